@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+enum class RuntimePlatform { Editor, Android, Headless };
+
+// Facts about the running program: where its persistent data lives, what platform it claims to
+// be, whether it is a development build, and the quit request.
+class Application {
+public:
+    // Order of choice: SetPersistentDataPath (the --data-dir option), the BASEBALL_DATA_DIR
+    // environment variable, $XDG_DATA_HOME/baseball, ~/.local/share/baseball.
+    static const std::filesystem::path& persistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path path);
+
+    static RuntimePlatform platform();
+    static void SetPlatform(RuntimePlatform platform);
+    static bool isMobilePlatform() { return platform() == RuntimePlatform::Android; }
+    static bool isEditor() { return platform() == RuntimePlatform::Editor; }
+
+    static bool isDevelopmentBuild();
+    static void SetDevelopmentBuild(bool development);
+
+    static void Quit() { quitRequested_ = true; }
+    static bool quitRequested() { return quitRequested_; }
+    static void ResetQuit() { quitRequested_ = false; }
+
+    // Platform hook: whether a system status bar is shown and its style. Kept as plain state.
+    static void ShowStatusBar(int style) { statusBarStyle_ = style; }
+    static int statusBarStyle() { return statusBarStyle_; }
+
+private:
+    static inline bool quitRequested_ = false;
+    static inline int statusBarStyle_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+LogLevel g_consoleLevel = LogLevel::Output;
+
+void ConsoleSink(LogLevel level, std::string_view message) {
+    if (static_cast<int>(level) < static_cast<int>(g_consoleLevel)) return;
+    FILE* out = level == LogLevel::Output ? stdout : stderr;
+    if (level == LogLevel::Output) {
+        std::fprintf(out, "%.*s\n", static_cast<int>(message.size()), message.data());
+    } else {
+        std::fprintf(out, "[%s] %.*s\n", Log::LevelName(level), static_cast<int>(message.size()),
+                     message.data());
+    }
+}
+
+Log::Sink& CurrentSink() {
+    static Log::Sink sink = ConsoleSink;
+    return sink;
+}
+
+std::vector<LogCapture*>& Captures() {
+    static std::vector<LogCapture*> captures;
+    return captures;
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    bool echo = Captures().empty();
+    for (LogCapture* capture : Captures()) {
+        capture->lines_.push_back({level, std::string(message)});
+        echo = echo || capture->echo();
+    }
+    if (echo && CurrentSink()) CurrentSink()(level, message);
+}
+
+void Log::SetSink(Sink sink) { CurrentSink() = sink ? std::move(sink) : Sink(ConsoleSink); }
+void Log::SetConsoleLevel(LogLevel level) { g_consoleLevel = level; }
+
+const char* Log::LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Output: return "output";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Log::PushCapture(LogCapture* capture) { Captures().push_back(capture); }
+void Log::PopCapture(LogCapture* capture) {
+    auto& list = Captures();
+    list.erase(std::remove(list.begin(), list.end(), capture), list.end());
+}
+
+LogCapture::LogCapture(bool echo) : echo_(echo) { Log::PushCapture(this); }
+LogCapture::~LogCapture() { Log::PopCapture(this); }
+
+bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) {
+        return l.level == level && l.text.find(text) != std::string::npos;
+    });
+}
+
+int LogCapture::Count(std::string_view text) const {
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
+        return l.text.find(text) != std::string::npos;
+    }));
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Output, Warning, Error };
+
+// The one log of the program. Everything the game logs goes through here; a sink receives each
+// line, and tests capture lines with LogCapture. Messages use "{0}" placeholders (fmt syntax).
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Write(LogLevel level, std::string_view message);
+    static void Output(std::string_view message) { Write(LogLevel::Output, message); }
+    static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+    static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+    template <typename... Args>
+    static void Output(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogLevel::Output, fmt::format(f, std::forward<Args>(args)...));
+    }
+    template <typename... Args>
+    static void Warning(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
+    }
+    template <typename... Args>
+    static void Error(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+    }
+
+    // Replaces the console sink (stdout for output, stderr for warnings and errors).
+    static void SetSink(Sink sink);
+    // The lowest level the console sink prints; captures see every line regardless.
+    static void SetConsoleLevel(LogLevel level);
+    static const char* LevelName(LogLevel level);
+
+private:
+    friend class LogCapture;
+    static void PushCapture(class LogCapture* capture);
+    static void PopCapture(class LogCapture* capture);
+};
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+// Collects every line logged while it lives (nested captures all see the line). By default the
+// captured lines are not printed.
+class LogCapture {
+public:
+    explicit LogCapture(bool echo = false);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& lines() const { return lines_; }
+    bool echo() const { return echo_; }
+    // True when a line of this level (any level when omitted) contains the text.
+    bool Contains(std::string_view text) const;
+    bool Contains(LogLevel level, std::string_view text) const;
+    int Count(std::string_view text) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogLine> lines_;
+    bool echo_;
+};
+
+}  // namespace engine

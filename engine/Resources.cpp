@@ -1,0 +1,87 @@
+#include "engine/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path& Root() {
+    static std::filesystem::path root = BASEBALL_CONTENT_DIR;
+    return root;
+}
+
+}  // namespace
+
+void Resources::SetContentRoot(std::filesystem::path root) { Root() = std::move(root); }
+const std::filesystem::path& Resources::contentRoot() { return Root(); }
+
+std::map<std::string, std::string, std::less<>>& Resources::overrides() {
+    static std::map<std::string, std::string, std::less<>> map;
+    return map;
+}
+
+bool Resources::IsBareName(std::string_view name) {
+    return IsAssetName(name) && name.find('/') == std::string_view::npos;
+}
+
+bool Resources::IsAssetName(std::string_view name) {
+    if (name.empty() || name.front() == '/') return false;
+    if (name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos) return false;
+    if (name.size() >= 2 && name[1] == ':') return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string_view::npos) end = name.size();
+        std::string_view segment = name.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> Resources::FindFile(std::string_view assetName) {
+    if (!IsAssetName(assetName)) return std::nullopt;
+    const std::filesystem::path base = Root() / std::filesystem::path(std::string(assetName));
+    for (const char* ext : {".txt", ".json", ".bytes", ""}) {
+        std::filesystem::path candidate = base;
+        candidate += ext;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view assetName) {
+    if (!IsAssetName(assetName)) {
+        Log::Error("[Resources] refused asset name \"{}\"", assetName);
+        return std::nullopt;
+    }
+    if (auto it = overrides().find(assetName); it != overrides().end()) return it->second;
+    auto file = FindFile(assetName);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool Resources::Exists(std::string_view assetName) {
+    if (!IsAssetName(assetName)) return false;
+    return overrides().count(assetName) > 0 || FindFile(assetName).has_value();
+}
+
+void Resources::AddText(std::string assetName, std::string text) {
+    overrides()[std::move(assetName)] = std::move(text);
+}
+
+void Resources::RemoveText(std::string_view assetName) {
+    if (auto it = overrides().find(assetName); it != overrides().end()) overrides().erase(it);
+}
+
+void Resources::ClearOverrides() { overrides().clear(); }
+
+}  // namespace engine

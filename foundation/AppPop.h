@@ -1,0 +1,4 @@
+#pragma once
+#include "foundation/Singleton.h"
+
+class AppPop : public Singleton<AppPop> {};

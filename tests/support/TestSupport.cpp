@@ -1,0 +1,1 @@
+// Shared test support lives in this folder (stepping world, temporary data folder, fakes).
