@@ -1,0 +1,84 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Base of every component. The host calls, in this order over a component's life:
+//   Awake            inside AddComponent (or when its object first becomes active)
+//   OnEnable         after Awake, and whenever it becomes enabled and active again
+//   Start            once, before its first Update
+//   FixedUpdate      every fixed step (0.02 s of scaled time)
+//   Update, LateUpdate  every frame
+//   OnDisable        when disabled, deactivated or destroyed while enabled
+//   OnDestroy        at the end of the frame in which it (or its object) was destroyed
+// OnApplicationPause and OnApplicationQuit reach every live component.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <typename T>
+    T* GetComponent() const;
+
+    // Routines hosted by this component; they stop when it is destroyed or its object deactivated.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& coroutine);
+    void StopAllCoroutines();
+
+    // Methods callable by name: delayed calls, messages and animation events find them here.
+    void RegisterMethod(std::string name, std::function<void()> method);
+    bool HasMethod(std::string_view name) const;
+    bool CallMethod(std::string_view name);
+
+    // Delayed calls by method name (scaled time); cancelled when the component is destroyed.
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float repeatRate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view method) const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    std::map<std::string, std::function<void()>, std::less<>> methods_;
+};
+
+}  // namespace engine
+
+#include "engine/GameObject.h"

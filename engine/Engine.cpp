@@ -1,0 +1,68 @@
+#include "engine/Engine.h"
+
+#include "engine/Application.h"
+#include "engine/DelayedCalls.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Routine.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/TimeState.h"
+
+namespace engine {
+
+void Engine::Step(double dt) { StepTicks(Time::SecondsToTicks(dt > 0.0 ? dt : 0.0)); }
+
+void Engine::StepTicks(int64_t ticks) {
+    TimeState& t = TimeState::Get();
+    ++t.frame;
+    t.unscaledDelta = ticks;
+    t.unscaled += ticks;
+    t.scaledDelta = static_cast<int64_t>(static_cast<double>(ticks) * static_cast<double>(t.timeScale) + 0.5);
+    t.scaled += t.scaledDelta;
+    Input::BeginFrame();
+
+    World::RunStarts();
+    t.accumulator += t.scaledDelta;
+    while (t.accumulator >= Time::FixedStepTicks) {
+        t.accumulator -= Time::FixedStepTicks;
+        t.fixed += Time::FixedStepTicks;
+        t.inFixedStep = true;
+        World::RunFixedUpdate();
+        RoutineScheduler::Tick(Routine::WaitKind::FixedUpdate);
+        t.inFixedStep = false;
+    }
+    World::RunUpdate();
+    DelayedCalls::Tick();
+    RoutineScheduler::Tick(Routine::WaitKind::Frame);
+    World::RunLateUpdate();
+    RoutineScheduler::Tick(Routine::WaitKind::EndOfFrame);
+    World::FlushDestroys();
+    SceneManager::ApplyPendingLoad();
+}
+
+void Engine::Run(double seconds, double dt) {
+    const int64_t end = Time::unscaledTicks() + Time::SecondsToTicks(seconds);
+    const int64_t step = Time::SecondsToTicks(dt);
+    while (Time::unscaledTicks() < end && step > 0) StepTicks(step);
+}
+
+void Engine::Pause(bool paused) { World::RunPause(paused); }
+
+void Engine::Quit() {
+    World::RunQuit();
+    World::DestroyScene(true);
+    Application::Quit();
+}
+
+void Engine::Reset() {
+    World::DestroyScene(true);
+    RoutineScheduler::Clear();
+    DelayedCalls::Clear();
+    SceneManager::Reset();
+    Input::Reset();
+    Time::Reset();
+    Application::ResetQuit();
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+// The loop. Step(dt) runs one frame of dt seconds of unscaled time:
+//   starts of new components, the fixed steps that the scaled time owes (0.02 s each, from an
+//   accumulator; fixed updates, then routines waiting for a fixed step), the updates, due delayed
+//   calls, routines, late updates, end-of-frame routines, deferred destroys, then a pending scene load.
+// Nothing else reads the wall clock: a headless run steps it as fast as it can and the same steps
+// give the same result.
+class Engine {
+public:
+    static void Step(double dt);
+    static void StepTicks(int64_t ticks);
+    // Runs frames of dt until `seconds` of unscaled time have passed.
+    static void Run(double seconds, double dt = 1.0 / 60.0);
+
+    static void Pause(bool paused);
+    // OnApplicationQuit reaches every component, then everything is destroyed.
+    static void Quit();
+    // A fresh world: every object destroyed, routines and delayed calls dropped, clock, input and
+    // time scale reset. For tests and restarts.
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Identity of a live engine object. A slot is reused with a new generation once its object is
+// gone, so an id kept across frames never finds a different object.
+struct ObjectId {
+    uint32_t index = 0;
+    uint32_t generation = 0;
+    bool operator==(const ObjectId&) const = default;
+};
+
+// Base of every engine object (scene objects and components): registers itself on creation and
+// unregisters on destruction, which is what makes handles to it test as absent.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    ObjectId id() const { return id_; }
+    // True once Destroy was asked for; the object itself lives until the end of the frame.
+    bool destroyRequested() const { return destroyRequested_; }
+
+    static Object* Find(ObjectId id);
+    static bool Alive(ObjectId id) { return Find(id) != nullptr; }
+
+protected:
+    friend class World;
+    bool destroyRequested_ = false;
+
+private:
+    ObjectId id_;
+};
+
+// A reference to an engine object that tests as absent once the object is destroyed. Keep these,
+// not raw pointers, across frames and waits.
+template <typename T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* object) : ptr_(object), id_(object ? object->id() : ObjectId{}) {}
+
+    T* get() const { return ptr_ && Object::Find(id_) == static_cast<const Object*>(ptr_) ? ptr_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Handle& o) const { return get() == o.get(); }
+    bool operator==(const T* o) const { return get() == o; }
+    void Reset() { *this = Handle(); }
+
+private:
+    T* ptr_ = nullptr;
+    ObjectId id_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/Random.h"
+
+namespace engine {
+namespace {
+
+uint32_t g_state[4];
+
+uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+
+uint32_t SplitMix(uint32_t& s) {
+    uint32_t z = (s += 0x9E3779B9u);
+    z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
+    z = (z ^ (z >> 13)) * 0xC2B2AE35u;
+    return z ^ (z >> 16);
+}
+
+struct Seeder {
+    Seeder() { Random::InitState(0x5EED); }
+} g_seeder;
+
+}  // namespace
+
+void Random::InitState(uint32_t seed) {
+    for (uint32_t& s : g_state) s = SplitMix(seed);
+}
+
+uint32_t Random::NextUInt() {
+    const uint32_t result = Rotl(g_state[1] * 5, 7) * 9;
+    const uint32_t t = g_state[1] << 9;
+    g_state[2] ^= g_state[0];
+    g_state[3] ^= g_state[1];
+    g_state[1] ^= g_state[2];
+    g_state[0] ^= g_state[3];
+    g_state[2] ^= t;
+    g_state[3] = Rotl(g_state[3], 11);
+    return result;
+}
+
+int Random::Range(int min, int max) {
+    if (max <= min) return min;
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
+    return static_cast<int>(min + static_cast<int64_t>((static_cast<uint64_t>(NextUInt()) * span) >> 32));
+}
+
+float Random::value() { return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1); }
+
+float Random::Range(float min, float max) { return min + (max - min) * value(); }
+
+}  // namespace engine

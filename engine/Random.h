@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+// The one seedable source of randomness (xoshiro128**). A match is reproducible from its seed.
+class Random {
+public:
+    static void InitState(uint32_t seed);
+    // Integer in [min, max) — the top is exclusive; min when max <= min.
+    static int Range(int min, int max);
+    // Float in [min, max] — both ends inclusive.
+    static float Range(float min, float max);
+    // Float in [0, 1], both ends inclusive.
+    static float value();
+    static uint32_t NextUInt();
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(Vector3 world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void Transform::SetRotation(Quaternion world) {
+    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 p = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+    return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Vector3 unrotated = Quaternion::Inverse(localRotation_) * (p - localPosition_);
+    auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
+    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
+            safeDiv(unrotated.z, localScale_.z)};
+}
+
+void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
+    Vector3 dir = worldPoint - position();
+    if (dir.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t == other) return true;
+    }
+    return false;
+}
+
+bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return true;
+    if (parent && parent->IsChildOf(this)) return false;
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
+    bool wasActive = gameObject()->activeInHierarchy();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
+        auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : v; };
+        localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+    }
+    OnParentChanged();
+    World::ActivationChanged(gameObject(), wasActive);
+    return true;
+}
+
+Transform* Transform::GetChild(int index) const {
+    return index >= 0 && index < childCount() ? children_[static_cast<size_t>(index)] : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* child : current->children_) {
+            if (child->gameObject()->name() == name) {
+                next = child;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return current == this ? nullptr : const_cast<Transform*>(current);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+    if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
+
+void Transform::DetachChildren() {
+    std::vector<Transform*> copy = children_;
+    for (Transform* child : copy) child->SetParent(nullptr, true);
+}
+
+}  // namespace engine

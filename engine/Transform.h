@@ -1,0 +1,78 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Quaternion.h"
+
+namespace engine {
+
+// Position, rotation and scale of a scene object relative to its parent, and its place among its
+// siblings. World values are derived from the parent chain when asked.
+class Transform : public Component {
+public:
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    void SetPositionAndRotation(Vector3 p, Quaternion q) { SetPosition(p); SetRotation(q); }
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
+
+    void Translate(Vector3 delta) { SetPosition(position() + delta); }
+    void Rotate(Vector3 euler) { localRotation_ = localRotation_ * Quaternion::Euler(euler); }
+    // Turns forward toward the point, with up as close to worldUp as it can be.
+    void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+
+    Transform* parent() const { return parent_; }
+    Transform* root();
+    // Reparents; with worldPositionStays the world pose is kept, else the local pose. A null parent
+    // makes it a root. A parent below this object is refused.
+    bool SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // A child by name, or a path of names "a/b/c" below this object; inactive ones included.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* other) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    void DetachChildren();
+    const std::vector<Transform*>& children() const { return children_; }
+
+protected:
+    // Hook for derived transforms (layout rectangles) when the parent changed.
+    virtual void OnParentChanged() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "tests/support/World.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public engine::Component {
+public:
+    explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
+
+protected:
+    void Awake() override { g_calls.push_back(tag_ + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(tag_ + ".OnEnable"); }
+    void Start() override { g_calls.push_back(tag_ + ".Start"); }
+    void FixedUpdate() override { g_calls.push_back(tag_ + ".FixedUpdate"); }
+    void Update() override { g_calls.push_back(tag_ + ".Update"); }
+    void LateUpdate() override { g_calls.push_back(tag_ + ".LateUpdate"); }
+    void OnDisable() override { g_calls.push_back(tag_ + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(tag_ + ".OnDestroy"); }
+    void OnApplicationPause(bool p) override { g_calls.push_back(tag_ + (p ? ".Pause" : ".Resume")); }
+    void OnApplicationQuit() override { g_calls.push_back(tag_ + ".Quit"); }
+
+private:
+    std::string tag_;
+};
+
+using Calls = std::vector<std::string>;
+
+class Lifecycle : public testsupport::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        g_calls.clear();
+    }
+};
+
+TEST_F(Lifecycle, AwakeAndEnableRunInsideAddComponentThenStartBeforeFirstUpdate) {
+    auto* go = engine::GameObject::Create("A");
+    go->AddComponent<Recorder>("a");
+    EXPECT_EQ(g_calls, (Calls{"a.Awake", "a.OnEnable"}));
+    g_calls.clear();
+    Frames(1, 0.02);
+    EXPECT_EQ(g_calls, (Calls{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectDefersAwakeUntilActivated) {
+    auto* go = engine::GameObject::Create("A");
+    go->SetActive(false);
+    go->AddComponent<Recorder>("a");
+    Frames(1);
+    EXPECT_TRUE(g_calls.empty());
+    go->SetActive(true);
+    EXPECT_EQ(g_calls, (Calls{"a.Awake", "a.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DeactivatingAParentDisablesChildrenAndHierarchyFlagsFollow) {
+    auto* parent = engine::GameObject::Create("P");
+    auto* child = engine::GameObject::Create("C", parent->transform());
+    child->AddComponent<Recorder>("c");
+    g_calls.clear();
+    parent->SetActive(false);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_EQ(g_calls, (Calls{"c.OnDisable"}));
+    Frames(1);
+    EXPECT_EQ(g_calls, (Calls{"c.OnDisable"}));  // no updates while inactive
+    parent->SetActive(true);
+    EXPECT_EQ(g_calls.back(), "c.OnEnable");
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenTestAbsent) {
+    auto* go = engine::GameObject::Create("A");
+    auto* child = engine::GameObject::Create("B", go->transform());
+    auto* rec = go->AddComponent<Recorder>("a");
+    child->AddComponent<Recorder>("b");
+    engine::Handle<engine::GameObject> handle(go);
+    engine::Handle<Recorder> component(rec);
+    Frames(1);
+    g_calls.clear();
+    engine::GameObject::Destroy(go);
+    EXPECT_TRUE(handle);
+    EXPECT_EQ(g_calls, Calls{});
+    Frames(1);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(component);
+    // The frame still runs both; the destroys come at its end, children first.
+    EXPECT_EQ(g_calls, (Calls{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDisable", "b.OnDestroy",
+                              "a.OnDisable", "a.OnDestroy"}));
+    // A new object reusing the slot is not found through the old handle.
+    auto* fresh = engine::GameObject::Create("C");
+    EXPECT_FALSE(handle);
+    EXPECT_NE(handle.get(), fresh);
+}
+
+TEST_F(Lifecycle, PauseQuitAndSceneLoadsKeepPersistentObjects) {
+    auto* kept = engine::GameObject::Create("[App]");
+    kept->AddComponent<Recorder>("k");
+    engine::GameObject::DontDestroyOnLoad(kept);
+    auto* scene = engine::GameObject::Create("Scene");
+    scene->AddComponent<Recorder>("s");
+    engine::Handle<engine::GameObject> keptHandle(kept), sceneHandle(scene);
+    g_calls.clear();
+    engine::Engine::Pause(true);
+    EXPECT_EQ(g_calls, (Calls{"k.Pause", "s.Pause"}));
+    engine::SceneManager::LoadScene("Next");
+    Frames(1);
+    EXPECT_TRUE(keptHandle);
+    EXPECT_FALSE(sceneHandle);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "Next");
+    EXPECT_FLOAT_EQ(engine::Time::timeSinceLevelLoad(), 0.0f);
+    g_calls.clear();
+    engine::Engine::Quit();
+    EXPECT_EQ(g_calls, (Calls{"k.Quit", "k.OnDisable", "k.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, FixedStepsComeFromAnAccumulatorOfScaledTime) {
+    auto* go = engine::GameObject::Create("A");
+    go->AddComponent<Recorder>("a");
+    struct Case { double dt; float scale; int frames; int fixedSteps; };
+    const Case cases[] = {{1.0 / 60.0, 1.0f, 60, 50}, {0.05, 1.0f, 2, 5}, {0.01, 1.0f, 3, 1},
+                          {1.0 / 60.0, 0.0f, 30, 0}, {1.0 / 60.0, 0.5f, 60, 25}};
+    for (const Case& c : cases) {
+        engine::Engine::Reset();
+        go = engine::GameObject::Create("A");
+        go->AddComponent<Recorder>("a");
+        g_calls.clear();
+        engine::Time::SetTimeScale(c.scale);
+        Frames(c.frames, c.dt);
+        int fixed = static_cast<int>(std::count(g_calls.begin(), g_calls.end(), "a.FixedUpdate"));
+        EXPECT_EQ(fixed, c.fixedSteps) << "dt " << c.dt << " scale " << c.scale;
+    }
+}
+
+TEST_F(Lifecycle, ClockCountsWholeTicks) {
+    engine::Time::SetTimeScale(0.5f);
+    Frames(30);
+    EXPECT_EQ(engine::Time::unscaledTicks(), engine::Time::TicksPerSecond / 2);
+    EXPECT_EQ(engine::Time::scaledTicks(), engine::Time::TicksPerSecond / 4);
+    EXPECT_EQ(engine::Time::frameCount(), 30);
+    EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 1.0f / 60.0f);
+}
+
+TEST_F(Lifecycle, KeyDownLastsOneFrameAndHeldKeysStayDown) {
+    struct Frame { bool down; bool held; };
+    engine::Input::TapKey(engine::KeyCode::Escape);
+    engine::Input::SetKey(engine::KeyCode::F2, true);
+    Frames(1);
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::F2));
+    Frames(1);
+    EXPECT_FALSE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+    EXPECT_TRUE(engine::Input::GetKeyUp(engine::KeyCode::Escape));
+    EXPECT_FALSE(engine::Input::GetKeyDown(engine::KeyCode::F2));
+    EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::F2));
+}
+
+TEST_F(Lifecycle, TransformTreeKeepsWorldOrLocalPoseAndSiblingOrder) {
+    auto* a = engine::GameObject::Create("A");
+    a->transform()->SetPosition({10, 0, 0});
+    a->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+    auto* b = engine::GameObject::Create("B");
+    b->transform()->SetPosition({10, 0, 5});
+    b->transform()->SetParent(a->transform(), true);
+    engine::Vector3 p = b->transform()->position();
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.z, 5, 1e-4);
+    EXPECT_NEAR(b->transform()->localPosition().x, -5, 1e-4);  // +z of the world is -x of A's frame
+    auto* c = engine::GameObject::Create("C");
+    c->transform()->SetLocalPosition({1, 0, 0});
+    c->transform()->SetParent(a->transform(), false);
+    EXPECT_NEAR(c->transform()->position().z, -1, 1e-4);
+    c->transform()->SetAsFirstSibling();
+    EXPECT_EQ(a->transform()->GetChild(0), c->transform());
+    EXPECT_EQ(b->transform()->GetSiblingIndex(), 1);
+    EXPECT_FALSE(a->transform()->SetParent(c->transform()));  // no cycles
+    EXPECT_EQ(a->transform()->Find("B"), b->transform());
+    EXPECT_EQ(engine::GameObject::Find("A/C"), c);
+    c->SetActive(false);
+    EXPECT_EQ(engine::GameObject::Find("A/C"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "tests/support/World.h"
+
+namespace {
+
+class Host : public engine::Component {};
+
+class Routines : public testsupport::WorldTest {
+protected:
+    Host* host = nullptr;
+    std::vector<std::string> log;
+    void SetUp() override {
+        WorldTest::SetUp();
+        host = engine::GameObject::Create("Host")->AddComponent<Host>();
+    }
+};
+
+engine::Routine Waits(std::vector<std::string>& log, float seconds) {
+    log.push_back("begin");
+    co_await engine::WaitForSeconds{seconds};
+    log.push_back("after wait");
+    co_await engine::NextFrame{};
+    log.push_back("next frame");
+}
+
+TEST_F(Routines, RunAtOnceToTheFirstWaitThenResumeByScaledTime) {
+    host->StartCoroutine(Waits(log, 0.5f));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin"}));
+    Frames(29);
+    EXPECT_EQ(log.size(), 1u);
+    Frames(1);  // exactly 0.5 s
+    EXPECT_EQ(log.back(), "after wait");
+    Frames(1);
+    EXPECT_EQ(log.back(), "next frame");
+}
+
+TEST_F(Routines, RealtimeWaitsIgnoreTimeScaleAndScaledOnesStop) {
+    engine::Time::SetTimeScale(0.0f);
+    auto scaled = host->StartCoroutine([](std::vector<std::string>& l) -> engine::Routine {
+        co_await engine::WaitForSeconds{0.1f};
+        l.push_back("scaled");
+    }(log));
+    host->StartCoroutine([](std::vector<std::string>& l) -> engine::Routine {
+        co_await engine::WaitForSecondsRealtime{0.1f};
+        l.push_back("real");
+    }(log));
+    Frames(10);
+    EXPECT_EQ(log, (std::vector<std::string>{"real"}));
+    EXPECT_TRUE(scaled.running());
+}
+
+engine::Routine Inner(std::vector<std::string>& log) {
+    log.push_back("inner start");
+    co_await engine::NextFrame{};
+    log.push_back("inner end");
+}
+
+engine::Routine Outer(std::vector<std::string>& log) {
+    co_await Inner(log);
+    log.push_back("outer after inner");
+}
+
+TEST_F(Routines, NestedAndAwaitedRoutinesResumeTheirWaiter) {
+    host->StartCoroutine(Outer(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"inner start"}));
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"inner start", "inner end", "outer after inner"}));
+
+    log.clear();
+    auto first = host->StartCoroutine(Waits(log, 0.1f));
+    host->StartCoroutine([](engine::Coroutine other, std::vector<std::string>& l) -> engine::Routine {
+        co_await other;
+        l.push_back("waiter");
+    }(first, log));
+    Seconds(0.5);
+    EXPECT_EQ(log.back(), "waiter");
+}
+
+TEST_F(Routines, StoppedWithTheirHostOrByHandle) {
+    auto c = host->StartCoroutine(Waits(log, 1.0f));
+    host->StopCoroutine(c);
+    EXPECT_TRUE(c.finished());
+    auto d = host->StartCoroutine(Waits(log, 1.0f));
+    host->gameObject()->SetActive(false);
+    EXPECT_TRUE(d.finished());
+    host->gameObject()->SetActive(true);
+    auto e = host->StartCoroutine(Waits(log, 1.0f));
+    engine::GameObject::Destroy(host->gameObject());
+    Frames(1);
+    EXPECT_TRUE(e.finished());
+    Seconds(2.0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "after wait"), 0);
+}
+
+TEST_F(Routines, DelayedCallsByNameCancelAndRepeat) {
+    int hides = 0, ticks = 0;
+    host->RegisterMethod("OnHide", [&] { ++hides; });
+    host->RegisterMethod("OnTick", [&] { ++ticks; });
+    host->Invoke("OnHide", 0.5f);
+    EXPECT_TRUE(host->IsInvoking("OnHide"));
+    EXPECT_FALSE(host->IsInvoking("OnTick"));
+    Frames(29);
+    EXPECT_EQ(hides, 0);
+    Frames(1);
+    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(host->IsInvoking("OnHide"));
+
+    host->InvokeRepeating("OnTick", 0.1f, 0.1f);
+    Seconds(0.35);
+    EXPECT_EQ(ticks, 3);
+    host->CancelInvoke("OnTick");
+    Seconds(1.0);
+    EXPECT_EQ(ticks, 3);
+
+    host->Invoke("OnHide", 0.2f);
+    engine::GameObject::Destroy(host);
+    Seconds(1.0);
+    EXPECT_EQ(hides, 1);
+}
+
+TEST_F(Routines, InvokingAnUnknownMethodIsLogged) {
+    engine::LogCapture capture;
+    host->Invoke("Nope", 0.1f);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Nope"));
+    EXPECT_FALSE(host->IsInvoking());
+}
+
+}  // namespace

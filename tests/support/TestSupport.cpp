@@ -1,1 +1,0 @@
-// Shared test support lives in this folder (stepping world, temporary data folder, fakes).
