@@ -1,0 +1,3 @@
+#include "foundation/AppMove.h"
+
+void AppMove::Clear() {}

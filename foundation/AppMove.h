@@ -1,0 +1,7 @@
+#pragma once
+
+// Numbered shortcuts to scenes.
+class AppMove {
+public:
+    static void Clear();
+};

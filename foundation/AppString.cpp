@@ -1,0 +1,5 @@
+#include "foundation/AppString.h"
+
+bool AppString::Initialize() { return true; }
+
+void AppString::Destroy() {}

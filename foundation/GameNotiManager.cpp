@@ -1,0 +1,5 @@
+#include "foundation/GameNotiManager.h"
+
+void GameNotiManager::Initialize() {}
+
+void GameNotiManager::Destory() {}

@@ -1,0 +1,3 @@
+#include "foundation/GameSetting.h"
+
+int GameSetting::skinNo() { return 0; }

@@ -1,0 +1,5 @@
+#include "match/characters/ColorRegister.h"
+
+void ColorRegister::Initialize(int) {}
+
+void ColorRegister::Destroy() {}

@@ -1,0 +1,7 @@
+#include "match/core/Instance.h"
+
+namespace Match {
+
+void Instance::ReloadTBL() {}
+
+}  // namespace Match

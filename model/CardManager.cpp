@@ -1,0 +1,5 @@
+#include "model/CardManager.h"
+
+void CardManager::Initialize(int) {}
+
+void CardManager::Destroy() {}

@@ -1,0 +1,5 @@
+#include "screens/content/EventManager.h"
+
+void EventManager::Initialize() {}
+
+void EventManager::Destroy() {}

@@ -1,0 +1,5 @@
+#include "screens/content/LeagueManager.h"
+
+void LeagueManager::Initialize() {}
+
+void LeagueManager::Destroy() {}

@@ -1,0 +1,3 @@
+#include "screens/content/PracticeManager.h"
+
+void PracticeManager::Initialize() {}

@@ -1,0 +1,3 @@
+#include "screens/content/TutorialManager.h"
+
+void TutorialManager::Initialize() {}

@@ -1,0 +1,5 @@
+#include "screens/management/RosterManager.h"
+
+bool RosterManager::Initialize() { return true; }
+
+void RosterManager::Destroy() {}

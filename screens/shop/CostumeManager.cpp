@@ -1,0 +1,3 @@
+#include "screens/shop/CostumeManager.h"
+
+void CostumeManager::Initialize() {}

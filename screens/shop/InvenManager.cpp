@@ -1,0 +1,5 @@
+#include "screens/shop/InvenManager.h"
+
+void InvenManager::Initialize() {}
+
+void InvenManager::Destroy() {}

@@ -1,0 +1,3 @@
+#include "screens/shop/ItemManager.h"
+
+void ItemManager::Initialize() {}

@@ -1,0 +1,3 @@
+#include "screens/shop/UserInfo.h"
+
+void UserInfo::Initialize() {}

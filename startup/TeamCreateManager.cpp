@@ -1,0 +1,5 @@
+#include "startup/TeamCreateManager.h"
+
+void TeamCreateManager::Initialize() {}
+
+void TeamCreateManager::Destroy() {}

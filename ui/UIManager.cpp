@@ -1,0 +1,5 @@
+#include "ui/UIManager.h"
+
+UIManager* UIManager::uiMainMgr() { return nullptr; }
+
+bool UIManager::Shuts() { return false; }
