@@ -71,8 +71,8 @@ bool TableReader::ReadLine(std::string_view& line) {
     line = {};
     if (!asset_ || stopped_ || pos_ >= asset_->text.size()) return false;
     const std::string& text = asset_->text;
-    std::size_t end = text.find_first_of("\r\n", pos_);
-    if (end == std::string::npos) end = text.size();
+    std::size_t end = pos_;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
     line = std::string_view(text).substr(pos_, end - pos_);
     pos_ = end;
     if (pos_ < text.size() && text[pos_] == '\r') ++pos_;
