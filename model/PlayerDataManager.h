@@ -6,4 +6,8 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
 public:
     // Empties the store.
     void Destory();
+
+private:
+    friend class Singleton<PlayerDataManager>;
+    PlayerDataManager() = default;
 };

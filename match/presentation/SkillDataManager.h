@@ -6,4 +6,8 @@ class SkillDataManager : public Singleton<SkillDataManager> {
 public:
     // Empties the store.
     void Destroy();
+
+private:
+    friend class Singleton<SkillDataManager>;
+    SkillDataManager() = default;
 };
