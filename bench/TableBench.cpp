@@ -49,7 +49,8 @@ BENCHMARK(BM_TableLoadDictionary)->Arg(5000);
 
 // Splitting the same rows into cells only.
 void BM_TableReadCells(benchmark::State& state) {
-    auto asset = std::make_shared<const TextAsset>(TextAsset{"Bench", MakeTable(static_cast<int>(state.range(0)))});
+    auto asset =
+        std::make_shared<const TextAsset>(TextAsset{"Bench", MakeTable(static_cast<int>(state.range(0)))});
     std::vector<std::string_view> cells;
     for (auto _ : state) {
         TableReader reader;

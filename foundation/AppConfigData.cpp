@@ -8,9 +8,12 @@ template <NamedEnum E>
 void ReadEnum(const nlohmann::json& json, const char* key, E& value) {
     auto it = json.find(key);
     if (it == json.end()) return;
-    std::string text = it->is_number_integer() ? std::to_string(it->get<long long>()) : it->get<std::string>();
+    std::string text =
+        it->is_number_integer() ? std::to_string(it->get<long long>()) : it->get<std::string>();
     std::optional<E> parsed = ParseEnum<E>(text);
-    if (!parsed) throw nlohmann::json::other_error::create(501, fmt::format("unknown {0}: {1}", key, it->dump()), &json);
+    if (!parsed)
+        throw nlohmann::json::other_error::create(501, fmt::format("unknown {0}: {1}", key, it->dump()),
+                                                  &json);
     value = *parsed;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
-
 #include <string>
 
 #include "foundation/EnumNames.h"
@@ -9,7 +8,8 @@
 enum class CDN { FTP = 0, HTTP = 1, total = 2 };
 template <>
 struct EnumNames<CDN> {
-    static constexpr EnumName<CDN> entries[] = {{CDN::FTP, "FTP"}, {CDN::HTTP, "HTTP"}, {CDN::total, "total"}};
+    static constexpr EnumName<CDN> entries[] = {
+        {CDN::FTP, "FTP"}, {CDN::HTTP, "HTTP"}, {CDN::total, "total"}};
 };
 
 // Whether content packs are downloaded whole or as patches.

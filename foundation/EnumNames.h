@@ -31,7 +31,9 @@ template <typename E>
 struct EnumNames;
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::entries; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::entries;
+};
 
 // The declared name of the member, or empty when the value is no declared member.
 template <NamedEnum E>

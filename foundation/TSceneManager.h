@@ -12,7 +12,7 @@ template <typename EScene>
 class TSceneManager {
 public:
     class IScene : public IState {
-    public:
+      public:
         // Entering a root scene empties the back stack.
         virtual bool isRootScene() const = 0;
         // A back scene is pushed on the back stack when a non-root scene is entered from it.

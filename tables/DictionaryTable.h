@@ -20,7 +20,8 @@ public:
 
     void AddData(TableRow& row, Data&& data) {
         Key key = data.*KeyField;
-        if (!dicData.Add(key, std::move(data))) row.Fail(Derived::keyColumn, fmt::format("repeated key {0}", key));
+        if (!dicData.Add(key, std::move(data)))
+            row.Fail(Derived::keyColumn, fmt::format("repeated key {0}", key));
     }
     void Destroy() override { dicData.clear(); }
     int count() const { return dicData.size(); }

@@ -16,7 +16,8 @@ enum class ArrayFill {
 // across Destroy and missing files; a reload overwrites them member by member. Derived gives no
 // ParseRow: each value is read as Value (int, float, ...). Derived declares
 // `static constexpr std::string_view lookupWord = "rule"` when misses say "rule" instead of "type".
-template <typename Derived, NamedEnum E, typename Value, ArrayFill Fill, std::size_t N = static_cast<std::size_t>(E::Max)>
+template <typename Derived, NamedEnum E, typename Value, ArrayFill Fill,
+          std::size_t N = static_cast<std::size_t>(E::Max)>
 class EnumArrayTable : public TableBase<Derived> {
 public:
     static constexpr std::string_view lookupWord = "type";
@@ -43,7 +44,8 @@ public:
     void ReadRows(TableReader& reader) {
         std::vector<std::string_view> cells;
         if constexpr (Fill == ArrayFill::ByRow) {
-            for (int index = 0; reader.ReadLine(cells); ++index) ReadValue(TableRow(reader.assetName(), reader.lineNumber(), cells), 0, index);
+            for (int index = 0; reader.ReadLine(cells); ++index)
+                ReadValue(TableRow(reader.assetName(), reader.lineNumber(), cells), 0, index);
         } else if (reader.ReadLine(cells)) {
             TableRow row(reader.assetName(), reader.lineNumber(), cells);
             for (int index = 0; index < row.count(); ++index) ReadCell(row, index);

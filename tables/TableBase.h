@@ -35,7 +35,9 @@ struct TableInfo {
 template <typename Derived>
 class TableBase : public Singleton<Derived>, public ITable {
 public:
-    std::string ToString() const override { return fmt::format("{0}({1})", Derived::info.name, self().count()); }
+    std::string ToString() const override {
+        return fmt::format("{0}({1})", Derived::info.name, self().count());
+    }
 
     bool Initialize() override {
         bool loaded = self().LoadData(Derived::info.category, Derived::info.file);

@@ -9,9 +9,7 @@ void Register(ITable& table) { TableManager::Inst().Register(&table); }
 
 }  // namespace
 
-void TableRegister::OnCommonTBLs() {
-    Register(CountryTBL::Inst());
-}
+void TableRegister::OnCommonTBLs() { Register(CountryTBL::Inst()); }
 
 void TableRegister::OnAccountTBLs() {}
 

@@ -28,7 +28,8 @@ int TableRow::Int(int col) { return Parsed<int>(col, &NumberText::ParseInt, "an 
 
 std::uint8_t TableRow::Byte(int col) {
     int value = Int(col);
-    if (ok() && (value < 0 || value > 255)) Fail(col, fmt::format("\"{0}\" is not a byte (0 to 255)", cells_[col]));
+    if (ok() && (value < 0 || value > 255))
+        Fail(col, fmt::format("\"{0}\" is not a byte (0 to 255)", cells_[col]));
     return ok() ? static_cast<std::uint8_t>(value) : 0;
 }
 
@@ -47,6 +48,6 @@ void TableRow::Fail(int col, std::string_view reason) {
 
 void TableRow::LogError(std::string_view consequence) const {
     if (!error_) return;
-    engine::Log::Error("[TBL] {0} row {1} column {2}: {3}; {4}", assetName_, rowNumber_, error_->col, error_->reason,
-                       consequence);
+    engine::Log::Error("[TBL] {0} row {1} column {2}: {3}; {4}", assetName_, rowNumber_, error_->col,
+                       error_->reason, consequence);
 }

@@ -82,11 +82,19 @@ private:
 
 template <typename T>
 T TableRow::Get(int col) {
-    if constexpr (std::is_same_v<T, int>) return Int(col);
-    else if constexpr (std::is_same_v<T, std::uint8_t>) return Byte(col);
-    else if constexpr (std::is_same_v<T, float>) return Float(col);
-    else if constexpr (std::is_same_v<T, bool>) return Bool(col);
-    else if constexpr (std::is_same_v<T, std::string>) return Text(col);
-    else if constexpr (NamedEnum<T>) return Enum<T>(col);
-    else static_assert(sizeof(T) == 0, "TableRow::Get reads int, std::uint8_t, float, bool, std::string or a named enum");
+    if constexpr (std::is_same_v<T, int>)
+        return Int(col);
+    else if constexpr (std::is_same_v<T, std::uint8_t>)
+        return Byte(col);
+    else if constexpr (std::is_same_v<T, float>)
+        return Float(col);
+    else if constexpr (std::is_same_v<T, bool>)
+        return Bool(col);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return Text(col);
+    else if constexpr (NamedEnum<T>)
+        return Enum<T>(col);
+    else
+        static_assert(sizeof(T) == 0,
+                      "TableRow::Get reads int, std::uint8_t, float, bool, std::string or a named enum");
 }

@@ -51,7 +51,8 @@ TEST_F(AppConfigUtilityTest, LoadsTheRecordAndWrapsEveryError) {
             AppConfigUtility::Load();
             ADD_FAILURE() << bad;
         } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), "[Error] Not Found ./Assets/ResourceLink/Resources/app_config.json") << bad;
+            EXPECT_STREQ(e.what(), "[Error] Not Found ./Assets/ResourceLink/Resources/app_config.json")
+                << bad;
         }
     }
 }
@@ -72,10 +73,20 @@ TEST(EnumNames, ParseAndFormatByNameOrValue) {
 }
 
 TEST(NumberText, StrictNumbersWithSurroundingSpaces) {
-    struct Case { const char* text; std::optional<int> value; };
-    const Case ints[] = {{"12", 12}, {" -3", -3}, {"+7 ", 7}, {"2147483647", 2147483647},
-                         {"2147483648", std::nullopt}, {"1.5", std::nullopt}, {"-", std::nullopt},
-                         {"", std::nullopt}, {"1 2", std::nullopt}, {"+-1", std::nullopt}};
+    struct Case {
+        const char* text;
+        std::optional<int> value;
+    };
+    const Case ints[] = {{"12", 12},
+                         {" -3", -3},
+                         {"+7 ", 7},
+                         {"2147483647", 2147483647},
+                         {"2147483648", std::nullopt},
+                         {"1.5", std::nullopt},
+                         {"-", std::nullopt},
+                         {"", std::nullopt},
+                         {"1 2", std::nullopt},
+                         {"+-1", std::nullopt}};
     for (const Case& c : ints) EXPECT_EQ(NumberText::ParseInt(c.text), c.value) << c.text;
     EXPECT_EQ(NumberText::ParseFloat(" 0.25"), 0.25f);
     EXPECT_EQ(NumberText::ParseFloat("1e2"), 100.0f);

@@ -22,7 +22,11 @@ Rows ReadAll(TableReader& reader) {
 class TableReaderTest : public TableFixture {};
 
 TEST_F(TableReaderTest, FileFormatRules) {
-    struct Case { const char* what; std::string text; Rows rows; };
+    struct Case {
+        const char* what;
+        std::string text;
+        Rows rows;
+    };
     const Case cases[] = {
         {"fourth line empty", "1\n2\n3\n\n5\n6", {{"1"}, {"2"}, {"3"}}},
         {"trailing line break", "1,a\n2,b\n", {{"1", "a"}, {"2", "b"}}},
@@ -48,7 +52,11 @@ TEST_F(TableReaderTest, FileFormatRules) {
 }
 
 TEST_F(TableReaderTest, CategoryMapsToFolder) {
-    struct Case { const char* category; const char* file; const char* asset; };
+    struct Case {
+        const char* category;
+        const char* file;
+        const char* asset;
+    };
     const Case cases[] = {{"TBL", "String", "TBL/Machanism/String"}, {"KQ", "Emblem", "TBL/KQ/Emblem"}};
     for (const Case& c : cases) {
         engine::Resources::AddText(c.asset, "1");
@@ -83,7 +91,13 @@ TEST_F(TableReaderTest, PlainPathAndHeldAssetForms) {
 }
 
 TEST_F(TableReaderTest, VersionLine) {
-    struct Case { const char* text; bool found; int version; Rows rows; int firstRowLine; };
+    struct Case {
+        const char* text;
+        bool found;
+        int version;
+        Rows rows;
+        int firstRowLine;
+    };
     const Case cases[] = {
         {"Ver.20191206\n1,2\n", true, 20191206, {{"1", "2"}}, 2},
         {"\xEF\xBB\xBFVer.3\r\n1\r\n", true, 3, {{"1"}}, 2},

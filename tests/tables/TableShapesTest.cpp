@@ -16,7 +16,8 @@ enum class Rule { First = 0, Second = 1, Third = 2, Max = 3 };
 
 template <>
 struct EnumNames<Kind> {
-    static constexpr EnumName<Kind> entries[] = {{Kind::None, "None"}, {Kind::Back, "Back"}, {Kind::Center, "Center"}};
+    static constexpr EnumName<Kind> entries[] = {
+        {Kind::None, "None"}, {Kind::Back, "Back"}, {Kind::Center, "Center"}};
 };
 template <>
 struct EnumNames<Rule> {
@@ -39,8 +40,12 @@ class PartTBL : public DictionaryTable<PartTBL, PartData, &PartData::id> {
 public:
     static constexpr TableInfo info{"PartTBL", "KQ", "Part"};
     static PartData ParseRow(TableRow& row) {
-        return {.id = row.Int(0), .kind = row.Enum<Kind>(1), .scale = row.Float(2), .shown = row.Bool(3),
-                .alpha = row.Byte(4), .file = row.Text(5)};
+        return {.id = row.Int(0),
+                .kind = row.Enum<Kind>(1),
+                .scale = row.Float(2),
+                .shown = row.Bool(3),
+                .alpha = row.Byte(4),
+                .file = row.Text(5)};
     }
 };
 
@@ -83,7 +88,8 @@ public:
 class TableShapesTest : public TableFixture {
 protected:
     void TearDown() override {
-        for (ITable* table : std::initializer_list<ITable*>{&PartTBL::Inst(), &TeamTBL::Inst(), &StepTBL::Inst()})
+        for (ITable* table :
+             std::initializer_list<ITable*>{&PartTBL::Inst(), &TeamTBL::Inst(), &StepTBL::Inst()})
             table->Destroy();
         RuleTBL::Inst().data = {};
         SpeedTBL::Inst().data = {};
@@ -117,24 +123,31 @@ TEST_F(TableShapesTest, LookupMissLogsTheStandardMessage) {
 }
 
 TEST_F(TableShapesTest, DataErrorsLogOneLineNamingFileRowAndColumnAndSkipTheRow) {
-    struct Case { const char* row; const char* message; };
+    struct Case {
+        const char* row;
+        const char* message;
+    };
     const Case cases[] = {
         {"2,Back,1", "[TBL] TBL/KQ/Part row 2 column 3: missing cell (the row has 3); row skipped"},
         {"2,Back,x,true,0,f", "[TBL] TBL/KQ/Part row 2 column 2: \"x\" is not a number; row skipped"},
         {"-,Back,1,true,0,f", "[TBL] TBL/KQ/Part row 2 column 0: \"-\" is not an integer; row skipped"},
-        {"2,Deco,1,true,0,f", "[TBL] TBL/KQ/Part row 2 column 1: \"Deco\" is no member of the enumeration; row skipped"},
+        {"2,Deco,1,true,0,f",
+         "[TBL] TBL/KQ/Part row 2 column 1: \"Deco\" is no member of the enumeration; row skipped"},
         {"2,Back,1,yes,0,f", "[TBL] TBL/KQ/Part row 2 column 3: \"yes\" is not True or False; row skipped"},
-        {"2,Back,1,true,256,f", "[TBL] TBL/KQ/Part row 2 column 4: \"256\" is not a byte (0 to 255); row skipped"},
+        {"2,Back,1,true,256,f",
+         "[TBL] TBL/KQ/Part row 2 column 4: \"256\" is not a byte (0 to 255); row skipped"},
         {"1,Back,1,true,0,f", "[TBL] TBL/KQ/Part row 2 column 0: repeated key 1; row skipped"},
     };
     for (const Case& c : cases) {
         PartTBL::Inst().Destroy();
         AssetLoader::UnLoadResc();
-        engine::Resources::AddText("TBL/KQ/Part", std::string("1,None,0,true,0,a\n") + c.row + "\n3,None,0,true,0,c");
+        engine::Resources::AddText("TBL/KQ/Part",
+                                   std::string("1,None,0,true,0,a\n") + c.row + "\n3,None,0,true,0,c");
         engine::LogCapture log;
         EXPECT_TRUE(PartTBL::Inst().Initialize()) << c.row;
         EXPECT_EQ(log.Count("[TBL] TBL/KQ/Part"), 1) << c.row;
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.message)) << c.row << "\n" << log.lines().front().text;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.message)) << c.row << "\n"
+                                                                      << log.lines().front().text;
         EXPECT_EQ(PartTBL::Inst().ToString(), "PartTBL(2)") << c.row;
         EXPECT_EQ(PartTBL::GetData(1)->file, "a") << c.row;
     }
@@ -186,7 +199,8 @@ TEST_F(TableShapesTest, ArrayByRowFillsMembersAndRejectsExtraRows) {
     EXPECT_EQ(RuleTBL::GetData(Rule::Second), 0);
     EXPECT_EQ(RuleTBL::GetData(Rule::Third), 7);
     EXPECT_TRUE(log.Contains("[TBL] TBL/KQ/Rule row 2 column 0: \"x\" is not an integer; row skipped"));
-    EXPECT_TRUE(log.Contains("[TBL] TBL/KQ/Rule row 4 column 0: more rows than the 3 members of the array; row skipped"));
+    EXPECT_TRUE(log.Contains(
+        "[TBL] TBL/KQ/Rule row 4 column 0: more rows than the 3 members of the array; row skipped"));
     EXPECT_EQ(RuleTBL::GetData(Rule::Max), 0);
     EXPECT_TRUE(log.Contains("[TBL] RuleTBL(3) : rule(Max) find failed!"));
     RuleTBL::Inst().Destroy();
@@ -200,7 +214,8 @@ TEST_F(TableShapesTest, ArrayByCellReadsTheFirstRowOnly) {
     EXPECT_FLOAT_EQ(SpeedTBL::GetData(Rule::First), 1.5f);
     EXPECT_FLOAT_EQ(SpeedTBL::GetData(Rule::Second), 0.0f);
     EXPECT_FLOAT_EQ(SpeedTBL::GetData(Rule::Third), 3.0f);
-    EXPECT_TRUE(log.Contains("[TBL] TBL/Machanism/Speed row 1 column 1: \"-\" is not a number; cell skipped"));
+    EXPECT_TRUE(
+        log.Contains("[TBL] TBL/Machanism/Speed row 1 column 1: \"-\" is not a number; cell skipped"));
     EXPECT_TRUE(log.Contains("[TBL] SpeedTBL(3) : data(Max) add failed!"));
     EXPECT_TRUE(log.Contains("[TBL] SpeedTBL(3) : data(4) add failed!"));
     static_cast<void>(SpeedTBL::GetData(static_cast<Rule>(5)));
