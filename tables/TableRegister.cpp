@@ -1,6 +1,8 @@
 #include "tables/TableRegister.h"
 
+#include "match/core/DefaultCommonTBL.h"
 #include "tables/CountryTBL.h"
+#include "tables/PlayerDefinePitchTBL.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -23,4 +25,7 @@ void TableRegister::OnEventQuestTBLs() {}
 
 void TableRegister::OnTutorialTBLs() {}
 
-void TableRegister::OnMatchTBLs() {}
+void TableRegister::OnMatchTBLs() {
+    Register(PlayerDefinePitchTBL::Inst());
+    Register(DefaultCommonTBL::Inst());
+}

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "foundation/Singleton.h"
+#include "match/core/DataManager.h"
 
 // The content events and their match data.
 class EventManager : public Singleton<EventManager> {
@@ -8,7 +11,12 @@ public:
     void Initialize();
     void Destroy();
 
+    // The match data of the content events; renewed by Initialize.
+    const std::shared_ptr<DataManager>& matchDataMgr() const { return matchDataMgr_; }
+
 private:
     friend class Singleton<EventManager>;
     EventManager() = default;
+
+    std::shared_ptr<DataManager> matchDataMgr_;
 };

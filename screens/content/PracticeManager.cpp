@@ -1,3 +1,6 @@
 #include "screens/content/PracticeManager.h"
 
-void PracticeManager::Initialize() {}
+void PracticeManager::Initialize() {
+    matchMgr_ = std::make_shared<DataManager>(GameMode::Practice, GameSubMode::None);
+    matchMgr_->Initialize();
+}

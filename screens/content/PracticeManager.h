@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "foundation/Singleton.h"
+#include "match/core/DataManager.h"
 
 // Practice mode state and its match data.
 class PracticeManager : public Singleton<PracticeManager> {
@@ -7,7 +10,12 @@ public:
     // Leaves the manager fresh: it may run again after every return to the login scene.
     void Initialize();
 
+    // The match data of practice play; renewed by Initialize.
+    const std::shared_ptr<DataManager>& matchMgr() const { return matchMgr_; }
+
 private:
     friend class Singleton<PracticeManager>;
     PracticeManager() = default;
+
+    std::shared_ptr<DataManager> matchMgr_;
 };

@@ -1,0 +1,48 @@
+#include "engine/SystemInfo.h"
+
+#include <openssl/evp.h>
+
+#include <optional>
+
+#include "engine/Files.h"
+
+namespace engine {
+
+namespace {
+
+std::string productName_ = "baseball";
+std::optional<std::string> deviceId_;
+
+std::string HexSha256(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (!EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr)) return "unknown";
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < size / 2; ++i) {
+        out.push_back(hex[digest[i] >> 4]);
+        out.push_back(hex[digest[i] & 15]);
+    }
+    return out;
+}
+
+std::string DesktopDeviceId() {
+    std::optional<std::string> machineId = Files::ReadAll("/etc/machine-id");
+    if (!machineId || machineId->empty()) return "unknown";
+    return HexSha256("baseball-device:" + *machineId);
+}
+
+}  // namespace
+
+const std::string& SystemInfo::productName() { return productName_; }
+
+void SystemInfo::SetProductName(std::string name) { productName_ = std::move(name); }
+
+const std::string& SystemInfo::deviceUniqueIdentifier() {
+    if (!deviceId_) deviceId_ = DesktopDeviceId();
+    return *deviceId_;
+}
+
+void SystemInfo::SetDeviceUniqueIdentifier(std::string id) { deviceId_ = std::move(id); }
+
+}  // namespace engine

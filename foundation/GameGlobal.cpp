@@ -1,0 +1,64 @@
+#include "foundation/GameGlobal.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/SystemInfo.h"
+#include "match/core/DefaultCommonTBL.h"
+
+namespace {
+
+std::string LocalTimeText() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+}  // namespace
+
+void GameGlobal::Initialize() {
+    swingHitTiming_ = 0.055f;
+    listFeatureSend.emplace();
+    listFeatureRecv.emplace();
+}
+
+void GameGlobal::FeatureRecv(const PlayerFeature& feature) {
+    if (listFeatureRecv) listFeatureRecv->push_back(feature);
+}
+
+float GameGlobal::minStatusLimit() const { return DefaultCommonTBL::GetData(DefaultCommonData::Stat_Min); }
+
+float GameGlobal::maxStatusLimit() const { return DefaultCommonTBL::GetData(DefaultCommonData::Stat_Max); }
+
+int GameGlobal::LimitStat(int stat) const {
+    int low = static_cast<int>(minStatusLimit());
+    int high = static_cast<int>(maxStatusLimit());
+    return std::min(std::max(stat, low), high);
+}
+
+float GameGlobal::LimitStat(float stat) const {
+    return std::min(std::max(stat, minStatusLimit()), maxStatusLimit());
+}
+
+std::string GameGlobal::GetDeviceID() {
+    std::string id = fmt::format("{0}_{1}", engine::SystemInfo::productName(),
+                                 engine::SystemInfo::deviceUniqueIdentifier());
+    if (id.size() > 64) id.resize(64);
+    return id;
+}
+
+void GameGlobal::LogFile(std::string_view logString) {
+    auto path = engine::Application::persistentDataPath() / "GameLog.txt";
+    std::string line = fmt::format("{0}, {1}\n", LocalTimeText(), logString);
+    if (!engine::Files::Append(path, line))
+        engine::Log::Warning("[GameLog] could not append to {0}; the line is dropped", path.string());
+}
