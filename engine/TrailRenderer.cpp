@@ -1,0 +1,14 @@
+#include "engine/TrailRenderer.h"
+
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+void TrailRenderer::LateUpdate() {
+    float now = Time::time();
+    while (!points_.empty() && now - points_.front().born > time) points_.pop_front();
+    if (emitting) points_.push_back({transform()->position(), now});
+}
+
+}  // namespace engine
