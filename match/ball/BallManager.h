@@ -1,0 +1,148 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "match/ball/BallPhysics.h"
+#include "match/ball/Spline.h"
+
+struct BallData;
+
+// The ball's current kind of motion.
+enum class BallType {
+    PitchBall = 0,           // following the pitch spline
+    ThrowBall = 1,           // a fielder's throw on a path
+    HitBall = 2,             // a batted ball on a path
+    CatchBall = 3,           // held in a hand or glove, no path
+    DirectionThrowBall = 4,  // the catcher's return to the pitcher, on a path
+    None = 5,                // no ball in play, ball hidden
+};
+
+template <>
+struct EnumNames<BallType> {
+    using T = BallType;
+    static constexpr EnumName<T> entries[] = {
+        {T::PitchBall, "PitchBall"}, {T::ThrowBall, "ThrowBall"},
+        {T::HitBall, "HitBall"},     {T::CatchBall, "CatchBall"},
+        {T::DirectionThrowBall, "DirectionThrowBall"}, {T::None, "None"}};
+};
+
+// The one baseball of a match: its scene object ("BaseBall") with the parts hanging on it (trail
+// "Eff_Trail_1", shadow projector "SHProjector", landing indicator "BallPos", the spin nodes
+// "Ball_Axis_Z" and "Ball_Axis_Y"), its kind of motion, the pitch path and the launched-ball path
+// (the BallPhysics component of the ball). It follows a pitch from the hand to the target,
+// launches batted, thrown and returned balls, puts the ball in a hand or glove and resets it
+// between pitches. Without a "BaseBall" in the scene at Initialize the manager has no ball and
+// every operation does nothing.
+class BallManager {
+public:
+    class BallRotation;
+
+    BallManager();
+    ~BallManager();
+
+    // Finds the ball and its parts, builds the spin and the spline, hides the ball, and takes the
+    // pitch distance from the common constants. Leaves the manager fresh when run again.
+    void Initialize();
+
+    // Switches the kind of motion and the visual parts; the ball goes under parent (at its
+    // origin), or back under the ball's parent from the start when parent is null.
+    void SetBallType(BallType type, engine::GameObject* parent = nullptr);
+    // Under go at its origin; with none, back under the start parent keeping the world position.
+    // Either way local scale 1 and local rotation identity.
+    void SetParent(engine::GameObject* go);
+    void SetReportCallBack(BallReportCallBack callback);
+
+    // Starts a pitch: type PitchBall, spin from the pitch, and the path from the pitch's control
+    // points blended by ratio (0 least movement, 1 most), turned to aim from the hand (begin) at
+    // the target (end, on the plate plane). The ball is placed a little along the path.
+    Spline* BuildSplinePoint(const BallData& data, float ratio, engine::Vector3 begin, engine::Vector3 end);
+    // Before the release: only the spin and the target.
+    Spline* BuildSplinePoint_Sample(const BallData& data, float ratio, engine::Vector3 begin,
+                                    engine::Vector3 end);
+    // The authoring tool's form: built for a throw distance of 0, marked with the flag.
+    Spline* BuildSplinePoint_Tool(const BallData& data, float ratio, engine::Vector3 begin, engine::Vector3 end,
+                                  bool flag);
+    // One step of a pitch while it is running: ratio = time / reach time, ball on the path there.
+    // A reach time of 0 or less puts the ball at the path's end.
+    void UpdateBallLocation(float time, float reachTime);
+
+    // Type HitBall, ball at the hit position.
+    void OnHit(engine::Vector3 hitPos);
+    // Computes the batted-ball path (elevation LHValue, heading LRValue, batting speed hitForce,
+    // slice); the type is unchanged. hitBallPos becomes the path point 0.1 s after contact.
+    void MakeHitBall(engine::Vector3 pos, float LHValue, float LRValue, float hitForce, bool bSlice,
+                     float fSliceAngle, float fSlicePoint);
+    // A fielder's throw from pos along direction (horizontal), at the elevation and speed.
+    void MakeThrowBall(engine::Vector3 pos, engine::Vector3 direction, float verticalAngle, float speed,
+                       bool airResistance);
+    // The catcher's return: type DirectionThrowBall, without the batted-ball air resistance.
+    void MakeDirectionalThrowBall(engine::Vector3 pos, engine::Vector3 direction, float verticalAngle,
+                                  float speed);
+    // The ball held at the holder's origin (type CatchBall, path cleared); fielder may be null.
+    void CatchTheBall(engine::GameObject* holder, engine::Transform* fielder);
+    // The hit-impact freeze: the ball on the line from the zone centre through hitBallPos, scaled
+    // by delta + 1, never below the ground.
+    void HitBallDirectionMove(float delta);
+
+    engine::Vector3 GetBallPos() const;
+    // The pitch distance; the pitch paths' z is scaled by distance / GameGlobal.ThrowDistance.
+    void SetThrowDistance(float distance);
+    // Path time after which a throw is removed; 0 or less for never.
+    void SetDestroyTime(float seconds) { DestroyTime = seconds; }
+
+    // Per frame: the landing indicator of a batted ball, the removal of an expired throw, the spin.
+    void Update();
+    // Per physics step: follows the launched-ball path.
+    void FixedUpdate(float step);
+    void DestroyBall() { SetBallType(BallType::None); }
+    // Hidden, at the world origin, path cleared.
+    void Reset();
+    void ResetPhysics();
+
+    engine::GameObject* ballObject() const { return ballObject_.get(); }
+    engine::GameObject* ballShadow() const { return ballShadow_.get(); }
+    BallRotation* ballRotation() const { return ballRotation_.get(); }
+    BallPhysics* ballPhysics() const { return ballPhysics_.get(); }
+    BallType ballType() const { return ballType_; }
+    engine::GameObject* ballIndicator() const { return ballIndicator_.get(); }
+    engine::GameObject* ballTrail() const { return ballTrail_.get(); }
+    const Spline& splineBall() const { return splineBall_; }
+    engine::Vector2 splineZeroPos() const { return splineZeroPos_; }
+    float zeroRatio() const { return zeroRatio_; }
+    float pitchRatio() const { return pitchRatio_; }
+    float pitchTiming() const { return pitchTiming_; }
+    float throwDistance() const { return throwDistance_; }
+    engine::Transform* catchPlayerTransfrom() const { return catchPlayerTransfrom_.get(); }
+    engine::Vector3 hitBallPos() const { return hitBallPos_; }
+
+    // Path time after which a throw ball is removed; -1 after every throw.
+    float DestroyTime = 0.0f;
+
+private:
+    Spline* Build(const BallData& data, float ratio, engine::Vector3 begin, engine::Vector3 end, float distance);
+    void Aim(engine::Vector3 ballPos, engine::Vector3 end, engine::Vector3 start);
+    void ShowParts(bool trail, bool shadow, bool indicator, bool spin);
+    void Throw(BallType type, engine::Vector3 pos, engine::Vector3 direction, float verticalAngle, float speed,
+               bool airResistance);
+    void ClearTrail();
+    void UpdateBallIndicator();
+
+    engine::Handle<engine::GameObject> ballObject_;
+    engine::Handle<engine::GameObject> ballShadow_;
+    std::unique_ptr<BallRotation> ballRotation_;
+    engine::Handle<BallPhysics> ballPhysics_;
+    BallType ballType_ = BallType::None;
+    engine::Handle<engine::GameObject> ballIndicator_;
+    engine::Handle<engine::GameObject> ballTrail_;
+    Spline splineBall_;
+    engine::Vector2 splineZeroPos_;
+    float zeroRatio_ = 0.0f;
+    float pitchRatio_ = 0.0f;
+    float pitchTiming_ = 0.0f;
+    float throwDistance_ = 0.0f;
+    engine::Handle<engine::GameObject> ballParent_;
+    engine::Handle<engine::Transform> catchPlayerTransfrom_;
+    engine::Vector3 hitBallPos_;
+    std::vector<engine::Vector3> points_;  // the blended control points, reused by every pitch
+};
