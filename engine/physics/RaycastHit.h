@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/Vector3.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+
+// The closest hit of a cast. `point` is on the surface met; for a sphere cast it is the contact
+// point, and `distance` is how far the sphere's centre travelled. `normal` faces the cast.
+struct RaycastHit {
+    Vector3 point;
+    Vector3 normal;
+    float distance = 0.0f;
+    int triangleIndex = -1;
+    Collider* collider = nullptr;
+
+    GameObject* gameObject() const;
+};
+
+}  // namespace engine
