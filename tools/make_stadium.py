@@ -30,17 +30,29 @@ def point(heading, distance, y):
     return [distance * math.sin(h), y, distance * math.cos(h)]
 
 
+# Casts meet a triangle's front only; every face looks toward this point above the infield.
+FACING = (0.0, 100.0, 40.0)
+
+
+def faces_field(a, b, c):
+    u = [b[i] - a[i] for i in range(3)]
+    v = [c[i] - a[i] for i in range(3)]
+    n = [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
+    centre = [(a[i] + b[i] + c[i]) / 3 for i in range(3)]
+    return sum(n[i] * (FACING[i] - centre[i]) for i in range(3)) > 0
+
+
 class Mesh:
     def __init__(self):
         self.vertices, self.indices = [], []
 
     def quad(self, a, b, c, d):
-        base = len(self.vertices) // 3
-        for v in (a, b, c, d):
-            self.vertices.extend(round(x, 4) for x in v)
-        self.indices.extend([base, base + 1, base + 2, base, base + 2, base + 3])
+        self.triangle(a, b, c)
+        self.triangle(a, c, d)
 
     def triangle(self, a, b, c):
+        if not faces_field(a, b, c):
+            b, c = c, b
         base = len(self.vertices) // 3
         for v in (a, b, c):
             self.vertices.extend(round(x, 4) for x in v)

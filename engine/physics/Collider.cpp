@@ -62,6 +62,10 @@ std::vector<Triangle> BoxCollider::LocalTriangles() const {
         triangles.push_back({corner(f[0]), corner(f[1]), corner(f[2])});
         triangles.push_back({corner(f[0]), corner(f[2]), corner(f[3])});
     }
+    for (Triangle& t : triangles) {
+        if (Vector3::Dot(Vector3::Cross(t.b - t.a, t.c - t.a), (t.a + t.b + t.c) / 3.0f - center_) < 0.0f)
+            std::swap(t.b, t.c);
+    }
     return triangles;
 }
 

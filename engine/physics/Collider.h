@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Base of the static colliders. A collider takes part in casts while it is enabled on an active
+// Base of the static colliders. Casts meet the front faces of their triangles only. A collider takes part in casts while it is enabled on an active
 // object, on its object's layer. Its shape is taken into world space from the object's transform
 // at the first cast after a change of shape; after moving a collider's object call
 // Physics::SyncTransforms().
@@ -51,7 +51,7 @@ private:
     Vector2 size_{10, 10};
 };
 
-// A box of `size` around `center`, in local space.
+// A box of `size` around `center`, in local space, met from outside.
 class BoxCollider : public Collider {
 public:
     Vector3 center() const { return center_; }
@@ -67,7 +67,8 @@ private:
     Vector3 size_{1, 1, 1};
 };
 
-// A triangle mesh in local space; both faces of every triangle are hit.
+// A triangle mesh in local space. A triangle is met on its front only: the side its normal
+// (b - a) x (c - a) points to.
 class MeshCollider : public Collider {
 public:
     // Indices three per triangle; a triangle with an index outside `vertices` is dropped.

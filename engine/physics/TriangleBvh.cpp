@@ -151,9 +151,10 @@ bool TriangleBvh::CastTriangle(const engine::Cast& cast, int index, TriangleHit&
     float len = n.magnitude();
     if (len <= 0.0f) return false;
     n = n / len;
-    float side = Vector3::Dot(cast.origin - tri.a, n);
-    float sign = side >= 0.0f ? 1.0f : -1.0f;
-    float approach = Vector3::Dot(cast.dir, n) * sign;
+    const float approach = Vector3::Dot(cast.dir, n);
+    // Only front faces are met: a cast leaving a surface or passing out through it sees nothing.
+    if (approach >= 0.0f) return false;
+    const float side = Vector3::Dot(cast.origin - tri.a, n);
     float bestT = best.distance;
     Vector3 contact;
     bool hit = false;
@@ -164,27 +165,24 @@ bool TriangleBvh::CastTriangle(const engine::Cast& cast, int index, TriangleHit&
             hit = true;
         }
     };
-    if (approach < 0.0f) {
-        float t = (sign * cast.radius - side) / Vector3::Dot(cast.dir, n);
-        Vector3 point = cast.origin + cast.dir * t - n * (sign * cast.radius);
-        if (InsideTriangle(tri, n, point)) consider(t, point);
-    }
+    const float t = (cast.radius - side) / approach;
+    const Vector3 point = cast.origin + cast.dir * t - n * cast.radius;
+    if (InsideTriangle(tri, n, point)) consider(t, point);
     if (cast.radius > 0.0f && !hit) {
         const Vector3 corners[3] = {tri.a, tri.b, tri.c};
         for (int e = 0; e < 3; ++e) {
             Vector3 p = corners[e], q = corners[(e + 1) % 3];
-            float t = CapsuleSideEntry(cast, p, q);
-            if (t >= 0.0f) consider(t, ClosestOnSegment(p, q, cast.origin + cast.dir * t));
+            float te = CapsuleSideEntry(cast, p, q);
+            if (te >= 0.0f) consider(te, ClosestOnSegment(p, q, cast.origin + cast.dir * te));
             float tv = SphereEntry(cast, p);
             if (tv >= 0.0f) consider(tv, p);
         }
     }
     if (!hit) return false;
     Vector3 centre = cast.origin + cast.dir * bestT;
-    Vector3 normal = cast.radius > 0.0f ? (centre - contact).normalized() : n * sign;
-    if (normal.sqrMagnitude() == 0.0f) normal = n * sign;
+    Vector3 normal = cast.radius > 0.0f ? (centre - contact).normalized() : n;
+    if (normal.sqrMagnitude() == 0.0f) normal = n;
     best = {bestT, contact, normal, index};
     return true;
 }
-
 }  // namespace engine

@@ -54,10 +54,13 @@ TEST_F(PhysicsTest, RaycastReportsTheClosestHitFacingTheRay) {
     EXPECT_NEAR(hit.distance, 4.0f, 1e-5f);
     EXPECT_NEAR(hit.point.z, 4.0f, 1e-5f);
     EXPECT_NEAR(hit.normal.z, -1.0f, 1e-5f);
-    // From inside the far box's back, the inner face is met and faces the ray too.
+    // From behind, the far box's back face is met first.
     ASSERT_TRUE(Physics::Raycast({0, 0, 20}, {0, 0, -1}, hit));
     EXPECT_NEAR(hit.point.z, 11.0f, 1e-5f);
     EXPECT_NEAR(hit.normal.z, 1.0f, 1e-5f);
+    // From inside a box nothing of it is met.
+    ASSERT_TRUE(Physics::Raycast({0, 0, 10}, {0, 0, -1}, hit));
+    EXPECT_EQ(hit.collider, near);
 }
 
 TEST_F(PhysicsTest, MasksReachAndStateFilterHits) {
@@ -108,16 +111,15 @@ TEST_F(PhysicsTest, RotatedAndScaledShapesAreCastInWorldSpace) {
     EXPECT_FALSE(Physics::Raycast({1.1f, 0, 0}, {0, 0, 1}, hit));
 }
 
-TEST_F(PhysicsTest, MeshTrianglesAreHitOnBothFaces) {
+TEST_F(PhysicsTest, MeshTrianglesAreMetOnTheirFrontOnly) {
     GameObject* object = GameObject::Create("Mesh");
     object->AddComponent<engine::MeshCollider>()->SetMesh({{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}, {5, 5, 5}},
-                                                          {0, 1, 2, 0, 1, 9});
+                                                          {0, 2, 1, 0, 1, 9});
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 3, 0}, {0, -1, 0}, hit));
     EXPECT_NEAR(hit.normal.y, 1.0f, 1e-5f);
-    ASSERT_TRUE(Physics::Raycast({0, -3, 0}, {0, 1, 0}, hit));
-    EXPECT_NEAR(hit.normal.y, -1.0f, 1e-5f);
     EXPECT_EQ(hit.triangleIndex, 0);
+    EXPECT_FALSE(Physics::Raycast({0, -3, 0}, {0, 1, 0}, hit));
     EXPECT_FALSE(Physics::Raycast({0.9f, 3, 0.9f}, {0, -1, 0}, hit));
 }
 
