@@ -272,8 +272,9 @@ struct EnumNames<AIDefenseConstantsType> {
 // The fielding AI's tuning constants and the infield-fly timing of the ball. Cell i of the first
 // row is member i; a cell past the last member is refused with a logged line. Destroy keeps the
 // values.
-class AIDefenseConstTBL : public EnumArrayTable<AIDefenseConstTBL, AIDefenseConstantsType, float, ArrayFill::ByCell> {
-public:
+class AIDefenseConstTBL
+    : public EnumArrayTable<AIDefenseConstTBL, AIDefenseConstantsType, float, ArrayFill::ByCell> {
+  public:
     static constexpr TableInfo info{"AIDefenseConstTBL", "TBL", "AIDefenseConst"};
 
     using EnumArrayTable::GetData;

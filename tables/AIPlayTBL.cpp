@@ -30,7 +30,7 @@ float AIPlayTBL::GetData(int type) {
     const int lv = static_cast<int>(level());
     if (lv >= 0 && lv < kLevels && type >= 0 && static_cast<size_t>(type) < table.lists[lv].size())
         return table.lists[lv][type];
-    engine::Log::Error("[TBL] {0} : {2} rule({1}) find failed!", table.ToString(), static_cast<AIPlayType>(type),
-                       level());
+    engine::Log::Error("[TBL] {0} : {2} rule({1}) find failed!", table.ToString(),
+                       static_cast<AIPlayType>(type), level());
     return 0.0f;
 }

@@ -54,7 +54,7 @@ struct EnumNames<AIPlayType> {
 // The computer's odds per game level: row r is AIPlayType r, cells 0 to 4 its integer values for
 // the five levels. One static level (Normal at start) selects the column every lookup reads.
 class AIPlayTBL : public TableBase<AIPlayTBL> {
-public:
+  public:
     static constexpr TableInfo info{"AIPlayTBL", "KQ", "AIPlay"};
     static constexpr int kLevels = static_cast<int>(GameLevel::Max);
     using Row = std::array<float, kLevels>;
@@ -73,6 +73,6 @@ public:
     static void SetGameLevel(int lv);
     static GameLevel gameLevel();
 
-private:
+  private:
     static GameLevel& level();
 };

@@ -108,6 +108,6 @@ struct EnumNames<AddDefenderData> {
 
 // What a fielder's rating adds to the base attribute values: exactly 46 rows.
 class AddDefenderTBL : public DefenderListTable<AddDefenderTBL, AddDefenderData> {
-public:
+  public:
     static constexpr TableInfo info{"AddDefenderTBL", "TBL", "AddDefender"};
 };

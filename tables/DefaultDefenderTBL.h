@@ -60,9 +60,12 @@ struct EnumNames<DefaultDefenderData> {
         {DefaultDefenderData::DefensePositionPenalty_Swift_Max, "DefensePositionPenalty_Swift_Max"},
         {DefaultDefenderData::DefensePositionPenalty_Swift_Min, "DefensePositionPenalty_Swift_Min"},
         {DefaultDefenderData::DefensePositionPenalty_Swift_Zero, "DefensePositionPenalty_Swift_Zero"},
-        {DefaultDefenderData::DefensePositionPenalty_ThrowBallance_Max, "DefensePositionPenalty_ThrowBallance_Max"},
-        {DefaultDefenderData::DefensePositionPenalty_ThrowBallance_Min, "DefensePositionPenalty_ThrowBallance_Min"},
-        {DefaultDefenderData::DefensePositionPenalty_ThrowBallance_Zero, "DefensePositionPenalty_ThrowBallance_Zero"},
+        {DefaultDefenderData::DefensePositionPenalty_ThrowBallance_Max,
+         "DefensePositionPenalty_ThrowBallance_Max"},
+        {DefaultDefenderData::DefensePositionPenalty_ThrowBallance_Min,
+         "DefensePositionPenalty_ThrowBallance_Min"},
+        {DefaultDefenderData::DefensePositionPenalty_ThrowBallance_Zero,
+         "DefensePositionPenalty_ThrowBallance_Zero"},
         {DefaultDefenderData::CatcherPastballBlockPer, "CatcherPastballBlockPer"},
         {DefaultDefenderData::FencePlayDelay, "FencePlayDelay"},
         {DefaultDefenderData::CatchProbablityLineDrive, "CatchProbablityLineDrive"},
@@ -71,6 +74,6 @@ struct EnumNames<DefaultDefenderData> {
 
 // The fielders' base attribute values and fielding-position penalties: exactly 28 rows.
 class DefaultDefenderTBL : public DefenderListTable<DefaultDefenderTBL, DefaultDefenderData> {
-public:
+  public:
     static constexpr TableInfo info{"DefaultDefenderTBL", "TBL", "DefaultDefender"};
 };

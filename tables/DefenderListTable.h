@@ -10,14 +10,14 @@
 // other count empties the list and fails the load.
 template <typename Derived, NamedEnum E>
 class DefenderListTable : public ListTable<Derived, float> {
-public:
+  public:
     static float ParseRow(TableRow& row) { return row.Float(0); }
 
     bool Initialize() override {
         if (!this->LoadData(Derived::info.category, Derived::info.file)) return false;
         if (this->lstData.size() == kCount) return true;
-        engine::Log::Error("[TBL] {0} : {1} rows where {2} are needed; the table is emptied", Derived::info.name,
-                           this->lstData.size(), kCount);
+        engine::Log::Error("[TBL] {0} : {1} rows where {2} are needed; the table is emptied",
+                           Derived::info.name, this->lstData.size(), kCount);
         this->lstData.clear();
         return false;
     }
@@ -32,6 +32,6 @@ public:
     }
     static float GetData(E rule) { return GetData(static_cast<int>(rule)); }
 
-private:
+  private:
     static constexpr std::size_t kCount = static_cast<std::size_t>(E::Max);
 };

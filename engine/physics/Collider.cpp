@@ -26,7 +26,8 @@ void Collider::OnDisable() {
 void Collider::Rebuild() {
     std::vector<Triangle> triangles = LocalTriangles();
     const Transform* t = transform();
-    for (Triangle& tri : triangles) tri = {t->TransformPoint(tri.a), t->TransformPoint(tri.b), t->TransformPoint(tri.c)};
+    for (Triangle& tri : triangles)
+        tri = {t->TransformPoint(tri.a), t->TransformPoint(tri.b), t->TransformPoint(tri.c)};
     world_.Build(std::move(triangles));
     dirty_ = false;
 }

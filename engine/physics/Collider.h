@@ -7,12 +7,12 @@
 
 namespace engine {
 
-// Base of the static colliders. Casts meet the front faces of their triangles only. A collider takes part in casts while it is enabled on an active
-// object, on its object's layer. Its shape is taken into world space from the object's transform
-// at the first cast after a change of shape; after moving a collider's object call
-// Physics::SyncTransforms().
+// Base of the static colliders. Casts meet the front faces of their triangles only. A collider takes part in
+// casts while it is enabled on an active object, on its object's layer. Its shape is taken into world space
+// from the object's transform at the first cast after a change of shape; after moving a collider's object
+// call Physics::SyncTransforms().
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     // Casts against this collider alone; `best.distance` holds the reach and shrinks on a hit.
@@ -20,14 +20,14 @@ public:
     const Bounds& worldBounds();
     void MarkDirty() { dirty_ = true; }
 
-protected:
+  protected:
     // The shape as triangles in the object's local space.
     virtual std::vector<Triangle> LocalTriangles() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Rebuild();
 
     TriangleBvh world_;
@@ -37,32 +37,44 @@ private:
 
 // A finite rectangle in the local x-z plane, centred on `center`, facing local +y.
 class PlaneCollider : public Collider {
-public:
+  public:
     Vector3 center() const { return center_; }
     Vector2 size() const { return size_; }
-    void SetCenter(Vector3 c) { center_ = c; MarkDirty(); }
-    void SetSize(Vector2 s) { size_ = s; MarkDirty(); }
+    void SetCenter(Vector3 c) {
+        center_ = c;
+        MarkDirty();
+    }
+    void SetSize(Vector2 s) {
+        size_ = s;
+        MarkDirty();
+    }
 
-protected:
+  protected:
     std::vector<Triangle> LocalTriangles() const override;
 
-private:
+  private:
     Vector3 center_{};
     Vector2 size_{10, 10};
 };
 
 // A box of `size` around `center`, in local space, met from outside.
 class BoxCollider : public Collider {
-public:
+  public:
     Vector3 center() const { return center_; }
     Vector3 size() const { return size_; }
-    void SetCenter(Vector3 c) { center_ = c; MarkDirty(); }
-    void SetSize(Vector3 s) { size_ = s; MarkDirty(); }
+    void SetCenter(Vector3 c) {
+        center_ = c;
+        MarkDirty();
+    }
+    void SetSize(Vector3 s) {
+        size_ = s;
+        MarkDirty();
+    }
 
-protected:
+  protected:
     std::vector<Triangle> LocalTriangles() const override;
 
-private:
+  private:
     Vector3 center_{};
     Vector3 size_{1, 1, 1};
 };
@@ -70,15 +82,15 @@ private:
 // A triangle mesh in local space. A triangle is met on its front only: the side its normal
 // (b - a) x (c - a) points to.
 class MeshCollider : public Collider {
-public:
+  public:
     // Indices three per triangle; a triangle with an index outside `vertices` is dropped.
     void SetMesh(std::vector<Vector3> vertices, std::vector<int> indices);
     int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
 
-protected:
+  protected:
     std::vector<Triangle> LocalTriangles() const override;
 
-private:
+  private:
     std::vector<Vector3> vertices_;
     std::vector<int> indices_;
 };

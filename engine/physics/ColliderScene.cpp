@@ -50,7 +50,8 @@ void AddShape(GameObject& object, const json& entry) {
             vertices.push_back({flat[i].get<float>(), flat[i + 1].get<float>(), flat[i + 2].get<float>()});
         std::vector<int> triangles = indices.get<std::vector<int>>();
         for (int index : triangles) {
-            if (index < 0 || index >= static_cast<int>(vertices.size())) throw EntryError{"index outside the vertices"};
+            if (index < 0 || index >= static_cast<int>(vertices.size()))
+                throw EntryError{"index outside the vertices"};
         }
         object.AddComponent<MeshCollider>()->SetMesh(std::move(vertices), std::move(triangles));
     } else {
@@ -101,14 +102,17 @@ GameObject* ColliderScene::Load(std::string_view assetName, const ObjectHook& ho
     return LoadText(assetName, *text, hook);
 }
 
-GameObject* ColliderScene::LoadText(std::string_view sourceName, std::string_view text, const ObjectHook& hook) {
+GameObject* ColliderScene::LoadText(std::string_view sourceName, std::string_view text,
+                                    const ObjectHook& hook) {
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
-        Log::Error("[Physics] {0}: not a collider scene (a JSON object with an \"objects\" list)", sourceName);
+        Log::Error("[Physics] {0}: not a collider scene (a JSON object with an \"objects\" list)",
+                   sourceName);
         return nullptr;
     }
     const json& name = doc.value("name", json(std::string(sourceName)));
-    GameObject* root = GameObject::Create(name.is_string() ? name.get<std::string>() : std::string(sourceName));
+    GameObject* root =
+        GameObject::Create(name.is_string() ? name.get<std::string>() : std::string(sourceName));
     const json& objects = doc["objects"];
     for (size_t i = 0; i < objects.size(); ++i) {
         try {

@@ -22,14 +22,15 @@ class GameObject;
 // Each entry becomes a child of one root object named by "name". A malformed entry (unknown
 // layer, no shape, bad numbers) is logged with the asset name and its index and skipped.
 class ColliderScene {
-public:
+  public:
     using Properties = std::map<std::string, std::string, std::less<>>;
     // Called for every object made, with its "properties"; the game adds its own components here.
     using ObjectHook = std::function<void(GameObject& object, const Properties& properties)>;
 
     // The root object, or null when the asset is missing or is not such a description.
     static GameObject* Load(std::string_view assetName, const ObjectHook& hook = {});
-    static GameObject* LoadText(std::string_view sourceName, std::string_view json, const ObjectHook& hook = {});
+    static GameObject* LoadText(std::string_view sourceName, std::string_view json,
+                                const ObjectHook& hook = {});
 };
 
 }  // namespace engine

@@ -19,8 +19,8 @@ void ParseLine(std::array<std::string, LayerMask::kLayerCount>& table, const std
     int index = -1;
     std::string name;
     if (!(in >> index >> name) || index < 0 || index >= LayerMask::kLayerCount) {
-        Log::Error("[Physics] {0} line {1}: expected \"index name\" with an index below {2}", LayerMask::kAssetName,
-                   number, LayerMask::kLayerCount);
+        Log::Error("[Physics] {0} line {1}: expected \"index name\" with an index below {2}",
+                   LayerMask::kAssetName, number, LayerMask::kLayerCount);
         return;
     }
     table[index] = name;

@@ -10,7 +10,7 @@ namespace engine {
 // settings: they are read from the content asset "Layers" (lines of "index name") the first time
 // a name is asked for, and tests may set their own.
 class LayerMask {
-public:
+  public:
     static constexpr int kLayerCount = 32;
     static constexpr const char* kAssetName = "Layers";
 
@@ -25,7 +25,7 @@ public:
     // Forgets every name and reads the asset again on the next lookup.
     static void Reload();
 
-private:
+  private:
     static std::array<std::string, kLayerCount>& names();
 };
 

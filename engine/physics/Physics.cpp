@@ -27,7 +27,8 @@ bool CastAll(const std::vector<Collider*>& colliders, const Cast& cast, int laye
 
 bool MakeCast(Vector3 origin, Vector3 direction, float maxDistance, float radius, Cast& cast) {
     float length = direction.magnitude();
-    if (!(length > 0.0f) || !std::isfinite(length) || !origin.isFinite() || std::isnan(maxDistance)) return false;
+    if (!(length > 0.0f) || !std::isfinite(length) || !origin.isFinite() || std::isnan(maxDistance))
+        return false;
     cast = {origin, direction / length, maxDistance, radius};
     return true;
 }

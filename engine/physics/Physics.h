@@ -11,7 +11,7 @@ class Collider;
 // Queries against the enabled static colliders. Every cast reports the closest hit among the
 // colliders whose object's layer bit is set in `layerMask`; casts allocate nothing.
 class Physics {
-public:
+  public:
     static constexpr int kAllLayers = -1;
 
     // A ray from origin along direction (need not be unit), at most maxDistance long.
@@ -27,7 +27,7 @@ public:
     // Takes every collider's pose from its transform again before the next cast.
     static void SyncTransforms();
 
-private:
+  private:
     friend class Collider;
     static void Register(Collider* collider);
     static void Unregister(Collider* collider);

@@ -112,10 +112,9 @@ uint32_t TriangleBvh::BuildNode(uint32_t first, uint32_t count, int depth) {
     Vector3 extent = centres.max - centres.min;
     int axis = extent.x > extent.y ? (extent.x > extent.z ? 0 : 2) : (extent.y > extent.z ? 1 : 2);
     uint32_t half = count / 2;
-    std::nth_element(triangles_.begin() + first, triangles_.begin() + first + half,
-                     triangles_.begin() + first + count, [axis](const Triangle& l, const Triangle& r) {
-                         return Centroid(l)[axis] < Centroid(r)[axis];
-                     });
+    std::nth_element(
+        triangles_.begin() + first, triangles_.begin() + first + half, triangles_.begin() + first + count,
+        [axis](const Triangle& l, const Triangle& r) { return Centroid(l)[axis] < Centroid(r)[axis]; });
     BuildNode(first, half, depth + 1);
     uint32_t right = BuildNode(first + half, count - half, depth + 1);
     nodes_[index].first = right;

@@ -15,8 +15,14 @@ struct Bounds {
     Vector3 min{INFINITY, INFINITY, INFINITY};
     Vector3 max{-INFINITY, -INFINITY, -INFINITY};
 
-    void Encapsulate(Vector3 p) { min = Vector3::Min(min, p); max = Vector3::Max(max, p); }
-    void Encapsulate(const Bounds& b) { min = Vector3::Min(min, b.min); max = Vector3::Max(max, b.max); }
+    void Encapsulate(Vector3 p) {
+        min = Vector3::Min(min, p);
+        max = Vector3::Max(max, p);
+    }
+    void Encapsulate(const Bounds& b) {
+        min = Vector3::Min(min, b.min);
+        max = Vector3::Max(max, b.max);
+    }
     bool empty() const { return min.x > max.x; }
     // The part [t0, t1] of origin + dir * t inside the box grown by `margin`; false when missed.
     bool Clip(Vector3 origin, Vector3 invDir, float margin, float& t0, float& t1) const;
@@ -40,7 +46,7 @@ struct TriangleHit {
 // Triangles in world space with a bounding-volume tree over them. Built once; queries walk the tree
 // with a fixed stack and allocate nothing.
 class TriangleBvh {
-public:
+  public:
     void Build(std::vector<Triangle> triangles);
     void Clear();
 
@@ -55,7 +61,7 @@ public:
     // meet that surface again.
     static constexpr float kMinDistance = 1e-4f;
 
-private:
+  private:
     struct Node {
         Bounds box;
         uint32_t first;  // leaf: first triangle; inner: index of the right child (left is next)

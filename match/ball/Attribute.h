@@ -20,18 +20,22 @@ enum class MeshAttribute {
 template <>
 struct EnumNames<MeshAttribute> {
     using T = MeshAttribute;
-    static constexpr EnumName<T> entries[] = {
-        {T::NN_Normal, "NN_Normal"}, {T::IR_WireMesh, "IR_WireMesh"},
-        {T::HD_Cement, "HD_Cement"}, {T::FS_Fence, "FS_Fence"},
-        {T::WB_Web, "WB_Web"},       {T::MD_Mound, "MD_Mound"},
-        {T::HR_HomerunChecker, "HR_HomerunChecker"}, {T::HD_Stand, "HD_Stand"},
-        {T::OT_Stadium, "OT_Stadium"}, {T::TG_Target, "TG_Target"},
-        {T::Max, "Max"}};
+    static constexpr EnumName<T> entries[] = {{T::NN_Normal, "NN_Normal"},
+                                              {T::IR_WireMesh, "IR_WireMesh"},
+                                              {T::HD_Cement, "HD_Cement"},
+                                              {T::FS_Fence, "FS_Fence"},
+                                              {T::WB_Web, "WB_Web"},
+                                              {T::MD_Mound, "MD_Mound"},
+                                              {T::HR_HomerunChecker, "HR_HomerunChecker"},
+                                              {T::HD_Stand, "HD_Stand"},
+                                              {T::OT_Stadium, "OT_Stadium"},
+                                              {T::TG_Target, "TG_Target"},
+                                              {T::Max, "Max"}};
 };
 
 // What a ball meets on a stadium collider: its surface kind and target id.
 class Attribute : public engine::Component {
-public:
+  public:
     MeshAttribute m_MeshAttrib = MeshAttribute::NN_Normal;
     int targetID = 0;
 };

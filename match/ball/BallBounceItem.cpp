@@ -264,7 +264,8 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
     m_bFenceCollision = false;
     HomeRunWallCheck();
     Contact contact;
-    bool ok = BallCollisionCheck(bIsThrowBall, contact) ? FinishWithContact(contact) : FinishOnGround(bIsThrowBall);
+    bool ok =
+        BallCollisionCheck(bIsThrowBall, contact) ? FinishWithContact(contact) : FinishOnGround(bIsThrowBall);
     if (!ok || !(m_fImpactTime > 0.0f) || !Finite(m_fImpactTime)) return false;
     m_fEndTime = m_fStartTime + m_fImpactTime;
     return true;
@@ -289,8 +290,10 @@ void BallBounceItem::HomeRunWallCheck() {
         return c.attribute && c.attribute->m_MeshAttrib == MeshAttribute::HR_HomerunChecker;
     };
     Contact hidden, seen;
-    if (!CollisionCheck(U::MakeLayer(GameObjectLayer::InvCollision), span, hidden) || !isChecker(hidden)) return;
-    if (!CollisionCheck(U::MakeLayer(GameObjectLayer::VisCollision, GameObjectLayer::InvCollision), span, seen) ||
+    if (!CollisionCheck(U::MakeLayer(GameObjectLayer::InvCollision), span, hidden) || !isChecker(hidden))
+        return;
+    if (!CollisionCheck(U::MakeLayer(GameObjectLayer::VisCollision, GameObjectLayer::InvCollision), span,
+                        seen) ||
         !isChecker(seen))
         return;
     m_bHomeRunChecker = true;
@@ -304,7 +307,8 @@ bool BallBounceItem::BallCollisionCheck(bool bIsThrowBall, Contact& contact) {
         CalcReflectDir(contact.dir, contact.normal, false, false);
         return true;
     }
-    if (CollisionCheck(U::MakeLayer(GameObjectLayer::VisCollision), m_fImpactTime, contact) && contact.attribute) {
+    if (CollisionCheck(U::MakeLayer(GameObjectLayer::VisCollision), m_fImpactTime, contact) &&
+        contact.attribute) {
         CalcReflectDir(contact.dir, contact.normal, bIsThrowBall, false);
         return true;
     }
@@ -337,7 +341,8 @@ bool BallBounceItem::CollisionCheck(int Mask, float fSpan, Contact& contact) con
     return false;
 }
 
-void BallBounceItem::CalcReflectDir(Vector3 v3Direction, Vector3 v3Normal, bool bIsThrowBall, bool bGroundReflect) {
+void BallBounceItem::CalcReflectDir(Vector3 v3Direction, Vector3 v3Normal, bool bIsThrowBall,
+                                    bool bGroundReflect) {
     const Vector3 u = v3Direction.normalized();
     const Vector3 r = u - v3Normal * (2.0f * Vector3::Dot(u, v3Normal));
     m_v3ImpactInVector = u;
@@ -345,9 +350,9 @@ void BallBounceItem::CalcReflectDir(Vector3 v3Direction, Vector3 v3Normal, bool 
     float x = std::sqrt(r.x * r.x + r.z * r.z);
     float y = std::fabs(r.y);
     if (NEW_BOUND && bGroundReflect) {
-        float f = BallPhysicsConstantsTBL::GetData(m_BoundIdx == 0
-                                                       ? BallPhysicsConstantsType::BallFirstBounce_XAngle_Correction
-                                                       : BallPhysicsConstantsType::BallAfterFirstBounce_XAngle_Correction);
+        float f = BallPhysicsConstantsTBL::GetData(
+            m_BoundIdx == 0 ? BallPhysicsConstantsType::BallFirstBounce_XAngle_Correction
+                            : BallPhysicsConstantsType::BallAfterFirstBounce_XAngle_Correction);
         const float c = Zelt::Mechanism::DDefine::Ball_Bounce_Correction_Max;
         float corrected = x * f;
         if (corrected >= c) corrected = std::max(x, c);

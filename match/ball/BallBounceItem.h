@@ -13,7 +13,7 @@ class GameObject;
 // the ground (the ball's centre at 0.02) or a stadium object met by casts along the curve. Times
 // are local (0 = the segment's start) unless named absolute; distances are metres.
 class BallBounceItem {
-public:
+  public:
     BallBounceItem();
 
     // Clears the segment's launch and contact (see the fields kept below).
@@ -45,7 +45,8 @@ public:
     // A ray from start to end against Mask; true with point, attribute and normal when the object
     // met has an Attribute.
     static bool WorldInterSection(engine::Vector3 v3StartPos, engine::Vector3 v3EndPos, int Mask,
-                                  engine::Vector3& v3ImpactPos, Attribute*& pickAttr, engine::Vector3& v3PickedNormal);
+                                  engine::Vector3& v3ImpactPos, Attribute*& pickAttr,
+                                  engine::Vector3& v3PickedNormal);
     static float TriangleXDist(engine::Vector3 a, engine::Vector3 b);
     static float TriangleYDist(engine::Vector3 a, engine::Vector3 b);
 
@@ -134,7 +135,7 @@ public:
     std::vector<float> ZPosList;
     std::vector<float> ZPosTimeList;
 
-private:
+  private:
     // What a collision search met.
     struct Contact {
         float time = -1;
@@ -150,7 +151,8 @@ private:
     void HomeRunWallCheck();
     bool BallCollisionCheck(bool bIsThrowBall, Contact& contact);
     bool CollisionCheck(int Mask, float fSpan, Contact& contact) const;
-    void CalcReflectDir(engine::Vector3 v3Direction, engine::Vector3 v3Normal, bool bIsThrowBall, bool bGroundReflect);
+    void CalcReflectDir(engine::Vector3 v3Direction, engine::Vector3 v3Normal, bool bIsThrowBall,
+                        bool bGroundReflect);
     bool FinishWithContact(const Contact& contact);
     bool FinishOnGround(bool bIsThrowBall);
     float HorizontalDistance(engine::Vector3 p) const;

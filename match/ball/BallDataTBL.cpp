@@ -8,7 +8,7 @@ namespace {
 
 // Reads the file's values one line at a time; the first failure is logged and stops every read.
 class ValueLines {
-public:
+  public:
     explicit ValueLines(TableReader& reader) : reader_(reader) {}
     bool ok() const { return ok_; }
 
@@ -21,7 +21,7 @@ public:
     }
     engine::Vector3 Point(std::string_view what) { return {Float(what), Float(what), Float(what)}; }
 
-private:
+  private:
     template <typename T, typename Parse>
     T Read(std::string_view what, Parse parse) {
         std::string_view line;
@@ -63,8 +63,8 @@ void BallDataTBL::ReadRows(TableReader& reader) {
         data.dataName = in.Text("dataName");
         data.count = in.Int("count");
         if (data.count < 0 || data.count > 1000) {
-            engine::Log::Error("[TBL] {0}: pitch path {1} has {2} control points; loading stops", reader.assetName(),
-                               data.TID, data.count);
+            engine::Log::Error("[TBL] {0}: pitch path {1} has {2} control points; loading stops",
+                               reader.assetName(), data.TID, data.count);
             return;
         }
         for (int i = 0; i < data.count && in.ok(); ++i) data.SPMax.push_back(in.Point("SPMax"));

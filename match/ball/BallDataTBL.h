@@ -25,7 +25,7 @@ struct BallData {
 // count, then each record's fields in order with every point as three lines x, y, z. A value that
 // does not parse ends the load with a logged line; the records before it stay.
 class BallDataTBL : public TableBase<BallDataTBL> {
-public:
+  public:
     static constexpr TableInfo info{"BallDataTBL", "TBL", "BallData_zero"};
 
     std::vector<BallData> ballList;

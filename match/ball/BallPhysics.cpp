@@ -70,9 +70,10 @@ bool BallPhysics::AddForce(float fForce, bool bConverted, bool bThrowBall) {
     m_fLiveTime = 0;
     m_fFenceImpactTime = -1;
     if (!FlightChain(chain, bThrowBall)) {
-        engine::Log::Warning(" AddForce Error!! fLHDegree = {0}, fLRDegree = {1}, v3StartPos = ({2}, {3}, {4}), "
-                             "fCalcForce = {5}",
-                             m_fLHDegree, m_fLRDegree, m_v3StartPos.x, m_v3StartPos.y, m_v3StartPos.z, fForce);
+        engine::Log::Warning(
+            " AddForce Error!! fLHDegree = {0}, fLRDegree = {1}, v3StartPos = ({2}, {3}, {4}), "
+            "fCalcForce = {5}",
+            m_fLHDegree, m_fLRDegree, m_v3StartPos.x, m_v3StartPos.y, m_v3StartPos.z, fForce);
         return false;
     }
     MarkFoulAndFence();
@@ -88,9 +89,10 @@ bool BallPhysics::AddForceRetrying(float fForce, bool bConverted, bool bThrowBal
         if (AddForce(fForce, bConverted, bThrowBall)) return true;
         m_fLHDegree += 1.0f;
     }
-    engine::Log::Error("[BALL] launch failed at every elevation up to {0} degrees (force {1}); the ball rests at its "
-                       "start point",
-                       m_fLHDegree - 1.0f, fForce);
+    engine::Log::Error(
+        "[BALL] launch failed at every elevation up to {0} degrees (force {1}); the ball rests at its "
+        "start point",
+        m_fLHDegree - 1.0f, fForce);
     m_bActive = false;
     PlaceBall(m_v3StartPos);
     return false;
@@ -133,7 +135,8 @@ bool BallPhysics::FlightChain(Chain& c, bool bThrowBall) {
         c.R = U::Yaw(c.LR);
         m_fLiveTime += S.GetImpactTime();
         const Vector3 hit = S.GetImpactPos();
-        if (S.AfterFence || (S.GetFenceCollision() && std::fabs(hit.x) < std::fabs(hit.z))) c.afterFence = true;
+        if (S.AfterFence || (S.GetFenceCollision() && std::fabs(hit.x) < std::fabs(hit.z)))
+            c.afterFence = true;
         c.F = S.CalcForceAtTime(S.GetImpactTime()) * BouncePower(S);
     }
     return true;
@@ -246,7 +249,8 @@ bool BallPhysics::CheckHomeRun(float fTime) {
     } else {
         for (int i = 1; i < kFlightCount && !dead; ++i) {
             const BallBounceItem& S = m_BallBounceItem[i];
-            dead = (S.IsOverFence() && fTime > S.GetOverFenceTime()) || (S.IsOutFence() && fTime > S.GetEndTime());
+            dead = (S.IsOverFence() && fTime > S.GetOverFenceTime()) ||
+                   (S.IsOutFence() && fTime > S.GetEndTime());
         }
     }
     if (!dead || !m_ReportCallback) return false;
@@ -439,7 +443,8 @@ bool BallPhysics::IsBallOutSide() const { return MatchUtility::BallOutSide(GetPo
 
 Vector3 BallPhysics::GetDir(float fTime) const {
     int idx;
-    if (IsBounce(fTime, idx)) return m_BallBounceItem[idx].GetImpactPos() - m_BallBounceItem[idx].GetStartPos();
+    if (IsBounce(fTime, idx))
+        return m_BallBounceItem[idx].GetImpactPos() - m_BallBounceItem[idx].GetStartPos();
     if (IsRoll(fTime, idx)) return m_BallRollItem[idx].GetImpactPos() - m_BallRollItem[idx].GetStartPos();
     return {};
 }
@@ -456,7 +461,8 @@ bool BallPhysics::CheckBoundPosition(Vector3 p, Vector3& r) const {
     for (int i = 0; i < kFlightCount; ++i) {
         const BallBounceItem& S = m_BallBounceItem[i];
         if (!S.IsUsed || !(Vector3::Distance(m_v3StartPos, S.GetImpactPos()) > d)) continue;
-        const float along = i == 0 ? d : d - Vector3::Distance(m_v3StartPos, m_BallBounceItem[i - 1].GetImpactPos());
+        const float along =
+            i == 0 ? d : d - Vector3::Distance(m_v3StartPos, m_BallBounceItem[i - 1].GetImpactPos());
         r = S.CalcPosition(S.GetZPosTime(along));
         return true;
     }
@@ -470,7 +476,9 @@ float BallPhysics::CalcAttenValue(float fLHDegree, float matAttenValue, bool bFe
     if (bFense) a = 90.0f - a;
     using engine::Mathf;
     if (a < 15.0f) return Mathf::Lerp(U::cfBoundAtten1, U::cfBoundAtten2, fLHDegree / 15.0f) * matAttenValue;
-    if (a < 30.0f) return Mathf::Lerp(U::cfBoundAtten2, U::cfBoundAtten3, (fLHDegree - 15.0f) / 15.0f) * matAttenValue;
-    if (a < 90.0f) return Mathf::Lerp(U::cfBoundAtten3, U::cfBoundAtten4, (fLHDegree - 30.0f) / 60.0f) * matAttenValue;
+    if (a < 30.0f)
+        return Mathf::Lerp(U::cfBoundAtten2, U::cfBoundAtten3, (fLHDegree - 15.0f) / 15.0f) * matAttenValue;
+    if (a < 90.0f)
+        return Mathf::Lerp(U::cfBoundAtten3, U::cfBoundAtten4, (fLHDegree - 30.0f) / 60.0f) * matAttenValue;
     return matAttenValue;
 }

@@ -8,7 +8,13 @@
 #include "match/ball/BallRollItem.h"
 
 // The ball's events, in the order a path raises them.
-enum class ObjectReportType { BallImpact = 0, BallEnd = 1, BallDead = 2, BallInfieldFlyJudgeTiming = 3, Max = 4 };
+enum class ObjectReportType {
+    BallImpact = 0,
+    BallEnd = 1,
+    BallDead = 2,
+    BallInfieldFlyJudgeTiming = 3,
+    Max = 4
+};
 
 template <>
 struct EnumNames<ObjectReportType> {
@@ -37,7 +43,7 @@ using BallReportCallBack = std::function<void(ObjectReportType)>;
 // Segments not in use take part in no query, whatever they hold from an earlier launch. Index-based
 // queries take 0 <= index < 10 (rolls: < 3); other indices answer as a segment not in use.
 class BallPhysics : public engine::Component {
-public:
+  public:
     static constexpr int kFlightCount = 10;
     static constexpr int kRollCount = 3;
     // The launchers' retry raises the elevation one degree at a time, at most this often.
@@ -156,7 +162,7 @@ public:
     float m_fSliceAngle = 0;
     float m_fSlicePoint = 0;
 
-private:
+  private:
     struct Chain {
         engine::Vector3 P;
         engine::Quaternion R;

@@ -32,7 +32,7 @@ struct EnumNames<BallPhysicsConstantsType> {
 // are ignored. Destroy keeps the values.
 class BallPhysicsConstantsTBL
     : public EnumArrayTable<BallPhysicsConstantsTBL, BallPhysicsConstantsType, float, ArrayFill::ByRow> {
-public:
+  public:
     // ToString reads "BallPhysicsConstants (7)".
     static constexpr TableInfo info{"BallPhysicsConstants ", "TBL", "BallPhysicsConstants"};
 

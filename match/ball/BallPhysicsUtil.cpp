@@ -20,7 +20,9 @@ int LayerBit(GameObjectLayer layer) {
 
 }  // namespace
 
-float BallPhysicsUtil::XZNormalAngle(Vector3 a, Vector3 b) { return std::atan2(b.x - a.x, b.z - a.z) * cfRad2Angle; }
+float BallPhysicsUtil::XZNormalAngle(Vector3 a, Vector3 b) {
+    return std::atan2(b.x - a.x, b.z - a.z) * cfRad2Angle;
+}
 
 float BallPhysicsUtil::GetAngleYZ(Vector3 a, Vector3 b) {
     Vector3 na = a.normalized(), nb = b.normalized();
@@ -57,16 +59,19 @@ float BallPhysicsUtil::CalculateHitBallSliceValue(float LH, float LR, float F, b
                                             (T(S::BATTING_LH_ANGLE_BASE) - T(S::BATTING_LH_ANGLE_MIN)));
     float speed = F > T(S::BATTING_SPEED_BASE)
                       ? Mathf::Lerp(T(S::BATTING_SPEED_BASE_RATIO), T(S::BATTING_SPEED_MAX_RATIO),
-                                    (F - T(S::BATTING_SPEED_BASE)) / (T(S::BATTING_SPEED_MAX) - T(S::BATTING_SPEED_BASE)))
+                                    (F - T(S::BATTING_SPEED_BASE)) /
+                                        (T(S::BATTING_SPEED_MAX) - T(S::BATTING_SPEED_BASE)))
                       : Mathf::Lerp(T(S::BATTING_SPEED_MIN_RATIO), T(S::BATTING_SPEED_BASE_RATIO),
-                                    (F - T(S::BATTING_SPEED_MIN)) / (T(S::BATTING_SPEED_BASE) - T(S::BATTING_SPEED_MIN)));
+                                    (F - T(S::BATTING_SPEED_MIN)) /
+                                        (T(S::BATTING_SPEED_BASE) - T(S::BATTING_SPEED_MIN)));
     float sign = bLeftBatter ? -1.0f : 1.0f;
     float base = T(S::BATTING_LR_ANGLE_BASE);
     float pull = sign * T(S::BATTING_PULL_ANGLE), push = sign * T(S::BATTING_PUSH_ANGLE);
     bool pulled = bLeftBatter ? LR > base : LR < base;
-    float direction = pulled
-                          ? Mathf::Lerp(T(S::BATTING_LR_ANGLE_BASE_RATIO), T(S::BATTING_PULL_ANGLE_RATIO), (LR - base) / (pull - base))
-                          : Mathf::Lerp(T(S::BATTING_LR_ANGLE_BASE_RATIO), T(S::BATTING_PUSH_ANGLE_RATIO), (LR - base) / (push - base));
+    float direction = pulled ? Mathf::Lerp(T(S::BATTING_LR_ANGLE_BASE_RATIO), T(S::BATTING_PULL_ANGLE_RATIO),
+                                           (LR - base) / (pull - base))
+                             : Mathf::Lerp(T(S::BATTING_LR_ANGLE_BASE_RATIO), T(S::BATTING_PUSH_ANGLE_RATIO),
+                                           (LR - base) / (push - base));
     float slice = T(S::SLICE_BALL_BASE_ANGLE) * elevation * speed * direction;
     // Tables without their values give 0 / 0 above: no slice rather than a broken heading.
     return std::isfinite(slice) ? slice : 0.0f;
@@ -76,16 +81,20 @@ float BallPhysicsUtil::CalculateHitBallSliceTimeRate(float F) {
     using S = SliceBattedBallData;
     float result = 0.0f;
     if (T(S::BATTING_ANGLE_POINT1_MIN_SPEED) <= F && F < T(S::BATTING_ANGLE_POINT1_MAX_SPEED))
-        result = Mathf::Lerp(T(S::BATTING_ANGLE_POINT1_RATIO), T(S::BATTING_ANGLE_POINT2_RATIO),
-                             (F - T(S::BATTING_ANGLE_POINT1_MIN_SPEED)) /
-                                 (T(S::BATTING_ANGLE_POINT1_MAX_SPEED) - T(S::BATTING_ANGLE_POINT1_MIN_SPEED)));
+        result =
+            Mathf::Lerp(T(S::BATTING_ANGLE_POINT1_RATIO), T(S::BATTING_ANGLE_POINT2_RATIO),
+                        (F - T(S::BATTING_ANGLE_POINT1_MIN_SPEED)) /
+                            (T(S::BATTING_ANGLE_POINT1_MAX_SPEED) - T(S::BATTING_ANGLE_POINT1_MIN_SPEED)));
     if (T(S::BATTING_ANGLE_POINT2_MIN_SPEED) <= F && F < T(S::BATTING_ANGLE_POINT2_MAX_SPEED))
         result = T(S::BATTING_ANGLE_POINT2_RATIO);
     if (T(S::BATTING_ANGLE_POINT3_MIN_SPEED) <= F && F < T(S::BATTING_ANGLE_POINT3_MAX_SPEED))
-        result = Mathf::Lerp(T(S::BATTING_ANGLE_POINT2_RATIO), T(S::BATTING_ANGLE_POINT3_RATIO),
-                             (F - T(S::BATTING_ANGLE_POINT3_MIN_SPEED)) /
-                                 (T(S::BATTING_ANGLE_POINT3_MAX_SPEED) - T(S::BATTING_ANGLE_POINT3_MIN_SPEED)));
+        result =
+            Mathf::Lerp(T(S::BATTING_ANGLE_POINT2_RATIO), T(S::BATTING_ANGLE_POINT3_RATIO),
+                        (F - T(S::BATTING_ANGLE_POINT3_MIN_SPEED)) /
+                            (T(S::BATTING_ANGLE_POINT3_MAX_SPEED) - T(S::BATTING_ANGLE_POINT3_MIN_SPEED)));
     return std::isfinite(result) ? result : 0.0f;
 }
 
-engine::Quaternion BallPhysicsUtil::Yaw(float fDegree) { return engine::Quaternion::AngleAxis(fDegree, Vector3::up()); }
+engine::Quaternion BallPhysicsUtil::Yaw(float fDegree) {
+    return engine::Quaternion::AngleAxis(fDegree, Vector3::up());
+}

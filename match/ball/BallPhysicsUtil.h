@@ -4,7 +4,7 @@
 
 // The fixed constants of the ball path model and the stateless helpers around it.
 class BallPhysicsUtil {
-public:
+  public:
     static constexpr float cfRadian = 0.017453292f;
     static constexpr float cfRad2Angle = 57.295776f;
     static constexpr float cfGravity = 9.81f;

@@ -88,8 +88,8 @@ float BallRollItem::CalcReflectDir(Vector3 v3StartPos, Vector3 v3EndPos, Vector3
 bool BallRollItem::WorldInterSection(Vector3 v3StartPos, Vector3 v3EndPos, Vector3& v3ImpactPos,
                                      Attribute*& pickAttr, Vector3& v3PickedNormal) {
     engine::GameObject* object = nullptr;
-    bool met = MatchUtility::IsBallCollideToObject(kWallMask, v3StartPos, v3EndPos, v3ImpactPos, object, pickAttr,
-                                                   v3PickedNormal, false);
+    bool met = MatchUtility::IsBallCollideToObject(kWallMask, v3StartPos, v3EndPos, v3ImpactPos, object,
+                                                   pickAttr, v3PickedNormal, false);
     if (met && pickAttr) return true;
     v3ImpactPos = v3PickedNormal = {};
     pickAttr = nullptr;

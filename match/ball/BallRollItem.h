@@ -6,7 +6,7 @@
 // until the ball stops, or until it meets a wall (VisCollision), where the segment ends and the path
 // starts another in the reflected direction.
 class BallRollItem {
-public:
+  public:
     BallRollItem() = default;
 
     void Initialize();
@@ -26,15 +26,21 @@ public:
     bool CheckImpactWallbyIntersect(float fTempImpactTime, engine::Vector3& v3ImpactPos, float& fLRDegree,
                                     float& fImpactTime);
     // Heading (degrees) after meeting a wall; a fence sends the ball off nearly along its normal.
-    static float CalcReflectDir(engine::Vector3 v3StartPos, engine::Vector3 v3EndPos, engine::Vector3 v3ImpactPos,
-                                engine::Vector3 v3Normal, MeshAttribute meshAttrib);
-    bool CheckMyTimeRange(float fTime) const { return m_bUse && m_fStartTime <= fTime && fTime <= m_fEndTime; }
-    static bool WorldInterSection(engine::Vector3 v3StartPos, engine::Vector3 v3EndPos, engine::Vector3& v3ImpactPos,
-                                  Attribute*& pickAttr, engine::Vector3& v3PickedNormal);
+    static float CalcReflectDir(engine::Vector3 v3StartPos, engine::Vector3 v3EndPos,
+                                engine::Vector3 v3ImpactPos, engine::Vector3 v3Normal,
+                                MeshAttribute meshAttrib);
+    bool CheckMyTimeRange(float fTime) const {
+        return m_bUse && m_fStartTime <= fTime && fTime <= m_fEndTime;
+    }
+    static bool WorldInterSection(engine::Vector3 v3StartPos, engine::Vector3 v3EndPos,
+                                  engine::Vector3& v3ImpactPos, Attribute*& pickAttr,
+                                  engine::Vector3& v3PickedNormal);
     static float TriangleXDist(engine::Vector3 a, engine::Vector3 b);
     static float TriangleYDist(engine::Vector3 a, engine::Vector3 b);
     float CalcVelocity2Force(float fVelocity) const { return m_fMass * fVelocity; }
-    void SetAcceleration(float fAccel, float calcForce) { m_fAcceleration = fAccel > calcForce ? fAccel : calcForce; }
+    void SetAcceleration(float fAccel, float calcForce) {
+        m_fAcceleration = fAccel > calcForce ? fAccel : calcForce;
+    }
 
     void SetMass(float m) { m_fMass = m; }
     void SetRotate(engine::Quaternion q) { m_Rotate = q; }

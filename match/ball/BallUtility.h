@@ -6,7 +6,7 @@ namespace Zelt {
 
 // The foul judgement of a computed path.
 class BallUtility {
-public:
+  public:
     // True when the path is a foul ball: it first lands behind home plate, or its judging point is
     // not strictly inside the fair wedge z > |x|. The judging point is the end of flight segment
     // checkBoundIdx, or for a negative index where the ball is when it has covered the distance of

@@ -75,6 +75,6 @@ struct EnumNames<SliceBattedBallData> {
 // logs "[TBL] {0} : data({1}) add failed!". Destroy keeps the values.
 class SliceBattedBallTBL
     : public EnumArrayTable<SliceBattedBallTBL, SliceBattedBallData, float, ArrayFill::ByCell> {
-public:
+  public:
     static constexpr TableInfo info{"SliceBattedBallTBL", "TBL", "SliceBattedBall"};
 };

@@ -8,7 +8,8 @@
 
 engine::GameObject* StadiumCollision::Load(std::string_view assetName) {
     return engine::ColliderScene::Load(
-        assetName, [assetName](engine::GameObject& object, const engine::ColliderScene::Properties& properties) {
+        assetName,
+        [assetName](engine::GameObject& object, const engine::ColliderScene::Properties& properties) {
             auto kind = properties.find("attribute");
             if (kind == properties.end()) return;
             std::optional<MeshAttribute> attribute = ParseEnum<MeshAttribute>(kind->second);
@@ -20,6 +21,7 @@ engine::GameObject* StadiumCollision::Load(std::string_view assetName) {
             auto* component = object.AddComponent<Attribute>();
             component->m_MeshAttrib = *attribute;
             auto target = properties.find("targetID");
-            if (target != properties.end()) component->targetID = NumberText::ParseInt(target->second).value_or(0);
+            if (target != properties.end())
+                component->targetID = NumberText::ParseInt(target->second).value_or(0);
         });
 }

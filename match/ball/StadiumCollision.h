@@ -8,7 +8,7 @@ class GameObject;
 // The stadium's colliders from a collider-scene asset (see engine::ColliderScene), each object given
 // the Attribute its properties name: "attribute" (a MeshAttribute member) and "targetID".
 class StadiumCollision {
-public:
+  public:
     // The park the match plays in.
     static constexpr std::string_view kRegulation = "Stadium/Regulation";
 

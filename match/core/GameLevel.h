@@ -6,7 +6,7 @@ enum class GameLevel { VeryEasy = 0, Easy = 1, Normal = 2, Hard = 3, VeryHard = 
 
 template <>
 struct EnumNames<GameLevel> {
-    static constexpr EnumName<GameLevel> entries[] = {{GameLevel::VeryEasy, "VeryEasy"}, {GameLevel::Easy, "Easy"},
-                                                      {GameLevel::Normal, "Normal"},     {GameLevel::Hard, "Hard"},
-                                                      {GameLevel::VeryHard, "VeryHard"}, {GameLevel::Max, "Max"}};
+    static constexpr EnumName<GameLevel> entries[] = {
+        {GameLevel::VeryEasy, "VeryEasy"}, {GameLevel::Easy, "Easy"},         {GameLevel::Normal, "Normal"},
+        {GameLevel::Hard, "Hard"},         {GameLevel::VeryHard, "VeryHard"}, {GameLevel::Max, "Max"}};
 };

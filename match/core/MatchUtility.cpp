@@ -13,14 +13,16 @@ bool MatchUtility::BallOutSide(engine::Vector3 pos) {
 
 bool MatchUtility::IsBallCollideToObject(int ObjectMask, engine::Vector3 startPos, engine::Vector3 endPos,
                                          engine::Vector3& collisionPos, engine::GameObject*& pickObj,
-                                         Attribute*& pickAttr, engine::Vector3& v3PickedNormal, bool CheckSphere) {
+                                         Attribute*& pickAttr, engine::Vector3& v3PickedNormal,
+                                         bool CheckSphere) {
     collisionPos = v3PickedNormal = {};
     pickObj = nullptr;
     pickAttr = nullptr;
     engine::Vector3 d = endPos - startPos;
     engine::RaycastHit hit;
-    bool met = CheckSphere ? engine::Physics::SphereCast(startPos, kBallRadius, d, hit, d.magnitude(), ObjectMask)
-                           : engine::Physics::Raycast(startPos, d, hit, d.magnitude(), ObjectMask);
+    bool met = CheckSphere
+                   ? engine::Physics::SphereCast(startPos, kBallRadius, d, hit, d.magnitude(), ObjectMask)
+                   : engine::Physics::Raycast(startPos, d, hit, d.magnitude(), ObjectMask);
     if (!met || !hit.gameObject()) return false;
     collisionPos = hit.point;
     pickObj = hit.gameObject();

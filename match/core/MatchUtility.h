@@ -8,7 +8,7 @@ class Attribute;
 
 // Match-wide helpers over the stadium's colliders.
 class MatchUtility {
-public:
+  public:
     // Radius of the ball for sphere casts.
     static constexpr float kBallRadius = 0.077f;
 
@@ -20,5 +20,6 @@ public:
     // Attribute (null when it has none) and normal; otherwise false with zero vectors and nulls.
     static bool IsBallCollideToObject(int ObjectMask, engine::Vector3 startPos, engine::Vector3 endPos,
                                       engine::Vector3& collisionPos, engine::GameObject*& pickObj,
-                                      Attribute*& pickAttr, engine::Vector3& v3PickedNormal, bool CheckSphere);
+                                      Attribute*& pickAttr, engine::Vector3& v3PickedNormal,
+                                      bool CheckSphere);
 };

@@ -11,7 +11,7 @@ enum class MBaseType { None = 0, Base1 = 1, Base2 = 2, Base3 = 3, BaseH = 4, Rel
 template <>
 struct EnumNames<Zelt::Mechanism::MBaseType> {
     using T = Zelt::Mechanism::MBaseType;
-    static constexpr EnumName<T> entries[] = {{T::None, "None"},   {T::Base1, "Base1"},   {T::Base2, "Base2"},
-                                              {T::Base3, "Base3"}, {T::BaseH, "BaseH"},   {T::Relay, "Relay"},
+    static constexpr EnumName<T> entries[] = {{T::None, "None"},     {T::Base1, "Base1"}, {T::Base2, "Base2"},
+                                              {T::Base3, "Base3"},   {T::BaseH, "BaseH"}, {T::Relay, "Relay"},
                                               {T::CutMan, "CutMan"}, {T::Max, "Max"}};
 };

@@ -7,10 +7,14 @@ namespace Zelt::Mechanism {
 
 engine::Vector3 Utility::GetBasePos(MBaseType nBase) {
     switch (nBase) {
-        case MBaseType::Base1: return {19.1f, 0.0f, 19.4f};
-        case MBaseType::Base2: return {0.0f, 0.0f, 38.5f};
-        case MBaseType::Base3: return {-19.1f, 0.0f, 19.4f};
-        default: return {};
+        case MBaseType::Base1:
+            return {19.1f, 0.0f, 19.4f};
+        case MBaseType::Base2:
+            return {0.0f, 0.0f, 38.5f};
+        case MBaseType::Base3:
+            return {-19.1f, 0.0f, 19.4f};
+        default:
+            return {};
     }
 }
 

@@ -6,7 +6,7 @@ namespace Zelt::Mechanism {
 
 // Field geometry the simulation shares.
 class Utility {
-public:
+  public:
     // Base1 (19.1, 0, 19.4), Base2 (0, 0, 38.5), Base3 (-19.1, 0, 19.4); home plate (zero) otherwise.
     static engine::Vector3 GetBasePos(MBaseType nBase);
     // True when pos lies on the open field: nothing on VisCollision between centre field

@@ -17,7 +17,7 @@ using engine::RaycastHit;
 using engine::Vector3;
 
 class PhysicsTest : public testsupport::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         engine::Resources::AddText(engine::LayerMask::kAssetName, "0 Default\n10 Floor\n13 VisCollision\n");
@@ -165,7 +165,8 @@ TEST_F(PhysicsTest, ColliderScenesBuildObjectsAndSkipBadEntries) {
     EXPECT_EQ(log.Count("Park.json: object"), 3);
     EXPECT_TRUE(log.Contains("unknown layer \"Space\""));
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100.0f, engine::LayerMask::GetMask({"VisCollision"})));
+    ASSERT_TRUE(
+        Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100.0f, engine::LayerMask::GetMask({"VisCollision"})));
     EXPECT_EQ(hit.gameObject()->name(), "Wall");
     EXPECT_NEAR(hit.point.z, 49.5f, 1e-4f);
     EXPECT_EQ(engine::ColliderScene::LoadText("Broken", "{\"objects\": 3}"), nullptr);

@@ -10,7 +10,7 @@ using engine::Vector3;
 using R = ObjectReportType;
 
 class BallPath : public BallWorld {
-protected:
+  protected:
     // Steps the path to its end in steps of dt, collecting the reports.
     void Follow(BallPhysics* ball, float dt) {
         for (int i = 0; i < 10000 && ball->IsActive(); ++i) ball->UpdatePosition(dt);
@@ -231,7 +231,8 @@ TEST_F(BallPath, ABallOffTheWallTopOverTheCheckerIsOverFromItsFirstFlight) {
     for (float v = 40.0f; v < 48.0f && !found; v += 0.05f) {
         ASSERT_TRUE(Launch(ball, v, 28.0f));
         const BallBounceItem* s = ball->GetBallBounceItem(0);
-        found = s->GetImapctMeshAttribute() == MeshAttribute::HD_Cement && ball->GetBallBounceItem(1)->IsOverFence();
+        found = s->GetImapctMeshAttribute() == MeshAttribute::HD_Cement &&
+                ball->GetBallBounceItem(1)->IsOverFence();
     }
     ASSERT_TRUE(found);
     EXPECT_TRUE(ball->GetBallBounceItem(0)->IsOverFence());

@@ -34,8 +34,8 @@ TEST_F(BallTables, SliceConstantsComeFromTheFirstLine) {
 }
 
 TEST_F(BallTables, SliceEdges) {
-    const float values[28] = {10, 45, 20, -10, 0.6f, 0.9f, 0.3f, -40, 0, 40, 1, 0.2f, 0.8f, 450,
-                              330, 150, 0.7f, 1, 0.5f, 260, 150, 0.2f, 360, 260, 0.4f, 460, 360, 0.6f};
+    const float values[28] = {10,  45,  20,   -10, 0.6f, 0.9f, 0.3f, -40,  0,   40,  1,    0.2f, 0.8f, 450,
+                              330, 150, 0.7f, 1,   0.5f, 260,  150,  0.2f, 360, 260, 0.4f, 460,  360,  0.6f};
     for (int i = 0; i < 28; ++i) SliceBattedBallTBL::Inst().AddData(i, values[i]);
     // At the base elevation the lower band gives the base ratio; base speed and heading too.
     EXPECT_FLOAT_EQ(BallPhysicsUtil::CalculateHitBallSliceValue(20, 0, 330, false), 10 * 0.9f * 1 * 0.2f);

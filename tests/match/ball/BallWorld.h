@@ -14,10 +14,10 @@
 // Small collision worlds for the ball path: the game's layer names, the path constants filled by
 // hand, and helpers that place ground, walls, the home-run checker and the mound.
 class BallWorld : public testsupport::WorldTest {
-protected:
+  protected:
     struct Constants {
-        float keep = 0.99998f, minPower = 0.35f, maxPower = 0.9f, firstX = 1.2f, laterX = 1.1f, steepness = 1.2f,
-              throwDecrease = 6.0f, infieldFlyTime = 2.0f;
+        float keep = 0.99998f, minPower = 0.35f, maxPower = 0.9f, firstX = 1.2f, laterX = 1.1f,
+              steepness = 1.2f, throwDecrease = 6.0f, infieldFlyTime = 2.0f;
     };
 
     void SetUp() override {
@@ -33,7 +33,8 @@ protected:
     }
 
     static void SetConstants(const Constants& c) {
-        const float values[] = {c.keep, c.minPower, c.maxPower, c.firstX, c.laterX, c.steepness, c.throwDecrease};
+        const float values[] = {c.keep,   c.minPower,  c.maxPower,     c.firstX,
+                                c.laterX, c.steepness, c.throwDecrease};
         for (int i = 0; i < 7; ++i) BallPhysicsConstantsTBL::Inst().AddData(i, values[i]);
         AIDefenseConstTBL::Inst().AddData(static_cast<int>(AIDefenseConstantsType::INFIELDFLY_CALL_TIME),
                                           c.infieldFlyTime);
@@ -46,11 +47,13 @@ protected:
         return object;
     }
     static void Ground() {
-        Surface("Ground", 10, MeshAttribute::NN_Normal)->AddComponent<engine::PlaneCollider>()->SetSize({1000, 1000});
+        Surface("Ground", 10, MeshAttribute::NN_Normal)
+            ->AddComponent<engine::PlaneCollider>()
+            ->SetSize({1000, 1000});
     }
     // A wall across +z at distance z, of the given height, 200 m wide.
-    static engine::GameObject* WallAt(float z, float height, MeshAttribute attribute = MeshAttribute::FS_Fence,
-                                      int layer = 13) {
+    static engine::GameObject* WallAt(float z, float height,
+                                      MeshAttribute attribute = MeshAttribute::FS_Fence, int layer = 13) {
         engine::GameObject* wall = Surface("Wall", layer, attribute);
         wall->transform()->SetPosition({0, height * 0.5f, z + 0.25f});
         wall->AddComponent<engine::BoxCollider>()->SetSize({200, height, 0.5f});
@@ -71,7 +74,8 @@ protected:
         return ball;
     }
     static float GameForce(float speed) {
-        return speed * BallPhysicsUtil::cfBallMass * BallPhysicsUtil::cfUnitForce / BallPhysicsUtil::cfUnitConvertForce;
+        return speed * BallPhysicsUtil::cfBallMass * BallPhysicsUtil::cfUnitForce /
+               BallPhysicsUtil::cfUnitConvertForce;
     }
     static bool Launch(BallPhysics* ball, float speed, float elevation, float heading = 0.0f,
                        engine::Vector3 start = {0, 1, 0}, bool throwBall = false) {

@@ -2,9 +2,9 @@
 
 #include "BallWorld.h"
 #include "match/ball/BallDataTBL.h"
+#include "match/ball/BallUtility.h"
 #include "match/ball/SliceBattedBallTBL.h"
 #include "match/ball/StadiumCollision.h"
-#include "match/ball/BallUtility.h"
 #include "match/sim/Utility.h"
 #include "startup/AssetLoader.h"
 #include "tables/AIPlayTBL.h"
@@ -17,7 +17,7 @@ namespace {
 
 // The shipped tables, layer names and stadium, as the match reads them.
 class ShippedContent : public BallWorld {
-protected:
+  protected:
     void SetUp() override {
         BallWorld::SetUp();
         engine::Resources::RemoveText(engine::LayerMask::kAssetName);
@@ -38,15 +38,17 @@ TEST_F(ShippedContent, EveryBallTableLoadsFromTheMatchGroup) {
     engine::LogCapture log;
     TableRegister::OnMatchTBLs();
     TableManager::Inst().Initialize();
-    for (const char* name : {"BallDataTBL(0)", "DefaultDefenderTBL(28)", "AddDefenderTBL(46)", "AIPlayTBL(17)",
-                             "AIDefenseConstTBL(128)", "SliceBattedBallTBL(28)", "BallPhysicsConstants (7)"})
+    for (const char* name :
+         {"BallDataTBL(0)", "DefaultDefenderTBL(28)", "AddDefenderTBL(46)", "AIPlayTBL(17)",
+          "AIDefenseConstTBL(128)", "SliceBattedBallTBL(28)", "BallPhysicsConstants (7)"})
         EXPECT_TRUE(log.Contains(std::string("[TBL] Table initialize success! : ") + name)) << name;
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[TBL]"));
 }
 
 TEST_F(ShippedContent, LayerNamesAreTheGameLayers) {
     EXPECT_EQ(BallPhysicsUtil::MakeLayer(GameObjectLayer::VisCollision), 8192);
-    EXPECT_EQ(BallPhysicsUtil::MakeLayer(GameObjectLayer::Floor, GameObjectLayer::Floor_Mound), (1 << 10) | (1 << 16));
+    EXPECT_EQ(BallPhysicsUtil::MakeLayer(GameObjectLayer::Floor, GameObjectLayer::Floor_Mound),
+              (1 << 10) | (1 << 16));
     EXPECT_EQ(BallPhysicsUtil::MakeLayer(GameObjectLayer::InvCollision), 1 << 12);
 }
 
@@ -58,7 +60,9 @@ TEST_F(ShippedContent, LayerNamesAreTheGameLayers) {
 TEST_F(ShippedContent, BattedBallsCarryLikeRealOnes) {
     Ground();
     BallPhysics* ball = Ball();
-    struct Case { float speed, elevation, carry, tolerance; };
+    struct Case {
+        float speed, elevation, carry, tolerance;
+    };
     const Case cases[] = {{44.7f, 28, 122, 0.05f}, {42.5f, 25, 113, 0.07f}, {40.2f, 30, 107, 0.05f},
                           {46.9f, 30, 128, 0.06f}, {42.5f, 15, 88, 0.12f},  {35.8f, 50, 71, 0.21f}};
     for (const Case& c : cases) {
@@ -71,7 +75,9 @@ TEST_F(ShippedContent, BattedBallsCarryLikeRealOnes) {
 TEST_F(ShippedContent, GroundBallsReachTheOutfieldGrassInTime) {
     Ground();
     BallPhysics* ball = Ball();
-    struct Case { float speed, elevation; };
+    struct Case {
+        float speed, elevation;
+    };
     for (Case c : {Case{40, -5}, Case{35, -10}, Case{40, 8}, Case{45, 12}, Case{33, 3}}) {
         ASSERT_TRUE(Launch(ball, c.speed, c.elevation));
         const float t = ball->GetZPosTime(45.0f);
