@@ -1,0 +1,4 @@
+#include "match/presentation/SkillDataManager.h"
+
+// The store holds nothing until the skill tables fill it.
+void SkillDataManager::Destroy() {}

@@ -1,0 +1,35 @@
+#pragma once
+#include <type_traits>
+#include <utility>
+
+#include "tables/KeyedRows.h"
+#include "tables/TableBase.h"
+#include "tables/TableLog.h"
+
+// A table keyed by one field of its rows (`dicData`, enumerated in file order). A repeated key is
+// a data error: the later row is skipped. KeyField names the key, as &EmblemData::id; Derived
+// declares `static constexpr int keyColumn` when the key is not read from column 0 (it only
+// names the column in the error line).
+template <typename Derived, typename Data, auto KeyField>
+class DictionaryTable : public TableBase<Derived> {
+public:
+    using Key = std::remove_cvref_t<decltype(std::declval<Data&>().*KeyField)>;
+    static constexpr int keyColumn = 0;
+
+    KeyedRows<Key, Data> dicData;
+
+    void AddData(TableRow& row, Data&& data) {
+        Key key = data.*KeyField;
+        if (!dicData.Add(key, std::move(data)))
+            row.Fail(Derived::keyColumn, fmt::format("repeated key {0}", key));
+    }
+    void Destroy() override { dicData.clear(); }
+    int count() const { return dicData.size(); }
+
+    // The row of the id, or null with "[TBL] {0} : data({1}) is not exists!".
+    static const Data* GetData(const Key& id) {
+        const Data* data = Derived::Inst().dicData.Find(id);
+        if (!data) TableLog::DataNotExists(Derived::Inst(), id);
+        return data;
+    }
+};

@@ -1,0 +1,71 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "tables/TableBase.h"
+#include "tables/TableLog.h"
+
+// How a fixed array is laid out in its file.
+enum class ArrayFill {
+    ByRow,   // row i gives member i from its column 0; a row past the last member is a data error
+    ByCell,  // cell i of the first row gives member i; further rows are not read
+};
+
+// A fixed array of values indexed by an enumeration (`data`, sized by E::Max). It keeps its values
+// across Destroy and missing files; a reload overwrites them member by member. Derived gives no
+// ParseRow: each value is read as Value (int, float, ...). Derived declares
+// `static constexpr std::string_view lookupWord = "rule"` when misses say "rule" instead of "type".
+template <typename Derived, NamedEnum E, typename Value, ArrayFill Fill,
+          std::size_t N = static_cast<std::size_t>(E::Max)>
+class EnumArrayTable : public TableBase<Derived> {
+public:
+    static constexpr std::string_view lookupWord = "type";
+
+    std::array<Value, N> data{};
+
+    // Sets one member; false when index is outside the array.
+    bool AddData(int index, Value value) {
+        if (index < 0 || static_cast<std::size_t>(index) >= N) return false;
+        data[index] = value;
+        return true;
+    }
+    void Destroy() override {}
+    int count() const { return static_cast<int>(N); }
+
+    // The member's value, or 0 with "[TBL] {0} : type({1}) find failed!" past the array's end.
+    static Value GetData(E type) {
+        const Derived& table = Derived::Inst();
+        if (static_cast<std::size_t>(type) < N) return table.data[static_cast<std::size_t>(type)];
+        TableLog::FindFailed(table, Derived::lookupWord, type);
+        return Value{};
+    }
+
+    void ReadRows(TableReader& reader) {
+        std::vector<std::string_view> cells;
+        if constexpr (Fill == ArrayFill::ByRow) {
+            for (int index = 0; reader.ReadLine(cells); ++index)
+                ReadValue(TableRow(reader.assetName(), reader.lineNumber(), cells), 0, index);
+        } else if (reader.ReadLine(cells)) {
+            TableRow row(reader.assetName(), reader.lineNumber(), cells);
+            for (int index = 0; index < row.count(); ++index) ReadCell(row, index);
+        }
+    }
+
+private:
+    void ReadValue(TableRow&& row, int col, int index) {
+        Value value = row.template Get<Value>(col);
+        if (row.ok() && !AddData(index, value))
+            row.Fail(col, fmt::format("more rows than the {0} members of the array", N));
+        row.LogError();
+    }
+    void ReadCell(TableRow& row, int index) {
+        Value value = row.template Get<Value>(index);
+        if (!row.ok()) {
+            row.LogError("cell skipped");
+            row.ClearError();
+        } else if (!AddData(index, value)) {
+            TableLog::AddFailed(*this, static_cast<E>(index));
+        }
+    }
+};

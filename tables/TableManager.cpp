@@ -1,0 +1,41 @@
+#include "tables/TableManager.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+bool TableManager::Register(ITable* table) {
+    if (!table) return false;
+    if (std::find(lstTable_.begin(), lstTable_.end(), table) != lstTable_.end()) {
+        engine::Log::Error("[TBL] Table is exists! : {0}", table->ToString());
+        return false;
+    }
+    lstTable_.push_back(table);
+    return true;
+}
+
+bool TableManager::Initialize() {
+    // By index: a table may register another while it loads.
+    for (std::size_t i = 0; i < lstTable_.size(); ++i) {
+        ITable* table = lstTable_[i];
+        if (!table) continue;
+        bool loaded = table->Initialize();
+        std::string name = table->ToString();
+        if (loaded)
+            engine::Log::Output("[TBL] Table initialize success! : {0}", name);
+        else
+            engine::Log::Error("[TBL] Table initialize failed! : {0}", name);
+    }
+    return true;
+}
+
+void TableManager::Destroy() {
+    for (ITable*& table : lstTable_) {
+        if (!table) continue;
+        table->Destroy();
+        table = nullptr;
+    }
+    lstTable_.clear();
+}
+
+std::string TableManager::ToString() const { return fmt::format("TableManager({0})", lstTable_.size()); }

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "foundation/Singleton.h"
+#include "tables/ITable.h"
+
+// The registry of every loaded table, in registration order (which is load order).
+class TableManager : public Singleton<TableManager>, public ITable {
+public:
+    // Adds a table. False for no table; false with "[TBL] Table is exists! : {0}" when that table
+    // is registered already.
+    bool Register(ITable* table);
+    // Loads every registered table in order, logging "[TBL] Table initialize success! : {0}" or
+    // the error "[TBL] Table initialize failed! : {0}" for each, and goes on whatever happens.
+    bool Initialize() override;
+    // Empties every registered table and then the registry.
+    void Destroy() override;
+    // "TableManager({0})" with the number of registered tables.
+    std::string ToString() const override;
+    // At least one table registered.
+    bool isValid() const { return !lstTable_.empty(); }
+
+    const std::vector<ITable*>& lstTable() const { return lstTable_; }
+
+private:
+    std::vector<ITable*> lstTable_;
+};

@@ -1,0 +1,26 @@
+#include "tables/TableRegister.h"
+
+#include "tables/CountryTBL.h"
+#include "tables/TableManager.h"
+
+namespace {
+
+void Register(ITable& table) { TableManager::Inst().Register(&table); }
+
+}  // namespace
+
+void TableRegister::OnCommonTBLs() { Register(CountryTBL::Inst()); }
+
+void TableRegister::OnAccountTBLs() {}
+
+void TableRegister::OnTeamTBLs() {}
+
+void TableRegister::OnItemTBLs() {}
+
+void TableRegister::OnLeageuTBLs() {}
+
+void TableRegister::OnEventQuestTBLs() {}
+
+void TableRegister::OnTutorialTBLs() {}
+
+void TableRegister::OnMatchTBLs() {}
