@@ -1,6 +1,23 @@
 #include "tables/TableRegister.h"
 
+#include "match/core/DefaultCommonTBL.h"
+#include "model/PlayerAbilityTBL.h"
+#include "model/PlayerBatterStatTBL.h"
 #include "tables/CountryTBL.h"
+#include "tables/InGameRolePartsActiveTBL.h"
+#include "tables/PlayerContentsPartsActiveTBL.h"
+#include "tables/PlayerCostumePartsItemTBL.h"
+#include "tables/PlayerCostumeTBL.h"
+#include "tables/PlayerDefinePitchTBL.h"
+#include "tables/PlayerDefinePositionTBL.h"
+#include "tables/PlayerKindTBL.h"
+#include "tables/PlayerLevelTBL.h"
+#include "tables/PlayerPitchInfoTBL.h"
+#include "tables/PlayerPitcherStatTBL.h"
+#include "tables/PlayerPositionTBL.h"
+#include "tables/PlayerSkillGroupTBL.h"
+#include "tables/PlayerSpecialMotionTBL.h"
+#include "tables/PlayerTBL.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -9,7 +26,10 @@ void Register(ITable& table) { TableManager::Inst().Register(&table); }
 
 }  // namespace
 
-void TableRegister::OnCommonTBLs() { Register(CountryTBL::Inst()); }
+void TableRegister::OnCommonTBLs() {
+    Register(CountryTBL::Inst());
+    Register(PlayerContentsPartsActiveTBL::Inst());
+}
 
 void TableRegister::OnAccountTBLs() {}
 
@@ -23,4 +43,21 @@ void TableRegister::OnEventQuestTBLs() {}
 
 void TableRegister::OnTutorialTBLs() {}
 
-void TableRegister::OnMatchTBLs() {}
+void TableRegister::OnMatchTBLs() {
+    Register(PlayerTBL::Inst());
+    Register(PlayerKindTBL::Inst());
+    Register(PlayerSkillGroupTBL::Inst());
+    Register(PlayerPitchInfoTBL::Inst());
+    Register(PlayerBatterStatTBL::Inst());
+    Register(PlayerPitcherStatTBL::Inst());
+    Register(PlayerLevelTBL::Inst());
+    Register(PlayerPositionTBL::Inst());
+    Register(PlayerDefinePitchTBL::Inst());
+    Register(PlayerCostumeTBL::Inst());
+    Register(PlayerSpecialMotionTBL::Inst());
+    Register(PlayerDefinePositionTBL::Inst());
+    Register(InGameRolePartsActiveTBL::Inst());
+    Register(PlayerCostumePartsItemTBL::Inst());
+    Register(DefaultCommonTBL::Inst());
+    Register(PlayerAbilityTBL::Inst());
+}
