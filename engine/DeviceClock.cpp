@@ -17,7 +17,8 @@ DateTime SystemLocalNow() {
     std::time_t seconds = system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
-    auto sinceEpoch = duration_cast<duration<int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>>(now.time_since_epoch());
+    auto sinceEpoch =
+        duration_cast<duration<int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>>(now.time_since_epoch());
     return {DateTime::UnixEpochTicks + sinceEpoch.count() + local.tm_gmtoff * TimeSpan::TicksPerSecond};
 }
 

@@ -13,4 +13,6 @@ int GameGlobal::LimitStat(int stat) const {
     return std::min(std::max(stat, static_cast<int>(minStatusLimit())), static_cast<int>(maxStatusLimit()));
 }
 
-float GameGlobal::LimitStat(float stat) const { return std::min(std::max(stat, minStatusLimit()), maxStatusLimit()); }
+float GameGlobal::LimitStat(float stat) const {
+    return std::min(std::max(stat, minStatusLimit()), maxStatusLimit());
+}

@@ -11,7 +11,9 @@ constexpr float MinSeconds = 0.001f;
 
 }  // namespace
 
-InactiveTimer::InactiveTimer() { RegisterMethod("Inactive", [this] { Inactive(); }); }
+InactiveTimer::InactiveTimer() {
+    RegisterMethod("Inactive", [this] { Inactive(); });
+}
 
 InactiveTimer* InactiveTimer::Take(engine::GameObject* go) {
     InactiveTimer* timer = nullptr;
@@ -23,7 +25,8 @@ InactiveTimer* InactiveTimer::Take(engine::GameObject* go) {
     return timer;
 }
 
-bool InactiveTimer::Active(engine::GameObject* go, float fTime, std::function<void()> onEvent, bool cancelforce) {
+bool InactiveTimer::Active(engine::GameObject* go, float fTime, std::function<void()> onEvent,
+                           bool cancelforce) {
     InactiveTimer* timer = Take(go);
     if (!timer) return false;
     if (cancelforce) timer->InvokingCancel();

@@ -49,11 +49,21 @@ public:
     Cards IsNonOpenPlayerList() const { return GetNonaOpen(); }
 
     // Per-roster queries; nothing when no card qualifies.
-    std::optional<Cards> GetRosterPlayers(int roster) const { return InRoster(PlayerBaseList::IsPlayer, roster, true); }
-    std::optional<Cards> GetRosterBatters(int roster) const { return InRoster(PlayerBaseList::IsBatter, roster, true); }
-    std::optional<Cards> GetRosterPitchers(int roster) const { return InRoster(PlayerBaseList::IsPitcher, roster, true); }
-    std::optional<Cards> GetNonRosterPlayers(int roster) const { return InRoster(PlayerBaseList::IsPlayer, roster, false); }
-    std::optional<Cards> GetNonRosterBatters(int roster) const { return InRoster(PlayerBaseList::IsBatter, roster, false); }
+    std::optional<Cards> GetRosterPlayers(int roster) const {
+        return InRoster(PlayerBaseList::IsPlayer, roster, true);
+    }
+    std::optional<Cards> GetRosterBatters(int roster) const {
+        return InRoster(PlayerBaseList::IsBatter, roster, true);
+    }
+    std::optional<Cards> GetRosterPitchers(int roster) const {
+        return InRoster(PlayerBaseList::IsPitcher, roster, true);
+    }
+    std::optional<Cards> GetNonRosterPlayers(int roster) const {
+        return InRoster(PlayerBaseList::IsPlayer, roster, false);
+    }
+    std::optional<Cards> GetNonRosterBatters(int roster) const {
+        return InRoster(PlayerBaseList::IsBatter, roster, false);
+    }
     std::optional<Cards> GetNonRosterPitchers(int roster) const {
         return InRoster(PlayerBaseList::IsPitcher, roster, false);
     }

@@ -15,7 +15,8 @@ PlayerAbilityTBL::Row PlayerAbilityTBL::ParseRow(TableRow& row) {
 }
 
 void PlayerAbilityTBL::AddData(TableRow& row, Row&& data) {
-    if (data.slot < 1 || data.slot > 3) return row.Fail(2, fmt::format("slot {0} is outside 1 to 3", data.slot));
+    if (data.slot < 1 || data.slot > 3)
+        return row.Fail(2, fmt::format("slot {0} is outside 1 to 3", data.slot));
     AbilityData& ability = GetDicData(data.playerTID);
     if (data.kind == static_cast<int>(AbilityType::Good)) {
         ability.goodArray[data.slot - 1] = std::move(data.element);

@@ -86,7 +86,8 @@ int PlayerBase::Status::GetPitchAverage(int pitchTID, Bit32Flag flag) const {
 }
 
 int PlayerBase::Status::GetPitchStat(int pitchTID, PitchStatType type, Bit32Flag flag) const {
-    return LimitStat(Sum(flag, [pitchTID, type](const StatUnit& layer) { return layer.Get(pitchTID, type); }));
+    return LimitStat(
+        Sum(flag, [pitchTID, type](const StatUnit& layer) { return layer.Get(pitchTID, type); }));
 }
 
 int PlayerBase::Status::LimitStat(int stat) const {
@@ -119,7 +120,9 @@ void PlayerBase::Status::RefreshOverall(Bit32Flag flag) {
 
 // --- PlayerBase ---
 
-PlayerBase::PlayerBase(std::shared_ptr<const PlayerData> data) : playerData(std::move(data)) { Constructor(); }
+PlayerBase::PlayerBase(std::shared_ptr<const PlayerData> data) : playerData(std::move(data)) {
+    Constructor();
+}
 
 PlayerBase::PlayerBase(int tid) : PlayerBase(PlayerDataManager::Inst().GetData(tid)) {}
 
@@ -191,7 +194,9 @@ const PlayerKindData* PlayerBase::kindData() {
     return kind_data ? &*kind_data : nullptr;
 }
 
-const PlayerLevelData* PlayerBase::levelData() const { return playerData ? playerData->GetLevelData(level) : nullptr; }
+const PlayerLevelData* PlayerBase::levelData() const {
+    return playerData ? playerData->GetLevelData(level) : nullptr;
+}
 
 void PlayerBase::SetCostumeNo(int no) {
     costumeNo = no;
@@ -201,13 +206,15 @@ void PlayerBase::SetCostumeNo(int no) {
 
 const PlayerCostumeData* PlayerBase::partsData() {
     if (!parts_data)
-        if (const PlayerCostumeData* row = PlayerCostumeTBL::GetData(playerTID(), costumeNo)) parts_data = *row;
+        if (const PlayerCostumeData* row = PlayerCostumeTBL::GetData(playerTID(), costumeNo))
+            parts_data = *row;
     return parts_data ? &*parts_data : nullptr;
 }
 
 int PlayerBase::GetCostumeNo() const {
     if (!costume_Data) return costumeNo;
-    std::shared_ptr<CostumeData> owned = CostumeManager::Inst().FindDic(playerTID(), costume_Data->costumeData.costumeNo);
+    std::shared_ptr<CostumeData> owned =
+        CostumeManager::Inst().FindDic(playerTID(), costume_Data->costumeData.costumeNo);
     if (!owned || (!owned->isInfinify() && owned->expireTime.isExpire())) return 1;
     return owned->costumeData.costumeNo;
 }
@@ -246,7 +253,8 @@ void PlayerBase::InitStatus() {
     table->Reset();
     const PlayerLevelData* row = levelData();
     if (!row) return;
-    for (int i = 0; i < StatUnit::DetailCount; ++i) table->Set(static_cast<PlayerDetailStat>(i), row->detailStats[i]);
+    for (int i = 0; i < StatUnit::DetailCount; ++i)
+        table->Set(static_cast<PlayerDetailStat>(i), row->detailStats[i]);
     for (const PlayerPitchStat& pitch : row->ballStat)
         if (!table->GetPitchStat(pitch.pitchTID)) table->pitchStats.push_back(pitch.Clone());
     for (int i = 0; i < static_cast<int>(StaminaType::Max); ++i)

@@ -110,7 +110,9 @@ public:
     PlayerHand playerHand() const;
     PlayerPitcherHand pitcherHand() const;
     int bodyType() const { return playerData ? playerData->bodyType : 0; }
-    PlayerData::SwingSpeed swingSpeed() const { return playerData ? playerData->swingSpeed : PlayerData::SwingSpeed::None; }
+    PlayerData::SwingSpeed swingSpeed() const {
+        return playerData ? playerData->swingSpeed : PlayerData::SwingSpeed::None;
+    }
     int speechTID() const { return playerData ? playerData->speech : 0; }
     bool isPitcher() const { return playerData && playerData->positionType == PositionType::Pitcher; }
     bool IsPitcher() const { return isPitcher(); }
@@ -172,7 +174,9 @@ public:
     int GetStat(PlayerDetailStat type, Bit32Flag flag) const { return playerStatus->GetStat(type, flag); }
     int GetStat(StaminaType type) const { return playerStatus->GetStat(type, playerStatus->statusFlag()); }
     int GetPitchAverage(int pitchTID) const { return GetPitchAverage(pitchTID, playerStatus->statusFlag()); }
-    int GetPitchAverage(int pitchTID, Bit32Flag flag) const { return playerStatus->GetPitchAverage(pitchTID, flag); }
+    int GetPitchAverage(int pitchTID, Bit32Flag flag) const {
+        return playerStatus->GetPitchAverage(pitchTID, flag);
+    }
     int GetPitchStat(int pitchTID, PitchStatType type) const {
         return GetPitchStat(pitchTID, type, playerStatus->statusFlag());
     }

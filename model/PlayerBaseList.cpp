@@ -5,7 +5,9 @@
 #include "engine/Log.h"
 #include "model/PlayerFactory.h"
 
-PlayerBaseList::PlayerBaseList(int capacity) { pBases.reserve(static_cast<std::size_t>(std::max(25, capacity))); }
+PlayerBaseList::PlayerBaseList(int capacity) {
+    pBases.reserve(static_cast<std::size_t>(std::max(25, capacity)));
+}
 
 std::shared_ptr<PlayerBase> PlayerBaseList::operator[](int index) const {
     return index >= 0 && index < count() ? pBases[index] : nullptr;
@@ -38,7 +40,8 @@ std::shared_ptr<PlayerBase> PlayerBaseList::Build(int playerTID) {
 }
 
 std::shared_ptr<PlayerBase> PlayerBaseList::Remove(int playerTID) {
-    auto it = std::find_if(pBases.begin(), pBases.end(), [playerTID](const auto& c) { return c->playerTID() == playerTID; });
+    auto it = std::find_if(pBases.begin(), pBases.end(),
+                           [playerTID](const auto& c) { return c->playerTID() == playerTID; });
     if (it == pBases.end()) return nullptr;
     std::shared_ptr<PlayerBase> card = std::move(*it);
     pBases.erase(it);

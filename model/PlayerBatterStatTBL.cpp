@@ -5,9 +5,10 @@ namespace {
 using D = PlayerDetailStat;
 
 constexpr D DetailColumns[] = {
-    D::B_FastBall,   D::B_BreakingBall, D::B_CourceLT,   D::B_CourceRT,      D::B_CourceRB,       D::B_CourceLB,
-    D::B_Power,      D::B_BattingEye,   D::B_Competence, D::B_Lead,          D::R_Speed,          D::B_StealSense,
-    D::D_STABILITY,  D::D_DECISION,     D::D_THROW_SPEED, D::D_THROW_BALANCE, D::R_StaminaBase,
+    D::B_FastBall,      D::B_BreakingBall, D::B_CourceLT,   D::B_CourceRT,   D::B_CourceRB,
+    D::B_CourceLB,      D::B_Power,        D::B_BattingEye, D::B_Competence, D::B_Lead,
+    D::R_Speed,         D::B_StealSense,   D::D_STABILITY,  D::D_DECISION,   D::D_THROW_SPEED,
+    D::D_THROW_BALANCE, D::R_StaminaBase,
 };
 
 }  // namespace

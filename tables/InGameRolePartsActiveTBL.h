@@ -46,5 +46,7 @@ public:
         if (!data) TableLog::DataNotExists(Inst(), tID);
         return data;
     }
-    static const InGameRolePartsActiveData* GetData(E_PLAYER_POSITION role) { return GetData(static_cast<int>(role)); }
+    static const InGameRolePartsActiveData* GetData(E_PLAYER_POSITION role) {
+        return GetData(static_cast<int>(role));
+    }
 };

@@ -35,8 +35,8 @@ struct EnumNames<PartsTypes> {
 template <>
 struct EnumNames<ContentsType> {
     static constexpr EnumName<ContentsType> entries[] = {{ContentsType::None, "None"},
-                                                        {ContentsType::Lobby, "Lobby"},
-                                                        {ContentsType::LevelUp, "LevelUp"},
-                                                        {ContentsType::CardPack, "CardPack"},
-                                                        {ContentsType::Max, "Max"}};
+                                                         {ContentsType::Lobby, "Lobby"},
+                                                         {ContentsType::LevelUp, "LevelUp"},
+                                                         {ContentsType::CardPack, "CardPack"},
+                                                         {ContentsType::Max, "Max"}};
 };

@@ -33,18 +33,18 @@ struct EnumNames<HandType> {
 template <>
 struct EnumNames<KindType> {
     static constexpr EnumName<KindType> entries[] = {
-        {KindType::None, "None"},   {KindType::_4FB, "_4FB"},     {KindType::_2FB, "_2FB"},
-        {KindType::_SNK, "_SNK"},   {KindType::_CUT, "_CUT"},     {KindType::_SLD, "_SLD"},
-        {KindType::_CHG, "_CHG"},   {KindType::_CRV, "_CRV"},     {KindType::_FRK, "_FRK"},
-        {KindType::_SLV, "_SLV"},   {KindType::_K_CRV, "_K_CRV"}, {KindType::_S_CRV, "_S_CRV"},
-        {KindType::_SPL, "_SPL"},   {KindType::_SCR, "_SCR"},     {KindType::_CCH, "_CCH"},
+        {KindType::None, "None"}, {KindType::_4FB, "_4FB"},     {KindType::_2FB, "_2FB"},
+        {KindType::_SNK, "_SNK"}, {KindType::_CUT, "_CUT"},     {KindType::_SLD, "_SLD"},
+        {KindType::_CHG, "_CHG"}, {KindType::_CRV, "_CRV"},     {KindType::_FRK, "_FRK"},
+        {KindType::_SLV, "_SLV"}, {KindType::_K_CRV, "_K_CRV"}, {KindType::_S_CRV, "_S_CRV"},
+        {KindType::_SPL, "_SPL"}, {KindType::_SCR, "_SCR"},     {KindType::_CCH, "_CCH"},
     };
 };
 
 template <>
 struct EnumNames<MotionType> {
     static constexpr EnumName<MotionType> entries[] = {{MotionType::None, "None"},
-                                                      {MotionType::Over, "Over"},
-                                                      {MotionType::Side, "Side"},
-                                                      {MotionType::Under, "Under"}};
+                                                       {MotionType::Over, "Over"},
+                                                       {MotionType::Side, "Side"},
+                                                       {MotionType::Under, "Under"}};
 };

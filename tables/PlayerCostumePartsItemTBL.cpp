@@ -9,7 +9,8 @@ PlayerCostumePartsItemList PlayerCostumePartsItemList::Get(int costume, int leve
     return list;
 }
 
-const PlayerCostumePartsItemData* PlayerCostumePartsItemList::Get(int costume, int level, int partsType) const {
+const PlayerCostumePartsItemData* PlayerCostumePartsItemList::Get(int costume, int level,
+                                                                  int partsType) const {
     for (const PlayerCostumePartsItemData& data : lstData)
         if (data.costumeNo == costume && data.IsRange(level) && data.parts == partsType) return &data;
     return nullptr;
@@ -30,7 +31,8 @@ void PlayerCostumePartsItemTBL::AddData(TableRow&, PlayerCostumePartsItemData&& 
     list.Add(std::move(data));
 }
 
-std::optional<PlayerCostumePartsItemList> PlayerCostumePartsItemTBL::GetData(int tID, int costumeNo, int level) {
+std::optional<PlayerCostumePartsItemList> PlayerCostumePartsItemTBL::GetData(int tID, int costumeNo,
+                                                                             int level) {
     const PlayerCostumePartsItemList* list = Inst().dicDatas.Find(tID);
     if (!list) {
         engine::Log::Warning("[TBL] {0} : data({1}) is not exists!", Inst().ToString(), tID);

@@ -41,7 +41,9 @@ struct PlayerCostumePartsItemList {
     }
     const PlayerCostumePartsItemData* Get(int costumeNo, int level, int partsType) const;
     // The first row of that part, whatever its costume and levels.
-    const PlayerCostumePartsItemData* Get(PartsTypes partsType) const { return Get(static_cast<int>(partsType)); }
+    const PlayerCostumePartsItemData* Get(PartsTypes partsType) const {
+        return Get(static_cast<int>(partsType));
+    }
     const PlayerCostumePartsItemData* Get(int partsType) const;
 };
 
@@ -64,7 +66,8 @@ public:
     static std::optional<PlayerCostumePartsItemList> GetData(int tID, int costumeNo, int level);
     // The first of those rows for the part; null when none.
     static const PlayerCostumePartsItemData* GetData(int tID, int costumeNo, int level, int partsType);
-    static const PlayerCostumePartsItemData* GetData(int tID, int costumeNo, int level, PartsTypes partsType) {
+    static const PlayerCostumePartsItemData* GetData(int tID, int costumeNo, int level,
+                                                     PartsTypes partsType) {
         return GetData(tID, costumeNo, level, static_cast<int>(partsType));
     }
 };

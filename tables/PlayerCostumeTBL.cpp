@@ -11,9 +11,10 @@ const PlayerCostumeData* PlayerCostumeList::Find(int costumeNo) const {
 }
 
 void PlayerCostumeList::Sort() {
-    std::stable_sort(lstData.begin(), lstData.end(), [](const PlayerCostumeData& l, const PlayerCostumeData& r) {
-        return PlayerCostumeData::Compare(l, r) < 0;
-    });
+    std::stable_sort(lstData.begin(), lstData.end(),
+                     [](const PlayerCostumeData& l, const PlayerCostumeData& r) {
+                         return PlayerCostumeData::Compare(l, r) < 0;
+                     });
 }
 
 PlayerCostumeData PlayerCostumeTBL::ParseRow(TableRow& row) {

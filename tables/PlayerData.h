@@ -48,6 +48,7 @@ struct PlayerData {
 template <>
 struct EnumNames<PlayerData::SwingSpeed> {
     using S = PlayerData::SwingSpeed;
-    static constexpr EnumName<S> entries[] = {{S::None, "None"}, {S::VerySlow, "VerySlow"}, {S::Slow, "Slow"},
-                                              {S::Normal, "Normal"}, {S::Fast, "Fast"}, {S::VeryFast, "VeryFast"}};
+    static constexpr EnumName<S> entries[] = {{S::None, "None"}, {S::VerySlow, "VerySlow"},
+                                              {S::Slow, "Slow"}, {S::Normal, "Normal"},
+                                              {S::Fast, "Fast"}, {S::VeryFast, "VeryFast"}};
 };

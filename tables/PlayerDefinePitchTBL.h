@@ -5,7 +5,8 @@
 #include "tables/PlayerDefinePitch.h"
 
 // Every pitch definition by id, in load order.
-class PlayerDefinePitchTBL : public DictionaryTable<PlayerDefinePitchTBL, PlayerDefinePitch, &PlayerDefinePitch::TID> {
+class PlayerDefinePitchTBL
+    : public DictionaryTable<PlayerDefinePitchTBL, PlayerDefinePitch, &PlayerDefinePitch::TID> {
 public:
     static constexpr TableInfo info{"PlayerDefinePitchTBL", "KQ", "PlayerDefinePitch"};
 

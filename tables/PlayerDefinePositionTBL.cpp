@@ -12,9 +12,9 @@ PlayerPosition PlayerDefinePositionTBL::ParsePosition(std::string_view position)
         PlayerPosition position;
     };
     static constexpr Label labels[] = {
-        {"P", PlayerPosition::ePP_P},   {"C", PlayerPosition::ePP_C},     {"1B", PlayerPosition::ePP_1B},
-        {"2B", PlayerPosition::ePP_2B}, {"3B", PlayerPosition::ePP_3B},   {"SS", PlayerPosition::ePP_SS},
-        {"LF", PlayerPosition::ePP_LF}, {"CF", PlayerPosition::ePP_CF},   {"RF", PlayerPosition::ePP_RF},
+        {"P", PlayerPosition::ePP_P},     {"C", PlayerPosition::ePP_C},     {"1B", PlayerPosition::ePP_1B},
+        {"2B", PlayerPosition::ePP_2B},   {"3B", PlayerPosition::ePP_3B},   {"SS", PlayerPosition::ePP_SS},
+        {"LF", PlayerPosition::ePP_LF},   {"CF", PlayerPosition::ePP_CF},   {"RF", PlayerPosition::ePP_RF},
         {"SP", PlayerPosition::ePP_SubP}, {"SB", PlayerPosition::ePP_SubB},
     };
     for (const Label& label : labels)

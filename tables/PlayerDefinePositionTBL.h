@@ -12,8 +12,8 @@ struct PlayerDefinePositionData {
 };
 
 // The field positions by value, and the position helpers lineups use.
-class PlayerDefinePositionTBL
-    : public DictionaryTable<PlayerDefinePositionTBL, PlayerDefinePositionData, &PlayerDefinePositionData::tID> {
+class PlayerDefinePositionTBL : public DictionaryTable<PlayerDefinePositionTBL, PlayerDefinePositionData,
+                                                       &PlayerDefinePositionData::tID> {
 public:
     static constexpr TableInfo info{"PlayerDefinePositionTBL", "KQ", "PlayerDefinePosition"};
 
@@ -21,7 +21,9 @@ public:
 
     // The row, or null with "[TBL] {0} : pos({1}) is not exists!".
     static const PlayerDefinePositionData* GetData(int tID);
-    static const PlayerDefinePositionData* GetData(PlayerPosition pos) { return GetData(static_cast<int>(pos)); }
+    static const PlayerDefinePositionData* GetData(PlayerPosition pos) {
+        return GetData(static_cast<int>(pos));
+    }
 
     // ePP_P and ePP_SubP.
     static bool IsPitcher(PlayerPosition position) {

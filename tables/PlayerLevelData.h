@@ -12,8 +12,8 @@
 struct PlayerLevelData {
     int TID = 0;
     int level = 0;
-    std::string memo;  // every table with a memo column overwrites it; the last loaded wins
-    std::vector<int> position;  // 12 zeroes once the position table names the row, else empty
+    std::string memo;            // every table with a memo column overwrites it; the last loaded wins
+    std::vector<int> position;   // 12 zeroes once the position table names the row, else empty
     int upgrade_need_count = 0;  // tokens from this level to the next
     int upgrade_money_ID = 0;    // a MoneyType value
     int upgrade_money_count = 0;
@@ -22,7 +22,7 @@ struct PlayerLevelData {
     std::array<int, StatUnit::StatCount> stats{};
     std::array<int, StatUnit::DetailCount> detailStats{};
     PlayerStamina stamina;
-    std::vector<int> skill;  // 10 skill ids (0 = empty) once the skill group table names the row
+    std::vector<int> skill;     // 10 skill ids (0 = empty) once the skill group table names the row
     int upgrade_use_count = 0;  // tokens spent on all lower levels
     std::vector<PlayerPitchStat> ballStat;  // in file order
 

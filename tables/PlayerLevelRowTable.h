@@ -29,7 +29,8 @@ public:
 
     template <typename Row>
     void AddData(TableRow& row, Row&& data) {
-        if (data.level < 1) return row.Fail(Derived::levelColumn, fmt::format("level {0} is no level", data.level));
+        if (data.level < 1)
+            return row.Fail(Derived::levelColumn, fmt::format("level {0} is no level", data.level));
         if (Derived::uniqueLevelRows && !seen_.emplace(data.playerTID, data.level).second)
             return row.Fail(Derived::levelColumn,
                             fmt::format("player {0} level {1} is defined twice", data.playerTID, data.level));

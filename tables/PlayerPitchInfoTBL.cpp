@@ -11,10 +11,11 @@ PlayerPitchInfoTBL::Row PlayerPitchInfoTBL::ParseRow(TableRow& row) {
 }
 
 void PlayerPitchInfoTBL::Fill(TableRow& row, PlayerLevelData& levelData, Row&& data) {
-    if (!data.pitch.isValid()) return row.Fail(3, fmt::format("pitch {0} is no pitch id", data.pitch.pitchTID));
+    if (!data.pitch.isValid())
+        return row.Fail(3, fmt::format("pitch {0} is no pitch id", data.pitch.pitchTID));
     if (levelData.GetPitchStat(data.pitch.pitchTID))
-        return row.Fail(3, fmt::format("pitch {0} is given twice for player {1} level {2}", data.pitch.pitchTID,
-                                       data.playerTID, data.level));
+        return row.Fail(3, fmt::format("pitch {0} is given twice for player {1} level {2}",
+                                       data.pitch.pitchTID, data.playerTID, data.level));
     levelData.memo = std::move(data.memo);
     levelData.ballStat.push_back(data.pitch);
 }

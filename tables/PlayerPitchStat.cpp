@@ -2,7 +2,9 @@
 
 #include "tables/PlayerDefinePitchTBL.h"
 
-const PlayerDefinePitch* PlayerPitchStat::pitchData() const { return PlayerDefinePitchTBL::GetData(pitchTID); }
+const PlayerDefinePitch* PlayerPitchStat::pitchData() const {
+    return PlayerDefinePitchTBL::GetData(pitchTID);
+}
 
 KindType PlayerPitchStat::kindType() const {
     const PlayerDefinePitch* data = pitchData();

@@ -5,8 +5,9 @@ namespace {
 using D = PlayerDetailStat;
 using S = StaminaType;
 
-constexpr D DetailColumns[] = {D::R_Speed,         D::D_STABILITY,      D::D_DECISION,       D::D_THROW_SPEED,
-                               D::D_THROW_BALANCE, D::P_Command_Normal, D::P_Command_Crisis, D::R_StaminaBase};
+constexpr D DetailColumns[] = {D::R_Speed,          D::D_STABILITY,     D::D_DECISION,
+                               D::D_THROW_SPEED,    D::D_THROW_BALANCE, D::P_Command_Normal,
+                               D::P_Command_Crisis, D::R_StaminaBase};
 constexpr S StaminaColumns[] = {S::R_StaminaSec,
                                 S::P_StaminaNotExcell,
                                 S::P_StaminaRecovery,
@@ -30,5 +31,6 @@ void PlayerPitcherStatTBL::Fill(TableRow&, PlayerLevelData& levelData, Row&& dat
     levelData.memo = std::move(data.memo);
     levelData.detailStats = {};
     for (int i = 0; i < 8; ++i) levelData.detailStats[static_cast<int>(DetailColumns[i])] = data.details[i];
-    for (int i = 0; i < 6; ++i) levelData.stamina.value[static_cast<int>(StaminaColumns[i])] = data.stamina[i];
+    for (int i = 0; i < 6; ++i)
+        levelData.stamina.value[static_cast<int>(StaminaColumns[i])] = data.stamina[i];
 }

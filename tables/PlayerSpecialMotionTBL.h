@@ -56,12 +56,15 @@ public:
     int count() const { return dicDatas.size(); }
 
     // The player's list, or null (no line).
-    static const PlayerSpecialMotionList* GetDataList(int playerTID) { return Inst().dicDatas.Find(playerTID); }
+    static const PlayerSpecialMotionList* GetDataList(int playerTID) {
+        return Inst().dicDatas.Find(playerTID);
+    }
     // The player's row for the clip, or null; a player without a list is logged.
     static const PlayerSpecialMotionData* GetData(int playerTID, std::string_view swapClip) {
         const PlayerSpecialMotionList* list = GetDataList(playerTID);
         if (!list) {
-            engine::Log::Error("[TBL] {0} : data({1},{2}) is not exists!", Inst().ToString(), playerTID, swapClip);
+            engine::Log::Error("[TBL] {0} : data({1},{2}) is not exists!", Inst().ToString(), playerTID,
+                               swapClip);
             return nullptr;
         }
         return list->Find(swapClip);

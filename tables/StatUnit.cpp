@@ -69,20 +69,30 @@ PlayerStat StatUnit::ConvertToType(PlayerDetailStat detailStat) {
         case D::B_CourceLT:
         case D::B_CourceRT:
         case D::B_CourceRB:
-        case D::B_CourceLB: return PlayerStat::B_Contact;
-        case D::B_Power: return PlayerStat::B_Power;
-        case D::B_BattingEye: return PlayerStat::B_BattingEye;
+        case D::B_CourceLB:
+            return PlayerStat::B_Contact;
+        case D::B_Power:
+            return PlayerStat::B_Power;
+        case D::B_BattingEye:
+            return PlayerStat::B_BattingEye;
         case D::B_Competence:
-        case D::B_Lead: return PlayerStat::B_Catcher;
-        case D::B_StealSense: return PlayerStat::R_Sense;
+        case D::B_Lead:
+            return PlayerStat::B_Catcher;
+        case D::B_StealSense:
+            return PlayerStat::R_Sense;
         case D::P_Command_Normal:
-        case D::P_Command_Crisis: return PlayerStat::P_Mental;
+        case D::P_Command_Crisis:
+            return PlayerStat::P_Mental;
         case D::D_STABILITY:
-        case D::D_DECISION: return PlayerStat::D_Defense;
+        case D::D_DECISION:
+            return PlayerStat::D_Defense;
         case D::D_THROW_SPEED:
-        case D::D_THROW_BALANCE: return PlayerStat::D_Throw;
-        case D::R_StaminaBase: return PlayerStat::R_Stamina;
-        default: return PlayerStat::Max;
+        case D::D_THROW_BALANCE:
+            return PlayerStat::D_Throw;
+        case D::R_StaminaBase:
+            return PlayerStat::R_Stamina;
+        default:
+            return PlayerStat::Max;
     }
 }
 
@@ -95,16 +105,35 @@ int StatUnit::CalcStat(PlayerStat statType) {
     using D = PlayerDetailStat;
     int value = 0;
     switch (statType) {
-        case PlayerStat::B_Contact: value = RoundedMean(CalcContactStat()); break;
-        case PlayerStat::B_Power: value = Detail(D::B_Power); break;
-        case PlayerStat::B_BattingEye: value = Detail(D::B_BattingEye); break;
-        case PlayerStat::B_Catcher: value = PairMean(D::B_Competence, D::B_Lead); break;
-        case PlayerStat::D_Defense: value = PairMean(D::D_STABILITY, D::D_DECISION); break;
-        case PlayerStat::D_Throw: value = PairMean(D::D_THROW_SPEED, D::D_THROW_BALANCE); break;
-        case PlayerStat::R_Sense: value = Detail(D::B_StealSense); break;
-        case PlayerStat::R_Stamina: value = Detail(D::R_StaminaBase); break;
-        case PlayerStat::P_Mental: value = PairMean(D::P_Command_Normal, D::P_Command_Crisis); break;
-        default: return -1;
+        case PlayerStat::B_Contact:
+            value = RoundedMean(CalcContactStat());
+            break;
+        case PlayerStat::B_Power:
+            value = Detail(D::B_Power);
+            break;
+        case PlayerStat::B_BattingEye:
+            value = Detail(D::B_BattingEye);
+            break;
+        case PlayerStat::B_Catcher:
+            value = PairMean(D::B_Competence, D::B_Lead);
+            break;
+        case PlayerStat::D_Defense:
+            value = PairMean(D::D_STABILITY, D::D_DECISION);
+            break;
+        case PlayerStat::D_Throw:
+            value = PairMean(D::D_THROW_SPEED, D::D_THROW_BALANCE);
+            break;
+        case PlayerStat::R_Sense:
+            value = Detail(D::B_StealSense);
+            break;
+        case PlayerStat::R_Stamina:
+            value = Detail(D::R_StaminaBase);
+            break;
+        case PlayerStat::P_Mental:
+            value = PairMean(D::P_Command_Normal, D::P_Command_Crisis);
+            break;
+        default:
+            return -1;
     }
     stats[static_cast<int>(statType)] = value;
     return value;
@@ -141,7 +170,9 @@ PlayerPitchStat& StatUnit::GetOrAddPitch(int pitchTID) {
 
 void StatUnit::Set(int pitchTID, int value) { GetOrAddPitch(pitchTID).stats.fill(value); }
 
-void StatUnit::Set(int pitchTID, PitchStatType statType, int value) { GetOrAddPitch(pitchTID)[statType] = value; }
+void StatUnit::Set(int pitchTID, PitchStatType statType, int value) {
+    GetOrAddPitch(pitchTID)[statType] = value;
+}
 
 void StatUnit::Set(PitchStatType statType, int value) {
     for (PlayerPitchStat& pitch : pitchStats)

@@ -76,11 +76,11 @@ struct EnumNames<PlayerDetailStat> {
 template <>
 struct EnumNames<PlayerStat> {
     static constexpr EnumName<PlayerStat> entries[] = {
-        {PlayerStat::B_Contact, "B_Contact"},   {PlayerStat::B_Power, "B_Power"},
+        {PlayerStat::B_Contact, "B_Contact"},       {PlayerStat::B_Power, "B_Power"},
         {PlayerStat::B_BattingEye, "B_BattingEye"}, {PlayerStat::B_Catcher, "B_Catcher"},
-        {PlayerStat::D_Defense, "D_Defense"},   {PlayerStat::D_Throw, "D_Throw"},
-        {PlayerStat::R_Sense, "R_Sense"},       {PlayerStat::R_Stamina, "R_Stamina"},
-        {PlayerStat::P_Mental, "P_Mental"},     {PlayerStat::Max, "Max"},
+        {PlayerStat::D_Defense, "D_Defense"},       {PlayerStat::D_Throw, "D_Throw"},
+        {PlayerStat::R_Sense, "R_Sense"},           {PlayerStat::R_Stamina, "R_Stamina"},
+        {PlayerStat::P_Mental, "P_Mental"},         {PlayerStat::Max, "Max"},
     };
 };
 

@@ -23,7 +23,8 @@ struct PartsActiveData {
     }
     // Appends the row's part only when it belongs to this player and screen.
     void AddData(const AddPartsActiveData& data) {
-        if (data.playerTID == playerTID && data.contentsType == contentsType) activeParts.push_back(data.activeParts);
+        if (data.playerTID == playerTID && data.contentsType == contentsType)
+            activeParts.push_back(data.activeParts);
     }
 };
 

@@ -112,7 +112,8 @@ class InactiveTimerTest : public testsupport::WorldTest {};
 TEST_F(InactiveTimerTest, HidesAfterTheMinimumDelayAndCallsBackOnce) {
     engine::GameObject* go = engine::GameObject::Create("popup");
     int calls = 0;
-    ASSERT_TRUE(InactiveTimer::Active(go, 0.0f, [&] { ++calls; }, false));
+    ASSERT_TRUE(InactiveTimer::Active(
+        go, 0.0f, [&] { ++calls; }, false));
     EXPECT_FLOAT_EQ(go->GetComponent<InactiveTimer>()->seconds, 0.001f);
     Frames(2);
     EXPECT_FALSE(go->activeSelf());
@@ -127,7 +128,8 @@ TEST_F(InactiveTimerTest, BreakHidesAtOnceAndTheLaterCallDoesNotCallBackAgain) {
     engine::GameObject* go = engine::GameObject::Create("effect");
     EXPECT_FALSE(InactiveTimer::Break(go));
     int calls = 0;
-    InactiveTimer::Active(go, 0.5f, [&] { ++calls; }, true);
+    InactiveTimer::Active(
+        go, 0.5f, [&] { ++calls; }, true);
     EXPECT_TRUE(InactiveTimer::Break(go));
     EXPECT_FALSE(go->activeSelf());
     EXPECT_EQ(calls, 1);

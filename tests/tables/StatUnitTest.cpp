@@ -25,10 +25,10 @@ TEST(StatUnit, DerivedStatsRoundTheSinglePrecisionMeanHalfAwayFromZero) {
         int expected;
     };
     const Case cases[] = {
-        {{{D::B_FastBall, 50}}, S::B_Contact, 8},                       // 8.33
-        {{{D::B_FastBall, 50}, {D::B_CourceLB, 1}}, S::B_Contact, 9},   // 8.5
+        {{{D::B_FastBall, 50}}, S::B_Contact, 8},                      // 8.33
+        {{{D::B_FastBall, 50}, {D::B_CourceLB, 1}}, S::B_Contact, 9},  // 8.5
         {{{D::B_FastBall, -50}, {D::B_CourceLB, -1}}, S::B_Contact, -9},
-        {{{D::B_Competence, 61}, {D::B_Lead, 62}}, S::B_Catcher, 62},   // 61.5
+        {{{D::B_Competence, 61}, {D::B_Lead, 62}}, S::B_Catcher, 62},  // 61.5
         {{{D::B_Competence, 61}, {D::B_Lead, 61}}, S::B_Catcher, 61},
         {{{D::D_STABILITY, 70}, {D::D_DECISION, 75}}, S::D_Defense, 73},
         {{{D::D_THROW_SPEED, -3}, {D::D_THROW_BALANCE, 0}}, S::D_Throw, -2},
