@@ -51,7 +51,7 @@ void TableRegister::OnEventQuestTBLs() {}
 void TableRegister::OnTutorialTBLs() {}
 
 void TableRegister::OnMatchTBLs() {
-Register(BallDataTBL::Inst());
+    Register(BallDataTBL::Inst());
     Register(PlayerTBL::Inst());
     Register(PlayerKindTBL::Inst());
     Register(PlayerSkillGroupTBL::Inst());

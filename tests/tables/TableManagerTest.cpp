@@ -64,7 +64,6 @@ TEST_F(TableManagerTest, AppTablesRegisterLoadAndTearDown) {
     EXPECT_TRUE(AppTables::isValid());
     const std::string registered = TableManager::Inst().ToString();
     EXPECT_EQ(CountryTBL::Inst().ToString(), "CountryTBL(1)");
-    const std::string registered = TableManager::Inst().ToString();
     AppTables::Destroy();
     EXPECT_FALSE(AppTables::isValid());
     EXPECT_EQ(TableManager::Inst().ToString(), "TableManager(0)");
