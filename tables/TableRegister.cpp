@@ -1,8 +1,30 @@
 #include "tables/TableRegister.h"
 
+#include "match/ball/BallDataTBL.h"
+#include "match/ball/BallPhysicsConstantsTBL.h"
+#include "match/ball/SliceBattedBallTBL.h"
 #include "match/core/DefaultCommonTBL.h"
+#include "model/PlayerAbilityTBL.h"
+#include "model/PlayerBatterStatTBL.h"
+#include "tables/AIDefenseConstTBL.h"
+#include "tables/AIPlayTBL.h"
+#include "tables/AddDefenderTBL.h"
 #include "tables/CountryTBL.h"
+#include "tables/DefaultDefenderTBL.h"
+#include "tables/InGameRolePartsActiveTBL.h"
+#include "tables/PlayerContentsPartsActiveTBL.h"
+#include "tables/PlayerCostumePartsItemTBL.h"
+#include "tables/PlayerCostumeTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
+#include "tables/PlayerDefinePositionTBL.h"
+#include "tables/PlayerKindTBL.h"
+#include "tables/PlayerLevelTBL.h"
+#include "tables/PlayerPitchInfoTBL.h"
+#include "tables/PlayerPitcherStatTBL.h"
+#include "tables/PlayerPositionTBL.h"
+#include "tables/PlayerSkillGroupTBL.h"
+#include "tables/PlayerSpecialMotionTBL.h"
+#include "tables/PlayerTBL.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -11,7 +33,10 @@ void Register(ITable& table) { TableManager::Inst().Register(&table); }
 
 }  // namespace
 
-void TableRegister::OnCommonTBLs() { Register(CountryTBL::Inst()); }
+void TableRegister::OnCommonTBLs() {
+    Register(CountryTBL::Inst());
+    Register(PlayerContentsPartsActiveTBL::Inst());
+}
 
 void TableRegister::OnAccountTBLs() {}
 
@@ -26,6 +51,27 @@ void TableRegister::OnEventQuestTBLs() {}
 void TableRegister::OnTutorialTBLs() {}
 
 void TableRegister::OnMatchTBLs() {
+    Register(BallDataTBL::Inst());
+    Register(PlayerTBL::Inst());
+    Register(PlayerKindTBL::Inst());
+    Register(PlayerSkillGroupTBL::Inst());
+    Register(PlayerPitchInfoTBL::Inst());
+    Register(PlayerBatterStatTBL::Inst());
+    Register(PlayerPitcherStatTBL::Inst());
+    Register(PlayerLevelTBL::Inst());
+    Register(PlayerPositionTBL::Inst());
     Register(PlayerDefinePitchTBL::Inst());
+    Register(PlayerCostumeTBL::Inst());
+    Register(PlayerSpecialMotionTBL::Inst());
+    Register(PlayerDefinePositionTBL::Inst());
+    Register(InGameRolePartsActiveTBL::Inst());
+    Register(PlayerCostumePartsItemTBL::Inst());
     Register(DefaultCommonTBL::Inst());
+    Register(DefaultDefenderTBL::Inst());
+    Register(AddDefenderTBL::Inst());
+    Register(AIPlayTBL::Inst());
+    Register(AIDefenseConstTBL::Inst());
+    Register(SliceBattedBallTBL::Inst());
+    Register(BallPhysicsConstantsTBL::Inst());
+    Register(PlayerAbilityTBL::Inst());
 }

@@ -36,6 +36,8 @@ void SetActive(GameObject* object, bool active) {
 
 BallManager::BallManager() = default;
 BallManager::~BallManager() = default;
+BallManager::BallManager(BallManager&&) noexcept = default;
+BallManager& BallManager::operator=(BallManager&&) noexcept = default;
 
 void BallManager::Initialize() {
     *this = BallManager();

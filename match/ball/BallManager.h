@@ -40,6 +40,8 @@ public:
 
     BallManager();
     ~BallManager();
+    BallManager(BallManager&&) noexcept;
+    BallManager& operator=(BallManager&&) noexcept;
 
     // Finds the ball and its parts, builds the spin and the spline, hides the ball, and takes the
     // pitch distance from the common constants. Leaves the manager fresh when run again.

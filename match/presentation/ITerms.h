@@ -1,7 +1,7 @@
 #pragma once
-#include "tables/PitchTypes.h"
+#include "tables/PitchConditionTypes.h"
 
-// Read access to a set of pitch conditions.
+// Read access to a pitch's conditions.
 class ITerms {
 public:
     virtual ~ITerms() = default;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "TableFixture.h"
 #include "engine/Log.h"
 #include "tables/AppTables.h"
@@ -64,8 +62,8 @@ TEST_F(TableManagerTest, AppTablesRegisterLoadAndTearDown) {
     engine::Resources::AddText("TBL/KQ/Country", "1,100,kr\n");
     EXPECT_TRUE(AppTables::Initialize());
     EXPECT_TRUE(AppTables::isValid());
+    const std::string registered = TableManager::Inst().ToString();
     EXPECT_EQ(CountryTBL::Inst().ToString(), "CountryTBL(1)");
-    std::string registered = TableManager::Inst().ToString();
     AppTables::Destroy();
     EXPECT_FALSE(AppTables::isValid());
     EXPECT_EQ(TableManager::Inst().ToString(), "TableManager(0)");

@@ -1,7 +1,7 @@
 #pragma once
 #include "foundation/EnumNames.h"
 
-// The three conditions that sort the pitches: the throwing hand, the pitch kind and the arm motion.
+// The three conditions that define a pitch: hand, kind and arm motion.
 enum class HandType { None = 0, Right = 1, Left = 2 };
 
 enum class KindType {
@@ -33,11 +33,12 @@ struct EnumNames<HandType> {
 template <>
 struct EnumNames<KindType> {
     static constexpr EnumName<KindType> entries[] = {
-        {KindType::None, "None"},   {KindType::_4FB, "_4FB"},     {KindType::_2FB, "_2FB"},
-        {KindType::_SNK, "_SNK"},   {KindType::_CUT, "_CUT"},     {KindType::_SLD, "_SLD"},
-        {KindType::_CHG, "_CHG"},   {KindType::_CRV, "_CRV"},     {KindType::_FRK, "_FRK"},
-        {KindType::_SLV, "_SLV"},   {KindType::_K_CRV, "_K_CRV"}, {KindType::_S_CRV, "_S_CRV"},
-        {KindType::_SPL, "_SPL"},   {KindType::_SCR, "_SCR"},     {KindType::_CCH, "_CCH"}};
+        {KindType::None, "None"}, {KindType::_4FB, "_4FB"},     {KindType::_2FB, "_2FB"},
+        {KindType::_SNK, "_SNK"}, {KindType::_CUT, "_CUT"},     {KindType::_SLD, "_SLD"},
+        {KindType::_CHG, "_CHG"}, {KindType::_CRV, "_CRV"},     {KindType::_FRK, "_FRK"},
+        {KindType::_SLV, "_SLV"}, {KindType::_K_CRV, "_K_CRV"}, {KindType::_S_CRV, "_S_CRV"},
+        {KindType::_SPL, "_SPL"}, {KindType::_SCR, "_SCR"},     {KindType::_CCH, "_CCH"},
+    };
 };
 
 template <>
