@@ -1,6 +1,7 @@
 #pragma once
 #include <compare>
 #include <cstdint>
+#include <string>
 
 #include "engine/TimeSpan.h"
 
@@ -25,6 +26,9 @@ struct DateTime {
         return {ticks + span.ticks};
     }
     constexpr TimeSpan operator-(DateTime other) const { return {ticks - other.ticks}; }
+
+    // "yyyy-MM-dd HH:mm:ss".
+    std::string ToString() const;
 
     constexpr bool operator==(const DateTime&) const = default;
     constexpr auto operator<=>(const DateTime&) const = default;

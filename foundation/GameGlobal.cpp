@@ -3,27 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 
 #include "engine/Application.h"
+#include "engine/DeviceClock.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SystemInfo.h"
 #include "match/core/DefaultCommonTBL.h"
-
-namespace {
-
-std::string LocalTimeText() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
-
-}  // namespace
 
 void GameGlobal::Initialize() {
     swingHitTiming_ = 0.055f;
@@ -58,7 +44,7 @@ std::string GameGlobal::GetDeviceID() {
 
 void GameGlobal::LogFile(std::string_view logString) {
     auto path = engine::Application::persistentDataPath() / "GameLog.txt";
-    std::string line = fmt::format("{0}, {1}\n", LocalTimeText(), logString);
+    std::string line = fmt::format("{0}, {1}\n", engine::DeviceClock::Now().ToString(), logString);
     if (!engine::Files::Append(path, line))
         engine::Log::Warning("[GameLog] could not append to {0}; the line is dropped", path.string());
 }

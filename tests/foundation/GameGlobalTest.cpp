@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/DeviceClock.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SystemInfo.h"
@@ -70,11 +70,15 @@ TEST(GameGlobalDevice, DeviceIdIsProductAndIdentifierCutTo64) {
 
 TEST(GameGlobalLog, LinesAreAppendedWithTheLocalTime) {
     testsupport::TempDataDir dir;
+    // 2024-03-09 07:05:02.5 local time.
+    engine::DateTime now{638455647025000000};
+    engine::DeviceClock::SetSource([&now] { return now; });
     GameGlobal::Inst().LogFile("first");
+    now = now + engine::TimeSpan{engine::TimeSpan::TicksPerDay * 300};
     GameGlobal::Inst().LogFile("second");
-    std::string text = engine::Files::ReadAll(dir.path() / "GameLog.txt").value_or("");
-    std::regex lines(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d, first\n\d{4}-\d\d-\d\d \d\d:\d\d:\d\d, second\n)");
-    EXPECT_TRUE(std::regex_match(text, lines)) << text;
+    engine::DeviceClock::SetSource(nullptr);
+    EXPECT_EQ(engine::Files::ReadAll(dir.path() / "GameLog.txt").value_or(""),
+              "2024-03-09 07:05:02, first\n2025-01-03 07:05:02, second\n");
 }
 
 TEST(GameGlobalLog, AFailedWriteIsDroppedWithAWarning) {
