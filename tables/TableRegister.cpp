@@ -1,6 +1,8 @@
 #include "tables/TableRegister.h"
 
 #include "tables/CountryTBL.h"
+#include "tables/LanguageTBL.h"
+#include "tables/StringTBL.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -9,7 +11,11 @@ void Register(ITable& table) { TableManager::Inst().Register(&table); }
 
 }  // namespace
 
-void TableRegister::OnCommonTBLs() { Register(CountryTBL::Inst()); }
+void TableRegister::OnCommonTBLs() {
+    Register(StringTBL::Inst());
+    Register(CountryTBL::Inst());
+    Register(LanguageTBL::Inst());
+}
 
 void TableRegister::OnAccountTBLs() {}
 
