@@ -1,5 +1,7 @@
 #include "tables/TableRegister.h"
 
+#include "match/presentation/SoundGroupTBL.h"
+#include "match/presentation/SoundListTBL.h"
 #include "tables/CountryTBL.h"
 #include "tables/LanguageTBL.h"
 #include "tables/StringTBL.h"
@@ -29,4 +31,7 @@ void TableRegister::OnEventQuestTBLs() {}
 
 void TableRegister::OnTutorialTBLs() {}
 
-void TableRegister::OnMatchTBLs() {}
+void TableRegister::OnMatchTBLs() {
+    Register(SoundGroupTBL::Inst());
+    Register(SoundListTBL::Inst());
+}
