@@ -1,15 +1,87 @@
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
+#include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "foundation/AppData.h"
+#include "foundation/AppMaster.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: baseball [options]\n"
+    "\n"
+    "Runs the game headless on its built-in content: brings up the app root, loads every\n"
+    "table and manager, steps a few frames and exits.\n"
+    "\n"
+    "options:\n"
+    "  --data-dir DIR     persistent data folder (settings, GameLog.txt)\n"
+    "  --content-dir DIR  built-in content folder (default: the source tree's content/)\n"
+    "  --frames N         frames to step after start-up (default 10)\n"
+    "  --quiet            print only warnings and errors\n"
+    "  --help             this text\n";
+
+struct Options {
+    int frames = 10;
+    bool quiet = false;
+};
+
+bool ParseInt(std::string_view text, int& out) {
+    char* end = nullptr;
+    std::string s(text);
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || *end != '\0' || v < 0 || v > 1'000'000) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+// Returns the exit code to stop with, or -1 to run.
+int ParseArgs(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("baseball: runs the game headless on its built-in content.");
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
             return 0;
+        } else if (arg == "--quiet") {
+            options.quiet = true;
+        } else if (arg == "--data-dir" && value(v)) {
+            engine::Application::SetPersistentDataPath(std::string(v));
+        } else if (arg == "--content-dir" && value(v)) {
+            engine::Resources::SetContentRoot(std::string(v));
+        } else if (arg == "--frames" && value(v) && ParseInt(v, options.frames)) {
+        } else {
+            std::fprintf(stderr, "baseball: bad option %.*s\n\n%s", static_cast<int>(arg.size()), arg.data(), kUsage);
+            return 2;
         }
     }
-    engine::Log::Output("baseball: starting");
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (int code = ParseArgs(argc, argv, options); code >= 0) return code;
+    if (options.quiet) engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    engine::Application::SetPlatform(engine::RuntimePlatform::Headless);
+
+    AppMaster::appMgr();
+    AppMaster::Initialize();
+    AppData::Initialize();
+    for (int i = 0; i < options.frames; ++i) engine::Engine::Step(1.0 / 60.0);
+    engine::Log::Output("baseball: app root up, {0} frames stepped", options.frames);
+
+    AppData::Destroy();
+    engine::Engine::Quit();
     return 0;
 }

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/Routine.h"
+
+class g_AppManager;
+
+// Owner of the app root: the persistent "[App]" object, the first configuration and the back key.
+class AppMaster {
+public:
+    // The root's component; the first use (or the first after the root was destroyed) creates
+    // "[App]" and keeps it across scene loads.
+    static g_AppManager* appMgr();
+    static void Initialize();
+    // Closes the top panel if one is open; else lets the scene handle the key or goes back.
+    // Always true.
+    static bool OnBack();
+    // Runs a routine across frames on the app root, for code without a scene object of its own.
+    static engine::Coroutine OnStartCoroutine(engine::Routine etr);
+};
