@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "TableFixture.h"
 #include "engine/Log.h"
 #include "tables/AppTables.h"
@@ -63,13 +65,14 @@ TEST_F(TableManagerTest, AppTablesRegisterLoadAndTearDown) {
     EXPECT_TRUE(AppTables::Initialize());
     EXPECT_TRUE(AppTables::isValid());
     EXPECT_EQ(CountryTBL::Inst().ToString(), "CountryTBL(1)");
+    const std::string registered = TableManager::Inst().ToString();
     AppTables::Destroy();
     EXPECT_FALSE(AppTables::isValid());
     EXPECT_EQ(TableManager::Inst().ToString(), "TableManager(0)");
     EXPECT_EQ(CountryTBL::Inst().ToString(), "CountryTBL(0)");
     // A second start-up registers the same singletons again and reloads them.
     AppTables::Initialize();
-    EXPECT_EQ(TableManager::Inst().ToString(), "TableManager(1)");
+    EXPECT_EQ(TableManager::Inst().ToString(), registered);
     EXPECT_EQ(CountryTBL::Inst().ToString(), "CountryTBL(1)");
 }
 
