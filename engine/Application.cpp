@@ -8,7 +8,8 @@ namespace {
 
 std::filesystem::path DefaultDataPath() {
     if (const char* dir = std::getenv("BASEBALL_DATA_DIR"); dir && *dir) return dir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "baseball";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "baseball";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "baseball";
     return std::filesystem::temp_directory_path() / "baseball";
@@ -26,10 +27,14 @@ SystemLanguage LanguageOfLocale(std::string_view locale) {
     };
     // Longer prefixes first: "zh_TW" before "zh".
     static constexpr Prefix prefixes[] = {
-        {"zh_CN", SystemLanguage::ChineseSimplified}, {"zh_SG", SystemLanguage::ChineseSimplified},
-        {"zh_TW", SystemLanguage::ChineseTraditional}, {"zh_HK", SystemLanguage::ChineseTraditional},
-        {"zh", SystemLanguage::Chinese},   {"ja", SystemLanguage::Japanese},
-        {"ko", SystemLanguage::Korean},    {"en", SystemLanguage::English},
+        {"zh_CN", SystemLanguage::ChineseSimplified},
+        {"zh_SG", SystemLanguage::ChineseSimplified},
+        {"zh_TW", SystemLanguage::ChineseTraditional},
+        {"zh_HK", SystemLanguage::ChineseTraditional},
+        {"zh", SystemLanguage::Chinese},
+        {"ja", SystemLanguage::Japanese},
+        {"ko", SystemLanguage::Korean},
+        {"en", SystemLanguage::English},
     };
     for (const Prefix& p : prefixes)
         if (locale.starts_with(p.prefix)) return p.language;

@@ -10,7 +10,8 @@ AudioClip::AudioClip(std::string name, PcmData pcm)
       frequency_(pcm.frequency),
       channels_(pcm.channels),
       frames_(pcm.frames()),
-      length_(pcm.frequency > 0 ? static_cast<float>(pcm.frames()) / static_cast<float>(pcm.frequency) : 0.0f),
+      length_(pcm.frequency > 0 ? static_cast<float>(pcm.frames()) / static_cast<float>(pcm.frequency)
+                                : 0.0f),
       pcm_(std::move(pcm)) {}
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view bytes) {

@@ -6,7 +6,8 @@ namespace engine {
 
 void QualitySettings::SetQualityLevel(int level, bool) {
     if (level < 0 || level >= levelCount) {
-        Log::Warning("[Quality] level {0} is not one of 0 to {1}; level {2} stays", level, levelCount - 1, level_);
+        Log::Warning("[Quality] level {0} is not one of 0 to {1}; level {2} stays", level, levelCount - 1,
+                     level_);
         return;
     }
     level_ = level;

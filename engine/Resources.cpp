@@ -85,7 +85,8 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view assetName) 
 }
 
 int Resources::UnloadUnusedAssets() {
-    return static_cast<int>(std::erase_if(clips(), [](const auto& entry) { return entry.second.use_count() == 1; }));
+    return static_cast<int>(
+        std::erase_if(clips(), [](const auto& entry) { return entry.second.use_count() == 1; }));
 }
 
 bool Resources::Exists(std::string_view assetName) {

@@ -29,7 +29,8 @@ Scenes& TheScenes() {
 }
 
 void WarnIfUnknown(std::string_view name) {
-    if (!SceneManager::HasScene(name)) Log::Warning("[Scene] scene \"{}\" has no builder; it loads empty", name);
+    if (!SceneManager::HasScene(name))
+        Log::Warning("[Scene] scene \"{}\" has no builder; it loads empty", name);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "engine/SettingsStore.h"
 
-#include <nlohmann/json.hpp>
-
 #include <map>
+#include <nlohmann/json.hpp>
 #include <variant>
 
 #include "engine/Application.h"
@@ -111,7 +110,9 @@ void Set(std::string_view key, Value value) {
 
 }  // namespace
 
-std::filesystem::path SettingsStore::filePath() { return Application::persistentDataPath() / "settings.json"; }
+std::filesystem::path SettingsStore::filePath() {
+    return Application::persistentDataPath() / "settings.json";
+}
 
 bool SettingsStore::HasKey(std::string_view key) {
     Store& store = Current();

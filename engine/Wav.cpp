@@ -10,7 +10,8 @@ uint32_t U32(std::string_view b, std::size_t at) {
     return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
 }
 uint16_t U16(std::string_view b, std::size_t at) {
-    return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
+    return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1])
+                                                                         << 8);
 }
 
 void Put32(std::string& out, uint32_t v) {
@@ -29,8 +30,10 @@ struct Format {
 };
 
 bool CheckFormat(const Format& f, std::string& error) {
-    if (f.encoding != 1 || f.bits != 16) error = "only 16-bit PCM is supported";
-    else if (f.channels < 1 || f.frequency < 1) error = "no channels or no sample rate";
+    if (f.encoding != 1 || f.bits != 16)
+        error = "only 16-bit PCM is supported";
+    else if (f.channels < 1 || f.frequency < 1)
+        error = "no channels or no sample rate";
     return error.empty();
 }
 
@@ -49,8 +52,8 @@ std::optional<PcmData> Wav::Read(std::string_view bytes, std::string& error) {
         std::size_t body = at + 8;
         if (size > bytes.size() - body) break;
         if (id == "fmt " && size >= 16) {
-            format = Format{U16(bytes, body + 2), static_cast<int>(U32(bytes, body + 4)), U16(bytes, body + 14),
-                            U16(bytes, body)};
+            format = Format{U16(bytes, body + 2), static_cast<int>(U32(bytes, body + 4)),
+                            U16(bytes, body + 14), U16(bytes, body)};
             if (!CheckFormat(*format, error)) return std::nullopt;
         } else if (id == "data") {
             if (!format) break;

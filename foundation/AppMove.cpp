@@ -7,7 +7,9 @@ std::map<int, std::shared_ptr<IAction>>& AppMove::dicMove() {
     return moves;
 }
 
-bool AppMove::Add(int key, std::shared_ptr<IAction> action) { return dicMove().emplace(key, std::move(action)).second; }
+bool AppMove::Add(int key, std::shared_ptr<IAction> action) {
+    return dicMove().emplace(key, std::move(action)).second;
+}
 
 void AppMove::Action(int key) {
     auto it = dicMove().find(key);

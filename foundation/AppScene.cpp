@@ -13,10 +13,10 @@ namespace {
 
 // Registration order, with each scene's waiting flag.
 constexpr std::pair<SceneType, bool> kScenes[] = {
-    {SceneType::LoginScene, false},    {SceneType::LobbyScene, true},      {SceneType::GamePlayScene, false},
-    {SceneType::RosterScene, true},    {SceneType::LineUpScene, true},     {SceneType::LeagueScene, true},
-    {SceneType::InvenScene, true},     {SceneType::ShopScene, true},       {SceneType::EventScene, true},
-    {SceneType::CostumeScene, true},   {SceneType::TeamCreateScene, true}, {SceneType::BreakScene, false},
+    {SceneType::LoginScene, false},  {SceneType::LobbyScene, true},      {SceneType::GamePlayScene, false},
+    {SceneType::RosterScene, true},  {SceneType::LineUpScene, true},     {SceneType::LeagueScene, true},
+    {SceneType::InvenScene, true},   {SceneType::ShopScene, true},       {SceneType::EventScene, true},
+    {SceneType::CostumeScene, true}, {SceneType::TeamCreateScene, true}, {SceneType::BreakScene, false},
 };
 
 AppScene::SceneInfo* InfoOf(IState* state) { return dynamic_cast<AppScene::SceneInfo*>(state); }
@@ -29,7 +29,8 @@ void AppScene::SceneInfo::Exit() { engine::Log::Output("[SCENE] {0} exit!", scen
 bool AppScene::Initialize() {
     sceneMgr = std::make_unique<TSceneManager<SceneType>>(8);
     sceneMgr->Initialize();
-    for (const auto& [type, waiting] : kScenes) sceneMgr->Add(type, std::make_shared<SceneInfo>(type, false, false, waiting));
+    for (const auto& [type, waiting] : kScenes)
+        sceneMgr->Add(type, std::make_shared<SceneInfo>(type, false, false, waiting));
     return true;
 }
 
@@ -92,7 +93,8 @@ void AppScene::Notify() {
 void AppScene::LoadScene(SceneType type) { engine::SceneManager::LoadScene(EnumToString(type)); }
 
 engine::Routine AppScene::LoadSceneAsync(SceneType type) {
-    std::shared_ptr<const engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(EnumToString(type));
+    std::shared_ptr<const engine::AsyncOperation> load =
+        engine::SceneManager::LoadSceneAsync(EnumToString(type));
     Inst().asyncLoad = load;
     // A named awaitable: GCC 12 destroys a capturing lambda temporary inside co_await twice.
     engine::WaitUntil loaded{[load] { return load->isDone(); }};

@@ -30,7 +30,8 @@ void AppSound::PlayUISound(UIEffectSound type, bool forcePlay, float fadeTime, f
     Inst().uiSoundMgr.Play(type, forcePlay, fadeTime, delayTime);
 }
 
-void AppSound::PlayUISound(UIEffectSound type, float volume, bool forcePlay, float fadeTime, float delayTime) {
+void AppSound::PlayUISound(UIEffectSound type, float volume, bool forcePlay, float fadeTime,
+                           float delayTime) {
     Inst().uiSoundMgr.Play(type, volume, forcePlay, fadeTime, delayTime);
 }
 
@@ -56,7 +57,8 @@ void AppSound::ApplyBGMVolume() {
 }
 
 void AppSound::ApplyUIVolume() {
-    ApplyUIVolume(GroupVolume(GameSetting::IsEFFECT(), GameSetting::fVolume_EFFECT(), SoundGroupType::Effect));
+    ApplyUIVolume(
+        GroupVolume(GameSetting::IsEFFECT(), GameSetting::fVolume_EFFECT(), SoundGroupType::Effect));
 }
 
 void AppSound::ApplySound() {

@@ -11,14 +11,15 @@
 // The players are started by AppData::Initialize and stopped by AppData::Destroy; the singleton
 // itself lives for the run.
 class AppSound : public Singleton<AppSound> {
-public:
+  public:
     // Starts both players under root (the app root "[App]") and applies the stored volumes.
     static bool Initialize(engine::GameObject* root);
     static void Destroy();
 
     static void PlayUISound(UIEffectSound type, bool forcePlay, float fadeTime, float delayTime);
     // At the effect's own volume × volume, whatever the effect volume setting.
-    static void PlayUISound(UIEffectSound type, float volume, bool forcePlay, float fadeTime, float delayTime);
+    static void PlayUISound(UIEffectSound type, float volume, bool forcePlay, float fadeTime,
+                            float delayTime);
     static void StopUISound(UIEffectSound type, float fadeTime);
     static void PlayBGMSound(BGMSoundType eType, bool forcePlay, float fadeTime, float delayTime);
     static void StopBGMSound(BGMSoundType eType, float fadeTime);
@@ -42,7 +43,7 @@ public:
     UIBGMManager uiBGMMgr;
     UISoundManager uiSoundMgr;
 
-private:
+  private:
     friend class Singleton<AppSound>;
     AppSound() = default;
 };

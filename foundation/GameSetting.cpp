@@ -15,17 +15,38 @@ using S = SettingType;
 using engine::SettingsStore;
 
 // The order in which LoadSetting reads the keys.
-constexpr S kBoolKeys[] = {S::PlayOptionAutoTracking, S::PlayOptionCatcherLead, S::RealTimeShadowDrawing,
-                           S::NameCard, S::Vibrate, S::PushAll, S::PushGame, S::PushNight, S::PushNotify,
-                           S::Play_BGM, S::Play_EFFECT, S::Play_CHEERSONG, S::IsMph, S::IsFirstLogin};
-constexpr S kIntKeys[] = {S::FrameRate, S::Language, S::TouchSens, S::ShadowType,
+constexpr S kBoolKeys[] = {S::PlayOptionAutoTracking,
+                           S::PlayOptionCatcherLead,
+                           S::RealTimeShadowDrawing,
+                           S::NameCard,
+                           S::Vibrate,
+                           S::PushAll,
+                           S::PushGame,
+                           S::PushNight,
+                           S::PushNotify,
+                           S::Play_BGM,
+                           S::Play_EFFECT,
+                           S::Play_CHEERSONG,
+                           S::IsMph,
+                           S::IsFirstLogin};
+constexpr S kIntKeys[] = {S::FrameRate,      S::Language,     S::TouchSens, S::ShadowType,
                           S::QualitySetting, S::LineupFilter, S::Clipboard};
 constexpr S kFloatKeys[] = {S::Volume_BGM, S::Volume_EFFECT, S::Volume_CHEERSONG};
 
 // The keys GetSetting_Bool answers for: IsMph is not among them.
-constexpr S kGettableBoolKeys[] = {S::PlayOptionAutoTracking, S::PlayOptionCatcherLead, S::RealTimeShadowDrawing,
-                                   S::NameCard, S::Vibrate, S::Play_BGM, S::Play_EFFECT, S::Play_CHEERSONG,
-                                   S::PushAll, S::PushGame, S::PushNotify, S::PushNight, S::IsFirstLogin};
+constexpr S kGettableBoolKeys[] = {S::PlayOptionAutoTracking,
+                                   S::PlayOptionCatcherLead,
+                                   S::RealTimeShadowDrawing,
+                                   S::NameCard,
+                                   S::Vibrate,
+                                   S::Play_BGM,
+                                   S::Play_EFFECT,
+                                   S::Play_CHEERSONG,
+                                   S::PushAll,
+                                   S::PushGame,
+                                   S::PushNotify,
+                                   S::PushNight,
+                                   S::IsFirstLogin};
 
 template <std::size_t N>
 bool Contains(const S (&keys)[N], S t) {
@@ -36,13 +57,18 @@ bool Contains(const S (&keys)[N], S t) {
 
 std::string_view Key(S t) { return EnumToName(t); }
 
-std::string HitKey(std::string_view code, std::string_view field) { return fmt::format("{0}HitBall_{1}", code, field); }
+std::string HitKey(std::string_view code, std::string_view field) {
+    return fmt::format("{0}HitBall_{1}", code, field);
+}
 
 const char* ShadowName(engine::ShadowQuality shadows) {
     switch (shadows) {
-        case engine::ShadowQuality::Disable: return "Disable";
-        case engine::ShadowQuality::HardOnly: return "HardOnly";
-        case engine::ShadowQuality::All: return "All";
+        case engine::ShadowQuality::Disable:
+            return "Disable";
+        case engine::ShadowQuality::HardOnly:
+            return "HardOnly";
+        case engine::ShadowQuality::All:
+            return "All";
     }
     return "?";
 }
@@ -58,10 +84,14 @@ GameSetting::LANGUAGE GameSetting::DeviceLanguage() {
     switch (static_cast<engine::SystemLanguage>(service::ServiceKit::getEnv().LanguageCode())) {
         case engine::SystemLanguage::Chinese:
         case engine::SystemLanguage::ChineseSimplified:
-        case engine::SystemLanguage::ChineseTraditional: return LANGUAGE::CHI;
-        case engine::SystemLanguage::Japanese: return LANGUAGE::JPN;
-        case engine::SystemLanguage::Korean: return LANGUAGE::KOR;
-        default: return LANGUAGE::ENG;
+        case engine::SystemLanguage::ChineseTraditional:
+            return LANGUAGE::CHI;
+        case engine::SystemLanguage::Japanese:
+            return LANGUAGE::JPN;
+        case engine::SystemLanguage::Korean:
+            return LANGUAGE::KOR;
+        default:
+            return LANGUAGE::ENG;
     }
 }
 
@@ -108,7 +138,9 @@ void GameSetting::UpdateSetting(SettingType t, int nValue, bool bGame) {
     LoadSetting(bGame);
 }
 
-void GameSetting::UpdateSetting(SettingType t, bool bActive, bool bGame) { UpdateSetting(t, bActive ? 1 : 0, bGame); }
+void GameSetting::UpdateSetting(SettingType t, bool bActive, bool bGame) {
+    UpdateSetting(t, bActive ? 1 : 0, bGame);
+}
 
 void GameSetting::UpdateSetting(SettingType t, float fValue, bool bGame) {
     SettingsStore::SetFloat(Key(t), fValue);
@@ -201,10 +233,17 @@ void GameSetting::ApplyQualitySetting(bool bGame) {
         engine::QualitySettings::SetQualityLevel(static_cast<int>(quality()), true);
     } else {
         switch (quality()) {
-            case QUALITY::HIGH: engine::QualitySettings::SetQualityLevel(5, true); break;
-            case QUALITY::MEDIUM: engine::QualitySettings::SetQualityLevel(4, true); break;
-            case QUALITY::LOW: engine::QualitySettings::SetQualityLevel(3, true); break;
-            default: break;
+            case QUALITY::HIGH:
+                engine::QualitySettings::SetQualityLevel(5, true);
+                break;
+            case QUALITY::MEDIUM:
+                engine::QualitySettings::SetQualityLevel(4, true);
+                break;
+            case QUALITY::LOW:
+                engine::QualitySettings::SetQualityLevel(3, true);
+                break;
+            default:
+                break;
         }
     }
     if (shadow() == SHADOW::REALTIME) engine::QualitySettings::SetShadows(engine::ShadowQuality::HardOnly);
@@ -222,10 +261,12 @@ void GameSetting::UpdateHitBall(std::string_view code, int playerTID, float hitP
     for (const auto& [field, value] : floats) SettingsStore::SetFloat(HitKey(code, field), value);
 }
 
-int GameSetting::FindBatterCardTID(std::string_view code) { return SettingsStore::GetInt(HitKey(code, "cardTID")); }
+int GameSetting::FindBatterCardTID(std::string_view code) {
+    return SettingsStore::GetInt(HitKey(code, "cardTID"));
+}
 
-bool GameSetting::FindHitBall(std::string_view code, engine::Vector3& position, float& LHValue, float& LRValue,
-                              float& hitForce) {
+bool GameSetting::FindHitBall(std::string_view code, engine::Vector3& position, float& LHValue,
+                              float& LRValue, float& hitForce) {
     if (!SettingsStore::HasKey(HitKey(code, "hitPosX"))) return false;
     auto get = [&](std::string_view field) { return SettingsStore::GetFloat(HitKey(code, field)); };
     position = engine::Vector3(get("hitPosX"), get("hitPosY"), get("hitPosZ"));

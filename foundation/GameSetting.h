@@ -10,7 +10,7 @@
 // names of their SettingType members. Options screens write through UpdateSetting, which stores
 // the value and reloads the whole set; a load also applies the frame rate and the drawing quality.
 class GameSetting {
-public:
+  public:
     enum class LANGUAGE { KOR = 0, ENG = 1, JPN = 2, CHI = 3, MAX = 4 };
     enum class SHADOW { REALTIME = 0, NONE = 1 };
     // The engine's quality levels 0 to 5, in this order.
@@ -64,8 +64,8 @@ public:
     static void PlayVibrate() {}
 
     // A hit stored per code under code + "HitBall_cardTID", "HitBall_hitPosX", ...
-    static void UpdateHitBall(std::string_view code, int playerTID, float hitPos_x, float hitPos_y, float hitPos_z,
-                              float LHValue, float LRValue, float hitForce);
+    static void UpdateHitBall(std::string_view code, int playerTID, float hitPos_x, float hitPos_y,
+                              float hitPos_z, float LHValue, float LRValue, float hitForce);
     // The card id stored for the code, or 0.
     static int FindBatterCardTID(std::string_view code);
     // False, leaving the outputs alone, when no hit position is stored for the code.
@@ -107,7 +107,7 @@ public:
     static int IsPushValue() { return isPushValue_; }
     static void SetIsPushValue(int value) { isPushValue_ = value; }
 
-private:
+  private:
     static constexpr std::size_t kCount = static_cast<std::size_t>(SettingType::SettingType_Max);
     static std::size_t Index(SettingType t) { return static_cast<std::size_t>(t); }
     static bool Flag(SettingType t) { return numbers_[Index(t)] != 0; }

@@ -16,7 +16,7 @@
 // operation a silent no-op. Playing starts an existing source and never loads anything.
 template <NamedEnum ESound>
 class TSoundManager {
-public:
+  public:
     struct SoundInfo {
         engine::Handle<engine::GameObject> sound;
         engine::Handle<engine::AudioSource> audio;
@@ -118,7 +118,8 @@ public:
     // fadeTime above 0 it starts silent and rises to that volume over fadeTime seconds. A playing
     // key restarts only with forcePlay.
     void Play(ESound eSound, bool forcePlay, float fadeTime, float delayTime) {
-        if (SoundInfo* info = Playable(eSound, forcePlay)) Start(*info, volume * info->volume, fadeTime, delayTime);
+        if (SoundInfo* info = Playable(eSound, forcePlay))
+            Start(*info, volume * info->volume, fadeTime, delayTime);
     }
     // The same at key volume × playVolume; the manager volume is not used.
     void Play(ESound eSound, float playVolume, bool forcePlay, float fadeTime, float delayTime) {
@@ -177,7 +178,7 @@ public:
     float volume = 1.0f;
     bool active = false;
 
-private:
+  private:
     SoundInfo* Find(ESound eSound) {
         if (!sounds) return nullptr;
         auto it = sounds->find(eSound);
@@ -202,7 +203,8 @@ private:
             audio->PlayDelayed(delayTime);
         else
             audio->Play();
-        if (SoundFading* fade = fading.get(); fade && fadeTime > 0.0f) fade->FadeIn(audio, target, target / fadeTime);
+        if (SoundFading* fade = fading.get(); fade && fadeTime > 0.0f)
+            fade->FadeIn(audio, target, target / fadeTime);
     }
     template <typename F>
     void ForEachSource(F f) {

@@ -68,7 +68,8 @@ std::string_view StringList::GetString(int stringID, int language) const {
         const std::string* text = data->GetString(language);
         return text ? std::string_view(*text) : std::string_view();
     }
-    if (logView) engine::Log::Error("[TBL] {0} : data({1},{2}) is not exists!", ToString(), stringID, language);
+    if (logView)
+        engine::Log::Error("[TBL] {0} : data({1},{2}) is not exists!", ToString(), stringID, language);
     return {};
 }
 

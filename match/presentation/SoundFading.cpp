@@ -31,14 +31,16 @@ bool SoundFading::Start(engine::AudioSource* audio, float volume, float slope) {
 }
 
 bool SoundFading::Remove(engine::AudioSource* audio) {
-    auto it = std::find_if(fadeInfos.begin(), fadeInfos.end(), [&](const FadeInfo& f) { return f.audio == audio; });
+    auto it =
+        std::find_if(fadeInfos.begin(), fadeInfos.end(), [&](const FadeInfo& f) { return f.audio == audio; });
     if (it == fadeInfos.end()) return false;
     fadeInfos.erase(it);
     return true;
 }
 
 bool SoundFading::IsExists(engine::AudioSource* audio) const {
-    return std::any_of(fadeInfos.begin(), fadeInfos.end(), [&](const FadeInfo& f) { return f.audio == audio; });
+    return std::any_of(fadeInfos.begin(), fadeInfos.end(),
+                       [&](const FadeInfo& f) { return f.audio == audio; });
 }
 
 void SoundFading::Update() {

@@ -14,8 +14,8 @@ bool SoundList::LoadData(TableReader& reader) {
     std::vector<std::string_view> cells;
     while (reader.ReadLine(cells)) {
         TableRow row(reader.assetName(), reader.lineNumber(), cells);
-        SoundData data{row.Int(0),  row.Enum<SoundGroupType>(1),           row.Int(2),
-                       row.Text(3), row.Int(4), row.Flag(5, FlagRule::EqualsOne)};
+        SoundData data{row.Int(0), row.Enum<SoundGroupType>(1),     row.Int(2), row.Text(3),
+                       row.Int(4), row.Flag(5, FlagRule::EqualsOne)};
         const int key = data.soundKey();
         if (row.ok() && !dicData.emplace(key, std::move(data)).second)
             row.Fail(2, fmt::format("sound key {0} is taken", key));
@@ -28,7 +28,8 @@ bool SoundList::LoadData(TableReader& reader) {
 const SoundData* SoundList::GetSound(SoundGroupType groupType, int playType) const {
     auto it = dicData.find(SoundData::SoundKey(groupType, playType));
     if (it != dicData.end()) return &it->second;
-    if (logView) engine::Log::Error("[TBL] {0} : data({1}.{2}) is not exists!", ToString(), groupType, playType);
+    if (logView)
+        engine::Log::Error("[TBL] {0} : data({1}.{2}) is not exists!", ToString(), groupType, playType);
     return nullptr;
 }
 

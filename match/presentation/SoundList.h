@@ -10,9 +10,9 @@
 struct SoundData {
     int soundID = 0;
     SoundGroupType groupType = SoundGroupType::BGM;
-    int playType = 0;       // the key within the group: a BGMSoundType, UIEffectSound, ... value
-    std::string filepath;   // the clip is the resource "Sound/" + filepath
-    int adjustVolume = 0;   // percent of full volume
+    int playType = 0;      // the key within the group: a BGMSoundType, UIEffectSound, ... value
+    std::string filepath;  // the clip is the resource "Sound/" + filepath
+    int adjustVolume = 0;  // percent of full volume
     bool loop = false;
 
     int soundKey() const { return SoundKey(groupType, playType); }
@@ -23,7 +23,7 @@ struct SoundData {
 // a loop cell that loops when it reads 1. A bad row, or one whose group and key are taken, is
 // logged and skipped.
 class SoundList {
-public:
+  public:
     SoundList(std::string name, bool logView) : tblName(std::move(name)), logView(logView) {}
 
     // Reads the table file of the category; false when it cannot be opened.

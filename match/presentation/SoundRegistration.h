@@ -10,7 +10,7 @@
 // What the interface sound players share: their child object under the parent, and registering a
 // key from its sound list row.
 class SoundRegistration {
-public:
+  public:
     // The child of parent with that name, made when missing.
     static engine::GameObject* ChildRoot(engine::Handle<engine::GameObject>& root, engine::GameObject* parent,
                                          const char* name) {
@@ -28,7 +28,8 @@ public:
         const SoundData* row = SoundListTBL::GetSound(group, static_cast<int>(key));
         if (!row) return;
         auto clip = engine::Resources::LoadAudioClip(fmt::format("Sound/{0}", row->filepath));
-        if (clip) manager.Add(key, std::move(clip), static_cast<float>(row->adjustVolume) / 100.0f, row->loop);
+        if (clip)
+            manager.Add(key, std::move(clip), static_cast<float>(row->adjustVolume) / 100.0f, row->loop);
     }
 
     // Detaches and destroys the child object.

@@ -17,22 +17,25 @@ namespace {
 
 // The content the game ships with loads cleanly and is complete.
 class ShippedContentTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Resources::ClearOverrides();
         AssetLoader::UnLoadResc();
         engine::LogCapture log;
-        for (ITable* table : {static_cast<ITable*>(&StringTBL::Inst()), static_cast<ITable*>(&LanguageTBL::Inst()),
-                              static_cast<ITable*>(&CountryTBL::Inst()), static_cast<ITable*>(&SoundListTBL::Inst()),
-                              static_cast<ITable*>(&SoundGroupTBL::Inst())})
+        for (ITable* table :
+             {static_cast<ITable*>(&StringTBL::Inst()), static_cast<ITable*>(&LanguageTBL::Inst()),
+              static_cast<ITable*>(&CountryTBL::Inst()), static_cast<ITable*>(&SoundListTBL::Inst()),
+              static_cast<ITable*>(&SoundGroupTBL::Inst())})
             EXPECT_TRUE(table->Initialize()) << table->ToString();
         EXPECT_TRUE(AppString::Initialize());
-        for (const engine::LogLine& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+        for (const engine::LogLine& line : log.lines())
+            EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     }
     void TearDown() override {
-        for (ITable* table : {static_cast<ITable*>(&StringTBL::Inst()), static_cast<ITable*>(&LanguageTBL::Inst()),
-                              static_cast<ITable*>(&CountryTBL::Inst()), static_cast<ITable*>(&SoundListTBL::Inst()),
-                              static_cast<ITable*>(&SoundGroupTBL::Inst())})
+        for (ITable* table :
+             {static_cast<ITable*>(&StringTBL::Inst()), static_cast<ITable*>(&LanguageTBL::Inst()),
+              static_cast<ITable*>(&CountryTBL::Inst()), static_cast<ITable*>(&SoundListTBL::Inst()),
+              static_cast<ITable*>(&SoundGroupTBL::Inst())})
             table->Destroy();
         AppString::Destroy();
         AssetLoader::UnLoadResc();
@@ -45,7 +48,8 @@ protected:
 
 TEST_F(ShippedContentTest, EveryLanguageAndCountryNameHasItsText) {
     EXPECT_EQ(LanguageTBL::GetDataList().size(), 4u);
-    for (const LanguageData& language : LanguageTBL::GetDataList()) ExpectTextInEveryLanguage(language.stringID);
+    for (const LanguageData& language : LanguageTBL::GetDataList())
+        ExpectTextInEveryLanguage(language.stringID);
     EXPECT_FALSE(CountryTBL::GetDataList().empty());
     for (const CountryData& country : CountryTBL::GetDataList()) {
         ExpectTextInEveryLanguage(country.name);
@@ -68,7 +72,8 @@ TEST_F(ShippedContentTest, EveryMusicTrackAndEffectHasASoundWhoseClipLoads) {
     };
     for (int track = 1; track <= 3; ++track) expectClip(SoundGroupType::BGM, track);
     for (const auto& entry : EnumNames<UIEffectSound>::entries)
-        if (entry.value != UIEffectSound::Max) expectClip(SoundGroupType::Effect, static_cast<int>(entry.value));
+        if (entry.value != UIEffectSound::Max)
+            expectClip(SoundGroupType::Effect, static_cast<int>(entry.value));
     for (SoundGroupType group : {SoundGroupType::BGM, SoundGroupType::Effect, SoundGroupType::Cheer})
         EXPECT_GT(SoundGroupTBL::GetData(group), 0);
     engine::Resources::UnloadUnusedAssets();

@@ -1,5 +1,3 @@
-#include "engine/SettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -14,7 +13,7 @@ namespace {
 using engine::SettingsStore;
 
 class SettingsStoreTest : public testsupport::WorldTest {
-protected:
+  protected:
     void WriteFile(const std::filesystem::path& path, std::string_view text) {
         std::ofstream(path, std::ios::binary) << text;
     }

@@ -1,5 +1,3 @@
-#include "foundation/AppScene.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
@@ -9,6 +7,7 @@
 #include "foundation/AppBreak.h"
 #include "foundation/AppMaster.h"
 #include "foundation/AppMove.h"
+#include "foundation/AppScene.h"
 #include "foundation/AppSound.h"
 #include "foundation/GameSetting.h"
 #include "foundation/g_AppManager.h"
@@ -19,11 +18,11 @@ namespace {
 
 // The scene object of every test scene: it registers itself when it starts.
 class TestScene : public engine::Component, public IScene {
-public:
+  public:
     bool OnBack() override { return false; }
     bool OnMove(int, int) override { return false; }
 
-protected:
+  protected:
     void Start() override { AppScene::Push(this); }
 };
 
@@ -34,7 +33,7 @@ struct Change {
 };
 
 class AppSceneTest : public testsupport::SoundTest {
-protected:
+  protected:
     void SetUp() override {
         SoundTest::SetUp();
         AppScene::Inst().Destroy();
@@ -43,9 +42,8 @@ protected:
         AppScene::Inst().SetSubSceneType(0);
         for (const auto& entry : EnumNames<SceneType>::entries) {
             std::string name(entry.name);
-            engine::SceneManager::RegisterScene(name, [name] {
-                engine::GameObject::Create(name)->AddComponent<TestScene>();
-            });
+            engine::SceneManager::RegisterScene(
+                name, [name] { engine::GameObject::Create(name)->AddComponent<TestScene>(); });
         }
         AppScene::OnChangeScene([this](SceneType type, int sub) { changes.push_back({type, sub}); });
     }
@@ -235,7 +233,7 @@ TEST_F(AppSceneTest, TheBackKeyWithNoPanelGoesBackAndPlaysTheCancelSound) {
 }
 
 class CountingAction : public IAction {
-public:
+  public:
     int runs = 0;
     void Action() override { ++runs; }
 };

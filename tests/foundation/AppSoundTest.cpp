@@ -1,8 +1,7 @@
-#include "foundation/AppSound.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "foundation/AppSound.h"
 #include "foundation/GameSetting.h"
 #include "tests/support/SoundFixture.h"
 
@@ -11,7 +10,7 @@ namespace {
 using S = SettingType;
 
 class AppSoundTest : public testsupport::SoundTest {
-protected:
+  protected:
     void SetUp() override {
         SoundTest::SetUp();
         engine::Application::SetSystemLanguage(engine::SystemLanguage::English);

@@ -1,5 +1,3 @@
-#include "foundation/GameSetting.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/QualitySettings.h"
 #include "engine/SettingsStore.h"
+#include "foundation/GameSetting.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -18,7 +17,7 @@ using L = GameSetting::LANGUAGE;
 using S = SettingType;
 
 class GameSettingTest : public testsupport::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         engine::Application::SetSystemLanguage(SystemLanguage::English);
@@ -57,9 +56,12 @@ TEST_F(GameSettingTest, FirstRunStoresEveryKeyWithItsDefault) {
 
 TEST_F(GameSettingTest, TheLanguageComesFromTheDevice) {
     const std::pair<SystemLanguage, L> cases[] = {
-        {SystemLanguage::Japanese, L::JPN},          {SystemLanguage::Korean, L::KOR},
-        {SystemLanguage::Chinese, L::CHI},           {SystemLanguage::ChineseSimplified, L::CHI},
-        {SystemLanguage::ChineseTraditional, L::CHI}, {SystemLanguage::English, L::ENG},
+        {SystemLanguage::Japanese, L::JPN},
+        {SystemLanguage::Korean, L::KOR},
+        {SystemLanguage::Chinese, L::CHI},
+        {SystemLanguage::ChineseSimplified, L::CHI},
+        {SystemLanguage::ChineseTraditional, L::CHI},
+        {SystemLanguage::English, L::ENG},
         {SystemLanguage::Unknown, L::ENG},
     };
     for (const auto& [device, language] : cases) {
@@ -127,8 +129,10 @@ TEST_F(GameSettingTest, ChoosingALanguageSwitchesTheSpeedUnit) {
 TEST_F(GameSettingTest, QualityLevelDependsOnWhetherAMatchRuns) {
     GameSetting::Initialize();
     const std::tuple<GameSetting::QUALITY, bool, int> cases[] = {
-        {GameSetting::QUALITY::MEDIUM, false, 4}, {GameSetting::QUALITY::MEDIUM, true, 1},
-        {GameSetting::QUALITY::LOW, false, 3},    {GameSetting::QUALITY::HIGH, true, 2},
+        {GameSetting::QUALITY::MEDIUM, false, 4},
+        {GameSetting::QUALITY::MEDIUM, true, 1},
+        {GameSetting::QUALITY::LOW, false, 3},
+        {GameSetting::QUALITY::HIGH, true, 2},
     };
     for (const auto& [quality, bGame, level] : cases) {
         GameSetting::UpdateSetting(S::QualitySetting, static_cast<int>(quality), bGame);

@@ -1,9 +1,8 @@
-#include "foundation/TSoundManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "foundation/TSoundManager.h"
 #include "tests/support/SoundFixture.h"
 
 namespace {
@@ -20,7 +19,7 @@ struct EnumNames<Key> {
 namespace {
 
 class TSoundManagerTest : public testsupport::SoundTest {
-protected:
+  protected:
     void SetUp() override {
         SoundTest::SetUp();
         engine::Resources::AddText("Sound/Long", Tone(10.0f));

@@ -15,7 +15,7 @@ namespace {
 constexpr int KOR = 0, ENG = 1, JPN = 2, CHI = 3;
 
 class StringTableTest : public TableFixture {
-protected:
+  protected:
     void SetUp() override {
         TableFixture::SetUp();
         engine::Resources::AddText("TBL/Machanism/String",
@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(StringTableTest, EachLanguageReadsItsOwnColumn) {
-    const std::pair<int, std::string_view> cases[] = {{KOR, "안녕"}, {ENG, "Hello"}, {JPN, "こんにちは"}, {CHI, "你好"}};
+    const std::pair<int, std::string_view> cases[] = {
+        {KOR, "안녕"}, {ENG, "Hello"}, {JPN, "こんにちは"}, {CHI, "你好"}};
     for (const auto& [language, text] : cases) EXPECT_EQ(StringTBL::GetString(100, language), text);
     EXPECT_EQ(StringTBL::Inst().ToString(), "String(4)");
 }
@@ -109,7 +110,8 @@ TEST_F(StringTableTest, TheNextLookupUsesTheLanguageJustChosen) {
 
 TEST_F(StringTableTest, LanguageAndCountryListsFindTheFirstRowOfAnId) {
     engine::Resources::AddText("TBL/KQ/Language", "0,900100\n1,900101\n");
-    engine::Resources::AddText("TBL/KQ/Country", "82,900200,NATION_KOR\n1,900201,NATION_USA\n82,900299,OTHER\n");
+    engine::Resources::AddText("TBL/KQ/Country",
+                               "82,900200,NATION_KOR\n1,900201,NATION_USA\n82,900299,OTHER\n");
     ASSERT_TRUE(LanguageTBL::Inst().Initialize());
     ASSERT_TRUE(CountryTBL::Inst().Initialize());
     EXPECT_EQ(LanguageTBL::GetData(1)->stringID, 900101);

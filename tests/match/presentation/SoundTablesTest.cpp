@@ -15,7 +15,7 @@
 namespace {
 
 class SoundTablesTest : public testsupport::SoundTest {
-protected:
+  protected:
     void Reload(std::string_view file, std::string text) {
         engine::Resources::AddText(std::string("TBL/Machanism/") + std::string(file), std::move(text));
         AssetLoader::UnLoadResc();
@@ -65,7 +65,7 @@ TEST_F(SoundTablesTest, ARepeatedGroupIsRefusedAndTheFirstValueStays) {
 }
 
 class SoundFadingTest : public testsupport::SoundTest {
-protected:
+  protected:
     void SetUp() override {
         SoundTest::SetUp();
         engine::GameObject* object = engine::GameObject::Create("Player");
@@ -93,8 +93,8 @@ TEST_F(SoundFadingTest, AFadeOutToZeroAtSpeedTwoEndsAfterHalfASecondAndStops) {
 TEST_F(SoundFadingTest, FadesAreRefusedWhereTheyCannotMove) {
     EXPECT_FALSE(fading->FadeIn(audio, 0.5f, 1.0f));  // not playing
     audio->Play();
-    EXPECT_FALSE(fading->FadeIn(audio, 1.0f, 1.0f));   // already there
-    EXPECT_FALSE(fading->FadeIn(audio, 1.5f, 0.0f));   // no speed: at once
+    EXPECT_FALSE(fading->FadeIn(audio, 1.0f, 1.0f));  // already there
+    EXPECT_FALSE(fading->FadeIn(audio, 1.5f, 0.0f));  // no speed: at once
     EXPECT_EQ(audio->volume(), 1.0f);
     audio->SetVolume(0.5f);
     EXPECT_FALSE(fading->FadeIn(audio, 0.2f, 1.0f));   // that is a fall
@@ -115,7 +115,7 @@ TEST_F(SoundFadingTest, ANewFadeReplacesTheSourcesOldOne) {
 }
 
 class UISoundPlayersTest : public testsupport::SoundTest {
-protected:
+  protected:
     void TearDown() override {
         bgm.Destroy();
         effects.Destroy();
