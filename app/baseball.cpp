@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "foundation/AppData.h"
 #include "foundation/AppMaster.h"
+#include "model/CardManager.h"
 
 namespace {
 
@@ -78,6 +79,10 @@ int main(int argc, char** argv) {
     AppMaster::appMgr();
     AppMaster::Initialize();
     AppData::Initialize();
+
+    // The account's cards, one per player of the built-in content.
+    engine::Log::Output("baseball: {0} cards built", CardManager::Inst().BuildAll());
+
     for (int i = 0; i < options.frames; ++i) engine::Engine::Step(1.0 / 60.0);
     engine::Log::Output("baseball: app root up, {0} frames stepped", options.frames);
 

@@ -1,13 +1,38 @@
 #pragma once
-#include "foundation/Singleton.h"
+#include <map>
+#include <memory>
+#include <vector>
 
-// The store of every player definition, filled by the player tables as they load.
+#include "foundation/Singleton.h"
+#include "tables/PlayerData.h"
+
+// The store of every player definition, filled by the player tables as they load. Definitions
+// and level rows are created only by the loaders (AddData, AddLevelData); every other lookup of
+// an unknown player or level finds nothing, so a stray id from a message never becomes a phantom
+// card and asking for the level above the top adds no level.
 class PlayerDataManager : public Singleton<PlayerDataManager> {
 public:
+    // The definition, or null. Holders keep it alive across a reload of the tables.
+    std::shared_ptr<const PlayerData> GetData(int playerTID) const;
+    // The level row, or null (level 0 also logs, see PlayerData::GetLevelData).
+    const PlayerLevelData* GetLevelData(int playerTID, int level) const;
+    // The id of every definition, in the order they were first created.
+    std::vector<int> GetTIDList() const;
+    int count() const { return static_cast<int>(order_.size()); }
+
+    // For the table loaders: the definition, created empty (with its TID) when absent.
+    PlayerData& AddData(int playerTID);
+    // For the table loaders: the level row, created empty (with TID and level) when absent.
+    // Levels below 1 have no row: the caller skips them.
+    PlayerLevelData& AddLevelData(int playerTID, int level);
+
     // Empties the store.
     void Destory();
 
 private:
     friend class Singleton<PlayerDataManager>;
     PlayerDataManager() = default;
+
+    std::map<int, std::shared_ptr<PlayerData>> dicData_;
+    std::vector<int> order_;
 };

@@ -1,9 +1,33 @@
 #include "tables/TableRegister.h"
 
+#include "match/ball/BallDataTBL.h"
+#include "match/ball/BallPhysicsConstantsTBL.h"
+#include "match/ball/SliceBattedBallTBL.h"
+#include "match/core/DefaultCommonTBL.h"
 #include "match/presentation/SoundGroupTBL.h"
 #include "match/presentation/SoundListTBL.h"
+#include "model/PlayerAbilityTBL.h"
+#include "model/PlayerBatterStatTBL.h"
+#include "tables/AIDefenseConstTBL.h"
+#include "tables/AIPlayTBL.h"
+#include "tables/AddDefenderTBL.h"
 #include "tables/CountryTBL.h"
+#include "tables/DefaultDefenderTBL.h"
+#include "tables/InGameRolePartsActiveTBL.h"
 #include "tables/LanguageTBL.h"
+#include "tables/PlayerContentsPartsActiveTBL.h"
+#include "tables/PlayerCostumePartsItemTBL.h"
+#include "tables/PlayerCostumeTBL.h"
+#include "tables/PlayerDefinePitchTBL.h"
+#include "tables/PlayerDefinePositionTBL.h"
+#include "tables/PlayerKindTBL.h"
+#include "tables/PlayerLevelTBL.h"
+#include "tables/PlayerPitchInfoTBL.h"
+#include "tables/PlayerPitcherStatTBL.h"
+#include "tables/PlayerPositionTBL.h"
+#include "tables/PlayerSkillGroupTBL.h"
+#include "tables/PlayerSpecialMotionTBL.h"
+#include "tables/PlayerTBL.h"
 #include "tables/StringTBL.h"
 #include "tables/TableManager.h"
 
@@ -17,6 +41,7 @@ void TableRegister::OnCommonTBLs() {
     Register(StringTBL::Inst());
     Register(CountryTBL::Inst());
     Register(LanguageTBL::Inst());
+    Register(PlayerContentsPartsActiveTBL::Inst());
 }
 
 void TableRegister::OnAccountTBLs() {}
@@ -32,6 +57,29 @@ void TableRegister::OnEventQuestTBLs() {}
 void TableRegister::OnTutorialTBLs() {}
 
 void TableRegister::OnMatchTBLs() {
+    Register(BallDataTBL::Inst());
+    Register(PlayerTBL::Inst());
+    Register(PlayerKindTBL::Inst());
+    Register(PlayerSkillGroupTBL::Inst());
+    Register(PlayerPitchInfoTBL::Inst());
+    Register(PlayerBatterStatTBL::Inst());
+    Register(PlayerPitcherStatTBL::Inst());
+    Register(PlayerLevelTBL::Inst());
+    Register(PlayerPositionTBL::Inst());
+    Register(PlayerDefinePitchTBL::Inst());
+    Register(PlayerCostumeTBL::Inst());
+    Register(PlayerSpecialMotionTBL::Inst());
+    Register(PlayerDefinePositionTBL::Inst());
+    Register(InGameRolePartsActiveTBL::Inst());
+    Register(PlayerCostumePartsItemTBL::Inst());
+    Register(DefaultCommonTBL::Inst());
+    Register(DefaultDefenderTBL::Inst());
+    Register(AddDefenderTBL::Inst());
+    Register(AIPlayTBL::Inst());
+    Register(AIDefenseConstTBL::Inst());
     Register(SoundGroupTBL::Inst());
     Register(SoundListTBL::Inst());
+    Register(SliceBattedBallTBL::Inst());
+    Register(BallPhysicsConstantsTBL::Inst());
+    Register(PlayerAbilityTBL::Inst());
 }

@@ -1,13 +1,26 @@
 #pragma once
-#include "foundation/Singleton.h"
+#include <map>
+#include <memory>
+#include <vector>
 
-// The account's costumes.
+#include "foundation/Singleton.h"
+#include "screens/shop/CostumeData.h"
+
+// The account's costumes, per player.
 class CostumeManager : public Singleton<CostumeManager> {
 public:
-    // Leaves the manager fresh: it may run again after every return to the login scene.
+    // Leaves the manager fresh: every player definition owns its first basic costume for good.
     void Initialize();
+    void Destroy();
+
+    // Stores the costume unless the player owns that costume number already.
+    void AddData(std::shared_ptr<CostumeData> data, int playerTID);
+    // The player's owned costume of that number, or null.
+    std::shared_ptr<CostumeData> FindDic(int tID, int costumeNo) const;
 
 private:
     friend class Singleton<CostumeManager>;
     CostumeManager() = default;
+
+    std::map<int, std::vector<std::shared_ptr<CostumeData>>> dicData_;
 };

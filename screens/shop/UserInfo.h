@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+
+#include "foundation/MoneyType.h"
 #include "foundation/Singleton.h"
 
 // The account: name, level, money, emblem.
@@ -7,7 +10,13 @@ public:
     // Leaves the manager fresh: it may run again after every return to the login scene.
     void Initialize();
 
+    // The account's amount of that money; 0 for values outside the enumeration.
+    int GetMoney(MoneyType type) const;
+    void SetMoney(MoneyType type, int value);
+
 private:
     friend class Singleton<UserInfo>;
     UserInfo() = default;
+
+    std::array<int, static_cast<int>(MoneyType::Max)> money_{};
 };

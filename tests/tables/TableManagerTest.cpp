@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "TableFixture.h"
 #include "engine/Log.h"
 #include "tables/AppTables.h"
@@ -16,7 +14,7 @@ struct NoteData {
 
 // A table without the success-anyway rule.
 class NoteTBL : public ListTable<NoteTBL, NoteData> {
-  public:
+public:
     static constexpr TableInfo info{"NoteTBL", "KQ", "Note"};
     static NoteData ParseRow(TableRow& row) { return {row.Int(0)}; }
 };
@@ -64,8 +62,8 @@ TEST_F(TableManagerTest, AppTablesRegisterLoadAndTearDown) {
     engine::Resources::AddText("TBL/KQ/Country", "1,100,kr\n");
     EXPECT_TRUE(AppTables::Initialize());
     EXPECT_TRUE(AppTables::isValid());
-    EXPECT_EQ(CountryTBL::Inst().ToString(), "CountryTBL(1)");
     const std::string registered = TableManager::Inst().ToString();
+    EXPECT_EQ(CountryTBL::Inst().ToString(), "CountryTBL(1)");
     AppTables::Destroy();
     EXPECT_FALSE(AppTables::isValid());
     EXPECT_EQ(TableManager::Inst().ToString(), "TableManager(0)");

@@ -16,8 +16,8 @@
 namespace {
 
 // The content the game ships with loads cleanly and is complete.
-class ShippedContentTest : public ::testing::Test {
-  protected:
+class BuiltInSoundAndStringsTest : public ::testing::Test {
+protected:
     void SetUp() override {
         engine::Resources::ClearOverrides();
         AssetLoader::UnLoadResc();
@@ -46,7 +46,7 @@ class ShippedContentTest : public ::testing::Test {
     }
 };
 
-TEST_F(ShippedContentTest, EveryLanguageAndCountryNameHasItsText) {
+TEST_F(BuiltInSoundAndStringsTest, EveryLanguageAndCountryNameHasItsText) {
     EXPECT_EQ(LanguageTBL::GetDataList().size(), 4u);
     for (const LanguageData& language : LanguageTBL::GetDataList())
         ExpectTextInEveryLanguage(language.stringID);
@@ -57,12 +57,12 @@ TEST_F(ShippedContentTest, EveryLanguageAndCountryNameHasItsText) {
     }
 }
 
-TEST_F(ShippedContentTest, EveryStringHasAllFourLanguages) {
+TEST_F(BuiltInSoundAndStringsTest, EveryStringHasAllFourLanguages) {
     for (const auto& [id, data] : StringTBL::Inst().lstString.dicData) ExpectTextInEveryLanguage(id);
     EXPECT_EQ(AppString::GetString(900951, 1), "OK");
 }
 
-TEST_F(ShippedContentTest, EveryMusicTrackAndEffectHasASoundWhoseClipLoads) {
+TEST_F(BuiltInSoundAndStringsTest, EveryMusicTrackAndEffectHasASoundWhoseClipLoads) {
     auto expectClip = [](SoundGroupType group, int key) {
         const SoundData* row = SoundListTBL::GetSound(group, key);
         ASSERT_NE(row, nullptr) << key;

@@ -1,0 +1,114 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/physics/LayerMask.h"
+#include "match/ball/BallPhysics.h"
+#include "match/ball/BallPhysicsConstantsTBL.h"
+#include "match/ball/BallPhysicsUtil.h"
+#include "match/ball/StadiumCollision.h"
+#include "tables/AIDefenseConstTBL.h"
+
+// Every allocation of the program is counted, so a benchmark can show that its loop makes none.
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// The regulation park and a ball, ready to launch; the stadium's trees are built by a first launch.
+struct Park {
+    BallPhysics* ball;
+
+    Park() {
+        engine::Engine::Reset();
+        engine::LayerMask::Reload();
+        BallPhysicsConstantsTBL::Inst().Initialize();
+        AIDefenseConstTBL::Inst().Initialize();
+        StadiumCollision::Load();
+        ball = engine::GameObject::Create("Ball")->AddComponent<BallPhysics>();
+        Launch(44.0f, 24.0f, -15.0f);
+    }
+    ~Park() { engine::Engine::Reset(); }
+
+    // A drive into the left-centre fence that comes back onto the field and rolls.
+    bool Launch(float speed, float elevation, float heading) {
+        ball->Initialize();
+        ball->SetStartPos({0, 1, 0});
+        ball->SetMass(BallPhysicsUtil::cfBallMass);
+        ball->SetLHDegree(elevation);
+        ball->SetLRDegree(heading);
+        ball->SetRotation(BallPhysicsUtil::Yaw(heading));
+        const float force = speed * BallPhysicsUtil::cfBallMass * BallPhysicsUtil::cfUnitForce /
+                            BallPhysicsUtil::cfUnitConvertForce;
+        return ball->AddForce(force, false, false);
+    }
+};
+
+void ReportAllocations(benchmark::State& state, long before) {
+    const long made = gAllocations.load() - before;
+    state.counters["allocs"] = static_cast<double>(made);
+    if (made != 0) state.SkipWithError("the loop allocated");
+}
+
+void BM_BallLaunch(benchmark::State& state) {
+    Park park;
+    const long before = gAllocations.load();
+    for (auto _ : state) benchmark::DoNotOptimize(park.Launch(44.0f, 24.0f, -15.0f));
+    ReportAllocations(state, before);
+    int flights = 0;
+    while (flights < BallPhysics::kFlightCount && park.ball->GetBallBounceItem(flights)->IsUsed) ++flights;
+    state.counters["flights"] = flights;
+    state.counters["path_s"] = park.ball->GetLiveTime();
+}
+BENCHMARK(BM_BallLaunch)->Unit(benchmark::kMicrosecond);
+
+// What the fielding AI asks of a path in a frame: positions at times, times for distances, the
+// segment at a time, landing points and heights.
+void BM_BallPathQueries(benchmark::State& state) {
+    Park park;
+    const BallPhysics& ball = *park.ball;
+    const float live = ball.GetLiveTime();
+    const long before = gAllocations.load();
+    float t = 0.0f;
+    for (auto _ : state) {
+        t = t + 0.37f > live ? 0.0f : t + 0.37f;
+        benchmark::DoNotOptimize(ball.GetPosition(t));
+        benchmark::DoNotOptimize(ball.GetZPosTime(t * 8.0f));
+        int idx;
+        benchmark::DoNotOptimize(ball.IsBounce(t, idx));
+        benchmark::DoNotOptimize(ball.GetImpactPosition(idx));
+        float h;
+        benchmark::DoNotOptimize(ball.GetYPos(idx, 1.5f, h));
+        engine::Vector3 r;
+        benchmark::DoNotOptimize(ball.CheckBoundPosition({0, 0, t * 8.0f}, r));
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_BallPathQueries);
+
+void BM_BallFollow(benchmark::State& state) {
+    Park park;
+    const long before = gAllocations.load();
+    for (auto _ : state) {
+        park.ball->SetActionTime(0.0f);
+        park.ball->m_bActive = true;
+        while (park.ball->IsActive()) park.ball->UpdatePosition(0.02f);
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_BallFollow)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

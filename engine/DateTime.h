@@ -1,0 +1,33 @@
+#pragma once
+#include <compare>
+#include <cstdint>
+
+#include "engine/TimeSpan.h"
+
+namespace engine {
+
+// A local date and time in 100-nanosecond ticks since 0001-01-01 00:00:00, between MinValue and
+// MaxValue (the last tick of 9999-12-31). Arithmetic saturates at the two ends instead of leaving
+// the range, so a duration too long for the calendar ends at MaxValue.
+struct DateTime {
+    static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;
+    // Ticks from 0001-01-01 to 1970-01-01.
+    static constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000;
+
+    int64_t ticks = 0;
+
+    static constexpr DateTime MinValue() { return {0}; }
+    static constexpr DateTime MaxValue() { return {MaxTicks}; }
+
+    constexpr DateTime operator+(TimeSpan span) const {
+        if (span.ticks > MaxTicks - ticks) return MaxValue();
+        if (span.ticks < -ticks) return MinValue();
+        return {ticks + span.ticks};
+    }
+    constexpr TimeSpan operator-(DateTime other) const { return {ticks - other.ticks}; }
+
+    constexpr bool operator==(const DateTime&) const = default;
+    constexpr auto operator<=>(const DateTime&) const = default;
+};
+
+}  // namespace engine

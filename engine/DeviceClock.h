@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+
+#include "engine/DateTime.h"
+
+namespace engine {
+
+// The device's local date and time, read anew on every call: the one wall clock the game reads
+// outside the loop (expiry moments of offers, events and waits). Tests replace its source.
+class DeviceClock {
+public:
+    using Source = std::function<DateTime()>;
+
+    static DateTime Now();
+    // Replaces the clock; an empty source restores the system's local clock.
+    static void SetSource(Source source);
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "engine/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+
+// Queries against the enabled static colliders. Every cast reports the closest hit among the
+// colliders whose object's layer bit is set in `layerMask`; casts allocate nothing.
+class Physics {
+  public:
+    static constexpr int kAllLayers = -1;
+
+    // A ray from origin along direction (need not be unit), at most maxDistance long.
+    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = INFINITY,
+                        int layerMask = kAllLayers);
+    // The segment from start to end.
+    static bool Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask = kAllLayers);
+    // A sphere of `radius` swept from origin along direction; colliders it overlaps at the start
+    // are not reported.
+    static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+                           float maxDistance = INFINITY, int layerMask = kAllLayers);
+
+    // Takes every collider's pose from its transform again before the next cast.
+    static void SyncTransforms();
+
+  private:
+    friend class Collider;
+    static void Register(Collider* collider);
+    static void Unregister(Collider* collider);
+    static std::vector<Collider*>& colliders();
+};
+
+}  // namespace engine

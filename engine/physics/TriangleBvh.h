@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/Vector3.h"
+
+namespace engine {
+
+struct Triangle {
+    Vector3 a, b, c;
+};
+
+// Axis-aligned box in world space.
+struct Bounds {
+    Vector3 min{INFINITY, INFINITY, INFINITY};
+    Vector3 max{-INFINITY, -INFINITY, -INFINITY};
+
+    void Encapsulate(Vector3 p) {
+        min = Vector3::Min(min, p);
+        max = Vector3::Max(max, p);
+    }
+    void Encapsulate(const Bounds& b) {
+        min = Vector3::Min(min, b.min);
+        max = Vector3::Max(max, b.max);
+    }
+    bool empty() const { return min.x > max.x; }
+    // The part [t0, t1] of origin + dir * t inside the box grown by `margin`; false when missed.
+    bool Clip(Vector3 origin, Vector3 invDir, float margin, float& t0, float& t1) const;
+};
+
+// A cast along origin + dir * t, 0 < t <= maxDistance, dir of unit length.
+struct Cast {
+    Vector3 origin;
+    Vector3 dir;
+    float maxDistance;
+    float radius;  // 0 for a ray
+};
+
+struct TriangleHit {
+    float distance;
+    Vector3 point;   // on the triangle
+    Vector3 normal;  // unit, facing the cast
+    int triangle;
+};
+
+// Triangles in world space with a bounding-volume tree over them. Built once; queries walk the tree
+// with a fixed stack and allocate nothing.
+class TriangleBvh {
+  public:
+    void Build(std::vector<Triangle> triangles);
+    void Clear();
+
+    const Bounds& bounds() const { return nodes_.empty() ? empty_ : nodes_[0].box; }
+    int triangleCount() const { return static_cast<int>(triangles_.size()); }
+
+    // The closest hit nearer than `best.distance` (set it to the cast's reach first); true when one
+    // was found and written into best.
+    bool Cast(const engine::Cast& cast, TriangleHit& best) const;
+
+    // Hits nearer than this to the start are not reported, so a cast that leaves a surface does not
+    // meet that surface again.
+    static constexpr float kMinDistance = 1e-4f;
+
+  private:
+    struct Node {
+        Bounds box;
+        uint32_t first;  // leaf: first triangle; inner: index of the right child (left is next)
+        uint32_t count;  // triangles of a leaf, 0 for an inner node
+    };
+    uint32_t BuildNode(uint32_t first, uint32_t count, int depth);
+    bool CastTriangle(const engine::Cast& cast, int index, TriangleHit& best) const;
+
+    std::vector<Triangle> triangles_;
+    std::vector<Node> nodes_;
+    Bounds empty_;
+};
+
+}  // namespace engine

@@ -1,0 +1,393 @@
+#include "match/ball/BallBounceItem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Mathf.h"
+#include "match/ball/BallPhysicsConstantsTBL.h"
+#include "match/ball/BallPhysicsUtil.h"
+#include "match/core/MatchUtility.h"
+#include "match/fielding/DDefine.h"
+
+using engine::Quaternion;
+using engine::Vector3;
+using U = BallPhysicsUtil;
+
+namespace {
+
+constexpr int kCoarseSteps = 20;
+constexpr float kFineStep = 0.1f;
+constexpr float kTableStep = 0.1f;
+// Room for the distance table of a 50 s flight, so launches never grow it.
+constexpr size_t kTableCapacity = 512;
+
+bool Finite(float v) { return std::isfinite(v); }
+bool Usable(float t) { return Finite(t) && t >= 0.0f; }
+
+}  // namespace
+
+BallBounceItem::BallBounceItem() {
+    ZPosList.reserve(kTableCapacity);
+    ZPosTimeList.reserve(kTableCapacity);
+}
+
+void BallBounceItem::Initialize() {
+    IsUsed = false;
+    m_fStartTime = 0;
+    m_fLRDegree = m_fLHDegree = 0;
+    m_fForce = m_fVelocity = 0;
+    m_Rotate = Quaternion::identity();
+    m_v3StartPos = {};
+    m_fImpactTime = 0;
+    m_bFenceCollision = false;
+    m_v3ImpactPos = {};
+    m_fImpactLRDegree = m_fImpactLHDegree = 0;
+    m_fMaxTime = m_fGroundImpactTime = 0;
+    m_bHomeRunChecker = m_bOutFence = false;
+    m_MAttribute = MeshAttribute::Max;
+    targetID = 0;
+    m_bUse = false;
+    m_bSlice = false;
+    m_fSliceBaseAngle = m_fSliceAngle = SliceStartPoint = 0;
+    ZPosList.clear();
+    ZPosTimeList.clear();
+}
+
+float BallBounceItem::LocalForward(float t) const {
+    float vx = m_fVelocity * std::cos(m_fLHDegree * U::cfRadian);
+    if (!NEW_AIR_RESIST) return vx * t;
+    if (AirResistDecreaseThrowBall > 0.0f)
+        return (vx + std::max(0.0f, vx - AirResistDecreaseThrowBall * t)) * 0.5f * t;
+    return (vx + vx * std::pow(AirResistDecreasePer10ThousandSec, t / 0.0001f)) * 0.5f * t;
+}
+
+Vector3 BallBounceItem::LocalPosition(float t) const {
+    float vy = m_fVelocity * std::sin(m_fLHDegree * U::cfRadian);
+    return {0.0f, vy * t - m_fGravity * 0.5f * t * t, LocalForward(t)};
+}
+
+Quaternion BallBounceItem::RotationAt(float t) const {
+    if (!m_bSlice) return m_Rotate;
+    const float G = m_fGroundImpactTime, S = m_fStartTime;
+    if (G < S) return m_Rotate;
+    const float u0 = S + (G - S) * SliceStartPoint;
+    if (t < u0 || G < u0) return m_Rotate;
+    float u = (t - u0) / (G - u0);
+    float u2 = u * u;
+    if (std::isnan(u2)) return m_Rotate;
+    return U::Yaw(engine::Mathf::Lerp(m_fLRDegree, m_fSliceAngle, u2));
+}
+
+Vector3 BallBounceItem::CalcPosition(float fTime) const {
+    Vector3 p = m_v3StartPos + RotationAt(fTime) * LocalPosition(fTime);
+    if (!std::isnan(m_fMaxTime) && fTime > m_fMaxTime) p.y = std::max(p.y, m_v3ImpactPos.y);
+    return p;
+}
+
+float BallBounceItem::CalcForceAtTime(float fTime) const {
+    return Vector3::Distance(LocalPosition(fTime - 0.01f), LocalPosition(fTime)) / 0.01f * m_fMass;
+}
+
+float BallBounceItem::CalcImpactTime(float fStartY, float fTargetY) const {
+    float vy = m_fVelocity * std::sin(m_fLHDegree * U::cfRadian);
+    float a = m_fGravity * 0.5f;
+    float d = vy * vy - 4.0f * a * (fTargetY - fStartY);
+    float root = std::sqrt(d);
+    return std::max((vy + root) / (2.0f * a), (vy - root) / (2.0f * a));
+}
+
+float BallBounceItem::HorizontalDistance(Vector3 p) const {
+    return Vector3::Distance({m_v3StartPos.x, 0.0f, m_v3StartPos.z}, {p.x, 0.0f, p.z});
+}
+
+float BallBounceItem::GetZPosTime(float fZPos) const {
+    if (!NEW_AIR_RESIST) return fZPos / (m_fVelocity * std::cos(m_fLHDegree * U::cfRadian));
+    if (fZPos > HorizontalDistance(m_v3ImpactPos)) return m_fImpactTime;
+    for (size_t index = 1; index < ZPosList.size(); ++index) {
+        if (!(fZPos < ZPosList[index])) continue;
+        const float t0 = ZPosTimeList[index - 1], t1 = ZPosTimeList[index];
+        for (int step = 1; step <= 10; ++step) {
+            float t = t0 + (t1 - t0) * static_cast<float>(step) / 10.0f;
+            if (HorizontalDistance(CalcPosition(t)) > fZPos) return t;
+        }
+    }
+    return m_fImpactTime;
+}
+
+float BallBounceItem::GetImpactZPos() const {
+    if (m_fStartTime >= m_fEndTime) return 0.0f;
+    return LocalForward(m_fEndTime - m_fStartTime);
+}
+
+Vector3 BallBounceItem::GetYPos(float fY, float& fTime) const {
+    fTime = CalcImpactTime(m_v3StartPos.y, fY);
+    return CalcPosition(fTime);
+}
+
+bool BallBounceItem::GetYPosTime(float fStartY, float fTargetY, float& fTime1, float& fTime2) const {
+    fTime1 = fTime2 = -1.0f;
+    float vy = m_fVelocity * std::sin(m_fLHDegree * U::cfRadian);
+    Vector3 apex = CalcPosition(vy / m_fGravity);
+    if (std::isnan(fStartY) || std::isnan(m_fMaxTime) || !apex.isFinite()) return false;
+    if (fTargetY > apex.y) {
+        fTime1 = m_fEndTime;
+        fTime2 = 0.0f;
+        return true;
+    }
+    float root = std::sqrt(vy * vy - 2.0f * m_fGravity * (fTargetY - fStartY));
+    fTime1 = (vy - root) / m_fGravity;
+    fTime2 = (vy + root) / m_fGravity;
+    return fTime1 >= 0.0f && fTime2 >= 0.0f;
+}
+
+bool BallBounceItem::GetYPosTime(float yPos, float& fTime1, float& fTime2) const {
+    fTime1 = fTime2 = -1.0f;
+    float vy = m_fVelocity * std::sin(m_fLHDegree * U::cfRadian);
+    Vector3 apex = CalcPosition(vy / m_fGravity);
+    if (std::isnan(m_v3StartPos.y) || std::isnan(m_fMaxTime) || !apex.isFinite()) return false;
+    if (yPos > apex.y) {
+        fTime1 = m_fEndTime;
+        fTime2 = 0.0f;
+        return true;
+    }
+    constexpr float kStep = 0.05f;
+    for (int i = 1; i <= 999; ++i) {
+        float t = std::min(m_fMaxTime, static_cast<float>(i) * kStep);
+        if (CalcPosition(t).y > yPos) {
+            fTime1 = t;
+            break;
+        }
+        if (t >= m_fMaxTime) break;
+    }
+    // Bounded by the segment's duration; the cap only guards a broken segment.
+    for (int i = 1; i <= 100000; ++i) {
+        float t = std::min(m_fImpactTime, m_fMaxTime + static_cast<float>(i) * kStep);
+        if (CalcPosition(t).y < yPos) {
+            fTime2 = t;
+            break;
+        }
+        if (!(t < m_fImpactTime)) break;
+    }
+    return fTime1 >= 0.0f && fTime2 >= 0.0f;
+}
+
+bool BallBounceItem::GetCatchableRange(float fHeight, float& start1, float& end1, float& start2,
+                                       float& end2) const {
+    if (fHeight > GetMaxY()) {
+        start1 = start2 = 0.0f;
+        end1 = end2 = m_fImpactTime;
+        return true;
+    }
+    float t1, t2;
+    if (!GetYPosTime(m_v3StartPos.y, fHeight, t1, t2)) {
+        start1 = start2 = -1.0f;
+        end1 = end2 = U::cfNever;
+        return false;
+    }
+    start1 = 0.0f;
+    end1 = t1;
+    start2 = t2;
+    end2 = m_fImpactTime;
+    if (m_fImpactTime < t2) {
+        start2 = 0.0f;
+        end2 = t1;
+    }
+    if (m_fImpactTime < end1) {
+        end1 = m_fImpactTime;
+        start2 = 0.0f;
+    }
+    return true;
+}
+
+bool BallBounceItem::WorldInterSection(Vector3 v3StartPos, Vector3 v3EndPos, int Mask, Vector3& v3ImpactPos,
+                                       Attribute*& pickAttr, Vector3& v3PickedNormal) {
+    engine::GameObject* object = nullptr;
+    bool met = MatchUtility::IsBallCollideToObject(Mask, v3StartPos, v3EndPos, v3ImpactPos, object, pickAttr,
+                                                   v3PickedNormal, false);
+    if (met && pickAttr) return true;
+    v3ImpactPos = v3PickedNormal = {};
+    pickAttr = nullptr;
+    return false;
+}
+
+float BallBounceItem::TriangleXDist(Vector3 a, Vector3 b) { return Vector3::Distance(a, {b.x, a.y, b.z}); }
+float BallBounceItem::TriangleYDist(Vector3 a, Vector3 b) { return Vector3::Distance(a, {a.x, b.y, a.z}); }
+
+float BallBounceItem::GetMaxY() const {
+    float vy = m_fVelocity * std::sin(m_fLHDegree * U::cfRadian);
+    return CalcPosition(std::fabs(vy / m_fGravity)).y + m_v3StartPos.y;
+}
+
+bool BallBounceItem::CheckMyTimeRange(float fTime) const {
+    if (!IsUsed) return false;
+    if (m_fStartTime != m_fEndTime) return m_fStartTime <= fTime && fTime <= m_fEndTime;
+    return true;
+}
+
+void BallBounceItem::SetSlice(bool bSlice, float fSliceAngle, float fSlicePoint) {
+    m_fSliceBaseAngle = m_fLRDegree;
+    m_bSlice = bSlice && Finite(fSliceAngle) && Finite(fSlicePoint);
+    if (!m_bSlice) return;
+    m_fSliceAngle = m_fLRDegree < 0.0f ? m_fLRDegree - fSliceAngle : m_fLRDegree + fSliceAngle;
+    SliceStartPoint = fSlicePoint;
+}
+
+bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, int BounceIdx) {
+    float F = bConverted ? fForce : U::ConvertForce(fForce);
+    m_fMaxTime = 0;
+    m_fGravity = (bIsThrowBall && BounceIdx == 0) ? U::cfGravity_ThrowBall : U::cfGravity;
+    IsUsed = true;
+    m_BoundIdx = BounceIdx;
+    m_bUse = true;
+    m_fForce = F;
+    m_fVelocity = F / m_fMass;
+    m_fMaxTime = m_fVelocity * std::sin(m_fLHDegree * U::cfRadian) / m_fGravity;
+
+    const float T = CalcImpactTime(m_v3StartPos.y, U::cfBallImpactY);
+    if ((static_cast<int>(m_v3StartPos.y * 100.0f) <= 2 && m_fLHDegree <= 0.0f) || T < 0.000001f) {
+        IsUsed = false;
+        m_bSlice = false;
+        m_fImpactLRDegree = m_fSliceBaseAngle = m_fLRDegree;
+        m_fImpactLHDegree = 0;
+        m_fImpactTime = 0;
+        m_v3ImpactPos = m_v3StartPos;
+        m_fEndTime = 0;
+        return true;
+    }
+    // No real contact time (or a speed that is not a number): nothing of this segment can be used.
+    if (!Finite(T) || !Finite(m_fVelocity)) return false;
+    m_fImpactTime = m_fGroundImpactTime = std::fabs(T);
+    m_v3ImpactPos = CalcPosition(m_fImpactTime);
+    if (NEW_AIR_RESIST) ParseZPos();
+    m_fGroundImpactTime = m_fImpactTime;
+    m_bFenceCollision = false;
+    HomeRunWallCheck();
+    Contact contact;
+    bool ok =
+        BallCollisionCheck(bIsThrowBall, contact) ? FinishWithContact(contact) : FinishOnGround(bIsThrowBall);
+    if (!ok || !(m_fImpactTime > 0.0f) || !Finite(m_fImpactTime)) return false;
+    m_fEndTime = m_fStartTime + m_fImpactTime;
+    return true;
+}
+
+void BallBounceItem::ParseZPos() {
+    ZPosList.clear();
+    ZPosTimeList.clear();
+    for (int i = 0; static_cast<float>(i) * kTableStep < m_fImpactTime; ++i) {
+        float t = static_cast<float>(i) * kTableStep;
+        ZPosTimeList.push_back(t);
+        ZPosList.push_back(HorizontalDistance(CalcPosition(t)));
+    }
+    ZPosTimeList.push_back(m_fImpactTime);
+    ZPosList.push_back(HorizontalDistance(CalcPosition(m_fImpactTime)));
+}
+
+void BallBounceItem::HomeRunWallCheck() {
+    float span = GetZPosTime(HorizontalDistance(m_v3ImpactPos));
+    if (!Usable(span)) span = m_fImpactTime;
+    auto isChecker = [](const Contact& c) {
+        return c.attribute && c.attribute->m_MeshAttrib == MeshAttribute::HR_HomerunChecker;
+    };
+    Contact hidden, seen;
+    if (!CollisionCheck(U::MakeLayer(GameObjectLayer::InvCollision), span, hidden) || !isChecker(hidden))
+        return;
+    if (!CollisionCheck(U::MakeLayer(GameObjectLayer::VisCollision, GameObjectLayer::InvCollision), span,
+                        seen) ||
+        !isChecker(seen))
+        return;
+    m_bHomeRunChecker = true;
+    m_HomeRunPos = hidden.point;
+    m_HomeRunTime = hidden.time;
+}
+
+bool BallBounceItem::BallCollisionCheck(bool bIsThrowBall, Contact& contact) {
+    if (!bIsThrowBall && CollisionCheck(U::MakeLayer(GameObjectLayer::Floor), m_fImpactTime, contact) &&
+        contact.attribute && contact.attribute->m_MeshAttrib == MeshAttribute::MD_Mound) {
+        CalcReflectDir(contact.dir, contact.normal, false, false);
+        return true;
+    }
+    if (CollisionCheck(U::MakeLayer(GameObjectLayer::VisCollision), m_fImpactTime, contact) &&
+        contact.attribute) {
+        CalcReflectDir(contact.dir, contact.normal, bIsThrowBall, false);
+        return true;
+    }
+    contact = {};
+    return false;
+}
+
+bool BallBounceItem::CollisionCheck(int Mask, float fSpan, Contact& contact) const {
+    contact = {};
+    float prev = 0.0f;
+    for (int i = 1; i <= kCoarseSteps; ++i) {
+        const float next = static_cast<float>(i) * fSpan / kCoarseSteps;
+        Contact probe;
+        if (MatchUtility::IsBallCollideToObject(Mask, CalcPosition(prev), CalcPosition(next), probe.point,
+                                                probe.object, probe.attribute, probe.normal, false)) {
+            for (int j = 1; static_cast<float>(j - 1) <= (next - prev) / kFineStep; ++j) {
+                const float a = prev + static_cast<float>(j - 1) * kFineStep, b = a + kFineStep;
+                const Vector3 pa = CalcPosition(a), pb = CalcPosition(b);
+                if (MatchUtility::IsBallCollideToObject(Mask, pa, pb, contact.point, contact.object,
+                                                        contact.attribute, contact.normal, false)) {
+                    contact.time = a;
+                    contact.dir = pb - pa;
+                    return true;
+                }
+            }
+        }
+        prev = next;
+    }
+    contact = {};
+    return false;
+}
+
+void BallBounceItem::CalcReflectDir(Vector3 v3Direction, Vector3 v3Normal, bool bIsThrowBall,
+                                    bool bGroundReflect) {
+    const Vector3 u = v3Direction.normalized();
+    const Vector3 r = u - v3Normal * (2.0f * Vector3::Dot(u, v3Normal));
+    m_v3ImpactInVector = u;
+    m_v3ImpactOutVector = r;
+    float x = std::sqrt(r.x * r.x + r.z * r.z);
+    float y = std::fabs(r.y);
+    if (NEW_BOUND && bGroundReflect) {
+        float f = BallPhysicsConstantsTBL::GetData(
+            m_BoundIdx == 0 ? BallPhysicsConstantsType::BallFirstBounce_XAngle_Correction
+                            : BallPhysicsConstantsType::BallAfterFirstBounce_XAngle_Correction);
+        const float c = Zelt::Mechanism::DDefine::Ball_Bounce_Correction_Max;
+        float corrected = x * f;
+        if (corrected >= c) corrected = std::max(x, c);
+        x = corrected;
+        y = std::sqrt(1.0f - corrected * corrected);
+    } else if (!NEW_BOUND && bGroundReflect && !bIsThrowBall) {
+        x *= Zelt::Mechanism::DDefine::Ground_Bound_Angle_Correction_X;
+        y *= Zelt::Mechanism::DDefine::Ground_Bound_Angle_Correction_Y;
+    }
+    float lh = std::atan(y / x) * U::cfRad2Angle;
+    m_fImpactLHDegree = r.y > 0.0f ? lh : -lh;
+    m_fImpactLRDegree = std::atan2(r.x, r.z) * U::cfRad2Angle;
+}
+
+bool BallBounceItem::FinishWithContact(const Contact& contact) {
+    m_v3RealPickImpactPos = m_v3ImpactPos = contact.point;
+    m_MAttribute = contact.attribute->m_MeshAttrib;
+    targetID = contact.attribute->targetID;
+    float b = GetZPosTime(HorizontalDistance(contact.point));
+    if (!Usable(b)) {
+        b = contact.time;
+    } else {
+        b *= 0.999f;
+        m_v3ImpactPos = CalcPosition(b);
+    }
+    m_fImpactTime = b;
+    m_bFenceCollision = m_MAttribute != MeshAttribute::MD_Mound;
+    // A degenerate bounce (no arrival direction) has no departure to give.
+    return Finite(m_fImpactLHDegree) && Finite(m_fImpactLRDegree);
+}
+
+bool BallBounceItem::FinishOnGround(bool bIsThrowBall) {
+    const Vector3 q = CalcPosition(m_fImpactTime - 0.1f);
+    m_v3RealPickImpactPos = m_v3ImpactPos;
+    if (q == m_v3ImpactPos) return false;
+    CalcReflectDir(m_v3ImpactPos - q, Vector3::up(), bIsThrowBall, true);
+    return Finite(m_fImpactLHDegree) && Finite(m_fImpactLRDegree);
+}

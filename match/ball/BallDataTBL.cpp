@@ -1,0 +1,91 @@
+#include "match/ball/BallDataTBL.h"
+
+#include "engine/Mathf.h"
+#include "foundation/NumberText.h"
+#include "tables/TableLog.h"
+
+namespace {
+
+// Reads the file's values one line at a time; the first failure is logged and stops every read.
+class ValueLines {
+  public:
+    explicit ValueLines(TableReader& reader) : reader_(reader) {}
+    bool ok() const { return ok_; }
+
+    int Int(std::string_view what) { return Read<int>(what, NumberText::ParseInt); }
+    float Float(std::string_view what) { return Read<float>(what, NumberText::ParseFloat); }
+    std::string Text(std::string_view what) {
+        std::string_view line;
+        if (!Next(what, line)) return {};
+        return std::string(line);
+    }
+    engine::Vector3 Point(std::string_view what) { return {Float(what), Float(what), Float(what)}; }
+
+  private:
+    template <typename T, typename Parse>
+    T Read(std::string_view what, Parse parse) {
+        std::string_view line;
+        if (!Next(what, line)) return T{};
+        auto value = parse(line);
+        if (!value) {
+            Fail(what, fmt::format("\"{0}\" is not a number", line));
+            return T{};
+        }
+        return static_cast<T>(*value);
+    }
+    bool Next(std::string_view what, std::string_view& line) {
+        if (!ok_) return false;
+        if (reader_.ReadLine(line)) return true;
+        Fail(what, "the file ends early");
+        return false;
+    }
+    void Fail(std::string_view what, std::string_view reason) {
+        engine::Log::Error("[TBL] {0} line {1}: {2} of a pitch path: {3}; loading stops", reader_.assetName(),
+                           reader_.lineNumber(), what, reason);
+        ok_ = false;
+    }
+
+    TableReader& reader_;
+    bool ok_ = true;
+};
+
+}  // namespace
+
+float BallData::GetZeroPosTime(float fRatio) const { return engine::Mathf::Lerp(outTime, inTime, fRatio); }
+
+void BallDataTBL::ReadRows(TableReader& reader) {
+    ValueLines in(reader);
+    in.Int("the leading number");
+    const int records = in.Int("the record count");
+    for (int r = 0; r < records && in.ok(); ++r) {
+        BallData data;
+        data.TID = in.Int("TID");
+        data.dataName = in.Text("dataName");
+        data.count = in.Int("count");
+        if (data.count < 0 || data.count > 1000) {
+            engine::Log::Error("[TBL] {0}: pitch path {1} has {2} control points; loading stops",
+                               reader.assetName(), data.TID, data.count);
+            return;
+        }
+        for (int i = 0; i < data.count && in.ok(); ++i) data.SPMax.push_back(in.Point("SPMax"));
+        for (int i = 0; i < data.count && in.ok(); ++i) data.SPMin.push_back(in.Point("SPMin"));
+        data.inTime = in.Float("inTime");
+        data.outTime = in.Float("outTime");
+        data.minSpeed = in.Float("minSpeed");
+        data.maxSpeed = in.Float("maxSpeed");
+        data.throwSpeedRatio = in.Float("throwSpeedRatio");
+        if (in.ok()) ballList.push_back(std::move(data));
+    }
+}
+
+const BallData* BallDataTBL::TryGetData(int tid) {
+    for (const BallData& data : Inst().ballList)
+        if (data.TID == tid) return &data;
+    return nullptr;
+}
+
+const BallData* BallDataTBL::GetBallData(int tid) {
+    if (const BallData* data = TryGetData(tid)) return data;
+    TableLog::NotExists(Inst(), "BallData", tid);
+    return nullptr;
+}

@@ -1,0 +1,484 @@
+#include "match/ball/BallPhysics.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Mathf.h"
+#include "match/ball/BallPhysicsConstantsTBL.h"
+#include "match/ball/BallPhysicsUtil.h"
+#include "match/ball/BallUtility.h"
+#include "match/core/MatchUtility.h"
+#include "match/sim/Utility.h"
+#include "tables/AIDefenseConstTBL.h"
+
+using engine::Quaternion;
+using engine::Vector3;
+using U = BallPhysicsUtil;
+
+namespace {
+
+float Constant(BallPhysicsConstantsType type) { return BallPhysicsConstantsTBL::GetData(type); }
+
+bool IsWallTop(MeshAttribute a) {
+    return a == MeshAttribute::HD_Cement || a == MeshAttribute::FS_Fence || a == MeshAttribute::WB_Web;
+}
+
+// A segment's answer that is not a usable time falls back to the segment's end.
+float UsableOr(float t, float fallback) { return std::isfinite(t) ? t : fallback; }
+
+}  // namespace
+
+BallPhysics::BallPhysics() = default;
+
+void BallPhysics::ReloadConstants() {
+    AirResistDecreasePer10ThousandSec = Constant(BallPhysicsConstantsType::BallSpeedDecreasePer10ThousandSec);
+    ThrowAirResistDecrease = Constant(BallPhysicsConstantsType::ThrowBallSpeedDecrease);
+    Min_Power_On_Bound = Constant(BallPhysicsConstantsType::BallBounce_Min_Power);
+    Max_Power_On_Bound = Constant(BallPhysicsConstantsType::BallBounce_Max_Power);
+}
+
+void BallPhysics::Initialize() {
+    m_v3StartPos = {};
+    m_fMass = m_fLHDegree = m_fLRDegree = m_fOrigForce = m_fForce = 0;
+    m_QRotate = Quaternion::identity();
+    m_bActive = false;
+    m_fLiveTime = m_fActionTime = m_fCurAliveTime = 0;
+    m_bImpacted = m_bRepHomerun = m_bInfieldFlyJudge = false;
+    m_bSlice = false;
+    m_fSliceAngle = m_fSlicePoint = 0;
+    for (BallBounceItem& item : m_BallBounceItem) item.Initialize();
+    for (BallRollItem& item : m_BallRollItem) item.Initialize();
+    ReloadConstants();
+}
+
+void BallPhysics::SetSlice(bool bSlice, float fSliceAngle, float fSlicePoint) {
+    m_bSlice = bSlice;
+    m_fSliceAngle = fSliceAngle;
+    m_fSlicePoint = fSlicePoint;
+}
+
+bool BallPhysics::AddForce(float fForce, bool bConverted, bool bThrowBall) {
+    if (!bConverted) {
+        m_fOrigForce = fForce;
+        fForce = U::ConvertForce(fForce);
+    }
+    m_fForce = fForce;
+    ReloadConstants();
+    Bound_Curve_Steepness = Constant(BallPhysicsConstantsType::Bound_Curve_Steepness);
+    Chain chain{m_v3StartPos, m_QRotate, m_fLHDegree, m_fLRDegree, fForce};
+    m_fLiveTime = 0;
+    m_fFenceImpactTime = -1;
+    if (!FlightChain(chain, bThrowBall)) {
+        engine::Log::Warning(
+            " AddForce Error!! fLHDegree = {0}, fLRDegree = {1}, v3StartPos = ({2}, {3}, {4}), "
+            "fCalcForce = {5}",
+            m_fLHDegree, m_fLRDegree, m_v3StartPos.x, m_v3StartPos.y, m_v3StartPos.z, fForce);
+        return false;
+    }
+    MarkFoulAndFence();
+    RollChain(chain);
+    m_bActive = true;
+    m_fActionTime = 0;
+    m_fCurAliveTime = 0;
+    return true;
+}
+
+bool BallPhysics::AddForceRetrying(float fForce, bool bConverted, bool bThrowBall) {
+    for (int attempt = 0; attempt <= kMaxLaunchRetries; ++attempt) {
+        if (AddForce(fForce, bConverted, bThrowBall)) return true;
+        m_fLHDegree += 1.0f;
+    }
+    engine::Log::Error(
+        "[BALL] launch failed at every elevation up to {0} degrees (force {1}); the ball rests at its "
+        "start point",
+        m_fLHDegree - 1.0f, fForce);
+    m_bActive = false;
+    PlaceBall(m_v3StartPos);
+    return false;
+}
+
+bool BallPhysics::FlightChain(Chain& c, bool bThrowBall) {
+    for (int idx = 0; idx < kFlightCount; ++idx) {
+        BallBounceItem& S = m_BallBounceItem[idx];
+        S.NEW_BOUND = NEW_BOUND;
+        S.NEW_AIR_RESIST = NEW_AIR_RESIST;
+        if (idx == 0 && bThrowBall) {
+            S.AirResistDecreaseThrowBall = ThrowAirResistDecrease;
+        } else {
+            S.AirResistDecreaseThrowBall = -1;
+            S.AirResistDecreasePer10ThousandSec = AirResistDecreasePer10ThousandSec;
+        }
+        S.AfterFence = c.afterFence;
+        S.Initialize();
+        S.SetMass(m_fMass);
+        S.SetLHDegree(c.LH);
+        S.SetLRDegree(c.LR);
+        S.SetRotate(c.R);
+        S.SetStartPos(c.P);
+        S.SetStartTime(m_fLiveTime);
+        if (idx == 0 && m_bSlice) S.SetSlice(true, m_fSliceAngle, m_fSlicePoint);
+        if (!S.AddForce(c.F, true, bThrowBall, idx)) {
+            if (idx == 0) return false;
+            S.Initialize();
+            c.rollAllowed = false;
+            return true;
+        }
+        if (!S.IsUsed) {
+            c.F *= Max_Power_On_Bound;
+            S.Initialize();
+            return true;
+        }
+        c.P = S.GetImpactPos();
+        c.LR = S.GetImpactLRDegree();
+        c.LH = S.GetImpactLHDegree();
+        c.R = U::Yaw(c.LR);
+        m_fLiveTime += S.GetImpactTime();
+        const Vector3 hit = S.GetImpactPos();
+        if (S.AfterFence || (S.GetFenceCollision() && std::fabs(hit.x) < std::fabs(hit.z)))
+            c.afterFence = true;
+        c.F = S.CalcForceAtTime(S.GetImpactTime()) * BouncePower(S);
+    }
+    return true;
+}
+
+float BallPhysics::BouncePower(const BallBounceItem& S) {
+    if (S.GetFenceCollision()) {
+        m_fFenceImpactTime = m_fLiveTime;
+        m_fFenceImpactForce = S.GetForce();
+        return 0.65f;
+    }
+    const float d = Vector3::Dot(S.GetImpactInVector(), S.GetImpactOutVector());
+    const float s = (d + 1.0f) * 0.5f;
+    const float h = std::tan(s * Bound_Curve_Steepness) / std::tan(Bound_Curve_Steepness) * 1.03f;
+    const float k = engine::Mathf::Lerp(Min_Power_On_Bound, Max_Power_On_Bound, h);
+    // Without a steepness the curve is 0 / 0: take the lower end rather than a broken force.
+    return std::isfinite(k) ? k : Min_Power_On_Bound;
+}
+
+void BallPhysics::MarkFoulAndFence() {
+    if (Zelt::BallUtility::CheckFoulBall(this, -1)) {
+        for (BallBounceItem& item : m_BallBounceItem) item.SetOverFence(false);
+    } else if (const BallBounceItem& first = m_BallBounceItem[0];
+               first.IsUsed && (first.GetImpactLRDegree() > 45.0f || first.GetImpactLRDegree() < -45.0f)) {
+        bool foulSeen = false, lastOffFloor = false;
+        int index = -1;
+        for (int i = 1; i < kFlightCount; ++i) {
+            if (!m_BallBounceItem[i].IsUsed) continue;
+            foulSeen |= Zelt::BallUtility::CheckFoulBall(this, i);
+            const bool onFloor = Zelt::Mechanism::Utility::IsFloor(m_BallBounceItem[i].GetImpactPos());
+            lastOffFloor = lastOffFloor && !onFloor;
+            if (!onFloor && foulSeen) {
+                if (index == -1) index = i;
+                lastOffFloor = true;
+            }
+        }
+        if (index >= 1 && foulSeen && lastOffFloor) m_BallBounceItem[index].SetOutFence(true);
+    }
+    BallBounceItem& first = m_BallBounceItem[0];
+    const BallBounceItem& second = m_BallBounceItem[1];
+    if (second.IsUsed && second.IsOverFence() && IsWallTop(first.GetImapctMeshAttribute())) {
+        first.SetOverFence(true);
+        first.SetHomeRunTime(second.GetOverFenceTime());
+    }
+}
+
+void BallPhysics::RollChain(Chain& c) {
+    for (BallRollItem& item : m_BallRollItem) item.Initialize();
+    if (!c.rollAllowed) return;
+    for (BallRollItem& W : m_BallRollItem) {
+        W.AfterFence = c.afterFence;
+        W.SetMass(m_fMass);
+        W.SetRotate(c.R);
+        W.SetStartPos(c.P);
+        W.SetStartTime(m_fLiveTime);
+        W.SetLRDegree(c.LR);
+        W.m_fAcceleration = -c.F;
+        if (!W.AddConvertForce(c.F)) return;
+        c.P = W.GetImpactPos();
+        c.LR = W.GetImpactLRDegree();
+        c.R = U::Yaw(c.LR);
+        m_fLiveTime += W.GetImpactTime();
+        if (!W.GetCollision()) return;
+        m_fFenceImpactForce = W.GetImpactForce();
+        m_fFenceImpactTime = m_fLiveTime;
+        if (std::fabs(c.P.x) < std::fabs(c.P.z)) c.afterFence = true;
+        const MeshAttribute wall = W.GetImpactMeshAttribute();
+        const bool soft = wall == MeshAttribute::FS_Fence || wall == MeshAttribute::WB_Web;
+        c.F = W.GetImpactForce() * (soft ? U::cfRollingFence : U::cfRollingNormal);
+    }
+}
+
+void BallPhysics::UpdatePosition(float deltaTime) {
+    m_fCurAliveTime += deltaTime;
+    if (!m_bActive) return;
+    m_fActionTime += deltaTime;
+    if (m_fLiveTime >= m_fActionTime) {
+        PlaceBall(GetPosition(m_fActionTime));
+        CheckZeroImpact(m_fActionTime);
+        CheckHomeRun(m_fActionTime);
+        return;
+    }
+    if (CheckHomeRun(m_fActionTime)) return;
+    CheckZeroImpact(m_fActionTime);
+    m_bActive = false;
+    PlaceBall(GetPosition(m_fLiveTime));
+    Report(ObjectReportType::BallEnd);
+}
+
+bool BallPhysics::CheckZeroImpact(float fTime) {
+    const BallBounceItem& first = m_BallBounceItem[0];
+    if (!m_bImpacted && fTime >= first.GetEndTime()) {
+        m_bImpacted = true;
+        Report(ObjectReportType::BallImpact);
+    }
+    if (!m_bInfieldFlyJudge &&
+        (fTime >= AIDefenseConstTBL::GetData(AIDefenseConstantsType::INFIELDFLY_CALL_TIME) ||
+         fTime >= first.GetMaxTime())) {
+        m_bInfieldFlyJudge = true;
+        Report(ObjectReportType::BallInfieldFlyJudgeTiming);
+    }
+    return m_bImpacted;
+}
+
+bool BallPhysics::CheckHomeRun(float fTime) {
+    if (m_bRepHomerun) return false;
+    bool dead = false;
+    if (m_BallBounceItem[0].IsOverFence()) {
+        dead = fTime >= m_BallBounceItem[0].GetEndTime();
+    } else {
+        for (int i = 1; i < kFlightCount && !dead; ++i) {
+            const BallBounceItem& S = m_BallBounceItem[i];
+            dead = (S.IsOverFence() && fTime > S.GetOverFenceTime()) ||
+                   (S.IsOutFence() && fTime > S.GetEndTime());
+        }
+    }
+    if (!dead || !m_ReportCallback) return false;
+    m_bRepHomerun = true;
+    Report(ObjectReportType::BallDead);
+    return true;
+}
+
+void BallPhysics::Report(ObjectReportType type) const {
+    if (m_ReportCallback) m_ReportCallback(type);
+}
+
+void BallPhysics::PlaceBall(Vector3 p) {
+    if (gameObject()) transform()->SetPosition(p);
+}
+
+Vector3 BallPhysics::GetPosition(float fTime) const {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const BallBounceItem& S : m_BallBounceItem) {
+            if (S.CheckMyTimeRange(fTime)) return S.CalcPosition(fTime - S.GetStartTime());
+        }
+        for (const BallRollItem& W : m_BallRollItem) {
+            if (W.CheckMyTimeRange(fTime)) return W.CalcPosition(fTime - W.GetStartTime());
+        }
+        if (!(fTime > m_fLiveTime)) break;
+        fTime = m_fLiveTime;
+    }
+    return {};
+}
+
+Vector3 BallPhysics::GetPosition(int index, float fTime) const {
+    const BallBounceItem* S = GetBallBounceItem(index);
+    return S ? S->CalcPosition(fTime) : Vector3{};
+}
+
+float BallPhysics::GetZPosTime(float fZPos) const {
+    if (fZPos < 0.0f) return 0.0f;
+    float r = fZPos;
+    for (const BallBounceItem& S : m_BallBounceItem) {
+        if (!S.IsUsed) continue;
+        const float reach = S.GetImpactZPos();
+        if (r <= reach) return S.GetStartTime() + UsableOr(S.GetZPosTime(r), S.GetImpactTime());
+        r -= reach;
+    }
+    for (const BallRollItem& W : m_BallRollItem) {
+        if (!W.GetUseItem()) continue;
+        const float reach = W.GetImpactZPos();
+        if (r <= reach) return UsableOr(W.CalcZPosTime(r), W.GetEndTime());
+        r -= reach;
+    }
+    return 0.0f;
+}
+
+const BallBounceItem* BallPhysics::GetBallBounceItem(int index) const {
+    return index >= 0 && index < kFlightCount ? &m_BallBounceItem[index] : nullptr;
+}
+
+const BallRollItem* BallPhysics::GetBallRollItem(int index) const {
+    return index >= 0 && index < kRollCount ? &m_BallRollItem[index] : nullptr;
+}
+
+const BallBounceItem* BallPhysics::UsedFlight(int index) const {
+    const BallBounceItem* S = GetBallBounceItem(index);
+    return S && S->IsUsed ? S : nullptr;
+}
+
+bool BallPhysics::IsBounce(float fTime, int& idx) const {
+    for (idx = 0; idx < kFlightCount; ++idx) {
+        if (m_BallBounceItem[idx].CheckMyTimeRange(fTime)) return true;
+    }
+    idx = 0;
+    return false;
+}
+
+bool BallPhysics::IsBounce(float fTime) const {
+    int idx;
+    return IsBounce(fTime, idx);
+}
+
+bool BallPhysics::IsRoll(float fTime, int& idx) const {
+    for (idx = 0; idx < kRollCount; ++idx) {
+        if (m_BallRollItem[idx].CheckMyTimeRange(fTime)) return true;
+    }
+    idx = 0;
+    return false;
+}
+
+bool BallPhysics::IsRoll(float fTime) const {
+    int idx;
+    return IsRoll(fTime, idx);
+}
+
+bool BallPhysics::CheckBallisBound(const BallBounceItem*& item) const {
+    int idx;
+    item = IsBounce(m_fActionTime, idx) ? &m_BallBounceItem[idx] : nullptr;
+    return item != nullptr;
+}
+
+bool BallPhysics::CheckBallisRoll(const BallRollItem*& item) const {
+    int idx;
+    item = IsRoll(m_fActionTime, idx) ? &m_BallRollItem[idx] : nullptr;
+    return item != nullptr;
+}
+
+Vector3 BallPhysics::GetImpactPosition(int index) const {
+    const BallBounceItem* S = GetBallBounceItem(index);
+    return S ? S->GetImpactPos() : Vector3{};
+}
+
+float BallPhysics::GetImpactTime(int index) const {
+    const BallBounceItem* S = UsedFlight(index);
+    return S ? S->GetEndTime() : 0.0f;
+}
+
+float BallPhysics::GetZPosTime(int index, float fZPos) const {
+    const BallBounceItem* S = GetBallBounceItem(index);
+    return S ? S->GetZPosTime(fZPos) : 0.0f;
+}
+
+Vector3 BallPhysics::GetYPos(int index, float fHeight, float& fTime) const {
+    fTime = -1.0f;
+    const BallBounceItem* S = GetBallBounceItem(index);
+    return S ? S->GetYPos(fHeight, fTime) : Vector3{};
+}
+
+bool BallPhysics::IsOverFence(int& index) const {
+    for (index = 0; index < kFlightCount; ++index) {
+        if (m_BallBounceItem[index].IsUsed && m_BallBounceItem[index].IsOverFence()) return true;
+    }
+    index = -1;
+    return false;
+}
+
+bool BallPhysics::IsOutSideFenceAfterFair(int& index) const {
+    for (index = 0; index < kFlightCount; ++index) {
+        if (m_BallBounceItem[index].IsUsed && m_BallBounceItem[index].IsOutFence()) return true;
+    }
+    index = -1;
+    return false;
+}
+
+bool BallPhysics::IsCollision(Vector3& pos, int& index) const {
+    for (index = 0; index < kFlightCount; ++index) {
+        const BallBounceItem& S = m_BallBounceItem[index];
+        if (S.IsUsed && S.GetFenceCollision()) {
+            pos = S.GetImpactPos();
+            return true;
+        }
+    }
+    pos = {};
+    index = -1;
+    return false;
+}
+
+float BallPhysics::GetOverFenseTime() const {
+    int index;
+    return IsOverFence(index) ? m_BallBounceItem[index].GetOverFenceTime() : -1.0f;
+}
+
+bool BallPhysics::CheckFenseImpact(float fTime) const {
+    int last = -1;
+    for (int i = 0; i < kFlightCount; ++i) {
+        if (m_BallBounceItem[i].CheckMyTimeRange(fTime)) last = i;
+    }
+    if (last >= 0) {
+        for (int i = 0; i < last; ++i) {
+            if (m_BallBounceItem[i].IsUsed && m_BallBounceItem[i].GetFenceCollision()) return true;
+        }
+        return false;
+    }
+    int roll;
+    if (!IsRoll(fTime, roll) || roll == 0) return false;
+    for (int i = 0; i < roll; ++i) {
+        if (m_BallRollItem[i].GetUseItem() && m_BallRollItem[i].GetCollision()) return true;
+    }
+    return false;
+}
+
+bool BallPhysics::CheckFenseImpact() const {
+    for (const BallBounceItem& S : m_BallBounceItem) {
+        if (S.IsUsed && S.AfterFence) return true;
+    }
+    for (const BallRollItem& W : m_BallRollItem) {
+        if (W.GetUseItem() && W.AfterFence) return true;
+    }
+    return false;
+}
+
+bool BallPhysics::IsBallOutSide() const { return MatchUtility::BallOutSide(GetPosition(m_fLiveTime)); }
+
+Vector3 BallPhysics::GetDir(float fTime) const {
+    int idx;
+    if (IsBounce(fTime, idx))
+        return m_BallBounceItem[idx].GetImpactPos() - m_BallBounceItem[idx].GetStartPos();
+    if (IsRoll(fTime, idx)) return m_BallRollItem[idx].GetImpactPos() - m_BallRollItem[idx].GetStartPos();
+    return {};
+}
+
+float BallPhysics::GetRevertForce(float fTime) const {
+    int idx;
+    if (IsBounce(fTime, idx)) return U::RevertForce(m_BallBounceItem[idx].GetForce());
+    if (IsRoll(fTime, idx)) return U::RevertForce(m_BallRollItem[idx].GetForce());
+    return 0.0f;
+}
+
+bool BallPhysics::CheckBoundPosition(Vector3 p, Vector3& r) const {
+    const float d = Vector3::Distance(m_v3StartPos, p);
+    for (int i = 0; i < kFlightCount; ++i) {
+        const BallBounceItem& S = m_BallBounceItem[i];
+        if (!S.IsUsed || !(Vector3::Distance(m_v3StartPos, S.GetImpactPos()) > d)) continue;
+        const float along =
+            i == 0 ? d : d - Vector3::Distance(m_v3StartPos, m_BallBounceItem[i - 1].GetImpactPos());
+        r = S.CalcPosition(S.GetZPosTime(along));
+        return true;
+    }
+    r = {};
+    return false;
+}
+
+float BallPhysics::CalcAttenValue(float fLHDegree, float matAttenValue, bool bFense) const {
+    if (NEW_AIR_RESIST) return matAttenValue;
+    float a = std::fabs(fLHDegree);
+    if (bFense) a = 90.0f - a;
+    using engine::Mathf;
+    if (a < 15.0f) return Mathf::Lerp(U::cfBoundAtten1, U::cfBoundAtten2, fLHDegree / 15.0f) * matAttenValue;
+    if (a < 30.0f)
+        return Mathf::Lerp(U::cfBoundAtten2, U::cfBoundAtten3, (fLHDegree - 15.0f) / 15.0f) * matAttenValue;
+    if (a < 90.0f)
+        return Mathf::Lerp(U::cfBoundAtten3, U::cfBoundAtten4, (fLHDegree - 30.0f) / 60.0f) * matAttenValue;
+    return matAttenValue;
+}

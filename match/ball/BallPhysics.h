@@ -1,0 +1,183 @@
+#pragma once
+#include <array>
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Quaternion.h"
+#include "match/ball/BallBounceItem.h"
+#include "match/ball/BallRollItem.h"
+
+// The ball's events, in the order a path raises them.
+enum class ObjectReportType {
+    BallImpact = 0,
+    BallEnd = 1,
+    BallDead = 2,
+    BallInfieldFlyJudgeTiming = 3,
+    Max = 4
+};
+
+template <>
+struct EnumNames<ObjectReportType> {
+    using T = ObjectReportType;
+    static constexpr EnumName<T> entries[] = {{T::BallImpact, "BallImpact"},
+                                              {T::BallEnd, "BallEnd"},
+                                              {T::BallDead, "BallDead"},
+                                              {T::BallInfieldFlyJudgeTiming, "BallInfieldFlyJudgeTiming"},
+                                              {T::Max, "Max"}};
+};
+
+// The single receiver of the ball's events; it runs inside UpdatePosition.
+using BallReportCallBack = std::function<void(ObjectReportType)>;
+
+// The path of a batted or thrown ball. At launch (AddForce) the whole path is computed in closed
+// form against the stadium's colliders: up to 10 flight segments, each ending at a contact with the
+// ground or a stadium object, then up to 3 rolls, each ending where the ball stops or meets a wall.
+// Afterwards the path is a pure function of time on the path clock (0 = launch): every query below
+// is closed form or a walk over the segments, and allocates nothing. UpdatePosition follows the path
+// once per simulation step, moves the ball's object and raises the events:
+//   BallImpact        once the first flight segment has ended
+//   BallInfieldFlyJudgeTiming  at the table's infield-fly time or the first flight's apex, whichever
+//                     comes first
+//   BallDead          once the ball is over the fence (never in the step that ends the path)
+//   BallEnd           the step after the path's end; the path then turns inactive
+// Segments not in use take part in no query, whatever they hold from an earlier launch. Index-based
+// queries take 0 <= index < 10 (rolls: < 3); other indices answer as a segment not in use.
+class BallPhysics : public engine::Component {
+  public:
+    static constexpr int kFlightCount = 10;
+    static constexpr int kRollCount = 3;
+    // The launchers' retry raises the elevation one degree at a time, at most this often.
+    static constexpr int kMaxLaunchRetries = 90;
+
+    BallPhysics();
+
+    // Clears the launch inputs, the clocks and latches, every segment, and reloads the constants.
+    void Initialize();
+
+    void SetStartPos(engine::Vector3 p) { m_v3StartPos = p; }
+    void SetRotation(engine::Quaternion q) { m_QRotate = q; }
+    void SetMass(float m) { m_fMass = m; }
+    void SetLHDegree(float d) { m_fLHDegree = d; }
+    void SetLRDegree(float d) { m_fLRDegree = d; }
+    void SetSlice(bool bSlice, float fSliceAngle, float fSlicePoint);
+    void SetReportFunction(BallReportCallBack callback) { m_ReportCallback = std::move(callback); }
+
+    // Computes the whole path from the launch inputs and starts following it. fForce is in game
+    // units unless bConverted (batted balls pass the batting speed, throws a converted force).
+    // False, with a logged line and the path inactive, when the first flight cannot be computed.
+    bool AddForce(float fForce, bool bConverted, bool bThrowBall);
+    // The launchers' form: on failure raises the elevation by one degree and tries again, at most
+    // kMaxLaunchRetries times. A launch that can never succeed (no force from below the contact
+    // height) ends with an error line, false, and the ball resting inactive at its start point.
+    bool AddForceRetrying(float fForce, bool bConverted, bool bThrowBall);
+
+    // Advances the path clock by one simulation step, moves the ball's object, raises the events.
+    void UpdatePosition(float deltaTime);
+
+    // Position at path time fTime; the final point past the end; the zero vector before 0 or
+    // without a path.
+    engine::Vector3 GetPosition(float fTime) const;
+    engine::Vector3 GetPosition() const { return GetPosition(m_fActionTime); }
+    // Flight segment index at fTime from that segment's start.
+    engine::Vector3 GetPosition(int index, float fTime) const;
+    // Path time at which the ball has covered the horizontal distance fZPos; 0 for a negative
+    // distance or one beyond the whole path.
+    float GetZPosTime(float fZPos) const;
+
+    float GetLiveTime() const { return m_fLiveTime; }
+    float GetActionTime() const { return m_fActionTime; }
+    float GetCurAliveTime() const { return m_fCurAliveTime; }
+    void SetLiveTime(float t) { m_fLiveTime = t; }
+    void SetActionTime(float t) { m_fActionTime = t; }
+    void SetCurAliveTime(float t) { m_fCurAliveTime = t; }
+    bool IsActive() const { return m_bActive; }
+    bool IsImpacted() const { return m_bImpacted; }
+    float GetMass() const { return m_fMass; }
+    float GetLHDegree() const { return m_fLHDegree; }
+    float GetLRDegree() const { return m_fLRDegree; }
+    engine::Quaternion GetRotation() const { return m_QRotate; }
+    engine::Vector3 GetStartPos() const { return m_v3StartPos; }
+    float GetOrigForce() const { return m_fOrigForce; }
+    float GetFenceImpactTime() const { return m_fFenceImpactTime; }
+    float GetFenceImpactForce() const { return m_fFenceImpactForce; }
+    // Null outside 0..9 (rolls 0..2).
+    const BallBounceItem* GetBallBounceItem(int index) const;
+    const BallRollItem* GetBallRollItem(int index) const;
+
+    // The first flight (roll) segment whose time range holds fTime; idx 0 when none.
+    bool IsBounce(float fTime, int& idx) const;
+    bool IsBounce(float fTime) const;
+    bool IsRoll(float fTime, int& idx) const;
+    bool IsRoll(float fTime) const;
+    // The segment holding the action time, or null.
+    bool CheckBallisBound(const BallBounceItem*& item) const;
+    bool CheckBallisRoll(const BallRollItem*& item) const;
+    engine::Vector3 GetImpactPosition(int index) const;
+    // Absolute end time of flight segment index; 0 for a segment not in use.
+    float GetImpactTime(int index) const;
+    // The segment's own distance-to-time answer, from its start.
+    float GetZPosTime(int index, float fZPos) const;
+    engine::Vector3 GetYPos(int index, float fHeight, float& fTime) const;
+    bool IsOverFence(int& index) const;
+    bool IsOutSideFenceAfterFair(int& index) const;
+    bool IsCollision(engine::Vector3& pos, int& index) const;
+    // Absolute over-the-fence time of the first segment marked over the fence; -1 when none.
+    float GetOverFenseTime() const;
+    bool CheckFenseImpact(float fTime) const;
+    bool CheckFenseImpact() const;
+    engine::Vector3 GetFenceImpactPos() const { return GetPosition(m_fFenceImpactTime); }
+    bool IsBallOutSide() const;
+    engine::Vector3 GetDir(float fTime) const;
+    float GetRevertForce(float fTime) const;
+    bool CheckBoundPosition(engine::Vector3 p, engine::Vector3& r) const;
+    float CalcAttenValue(float fLHDegree, float matAttenValue, bool bFense) const;
+
+    bool NEW_BOUND = true;
+    float Min_Power_On_Bound = 1;
+    float Max_Power_On_Bound = 0;
+    float Bound_Curve_Steepness = 0;
+    bool NEW_AIR_RESIST = true;
+    float AirResistDecreasePer10ThousandSec = 0;
+    float ThrowAirResistDecrease = 0;
+    std::array<BallBounceItem, kFlightCount> m_BallBounceItem;
+    std::array<BallRollItem, kRollCount> m_BallRollItem;
+    engine::Vector3 m_v3StartPos;
+    float m_fMass = 0;
+    float m_fLRDegree = 0;
+    float m_fLHDegree = 0;
+    float m_fOrigForce = 0;
+    float m_fForce = 0;
+    engine::Quaternion m_QRotate;
+    bool m_bActive = false;
+    float m_fLiveTime = 0;
+    float m_fActionTime = 0;
+    float m_fCurAliveTime = 0;
+    BallReportCallBack m_ReportCallback;
+    bool m_bImpacted = false;
+    bool m_bRepHomerun = false;
+    bool m_bInfieldFlyJudge = false;
+    float m_fFenceImpactForce = 0;
+    float m_fFenceImpactTime = -1;
+    bool m_bSlice = false;
+    float m_fSliceAngle = 0;
+    float m_fSlicePoint = 0;
+
+  private:
+    struct Chain {
+        engine::Vector3 P;
+        engine::Quaternion R;
+        float LH, LR, F;
+        bool afterFence = false;
+        bool rollAllowed = true;
+    };
+    void ReloadConstants();
+    bool FlightChain(Chain& c, bool bThrowBall);
+    float BouncePower(const BallBounceItem& S);
+    void MarkFoulAndFence();
+    void RollChain(Chain& c);
+    bool CheckZeroImpact(float fTime);
+    bool CheckHomeRun(float fTime);
+    void Report(ObjectReportType type) const;
+    void PlaceBall(engine::Vector3 p);
+    const BallBounceItem* UsedFlight(int index) const;
+};

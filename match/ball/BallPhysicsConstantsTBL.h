@@ -1,0 +1,40 @@
+#pragma once
+#include "foundation/EnumNames.h"
+#include "tables/EnumArrayTable.h"
+
+// The tuning constants of the ball path model.
+enum class BallPhysicsConstantsType {
+    BallSpeedDecreasePer10ThousandSec = 0,
+    BallBounce_Min_Power = 1,
+    BallBounce_Max_Power = 2,
+    BallFirstBounce_XAngle_Correction = 3,
+    BallAfterFirstBounce_XAngle_Correction = 4,
+    Bound_Curve_Steepness = 5,
+    ThrowBallSpeedDecrease = 6,
+    Max = 7,
+};
+
+template <>
+struct EnumNames<BallPhysicsConstantsType> {
+    using T = BallPhysicsConstantsType;
+    static constexpr EnumName<T> entries[] = {
+        {T::BallSpeedDecreasePer10ThousandSec, "BallSpeedDecreasePer10ThousandSec"},
+        {T::BallBounce_Min_Power, "BallBounce_Min_Power"},
+        {T::BallBounce_Max_Power, "BallBounce_Max_Power"},
+        {T::BallFirstBounce_XAngle_Correction, "BallFirstBounce_XAngle_Correction"},
+        {T::BallAfterFirstBounce_XAngle_Correction, "BallAfterFirstBounce_XAngle_Correction"},
+        {T::Bound_Curve_Steepness, "Bound_Curve_Steepness"},
+        {T::ThrowBallSpeedDecrease, "ThrowBallSpeedDecrease"},
+        {T::Max, "Max"}};
+};
+
+// One value per line in the first column; line n fills member n and lines past the last member
+// are ignored. Destroy keeps the values.
+class BallPhysicsConstantsTBL
+    : public EnumArrayTable<BallPhysicsConstantsTBL, BallPhysicsConstantsType, float, ArrayFill::ByRow> {
+  public:
+    // ToString reads "BallPhysicsConstants (7)".
+    static constexpr TableInfo info{"BallPhysicsConstants ", "TBL", "BallPhysicsConstants"};
+
+    void ReadRows(TableReader& reader);
+};

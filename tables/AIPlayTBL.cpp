@@ -1,0 +1,36 @@
+#include "tables/AIPlayTBL.h"
+
+#include "tables/TableLog.h"
+
+AIPlayTBL::Row AIPlayTBL::ParseRow(TableRow& row) {
+    Row values{};
+    for (int lv = 0; lv < kLevels; ++lv) values[lv] = static_cast<float>(row.Int(lv));
+    return values;
+}
+
+void AIPlayTBL::AddData(TableRow&, Row&& values) {
+    for (int lv = 0; lv < kLevels; ++lv) lists[lv].push_back(values[lv]);
+}
+
+void AIPlayTBL::Destroy() {
+    for (auto& list : lists) list.clear();
+}
+
+GameLevel& AIPlayTBL::level() {
+    static GameLevel current = GameLevel::Normal;
+    return current;
+}
+
+GameLevel AIPlayTBL::gameLevel() { return level(); }
+
+void AIPlayTBL::SetGameLevel(int lv) { level() = static_cast<GameLevel>(lv); }
+
+float AIPlayTBL::GetData(int type) {
+    const AIPlayTBL& table = Inst();
+    const int lv = static_cast<int>(level());
+    if (lv >= 0 && lv < kLevels && type >= 0 && static_cast<size_t>(type) < table.lists[lv].size())
+        return table.lists[lv][type];
+    engine::Log::Error("[TBL] {0} : {2} rule({1}) find failed!", table.ToString(),
+                       static_cast<AIPlayType>(type), level());
+    return 0.0f;
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstddef>
+#include <string_view>
+
+#include "engine/Log.h"
+#include "tables/ListTable.h"
+#include "tables/TableLog.h"
+
+// A list of floats, one value per row (its first cell), that must hold exactly E::Max rows: any
+// other count empties the list and fails the load.
+template <typename Derived, NamedEnum E>
+class DefenderListTable : public ListTable<Derived, float> {
+  public:
+    static float ParseRow(TableRow& row) { return row.Float(0); }
+
+    bool Initialize() override {
+        if (!this->LoadData(Derived::info.category, Derived::info.file)) return false;
+        if (this->lstData.size() == kCount) return true;
+        engine::Log::Error("[TBL] {0} : {1} rows where {2} are needed; the table is emptied",
+                           Derived::info.name, this->lstData.size(), kCount);
+        this->lstData.clear();
+        return false;
+    }
+
+    // The row's value; past the end logs "[TBL] {0} : rule({1}) find failed!" and gives 0.
+    static float GetData(int ruleValue) {
+        const Derived& table = Derived::Inst();
+        if (ruleValue >= 0 && static_cast<std::size_t>(ruleValue) < table.lstData.size())
+            return table.lstData[ruleValue];
+        TableLog::FindFailed(table, "rule", static_cast<E>(ruleValue));
+        return 0.0f;
+    }
+    static float GetData(E rule) { return GetData(static_cast<int>(rule)); }
+
+  private:
+    static constexpr std::size_t kCount = static_cast<std::size_t>(E::Max);
+};

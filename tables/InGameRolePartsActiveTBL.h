@@ -1,0 +1,52 @@
+#pragma once
+#include <vector>
+
+#include "tables/E_PLAYER_POSITION.h"
+#include "tables/KeyedRows.h"
+#include "tables/TableBase.h"
+#include "tables/TableLog.h"
+
+// The part slots shown for actors of one field role in a match.
+struct InGameRolePartsActiveData {
+    int role = 0;  // an E_PLAYER_POSITION value
+    std::vector<int> activeParts;
+
+    bool IsActive(int parts) const {
+        for (int active : activeParts)
+            if (active == parts) return true;
+        return false;
+    }
+    void AddData(int parts) { activeParts.push_back(parts); }
+};
+
+// The shown part slots per field role; a role without rows shows none.
+class InGameRolePartsActiveTBL : public TableBase<InGameRolePartsActiveTBL> {
+public:
+    static constexpr TableInfo info{"InGameRolePartsActiveTBL", "KQ", "InGameRolePartsActive"};
+
+    struct AddPartsData {
+        int tID = 0;  // the role
+        int parts = 0;
+    };
+
+    KeyedRows<int, InGameRolePartsActiveData> dicDatas;
+
+    static AddPartsData ParseRow(TableRow& row) { return {row.Int(0), row.Int(1)}; }
+    void AddData(TableRow&, AddPartsData&& data) {
+        InGameRolePartsActiveData& role = dicDatas.FindOrAdd(data.tID);
+        role.role = data.tID;
+        role.AddData(data.parts);
+    }
+    void Destroy() override { dicDatas.clear(); }
+    int count() const { return dicDatas.size(); }
+
+    // The role's record, or null with the not-exists line.
+    static const InGameRolePartsActiveData* GetData(int tID) {
+        const InGameRolePartsActiveData* data = Inst().dicDatas.Find(tID);
+        if (!data) TableLog::DataNotExists(Inst(), tID);
+        return data;
+    }
+    static const InGameRolePartsActiveData* GetData(E_PLAYER_POSITION role) {
+        return GetData(static_cast<int>(role));
+    }
+};

@@ -1,0 +1,26 @@
+#include "tables/PlayerContentsPartsActiveTBL.h"
+
+#include "tables/TableLog.h"
+
+void PlayerContentsPartsActiveTBL::AddData(TableRow&, AddPartsActiveData&& data) {
+    ContentsPartsActiveList& list = dicDatas.FindOrAdd(data.playerTID);
+    list.playerTID = data.playerTID;
+    PartsActiveData& parts = list.dicDatas.FindOrAdd(data.contentsType);
+    parts.playerTID = data.playerTID;
+    parts.contentsType = data.contentsType;
+    parts.AddData(data);
+}
+
+const ContentsPartsActiveList* PlayerContentsPartsActiveTBL::GetListData(int tID) {
+    const ContentsPartsActiveList* list = Inst().dicDatas.Find(tID);
+    if (!list) TableLog::DataNotExists(Inst(), tID);
+    return list;
+}
+
+const PartsActiveData* PlayerContentsPartsActiveTBL::GetData(ContentsType type, int tID) {
+    const ContentsPartsActiveList* list = GetListData(tID);
+    if (!list) return nullptr;
+    const PartsActiveData* parts = list->dicDatas.Find(static_cast<int>(type));
+    if (!parts) TableLog::DataNotExists(Inst(), static_cast<int>(type));
+    return parts;
+}

@@ -1,0 +1,48 @@
+#include "tables/PlayerCostumePartsItemTBL.h"
+
+#include "engine/Log.h"
+
+PlayerCostumePartsItemList PlayerCostumePartsItemList::Get(int costume, int level) const {
+    PlayerCostumePartsItemList list{tID, costume, {}};
+    for (const PlayerCostumePartsItemData& data : lstData)
+        if (data.costumeNo == costume && data.IsRange(level)) list.Add(data);
+    return list;
+}
+
+const PlayerCostumePartsItemData* PlayerCostumePartsItemList::Get(int costume, int level,
+                                                                  int partsType) const {
+    for (const PlayerCostumePartsItemData& data : lstData)
+        if (data.costumeNo == costume && data.IsRange(level) && data.parts == partsType) return &data;
+    return nullptr;
+}
+
+const PlayerCostumePartsItemData* PlayerCostumePartsItemList::Get(int partsType) const {
+    for (const PlayerCostumePartsItemData& data : lstData)
+        if (data.parts == partsType) return &data;
+    return nullptr;
+}
+
+void PlayerCostumePartsItemTBL::AddData(TableRow&, PlayerCostumePartsItemData&& data) {
+    PlayerCostumePartsItemList& list = dicDatas.FindOrAdd(data.tID);
+    if (list.lstData.empty()) {
+        list.tID = data.tID;
+        list.costumeNo = data.costumeNo;
+    }
+    list.Add(std::move(data));
+}
+
+std::optional<PlayerCostumePartsItemList> PlayerCostumePartsItemTBL::GetData(int tID, int costumeNo,
+                                                                             int level) {
+    const PlayerCostumePartsItemList* list = Inst().dicDatas.Find(tID);
+    if (!list) {
+        engine::Log::Warning("[TBL] {0} : data({1}) is not exists!", Inst().ToString(), tID);
+        return std::nullopt;
+    }
+    return list->Get(costumeNo, level);
+}
+
+const PlayerCostumePartsItemData* PlayerCostumePartsItemTBL::GetData(int tID, int costumeNo, int level,
+                                                                     int partsType) {
+    const PlayerCostumePartsItemList* list = Inst().dicDatas.Find(tID);
+    return list ? list->Get(costumeNo, level, partsType) : nullptr;
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <set>
+#include <utility>
+
+#include "model/PlayerDataManager.h"
+#include "tables/TableBase.h"
+
+// The shape of the tables that fill columns of the definition store's level rows, one file row
+// per (player, level). Derived declares, besides TableBase's info and ParseRow (whose record has
+// `playerTID` and `level`):
+//
+//     static constexpr bool uniqueLevelRows = true;    // a (player, level) pair may appear once
+//     void Fill(TableRow& row, PlayerLevelData& levelData, Row&& data);  // may row.Fail
+//     void OnLoadStart();                              // optional: reset per-load state
+//
+// A row naming a level below 1, or repeating a pair in a file whose pairs are unique, is skipped
+// with a line naming the row. ToString counts the rows applied by the last load; Destroy keeps
+// the store's rows (the store is emptied on its own).
+template <typename Derived>
+class PlayerLevelRowTable : public TableBase<Derived> {
+public:
+    void ReadRows(TableReader& reader) {
+        count_ = 0;
+        seen_.clear();
+        this->self().OnLoadStart();
+        TableBase<Derived>::ReadRows(reader);
+    }
+    void OnLoadStart() {}
+
+    template <typename Row>
+    void AddData(TableRow& row, Row&& data) {
+        if (data.level < 1)
+            return row.Fail(Derived::levelColumn, fmt::format("level {0} is no level", data.level));
+        if (Derived::uniqueLevelRows && !seen_.emplace(data.playerTID, data.level).second)
+            return row.Fail(Derived::levelColumn,
+                            fmt::format("player {0} level {1} is defined twice", data.playerTID, data.level));
+        PlayerLevelData& levelData = PlayerDataManager::Inst().AddLevelData(data.playerTID, data.level);
+        this->self().Fill(row, levelData, std::move(data));
+        if (row.ok()) ++count_;
+    }
+    void Destroy() override {}
+    int count() const { return count_; }
+
+    static constexpr int levelColumn = 1;
+
+private:
+    int count_ = 0;
+    std::set<std::pair<int, int>> seen_;
+};

@@ -1,0 +1,21 @@
+#include "tables/PlayerPitchInfoTBL.h"
+
+PlayerPitchInfoTBL::Row PlayerPitchInfoTBL::ParseRow(TableRow& row) {
+    Row data;
+    data.playerTID = row.Int(0);
+    data.level = row.Int(1);
+    data.memo = row.Text(2);
+    data.pitch.pitchTID = row.Int(3);
+    for (int i = 0; i < 4; ++i) data.pitch.stats[i] = row.Int(4 + i);
+    return data;
+}
+
+void PlayerPitchInfoTBL::Fill(TableRow& row, PlayerLevelData& levelData, Row&& data) {
+    if (!data.pitch.isValid())
+        return row.Fail(3, fmt::format("pitch {0} is no pitch id", data.pitch.pitchTID));
+    if (levelData.GetPitchStat(data.pitch.pitchTID))
+        return row.Fail(3, fmt::format("pitch {0} is given twice for player {1} level {2}",
+                                       data.pitch.pitchTID, data.playerTID, data.level));
+    levelData.memo = std::move(data.memo);
+    levelData.ballStat.push_back(data.pitch);
+}

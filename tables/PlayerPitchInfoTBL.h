@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "tables/PlayerLevelRowTable.h"
+
+// The pitches of each (player, level), one row per pitch, in file order. A pitch given twice
+// for the same player and level, or an id below 1, is skipped.
+class PlayerPitchInfoTBL : public PlayerLevelRowTable<PlayerPitchInfoTBL> {
+public:
+    static constexpr TableInfo info{"PlayerPitchInfoTBL", "KQ", "PlayerPitchInfo"};
+    static constexpr bool uniqueLevelRows = false;
+
+    struct Row {
+        int playerTID = 0;
+        int level = 0;
+        std::string memo;
+        PlayerPitchStat pitch;
+    };
+
+    static Row ParseRow(TableRow& row);
+    void Fill(TableRow& row, PlayerLevelData& levelData, Row&& data);
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "tables/PlayerLevelRowTable.h"
+
+// Pitchers' fielding, running, command and stamina values per (player, level). A row replaces
+// the level row's detail stats (the batting ones stay 0) and writes six stamina values into the
+// existing record, leaving the swing stamina as the batter table left it.
+class PlayerPitcherStatTBL : public PlayerLevelRowTable<PlayerPitcherStatTBL> {
+public:
+    static constexpr TableInfo info{"PlayerPitcherStatTBL", "KQ", "PlayerPitcherStat"};
+    static constexpr bool uniqueLevelRows = true;
+
+    struct Row {
+        int playerTID = 0;
+        int level = 0;
+        std::string memo;
+        std::array<int, 8> details{};  // columns 3 to 10
+        std::array<int, 6> stamina{};  // columns 11 to 16
+    };
+
+    static Row ParseRow(TableRow& row);
+    void Fill(TableRow& row, PlayerLevelData& levelData, Row&& data);
+};

@@ -1,0 +1,20 @@
+#pragma once
+#include "model/PlayerTypes.h"
+#include "tables/PlayerLevelRowTable.h"
+
+// Gives each named (player, level) its position array of 12 zeroes; no other column is read.
+class PlayerPositionTBL : public PlayerLevelRowTable<PlayerPositionTBL> {
+public:
+    static constexpr TableInfo info{"PlayerPositionTBL", "KQ", "PlayerPosition"};
+    static constexpr bool uniqueLevelRows = true;
+
+    struct Row {
+        int playerTID = 0;
+        int level = 0;
+    };
+
+    static Row ParseRow(TableRow& row) { return {row.Int(0), row.Int(1)}; }
+    void Fill(TableRow&, PlayerLevelData& levelData, Row&&) {
+        levelData.position.assign(static_cast<int>(PlayerPosition::Max), 0);
+    }
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include <array>
+
+#include "tables/PlayerLevelRowTable.h"
+
+// The ten skill slots of each (player, level); column 1 is not read.
+class PlayerSkillGroupTBL : public PlayerLevelRowTable<PlayerSkillGroupTBL> {
+public:
+    static constexpr TableInfo info{"PlayerSkillGroupTBL", "KQ", "PlayerSkillGroup"};
+    static constexpr bool uniqueLevelRows = true;
+    static constexpr int levelColumn = 2;
+
+    struct Row {
+        int playerTID = 0;
+        int level = 0;
+        std::array<int, 10> skills{};
+    };
+
+    static Row ParseRow(TableRow& row) {
+        Row data{row.Int(0), row.Int(2), {}};
+        for (int i = 0; i < 10; ++i) data.skills[i] = row.Int(3 + i);
+        return data;
+    }
+    void Fill(TableRow&, PlayerLevelData& levelData, Row&& data) {
+        levelData.skill.assign(data.skills.begin(), data.skills.end());
+    }
+};

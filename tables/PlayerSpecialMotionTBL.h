@@ -1,0 +1,72 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Log.h"
+#include "tables/KeyedRows.h"
+#include "tables/TableBase.h"
+
+// One clip a player's special motions replace.
+struct PlayerSpecialMotionData {
+    int playerTID = 0;
+    std::string folderName;
+    std::string modelName;  // no column fills it
+    std::string targetClipName;
+    std::string swapClipName;
+
+    const std::string& fullPath() const { return folderName; }
+};
+
+// A player's clip replacements in file order; fullPath is the folder of the last row added.
+struct PlayerSpecialMotionList {
+    int playerTID = 0;
+    std::string fullPath;
+    std::vector<PlayerSpecialMotionData> lstData;
+
+    int Count() const { return static_cast<int>(lstData.size()); }
+    void Add(PlayerSpecialMotionData data) {
+        fullPath = data.folderName;
+        lstData.push_back(std::move(data));
+    }
+    // The row replacing with that clip (exact name), or null.
+    const PlayerSpecialMotionData* Find(std::string_view swapClip) const {
+        for (const PlayerSpecialMotionData& data : lstData)
+            if (data.swapClipName == swapClip) return &data;
+        return nullptr;
+    }
+};
+
+// Every player's clip replacements, grouped by player id.
+class PlayerSpecialMotionTBL : public TableBase<PlayerSpecialMotionTBL> {
+public:
+    static constexpr TableInfo info{"PlayerSpecialMotionTBL", "KQ", "PlayerSpecialMotion"};
+
+    KeyedRows<int, PlayerSpecialMotionList> dicDatas;
+
+    static PlayerSpecialMotionData ParseRow(TableRow& row) {
+        return {row.Int(0), row.Text(1), {}, row.Text(2), row.Text(3)};
+    }
+    void AddData(TableRow&, PlayerSpecialMotionData&& data) {
+        PlayerSpecialMotionList& list = dicDatas.FindOrAdd(data.playerTID);
+        list.playerTID = data.playerTID;
+        list.Add(std::move(data));
+    }
+    void Destroy() override { dicDatas.clear(); }
+    int count() const { return dicDatas.size(); }
+
+    // The player's list, or null (no line).
+    static const PlayerSpecialMotionList* GetDataList(int playerTID) {
+        return Inst().dicDatas.Find(playerTID);
+    }
+    // The player's row for the clip, or null; a player without a list is logged.
+    static const PlayerSpecialMotionData* GetData(int playerTID, std::string_view swapClip) {
+        const PlayerSpecialMotionList* list = GetDataList(playerTID);
+        if (!list) {
+            engine::Log::Error("[TBL] {0} : data({1},{2}) is not exists!", Inst().ToString(), playerTID,
+                               swapClip);
+            return nullptr;
+        }
+        return list->Find(swapClip);
+    }
+};

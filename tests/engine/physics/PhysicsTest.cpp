@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderScene.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "tests/support/World.h"
+
+namespace {
+
+using engine::BoxCollider;
+using engine::GameObject;
+using engine::Physics;
+using engine::RaycastHit;
+using engine::Vector3;
+
+class PhysicsTest : public testsupport::WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::Resources::AddText(engine::LayerMask::kAssetName, "0 Default\n10 Floor\n13 VisCollision\n");
+        engine::LayerMask::Reload();
+    }
+    void TearDown() override {
+        WorldTest::TearDown();
+        engine::LayerMask::Reload();
+    }
+    static BoxCollider* Box(Vector3 position, Vector3 size, int layer = 0) {
+        GameObject* object = GameObject::Create("Box");
+        object->SetLayer(layer);
+        object->transform()->SetPosition(position);
+        auto* box = object->AddComponent<BoxCollider>();
+        box->SetSize(size);
+        return box;
+    }
+};
+
+TEST_F(PhysicsTest, LayerNamesComeFromTheAssetAndBuildMasks) {
+    EXPECT_EQ(engine::LayerMask::NameToLayer("VisCollision"), 13);
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Nowhere"), -1);
+    EXPECT_EQ(engine::LayerMask::LayerToName(10), "Floor");
+    EXPECT_EQ(engine::LayerMask::GetMask({"Floor", "VisCollision", "Nowhere"}), (1 << 10) | (1 << 13));
+}
+
+TEST_F(PhysicsTest, RaycastReportsTheClosestHitFacingTheRay) {
+    BoxCollider* near = Box({0, 0, 5}, {2, 2, 2});
+    Box({0, 0, 10}, {2, 2, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 2}, hit));
+    EXPECT_EQ(hit.collider, near);
+    EXPECT_EQ(hit.gameObject(), near->gameObject());
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-5f);
+    EXPECT_NEAR(hit.point.z, 4.0f, 1e-5f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-5f);
+    // From behind, the far box's back face is met first.
+    ASSERT_TRUE(Physics::Raycast({0, 0, 20}, {0, 0, -1}, hit));
+    EXPECT_NEAR(hit.point.z, 11.0f, 1e-5f);
+    EXPECT_NEAR(hit.normal.z, 1.0f, 1e-5f);
+    // From inside a box nothing of it is met.
+    ASSERT_TRUE(Physics::Raycast({0, 0, 10}, {0, 0, -1}, hit));
+    EXPECT_EQ(hit.collider, near);
+}
+
+TEST_F(PhysicsTest, MasksReachAndStateFilterHits) {
+    BoxCollider* wall = Box({0, 0, 5}, {2, 2, 2}, 13);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1 << 10));
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1 << 13));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 3.9f));
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 3.9f}, hit));
+    EXPECT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 4.1f}, hit));
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 0}, hit));
+    wall->SetEnabled(false);
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 10}, hit));
+    wall->SetEnabled(true);
+    wall->gameObject()->SetActive(false);
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 10}, hit));
+    wall->gameObject()->SetActive(true);
+    GameObject::DestroyImmediate(wall->gameObject());
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 10}, hit));
+}
+
+TEST_F(PhysicsTest, ACastLeavingASurfaceDoesNotMeetItAgain) {
+    Box({0, 0, 5}, {2, 2, 2});
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 4}, {0, 0, -1}, hit));
+}
+
+TEST_F(PhysicsTest, MovedCollidersAreSeenAfterSyncTransforms) {
+    BoxCollider* box = Box({0, 0, 5}, {2, 2, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    box->transform()->SetPosition({0, 0, 8});
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 7.0f, 1e-5f);
+}
+
+TEST_F(PhysicsTest, RotatedAndScaledShapesAreCastInWorldSpace) {
+    GameObject* object = GameObject::Create("Ramp");
+    object->transform()->SetPosition({0, 0, 10});
+    object->transform()->SetLocalScale({2, 1, 2});
+    object->transform()->SetEulerAngles({-90, 0, 0});  // the plane's +y now faces -z
+    object->AddComponent<engine::PlaneCollider>()->SetSize({1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.9f, 0.9f, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.point.z, 10.0f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({1.1f, 0, 0}, {0, 0, 1}, hit));
+}
+
+TEST_F(PhysicsTest, MeshTrianglesAreMetOnTheirFrontOnly) {
+    GameObject* object = GameObject::Create("Mesh");
+    object->AddComponent<engine::MeshCollider>()->SetMesh({{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}, {5, 5, 5}},
+                                                          {0, 2, 1, 0, 1, 9});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 3, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-5f);
+    EXPECT_EQ(hit.triangleIndex, 0);
+    EXPECT_FALSE(Physics::Raycast({0, -3, 0}, {0, 1, 0}, hit));
+    EXPECT_FALSE(Physics::Raycast({0.9f, 3, 0.9f}, {0, -1, 0}, hit));
+}
+
+TEST_F(PhysicsTest, SphereCastsMeetFacesEdgesAndCorners) {
+    Box({0, 0, 5}, {2, 2, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-4f);
+    EXPECT_NEAR(hit.point.z, 4.0f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    // Passing beside the box's edge at x = 1: touches it when the gap is below the radius.
+    ASSERT_TRUE(Physics::SphereCast({1.3f, 0, 0}, 0.5f, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.point.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(hit.point.z, 4.0f, 1e-4f);
+    EXPECT_NEAR(hit.distance, 4.0f - std::sqrt(0.25f - 0.09f), 1e-4f);
+    EXPECT_FALSE(Physics::SphereCast({1.6f, 0, 0}, 0.5f, {0, 0, 1}, hit));
+    // A corner.
+    ASSERT_TRUE(Physics::SphereCast({1.2f, 1.2f, 0}, 0.5f, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.point.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(hit.point.y, 1.0f, 1e-4f);
+    // A sphere that starts overlapping is not stopped by what it overlaps.
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 3.8f}, 0.5f, {0, 0, -1}, hit));
+}
+
+TEST_F(PhysicsTest, ColliderScenesBuildObjectsAndSkipBadEntries) {
+    const char* json = R"({"name": "Park", "objects": [
+        {"name": "Ground", "layer": "Floor", "plane": {"size": [100, 100]}, "properties": {"kind": "grass", "n": 3}},
+        {"name": "Wall", "layer": "VisCollision", "position": [0, 0, 50], "box": {"size": [100, 4, 1]}},
+        {"name": "Tri", "mesh": {"vertices": [0, 0, 0, 1, 0, 0, 0, 1, 0], "indices": [0, 1, 2]}},
+        {"name": "Odd", "layer": "Space", "box": {}},
+        {"name": "Shapeless"},
+        {"name": "BadMesh", "mesh": {"vertices": [0, 0, 0], "indices": [0, 1, 2]}}]})";
+    engine::LogCapture log;
+    std::map<std::string, std::string> kinds;
+    GameObject* root = engine::ColliderScene::LoadText(
+        "Park.json", json, [&](GameObject& o, const engine::ColliderScene::Properties& p) {
+            kinds[o.name()] = p.count("kind") ? p.at("kind") + p.at("n") : "";
+        });
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->name(), "Park");
+    EXPECT_EQ(root->transform()->childCount(), 3);
+    EXPECT_EQ(kinds["Ground"], "grass3");
+    EXPECT_EQ(log.Count("Park.json: object"), 3);
+    EXPECT_TRUE(log.Contains("unknown layer \"Space\""));
+    RaycastHit hit;
+    ASSERT_TRUE(
+        Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100.0f, engine::LayerMask::GetMask({"VisCollision"})));
+    EXPECT_EQ(hit.gameObject()->name(), "Wall");
+    EXPECT_NEAR(hit.point.z, 49.5f, 1e-4f);
+    EXPECT_EQ(engine::ColliderScene::LoadText("Broken", "{\"objects\": 3}"), nullptr);
+    EXPECT_EQ(engine::ColliderScene::Load("NoSuchStadium"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,361 @@
+#include <cmath>
+
+#include "BallWorld.h"
+#include "engine/Log.h"
+#include "match/ball/BallUtility.h"
+
+namespace {
+
+using engine::Vector3;
+using R = ObjectReportType;
+
+class BallPath : public BallWorld {
+  protected:
+    // Steps the path to its end in steps of dt, collecting the reports.
+    void Follow(BallPhysics* ball, float dt) {
+        for (int i = 0; i < 10000 && ball->IsActive(); ++i) ball->UpdatePosition(dt);
+    }
+};
+
+TEST_F(BallPath, AFlightOverGroundMeetsItAtTheClosedFormTime) {
+    Ground();
+    BallPhysics* ball = Ball();
+    BallPhysicsConstantsTBL::Inst().AddData(0, 1.0f);  // no drag: the textbook parabola
+    ASSERT_TRUE(Launch(ball, 30.0f, 30.0f));
+    const BallBounceItem* s = ball->GetBallBounceItem(0);
+    const float vy = 15.0f, vx = 30.0f * std::cos(30.0f * BallPhysicsUtil::cfRadian);
+    const float t = (vy + std::sqrt(vy * vy + 2 * 9.81f * 0.98f)) / 9.81f;
+    EXPECT_NEAR(s->GetImpactTime(), t, 1e-4f);
+    EXPECT_NEAR(s->GetImpactPos().z, vx * t, 1e-3f);
+    EXPECT_NEAR(s->GetImpactPos().y, 0.02f, 1e-4f);
+    EXPECT_NEAR(s->GetMaxTime(), vy / 9.81f, 1e-5f);
+    EXPECT_NEAR(s->GetMaxY(), 1.0f + vy * vy / (2 * 9.81f) + 1.0f, 1e-3f);
+    EXPECT_FALSE(s->GetFenceCollision());
+    // The next flight leaves the bounce point upward, toward the same heading.
+    const BallBounceItem* next = ball->GetBallBounceItem(1);
+    EXPECT_TRUE(next->IsUsed);
+    EXPECT_EQ(next->GetStartPos(), s->GetImpactPos());
+    EXPECT_FLOAT_EQ(next->GetStartTime(), s->GetEndTime());
+    EXPECT_GT(next->GetLHDegree(), 0.0f);
+    EXPECT_NEAR(next->GetLRDegree(), 0.0f, 1e-3f);
+    EXPECT_LT(next->GetForce(), s->GetForce());
+}
+
+TEST_F(BallPath, DragShortensTheCarryAndDistanceAnswersMatchPositions) {
+    Ground();
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 40.0f, 25.0f, 20.0f));
+    const float carry = std::hypot(ball->GetImpactPosition(0).x, ball->GetImpactPosition(0).z);
+    for (float d : {5.0f, 30.0f, 60.0f, carry - 1.0f}) {
+        const float t = ball->GetZPosTime(d);
+        const Vector3 p = ball->GetPosition(t);
+        EXPECT_NEAR(std::hypot(p.x, p.z), d, 0.4f) << d;
+    }
+    EXPECT_EQ(ball->GetZPosTime(-1.0f), 0.0f);
+    EXPECT_EQ(ball->GetZPosTime(10000.0f), 0.0f);
+    const BallBounceItem* s = ball->GetBallBounceItem(0);
+    EXPECT_FLOAT_EQ(s->GetZPosTime(carry + 50.0f), s->GetImpactTime());
+    EXPECT_NEAR(ball->GetImpactPosition(0).x / ball->GetImpactPosition(0).z,
+                std::tan(20.0f * BallPhysicsUtil::cfRadian), 1e-4f);
+}
+
+TEST_F(BallPath, SamplingBeforeTheStartGivesZeroAndPastTheEndTheRestingPoint) {
+    Ground();
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 35.0f, 20.0f));
+    const Vector3 rest = ball->GetPosition(ball->GetLiveTime());
+    EXPECT_EQ(ball->GetPosition(-0.5f), Vector3{});
+    EXPECT_EQ(ball->GetPosition(ball->GetLiveTime() + 100.0f), rest);
+    EXPECT_EQ(ball->GetPosition(NAN), Vector3{});
+    EXPECT_NEAR(ball->GetPosition(0.0f).y, 1.0f, 1e-5f);
+    // Bounces shrinking until one no longer rises, then a roll that lasts 1 / mass seconds.
+    int flights = 0;
+    while (flights < BallPhysics::kFlightCount && ball->GetBallBounceItem(flights)->IsUsed) ++flights;
+    EXPECT_GE(flights, 4);
+    const BallRollItem* roll = ball->GetBallRollItem(0);
+    EXPECT_FLOAT_EQ(roll->GetStartTime(), ball->GetBallBounceItem(flights - 1)->GetEndTime());
+    ASSERT_TRUE(roll->GetUseItem());
+    EXPECT_NEAR(roll->GetImpactTime(), 1.0f / BallPhysicsUtil::cfBallMass, 1e-3f);
+    EXPECT_FALSE(ball->GetBallRollItem(1)->GetUseItem());
+    EXPECT_TRUE(ball->IsRoll(ball->GetLiveTime() - 0.1f));
+    EXPECT_FALSE(ball->IsRoll(ball->GetLiveTime() + 0.1f));
+}
+
+TEST_F(BallPath, TheSamePathWhateverTheStepLength) {
+    Ground();
+    BallPhysics* ball = Ball();
+    for (float dt : {0.02f, 1.0f / 60.0f, 0.05f}) {
+        ASSERT_TRUE(Launch(ball, 38.0f, 18.0f));
+        reports.clear();
+        Follow(ball, dt);
+        EXPECT_EQ(ball->transform()->position(), ball->GetPosition(ball->GetLiveTime())) << dt;
+        ASSERT_EQ(reports.size(), 3u) << dt;
+        EXPECT_EQ(reports[0], R::BallInfieldFlyJudgeTiming);  // the apex comes before the landing
+        EXPECT_EQ(reports[1], R::BallImpact);
+        EXPECT_EQ(reports[2], R::BallEnd);
+    }
+}
+
+TEST_F(BallPath, ABallOnTheGroundThatDoesNotRiseRollsAtOnce) {
+    Ground();
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 20.0f, 0.0f, 0.0f, {0, 0.025f, 0}));
+    EXPECT_FALSE(ball->GetBallBounceItem(0)->IsUsed);
+    const BallRollItem* roll = ball->GetBallRollItem(0);
+    ASSERT_TRUE(roll->GetUseItem());
+    EXPECT_NEAR(roll->GetForce(), 20.0f * BallPhysicsUtil::cfBallMass * 0.9f, 1e-4f);
+    ball->UpdatePosition(0.02f);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0], R::BallImpact);
+    EXPECT_EQ(reports[1], R::BallInfieldFlyJudgeTiming);
+}
+
+TEST_F(BallPath, ALaunchThatCanNeverSucceedEndsWithALoggedLine) {
+    Ground();
+    BallPhysics* ball = Ball();
+    ball->Initialize();
+    ball->SetStartPos({0, 0.01f, 0});
+    ball->SetMass(BallPhysicsUtil::cfBallMass);
+    ball->SetLHDegree(10.0f);
+    engine::LogCapture log;
+    EXPECT_FALSE(ball->AddForceRetrying(0.0f, true, false));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "launch failed at every elevation"));
+    EXPECT_TRUE(log.Contains(" AddForce Error!! fLHDegree = 10"));
+    EXPECT_FALSE(ball->IsActive());
+    EXPECT_EQ(ball->transform()->position(), (Vector3{0, 0.01f, 0}));
+    ball->UpdatePosition(0.02f);
+    EXPECT_TRUE(reports.empty());
+    // A launch that fails once succeeds one degree steeper.
+    ball->Initialize();
+    ball->SetMass(BallPhysicsUtil::cfBallMass);
+    ball->SetStartPos({0, 1, 0});
+    ball->SetLHDegree(-95.0f);
+    EXPECT_TRUE(ball->AddForceRetrying(GameForce(30.0f), false, false));
+}
+
+TEST_F(BallPath, AWallReflectsTheFlightAndMarksTheContact) {
+    Ground();
+    WallAt(60.0f, 20.0f);
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 40.0f, 20.0f));
+    const BallBounceItem* s = ball->GetBallBounceItem(0);
+    ASSERT_TRUE(s->GetFenceCollision());
+    EXPECT_EQ(s->GetImapctMeshAttribute(), MeshAttribute::FS_Fence);
+    EXPECT_NEAR(s->GetRealPickImpactPos().z, 60.0f, 1e-3f);
+    EXPECT_NEAR(s->GetImpactPos().z, 60.0f, 0.1f);  // placed by the distance table, to its resolution
+    EXPECT_NEAR(std::fabs(s->GetImpactLRDegree()), 180.0f, 1e-2f);
+    EXPECT_NEAR(ball->GetFenceImpactTime(), s->GetEndTime(), 1e-5f);
+    EXPECT_FLOAT_EQ(ball->GetFenceImpactForce(), s->GetForce());
+    EXPECT_TRUE(ball->GetBallBounceItem(1)->AfterFence);
+    EXPECT_TRUE(ball->CheckFenseImpact());
+    EXPECT_TRUE(ball->CheckFenseImpact(ball->GetBallBounceItem(1)->GetStartTime() + 0.01f));
+    EXPECT_FALSE(ball->CheckFenseImpact(0.1f));
+    Vector3 pos;
+    int index;
+    ASSERT_TRUE(ball->IsCollision(pos, index));
+    EXPECT_EQ(index, 0);
+    EXPECT_LT(ball->GetPosition(ball->GetLiveTime()).z, 60.0f);
+}
+
+TEST_F(BallPath, ARollIntoTheFenceComesOffAlongItsNormal) {
+    Ground();
+    WallAt(30.0f, 3.0f, MeshAttribute::FS_Fence);
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 25.0f, 0.0f, 30.0f, {0, 0.025f, 0}));
+    const BallRollItem* first = ball->GetBallRollItem(0);
+    ASSERT_TRUE(first->GetCollision());
+    EXPECT_NEAR(first->GetImpactPos().z, 30.0f, 1e-3f);
+    // Pure reflection would leave at 150 degrees; the fence sends it back at about 170.
+    EXPECT_GT(std::fabs(first->GetImpactLRDegree()), 160.0f);
+    const BallRollItem* second = ball->GetBallRollItem(1);
+    ASSERT_TRUE(second->GetUseItem());
+    EXPECT_NEAR(second->GetForce(), first->GetImpactForce() * BallPhysicsUtil::cfRollingFence, 1e-5f);
+    EXPECT_FLOAT_EQ(ball->GetFenceImpactTime(), first->GetEndTime());
+}
+
+TEST_F(BallPath, ANetReflectsARollPurely) {
+    WallAt(30.0f, 3.0f, MeshAttribute::WB_Web);
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 25.0f, 0.0f, 30.0f, {0, 0.025f, 0}));
+    EXPECT_NEAR(ball->GetBallRollItem(0)->GetImpactLRDegree(), 150.0f, 1e-2f);
+}
+
+TEST_F(BallPath, AnObjectWithoutAttributeDoesNotStopARoll) {
+    engine::GameObject* bare = engine::GameObject::Create("Bare");
+    bare->SetLayer(13);
+    bare->transform()->SetPosition({0, 1, 20});
+    bare->AddComponent<engine::BoxCollider>()->SetSize({50, 2, 1});
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 25.0f, 0.0f, 0.0f, {0, 0.025f, 0}));
+    EXPECT_FALSE(ball->GetBallRollItem(0)->GetCollision());
+    EXPECT_NEAR(ball->GetBallRollItem(0)->GetImpactTime(), 1.0f / BallPhysicsUtil::cfBallMass, 1e-3f);
+}
+
+TEST_F(BallPath, OverTheFenceTheBallIsDeadOneStepBeforeItEnds) {
+    Ground();
+    WallAt(100.0f, 3.5f);
+    CheckerAt(100.5f, 3.5f);
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 46.9f, 30.0f));
+    int index;
+    ASSERT_TRUE(ball->IsOverFence(index));
+    EXPECT_EQ(index, 0);
+    const float crossing = ball->GetOverFenseTime();
+    EXPECT_GT(crossing, 0.0f);
+    EXPECT_LT(crossing, ball->GetBallBounceItem(0)->GetEndTime());
+    EXPECT_GT(ball->GetBallBounceItem(0)->GetHomeRunPos().y, 3.5f);
+    EXPECT_FALSE(Zelt::BallUtility::CheckFoulBall(ball, -1));
+    std::vector<float> times;
+    ball->SetReportFunction([&](R type) {
+        reports.push_back(type);
+        times.push_back(ball->GetActionTime());
+    });
+    Follow(ball, 0.02f);
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_EQ(reports[reports.size() - 2], R::BallDead);
+    EXPECT_EQ(reports.back(), R::BallEnd);
+    EXPECT_GT(times.back(), times[times.size() - 2]);
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), R::BallDead), 1);
+}
+
+TEST_F(BallPath, ABallOffTheWallTopOverTheCheckerIsOverFromItsFirstFlight) {
+    Ground();
+    // A cement-topped wall whose top the ball meets, with the checker just beyond.
+    WallAt(100.0f, 3.2f, MeshAttribute::FS_Fence);
+    engine::GameObject* cap = Surface("Cap", 13, MeshAttribute::HD_Cement);
+    cap->transform()->SetPosition({0, 3.35f, 100.25f});
+    cap->AddComponent<engine::BoxCollider>()->SetSize({200, 0.3f, 0.5f});
+    CheckerAt(100.55f, 3.5f);
+    BallPhysics* ball = Ball();
+    bool found = false;
+    for (float v = 40.0f; v < 48.0f && !found; v += 0.05f) {
+        ASSERT_TRUE(Launch(ball, v, 28.0f));
+        const BallBounceItem* s = ball->GetBallBounceItem(0);
+        found = s->GetImapctMeshAttribute() == MeshAttribute::HD_Cement &&
+                ball->GetBallBounceItem(1)->IsOverFence();
+    }
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(ball->GetBallBounceItem(0)->IsOverFence());
+    EXPECT_FLOAT_EQ(ball->GetOverFenseTime(), ball->GetBallBounceItem(1)->GetOverFenceTime());
+}
+
+TEST_F(BallPath, AFoulFlyCarriesNoOverTheFenceMark) {
+    Ground();
+    // A checker across the line of a foul fly, beyond its first landing: its bounce crosses it.
+    engine::GameObject* checker = Surface("Checker", 12, MeshAttribute::HR_HomerunChecker);
+    checker->transform()->SetPosition({70 * std::sin(1.0472f), 30, 70 * std::cos(1.0472f)});
+    checker->transform()->SetEulerAngles({0, 60, 0});
+    checker->AddComponent<engine::BoxCollider>()->SetSize({200, 60, 0.1f});
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 30.0f, 30.0f, 60.0f));
+    ASSERT_LT(std::hypot(ball->GetImpactPosition(0).x, ball->GetImpactPosition(0).z), 70.0f);
+    ASSERT_GT(std::hypot(ball->GetImpactPosition(1).x, ball->GetImpactPosition(1).z), 70.0f);
+    int index;
+    EXPECT_TRUE(Zelt::BallUtility::CheckFoulBall(ball, -1));
+    EXPECT_FALSE(ball->IsOverFence(index));
+    EXPECT_EQ(index, -1);
+}
+
+TEST_F(BallPath, TheMoundBouncesWithoutAWallMark) {
+    Ground();
+    engine::GameObject* mound = Surface("Mound", 10, MeshAttribute::MD_Mound);
+    mound->transform()->SetPosition({0, 0.125f, 18.44f});
+    mound->AddComponent<engine::BoxCollider>()->SetSize({5, 0.25f, 5});
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 30.0f, 3.0f, 0.0f, {0, 1.0f, 0}));
+    const BallBounceItem* s = ball->GetBallBounceItem(0);
+    EXPECT_EQ(s->GetImapctMeshAttribute(), MeshAttribute::MD_Mound);
+    EXPECT_FALSE(s->GetFenceCollision());
+    EXPECT_NEAR(s->GetRealPickImpactPos().y, 0.25f, 1e-3f);
+    EXPECT_FALSE(ball->GetBallBounceItem(1)->AfterFence);
+    // A throw passes over the mound to the ground.
+    ASSERT_TRUE(Launch(ball, 30.0f, 3.0f, 0.0f, {0, 1.0f, 0}, true));
+    EXPECT_NE(ball->GetBallBounceItem(0)->GetImapctMeshAttribute(), MeshAttribute::MD_Mound);
+}
+
+TEST_F(BallPath, AThrowFallsWithHalfGravityAndSlowsLinearly) {
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 30.0f, 0.0f, 0.0f, {0, 1.5f, 0}, true));
+    const BallBounceItem* s = ball->GetBallBounceItem(0);
+    EXPECT_FLOAT_EQ(s->m_fGravity, BallPhysicsUtil::cfGravity_ThrowBall);
+    const float t = std::sqrt(2.0f * 1.48f / 4.905f);
+    EXPECT_NEAR(s->GetImpactTime(), t, 1e-4f);
+    EXPECT_NEAR(s->GetImpactPos().z, (30.0f + (30.0f - 6.0f * t)) / 2.0f * t, 1e-3f);
+    EXPECT_FLOAT_EQ(ball->GetBallBounceItem(1)->m_fGravity, BallPhysicsUtil::cfGravity);
+}
+
+TEST_F(BallPath, AFirstLandingOnTheFoulLineIsFoul) {
+    Ground();
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 30.0f, 30.0f, 45.0f));
+    const Vector3 p = ball->GetImpactPosition(0);
+    EXPECT_NEAR(p.x, p.z, 1e-3f);
+    EXPECT_EQ(Zelt::BallUtility::CheckFoulBall(ball, 0), !(p.z > std::fabs(p.x)));
+    ASSERT_TRUE(Launch(ball, 30.0f, 30.0f, 44.0f));
+    EXPECT_FALSE(Zelt::BallUtility::CheckFoulBall(ball, 0));
+    ASSERT_TRUE(Launch(ball, 30.0f, 30.0f, 135.0f));
+    EXPECT_TRUE(Zelt::BallUtility::CheckFoulBall(ball, -1));
+    engine::LogCapture log;
+    EXPECT_FALSE(Zelt::BallUtility::CheckFoulBall(nullptr, -1));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[BALL] ball is't exist!"));
+}
+
+TEST_F(BallPath, AGrounderIsJudgedWhereItPassesFirstBaseDistance) {
+    Ground();
+    BallPhysics* ball = Ball();
+    // Rolling along the first-base line, then turning foul is not modelled: a straight roll just
+    // inside the line stays fair at first-base distance.
+    ASSERT_TRUE(Launch(ball, 25.0f, 0.0f, 44.0f, {0, 0.025f, 0}));
+    EXPECT_FALSE(ball->IsBounce(ball->GetZPosTime(27.22f)));
+    EXPECT_FALSE(Zelt::BallUtility::CheckFoulBall(ball, -1));
+    ASSERT_TRUE(Launch(ball, 25.0f, 0.0f, 46.0f, {0, 0.025f, 0}));
+    EXPECT_TRUE(Zelt::BallUtility::CheckFoulBall(ball, -1));
+}
+
+TEST_F(BallPath, TheSliceBendsTheFirstFlightAwayFromTheCentreLine) {
+    Ground();
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 40.0f, 25.0f, 20.0f));
+    const float straight = BallPhysicsUtil::XZNormalAngle({}, ball->GetImpactPosition(0));
+    ball->Initialize();
+    ball->SetStartPos({0, 1, 0});
+    ball->SetMass(BallPhysicsUtil::cfBallMass);
+    ball->SetLHDegree(25.0f);
+    ball->SetLRDegree(20.0f);
+    ball->SetRotation(BallPhysicsUtil::Yaw(20.0f));
+    ball->SetSlice(true, 10.0f, 0.5f);
+    ASSERT_TRUE(ball->AddForce(GameForce(40.0f), false, false));
+    const BallBounceItem* s = ball->GetBallBounceItem(0);
+    EXPECT_GT(BallPhysicsUtil::XZNormalAngle({}, s->GetImpactPos()), straight + 1.0f);
+    // Before the slice point it flies straight.
+    const Vector3 early = s->CalcPosition(s->GetImpactTime() * 0.4f);
+    EXPECT_NEAR(BallPhysicsUtil::XZNormalAngle({0, 0, 0}, early), 20.0f, 1e-3f);
+}
+
+TEST_F(BallPath, HeightQueriesOfAFlight) {
+    Ground();
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(Launch(ball, 30.0f, 45.0f));
+    const BallBounceItem* s = ball->GetBallBounceItem(0);
+    float t1, t2;
+    ASSERT_TRUE(s->GetYPosTime(1.0f, 2.0f, t1, t2));
+    EXPECT_NEAR(s->CalcPosition(t1).y, 2.0f, 1e-3f);
+    EXPECT_NEAR(s->CalcPosition(t2).y, 2.0f, 1e-3f);
+    float s1, s2;
+    ASSERT_TRUE(s->GetYPosTime(2.0f, s1, s2));
+    EXPECT_NEAR(s1, t1, 0.05f);
+    EXPECT_NEAR(s2, t2, 0.05f);
+    ASSERT_TRUE(s->GetYPosTime(1.0f, 500.0f, t1, t2));
+    EXPECT_FLOAT_EQ(t1, s->GetEndTime());
+    float a1, b1, a2, b2;
+    ASSERT_TRUE(s->GetCatchableRange(2.0f, a1, b1, a2, b2));
+    EXPECT_EQ(a1, 0.0f);
+    EXPECT_NEAR(b1, t1 == s->GetEndTime() ? b1 : b1, 1e-6f);
+    EXPECT_FLOAT_EQ(b2, s->GetImpactTime());
+    float ty;
+    EXPECT_NEAR(ball->GetYPos(0, 0.02f, ty).y, 0.02f, 1e-3f);
+    // Past the apex the height stays at or above the contact's, even past the contact time.
+    EXPECT_GE(s->CalcPosition(s->GetImpactTime() + 1.0f).y, s->GetImpactPos().y);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "match/ball/BallDataTBL.h"
+#include "match/ball/BallPhysicsConstantsTBL.h"
+#include "match/ball/BallPhysicsUtil.h"
+#include "match/ball/SliceBattedBallTBL.h"
+#include "tests/tables/TableFixture.h"
+
+namespace {
+
+class BallTables : public TableFixture {};
+
+TEST_F(BallTables, PathConstantsTakeOneValuePerLineAndIgnoreTheRest) {
+    engine::Resources::AddText("TBL/Machanism/BallPhysicsConstants", "0.9\n1\n2\n3\n4\n5\n6\n7\n8\n");
+    engine::LogCapture log;
+    ASSERT_TRUE(BallPhysicsConstantsTBL::Inst().Initialize());
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[TBL]"));
+    EXPECT_EQ(BallPhysicsConstantsTBL::Inst().ToString(), "BallPhysicsConstants (7)");
+    EXPECT_FLOAT_EQ(BallPhysicsConstantsTBL::GetData(BallPhysicsConstantsType::ThrowBallSpeedDecrease), 6.0f);
+    EXPECT_EQ(BallPhysicsConstantsTBL::GetData(BallPhysicsConstantsType::Max), 0.0f);
+    EXPECT_TRUE(log.Contains("[TBL] BallPhysicsConstants (7) : type(Max) find failed!"));
+}
+
+TEST_F(BallTables, SliceConstantsComeFromTheFirstLine) {
+    std::string row;
+    for (int i = 0; i < 29; ++i) row += (i ? "," : "") + std::to_string(i);
+    engine::Resources::AddText("TBL/Machanism/SliceBattedBall", row + "\n99,99\n");
+    engine::LogCapture log;
+    ASSERT_TRUE(SliceBattedBallTBL::Inst().Initialize());
+    EXPECT_EQ(log.Count("[TBL] SliceBattedBallTBL(28) : data("), 1);
+    EXPECT_TRUE(log.Contains("add failed!"));
+    EXPECT_EQ(SliceBattedBallTBL::GetData(SliceBattedBallData::BATTING_ANGLE_POINT3_RATIO), 27.0f);
+}
+
+TEST_F(BallTables, SliceEdges) {
+    const float values[28] = {10,  45,  20,   -10, 0.6f, 0.9f, 0.3f, -40,  0,   40,  1,    0.2f, 0.8f, 450,
+                              330, 150, 0.7f, 1,   0.5f, 260,  150,  0.2f, 360, 260, 0.4f, 460,  360,  0.6f};
+    for (int i = 0; i < 28; ++i) SliceBattedBallTBL::Inst().AddData(i, values[i]);
+    // At the base elevation the lower band gives the base ratio; base speed and heading too.
+    EXPECT_FLOAT_EQ(BallPhysicsUtil::CalculateHitBallSliceValue(20, 0, 330, false), 10 * 0.9f * 1 * 0.2f);
+    // Fully pulled by a right-handed batter (negative heading), and the same for a left-hander mirrored.
+    EXPECT_FLOAT_EQ(BallPhysicsUtil::CalculateHitBallSliceValue(20, -40, 330, false), 10 * 0.9f);
+    EXPECT_FLOAT_EQ(BallPhysicsUtil::CalculateHitBallSliceValue(20, 40, 330, true), 10 * 0.9f);
+    EXPECT_FLOAT_EQ(BallPhysicsUtil::CalculateHitBallSliceValue(20, 40, 330, false), 10 * 0.9f * 0.8f);
+    EXPECT_FLOAT_EQ(BallPhysicsUtil::CalculateHitBallSliceTimeRate(100), 0.0f);
+    EXPECT_FLOAT_EQ(BallPhysicsUtil::CalculateHitBallSliceTimeRate(300), 0.4f);
+    EXPECT_FLOAT_EQ(BallPhysicsUtil::CalculateHitBallSliceTimeRate(410), 0.5f);
+    for (int i = 0; i < 28; ++i) SliceBattedBallTBL::Inst().AddData(i, 0.0f);
+    EXPECT_EQ(BallPhysicsUtil::CalculateHitBallSliceValue(20, 10, 330, false), 0.0f);
+}
+
+TEST_F(BallTables, PitchPathsReadOneValuePerLine) {
+    engine::Resources::AddText("TBL/Machanism/BallData_zero",
+                               "7\n2\n101\nFast\n1\n0\n1.5\n18\n0.1\n1.4\n18\n0.8\n0.7\n130\n150\n1.1\n"
+                               "102\nSlow\n1\n0\n1\nx\n");
+    engine::LogCapture log;
+    ASSERT_TRUE(BallDataTBL::Inst().Initialize());
+    EXPECT_EQ(BallDataTBL::Inst().ToString(), "BallDataTBL(1)");
+    EXPECT_TRUE(log.Contains("\"x\" is not a number"));
+    const BallData* fast = BallDataTBL::GetBallData(101);
+    ASSERT_NE(fast, nullptr);
+    EXPECT_EQ(fast->dataName, "Fast");
+    EXPECT_EQ(fast->SPMin[0], (engine::Vector3{0.1f, 1.4f, 18}));
+    EXPECT_FLOAT_EQ(fast->GetZeroPosTime(0.5f), 0.75f);
+    EXPECT_EQ(BallDataTBL::GetBallData(102), nullptr);
+    EXPECT_TRUE(log.Contains("[TBL] BallDataTBL(1) : BallData(102) is not exists!"));
+    BallDataTBL::Inst().Destroy();
+    EXPECT_EQ(BallDataTBL::TryGetData(101), nullptr);
+}
+
+}  // namespace

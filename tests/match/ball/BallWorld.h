@@ -1,0 +1,93 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "match/ball/Attribute.h"
+#include "match/ball/BallPhysics.h"
+#include "match/ball/BallPhysicsConstantsTBL.h"
+#include "match/ball/BallPhysicsUtil.h"
+#include "tables/AIDefenseConstTBL.h"
+#include "tests/support/World.h"
+
+// Small collision worlds for the ball path: the game's layer names, the path constants filled by
+// hand, and helpers that place ground, walls, the home-run checker and the mound.
+class BallWorld : public testsupport::WorldTest {
+  protected:
+    struct Constants {
+        float keep = 0.99998f, minPower = 0.35f, maxPower = 0.9f, firstX = 1.2f, laterX = 1.1f,
+              steepness = 1.2f, throwDecrease = 6.0f, infieldFlyTime = 2.0f;
+    };
+
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::Resources::AddText(engine::LayerMask::kAssetName,
+                                   "0 Default\n10 Floor\n12 InvCollision\n13 VisCollision\n16 Floor_Mound\n");
+        engine::LayerMask::Reload();
+        SetConstants({});
+    }
+    void TearDown() override {
+        WorldTest::TearDown();
+        engine::LayerMask::Reload();
+    }
+
+    static void SetConstants(const Constants& c) {
+        const float values[] = {c.keep,   c.minPower,  c.maxPower,     c.firstX,
+                                c.laterX, c.steepness, c.throwDecrease};
+        for (int i = 0; i < 7; ++i) BallPhysicsConstantsTBL::Inst().AddData(i, values[i]);
+        AIDefenseConstTBL::Inst().AddData(static_cast<int>(AIDefenseConstantsType::INFIELDFLY_CALL_TIME),
+                                          c.infieldFlyTime);
+    }
+
+    static engine::GameObject* Surface(const char* name, int layer, MeshAttribute attribute) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->SetLayer(layer);
+        object->AddComponent<Attribute>()->m_MeshAttrib = attribute;
+        return object;
+    }
+    static void Ground() {
+        Surface("Ground", 10, MeshAttribute::NN_Normal)
+            ->AddComponent<engine::PlaneCollider>()
+            ->SetSize({1000, 1000});
+    }
+    // A wall across +z at distance z, of the given height, 200 m wide.
+    static engine::GameObject* WallAt(float z, float height,
+                                      MeshAttribute attribute = MeshAttribute::FS_Fence, int layer = 13) {
+        engine::GameObject* wall = Surface("Wall", layer, attribute);
+        wall->transform()->SetPosition({0, height * 0.5f, z + 0.25f});
+        wall->AddComponent<engine::BoxCollider>()->SetSize({200, height, 0.5f});
+        return wall;
+    }
+    // The invisible checker standing on a wall top, up to 60 m.
+    static void CheckerAt(float z, float bottom) {
+        engine::GameObject* checker = Surface("Checker", 12, MeshAttribute::HR_HomerunChecker);
+        checker->transform()->SetPosition({0, (bottom + 60.0f) * 0.5f, z});
+        checker->AddComponent<engine::BoxCollider>()->SetSize({200, 60.0f - bottom, 0.1f});
+    }
+
+    // A ball object with its path, launched like a batted ball of speed v (m/s) from `start`.
+    BallPhysics* Ball() {
+        engine::GameObject* object = engine::GameObject::Create("Ball");
+        BallPhysics* ball = object->AddComponent<BallPhysics>();
+        ball->SetReportFunction([this](ObjectReportType type) { reports.push_back(type); });
+        return ball;
+    }
+    static float GameForce(float speed) {
+        return speed * BallPhysicsUtil::cfBallMass * BallPhysicsUtil::cfUnitForce /
+               BallPhysicsUtil::cfUnitConvertForce;
+    }
+    static bool Launch(BallPhysics* ball, float speed, float elevation, float heading = 0.0f,
+                       engine::Vector3 start = {0, 1, 0}, bool throwBall = false) {
+        ball->Initialize();
+        ball->SetStartPos(start);
+        ball->SetMass(BallPhysicsUtil::cfBallMass);
+        ball->SetLHDegree(elevation);
+        ball->SetLRDegree(heading);
+        ball->SetRotation(BallPhysicsUtil::Yaw(heading));
+        return throwBall ? ball->AddForce(speed * BallPhysicsUtil::cfBallMass, true, true)
+                         : ball->AddForce(GameForce(speed), false, false);
+    }
+
+    std::vector<ObjectReportType> reports;
+};

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "model/CardManager.h"
+#include "model/PlayerDataManager.h"
+#include "startup/AssetLoader.h"
+#include "tables/AppTables.h"
+#include "tables/PlayerCostumeTBL.h"
+#include "tables/PlayerDefinePositionTBL.h"
+#include "tables/TableReader.h"
+
+namespace {
+
+// The tables as the game ships them.
+class ShippedContentTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
+        AssetLoader::UnLoadResc();
+        engine::LogCapture log;
+        AppTables::Initialize();
+        for (const engine::LogLine& line : log.lines())
+            if (line.text.find("[TBL] TBL/") != std::string::npos) loadErrors.push_back(line.text);
+        CardManager::Inst().Initialize(100);
+        CardManager::Inst().BuildAll();
+    }
+    static void TearDownTestSuite() {
+        CardManager::Inst().Destroy();
+        AppTables::Destroy();
+        AssetLoader::UnLoadResc();
+    }
+
+    struct LineupRow {
+        int playerTID;
+        PlayerPosition position;
+        int slot;
+    };
+    // The ready-made club lineups: team id to its rows (the table's own class is not needed here).
+    static std::map<int, std::vector<LineupRow>> Clubs() {
+        std::map<int, std::vector<LineupRow>> clubs;
+        TableReader reader;
+        EXPECT_TRUE(reader.Open("KQ", "BasicsTeam"));
+        std::vector<std::string_view> cells;
+        while (reader.ReadLine(cells)) {
+            TableRow row(reader.assetName(), reader.lineNumber(), cells);
+            LineupRow data{row.Int(2), static_cast<PlayerPosition>(row.Int(3)), row.Int(4) - 1};
+            EXPECT_TRUE(row.ok()) << reader.lineNumber();
+            clubs[row.Int(0)].push_back(data);
+        }
+        return clubs;
+    }
+
+    static inline std::vector<std::string> loadErrors;
+};
+
+TEST_F(ShippedContentTest, EveryRowLoads) {
+    for (const std::string& error : loadErrors) ADD_FAILURE() << error;
+    EXPECT_GE(CardManager::Inst().cardCount(), 4 * 20);
+}
+
+TEST_F(ShippedContentTest, EveryClubFieldsALegalLineup) {
+    std::map<int, std::vector<LineupRow>> clubs = Clubs();
+    ASSERT_GE(clubs.size(), 4u);
+    const std::set<PlayerPosition> fielders = {
+        PlayerPosition::ePP_C,  PlayerPosition::ePP_1B, PlayerPosition::ePP_2B, PlayerPosition::ePP_3B,
+        PlayerPosition::ePP_SS, PlayerPosition::ePP_LF, PlayerPosition::ePP_CF, PlayerPosition::ePP_RF};
+    for (const auto& [club, rows] : clubs) {
+        std::set<PlayerPosition> positions;
+        std::set<int> batterSlots, pitcherSlots, players;
+        for (const LineupRow& row : rows) {
+            std::shared_ptr<PlayerBase> card = CardManager::Inst().Find(row.playerTID);
+            ASSERT_NE(card, nullptr) << "club " << club << " player " << row.playerTID;
+            EXPECT_TRUE(players.insert(row.playerTID).second) << "club " << club << " lists a player twice";
+            bool pitcherSlot = PlayerDefinePositionTBL::IsPitcher(row.position);
+            EXPECT_EQ(card->isPitcher(), pitcherSlot) << "club " << club << " player " << row.playerTID;
+            EXPECT_TRUE((pitcherSlot ? pitcherSlots : batterSlots).insert(row.slot).second)
+                << "club " << club;
+            positions.insert(row.position);
+            EXPECT_NE(card->levelData(), nullptr);
+            EXPECT_GT(card->GetStat(PlayerStat::B_Power) + card->GetStat(PlayerStat::P_Mental), 20);
+            if (card->isPitcher()) {
+                EXPECT_FALSE(card->levelData()->ballStat.empty());
+            }
+            EXPECT_NE(PlayerCostumeTBL::GetBasicData(row.playerTID, PlayerCostumeData::OpenType::Basic),
+                      nullptr);
+        }
+        for (PlayerPosition p : fielders)
+            EXPECT_TRUE(positions.contains(p)) << "club " << club << " lacks " << EnumToString(p);
+        EXPECT_TRUE(positions.contains(PlayerPosition::ePP_SubB)) << "club " << club;
+        EXPECT_TRUE(positions.contains(PlayerPosition::ePP_P)) << "club " << club;
+        EXPECT_TRUE(positions.contains(PlayerPosition::ePP_SubP)) << "club " << club;
+        EXPECT_EQ(batterSlots, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8})) << "club " << club;
+        EXPECT_EQ(pitcherSlots, (std::set<int>{0, 1})) << "club " << club;
+    }
+}
+
+TEST_F(ShippedContentTest, RatingsSpreadLikeALeague) {
+    std::vector<int> batters, pitchers;
+    for (const auto& card : CardManager::Inst().GetBatters())
+        batters.push_back(card->playerStatus->GetBatterOverall(card->playerStatus->statusFlag()));
+    for (const auto& card : CardManager::Inst().GetPitchers())
+        pitchers.push_back(card->playerStatus->GetPitcherOverall(card->playerStatus->statusFlag()));
+    for (auto* overall : {&batters, &pitchers}) {
+        ASSERT_FALSE(overall->empty());
+        auto [low, high] = std::minmax_element(overall->begin(), overall->end());
+        EXPECT_GE(*high - *low, 12) << "stars and weak players differ";
+        EXPECT_LT(*high, 100);
+        EXPECT_GT(*low, 20);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+#!/usr/bin/env python3
+"""Generates the built-in player content: four invented clubs with their player definitions,
+card kinds, level rows, batter and pitcher stats, pitch repertoires, skills, positions,
+abilities, costumes and parts, the pitch definitions and the ready-made club lineups.
+
+Ratings are drawn from a seeded generator around archetypes (stars, regulars, weak hitters;
+power and contact bats; fast and slow runners; aces, mid-rotation arms and relievers), so the
+spread reads like a real league's. Run from anywhere: writes under content/TBL/KQ/.
+"""
+import os
+import random
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "TBL")
+KQ = os.path.join(ROOT, "KQ")
+SEED = 20240611
+
+CLUBS = [
+    (1, "Harbor Gulls"),
+    (2, "Ridge Foxes"),
+    (3, "Valley Comets"),
+    (4, "Delta Herons"),
+]
+FIRST = ["Aaron", "Bram", "Caleb", "Dario", "Emil", "Felix", "Gus", "Hugo", "Ivo", "Jonas", "Kai", "Leon",
+         "Milo", "Nico", "Otto", "Pavel", "Quinn", "Rafe", "Silas", "Tomas", "Udo", "Viktor", "Wes", "Yuri",
+         "Zane", "Arlo", "Bas", "Cyrus", "Dane", "Ezra", "Finn", "Gideon", "Hale", "Ira", "Jude", "Knox"]
+LAST = ["Marlow", "Petrak", "Osei", "Lindqvist", "Tavares", "Brannock", "Kovac", "Achterberg", "Rusk",
+        "Halloran", "Mbeki", "Sorensen", "Vance", "Okafor", "Draycott", "Ferreira", "Quill", "Nakagawa",
+        "Stroud", "Iversen", "Caldera", "Wexley", "Balogun", "Thorne", "Yilmaz", "Ashby", "Corwin", "Dunmore",
+        "Esposito", "Falk", "Granger", "Hollis", "Ibarra", "Jessup", "Kerrigan", "Lowell"]
+
+# PlayerPosition values.
+P, C, B1, B2, B3, SS, LF, CF, RF, SUBP, SUBB = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11
+FIELD = [C, B1, B2, B3, SS, LF, CF, RF]
+POS_LABEL = {P: "P", C: "C", B1: "1B", B2: "2B", B3: "3B", SS: "SS", LF: "LF", CF: "CF", RF: "RF",
+             SUBP: "SP", SUBB: "SB"}
+
+# Batter archetypes: contact, power, eye, speed, steal sense, defence, arm (means; spread below).
+BATTER_KINDS = {
+    "star_power":   (72, 88, 70, 55, 45, 60, 65),
+    "star_contact": (88, 62, 80, 75, 70, 70, 65),
+    "power":        (58, 76, 55, 42, 30, 52, 62),
+    "contact":      (70, 45, 64, 66, 60, 62, 58),
+    "speed":        (62, 38, 58, 84, 80, 68, 60),
+    "glove":        (50, 40, 50, 60, 48, 80, 75),
+    "regular":      (60, 56, 57, 56, 50, 60, 60),
+    "weak":         (46, 38, 44, 50, 40, 58, 56),
+}
+# One club's batters: (position, archetype); the first eight start, the rest is the bench.
+BATTER_PLAN = [
+    (CF, "speed"), (SS, "glove"), (RF, "star_power"), (B1, "power"), (LF, "star_contact"),
+    (B3, "regular"), (C, "weak"), (B2, "contact"),
+    (SUBB, "regular"), (SUBB, "weak"), (SUBB, "speed"), (SUBB, "glove"),
+]
+# Per-club variation of who the stars are, so the clubs differ in shape.
+CLUB_TWEAKS = {1: {}, 2: {2: "power", 4: "contact", 0: "star_contact"},
+               3: {5: "star_power", 2: "regular"}, 4: {1: "star_contact", 4: "regular", 6: "regular"}}
+
+# Pitcher roles: command, stability, stamina base, velocity, control, ball power, movement.
+PITCHER_KINDS = {
+    "ace":      (80, 78, 90, 88, 80, 84, 74),
+    "starter":  (64, 62, 80, 80, 64, 66, 62),
+    "back":     (54, 52, 75, 76, 56, 58, 56),
+    "closer":   (74, 72, 45, 90, 70, 86, 70),
+    "setup":    (64, 62, 42, 84, 62, 72, 64),
+    "relief":   (54, 54, 40, 78, 54, 60, 56),
+}
+PITCHER_PLAN = ["ace", "starter", "starter", "back", "closer", "setup", "relief", "relief"]
+
+# Pitch kinds (KindType values) and which a pitcher mixes in.
+K_4FB, K_2FB, K_SNK, K_CUT, K_SLD, K_CHG, K_CRV, K_FRK, K_SLV, K_KCRV, K_SCRV, K_SPL, K_SCR, K_CCH = range(1, 15)
+KIND_NAMES = {K_4FB: "four-seam", K_2FB: "two-seam", K_SNK: "sinker", K_CUT: "cutter", K_SLD: "slider",
+              K_CHG: "changeup", K_CRV: "curve", K_FRK: "fork", K_SLV: "slurve", K_KCRV: "knuckle curve",
+              K_SCRV: "slow curve", K_SPL: "splitter", K_SCR: "screwball", K_CCH: "circle change"}
+SECONDARY = [K_SLD, K_CHG, K_CRV, K_CUT, K_SPL, K_2FB, K_SNK, K_FRK, K_SLV, K_KCRV, K_CCH]
+# (kind id, Max_Level, gold exchange, colour) of the card kinds.
+CARD_KINDS = [(1, "Regular", 5, 100, (0.62, 0.62, 0.66)), (2, "Rare", 7, 300, (0.25, 0.52, 0.95)),
+              (3, "Star", 10, 1000, (0.96, 0.74, 0.18))]
+# Parts item ids are model names, not items; costume numbers: 1 basic, 2 the stars' bought one.
+GLOVE_OF = {C: 303, B1: 304, B2: 301, B3: 301, SS: 301, LF: 302, CF: 302, RF: 302, SUBB: 301}
+
+
+def clamp(v, lo=20, hi=99):
+    return max(lo, min(hi, int(round(v))))
+
+
+def pitch_id(hand, motion, kind):
+    return hand * 1000 + motion * 100 + kind
+
+
+class Writer:
+    def __init__(self):
+        self.files = {}
+
+    def row(self, name, *cells):
+        self.files.setdefault(name, []).append(",".join(str(c) for c in cells))
+
+    def save(self):
+        for name, rows in self.files.items():
+            folder = os.path.join(ROOT, "Machanism") if name == "DefaultCommon" else KQ
+            os.makedirs(folder, exist_ok=True)
+            with open(os.path.join(folder, name + ".txt"), "w", newline="\n") as f:
+                f.write("\n".join(rows) + "\n")
+
+
+def write_static(w):
+    for kind, memo, max_level, gold, (r, g, b) in CARD_KINDS:
+        w.row("PlayerKind", kind, memo, 901000 + kind, max_level, f"CARD_S_{kind:02}", f"CARD_L_{kind:02}",
+              f"CARD_BAR_{kind:02}", f"LEVEL_ICON_{kind:02}", "FX_CARD_GLOW" if kind == 3 else "", gold, r, g, b)
+    for pos in range(1, 12):
+        w.row("PlayerDefinePosition", pos, POS_LABEL[pos], 900040 + pos, 900060 + pos)
+    # Pitch definitions: every kind for both hands and the three arm motions.
+    turn = {K_4FB: 0, K_2FB: 2, K_SNK: 3, K_CUT: 1, K_SLD: 1, K_CHG: 3, K_CRV: 4, K_FRK: 4, K_SLV: 1,
+            K_KCRV: 4, K_SCRV: 4, K_SPL: 4, K_SCR: 2, K_CCH: 3}
+    angle = {0: 0, 1: 90, 2: 300, 3: 240, 4: 180}
+    for hand in (1, 2):
+        for motion in (1, 2, 3):
+            for kind in range(1, 15):
+                tid = pitch_id(hand, motion, kind)
+                a = angle[turn[kind]] if hand == 1 else (360 - angle[turn[kind]]) % 360
+                w.row("PlayerDefinePitch", tid, KIND_NAMES[kind], 902000 + kind, 902100 + kind,
+                      1 if kind in (K_4FB, K_2FB) else 0, hand, motion, kind, turn[kind],
+                      1 if kind == K_4FB else 2, 2 if kind == K_4FB else 3, 2 if kind == K_4FB else 4,
+                      0.2, 0.05, 0.15, 0.04, 0.8, a, f"Ball_{kind:02}", 15 * kind % 90, 720 + 40 * kind)
+    # Which parts show on the lobby screens and for each field role.
+    for role in range(1, 10):
+        w.row("InGameRolePartsActive", role, 101)
+        w.row("InGameRolePartsActive", role, 401 if role == P else GLOVE_OF[role])
+    w.row("InGameRolePartsActive", 10, 101)
+    w.row("InGameRolePartsActive", 10, 201)
+    for role in (11, 12, 13):
+        w.row("InGameRolePartsActive", role, 101)
+    stats = [100, 1, 17.3, 0.45, 0.62, 0.48, -1.6, -1.0, -0.3, 0.3, 1.0, 1.6,
+             30, 60, 90, 120, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.4]
+    for value in stats:
+        w.row("DefaultCommon", value)
+
+
+def batter_rows(w, rnd, tid, memo, pos, kind, card_kind, max_level):
+    con, pwr, eye, spd, steal, dfn, arm = (v + rnd.gauss(0, 4) for v in BATTER_KINDS[kind])
+    catcher = pos == C
+    hand = rnd.choices([0, 1, 2, 3, 4], weights=[50, 22, 2, 18, 8])[0]
+    spread = [rnd.gauss(0, 5) for _ in range(6)]
+    decision, balance = rnd.gauss(-2, 3), rnd.gauss(-3, 3)
+    for level in range(1, max_level + 1):
+        up = (level - 1) * 1.5
+        contact = [con + s + up for s in spread]
+        row = [clamp(x) for x in contact] + [
+            clamp(pwr + up), clamp(eye + up),
+            clamp((70 if catcher else 35) + dfn * 0.2 + up), clamp((68 if catcher else 30) + up),
+            clamp(spd + up), clamp(steal + up),
+            clamp(dfn + up), clamp(dfn + decision + up),
+            clamp(arm + up), clamp(arm + balance + up),
+            clamp(60 + spd * 0.3 + up)]
+        w.row("PlayerBatterStat", tid, level, memo, *row, 5, 3)
+    return hand
+
+
+def pitcher_rows(w, rnd, tid, memo, kind, card_kind, max_level, hand, motion):
+    cmd, stab, stam, velo, ctrl, bpow, move = (v + rnd.gauss(0, 4) for v in PITCHER_KINDS[kind])
+    starter = kind in ("ace", "starter", "back")
+    count = rnd.choice([4, 5]) if starter else rnd.choice([2, 3])
+    pitches = [K_4FB] + rnd.sample(SECONDARY, count - 1)
+    speed = 45 + rnd.gauss(0, 6)
+    for level in range(1, max_level + 1):
+        up = (level - 1) * 1.5
+        w.row("PlayerPitcherStat", tid, level, memo, clamp(speed), clamp(stab + up),
+              clamp(stab - 4 + up), clamp(70 + up), clamp(60 + up), clamp(cmd + up), clamp(cmd - 6 + up),
+              clamp(stam + up), 4, 10 if starter else 14, 6 if starter else 4, 2, 3, 5)
+        for i, k in enumerate(pitches):
+            fast = k in (K_4FB, K_2FB, K_SNK, K_CUT)
+            w.row("PlayerPitchInfo", tid, level, memo, pitch_id(hand, motion, k),
+                  clamp(ctrl - 3 * i + up), clamp(bpow - 2 * i + up),
+                  clamp(velo - (0 if fast else 12 + 2 * i) + up), clamp(move + (0 if k == K_4FB else 8) + up))
+
+
+def write_player(w, rnd, club, club_name, tid, role, pos, kind, name):
+    star = kind.startswith("star") or kind in ("ace", "closer")
+    card_kind = 3 if star else (2 if kind in ("power", "contact", "speed", "starter", "setup") else 1)
+    max_level = CARD_KINDS[card_kind - 1][2]
+    memo = f"{club_name} {POS_LABEL[pos]} {name}"
+    pitcher = role == "pitcher"
+    if pitcher:
+        left = rnd.random() < 0.3
+        motion = rnd.choices([1, 2, 3], weights=[75, 20, 5])[0]
+        defense_hand = (3 if left else 0) + motion - 1
+        attack_hand = 3 if left else 0
+        pitcher_rows(w, rnd, tid, memo, kind, card_kind, max_level, 2 if left else 1, motion)
+        swing = "Normal"
+    else:
+        attack_hand = batter_rows(w, rnd, tid, memo, pos, kind, card_kind, max_level)
+        defense_hand = 0
+        swing = {"star_power": "VeryFast", "power": "Fast", "speed": "Slow", "weak": "VerySlow"}.get(kind, "Normal")
+    body = {"power": 4, "star_power": 3, "speed": 1, "glove": 1}.get(kind, 2)
+    w.row("Player", tid, memo, card_kind, body, "Pitcher" if pitcher else "Batter", attack_hand, defense_hand,
+          710000 + tid, 720000 + tid, 0, 0, 730000 + tid, 0, 0, 0, 905000 + rnd.randint(1, 6),
+          rnd.randint(21, 36), rnd.randint(172, 198), rnd.randint(72, 108), swing)
+    need = 10
+    for level in range(1, max_level + 1):
+        w.row("PlayerLevel", tid, level, memo, need if level < max_level else 0, 0, 500 * level * card_kind,
+              801 if level >= 4 else 0, level - 3 if level >= 4 else 0, 0, 0, 0, 0)
+        need += 10 * card_kind
+        skills = [0] * 10
+        if star:
+            skills[0] = 5000 + club * 10 + (1 if pitcher else 2)
+        if star and level >= 5:
+            skills[1] = 5100 + (1 if pitcher else 2)
+        w.row("PlayerSkillGroup", tid, "", level, *skills)
+        w.row("PlayerPosition", tid, level)
+    if star:
+        w.row("PlayerAbility", tid, 1, 1, "ABILITY_GOOD_01", 940000 + tid % 100)
+        w.row("PlayerAbility", tid, 1, 2, "ABILITY_GOOD_02", 940100 + tid % 100)
+        w.row("PlayerAbility", tid, 2, 1, "ABILITY_WEAK_01", 940200 + tid % 100)
+    char = f"P{tid}"
+    w.row("PlayerCostume", tid, 1, 960000 + club, 961000 + club, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, char,
+          f"{char}_01", "Contents_Default", "Play_Default", f"ICON_{char}_01", club)
+    if star:
+        w.row("PlayerCostume", tid, 2, 962000 + club, 963000 + club, 1, 0, 1, 2, 100, 7, 2, 500, 1, 2, 2000,
+              char, f"{char}_02", "Contents_Default", "Play_Default", f"ICON_{char}_02", 10 + club)
+        w.row("PlayerSpecialMotion", tid, f"Star{tid}", "Idle", f"Idle_Star{tid}")
+    glove = 401 if pitcher else GLOVE_OF[pos]
+    for costume in (1, 2) if star else (1,):
+        w.row("PlayerCostumePartsItem", tid, costume, 101, 1, max_level, "Common", f"Hand_{club:02}")
+        w.row("PlayerCostumePartsItem", tid, costume, glove, 1, 4, "Glove", f"Glove_{glove}_A")
+        w.row("PlayerCostumePartsItem", tid, costume, glove, 5, max_level, "Glove", f"Glove_{glove}_B")
+        if not pitcher:
+            w.row("PlayerCostumePartsItem", tid, costume, 201, 1, 4, "Bat", f"Bat_{club:02}_A")
+            w.row("PlayerCostumePartsItem", tid, costume, 201, 5, max_level, "Bat", f"Bat_{club:02}_B")
+    for part in (101, glove) if pitcher else (101, 201, glove):
+        w.row("PlayerContentsPartsActive", tid, 101, part)
+        w.row("PlayerContentsPartsActive", tid, 201, part)
+    return memo
+
+
+def write_club(w, rnd, names, club, club_name):
+    base = club * 100
+    lineup = []
+    plan = list(BATTER_PLAN)
+    for slot, kind in CLUB_TWEAKS[club].items():
+        plan[slot] = (plan[slot][0], kind)
+    for i, (pos, kind) in enumerate(plan):
+        tid = base + 1 + i
+        write_player(w, rnd, club, club_name, tid, "batter", pos, kind, names.pop())
+        if i < 9:
+            lineup.append((tid, pos, i + 1))
+    for i, kind in enumerate(PITCHER_PLAN):
+        tid = base + 51 + i
+        write_player(w, rnd, club, club_name, tid, "pitcher", P if i < 4 else SUBP, kind, names.pop())
+        if i == 0:
+            lineup.append((tid, P, 1))
+        if i == 4:
+            lineup.append((tid, SUBP, 2))
+    for tid, pos, order in lineup:
+        w.row("BasicsTeam", club, club_name, tid, pos, order)
+
+
+def main():
+    rnd = random.Random(SEED)
+    names = [f"{f[0]}. {l}" for f, l in zip(rnd.sample(FIRST, len(FIRST)) * 3, rnd.sample(LAST * 3, len(LAST) * 3))]
+    rnd.shuffle(names)
+    w = Writer()
+    write_static(w)
+    for club, club_name in CLUBS:
+        write_club(w, rnd, names, club, club_name)
+    w.save()
+
+
+if __name__ == "__main__":
+    main()
