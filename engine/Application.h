@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/SystemLanguage.h"
+
 namespace engine {
 
 enum class RuntimePlatform { Editor, Android, Headless };
@@ -23,6 +25,15 @@ public:
     static bool isDevelopmentBuild();
     static void SetDevelopmentBuild(bool development);
 
+    // The device's system language. On the desktop it comes from LC_ALL, LC_MESSAGES or LANG
+    // ("ja_JP.UTF-8" is Japanese); tests and tools set it.
+    static SystemLanguage systemLanguage();
+    static void SetSystemLanguage(SystemLanguage language);
+
+    // The frame rate the loop is asked to keep; -1 for the platform's default. Plain state.
+    static int targetFrameRate() { return targetFrameRate_; }
+    static void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
+
     static void Quit() { quitRequested_ = true; }
     static bool quitRequested() { return quitRequested_; }
     static void ResetQuit() { quitRequested_ = false; }
@@ -34,6 +45,7 @@ public:
 private:
     static inline bool quitRequested_ = false;
     static inline int statusBarStyle_ = -1;
+    static inline int targetFrameRate_ = -1;
 };
 
 }  // namespace engine

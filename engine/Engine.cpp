@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
+#include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/TimeState.h"
 
@@ -39,6 +40,7 @@ void Engine::StepTicks(int64_t ticks) {
     RoutineScheduler::Tick(Routine::WaitKind::EndOfFrame);
     World::FlushDestroys();
     SceneManager::ApplyPendingLoad();
+    SettingsStore::Save();
 }
 
 void Engine::Run(double seconds, double dt) {
@@ -47,10 +49,14 @@ void Engine::Run(double seconds, double dt) {
     while (Time::unscaledTicks() < end && step > 0) StepTicks(step);
 }
 
-void Engine::Pause(bool paused) { World::RunPause(paused); }
+void Engine::Pause(bool paused) {
+    World::RunPause(paused);
+    if (paused) SettingsStore::Save();
+}
 
 void Engine::Quit() {
     World::RunQuit();
+    SettingsStore::Save();
     World::DestroyScene(true);
     Application::Quit();
 }

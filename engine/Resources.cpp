@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/AudioClip.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -45,7 +46,7 @@ bool Resources::IsAssetName(std::string_view name) {
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view assetName) {
     if (!IsAssetName(assetName)) return std::nullopt;
     const std::filesystem::path base = Root() / std::filesystem::path(std::string(assetName));
-    for (const char* ext : {".txt", ".json", ".bytes", ""}) {
+    for (const char* ext : {".txt", ".json", ".bytes", ".wav", ""}) {
         std::filesystem::path candidate = base;
         candidate += ext;
         std::error_code ec;
@@ -69,19 +70,44 @@ std::optional<std::string> Resources::LoadText(std::string_view assetName) {
     return text.str();
 }
 
+std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Resources::clips() {
+    static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> map;
+    return map;
+}
+
+std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view assetName) {
+    if (auto it = clips().find(assetName); it != clips().end()) return it->second;
+    std::optional<std::string> bytes = LoadText(assetName);
+    if (!bytes) return nullptr;
+    std::shared_ptr<AudioClip> clip = AudioClip::FromWav(std::string(assetName), *bytes);
+    if (clip) clips().emplace(std::string(assetName), clip);
+    return clip;
+}
+
+int Resources::UnloadUnusedAssets() {
+    return static_cast<int>(
+        std::erase_if(clips(), [](const auto& entry) { return entry.second.use_count() == 1; }));
+}
+
 bool Resources::Exists(std::string_view assetName) {
     if (!IsAssetName(assetName)) return false;
     return overrides().count(assetName) > 0 || FindFile(assetName).has_value();
 }
 
+// A clip loaded from a name whose text changes is loaded again from the new text.
 void Resources::AddText(std::string assetName, std::string text) {
+    if (auto it = clips().find(assetName); it != clips().end()) clips().erase(it);
     overrides()[std::move(assetName)] = std::move(text);
 }
 
 void Resources::RemoveText(std::string_view assetName) {
+    if (auto it = clips().find(assetName); it != clips().end()) clips().erase(it);
     if (auto it = overrides().find(assetName); it != overrides().end()) overrides().erase(it);
 }
 
-void Resources::ClearOverrides() { overrides().clear(); }
+void Resources::ClearOverrides() {
+    overrides().clear();
+    clips().clear();
+}
 
 }  // namespace engine

@@ -1,14 +1,17 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
+class AudioClip;
+
 // Built-in assets under the content folder, looked up by asset name: "TBL/KQ/Emblem" is the file
-// content/TBL/KQ/Emblem.txt (or .json, .bytes, or the name as it stands). Tests can lay in-memory
+// content/TBL/KQ/Emblem.txt (or .json, .bytes, .wav, or the name as it stands). Tests can lay in-memory
 // text assets over the folder.
 class Resources {
 public:
@@ -21,7 +24,14 @@ public:
     // The file behind an asset name, or nothing; the name must pass IsAssetName.
     static std::optional<std::filesystem::path> FindFile(std::string_view assetName);
 
-    // In-memory assets that shadow the folder (tests, generated content).
+    // The sound clip of a wave asset, loaded once and shared; null when the asset is missing, or
+    // when it is no wave (logged).
+    static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view assetName);
+    // Drops every loaded clip that nothing but the cache holds; returns how many were dropped.
+    static int UnloadUnusedAssets();
+
+    // In-memory assets that shadow the folder (tests, generated content). Changing one forgets the
+    // clip loaded from it; clearing them forgets every loaded clip.
     static void AddText(std::string assetName, std::string text);
     static void RemoveText(std::string_view assetName);
     static void ClearOverrides();
@@ -33,6 +43,7 @@ public:
 
 private:
     static std::map<std::string, std::string, std::less<>>& overrides();
+    static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& clips();
 };
 
 }  // namespace engine

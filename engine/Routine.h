@@ -19,6 +19,8 @@ struct WaitForSecondsRealtime {  // unscaled time
 struct NextFrame {};           // resumes in the next frame
 struct WaitForFixedUpdate {};  // resumes after the next fixed step
 struct WaitForEndOfFrame {};   // resumes at the end of this frame, after the late updates
+// GCC 12 destroys a capturing lambda written inside the co_await expression twice when the
+// routine is stopped; build the WaitUntil as a named local and co_await std::move(it).
 struct WaitUntil {
     std::function<bool()> predicate;
 };

@@ -4,6 +4,8 @@
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/SliceBattedBallTBL.h"
 #include "match/core/DefaultCommonTBL.h"
+#include "match/presentation/SoundGroupTBL.h"
+#include "match/presentation/SoundListTBL.h"
 #include "model/PlayerAbilityTBL.h"
 #include "model/PlayerBatterStatTBL.h"
 #include "tables/AIDefenseConstTBL.h"
@@ -12,6 +14,7 @@
 #include "tables/CountryTBL.h"
 #include "tables/DefaultDefenderTBL.h"
 #include "tables/InGameRolePartsActiveTBL.h"
+#include "tables/LanguageTBL.h"
 #include "tables/PlayerContentsPartsActiveTBL.h"
 #include "tables/PlayerCostumePartsItemTBL.h"
 #include "tables/PlayerCostumeTBL.h"
@@ -25,6 +28,7 @@
 #include "tables/PlayerSkillGroupTBL.h"
 #include "tables/PlayerSpecialMotionTBL.h"
 #include "tables/PlayerTBL.h"
+#include "tables/StringTBL.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -34,7 +38,9 @@ void Register(ITable& table) { TableManager::Inst().Register(&table); }
 }  // namespace
 
 void TableRegister::OnCommonTBLs() {
+    Register(StringTBL::Inst());
     Register(CountryTBL::Inst());
+    Register(LanguageTBL::Inst());
     Register(PlayerContentsPartsActiveTBL::Inst());
 }
 
@@ -71,6 +77,8 @@ void TableRegister::OnMatchTBLs() {
     Register(AddDefenderTBL::Inst());
     Register(AIPlayTBL::Inst());
     Register(AIDefenseConstTBL::Inst());
+    Register(SoundGroupTBL::Inst());
+    Register(SoundListTBL::Inst());
     Register(SliceBattedBallTBL::Inst());
     Register(BallPhysicsConstantsTBL::Inst());
     Register(PlayerAbilityTBL::Inst());

@@ -1,0 +1,48 @@
+#include "engine/AudioClip.h"
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, PcmData pcm)
+    : name_(std::move(name)),
+      frequency_(pcm.frequency),
+      channels_(pcm.channels),
+      frames_(pcm.frames()),
+      length_(pcm.frequency > 0 ? static_cast<float>(pcm.frames()) / static_cast<float>(pcm.frequency)
+                                : 0.0f),
+      pcm_(std::move(pcm)) {}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view bytes) {
+    std::string error;
+    std::optional<PcmData> pcm = Wav::Read(bytes, error);
+    if (!pcm) {
+        Log::Error("[Audio] clip \"{0}\" cannot be read: {1}", name, error);
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(std::move(name), std::move(*pcm));
+}
+
+bool AudioClip::LoadAudioData() {
+    if (loadState_ == AudioDataLoadState::Loaded) return true;
+    std::optional<std::string> bytes = Resources::LoadText(name_);
+    std::string error = "the asset is gone";
+    std::optional<PcmData> pcm = bytes ? Wav::Read(*bytes, error) : std::nullopt;
+    if (!pcm) {
+        Log::Error("[Audio] clip \"{0}\" cannot be loaded again: {1}", name_, error);
+        loadState_ = AudioDataLoadState::Failed;
+        return false;
+    }
+    pcm_ = std::move(*pcm);
+    loadState_ = AudioDataLoadState::Loaded;
+    return true;
+}
+
+bool AudioClip::UnloadAudioData() {
+    pcm_.samples = {};
+    loadState_ = AudioDataLoadState::Unloaded;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Wav.h"
+
+namespace engine {
+
+enum class AudioDataLoadState { Unloaded, Loaded, Failed };
+
+// A sound asset: its name, format and length, and its sample data while loaded. Clips come from
+// Resources::LoadAudioClip; unloading the data keeps the clip's length, and the data is read from
+// its asset again when the clip is next played.
+class AudioClip {
+public:
+    AudioClip(std::string name, PcmData pcm);
+
+    // The clip of a wave asset's bytes, or null after logging why the bytes are no clip.
+    static std::shared_ptr<AudioClip> FromWav(std::string name, std::string_view bytes);
+
+    const std::string& name() const { return name_; }
+    int frequency() const { return frequency_; }
+    int channels() const { return channels_; }
+    int samples() const { return frames_; }  // frames per channel
+    float length() const { return length_; }
+
+    AudioDataLoadState loadState() const { return loadState_; }
+    const PcmData& data() const { return pcm_; }
+    // Reads the samples from the clip's asset again when they were unloaded; true when loaded.
+    bool LoadAudioData();
+    bool UnloadAudioData();
+
+private:
+    std::string name_;
+    int frequency_;
+    int channels_;
+    int frames_;
+    float length_;
+    PcmData pcm_;
+    AudioDataLoadState loadState_ = AudioDataLoadState::Loaded;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/AudioSource.h"
+
+#include <algorithm>
+
+#include "engine/Time.h"
+#include "engine/TimeState.h"
+
+namespace engine {
+
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+    Stop();
+    clip_ = std::move(clip);
+}
+
+void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+
+void AudioSource::Play() { PlayDelayed(0.0f); }
+
+void AudioSource::PlayDelayed(float delay) {
+    if (!clip_ || !clip_->LoadAudioData()) return;
+    state_ = State::Playing;
+    delayTicks_ = Time::SecondsToTicks(std::max(delay, 0.0f));
+    timeTicks_ = 0;
+}
+
+void AudioSource::Stop() {
+    state_ = State::Stopped;
+    delayTicks_ = 0;
+    timeTicks_ = 0;
+}
+
+float AudioSource::time() const { return static_cast<float>(Time::TicksToSeconds(timeTicks_)); }
+
+void AudioSource::Pause() {
+    if (state_ == State::Playing) state_ = State::Paused;
+}
+
+void AudioSource::UnPause() {
+    if (state_ == State::Paused) state_ = State::Playing;
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::Update() {
+    if (state_ == State::Playing) Advance(TimeState::Get().unscaledDelta);
+}
+
+void AudioSource::Advance(int64_t ticks) {
+    int64_t waited = std::min(ticks, delayTicks_);
+    delayTicks_ -= waited;
+    timeTicks_ += ticks - waited;
+    const int64_t length =
+        clip_ && clip_->frequency() > 0 ? clip_->samples() * Time::TicksPerSecond / clip_->frequency() : 0;
+    if (delayTicks_ > 0 || timeTicks_ < length) return;
+    if (loop_ && length > 0)
+        timeTicks_ %= length;
+    else
+        Stop();
+}
+
+}  // namespace engine

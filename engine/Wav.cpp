@@ -1,0 +1,88 @@
+#include "engine/Wav.h"
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+uint32_t U32(std::string_view b, std::size_t at) {
+    auto byte = [&](std::size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(b[at + i])); };
+    return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+}
+uint16_t U16(std::string_view b, std::size_t at) {
+    return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1])
+                                                                         << 8);
+}
+
+void Put32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i) & 0xff));
+}
+void Put16(std::string& out, uint16_t v) {
+    out.push_back(static_cast<char>(v & 0xff));
+    out.push_back(static_cast<char>(v >> 8));
+}
+
+struct Format {
+    int channels = 0;
+    int frequency = 0;
+    int bits = 0;
+    int encoding = 0;
+};
+
+bool CheckFormat(const Format& f, std::string& error) {
+    if (f.encoding != 1 || f.bits != 16)
+        error = "only 16-bit PCM is supported";
+    else if (f.channels < 1 || f.frequency < 1)
+        error = "no channels or no sample rate";
+    return error.empty();
+}
+
+}  // namespace
+
+std::optional<PcmData> Wav::Read(std::string_view bytes, std::string& error) {
+    error.clear();
+    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
+        error = "not a RIFF wave file";
+        return std::nullopt;
+    }
+    std::optional<Format> format;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        std::string_view id = bytes.substr(at, 4);
+        uint32_t size = U32(bytes, at + 4);
+        std::size_t body = at + 8;
+        if (size > bytes.size() - body) break;
+        if (id == "fmt " && size >= 16) {
+            format = Format{U16(bytes, body + 2), static_cast<int>(U32(bytes, body + 4)),
+                            U16(bytes, body + 14), U16(bytes, body)};
+            if (!CheckFormat(*format, error)) return std::nullopt;
+        } else if (id == "data") {
+            if (!format) break;
+            PcmData pcm{format->frequency, format->channels, std::vector<int16_t>(size / 2)};
+            std::memcpy(pcm.samples.data(), bytes.data() + body, pcm.samples.size() * 2);
+            return pcm;
+        }
+        at = body + size + (size & 1);
+    }
+    error = format ? "no complete data chunk" : "no complete format chunk before the data";
+    return std::nullopt;
+}
+
+std::string Wav::Write(const PcmData& pcm) {
+    const auto dataBytes = static_cast<uint32_t>(pcm.samples.size() * 2);
+    std::string out = "RIFF";
+    Put32(out, 36 + dataBytes);
+    out += "WAVEfmt ";
+    Put32(out, 16);
+    Put16(out, 1);
+    Put16(out, static_cast<uint16_t>(pcm.channels));
+    Put32(out, static_cast<uint32_t>(pcm.frequency));
+    Put32(out, static_cast<uint32_t>(pcm.frequency * pcm.channels * 2));
+    Put16(out, static_cast<uint16_t>(pcm.channels * 2));
+    Put16(out, 16);
+    out += "data";
+    Put32(out, dataBytes);
+    out.append(reinterpret_cast<const char*>(pcm.samples.data()), dataBytes);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Sample data of a clip: interleaved 16-bit frames.
+struct PcmData {
+    int frequency = 0;  // frames per second
+    int channels = 0;
+    std::vector<int16_t> samples;  // frames × channels values
+
+    int frames() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
+};
+
+// The RIFF wave format, 16-bit PCM only: what the built-in clips are stored as.
+class Wav {
+public:
+    // The samples of a wave file, or nothing with the reason in `error` when the bytes are no
+    // well-formed 16-bit PCM wave (truncated, another encoding, no data chunk).
+    static std::optional<PcmData> Read(std::string_view bytes, std::string& error);
+    static std::string Write(const PcmData& pcm);
+};
+
+}  // namespace engine

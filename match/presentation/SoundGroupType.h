@@ -1,0 +1,12 @@
+#pragma once
+#include "foundation/EnumNames.h"
+
+// The groups of the sound list; each group has its own volume (SoundGroupTBL).
+enum class SoundGroupType { BGM = 1, Effect = 2, Cheer = 3, Max = 4 };
+
+template <>
+struct EnumNames<SoundGroupType> {
+    using G = SoundGroupType;
+    static constexpr EnumName<G> entries[] = {
+        {G::BGM, "BGM"}, {G::Effect, "Effect"}, {G::Cheer, "Cheer"}, {G::Max, "Max"}};
+};

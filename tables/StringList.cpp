@@ -1,0 +1,76 @@
+#include "tables/StringList.h"
+
+#include <fmt/format.h>
+
+#include "engine/Log.h"
+#include "tables/TableRow.h"
+
+namespace {
+
+// The columns of KOR, ENG, JPN and CHI; column 3 is not read.
+constexpr int kLanguageColumns[StringData::languageCount] = {1, 2, 4, 5};
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+std::optional<std::string> StoredText(std::string_view cell) {
+    if (cell.empty()) return std::nullopt;
+    std::string text(cell);
+    ReplaceAll(text, "\\n", "\n");
+    ReplaceAll(text, "，", ", ");
+    return text;
+}
+
+}  // namespace
+
+const std::string* StringData::GetString(int language) const {
+    if (language < 0 || language >= languageCount || !szString[language]) return nullptr;
+    return &*szString[language];
+}
+
+bool StringList::Load(std::string_view path) {
+    TableReader reader;
+    return reader.Open(path) && LoadData(reader);
+}
+
+bool StringList::Load(std::string_view category, std::string_view file) {
+    TableReader reader;
+    return reader.Open(category, file) && LoadData(reader);
+}
+
+bool StringList::LoadData(TableReader& reader) {
+    std::vector<std::string_view> cells;
+    while (reader.ReadLine(cells)) {
+        TableRow row(reader.assetName(), reader.lineNumber(), cells);
+        StringData data;
+        const int id = data.stringID = row.Int(0);
+        for (int language = 0; language < StringData::languageCount; ++language)
+            data.szString[language] = StoredText(row.Cell(kLanguageColumns[language]));
+        if (!row.ok()) {
+            row.LogError();
+        } else if (!dicData.emplace(id, std::move(data)).second) {
+            engine::Log::Error(" [TBL] Same key already exists in the dictionary. ( key = {0} )", id);
+        }
+    }
+    reader.Close();
+    return true;
+}
+
+const StringData* StringList::GetData(int stringID) const {
+    auto it = dicData.find(stringID);
+    return it == dicData.end() ? nullptr : &it->second;
+}
+
+std::string_view StringList::GetString(int stringID, int language) const {
+    if (const StringData* data = GetData(stringID)) {
+        const std::string* text = data->GetString(language);
+        return text ? std::string_view(*text) : std::string_view();
+    }
+    if (logView)
+        engine::Log::Error("[TBL] {0} : data({1},{2}) is not exists!", ToString(), stringID, language);
+    return {};
+}
+
+std::string StringList::ToString() const { return fmt::format("{0}({1})", tblName, dicData.size()); }

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "foundation/Singleton.h"
+#include "tables/ITable.h"
+#include "tables/StringList.h"
+
+// The game's main table of localised texts, "TBL/Machanism/String".
+class StringTBL : public Singleton<StringTBL>, public ITable {
+public:
+    bool Initialize() override { return lstString.Load("TBL", "String"); }
+    void Destroy() override { lstString.Clear(); }
+    std::string ToString() const override { return lstString.ToString(); }
+
+    // The text of the id in the language number; empty, without a message, when it has none.
+    static std::string_view GetString(int stringID, int contryType) {
+        return Inst().lstString.GetString(stringID, contryType);
+    }
+
+    StringList lstString{"String", false};
+
+private:
+    friend class Singleton<StringTBL>;
+    StringTBL() = default;
+};

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/SettingsStore.h"
+#include "tests/support/World.h"
+
+namespace {
+
+using engine::SettingsStore;
+
+class SettingsStoreTest : public testsupport::WorldTest {
+protected:
+    void WriteFile(const std::filesystem::path& path, std::string_view text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    testsupport::TempDataDir dir;
+};
+
+TEST_F(SettingsStoreTest, AbsentKeysGiveTheDefault) {
+    EXPECT_FALSE(SettingsStore::HasKey("Volume"));
+    EXPECT_EQ(SettingsStore::GetInt("Volume", 7), 7);
+    EXPECT_EQ(SettingsStore::GetFloat("Volume", 0.5f), 0.5f);
+    EXPECT_EQ(SettingsStore::GetString("Volume", "x"), "x");
+}
+
+TEST_F(SettingsStoreTest, OneValuePerKeyOfTheTypeLastStored) {
+    SettingsStore::SetInt("Key", 3);
+    SettingsStore::SetFloat("Key", 0.25f);
+    EXPECT_TRUE(SettingsStore::HasKey("Key"));
+    EXPECT_EQ(SettingsStore::GetInt("Key", -1), -1);
+    EXPECT_EQ(SettingsStore::GetFloat("Key"), 0.25f);
+    SettingsStore::DeleteKey("Key");
+    EXPECT_FALSE(SettingsStore::HasKey("Key"));
+}
+
+TEST_F(SettingsStoreTest, EndOfFrameSavesAndAReloadReadsBackExactly) {
+    SettingsStore::SetInt("Int", -42);
+    SettingsStore::SetFloat("Float", 0.1f);
+    SettingsStore::SetString("Text", "한국어 \"quoted\"");
+    Frames(1);
+    ASSERT_TRUE(std::filesystem::exists(SettingsStore::filePath()));
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetInt("Int"), -42);
+    EXPECT_EQ(SettingsStore::GetFloat("Float"), 0.1f);
+    EXPECT_EQ(SettingsStore::GetString("Text"), "한국어 \"quoted\"");
+}
+
+TEST_F(SettingsStoreTest, ChangesNotYetSavedAreLostOnReloadButTheSavedOnesStay) {
+    SettingsStore::SetInt("A", 1);
+    ASSERT_TRUE(SettingsStore::Save());
+    SettingsStore::SetInt("A", 2);
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetInt("A"), 1);
+}
+
+TEST_F(SettingsStoreTest, AnInterruptedSaveLeavesTheLastCompleteSave) {
+    SettingsStore::SetInt("A", 1);
+    ASSERT_TRUE(SettingsStore::Save());
+    // What a save killed half-way leaves behind: the temporary file, cut short.
+    std::filesystem::path temp = SettingsStore::filePath();
+    temp += ".tmp";
+    WriteFile(temp, "{\n\t\"float\": {},\n\t\"int\": {\n\t\t\"A\": 2");
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetInt("A"), 1);
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileIsLoggedAndReadAsEmpty) {
+    WriteFile(SettingsStore::filePath(), "{\"int\": {\"A\": ");
+    engine::LogCapture log;
+    SettingsStore::Reload();
+    EXPECT_FALSE(SettingsStore::HasKey("A"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is damaged"));
+}
+
+TEST_F(SettingsStoreTest, AValueOfTheWrongKindIsSkippedAndTheRestRead) {
+    WriteFile(SettingsStore::filePath(), R"({"int": {"A": "text", "B": 2}, "string": {"C": "c"}})");
+    engine::LogCapture log;
+    SettingsStore::Reload();
+    EXPECT_FALSE(SettingsStore::HasKey("A"));
+    EXPECT_EQ(SettingsStore::GetInt("B"), 2);
+    EXPECT_EQ(SettingsStore::GetString("C"), "c");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"A\" is no int"));
+}
+
+TEST_F(SettingsStoreTest, AFailedWriteKeepsThePreviousFileAndReportsUnsaved) {
+    SettingsStore::SetInt("A", 1);
+    ASSERT_TRUE(SettingsStore::Save());
+    // A directory where the temporary file must go makes every write fail, as a full disk would.
+    std::filesystem::path temp = SettingsStore::filePath();
+    temp += ".tmp";
+    std::filesystem::create_directory(temp);
+    engine::LogCapture log;
+    SettingsStore::SetInt("A", 2);
+    EXPECT_FALSE(SettingsStore::Save());
+    std::filesystem::remove(temp);
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetInt("A"), 1);
+}
+
+TEST_F(SettingsStoreTest, EachDataFolderHasItsOwnStore) {
+    SettingsStore::SetInt("A", 1);
+    {
+        testsupport::TempDataDir other;
+        EXPECT_FALSE(SettingsStore::HasKey("A"));
+        SettingsStore::SetInt("A", 2);
+    }
+    EXPECT_EQ(SettingsStore::GetInt("A"), 1);
+}
+
+}  // namespace
