@@ -7,11 +7,15 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/physics/LayerMask.h"
+#include "match/ball/BallDataTBL.h"
+#include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/StadiumCollision.h"
+#include "match/core/DefaultCommonTBL.h"
 #include "tables/AIDefenseConstTBL.h"
+#include "tables/PlayerDefinePitchTBL.h"
 
 // Every allocation of the program is counted, so a benchmark can show that its loop makes none.
 namespace {
@@ -110,5 +114,51 @@ void BM_BallFollow(benchmark::State& state) {
     ReportAllocations(state, before);
 }
 BENCHMARK(BM_BallFollow)->Unit(benchmark::kMicrosecond);
+
+// The match ball with the shipped pitch content; a first pitch sizes the reused buffers.
+struct Mound {
+    BallManager mgr;
+    const BallData* slider;
+
+    Mound() {
+        engine::Engine::Reset();
+        DefaultCommonTBL::Inst().Initialize();
+        PlayerDefinePitchTBL::Inst().Initialize();
+        BallDataTBL::Inst().Initialize();
+        engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
+        mgr.Initialize();
+        slider = BallDataTBL::TryGetData(1105);
+        Build();
+    }
+    ~Mound() {
+        for (ITable* table : {static_cast<ITable*>(&DefaultCommonTBL::Inst()), static_cast<ITable*>(&BallDataTBL::Inst()),
+                              static_cast<ITable*>(&PlayerDefinePitchTBL::Inst())})
+            table->Destroy();
+        engine::Engine::Reset();
+    }
+    void Build() { mgr.BuildSplinePoint(*slider, 0.7f, {-0.45f, 1.85f, 17.3f}, {0.1f, 0.7f, 0}); }
+};
+
+void BM_PitchBuild(benchmark::State& state) {
+    Mound mound;
+    const long before = gAllocations.load();
+    for (auto _ : state) mound.Build();
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_PitchBuild);
+
+// One frame of a pitch in flight: the path evaluated at the frame's time.
+void BM_PitchFrame(benchmark::State& state) {
+    Mound mound;
+    const long before = gAllocations.load();
+    float t = 0.05f;
+    for (auto _ : state) {
+        t = t > 0.5f ? 0.05f : t + 1.0f / 60;
+        if (t == 0.05f) mound.Build();
+        mound.mgr.UpdateBallLocation(t, 0.5f);
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_PitchFrame);
 
 }  // namespace
