@@ -131,8 +131,9 @@ struct Mound {
         Build();
     }
     ~Mound() {
-        for (ITable* table : {static_cast<ITable*>(&DefaultCommonTBL::Inst()), static_cast<ITable*>(&BallDataTBL::Inst()),
-                              static_cast<ITable*>(&PlayerDefinePitchTBL::Inst())})
+        for (ITable* table :
+             {static_cast<ITable*>(&DefaultCommonTBL::Inst()), static_cast<ITable*>(&BallDataTBL::Inst()),
+              static_cast<ITable*>(&PlayerDefinePitchTBL::Inst())})
             table->Destroy();
         engine::Engine::Reset();
     }

@@ -9,9 +9,9 @@ namespace engine {
 // The legacy animation component: one object plays a clip by name, with no controller. No pose
 // is drawn; the component keeps which clip plays.
 class Animation : public Component {
-public:
-    std::string clip;                // the default clip
-    bool playAutomatically = true;   // play `clip` before the first frame
+  public:
+    std::string clip;               // the default clip
+    bool playAutomatically = true;  // play `clip` before the first frame
 
     // Plays the default clip, or the named one; false when there is no clip to play.
     bool Play();
@@ -21,10 +21,10 @@ public:
     bool isPlaying() const { return !playing_.empty(); }
     bool IsPlaying(std::string_view name) const { return !name.empty() && playing_ == name; }
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     std::string playing_;
 };
 

@@ -5,7 +5,7 @@ namespace engine {
 
 // Facts about the product and the device it runs on. Tests and tools set them.
 class SystemInfo {
-public:
+  public:
     // The product's name; "baseball" unless set.
     static const std::string& productName();
     static void SetProductName(std::string name);

@@ -9,7 +9,7 @@ namespace engine {
 // A trail behind a moving object: while the component is enabled on an active object and
 // emitting, each frame's world position is kept for `time` seconds. No line is drawn.
 class TrailRenderer : public Component {
-public:
+  public:
     float time = 0.3f;
     bool emitting = true;
 
@@ -18,10 +18,10 @@ public:
     int positionCount() const { return static_cast<int>(points_.size()); }
     Vector3 GetPosition(int index) const { return points_[index].position; }
 
-protected:
+  protected:
     void LateUpdate() override;
 
-private:
+  private:
     struct Point {
         Vector3 position;
         float born;

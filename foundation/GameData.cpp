@@ -11,11 +11,16 @@ namespace {
 
 std::shared_ptr<DataManager> DataManagerOf(GameMode mode) {
     switch (mode) {
-        case GameMode::Practice: return PracticeManager::Inst().matchMgr();
-        case GameMode::Versus: return LeagueManager::Inst().matchDataMgr();
-        case GameMode::Event: return EventManager::Inst().matchDataMgr();
-        case GameMode::Tutorial: return TutorialManager::Inst().matchMgr();
-        default: return nullptr;
+        case GameMode::Practice:
+            return PracticeManager::Inst().matchMgr();
+        case GameMode::Versus:
+            return LeagueManager::Inst().matchDataMgr();
+        case GameMode::Event:
+            return EventManager::Inst().matchDataMgr();
+        case GameMode::Tutorial:
+            return TutorialManager::Inst().matchMgr();
+        default:
+            return nullptr;
     }
 }
 

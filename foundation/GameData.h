@@ -11,8 +11,8 @@ enum class GameSubMode { None = 0 };
 template <>
 struct EnumNames<GameMode> {
     static constexpr EnumName<GameMode> entries[] = {
-        {GameMode::None, "None"},         {GameMode::Practice, "Practice"}, {GameMode::Versus, "Versus"},
-        {GameMode::Event, "Event"},       {GameMode::Tutorial, "Tutorial"}, {GameMode::Max, "Max"},
+        {GameMode::None, "None"},    {GameMode::Practice, "Practice"}, {GameMode::Versus, "Versus"},
+        {GameMode::Event, "Event"},  {GameMode::Tutorial, "Tutorial"}, {GameMode::Max, "Max"},
         {GameMode::Editor, "Editor"}};
 };
 
@@ -23,7 +23,7 @@ struct EnumNames<GameSubMode> {
 
 // Which game mode the next or current match belongs to, and that mode's match data.
 class GameData {
-public:
+  public:
     static GameMode matchMode() { return matchMode_; }
     static void SetMatchMode(GameMode mode) { matchMode_ = mode; }
     static GameSubMode matchSubMode() { return matchSubMode_; }
@@ -38,7 +38,7 @@ public:
     // "[GAME MODE] Match.DataManager({0}) is null pointer." when there is none.
     static void OnMatchMode(GameMode gMode, GameSubMode sMode);
 
-private:
+  private:
     static inline GameMode matchMode_ = GameMode::Practice;
     static inline GameSubMode matchSubMode_ = GameSubMode::None;
     static inline std::shared_ptr<DataManager> matchDataMgr_;

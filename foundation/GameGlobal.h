@@ -22,7 +22,7 @@ struct PlayerFeature {
 // Tuning values and small services of the match, the device id used at login and the error log
 // file "GameLog.txt".
 class GameGlobal : public Singleton<GameGlobal> {
-public:
+  public:
     std::shared_ptr<Match::CatcherLeadData> catcherLeadData;  // the current at-bat's, or none
     // Both exist from the first Initialize on.
     std::optional<std::vector<PlayerFeature>> listFeatureSend;
@@ -79,7 +79,7 @@ public:
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float scale) { timeScale_ = scale; }
 
-private:
+  private:
     friend class Singleton<GameGlobal>;
     GameGlobal() = default;
 

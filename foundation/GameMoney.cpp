@@ -8,8 +8,8 @@
 
 void GameMoney::MoneyData::AddValue(int value) {
     std::int64_t sum = std::int64_t{current()} + value;
-    SetCurrent(static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                         std::numeric_limits<int>::max())));
+    SetCurrent(static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 GameMoney::MoneyData* GameMoney::GetMoney(MoneyType type) {

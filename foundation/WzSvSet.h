@@ -5,7 +5,7 @@ namespace Zelt {
 
 // What the value holders share.
 class WzSvSet {
-public:
+  public:
     // Set from the first use of the holders on; nothing reads it.
     static inline bool isSecurity = true;
 

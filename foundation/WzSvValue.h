@@ -24,7 +24,7 @@ struct WzSvName {
 // The value is stored plainly.
 template <typename T, WzSvName Name>
 class WzSvValue {
-public:
+  public:
     explicit WzSvValue(bool bIsSp) : isSp_(bIsSp) {}
 
     T get() const { return oVar; }
@@ -48,7 +48,7 @@ public:
 
     T oVar{};
 
-private:
+  private:
     static bool Refuse(std::string_view op) {
         std::string message(Name.view());
         message.append(" : ").append(op).append(" isn't possible");

@@ -56,7 +56,8 @@ std::string PathFault(const BallData& data) {
     for (const auto* points : {&data.SPMax, &data.SPMin})
         for (int i = 1; i < data.count; ++i)
             if ((*points)[i] == (*points)[i - 1])
-                return fmt::format("repeats control point {0} of {1}", i - 1, points == &data.SPMax ? "SPMax" : "SPMin");
+                return fmt::format("repeats control point {0} of {1}", i - 1,
+                                   points == &data.SPMax ? "SPMax" : "SPMin");
     return {};
 }
 
@@ -87,8 +88,8 @@ void BallDataTBL::ReadRows(TableReader& reader) {
         data.throwSpeedRatio = in.Float("throwSpeedRatio");
         if (!in.ok()) return;
         if (std::string fault = PathFault(data); !fault.empty())
-            engine::Log::Error("[TBL] {0} line {1}: pitch path {2} ({3}) {4}; path skipped", reader.assetName(),
-                               reader.lineNumber(), data.TID, data.dataName, fault);
+            engine::Log::Error("[TBL] {0} line {1}: pitch path {2} ({3}) {4}; path skipped",
+                               reader.assetName(), reader.lineNumber(), data.TID, data.dataName, fault);
         else
             ballList.push_back(std::move(data));
     }

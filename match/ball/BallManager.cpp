@@ -84,7 +84,9 @@ void BallManager::SetBallType(BallType type, GameObject* parent) {
             ResetPhysics();
             ShowParts(false, false, false, false);
             break;
-        case BallType::DirectionThrowBall: ShowParts(false, true, false, true); break;
+        case BallType::DirectionThrowBall:
+            ShowParts(false, true, false, true);
+            break;
         case BallType::None:
             // The shadow keeps its own flag; it hides with the ball that carries it.
             SetActive(ballTrail(), false);
@@ -146,7 +148,8 @@ Spline* BallManager::Build(const BallData& data, float ratio, Vector3 begin, Vec
     pitchRatio_ = 0.0f;
     pitchTiming_ = 0.0f;
     points_.clear();
-    int count = std::min({data.count, static_cast<int>(data.SPMin.size()), static_cast<int>(data.SPMax.size())});
+    int count =
+        std::min({data.count, static_cast<int>(data.SPMin.size()), static_cast<int>(data.SPMax.size())});
     for (int i = 0; i < count; ++i) points_.push_back(Vector3::Lerp(data.SPMin[i], data.SPMax[i], ratio));
     splineBall_.Initialize(count, points_);
     splineBall_.SetRatio(ratio);
@@ -263,7 +266,8 @@ void BallManager::Update() {
         else
             UpdateBallIndicator();
     }
-    if (ballType_ == BallType::ThrowBall && physics && DestroyTime > 0.0f && physics->GetActionTime() > DestroyTime)
+    if (ballType_ == BallType::ThrowBall && physics && DestroyTime > 0.0f &&
+        physics->GetActionTime() > DestroyTime)
         SetBallType(BallType::None);
     if (ballRotation_) ballRotation_->OnUpdate();
 }

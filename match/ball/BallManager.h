@@ -21,10 +21,12 @@ enum class BallType {
 template <>
 struct EnumNames<BallType> {
     using T = BallType;
-    static constexpr EnumName<T> entries[] = {
-        {T::PitchBall, "PitchBall"}, {T::ThrowBall, "ThrowBall"},
-        {T::HitBall, "HitBall"},     {T::CatchBall, "CatchBall"},
-        {T::DirectionThrowBall, "DirectionThrowBall"}, {T::None, "None"}};
+    static constexpr EnumName<T> entries[] = {{T::PitchBall, "PitchBall"},
+                                              {T::ThrowBall, "ThrowBall"},
+                                              {T::HitBall, "HitBall"},
+                                              {T::CatchBall, "CatchBall"},
+                                              {T::DirectionThrowBall, "DirectionThrowBall"},
+                                              {T::None, "None"}};
 };
 
 // The one baseball of a match: its scene object ("BaseBall") with the parts hanging on it (trail
@@ -35,7 +37,7 @@ struct EnumNames<BallType> {
 // between pitches. Without a "BaseBall" in the scene at Initialize the manager has no ball and
 // every operation does nothing.
 class BallManager {
-public:
+  public:
     class BallRotation;
 
     BallManager();
@@ -63,8 +65,8 @@ public:
     Spline* BuildSplinePoint_Sample(const BallData& data, float ratio, engine::Vector3 begin,
                                     engine::Vector3 end);
     // The authoring tool's form: built for a throw distance of 0, marked with the flag.
-    Spline* BuildSplinePoint_Tool(const BallData& data, float ratio, engine::Vector3 begin, engine::Vector3 end,
-                                  bool flag);
+    Spline* BuildSplinePoint_Tool(const BallData& data, float ratio, engine::Vector3 begin,
+                                  engine::Vector3 end, bool flag);
     // One step of a pitch while it is running: ratio = time / reach time, ball on the path there.
     // A reach time of 0 or less puts the ball at the path's end.
     void UpdateBallLocation(float time, float reachTime);
@@ -121,12 +123,13 @@ public:
     // Path time after which a throw ball is removed; -1 after every throw.
     float DestroyTime = 0.0f;
 
-private:
-    Spline* Build(const BallData& data, float ratio, engine::Vector3 begin, engine::Vector3 end, float distance);
+  private:
+    Spline* Build(const BallData& data, float ratio, engine::Vector3 begin, engine::Vector3 end,
+                  float distance);
     void Aim(engine::Vector3 ballPos, engine::Vector3 end, engine::Vector3 start);
     void ShowParts(bool trail, bool shadow, bool indicator, bool spin);
-    void Throw(BallType type, engine::Vector3 pos, engine::Vector3 direction, float verticalAngle, float speed,
-               bool airResistance);
+    void Throw(BallType type, engine::Vector3 pos, engine::Vector3 direction, float verticalAngle,
+               float speed, bool airResistance);
     void ClearTrail();
     void UpdateBallIndicator();
 

@@ -22,7 +22,8 @@ void BallManager::BallRotation::SetBallRotation(const BallData& data) {
 
 void BallManager::BallRotation::SetBallRotation(const PlayerDefinePitch& pitch) {
     pitchData = pitch;
-    if (Transform* axis = transAxis_Z()) axis->SetLocalRotation(Quaternion::Euler(0, 0, pitch.ballRotateZ + revise));
+    if (Transform* axis = transAxis_Z())
+        axis->SetLocalRotation(Quaternion::Euler(0, 0, pitch.ballRotateZ + revise));
 }
 
 void BallManager::BallRotation::OnUpdate() {

@@ -9,7 +9,7 @@
 // The spin of the ball model: the Z-axis node tilts the spin axis per pitch, the Y-axis node
 // below it turns every frame while the ball is shown and spinning. The spin is per frame.
 class BallManager::BallRotation {
-public:
+  public:
     static constexpr float revise = -90.0f;
     static constexpr float rotateSpped = 60.0f;
 

@@ -10,7 +10,7 @@
 // steps, away from the last two segments. z, the distance toward the plate, is scaled by the
 // throw ratio. Evaluation allocates nothing.
 class Spline {
-public:
+  public:
     int m_OrigNumPoints = 0;
     std::vector<engine::Vector3> m_OrigPoints;
     engine::Quaternion m_Rotation = engine::Quaternion::identity();

@@ -3,7 +3,7 @@
 
 // Everything a match of one content mode is built from; one per mode, owned by its manager.
 class DataManager {
-public:
+  public:
     DataManager(GameMode mode, GameSubMode subMode) : gameMode_(mode), gameSubMode_(subMode) {}
 
     GameMode gameMode() const { return gameMode_; }
@@ -12,7 +12,7 @@ public:
     // Clears the previous match's set-up; true.
     bool Initialize() { return true; }
 
-private:
+  private:
     GameMode gameMode_;
     GameSubMode gameSubMode_;
 };

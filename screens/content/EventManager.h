@@ -6,7 +6,7 @@
 
 // The content events and their match data.
 class EventManager : public Singleton<EventManager> {
-public:
+  public:
     // Leaves the manager fresh: it may run again after every return to the login scene.
     void Initialize();
     void Destroy();
@@ -14,7 +14,7 @@ public:
     // The match data of the content events; renewed by Initialize.
     const std::shared_ptr<DataManager>& matchDataMgr() const { return matchDataMgr_; }
 
-private:
+  private:
     friend class Singleton<EventManager>;
     EventManager() = default;
 

@@ -6,7 +6,7 @@
 
 // League state and its match data.
 class LeagueManager : public Singleton<LeagueManager> {
-public:
+  public:
     // Leaves the manager fresh: it may run again after every return to the login scene.
     void Initialize();
     void Destroy();
@@ -14,7 +14,7 @@ public:
     // The match data of league versus play; renewed by Initialize.
     const std::shared_ptr<DataManager>& matchDataMgr() const { return matchDataMgr_; }
 
-private:
+  private:
     friend class Singleton<LeagueManager>;
     LeagueManager() = default;
 

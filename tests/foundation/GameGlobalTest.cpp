@@ -19,7 +19,7 @@
 namespace {
 
 class GameGlobalTest : public TableFixture {
-protected:
+  protected:
     void TearDown() override {
         DefaultCommonTBL::Inst().Destroy();
         TableFixture::TearDown();
@@ -98,8 +98,10 @@ TEST(GameData, MatchModeTakesTheModeManagersData) {
     GameData::OnMatchMode(GameMode::Editor, GameSubMode::None);
     EXPECT_EQ(GameData::matchMode(), GameMode::Editor);
     EXPECT_EQ(GameData::matchDataMgr(), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Output, "[GAME MODE] Match.GameMode change! (Practice > Editor-None)"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[GAME MODE] Match.DataManager(Editor) is null pointer."));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Output,
+                             "[GAME MODE] Match.GameMode change! (Practice > Editor-None)"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "[GAME MODE] Match.DataManager(Editor) is null pointer."));
     GameData::SetMatchMode(GameMode::Practice);
 }
 

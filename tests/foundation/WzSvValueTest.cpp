@@ -25,9 +25,9 @@ TEST(WzSvValue, EachHolderNamesItselfInItsRefusal) {
     Zelt::WzSvLong(true).add(1);
     Zelt::WzSvFloat(true).sub(1);
     Zelt::WzSvDouble(true).add(1);
-    for (const char* line : {"WZSvByte : add isn't possible", "WzSvShort : sub isn't possible",
-                             "WzSvLong : add isn't possible", "WzSvFloat : sub isn't possible",
-                             "WzSvDouble : add isn't possible"})
+    for (const char* line :
+         {"WZSvByte : add isn't possible", "WzSvShort : sub isn't possible", "WzSvLong : add isn't possible",
+          "WzSvFloat : sub isn't possible", "WzSvDouble : add isn't possible"})
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, line)) << line;
 }
 

@@ -13,8 +13,8 @@
 #include "match/ball/BallRotation.h"
 #include "match/core/DefaultCommonTBL.h"
 #include "match/core/MatchUtility.h"
-#include "tables/PlayerDefinePitchTBL.h"
 #include "startup/AssetLoader.h"
+#include "tables/PlayerDefinePitchTBL.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ BallData PlateData(int tid, float length = kDistance) {
 }
 
 class BallManagerTest : public BallWorld {
-protected:
+  protected:
     void SetUp() override {
         BallWorld::SetUp();
         std::string common;

@@ -23,7 +23,7 @@ constexpr float kMph = 1.609344f;  // km/h per mph
 // The shipped pitch definitions and paths, thrown through the ball manager from a release point
 // of each arm motion to the middle of the zone.
 class PitchContent : public testsupport::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         AssetLoader::UnLoadResc();
@@ -35,8 +35,8 @@ protected:
         distance = DefaultCommonTBL::GetData(DefaultCommonData::Pitching_Distance);
     }
     void TearDown() override {
-        for (ITable* table : std::initializer_list<ITable*>{&DefaultCommonTBL::Inst(), &PlayerDefinePitchTBL::Inst(),
-                                                             &BallDataTBL::Inst()})
+        for (ITable* table : std::initializer_list<ITable*>{
+                 &DefaultCommonTBL::Inst(), &PlayerDefinePitchTBL::Inst(), &BallDataTBL::Inst()})
             table->Destroy();
         AssetLoader::UnLoadResc();
         WorldTest::TearDown();
@@ -128,7 +128,7 @@ TEST_F(PitchContent, BreaksLookLikeRealOnes) {
         int tid;
         float armSideMin, armSideMax;
     };
-    const Case cases[] = {{1101, 6, 14},  {1102, 12, 22}, {1103, 12, 22}, {1104, -8, 0},
+    const Case cases[] = {{1101, 6, 14},   {1102, 12, 22}, {1103, 12, 22},  {1104, -8, 0},
                           {1105, -14, -4}, {1106, 12, 20}, {1107, -14, -6}, {1112, 8, 14}};
     const float inch = 0.0254f;
     for (const Case& c : cases) {
