@@ -89,7 +89,7 @@ public:
             Component* c = p.component.get();
             auto* authored = dynamic_cast<Authored*>(c);
             if (!authored) continue;
-            scope_.SetLocation(p.path, p.type);
+            scope_.SetLocation(p.path, p.type, c->gameObject());
             FieldVisitor visitor(*p.record, scope_);
             authored->Fields(visitor);
             for (const std::string& key : visitor.UnusedKeys()) scope_.Warning(fmt::format("unknown field \"{}\"", key));

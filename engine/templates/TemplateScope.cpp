@@ -6,9 +6,10 @@
 
 namespace engine {
 
-void TemplateScope::SetLocation(std::string objectPath, std::string componentType) {
+void TemplateScope::SetLocation(std::string objectPath, std::string componentType, GameObject* object) {
     objectPath_ = std::move(objectPath);
     componentType_ = std::move(componentType);
+    current_ = object;
 }
 
 std::string TemplateScope::Where() const {
@@ -25,7 +26,8 @@ Object* TemplateScope::Resolve(const nlohmann::json& reference) {
     if (reference.is_string()) {
         const std::string& path = reference.get_ref<const std::string&>();
         if (path.empty()) return root_;
-        Transform* found = root_->transform()->Find(path);
+        Transform* found = current_ ? current_->transform()->Find(path) : nullptr;
+        if (!found) found = root_->transform()->Find(path);
         return found ? found->gameObject() : nullptr;
     }
     if (reference.is_array()) {

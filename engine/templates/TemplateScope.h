@@ -11,9 +11,9 @@ namespace engine {
 
 // What the fields of one template instance are read or written against: the template's name
 // (for log lines), the instance's root object, and where in it the visitor is. Paths name objects
-// below the root by name ("Frame/Title", "" for the root itself) or, in copies made from live
-// objects, by child indexes ([0, 2]); objects outside a copied tree keep being referred to as
-// they are.
+// by name, below the object whose field it is and, failing that, below the root ("Frame/Title";
+// "" is the root itself); copies made from live objects use child indexes from the root ([0, 2]);
+// objects outside a copied tree keep being referred to as they are.
 class TemplateScope {
 public:
     TemplateScope(std::string templateName, GameObject* root) : templateName_(std::move(templateName)), root_(root) {}
@@ -22,7 +22,8 @@ public:
     GameObject* root() const { return root_; }
     void SetRoot(GameObject* root) { root_ = root; }
 
-    void SetLocation(std::string objectPath, std::string componentType);
+    // Where the visitor is: the object (for relative references) and its path, for log lines.
+    void SetLocation(std::string objectPath, std::string componentType, GameObject* object = nullptr);
     const std::string& objectPath() const { return objectPath_; }
     const std::string& componentType() const { return componentType_; }
 
@@ -44,6 +45,7 @@ private:
     GameObject* root_;
     std::string objectPath_;
     std::string componentType_;
+    GameObject* current_ = nullptr;
     std::vector<Handle<Object>> externals_;
 };
 

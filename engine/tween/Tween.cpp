@@ -6,6 +6,11 @@
 #include "engine/tween/TweenState.h"
 
 namespace engine {
+namespace {
+
+constexpr float kEndTolerance = 1e-5f;
+
+}  // namespace
 
 float Tween::State::total() const {
     return loops < 0 ? std::numeric_limits<float>::infinity() : duration * static_cast<float>(std::max(loops, 1));
@@ -56,11 +61,12 @@ void Tween::State::Advance(float dt) {
     }
     Start();
     position += backwards ? -dt : dt;
-    if (!backwards && position >= total()) {
+    // Frame steps are whole clock ticks turned into floats; a sum a hair short of the end is the end.
+    if (!backwards && position >= total() - kEndTolerance) {
         position = total();
         ApplyPosition();
         Finish();
-    } else if (backwards && position <= 0.0f) {
+    } else if (backwards && position <= kEndTolerance) {
         position = 0.0f;
         ApplyPosition();
         playing = false;

@@ -21,7 +21,7 @@ void Image::SetNativeSize() {
 void Image::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
     v.Field("sprite", sprite_);
-    v.Enum("type", type_, TypeNames);
+    v.Enum("imageType", type_, TypeNames);
     v.Enum("fillMethod", fillMethod_, FillMethodNames);
     v.Field("fillAmount", fillAmount_);
     v.Field("fillOrigin", fillOrigin_);
