@@ -61,7 +61,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<DrawnGraphic> drawn = UiDrawList::Build();
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         Graphic* g = it->graphic;
-        if (!g->raycastTarget() || !GraphicRaycaster::Reaches(g->gameObject()) || !g->Raycast(screenPoint)) continue;
+        if (!g->raycastTarget() || !g->Raycast(screenPoint) || !GraphicRaycaster::Reaches(g->gameObject())) continue;
         hits.push_back({g->gameObject(), g, screenPoint, static_cast<int>(hits.size())});
     }
     return hits;

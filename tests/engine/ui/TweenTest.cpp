@@ -107,7 +107,8 @@ TEST_F(TweenTest, TemplateAnimationsPlayByIdAndCallNamedMethodsAtTheEnd) {
          "components": [{"type": "Image"}, {"type": "CanvasGroup"}, {"type": "EndCounter"},
            {"type": "TweenAnimation", "id": "Pop", "animationType": "Scale", "endValue": [2, 2, 1], "duration": 0.5,
             "autoPlay": false, "onComplete": [{"target": "Icon", "method": "OnPopEnd"}]},
-           {"type": "TweenAnimation", "id": "Hide", "animationType": "CanvasGroupFade", "endAlpha": 0, "duration": 0.25}]}])"));
+           {"type": "TweenAnimation", "id": "Hide", "animationType": "CanvasGroupFade", "endAlpha": 0, "duration": 0.25}]})"));
+    ASSERT_NE(root, nullptr);
     engine::GameObject* icon = root->transform()->Find("Icon")->gameObject();
     auto* counter = icon->GetComponent<EndCounter>();
     Seconds(0.5);
