@@ -11,10 +11,11 @@ constexpr float kOvershoot = 1.70158f;
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
-    if (t < 1.0f / d) return n * t * t;
-    if (t < 2.0f / d) return n * (t -= 1.5f / d) * t + 0.75f;
-    if (t < 2.5f / d) return n * (t -= 2.25f / d) * t + 0.9375f;
-    return n * (t -= 2.625f / d) * t + 0.984375f;
+    auto arc = [](float u, float lift) { return n * u * u + lift; };
+    if (t < 1.0f / d) return arc(t, 0.0f);
+    if (t < 2.0f / d) return arc(t - 1.5f / d, 0.75f);
+    if (t < 2.5f / d) return arc(t - 2.25f / d, 0.9375f);
+    return arc(t - 2.625f / d, 0.984375f);
 }
 
 }  // namespace
