@@ -20,7 +20,7 @@ struct PersistentCall {
 // for the next one, listeners removed during it are not called.
 template <typename... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
     using ListenerId = int;
 
@@ -49,9 +49,12 @@ public:
             if (e.listener && Listening(e.id)) e.listener(args...);
         }
     }
-    Event& operator+=(Listener listener) { AddListener(std::move(listener)); return *this; }
+    Event& operator+=(Listener listener) {
+        AddListener(std::move(listener));
+        return *this;
+    }
 
-private:
+  private:
     struct Entry {
         ListenerId id;
         Listener listener;

@@ -9,7 +9,9 @@ struct Rect {
     constexpr Rect() = default;
     constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
     Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
-    static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) { return {xmin, ymin, xmax - xmin, ymax - ymin}; }
+    static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
+        return {xmin, ymin, xmax - xmin, ymax - ymin};
+    }
     bool operator==(const Rect&) const = default;
 
     float xMin() const { return x; }
@@ -22,8 +24,12 @@ struct Rect {
     Vector2 max() const { return {x + width, y + height}; }
     Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     // Edges included, so a point on the border of two touching rectangles is in both.
-    bool Contains(Vector2 p) const { return p.x >= xMin() && p.x <= xMax() && p.y >= yMin() && p.y <= yMax(); }
-    bool Overlaps(const Rect& o) const { return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax(); }
+    bool Contains(Vector2 p) const {
+        return p.x >= xMin() && p.x <= xMax() && p.y >= yMin() && p.y <= yMax();
+    }
+    bool Overlaps(const Rect& o) const {
+        return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
+    }
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 // The display the game draws on, in pixels; headless runs set it themselves. The safe area is the
 // part not covered by cut-outs, the whole screen unless set.
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     static float dpi();

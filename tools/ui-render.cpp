@@ -21,7 +21,9 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: ui-render NAME [--out FILE.png] [--size WIDTHxHEIGHT] [--content DIR] [--seconds S]\n");
+    std::fprintf(
+        stderr,
+        "usage: ui-render NAME [--out FILE.png] [--size WIDTHxHEIGHT] [--content DIR] [--seconds S]\n");
     return 2;
 }
 
@@ -41,11 +43,16 @@ int main(int argc, char** argv) {
         std::string_view arg = argv[i];
         if (i + 1 >= argc) return Usage();
         std::string_view value = argv[++i];
-        if (arg == "--out") out = value;
-        else if (arg == "--size" && ParseSize(value, width, height)) continue;
-        else if (arg == "--content") engine::Resources::SetContentRoot(std::string(value));
-        else if (arg == "--seconds") seconds = std::atof(std::string(value).c_str());
-        else return Usage();
+        if (arg == "--out")
+            out = value;
+        else if (arg == "--size" && ParseSize(value, width, height))
+            continue;
+        else if (arg == "--content")
+            engine::Resources::SetContentRoot(std::string(value));
+        else if (arg == "--seconds")
+            seconds = std::atof(std::string(value).c_str());
+        else
+            return Usage();
     }
     engine::Screen::SetResolution(width, height);
     engine::GameObject* root = engine::Template::Instantiate(name);

@@ -9,7 +9,7 @@ class FieldVisitor;
 // into one, so one function serves loading and cloning. A derived component calls its base's
 // Fields first.
 class Authored {
-public:
+  public:
     virtual ~Authored() = default;
     virtual void Fields(FieldVisitor& visitor) = 0;
 };

@@ -13,13 +13,14 @@ namespace engine {
 // before loading templates that use them. A derived game component registered under its own
 // name still reads its base's authored fields.
 class ComponentTypes {
-public:
+  public:
     using Factory = std::function<Component*(GameObject*)>;
 
     template <typename T>
     static void Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T>, "Register takes a component type");
-        Add(std::move(name), typeid(T), [](GameObject* object) -> Component* { return object->AddComponent<T>(); });
+        Add(std::move(name), typeid(T),
+            [](GameObject* object) -> Component* { return object->AddComponent<T>(); });
     }
 
     // Adds a component of that type to the object; null when the name is not registered.
@@ -28,7 +29,7 @@ public:
     // The name a component's own type is registered under, or null.
     static const std::string* NameOf(const Component& component);
 
-private:
+  private:
     static void Add(std::string name, std::type_index type, Factory factory);
 };
 

@@ -104,8 +104,10 @@ void FieldVisitor::Field(std::string_view name, Vector2& v) {
         (*out_)[std::string(name)] = {v.x, v.y};
     } else if (const json* j = Find(name, json::value_t::array)) {
         float f[2];
-        if (Floats(*j, f, 2)) v = {f[0], f[1]};
-        else Invalid(name, "two numbers");
+        if (Floats(*j, f, 2))
+            v = {f[0], f[1]};
+        else
+            Invalid(name, "two numbers");
     }
 }
 
@@ -114,8 +116,10 @@ void FieldVisitor::Field(std::string_view name, Vector3& v) {
         (*out_)[std::string(name)] = {v.x, v.y, v.z};
     } else if (const json* j = Find(name, json::value_t::array)) {
         float f[3] = {0, 0, 0};
-        if (Floats(*j, f, 3) || Floats(*j, f, 2)) v = {f[0], f[1], f[2]};
-        else Invalid(name, "two or three numbers");
+        if (Floats(*j, f, 3) || Floats(*j, f, 2))
+            v = {f[0], f[1], f[2]};
+        else
+            Invalid(name, "two or three numbers");
     }
 }
 
@@ -124,8 +128,10 @@ void FieldVisitor::Field(std::string_view name, Color& v) {
         (*out_)[std::string(name)] = {v.r, v.g, v.b, v.a};
     } else if (const json* j = Find(name, json::value_t::array)) {
         float f[4] = {0, 0, 0, 1};
-        if (Floats(*j, f, 4) || Floats(*j, f, 3)) v = {f[0], f[1], f[2], f[3]};
-        else Invalid(name, "three or four numbers");
+        if (Floats(*j, f, 4) || Floats(*j, f, 3))
+            v = {f[0], f[1], f[2], f[3]};
+        else
+            Invalid(name, "three or four numbers");
     }
 }
 
@@ -134,8 +140,10 @@ void FieldVisitor::Field(std::string_view name, Rect& v) {
         (*out_)[std::string(name)] = {v.x, v.y, v.width, v.height};
     } else if (const json* j = Find(name, json::value_t::array)) {
         float f[4];
-        if (Floats(*j, f, 4)) v = {f[0], f[1], f[2], f[3]};
-        else Invalid(name, "four numbers");
+        if (Floats(*j, f, 4))
+            v = {f[0], f[1], f[2], f[3]};
+        else
+            Invalid(name, "four numbers");
     }
 }
 
@@ -159,8 +167,10 @@ void FieldVisitor::Field(std::string_view name, std::shared_ptr<const Texture>& 
 void FieldVisitor::Field(std::string_view name, std::shared_ptr<const Sprite>& v) {
     if (!reading()) {
         json j = nullptr;
-        if (v && !v->atlas.empty()) j = {{"atlas", v->atlas}, {"sprite", v->name}};
-        else if (v && v->texture) j = {{"texture", v->texture->name()}};
+        if (v && !v->atlas.empty())
+            j = {{"atlas", v->atlas}, {"sprite", v->name}};
+        else if (v && v->texture)
+            j = {{"texture", v->texture->name()}};
         (*out_)[std::string(name)] = j;
         return;
     }
@@ -171,12 +181,15 @@ void FieldVisitor::Field(std::string_view name, std::shared_ptr<const Sprite>& v
     }
     const json* j = Find(name, json::value_t::object);
     if (!j) return;
-    if (j->contains("atlas") && (*j)["atlas"].is_string() && j->contains("sprite") && (*j)["sprite"].is_string()) {
+    if (j->contains("atlas") && (*j)["atlas"].is_string() && j->contains("sprite") &&
+        (*j)["sprite"].is_string()) {
         std::string atlasName = (*j)["atlas"].get<std::string>();
         std::string spriteName = (*j)["sprite"].get<std::string>();
         std::shared_ptr<const SpriteAtlas> atlas = SpriteAtlas::Load(atlasName);
         v = atlas ? atlas->GetSprite(spriteName) : nullptr;
-        if (!v) scope_->Error(fmt::format("field \"{}\": no sprite \"{}\" in atlas \"{}\"", name, spriteName, atlasName));
+        if (!v)
+            scope_->Error(
+                fmt::format("field \"{}\": no sprite \"{}\" in atlas \"{}\"", name, spriteName, atlasName));
     } else if (j->contains("texture") && (*j)["texture"].is_string()) {
         std::string textureName = (*j)["texture"].get<std::string>();
         std::shared_ptr<const Texture> texture = Texture::Load(textureName);
@@ -189,7 +202,8 @@ void FieldVisitor::Field(std::string_view name, std::shared_ptr<const Sprite>& v
 
 void FieldVisitor::EnumIndex(std::string_view name, int& index, const std::string_view* names, int count) {
     if (!reading()) {
-        (*out_)[std::string(name)] = index >= 0 && index < count ? std::string(names[index]) : std::to_string(index);
+        (*out_)[std::string(name)] =
+            index >= 0 && index < count ? std::string(names[index]) : std::to_string(index);
         return;
     }
     const json* j = Find(name, json::value_t::string);
@@ -209,8 +223,9 @@ Object* FieldVisitor::ReadRef(std::string_view name) {
     const json& reference = *in_->find(name);
     if (reference.is_null()) return nullptr;
     Object* found = scope_->Resolve(reference);
-    if (!found) scope_->Error(fmt::format("field \"{}\" refers to a missing child \"{}\"", name,
-                                          reference.is_string() ? reference.get<std::string>() : reference.dump()));
+    if (!found)
+        scope_->Error(fmt::format("field \"{}\" refers to a missing child \"{}\"", name,
+                                  reference.is_string() ? reference.get<std::string>() : reference.dump()));
     return found;
 }
 

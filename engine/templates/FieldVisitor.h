@@ -1,7 +1,6 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,7 +23,7 @@ class TemplateScope;
 // template's root ("" is the root itself); a referenced object that is missing, or lacks the
 // field's component, is logged with the template and the path, and the field stays empty.
 class FieldVisitor {
-public:
+  public:
     FieldVisitor(const nlohmann::json& record, TemplateScope& scope);  // reading
     FieldVisitor(nlohmann::json& record, TemplateScope& scope);        // writing
 
@@ -118,7 +117,7 @@ public:
     std::vector<std::string> UnusedKeys() const;
     TemplateScope& scope() { return *scope_; }
 
-private:
+  private:
     const nlohmann::json* Find(std::string_view name, nlohmann::json::value_t type);
     void EnumIndex(std::string_view name, int& index, const std::string_view* names, int count);
     Object* ReadRef(std::string_view name);

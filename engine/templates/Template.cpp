@@ -36,7 +36,9 @@ std::map<std::string, Handle<GameObject>, std::less<>>& Objects() {
     return objects;
 }
 
-std::string Join(const std::string& parent, const std::string& name) { return parent.empty() ? name : parent + "/" + name; }
+std::string Join(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + "/" + name;
+}
 
 // Plain transforms carry their pose in "transform".
 void PlainTransform(FieldVisitor& v, Transform* t) {
@@ -51,7 +53,7 @@ void PlainTransform(FieldVisitor& v, Transform* t) {
 }
 
 class Builder {
-public:
+  public:
     Builder(TemplateScope& scope, int depth) : scope_(scope), depth_(depth) {}
 
     GameObject* Build(const json& node, Transform* parent, const std::string& parentPath, bool isRoot) {
@@ -63,13 +65,15 @@ public:
         std::string name = node.value("name", std::string("GameObject"));
         std::string path = Join(parentPath, name);
         bool rect = node.contains("rect");
-        GameObject* object = rect ? GameObject::Create<RectTransform>(name, parent) : GameObject::Create<Transform>(name, parent);
+        GameObject* object = rect ? GameObject::Create<RectTransform>(name, parent)
+                                  : GameObject::Create<Transform>(name, parent);
         // Nothing below wakes before every field is in place.
         if (isRoot) object->SetActive(false);
         if (isRoot) scope_.SetRoot(object);
         scope_.SetLocation(path, "");
         ApplyTransform(node, object);
-        if (node.contains("layer") && node["layer"].is_number_integer()) object->SetLayer(node["layer"].get<int>());
+        if (node.contains("layer") && node["layer"].is_number_integer())
+            object->SetLayer(node["layer"].get<int>());
         if (node.contains("tag") && node["tag"].is_string()) object->SetTag(node["tag"].get<std::string>());
         AddComponents(node, object, path);
         if (node.contains("children")) {
@@ -92,11 +96,12 @@ public:
             scope_.SetLocation(p.path, p.type, c->gameObject());
             FieldVisitor visitor(*p.record, scope_);
             authored->Fields(visitor);
-            for (const std::string& key : visitor.UnusedKeys()) scope_.Warning(fmt::format("unknown field \"{}\"", key));
+            for (const std::string& key : visitor.UnusedKeys())
+                scope_.Warning(fmt::format("unknown field \"{}\"", key));
         }
     }
 
-private:
+  private:
     void ApplyTransform(const json& node, GameObject* object) {
         const char* key = node.contains("rect") ? "rect" : "transform";
         if (!node.contains(key)) return;
@@ -105,8 +110,10 @@ private:
             return;
         }
         FieldVisitor visitor(node[key], scope_);
-        if (auto* rt = dynamic_cast<RectTransform*>(object->transform())) rt->Fields(visitor);
-        else PlainTransform(visitor, object->transform());
+        if (auto* rt = dynamic_cast<RectTransform*>(object->transform()))
+            rt->Fields(visitor);
+        else
+            PlainTransform(visitor, object->transform());
     }
 
     void AddComponents(const json& node, GameObject* object, const std::string& path) {
@@ -143,11 +150,13 @@ private:
         GameObject* object = builder.Build(nested->root(), parent, parentPath, true);
         if (!object) return nullptr;
         builder.ReadFields();
-        if (node.contains("name") && node["name"].is_string()) object->SetName(node["name"].get<std::string>());
+        if (node.contains("name") && node["name"].is_string())
+            object->SetName(node["name"].get<std::string>());
         scope_.SetLocation(Join(parentPath, object->name()), "");
         ApplyTransform(node, object);
-        bool active = node.contains("active") && node["active"].is_boolean() ? node["active"].get<bool>()
-                                                                             : nested->root().value("active", true);
+        bool active = node.contains("active") && node["active"].is_boolean()
+                          ? node["active"].get<bool>()
+                          : nested->root().value("active", true);
         object->SetActive(active);
         return object;
     }
@@ -167,7 +176,10 @@ GameObject* BuildTree(const json& root, TemplateScope& scope, Transform* parent)
 }
 
 json WriteNode(const GameObject* object, TemplateScope& scope) {
-    json node = {{"name", object->name()}, {"active", object->activeSelf()}, {"layer", object->layer()}, {"tag", object->tag()}};
+    json node = {{"name", object->name()},
+                 {"active", object->activeSelf()},
+                 {"layer", object->layer()},
+                 {"tag", object->tag()}};
     Transform* t = object->transform();
     json pose = json::object();
     FieldVisitor poseVisitor(pose, scope);
@@ -183,7 +195,8 @@ json WriteNode(const GameObject* object, TemplateScope& scope) {
         if (c.get() == t || c->destroyRequested()) continue;
         const std::string* type = ComponentTypes::NameOf(*c);
         if (!type) {
-            Log::Warning("[Template] copy of \"{}\": a component of an unregistered type is not copied", object->name());
+            Log::Warning("[Template] copy of \"{}\": a component of an unregistered type is not copied",
+                         object->name());
             continue;
         }
         json record = {{"type", *type}};

@@ -1,7 +1,6 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -13,8 +12,9 @@ namespace engine {
 //   {"name": "Box", "active": true, "layer": 5, "tag": "Untagged",
 //    "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], ...},   (or "transform":
 //             {"position": [x, y, z], "rotation": [ex, ey, ez], "scale": [x, y, z]})
-//    "components": [{"type": "Image", "color": [1, 1, 1, 1]}, {"type": "BoxUI", "label_Title": "Frame/Title"}],
-//    "children": [ ...nodes..., {"template": "UI/Common/Frame", "name": "Frame", "rect": {...}} ]}
+//    "components": [{"type": "Image", "color": [1, 1, 1, 1]}, {"type": "BoxUI", "label_Title":
+//    "Frame/Title"}], "children": [ ...nodes..., {"template": "UI/Common/Frame", "name": "Frame", "rect":
+//    {...}} ]}
 // A node with "template" places another template there (its name, active flag and rectangle
 // may be overridden). Components are created by registered type name and their authored fields
 // read (Authored) once the whole tree exists, so references to children resolve; only then does
@@ -22,7 +22,7 @@ namespace engine {
 // reference to a missing child or a malformed field is logged with the template's name and the
 // object's path, and the rest of the tree is built as authored.
 class Template {
-public:
+  public:
     Template(std::string name, nlohmann::json root) : name_(std::move(name)), root_(std::move(root)) {}
 
     const std::string& name() const { return name_; }
@@ -45,7 +45,7 @@ public:
     // loads), for code that keeps a template object and clones it.
     static GameObject* LoadObject(std::string_view name);
 
-private:
+  private:
     std::string name_;
     nlohmann::json root_;
 };

@@ -38,9 +38,11 @@ Object* TemplateScope::Resolve(const nlohmann::json& reference) {
         }
         return t->gameObject();
     }
-    if (reference.is_object() && reference.contains("external") && reference["external"].is_number_integer()) {
+    if (reference.is_object() && reference.contains("external") &&
+        reference["external"].is_number_integer()) {
         int n = reference["external"].get<int>();
-        if (n >= 0 && n < static_cast<int>(externals_.size())) return externals_[static_cast<size_t>(n)].get();
+        if (n >= 0 && n < static_cast<int>(externals_.size()))
+            return externals_[static_cast<size_t>(n)].get();
         return nullptr;
     }
     Error(fmt::format("malformed reference {}", reference.dump()));

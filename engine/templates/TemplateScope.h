@@ -1,6 +1,5 @@
 #pragma once
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +14,9 @@ namespace engine {
 // "" is the root itself); copies made from live objects use child indexes from the root ([0, 2]);
 // objects outside a copied tree keep being referred to as they are.
 class TemplateScope {
-public:
-    TemplateScope(std::string templateName, GameObject* root) : templateName_(std::move(templateName)), root_(root) {}
+  public:
+    TemplateScope(std::string templateName, GameObject* root)
+        : templateName_(std::move(templateName)), root_(root) {}
 
     const std::string& templateName() const { return templateName_; }
     GameObject* root() const { return root_; }
@@ -39,7 +39,7 @@ public:
     // The path of an object below a root by names, "" for the root, for log lines.
     static std::string PathOf(const GameObject* root, const GameObject* object);
 
-private:
+  private:
     std::string Where() const;
     std::string templateName_;
     GameObject* root_;

@@ -13,7 +13,8 @@ constexpr float kEndTolerance = 1e-5f;
 }  // namespace
 
 float Tween::State::total() const {
-    return loops < 0 ? std::numeric_limits<float>::infinity() : duration * static_cast<float>(std::max(loops, 1));
+    return loops < 0 ? std::numeric_limits<float>::infinity()
+                     : duration * static_cast<float>(std::max(loops, 1));
 }
 
 void Tween::State::Start() {
@@ -152,9 +153,10 @@ void Tween::Complete() {
     if (!state_ || state_->killed) return;
     state_->Start();
     state_->backwards = false;
-    state_->position = std::isfinite(state_->total())
-        ? state_->total()
-        : (std::floor(state_->position / std::max(state_->duration, 1e-6f)) + 1.0f) * state_->duration;
+    state_->position =
+        std::isfinite(state_->total())
+            ? state_->total()
+            : (std::floor(state_->position / std::max(state_->duration, 1e-6f)) + 1.0f) * state_->duration;
     state_->ApplyPosition();
     state_->Finish();
 }

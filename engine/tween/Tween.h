@@ -22,7 +22,7 @@ inline constexpr std::array<std::string_view, 2> LoopTypeNames{"Restart", "Yoyo"
 // backwards to its start it calls OnRewind. A tween whose target is destroyed is killed without
 // callbacks.
 class Tween {
-public:
+  public:
     struct State;
     Tween() = default;
     explicit Tween(std::shared_ptr<State> state) : state_(std::move(state)) {}
@@ -61,7 +61,7 @@ public:
     Object* target() const;
     bool operator==(const Tween& o) const { return state_ == o.state_; }
 
-private:
+  private:
     friend class Tweens;
     std::shared_ptr<State> state_;
 };

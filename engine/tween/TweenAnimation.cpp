@@ -18,16 +18,36 @@ Tween TweenAnimation::Create() {
     Vector2 end2(endValue.x, endValue.y);
     Tween made;
     switch (animationType) {
-        case AnimationType::Move: made = Tweens::Move(t, endValue, duration); break;
-        case AnimationType::LocalMove: made = Tweens::LocalMove(t, endValue, duration); break;
-        case AnimationType::Scale: made = Tweens::Scale(t, endValue, duration); break;
-        case AnimationType::Rotate: made = Tweens::Rotate(t, endValue, duration); break;
-        case AnimationType::LocalRotate: made = Tweens::LocalRotate(t, endValue, duration); break;
-        case AnimationType::AnchorPos: if (rt) made = Tweens::AnchorPos(rt, end2, duration, snapping); break;
-        case AnimationType::Size: if (rt) made = Tweens::SizeDelta(rt, end2, duration, snapping); break;
-        case AnimationType::Color: if (graphic) made = Tweens::Color(graphic, endColor, duration); break;
-        case AnimationType::Fade: if (graphic) made = Tweens::Fade(graphic, endAlpha, duration); break;
-        case AnimationType::CanvasGroupFade: if (group) made = Tweens::Fade(group, endAlpha, duration); break;
+        case AnimationType::Move:
+            made = Tweens::Move(t, endValue, duration);
+            break;
+        case AnimationType::LocalMove:
+            made = Tweens::LocalMove(t, endValue, duration);
+            break;
+        case AnimationType::Scale:
+            made = Tweens::Scale(t, endValue, duration);
+            break;
+        case AnimationType::Rotate:
+            made = Tweens::Rotate(t, endValue, duration);
+            break;
+        case AnimationType::LocalRotate:
+            made = Tweens::LocalRotate(t, endValue, duration);
+            break;
+        case AnimationType::AnchorPos:
+            if (rt) made = Tweens::AnchorPos(rt, end2, duration, snapping);
+            break;
+        case AnimationType::Size:
+            if (rt) made = Tweens::SizeDelta(rt, end2, duration, snapping);
+            break;
+        case AnimationType::Color:
+            if (graphic) made = Tweens::Color(graphic, endColor, duration);
+            break;
+        case AnimationType::Fade:
+            if (graphic) made = Tweens::Fade(graphic, endAlpha, duration);
+            break;
+        case AnimationType::CanvasGroupFade:
+            if (group) made = Tweens::Fade(group, endAlpha, duration);
+            break;
     }
     if (!made.IsActive()) {
         Log::Error("[Tween] \"{}\": the target \"{}\" has nothing to animate as {}", name(), object->name(),
@@ -35,7 +55,12 @@ Tween TweenAnimation::Create() {
         return made;
     }
     Handle<TweenAnimation> self(this);
-    made.SetEase(ease).SetDelay(delay).SetLoops(loops, loopType).SetUpdate(isIndependentUpdate).SetAutoKill(autoKill).SetId(animationId);
+    made.SetEase(ease)
+        .SetDelay(delay)
+        .SetLoops(loops, loopType)
+        .SetUpdate(isIndependentUpdate)
+        .SetAutoKill(autoKill)
+        .SetId(animationId);
     made.OnComplete([self] {
         if (self) self->onComplete.Invoke();
     });

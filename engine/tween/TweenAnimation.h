@@ -19,10 +19,22 @@ namespace engine {
 // the template (their persistent calls) and any listener. Replays use the start values taken
 // when it first started; autoKill is off unless authored.
 class TweenAnimation : public Component, public Authored {
-public:
-    enum class AnimationType { Move, LocalMove, Scale, Rotate, LocalRotate, AnchorPos, Size, Color, Fade, CanvasGroupFade };
+  public:
+    enum class AnimationType {
+        Move,
+        LocalMove,
+        Scale,
+        Rotate,
+        LocalRotate,
+        AnchorPos,
+        Size,
+        Color,
+        Fade,
+        CanvasGroupFade
+    };
     static constexpr std::array<std::string_view, 10> AnimationTypeNames{
-        "Move", "LocalMove", "Scale", "Rotate", "LocalRotate", "AnchorPos", "Size", "Color", "Fade", "CanvasGroupFade"};
+        "Move",      "LocalMove", "Scale", "Rotate", "LocalRotate",
+        "AnchorPos", "Size",      "Color", "Fade",   "CanvasGroupFade"};
 
     std::string animationId;  // authored as "id"
     AnimationType animationType = AnimationType::Scale;
@@ -60,12 +72,12 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     Tween& Ensure();
     Tween Create();
     template <typename Fn>

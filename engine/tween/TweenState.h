@@ -18,8 +18,8 @@ struct Tween::State {
     LoopType loopType = LoopType::Restart;
     bool unscaled = false;
     bool autoKill = true;
-    std::function<void()> capture;         // takes the start value
-    std::function<void(float)> apply;      // writes the value at eased progress 0..1
+    std::function<void()> capture;     // takes the start value
+    std::function<void(float)> apply;  // writes the value at eased progress 0..1
     std::function<void()> onComplete, onRewind, onKill;
 
     float position = 0;  // time into the loops

@@ -28,7 +28,8 @@ Vector3 ShortestEuler(Vector3 from, Vector3 to) {
 
 }  // namespace
 
-Tween Tweens::Add(Object* target, float duration, std::function<void()> capture, std::function<void(float)> apply) {
+Tween Tweens::Add(Object* target, float duration, std::function<void()> capture,
+                  std::function<void(float)> apply) {
     TweenRunner::Ensure();
     auto state = std::make_shared<Tween::State>();
     state->target = target;
@@ -40,7 +41,8 @@ Tween Tweens::Add(Object* target, float duration, std::function<void()> capture,
     return Tween(state);
 }
 
-Tween Tweens::To(Object* target, std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
+Tween Tweens::To(Object* target, std::function<float()> getter, std::function<void(float)> setter, float to,
+                 float duration) {
     auto from = std::make_shared<float>(0.0f);
     return Add(
         target, duration, [from, getter] { *from = getter ? getter() : 0.0f; },
@@ -83,7 +85,9 @@ Tween Tweens::Rotate(Transform* target, Vector3 toEuler, float duration) {
             *from = h->eulerAngles();
             *end = ShortestEuler(*from, toEuler);
         },
-        [from, end, h](float t) { h->SetRotation(Quaternion::Euler(Vector3::LerpUnclamped(*from, *end, t))); });
+        [from, end, h](float t) {
+            h->SetRotation(Quaternion::Euler(Vector3::LerpUnclamped(*from, *end, t)));
+        });
 }
 
 Tween Tweens::LocalRotate(Transform* target, Vector3 toEuler, float duration) {
@@ -96,7 +100,9 @@ Tween Tweens::LocalRotate(Transform* target, Vector3 toEuler, float duration) {
             *from = h->localEulerAngles();
             *end = ShortestEuler(*from, toEuler);
         },
-        [from, end, h](float t) { h->SetLocalRotation(Quaternion::Euler(Vector3::LerpUnclamped(*from, *end, t))); });
+        [from, end, h](float t) {
+            h->SetLocalRotation(Quaternion::Euler(Vector3::LerpUnclamped(*from, *end, t)));
+        });
 }
 
 Tween Tweens::AnchorPos(RectTransform* target, Vector2 to, float duration, bool snapping) {
@@ -132,12 +138,14 @@ Tween Tweens::Color(Graphic* target, engine::Color to, float duration) {
 Tween Tweens::Fade(Graphic* target, float toAlpha, float duration) {
     Handle<Graphic> h(target);
     return To(
-        target, [h] { return h->color().a; }, [h](float a) { h->SetColor(h->color().WithAlpha(a)); }, toAlpha, duration);
+        target, [h] { return h->color().a; }, [h](float a) { h->SetColor(h->color().WithAlpha(a)); }, toAlpha,
+        duration);
 }
 
 Tween Tweens::Fade(CanvasGroup* target, float toAlpha, float duration) {
     Handle<CanvasGroup> h(target);
-    return To(target, [h] { return h->alpha(); }, [h](float a) { h->SetAlpha(a); }, toAlpha, duration);
+    return To(
+        target, [h] { return h->alpha(); }, [h](float a) { h->SetAlpha(a); }, toAlpha, duration);
 }
 
 template <typename Fn>

@@ -18,10 +18,10 @@ class Transform;
 // update start in the next one. Every factory takes the end value and the duration in seconds;
 // the start value is the property's value when the tween starts (after its delay).
 class Tweens {
-public:
-    static Tween Move(Transform* target, Vector3 to, float duration);        // world position
+  public:
+    static Tween Move(Transform* target, Vector3 to, float duration);  // world position
     static Tween LocalMove(Transform* target, Vector3 to, float duration);
-    static Tween Scale(Transform* target, Vector3 to, float duration);       // local scale
+    static Tween Scale(Transform* target, Vector3 to, float duration);  // local scale
     // World rotation to Euler angles, each axis the shortest way round.
     static Tween Rotate(Transform* target, Vector3 toEuler, float duration);
     static Tween LocalRotate(Transform* target, Vector3 toEuler, float duration);
@@ -33,7 +33,8 @@ public:
     static Tween Fade(CanvasGroup* target, float toAlpha, float duration);
     // Any float: from the getter's value (read at the start) to `to`, written through the setter.
     // The tween belongs to `target` (killed with it and by it); null for none.
-    static Tween To(Object* target, std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
+    static Tween To(Object* target, std::function<float()> getter, std::function<void(float)> setter,
+                    float to, float duration);
 
     // Kills every tween on the target (completing them first when asked); returns how many.
     static int Kill(const Object* target, bool complete = false);
@@ -54,8 +55,9 @@ public:
     // Drops every tween without callbacks (the runner going away, a reset world).
     static void Clear();
 
-private:
-    static Tween Add(Object* target, float duration, std::function<void()> capture, std::function<void(float)> apply);
+  private:
+    static Tween Add(Object* target, float duration, std::function<void()> capture,
+                     std::function<void(float)> apply);
     template <typename Fn>
     static int ForEach(Fn&& fn);
     static int ById(std::string_view id, void (Tween::*operation)());

@@ -6,14 +6,14 @@ namespace engine {
 
 // A control that raises onClick when clicked while active and interactable.
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Event<>& onClick() { return onClick_; }
     void OnPointerClick(PointerEventData& eventData) override;
     // Clicks from code, as a click would (nothing when inactive or not interactable).
     void Press();
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     Event<> onClick_;
 };
 

@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/Screen.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"

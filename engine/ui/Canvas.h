@@ -14,10 +14,10 @@ namespace engine {
 // unless it overrides sorting, in which case its own sorting order places it among the root
 // canvases of its kind. `worldCamera` is the camera component a camera-mode canvas is drawn by.
 class Canvas : public Component, public Authored {
-public:
+  public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
-    static constexpr std::array<std::string_view, 3> RenderModeNames{"ScreenSpaceOverlay", "ScreenSpaceCamera",
-                                                                      "WorldSpace"};
+    static constexpr std::array<std::string_view, 3> RenderModeNames{"ScreenSpaceOverlay",
+                                                                     "ScreenSpaceCamera", "WorldSpace"};
 
     RenderMode renderMode() const;  // a nested canvas takes its root's
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
@@ -46,11 +46,11 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void LateUpdate() override;
 
-private:
+  private:
     void FitToScreen();
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     bool overrideSorting_ = false;

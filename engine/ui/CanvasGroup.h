@@ -10,7 +10,7 @@ namespace engine {
 // non-interactable; one that does not block raycasts lets pointer hits pass through everything
 // below it. A group that ignores parent groups is not affected by the groups above it.
 class CanvasGroup : public Component, public Authored, public ICanvasRaycastFilter {
-public:
+  public:
     float alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
     bool interactable() const { return interactable_; }
@@ -29,11 +29,11 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void OnEnable() override { NotifySelectables(); }
     void OnDisable() override { NotifySelectables(); }
 
-private:
+  private:
     void NotifySelectables();
     float alpha_ = 1.0f;
     bool interactable_ = true;

@@ -5,7 +5,7 @@ namespace engine {
 
 // A component that can refuse pointer hits on the elements below it (masks, canvas groups).
 class ICanvasRaycastFilter {
-public:
+  public:
     virtual ~ICanvasRaycastFilter() = default;
     virtual bool IsRaycastLocationValid(Vector2 screenPoint) const = 0;
 };

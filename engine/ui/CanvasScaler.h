@@ -12,9 +12,10 @@ namespace engine {
 // the screen, weighing width against height by matchWidthOrHeight (0 = width, 1 = height) on a
 // logarithmic scale; ConstantPixelSize uses scaleFactor as it stands.
 class CanvasScaler : public Component, public Authored {
-public:
+  public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
-    static constexpr std::array<std::string_view, 2> ScaleModeNames{"ConstantPixelSize", "ScaleWithScreenSize"};
+    static constexpr std::array<std::string_view, 2> ScaleModeNames{"ConstantPixelSize",
+                                                                    "ScaleWithScreenSize"};
 
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
     float scaleFactor = 1.0f;

@@ -9,7 +9,8 @@ template <typename Key, typename Value, typename Get>
 Value Sample(const std::vector<Key>& keys, float t, Value none, Get get) {
     if (keys.empty()) return none;
     std::vector<Key> sorted = keys;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Key& a, const Key& b) { return a.time < b.time; });
     if (t <= sorted.front().time) return get(sorted.front());
     for (size_t i = 1; i < sorted.size(); ++i) {
         if (t <= sorted[i].time) {

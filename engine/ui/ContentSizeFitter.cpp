@@ -14,8 +14,10 @@ void ContentSizeFitter::Fit(int axis) {
     auto* rt = dynamic_cast<RectTransform*>(transform());
     FitMode mode = axis == 0 ? horizontalFit_ : verticalFit_;
     if (!rt || mode == FitMode::Unconstrained) return;
-    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
-    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
+                                          : LayoutUtility::GetPreferredSize(rt, axis);
+    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                                  size);
 }
 
 void ContentSizeFitter::Fields(FieldVisitor& v) {

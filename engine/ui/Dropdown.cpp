@@ -63,7 +63,9 @@ void Dropdown::Set(int v, bool sendCallback) {
 }
 
 void Dropdown::RefreshShownValue() {
-    const OptionData* option = value_ >= 0 && value_ < static_cast<int>(options_.size()) ? &options_[static_cast<size_t>(value_)] : nullptr;
+    const OptionData* option = value_ >= 0 && value_ < static_cast<int>(options_.size())
+                                   ? &options_[static_cast<size_t>(value_)]
+                                   : nullptr;
     if (Text* caption = captionText_.get()) caption->SetText(option ? option->text : std::string());
     if (Image* image = captionImage_.get()) {
         image->SetSprite(option ? option->image : nullptr);
@@ -120,8 +122,10 @@ void Dropdown::BuildItems(GameObject* list) {
         if (auto* rt = dynamic_cast<RectTransform*>(copy->transform())) {
             rt->SetAnchoredPosition(start - Vector2(0.0f, itemHeight * static_cast<float>(i)));
         }
-        if (Text* text = Counterpart(templateItem->gameObject(), itemText_.get(), copy)) text->SetText(options_[i].text);
-        if (Image* image = Counterpart(templateItem->gameObject(), itemImage_.get(), copy)) image->SetSprite(options_[i].image);
+        if (Text* text = Counterpart(templateItem->gameObject(), itemText_.get(), copy))
+            text->SetText(options_[i].text);
+        if (Image* image = Counterpart(templateItem->gameObject(), itemImage_.get(), copy))
+            image->SetSprite(options_[i].image);
         Toggle* toggle = copy->GetComponent<Toggle>();
         toggle->SetIsOnWithoutNotify(static_cast<int>(i) == value_);
         toggle->onValueChanged().RemoveAllListeners();

@@ -19,7 +19,7 @@ class Toggle;
 // value (onValueChanged) and closes the list; a click anywhere else hits the full-screen blocker
 // behind the list and closes it. The list's creation and destruction steps are virtual.
 class Dropdown : public Selectable, public IPointerClickHandler {
-public:
+  public:
     struct OptionData {
         std::string text;
         std::shared_ptr<const Sprite> image;
@@ -35,9 +35,15 @@ public:
     RectTransform* templateRect() const { return template_.get(); }
     void SetTemplate(RectTransform* t) { template_ = t; }
     Text* captionText() const { return captionText_.get(); }
-    void SetCaptionText(Text* t) { captionText_ = t; RefreshShownValue(); }
+    void SetCaptionText(Text* t) {
+        captionText_ = t;
+        RefreshShownValue();
+    }
     Image* captionImage() const { return captionImage_.get(); }
-    void SetCaptionImage(Image* i) { captionImage_ = i; RefreshShownValue(); }
+    void SetCaptionImage(Image* i) {
+        captionImage_ = i;
+        RefreshShownValue();
+    }
     Text* itemText() const { return itemText_.get(); }
     void SetItemText(Text* t) { itemText_ = t; }
     Image* itemImage() const { return itemImage_.get(); }
@@ -54,13 +60,13 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void Start() override { RefreshShownValue(); }
     void OnDisable() override;
     virtual GameObject* CreateDropdownList(GameObject* templateObject);
     virtual void DestroyDropdownList(GameObject* list);
 
-private:
+  private:
     void Set(int v, bool sendCallback);
     void BuildItems(GameObject* list);
     GameObject* CreateBlocker();

@@ -41,7 +41,8 @@ void EventSystem::OnDisable() {
 
 void EventSystem::Update() {
     if (current() != this) return;
-    if (auto* module = GetComponent<StandaloneInputModule>(); module && module->isActiveAndEnabled()) module->Process();
+    if (auto* module = GetComponent<StandaloneInputModule>(); module && module->isActiveAndEnabled())
+        module->Process();
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* selected) {
@@ -49,7 +50,8 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
     if (selecting_ || selected == selected_.get()) return;
     selecting_ = true;
     BaseEventData data;
-    ExecuteEvents::Execute<IDeselectHandler>(selected_.get(), [&](IDeselectHandler& h) { h.OnDeselect(data); });
+    ExecuteEvents::Execute<IDeselectHandler>(selected_.get(),
+                                             [&](IDeselectHandler& h) { h.OnDeselect(data); });
     selected_ = selected;
     ExecuteEvents::Execute<ISelectHandler>(selected, [&](ISelectHandler& h) { h.OnSelect(data); });
     selecting_ = false;
@@ -61,7 +63,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<DrawnGraphic> drawn = UiDrawList::Build();
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         Graphic* g = it->graphic;
-        if (!g->raycastTarget() || !g->Raycast(screenPoint) || !GraphicRaycaster::Reaches(g->gameObject())) continue;
+        if (!g->raycastTarget() || !g->Raycast(screenPoint) || !GraphicRaycaster::Reaches(g->gameObject()))
+            continue;
         hits.push_back({g->gameObject(), g, screenPoint, static_cast<int>(hits.size())});
     }
     return hits;

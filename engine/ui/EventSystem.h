@@ -12,7 +12,7 @@ namespace engine {
 // every graphic reached by a raycaster, topmost first. A press becomes a drag once the pointer has
 // moved pixelDragThreshold pixels from where it went down.
 class EventSystem : public Component, public Authored {
-public:
+  public:
     static EventSystem* current();
 
     int pixelDragThreshold() const { return pixelDragThreshold_; }
@@ -29,12 +29,12 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     int pixelDragThreshold_ = 10;
     Handle<GameObject> selected_;
     bool selecting_ = false;

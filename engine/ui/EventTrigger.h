@@ -26,14 +26,35 @@ class EventTrigger : public Component,
                      public IScrollHandler,
                      public ISelectHandler,
                      public IDeselectHandler {
-public:
+  public:
     enum class EventTriggerType {
-        PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Drag, Drop, Scroll,
-        Select, Deselect, InitializePotentialDrag, BeginDrag, EndDrag
+        PointerEnter,
+        PointerExit,
+        PointerDown,
+        PointerUp,
+        PointerClick,
+        Drag,
+        Drop,
+        Scroll,
+        Select,
+        Deselect,
+        InitializePotentialDrag,
+        BeginDrag,
+        EndDrag
     };
-    static constexpr std::array<std::string_view, 13> EventTriggerTypeNames{
-        "PointerEnter", "PointerExit", "PointerDown", "PointerUp", "PointerClick", "Drag", "Drop", "Scroll",
-        "Select", "Deselect", "InitializePotentialDrag", "BeginDrag", "EndDrag"};
+    static constexpr std::array<std::string_view, 13> EventTriggerTypeNames{"PointerEnter",
+                                                                            "PointerExit",
+                                                                            "PointerDown",
+                                                                            "PointerUp",
+                                                                            "PointerClick",
+                                                                            "Drag",
+                                                                            "Drop",
+                                                                            "Scroll",
+                                                                            "Select",
+                                                                            "Deselect",
+                                                                            "InitializePotentialDrag",
+                                                                            "BeginDrag",
+                                                                            "EndDrag"};
 
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
@@ -48,7 +69,9 @@ public:
     void OnPointerDown(PointerEventData& e) override { Fire(EventTriggerType::PointerDown, e); }
     void OnPointerUp(PointerEventData& e) override { Fire(EventTriggerType::PointerUp, e); }
     void OnPointerClick(PointerEventData& e) override { Fire(EventTriggerType::PointerClick, e); }
-    void OnInitializePotentialDrag(PointerEventData& e) override { Fire(EventTriggerType::InitializePotentialDrag, e); }
+    void OnInitializePotentialDrag(PointerEventData& e) override {
+        Fire(EventTriggerType::InitializePotentialDrag, e);
+    }
     void OnBeginDrag(PointerEventData& e) override { Fire(EventTriggerType::BeginDrag, e); }
     void OnDrag(PointerEventData& e) override { Fire(EventTriggerType::Drag, e); }
     void OnEndDrag(PointerEventData& e) override { Fire(EventTriggerType::EndDrag, e); }
@@ -59,7 +82,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     void Fire(EventTriggerType type, BaseEventData& data);
 };
 

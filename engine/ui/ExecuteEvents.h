@@ -8,7 +8,7 @@ namespace engine {
 // Sends UI events to components by handler interface. Only active, enabled components take
 // events; components are walked as a snapshot, so a handler may add or destroy others.
 class ExecuteEvents {
-public:
+  public:
     template <typename Handler>
     static bool CanHandle(const GameObject* object) {
         if (!object) return false;
@@ -53,7 +53,7 @@ public:
         return target;
     }
 
-private:
+  private:
     static bool Takes(const Component* c) { return !c->destroyRequested() && c->isActiveAndEnabled(); }
 };
 

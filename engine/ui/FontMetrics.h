@@ -11,7 +11,7 @@ inline constexpr std::array<std::string_view, 4> FontStyleNames{"Normal", "Bold"
 // How wide characters are and how tall lines are, for laying out text. The host has no font
 // renderer; the headless metric below stands in, and a real one can be installed.
 class FontMetrics {
-public:
+  public:
     virtual ~FontMetrics() = default;
     virtual float Advance(std::string_view font, int fontSize, FontStyle style, char32_t character) const = 0;
     virtual float LineHeight(std::string_view font, int fontSize, FontStyle style) const = 0;
@@ -25,7 +25,7 @@ public:
 // characters of the wide scripts (from U+1100: Hangul, kana, CJK) a whole font size, bold ones a
 // tenth wider; lines 1.2 font sizes tall.
 class HeadlessFontMetrics : public FontMetrics {
-public:
+  public:
     float Advance(std::string_view font, int fontSize, FontStyle style, char32_t character) const override;
     float LineHeight(std::string_view font, int fontSize, FontStyle style) const override;
 };

@@ -4,15 +4,22 @@
 
 namespace engine {
 
-Color GradientEffect::color1() const { return gradient.colorKeys.empty() ? Color::white() : gradient.colorKeys.front().color; }
-Color GradientEffect::color2() const { return gradient.colorKeys.empty() ? Color::white() : gradient.colorKeys.back().color; }
+Color GradientEffect::color1() const {
+    return gradient.colorKeys.empty() ? Color::white() : gradient.colorKeys.front().color;
+}
+Color GradientEffect::color2() const {
+    return gradient.colorKeys.empty() ? Color::white() : gradient.colorKeys.back().color;
+}
 
 Color GradientEffect::Apply(Color graphicColor, float position) const {
     Color g = gradient.Evaluate(Mathf::Clamp01(position - offset));
     switch (blendMode) {
-        case BlendMode::Override: return g;
-        case BlendMode::Add: return {graphicColor.r + g.r, graphicColor.g + g.g, graphicColor.b + g.b, graphicColor.a * g.a};
-        case BlendMode::Multiply: return graphicColor * g;
+        case BlendMode::Override:
+            return g;
+        case BlendMode::Add:
+            return {graphicColor.r + g.r, graphicColor.g + g.g, graphicColor.b + g.b, graphicColor.a * g.a};
+        case BlendMode::Multiply:
+            return graphicColor * g;
     }
     return graphicColor;
 }

@@ -12,7 +12,7 @@ namespace engine {
 // the graphic's colour; offset shifts the gradient along the direction (-1..1). The host keeps
 // the state; the screen renderer draws it.
 class GradientEffect : public Component, public Authored {
-public:
+  public:
     enum class Direction { Horizontal, Vertical };
     static constexpr std::array<std::string_view, 2> DirectionNames{"Horizontal", "Vertical"};
     enum class BlendMode { Override, Add, Multiply };

@@ -14,7 +14,7 @@ class Canvas;
 // on a graphic that is active, a raycast target, under the point, and passed by every raycast
 // filter (masks, canvas groups) above it.
 class Graphic : public Component, public Authored {
-public:
+  public:
     Color color() const { return color_; }
     virtual void SetColor(Color c) { color_ = c; }
     bool raycastTarget() const { return raycastTarget_; }
@@ -38,10 +38,10 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     void StartFade(Color target, float duration, bool ignoreTimeScale);
     Color color_ = Color::white();
     bool raycastTarget_ = true;

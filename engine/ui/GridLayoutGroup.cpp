@@ -31,8 +31,9 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
     float pad = static_cast<float>(padding().horizontal());
-    SetLayoutInputForAxis(pad + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
-                          pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1, 0);
+    SetLayoutInputForAxis(
+        pad + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
+        pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -46,7 +47,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         float width = rectTransform()->rect().width - static_cast<float>(padding().horizontal());
         minRows = CeilDiv(count, CellsThatFit(width, cellSize_.x, spacing_.x));
     }
-    float space = static_cast<float>(padding().vertical()) + (cellSize_.y + spacing_.y) * static_cast<float>(minRows) - spacing_.y;
+    float space = static_cast<float>(padding().vertical()) +
+                  (cellSize_.y + spacing_.y) * static_cast<float>(minRows) - spacing_.y;
     SetLayoutInputForAxis(space, space, -1, 1);
 }
 
@@ -85,16 +87,19 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellsY, 1, std::max(1, count));
         actualX = std::clamp(cellsX, 1, std::max(1, CeilDiv(count, perMainAxis)));
     }
-    Vector2 required(static_cast<float>(actualX) * cellSize_.x + static_cast<float>(actualX - 1) * spacing_.x,
-                     static_cast<float>(actualY) * cellSize_.y + static_cast<float>(actualY - 1) * spacing_.y);
+    Vector2 required(
+        static_cast<float>(actualX) * cellSize_.x + static_cast<float>(actualX - 1) * spacing_.x,
+        static_cast<float>(actualY) * cellSize_.y + static_cast<float>(actualY - 1) * spacing_.y);
     Vector2 start(GetStartOffset(0, required.x), GetStartOffset(1, required.y));
     for (int i = 0; i < count; ++i) {
         int x = startAxis_ == Axis::Horizontal ? i % perMainAxis : i / perMainAxis;
         int y = startAxis_ == Axis::Horizontal ? i / perMainAxis : i % perMainAxis;
         if (cornerX == 1) x = actualX - 1 - x;
         if (cornerY == 1) y = actualY - 1 - y;
-        SetChildAlongAxis(children[static_cast<size_t>(i)], 0, start.x + (cellSize_.x + spacing_.x) * static_cast<float>(x), cellSize_.x);
-        SetChildAlongAxis(children[static_cast<size_t>(i)], 1, start.y + (cellSize_.y + spacing_.y) * static_cast<float>(y), cellSize_.y);
+        SetChildAlongAxis(children[static_cast<size_t>(i)], 0,
+                          start.x + (cellSize_.x + spacing_.x) * static_cast<float>(x), cellSize_.x);
+        SetChildAlongAxis(children[static_cast<size_t>(i)], 1,
+                          start.y + (cellSize_.y + spacing_.y) * static_cast<float>(y), cellSize_.y);
     }
 }
 

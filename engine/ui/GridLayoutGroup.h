@@ -9,26 +9,46 @@ namespace engine {
 // Children in cells of one size. Cells fill along the start axis from the start corner, as many
 // per row (or column) as the constraint says: a fixed column or row count, or as many as fit.
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
-    static constexpr std::array<std::string_view, 4> CornerNames{"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"};
+    static constexpr std::array<std::string_view, 4> CornerNames{"UpperLeft", "UpperRight", "LowerLeft",
+                                                                 "LowerRight"};
     enum class Axis { Horizontal, Vertical };
     static constexpr std::array<std::string_view, 2> AxisNames{"Horizontal", "Vertical"};
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
-    static constexpr std::array<std::string_view, 3> ConstraintNames{"Flexible", "FixedColumnCount", "FixedRowCount"};
+    static constexpr std::array<std::string_view, 3> ConstraintNames{"Flexible", "FixedColumnCount",
+                                                                     "FixedRowCount"};
 
     Vector2 cellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 s) { cellSize_ = s; SetDirty(); }
+    void SetCellSize(Vector2 s) {
+        cellSize_ = s;
+        SetDirty();
+    }
     Vector2 spacing() const { return spacing_; }
-    void SetSpacing(Vector2 s) { spacing_ = s; SetDirty(); }
+    void SetSpacing(Vector2 s) {
+        spacing_ = s;
+        SetDirty();
+    }
     Corner startCorner() const { return startCorner_; }
-    void SetStartCorner(Corner c) { startCorner_ = c; SetDirty(); }
+    void SetStartCorner(Corner c) {
+        startCorner_ = c;
+        SetDirty();
+    }
     Axis startAxis() const { return startAxis_; }
-    void SetStartAxis(Axis a) { startAxis_ = a; SetDirty(); }
+    void SetStartAxis(Axis a) {
+        startAxis_ = a;
+        SetDirty();
+    }
     Constraint constraint() const { return constraint_; }
-    void SetConstraint(Constraint c) { constraint_ = c; SetDirty(); }
+    void SetConstraint(Constraint c) {
+        constraint_ = c;
+        SetDirty();
+    }
     int constraintCount() const { return constraintCount_; }
-    void SetConstraintCount(int n) { constraintCount_ = n < 1 ? 1 : n; SetDirty(); }
+    void SetConstraintCount(int n) {
+        constraintCount_ = n < 1 ? 1 : n;
+        SetDirty();
+    }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
@@ -37,7 +57,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     void SetCellsAlongAxis(int axis);
     Vector2 cellSize_{100, 100};
     Vector2 spacing_{0, 0};

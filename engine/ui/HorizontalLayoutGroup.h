@@ -5,7 +5,7 @@ namespace engine {
 
 // Children in a row, left to right.
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, false);

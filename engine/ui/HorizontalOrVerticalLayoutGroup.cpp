@@ -12,8 +12,9 @@ void HorizontalOrVerticalLayoutGroup::SetSpacing(float s) {
     SetDirty();
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand,
-                                                     float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize,
+                                                    bool forceExpand, float& min, float& preferred,
+                                                    float& flexible) const {
     if (!controlSize) {
         min = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
         preferred = min;
@@ -81,8 +82,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float flexibleMultiplier = 0.0f;
     float surplus = size - totalPreferred(axis);
     if (surplus > 0.0f) {
-        if (totalFlexible(axis) == 0.0f) pos = GetStartOffset(axis, totalPreferred(axis) - combinedPadding);
-        else if (totalFlexible(axis) > 0.0f) flexibleMultiplier = surplus / totalFlexible(axis);
+        if (totalFlexible(axis) == 0.0f)
+            pos = GetStartOffset(axis, totalPreferred(axis) - combinedPadding);
+        else if (totalFlexible(axis) > 0.0f)
+            flexibleMultiplier = surplus / totalFlexible(axis);
     }
     float minMaxLerp = 0.0f;
     if (totalMin(axis) != totalPreferred(axis)) {

@@ -8,7 +8,7 @@ namespace engine {
 // what is left (force-expand makes every child at least 1 flexible); without it the child keeps
 // its own size and is only placed.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing() const { return spacing_; }
     void SetSpacing(float s);
     bool childForceExpandWidth = true;
@@ -18,13 +18,13 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
-private:
-    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
-                       float& flexible) const;
+  private:
+    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min,
+                       float& preferred, float& flexible) const;
     float spacing_ = 0.0f;
 };
 

@@ -12,19 +12,21 @@ namespace engine {
 // A sprite drawn in the rectangle. A filled image shows the part `fillAmount` (0..1) of it, by
 // the fill method from the fill origin. Its preferred size is the sprite's size.
 class Image : public Graphic, public ILayoutElement {
-public:
+  public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     static constexpr std::array<std::string_view, 4> TypeNames{"Simple", "Sliced", "Tiled", "Filled"};
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
-    static constexpr std::array<std::string_view, 5> FillMethodNames{"Horizontal", "Vertical", "Radial90", "Radial180",
-                                                                      "Radial360"};
+    static constexpr std::array<std::string_view, 5> FillMethodNames{"Horizontal", "Vertical", "Radial90",
+                                                                     "Radial180", "Radial360"};
 
     const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<const Sprite> sprite);
     // Shown instead of the sprite while set (a selectable's sprite swap); not authored.
     const std::shared_ptr<const Sprite>& overrideSprite() const { return overrideSprite_; }
     void SetOverrideSprite(std::shared_ptr<const Sprite> sprite) { overrideSprite_ = std::move(sprite); }
-    const std::shared_ptr<const Sprite>& activeSprite() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
+    const std::shared_ptr<const Sprite>& activeSprite() const {
+        return overrideSprite_ ? overrideSprite_ : sprite_;
+    }
     Type type() const { return type_; }
     void SetType(Type t) { type_ = t; }
     FillMethod fillMethod() const { return fillMethod_; }
@@ -50,7 +52,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     std::shared_ptr<const Sprite> sprite_;
     std::shared_ptr<const Sprite> overrideSprite_;
     Type type_ = Type::Simple;

@@ -13,7 +13,7 @@ namespace engine {
 // Losing the focus otherwise ends the edit with onEndEdit alone. The text component shows the
 // text; the placeholder shows while it is empty.
 class InputField : public Selectable, public IPointerClickHandler {
-public:
+  public:
     const std::string& text() const { return text_; }
     // Sets the text, cut to the character limit; onValueChanged when it changed.
     void SetText(std::string text) { Set(std::move(text), true); }
@@ -22,9 +22,15 @@ public:
     void SetCharacterLimit(int limit);
     bool readOnly = false;
     Text* textComponent() const { return textComponent_.get(); }
-    void SetTextComponent(Text* t) { textComponent_ = t; Refresh(); }
+    void SetTextComponent(Text* t) {
+        textComponent_ = t;
+        Refresh();
+    }
     Graphic* placeholder() const { return placeholder_.get(); }
-    void SetPlaceholder(Graphic* g) { placeholder_ = g; Refresh(); }
+    void SetPlaceholder(Graphic* g) {
+        placeholder_ = g;
+        Refresh();
+    }
     Event<const std::string&>& onValueChanged() { return onValueChanged_; }
     Event<const std::string&>& onEndEdit() { return onEndEdit_; }
     Event<const std::string&>& onSubmit() { return onSubmit_; }
@@ -41,12 +47,12 @@ public:
     void OnDeselect(BaseEventData& eventData) override;
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void Start() override { Refresh(); }
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     void Set(std::string text, bool sendCallback);
     std::string Limit(std::string text) const;
     void Refresh();

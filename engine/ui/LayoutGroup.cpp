@@ -38,7 +38,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    float required = requiredSpaceWithoutPadding +
+                     static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
     Rect r = rectTransform()->rect();
     float available = axis == 0 ? r.width : r.height;
     float surplus = available - required;
@@ -53,7 +54,8 @@ void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexib
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
     if (!child) return;
-    child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+    child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top,
+                                         pos, size);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
@@ -65,8 +67,10 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
     Vector2 position = child->anchoredPosition();
     Vector2 size = child->sizeDelta();
     Vector2 pivot = child->pivot();
-    if (axis == 0) position.x = pos + size.x * pivot.x;
-    else position.y = -pos - size.y * (1.0f - pivot.y);
+    if (axis == 0)
+        position.x = pos + size.x * pivot.x;
+    else
+        position.y = -pos - size.y * (1.0f - pivot.y);
     child->SetAnchoredPosition(position);
 }
 

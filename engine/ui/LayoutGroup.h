@@ -20,7 +20,7 @@ struct RectOffset {
 // the padding, and reports the space they need as its own layout sizes. Content narrower than the
 // group is placed by childAlignment.
 class LayoutGroup : public Component, public Authored, public ILayoutElement, public ILayoutGroup {
-public:
+  public:
     RectOffset padding() const { return padding_; }
     void SetPadding(RectOffset p);
     TextAnchor childAlignment() const { return childAlignment_; }
@@ -38,7 +38,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void OnEnable() override { SetDirty(); }
     void OnDisable() override { SetDirty(); }
     void SetDirty();
@@ -51,7 +51,7 @@ protected:
     float totalPreferred(int axis) const { return totalPreferred_[axis]; }
     float totalFlexible(int axis) const { return totalFlexible_[axis]; }
 
-private:
+  private:
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     std::vector<RectTransform*> rectChildren_;

@@ -8,7 +8,7 @@ namespace engine {
 // elements on one object, the one with the highest priority decides each size; among equals the
 // largest value wins.
 class ILayoutElement {
-public:
+  public:
     virtual ~ILayoutElement() = default;
     // Called bottom-up (children first) before the sizes are read.
     virtual void CalculateLayoutInputHorizontal() {}
@@ -24,7 +24,7 @@ public:
 
 // Sets rectangles, top-down: all horizontal values first, then all vertical ones.
 class ILayoutController {
-public:
+  public:
     virtual ~ILayoutController() = default;
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
@@ -38,7 +38,7 @@ class ILayoutSelfController : public ILayoutController {};
 
 // An object that layout groups leave alone.
 class ILayoutIgnorer {
-public:
+  public:
     virtual ~ILayoutIgnorer() = default;
     virtual bool ignoreLayout() const = 0;
 };

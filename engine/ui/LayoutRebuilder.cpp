@@ -22,7 +22,8 @@ template <typename T>
 std::vector<T*> ActiveComponents(const RectTransform* rect) {
     std::vector<T*> found;
     for (const auto& c : rect->gameObject()->components()) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested() && c->isActiveAndEnabled()) found.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested() && c->isActiveAndEnabled())
+            found.push_back(t);
     }
     return found;
 }

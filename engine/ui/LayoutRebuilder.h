@@ -9,7 +9,7 @@ class RectTransform;
 // element); marked roots are rebuilt by the canvases once per frame, after the late updates, or at
 // once by ForceRebuildLayoutImmediate. Marks made during a rebuild are ignored.
 class LayoutRebuilder {
-public:
+  public:
     static void MarkLayoutForRebuild(RectTransform* rect);
     static void ForceRebuildLayoutImmediate(RectTransform* rect);
     // Rebuilds every marked root that is still alive and active.

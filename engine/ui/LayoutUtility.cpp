@@ -28,20 +28,26 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect,
 }
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0.0f)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0.0f);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0.0f)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
     float preferred = axis == 0
-        ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0.0f)
-        : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0.0f);
+                          ? GetLayoutProperty(
+                                rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0.0f)
+                          : GetLayoutProperty(
+                                rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0.0f);
     return std::max(GetMinSize(rect, axis), preferred);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0.0f)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0.0f);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0.0f)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0.0f);
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 // The sizes the layout system settles on for an element, from its layout element components.
 class LayoutUtility {
-public:
+  public:
     static float GetMinSize(const RectTransform* rect, int axis);
     static float GetPreferredSize(const RectTransform* rect, int axis);
     static float GetFlexibleSize(const RectTransform* rect, int axis);
@@ -18,7 +18,8 @@ public:
     static float GetPreferredHeight(const RectTransform* rect) { return GetPreferredSize(rect, 1); }
 
     // The deciding value of one property over the element's active layout elements, or the default.
-    static float GetLayoutProperty(const RectTransform* rect, const std::function<float(const ILayoutElement&)>& property,
+    static float GetLayoutProperty(const RectTransform* rect,
+                                   const std::function<float(const ILayoutElement&)>& property,
                                    float defaultValue);
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 // Clips everything below the object to its rectangle, for drawing and for pointer hits, and
 // decides whether its own graphic is drawn.
 class Mask : public Component, public Authored, public ICanvasRaycastFilter {
-public:
+  public:
     bool showMaskGraphic = true;
 
     RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }

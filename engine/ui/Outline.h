@@ -5,7 +5,7 @@ namespace engine {
 
 // An outline: a shadow of four copies around the graphic.
 class Outline : public Shadow {
-public:
+  public:
     Outline() { style = Style::Outline; }
 };
 

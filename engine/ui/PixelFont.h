@@ -6,7 +6,7 @@ namespace engine {
 // case) and common punctuation, enough to read a screen's labels. Rows run top to bottom, '#'
 // is ink.
 class PixelFont {
-public:
+  public:
     static constexpr int Width = 3;
     static constexpr int Height = 5;
     // The glyph's five rows, or null when the font has none (the renderer draws a box).

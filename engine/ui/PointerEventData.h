@@ -31,7 +31,7 @@ struct PointerEventData : BaseEventData {
     Handle<GameObject> pointerPress;     // the object that took the press (its down or click handler)
     Handle<GameObject> rawPointerPress;  // the object under the press, handler or not
     Handle<GameObject> lastPress;
-    Handle<GameObject> pointerDrag;      // the object that takes the drag
+    Handle<GameObject> pointerDrag;  // the object that takes the drag
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     std::vector<Handle<GameObject>> hovered;

@@ -8,7 +8,7 @@ namespace engine {
 
 // A texture drawn in the rectangle; uvRect (0..1 of the texture) chooses the part shown.
 class RawImage : public Graphic {
-public:
+  public:
     const std::shared_ptr<const Texture>& texture() const { return texture_; }
     void SetTexture(std::shared_ptr<const Texture> texture) { texture_ = std::move(texture); }
     Rect uvRect() const { return uvRect_; }
@@ -18,7 +18,7 @@ public:
     void SetNativeSize() override;
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     std::shared_ptr<const Texture> texture_;
     Rect uvRect_{0, 0, 1, 1};
 };

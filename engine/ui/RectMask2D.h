@@ -8,7 +8,7 @@ namespace engine {
 // Clips everything below the object to its rectangle, for drawing and for pointer hits, without
 // a graphic of its own.
 class RectMask2D : public Component, public ICanvasRaycastFilter {
-public:
+  public:
     RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;
 };

@@ -81,7 +81,11 @@ void RectTransform::SetAnchorMax(Vector2 v) {
     if (v != anchorMax_) ChangeRect([&] { anchorMax_ = v; });
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-    if (min != anchorMin_ || max != anchorMax_) ChangeRect([&] { anchorMin_ = min; anchorMax_ = max; });
+    if (min != anchorMin_ || max != anchorMax_)
+        ChangeRect([&] {
+            anchorMin_ = min;
+            anchorMax_ = max;
+        });
 }
 void RectTransform::SetPivot(Vector2 v) {
     if (v != pivot_) ChangeRect([&] { pivot_ = v; });
@@ -108,7 +112,8 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int i = static_cast<int>(axis);
     Vector2 parentSize = parentRect().size();
     Vector2 delta = sizeDelta_;
-    float stretch = i == 0 ? parentSize.x * (anchorMax_.x - anchorMin_.x) : parentSize.y * (anchorMax_.y - anchorMin_.y);
+    float stretch =
+        i == 0 ? parentSize.x * (anchorMax_.x - anchorMin_.x) : parentSize.y * (anchorMax_.y - anchorMin_.y);
     (i == 0 ? delta.x : delta.y) = size - stretch;
     SetSizeDelta(delta);
 }
@@ -178,7 +183,8 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
 }
 
 void RectTransform::Fields(FieldVisitor& v) {
-    Vector2 min = anchorMin_, max = anchorMax_, pivot = pivot_, size = sizeDelta_, position = anchoredPosition();
+    Vector2 min = anchorMin_, max = anchorMax_, pivot = pivot_, size = sizeDelta_,
+            position = anchoredPosition();
     float z = localPosition().z;
     Vector3 rotation = localEulerAngles();
     Vector3 scale = localScale();
@@ -219,7 +225,8 @@ void RectTransform::OnParentChanging(bool worldPositionStays) {
 void RectTransform::OnParentChanged() {
     if (keepAnchoredPosition_) SetAnchoredPosition(keptAnchoredPosition_);
     keepAnchoredPosition_ = false;
-    if (RectTransform* old = oldParent_.get(); old && !old->destroyRequested()) LayoutRebuilder::MarkLayoutForRebuild(old);
+    if (RectTransform* old = oldParent_.get(); old && !old->destroyRequested())
+        LayoutRebuilder::MarkLayoutForRebuild(old);
     oldParent_.Reset();
     MarkLayoutDirty();
 }

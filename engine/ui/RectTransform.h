@@ -9,15 +9,15 @@ namespace engine {
 
 // The transform of a UI element: a rectangle placed inside its parent's rectangle.
 //   anchorMin, anchorMax  corners in the parent's rectangle (0..1) that the element's corners follow
-//   pivot                 the point of the element (0..1) that anchoredPosition places and it turns and scales about
-//   anchoredPosition      the pivot's offset from the anchor reference point
-//   sizeDelta             the size beyond the distance between the anchors
-//   offsetMin, offsetMax  the corners' offsets from their anchors (another view of the two above)
+//   pivot                 the point of the element (0..1) that anchoredPosition places and it turns and
+//   scales about anchoredPosition      the pivot's offset from the anchor reference point sizeDelta the size
+//   beyond the distance between the anchors offsetMin, offsetMax  the corners' offsets from their anchors
+//   (another view of the two above)
 // The local position stays the stored truth (moving the transform moves the element); when the
 // parent's rectangle changes, children keep their anchored positions. Screen-space canvases map
 // world units to screen pixels, so world x and y of an element on one are screen coordinates.
 class RectTransform : public Transform, public Authored {
-public:
+  public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -63,13 +63,13 @@ public:
     // (Euler degrees) and "scale".
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanging(bool worldPositionStays) override;
     void OnParentChanged() override;
 
-private:
+  private:
     friend class Canvas;
     Vector2 AnchorReference() const;
     // Runs a change of this element's anchors, pivot or size, keeping its own and its children's

@@ -14,7 +14,8 @@ float& Axis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float Axis(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 float RubberDelta(float overStretching, float viewSize) {
-    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * Mathf::Sign(overStretching);
+    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
 // A critically damped spring toward the target (the classic game-programming smoothing).
@@ -87,14 +88,18 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     if (horizontal) {
         float maxOffset = viewBounds_.xMax() - max.x;
         float minOffset = viewBounds_.xMin() - min.x;
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
+        if (minOffset < -0.001f)
+            offset.x = minOffset;
+        else if (maxOffset > 0.001f)
+            offset.x = maxOffset;
     }
     if (vertical) {
         float maxOffset = viewBounds_.yMax() - max.y;
         float minOffset = viewBounds_.yMin() - min.y;
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
+        if (maxOffset > 0.001f)
+            offset.y = maxOffset;
+        else if (minOffset < -0.001f)
+            offset.y = minOffset;
     }
     return offset;
 }
@@ -119,7 +124,8 @@ void ScrollRect::UpdatePrevData() {
 
 float ScrollRect::horizontalNormalizedPosition() {
     UpdateBounds();
-    if (contentBounds_.width <= viewBounds_.width || Mathf::Approximately(contentBounds_.width, viewBounds_.width)) {
+    if (contentBounds_.width <= viewBounds_.width ||
+        Mathf::Approximately(contentBounds_.width, viewBounds_.width)) {
         return viewBounds_.xMin() > contentBounds_.xMin() ? 1.0f : 0.0f;
     }
     return (viewBounds_.xMin() - contentBounds_.xMin()) / (contentBounds_.width - viewBounds_.width);
@@ -127,7 +133,8 @@ float ScrollRect::horizontalNormalizedPosition() {
 
 float ScrollRect::verticalNormalizedPosition() {
     UpdateBounds();
-    if (contentBounds_.height <= viewBounds_.height || Mathf::Approximately(contentBounds_.height, viewBounds_.height)) {
+    if (contentBounds_.height <= viewBounds_.height ||
+        Mathf::Approximately(contentBounds_.height, viewBounds_.height)) {
         return viewBounds_.yMin() > contentBounds_.yMin() ? 1.0f : 0.0f;
     }
     return (viewBounds_.yMin() - contentBounds_.yMin()) / (contentBounds_.height - viewBounds_.height);
@@ -182,7 +189,9 @@ void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     RectTransform* view = viewRect();
     Vector2 local;
-    if (!dragging_ || !isActiveAndEnabled() || !content_ || !view || !view->ScreenPointToLocal(eventData.position, local)) return;
+    if (!dragging_ || !isActiveAndEnabled() || !content_ || !view ||
+        !view->ScreenPointToLocal(eventData.position, local))
+        return;
     UpdateBounds();
     Vector2 position = contentStartPosition_ + (local - pointerStartLocalCursor_);
     Vector2 offset = CalculateOffset(position - content_->anchoredPosition());
@@ -210,7 +219,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     }
     if (eventData.IsScrolling()) scrolling_ = true;
     Vector2 position = content_->anchoredPosition() + delta * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content_->anchoredPosition());
+    if (movementType == MovementType::Clamped)
+        position += CalculateOffset(position - content_->anchoredPosition());
     SetContentAnchoredPosition(position);
     UpdateBounds();
 }
@@ -240,7 +250,8 @@ void ScrollRect::LateUpdate() {
                     speed = 0.0f;
                 }
             }
-            if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
+            if (movementType == MovementType::Clamped)
+                position += CalculateOffset(position - c->anchoredPosition());
             SetContentAnchoredPosition(position);
         }
         if (dragging_ && inertia) {
@@ -248,7 +259,8 @@ void ScrollRect::LateUpdate() {
             velocity_ = Vector2::Lerp(velocity_, newVelocity, dt * 10.0f);
         }
     }
-    if (viewBounds_ != prevViewBounds_ || contentBounds_ != prevContentBounds_ || c->anchoredPosition() != prevPosition_) {
+    if (viewBounds_ != prevViewBounds_ || contentBounds_ != prevContentBounds_ ||
+        c->anchoredPosition() != prevPosition_) {
         onValueChanged_.Invoke(normalizedPosition());
         UpdatePrevData();
     }

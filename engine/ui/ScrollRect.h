@@ -25,7 +25,7 @@ class ScrollRect : public Component,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IScrollHandler {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
     static constexpr std::array<std::string_view, 3> MovementTypeNames{"Unrestricted", "Elastic", "Clamped"};
 
@@ -76,12 +76,12 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
-private:
+  private:
     Rect ContentBoundsInView() const;
     void EnsureLayoutHasRebuilt();
 

@@ -9,11 +9,16 @@ namespace engine {
 
 Color Selectable::ColorBlock::Of(SelectionState state) const {
     switch (state) {
-        case SelectionState::Normal: return normalColor;
-        case SelectionState::Highlighted: return highlightedColor;
-        case SelectionState::Pressed: return pressedColor;
-        case SelectionState::Selected: return selectedColor;
-        case SelectionState::Disabled: return disabledColor;
+        case SelectionState::Normal:
+            return normalColor;
+        case SelectionState::Highlighted:
+            return highlightedColor;
+        case SelectionState::Pressed:
+            return pressedColor;
+        case SelectionState::Selected:
+            return selectedColor;
+        case SelectionState::Disabled:
+            return disabledColor;
     }
     return normalColor;
 }
@@ -25,13 +30,16 @@ void Selectable::Awake() {
 void Selectable::SetInteractable(bool value) {
     if (interactable_ == value) return;
     interactable_ = value;
-    if (!IsInteractable() && EventSystem::current() && EventSystem::current()->currentSelectedGameObject() == gameObject()) {
+    if (!IsInteractable() && EventSystem::current() &&
+        EventSystem::current()->currentSelectedGameObject() == gameObject()) {
         EventSystem::current()->SetSelectedGameObject(nullptr);
     }
     EvaluateAndTransitionToSelectionState();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 void Selectable::SetColors(const ColorBlock& colors) {
     colors_ = colors;
@@ -51,20 +59,32 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
     if (!gameObject()->activeInHierarchy()) return;
     switch (transition_) {
-        case Transition::None: break;
+        case Transition::None:
+            break;
         case Transition::ColorTint:
             if (Graphic* g = targetGraphic()) {
-                g->CrossFadeColor(colors_.Of(state) * colors_.colorMultiplier, instant ? 0.0f : colors_.fadeDuration, true, true);
+                g->CrossFadeColor(colors_.Of(state) * colors_.colorMultiplier,
+                                  instant ? 0.0f : colors_.fadeDuration, true, true);
             }
             break;
         case Transition::SpriteSwap:
             if (Image* img = image()) {
                 switch (state) {
-                    case SelectionState::Highlighted: img->SetOverrideSprite(spriteState_.highlightedSprite); break;
-                    case SelectionState::Pressed: img->SetOverrideSprite(spriteState_.pressedSprite); break;
-                    case SelectionState::Selected: img->SetOverrideSprite(spriteState_.selectedSprite); break;
-                    case SelectionState::Disabled: img->SetOverrideSprite(spriteState_.disabledSprite); break;
-                    case SelectionState::Normal: img->SetOverrideSprite(nullptr); break;
+                    case SelectionState::Highlighted:
+                        img->SetOverrideSprite(spriteState_.highlightedSprite);
+                        break;
+                    case SelectionState::Pressed:
+                        img->SetOverrideSprite(spriteState_.pressedSprite);
+                        break;
+                    case SelectionState::Selected:
+                        img->SetOverrideSprite(spriteState_.selectedSprite);
+                        break;
+                    case SelectionState::Disabled:
+                        img->SetOverrideSprite(spriteState_.disabledSprite);
+                        break;
+                    case SelectionState::Normal:
+                        img->SetOverrideSprite(nullptr);
+                        break;
                 }
             }
             break;

@@ -27,12 +27,12 @@ class Selectable : public Component,
                    public IPointerExitHandler,
                    public ISelectHandler,
                    public IDeselectHandler {
-public:
+  public:
     enum class Transition { None, ColorTint, SpriteSwap };
     static constexpr std::array<std::string_view, 3> TransitionNames{"None", "ColorTint", "SpriteSwap"};
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
-    static constexpr std::array<std::string_view, 5> SelectionStateNames{"Normal", "Highlighted", "Pressed", "Selected",
-                                                                          "Disabled"};
+    static constexpr std::array<std::string_view, 5> SelectionStateNames{"Normal", "Highlighted", "Pressed",
+                                                                         "Selected", "Disabled"};
 
     struct ColorBlock {
         Color normalColor = Color::white();
@@ -78,7 +78,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -88,7 +88,7 @@ protected:
     // Drops the pointer state (an exit, a drag taken elsewhere) and shows the state again.
     void InstantClearState();
 
-private:
+  private:
     bool interactable_ = true;
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;

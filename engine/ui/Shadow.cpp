@@ -7,9 +7,12 @@ namespace engine {
 std::vector<Vector2> Shadow::CopyOffsets() const {
     Vector2 d = effectDistance;
     switch (style) {
-        case Style::Shadow: return {d};
-        case Style::Shadow3: return {d, {d.x, 0}, {0, d.y}};
-        case Style::Outline: return {d, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
+        case Style::Shadow:
+            return {d};
+        case Style::Shadow3:
+            return {d, {d.x, 0}, {0, d.y}};
+        case Style::Outline:
+            return {d, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
         case Style::Outline8:
             return {d, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}, {d.x, 0}, {-d.x, 0}, {0, d.y}, {0, -d.y}};
     }

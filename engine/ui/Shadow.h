@@ -14,7 +14,7 @@ namespace engine {
 // (Shadow3), four around (Outline) or eight around (Outline8). The host keeps the state; the
 // screen renderer draws it.
 class Shadow : public Component, public Authored {
-public:
+  public:
     enum class Style { Shadow, Shadow3, Outline, Outline8 };
     static constexpr std::array<std::string_view, 4> StyleNames{"Shadow", "Shadow3", "Outline", "Outline8"};
 

@@ -10,7 +10,8 @@ float Slider::Clamp(float v) const {
 }
 
 float Slider::normalizedValue() const {
-    return Mathf::Approximately(minValue_, maxValue_) ? 0.0f : Mathf::InverseLerp(minValue_, maxValue_, value_);
+    return Mathf::Approximately(minValue_, maxValue_) ? 0.0f
+                                                      : Mathf::InverseLerp(minValue_, maxValue_, value_);
 }
 
 void Slider::SetNormalizedValue(float v) { SetValue(Mathf::Lerp(minValue_, maxValue_, v)); }
@@ -62,8 +63,10 @@ void Slider::UpdateVisuals() {
     int a = axis();
     if (RectTransform* fill = fillRect_.get()) {
         Vector2 min(0, 0), max(1, 1);
-        if (reverse()) (a == 0 ? min.x : min.y) = 1.0f - n;
-        else (a == 0 ? max.x : max.y) = n;
+        if (reverse())
+            (a == 0 ? min.x : min.y) = 1.0f - n;
+        else
+            (a == 0 ? max.x : max.y) = n;
         fill->SetAnchors(min, max);
     }
     if (RectTransform* handle = handleRect_.get()) {
@@ -78,7 +81,9 @@ void Slider::UpdateVisuals() {
 void Slider::UpdateDrag(Vector2 screenPoint) {
     RectTransform* handle = handleRect_.get();
     RectTransform* fill = fillRect_.get();
-    RectTransform* area = handle ? handle->parentRectTransform() : fill ? fill->parentRectTransform() : nullptr;
+    RectTransform* area = handle ? handle->parentRectTransform()
+                          : fill ? fill->parentRectTransform()
+                                 : nullptr;
     if (!area) return;
     Rect r = area->rect();
     float length = axis() == 0 ? r.width : r.height;
@@ -96,7 +101,8 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     offset_ = {};
     RectTransform* handle = handleRect_.get();
     Vector2 local;
-    if (handle && handle->ContainsScreenPoint(eventData.position) && handle->ScreenPointToLocal(eventData.position, local)) {
+    if (handle && handle->ContainsScreenPoint(eventData.position) &&
+        handle->ScreenPointToLocal(eventData.position, local)) {
         offset_ = local - handle->rect().center();
     } else {
         UpdateDrag(eventData.position);

@@ -12,10 +12,10 @@ namespace engine {
 // inside their parents' rectangles. A press on the handle keeps the handle's offset under the
 // pointer; a press elsewhere jumps to the point. Drags start at once (no drag threshold).
 class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-    static constexpr std::array<std::string_view, 4> DirectionNames{"LeftToRight", "RightToLeft", "BottomToTop",
-                                                                     "TopToBottom"};
+    static constexpr std::array<std::string_view, 4> DirectionNames{"LeftToRight", "RightToLeft",
+                                                                    "BottomToTop", "TopToBottom"};
 
     float value() const { return value_; }
     void SetValue(float v) { Set(v, true); }
@@ -41,12 +41,16 @@ public:
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
-    int axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
-    bool reverse() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+  private:
+    int axis() const {
+        return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+    }
+    bool reverse() const {
+        return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+    }
     float Clamp(float v) const;
     void Set(float v, bool sendCallback);
     void UpdateVisuals();

@@ -23,7 +23,8 @@ struct Sprite {
         if (!texture) return nullptr;
         auto sprite = std::make_shared<Sprite>();
         sprite->name = texture->name();
-        sprite->rect = Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+        sprite->rect =
+            Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
         sprite->texture = std::move(texture);
         return sprite;
     }

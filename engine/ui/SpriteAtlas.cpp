@@ -53,7 +53,8 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Parse(std::string name, std::str
         return nullptr;
     }
     std::shared_ptr<const Texture> texture;
-    if (j.contains("texture") && j["texture"].is_string()) texture = Texture::Load(j["texture"].get<std::string>());
+    if (j.contains("texture") && j["texture"].is_string())
+        texture = Texture::Load(j["texture"].get<std::string>());
     auto atlas = std::make_shared<SpriteAtlas>(name, texture);
     for (auto it = j["sprites"].begin(); it != j["sprites"].end(); ++it) {
         float r[4];
@@ -61,8 +62,10 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Parse(std::string name, std::str
         const auto& entry = it.value();
         if (!entry.is_object() || !entry.contains("rect") || !FloatArray(entry["rect"], r, 4) ||
             (entry.contains("border") && !FloatArray(entry["border"], border.data(), 4))) {
-            Log::Error("[SpriteAtlas] \"{}\": sprite \"{}\" needs \"rect\" [x, y, w, h] (and \"border\" [l, b, r, t])",
-                       name, it.key());
+            Log::Error(
+                "[SpriteAtlas] \"{}\": sprite \"{}\" needs \"rect\" [x, y, w, h] (and \"border\" [l, b, r, "
+                "t])",
+                name, it.key());
             continue;
         }
         atlas->AddSprite(it.key(), Rect(r[0], r[1], r[2], r[3]), border);

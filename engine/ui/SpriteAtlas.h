@@ -13,10 +13,11 @@ namespace engine {
 //   {"texture": "UI/Atlas/Lobby", "sprites": {"Icon": {"rect": [x, y, w, h], "border": [l, b, r, t]}}}
 // with rectangles in texture pixels from the lower-left corner. Atlases are shared by asset name.
 class SpriteAtlas {
-public:
+  public:
     // Late binding: asked for an atlas that is not among the content (one that comes with a
     // content pack, say); it may hand one over through the callback, at once or later.
-    using AtlasRequested = std::function<void(const std::string& name, std::function<void(std::shared_ptr<const SpriteAtlas>)>)>;
+    using AtlasRequested =
+        std::function<void(const std::string& name, std::function<void(std::shared_ptr<const SpriteAtlas>)>)>;
 
     SpriteAtlas(std::string name, std::shared_ptr<const Texture> texture);
 
@@ -35,7 +36,7 @@ public:
     static void SetAtlasRequested(AtlasRequested handler);
     static void ClearCache();
 
-private:
+  private:
     std::string name_;
     std::shared_ptr<const Texture> texture_;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;

@@ -63,13 +63,14 @@ void StandaloneInputModule::ProcessPress(GameObject* current, bool pressed, bool
         p.useDragThreshold = true;
         p.pressPosition = p.position;
         p.pointerPressRaycast = p.pointerCurrentRaycast;
-        if (EventSystem* es = eventSystem(); es && es->currentSelectedGameObject() &&
+        if (EventSystem* es = eventSystem();
+            es && es->currentSelectedGameObject() &&
             ExecuteEvents::GetEventHandler<ISelectHandler>(current) != es->currentSelectedGameObject()) {
             es->SetSelectedGameObject(nullptr);
         }
         HandlePointerExitAndEnter(current);
-        GameObject* press =
-            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+        GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+            current, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
         if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
         float now = Time::unscaledTime();
         p.clickCount = press && press == p.lastPress.get() && now - p.clickTime < 0.3f ? p.clickCount + 1 : 1;
@@ -86,7 +87,8 @@ void StandaloneInputModule::ProcessPress(GameObject* current, bool pressed, bool
         ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
         if (press && press == clickHandler && p.eligibleForClick) {
-            ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
+            ExecuteEvents::Execute<IPointerClickHandler>(
+                press, [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
         } else if (p.pointerDrag && p.dragging) {
             ExecuteEvents::ExecuteHierarchy<IDropHandler>(current, [&](IDropHandler& h) { h.OnDrop(p); });
         }
@@ -94,7 +96,8 @@ void StandaloneInputModule::ProcessPress(GameObject* current, bool pressed, bool
         p.pointerPress.Reset();
         p.rawPointerPress.Reset();
         if (p.pointerDrag && p.dragging) {
-            ExecuteEvents::Execute<IEndDragHandler>(p.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(p); });
+            ExecuteEvents::Execute<IEndDragHandler>(p.pointerDrag.get(),
+                                                    [&](IEndDragHandler& h) { h.OnEndDrag(p); });
         }
         p.dragging = false;
         p.pointerDrag.Reset();
@@ -108,12 +111,14 @@ void StandaloneInputModule::ProcessDrag() {
     EventSystem* es = eventSystem();
     float threshold = es ? static_cast<float>(es->pixelDragThreshold()) : 10.0f;
     if (!p.dragging && ShouldStartDrag(p.pressPosition, p.position, threshold, p.useDragThreshold)) {
-        ExecuteEvents::Execute<IBeginDragHandler>(p.pointerDrag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(p); });
+        ExecuteEvents::Execute<IBeginDragHandler>(p.pointerDrag.get(),
+                                                  [&](IBeginDragHandler& h) { h.OnBeginDrag(p); });
         p.dragging = true;
     }
     if (!p.dragging) return;
     if (p.pointerPress && p.pointerPress != p.pointerDrag) {
-        ExecuteEvents::Execute<IPointerUpHandler>(p.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
+        ExecuteEvents::Execute<IPointerUpHandler>(p.pointerPress.get(),
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
         p.eligibleForClick = false;
         p.pointerPress.Reset();
         p.rawPointerPress.Reset();
@@ -143,7 +148,8 @@ void StandaloneInputModule::HandlePointerExitAndEnter(GameObject* enter) {
     }
     p.pointerEnter = enter;
     for (GameObject* o = enter; o && o != common; o = o->parentObject()) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(o,
+                                                     [&](IPointerEnterHandler& h) { h.OnPointerEnter(p); });
         p.hovered.emplace_back(o);
     }
 }

@@ -16,11 +16,11 @@ class EventSystem;
 //            began, drop and end drag after a drag, then exit
 //   scroll   to the first scroll handler under the pointer
 class StandaloneInputModule : public Component {
-public:
+  public:
     void Process();
     const PointerEventData& pointerData() const { return pointer_; }
 
-private:
+  private:
     void ProcessPress(GameObject* current, bool pressed, bool released);
     void ProcessDrag();
     void HandlePointerExitAndEnter(GameObject* enter);

@@ -17,7 +17,7 @@ namespace engine {
 // shrinks the font size (down to the minimum) until the text fits. The preferred width is the
 // widest line unwrapped; the preferred height is that of the text wrapped at the current width.
 class Text : public Graphic, public ILayoutElement {
-public:
+  public:
     enum class HorizontalWrapMode { Wrap, Overflow };
     static constexpr std::array<std::string_view, 2> HorizontalWrapModeNames{"Wrap", "Overflow"};
     enum class VerticalWrapMode { Truncate, Overflow };
@@ -45,7 +45,10 @@ public:
     void SetResizeTextForBestFit(bool value) { bestFit_ = value; }
     int resizeTextMinSize() const { return bestFitMin_; }
     int resizeTextMaxSize() const { return bestFitMax_; }
-    void SetResizeTextSizes(int minSize, int maxSize) { bestFitMin_ = minSize; bestFitMax_ = maxSize; }
+    void SetResizeTextSizes(int minSize, int maxSize) {
+        bestFitMin_ = minSize;
+        bestFitMax_ = maxSize;
+    }
 
     // The characters shown, tags removed.
     std::string plainText() const { return TextGenerator::StripTags(text_); }
@@ -65,7 +68,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     TextSettings Settings(int fontSize, float wrapWidth) const;
     std::vector<TextLine> Layout(int fontSize) const;
     float wrapWidth() const;

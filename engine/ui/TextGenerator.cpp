@@ -22,7 +22,10 @@ struct StyleStack {
     FontStyle style(FontStyle base) const {
         bool b = bold > 0 || base == FontStyle::Bold || base == FontStyle::BoldAndItalic;
         bool i = italic > 0 || base == FontStyle::Italic || base == FontStyle::BoldAndItalic;
-        return b && i ? FontStyle::BoldAndItalic : b ? FontStyle::Bold : i ? FontStyle::Italic : FontStyle::Normal;
+        return b && i ? FontStyle::BoldAndItalic
+               : b    ? FontStyle::Bold
+               : i    ? FontStyle::Italic
+                      : FontStyle::Normal;
     }
 };
 
@@ -42,7 +45,8 @@ bool ApplyTag(std::string_view tag, StyleStack& s) {
     }
     if (tag.starts_with("color=")) {
         std::string_view value = tag.substr(6);
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
         auto c = TextGenerator::ParseColor(value);
         if (!c) return false;
         s.colors.push_back(*c);
@@ -85,7 +89,8 @@ bool IsWide(char32_t c) { return c >= 0x1100; }
 
 float LineHeightOf(const TextLine& line, const TextSettings& s, const FontMetrics& m) {
     float height = m.LineHeight(s.font, s.fontSize, s.style);
-    for (const TextGlyph& g : line.glyphs) height = std::max(height, m.LineHeight(s.font, g.fontSize, g.style));
+    for (const TextGlyph& g : line.glyphs)
+        height = std::max(height, m.LineHeight(s.font, g.fontSize, g.style));
     return height * s.lineSpacing;
 }
 
@@ -110,7 +115,8 @@ size_t BreakPoint(const TextLine& line, char32_t next) {
 
 }  // namespace
 
-std::vector<TextLine> TextGenerator::Generate(std::string_view text, const TextSettings& s, const FontMetrics& m) {
+std::vector<TextLine> TextGenerator::Generate(std::string_view text, const TextSettings& s,
+                                              const FontMetrics& m) {
     std::u32string decoded = DecodeUtf8(text);
     std::vector<TextLine> lines;
     TextLine line;
@@ -123,7 +129,8 @@ std::vector<TextLine> TextGenerator::Generate(std::string_view text, const TextS
             continue;
         }
         float advance = m.Advance(s.font, sc.fontSize, sc.style, sc.code);
-        if (s.wrapWidth > 0.0f && x + advance > s.wrapWidth + 0.001f && !line.glyphs.empty() && sc.code != U' ') {
+        if (s.wrapWidth > 0.0f && x + advance > s.wrapWidth + 0.001f && !line.glyphs.empty() &&
+            sc.code != U' ') {
             size_t cut = BreakPoint(line, sc.code);
             TextLine rest;
             rest.glyphs.assign(line.glyphs.begin() + static_cast<std::ptrdiff_t>(cut), line.glyphs.end());
@@ -155,7 +162,11 @@ std::u32string TextGenerator::DecodeUtf8(std::string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         auto byte = static_cast<unsigned char>(text[i]);
-        int extra = byte < 0x80 ? 0 : (byte >> 5) == 0x6 ? 1 : (byte >> 4) == 0xE ? 2 : (byte >> 3) == 0x1E ? 3 : -1;
+        int extra = byte < 0x80           ? 0
+                    : (byte >> 5) == 0x6  ? 1
+                    : (byte >> 4) == 0xE  ? 2
+                    : (byte >> 3) == 0x1E ? 3
+                                          : -1;
         if (extra < 0 || i + static_cast<size_t>(extra) >= text.size() + (extra == 0 ? 1 : 0)) {
             out.push_back(U'\uFFFD');
             ++i;
@@ -198,14 +209,15 @@ std::string TextGenerator::EncodeUtf8(std::u32string_view text) {
 
 std::optional<Color> TextGenerator::ParseColor(std::string_view value) {
     static const std::pair<std::string_view, Color> names[] = {
-        {"red", Color::red()},     {"green", Color::green()},          {"blue", Color::blue()},
-        {"white", Color::white()}, {"black", Color::black()},          {"yellow", {1, 0.92f, 0.016f, 1}},
-        {"cyan", {0, 1, 1, 1}},    {"magenta", {1, 0, 1, 1}},          {"grey", Color::grey()},
+        {"red", Color::red()},        {"green", Color::green()}, {"blue", Color::blue()},
+        {"white", Color::white()},    {"black", Color::black()}, {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"cyan", {0, 1, 1, 1}},       {"magenta", {1, 0, 1, 1}}, {"grey", Color::grey()},
         {"orange", {1, 0.647f, 0, 1}}};
     for (const auto& [name, color] : names) {
         if (value == name) return color;
     }
-    if (value.empty() || value.front() != '#' || (value.size() != 7 && value.size() != 9)) return std::nullopt;
+    if (value.empty() || value.front() != '#' || (value.size() != 7 && value.size() != 9))
+        return std::nullopt;
     float channels[4] = {0, 0, 0, 1};
     for (size_t i = 0; i + 1 < value.size(); i += 2) {
         unsigned int byte = 0;

@@ -40,8 +40,9 @@ struct TextSettings {
 // wrapping, after spaces or around characters of the wide scripts, or inside a word too long for
 // a line.
 class TextGenerator {
-public:
-    static std::vector<TextLine> Generate(std::string_view text, const TextSettings& settings, const FontMetrics& metrics);
+  public:
+    static std::vector<TextLine> Generate(std::string_view text, const TextSettings& settings,
+                                          const FontMetrics& metrics);
     // The characters a text shows, tags removed.
     static std::string StripTags(std::string_view text);
     static std::u32string DecodeUtf8(std::string_view text);

@@ -30,8 +30,8 @@ std::shared_ptr<const Texture> ReadPng(const std::string& name, const std::files
         png_image_free(&image);
         return nullptr;
     }
-    return std::make_shared<const Texture>(name, static_cast<int>(image.width), static_cast<int>(image.height),
-                                           std::move(pixels));
+    return std::make_shared<const Texture>(name, static_cast<int>(image.width),
+                                           static_cast<int>(image.height), std::move(pixels));
 }
 
 std::shared_ptr<const Texture> ReadDescription(const std::string& name, const std::string& text) {
@@ -56,8 +56,10 @@ std::shared_ptr<const Texture> Texture::Load(std::string_view name) {
     if (Resources::IsAssetName(name)) {
         std::filesystem::path png = Resources::contentRoot() / (key + ".png");
         std::error_code ec;
-        if (std::filesystem::is_regular_file(png, ec)) texture = ReadPng(key, png);
-        else if (auto text = Resources::LoadText(name)) texture = ReadDescription(key, *text);
+        if (std::filesystem::is_regular_file(png, ec))
+            texture = ReadPng(key, png);
+        else if (auto text = Resources::LoadText(name))
+            texture = ReadDescription(key, *text);
     }
     if (!texture) {
         Log::Error("[Texture] no texture \"{}\"", name);

@@ -12,7 +12,7 @@ namespace engine {
 // "<name>.png" under the content folder, or a text asset {"width": w, "height": h} that gives
 // the size alone (tests, content drawn elsewhere).
 class Texture {
-public:
+  public:
     Texture(std::string name, int width, int height, std::vector<uint8_t> pixels = {});
 
     const std::string& name() const { return name_; }
@@ -28,7 +28,7 @@ public:
     static void Register(std::shared_ptr<const Texture> texture);
     static void ClearCache();
 
-private:
+  private:
     std::string name_;
     int width_;
     int height_;

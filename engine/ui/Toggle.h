@@ -8,13 +8,11 @@
 
 namespace engine {
 
-
-
 // An on/off control. A click flips it; the graphic (a check mark) is shown while on. In a group,
 // turning one toggle on turns the others off, and the last one on cannot be turned off unless the
 // group allows switching off.
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     enum class ToggleTransition { None, Fade };
     static constexpr std::array<std::string_view, 2> ToggleTransitionNames{"None", "Fade"};
 
@@ -24,19 +22,22 @@ public:
     ToggleGroup* group() const { return group_.get(); }
     void SetGroup(ToggleGroup* group);
     Graphic* graphic() const { return graphic_.get(); }
-    void SetGraphic(Graphic* g) { graphic_ = g; PlayEffect(true); }
+    void SetGraphic(Graphic* g) {
+        graphic_ = g;
+        PlayEffect(true);
+    }
     ToggleTransition toggleTransition = ToggleTransition::Fade;
     Event<bool>& onValueChanged() { return onValueChanged_; }
 
     void OnPointerClick(PointerEventData& eventData) override;
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
 
-private:
+  private:
     void Set(bool value, bool sendCallback);
     void PlayEffect(bool instant);
     bool isOn_ = true;

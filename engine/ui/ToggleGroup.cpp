@@ -26,8 +26,10 @@ void ToggleGroup::UnregisterToggle(Toggle* toggle) {
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
     for (Toggle* t : Live()) {
         if (t == toggle) continue;
-        if (sendCallback) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (sendCallback)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
 }
 
@@ -53,8 +55,10 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     bool old = allowSwitchOff;
     allowSwitchOff = true;
     for (Toggle* t : Live()) {
-        if (sendCallback) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (sendCallback)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
     allowSwitchOff = old;
 }

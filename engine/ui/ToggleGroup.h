@@ -11,7 +11,7 @@ class Toggle;
 // Toggles of which at most one is on (exactly one unless switching off is allowed). When it
 // starts, a group that may not be all off turns its first toggle on, and extra ones off.
 class ToggleGroup : public Component, public Authored {
-public:
+  public:
     bool allowSwitchOff = false;
 
     void RegisterToggle(Toggle* toggle);
@@ -26,10 +26,10 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     void Start() override { EnsureValidState(); }
 
-private:
+  private:
     std::vector<Toggle*> Live() const;
     std::vector<Handle<Toggle>> toggles_;
 };

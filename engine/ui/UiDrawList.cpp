@@ -18,9 +18,12 @@ struct Bucket {
 
 int Rank(Canvas::RenderMode mode) {
     switch (mode) {
-        case Canvas::RenderMode::WorldSpace: return 0;
-        case Canvas::RenderMode::ScreenSpaceCamera: return 1;
-        case Canvas::RenderMode::ScreenSpaceOverlay: return 2;
+        case Canvas::RenderMode::WorldSpace:
+            return 0;
+        case Canvas::RenderMode::ScreenSpaceCamera:
+            return 1;
+        case Canvas::RenderMode::ScreenSpaceOverlay:
+            return 2;
     }
     return 2;
 }

@@ -16,7 +16,7 @@ struct DrawnGraphic {
 // ordered camera canvases before overlay ones, then by sorting order, then by their place in the
 // hierarchy; within one, graphics follow the hierarchy, parents before children.
 class UiDrawList {
-public:
+  public:
     static std::vector<DrawnGraphic> Build();
 };
 

@@ -26,7 +26,7 @@ namespace {
 
 // Paints one graphic into the picture, in screen coordinates (y up).
 class Painter {
-public:
+  public:
     explicit Painter(ScreenImage& image) : image_(image) {}
 
     void SetClip(Rect clip) { clip_ = clip; }
@@ -47,9 +47,12 @@ public:
         }
         float a = Mathf::Clamp01(c.a);
         if (a <= 0.0f) return;
-        size_t i = (static_cast<size_t>(image_.height - 1 - y) * static_cast<size_t>(image_.width) + static_cast<size_t>(x)) * 4;
+        size_t i = (static_cast<size_t>(image_.height - 1 - y) * static_cast<size_t>(image_.width) +
+                    static_cast<size_t>(x)) *
+                   4;
         auto mix = [a](uint8_t dst, float src) {
-            return static_cast<uint8_t>(std::lround(Mathf::Clamp01(src) * 255.0f * a + static_cast<float>(dst) * (1.0f - a)));
+            return static_cast<uint8_t>(
+                std::lround(Mathf::Clamp01(src) * 255.0f * a + static_cast<float>(dst) * (1.0f - a)));
         };
         image_.rgba[i] = mix(image_.rgba[i], c.r);
         image_.rgba[i + 1] = mix(image_.rgba[i + 1], c.g);
@@ -83,7 +86,7 @@ public:
         });
     }
 
-private:
+  private:
     ScreenImage& image_;
     Rect clip_;
     const GradientEffect* gradient_ = nullptr;
@@ -102,9 +105,12 @@ bool InFill(const Image& img, float u, float v) {
     if (img.type() != Image::Type::Filled) return true;
     float f = img.fillAmount();
     switch (img.fillMethod()) {
-        case Image::FillMethod::Horizontal: return img.fillOrigin() == 1 ? u >= 1 - f : u <= f;
-        case Image::FillMethod::Vertical: return img.fillOrigin() == 1 ? v >= 1 - f : v <= f;
-        default: break;
+        case Image::FillMethod::Horizontal:
+            return img.fillOrigin() == 1 ? u >= 1 - f : u <= f;
+        case Image::FillMethod::Vertical:
+            return img.fillOrigin() == 1 ? v >= 1 - f : v <= f;
+        default:
+            break;
     }
     // Radial fills are shown about the centre, from the origin edge.
     static constexpr float starts[] = {-90.0f, 180.0f, 90.0f, 0.0f};
@@ -116,13 +122,16 @@ bool InFill(const Image& img, float u, float v) {
 
 void PaintImage(Painter& p, const Image& img, Rect r, Color c) {
     const auto& sprite = img.activeSprite();
-    const Texture* t = sprite && sprite->texture && sprite->texture->hasPixels() ? sprite->texture.get() : nullptr;
+    const Texture* t =
+        sprite && sprite->texture && sprite->texture->hasPixels() ? sprite->texture.get() : nullptr;
     if (!t) {
         if (img.type() != Image::Type::Filled) {
             p.Box(r, c);
             return;
         }
-        p.Fill(r, [&](float u, float v) -> std::optional<Color> { return InFill(img, u, v) ? std::optional(c) : std::nullopt; });
+        p.Fill(r, [&](float u, float v) -> std::optional<Color> {
+            return InFill(img, u, v) ? std::optional(c) : std::nullopt;
+        });
         return;
     }
     Rect s = sprite->rect;
@@ -140,21 +149,27 @@ void PaintRawImage(Painter& p, const RawImage& raw, Rect r, Color c) {
         return;
     }
     Rect uv = raw.uvRect();
-    p.Fill(r, [&](float u, float v) { return std::optional(TexturePixel(*t, uv.x + u * uv.width, uv.y + v * uv.height) * c); });
+    p.Fill(r, [&](float u, float v) {
+        return std::optional(TexturePixel(*t, uv.x + u * uv.width, uv.y + v * uv.height) * c);
+    });
 }
 
 void PaintGlyph(Painter& p, char32_t code, Rect cell, Color c) {
     if (code == U' ') return;
     const char* const* rows = PixelFont::Glyph(code);
-    float px = std::max(1.0f, std::floor(std::min(cell.width / (PixelFont::Width + 1), cell.height / (PixelFont::Height + 2))));
+    float px = std::max(1.0f, std::floor(std::min(cell.width / (PixelFont::Width + 1),
+                                                  cell.height / (PixelFont::Height + 2))));
     float x0 = cell.xMin() + std::floor((cell.width - px * PixelFont::Width) * 0.5f);
     float y0 = cell.yMin() + std::floor((cell.height - px * PixelFont::Height) * 0.5f);
     for (int row = 0; row < PixelFont::Height; ++row) {
         for (int col = 0; col < PixelFont::Width; ++col) {
             // Glyphs the font lacks are drawn as a hollow box.
-            bool ink = rows ? rows[row][col] == '#' : (row == 0 || row == PixelFont::Height - 1 || col == 0 || col == PixelFont::Width - 1);
+            bool ink =
+                rows ? rows[row][col] == '#'
+                     : (row == 0 || row == PixelFont::Height - 1 || col == 0 || col == PixelFont::Width - 1);
             if (!ink) continue;
-            Rect dot(x0 + px * static_cast<float>(col), y0 + px * static_cast<float>(PixelFont::Height - 1 - row), px, px);
+            Rect dot(x0 + px * static_cast<float>(col),
+                     y0 + px * static_cast<float>(PixelFont::Height - 1 - row), px, px);
             p.Fill(dot, [c](float, float) { return std::optional(c); });
         }
     }
@@ -169,7 +184,8 @@ void PaintText(Painter& p, const Text& text, Rect r, Color c, float scale, std::
         float h = line.height * scale;
         float left = r.xMin() + (r.width - line.width * scale) * HorizontalAlignment(text.alignment());
         for (const TextGlyph& g : line.glyphs) {
-            Color gc = flat ? *flat : (g.color ? Color(g.color->r, g.color->g, g.color->b, g.color->a * c.a) : c);
+            Color gc =
+                flat ? *flat : (g.color ? Color(g.color->r, g.color->g, g.color->b, g.color->a * c.a) : c);
             PaintGlyph(p, g.code, Rect(left + g.x * scale, top - h, g.advance * scale, h), gc);
         }
         top -= h;
@@ -177,15 +193,19 @@ void PaintText(Painter& p, const Text& text, Rect r, Color c, float scale, std::
 }
 
 void PaintShape(Painter& p, const Graphic& g, Rect r, Color c, std::optional<Color> flat, float scale) {
-    if (auto* text = dynamic_cast<const Text*>(&g)) PaintText(p, *text, r, c, scale, flat);
-    else if (auto* img = dynamic_cast<const Image*>(&g)) PaintImage(p, *img, r, flat ? *flat : c);
-    else if (auto* raw = dynamic_cast<const RawImage*>(&g)) PaintRawImage(p, *raw, r, flat ? *flat : c);
-    else p.Box(r, flat ? *flat : c);
+    if (auto* text = dynamic_cast<const Text*>(&g))
+        PaintText(p, *text, r, c, scale, flat);
+    else if (auto* img = dynamic_cast<const Image*>(&g))
+        PaintImage(p, *img, r, flat ? *flat : c);
+    else if (auto* raw = dynamic_cast<const RawImage*>(&g))
+        PaintRawImage(p, *raw, r, flat ? *flat : c);
+    else
+        p.Box(r, flat ? *flat : c);
 }
 
 Rect Intersect(Rect a, Rect b) {
-    return Rect::MinMaxRect(std::max(a.xMin(), b.xMin()), std::max(a.yMin(), b.yMin()), std::min(a.xMax(), b.xMax()),
-                            std::min(a.yMax(), b.yMax()));
+    return Rect::MinMaxRect(std::max(a.xMin(), b.xMin()), std::max(a.yMin(), b.yMin()),
+                            std::min(a.xMax(), b.xMax()), std::min(a.yMax(), b.yMax()));
 }
 
 Rect ClipOf(const GameObject* object, Rect screen) {
@@ -195,7 +215,8 @@ Rect ClipOf(const GameObject* object, Rect screen) {
         if (!rt) continue;
         Mask* mask = o->GetComponent<Mask>();
         RectMask2D* rectMask = o->GetComponent<RectMask2D>();
-        if ((mask && mask->enabled()) || (rectMask && rectMask->enabled())) clip = Intersect(clip, rt->worldRect());
+        if ((mask && mask->enabled()) || (rectMask && rectMask->enabled()))
+            clip = Intersect(clip, rt->worldRect());
     }
     return clip;
 }
@@ -213,7 +234,8 @@ void Paint(Painter& p, const Graphic& g, Rect screen) {
         if (!s->enabled()) continue;
         Color sc = s->effectColor;
         if (s->useGraphicAlpha) sc.a *= c.a;
-        for (Vector2 d : s->CopyOffsets()) PaintShape(p, g, Rect(r.position() + d * scale, r.size()), c, sc, scale);
+        for (Vector2 d : s->CopyOffsets())
+            PaintShape(p, g, Rect(r.position() + d * scale, r.size()), c, sc, scale);
     }
     GradientEffect* gradient = g.GetComponent<GradientEffect>();
     p.SetGradient(gradient && gradient->enabled() ? gradient : nullptr, r);
@@ -225,7 +247,8 @@ void Paint(Painter& p, const Graphic& g, Rect screen) {
 
 ScreenImage UiRenderer::Render(int width, int height) {
     Canvas::ForceUpdateCanvases();
-    ScreenImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
+    ScreenImage image{width, height,
+                      std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
     for (size_t i = 0; i < image.rgba.size(); i += 4) {
         image.rgba[i] = 40;
         image.rgba[i + 1] = 40;

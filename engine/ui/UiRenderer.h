@@ -24,7 +24,7 @@ struct ScreenImage {
 // alignment; shadows, outlines and gradients are applied. Rotation is shown only as the rotated
 // rectangle's bounds.
 class UiRenderer {
-public:
+  public:
     static ScreenImage Render(int width, int height);
     static bool WritePng(const ScreenImage& image, const std::filesystem::path& file);
     // Render at the screen's size and write the PNG; false (logged) when it cannot be written.

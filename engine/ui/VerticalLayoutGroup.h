@@ -5,7 +5,7 @@ namespace engine {
 
 // Children in a column, top to bottom.
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, true);

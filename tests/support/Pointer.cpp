@@ -41,7 +41,8 @@ void Pointer::Tap(std::string_view objectNameOrPath) { Tap(CenterOf(objectNameOr
 
 void Pointer::Drag(engine::Vector2 from, engine::Vector2 to, int steps) {
     Press(from);
-    for (int i = 1; i <= steps; ++i) MoveTo(engine::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    for (int i = 1; i <= steps; ++i)
+        MoveTo(engine::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
     Release();
 }
 

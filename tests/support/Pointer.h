@@ -8,7 +8,7 @@ namespace testsupport {
 // A finger on the screen, as a player uses it: each step sets the host's pointer and runs one
 // frame of 1/60 s, so the event system sees press, moves and release in separate frames.
 class Pointer {
-public:
+  public:
     static void Press(engine::Vector2 at);
     static void MoveTo(engine::Vector2 to);
     static void Release();
@@ -20,7 +20,7 @@ public:
     // The screen point at the centre of an active object's rectangle (fails the test when absent).
     static engine::Vector2 CenterOf(std::string_view objectNameOrPath);
 
-private:
+  private:
     static engine::Vector2 position_;
 };
 

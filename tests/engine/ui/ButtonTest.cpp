@@ -1,6 +1,5 @@
-#include "engine/ui/Button.h"
-
 #include "engine/templates/ComponentTypes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiTest.h"
@@ -11,11 +10,13 @@ using engine::Vector2;
 
 // A game component that counts the clicks the template routes to its named method.
 class ClickCounter : public engine::Component {
-public:
+  public:
     int clicks = 0;
 
-protected:
-    void Awake() override { RegisterMethod("OnClickOk", [this] { ++clicks; }); }
+  protected:
+    void Awake() override {
+        RegisterMethod("OnClickOk", [this] { ++clicks; });
+    }
 };
 
 // Behind (200 x 200) under a nested canvas that holds a canvas group with the OK button (100 x 50),
@@ -24,7 +25,8 @@ std::string Screen(int innerOrder) {
     return uitest::Canvas(R"(
         {"name": "Behind", "rect": {"sizeDelta": [200, 200]}, "components": [{"type": "Image"}, {"type": "Button"}]},
         {"name": "Inner", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-         "components": [{"type": "Canvas", "overrideSorting": true, "sortingOrder": )" + std::to_string(innerOrder) + R"(}],
+         "components": [{"type": "Canvas", "overrideSorting": true, "sortingOrder": )" +
+                          std::to_string(innerOrder) + R"(}],
          "children": [
            {"name": "Group", "rect": {"sizeDelta": [400, 400]}, "components": [{"type": "CanvasGroup"}],
             "children": [
@@ -34,7 +36,7 @@ std::string Screen(int innerOrder) {
 }
 
 class ButtonTest : public uitest::UiTest {
-protected:
+  protected:
     void Build(int innerOrder = 5) {
         engine::ComponentTypes::Register<ClickCounter>("ClickCounter");
         std::string json = Screen(innerOrder);

@@ -14,7 +14,8 @@ class ControlsTest : public uitest::UiTest {};
 std::string ToggleNode(const std::string& name, float x, bool on) {
     return R"({"name": ")" + name + R"(", "rect": {"anchoredPosition": [)" + std::to_string(x) +
            R"(, 0], "sizeDelta": [80, 40]}, "components": [{"type": "Image"},
-              {"type": "Toggle", "isOn": )" + (on ? "true" : "false") + R"(, "group": "", "graphic": "Check"}],
+              {"type": "Toggle", "isOn": )" +
+           (on ? "true" : "false") + R"(, "group": "", "graphic": "Check"}],
             "children": [{"name": "Check", "rect": {"sizeDelta": [20, 20]}, "components": [{"type": "Image"}]}]})";
 }
 
@@ -110,7 +111,9 @@ TEST_F(ControlsTest, ChoosingADropdownOptionSetsTheValueAndClosesTheList) {
     auto* hard = engine::GameObject::Find("Canvas/Dropdown/Dropdown List/Viewport/Content/Item 2: Hard");
     ASSERT_NE(hard, nullptr);
     EXPECT_EQ(hard->transform()->Find("Item Label")->GetComponent<engine::Text>()->text(), "Hard");
-    EXPECT_TRUE(engine::GameObject::Find("Canvas/Dropdown/Dropdown List/Viewport/Content/Item 0: Easy")->GetComponent<engine::Toggle>()->isOn());
+    EXPECT_TRUE(engine::GameObject::Find("Canvas/Dropdown/Dropdown List/Viewport/Content/Item 0: Easy")
+                    ->GetComponent<engine::Toggle>()
+                    ->isOn());
 
     Pointer::Tap("Canvas/Dropdown/Dropdown List/Viewport/Content/Item 2: Hard");
     EXPECT_EQ(dropdown->value(), 2);

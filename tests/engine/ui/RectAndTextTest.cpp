@@ -9,7 +9,7 @@ using engine::RectTransform;
 using engine::Vector2;
 
 class RectAndTextTest : public uitest::UiTest {
-protected:
+  protected:
     static RectTransform* Make(const char* name, RectTransform* parent) {
         auto* o = engine::GameObject::Create<RectTransform>(name, parent);
         return static_cast<RectTransform*>(o->transform());
@@ -60,7 +60,8 @@ TEST_F(RectAndTextTest, OffsetsAndParentResizesKeepAnchoredPositions) {
 }
 
 TEST_F(RectAndTextTest, RichTextTagsColourGlyphsAndAreNotShown) {
-    auto lines = engine::TextGenerator::Generate("a<color=#FF000080>bc</color><b>d</b><x>", {}, engine::FontMetrics::current());
+    auto lines = engine::TextGenerator::Generate("a<color=#FF000080>bc</color><b>d</b><x>", {},
+                                                 engine::FontMetrics::current());
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_EQ(lines[0].glyphs.size(), 7u);  // "abcd<x>": an unknown tag stays as text
     EXPECT_FALSE(lines[0].glyphs[0].color.has_value());
@@ -78,7 +79,7 @@ TEST_F(RectAndTextTest, PreferredSizesComeFromTheHeadlessMetric) {
     EXPECT_FLOAT_EQ(text->preferredWidth(), 90.0f);
     rt->SetSizeDelta({50, 30});
     EXPECT_FLOAT_EQ(text->preferredHeight(), 48.0f);  // wraps after "Play": two lines of 24
-    ASSERT_EQ(text->lines().size(), 1u);               // only one fits 30 units
+    ASSERT_EQ(text->lines().size(), 1u);              // only one fits 30 units
     EXPECT_TRUE(text->isTruncated());
     text->SetText("\xED\x99\x88\xEB\x9F\xB0");  // two Hangul syllables, a font size each
     EXPECT_FLOAT_EQ(text->preferredWidth(), 40.0f);

@@ -14,7 +14,8 @@ std::string Items(int n, const std::string& extra = "") {
     std::string items;
     for (int i = 0; i < n; ++i) {
         if (i) items += ",";
-        items += R"({"name": "Item)" + std::to_string(i) + R"(", "rect": {}, "components": [{"type": "Image"})" + extra + "]}";
+        items += R"({"name": "Item)" + std::to_string(i) +
+                 R"(", "rect": {}, "components": [{"type": "Image"})" + extra + "]}";
     }
     return items;
 }
@@ -32,7 +33,8 @@ std::string List() {
               {"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 0]},
                "components": [{"type": "VerticalLayoutGroup", "childForceExpandHeight": false},
                               {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
-               "children": [)" + Items(20, R"(, {"type": "LayoutElement", "preferredHeight": 100})") + "]}]}]}");
+               "children": [)" +
+                          Items(20, R"(, {"type": "LayoutElement", "preferredHeight": 100})") + "]}]}]}");
 }
 
 TEST_F(ScrollAndLayoutTest, TheContentFitsItsRowsAndScrollsToNormalisedPositions) {

@@ -12,7 +12,7 @@ namespace {
 
 // A game panel binding its fields to named children of its template.
 class TitlePanel : public engine::Component, public engine::Authored {
-public:
+  public:
     engine::Handle<engine::Text> label_Title;
     engine::Handle<engine::Button> btn_Close;
     std::string titleAtWake;
@@ -24,12 +24,12 @@ public:
         v.Field("titleNum", titleNum);
     }
 
-protected:
+  protected:
     void Awake() override { titleAtWake = label_Title ? label_Title->text() : "(unbound)"; }
 };
 
 class TemplateTest : public uitest::UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         engine::ComponentTypes::Register<TitlePanel>("TitlePanel");
@@ -69,8 +69,9 @@ TEST_F(TemplateTest, AnUnknownTypeAndAMissingChildAreLoggedAndTheRestIsBuilt) {
       "components": [{"type": "TitlePanel", "label_Title": "Frame/Missing", "btn_Close": "Close"}],
       "children": [{"name": "Close", "rect": {}, "components": [{"type": "Button"}, {"type": "NoSuchWidget"}]}]})");
     ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             R"([Template] "UI/Test/Broken" at "Broken/Close": unknown component type "NoSuchWidget")"));
+    EXPECT_TRUE(log.Contains(
+        engine::LogLevel::Error,
+        R"([Template] "UI/Test/Broken" at "Broken/Close": unknown component type "NoSuchWidget")"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, R"("UI/Test/Broken" at "Broken" (TitlePanel))"));
     EXPECT_TRUE(log.Contains("refers to a missing child \"Frame/Missing\""));
     auto* p = panel->GetComponent<TitlePanel>();

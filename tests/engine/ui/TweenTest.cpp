@@ -1,9 +1,9 @@
 #include "engine/Time.h"
+#include "engine/templates/ComponentTypes.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/templates/ComponentTypes.h"
 #include "tests/engine/ui/UiTest.h"
 
 namespace {
@@ -13,7 +13,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 class TweenTest : public uitest::UiTest {
-protected:
+  protected:
     engine::RectTransform* Rect() {
         auto* o = engine::GameObject::Create<engine::RectTransform>("Box");
         return static_cast<engine::RectTransform*>(o->transform());
@@ -55,9 +55,10 @@ TEST_F(TweenTest, DelaysStartFromTheValueAtTheStart) {
 TEST_F(TweenTest, YoyoLoopsRunBackAndForthAndKillByTargetStopsThem) {
     engine::RectTransform* box = Rect();
     bool completed = false;
-    Tweens::SizeDelta(box, {200, 100}, 0.5f).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo).OnComplete([&] {
-        completed = true;
-    });
+    Tweens::SizeDelta(box, {200, 100}, 0.5f)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .OnComplete([&] { completed = true; });
     Seconds(0.5);
     EXPECT_NEAR(box->sizeDelta().x, 200.0f, 0.5f);
     Seconds(0.5);
@@ -84,7 +85,9 @@ TEST_F(TweenTest, SnappedPositionsAndEasesLandOnTheEndValue) {
 TEST_F(TweenTest, ATweenDiesWithItsTarget) {
     engine::RectTransform* box = Rect();
     bool completed = false;
-    Tweens::Fade(box->gameObject()->AddComponent<engine::Image>(), 0.0f, 1.0f).OnComplete([&] { completed = true; });
+    Tweens::Fade(box->gameObject()->AddComponent<engine::Image>(), 0.0f, 1.0f).OnComplete([&] {
+        completed = true;
+    });
     engine::GameObject::Destroy(box->gameObject());
     Seconds(1.5);
     EXPECT_FALSE(completed);
@@ -93,11 +96,13 @@ TEST_F(TweenTest, ATweenDiesWithItsTarget) {
 
 // A game component whose named method the animation's end event calls.
 class EndCounter : public engine::Component {
-public:
+  public:
     int ends = 0;
 
-protected:
-    void Awake() override { RegisterMethod("OnPopEnd", [this] { ++ends; }); }
+  protected:
+    void Awake() override {
+        RegisterMethod("OnPopEnd", [this] { ++ends; });
+    }
 };
 
 TEST_F(TweenTest, TemplateAnimationsPlayByIdAndCallNamedMethodsAtTheEnd) {

@@ -1,5 +1,4 @@
 #include "engine/ui/UiRenderer.h"
-
 #include "tests/engine/ui/UiTest.h"
 
 namespace {

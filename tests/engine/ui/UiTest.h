@@ -16,7 +16,7 @@ namespace uitest {
 
 // A fresh world with a 1280 x 720 screen and an event system; templates come from in-memory assets.
 class UiTest : public testsupport::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         engine::Screen::Reset();
@@ -46,7 +46,8 @@ protected:
 // An overlay canvas filling the 1280 x 720 screen, with a raycaster, holding the given children.
 inline std::string Canvas(const std::string& children, int sortingOrder = 0) {
     return R"({"name": "Canvas", "rect": {}, "components": [{"type": "Canvas", "sortingOrder": )" +
-           std::to_string(sortingOrder) + R"(}, {"type": "GraphicRaycaster"}], "children": [)" + children + "]}";
+           std::to_string(sortingOrder) + R"(}, {"type": "GraphicRaycaster"}], "children": [)" + children +
+           "]}";
 }
 
 }  // namespace uitest
