@@ -1,4 +1,6 @@
+#include "engine/Input.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -126,6 +128,32 @@ TEST_F(ControlsTest, ChoosingADropdownOptionSetsTheValueAndClosesTheList) {
     Pointer::Tap({50, 50});  // outside the list: the blocker closes it
     EXPECT_FALSE(dropdown->isExpanded());
     EXPECT_EQ(dropdown->value(), 2);
+}
+
+TEST_F(ControlsTest, AnInputFieldTakesTypedTextUpToItsLimitAndSubmitsOnReturn) {
+    Make("Test/Input", uitest::Canvas(R"(
+        {"name": "Name", "rect": {"sizeDelta": [300, 40]},
+         "components": [{"type": "Image"}, {"type": "InputField", "characterLimit": 6, "textComponent": "Text",
+                         "placeholder": "Placeholder"}],
+         "children": [{"name": "Text", "rect": {}, "components": [{"type": "Text"}]},
+                      {"name": "Placeholder", "rect": {}, "components": [{"type": "Text", "text": "Team name"}]}]})"));
+    auto* field = Find<engine::InputField>("Canvas/Name");
+    std::vector<std::string> submitted;
+    field->onSubmit().AddListener([&](const std::string& t) { submitted.push_back(t); });
+    field->TypeText("ignored");  // not focused yet
+    Pointer::Tap("Canvas/Name");
+    ASSERT_TRUE(field->isFocused());
+    field->TypeText("Seoul \xED\x99\x88\xEB\x9F\xB0");  // cut to six characters
+    EXPECT_EQ(field->text(), "Seoul ");
+    field->DeleteBackward();
+    field->TypeText("\xED\x99\x88\xEB\x9F\xB0");
+    EXPECT_EQ(field->text(), "Seoul\xED\x99\x88");
+    EXPECT_EQ(field->textComponent()->text(), field->text());
+    EXPECT_FALSE(field->placeholder()->enabled());
+    engine::Input::TapKey(engine::KeyCode::Return);
+    Frames(1);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(submitted, std::vector<std::string>{field->text()});
 }
 
 }  // namespace
