@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/KeyCode.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 
@@ -11,10 +12,22 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
 
+    // The pointer (the mouse, or the first finger on a touch screen) in screen pixels from the
+    // lower-left corner. Only button 0 exists: the finger or the left mouse button.
+    static Vector2 mousePosition();
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector2 mouseScrollDelta();
+
     // Driving the keyboard: takes effect at the start of the next frame.
     static void SetKey(KeyCode key, bool held);
     // Held for exactly the next frame, then released.
     static void TapKey(KeyCode key);
+    // Driving the pointer: a position and whether it is pressed, from the start of the next frame.
+    static void SetPointer(Vector2 position, bool held);
+    // A scroll-wheel movement for the next frame only.
+    static void ScrollPointer(Vector2 delta);
     static void Reset();
 
 private:

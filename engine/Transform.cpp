@@ -59,6 +59,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
     bool wasActive = gameObject()->activeInHierarchy();
+    OnParentChanging(worldPositionStays);
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());

@@ -62,7 +62,9 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
 
 protected:
-    // Hook for derived transforms (layout rectangles) when the parent changed.
+    // Hooks for derived transforms (layout rectangles): just before the parent changes, with the
+    // SetParent mode, and once it has changed.
+    virtual void OnParentChanging(bool /*worldPositionStays*/) {}
     virtual void OnParentChanged() {}
 
 private:

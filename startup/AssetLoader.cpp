@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Resources.h"
+#include "engine/templates/Template.h"
 
 std::map<std::string, std::shared_ptr<const TextAsset>, std::less<>>& AssetLoader::loaded() {
     static std::map<std::string, std::shared_ptr<const TextAsset>, std::less<>> cache;
@@ -20,6 +21,10 @@ std::shared_ptr<const TextAsset> AssetLoader::LoadAsset(std::string_view path, s
     }
     loaded().emplace(assetName, asset);
     return asset;
+}
+
+engine::GameObject* AssetLoader::LoadObject(std::string_view path, std::string_view name) {
+    return engine::Template::LoadObject(fmt::format("{0}/{1}", path, name));
 }
 
 void AssetLoader::UnLoadResc() { loaded().clear(); }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/GameObject.h"
+
 // A text asset: its full asset name and its bytes as stored.
 struct TextAsset {
     std::string name;
@@ -17,6 +19,9 @@ class AssetLoader {
 public:
     // The text asset "path/name", or null when it exists nowhere.
     static std::shared_ptr<const TextAsset> LoadAsset(std::string_view path, std::string_view name);
+    // The template object "path/name" (an object tree that never wakes; clone it to use it), or
+    // null (logged) when it exists nowhere.
+    static engine::GameObject* LoadObject(std::string_view path, std::string_view name);
     // Forgets every loaded asset; the next load reads it again.
     static void UnLoadResc();
 

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "foundation/AppData.h"
 #include "foundation/AppMaster.h"
+#include "foundation/AppResc.h"
 #include "foundation/AppScene.h"
 #include "foundation/FuncEventManager.h"
 #include "foundation/g_AppManager.h"
@@ -147,6 +148,17 @@ TEST_F(AppRoot, RoutinesStartedThroughTheRootAndTheEventManagerRunThere) {
     EXPECT_EQ(steps, 2);
     Seconds(0.2);
     EXPECT_EQ(steps, 4);
+}
+
+TEST_F(AppRoot, SharedCardWidgetsLoadOnceFromTheBuiltInContent) {
+    engine::GameObject* small = AppResc::smallCard();
+    engine::GameObject* large = AppResc::largeCard();
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(small->name(), "PlayerSmallCard");
+    EXPECT_EQ(large->name(), "PlayerLargeCard");
+    EXPECT_FALSE(small->activeInHierarchy());  // a template object never wakes; screens clone it
+    EXPECT_EQ(AppResc::smallCard(), small);
 }
 
 }  // namespace

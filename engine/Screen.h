@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/Rect.h"
+
+namespace engine {
+
+// The display the game draws on, in pixels; headless runs set it themselves. The safe area is the
+// part not covered by cut-outs, the whole screen unless set.
+class Screen {
+  public:
+    static int width();
+    static int height();
+    static float dpi();
+    static Rect safeArea();
+
+    // A new size also resets the safe area to the whole screen.
+    static void SetResolution(int width, int height);
+    static void SetSafeArea(Rect area);
+    static void SetDpi(float dpi);
+    // The default 1280 x 720 landscape screen.
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/templates/ComponentTypes.h"
+
+#include <map>
+
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/GradientEffect.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace engine {
+namespace {
+
+struct Registry {
+    std::map<std::string, ComponentTypes::Factory, std::less<>> factories;
+    std::map<std::type_index, std::string> names;
+};
+
+template <typename T>
+void Builtin(Registry& r, const char* name) {
+    r.factories[name] = [](GameObject* o) -> Component* { return o->AddComponent<T>(); };
+    r.names[typeid(T)] = name;
+}
+
+Registry MakeRegistry() {
+    Registry r;
+    Builtin<Canvas>(r, "Canvas");
+    Builtin<CanvasScaler>(r, "CanvasScaler");
+    Builtin<CanvasGroup>(r, "CanvasGroup");
+    Builtin<GraphicRaycaster>(r, "GraphicRaycaster");
+    Builtin<Image>(r, "Image");
+    Builtin<RawImage>(r, "RawImage");
+    Builtin<Text>(r, "Text");
+    Builtin<Shadow>(r, "Shadow");
+    Builtin<Outline>(r, "Outline");
+    Builtin<GradientEffect>(r, "GradientEffect");
+    Builtin<Mask>(r, "Mask");
+    Builtin<RectMask2D>(r, "RectMask2D");
+    Builtin<Button>(r, "Button");
+    Builtin<Toggle>(r, "Toggle");
+    Builtin<ToggleGroup>(r, "ToggleGroup");
+    Builtin<Slider>(r, "Slider");
+    Builtin<ScrollRect>(r, "ScrollRect");
+    Builtin<Dropdown>(r, "Dropdown");
+    Builtin<InputField>(r, "InputField");
+    Builtin<HorizontalLayoutGroup>(r, "HorizontalLayoutGroup");
+    Builtin<VerticalLayoutGroup>(r, "VerticalLayoutGroup");
+    Builtin<GridLayoutGroup>(r, "GridLayoutGroup");
+    Builtin<LayoutElement>(r, "LayoutElement");
+    Builtin<ContentSizeFitter>(r, "ContentSizeFitter");
+    Builtin<EventSystem>(r, "EventSystem");
+    Builtin<StandaloneInputModule>(r, "StandaloneInputModule");
+    Builtin<EventTrigger>(r, "EventTrigger");
+    Builtin<TweenAnimation>(r, "TweenAnimation");
+    return r;
+}
+
+Registry& Types() {
+    static Registry registry = MakeRegistry();
+    return registry;
+}
+
+}  // namespace
+
+void ComponentTypes::Add(std::string name, std::type_index type, Factory factory) {
+    Types().names[type] = name;
+    Types().factories[std::move(name)] = std::move(factory);
+}
+
+Component* ComponentTypes::Create(std::string_view name, GameObject* object) {
+    auto it = Types().factories.find(name);
+    return it == Types().factories.end() ? nullptr : it->second(object);
+}
+
+bool ComponentTypes::IsRegistered(std::string_view name) { return Types().factories.count(name) > 0; }
+
+const std::string* ComponentTypes::NameOf(const Component& component) {
+    auto it = Types().names.find(typeid(component));
+    return it == Types().names.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine

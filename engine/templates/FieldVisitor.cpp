@@ -1,0 +1,271 @@
+#include "engine/templates/FieldVisitor.h"
+
+#include <fmt/format.h>
+
+#include "engine/templates/TemplateScope.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Texture.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+bool Floats(const json& j, float* out, size_t n) {
+    if (!j.is_array() || j.size() != n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        if (!j[i].is_number()) return false;
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+}  // namespace
+
+FieldVisitor::FieldVisitor(const json& record, TemplateScope& scope) : in_(&record), scope_(&scope) {}
+FieldVisitor::FieldVisitor(json& record, TemplateScope& scope) : out_(&record), scope_(&scope) {}
+
+bool FieldVisitor::Has(std::string_view name) const {
+    return in_ && in_->is_object() && in_->find(name) != in_->end();
+}
+
+const json* FieldVisitor::Find(std::string_view name, json::value_t type) {
+    if (!Has(name)) return nullptr;
+    used_.emplace(name);
+    const json& v = *in_->find(name);
+    bool ok = v.type() == type || (type == json::value_t::number_float && v.is_number()) ||
+              (type == json::value_t::number_integer && v.is_number_integer());
+    if (!ok) {
+        Invalid(name, json(type).type_name());
+        return nullptr;
+    }
+    return &v;
+}
+
+void FieldVisitor::Invalid(std::string_view name, std::string_view expected) {
+    scope_->Error(fmt::format("field \"{}\" is not {} ({})", name, expected, in_->find(name)->dump()));
+}
+
+std::vector<std::string> FieldVisitor::UnusedKeys() const {
+    std::vector<std::string> unused;
+    if (!in_ || !in_->is_object()) return unused;
+    for (auto it = in_->begin(); it != in_->end(); ++it) {
+        if (it.key() != "type" && used_.find(it.key()) == used_.end()) unused.push_back(it.key());
+    }
+    return unused;
+}
+
+void FieldVisitor::Field(std::string_view name, bool& v) {
+    if (!reading()) {
+        (*out_)[std::string(name)] = v;
+    } else if (const json* j = Find(name, json::value_t::boolean)) {
+        v = j->get<bool>();
+    }
+}
+
+void FieldVisitor::Field(std::string_view name, int& v) {
+    if (!reading()) {
+        (*out_)[std::string(name)] = v;
+    } else if (const json* j = Find(name, json::value_t::number_integer)) {
+        v = j->get<int>();
+    }
+}
+
+void FieldVisitor::Field(std::string_view name, float& v) {
+    if (!reading()) {
+        (*out_)[std::string(name)] = v;
+    } else if (const json* j = Find(name, json::value_t::number_float)) {
+        v = j->get<float>();
+    }
+}
+
+void FieldVisitor::Field(std::string_view name, std::string& v) {
+    if (!reading()) {
+        (*out_)[std::string(name)] = v;
+    } else if (const json* j = Find(name, json::value_t::string)) {
+        v = j->get<std::string>();
+    }
+}
+
+void FieldVisitor::Field(std::string_view name, std::vector<std::string>& v) {
+    if (!reading()) {
+        (*out_)[std::string(name)] = v;
+        return;
+    }
+    const json* j = Find(name, json::value_t::array);
+    if (!j) return;
+    v.clear();
+    for (const auto& item : *j) v.push_back(item.is_string() ? item.get<std::string>() : item.dump());
+}
+
+void FieldVisitor::Field(std::string_view name, Vector2& v) {
+    if (!reading()) {
+        (*out_)[std::string(name)] = {v.x, v.y};
+    } else if (const json* j = Find(name, json::value_t::array)) {
+        float f[2];
+        if (Floats(*j, f, 2))
+            v = {f[0], f[1]};
+        else
+            Invalid(name, "two numbers");
+    }
+}
+
+void FieldVisitor::Field(std::string_view name, Vector3& v) {
+    if (!reading()) {
+        (*out_)[std::string(name)] = {v.x, v.y, v.z};
+    } else if (const json* j = Find(name, json::value_t::array)) {
+        float f[3] = {0, 0, 0};
+        if (Floats(*j, f, 3) || Floats(*j, f, 2))
+            v = {f[0], f[1], f[2]};
+        else
+            Invalid(name, "two or three numbers");
+    }
+}
+
+void FieldVisitor::Field(std::string_view name, Color& v) {
+    if (!reading()) {
+        (*out_)[std::string(name)] = {v.r, v.g, v.b, v.a};
+    } else if (const json* j = Find(name, json::value_t::array)) {
+        float f[4] = {0, 0, 0, 1};
+        if (Floats(*j, f, 4) || Floats(*j, f, 3))
+            v = {f[0], f[1], f[2], f[3]};
+        else
+            Invalid(name, "three or four numbers");
+    }
+}
+
+void FieldVisitor::Field(std::string_view name, Rect& v) {
+    if (!reading()) {
+        (*out_)[std::string(name)] = {v.x, v.y, v.width, v.height};
+    } else if (const json* j = Find(name, json::value_t::array)) {
+        float f[4];
+        if (Floats(*j, f, 4))
+            v = {f[0], f[1], f[2], f[3]};
+        else
+            Invalid(name, "four numbers");
+    }
+}
+
+void FieldVisitor::Field(std::string_view name, std::shared_ptr<const Texture>& v) {
+    if (!reading()) {
+        (*out_)[std::string(name)] = v ? json(v->name()) : json(nullptr);
+        return;
+    }
+    if (Has(name) && in_->find(name)->is_null()) {
+        used_.emplace(name);
+        v.reset();
+        return;
+    }
+    const json* j = Find(name, json::value_t::string);
+    if (!j) return;
+    v = Texture::Load(j->get<std::string>());
+    if (!v) scope_->Error(fmt::format("field \"{}\": no texture \"{}\"", name, j->get<std::string>()));
+}
+
+// A sprite is {"atlas": name, "sprite": name} or {"texture": name} (the whole texture).
+void FieldVisitor::Field(std::string_view name, std::shared_ptr<const Sprite>& v) {
+    if (!reading()) {
+        json j = nullptr;
+        if (v && !v->atlas.empty())
+            j = {{"atlas", v->atlas}, {"sprite", v->name}};
+        else if (v && v->texture)
+            j = {{"texture", v->texture->name()}};
+        (*out_)[std::string(name)] = j;
+        return;
+    }
+    if (Has(name) && in_->find(name)->is_null()) {
+        used_.emplace(name);
+        v.reset();
+        return;
+    }
+    const json* j = Find(name, json::value_t::object);
+    if (!j) return;
+    if (j->contains("atlas") && (*j)["atlas"].is_string() && j->contains("sprite") &&
+        (*j)["sprite"].is_string()) {
+        std::string atlasName = (*j)["atlas"].get<std::string>();
+        std::string spriteName = (*j)["sprite"].get<std::string>();
+        std::shared_ptr<const SpriteAtlas> atlas = SpriteAtlas::Load(atlasName);
+        v = atlas ? atlas->GetSprite(spriteName) : nullptr;
+        if (!v)
+            scope_->Error(
+                fmt::format("field \"{}\": no sprite \"{}\" in atlas \"{}\"", name, spriteName, atlasName));
+    } else if (j->contains("texture") && (*j)["texture"].is_string()) {
+        std::string textureName = (*j)["texture"].get<std::string>();
+        std::shared_ptr<const Texture> texture = Texture::Load(textureName);
+        v = texture ? Sprite::FromTexture(texture) : nullptr;
+        if (!v) scope_->Error(fmt::format("field \"{}\": no texture \"{}\"", name, textureName));
+    } else {
+        Invalid(name, "{\"atlas\", \"sprite\"} or {\"texture\"}");
+    }
+}
+
+void FieldVisitor::EnumIndex(std::string_view name, int& index, const std::string_view* names, int count) {
+    if (!reading()) {
+        (*out_)[std::string(name)] =
+            index >= 0 && index < count ? std::string(names[index]) : std::to_string(index);
+        return;
+    }
+    const json* j = Find(name, json::value_t::string);
+    if (!j) return;
+    const std::string& text = j->get_ref<const std::string&>();
+    for (int i = 0; i < count; ++i) {
+        if (names[i] == text) {
+            index = i;
+            return;
+        }
+    }
+    scope_->Error(fmt::format("field \"{}\": unknown value \"{}\"", name, text));
+}
+
+Object* FieldVisitor::ReadRef(std::string_view name) {
+    used_.emplace(name);
+    const json& reference = *in_->find(name);
+    if (reference.is_null()) return nullptr;
+    Object* found = scope_->Resolve(reference);
+    if (!found)
+        scope_->Error(fmt::format("field \"{}\" refers to a missing child \"{}\"", name,
+                                  reference.is_string() ? reference.get<std::string>() : reference.dump()));
+    return found;
+}
+
+void FieldVisitor::WriteRef(std::string_view name, Object* object) {
+    (*out_)[std::string(name)] = scope_->ReferenceTo(object);
+}
+
+void FieldVisitor::MissingComponent(std::string_view name) {
+    const json& reference = *in_->find(name);
+    scope_->Error(fmt::format("field \"{}\": child \"{}\" lacks the component the field needs", name,
+                              reference.is_string() ? reference.get<std::string>() : reference.dump()));
+}
+
+void FieldVisitor::Calls(std::string_view name, std::vector<PersistentCall>& calls) {
+    if (!reading()) {
+        json array = json::array();
+        for (const PersistentCall& call : calls) {
+            array.push_back({{"target", scope_->ReferenceTo(call.target.get())}, {"method", call.method}});
+        }
+        (*out_)[std::string(name)] = std::move(array);
+        return;
+    }
+    const json* array = Find(name, json::value_t::array);
+    if (!array) return;
+    calls.clear();
+    for (const auto& record : *array) {
+        if (!record.is_object() || !record.contains("method") || !record["method"].is_string()) {
+            scope_->Error(fmt::format("field \"{}\": a call needs a \"method\" ({})", name, record.dump()));
+            continue;
+        }
+        json target = record.contains("target") ? record["target"] : json("");
+        Object* found = scope_->Resolve(target);
+        auto* go = dynamic_cast<GameObject*>(found);
+        if (!go) {
+            scope_->Error(fmt::format("field \"{}\": call target \"{}\" is a missing child", name,
+                                      target.is_string() ? target.get<std::string>() : target.dump()));
+            continue;
+        }
+        calls.push_back({go, record["method"].get<std::string>()});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Rect.h"
+
+namespace engine {
+
+struct Sprite;
+class Texture;
+class TemplateScope;
+
+// Reads a component's authored fields from a template record, or writes them into one. A field
+// missing from a record keeps its value. References name objects by their path below the
+// template's root ("" is the root itself); a referenced object that is missing, or lacks the
+// field's component, is logged with the template and the path, and the field stays empty.
+class FieldVisitor {
+  public:
+    FieldVisitor(const nlohmann::json& record, TemplateScope& scope);  // reading
+    FieldVisitor(nlohmann::json& record, TemplateScope& scope);        // writing
+
+    bool reading() const { return in_ != nullptr; }
+    bool Has(std::string_view name) const;
+
+    void Field(std::string_view name, bool& v);
+    void Field(std::string_view name, int& v);
+    void Field(std::string_view name, float& v);
+    void Field(std::string_view name, std::string& v);
+    void Field(std::string_view name, Vector2& v);
+    void Field(std::string_view name, Vector3& v);
+    void Field(std::string_view name, Color& v);
+    void Field(std::string_view name, Rect& v);
+    void Field(std::string_view name, std::shared_ptr<const Sprite>& v);
+    void Field(std::string_view name, std::shared_ptr<const Texture>& v);
+    void Field(std::string_view name, std::vector<std::string>& v);
+
+    // An enumeration by the names of its values (names[i] is value i).
+    template <typename E, size_t N>
+    void Enum(std::string_view name, E& v, const std::array<std::string_view, N>& names) {
+        int index = static_cast<int>(v);
+        EnumIndex(name, index, names.data(), static_cast<int>(N));
+        v = static_cast<E>(index);
+    }
+
+    // A reference to a scene object or one of its components.
+    template <typename T>
+    void Ref(std::string_view name, Handle<T>& v) {
+        if (!reading()) {
+            WriteRef(name, v.get());
+            return;
+        }
+        if (!Has(name)) return;
+        Object* found = ReadRef(name);
+        T* typed = found ? As<T>(found) : nullptr;
+        if (found && !typed) MissingComponent(name);
+        v = typed;
+    }
+
+    // An event's persistent calls: [{"target": path, "method": name}, ...].
+    template <typename... A>
+    void Field(std::string_view name, Event<A...>& v) {
+        Calls(name, v.persistentCalls());
+    }
+
+    // A list of records, each visited by `item`.
+    template <typename T, typename Fn>
+    void List(std::string_view name, std::vector<T>& list, Fn&& item) {
+        if (reading()) {
+            const nlohmann::json* array = Find(name, nlohmann::json::value_t::array);
+            if (!array) return;
+            list.clear();
+            for (const auto& record : *array) {
+                T value{};
+                if (record.is_object()) {
+                    FieldVisitor nested(record, *scope_);
+                    item(nested, value);
+                }
+                list.push_back(std::move(value));
+            }
+            return;
+        }
+        nlohmann::json array = nlohmann::json::array();
+        for (T& value : list) {
+            nlohmann::json record = nlohmann::json::object();
+            FieldVisitor nested(record, *scope_);
+            item(nested, value);
+            array.push_back(std::move(record));
+        }
+        (*out_)[std::string(name)] = std::move(array);
+    }
+
+    // A nested record, visited by `fields`.
+    template <typename Fn>
+    void Record(std::string_view name, Fn&& fields) {
+        if (reading()) {
+            if (const nlohmann::json* record = Find(name, nlohmann::json::value_t::object)) {
+                FieldVisitor nested(*record, *scope_);
+                fields(nested);
+            }
+            return;
+        }
+        nlohmann::json record = nlohmann::json::object();
+        FieldVisitor nested(record, *scope_);
+        fields(nested);
+        (*out_)[std::string(name)] = std::move(record);
+    }
+
+    // Keys of the record no field asked for (reading only), for the loader's warnings.
+    std::vector<std::string> UnusedKeys() const;
+    TemplateScope& scope() { return *scope_; }
+
+  private:
+    const nlohmann::json* Find(std::string_view name, nlohmann::json::value_t type);
+    void EnumIndex(std::string_view name, int& index, const std::string_view* names, int count);
+    Object* ReadRef(std::string_view name);
+    void WriteRef(std::string_view name, Object* object);
+    void MissingComponent(std::string_view name);
+    void Calls(std::string_view name, std::vector<PersistentCall>& calls);
+    void Invalid(std::string_view name, std::string_view expected);
+
+    template <typename T>
+    static T* As(Object* o) {
+        if (auto* t = dynamic_cast<T*>(o)) return t;
+        GameObject* go = dynamic_cast<GameObject*>(o);
+        if (!go) {
+            if (auto* c = dynamic_cast<Component*>(o)) go = c->gameObject();
+        }
+        if (!go) return nullptr;
+        if constexpr (std::is_same_v<T, GameObject>) {
+            return go;
+        } else if constexpr (std::is_base_of_v<Transform, T>) {
+            return dynamic_cast<T*>(go->transform());
+        } else {
+            return go->GetComponent<T>();
+        }
+    }
+
+    const nlohmann::json* in_ = nullptr;
+    nlohmann::json* out_ = nullptr;
+    TemplateScope* scope_;
+    std::set<std::string, std::less<>> used_;
+};
+
+}  // namespace engine

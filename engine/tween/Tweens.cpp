@@ -1,0 +1,223 @@
+#include "engine/tween/Tweens.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/Transform.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/tween/TweenState.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::shared_ptr<Tween::State>>& All() {
+    static std::vector<std::shared_ptr<Tween::State>> tweens;
+    return tweens;
+}
+
+Vector2 Snap(Vector2 v) { return {std::round(v.x), std::round(v.y)}; }
+
+// Euler angles reached the shortest way from `from`.
+Vector3 ShortestEuler(Vector3 from, Vector3 to) {
+    return {from.x + Mathf::DeltaAngle(from.x, to.x), from.y + Mathf::DeltaAngle(from.y, to.y),
+            from.z + Mathf::DeltaAngle(from.z, to.z)};
+}
+
+}  // namespace
+
+Tween Tweens::Add(Object* target, float duration, std::function<void()> capture,
+                  std::function<void(float)> apply) {
+    TweenRunner::Ensure();
+    auto state = std::make_shared<Tween::State>();
+    state->target = target;
+    state->hasTarget = target != nullptr;
+    state->duration = std::max(duration, 0.0f);
+    state->capture = std::move(capture);
+    state->apply = std::move(apply);
+    All().push_back(state);
+    return Tween(state);
+}
+
+Tween Tweens::To(Object* target, std::function<float()> getter, std::function<void(float)> setter, float to,
+                 float duration) {
+    auto from = std::make_shared<float>(0.0f);
+    return Add(
+        target, duration, [from, getter] { *from = getter ? getter() : 0.0f; },
+        [from, setter, to](float t) {
+            if (setter) setter(Mathf::LerpUnclamped(*from, to, t));
+        });
+}
+
+Tween Tweens::Move(Transform* target, Vector3 to, float duration) {
+    auto from = std::make_shared<Vector3>();
+    Handle<Transform> h(target);
+    return Add(
+        target, duration, [from, h] { *from = h->position(); },
+        [from, h, to](float t) { h->SetPosition(Vector3::LerpUnclamped(*from, to, t)); });
+}
+
+Tween Tweens::LocalMove(Transform* target, Vector3 to, float duration) {
+    auto from = std::make_shared<Vector3>();
+    Handle<Transform> h(target);
+    return Add(
+        target, duration, [from, h] { *from = h->localPosition(); },
+        [from, h, to](float t) { h->SetLocalPosition(Vector3::LerpUnclamped(*from, to, t)); });
+}
+
+Tween Tweens::Scale(Transform* target, Vector3 to, float duration) {
+    auto from = std::make_shared<Vector3>();
+    Handle<Transform> h(target);
+    return Add(
+        target, duration, [from, h] { *from = h->localScale(); },
+        [from, h, to](float t) { h->SetLocalScale(Vector3::LerpUnclamped(*from, to, t)); });
+}
+
+Tween Tweens::Rotate(Transform* target, Vector3 toEuler, float duration) {
+    auto from = std::make_shared<Vector3>();
+    auto end = std::make_shared<Vector3>();
+    Handle<Transform> h(target);
+    return Add(
+        target, duration,
+        [from, end, h, toEuler] {
+            *from = h->eulerAngles();
+            *end = ShortestEuler(*from, toEuler);
+        },
+        [from, end, h](float t) {
+            h->SetRotation(Quaternion::Euler(Vector3::LerpUnclamped(*from, *end, t)));
+        });
+}
+
+Tween Tweens::LocalRotate(Transform* target, Vector3 toEuler, float duration) {
+    auto from = std::make_shared<Vector3>();
+    auto end = std::make_shared<Vector3>();
+    Handle<Transform> h(target);
+    return Add(
+        target, duration,
+        [from, end, h, toEuler] {
+            *from = h->localEulerAngles();
+            *end = ShortestEuler(*from, toEuler);
+        },
+        [from, end, h](float t) {
+            h->SetLocalRotation(Quaternion::Euler(Vector3::LerpUnclamped(*from, *end, t)));
+        });
+}
+
+Tween Tweens::AnchorPos(RectTransform* target, Vector2 to, float duration, bool snapping) {
+    auto from = std::make_shared<Vector2>();
+    Handle<RectTransform> h(target);
+    return Add(
+        target, duration, [from, h] { *from = h->anchoredPosition(); },
+        [from, h, to, snapping](float t) {
+            Vector2 v = *from + (to - *from) * t;
+            h->SetAnchoredPosition(snapping ? Snap(v) : v);
+        });
+}
+
+Tween Tweens::SizeDelta(RectTransform* target, Vector2 to, float duration, bool snapping) {
+    auto from = std::make_shared<Vector2>();
+    Handle<RectTransform> h(target);
+    return Add(
+        target, duration, [from, h] { *from = h->sizeDelta(); },
+        [from, h, to, snapping](float t) {
+            Vector2 v = *from + (to - *from) * t;
+            h->SetSizeDelta(snapping ? Snap(v) : v);
+        });
+}
+
+Tween Tweens::Color(Graphic* target, engine::Color to, float duration) {
+    auto from = std::make_shared<engine::Color>();
+    Handle<Graphic> h(target);
+    return Add(
+        target, duration, [from, h] { *from = h->color(); },
+        [from, h, to](float t) { h->SetColor(engine::Color::LerpUnclamped(*from, to, t)); });
+}
+
+Tween Tweens::Fade(Graphic* target, float toAlpha, float duration) {
+    Handle<Graphic> h(target);
+    return To(
+        target, [h] { return h->color().a; }, [h](float a) { h->SetColor(h->color().WithAlpha(a)); }, toAlpha,
+        duration);
+}
+
+Tween Tweens::Fade(CanvasGroup* target, float toAlpha, float duration) {
+    Handle<CanvasGroup> h(target);
+    return To(
+        target, [h] { return h->alpha(); }, [h](float a) { h->SetAlpha(a); }, toAlpha, duration);
+}
+
+template <typename Fn>
+int Tweens::ForEach(Fn&& fn) {
+    std::vector<std::shared_ptr<Tween::State>> snapshot = All();
+    int count = 0;
+    for (const auto& s : snapshot) {
+        if (!s->killed && fn(Tween(s))) ++count;
+    }
+    return count;
+}
+
+int Tweens::Kill(const Object* target, bool complete) {
+    if (!target) return 0;
+    return ForEach([&](Tween t) {
+        if (t.state_->target.get() != target) return false;
+        t.Kill(complete);
+        return true;
+    });
+}
+
+int Tweens::KillById(std::string_view id, bool complete) {
+    return ForEach([&](Tween t) {
+        if (t.id() != id) return false;
+        t.Kill(complete);
+        return true;
+    });
+}
+
+int Tweens::KillAll(bool complete) {
+    return ForEach([&](Tween t) {
+        t.Kill(complete);
+        return true;
+    });
+}
+
+int Tweens::ById(std::string_view id, void (Tween::*operation)()) {
+    return ForEach([&](Tween t) {
+        if (t.id() != id) return false;
+        (t.*operation)();
+        return true;
+    });
+}
+
+int Tweens::RestartById(std::string_view id) { return ById(id, &Tween::Restart); }
+int Tweens::RewindById(std::string_view id) { return ById(id, &Tween::Rewind); }
+int Tweens::PlayById(std::string_view id) { return ById(id, &Tween::Play); }
+int Tweens::PlayBackwardsById(std::string_view id) { return ById(id, &Tween::PlayBackwards); }
+int Tweens::PlayForwardById(std::string_view id) { return ById(id, &Tween::PlayForward); }
+int Tweens::PauseById(std::string_view id) { return ById(id, &Tween::Pause); }
+
+int Tweens::TotalActiveTweens() {
+    return ForEach([](Tween t) { return !t.state_->targetLost(); });
+}
+
+bool Tweens::IsTweening(const Object* target) {
+    return ForEach([&](Tween t) { return target && t.state_->target.get() == target; }) > 0;
+}
+
+void Tweens::Update(float scaledDelta, float unscaledDelta) {
+    std::vector<std::shared_ptr<Tween::State>> snapshot = All();
+    for (const auto& s : snapshot) {
+        if (s->killed) continue;
+        if (s->targetLost()) {
+            s->killed = true;
+            continue;
+        }
+        s->Advance(s->unscaled ? unscaledDelta : scaledDelta);
+    }
+    std::erase_if(All(), [](const auto& s) { return s->killed; });
+}
+
+void Tweens::Clear() { All().clear(); }
+
+}  // namespace engine

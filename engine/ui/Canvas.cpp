@@ -1,0 +1,90 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/templates/FieldVisitor.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+namespace engine {
+
+Canvas* Canvas::Of(const GameObject* object) {
+    for (const GameObject* o = object; o; o = o->parentObject()) {
+        for (Canvas* c : o->GetComponents<Canvas>()) {
+            if (c->enabled()) return c;
+        }
+    }
+    return nullptr;
+}
+
+Canvas* Canvas::parentCanvas() const {
+    GameObject* parent = gameObject()->parentObject();
+    return parent ? Of(parent) : nullptr;
+}
+
+bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* c = this;
+    while (Canvas* p = c->parentCanvas()) c = p;
+    return c;
+}
+
+Canvas::RenderMode Canvas::renderMode() const {
+    Canvas* p = parentCanvas();
+    return p ? p->renderMode() : renderMode_;
+}
+
+int Canvas::sortingOrder() const {
+    if (overrideSorting_) return sortingOrder_;
+    Canvas* p = parentCanvas();
+    return p ? p->sortingOrder() : sortingOrder_;
+}
+
+float Canvas::scaleFactor() const {
+    if (!isRootCanvas()) return const_cast<Canvas*>(this)->rootCanvas()->scaleFactor();
+    CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    return scaler && scaler->enabled() ? scaler->ComputeScaleFactor() : scaleFactor_;
+}
+
+void Canvas::FitToScreen() {
+    RectTransform* rt = rectTransform();
+    if (!rt || !isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
+    float scale = scaleFactor();
+    if (scale <= 0.0f) scale = 1.0f;
+    Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta(screen / scale);
+    rt->SetLocalRotation(Quaternion());
+    rt->SetLocalScale({scale, scale, scale});
+    rt->SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (GameObject* root : World::RootObjects()) {
+        if (!root->activeInHierarchy()) continue;
+        for (Canvas* c : root->GetComponentsInChildren<Canvas>()) {
+            if (c->enabled() && c->isRootCanvas()) c->FitToScreen();
+        }
+    }
+    LayoutRebuilder::RebuildPending();
+}
+
+void Canvas::OnEnable() { FitToScreen(); }
+
+void Canvas::LateUpdate() {
+    FitToScreen();
+    LayoutRebuilder::RebuildPending();
+}
+
+void Canvas::Fields(FieldVisitor& v) {
+    v.Enum("renderMode", renderMode_, RenderModeNames);
+    v.Field("overrideSorting", overrideSorting_);
+    v.Field("sortingOrder", sortingOrder_);
+    v.Field("planeDistance", planeDistance_);
+    v.Field("scaleFactor", scaleFactor_);
+    v.Ref("worldCamera", worldCamera_);
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "engine/templates/Authored.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+// The area UI elements are drawn on. A root canvas in a screen-space mode covers the whole screen:
+// its rectangle is the screen size divided by its scale factor, and world x and y on it are
+// screen pixels. Overlay canvases draw above camera canvases; among canvases of one kind, a lower
+// sorting order draws first. A nested canvas draws within its parent canvas in hierarchy order
+// unless it overrides sorting, in which case its own sorting order places it among the root
+// canvases of its kind. `worldCamera` is the camera component a camera-mode canvas is drawn by.
+class Canvas : public Component, public Authored {
+  public:
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+    static constexpr std::array<std::string_view, 3> RenderModeNames{"ScreenSpaceOverlay",
+                                                                     "ScreenSpaceCamera", "WorldSpace"};
+
+    RenderMode renderMode() const;  // a nested canvas takes its root's
+    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    int sortingOrder() const;  // a nested canvas without override takes its parent's
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    float planeDistance() const { return planeDistance_; }
+    void SetPlaneDistance(float d) { planeDistance_ = d; }
+    Component* worldCamera() const { return worldCamera_.get(); }
+    void SetWorldCamera(Component* camera) { worldCamera_ = camera; }
+
+    bool isRootCanvas() const;
+    Canvas* rootCanvas();
+    // The nearest enabled canvas above this one, or null.
+    Canvas* parentCanvas() const;
+    // A root canvas's scale: the CanvasScaler's on the same object when there is one.
+    float scaleFactor() const;
+    void SetScaleFactor(float s) { scaleFactor_ = s; }
+    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+    // Fits root canvases to the screen and rebuilds marked layouts, as before drawing.
+    static void ForceUpdateCanvases();
+    // The nearest enabled canvas at or above an object.
+    static Canvas* Of(const GameObject* object);
+
+    void Fields(FieldVisitor& v) override;
+
+  protected:
+    void OnEnable() override;
+    void LateUpdate() override;
+
+  private:
+    void FitToScreen();
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    bool overrideSorting_ = false;
+    int sortingOrder_ = 0;
+    float planeDistance_ = 100.0f;
+    float scaleFactor_ = 1.0f;
+    Handle<Component> worldCamera_;
+};
+
+}  // namespace engine

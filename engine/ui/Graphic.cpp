@@ -1,0 +1,71 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/templates/FieldVisitor.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRaycastFilter.h"
+
+namespace engine {
+
+Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }
+
+void Graphic::StartFade(Color target, float duration, bool ignoreTimeScale) {
+    if (duration <= 0.0f) {
+        tint_ = target;
+        fading_ = false;
+        return;
+    }
+    fadeFrom_ = tint_;
+    fadeTo_ = target;
+    fadeElapsed_ = 0.0f;
+    fadeDuration_ = duration;
+    fadeUnscaled_ = ignoreTimeScale;
+    fading_ = true;
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
+    if (!useAlpha) target.a = tint_.a;
+    StartFade(target, duration, ignoreTimeScale);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    StartFade(tint_.WithAlpha(alpha), duration, ignoreTimeScale);
+}
+
+void Graphic::Update() {
+    if (!fading_) return;
+    fadeElapsed_ += fadeUnscaled_ ? Time::unscaledDeltaTime() : Time::deltaTime();
+    float t = Mathf::Clamp01(fadeElapsed_ / fadeDuration_);
+    tint_ = Color::Lerp(fadeFrom_, fadeTo_, t);
+    if (t >= 1.0f) fading_ = false;
+}
+
+Color Graphic::finalColor() const {
+    Color c = color_ * tint_;
+    c.a *= CanvasGroup::AlphaOf(gameObject());
+    return c;
+}
+
+bool Graphic::Raycast(Vector2 screenPoint) const {
+    RectTransform* rt = rectTransform();
+    if (!rt || !rt->ContainsScreenPoint(screenPoint)) return false;
+    for (const GameObject* o = gameObject(); o; o = o->parentObject()) {
+        for (const auto& c : o->components()) {
+            auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c.get());
+            if (!filter || c->destroyRequested() || !c->enabled()) continue;
+            // Groups are judged together below, honouring ignoreParentGroups.
+            if (dynamic_cast<const CanvasGroup*>(filter)) continue;
+            if (!filter->IsRaycastLocationValid(screenPoint)) return false;
+        }
+    }
+    return CanvasGroup::AllowsRaycasts(gameObject());
+}
+
+void Graphic::Fields(FieldVisitor& v) {
+    v.Field("color", color_);
+    v.Field("raycastTarget", raycastTarget_);
+}
+
+}  // namespace engine

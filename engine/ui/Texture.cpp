@@ -1,0 +1,78 @@
+#include "engine/ui/Texture.h"
+
+#include <png.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, std::shared_ptr<const Texture>, std::less<>>& Cache() {
+    static std::map<std::string, std::shared_ptr<const Texture>, std::less<>> cache;
+    return cache;
+}
+
+std::shared_ptr<const Texture> ReadPng(const std::string& name, const std::filesystem::path& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.string().c_str())) {
+        Log::Error("[Texture] \"{}\": unreadable PNG ({})", name, image.message);
+        return nullptr;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        Log::Error("[Texture] \"{}\": unreadable PNG ({})", name, image.message);
+        png_image_free(&image);
+        return nullptr;
+    }
+    return std::make_shared<const Texture>(name, static_cast<int>(image.width),
+                                           static_cast<int>(image.height), std::move(pixels));
+}
+
+std::shared_ptr<const Texture> ReadDescription(const std::string& name, const std::string& text) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object() || !j.contains("width") || !j.contains("height") || !j["width"].is_number_integer() ||
+        !j["height"].is_number_integer()) {
+        Log::Error("[Texture] \"{}\": a texture description needs integer \"width\" and \"height\"", name);
+        return nullptr;
+    }
+    return std::make_shared<const Texture>(name, j["width"].get<int>(), j["height"].get<int>());
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> pixels)
+    : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(pixels)) {}
+
+std::shared_ptr<const Texture> Texture::Load(std::string_view name) {
+    if (auto it = Cache().find(name); it != Cache().end()) return it->second;
+    std::string key(name);
+    std::shared_ptr<const Texture> texture;
+    if (Resources::IsAssetName(name)) {
+        std::filesystem::path png = Resources::contentRoot() / (key + ".png");
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(png, ec))
+            texture = ReadPng(key, png);
+        else if (auto text = Resources::LoadText(name))
+            texture = ReadDescription(key, *text);
+    }
+    if (!texture) {
+        Log::Error("[Texture] no texture \"{}\"", name);
+        return nullptr;
+    }
+    Cache().emplace(key, texture);
+    return texture;
+}
+
+void Texture::Register(std::shared_ptr<const Texture> texture) {
+    if (texture) Cache()[texture->name()] = std::move(texture);
+}
+
+void Texture::ClearCache() { Cache().clear(); }
+
+}  // namespace engine

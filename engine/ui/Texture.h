@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// An image by asset name: its size and, when it came from a PNG file, its pixels (RGBA, 8 bits per
+// channel, top row first), which only the screen renderer reads. A texture asset is the file
+// "<name>.png" under the content folder, or a text asset {"width": w, "height": h} that gives
+// the size alone (tests, content drawn elsewhere).
+class Texture {
+  public:
+    Texture(std::string name, int width, int height, std::vector<uint8_t> pixels = {});
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool hasPixels() const { return !pixels_.empty(); }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+
+    // The texture of that asset name, loaded once and shared; null (logged) when there is none or
+    // it cannot be read.
+    static std::shared_ptr<const Texture> Load(std::string_view name);
+    // Makes a texture made at run time findable by name.
+    static void Register(std::shared_ptr<const Texture> texture);
+    static void ClearCache();
+
+  private:
+    std::string name_;
+    int width_;
+    int height_;
+    std::vector<uint8_t> pixels_;
+};
+
+}  // namespace engine

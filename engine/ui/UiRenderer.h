@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Rect.h"
+
+namespace engine {
+
+class Graphic;
+
+// An RGBA picture, 8 bits per channel, top row first.
+struct ScreenImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// Draws the live UI as a person would see it, roughly, without a window system: every graphic
+// in drawing order as its rectangle's bounds, clipped by masks. Images and raw images show their
+// texture's pixels when the texture came from a PNG and a box of their colour otherwise (filled
+// images cut by their fill amount); texts are drawn in a small pixel font with their colours and
+// alignment; shadows, outlines and gradients are applied. Rotation is shown only as the rotated
+// rectangle's bounds.
+class UiRenderer {
+  public:
+    static ScreenImage Render(int width, int height);
+    static bool WritePng(const ScreenImage& image, const std::filesystem::path& file);
+    // Render at the screen's size and write the PNG; false (logged) when it cannot be written.
+    static bool RenderToPng(const std::filesystem::path& file);
+};
+
+}  // namespace engine

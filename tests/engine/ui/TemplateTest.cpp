@@ -1,0 +1,111 @@
+#include "engine/Log.h"
+#include "engine/templates/Authored.h"
+#include "engine/templates/ComponentTypes.h"
+#include "engine/templates/FieldVisitor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTest.h"
+
+namespace {
+
+// A game panel binding its fields to named children of its template.
+class TitlePanel : public engine::Component, public engine::Authored {
+  public:
+    engine::Handle<engine::Text> label_Title;
+    engine::Handle<engine::Button> btn_Close;
+    std::string titleAtWake;
+    int titleNum = 0;
+
+    void Fields(engine::FieldVisitor& v) override {
+        v.Ref("label_Title", label_Title);
+        v.Ref("btn_Close", btn_Close);
+        v.Field("titleNum", titleNum);
+    }
+
+  protected:
+    void Awake() override { titleAtWake = label_Title ? label_Title->text() : "(unbound)"; }
+};
+
+class TemplateTest : public uitest::UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        engine::ComponentTypes::Register<TitlePanel>("TitlePanel");
+    }
+};
+
+const char* kPanel = R"({"name": "Panel", "rect": {"sizeDelta": [300, 200]},
+  "components": [{"type": "TitlePanel", "label_Title": "Frame/Title", "btn_Close": "Frame/Close", "titleNum": 912046}],
+  "children": [{"name": "Frame", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+    "children": [
+      {"name": "Title", "rect": {"sizeDelta": [200, 30]}, "components": [{"type": "Text", "text": "Options"}]},
+      {"name": "Close", "rect": {"sizeDelta": [40, 40]}, "components": [{"type": "Image"}, {"type": "Button"}]}]}]})";
+
+TEST_F(TemplateTest, GameComponentsBindTheirChildrenBeforeTheyWake) {
+    engine::GameObject* panel = Make("UI/Test/Panel", kPanel);
+    auto* p = panel->GetComponent<TitlePanel>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->titleAtWake, "Options");
+    EXPECT_EQ(p->btn_Close->gameObject()->name(), "Close");
+    EXPECT_EQ(p->titleNum, 912046);
+}
+
+TEST_F(TemplateTest, ClonesKeepFieldsAndPointReferencesIntoTheCopy) {
+    engine::GameObject* panel = Make("UI/Test/Panel", kPanel);
+    panel->GetComponent<TitlePanel>()->label_Title->SetText("Changed");
+    engine::GameObject* copy = engine::Template::Clone(panel);
+    ASSERT_NE(copy, nullptr);
+    auto* p = copy->GetComponent<TitlePanel>();
+    EXPECT_EQ(p->titleAtWake, "Changed");
+    EXPECT_TRUE(p->label_Title->gameObject()->transform()->IsChildOf(copy->transform()));
+    EXPECT_EQ(static_cast<engine::RectTransform*>(copy->transform())->sizeDelta(), engine::Vector2(300, 200));
+}
+
+TEST_F(TemplateTest, AnUnknownTypeAndAMissingChildAreLoggedAndTheRestIsBuilt) {
+    engine::LogCapture log;
+    engine::GameObject* panel = Make("UI/Test/Broken", R"({"name": "Broken", "rect": {},
+      "components": [{"type": "TitlePanel", "label_Title": "Frame/Missing", "btn_Close": "Close"}],
+      "children": [{"name": "Close", "rect": {}, "components": [{"type": "Button"}, {"type": "NoSuchWidget"}]}]})");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(log.Contains(
+        engine::LogLevel::Error,
+        R"([Template] "UI/Test/Broken" at "Broken/Close": unknown component type "NoSuchWidget")"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, R"("UI/Test/Broken" at "Broken" (TitlePanel))"));
+    EXPECT_TRUE(log.Contains("refers to a missing child \"Frame/Missing\""));
+    auto* p = panel->GetComponent<TitlePanel>();
+    EXPECT_EQ(p->titleAtWake, "(unbound)");
+    EXPECT_TRUE(p->btn_Close);
+}
+
+TEST_F(TemplateTest, MalformedDataIsLoggedWithoutBuilding) {
+    engine::LogCapture log;
+    engine::Resources::AddText("UI/Test/NotJson", "{ nope");
+    EXPECT_EQ(engine::Template::Instantiate("UI/Test/NotJson"), nullptr);
+    EXPECT_EQ(engine::Template::Instantiate("UI/Test/Absent"), nullptr);
+    EXPECT_TRUE(log.Contains("\"UI/Test/NotJson\": not a JSON object"));
+    EXPECT_TRUE(log.Contains("no template \"UI/Test/Absent\""));
+}
+
+TEST_F(TemplateTest, NestedTemplatesAndAtlasSpritesResolveByName) {
+    engine::Resources::AddText("UI/Atlas/Icons", R"({"texture": "UI/Atlas/IconsTex",
+      "sprites": {"Star": {"rect": [0, 0, 32, 24]}, "Bad": {"rect": [1, 2]}}})");
+    engine::Resources::AddText("UI/Atlas/IconsTex", R"({"width": 256, "height": 256})");
+    engine::Resources::AddText("UI/Test/Icon", R"({"name": "Icon", "rect": {},
+      "components": [{"type": "Image", "sprite": {"atlas": "UI/Atlas/Icons", "sprite": "Star"}}]})");
+    engine::LogCapture log;
+    engine::GameObject* root = Make("UI/Test/Row", R"({"name": "Row", "rect": {},
+      "children": [{"template": "UI/Test/Icon", "name": "First", "rect": {"anchoredPosition": [10, 0]}}]})");
+    auto* image = root->transform()->Find("First")->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->sprite(), nullptr);
+    EXPECT_EQ(image->sprite()->name, "Star");
+    image->SetNativeSize();
+    EXPECT_EQ(image->rectTransform()->sizeDelta(), engine::Vector2(32, 24));
+    EXPECT_EQ(image->rectTransform()->anchoredPosition(), engine::Vector2(10, 0));
+    EXPECT_TRUE(log.Contains("sprite \"Bad\" needs \"rect\""));
+    EXPECT_EQ(engine::SpriteAtlas::Load("UI/Atlas/Icons")->spriteCount(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/Texture.h"
+#include "tests/support/Pointer.h"
+#include "tests/support/World.h"
+
+namespace uitest {
+
+// A fresh world with a 1280 x 720 screen and an event system; templates come from in-memory assets.
+class UiTest : public testsupport::WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::Screen::Reset();
+        engine::Template::ClearCache();
+        engine::GameObject* es = engine::GameObject::Create("EventSystem");
+        es->AddComponent<engine::EventSystem>();
+        es->AddComponent<engine::StandaloneInputModule>();
+    }
+    void TearDown() override {
+        engine::Template::ClearCache();
+        engine::SpriteAtlas::ClearCache();
+        engine::Texture::ClearCache();
+        WorldTest::TearDown();
+    }
+    // Instantiates the JSON text as the template `name`.
+    static engine::GameObject* Make(const std::string& name, const std::string& json) {
+        engine::Resources::AddText(name, json);
+        return engine::Template::Instantiate(name);
+    }
+    template <typename T>
+    static T* Find(const std::string& path) {
+        engine::GameObject* o = engine::GameObject::Find(path);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+};
+
+// An overlay canvas filling the 1280 x 720 screen, with a raycaster, holding the given children.
+inline std::string Canvas(const std::string& children, int sortingOrder = 0) {
+    return R"({"name": "Canvas", "rect": {}, "components": [{"type": "Canvas", "sortingOrder": )" +
+           std::to_string(sortingOrder) + R"(}, {"type": "GraphicRaycaster"}], "children": [)" + children +
+           "]}";
+}
+
+}  // namespace uitest
