@@ -1,5 +1,7 @@
 #include "engine/Animation.h"
 
+#include "engine/templates/FieldVisitor.h"
+
 namespace engine {
 
 bool Animation::Play() { return Play(clip); }
@@ -11,6 +13,11 @@ bool Animation::Play(std::string_view name) {
 }
 
 void Animation::Stop() { playing_.clear(); }
+
+void Animation::Fields(FieldVisitor& v) {
+    v.Field("clip", clip);
+    v.Field("playAutomatically", playAutomatically);
+}
 
 void Animation::Start() {
     if (playAutomatically) Play();

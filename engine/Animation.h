@@ -3,12 +3,13 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/templates/Authored.h"
 
 namespace engine {
 
 // The legacy animation component: one object plays a clip by name, with no controller. No pose
 // is drawn; the component keeps which clip plays.
-class Animation : public Component {
+class Animation : public Component, public Authored {
   public:
     std::string clip;               // the default clip
     bool playAutomatically = true;  // play `clip` before the first frame
@@ -20,6 +21,8 @@ class Animation : public Component {
 
     bool isPlaying() const { return !playing_.empty(); }
     bool IsPlaying(std::string_view name) const { return !name.empty() && playing_ == name; }
+
+    void Fields(FieldVisitor& v) override;
 
   protected:
     void Start() override;

@@ -1,16 +1,25 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/templates/Authored.h"
+#include "engine/templates/FieldVisitor.h"
 
 namespace engine {
 
 // Projects a material onto the surfaces below it (shadows, markers). No image is drawn; the
 // projection's shape is kept as plain state.
-class Projector : public Component {
+class Projector : public Component, public Authored {
   public:
     bool orthographic = true;
     float orthographicSize = 1.0f;  // half the height of the projected area, metres
     float nearClipPlane = 0.1f;
     float farClipPlane = 100.0f;
+
+    void Fields(FieldVisitor& v) override {
+        v.Field("orthographic", orthographic);
+        v.Field("orthographicSize", orthographicSize);
+        v.Field("nearClipPlane", nearClipPlane);
+        v.Field("farClipPlane", farClipPlane);
+    }
 };
 
 }  // namespace engine

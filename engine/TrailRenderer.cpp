@@ -2,8 +2,14 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/templates/FieldVisitor.h"
 
 namespace engine {
+
+void TrailRenderer::Fields(FieldVisitor& v) {
+    v.Field("time", time);
+    v.Field("emitting", emitting);
+}
 
 void TrailRenderer::LateUpdate() {
     float now = Time::time();

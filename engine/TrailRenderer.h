@@ -3,12 +3,13 @@
 
 #include "engine/Component.h"
 #include "engine/Vector3.h"
+#include "engine/templates/Authored.h"
 
 namespace engine {
 
 // A trail behind a moving object: while the component is enabled on an active object and
 // emitting, each frame's world position is kept for `time` seconds. No line is drawn.
-class TrailRenderer : public Component {
+class TrailRenderer : public Component, public Authored {
   public:
     float time = 0.3f;
     bool emitting = true;
@@ -17,6 +18,8 @@ class TrailRenderer : public Component {
     void Clear() { points_.clear(); }
     int positionCount() const { return static_cast<int>(points_.size()); }
     Vector3 GetPosition(int index) const { return points_[index].position; }
+
+    void Fields(FieldVisitor& v) override;
 
   protected:
     void LateUpdate() override;

@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "engine/Animation.h"
+#include "engine/Projector.h"
+#include "engine/TrailRenderer.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -75,6 +78,9 @@ Registry MakeRegistry() {
     Builtin<StandaloneInputModule>(r, "StandaloneInputModule");
     Builtin<EventTrigger>(r, "EventTrigger");
     Builtin<TweenAnimation>(r, "TweenAnimation");
+    Builtin<Animation>(r, "Animation");
+    Builtin<TrailRenderer>(r, "TrailRenderer");
+    Builtin<Projector>(r, "Projector");
     return r;
 }
 

@@ -8,10 +8,10 @@
 
 namespace engine {
 
-// Component types by the names templates give them. The host's own UI and tween components are
-// registered under their class names; game code registers its components (once, at start-up)
-// before loading templates that use them. A derived game component registered under its own
-// name still reads its base's authored fields.
+// Component types by the names templates give them. The host's own UI, tween, animation, trail and
+// projector components are registered under their class names; game code registers its components
+// (once, at start-up) before loading templates that use them. A derived game component registered
+// under its own name still reads its base's authored fields.
 class ComponentTypes {
   public:
     using Factory = std::function<Component*(GameObject*)>;

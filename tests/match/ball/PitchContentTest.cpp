@@ -5,9 +5,14 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Projector.h"
 #include "engine/Resources.h"
+#include "engine/TrailRenderer.h"
+#include "engine/templates/ComponentTypes.h"
+#include "engine/templates/Template.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
+#include "match/ball/BallRotation.h"
 #include "match/core/DefaultCommonTBL.h"
 #include "match/core/MatchUtility.h"
 #include "startup/AssetLoader.h"
@@ -30,7 +35,9 @@ class PitchContent : public testsupport::WorldTest {
         ASSERT_TRUE(DefaultCommonTBL::Inst().Initialize());
         ASSERT_TRUE(PlayerDefinePitchTBL::Inst().Initialize());
         ASSERT_TRUE(BallDataTBL::Inst().Initialize());
-        engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
+        // The stadium scene's loader registers the path component before it places the ball.
+        engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
+        ASSERT_NE(engine::Template::Instantiate("Match/BaseBall"), nullptr);
         mgr.Initialize();
         distance = DefaultCommonTBL::GetData(DefaultCommonData::Pitching_Distance);
     }
@@ -78,6 +85,24 @@ class PitchContent : public testsupport::WorldTest {
     BallManager mgr;
     float distance = 0;
 };
+
+TEST_F(PitchContent, TheShippedBallCarriesEveryPartTheManagerUses) {
+    ASSERT_NE(mgr.ballObject(), nullptr);
+    EXPECT_NE(mgr.ballPhysics(), nullptr);
+    ASSERT_NE(mgr.ballTrail()->GetComponent<engine::TrailRenderer>(), nullptr);
+    EXPECT_FLOAT_EQ(mgr.ballTrail()->GetComponent<engine::TrailRenderer>()->time, 0.25f);
+    EXPECT_NE(mgr.ballShadow()->GetComponent<engine::Projector>(), nullptr);
+    ASSERT_NE(mgr.ballIndicator()->GetComponent<engine::Projector>(), nullptr);
+    EXPECT_FLOAT_EQ(mgr.ballIndicator()->GetComponent<engine::Projector>()->orthographicSize, 0.5f);
+    BallManager::BallRotation* spin = mgr.ballRotation();
+    ASSERT_NE(spin->transAxis_Y(), nullptr);
+    EXPECT_TRUE(spin->transAxis_Y()->IsChildOf(spin->transAxis_Z()));
+    ASSERT_TRUE(spin->ballAnimation);
+    EXPECT_FALSE(spin->ballAnimation->isPlaying());
+    mgr.BuildSplinePoint(*BallDataTBL::TryGetData(1107), 1.0f, {-0.45f, 1.85f, distance}, {0, 0.8f, 0});
+    EXPECT_TRUE(mgr.ballObject()->activeInHierarchy());
+    EXPECT_TRUE(spin->isPlaying());
+}
 
 TEST_F(PitchContent, EveryPitchTheShippedPitchersThrowHasADefinitionAndAPath) {
     std::istringstream rows(engine::Resources::LoadText("TBL/KQ/PlayerPitchInfo").value_or(""));
