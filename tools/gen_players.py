@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Generates the built-in player content: four invented clubs with their player definitions,
 card kinds, level rows, batter and pitcher stats, pitch repertoires, skills, positions,
-abilities, costumes and parts, the pitch definitions and the ready-made club lineups.
+abilities, costumes and parts and the ready-made club lineups (the pitch definitions come from
+gen_pitch_content.py).
 
 Ratings are drawn from a seeded generator around archetypes (stars, regulars, weak hitters;
 power and contact bats; fast and slow runners; aces, mid-rotation arms and relievers), so the
@@ -68,9 +69,6 @@ PITCHER_PLAN = ["ace", "starter", "starter", "back", "closer", "setup", "relief"
 
 # Pitch kinds (KindType values) and which a pitcher mixes in.
 K_4FB, K_2FB, K_SNK, K_CUT, K_SLD, K_CHG, K_CRV, K_FRK, K_SLV, K_KCRV, K_SCRV, K_SPL, K_SCR, K_CCH = range(1, 15)
-KIND_NAMES = {K_4FB: "four-seam", K_2FB: "two-seam", K_SNK: "sinker", K_CUT: "cutter", K_SLD: "slider",
-              K_CHG: "changeup", K_CRV: "curve", K_FRK: "fork", K_SLV: "slurve", K_KCRV: "knuckle curve",
-              K_SCRV: "slow curve", K_SPL: "splitter", K_SCR: "screwball", K_CCH: "circle change"}
 SECONDARY = [K_SLD, K_CHG, K_CRV, K_CUT, K_SPL, K_2FB, K_SNK, K_FRK, K_SLV, K_KCRV, K_CCH]
 # (kind id, Max_Level, gold exchange, colour) of the card kinds.
 CARD_KINDS = [(1, "Regular", 5, 100, (0.62, 0.62, 0.66)), (2, "Rare", 7, 300, (0.25, 0.52, 0.95)),
@@ -108,19 +106,6 @@ def write_static(w):
               f"CARD_BAR_{kind:02}", f"LEVEL_ICON_{kind:02}", "FX_CARD_GLOW" if kind == 3 else "", gold, r, g, b)
     for pos in range(1, 12):
         w.row("PlayerDefinePosition", pos, POS_LABEL[pos], 900040 + pos, 900060 + pos)
-    # Pitch definitions: every kind for both hands and the three arm motions.
-    turn = {K_4FB: 0, K_2FB: 2, K_SNK: 3, K_CUT: 1, K_SLD: 1, K_CHG: 3, K_CRV: 4, K_FRK: 4, K_SLV: 1,
-            K_KCRV: 4, K_SCRV: 4, K_SPL: 4, K_SCR: 2, K_CCH: 3}
-    angle = {0: 0, 1: 90, 2: 300, 3: 240, 4: 180}
-    for hand in (1, 2):
-        for motion in (1, 2, 3):
-            for kind in range(1, 15):
-                tid = pitch_id(hand, motion, kind)
-                a = angle[turn[kind]] if hand == 1 else (360 - angle[turn[kind]]) % 360
-                w.row("PlayerDefinePitch", tid, KIND_NAMES[kind], 902000 + kind, 902100 + kind,
-                      1 if kind in (K_4FB, K_2FB) else 0, hand, motion, kind, turn[kind],
-                      1 if kind == K_4FB else 2, 2 if kind == K_4FB else 3, 2 if kind == K_4FB else 4,
-                      0.2, 0.05, 0.15, 0.04, 0.8, a, f"Ball_{kind:02}", 15 * kind % 90, 720 + 40 * kind)
     # Which parts show on the lobby screens and for each field role.
     for role in range(1, 10):
         w.row("InGameRolePartsActive", role, 101)
@@ -155,6 +140,17 @@ def batter_rows(w, rnd, tid, memo, pos, kind, card_kind, max_level):
     return hand
 
 
+# Speed of each kind below the pitcher's four-seamer, in km/h, as in a real league's pitch mix.
+SPEED_BELOW_FASTBALL = {K_4FB: 0, K_2FB: 3, K_SNK: 4, K_CUT: 6, K_SLD: 14, K_CHG: 15, K_CRV: 24, K_FRK: 12,
+                        K_SLV: 20, K_KCRV: 23, K_SCRV: 21, K_SPL: 10, K_SCR: 17, K_CCH: 18}
+
+
+def pitch_speed_kmh(velocity_rating, kind, level):
+    """The pitch's Velocity stat is its speed in km/h: a rating of 76 throws about 146, 90 about 154."""
+    fastball = 100 + velocity_rating * 0.6 + (level - 1) * 0.5
+    return round(fastball - SPEED_BELOW_FASTBALL[kind])
+
+
 def pitcher_rows(w, rnd, tid, memo, kind, card_kind, max_level, hand, motion):
     cmd, stab, stam, velo, ctrl, bpow, move = (v + rnd.gauss(0, 4) for v in PITCHER_KINDS[kind])
     starter = kind in ("ace", "starter", "back")
@@ -167,10 +163,9 @@ def pitcher_rows(w, rnd, tid, memo, kind, card_kind, max_level, hand, motion):
               clamp(stab - 4 + up), clamp(70 + up), clamp(60 + up), clamp(cmd + up), clamp(cmd - 6 + up),
               clamp(stam + up), 4, 10 if starter else 14, 6 if starter else 4, 2, 3, 5)
         for i, k in enumerate(pitches):
-            fast = k in (K_4FB, K_2FB, K_SNK, K_CUT)
             w.row("PlayerPitchInfo", tid, level, memo, pitch_id(hand, motion, k),
                   clamp(ctrl - 3 * i + up), clamp(bpow - 2 * i + up),
-                  clamp(velo - (0 if fast else 12 + 2 * i) + up), clamp(move + (0 if k == K_4FB else 8) + up))
+                  pitch_speed_kmh(velo, k, level), clamp(move + (0 if k == K_4FB else 8) + up))
 
 
 def write_player(w, rnd, club, club_name, tid, role, pos, kind, name):

@@ -98,6 +98,24 @@ TEST_F(ShippedContentTest, EveryClubFieldsALegalLineup) {
     }
 }
 
+// A pitch's Velocity is its speed in km/h, from which the match takes the pitch's flight time.
+TEST_F(ShippedContentTest, PitchSpeedsAreRealKilometresPerHour) {
+    int pitches = 0;
+    for (const auto& card : CardManager::Inst().GetPitchers()) {
+        const PlayerLevelData* level = card->levelData();
+        ASSERT_NE(level, nullptr);
+        int fastest = 0;
+        for (const PlayerPitchStat& pitch : level->ballStat) {
+            EXPECT_GE(pitch.velocity(), 110) << card->playerTID() << " pitch " << pitch.pitchTID;
+            EXPECT_LE(pitch.velocity(), 165) << card->playerTID() << " pitch " << pitch.pitchTID;
+            fastest = std::max(fastest, pitch.velocity());
+            ++pitches;
+        }
+        EXPECT_GE(fastest, 138) << card->playerTID();  // every pitcher has a fastball of 86 mph or more
+    }
+    EXPECT_GT(pitches, 0);
+}
+
 TEST_F(ShippedContentTest, RatingsSpreadLikeALeague) {
     std::vector<int> batters, pitchers;
     for (const auto& card : CardManager::Inst().GetBatters())
