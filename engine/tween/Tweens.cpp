@@ -18,7 +18,7 @@ std::vector<std::shared_ptr<Tween::State>>& All() {
     return tweens;
 }
 
-Vector2 Snap(Vector2 v) { return {std::round(v.x), std::round(v.y)}; }
+Vector2 Snapped(Vector2 v, bool snapping) { return snapping ? Vector2{std::round(v.x), std::round(v.y)} : v; }
 
 // Euler angles reached the shortest way from `from`.
 Vector3 ShortestEuler(Vector3 from, Vector3 to) {
@@ -51,80 +51,70 @@ Tween Tweens::To(Object* target, std::function<float()> getter, std::function<vo
         });
 }
 
-Tween Tweens::Move(Transform* target, Vector3 to, float duration) {
+template <typename Owner, typename T, typename Get, typename Set>
+Tween Tweens::Lerped(Owner* target, T to, float duration, Get get, Set set) {
+    auto from = std::make_shared<T>();
+    Handle<Owner> h(target);
+    return Add(
+        target, duration, [from, h, get] { *from = get(*h); },
+        [from, h, to, set](float t) { set(*h, *from + (to - *from) * t); });
+}
+
+template <typename Get, typename Set>
+Tween Tweens::TurnedEuler(Transform* target, Vector3 toEuler, float duration, Get get, Set set) {
     auto from = std::make_shared<Vector3>();
+    auto end = std::make_shared<Vector3>();
     Handle<Transform> h(target);
     return Add(
-        target, duration, [from, h] { *from = h->position(); },
-        [from, h, to](float t) { h->SetPosition(Vector3::LerpUnclamped(*from, to, t)); });
+        target, duration,
+        [from, end, h, toEuler, get] {
+            *from = get(*h);
+            *end = ShortestEuler(*from, toEuler);
+        },
+        [from, end, h, set](float t) { set(*h, Quaternion::Euler(Vector3::LerpUnclamped(*from, *end, t))); });
+}
+
+
+Tween Tweens::Move(Transform* target, Vector3 to, float duration) {
+    return Lerped(
+        target, to, duration, [](Transform& t) { return t.position(); },
+        [](Transform& t, Vector3 v) { t.SetPosition(v); });
 }
 
 Tween Tweens::LocalMove(Transform* target, Vector3 to, float duration) {
-    auto from = std::make_shared<Vector3>();
-    Handle<Transform> h(target);
-    return Add(
-        target, duration, [from, h] { *from = h->localPosition(); },
-        [from, h, to](float t) { h->SetLocalPosition(Vector3::LerpUnclamped(*from, to, t)); });
+    return Lerped(
+        target, to, duration, [](Transform& t) { return t.localPosition(); },
+        [](Transform& t, Vector3 v) { t.SetLocalPosition(v); });
 }
 
 Tween Tweens::Scale(Transform* target, Vector3 to, float duration) {
-    auto from = std::make_shared<Vector3>();
-    Handle<Transform> h(target);
-    return Add(
-        target, duration, [from, h] { *from = h->localScale(); },
-        [from, h, to](float t) { h->SetLocalScale(Vector3::LerpUnclamped(*from, to, t)); });
+    return Lerped(
+        target, to, duration, [](Transform& t) { return t.localScale(); },
+        [](Transform& t, Vector3 v) { t.SetLocalScale(v); });
 }
 
 Tween Tweens::Rotate(Transform* target, Vector3 toEuler, float duration) {
-    auto from = std::make_shared<Vector3>();
-    auto end = std::make_shared<Vector3>();
-    Handle<Transform> h(target);
-    return Add(
-        target, duration,
-        [from, end, h, toEuler] {
-            *from = h->eulerAngles();
-            *end = ShortestEuler(*from, toEuler);
-        },
-        [from, end, h](float t) {
-            h->SetRotation(Quaternion::Euler(Vector3::LerpUnclamped(*from, *end, t)));
-        });
+    return TurnedEuler(
+        target, toEuler, duration, [](Transform& t) { return t.eulerAngles(); },
+        [](Transform& t, Quaternion q) { t.SetRotation(q); });
 }
 
 Tween Tweens::LocalRotate(Transform* target, Vector3 toEuler, float duration) {
-    auto from = std::make_shared<Vector3>();
-    auto end = std::make_shared<Vector3>();
-    Handle<Transform> h(target);
-    return Add(
-        target, duration,
-        [from, end, h, toEuler] {
-            *from = h->localEulerAngles();
-            *end = ShortestEuler(*from, toEuler);
-        },
-        [from, end, h](float t) {
-            h->SetLocalRotation(Quaternion::Euler(Vector3::LerpUnclamped(*from, *end, t)));
-        });
+    return TurnedEuler(
+        target, toEuler, duration, [](Transform& t) { return t.localEulerAngles(); },
+        [](Transform& t, Quaternion q) { t.SetLocalRotation(q); });
 }
 
 Tween Tweens::AnchorPos(RectTransform* target, Vector2 to, float duration, bool snapping) {
-    auto from = std::make_shared<Vector2>();
-    Handle<RectTransform> h(target);
-    return Add(
-        target, duration, [from, h] { *from = h->anchoredPosition(); },
-        [from, h, to, snapping](float t) {
-            Vector2 v = *from + (to - *from) * t;
-            h->SetAnchoredPosition(snapping ? Snap(v) : v);
-        });
+    return Lerped(
+        target, to, duration, [](RectTransform& r) { return r.anchoredPosition(); },
+        [snapping](RectTransform& r, Vector2 v) { r.SetAnchoredPosition(Snapped(v, snapping)); });
 }
 
 Tween Tweens::SizeDelta(RectTransform* target, Vector2 to, float duration, bool snapping) {
-    auto from = std::make_shared<Vector2>();
-    Handle<RectTransform> h(target);
-    return Add(
-        target, duration, [from, h] { *from = h->sizeDelta(); },
-        [from, h, to, snapping](float t) {
-            Vector2 v = *from + (to - *from) * t;
-            h->SetSizeDelta(snapping ? Snap(v) : v);
-        });
+    return Lerped(
+        target, to, duration, [](RectTransform& r) { return r.sizeDelta(); },
+        [snapping](RectTransform& r, Vector2 v) { r.SetSizeDelta(Snapped(v, snapping)); });
 }
 
 Tween Tweens::Color(Graphic* target, engine::Color to, float duration) {

@@ -58,6 +58,12 @@ class Tweens {
   private:
     static Tween Add(Object* target, float duration, std::function<void()> capture,
                      std::function<void(float)> apply);
+    // One value of a live object, read when the tween starts and then moved toward `to`.
+    template <typename Owner, typename T, typename Get, typename Set>
+    static Tween Lerped(Owner* target, T to, float duration, Get get, Set set);
+    // Euler angles turned the shortest way toward `toEuler` from where the object is at the start.
+    template <typename Get, typename Set>
+    static Tween TurnedEuler(Transform* target, Vector3 toEuler, float duration, Get get, Set set);
     template <typename Fn>
     static int ForEach(Fn&& fn);
     static int ById(std::string_view id, void (Tween::*operation)());
