@@ -47,7 +47,13 @@ void ReadFile(Store& store) {
     if (!text) return;
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object()) {
-        Log::Error("[Settings] {0} is damaged; starting from empty settings", store.boundPath.string());
+        // Kept aside so the next save does not overwrite what may still be recovered by hand.
+        std::filesystem::path aside = store.boundPath;
+        aside += ".damaged";
+        std::error_code ec;
+        std::filesystem::copy_file(store.boundPath, aside, std::filesystem::copy_options::overwrite_existing, ec);
+        Log::Error("[Settings] {0} is damaged (kept as {1}); starting from empty settings", store.boundPath.string(),
+                   aside.filename().string());
         return;
     }
     for (std::size_t type = 0; type < std::size(kTypeNames); ++type) {

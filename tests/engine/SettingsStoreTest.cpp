@@ -68,12 +68,18 @@ TEST_F(SettingsStoreTest, AnInterruptedSaveLeavesTheLastCompleteSave) {
     EXPECT_EQ(SettingsStore::GetInt("A"), 1);
 }
 
-TEST_F(SettingsStoreTest, ADamagedFileIsLoggedAndReadAsEmpty) {
-    WriteFile(SettingsStore::filePath(), "{\"int\": {\"A\": ");
+TEST_F(SettingsStoreTest, ADamagedFileIsLoggedKeptAsideAndReadAsEmpty) {
+    const std::string damaged = "{\"int\": {\"A\": ";
+    WriteFile(SettingsStore::filePath(), damaged);
     engine::LogCapture log;
     SettingsStore::Reload();
     EXPECT_FALSE(SettingsStore::HasKey("A"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is damaged"));
+    SettingsStore::SetInt("B", 1);
+    ASSERT_TRUE(SettingsStore::Save());
+    std::filesystem::path aside = SettingsStore::filePath();
+    aside += ".damaged";
+    EXPECT_EQ(engine::Files::ReadAll(aside).value_or(""), damaged);
 }
 
 TEST_F(SettingsStoreTest, AValueOfTheWrongKindIsSkippedAndTheRestRead) {
