@@ -17,6 +17,7 @@
 #include "tables/LanguageTBL.h"
 #include "tables/PlayerContentsPartsActiveTBL.h"
 #include "tables/PlayerCostumePartsItemTBL.h"
+#include "tables/PlayerCatcherLeadTBL.h"
 #include "tables/PlayerCostumeTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
 #include "tables/PlayerDefinePositionTBL.h"
@@ -81,5 +82,6 @@ void TableRegister::OnMatchTBLs() {
     Register(SoundListTBL::Inst());
     Register(SliceBattedBallTBL::Inst());
     Register(BallPhysicsConstantsTBL::Inst());
+    Register(PlayerCatcherLeadTBL::Inst());
     Register(PlayerAbilityTBL::Inst());
 }

@@ -6,9 +6,11 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "model/CardManager.h"
+#include "model/PlayerAbilityTBL.h"
 #include "model/PlayerDataManager.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
+#include "tables/PlayerCatcherLeadTBL.h"
 #include "tables/PlayerCostumeTBL.h"
 #include "tables/PlayerDefinePositionTBL.h"
 #include "tables/TableReader.h"
@@ -128,6 +130,30 @@ TEST_F(ShippedContentTest, RatingsSpreadLikeALeague) {
         EXPECT_GE(*high - *low, 12) << "stars and weak players differ";
         EXPECT_LT(*high, 100);
         EXPECT_GT(*low, 20);
+    }
+}
+
+// The catcher lead table has no nearest-value fallback: every level of every batter needs its row.
+TEST_F(ShippedContentTest, EveryBatterLeadHasSuggestionSlots) {
+    int rows = 0;
+    for (int tid : PlayerDataManager::Inst().GetTIDList()) {
+        auto player = PlayerDataManager::Inst().GetData(tid);
+        if (player->positionType == PositionType::Pitcher) continue;
+        for (const auto& [level, data] : player->levelData) {
+            int lead = data.detailStats[static_cast<int>(PlayerDetailStat::B_Lead)];
+            EXPECT_NE(PlayerCatcherLeadTBL::Inst().dicData.Find(lead), nullptr) << tid << " level " << level;
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 0);
+}
+
+TEST_F(ShippedContentTest, AbilitiesBelongToShippedPlayers) {
+    ASSERT_GT(PlayerAbilityTBL::Inst().count(), 0);
+    for (const auto& [tid, ability] : PlayerAbilityTBL::Inst().dicData) {
+        EXPECT_NE(PlayerDataManager::Inst().GetData(tid), nullptr) << tid;
+        EXPECT_EQ(ability.goodArray[0].count, 1) << tid;
+        EXPECT_FALSE(ability.goodArray[0].iconName.empty()) << tid;
     }
 }
 
