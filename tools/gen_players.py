@@ -6,7 +6,9 @@ gen_pitch_content.py).
 
 Ratings are drawn from a seeded generator around archetypes (stars, regulars, weak hitters;
 power and contact bats; fast and slow runners; aces, mid-rotation arms and relievers), so the
-spread reads like a real league's. Run from anywhere: writes under content/TBL/KQ/.
+spread reads like a real league's. Each player's three best and three weakest traits are its
+abilities, whose texts it writes into the string table (only its own id range). Run from
+anywhere: writes under content/TBL/KQ/ and content/TBL/Machanism/.
 """
 import os
 import random
@@ -65,6 +67,11 @@ PITCHER_KINDS = {
     "setup":    (64, 62, 42, 84, 62, 72, 64),
     "relief":   (54, 54, 40, 78, 54, 60, 56),
 }
+# Trait names in the order of the archetype tuples; they name the ability icons and strings.
+BATTER_TRAITS = ["Contact", "Power", "Eye", "Speed", "Steal", "Defense", "Arm"]
+PITCHER_TRAITS = ["Command", "Stability", "Stamina", "Velocity", "Control", "BallPower", "Movement"]
+# Ability description ids: base + 100 for pitchers + 10 per trait + 1 strength / 2 weakness.
+ABILITY_STRING_BASE = 940000
 PITCHER_PLAN = ["ace", "starter", "starter", "back", "closer", "setup", "relief", "relief"]
 
 # Pitch kinds (KindType values) and which a pitcher mixes in.
@@ -121,7 +128,9 @@ def write_static(w):
 
 
 def batter_rows(w, rnd, tid, memo, pos, kind, card_kind, max_level):
-    con, pwr, eye, spd, steal, dfn, arm = (v + rnd.gauss(0, 4) for v in BATTER_KINDS[kind])
+    """Writes the batter's rows; returns the batting hand and the player's trait ratings."""
+    traits = [v + rnd.gauss(0, 4) for v in BATTER_KINDS[kind]]
+    con, pwr, eye, spd, steal, dfn, arm = traits
     catcher = pos == C
     hand = rnd.choices([0, 1, 2, 3, 4], weights=[50, 22, 2, 18, 8])[0]
     spread = [rnd.gauss(0, 5) for _ in range(6)]
@@ -137,7 +146,7 @@ def batter_rows(w, rnd, tid, memo, pos, kind, card_kind, max_level):
             clamp(arm + up), clamp(arm + balance + up),
             clamp(60 + spd * 0.3 + up)]
         w.row("PlayerBatterStat", tid, level, memo, *row, 5, 3)
-    return hand
+    return hand, traits
 
 
 # Speed of each kind below the pitcher's four-seamer, in km/h, as in a real league's pitch mix.
@@ -152,7 +161,9 @@ def pitch_speed_kmh(velocity_rating, kind, level):
 
 
 def pitcher_rows(w, rnd, tid, memo, kind, card_kind, max_level, hand, motion):
-    cmd, stab, stam, velo, ctrl, bpow, move = (v + rnd.gauss(0, 4) for v in PITCHER_KINDS[kind])
+    """Writes the pitcher's rows; returns the player's trait ratings."""
+    traits = [v + rnd.gauss(0, 4) for v in PITCHER_KINDS[kind]]
+    cmd, stab, stam, velo, ctrl, bpow, move = traits
     starter = kind in ("ace", "starter", "back")
     count = rnd.choice([4, 5]) if starter else rnd.choice([2, 3])
     pitches = [K_4FB] + rnd.sample(SECONDARY, count - 1)
@@ -166,6 +177,25 @@ def pitcher_rows(w, rnd, tid, memo, kind, card_kind, max_level, hand, motion):
             w.row("PlayerPitchInfo", tid, level, memo, pitch_id(hand, motion, k),
                   clamp(ctrl - 3 * i + up), clamp(bpow - 2 * i + up),
                   pitch_speed_kmh(velo, k, level), clamp(move + (0 if k == K_4FB else 8) + up))
+    return traits
+
+
+def write_abilities(w, tid, pitcher, traits):
+    """The three best traits of the player as strengths, the three weakest as weaknesses."""
+    names = PITCHER_TRAITS if pitcher else BATTER_TRAITS
+    ranked = sorted(range(len(traits)), key=lambda i: -traits[i])
+    for kind, picks in ((1, ranked[:3]), (2, ranked[:-4:-1])):
+        for slot, trait in enumerate(picks, 1):
+            w.row("PlayerAbility", tid, kind, slot, ability_icon(kind, names[trait]),
+                  ability_string(kind, pitcher, trait))
+
+
+def ability_icon(kind, trait):
+    return f"ABILITY_{'GOOD' if kind == 1 else 'WEAK'}_{trait.upper()}"
+
+
+def ability_string(kind, pitcher, trait):
+    return ABILITY_STRING_BASE + (100 if pitcher else 0) + trait * 10 + kind
 
 
 def write_player(w, rnd, club, club_name, tid, role, pos, kind, name):
@@ -179,10 +209,10 @@ def write_player(w, rnd, club, club_name, tid, role, pos, kind, name):
         motion = rnd.choices([1, 2, 3], weights=[75, 20, 5])[0]
         defense_hand = (3 if left else 0) + motion - 1
         attack_hand = 3 if left else 0
-        pitcher_rows(w, rnd, tid, memo, kind, card_kind, max_level, 2 if left else 1, motion)
+        traits = pitcher_rows(w, rnd, tid, memo, kind, card_kind, max_level, 2 if left else 1, motion)
         swing = "Normal"
     else:
-        attack_hand = batter_rows(w, rnd, tid, memo, pos, kind, card_kind, max_level)
+        attack_hand, traits = batter_rows(w, rnd, tid, memo, pos, kind, card_kind, max_level)
         defense_hand = 0
         swing = {"star_power": "VeryFast", "power": "Fast", "speed": "Slow", "weak": "VerySlow"}.get(kind, "Normal")
     body = {"power": 4, "star_power": 3, "speed": 1, "glove": 1}.get(kind, 2)
@@ -201,10 +231,7 @@ def write_player(w, rnd, club, club_name, tid, role, pos, kind, name):
             skills[1] = 5100 + (1 if pitcher else 2)
         w.row("PlayerSkillGroup", tid, "", level, *skills)
         w.row("PlayerPosition", tid, level)
-    if star:
-        w.row("PlayerAbility", tid, 1, 1, "ABILITY_GOOD_01", 940000 + tid % 100)
-        w.row("PlayerAbility", tid, 1, 2, "ABILITY_GOOD_02", 940100 + tid % 100)
-        w.row("PlayerAbility", tid, 2, 1, "ABILITY_WEAK_01", 940200 + tid % 100)
+    write_abilities(w, tid, pitcher, traits)
     char = f"P{tid}"
     w.row("PlayerCostume", tid, 1, 960000 + club, 961000 + club, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, char,
           f"{char}_01", "Contents_Default", "Play_Default", f"ICON_{char}_01", club)
@@ -224,6 +251,41 @@ def write_player(w, rnd, club, club_name, tid, role, pos, kind, name):
         w.row("PlayerContentsPartsActive", tid, 101, part)
         w.row("PlayerContentsPartsActive", tid, 201, part)
     return memo
+
+
+ABILITY_TEXT = {
+    "Contact": ("Puts the bat on the ball", "Swings through hittable pitches"),
+    "Power": ("Drives the ball over the fence", "Little carry off the bat"),
+    "Eye": ("Lays off pitches out of the zone", "Chases pitches out of the zone"),
+    "Speed": ("Fast out of the box", "Slow down the line"),
+    "Steal": ("Reads pitchers and steals bases", "Rarely gets a jump on the pitcher"),
+    "Defense": ("Sure hands in the field", "Shaky with the glove"),
+    "Arm": ("Strong and accurate arm", "Weak throwing arm"),
+    "Command": ("Keeps his head with runners on", "Loses focus in big spots"),
+    "Stability": ("Steady from pitch to pitch", "Wild streaks come and go"),
+    "Stamina": ("Goes deep into games", "Tires early"),
+    "Velocity": ("Overpowering fastball", "Below-average velocity"),
+    "Control": ("Paints the corners", "Struggles to find the zone"),
+    "BallPower": ("Heavy ball that misses barrels", "Hard contact against him"),
+    "Movement": ("Sharp late movement", "Straight and flat pitches"),
+}
+
+
+def write_ability_strings():
+    """Rewrites the ability description ids of the string table, keeping every other row (the
+    texts hold no commas: the table has no quoting)."""
+    path = os.path.join(ROOT, "Machanism", "String.txt")
+    with open(path, encoding="utf-8") as f:
+        rows = {int(line.split(",", 1)[0]): line for line in f.read().splitlines() if line}
+    rows = {sid: line for sid, line in rows.items() if not ABILITY_STRING_BASE <= sid < ABILITY_STRING_BASE + 200}
+    for pitcher, names in ((False, BATTER_TRAITS), (True, PITCHER_TRAITS)):
+        for trait, name in enumerate(names):
+            for kind, text in enumerate(ABILITY_TEXT[name], 1):
+                assert "," not in text, text
+                sid = ability_string(kind, pitcher, trait)
+                rows[sid] = ",".join([str(sid), text, text, "", text, text])
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(rows[sid] for sid in sorted(rows)) + "\n")
 
 
 def write_club(w, rnd, names, club, club_name):
@@ -257,6 +319,7 @@ def main():
     for club, club_name in CLUBS:
         write_club(w, rnd, names, club, club_name)
     w.save()
+    write_ability_strings()
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include "tables/PlayerCatcherLeadTBL.h"
 #include "tables/PlayerCostumeTBL.h"
 #include "tables/PlayerDefinePositionTBL.h"
+#include "tables/StringTBL.h"
 #include "tables/TableReader.h"
 
 namespace {
@@ -148,12 +149,23 @@ TEST_F(ShippedContentTest, EveryBatterLeadHasSuggestionSlots) {
     EXPECT_GT(rows, 0);
 }
 
-TEST_F(ShippedContentTest, AbilitiesBelongToShippedPlayers) {
-    ASSERT_GT(PlayerAbilityTBL::Inst().count(), 0);
-    for (const auto& [tid, ability] : PlayerAbilityTBL::Inst().dicData) {
-        EXPECT_NE(PlayerDataManager::Inst().GetData(tid), nullptr) << tid;
-        EXPECT_EQ(ability.goodArray[0].count, 1) << tid;
-        EXPECT_FALSE(ability.goodArray[0].iconName.empty()) << tid;
+// Every player shows three strengths and three weaknesses, each with an icon and a text.
+TEST_F(ShippedContentTest, EveryPlayerHasThreeStrengthsAndThreeWeaknesses) {
+    constexpr int English = 1;
+    std::vector<int> players = PlayerDataManager::Inst().GetTIDList();
+    ASSERT_FALSE(players.empty());
+    EXPECT_EQ(PlayerAbilityTBL::Inst().count(), static_cast<int>(players.size()));
+    for (int tid : players) {
+        const AbilityData* ability = PlayerAbilityTBL::Inst().dicData.Find(tid);
+        ASSERT_NE(ability, nullptr) << tid;
+        for (const auto* elements : {&ability->goodArray, &ability->weakArray}) {
+            for (int slot = 0; slot < 3; ++slot) {
+                const AbilityElement& element = (*elements)[slot];
+                EXPECT_EQ(element.count, slot + 1) << tid;
+                EXPECT_FALSE(element.iconName.empty()) << tid;
+                EXPECT_FALSE(StringTBL::GetString(element.desc, English).empty()) << tid << " " << element.desc;
+            }
+        }
     }
 }
 
