@@ -6,5 +6,6 @@
 void PlayerAttribute::Init(Match::Player* owner) {
     player = owner;
     const PlayerLevelData* level = owner && owner->playerBase ? owner->playerBase->levelData() : nullptr;
-    pitchValue = level ? std::span<const PlayerPitchStat>(level->ballStat) : std::span<const PlayerPitchStat>();
+    pitchValue = {};
+    if (level) pitchValue = level->ballStat;
 }

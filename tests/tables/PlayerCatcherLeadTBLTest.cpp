@@ -67,11 +67,11 @@ struct ChoiceCase {
 TEST(LeadSlotDataTest, RollsWalkThePositiveWeightsInOrder) {
     using P = PitchStatType;
     const ChoiceCase cases[] = {
-        {{0, 10000, 0, 0}, 1, P::BallPower},          {{0, 10000, 0, 0}, 10000, P::BallPower},
-        {{2500, 2500, 2500, 2500}, 2500, P::Control}, {{2500, 2500, 2500, 2500}, 2501, P::BallPower},
+        {{0, 10000, 0, 0}, 1, P::BallPower},           {{0, 10000, 0, 0}, 10000, P::BallPower},
+        {{2500, 2500, 2500, 2500}, 2500, P::Control},  {{2500, 2500, 2500, 2500}, 2501, P::BallPower},
         {{2500, 2500, 2500, 2500}, 7500, P::Velocity}, {{2500, 2500, 2500, 2500}, 7501, P::Movement},
-        {{0, 3000, 0, 2000}, 3001, P::Movement},      {{0, 3000, 0, 2000}, 5001, P::Control},
-        {{-500, 0, 1000, 0}, 1, P::Velocity},         {{0, 0, 0, 0}, 1, P::Control},
+        {{0, 3000, 0, 2000}, 3001, P::Movement},       {{0, 3000, 0, 2000}, 5001, P::Control},
+        {{-500, 0, 1000, 0}, 1, P::Velocity},          {{0, 0, 0, 0}, 1, P::Control},
     };
     for (const ChoiceCase& c : cases) {
         LeadSlotData slot;
