@@ -4,7 +4,15 @@
 
 // Which bases are occupied; Any matches every occupancy where a row allows it.
 enum class BaseRunnerState {
-    Any = -1, None = 0, Base1B = 1, Base2B = 2, Base3B = 3, Base1B2B = 4, Base1B3B = 5, Base2B3B = 6, BaseFull = 7
+    Any = -1,
+    None = 0,
+    Base1B = 1,
+    Base2B = 2,
+    Base3B = 3,
+    Base1B2B = 4,
+    Base1B3B = 5,
+    Base2B3B = 6,
+    BaseFull = 7
 };
 // An out, strike or ball count; Any matches every count.
 enum class ballCountType { Any = -1, None = 0, One = 1, Two = 2, Three = 3 };

@@ -21,7 +21,7 @@ struct AutoFormationData {
     int HitType = 0;  // 0 any batter, 1 left-handed, 2 not left-handed; others never match
     int hitterSpeedMin = 0, hitterSpeedMax = 0;  // batter's R_Sense
     int hitterPowerMin = 0, hitterPowerMax = 0;  // batter's B_Power
-    bool isAutoIcon = false;  // shows the automatic-shift icon
+    bool isAutoIcon = false;                     // shows the automatic-shift icon
 };
 
 // The automatic shift rules, in file order; 32 integer cells per row.

@@ -16,7 +16,8 @@ FormationData DefenseFormationTBL::ParseRow(TableRow& row) {
     data.groupTID = row.Int(2);
     data.formNameTID = row.Int(3);
     data.mapIcon = row.Text(4);
-    for (int i = 0; i < static_cast<int>(data.position.size()); ++i) data.position[i] = GroundSpot(row, 5 + 2 * i);
+    for (int i = 0; i < static_cast<int>(data.position.size()); ++i)
+        data.position[i] = GroundSpot(row, 5 + 2 * i);
     data.orderNo = row.Int(23);
     data.runner1B = row.Int(24);
     data.positionFB = GroundSpot(row, 25);

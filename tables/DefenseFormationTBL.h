@@ -12,7 +12,7 @@
 struct FormationData {
     int TID = -1;
     int stadiumTID = 0;
-    int groupTID = 0;  // formation group id
+    int groupTID = 0;     // formation group id
     int formNameTID = 0;  // string id of the formation's name
     std::string mapIcon;
     // Pitcher, catcher, first, second, third base, shortstop, left, centre, right field.

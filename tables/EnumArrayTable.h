@@ -8,9 +8,9 @@
 
 // How a fixed array is laid out in its file.
 enum class ArrayFill {
-    ByRow,   // row i gives member i from its column 0; a row past the last member is a data error
+    ByRow,         // row i gives member i from its column 0; a row past the last member is a data error
     ByRowUpToMax,  // the same, but rows past the last member are not read
-    ByCell,  // cell i of the first row gives member i; further rows are not read
+    ByCell,        // cell i of the first row gives member i; further rows are not read
 };
 
 // A fixed array of values indexed by an enumeration (`data`, sized by E::Max). It keeps its values

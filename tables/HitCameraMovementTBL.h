@@ -30,26 +30,16 @@ template <>
 struct EnumNames<HitCameraMovementDataType> {
     using T = HitCameraMovementDataType;
     static constexpr EnumName<T> entries[] = {
-        {T::Distance_Lerp_Min, "Distance_Lerp_Min"},
-        {T::Distance_Lerp_Max, "Distance_Lerp_Max"},
-        {T::Cam_Move_X_Min_Dist, "Cam_Move_X_Min_Dist"},
-        {T::Cam_Move_X_Max_Dist, "Cam_Move_X_Max_Dist"},
-        {T::Cam_Move_Y_Min_Dist, "Cam_Move_Y_Min_Dist"},
-        {T::Cam_Move_Y_Max_Dist, "Cam_Move_Y_Max_Dist"},
-        {T::Cam_Move_Z_Min_Dist, "Cam_Move_Z_Min_Dist"},
-        {T::Cam_Move_Z_Max_Dist, "Cam_Move_Z_Max_Dist"},
-        {T::Cam_Move_Time_Rate, "Cam_Move_Time_Rate"},
-        {T::Cam_Move_Time_Min, "Cam_Move_Time_Min"},
-        {T::Cam_Move_Time_Delay, "Cam_Move_Time_Delay"},
-        {T::Cam_Follow_Time_Rate, "Cam_Follow_Time_Rate"},
-        {T::Cam_Follow_Time_Min, "Cam_Follow_Time_Min"},
-        {T::Cam_Follow_Time_Delay, "Cam_Follow_Time_Delay"},
-        {T::Cam_Fov_Min_Dist, "Cam_Fov_Min_Dist"},
-        {T::Cam_Fov_Max_Dist, "Cam_Fov_Max_Dist"},
-        {T::Cam_Fov_Time_Rate, "Cam_Fov_Time_Rate"},
-        {T::Cam_Fov_Time_Min, "Cam_Fov_Time_Min"},
-        {T::Cam_Fov_Time_Delay, "Cam_Fov_Time_Delay"},
-        {T::Max, "Max"}};
+        {T::Distance_Lerp_Min, "Distance_Lerp_Min"},     {T::Distance_Lerp_Max, "Distance_Lerp_Max"},
+        {T::Cam_Move_X_Min_Dist, "Cam_Move_X_Min_Dist"}, {T::Cam_Move_X_Max_Dist, "Cam_Move_X_Max_Dist"},
+        {T::Cam_Move_Y_Min_Dist, "Cam_Move_Y_Min_Dist"}, {T::Cam_Move_Y_Max_Dist, "Cam_Move_Y_Max_Dist"},
+        {T::Cam_Move_Z_Min_Dist, "Cam_Move_Z_Min_Dist"}, {T::Cam_Move_Z_Max_Dist, "Cam_Move_Z_Max_Dist"},
+        {T::Cam_Move_Time_Rate, "Cam_Move_Time_Rate"},   {T::Cam_Move_Time_Min, "Cam_Move_Time_Min"},
+        {T::Cam_Move_Time_Delay, "Cam_Move_Time_Delay"}, {T::Cam_Follow_Time_Rate, "Cam_Follow_Time_Rate"},
+        {T::Cam_Follow_Time_Min, "Cam_Follow_Time_Min"}, {T::Cam_Follow_Time_Delay, "Cam_Follow_Time_Delay"},
+        {T::Cam_Fov_Min_Dist, "Cam_Fov_Min_Dist"},       {T::Cam_Fov_Max_Dist, "Cam_Fov_Max_Dist"},
+        {T::Cam_Fov_Time_Rate, "Cam_Fov_Time_Rate"},     {T::Cam_Fov_Time_Min, "Cam_Fov_Time_Min"},
+        {T::Cam_Fov_Time_Delay, "Cam_Fov_Time_Delay"},   {T::Max, "Max"}};
 };
 
 // The batted-ball follow camera: row r's first cell is member r; rows past the last member are ignored.

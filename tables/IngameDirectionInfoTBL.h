@@ -48,9 +48,9 @@ struct EnumNames<IngameDirectionInfo> {
 
 // The duration and skip delay of one directed state.
 struct IngameDirectionInfoData {
-    int TID = 0;  // an IngameDirectionInfo member, the key
-    int playTime = 0;       // seconds
-    int skipDelayTime = 0;  // seconds
+    int TID = 0;                  // an IngameDirectionInfo member, the key
+    int playTime = 0;             // seconds
+    int skipDelayTime = 0;        // seconds
     bool isPersonalSkip = false;  // not read by the match
 };
 

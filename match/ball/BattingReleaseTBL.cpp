@@ -17,9 +17,8 @@ const BattingReleaseData* BattingReleaseTBL::GetData(BattingRelease release, Gue
     const int grade = static_cast<int>(release);
     if (grade < 0 || grade > static_cast<int>(BattingRelease::Normal)) return nullptr;
     const int type = grade + 1;
-    const BattingReleaseData* data = FindFirst([&](const BattingReleaseData& d) {
-        return d.type == type && d.guessPitchType == guessType;
-    });
+    const BattingReleaseData* data = FindFirst(
+        [&](const BattingReleaseData& d) { return d.type == type && d.guessPitchType == guessType; });
     if (!data) TableLog::NotExists(Inst(), "BattingRelease", type);
     return data;
 }

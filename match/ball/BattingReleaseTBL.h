@@ -5,9 +5,9 @@
 // How a batting gauge grade scales contact and power, and the horizontal angles it gives.
 struct BattingReleaseData {
     GuessPitchType guessPitchType = GuessPitchType::Success;
-    int type = 0;     // gauge grade, BattingRelease + 1 (Excellent to Normal)
-    int contact = 0;  // multiplier on the batter's contact, per ten thousand
-    int power = 0;    // multiplier on the batter's power, per ten thousand
+    int type = 0;                  // gauge grade, BattingRelease + 1 (Excellent to Normal)
+    int contact = 0;               // multiplier on the batter's contact, per ten thousand
+    int power = 0;                 // multiplier on the batter's power, per ten thousand
     float base_angle_pull = 0.0f;  // horizontal launch angle of a pulled ball, degrees
     float base_angle_push = 0.0f;  // the same for a pushed ball
 };

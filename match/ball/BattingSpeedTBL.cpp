@@ -30,7 +30,8 @@ BattingSpeedData BattingSpeedTBL::ParseRow(TableRow& row) {
 
 const BattingSpeedData* BattingSpeedTBL::GetData(float stat) {
     const int s = BattingStat::Key(stat);
-    const BattingSpeedData* data = FindFirst([s](const BattingSpeedData& d) { return d.min <= s && s <= d.max; });
+    const BattingSpeedData* data =
+        FindFirst([s](const BattingSpeedData& d) { return d.min <= s && s <= d.max; });
     if (!data) TableLog::NotExists(Inst(), "BattingSpeed", s);
     return data;
 }

@@ -13,8 +13,10 @@ enum class BattingRelease { Excellent = 0, Great = 1, Nice = 2, Normal = 3, Fail
 template <>
 struct EnumNames<GuessPitchType> {
     using T = GuessPitchType;
-    static constexpr EnumName<T> entries[] = {
-        {T::Success, "Success"}, {T::Failed_Near, "Failed_Near"}, {T::Failed_Far, "Failed_Far"}, {T::Max, "Max"}};
+    static constexpr EnumName<T> entries[] = {{T::Success, "Success"},
+                                              {T::Failed_Near, "Failed_Near"},
+                                              {T::Failed_Far, "Failed_Far"},
+                                              {T::Max, "Max"}};
 };
 
 template <>

@@ -16,8 +16,9 @@ namespace {
 class DirectingTables : public TableFixture {
   protected:
     void TearDown() override {
-        for (ITable* table : std::initializer_list<ITable*>{&IngameCommonTBL::Inst(), &IngameDirectionConditionTBL::Inst(),
-                                                            &IngameDirectionInfoTBL::Inst()})
+        for (ITable* table :
+             std::initializer_list<ITable*>{&IngameCommonTBL::Inst(), &IngameDirectionConditionTBL::Inst(),
+                                            &IngameDirectionInfoTBL::Inst()})
             table->Destroy();
         TableFixture::TearDown();
     }
@@ -73,7 +74,8 @@ TEST_F(DirectingTables, InfoRowsGiveTimesInSeconds) {
     EXPECT_EQ(IngameDirectionInfoTBL::GetPlayTime(9), 2.0f);
     EXPECT_EQ(IngameDirectionInfoTBL::GetSkipDelayTime(1), 1.0f);
     // Without row 7 the pitcher admission takes no time.
-    EXPECT_EQ(IngameDirectionInfoTBL::GetPlayTime(static_cast<int>(IngameDirectionInfo::DirectionPitcherAdmissionTime)),
+    EXPECT_EQ(IngameDirectionInfoTBL::GetPlayTime(
+                  static_cast<int>(IngameDirectionInfo::DirectionPitcherAdmissionTime)),
               0.0f);
     EXPECT_TRUE(log.Contains("[TBL] IngameDirectionInfoTBL : IngameDirectionInfo(7) is not exists!"));
 }

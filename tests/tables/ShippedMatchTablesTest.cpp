@@ -46,8 +46,8 @@ TEST_F(ShippedMatchTables, EveryRowLoads) {
          {"BaseAngleTBL(16)", "BattingReleaseTBL(12)", "BattingContactTBL(151)", "BattingEyeTBL(151)",
           "BattingSpeedTBL(43)", "BatterSwingSpeedTBL(6)", "BatterGaugeTBL(151)", "BatterLeadTBL(151)",
           "AISituationTBL(14)", "AutoDefenseFormationTBL(6)", "DefenseFormationTBL(24)", "ZoneDefineTBL(4)",
-          "HitImpactCameraTBL (8)", "HitCameraMovementTBL (19)", "IngameCommonTBL(9)", "IngameDirectionInfoTBL",
-          "IngameDirectionConditionTBL(22)"})
+          "HitImpactCameraTBL (8)", "HitCameraMovementTBL (19)", "IngameCommonTBL(9)",
+          "IngameDirectionInfoTBL", "IngameDirectionConditionTBL(22)"})
         EXPECT_TRUE(log.Contains(std::string("[TBL] Table initialize success! : ") + name)) << name;
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[TBL]"));
     EXPECT_FALSE(log.Contains("skipped"));
@@ -56,13 +56,15 @@ TEST_F(ShippedMatchTables, EveryRowLoads) {
 TEST_F(ShippedMatchTables, EverySwingFindsItsRows) {
     for (int guess = 0; guess < 4; ++guess)
         for (int pitch = 0; pitch < 4; ++pitch) {
-            const BaseAngleData* row =
-                BaseAngleTBL::GetData(static_cast<PitchDirectionType>(guess), static_cast<PitchDirectionType>(pitch));
+            const BaseAngleData* row = BaseAngleTBL::GetData(static_cast<PitchDirectionType>(guess),
+                                                             static_cast<PitchDirectionType>(pitch));
             ASSERT_NE(row, nullptr);
             const auto& chances = row->low_high_range_probability;
             EXPECT_EQ(std::accumulate(chances.begin(), chances.end(), 0), 10000);
             for (int grade = 0; grade < 4; ++grade)
-                EXPECT_NE(BattingReleaseTBL::GetData(static_cast<BattingRelease>(grade), row->guesspitch_type), nullptr);
+                EXPECT_NE(
+                    BattingReleaseTBL::GetData(static_cast<BattingRelease>(grade), row->guesspitch_type),
+                    nullptr);
         }
     for (int stat = 0; stat <= kStatTop; ++stat) {
         EXPECT_NE(BattingContactTBL::GetData(static_cast<float>(stat)), nullptr);
@@ -85,12 +87,16 @@ TEST_F(ShippedMatchTables, EverySwingFindsItsRows) {
 }
 
 TEST_F(ShippedMatchTables, EveryStadiumHoldsEveryNamedFormationGroup) {
-    std::vector<int> groups = {static_cast<int>(AIDefenseConstTBL::GetData(AIDefenseConstantsType::Default_Formation_ID)),
-                               static_cast<int>(AIDefenseConstTBL::GetData(AIDefenseConstantsType::HomeRun_Formation_ID))};
-    for (const AutoFormationData& rule : AutoDefenseFormationTBL::GetDataList()) groups.push_back(rule.formationGroupTID);
+    std::vector<int> groups = {
+        static_cast<int>(AIDefenseConstTBL::GetData(AIDefenseConstantsType::Default_Formation_ID)),
+        static_cast<int>(AIDefenseConstTBL::GetData(AIDefenseConstantsType::HomeRun_Formation_ID))};
+    for (const AutoFormationData& rule : AutoDefenseFormationTBL::GetDataList())
+        groups.push_back(rule.formationGroupTID);
     for (const auto& [stadium, rows] : DefenseFormationTBL::Inst().dicStadium)
-        for (int group : groups) EXPECT_NE(DefenseFormationTBL::GetFormationData_ByGroupTID(stadium, group), nullptr);
-    for (int area = 0; area < 4; ++area) EXPECT_NE(ZoneDefineTBL::GetData(static_cast<PitchDirectionType>(area)), nullptr);
+        for (int group : groups)
+            EXPECT_NE(DefenseFormationTBL::GetFormationData_ByGroupTID(stadium, group), nullptr);
+    for (int area = 0; area < 4; ++area)
+        EXPECT_NE(ZoneDefineTBL::GetData(static_cast<PitchDirectionType>(area)), nullptr);
 }
 
 TEST_F(ShippedMatchTables, DirectingNamesOnlyKnownTypesAndSituations) {

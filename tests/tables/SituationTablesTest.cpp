@@ -15,8 +15,9 @@ namespace {
 class SituationTables : public TableFixture {
   protected:
     void TearDown() override {
-        for (ITable* table : std::initializer_list<ITable*>{&AISituationTBL::Inst(), &AutoDefenseFormationTBL::Inst(),
-                                                            &DefenseFormationTBL::Inst(), &ZoneDefineTBL::Inst()})
+        for (ITable* table :
+             std::initializer_list<ITable*>{&AISituationTBL::Inst(), &AutoDefenseFormationTBL::Inst(),
+                                            &DefenseFormationTBL::Inst(), &ZoneDefineTBL::Inst()})
             table->Destroy();
         TableFixture::TearDown();
     }
@@ -83,9 +84,8 @@ TEST_F(SituationTables, ShiftRulesAreFoundByIdAndGroup) {
 }
 
 TEST_F(SituationTables, FormationsAreFiledPerStadium) {
-    engine::Resources::AddText("TBL/KQ/DefenseFormation",
-                               FormationRow(1, 1, 1) + FormationRow(2, 1, 4) + FormationRow(3, 2, 1) +
-                                   FormationRow(4, 1, 4));
+    engine::Resources::AddText("TBL/KQ/DefenseFormation", FormationRow(1, 1, 1) + FormationRow(2, 1, 4) +
+                                                              FormationRow(3, 2, 1) + FormationRow(4, 1, 4));
     ASSERT_TRUE(DefenseFormationTBL::Inst().Initialize());
     EXPECT_EQ(DefenseFormationTBL::Inst().ToString(), "DefenseFormationTBL(4)");
     const FormationData* shift = DefenseFormationTBL::GetFormationData_ByGroupTID(1, 4);

@@ -50,7 +50,8 @@ TEST_F(BattingTables, BaseAngleLooksUpOneBasedAreasAndNamesMisses) {
 TEST_F(BattingTables, ReleaseRowsExistForTheFourGradesOnly) {
     engine::Resources::AddText("TBL/KQ/BattingRelease", "1,1,12000,11500,-14,10\n2,1,10800,10900,-14,10\n");
     ASSERT_TRUE(BattingReleaseTBL::Inst().Initialize());
-    const BattingReleaseData* row = BattingReleaseTBL::GetData(BattingRelease::Excellent, GuessPitchType::Failed_Near);
+    const BattingReleaseData* row =
+        BattingReleaseTBL::GetData(BattingRelease::Excellent, GuessPitchType::Failed_Near);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->contact, 10800);
     engine::LogCapture log;
@@ -62,8 +63,9 @@ TEST_F(BattingTables, ReleaseRowsExistForTheFourGradesOnly) {
 }
 
 TEST_F(BattingTables, StatLookupsRoundHalvesAwayFromZero) {
-    engine::Resources::AddText("TBL/KQ/BattingContact",
-                               "64,-20,8,8,22,22,55,1000,4000,6000,12\n65,-19,8,8,22,22,54,900,3900,5900,11.5\n");
+    engine::Resources::AddText(
+        "TBL/KQ/BattingContact",
+        "64,-20,8,8,22,22,55,1000,4000,6000,12\n65,-19,8,8,22,22,54,900,3900,5900,11.5\n");
     engine::Resources::AddText("TBL/KQ/BattingEye", "-3,1,2,3,4,5\n");
     engine::Resources::AddText("TBL/KQ/BatterLead", "65,3.2,3.9\n65,9,9\n");
     ASSERT_TRUE(BattingContactTBL::Inst().Initialize());
