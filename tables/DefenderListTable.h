@@ -6,12 +6,12 @@
 #include "tables/ListTable.h"
 #include "tables/TableLog.h"
 
-// A list of floats, one value per row (its first cell), that must hold exactly E::Max rows: any
-// other count empties the list and fails the load.
-template <typename Derived, NamedEnum E>
-class DefenderListTable : public ListTable<Derived, float> {
+// A list of values (float unless Value says otherwise), one per row (its first cell), that must
+// hold exactly E::Max rows: any other count empties the list and fails the load.
+template <typename Derived, NamedEnum E, typename Value = float>
+class DefenderListTable : public ListTable<Derived, Value> {
   public:
-    static float ParseRow(TableRow& row) { return row.Float(0); }
+    static Value ParseRow(TableRow& row) { return row.Get<Value>(0); }
 
     bool Initialize() override {
         if (!this->LoadData(Derived::info.category, Derived::info.file)) return false;
@@ -23,14 +23,14 @@ class DefenderListTable : public ListTable<Derived, float> {
     }
 
     // The row's value; past the end logs "[TBL] {0} : rule({1}) find failed!" and gives 0.
-    static float GetData(int ruleValue) {
+    static Value GetData(int ruleValue) {
         const Derived& table = Derived::Inst();
         if (ruleValue >= 0 && static_cast<std::size_t>(ruleValue) < table.lstData.size())
             return table.lstData[ruleValue];
         TableLog::FindFailed(table, "rule", static_cast<E>(ruleValue));
-        return 0.0f;
+        return Value{};
     }
-    static float GetData(E rule) { return GetData(static_cast<int>(rule)); }
+    static Value GetData(E rule) { return GetData(static_cast<int>(rule)); }
 
   private:
     static constexpr std::size_t kCount = static_cast<std::size_t>(E::Max);

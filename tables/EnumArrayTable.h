@@ -8,8 +8,9 @@
 
 // How a fixed array is laid out in its file.
 enum class ArrayFill {
-    ByRow,   // row i gives member i from its column 0; a row past the last member is a data error
-    ByCell,  // cell i of the first row gives member i; further rows are not read
+    ByRow,         // row i gives member i from its column 0; a row past the last member is a data error
+    ByRowUpToMax,  // the same, but rows past the last member are not read
+    ByCell,        // cell i of the first row gives member i; further rows are not read
 };
 
 // A fixed array of values indexed by an enumeration (`data`, sized by E::Max). It keeps its values
@@ -43,8 +44,9 @@ public:
 
     void ReadRows(TableReader& reader) {
         std::vector<std::string_view> cells;
-        if constexpr (Fill == ArrayFill::ByRow) {
-            for (int index = 0; reader.ReadLine(cells); ++index)
+        if constexpr (Fill == ArrayFill::ByRow || Fill == ArrayFill::ByRowUpToMax) {
+            constexpr bool kCapped = Fill == ArrayFill::ByRowUpToMax;
+            for (int index = 0; (!kCapped || index < static_cast<int>(N)) && reader.ReadLine(cells); ++index)
                 ReadValue(TableRow(reader.assetName(), reader.lineNumber(), cells), 0, index);
         } else if (reader.ReadLine(cells)) {
             TableRow row(reader.assetName(), reader.lineNumber(), cells);

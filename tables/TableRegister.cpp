@@ -2,6 +2,14 @@
 
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
+#include "match/ball/BaseAngleTBL.h"
+#include "match/ball/BatterGaugeTBL.h"
+#include "match/ball/BatterLeadTBL.h"
+#include "match/ball/BatterSwingSpeedTBL.h"
+#include "match/ball/BattingContactTBL.h"
+#include "match/ball/BattingEyeTBL.h"
+#include "match/ball/BattingReleaseTBL.h"
+#include "match/ball/BattingSpeedTBL.h"
 #include "match/ball/SliceBattedBallTBL.h"
 #include "match/core/DefaultCommonTBL.h"
 #include "match/presentation/SoundGroupTBL.h"
@@ -10,10 +18,18 @@
 #include "model/PlayerBatterStatTBL.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/AIPlayTBL.h"
+#include "tables/AISituationTBL.h"
 #include "tables/AddDefenderTBL.h"
+#include "tables/AutoDefenseFormationTBL.h"
 #include "tables/CountryTBL.h"
 #include "tables/DefaultDefenderTBL.h"
+#include "tables/DefenseFormationTBL.h"
+#include "tables/HitCameraMovementTBL.h"
+#include "tables/HitImpactCameraTBL.h"
 #include "tables/InGameRolePartsActiveTBL.h"
+#include "tables/IngameCommonTBL.h"
+#include "tables/IngameDirectionConditionTBL.h"
+#include "tables/IngameDirectionInfoTBL.h"
 #include "tables/LanguageTBL.h"
 #include "tables/PlayerContentsPartsActiveTBL.h"
 #include "tables/PlayerCostumePartsItemTBL.h"
@@ -31,6 +47,7 @@
 #include "tables/PlayerTBL.h"
 #include "tables/StringTBL.h"
 #include "tables/TableManager.h"
+#include "tables/ZoneDefineTBL.h"
 
 namespace {
 
@@ -70,6 +87,14 @@ void TableRegister::OnMatchTBLs() {
     Register(PlayerDefinePitchTBL::Inst());
     Register(PlayerCostumeTBL::Inst());
     Register(PlayerSpecialMotionTBL::Inst());
+    Register(BatterLeadTBL::Inst());
+    Register(BatterSwingSpeedTBL::Inst());
+    Register(BattingSpeedTBL::Inst());
+    Register(BattingReleaseTBL::Inst());
+    Register(BattingContactTBL::Inst());
+    Register(BaseAngleTBL::Inst());
+    Register(BattingEyeTBL::Inst());
+    Register(ZoneDefineTBL::Inst());
     Register(PlayerDefinePositionTBL::Inst());
     Register(InGameRolePartsActiveTBL::Inst());
     Register(PlayerCostumePartsItemTBL::Inst());
@@ -78,10 +103,19 @@ void TableRegister::OnMatchTBLs() {
     Register(AddDefenderTBL::Inst());
     Register(AIPlayTBL::Inst());
     Register(AIDefenseConstTBL::Inst());
+    Register(DefenseFormationTBL::Inst());
+    Register(AutoDefenseFormationTBL::Inst());
+    Register(AISituationTBL::Inst());
+    Register(IngameCommonTBL::Inst());
+    Register(IngameDirectionInfoTBL::Inst());
     Register(SoundGroupTBL::Inst());
     Register(SoundListTBL::Inst());
+    Register(IngameDirectionConditionTBL::Inst());
     Register(SliceBattedBallTBL::Inst());
     Register(BallPhysicsConstantsTBL::Inst());
+    Register(HitImpactCameraTBL::Inst());
+    Register(HitCameraMovementTBL::Inst());
+    Register(BatterGaugeTBL::Inst());
     Register(PlayerCatcherLeadTBL::Inst());
     Register(PlayerAbilityTBL::Inst());
 }

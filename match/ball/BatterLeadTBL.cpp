@@ -1,0 +1,19 @@
+#include "match/ball/BatterLeadTBL.h"
+
+#include "match/ball/BattingStat.h"
+#include "tables/TableLog.h"
+
+BatterLeadData BatterLeadTBL::ParseRow(TableRow& row) {
+    BatterLeadData data;
+    data.stat = row.Int(0);
+    data.lead_min = row.Float(1);
+    data.lead_max = row.Float(2);
+    return data;
+}
+
+const BatterLeadData* BatterLeadTBL::GetData(float stat) {
+    const int key = BattingStat::Key(stat);
+    const BatterLeadData* data = FindFirst([key](const BatterLeadData& d) { return d.stat == key; });
+    if (!data) TableLog::NotExists(Inst(), "BatterLead", key);
+    return data;
+}

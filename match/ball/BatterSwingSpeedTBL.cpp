@@ -1,0 +1,10 @@
+#include "match/ball/BatterSwingSpeedTBL.h"
+
+SwingData BatterSwingSpeedTBL::ParseRow(TableRow& row) {
+    SwingData data;
+    data.swingSpeed = row.Enum<PlayerData::SwingSpeed>(0);
+    data.aniSpeed = row.Float(1);
+    data.hitTiming = row.Float(2);
+    data.hitDelay = row.Float(3);
+    return data;
+}

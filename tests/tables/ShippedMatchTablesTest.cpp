@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+
+#include "engine/Log.h"
+#include "match/ball/BaseAngleTBL.h"
+#include "match/ball/BatterGaugeTBL.h"
+#include "match/ball/BatterLeadTBL.h"
+#include "match/ball/BatterSwingSpeedTBL.h"
+#include "match/ball/BattingContactTBL.h"
+#include "match/ball/BattingEyeTBL.h"
+#include "match/ball/BattingReleaseTBL.h"
+#include "match/ball/BattingSpeedTBL.h"
+#include "startup/AssetLoader.h"
+#include "tables/AIDefenseConstTBL.h"
+#include "tables/AISituationTBL.h"
+#include "tables/AutoDefenseFormationTBL.h"
+#include "tables/DefenseFormationTBL.h"
+#include "tables/IngameCommonTBL.h"
+#include "tables/IngameDirectionConditionTBL.h"
+#include "tables/IngameDirectionInfoTBL.h"
+#include "tables/TableManager.h"
+#include "tables/TableRegister.h"
+#include "tables/ZoneDefineTBL.h"
+
+namespace {
+
+constexpr int kStatTop = 150;
+
+// The shipped match tables, loaded through the registry as the app loads them.
+class ShippedMatchTables : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        AssetLoader::UnLoadResc();
+        TableRegister::OnMatchTBLs();
+        TableManager::Inst().Initialize();
+    }
+    void TearDown() override { TableManager::Inst().Destroy(); }
+
+    engine::LogCapture log;
+};
+
+TEST_F(ShippedMatchTables, EveryRowLoads) {
+    for (const char* name :
+         {"BaseAngleTBL(16)", "BattingReleaseTBL(12)", "BattingContactTBL(151)", "BattingEyeTBL(151)",
+          "BattingSpeedTBL(43)", "BatterSwingSpeedTBL(6)", "BatterGaugeTBL(151)", "BatterLeadTBL(151)",
+          "AISituationTBL(14)", "AutoDefenseFormationTBL(6)", "DefenseFormationTBL(24)", "ZoneDefineTBL(4)",
+          "HitImpactCameraTBL (8)", "HitCameraMovementTBL (19)", "IngameCommonTBL(9)",
+          "IngameDirectionInfoTBL", "IngameDirectionConditionTBL(22)"})
+        EXPECT_TRUE(log.Contains(std::string("[TBL] Table initialize success! : ") + name)) << name;
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[TBL]"));
+    EXPECT_FALSE(log.Contains("skipped"));
+}
+
+TEST_F(ShippedMatchTables, EverySwingFindsItsRows) {
+    for (int guess = 0; guess < 4; ++guess)
+        for (int pitch = 0; pitch < 4; ++pitch) {
+            const BaseAngleData* row = BaseAngleTBL::GetData(static_cast<PitchDirectionType>(guess),
+                                                             static_cast<PitchDirectionType>(pitch));
+            ASSERT_NE(row, nullptr);
+            const auto& chances = row->low_high_range_probability;
+            EXPECT_EQ(std::accumulate(chances.begin(), chances.end(), 0), 10000);
+            for (int grade = 0; grade < 4; ++grade)
+                EXPECT_NE(
+                    BattingReleaseTBL::GetData(static_cast<BattingRelease>(grade), row->guesspitch_type),
+                    nullptr);
+        }
+    for (int stat = 0; stat <= kStatTop; ++stat) {
+        EXPECT_NE(BattingContactTBL::GetData(static_cast<float>(stat)), nullptr);
+        EXPECT_NE(BattingEyeTBL::GetData(static_cast<float>(stat)), nullptr);
+        EXPECT_NE(BatterLeadTBL::GetData(static_cast<float>(stat)), nullptr);
+        const auto* areas = BatterGaugeTBL::GetData(stat);
+        ASSERT_NE(areas, nullptr);
+        for (int i = 1; i < 4; ++i) EXPECT_LT((*areas)[i - 1], (*areas)[i]);
+        EXPECT_LE((*areas)[3], 10000);
+    }
+    for (int diff = -kStatTop; diff <= kStatTop; ++diff) {
+        const BattingSpeedData* row = BattingSpeedTBL::GetData(static_cast<float>(diff));
+        ASSERT_NE(row, nullptr) << diff;
+        int sum = 0;
+        for (const BattingSpeedRange& range : row->range_data) sum += range.probability;
+        EXPECT_EQ(sum, 10000);
+    }
+    for (const auto& entry : EnumNames<PlayerData::SwingSpeed>::entries)
+        EXPECT_NE(BatterSwingSpeedTBL::GetData(entry.value), nullptr);
+}
+
+TEST_F(ShippedMatchTables, EveryStadiumHoldsEveryNamedFormationGroup) {
+    std::vector<int> groups = {
+        static_cast<int>(AIDefenseConstTBL::GetData(AIDefenseConstantsType::Default_Formation_ID)),
+        static_cast<int>(AIDefenseConstTBL::GetData(AIDefenseConstantsType::HomeRun_Formation_ID))};
+    for (const AutoFormationData& rule : AutoDefenseFormationTBL::GetDataList())
+        groups.push_back(rule.formationGroupTID);
+    for (const auto& [stadium, rows] : DefenseFormationTBL::Inst().dicStadium)
+        for (int group : groups)
+            EXPECT_NE(DefenseFormationTBL::GetFormationData_ByGroupTID(stadium, group), nullptr);
+    for (int area = 0; area < 4; ++area)
+        EXPECT_NE(ZoneDefineTBL::GetData(static_cast<PitchDirectionType>(area)), nullptr);
+}
+
+TEST_F(ShippedMatchTables, DirectingNamesOnlyKnownTypesAndSituations) {
+    for (const auto& [type, sequences] : IngameDirectionConditionTBL::Inst().htData)
+        for (const auto& [link, steps] : sequences)
+            for (const IngameDirectionConditionData& step : steps) {
+                if (step.nextDirection.size() > 3) {
+                    EXPECT_TRUE(ParseEnum<IngameDirectionType>(step.nextDirection)) << step.nextDirection;
+                }
+                if (step.situationID > 0) {
+                    EXPECT_NE(AISituationTBL::GetData(step.situationID), nullptr);
+                }
+            }
+    for (int info = 1; info < static_cast<int>(IngameDirectionInfo::Max); ++info)
+        EXPECT_NE(IngameDirectionInfoTBL::GetData(info), nullptr);
+    EXPECT_EQ(IngameCommonTBL::GetData(IngameCommonData::Batter_Gauge_CenterPosition), 5000);
+}
+
+}  // namespace

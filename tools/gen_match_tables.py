@@ -1,0 +1,337 @@
+#!/usr/bin/env python3
+"""Writes the batting, situation, formation, pitch-zone, camera and directing tables.
+
+Batting numbers are per ten thousand where the tables say so. Launch forces are in batting-speed
+units (one unit is about 0.117 m/s of exit speed): 170 is a 45 mph dribbler, 330 an 86 mph liner,
+450 a 117 mph rocket. Positions are metres in the field frame: home plate at the origin, +z toward
+centre field, +x toward right field.
+"""
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "TBL")
+STAT_TOP = 150          # stats reach 100; release bonuses lift contact past it
+STADIUMS = [1, 2, 3]    # every stadium gets every formation group
+
+
+def write(folder, name, rows):
+    path = os.path.join(ROOT, folder, name + ".txt")
+    with open(path, "w", newline="\n") as f:
+        for row in rows:
+            f.write(",".join(fmt(v) for v in row) + "\n")
+
+
+def fmt(v):
+    if isinstance(v, float):
+        text = f"{v:.3f}".rstrip("0").rstrip(".")
+        return text if text not in ("", "-0") else "0"
+    return str(v)
+
+
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
+def clamp(v, lo, hi):
+    return max(lo, min(hi, v))
+
+
+# --- batting ---------------------------------------------------------------------------------
+
+def guess_type(guess, pitch):
+    if guess == pitch:
+        return 1
+    # Areas 1..4 go round the zone: LT, RT, RB, LB. Neighbours share an edge; the opposite corner is far.
+    return 2 if (guess - pitch) % 4 in (1, 3) else 3
+
+
+def base_angle_rows():
+    rows = []
+    for guess in range(1, 5):
+        for pitch in range(1, 5):
+            kind = guess_type(guess, pitch)
+            side = -4.0 if pitch in (1, 4) else 4.0
+            edit = 0.0 if kind == 1 else (2.0 if guess in (2, 3) else -2.0) * (kind - 1)
+            ground, line, fly = (3500, 2200, 4300) if pitch in (1, 2) else (5300, 2000, 2700)
+            miss = kind - 1  # a wrong guess tops the ball or gets under it, rarely squares it up
+            rows.append([guess, pitch, kind, side, edit, ground + 400 * miss, line - 700 * miss, fly + 300 * miss])
+    return rows
+
+
+def batting_release_rows():
+    rows = []
+    contact = [12000, 11000, 10000, 8500]
+    power = [11500, 10500, 10000, 9000]
+    angles = [(-14.0, 10.0), (-20.0, 15.0), (-26.0, 20.0), (-32.0, 26.0)]
+    for kind, (cf, pf) in zip((1, 2, 3), ((1.0, 1.0), (0.9, 0.95), (0.8, 0.9))):
+        for grade in range(4):
+            rows.append([kind, grade + 1, round(contact[grade] * cf), round(power[grade] * pf), *angles[grade]])
+    return rows
+
+
+def batting_contact_rows():
+    rows = []
+    for stat in range(STAT_TOP + 1):
+        t = min(stat, 100) / 100.0
+        ground = (lerp(-25.0, -15.0, t), 8.0)
+        line = (8.0, 22.0)
+        fly = (22.0, lerp(60.0, 48.0, t))
+        success = round(clamp(lerp(3500, 800, stat / 100.0), 300, 9000))
+        near = round(clamp(lerp(7000, 3000, stat / 100.0), 1500, 9500))
+        far = round(clamp(lerp(9000, 5500, stat / 100.0), 3500, 9800))
+        width = round(clamp(lerp(18.0, 10.0, stat / 100.0), 7.0, 18.0), 2)
+        rows.append([stat, *ground, *line, *fly, success, near, far, width])
+    return rows
+
+
+def batting_eye_rows():
+    rows = []
+    for stat in range(STAT_TOP + 1):
+        t = min(stat, 120) / 100.0
+        rows.append([stat, round(lerp(3000, 7000, t)), round(lerp(1500, 5000, t)), round(lerp(3000, 6000, t)),
+                     round(lerp(2000, 4500, t)), round(lerp(1000, 3000, t))])
+    return rows
+
+
+def batting_speed_rows():
+    weak, medium, hard = (170.0, 280.0), (280.0, 370.0), (370.0, 450.0)
+    rows = [[-9999, -101] + speed_ranges(weak, medium, hard, -100)]
+    for low in range(-100, 101, 5):
+        rows.append([low, low + 4] + speed_ranges(weak, medium, hard, low + 2))
+    rows.append([105, 9999] + speed_ranges(weak, medium, hard, 105))
+    return rows
+
+
+def speed_ranges(weak, medium, hard, diff):
+    # A pitcher with more ball power than the batter has power gets weaker contact.
+    p_hard = round(clamp(3000 - 40 * diff, 300, 6500))
+    p_weak = round(clamp(2500 + 35 * diff, 800, 7000))
+    p_medium = 10000 - p_hard - p_weak
+    return [*weak, p_weak, *medium, p_medium, *hard, p_hard]
+
+
+def swing_speed_rows():
+    return [["None", 1.0, 0.045, 0.15], ["VerySlow", 0.85, 0.06, 0.17], ["Slow", 0.92, 0.052, 0.16],
+            ["Normal", 1.0, 0.045, 0.15], ["Fast", 1.08, 0.04, 0.14], ["VeryFast", 1.15, 0.035, 0.13]]
+
+
+def batter_gauge_rows():
+    rows = []
+    for stat in range(STAT_TOP + 1):
+        c = min(stat, 120)
+        rows.append([stat, 300 + 4 * c, 900 + 8 * c, 1800 + 12 * c, 3000 + 16 * c])
+    return rows
+
+
+def batter_lead_rows():
+    return [[s, round(2.8 + 0.008 * min(s, 120), 3), round(3.3 + 0.012 * min(s, 120), 3)]
+            for s in range(STAT_TOP + 1)]
+
+
+# --- situations and formations -----------------------------------------------------------------
+
+def situation_rows():
+    # id, mode, runners, outs, strikes, balls, score type, score difference range
+    return [
+        [1, 0, -1, -1, -1, -1, -1, -99, 99],  # any moment
+        [2, 0, 7, -1, -1, -1, -1, -99, 99],   # bases loaded
+        [3, 0, -1, 2, 2, 3, -1, -99, 99],     # full count, two out
+        [4, 0, -1, -1, -1, -1, 0, 0, 0],      # tie game
+        [5, 0, -1, -1, -1, -1, 2, -1, -1],    # batting side one run down
+        [6, 0, -1, -1, -1, -1, 2, -3, -1],    # close, batting side behind
+        [7, 0, -1, -1, -1, -1, 1, 1, 3],      # close, batting side ahead
+        [8, 0, -1, -1, -1, -1, 1, 4, 99],     # comfortable lead
+        [9, 0, -1, -1, -1, -1, 2, -99, -4],   # far behind
+        [10, 0, 2, -1, -1, -1, -1, -99, 99],  # runner on second
+        [11, 0, 6, -1, -1, -1, -1, -99, 99],  # runners on second and third
+        [12, 0, 3, -1, -1, -1, -1, -99, 99],  # runner on third
+        [13, 0, 0, 2, -1, -1, -1, -99, 99],   # bases empty, two out
+        [14, 0, -1, 2, 2, -1, -1, -99, 99],   # two out, two strikes
+    ]
+
+
+ANY = (-99, 99)
+WIDE = (0, 999)
+FLAGS_RUNNER_ON_FIRST = [0, 1, 0, 0, 1, 1, 0, 1]
+FLAGS_RUNNER_ON_THIRD = [0, 0, 0, 1, 0, 1, 1, 1]
+FLAGS_EMPTY = [1, 0, 0, 0, 0, 0, 0, 0]
+FLAGS_ALL = [1] * 8
+
+
+def auto_rule(tid, group, flags, score=ANY, inning=(1, 99), outs=(0, 2), strikes=(0, 2), balls=(0, 3),
+              hit_type=0, hitter_speed=WIDE, hitter_power=WIDE, icon=1):
+    runner_speeds = [*WIDE, *WIDE, *WIDE]
+    return [tid, group, *score, *inning, *outs, *strikes, *balls, *flags, *runner_speeds, hit_type,
+            *hitter_speed, *hitter_power, icon]
+
+
+def auto_formation_rows():
+    return [
+        # Late and close with a runner on third and less than two out: infield in to cut the run off.
+        auto_rule(10, 3, FLAGS_RUNNER_ON_THIRD, score=(-2, 2), inning=(7, 99), outs=(0, 1)),
+        # A runner on first and less than two out: double-play depth.
+        auto_rule(20, 7, FLAGS_RUNNER_ON_FIRST, outs=(0, 1)),
+        # Bases empty against a left-handed slugger: shift to the right side.
+        auto_rule(30, 4, FLAGS_EMPTY, hit_type=1, hitter_power=(75, 999)),
+        # Bases empty against a right-handed slugger: shift to the left side.
+        auto_rule(40, 5, FLAGS_EMPTY, hit_type=2, hitter_power=(80, 999)),
+        # Protecting a late lead of up to three runs: no doubles.
+        auto_rule(50, 6, FLAGS_ALL, score=(1, 3), inning=(9, 99), outs=(2, 2)),
+        # A fast batter with the bases empty: corners in against the bunt.
+        auto_rule(60, 8, FLAGS_EMPTY, outs=(0, 1), hitter_speed=(85, 999), hitter_power=(0, 60)),
+    ]
+
+
+# Pitcher, catcher, 1B, 2B, 3B, SS, LF, CF, RF as (x, z).
+NORMAL = [(0, 18.2), (0, -1.2), (21.0, 25.5), (11.5, 38.5), (-21.0, 25.0), (-12.0, 38.5),
+          (-42.0, 80.0), (0, 93.0), (42.0, 80.0)]
+
+
+def moved(spots, **changes):
+    index = {"p": 0, "c": 1, "b1": 2, "b2": 3, "b3": 4, "ss": 5, "lf": 6, "cf": 7, "rf": 8}
+    result = list(spots)
+    for key, spot in changes.items():
+        result[index[key]] = spot
+    return result
+
+
+FORMATIONS = [
+    # group, name string id, icon, spots
+    (1, 41001, "FORMATION_NORMAL", NORMAL),
+    (2, 41002, "FORMATION_HOMERUN", moved(NORMAL, b1=(19.5, 21.0), b2=(6.0, 30.0), b3=(-19.5, 21.0),
+                                          ss=(-6.0, 30.0))),
+    (3, 41003, "FORMATION_INFIELD_IN", moved(NORMAL, b1=(18.5, 21.5), b2=(8.0, 29.5), b3=(-18.5, 21.5),
+                                             ss=(-8.0, 29.5))),
+    (4, 41004, "FORMATION_SHIFT_RIGHT", moved(NORMAL, b1=(23.0, 27.0), b2=(16.5, 40.0), b3=(-6.0, 34.0),
+                                              ss=(4.0, 40.0), lf=(-28.0, 84.0), cf=(14.0, 94.0),
+                                              rf=(48.0, 76.0))),
+    (5, 41005, "FORMATION_SHIFT_LEFT", moved(NORMAL, b1=(17.0, 27.0), b2=(-4.0, 40.0), b3=(-23.0, 25.5),
+                                             ss=(-17.0, 37.0), lf=(-48.0, 76.0), cf=(-14.0, 94.0),
+                                             rf=(28.0, 84.0))),
+    (6, 41006, "FORMATION_NO_DOUBLES", moved(NORMAL, b1=(20.0, 23.0), b3=(-20.0, 23.0), lf=(-48.0, 89.0),
+                                             cf=(0, 103.0), rf=(48.0, 89.0))),
+    (7, 41007, "FORMATION_DOUBLE_PLAY", moved(NORMAL, b2=(9.0, 35.0), ss=(-9.5, 35.0))),
+    (8, 41008, "FORMATION_CORNERS_IN", moved(NORMAL, b1=(17.5, 20.0), b3=(-17.5, 20.0))),
+]
+HOLD_FIRST = (18.3, 20.2)
+HOLD_THIRD = (-19.0, 21.0)
+
+
+def defense_formation_rows():
+    rows = []
+    tid = 1
+    for stadium in STADIUMS:
+        for order, (group, name, icon, spots) in enumerate(FORMATIONS, start=1):
+            cells = [tid, stadium, group, name, icon]
+            for x, z in spots:
+                cells += [float(x), float(z)]
+            holds_third = 1 if group in (1, 7) else 0
+            cells += [order, 1, *HOLD_FIRST, holds_third, *HOLD_THIRD]
+            rows.append(cells)
+            tid += 1
+    return rows
+
+
+def zone_define_rows():
+    # Half the plate is 21.6 cm; the zone is about 60 cm tall. Balls reach a ball's width and more outside.
+    return [[1, -21.0, 28.0, -40.0, 50.0], [2, 21.0, 28.0, 40.0, 50.0],
+            [3, 21.0, -28.0, 40.0, -50.0], [4, -21.0, -28.0, -40.0, -50.0]]
+
+
+# --- cameras and directing ----------------------------------------------------------------------
+
+def hit_impact_camera_rows():
+    return [[v] for v in (0.25, 0.4, 1.5, 1.2, -2.5, 35.0, 4.0, 0.1)]
+
+
+def hit_camera_movement_rows():
+    return [[v] for v in (20.0, 130.0, 2.0, 10.0, 3.0, 15.0, -6.0, -20.0, 0.8, 1.0, 0.1, 0.9, 0.8, 0.05,
+                          40.0, 55.0, 0.7, 0.8, 0.2)]
+
+
+def ingame_common_rows():
+    # action limit s, long-hit metres to the fence, control state s, gauge centres, ready gauge,
+    # pitch movement steps (0..255), velocity colour threshold km/h
+    return [[v] for v in (10, 5, 15, 5000, 5000, 100, 85, 170, 140)]
+
+
+def direction_info_rows():
+    names = ["MatchInfo", "StadiumInfo", "CasterInfo", "WeatherInfo", "PreviousInfo", "DefenseLineupInfo",
+             "PitcherAdmission", "AttackLineupInfo", "BatterAdmission", "Homerun", "Score", "ChangeInning",
+             "ChangePlayer", "Pause", "GameEnd", "GameExit"]
+    times = [(3, 1), (3, 1), (3, 1), (2, 1), (3, 1), (4, 1), (3, 1), (4, 1), (2, 1), (6, 2), (2, 1), (3, 1),
+             (3, 1), (1, 0), (5, 2), (3, 1)]
+    return [[tid, name, play, skip, 1 if skip else 0]
+            for tid, (name, (play, skip)) in enumerate(zip(names, times), start=1)]
+
+
+BALL = 99
+PITCHER, CATCHER, BATTER = 1, 2, 10
+
+
+def step(kind, link, cam, target, time, next_type="-", weight=100, player=0, motion="-", situation=0,
+         conditions=()):
+    pairs = list(conditions) + [(0, 0)] * (3 - len(conditions))
+    cells = [kind, link, cam, target, time, player, motion, 0, 0, situation]
+    for code, value in pairs:
+        cells += [code, value]
+    return cells + [next_type, weight]
+
+
+def direction_condition_rows():
+    rows = [
+        step("Start", 1, "CAM_STADIUM_WIDE", 0, 4.0, "Lineup_Def", 60),
+        step("Start", 2, "CAM_STADIUM_AERIAL", 0, 4.0, "Lineup_Def", 40),
+        step("Lineup_Def", 1, "CAM_LINEUP_DEF", 0, 4.0),
+        step("Lineup_Att", 1, "CAM_LINEUP_ATT", 0, 4.0),
+        step("PitcherAdmission", 1, "CAM_PITCHER_FRONT", PITCHER, 3.0, player=PITCHER, motion="Admission"),
+        step("BatterAdmission", 1, "CAM_BATTER_FRONT", BATTER, 2.0, player=BATTER, motion="Admission"),
+        step("Wait_01", 1, "CAM_WAIT_PITCHER", PITCHER, 2.0, player=PITCHER, motion="Wait", weight=50),
+        step("Wait_01", 2, "CAM_WAIT_BATTER", BATTER, 2.0, player=BATTER, motion="Wait", weight=30),
+        step("HitByPitch", 1, "CAM_BATTER_SIDE", BATTER, 2.0, player=BATTER, motion="HitByPitch"),
+        step("Balls", 1, "CAM_BATTER_SIDE", BATTER, 1.5, player=BATTER, motion="Walk"),
+        step("ChangeInning", 1, "CAM_STADIUM_WIDE", 0, 3.0),
+        step("GameEnd", 1, "CAM_STADIUM_WIDE", 0, 5.0),
+        step("GameEnd", 2, "CAM_HOME_CELEBRATE", 0, 5.0, situation=4, weight=100),
+    ]
+    for hand in ("L", "R"):
+        rows += [
+            # A big fly gets the long trace more often.
+            step(f"Homerun_{hand}", -1, "CAM_HIT_FREEZE", BALL, 0.8),
+            step(f"Homerun_{hand}", 1, f"CAM_HOMERUN_{hand}_01", BALL, 3.5, f"HomerunTrace_{hand}_01", 50),
+            step(f"Homerun_{hand}", 2, f"CAM_HOMERUN_{hand}_02", BALL, 3.5, f"HomerunTrace_{hand}_02", 30),
+            step(f"Homerun_{hand}", 3, f"CAM_HOMERUN_{hand}_03", BALL, 4.0, f"HomerunTrace_{hand}_03", 40,
+                 conditions=[(1, 135)]),
+            step(f"HomerunTrace_{hand}_01", 1, f"CAM_TRACE_{hand}_01", BATTER, 3.0, player=BATTER, motion="Trot"),
+            step(f"HomerunTrace_{hand}_02", 1, f"CAM_TRACE_{hand}_02", BATTER, 3.0, player=BATTER, motion="Trot"),
+            step(f"HomerunTrace_{hand}_03", 1, f"CAM_TRACE_{hand}_03", BATTER, 3.5, player=BATTER, motion="Trot"),
+            step(f"StrikeOut_{hand}", 1, f"CAM_PITCHER_{hand}_01", PITCHER, 1.5, player=PITCHER, motion="Pump"),
+            step(f"StrikeOut_{hand}", 2, f"CAM_BATTER_{hand}_01", BATTER, 1.5, player=BATTER, motion="Regret",
+                 situation=3, weight=60),
+            step(f"Looking_StrikeOut_{hand}", 1, f"CAM_CATCHER_{hand}_01", CATCHER, 1.5, player=BATTER,
+                 motion="Frozen"),
+        ]
+    return rows
+
+
+def main():
+    write("KQ", "BaseAngle", base_angle_rows())
+    write("KQ", "BattingRelease", batting_release_rows())
+    write("KQ", "BattingContact", batting_contact_rows())
+    write("KQ", "BattingEye", batting_eye_rows())
+    write("KQ", "BattingSpeed", batting_speed_rows())
+    write("KQ", "BatterSwingSpeed", swing_speed_rows())
+    write("KQ", "BatterGauge", batter_gauge_rows())
+    write("KQ", "BatterLead", batter_lead_rows())
+    write("Machanism", "AISituation", situation_rows())
+    write("Machanism", "AutoDefenseFormation", auto_formation_rows())
+    write("KQ", "DefenseFormation", defense_formation_rows())
+    write("KQ", "ZoneDefine", zone_define_rows())
+    write("KQ", "HitImpactCamera", hit_impact_camera_rows())
+    write("KQ", "HitCameraMovement", hit_camera_movement_rows())
+    write("Machanism", "IngameCommon", ingame_common_rows())
+    write("Machanism", "IngameDirectionInfo", direction_info_rows())
+    write("Machanism", "IngameDirectionCondition", direction_condition_rows())
+
+
+if __name__ == "__main__":
+    main()
