@@ -10,11 +10,22 @@
 #include "model/PlayerBatterStatTBL.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/AIPlayTBL.h"
+#include "tables/AccountLevelTBL.h"
 #include "tables/AddDefenderTBL.h"
+#include "tables/AutoLineupsTBL.h"
+#include "tables/BasicsTeamTBL.h"
+#include "tables/ContentsColorTBL.h"
 #include "tables/CountryTBL.h"
 #include "tables/DefaultDefenderTBL.h"
+#include "tables/EmblemTBL.h"
+#include "tables/EmblemTypeTBL.h"
+#include "tables/EventQuestRewardTBL.h"
+#include "tables/EventQuestTBL.h"
+#include "tables/EventTBL.h"
+#include "tables/GameSpeedTBL.h"
 #include "tables/InGameRolePartsActiveTBL.h"
 #include "tables/LanguageTBL.h"
+#include "tables/LeagueConfigTBL.h"
 #include "tables/PlayerContentsPartsActiveTBL.h"
 #include "tables/PlayerCostumePartsItemTBL.h"
 #include "tables/PlayerCatcherLeadTBL.h"
@@ -29,8 +40,14 @@
 #include "tables/PlayerSkillGroupTBL.h"
 #include "tables/PlayerSpecialMotionTBL.h"
 #include "tables/PlayerTBL.h"
+#include "tables/ProductChargeTBL.h"
+#include "tables/QuestTBL.h"
+#include "tables/RulePackageTBL.h"
+#include "tables/StadiumTBL.h"
 #include "tables/StringTBL.h"
+#include "tables/SystemConfigTBL.h"
 #include "tables/TableManager.h"
+#include "tables/TutorialStepTBL.h"
 
 namespace {
 
@@ -39,23 +56,37 @@ void Register(ITable& table) { TableManager::Inst().Register(&table); }
 }  // namespace
 
 void TableRegister::OnCommonTBLs() {
+    Register(ContentsColorTBL::Inst());
     Register(StringTBL::Inst());
+    Register(SystemConfigTBL::Inst());
     Register(CountryTBL::Inst());
     Register(LanguageTBL::Inst());
     Register(PlayerContentsPartsActiveTBL::Inst());
+    Register(AutoLineupsTBL::Inst());
 }
 
-void TableRegister::OnAccountTBLs() {}
+void TableRegister::OnAccountTBLs() {
+    Register(EmblemTypeTBL::Inst());
+    Register(EmblemTBL::Inst());
+}
 
-void TableRegister::OnTeamTBLs() {}
+void TableRegister::OnTeamTBLs() { Register(BasicsTeamTBL::Inst()); }
 
-void TableRegister::OnItemTBLs() {}
+void TableRegister::OnItemTBLs() {
+    Register(RulePackageTBL::Inst());
+    Register(ProductChargeTBL::Inst());
+}
 
-void TableRegister::OnLeageuTBLs() {}
+void TableRegister::OnLeageuTBLs() { Register(LeagueConfigTBL::Inst()); }
 
-void TableRegister::OnEventQuestTBLs() {}
+void TableRegister::OnEventQuestTBLs() {
+    Register(QuestTBL::Inst());
+    Register(EventQuestTBL::Inst());
+    Register(EventTBL::Inst());
+    Register(EventQuestRewardTBL::Inst());
+}
 
-void TableRegister::OnTutorialTBLs() {}
+void TableRegister::OnTutorialTBLs() { Register(TutorialStepTBL::Inst()); }
 
 void TableRegister::OnMatchTBLs() {
     Register(BallDataTBL::Inst());
@@ -78,8 +109,11 @@ void TableRegister::OnMatchTBLs() {
     Register(AddDefenderTBL::Inst());
     Register(AIPlayTBL::Inst());
     Register(AIDefenseConstTBL::Inst());
+    Register(GameSpeedTBL::Inst());
     Register(SoundGroupTBL::Inst());
     Register(SoundListTBL::Inst());
+    Register(AccountLevelTBL::Inst());
+    Register(StadiumTBL::Inst());
     Register(SliceBattedBallTBL::Inst());
     Register(BallPhysicsConstantsTBL::Inst());
     Register(PlayerCatcherLeadTBL::Inst());
