@@ -24,7 +24,8 @@ int AccountLevelTBL::GetLevel(int exp) { return Walk(exp).level; }
 int AccountLevelTBL::GetRemainExp(int exp) { return Walk(exp).remain; }
 
 int AccountLevelTBL::GetMaxExp(int level) {
-    const AccountLevelData* data = FindFirst([level](const AccountLevelData& d) { return d.accountLevel == level; });
+    const AccountLevelData* data =
+        FindFirst([level](const AccountLevelData& d) { return d.accountLevel == level; });
     return data ? data->needAccountExp : 0;
 }
 

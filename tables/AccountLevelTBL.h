@@ -11,7 +11,7 @@ struct AccountLevelData {
 
 // The account level curve, in ascending level order. Reports success without its file.
 class AccountLevelTBL : public ListTable<AccountLevelTBL, AccountLevelData> {
-public:
+  public:
     static constexpr TableInfo info{"AccountLevelTBL", "KQ", "AccountLevel", true};
 
     static AccountLevelData ParseRow(TableRow& row) { return {row.Int(0), row.Text(1), row.Int(2)}; }

@@ -1,7 +1,8 @@
 #include "tables/AutoLineupsTBL.h"
 
 AutoLineupsData AutoLineupsTBL::ParseRow(TableRow& row) {
-    AutoLineupsData data{row.Int(0), row.Int(1), row.Int(2), row.Enum<PlayerPosition>(3), row.Enum<PlayerStat>(4), {}};
+    AutoLineupsData data{
+        row.Int(0), row.Int(1), row.Int(2), row.Enum<PlayerPosition>(3), row.Enum<PlayerStat>(4), {}};
     if (row.Int(5) >= 0) data.stat_2 = row.Enum<PlayerStat>(5);
     return data;
 }

@@ -18,7 +18,7 @@ struct AutoLineupsData {
 
 // The wizard's steps in file order. Reports success without its file.
 class AutoLineupsTBL : public ListTable<AutoLineupsTBL, AutoLineupsData> {
-public:
+  public:
     static constexpr TableInfo info{"AutoLineupsTBL", "KQ", "AutoLineUps", true};
 
     static AutoLineupsData ParseRow(TableRow& row);

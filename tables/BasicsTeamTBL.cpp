@@ -8,7 +8,8 @@ void BasicsTeamTBL::AddData(TableRow& row, BasicsTeamData&& data) {
         team && PlayerDefinePositionTBL::IsBatter(data.position)) {
         for (const BasicsTeamData& other : *team)
             if (other.position == data.position)
-                engine::Log::Error("[BasicsTeamTBL] position exists : {0}, {1}", data.playerTID, other.playerTID);
+                engine::Log::Error("[BasicsTeamTBL] position exists : {0}, {1}", data.playerTID,
+                                   other.playerTID);
     }
     GroupedTable::AddData(row, std::move(data));
 }

@@ -3,7 +3,8 @@
 #include "tables/TableLog.h"
 
 ContentsColorData ContentsColorTBL::ParseRow(TableRow& row) {
-    ContentsColorData data{row.Int(0), row.Int(1), row.Text(2), {row.Float(3), row.Float(4), row.Float(5), 1.0f}, {}};
+    ContentsColorData data{
+        row.Int(0), row.Int(1), row.Text(2), {row.Float(3), row.Float(4), row.Float(5), 1.0f}, {}};
     data.haxColor = UIColor(data.color).ToString();
     return data;
 }
@@ -15,7 +16,8 @@ void ContentsColorTBL::AddData(TableRow& row, ContentsColorData&& data) {
         if (data.skinGroupTID == 0) dicDefault = group;
     }
     int tid = data.TID;
-    if (!group->Add(tid, std::move(data))) row.Fail(0, fmt::format("repeated colour {0} in its skin group", tid));
+    if (!group->Add(tid, std::move(data)))
+        row.Fail(0, fmt::format("repeated colour {0} in its skin group", tid));
 }
 
 const ContentsColorTBL::ColorGroup* ContentsColorTBL::GetDicData(int skinGroupTID) {
@@ -58,4 +60,6 @@ std::string ContentsColorTBL::GetHaxColor(int tid) {
     return row ? row->haxColor : "ffffff";
 }
 
-std::string ContentsColorTBL::GetString(int tid, std::string_view text) { return GetUIColor(tid).ToString(text); }
+std::string ContentsColorTBL::GetString(int tid, std::string_view text) {
+    return GetUIColor(tid).ToString(text);
+}

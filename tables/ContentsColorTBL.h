@@ -20,7 +20,7 @@ struct ContentsColorData {
 // The named UI colours grouped by skin. A colour is looked up in the default group first, then in
 // the current skin's group; ToString counts groups. A TID repeated within a group is a data error.
 class ContentsColorTBL : public TableBase<ContentsColorTBL> {
-public:
+  public:
     using ColorGroup = KeyedRows<int, ContentsColorData>;
 
     static constexpr TableInfo info{"ContentsColorTBL", "TBL", "ContentsColor"};

@@ -21,7 +21,7 @@ struct EmblemData {
 
 // The emblem parts by id, enumerated in file order.
 class EmblemTBL : public DictionaryTable<EmblemTBL, EmblemData, &EmblemData::id> {
-public:
+  public:
     static constexpr TableInfo info{"EmblemTBL", "KQ", "Emblem"};
 
     static EmblemData ParseRow(TableRow& row) {

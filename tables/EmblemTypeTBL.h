@@ -10,8 +10,10 @@ struct EmblemTypeData {
 
 // The emblem part kinds, in file order. Reports success without its file.
 class EmblemTypeTBL : public ListTable<EmblemTypeTBL, EmblemTypeData> {
-public:
+  public:
     static constexpr TableInfo info{"EmblemTypeTBL", "KQ", "EmblemType", true};
 
-    static EmblemTypeData ParseRow(TableRow& row) { return {row.Enum<EmblemType>(0), row.Int(1), row.Int(2)}; }
+    static EmblemTypeData ParseRow(TableRow& row) {
+        return {row.Enum<EmblemType>(0), row.Int(1), row.Int(2)};
+    }
 };

@@ -6,7 +6,7 @@
 
 // The rewards of the victory and quest events, gathered by event in file order.
 class EventQuestRewardTBL : public TableBase<EventQuestRewardTBL> {
-public:
+  public:
     struct EventQuestRewardData {
         int eventTID = 0;
         int eventQuestTID = 0;    // the event quest, or the step of a victory event

@@ -16,7 +16,7 @@ struct EventQuestData {
 // The event quests by id. Reports success without its file.
 class EventQuestTBL : public DictionaryTable<EventQuestTBL, EventQuestTBLRows::EventQuestData,
                                              &EventQuestTBLRows::EventQuestData::questID> {
-public:
+  public:
     using EventQuestData = EventQuestTBLRows::EventQuestData;
 
     static constexpr TableInfo info{"EventQuestTBL", "KQ", "EventQuest", true};

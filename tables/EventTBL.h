@@ -16,7 +16,7 @@ struct EventData {
     std::string bannerName;  // banner template in the "EventBanner" folder
     int titlieTID = 0;       // string ids of the title, description and detail
     int descTID = 0;
-    std::string imgName;     // background of the event's boxes
+    std::string imgName;  // background of the event's boxes
     int detailTID = 0;
     int stepCount = 0;
     int challengeCount = 0;  // most tries
@@ -32,13 +32,17 @@ struct EventData {
 template <>
 struct EnumNames<EventTBLRows::EventType> {
     using E = EventTBLRows::EventType;
-    static constexpr EnumName<E> entries[] = {
-        {E::None, "None"}, {E::Victory, "Victory"}, {E::Quest, "Quest"}, {E::Season, "Season"}, {E::Slot, "Slot"}};
+    static constexpr EnumName<E> entries[] = {{E::None, "None"},
+                                              {E::Victory, "Victory"},
+                                              {E::Quest, "Quest"},
+                                              {E::Season, "Season"},
+                                              {E::Slot, "Slot"}};
 };
 
 // The events by id. Column 11 must be an integer but is not kept.
-class EventTBL : public DictionaryTable<EventTBL, EventTBLRows::EventData, &EventTBLRows::EventData::eventTID> {
-public:
+class EventTBL
+    : public DictionaryTable<EventTBL, EventTBLRows::EventData, &EventTBLRows::EventData::eventTID> {
+  public:
     using EventType = EventTBLRows::EventType;
     using EventData = EventTBLRows::EventData;
 

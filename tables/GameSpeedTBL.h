@@ -36,6 +36,6 @@ struct EnumNames<GameSpeedType> {
 // The match time scales: cell i of the first row gives member i; a cell past the last member logs
 // "[TBL] {0} : data({1}) add failed!". Misses log "[TBL] {0} : type({1}) find failed!" and give 0.
 class GameSpeedTBL : public EnumArrayTable<GameSpeedTBL, GameSpeedType, float, ArrayFill::ByCell> {
-public:
+  public:
     static constexpr TableInfo info{"GameSpeedTBL", "TBL", "GameSpeed"};
 };

@@ -39,8 +39,9 @@ struct EnumNames<LeagueConfigTBLRows::LeagueConfigType> {
 // read. Misses log "[TBL] {0} : rule({1}) find failed!" and give 0.
 class LeagueConfigTBL
     : public EnumArrayTable<LeagueConfigTBL, LeagueConfigTBLRows::LeagueConfigType, int, ArrayFill::ByRow,
-                            static_cast<std::size_t>(LeagueConfigTBLRows::LeagueConfigType::LeagueConfig_Max)> {
-public:
+                            static_cast<std::size_t>(
+                                LeagueConfigTBLRows::LeagueConfigType::LeagueConfig_Max)> {
+  public:
     using LeagueConfigType = LeagueConfigTBLRows::LeagueConfigType;
 
     static constexpr TableInfo info{"LeagueConfigTBL", "KQ", "LeagueConfig"};

@@ -21,15 +21,18 @@ struct ProductChargeData {
 template <>
 struct EnumNames<ProductChargeData::ItemType> {
     static constexpr EnumName<ProductChargeData::ItemType> entries[] = {
-        {ProductChargeData::ItemType::ShopItem, "ShopItem"}, {ProductChargeData::ItemType::EventUnLock, "EventUnLock"}};
+        {ProductChargeData::ItemType::ShopItem, "ShopItem"},
+        {ProductChargeData::ItemType::EventUnLock, "EventUnLock"}};
 };
 
 // The store products by id.
-class ProductChargeTBL : public DictionaryTable<ProductChargeTBL, ProductChargeData, &ProductChargeData::tID> {
-public:
+class ProductChargeTBL
+    : public DictionaryTable<ProductChargeTBL, ProductChargeData, &ProductChargeData::tID> {
+  public:
     static constexpr TableInfo info{"ProductChargeTBL", "KQ", "ProductCharge"};
 
     static ProductChargeData ParseRow(TableRow& row) {
-        return {row.Int(0), row.Enum<ProductChargeData::ItemType>(1), row.Text(2), row.Text(3), row.Text(4), row.Int(5)};
+        return {row.Int(0), row.Enum<ProductChargeData::ItemType>(1), row.Text(2), row.Text(3), row.Text(4),
+                row.Int(5)};
     }
 };

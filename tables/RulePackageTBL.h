@@ -5,7 +5,7 @@
 // The reward packages by id: five slots of item id, count and odds denominator per row; a slot
 // whose item id is 0 or less is empty and not kept. Reports success without its file.
 class RulePackageTBL : public DictionaryTable<RulePackageTBL, RulePackageData, &RulePackageData::tID> {
-public:
+  public:
     static constexpr TableInfo info{"RulePackageTBL", "KQ", "RulePackage", true};
     static constexpr int slotCount = 5;
 

@@ -3,15 +3,15 @@
 
 // What the stadium presentation shows of a park.
 struct StadiumInfoData {
-    std::string name;        // for the data authors
+    std::string name;  // for the data authors
     std::string regionName;
     int seatCount = 0;
-    float penceL = 0.0f;     // fence distances, metres from home plate
+    float penceL = 0.0f;  // fence distances, metres from home plate
     float penceC = 0.0f;
     float penceR = 0.0f;
     float length = 0.0f;
-    int home = 0;            // home dugout: 0 on the first-base side, any other value the third-base side
-    std::string szInitial;   // initial letters
+    int home = 0;           // home dugout: 0 on the first-base side, any other value the third-base side
+    std::string szInitial;  // initial letters
     bool isDome = false;
 };
 
@@ -33,7 +33,7 @@ struct StadiumLensFlareData {
     bool isNightPath() const { return IsPath(path_night); }
     bool isValid() const { return isDayPath() || isNightPath(); }
 
-private:
+  private:
     static bool IsPath(const std::string& path) { return !path.empty() && path != "0" && path != "-"; }
 };
 
@@ -46,7 +46,7 @@ struct StadiumData {
     int nameStringTID = 0;  // string id of the shown name
     std::string resource;   // name of the park's model object in the stadium scene
     std::string icon;
-    bool isUsed = false;    // the park can be played in
+    bool isUsed = false;  // the park can be played in
     StadiumInfoData info;
     StadiumDisplayData display;
     StadiumLensFlareData lens;

@@ -12,7 +12,7 @@ class ResourceCacheManager;
 // The park of one match: its stadium row, its model among the loaded scene objects and every object
 // below the model by name, so that parts of the park are found by a hash look-up.
 class StadiumManager {
-public:
+  public:
     using ObjectIndex = std::unordered_map<std::string, engine::Handle<engine::GameObject>>;
 
     // Keeps the match's resource cache; no park yet, not in tool mode.
@@ -40,7 +40,7 @@ public:
     bool isTool() const { return isTool_; }
     void isTool(bool tool) { isTool_ = tool; }
 
-private:
+  private:
     void IndexBelow(engine::GameObject& object);
 
     const StadiumData* stadiumData_ = nullptr;

@@ -6,7 +6,7 @@
 
 // The parks a match can be played in, by id and in file order.
 class StadiumTBL : public DictionaryTable<StadiumTBL, StadiumData, &StadiumData::TID> {
-public:
+  public:
     static constexpr TableInfo info{"StadiumTBL", "KQ", "Stadium"};
 
     // The rows of dicData in file order.

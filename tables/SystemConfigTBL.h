@@ -47,7 +47,7 @@ struct EnumNames<SystemConfigType> {
 // The system constants: row i gives member i from its first cell; a 16th row is a data error.
 // Misses log "[TBL] {0} : rule({1}) find failed!" and give 0.
 class SystemConfigTBL : public EnumArrayTable<SystemConfigTBL, SystemConfigType, int, ArrayFill::ByRow> {
-public:
+  public:
     static constexpr TableInfo info{"SystemConfigTBL", "KQ", "SystemConfig"};
     static constexpr std::string_view lookupWord = "rule";
 };

@@ -6,7 +6,7 @@
 
 // The steps of one tutorial in file order (never sorted).
 class TutorialStepListData {
-public:
+  public:
     int tID = 0;
     std::vector<std::shared_ptr<TutorialStepData>> lstData;
 

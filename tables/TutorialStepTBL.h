@@ -5,7 +5,7 @@
 
 // The scripted tutorials' steps, gathered by tutorial in file order.
 class TutorialStepTBL : public TableBase<TutorialStepTBL> {
-public:
+  public:
     static constexpr TableInfo info{"TutorialStepTBL", "KQ", "TutorialStep"};
 
     KeyedRows<int, TutorialStepListData> dicDatas;

@@ -2,7 +2,7 @@
 
 // The colour, effect and font lists of the chosen colour skin.
 class ColorRegister {
-public:
+  public:
     // Loads the colours of the skin (LoadSkinColor).
     static void Initialize(int skinTID);
     static void Destroy();

@@ -15,12 +15,13 @@ namespace {
 
 std::string Park(int tid, const char* used, const char* resource = "Park", const char* day = "Day",
                  const char* night = "Night") {
-    return fmt::format("{0},Park {0},Region,9{0},{1},Icon,30000,100,122,99.5,100,1,PK,{2},0,F,Fi,D,T,{3},{4},6\n",
-                       tid, resource, used, day, night);
+    return fmt::format(
+        "{0},Park {0},Region,9{0},{1},Icon,30000,100,122,99.5,100,1,PK,{2},0,F,Fi,D,T,{3},{4},6\n", tid,
+        resource, used, day, night);
 }
 
 class StadiumTablesTest : public TableFixture {
-protected:
+  protected:
     void SetUp() override {
         TableFixture::SetUp();
         engine::Engine::Reset();
@@ -33,6 +34,7 @@ protected:
     }
     static void Load(const std::string& text) {
         engine::Resources::AddText("TBL/KQ/Stadium", text);
+        AssetLoader::UnLoadResc();
         StadiumTBL::Inst().Destroy();
         ASSERT_TRUE(StadiumTBL::Inst().Initialize());
     }
@@ -76,8 +78,8 @@ TEST_F(StadiumTablesTest, LensFlareNeedsARealPath) {
         const char* night;
         bool valid;
     };
-    for (const Case& c : {Case{"0", "-", false}, Case{"", "0", false}, Case{"0", "Night", true},
-                          Case{"Day", "-", true}}) {
+    for (const Case& c :
+         {Case{"0", "-", false}, Case{"", "0", false}, Case{"0", "Night", true}, Case{"Day", "-", true}}) {
         StadiumLensFlareData lens{c.day, c.night, 0};
         EXPECT_EQ(lens.isValid(), c.valid) << c.day << " " << c.night;
     }
