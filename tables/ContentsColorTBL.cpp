@@ -20,17 +20,17 @@ void ContentsColorTBL::AddData(TableRow& row, ContentsColorData&& data) {
         row.Fail(0, fmt::format("repeated colour {0} in its skin group", tid));
 }
 
-const ContentsColorTBL::ColorGroup* ContentsColorTBL::GetDicData(int skinGroupTID) {
+std::shared_ptr<ContentsColorTBL::ColorGroup> ContentsColorTBL::FindGroup(int skinGroupTID) {
     const std::shared_ptr<ColorGroup>* group = Inst().dicData.Find(skinGroupTID);
     if (!group) TableLog::NotExists(Inst(), "ContentsColorData", skinGroupTID);
-    return group ? group->get() : nullptr;
+    return group ? *group : nullptr;
 }
 
-void ContentsColorTBL::SetCurrent(int skinColorID) {
-    GetDicData(skinColorID);
-    const std::shared_ptr<ColorGroup>* group = Inst().dicData.Find(skinColorID);
-    Inst().dicCurr = group ? *group : nullptr;
+const ContentsColorTBL::ColorGroup* ContentsColorTBL::GetDicData(int skinGroupTID) {
+    return FindGroup(skinGroupTID).get();
 }
+
+void ContentsColorTBL::SetCurrent(int skinColorID) { Inst().dicCurr = FindGroup(skinColorID); }
 
 const ContentsColorData* ContentsColorTBL::GetData(int tid) {
     if (tid <= 0) return nullptr;

@@ -55,4 +55,7 @@ class ContentsColorTBL : public TableBase<ContentsColorTBL> {
     static std::string GetHaxColor(int tid);
     // The text in the colour's tag: "[RRGGBB]text[-]".
     static std::string GetString(int tid, std::string_view text);
+
+  private:
+    static std::shared_ptr<ColorGroup> FindGroup(int skinGroupTID);
 };
