@@ -1,17 +1,8 @@
 #pragma once
 #include <array>
 
-#include "foundation/EnumNames.h"
+#include "foundation/MoneyType.h"
 #include "foundation/WzSvValue.h"
-
-enum class MoneyType { Gold = 0, Cash = 1, CCoin = 2, IAP = 3, Free = 4, Max = 5 };
-
-template <>
-struct EnumNames<MoneyType> {
-    static constexpr EnumName<MoneyType> entries[] = {{MoneyType::Gold, "Gold"},   {MoneyType::Cash, "Cash"},
-                                                      {MoneyType::CCoin, "CCoin"}, {MoneyType::IAP, "IAP"},
-                                                      {MoneyType::Free, "Free"},   {MoneyType::Max, "Max"}};
-};
 
 // The account's five currencies, each with its value before the last recorded change. A bad
 // type logs " >> Money Type erorr : {0}" and the operation does nothing (or gives 0 or false).

@@ -19,11 +19,21 @@
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/AIPlayTBL.h"
 #include "tables/AISituationTBL.h"
+#include "tables/AccountLevelTBL.h"
 #include "tables/AddDefenderTBL.h"
 #include "tables/AutoDefenseFormationTBL.h"
+#include "tables/AutoLineupsTBL.h"
+#include "tables/BasicsTeamTBL.h"
+#include "tables/ContentsColorTBL.h"
 #include "tables/CountryTBL.h"
 #include "tables/DefaultDefenderTBL.h"
 #include "tables/DefenseFormationTBL.h"
+#include "tables/EmblemTBL.h"
+#include "tables/EmblemTypeTBL.h"
+#include "tables/EventQuestRewardTBL.h"
+#include "tables/EventQuestTBL.h"
+#include "tables/EventTBL.h"
+#include "tables/GameSpeedTBL.h"
 #include "tables/HitCameraMovementTBL.h"
 #include "tables/HitImpactCameraTBL.h"
 #include "tables/InGameRolePartsActiveTBL.h"
@@ -31,6 +41,7 @@
 #include "tables/IngameDirectionConditionTBL.h"
 #include "tables/IngameDirectionInfoTBL.h"
 #include "tables/LanguageTBL.h"
+#include "tables/LeagueConfigTBL.h"
 #include "tables/PlayerContentsPartsActiveTBL.h"
 #include "tables/PlayerCostumePartsItemTBL.h"
 #include "tables/PlayerCatcherLeadTBL.h"
@@ -45,8 +56,14 @@
 #include "tables/PlayerSkillGroupTBL.h"
 #include "tables/PlayerSpecialMotionTBL.h"
 #include "tables/PlayerTBL.h"
+#include "tables/ProductChargeTBL.h"
+#include "tables/QuestTBL.h"
+#include "tables/RulePackageTBL.h"
+#include "tables/StadiumTBL.h"
 #include "tables/StringTBL.h"
+#include "tables/SystemConfigTBL.h"
 #include "tables/TableManager.h"
+#include "tables/TutorialStepTBL.h"
 #include "tables/ZoneDefineTBL.h"
 
 namespace {
@@ -56,23 +73,37 @@ void Register(ITable& table) { TableManager::Inst().Register(&table); }
 }  // namespace
 
 void TableRegister::OnCommonTBLs() {
+    Register(ContentsColorTBL::Inst());
     Register(StringTBL::Inst());
+    Register(SystemConfigTBL::Inst());
     Register(CountryTBL::Inst());
     Register(LanguageTBL::Inst());
     Register(PlayerContentsPartsActiveTBL::Inst());
+    Register(AutoLineupsTBL::Inst());
 }
 
-void TableRegister::OnAccountTBLs() {}
+void TableRegister::OnAccountTBLs() {
+    Register(EmblemTypeTBL::Inst());
+    Register(EmblemTBL::Inst());
+}
 
-void TableRegister::OnTeamTBLs() {}
+void TableRegister::OnTeamTBLs() { Register(BasicsTeamTBL::Inst()); }
 
-void TableRegister::OnItemTBLs() {}
+void TableRegister::OnItemTBLs() {
+    Register(RulePackageTBL::Inst());
+    Register(ProductChargeTBL::Inst());
+}
 
-void TableRegister::OnLeageuTBLs() {}
+void TableRegister::OnLeageuTBLs() { Register(LeagueConfigTBL::Inst()); }
 
-void TableRegister::OnEventQuestTBLs() {}
+void TableRegister::OnEventQuestTBLs() {
+    Register(QuestTBL::Inst());
+    Register(EventQuestTBL::Inst());
+    Register(EventTBL::Inst());
+    Register(EventQuestRewardTBL::Inst());
+}
 
-void TableRegister::OnTutorialTBLs() {}
+void TableRegister::OnTutorialTBLs() { Register(TutorialStepTBL::Inst()); }
 
 void TableRegister::OnMatchTBLs() {
     Register(BallDataTBL::Inst());
@@ -107,9 +138,12 @@ void TableRegister::OnMatchTBLs() {
     Register(AutoDefenseFormationTBL::Inst());
     Register(AISituationTBL::Inst());
     Register(IngameCommonTBL::Inst());
+    Register(GameSpeedTBL::Inst());
     Register(IngameDirectionInfoTBL::Inst());
     Register(SoundGroupTBL::Inst());
     Register(SoundListTBL::Inst());
+    Register(AccountLevelTBL::Inst());
+    Register(StadiumTBL::Inst());
     Register(IngameDirectionConditionTBL::Inst());
     Register(SliceBattedBallTBL::Inst());
     Register(BallPhysicsConstantsTBL::Inst());

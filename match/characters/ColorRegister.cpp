@@ -1,5 +1,11 @@
 #include "match/characters/ColorRegister.h"
 
-void ColorRegister::Initialize(int) {}
+#include "tables/ContentsColorTBL.h"
+
+void ColorRegister::Initialize(int skinTID) { LoadSkinColor(skinTID); }
 
 void ColorRegister::Destroy() {}
+
+void ColorRegister::LoadSkinColor(int skinNo) {
+    if (skinNo > 0) ContentsColorTBL::SetCurrent(skinNo);
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "foundation/GameData.h"
+#include "match/core/SetInfo.h"
 
 // Everything a match of one content mode is built from; one per mode, owned by its manager.
 class DataManager {
@@ -10,7 +11,12 @@ class DataManager {
     GameSubMode gameSubMode() const { return gameSubMode_; }
 
     // Clears the previous match's set-up; true.
-    bool Initialize() { return true; }
+    bool Initialize() {
+        setInfo = {};
+        return true;
+    }
+
+    Match::SetInfo setInfo;  // the match's set-up
 
   private:
     GameMode gameMode_;

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "tables/ListTable.h"
+
+struct AccountLevelData {
+    int accountLevel = 0;
+    std::string memo;        // for the data authors
+    int needAccountExp = 0;  // experience to pass this level; 0 on the last level
+};
+
+// The account level curve, in ascending level order. Reports success without its file.
+class AccountLevelTBL : public ListTable<AccountLevelTBL, AccountLevelData> {
+  public:
+    static constexpr TableInfo info{"AccountLevelTBL", "KQ", "AccountLevel", true};
+
+    static AccountLevelData ParseRow(TableRow& row) { return {row.Int(0), row.Text(1), row.Int(2)}; }
+
+    // The level reached with the total experience; 0 past every row when no row is the cap.
+    static int GetLevel(int exp);
+    // The experience gained inside the current level; 0 past every row when no row is the cap.
+    static int GetRemainExp(int exp);
+    // needAccountExp of the first row of the level, or 0.
+    static int GetMaxExp(int level);
+    // The last row's level, or 0.
+    static int GetMaxLevel();
+};

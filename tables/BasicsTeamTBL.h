@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "model/PlayerTypes.h"
+#include "tables/GroupedTable.h"
+
+// One player of a ready-made team.
+struct BasicsTeamData {
+    int TID = 0;        // the team
+    std::string memo;   // for the data authors
+    int playerTID = 0;  // player template
+    PlayerPosition position = PlayerPosition::None;
+    int lineupIndex = 0;  // batting order (or pitching slot) from 0; the file counts from 1
+};
+
+// The ready-made teams (a new account's first team, the computer's practice and tutorial teams):
+// each team's players in file order. A second batter on one position is logged
+// "[BasicsTeamTBL] position exists : {0}, {1}" and kept.
+class BasicsTeamTBL : public GroupedTable<BasicsTeamTBL, BasicsTeamData, &BasicsTeamData::TID> {
+  public:
+    static constexpr TableInfo info{"BasicsTeamTBL", "KQ", "BasicsTeam"};
+
+    static BasicsTeamData ParseRow(TableRow& row) {
+        return {row.Int(0), row.Text(1), row.Int(2), row.Enum<PlayerPosition>(3), row.Int(4) - 1};
+    }
+    void AddData(TableRow& row, BasicsTeamData&& data);
+
+    // The team's players, or null with "[BasicsTeamTBL] {0} : team({1}) is not exists!".
+    static const std::vector<BasicsTeamData>* GetData(int tid);
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include "tables/DictionaryTable.h"
+
+namespace EventQuestTBLRows {
+
+// One quest of a quest event.
+struct EventQuestData {
+    int questID = 0;
+    int questType = 0;   // kind of goal
+    int questValue = 0;  // target value
+    int questName = 0;   // string id of the quest's text
+};
+
+}  // namespace EventQuestTBLRows
+
+// The event quests by id. Reports success without its file.
+class EventQuestTBL : public DictionaryTable<EventQuestTBL, EventQuestTBLRows::EventQuestData,
+                                             &EventQuestTBLRows::EventQuestData::questID> {
+  public:
+    using EventQuestData = EventQuestTBLRows::EventQuestData;
+
+    static constexpr TableInfo info{"EventQuestTBL", "KQ", "EventQuest", true};
+
+    static EventQuestData ParseRow(TableRow& row) { return {row.Int(0), row.Int(1), row.Int(2), row.Int(3)}; }
+};

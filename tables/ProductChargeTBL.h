@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "foundation/EnumNames.h"
+#include "tables/DictionaryTable.h"
+
+// One store product.
+struct ProductChargeData {
+    enum class ItemType { ShopItem = 1, EventUnLock = 2 };
+
+    int tID = 0;  // the id the game and the server use
+    ItemType typeID = ItemType::ShopItem;
+    std::string aosKey;    // the Android store's key
+    std::string iosKey;    // the Apple store's key
+    std::string currency;  // currency code of the price
+    int productPrice = 0;
+
+    const std::string& getProductKey() const { return aosKey; }
+};
+
+template <>
+struct EnumNames<ProductChargeData::ItemType> {
+    static constexpr EnumName<ProductChargeData::ItemType> entries[] = {
+        {ProductChargeData::ItemType::ShopItem, "ShopItem"},
+        {ProductChargeData::ItemType::EventUnLock, "EventUnLock"}};
+};
+
+// The store products by id.
+class ProductChargeTBL
+    : public DictionaryTable<ProductChargeTBL, ProductChargeData, &ProductChargeData::tID> {
+  public:
+    static constexpr TableInfo info{"ProductChargeTBL", "KQ", "ProductCharge"};
+
+    static ProductChargeData ParseRow(TableRow& row) {
+        return {row.Int(0), row.Enum<ProductChargeData::ItemType>(1), row.Text(2), row.Text(3), row.Text(4),
+                row.Int(5)};
+    }
+};

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "match/ball/StadiumCollision.h"
+#include "startup/AssetLoader.h"
+#include "tables/AccountLevelTBL.h"
+#include "tables/AppTables.h"
+#include "tables/AutoLineupsTBL.h"
+#include "tables/BasicsTeamTBL.h"
+#include "tables/ContentsColorTBL.h"
+#include "tables/EmblemTBL.h"
+#include "tables/EmblemTypeTBL.h"
+#include "tables/EventQuestRewardTBL.h"
+#include "tables/EventQuestTBL.h"
+#include "tables/EventTBL.h"
+#include "tables/GameSpeedTBL.h"
+#include "tables/LeagueConfigTBL.h"
+#include "tables/ProductChargeTBL.h"
+#include "tables/QuestTBL.h"
+#include "tables/RulePackageTBL.h"
+#include "tables/StadiumManager.h"
+#include "tables/StadiumTBL.h"
+#include "tables/SystemConfigTBL.h"
+#include "tables/TutorialStepTBL.h"
+
+namespace {
+
+// The account, content and stadium tables as the game ships them.
+class ShippedTablesTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
+        AssetLoader::UnLoadResc();
+        engine::LogCapture log;
+        AppTables::Initialize();
+        for (const engine::LogLine& line : log.lines())
+            if (line.level == engine::LogLevel::Error) loadErrors.push_back(line.text);
+    }
+    static void TearDownTestSuite() {
+        AppTables::Destroy();
+        AssetLoader::UnLoadResc();
+    }
+    static inline std::vector<std::string> loadErrors;
+};
+
+TEST_F(ShippedTablesTest, EveryRowLoads) {
+    for (const std::string& error : loadErrors) ADD_FAILURE() << error;
+    EXPECT_EQ(AccountLevelTBL::GetMaxExp(AccountLevelTBL::GetMaxLevel()), 0);
+    EXPECT_GE(AccountLevelTBL::GetMaxLevel(), 10);
+    EXPECT_GE(EmblemTBL::Inst().count(), 6);
+    EXPECT_EQ(EmblemTypeTBL::Inst().count(), 3);
+    EXPECT_GE(ContentsColorTBL::Inst().count(), 2);
+    EXPECT_NE(ContentsColorTBL::Inst().dicDefault, nullptr);
+    EXPECT_GE(AutoLineupsTBL::Inst().count(), 9);
+    EXPECT_GE(ProductChargeTBL::Inst().count(), 1);
+    EXPECT_GE(EventTBL::Inst().count(), 4);
+    EXPECT_GE(EventQuestTBL::Inst().count(), 1);
+    EXPECT_GE(EventQuestRewardTBL::Inst().count(), 1);
+    EXPECT_GE(QuestTBL::Inst().count(), 3);
+    EXPECT_GE(TutorialStepTBL::Inst().count(), 1);
+    EXPECT_GE(RulePackageTBL::Inst().count(), 1);
+    EXPECT_GT(SystemConfigTBL::GetData(SystemConfigType::Basic_EffGold), 0);
+    EXPECT_GT(LeagueConfigTBL::GetData(LeagueConfigTBL::LeagueConfigType::BatterChangeLimitCount), 0);
+    for (int type = 0; type < static_cast<int>(GameSpeedType::Max); ++type)
+        EXPECT_GT(GameSpeedTBL::GetData(static_cast<GameSpeedType>(type)), 0.0f) << type;
+}
+
+TEST_F(ShippedTablesTest, EveryReadyMadeTeamHasOneBatterPerPosition) {
+    ASSERT_GE(BasicsTeamTBL::Inst().count(), 4);
+    for (const auto& [tid, team] : BasicsTeamTBL::Inst().dicData) EXPECT_EQ(team.size(), 11u) << tid;
+}
+
+TEST_F(ShippedTablesTest, EveryVictoryAndQuestEventHasRewards) {
+    for (const auto& [tid, event] : EventTBL::Inst().dicData) {
+        if (event.type == EventTBL::EventType::Quest || event.type == EventTBL::EventType::Victory) {
+            EXPECT_FALSE(EventQuestRewardTBL::GetListData(tid).empty()) << tid;
+        }
+    }
+}
+
+// The first usable park is the regulation park whose colliders the match loads.
+TEST_F(ShippedTablesTest, FirstUsedParkIsTheRegulationPark) {
+    engine::Engine::Reset();
+    const StadiumData* park = StadiumTBL::GetFirstUsedData();
+    ASSERT_NE(park, nullptr);
+    engine::GameObject* root = StadiumCollision::Load();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(park->resource, root->name());
+    EXPECT_FLOAT_EQ(park->info.penceC, 122.0f);
+    EXPECT_FLOAT_EQ(park->info.penceL, 100.0f);
+    EXPECT_FLOAT_EQ(park->info.penceR, 100.0f);
+
+    StadiumManager manager(nullptr);
+    manager.devTID(park->TID);
+    manager.Initialize(true);
+    EXPECT_EQ(manager.stadiumObject(), root);
+    EXPECT_TRUE(manager.hashObject().contains("OutfieldFence"));
+    engine::Engine::Reset();
+}
+
+}  // namespace
