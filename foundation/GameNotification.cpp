@@ -1,0 +1,6 @@
+#include "foundation/GameNotification.h"
+
+bool GameNotification::Read() {
+    isActive_ = false;
+    return false;
+}
