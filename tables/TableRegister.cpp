@@ -40,6 +40,7 @@
 #include "tables/IngameCommonTBL.h"
 #include "tables/IngameDirectionConditionTBL.h"
 #include "tables/IngameDirectionInfoTBL.h"
+#include "tables/ItemTBL.h"
 #include "tables/LanguageTBL.h"
 #include "tables/LeagueConfigTBL.h"
 #include "tables/PlayerContentsPartsActiveTBL.h"
@@ -90,6 +91,7 @@ void TableRegister::OnAccountTBLs() {
 void TableRegister::OnTeamTBLs() { Register(BasicsTeamTBL::Inst()); }
 
 void TableRegister::OnItemTBLs() {
+    Register(ItemTBL::Inst());
     Register(RulePackageTBL::Inst());
     Register(ProductChargeTBL::Inst());
 }
