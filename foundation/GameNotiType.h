@@ -17,12 +17,15 @@ enum class GameNotiType {
 
 template <>
 struct EnumNames<GameNotiType> {
-    static constexpr EnumName<GameNotiType> entries[] = {
-        {GameNotiType::Quest_New, "Quest_New"},     {GameNotiType::Quset_Complete, "Quset_Complete"},
-        {GameNotiType::Season_End, "Season_End"},   {GameNotiType::Shop_End, "Shop_End"},
-        {GameNotiType::Lineup_New, "Lineup_New"},   {GameNotiType::Account_New, "Account_New"},
-        {GameNotiType::Max, "Max"},                 {GameNotiType::PlayerNew, "PlayerNew"},
-        {GameNotiType::EmblemIcon, "EmblemIcon"}};
+    static constexpr EnumName<GameNotiType> entries[] = {{GameNotiType::Quest_New, "Quest_New"},
+                                                         {GameNotiType::Quset_Complete, "Quset_Complete"},
+                                                         {GameNotiType::Season_End, "Season_End"},
+                                                         {GameNotiType::Shop_End, "Shop_End"},
+                                                         {GameNotiType::Lineup_New, "Lineup_New"},
+                                                         {GameNotiType::Account_New, "Account_New"},
+                                                         {GameNotiType::Max, "Max"},
+                                                         {GameNotiType::PlayerNew, "PlayerNew"},
+                                                         {GameNotiType::EmblemIcon, "EmblemIcon"}};
 };
 
 // True for the kinds whose list holds one flag for the whole kind.

@@ -34,11 +34,15 @@ public:
 
     // An active copy attached under the parent as a UI object on the parent's layer, or null.
     engine::GameObject* AddChild(engine::GameObject* goParent);
-    engine::GameObject* AddChild(engine::Transform* parent) { return AddChild(parent ? parent->gameObject() : nullptr); }
+    engine::GameObject* AddChild(engine::Transform* parent) {
+        return AddChild(parent ? parent->gameObject() : nullptr);
+    }
     template <typename T>
     T* AddChild(engine::GameObject* goParent);
     template <typename T>
-    T* AddChild(engine::Transform* parent) { return AddChild<T>(parent ? parent->gameObject() : nullptr); }
+    T* AddChild(engine::Transform* parent) {
+        return AddChild<T>(parent ? parent->gameObject() : nullptr);
+    }
 
     // Parks every direct child of the parent, in child order, whatever pool it came from; false
     // when the parent has no children.

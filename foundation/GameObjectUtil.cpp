@@ -41,7 +41,8 @@ bool GameObjectUtil::AttachUIObject(GameObject* goParent, GameObject* goChild, b
     if (!goParent || !goChild) return false;
     goChild->transform()->SetParent(goParent->transform(), true);
     ResetLocal(goChild->transform(), Vector3{1.0f, 1.0f, 0.0f});
-    if (goParent->layer() != goChild->layer()) SetLayer(goChild, static_cast<LAYER>(goParent->layer()), childLayer);
+    if (goParent->layer() != goChild->layer())
+        SetLayer(goChild, static_cast<LAYER>(goParent->layer()), childLayer);
     return true;
 }
 
@@ -65,7 +66,8 @@ bool GameObjectUtil::IsParentObject(const GameObject* goParent, const GameObject
     return false;
 }
 
-void GameObjectUtil::IterateChildren(GameObject* gameObject, const ChildHandler& childHandler, bool recursive) {
+void GameObjectUtil::IterateChildren(GameObject* gameObject, const ChildHandler& childHandler,
+                                     bool recursive) {
     if (!gameObject || !childHandler) return;
     for (GameObject* child : gameObject->childObjects()) {
         childHandler(child);

@@ -56,7 +56,8 @@ public:
     static bool IsParentObject(const engine::GameObject* goParent, const engine::GameObject* goChild);
     // Calls the handler for each child in order; with `recursive`, each child's children follow
     // its own call (pre-order). The start object is not passed.
-    static void IterateChildren(engine::GameObject* gameObject, const ChildHandler& childHandler, bool recursive);
+    static void IterateChildren(engine::GameObject* gameObject, const ChildHandler& childHandler,
+                                bool recursive);
 
     // Sets the object's layer, and with `child` every descendant's.
     static void SetLayer(engine::GameObject* go, LAYER layer, bool child);

@@ -55,7 +55,8 @@ TEST_F(GameObjectUtilTest, ComponentSearchesFirstAndAll) {
     a->AddComponent<engine::Image>();
     Make("A1", a)->AddComponent<engine::Image>();
     Make("B", root)->AddComponent<engine::Image>();
-    EXPECT_EQ(GameObjectUtil::FindChildInComponent<engine::Image>(root->transform()), a->GetComponent<engine::Image>());
+    EXPECT_EQ(GameObjectUtil::FindChildInComponent<engine::Image>(root->transform()),
+              a->GetComponent<engine::Image>());
     root->AddComponent<engine::Image>();
     EXPECT_EQ(GameObjectUtil::FindChildInComponent<engine::Image>(root->transform()),
               root->GetComponent<engine::Image>());
