@@ -1,5 +1,6 @@
 #include "foundation/GameObjectUtil.h"
 
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
 
@@ -88,4 +89,30 @@ void GameObjectUtil::SetActive(GameObject* go, bool active) {
 
 void GameObjectUtil::SetPosition(GameObject* go, Vector3 pos) {
     if (go) go->transform()->SetPosition(pos);
+}
+
+GameObject* GameObjectUtil::AttachPlayerBone(GameObject* target, GameObject* root, GameObject* clone) {
+    if (!target || !root || !clone) return nullptr;
+    auto* source = FindChildInComponent<engine::SkinnedMeshRenderer>(clone->transform());
+    if (!source) return nullptr;
+    GameObject* bound = GameObject::Create(clone->name(), root->transform());
+    auto* skin = bound->AddComponent<engine::SkinnedMeshRenderer>();
+    for (const engine::Handle<Transform>& bone : source->bones)
+        skin->bones.emplace_back(bone ? FindChildByName(target->transform(), bone->gameObject()->name())
+                                      : nullptr);
+    skin->sharedMesh = source->sharedMesh;
+    skin->sharedMaterials = source->sharedMaterials;
+    skin->updateWhenOffscreen = true;
+    skin->quality = source->quality;
+    return bound;
+}
+
+void GameObjectUtil::ReAssignShader(GameObject* obj) {
+    if (!obj) return;
+    for (engine::Renderer* renderer : obj->GetComponentsInChildren<engine::Renderer>(true)) {
+        for (const auto& material : renderer->sharedMaterials)
+            if (material && material->shader)
+                material->shader = engine::Shader::Find(material->shader->name());
+        renderer->SetEnabled(true);
+    }
 }

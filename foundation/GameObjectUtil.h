@@ -66,6 +66,17 @@ public:
     // Sets the world position.
     static void SetPosition(engine::GameObject* go, engine::Vector3 pos);
 
+    // Binds clone's mesh to target's skeleton: a new object named like clone, under root, whose
+    // skinned mesh shares the mesh and materials of the first skinned mesh in clone's subtree and
+    // whose bone i is the node of target's subtree (target included) named like that mesh's bone i,
+    // or null when target has none. Null when clone has no skinned mesh; clone is left untouched.
+    static engine::GameObject* AttachPlayerBone(engine::GameObject* target, engine::GameObject* root,
+                                                engine::GameObject* clone);
+    // Points every material of every renderer below obj (inactive ones included) at the running
+    // program's shader of the same name, and enables the renderers: materials from a content pack
+    // arrive with shader objects of their own.
+    static void ReAssignShader(engine::GameObject* obj);
+
 private:
     template <typename T>
     static T* FindNamed(engine::Transform* node, std::string_view findname);

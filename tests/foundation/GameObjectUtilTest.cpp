@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -154,6 +155,57 @@ TEST_F(GameObjectUtilTest, SettersIgnoreNullAndSetLayerReachesTheSubtreeOnReques
     GameObjectUtil::SetLayer(nullptr, LAYER::UI2, true);
     GameObjectUtil::SetActive(nullptr, true);
     GameObjectUtil::SetPosition(nullptr, Vector3{});
+}
+
+TEST_F(GameObjectUtilTest, BoundMeshTakesTheTargetsBonesByName) {
+    GameObject* target = Make("Body");
+    GameObject* hip = Make("Hip", target);
+    GameObject* hand = Make("Hand", hip);
+    GameObject* clone = Make("Cap");
+    GameObject* meshObject = Make("CapMesh", clone);
+    auto* source = meshObject->AddComponent<engine::SkinnedMeshRenderer>();
+    for (const char* bone : {"Hand", "Head", "Body"})
+        source->bones.emplace_back(Make(bone, clone)->transform());
+    source->sharedMesh = std::make_shared<engine::Mesh>(engine::Mesh{"cap"});
+    source->sharedMaterials = {std::make_shared<engine::Material>("CapMat")};
+    source->quality = engine::SkinQuality::Bone2;
+    GameObject* root = Make("Parts");
+
+    GameObject* bound = GameObjectUtil::AttachPlayerBone(target, root, clone);
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(bound->name(), "Cap");
+    EXPECT_EQ(bound->transform()->parent(), root->transform());
+    auto* skin = bound->GetComponent<engine::SkinnedMeshRenderer>();
+    ASSERT_NE(skin, nullptr);
+    ASSERT_EQ(skin->bones.size(), 3u);
+    EXPECT_EQ(skin->bones[0].get(), hand->transform());
+    EXPECT_EQ(skin->bones[1].get(), nullptr);
+    EXPECT_EQ(skin->bones[2].get(), target->transform());
+    EXPECT_EQ(skin->sharedMesh, source->sharedMesh);
+    EXPECT_EQ(skin->sharedMaterials, source->sharedMaterials);
+    EXPECT_TRUE(skin->updateWhenOffscreen);
+    EXPECT_EQ(skin->quality, engine::SkinQuality::Bone2);
+    EXPECT_EQ(source->bones[0]->gameObject()->name(), "Hand");
+    EXPECT_EQ(meshObject->transform()->parent(), clone->transform());
+
+    EXPECT_EQ(GameObjectUtil::AttachPlayerBone(target, root, Make("Plain")), nullptr);
+    EXPECT_EQ(root->transform()->childCount(), 1);
+}
+
+TEST_F(GameObjectUtilTest, ReAssignShaderBindsPackMaterialsAndEnablesRenderers) {
+    GameObject* obj = Make("Model");
+    GameObject* hidden = Make("Hidden", obj);
+    hidden->SetActive(false);
+    auto* renderer = hidden->AddComponent<engine::Renderer>();
+    renderer->SetEnabled(false);
+    auto packShader = std::make_shared<const engine::Shader>("Game/Lit");
+    auto material = std::make_shared<engine::Material>("Skin", packShader);
+    renderer->sharedMaterials = {material, nullptr};
+    GameObjectUtil::ReAssignShader(obj);
+    EXPECT_EQ(material->shader, engine::Shader::Find("Game/Lit"));
+    EXPECT_NE(material->shader, packShader);
+    EXPECT_TRUE(renderer->enabled());
+    GameObjectUtil::ReAssignShader(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/Mesh.h"
+#include "engine/Renderer.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+// How many bones may move a vertex.
+enum class SkinQuality { Auto = 0, Bone1 = 1, Bone2 = 2, Bone4 = 4 };
+
+// A mesh bent by a skeleton: entry i of `bones` moves the mesh's bone i (a missing bone is null).
+class SkinnedMeshRenderer : public Renderer {
+  public:
+    std::vector<Handle<Transform>> bones;
+    std::shared_ptr<const Mesh> sharedMesh;
+    bool updateWhenOffscreen = false;
+    SkinQuality quality = SkinQuality::Auto;
+};
+
+}  // namespace engine
