@@ -3,6 +3,7 @@
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/UIManager.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -89,6 +90,18 @@ void GameObjectUtil::SetActive(GameObject* go, bool active) {
 
 void GameObjectUtil::SetPosition(GameObject* go, Vector3 pos) {
     if (go) go->transform()->SetPosition(pos);
+}
+
+Vector3 GameObjectUtil::GetParentsScale(const engine::RectTransform* rectTransform) {
+    if (!rectTransform) return Vector3{1.0f, 1.0f, 1.0f};
+    const UIManager* mainUI = UIManager::uiMainMgr();
+    const Transform* mainRoot = mainUI ? mainUI->transform() : nullptr;
+    Vector3 scale = rectTransform->localScale();
+    for (const Transform* t = rectTransform->parent(); t && t != mainRoot; t = t->parent()) {
+        if (!dynamic_cast<const engine::RectTransform*>(t)) break;
+        scale = Vector3::Scale(scale, t->localScale());
+    }
+    return scale;
 }
 
 GameObject* GameObjectUtil::AttachPlayerBone(GameObject* target, GameObject* root, GameObject* clone) {

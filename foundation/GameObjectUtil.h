@@ -7,6 +7,10 @@
 #include "engine/Transform.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
 // Render layers the game uses, by the engine's layer numbers.
 enum class LAYER { DEFAULT = 0, DEFAULT_UI = 5, DEFAULT_3D = 8, UI2 = 9, UIMAIN = 14, UI3D = 15 };
 
@@ -65,6 +69,10 @@ public:
     static void SetActive(engine::GameObject* go, bool active);
     // Sets the world position.
     static void SetPosition(engine::GameObject* go, engine::Vector3 pos);
+
+    // The component-wise product of the local scales of the element and of its ancestors, going
+    // up while the parent has a rectangle transform and is not the root of the main UI.
+    static engine::Vector3 GetParentsScale(const engine::RectTransform* rectTransform);
 
     // Binds clone's mesh to target's skeleton: a new object named like clone, under root, whose
     // skinned mesh shares the mesh and materials of the first skinned mesh in clone's subtree and

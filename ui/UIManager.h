@@ -1,7 +1,8 @@
 #pragma once
+#include "engine/Component.h"
 
-// Root manager of a scene's panels.
-class UIManager {
+// Root manager of a scene's panels; its object's transform node is the root of that scene's UI.
+class UIManager : public engine::Component {
 public:
     // The lobby's UI root manager, or null outside the lobby.
     static UIManager* uiMainMgr();

@@ -157,6 +157,17 @@ TEST_F(GameObjectUtilTest, SettersIgnoreNullAndSetLayerReachesTheSubtreeOnReques
     GameObjectUtil::SetPosition(nullptr, Vector3{});
 }
 
+TEST_F(GameObjectUtilTest, ParentsScaleMultipliesUpToTheFirstNonRectParent) {
+    GameObject* world = Make("World");
+    world->transform()->SetLocalScale(Vector3{5.0f, 5.0f, 5.0f});
+    GameObject* canvas = GameObject::Create<engine::RectTransform>("Canvas", world->transform());
+    canvas->transform()->SetLocalScale(Vector3{2.0f, 2.0f, 1.0f});
+    GameObject* item = GameObject::Create<engine::RectTransform>("Item", canvas->transform());
+    item->transform()->SetLocalScale(Vector3{0.5f, 3.0f, 1.0f});
+    Vector3 scale = GameObjectUtil::GetParentsScale(static_cast<engine::RectTransform*>(item->transform()));
+    EXPECT_EQ((std::vector<float>{scale.x, scale.y, scale.z}), (std::vector<float>{1.0f, 6.0f, 1.0f}));
+}
+
 TEST_F(GameObjectUtilTest, BoundMeshTakesTheTargetsBonesByName) {
     GameObject* target = Make("Body");
     GameObject* hip = Make("Hip", target);
