@@ -9,6 +9,7 @@
 #include "startup/AssetLoader.h"
 #include "tables/EquipListTBL.h"
 #include "tables/ItemTBL.h"
+#include "tables/RulePackageTBL.h"
 #include "tables/StringTBL.h"
 
 namespace {
@@ -29,7 +30,7 @@ protected:
         AssetLoader::UnLoadResc();
     }
     static std::vector<ITable*> Tables() {
-        return {&StringTBL::Inst(), &ItemTBL::Inst(), &EquipListTBL::Inst()};
+        return {&StringTBL::Inst(), &ItemTBL::Inst(), &EquipListTBL::Inst(), &RulePackageTBL::Inst()};
     }
     static int RowsIn(const char* asset) {
         std::istringstream text(engine::Resources::LoadText(asset).value_or(""));
@@ -64,6 +65,16 @@ TEST_F(ItemContentTest, EveryEquipmentRowLoadsWithValidBonusesAndSets) {
     for (const auto& [setID, members] : EquipListTBL::Inst().dicSetData) {
         EXPECT_TRUE(std::is_sorted(members.begin(), members.end())) << setID;
         for (int tid : members) EXPECT_EQ(EquipListTBL::GetData(tid)->setID, setID);
+    }
+}
+
+TEST_F(ItemContentTest, PackagesAndBoxesReferToEachOther) {
+    for (const auto& [tid, package] : RulePackageTBL::Inst().dicData)
+        for (const PackageItemData& item : package.lstItems)
+            EXPECT_NE(ItemTBL::Inst().dicData.Find(item.itemID), nullptr) << "package " << tid;
+    for (const auto& [tid, item] : ItemTBL::Inst().dicData) {
+        if (item.itemEffectType != ItemEffectType::Box) continue;
+        EXPECT_NE(RulePackageTBL::Inst().dicData.Find(item.itemEffectValue), nullptr) << tid;
     }
 }
 
