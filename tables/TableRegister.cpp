@@ -26,6 +26,14 @@
 #include "tables/BasicsTeamTBL.h"
 #include "tables/ContentsColorTBL.h"
 #include "tables/CountryTBL.h"
+#include "tables/DHitCatchMotionInfoTBL.h"
+#include "tables/DHitCatchMotionTBLs.h"
+#include "tables/DTagCastMotionConditionTBL.h"
+#include "tables/DTagCastMotionInfoTBL.h"
+#include "tables/DThrowCatchMotionConditionTBL.h"
+#include "tables/DThrowCatchMotionInfoTBL.h"
+#include "tables/DThrowMotionConditionTBL.h"
+#include "tables/DThrowMotionInfoTBL.h"
 #include "tables/DefaultDefenderTBL.h"
 #include "tables/DefenseFormationTBL.h"
 #include "tables/EmblemTBL.h"
@@ -148,6 +156,26 @@ void TableRegister::OnMatchTBLs() {
     Register(StadiumTBL::Inst());
     Register(IngameDirectionConditionTBL::Inst());
     Register(SliceBattedBallTBL::Inst());
+    Register(DHitCatchMotion_Easy_GroundTBL::Inst());
+    Register(DHitCatchMotion_Easy_High_FlyTBL::Inst());
+    Register(DHitCatchMotion_Easy_WaistTBL::Inst());
+    Register(DHitCatchMotion_Easy_HeightTBL::Inst());
+    Register(DHitCatchMotion_SafeFast_GroundTBL::Inst());
+    Register(DHitCatchMotion_SafeFast_WaistTBL::Inst());
+    Register(DHitCatchMotion_SafeFast_HeightTBL::Inst());
+    Register(DHitCatchMotion_Tough_GroundTBL::Inst());
+    Register(DHitCatchMotion_Tough_WaistTBL::Inst());
+    Register(DHitCatchMotion_Tough_HeightTBL::Inst());
+    Register(DHitCatchMotion_Dynamic_GroundTBL::Inst());
+    Register(DHitCatchMotion_Fence_PlayTBL::Inst());
+    Register(DHitCatchMotion_Line_DriveTBL::Inst());
+    Register(DHitCatchMotionInfoTBL::Inst());
+    Register(DThrowMotionConditionTBL::Inst());
+    Register(DThrowMotionInfoTBL::Inst());
+    Register(DThrowCatchMotionConditionTBL::Inst());
+    Register(DThrowCatchMotionInfoTBL::Inst());
+    Register(DTagCastMotionConditionTBL::Inst());
+    Register(DTagCastMotionInfoTBL::Inst());
     Register(BallPhysicsConstantsTBL::Inst());
     Register(HitImpactCameraTBL::Inst());
     Register(HitCameraMovementTBL::Inst());

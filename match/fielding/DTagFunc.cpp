@@ -1,0 +1,28 @@
+#include "match/fielding/DTagFunc.h"
+
+#include "match/fielding/MotionRule.h"
+
+namespace Zelt::Mechanism {
+
+using C = TAG_CAST_CONDITION_TYPE;
+
+const DTagCastMotionInfo* DTagFunc::SelectMotion(const DTagInfo& info) {
+    for (const DTagCastMotionCondition& rule : DTagCastMotionConditionTBL::GetData()) {
+        if (!MotionRule::AllHold(rule, [&](C type, int p) { return CheckCondition(type, p, info); })) continue;
+        if (const DTagCastMotionInfo* motion = DTagCastMotionInfoTBL::GetData(rule.Result)) return motion;
+    }
+    return DTagCastMotionInfoTBL::GetData(kFallbackMotion);
+}
+
+bool DTagFunc::CheckCondition(TAG_CAST_CONDITION_TYPE type, int p, const DTagInfo& info) {
+    switch (type) {
+        case C::ForeHand: return MotionRule::Flag(info.tagType == TAG_TYPE::ForeHandTag, p);
+        case C::Front: return MotionRule::Flag(info.tagType == TAG_TYPE::FrontTag, p);
+        case C::BackHand: return MotionRule::Flag(info.tagType == TAG_TYPE::BackHandTag, p);
+        case C::HeightMin: return info.height >= p;
+        case C::HeightMax: return info.height <= p;
+        default: return true;
+    }
+}
+
+}  // namespace Zelt::Mechanism

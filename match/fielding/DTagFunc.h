@@ -1,0 +1,18 @@
+#pragma once
+#include "match/fielding/DTagInfo.h"
+#include "tables/DTagCastMotionConditionTBL.h"
+#include "tables/DTagCastMotionInfoTBL.h"
+
+namespace Zelt::Mechanism {
+
+// Chooses a fielder's tag motion.
+class DTagFunc {
+public:
+    static constexpr int kFallbackMotion = 4;
+
+    // The first matching rule with an existing motion, or motion 4.
+    static const DTagCastMotionInfo* SelectMotion(const DTagInfo& info);
+    static bool CheckCondition(TAG_CAST_CONDITION_TYPE type, int p, const DTagInfo& info);
+};
+
+}  // namespace Zelt::Mechanism

@@ -1,0 +1,22 @@
+#pragma once
+#include "match/fielding/DThrowCatchInfo.h"
+#include "tables/DThrowCatchMotionConditionTBL.h"
+#include "tables/DThrowCatchMotionInfoTBL.h"
+
+namespace Zelt::Mechanism {
+
+// Chooses a fielder's motion for catching a throw.
+class DThrowCatchFunc {
+public:
+    static constexpr int kRoundingMotion = 1001;
+    static constexpr int kFallbackMotion = 2;
+    // Rules with a priority above this are never chosen.
+    static constexpr int kPriorityLimit = 10000;
+
+    // Motion 1001 while rounding a base; else the matching rule of lowest priority (ties drawn
+    // uniformly), or motion 2.
+    static const DThrowCatchMotionInfo* SelectMotion(const DThrowCatchInfo& info);
+    static bool CheckCondition(THROW_CATCH_CONDITION_TYPE type, int p, const DThrowCatchInfo& info);
+};
+
+}  // namespace Zelt::Mechanism

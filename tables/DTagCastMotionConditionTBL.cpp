@@ -1,0 +1,7 @@
+#include "tables/DTagCastMotionConditionTBL.h"
+
+DTagCastMotionCondition DTagCastMotionConditionTBL::ParseRow(TableRow& row) {
+    DTagCastMotionCondition data{row.Int(0), row.Int(1), row.Int(2), {}, {}};
+    ReadConditionPairs(row, 2, 3, data.ConditionType, data.ConditionParam);
+    return data;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "tables/DictionaryTable.h"
+
+// One tag motion; times in seconds.
+struct DTagCastMotionInfo {
+    int ParameterValue = 0;
+    std::string MotionName;
+    float MotionTime = 0;
+    float DelayTime = 0;
+};
+
+// The tag motions by id.
+class DTagCastMotionInfoTBL
+    : public DictionaryTable<DTagCastMotionInfoTBL, DTagCastMotionInfo, &DTagCastMotionInfo::ParameterValue> {
+public:
+    static constexpr TableInfo info{"DTagCastMotionInfoTBL", "TBL", "DTagCastMotionInfo"};
+    static DTagCastMotionInfo ParseRow(TableRow& row) {
+        return {row.Int(0), row.Text(1), row.Float(2), row.Float(3)};
+    }
+    // The motion, or null; no message.
+    static const DTagCastMotionInfo* GetData(int parameterValue) { return Inst().dicData.Find(parameterValue); }
+};
