@@ -2,15 +2,24 @@
 
 #include <iterator>
 
+#include "foundation/NumberText.h"
+
+namespace {
+
+// A flag cell reads true only as 1; any other text reads false.
+bool IsOne(TableRow& row, int col) { return NumberText::Trim(row.Cell(col)) == "1"; }
+
+}  // namespace
+
 DThrowCatchMotionInfo DThrowCatchMotionInfoTBL::ParseRow(TableRow& row) {
     return {row.Int(0),
             row.Text(1),
             row.Float(2),
             row.Float(3),
-            row.Flag(4, FlagRule::EqualsOne),
-            row.Flag(5, FlagRule::EqualsOne),
-            row.Flag(6, FlagRule::EqualsOne),
-            row.Flag(7, FlagRule::EqualsOne),
+            IsOne(row, 4),
+            IsOne(row, 5),
+            IsOne(row, 6),
+            IsOne(row, 7),
             row.Float(8),
             row.Float(9),
             row.Float(10),
