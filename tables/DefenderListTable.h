@@ -7,10 +7,15 @@
 #include "tables/TableLog.h"
 
 // A list of values (float unless Value says otherwise), one per row (its first cell), that must
-// hold exactly E::Max rows: any other count empties the list and fails the load.
-template <typename Derived, NamedEnum E, typename Value = float>
+// hold exactly N rows (E::Max unless given): any other count empties the list and fails the load.
+// Derived declares `static constexpr std::string_view lookupWord = "type"` when misses say "type"
+// instead of "rule".
+template <typename Derived, NamedEnum E, typename Value = float,
+          std::size_t N = static_cast<std::size_t>(E::Max)>
 class DefenderListTable : public ListTable<Derived, Value> {
   public:
+    static constexpr std::string_view lookupWord = "rule";
+
     static Value ParseRow(TableRow& row) { return row.Get<Value>(0); }
 
     bool Initialize() override {
@@ -22,16 +27,17 @@ class DefenderListTable : public ListTable<Derived, Value> {
         return false;
     }
 
-    // The row's value; past the end logs "[TBL] {0} : rule({1}) find failed!" and gives 0.
+    // The row's value; past the end logs "[TBL] {0} : rule({1}) find failed!" (or its lookupWord)
+    // and gives 0.
     static Value GetData(int ruleValue) {
         const Derived& table = Derived::Inst();
         if (ruleValue >= 0 && static_cast<std::size_t>(ruleValue) < table.lstData.size())
             return table.lstData[ruleValue];
-        TableLog::FindFailed(table, "rule", static_cast<E>(ruleValue));
+        TableLog::FindFailed(table, Derived::lookupWord, static_cast<E>(ruleValue));
         return Value{};
     }
     static Value GetData(E rule) { return GetData(static_cast<int>(rule)); }
 
   private:
-    static constexpr std::size_t kCount = static_cast<std::size_t>(E::Max);
+    static constexpr std::size_t kCount = N;
 };

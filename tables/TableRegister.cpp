@@ -21,6 +21,7 @@
 #include "tables/AISituationTBL.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/AddDefenderTBL.h"
+#include "tables/AddRunnerConstTBL.h"
 #include "tables/AutoDefenseFormationTBL.h"
 #include "tables/AutoLineupsTBL.h"
 #include "tables/BasicsTeamTBL.h"
@@ -35,6 +36,8 @@
 #include "tables/DThrowMotionConditionTBL.h"
 #include "tables/DThrowMotionInfoTBL.h"
 #include "tables/DefaultDefenderTBL.h"
+#include "tables/DefaultPitcherTBL.h"
+#include "tables/DefaultRunnerConstTBL.h"
 #include "tables/DefenseFormationTBL.h"
 #include "tables/EmblemTBL.h"
 #include "tables/EmblemTypeTBL.h"
@@ -68,6 +71,8 @@
 #include "tables/ProductChargeTBL.h"
 #include "tables/QuestTBL.h"
 #include "tables/RulePackageTBL.h"
+#include "tables/RunPathTBL.h"
+#include "tables/RunnerMotionConstTBL.h"
 #include "tables/StadiumTBL.h"
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
@@ -140,6 +145,7 @@ void TableRegister::OnMatchTBLs() {
     Register(InGameRolePartsActiveTBL::Inst());
     Register(PlayerCostumePartsItemTBL::Inst());
     Register(DefaultCommonTBL::Inst());
+    Register(DefaultPitcherTBL::Inst());
     Register(DefaultDefenderTBL::Inst());
     Register(AddDefenderTBL::Inst());
     Register(AIPlayTBL::Inst());
@@ -147,6 +153,9 @@ void TableRegister::OnMatchTBLs() {
     Register(DefenseFormationTBL::Inst());
     Register(AutoDefenseFormationTBL::Inst());
     Register(AISituationTBL::Inst());
+    Register(RunnerMotionConstTBL::Inst());
+    Register(DefaultRunnerConstTBL::Inst());
+    Register(AddRunnerConstTBL::Inst());
     Register(IngameCommonTBL::Inst());
     Register(GameSpeedTBL::Inst());
     Register(IngameDirectionInfoTBL::Inst());
@@ -176,6 +185,7 @@ void TableRegister::OnMatchTBLs() {
     Register(DThrowCatchMotionInfoTBL::Inst());
     Register(DTagCastMotionConditionTBL::Inst());
     Register(DTagCastMotionInfoTBL::Inst());
+    Register(RunPathTBL::Inst());
     Register(BallPhysicsConstantsTBL::Inst());
     Register(HitImpactCameraTBL::Inst());
     Register(HitCameraMovementTBL::Inst());
