@@ -73,27 +73,39 @@ float PitcherRecord::WHIP() const {
     return RecordCalc::WHIP(GetRecord(Type::Game), GetRecord(Type::Balls), GetRecord(Type::PHit), Inning());
 }
 
-float PitcherRecord::Kp9() const { return RecordCalc::Kp9(GetRecord(Type::PStrikeOut), GetRecord(Type::Outs)); }
+float PitcherRecord::Kp9() const {
+    return RecordCalc::Kp9(GetRecord(Type::PStrikeOut), GetRecord(Type::Outs));
+}
 
 float PitcherRecord::BBp9() const { return RecordCalc::BBp9(GetRecord(Type::Balls), GetRecord(Type::Outs)); }
 
-float PitcherRecord::BBpK() const { return RecordCalc::BBpK(GetRecord(Type::Balls), GetRecord(Type::PStrikeOut)); }
+float PitcherRecord::BBpK() const {
+    return RecordCalc::BBpK(GetRecord(Type::Balls), GetRecord(Type::PStrikeOut));
+}
 
-int PitcherRecord::CompareByTeam(const PitcherRecord& a, const PitcherRecord& b) { return ThreeWay(a.userID, b.userID); }
+int PitcherRecord::CompareByTeam(const PitcherRecord& a, const PitcherRecord& b) {
+    return ThreeWay(a.userID, b.userID);
+}
 
 int PitcherRecord::CompareByPotision(const PitcherRecord& a, const PitcherRecord& b) {
     return ThreeWay(a.order, b.order);
 }
 
-int PitcherRecord::CompareByGame(const PitcherRecord& a, const PitcherRecord& b) { return Descending(a, b, Type::Game); }
+int PitcherRecord::CompareByGame(const PitcherRecord& a, const PitcherRecord& b) {
+    return Descending(a, b, Type::Game);
+}
 
-int PitcherRecord::CompareByOuts(const PitcherRecord& a, const PitcherRecord& b) { return Descending(a, b, Type::Outs); }
+int PitcherRecord::CompareByOuts(const PitcherRecord& a, const PitcherRecord& b) {
+    return Descending(a, b, Type::Outs);
+}
 
 int PitcherRecord::CompareByInning(const PitcherRecord& a, const PitcherRecord& b) {
     return Descending(a, b, Type::Outs);
 }
 
-int PitcherRecord::CompareByPHit(const PitcherRecord& a, const PitcherRecord& b) { return Descending(a, b, Type::PHit); }
+int PitcherRecord::CompareByPHit(const PitcherRecord& a, const PitcherRecord& b) {
+    return Descending(a, b, Type::PHit);
+}
 
 int PitcherRecord::CompareByPHomerun(const PitcherRecord& a, const PitcherRecord& b) {
     return Descending(a, b, Type::PHomerun);
@@ -107,7 +119,9 @@ int PitcherRecord::CompareByBalls(const PitcherRecord& a, const PitcherRecord& b
     return Descending(a, b, Type::Balls);
 }
 
-int PitcherRecord::CompareByBSD(const PitcherRecord& a, const PitcherRecord& b) { return Descending(a, b, Type::Balls); }
+int PitcherRecord::CompareByBSD(const PitcherRecord& a, const PitcherRecord& b) {
+    return Descending(a, b, Type::Balls);
+}
 
 int PitcherRecord::CompareByPStrikeOut(const PitcherRecord& a, const PitcherRecord& b) {
     return ThenMostOuts(Descending(a, b, Type::PStrikeOut), a, b);

@@ -7,7 +7,7 @@
 
 // A pitcher's counters for one match. Innings pitched are counted in outs; `Balls` counts walks.
 class PitcherRecord : public IRecord {
-public:
+  public:
     enum class Type {
         Game = 0,
         Outs = 1,

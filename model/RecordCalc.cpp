@@ -35,7 +35,8 @@ float RecordCalc::AVG(int bat, int sacrificeHit, int balls, int ballD, int hit1,
 }
 
 float RecordCalc::OBP(int hit, int ab, int balls, int ballD, int sacrificeHit) {
-    return Ratio(static_cast<float>(hit + balls + ballD), static_cast<float>(ab + balls + ballD + sacrificeHit));
+    return Ratio(static_cast<float>(hit + balls + ballD),
+                 static_cast<float>(ab + balls + ballD + sacrificeHit));
 }
 
 float RecordCalc::OBP(int bat, int sacrificeHit, int balls, int ballD, int hit1, int hit2, int hit3, int hr) {

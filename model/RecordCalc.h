@@ -6,7 +6,7 @@
 // Divisions are in single precision; a quotient that is not a number or infinite (a zero
 // denominator) reads 0 unless a function says otherwise. Rates are returned unrounded.
 class RecordCalc {
-public:
+  public:
     // Plate appearances less sacrifices, walks and hit batters; never below 0.
     static int AB(int bat, int sacrificeHit, int balls, int ballD);
     static int HIT(int hit1, int hit2, int hit3, int hr);

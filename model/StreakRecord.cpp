@@ -17,9 +17,13 @@ bool StreakRecord::Value::Break() {
 
 std::string StreakRecord::Value::ToString() const { return fmt::format("{0}, Max({1})", ongoing, maximum); }
 
-int StreakRecord::Value::CompareByOngoing(const Value& a, const Value& b) { return int(a.ongoing) - int(b.ongoing); }
+int StreakRecord::Value::CompareByOngoing(const Value& a, const Value& b) {
+    return int(a.ongoing) - int(b.ongoing);
+}
 
-int StreakRecord::Value::CompareByMaxinum(const Value& a, const Value& b) { return int(a.maximum) - int(b.maximum); }
+int StreakRecord::Value::CompareByMaxinum(const Value& a, const Value& b) {
+    return int(a.maximum) - int(b.maximum);
+}
 
 StreakRecord::StreakRecord(int _TID, int _userID) : IRecord(_userID, _TID) {}
 

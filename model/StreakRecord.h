@@ -7,7 +7,7 @@
 
 // A player's streaks: for each kind, the current run and the longest run.
 class StreakRecord : public IRecord {
-public:
+  public:
     enum class Type {
         Game_Hit = 0,
         Game_Homerun = 1,

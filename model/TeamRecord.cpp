@@ -11,7 +11,8 @@ using List = TeamRecord::List<R>;
 
 template <typename R>
 typename List<R>::const_iterator FindIn(const List<R>& list, int tid) {
-    return std::find_if(list.begin(), list.end(), [tid](const auto& record) { return record->playerTID == tid; });
+    return std::find_if(list.begin(), list.end(),
+                        [tid](const auto& record) { return record->playerTID == tid; });
 }
 
 template <typename R>
@@ -102,9 +103,13 @@ void TeamRecord::RemoveStreakRecord(int _TID) {
     if (streakRecords) Remove(*streakRecords, _TID);
 }
 
-std::shared_ptr<BatterRecord> TeamRecord::FindBatterRecord(int _TID) const { return Find(batterRecords, _TID); }
+std::shared_ptr<BatterRecord> TeamRecord::FindBatterRecord(int _TID) const {
+    return Find(batterRecords, _TID);
+}
 
-std::shared_ptr<PitcherRecord> TeamRecord::FindPitcherRecord(int _TID) const { return Find(pitcherRecords, _TID); }
+std::shared_ptr<PitcherRecord> TeamRecord::FindPitcherRecord(int _TID) const {
+    return Find(pitcherRecords, _TID);
+}
 
 std::shared_ptr<StreakRecord> TeamRecord::FindStreakRecord(int _TID) const {
     return streakRecords ? Find(*streakRecords, _TID) : nullptr;

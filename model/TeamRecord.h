@@ -12,7 +12,7 @@
 // followed) streak records, each list in insertion order. Records are shared: a find or a gather
 // without clone hands out the held record itself.
 class TeamRecord {
-public:
+  public:
     template <typename R>
     using List = std::vector<std::shared_ptr<R>>;
 

@@ -6,7 +6,7 @@ class TeamRecord;
 
 // A team's sums over its batter and pitcher records (player 0). Only values above 0 are added.
 class TeamTotalRecord {
-public:
+  public:
     explicit TeamTotalRecord(int _userID);
 
     void Reset();

@@ -9,11 +9,13 @@ using PType = PitcherRecord::Type;
 
 TotalRecord::TotalRecord(int, int _TID, int _userID) : IRecord(_userID, _TID) {}
 
-void TotalRecord::SetReocrd(std::shared_ptr<const BatterRecord> _gRecord, std::shared_ptr<const BatterRecord>) {
+void TotalRecord::SetReocrd(std::shared_ptr<const BatterRecord> _gRecord,
+                            std::shared_ptr<const BatterRecord>) {
     batters.gameRecord = std::move(_gRecord);
 }
 
-void TotalRecord::SetRecord(std::shared_ptr<const PitcherRecord> _gRecord, std::shared_ptr<const PitcherRecord>) {
+void TotalRecord::SetRecord(std::shared_ptr<const PitcherRecord> _gRecord,
+                            std::shared_ptr<const PitcherRecord>) {
     pitchers.gameRecord = std::move(_gRecord);
 }
 
@@ -51,7 +53,8 @@ float TotalRecord::OBP() const {
 }
 
 float TotalRecord::SLG() const {
-    return RecordCalc::SLG(HIT(), AB(), GetRecord(BType::Hit2), GetRecord(BType::Hit3), GetRecord(BType::Homerun));
+    return RecordCalc::SLG(HIT(), AB(), GetRecord(BType::Hit2), GetRecord(BType::Hit3),
+                           GetRecord(BType::Homerun));
 }
 
 float TotalRecord::OPS() const { return OBP() + SLG(); }
@@ -67,5 +70,6 @@ float TotalRecord::ERA() const {
 }
 
 float TotalRecord::WHIP() const {
-    return RecordCalc::WHIP(GetRecord(PType::Game), GetRecord(PType::Balls), GetRecord(PType::PHit), Inning());
+    return RecordCalc::WHIP(GetRecord(PType::Game), GetRecord(PType::Balls), GetRecord(PType::PHit),
+                            Inning());
 }

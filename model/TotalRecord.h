@@ -9,7 +9,7 @@
 // One player's batting and pitching figures, read from the match records it is given (it keeps
 // them shared, not copied).
 class TotalRecord : public IRecord {
-public:
+  public:
     // Holds one record or nothing.
     struct RecordSet {
         std::shared_ptr<const IRecord> gameRecord;
@@ -22,9 +22,11 @@ public:
     RecordType recordType() const override { return RecordType::Total; }
 
     // Views _gRecord as the batting record; _sRecord is not kept.
-    void SetReocrd(std::shared_ptr<const BatterRecord> _gRecord, std::shared_ptr<const BatterRecord> _sRecord);
+    void SetReocrd(std::shared_ptr<const BatterRecord> _gRecord,
+                   std::shared_ptr<const BatterRecord> _sRecord);
     // Views _gRecord as the pitching record; _sRecord is not kept.
-    void SetRecord(std::shared_ptr<const PitcherRecord> _gRecord, std::shared_ptr<const PitcherRecord> _sRecord);
+    void SetRecord(std::shared_ptr<const PitcherRecord> _gRecord,
+                   std::shared_ptr<const PitcherRecord> _sRecord);
     void Reset();
 
     // The counter, or 0 without a record of that kind.

@@ -84,7 +84,7 @@ struct EnumNames<AddRunnerConstType> {
 
 // What a runner's rating adds to the base values: exactly 33 rows, one value each.
 class AddRunnerConstTBL : public DefenderListTable<AddRunnerConstTBL, AddRunnerConstType, float,
-                                                  static_cast<std::size_t>(AddRunnerConstType::total)> {
+                                                   static_cast<std::size_t>(AddRunnerConstType::total)> {
   public:
     static constexpr TableInfo info{"AddRunner", "TBL", "AddRunner"};
     static constexpr std::string_view lookupWord = "type";

@@ -7,7 +7,8 @@
 // enumeration member name and its integer parameter from firstCol on. A negative count or a
 // missing cell is a data error of the row.
 template <NamedEnum E>
-void ReadConditionPairs(TableRow& row, int countCol, int firstCol, std::vector<E>& types, std::vector<int>& params) {
+void ReadConditionPairs(TableRow& row, int countCol, int firstCol, std::vector<E>& types,
+                        std::vector<int>& params) {
     int count = row.Int(countCol);
     if (!row.ok()) return;
     if (count < 0) return row.Fail(countCol, "a negative condition count");

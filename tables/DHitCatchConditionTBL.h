@@ -98,7 +98,7 @@ struct DHitCatchCondition {
 // only its TableInfo (the name is the file name, as in "DHitCatchMotion_Dynamic_Ground({0})").
 template <typename Derived>
 class DHitCatchConditionTBL : public ListTable<Derived, DHitCatchCondition> {
-public:
+  public:
     static DHitCatchCondition ParseRow(TableRow& row) {
         DHitCatchCondition data{row.Int(0), row.Int(1), row.Int(2), {}, {}};
         ReadConditionPairs(row, 2, 3, data.ConditionType, data.ConditionParam);

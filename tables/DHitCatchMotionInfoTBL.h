@@ -93,11 +93,13 @@ struct DHitCatchMotionInfo {
 };
 
 // The batted-ball catch motions by id.
-class DHitCatchMotionInfoTBL
-    : public DictionaryTable<DHitCatchMotionInfoTBL, DHitCatchMotionInfo, &DHitCatchMotionInfo::ParameterValue> {
-public:
+class DHitCatchMotionInfoTBL : public DictionaryTable<DHitCatchMotionInfoTBL, DHitCatchMotionInfo,
+                                                      &DHitCatchMotionInfo::ParameterValue> {
+  public:
     static constexpr TableInfo info{"DHitCatchMotionInfoTBL", "TBL", "DHitCatchMotionInfo"};
     static DHitCatchMotionInfo ParseRow(TableRow& row);
     // The motion, or null; no message (the fielding AI falls back by itself).
-    static const DHitCatchMotionInfo* GetData(int parameterValue) { return Inst().dicData.Find(parameterValue); }
+    static const DHitCatchMotionInfo* GetData(int parameterValue) {
+        return Inst().dicData.Find(parameterValue);
+    }
 };

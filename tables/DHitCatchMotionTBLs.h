@@ -4,66 +4,70 @@
 // The thirteen batted-ball catch rule tables, each loading the file of its name without "TBL".
 
 class DHitCatchMotion_Easy_High_FlyTBL : public DHitCatchConditionTBL<DHitCatchMotion_Easy_High_FlyTBL> {
-public:
+  public:
     static constexpr TableInfo info{"DHitCatchMotion_Easy_High_Fly", "TBL", "DHitCatchMotion_Easy_High_Fly"};
 };
 
 class DHitCatchMotion_Easy_GroundTBL : public DHitCatchConditionTBL<DHitCatchMotion_Easy_GroundTBL> {
-public:
+  public:
     static constexpr TableInfo info{"DHitCatchMotion_Easy_Ground", "TBL", "DHitCatchMotion_Easy_Ground"};
 };
 
 class DHitCatchMotion_Easy_WaistTBL : public DHitCatchConditionTBL<DHitCatchMotion_Easy_WaistTBL> {
-public:
+  public:
     static constexpr TableInfo info{"DHitCatchMotion_Easy_Waist", "TBL", "DHitCatchMotion_Easy_Waist"};
 };
 
 class DHitCatchMotion_Easy_HeightTBL : public DHitCatchConditionTBL<DHitCatchMotion_Easy_HeightTBL> {
-public:
+  public:
     static constexpr TableInfo info{"DHitCatchMotion_Easy_Height", "TBL", "DHitCatchMotion_Easy_Height"};
 };
 
 class DHitCatchMotion_SafeFast_GroundTBL : public DHitCatchConditionTBL<DHitCatchMotion_SafeFast_GroundTBL> {
-public:
-    static constexpr TableInfo info{"DHitCatchMotion_SafeFast_Ground", "TBL", "DHitCatchMotion_SafeFast_Ground"};
+  public:
+    static constexpr TableInfo info{"DHitCatchMotion_SafeFast_Ground", "TBL",
+                                    "DHitCatchMotion_SafeFast_Ground"};
 };
 
 class DHitCatchMotion_SafeFast_WaistTBL : public DHitCatchConditionTBL<DHitCatchMotion_SafeFast_WaistTBL> {
-public:
-    static constexpr TableInfo info{"DHitCatchMotion_SafeFast_Waist", "TBL", "DHitCatchMotion_SafeFast_Waist"};
+  public:
+    static constexpr TableInfo info{"DHitCatchMotion_SafeFast_Waist", "TBL",
+                                    "DHitCatchMotion_SafeFast_Waist"};
 };
 
 class DHitCatchMotion_SafeFast_HeightTBL : public DHitCatchConditionTBL<DHitCatchMotion_SafeFast_HeightTBL> {
-public:
-    static constexpr TableInfo info{"DHitCatchMotion_SafeFast_Height", "TBL", "DHitCatchMotion_SafeFast_Height"};
+  public:
+    static constexpr TableInfo info{"DHitCatchMotion_SafeFast_Height", "TBL",
+                                    "DHitCatchMotion_SafeFast_Height"};
 };
 
 class DHitCatchMotion_Tough_GroundTBL : public DHitCatchConditionTBL<DHitCatchMotion_Tough_GroundTBL> {
-public:
+  public:
     static constexpr TableInfo info{"DHitCatchMotion_Tough_Ground", "TBL", "DHitCatchMotion_Tough_Ground"};
 };
 
 class DHitCatchMotion_Tough_WaistTBL : public DHitCatchConditionTBL<DHitCatchMotion_Tough_WaistTBL> {
-public:
+  public:
     static constexpr TableInfo info{"DHitCatchMotion_Tough_Waist", "TBL", "DHitCatchMotion_Tough_Waist"};
 };
 
 class DHitCatchMotion_Tough_HeightTBL : public DHitCatchConditionTBL<DHitCatchMotion_Tough_HeightTBL> {
-public:
+  public:
     static constexpr TableInfo info{"DHitCatchMotion_Tough_Height", "TBL", "DHitCatchMotion_Tough_Height"};
 };
 
 class DHitCatchMotion_Dynamic_GroundTBL : public DHitCatchConditionTBL<DHitCatchMotion_Dynamic_GroundTBL> {
-public:
-    static constexpr TableInfo info{"DHitCatchMotion_Dynamic_Ground", "TBL", "DHitCatchMotion_Dynamic_Ground"};
+  public:
+    static constexpr TableInfo info{"DHitCatchMotion_Dynamic_Ground", "TBL",
+                                    "DHitCatchMotion_Dynamic_Ground"};
 };
 
 class DHitCatchMotion_Line_DriveTBL : public DHitCatchConditionTBL<DHitCatchMotion_Line_DriveTBL> {
-public:
+  public:
     static constexpr TableInfo info{"DHitCatchMotion_Line_Drive", "TBL", "DHitCatchMotion_Line_Drive"};
 };
 
 class DHitCatchMotion_Fence_PlayTBL : public DHitCatchConditionTBL<DHitCatchMotion_Fence_PlayTBL> {
-public:
+  public:
     static constexpr TableInfo info{"DHitCatchMotion_Fence_Play", "TBL", "DHitCatchMotion_Fence_Play"};
 };

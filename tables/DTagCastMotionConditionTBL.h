@@ -40,7 +40,7 @@ struct DTagCastMotionCondition {
 
 // The tag rules in file order.
 class DTagCastMotionConditionTBL : public ListTable<DTagCastMotionConditionTBL, DTagCastMotionCondition> {
-public:
+  public:
     static constexpr TableInfo info{"DTagCastMotionConditionTBL", "TBL", "DTagCastMotionCondition"};
     static DTagCastMotionCondition ParseRow(TableRow& row);
     static const std::vector<DTagCastMotionCondition>& GetData() { return Inst().lstData; }

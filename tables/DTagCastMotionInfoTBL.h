@@ -14,11 +14,13 @@ struct DTagCastMotionInfo {
 // The tag motions by id.
 class DTagCastMotionInfoTBL
     : public DictionaryTable<DTagCastMotionInfoTBL, DTagCastMotionInfo, &DTagCastMotionInfo::ParameterValue> {
-public:
+  public:
     static constexpr TableInfo info{"DTagCastMotionInfoTBL", "TBL", "DTagCastMotionInfo"};
     static DTagCastMotionInfo ParseRow(TableRow& row) {
         return {row.Int(0), row.Text(1), row.Float(2), row.Float(3)};
     }
     // The motion, or null; no message.
-    static const DTagCastMotionInfo* GetData(int parameterValue) { return Inst().dicData.Find(parameterValue); }
+    static const DTagCastMotionInfo* GetData(int parameterValue) {
+        return Inst().dicData.Find(parameterValue);
+    }
 };

@@ -78,7 +78,7 @@ struct DThrowCatchMotionCondition {
 // The rules for catching a throw, in file order.
 class DThrowCatchMotionConditionTBL
     : public ListTable<DThrowCatchMotionConditionTBL, DThrowCatchMotionCondition> {
-public:
+  public:
     static constexpr TableInfo info{"DThrowCatchMotionConditionTBL", "TBL", "DThrowCatchMotionCondition"};
     static DThrowCatchMotionCondition ParseRow(TableRow& row);
     static const std::vector<DThrowCatchMotionCondition>& GetData() { return Inst().lstData; }

@@ -12,18 +12,8 @@ bool IsOne(TableRow& row, int col) { return NumberText::Trim(row.Cell(col)) == "
 }  // namespace
 
 DThrowCatchMotionInfo DThrowCatchMotionInfoTBL::ParseRow(TableRow& row) {
-    return {row.Int(0),
-            row.Text(1),
-            row.Float(2),
-            row.Float(3),
-            IsOne(row, 4),
-            IsOne(row, 5),
-            IsOne(row, 6),
-            IsOne(row, 7),
-            row.Float(8),
-            row.Float(9),
-            row.Float(10),
-            row.Int(11)};
+    return {row.Int(0),    row.Text(1),   row.Float(2), row.Float(3), IsOne(row, 4), IsOne(row, 5),
+            IsOne(row, 6), IsOne(row, 7), row.Float(8), row.Float(9), row.Float(10), row.Int(11)};
 }
 
 const DThrowCatchMotionInfo* DThrowCatchMotionInfoTBL::GetDataByIdx(int idx) {

@@ -22,11 +22,13 @@ struct DThrowCatchMotionInfo {
 // The motions for catching a throw by id, also reachable by load position.
 class DThrowCatchMotionInfoTBL : public DictionaryTable<DThrowCatchMotionInfoTBL, DThrowCatchMotionInfo,
                                                         &DThrowCatchMotionInfo::ParameterValue> {
-public:
+  public:
     static constexpr TableInfo info{"DThrowCatchMotionInfoTBL", "TBL", "DThrowCatchMotionInfo"};
     static DThrowCatchMotionInfo ParseRow(TableRow& row);
     // The motion, or null; no message.
-    static const DThrowCatchMotionInfo* GetData(int parameterValue) { return Inst().dicData.Find(parameterValue); }
+    static const DThrowCatchMotionInfo* GetData(int parameterValue) {
+        return Inst().dicData.Find(parameterValue);
+    }
     // The motion at a load position, or null past the end.
     static const DThrowCatchMotionInfo* GetDataByIdx(int idx);
 };

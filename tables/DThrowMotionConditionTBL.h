@@ -79,7 +79,7 @@ struct DThrowCondition {
 
 // The throw rules in file order.
 class DThrowMotionConditionTBL : public ListTable<DThrowMotionConditionTBL, DThrowCondition> {
-public:
+  public:
     static constexpr TableInfo info{"DThrowMotionCondition", "TBL", "DThrowMotionCondition"};
     static DThrowCondition ParseRow(TableRow& row);
     static const std::vector<DThrowCondition>& GetData() { return Inst().lstData; }

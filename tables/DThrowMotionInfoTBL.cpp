@@ -1,6 +1,6 @@
 #include "tables/DThrowMotionInfoTBL.h"
 
 DThrowMotionInfo DThrowMotionInfoTBL::ParseRow(TableRow& row) {
-    return {row.Int(0), row.Text(1), row.Float(2), row.Float(3),
-            row.Float(4), row.Int(5), row.Float(6), row.Float(7)};
+    return {row.Int(0),   row.Text(1), row.Float(2), row.Float(3),
+            row.Float(4), row.Int(5),  row.Float(6), row.Float(7)};
 }

@@ -18,7 +18,7 @@ struct DThrowMotionInfo {
 // The throw motions by id.
 class DThrowMotionInfoTBL
     : public DictionaryTable<DThrowMotionInfoTBL, DThrowMotionInfo, &DThrowMotionInfo::ParameterValue> {
-public:
+  public:
     static constexpr TableInfo info{"DThrowMotionInfoTBL", "TBL", "DThrowMotionInfo"};
     static DThrowMotionInfo ParseRow(TableRow& row);
     // The motion, or null; no message.

@@ -2,7 +2,9 @@
 
 namespace {
 
-engine::Vector3 ReadVector(TableRow& row, int col) { return {row.Float(col), row.Float(col + 1), row.Float(col + 2)}; }
+engine::Vector3 ReadVector(TableRow& row, int col) {
+    return {row.Float(col), row.Float(col + 1), row.Float(col + 2)};
+}
 
 }  // namespace
 

@@ -48,7 +48,7 @@ struct RunPathData {
 // The runners' path sections: path type, then the set's base, then the sections in file order.
 // ToString counts path types.
 class RunPathTBL : public TableBase<RunPathTBL> {
-public:
+  public:
     using BaseSections = KeyedRows<int, std::vector<RunPathData>>;
     using HashData = KeyedRows<runPathType, BaseSections>;
 

@@ -148,7 +148,7 @@ struct EnumNames<RunnerMotionConstType> {
 // refused with "[TBL] {0} : data({1}) add failed!".
 class RunnerMotionConstTBL
     : public EnumArrayTable<RunnerMotionConstTBL, RunnerMotionConstType, float, ArrayFill::ByCell> {
-public:
+  public:
     static constexpr TableInfo info{"RunnerMotionConstTBL", "TBL", "RunnerMotionConstTBL"};
 
     using EnumArrayTable::GetData;

@@ -6,7 +6,7 @@
 
 // A batter's counters for one match, kept by the match recorder.
 class BatterRecord : public IRecord {
-public:
+  public:
     enum class Type {
         Game = 0,
         Bat = 1,  // plate appearances

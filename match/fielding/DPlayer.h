@@ -7,7 +7,7 @@ namespace Zelt::Mechanism {
 
 // A fielder as the motion rules see it.
 class DPlayer {
-public:
+  public:
     // Pitcher, catcher, the basemen and the shortstop.
     bool isInfielder() const {
         return DefenseRole >= E_PLAYER_POSITION::ePP_P && DefenseRole <= E_PLAYER_POSITION::ePP_SS;
@@ -19,7 +19,7 @@ public:
     bool isLeftHand = false;
     engine::Vector3 FootStepPos;
     DEFENSE_STATE_TYPE State = DEFENSE_STATE_TYPE::None;
-    int StateParameter = 0;  // the motion id of the catch the fielder is making or has made
+    int StateParameter = 0;                    // the motion id of the catch the fielder is making or has made
     int Throw_TwoStep_Motion_Probability = 0;  // percent
     bool OriginalFeetBaseCover = false;
 };

@@ -8,7 +8,8 @@ using C = TAG_CAST_CONDITION_TYPE;
 
 const DTagCastMotionInfo* DTagFunc::SelectMotion(const DTagInfo& info) {
     for (const DTagCastMotionCondition& rule : DTagCastMotionConditionTBL::GetData()) {
-        if (!MotionRule::AllHold(rule, [&](C type, int p) { return CheckCondition(type, p, info); })) continue;
+        if (!MotionRule::AllHold(rule, [&](C type, int p) { return CheckCondition(type, p, info); }))
+            continue;
         if (const DTagCastMotionInfo* motion = DTagCastMotionInfoTBL::GetData(rule.Result)) return motion;
     }
     return DTagCastMotionInfoTBL::GetData(kFallbackMotion);
@@ -16,12 +17,18 @@ const DTagCastMotionInfo* DTagFunc::SelectMotion(const DTagInfo& info) {
 
 bool DTagFunc::CheckCondition(TAG_CAST_CONDITION_TYPE type, int p, const DTagInfo& info) {
     switch (type) {
-        case C::ForeHand: return MotionRule::Flag(info.tagType == TAG_TYPE::ForeHandTag, p);
-        case C::Front: return MotionRule::Flag(info.tagType == TAG_TYPE::FrontTag, p);
-        case C::BackHand: return MotionRule::Flag(info.tagType == TAG_TYPE::BackHandTag, p);
-        case C::HeightMin: return info.height >= p;
-        case C::HeightMax: return info.height <= p;
-        default: return true;
+        case C::ForeHand:
+            return MotionRule::Flag(info.tagType == TAG_TYPE::ForeHandTag, p);
+        case C::Front:
+            return MotionRule::Flag(info.tagType == TAG_TYPE::FrontTag, p);
+        case C::BackHand:
+            return MotionRule::Flag(info.tagType == TAG_TYPE::BackHandTag, p);
+        case C::HeightMin:
+            return info.height >= p;
+        case C::HeightMax:
+            return info.height <= p;
+        default:
+            return true;
     }
 }
 

@@ -7,7 +7,7 @@ namespace Zelt::Mechanism {
 
 // Chooses a fielder's tag motion.
 class DTagFunc {
-public:
+  public:
     static constexpr int kFallbackMotion = 4;
 
     // The first matching rule with an existing motion, or motion 4.

@@ -7,7 +7,7 @@ namespace Zelt::Mechanism {
 
 // Chooses a fielder's motion for catching a throw.
 class DThrowCatchFunc {
-public:
+  public:
     static constexpr int kRoundingMotion = 1001;
     static constexpr int kFallbackMotion = 2;
     // Rules with a priority above this are never chosen.

@@ -7,7 +7,7 @@ namespace Zelt::Mechanism {
 
 // Chooses a fielder's throw motion from the throw rules.
 class DThrowFunc {
-public:
+  public:
     static constexpr int kFallbackMotion = 1;
     // Beyond this a holding pitcher, a catcher with the pitch or a waiting thrower steps into the throw.
     static constexpr float kTwoStepDistance = 50.0f;
@@ -21,9 +21,10 @@ public:
     // Whether one pair holds for a standing throw over distance d with the choice's draw r.
     static bool CheckCondition(THROW_CONDITION_TYPE type, int p, const DThrowInfo& info, float d, int r);
     // Whether one pair holds for a running throw.
-    static bool CheckRunningCondition(THROW_CONDITION_TYPE type, int p, const DThrowInfo& info, float angle, int r);
+    static bool CheckRunningCondition(THROW_CONDITION_TYPE type, int p, const DThrowInfo& info, float angle,
+                                      int r);
 
-private:
+  private:
     static bool UsesTwoStep(const DThrowInfo& info, bool isWaitThrow, float d);
 };
 

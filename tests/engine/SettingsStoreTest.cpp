@@ -13,7 +13,7 @@ namespace {
 using engine::SettingsStore;
 
 class SettingsStoreTest : public testsupport::WorldTest {
-protected:
+  protected:
     void WriteFile(const std::filesystem::path& path, std::string_view text) {
         std::ofstream(path, std::ios::binary) << text;
     }

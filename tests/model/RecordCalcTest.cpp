@@ -70,7 +70,8 @@ TEST_P(InningText, WritesWholeInningsAndThirds) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, InningText,
                          ::testing::Values(InningCase{0, "0"}, InningCase{1, "1/3"}, InningCase{2, "2/3"},
-                                           InningCase{3, "1"}, InningCase{4, "1 1/3"}, InningCase{20, "6 2/3"},
-                                           InningCase{21, "7"}, InningCase{3000, "1000"}));
+                                           InningCase{3, "1"}, InningCase{4, "1 1/3"},
+                                           InningCase{20, "6 2/3"}, InningCase{21, "7"},
+                                           InningCase{3000, "1000"}));
 
 }  // namespace

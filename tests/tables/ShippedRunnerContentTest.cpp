@@ -15,7 +15,7 @@
 namespace {
 
 class ShippedRunnerContent : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
         AssetLoader::UnLoadResc();
@@ -25,7 +25,8 @@ protected:
         AssetLoader::UnLoadResc();
     }
     std::vector<ITable*> tables = {&DefaultRunnerConstTBL::Inst(), &AddRunnerConstTBL::Inst(),
-                                   &DefaultPitcherTBL::Inst(), &RunnerMotionConstTBL::Inst(), &RunPathTBL::Inst()};
+                                   &DefaultPitcherTBL::Inst(), &RunnerMotionConstTBL::Inst(),
+                                   &RunPathTBL::Inst()};
 };
 
 TEST_F(ShippedRunnerContent, EveryRowLoads) {

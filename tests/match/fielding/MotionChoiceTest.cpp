@@ -29,7 +29,7 @@ const char* kHitInfo =
     "15,M15,1,0.5,0.6,1,1,0,1,0,0,0,0,0,0,0\n";
 
 class MotionChoice : public TableFixture {
-protected:
+  protected:
     void SetUp() override {
         TableFixture::SetUp();
         Load<DHitCatchMotionInfoTBL>("DHitCatchMotionInfo", kHitInfo);
@@ -150,30 +150,51 @@ TEST_P(CatchConditions, HoldAsTheRulesSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CatchConditions,
-    ::testing::Values(
-        CatchCase{"HeightMaxFailsAtTheBound", C::BallHeightMax, 100, [](auto& i, auto&) { i.height = 100; }, false},
-        CatchCase{"HeightMinHoldsAtTheBound", C::BallHeightMin, 100, [](auto& i, auto&) { i.height = 100; }, true},
-        CatchCase{"FlagZeroNeedsAbsence", C::InFielder, 0, [](auto&, auto&) {}, false},
-        CatchCase{"OutfielderIsNoInfielder", C::InFielder, 0,
-                  [](auto&, auto& p) { p.DefenseRole = E_PLAYER_POSITION::ePP_LF; }, true},
-        CatchCase{"CatchTimeInMilliseconds", C::MinCatchTime, 1200, [](auto& i, auto&) { i.catchTime = 1.2f; }, true},
-        CatchCase{"RemainTimeMaxIsStrict", C::MaxRemainTime, 500, [](auto& i, auto&) { i.remainTime = 0.5f; }, false},
-        CatchCase{"AngleMinIsStrict", C::MinAngle, 30, [](auto& i, auto&) { i.catchAngle = 30; }, false},
-        CatchCase{"DistMaxOnTheGround", C::DistMax, 3,
-                  [](auto& i, auto&) { i.catchPos = {0, 2, 3}; }, true},
-        CatchCase{"LineDriveForeHandRightHanded", C::LineDriveForeHand, 1,
-                  [](auto& i, auto&) { i.catchPos = {0.3f, 1, 0}; }, true},
-        CatchCase{"LineDriveForeHandMirroredForLefty", C::LineDriveForeHand, 1,
-                  [](auto& i, auto& p) { p.isLeftHand = true; i.catchPos = {0.3f, 1, 0}; }, false},
-        CatchCase{"LineDriveBackHandOnlyWhenAsked", C::LineDriveBackHand, 0,
-                  [](auto& i, auto&) { i.catchPos = {0.3f, 1, 0}; }, true},
-        CatchCase{"LineDriveCenterIncludesItsEdge", C::LineDriveCenter, 0,
-                  [](auto& i, auto&) { i.catchPos = {0.25f, 1, 0}; }, true},
-        CatchCase{"IgnoredTypesHold", C::DefenseStatMin, 9999, [](auto&, auto&) {}, true}),
+    ::testing::Values(CatchCase{"HeightMaxFailsAtTheBound", C::BallHeightMax, 100,
+                                [](auto& i, auto&) { i.height = 100; }, false},
+                      CatchCase{"HeightMinHoldsAtTheBound", C::BallHeightMin, 100,
+                                [](auto& i, auto&) { i.height = 100; }, true},
+                      CatchCase{"FlagZeroNeedsAbsence", C::InFielder, 0, [](auto&, auto&) {}, false},
+                      CatchCase{"OutfielderIsNoInfielder", C::InFielder, 0,
+                                [](auto&, auto& p) { p.DefenseRole = E_PLAYER_POSITION::ePP_LF; }, true},
+                      CatchCase{"CatchTimeInMilliseconds", C::MinCatchTime, 1200,
+                                [](auto& i, auto&) { i.catchTime = 1.2f; }, true},
+                      CatchCase{"RemainTimeMaxIsStrict", C::MaxRemainTime, 500,
+                                [](auto& i, auto&) { i.remainTime = 0.5f; }, false},
+                      CatchCase{"AngleMinIsStrict", C::MinAngle, 30,
+                                [](auto& i, auto&) { i.catchAngle = 30; }, false},
+                      CatchCase{"DistMaxOnTheGround", C::DistMax, 3,
+                                [](auto& i, auto&) {
+                                    i.catchPos = {0, 2, 3};
+                                },
+                                true},
+                      CatchCase{"LineDriveForeHandRightHanded", C::LineDriveForeHand, 1,
+                                [](auto& i, auto&) {
+                                    i.catchPos = {0.3f, 1, 0};
+                                },
+                                true},
+                      CatchCase{"LineDriveForeHandMirroredForLefty", C::LineDriveForeHand, 1,
+                                [](auto& i, auto& p) {
+                                    p.isLeftHand = true;
+                                    i.catchPos = {0.3f, 1, 0};
+                                },
+                                false},
+                      CatchCase{"LineDriveBackHandOnlyWhenAsked", C::LineDriveBackHand, 0,
+                                [](auto& i, auto&) {
+                                    i.catchPos = {0.3f, 1, 0};
+                                },
+                                true},
+                      CatchCase{"LineDriveCenterIncludesItsEdge", C::LineDriveCenter, 0,
+                                [](auto& i, auto&) {
+                                    i.catchPos = {0.25f, 1, 0};
+                                },
+                                true},
+                      CatchCase{"IgnoredTypesHold", C::DefenseStatMin, 9999, [](auto&, auto&) {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Throw motions 1 (fall-back), 21 and its two-step 22.
-const char* kThrowInfo = "1,Throw,1.1,0.42,0,1,0,0.2\n21,Quick,0.9,0.3,0,1,0,0.15\n22,Step,1.45,0.7,0.1,1,0,0.25\n";
+const char* kThrowInfo =
+    "1,Throw,1.1,0.42,0,1,0,0.2\n21,Quick,0.9,0.3,0,1,0,0.15\n22,Step,1.45,0.7,0.1,1,0,0.25\n";
 
 TEST_F(MotionChoice, ThrowTwoStepFollowsTheStateAndDistance) {
     Load<DThrowMotionInfoTBL>("DThrowMotionInfo", kThrowInfo);
@@ -286,7 +307,8 @@ TEST_F(MotionChoice, ThrowCatchWithoutRulesTakesMotionTwo) {
 }
 
 TEST_F(MotionChoice, TagTakesTheFirstMatchWithAMotion) {
-    Load<DTagCastMotionInfoTBL>("DTagCastMotionInfo", "4,Default,0.7,0.2\n1,Fore,0.7,0.2\n2,Front,0.65,0.15\n");
+    Load<DTagCastMotionInfoTBL>("DTagCastMotionInfo",
+                                "4,Default,0.7,0.2\n1,Fore,0.7,0.2\n2,Front,0.65,0.15\n");
     Load<DTagCastMotionConditionTBL>("DTagCastMotionCondition",
                                      "1,9,1,ForeHand,1\n2,1,1,ForeHand,1\n3,2,2,Front,1,HeightMax,50\n");
     EXPECT_EQ(DTagFunc::SelectMotion({TAG_TYPE::ForeHandTag, 30})->ParameterValue, 1);

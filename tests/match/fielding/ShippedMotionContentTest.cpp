@@ -20,7 +20,7 @@ namespace {
 
 // The motion tables as the game ships them.
 class ShippedMotionContent : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
         AssetLoader::UnLoadResc();
@@ -70,7 +70,8 @@ TEST_F(ShippedMotionContent, EveryRuleNamesAShippedMotion) {
         &DHitCatchMotion_Fence_PlayTBL::GetData()};
     for (const auto* rules : hitTables) {
         EXPECT_FALSE(rules->empty());
-        for (const DHitCatchCondition& rule : *rules) EXPECT_NE(DHitCatchMotionInfoTBL::GetData(rule.Result), nullptr);
+        for (const DHitCatchCondition& rule : *rules)
+            EXPECT_NE(DHitCatchMotionInfoTBL::GetData(rule.Result), nullptr);
     }
     for (const DThrowCondition& rule : DThrowMotionConditionTBL::GetData()) {
         EXPECT_NE(DThrowMotionInfoTBL::GetData(rule.Result), nullptr);
