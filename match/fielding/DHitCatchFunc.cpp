@@ -79,6 +79,7 @@ const DHitCatchMotionInfo* DHitCatchFunc::SelectMotion(const DHitCatchInfo& catc
                                                        HIT_CATCH_MOVE_TYPE& moveType) {
     TableChoice choice = TableOf(catchInfo.motionType);
     moveType = choice.moveType;
+    if (!catchInfo.player) return nullptr;
     if (!choice.rules) return DHitCatchMotionInfoTBL::GetData(kDefaultMotion);
     bool randomChoice = catchInfo.motionType == M::EASY_HIGH_FLY;
     const DHitCatchMotionInfo* motion = Choose(*choice.rules, catchInfo, randomChoice);

@@ -14,8 +14,8 @@ class DHitCatchFunc {
     static constexpr int kFallbackMotion = 101;  // the caller's motion when no record is chosen
     static constexpr int kEasyHighFlyMotion = 4001;
 
-    // The motion for the catch (motionType already classified), or null when no rule gives one;
-    // moveType is set to the move kind of the catch's table.
+    // The motion for the catch (motionType already classified), or null when no rule gives one
+    // or the catch has no fielder; moveType is set to the move kind of the catch's table.
     static const DHitCatchMotionInfo* SelectMotion(const DHitCatchInfo& catchInfo,
                                                    HIT_CATCH_MOVE_TYPE& moveType);
 

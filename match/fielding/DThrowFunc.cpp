@@ -34,6 +34,7 @@ bool InCatchState(bool inState, const DPlayer& thrower, int p) {
 }  // namespace
 
 const DThrowMotionInfo* DThrowFunc::SelectMotion(const DThrowInfo& info, bool isWaitThrow) {
+    if (!info.thrower) return DThrowMotionInfoTBL::GetData(kFallbackMotion);
     int r = MotionRule::Draw();
     float d = MotionRule::GroundDistance(info.thrower->FootStepPos, info.targetPos);
     const DThrowCondition* rule =
@@ -47,6 +48,7 @@ const DThrowMotionInfo* DThrowFunc::SelectMotion(const DThrowInfo& info, bool is
 }
 
 const DThrowMotionInfo* DThrowFunc::SelectRunningThrowMotion(const DThrowInfo& info, float angle) {
+    if (!info.thrower) return nullptr;
     int r = MotionRule::Draw();
     const DThrowCondition* rule =
         MotionRule::FirstMatch(DThrowMotionConditionTBL::GetData(),

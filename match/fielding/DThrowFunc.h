@@ -12,7 +12,8 @@ class DThrowFunc {
     // Beyond this a holding pitcher, a catcher with the pitch or a waiting thrower steps into the throw.
     static constexpr float kTwoStepDistance = 50.0f;
 
-    // The first matching rule's motion (its two-step motion when the throw takes one), or motion 1.
+    // The first matching rule's motion (its two-step motion when the throw takes one), or motion 1
+    // (also for a throw without a thrower).
     static const DThrowMotionInfo* SelectMotion(const DThrowInfo& info, bool isWaitThrow);
     // The first matching rule's motion for a throw on the run (angle between the run and the
     // throw), or null.

@@ -127,6 +127,9 @@ TEST_F(MotionChoice, KindsWithoutATableTakeTheDefaultMotion) {
     catchInfo.motionType = HitCatchMotionType::LINE_DRIVE;
     EXPECT_EQ(DHitCatchFunc::SelectMotion(catchInfo, move), nullptr);
     EXPECT_EQ(move, HIT_CATCH_MOVE_TYPE::NO_MOVE);
+    catchInfo.player = nullptr;
+    catchInfo.motionType = HitCatchMotionType::None;
+    EXPECT_EQ(DHitCatchFunc::SelectMotion(catchInfo, move), nullptr);
 }
 
 struct CatchCase {
