@@ -50,7 +50,8 @@ std::shared_ptr<Match::TeamInfo> TeamFactory::_Build_Practice_MyTeam(FieldType f
     Roster* roster = RosterManager::Inst().FindRoster(playRoster);
     if (!roster) return nullptr;
     Cards players;
-    for (const std::shared_ptr<PlayerBase>& card : roster->GetLineupPlayers()) players.push_back(card->Clone());
+    for (const std::shared_ptr<PlayerBase>& card : roster->GetLineupPlayers())
+        players.push_back(card->Clone());
     const UserInfo& user = UserInfo::Inst();
     return BuildTeam(starter, std::move(players), user.accountID, fieldType, user.accountName, true);
 }

@@ -9,7 +9,7 @@
 // ready-made team of the basic-teams table. Every call makes new objects; a roster's cards are
 // cloned, so nothing a match does to its cards reaches the card manager's cards.
 class TeamFactory {
-public:
+  public:
     using Cards = Match::TeamInfo::Cards;
 
     // A team holding the list as its players, starter clamped to 0..1; null without a list.
@@ -23,7 +23,8 @@ public:
                                                                    int starter);
     // The computer's practice team from ready-made team teamTID, user code 999.
     static std::shared_ptr<Match::TeamInfo> _Build_Practice_AiTeam(FieldType fieldType, int teamTID,
-                                                                   int starter, const std::string& accountName);
+                                                                   int starter,
+                                                                   const std::string& accountName);
     // Ready-made team teamTID: one new level-1 card per row in table order, placed in the row's
     // slot and position. A row whose position does not fit the card's kind is logged and kept; a
     // row without a player definition is skipped. Null when the table has no such team.

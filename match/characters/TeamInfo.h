@@ -13,7 +13,7 @@ namespace Match {
 // One side of a match before it is played: who owns it, which side of the field it takes, its
 // cards with their lineup slots (written on the cards) and which pitching slot starts.
 class TeamInfo {
-public:
+  public:
     using Cards = std::vector<std::shared_ptr<PlayerBase>>;
 
     static constexpr int batterCount = 9;

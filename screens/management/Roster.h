@@ -12,7 +12,7 @@ class PlayerBase;
 // each holding a card of the card manager and the position it plays there. The roster only
 // references its cards and keeps each card's membership bit for its number in step with the slots.
 class Roster {
-public:
+  public:
     using Cards = std::vector<std::shared_ptr<PlayerBase>>;
 
     // One slot of a list.
@@ -48,7 +48,7 @@ public:
     std::array<PlayerLineupInfo, 2> lineupPitchers;
     std::array<PlayerLineupInfo, 9> lineupBatters;
 
-private:
+  private:
     // The slot's card, or null; writes the card's slot and position for this list and resets the
     // other list's pair.
     static std::shared_ptr<PlayerBase> GetLineupPlayer(const PlayerLineupInfo& info, bool isPitcher);

@@ -7,7 +7,7 @@
 
 // The account's rosters, in the order they were built.
 class RosterManager : public Singleton<RosterManager> {
-public:
+  public:
     // Removes every roster; true. It may run again after every return to the login scene.
     bool Initialize();
     // Removes every roster.
@@ -19,7 +19,7 @@ public:
     // The roster of that number, or null.
     Roster* FindRoster(int rosterNo) const;
 
-private:
+  private:
     friend class Singleton<RosterManager>;
     RosterManager() = default;
 

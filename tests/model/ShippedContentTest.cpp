@@ -111,7 +111,8 @@ TEST_F(ShippedContentTest, EveryClubBuildsAFullMatchTeam) {
         std::set<int> batterSlots, pitcherSlots;
         for (const auto& card : team->players)
             (card->isPitcher() ? pitcherSlots : batterSlots).insert(card->slotIndex());
-        EXPECT_EQ(team->players.size(), static_cast<size_t>(Match::TeamInfo::batterCount + Match::TeamInfo::pitcherCount))
+        EXPECT_EQ(team->players.size(),
+                  static_cast<size_t>(Match::TeamInfo::batterCount + Match::TeamInfo::pitcherCount))
             << "club " << club;
         EXPECT_EQ(batterSlots, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8})) << "club " << club;
         EXPECT_EQ(pitcherSlots, (std::set<int>{0, 1})) << "club " << club;

@@ -11,12 +11,11 @@ namespace {
 
 // Cards of the tiny league (batters 1 and 3, pitcher 2), one account roster and ready-made team 1.
 class TeamFactoryTest : public CardFixture {
-protected:
+  protected:
     void SetUp() override {
         CardFixture::SetUp();
         // Batter 3 on the mound and an undefined player 99: both must be handled.
-        Load<BasicsTeamTBL>("TBL/KQ/BasicsTeam",
-                            "1,club,1,3,1\n1,club,2,1,1\n1,club,99,7,2\n1,club,3,1,2\n");
+        Load<BasicsTeamTBL>("TBL/KQ/BasicsTeam", "1,club,1,3,1\n1,club,2,1,1\n1,club,99,7,2\n1,club,3,1,2\n");
         RosterManager::Inst().Initialize();
         UserInfo::Inst().accountID = 4321;
         UserInfo::Inst().accountName = "Home Nine";
@@ -38,7 +37,8 @@ TEST_F(TeamFactoryTest, BuildTeamKeepsTheGivenCardsAndClampsTheStarter) {
     };
     for (Case c : {Case{-1, 0}, Case{0, 0}, Case{1, 1}, Case{2, 1}}) {
         std::shared_ptr<PlayerBase> pitcher = Card(2);
-        auto team = TeamFactory::BuildTeam(c.starter, TeamFactory::Cards{pitcher}, 7, FieldType::Home, "T", true);
+        auto team =
+            TeamFactory::BuildTeam(c.starter, TeamFactory::Cards{pitcher}, 7, FieldType::Home, "T", true);
         ASSERT_NE(team, nullptr);
         EXPECT_EQ(team->starter, c.stored) << c.starter;
         EXPECT_EQ(team->userCode, 7);

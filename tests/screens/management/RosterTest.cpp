@@ -8,7 +8,7 @@ namespace {
 
 // Cards without definitions are enough: a roster only looks at ids and membership bits.
 class RosterTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { RosterManager::Inst().Initialize(); }
     void TearDown() override { RosterManager::Inst().Destroy(); }
     Roster roster{1};
@@ -25,6 +25,14 @@ TEST_F(RosterTest, ApplyingAnEmptyCardClearsTheMembership) {
     EXPECT_TRUE(card->IsIncludeToRoster(1));
     roster.ApplyLineup(4, PlayerPosition::ePP_LF, nullptr);
     EXPECT_FALSE(card->IsIncludeToRoster(1));
+}
+
+TEST_F(RosterTest, ApplyingACardOfTheListMovesIt) {
+    roster.ApplyLineup(0, PlayerPosition::ePP_C, card);
+    roster.ApplyLineup(3, PlayerPosition::ePP_SS, card);
+    EXPECT_EQ(roster.lineupBatters[0].playerBase, nullptr);
+    EXPECT_EQ(roster.lineupBatters[3].playerBase, card);
+    EXPECT_TRUE(card->IsIncludeToRoster(1));
 }
 
 TEST_F(RosterTest, SlotBeyondTheListChangesNothing) {
