@@ -1,5 +1,26 @@
 #include "screens/management/RosterManager.h"
 
-bool RosterManager::Initialize() { return true; }
+#include "engine/Log.h"
 
-void RosterManager::Destroy() {}
+bool RosterManager::Initialize() {
+    rosters.clear();
+    return true;
+}
+
+void RosterManager::Destroy() { rosters.clear(); }
+
+Roster* RosterManager::BuildRoster(int rosterNo) {
+    if (Roster* roster = FindRoster(rosterNo)) {
+        engine::Log::Error("[ROSTER] roster({0}) is exists!", rosterNo);
+        return roster;
+    }
+    rosters.push_back(std::make_unique<Roster>(rosterNo));
+    engine::Log::Output("[ROSTER] roster({0}) build is success!", rosterNo);
+    return rosters.back().get();
+}
+
+Roster* RosterManager::FindRoster(int rosterNo) const {
+    for (const std::unique_ptr<Roster>& roster : rosters)
+        if (roster->rosterNo == rosterNo) return roster.get();
+    return nullptr;
+}

@@ -1,14 +1,27 @@
 #pragma once
-#include "foundation/Singleton.h"
+#include <memory>
+#include <vector>
 
-// The account's rosters.
+#include "foundation/Singleton.h"
+#include "screens/management/Roster.h"
+
+// The account's rosters, in the order they were built.
 class RosterManager : public Singleton<RosterManager> {
-public:
-    // Leaves the manager fresh: it may run again after every return to the login scene.
+  public:
+    // Removes every roster; true. It may run again after every return to the login scene.
     bool Initialize();
+    // Removes every roster.
     void Destroy();
 
-private:
+    // The roster of that number; an existing one is returned as it is, logged
+    // "[ROSTER] roster({0}) is exists!".
+    Roster* BuildRoster(int rosterNo);
+    // The roster of that number, or null.
+    Roster* FindRoster(int rosterNo) const;
+
+  private:
     friend class Singleton<RosterManager>;
     RosterManager() = default;
+
+    std::vector<std::unique_ptr<Roster>> rosters;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "foundation/MoneyType.h"
 #include "foundation/Singleton.h"
@@ -13,6 +14,9 @@ public:
     // The account's amount of that money; 0 for values outside the enumeration.
     int GetMoney(MoneyType type) const;
     void SetMoney(MoneyType type, int value);
+
+    int accountID = 0;        // the account's user id
+    std::string accountName;  // the account's name
 
 private:
     friend class Singleton<UserInfo>;

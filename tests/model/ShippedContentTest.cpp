@@ -8,6 +8,7 @@
 #include "model/CardManager.h"
 #include "model/PlayerAbilityTBL.h"
 #include "model/PlayerDataManager.h"
+#include "model/TeamFactory.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
 #include "tables/PlayerCatcherLeadTBL.h"
@@ -98,6 +99,28 @@ TEST_F(ShippedContentTest, EveryClubFieldsALegalLineup) {
         EXPECT_TRUE(positions.contains(PlayerPosition::ePP_SubP)) << "club " << club;
         EXPECT_EQ(batterSlots, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8})) << "club " << club;
         EXPECT_EQ(pitcherSlots, (std::set<int>{0, 1})) << "club " << club;
+    }
+}
+
+TEST_F(ShippedContentTest, EveryClubBuildsAFullMatchTeam) {
+    for (const auto& [club, rows] : Clubs()) {
+        engine::LogCapture log;
+        auto team = TeamFactory::BuildTeam_Basics(club, 0, 100, FieldType::Away, "club", false);
+        ASSERT_NE(team, nullptr) << "club " << club;
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Position Error")) << "club " << club;
+        std::set<int> batterSlots, pitcherSlots;
+        for (const auto& card : team->players)
+            (card->isPitcher() ? pitcherSlots : batterSlots).insert(card->slotIndex());
+        EXPECT_EQ(team->players.size(),
+                  static_cast<size_t>(Match::TeamInfo::batterCount + Match::TeamInfo::pitcherCount))
+            << "club " << club;
+        EXPECT_EQ(batterSlots, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8})) << "club " << club;
+        EXPECT_EQ(pitcherSlots, (std::set<int>{0, 1})) << "club " << club;
+        for (int starter : {0, 1}) {
+            team->starter = starter;
+            ASSERT_NE(team->startPitcher(), nullptr) << "club " << club;
+            EXPECT_TRUE(team->startPitcher()->isPitcher()) << "club " << club;
+        }
     }
 }
 
