@@ -46,26 +46,12 @@ class ShippedMatchTables : public ::testing::Test {
 };
 
 TEST_F(ShippedMatchTables, EveryRowLoads) {
-    for (const char* name : {"BaseAngleTBL(16)",
-                             "BattingReleaseTBL(12)",
-                             "BattingContactTBL(151)",
-                             "BattingEyeTBL(151)",
-                             "BattingSpeedTBL(43)",
-                             "BatterSwingSpeedTBL(6)",
-                             "BatterGaugeTBL(151)",
-                             "BatterLeadTBL(151)",
-                             "AISituationTBL(14)",
-                             "AutoDefenseFormationTBL(6)",
-                             "DefenseFormationTBL(24)",
-                             "ZoneDefineTBL(4)",
-                             "HitImpactCameraTBL (8)",
-                             "HitCameraMovementTBL (19)",
-                             "IngameCommonTBL(9)",
-                             "IngameDirectionInfoTBL",
-                             "IngameDirectionConditionTBL(22)",
-                             "PitcherControlTBL(151)",
-                             "PitcherGaugeTBL(151)",
-                             "PitcherReleaseTBL(5)"})
+    for (const char* name :
+         {"BaseAngleTBL(16)", "BattingReleaseTBL(12)", "BattingContactTBL(151)", "BattingEyeTBL(151)",
+          "BattingSpeedTBL(43)", "BatterSwingSpeedTBL(6)", "BatterGaugeTBL(151)", "BatterLeadTBL(151)",
+          "AISituationTBL(14)", "AutoDefenseFormationTBL(6)", "DefenseFormationTBL(24)", "ZoneDefineTBL(4)",
+          "HitImpactCameraTBL (8)", "HitCameraMovementTBL (19)", "IngameCommonTBL(9)",
+          "IngameDirectionInfoTBL", "IngameDirectionConditionTBL(22)"})
         EXPECT_TRUE(log.Contains(std::string("[TBL] Table initialize success! : ") + name)) << name;
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[TBL]"));
     EXPECT_FALSE(log.Contains("skipped"));
@@ -133,7 +119,9 @@ TEST_F(ShippedMatchTables, DirectingNamesOnlyKnownTypesAndSituations) {
     EXPECT_EQ(IngameCommonTBL::GetData(IngameCommonData::Batter_Gauge_CenterPosition), 5000);
 }
 
-TEST_F(ShippedMatchTables, EveryControlValueHasNestedGaugeAreasAndEveryGradeARelease) {
+TEST_F(ShippedMatchTables, PitcherTablesCoverEveryControlValueAndGrade) {
+    for (const char* name : {"PitcherControlTBL(151)", "PitcherGaugeTBL(151)", "PitcherReleaseTBL(5)"})
+        EXPECT_TRUE(log.Contains(std::string("[TBL] Table initialize success! : ") + name)) << name;
     const float center = IngameCommonTBL::GetData(IngameCommonData::Pitcher_Gauge_CenterPosition) / 10000.0f;
     for (int control = 0; control <= kStatTop; ++control) {
         const std::vector<int>* areas = PitcherGaugeTBL::GetData(control);
