@@ -12,6 +12,9 @@
 #include "match/ball/BattingSpeedTBL.h"
 #include "match/ball/SliceBattedBallTBL.h"
 #include "match/core/DefaultCommonTBL.h"
+#include "match/presentation/PitcherControlTBL.h"
+#include "match/presentation/PitcherGaugeTBL.h"
+#include "match/presentation/PitcherReleaseTBL.h"
 #include "match/presentation/SoundGroupTBL.h"
 #include "match/presentation/SoundListTBL.h"
 #include "model/PlayerAbilityTBL.h"
@@ -133,6 +136,8 @@ void TableRegister::OnMatchTBLs() {
     Register(PlayerDefinePitchTBL::Inst());
     Register(PlayerCostumeTBL::Inst());
     Register(PlayerSpecialMotionTBL::Inst());
+    Register(PitcherControlTBL::Inst());
+    Register(PitcherReleaseTBL::Inst());
     Register(BatterLeadTBL::Inst());
     Register(BatterSwingSpeedTBL::Inst());
     Register(BattingSpeedTBL::Inst());
@@ -189,6 +194,7 @@ void TableRegister::OnMatchTBLs() {
     Register(BallPhysicsConstantsTBL::Inst());
     Register(HitImpactCameraTBL::Inst());
     Register(HitCameraMovementTBL::Inst());
+    Register(PitcherGaugeTBL::Inst());
     Register(BatterGaugeTBL::Inst());
     Register(PlayerCatcherLeadTBL::Inst());
     Register(PlayerAbilityTBL::Inst());

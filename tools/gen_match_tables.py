@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the batting, situation, formation, pitch-zone, camera and directing tables.
+"""Writes the batting, pitching, situation, formation, pitch-zone, camera and directing tables.
 
 Batting numbers are per ten thousand where the tables say so. Launch forces are in batting-speed
 units (one unit is about 0.117 m/s of exit speed): 170 is a 45 mph dribbler, 330 an 86 mph liner,
@@ -125,6 +125,30 @@ def batter_gauge_rows():
 def batter_lead_rows():
     return [[s, round(2.8 + 0.008 * min(s, 120), 3), round(3.3 + 0.012 * min(s, 120), 3)]
             for s in range(STAT_TOP + 1)]
+
+
+# --- pitching -------------------------------------------------------------------------------
+
+def pitcher_gauge_rows():
+    # Better control widens every target area of the pitching gauge.
+    rows = []
+    for stat in range(STAT_TOP + 1):
+        c = min(stat, 120)
+        rows.append([stat, 200 + 3 * c, 700 + 7 * c, 1500 + 10 * c, 2800 + 14 * c])
+    return rows
+
+
+def pitcher_control_rows():
+    # stat, careless-pitch chance, wild-pitch chance (per ten thousand): a 50 control pitcher
+    # misses one release in six and throws a wild one in about 300 pitches.
+    return [[s, max(100, 2500 - 18 * min(s, 120)), max(10, 50 - min(s, 120) // 3)]
+            for s in range(STAT_TOP + 1)]
+
+
+def pitcher_release_rows():
+    # grade (1 Excellent .. 5 Failed), control, ball power and speed multipliers per ten thousand
+    return [[1, 11500, 11000, 10300], [2, 10800, 10500, 10150], [3, 10300, 10200, 10050],
+            [4, 10000, 10000, 10000], [5, 8000, 8500, 9500]]
 
 
 # --- situations and formations -----------------------------------------------------------------
@@ -322,6 +346,9 @@ def main():
     write("KQ", "BatterSwingSpeed", swing_speed_rows())
     write("KQ", "BatterGauge", batter_gauge_rows())
     write("KQ", "BatterLead", batter_lead_rows())
+    write("KQ", "PitcherGauge", pitcher_gauge_rows())
+    write("KQ", "PitcherControl", pitcher_control_rows())
+    write("KQ", "PitcherRelease", pitcher_release_rows())
     write("Machanism", "AISituation", situation_rows())
     write("Machanism", "AutoDefenseFormation", auto_formation_rows())
     write("KQ", "DefenseFormation", defense_formation_rows())

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 
@@ -12,6 +13,9 @@
 #include "match/ball/BattingEyeTBL.h"
 #include "match/ball/BattingReleaseTBL.h"
 #include "match/ball/BattingSpeedTBL.h"
+#include "match/presentation/PitcherControlTBL.h"
+#include "match/presentation/PitcherGaugeTBL.h"
+#include "match/presentation/PitcherReleaseTBL.h"
 #include "startup/AssetLoader.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/AISituationTBL.h"
@@ -113,6 +117,24 @@ TEST_F(ShippedMatchTables, DirectingNamesOnlyKnownTypesAndSituations) {
     for (int info = 1; info < static_cast<int>(IngameDirectionInfo::Max); ++info)
         EXPECT_NE(IngameDirectionInfoTBL::GetData(info), nullptr);
     EXPECT_EQ(IngameCommonTBL::GetData(IngameCommonData::Batter_Gauge_CenterPosition), 5000);
+}
+
+TEST_F(ShippedMatchTables, PitcherTablesCoverEveryControlValueAndGrade) {
+    for (const char* name : {"PitcherControlTBL(151)", "PitcherGaugeTBL(151)", "PitcherReleaseTBL(5)"})
+        EXPECT_TRUE(log.Contains(std::string("[TBL] Table initialize success! : ") + name)) << name;
+    const float center = IngameCommonTBL::GetData(IngameCommonData::Pitcher_Gauge_CenterPosition) / 10000.0f;
+    for (int control = 0; control <= kStatTop; ++control) {
+        const std::vector<int>* areas = PitcherGaugeTBL::GetData(control);
+        ASSERT_NE(areas, nullptr) << control;
+        ASSERT_EQ(areas->size(), 4u) << control;
+        EXPECT_TRUE(std::is_sorted(areas->begin(), areas->end())) << control;
+        EXPECT_LE(center + areas->back() / 20000.0f, 1.0f) << control;
+        const PitcherControlData* row = PitcherControlTBL::GetData(static_cast<float>(control));
+        ASSERT_NE(row, nullptr) << control;
+        EXPECT_LT(row->careless_pitch, 10000) << control;
+    }
+    for (int grade = 0; grade <= static_cast<int>(PitchRelease::Max); ++grade)
+        EXPECT_NE(PitcherReleaseTBL::GetData(static_cast<PitchRelease>(grade)), nullptr) << grade;
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+#include "foundation/EnumNames.h"
+
+// The grade of a pitching gauge stop, best first; Max is no grade yet.
+enum class PitchRelease { Excellent = 0, Great = 1, Nice = 2, Normal = 3, Failed = 4, Max = 5 };
+
+template <>
+struct EnumNames<PitchRelease> {
+    using T = PitchRelease;
+    static constexpr EnumName<T> entries[] = {{T::Excellent, "Excellent"}, {T::Great, "Great"},
+                                              {T::Nice, "Nice"},           {T::Normal, "Normal"},
+                                              {T::Failed, "Failed"},       {T::Max, "Max"}};
+};
