@@ -1,5 +1,5 @@
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "foundation/AppData.h"
 #include "foundation/AppMaster.h"
+#include "foundation/NumberText.h"
 #include "model/CardManager.h"
 
 namespace {
@@ -31,12 +32,10 @@ struct Options {
     bool quiet = false;
 };
 
-bool ParseInt(std::string_view text, int& out) {
-    char* end = nullptr;
-    std::string s(text);
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end != '\0' || v < 0 || v > 1'000'000) return false;
-    out = static_cast<int>(v);
+bool ParseFrames(std::string_view text, int& out) {
+    std::optional<int> v = NumberText::ParseInt(text);
+    if (!v || *v < 0 || *v > 1'000'000) return false;
+    out = *v;
     return true;
 }
 
@@ -59,7 +58,7 @@ int ParseArgs(int argc, char** argv, Options& options) {
             engine::Application::SetPersistentDataPath(std::string(v));
         } else if (arg == "--content-dir" && value(v)) {
             engine::Resources::SetContentRoot(std::string(v));
-        } else if (arg == "--frames" && value(v) && ParseInt(v, options.frames)) {
+        } else if (arg == "--frames" && value(v) && ParseFrames(v, options.frames)) {
         } else {
             std::fprintf(stderr, "baseball: bad option %.*s\n\n%s", static_cast<int>(arg.size()), arg.data(), kUsage);
             return 2;

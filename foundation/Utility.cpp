@@ -1,8 +1,7 @@
 #include "foundation/Utility.h"
 
-#include <cmath>
-
 #include "engine/Log.h"
+#include "engine/Mathf.h"
 #include "engine/SettingsStore.h"
 #include "engine/TimeSpan.h"
 #include "engine/ui/Sprite.h"
@@ -102,7 +101,7 @@ std::string Utility::GetNumberString(long long number) {
     return number < 0 ? "-" + grouped : grouped;
 }
 
-int Utility::RoundToInt(double d) { return static_cast<int>(std::round(d)); }
+int Utility::RoundToInt(double d) { return engine::Mathf::RoundAwayFromZero(d); }
 
 std::string Utility::FindMoneyIconString(int moneyType) { return fmt::format("ICON_G_00{0}", moneyType + 1); }
 

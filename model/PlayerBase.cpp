@@ -1,8 +1,8 @@
 #include "model/PlayerBase.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "engine/Mathf.h"
 #include "foundation/GameGlobal.h"
 #include "foundation/MoneyType.h"
 #include "model/PlayerDataManager.h"
@@ -14,8 +14,6 @@
 #include "tables/PlayerKindTBL.h"
 
 namespace {
-
-int RoundAwayFromZero(float value) { return static_cast<int>(std::round(static_cast<double>(value))); }
 
 bool CanPay(const PlayerLevelData& row) {
     auto money = static_cast<MoneyType>(row.upgrade_money_ID);
@@ -112,8 +110,8 @@ void PlayerBase::Status::RefreshOverall(Bit32Flag flag) {
     for (int p = static_cast<int>(PlayerStat::B_Contact); p <= static_cast<int>(PlayerStat::R_Stamina); ++p)
         batterSum += GetStat(static_cast<PlayerStat>(p), flag);
     int cap = static_cast<int>(GameGlobal::Inst().maxStatusLimit());
-    pitcherOverall = std::min(RoundAwayFromZero(static_cast<float>(pitcherSum) / 5.0f), cap);
-    batterOverall = std::min(RoundAwayFromZero(static_cast<float>(batterSum) * 0.125f), cap);
+    pitcherOverall = std::min(engine::Mathf::RoundAwayFromZero(static_cast<float>(pitcherSum) / 5.0f), cap);
+    batterOverall = std::min(engine::Mathf::RoundAwayFromZero(static_cast<float>(batterSum) * 0.125f), cap);
     adjustFlag = flag;
     isUpdate = false;
 }

@@ -1,8 +1,7 @@
 #include "tables/StatUnit.h"
 
-#include <cmath>
-
 #include "engine/Log.h"
+#include "engine/Mathf.h"
 
 namespace {
 
@@ -146,7 +145,7 @@ float StatUnit::CalcContactStat() const {
 }
 
 // The mean is taken in single precision, then widened and rounded with halves away from zero.
-int StatUnit::RoundedMean(float mean) { return static_cast<int>(std::round(static_cast<double>(mean))); }
+int StatUnit::RoundedMean(float mean) { return engine::Mathf::RoundAwayFromZero(mean); }
 
 int StatUnit::PairMean(PlayerDetailStat a, PlayerDetailStat b) const {
     return RoundedMean(static_cast<float>(Detail(a) + Detail(b)) * 0.5f);
