@@ -60,7 +60,8 @@ int ParseArgs(int argc, char** argv, Options& options) {
             engine::Resources::SetContentRoot(std::string(v));
         } else if (arg == "--frames" && value(v) && ParseFrames(v, options.frames)) {
         } else {
-            std::fprintf(stderr, "baseball: bad option %.*s\n\n%s", static_cast<int>(arg.size()), arg.data(), kUsage);
+            std::fprintf(stderr, "baseball: bad option %.*s\n\n%s", static_cast<int>(arg.size()), arg.data(),
+                         kUsage);
             return 2;
         }
     }

@@ -17,7 +17,7 @@ struct BenchRow {
 };
 
 class BenchTBL : public DictionaryTable<BenchTBL, BenchRow, &BenchRow::id> {
-public:
+  public:
     static constexpr TableInfo info{"BenchTBL", "KQ", "Bench"};
     static BenchRow ParseRow(TableRow& row) {
         return {row.Int(0), row.Text(1), row.Float(2), row.Int(3), row.Bool(4)};

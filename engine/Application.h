@@ -11,7 +11,7 @@ enum class RuntimePlatform { Editor, Android, Headless };
 // Facts about the running program: where its persistent data lives, what platform it claims to
 // be, whether it is a development build, and the quit request.
 class Application {
-public:
+  public:
     // Order of choice: SetPersistentDataPath (the --data-dir option), the BASEBALL_DATA_DIR
     // environment variable, $XDG_DATA_HOME/baseball, ~/.local/share/baseball.
     static const std::filesystem::path& persistentDataPath();
@@ -42,7 +42,7 @@ public:
     static void ShowStatusBar(int style) { statusBarStyle_ = style; }
     static int statusBarStyle() { return statusBarStyle_; }
 
-private:
+  private:
     static inline bool quitRequested_ = false;
     static inline int statusBarStyle_ = -1;
     static inline int targetFrameRate_ = -1;

@@ -13,7 +13,7 @@ enum class AudioDataLoadState { Unloaded, Loaded, Failed };
 // Resources::LoadAudioClip; unloading the data keeps the clip's length, and the data is read from
 // its asset again when the clip is next played.
 class AudioClip {
-public:
+  public:
     AudioClip(std::string name, PcmData pcm);
 
     // The clip of a wave asset's bytes, or null after logging why the bytes are no clip.
@@ -31,7 +31,7 @@ public:
     bool LoadAudioData();
     bool UnloadAudioData();
 
-private:
+  private:
     std::string name_;
     int frequency_;
     int channels_;

@@ -12,7 +12,7 @@ namespace engine {
 // or slowed), ends at the clip's end unless it loops, and reports its state, but nothing is heard.
 // Disabling the source or its object stops it.
 class AudioSource : public Component {
-public:
+  public:
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
     // A new clip stops the source.
     void SetClip(std::shared_ptr<AudioClip> clip);
@@ -38,12 +38,12 @@ public:
     void Pause();
     void UnPause();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override { Stop(); }
     void Update() override;
 
-private:
+  private:
     enum class State { Stopped, Playing, Paused };
     void Advance(int64_t ticks);
 

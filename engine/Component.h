@@ -22,7 +22,7 @@ class Transform;
 //   OnDestroy        at the end of the frame in which it (or its object) was destroyed
 // OnApplicationPause and OnApplicationQuit reach every live component.
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
@@ -54,7 +54,7 @@ public:
     bool IsInvoking() const;
     bool IsInvoking(std::string_view method) const;
 
-protected:
+  protected:
     Component() = default;
 
     virtual void Awake() {}
@@ -68,7 +68,7 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;

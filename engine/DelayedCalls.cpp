@@ -91,7 +91,8 @@ void DelayedCalls::Tick() {
     std::vector<uint64_t> dueOrders;
     for (size_t i : due) dueOrders.push_back(calls.list[i].order);
     for (uint64_t order : dueOrders) {
-        auto it = std::find_if(calls.list.begin(), calls.list.end(), [order](const Call& c) { return c.order == order; });
+        auto it = std::find_if(calls.list.begin(), calls.list.end(),
+                               [order](const Call& c) { return c.order == order; });
         if (it == calls.list.end() || it->cancelled) continue;
         if (it->method.empty()) {
             it->cancelled = true;
@@ -112,8 +113,9 @@ void DelayedCalls::Tick() {
         // Like a disabled component, an inactive object lets its due calls pass without running them.
         if (owner->gameObject()->activeInHierarchy()) owner->CallMethod(method);
     }
-    calls.list.erase(std::remove_if(calls.list.begin(), calls.list.end(), [](const Call& c) { return c.cancelled; }),
-                     calls.list.end());
+    calls.list.erase(
+        std::remove_if(calls.list.begin(), calls.list.end(), [](const Call& c) { return c.cancelled; }),
+        calls.list.end());
 }
 
 void DelayedCalls::Clear() { TheCalls().list.clear(); }

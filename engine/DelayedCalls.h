@@ -9,7 +9,7 @@ class Object;
 // Delayed work bound to its owner: calls of a component's named method after a delay (scaled
 // time), and delayed destroys. Destroying the owner cancels its calls.
 class DelayedCalls {
-public:
+  public:
     static void Invoke(Component* owner, std::string_view method, float delay, float repeatRate);
     static void Schedule(Object* toDestroy, float delay);
     static void Cancel(const Component* owner, std::string_view method);

@@ -8,7 +8,7 @@ namespace engine {
 // The device's local date and time, read anew on every call: the one wall clock the game reads
 // outside the loop (expiry moments of offers, events and waits). Tests replace its source.
 class DeviceClock {
-public:
+  public:
     using Source = std::function<DateTime()>;
 
     static DateTime Now();

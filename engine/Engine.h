@@ -10,7 +10,7 @@ namespace engine {
 // Nothing else reads the wall clock: a headless run steps it as fast as it can and the same steps
 // give the same result.
 class Engine {
-public:
+  public:
     static void Step(double dt);
     static void StepTicks(int64_t ticks);
     // Runs frames of dt until `seconds` of unscaled time have passed.

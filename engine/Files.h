@@ -9,7 +9,7 @@ namespace engine {
 // Whole-file reads and writes. Writes go to a temporary file beside the target, are flushed to
 // disk and then renamed over it, so a crash or a full disk leaves the previous file intact.
 class Files {
-public:
+  public:
     static std::optional<std::string> ReadAll(const std::filesystem::path& path);
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
     static bool Append(const std::filesystem::path& path, std::string_view text);

@@ -247,7 +247,8 @@ void World::DestroyNow(Object* object) {
         }
         go->transform()->SetParent(nullptr, false);
         auto& objects = State().objects;
-        auto found = std::find_if(objects.begin(), objects.end(), [go](const auto& o) { return o.get() == go; });
+        auto found =
+            std::find_if(objects.begin(), objects.end(), [go](const auto& o) { return o.get() == go; });
         if (found != objects.end()) {
             std::unique_ptr<GameObject> doomed = std::move(*found);
             objects.erase(found);

@@ -14,7 +14,7 @@ class Transform;
 // A named scene object: an own active flag, a layer, a transform and components found by type.
 // Objects are owned by the host's world; Destroy takes effect at the end of the frame.
 class GameObject : public Object {
-public:
+  public:
     // A new active root object in the current scene. TTransform lets layout objects carry a
     // derived transform.
     template <typename TTransform = Transform>
@@ -70,7 +70,7 @@ public:
     // An active object by name in any scene, or by path "root/child/grandchild".
     static GameObject* Find(std::string_view nameOrPath);
 
-private:
+  private:
     friend class World;
     friend class Transform;
     explicit GameObject(std::string name);
@@ -88,7 +88,7 @@ private:
 
 // The host's set of live scene objects and the frame phases that walk them.
 class World {
-public:
+  public:
     static GameObject* NewObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
     static void AttachComponent(GameObject* owner, std::unique_ptr<Component> component);
     static const std::vector<std::unique_ptr<GameObject>>& objects();
@@ -115,7 +115,6 @@ public:
     static void SetCurrentScene(std::string name);
     static const std::string& currentScene();
 };
-
 
 template <typename TTransform>
 GameObject* GameObject::Create(std::string name, Transform* parent) {

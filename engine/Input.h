@@ -7,7 +7,7 @@ namespace engine {
 // Keyboard state as the game reads it. The host (or a test) says which keys are held; a key is
 // "down" in the first frame it is held and "up" in the first frame it is released.
 class Input {
-public:
+  public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
@@ -30,7 +30,7 @@ public:
     static void ScrollPointer(Vector2 delta);
     static void Reset();
 
-private:
+  private:
     friend class Engine;
     static void BeginFrame();
 };

@@ -45,9 +45,12 @@ void Log::SetConsoleLevel(LogLevel level) { g_consoleLevel = level; }
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Output: return "output";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Output:
+            return "output";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }

@@ -13,7 +13,7 @@ enum class LogLevel { Output, Warning, Error };
 // The one log of the program. Everything the game logs goes through here; a sink receives each
 // line, and tests capture lines with LogCapture. Messages use "{0}" placeholders (fmt syntax).
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Write(LogLevel level, std::string_view message);
@@ -40,7 +40,7 @@ public:
     static void SetConsoleLevel(LogLevel level);
     static const char* LevelName(LogLevel level);
 
-private:
+  private:
     friend class LogCapture;
     static void PushCapture(class LogCapture* capture);
     static void PopCapture(class LogCapture* capture);
@@ -54,7 +54,7 @@ struct LogLine {
 // Collects every line logged while it lives (nested captures all see the line). By default the
 // captured lines are not printed.
 class LogCapture {
-public:
+  public:
     explicit LogCapture(bool echo = false);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -68,7 +68,7 @@ public:
     int Count(std::string_view text) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     friend class Log;
     std::vector<LogLine> lines_;
     bool echo_;

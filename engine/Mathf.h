@@ -33,7 +33,9 @@ struct Mathf {
     static int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
     // Rounds half away from zero, as the game's own stat and overall rules do.
     static int RoundAwayFromZero(double v) { return static_cast<int>(std::round(v)); }
-    static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+    static float Repeat(float t, float length) {
+        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    }
     static float DeltaAngle(float current, float target) {
         float delta = Repeat(target - current, 360.0f);
         return delta > 180.0f ? delta - 360.0f : delta;

@@ -16,7 +16,7 @@ struct ObjectId {
 // Base of every engine object (scene objects and components): registers itself on creation and
 // unregisters on destruction, which is what makes handles to it test as absent.
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -29,11 +29,11 @@ public:
     static Object* Find(ObjectId id);
     static bool Alive(ObjectId id) { return Find(id) != nullptr; }
 
-protected:
+  protected:
     friend class World;
     bool destroyRequested_ = false;
 
-private:
+  private:
     ObjectId id_;
 };
 
@@ -41,7 +41,7 @@ private:
 // not raw pointers, across frames and waits.
 template <typename T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* object) : ptr_(object), id_(object ? object->id() : ObjectId{}) {}
@@ -54,7 +54,7 @@ public:
     bool operator==(const T* o) const { return get() == o; }
     void Reset() { *this = Handle(); }
 
-private:
+  private:
     T* ptr_ = nullptr;
     ObjectId id_{};
 };

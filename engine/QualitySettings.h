@@ -7,7 +7,7 @@ enum class ShadowQuality { Disable, HardOnly, All };
 // The drawing quality in force, kept as plain state: one of the project's quality levels and the
 // shadow mode. Nothing is drawn, so changing them only changes what is reported.
 class QualitySettings {
-public:
+  public:
     // The project's quality levels are numbered 0 to levelCount - 1.
     static constexpr int levelCount = 6;
 
@@ -19,7 +19,7 @@ public:
     static ShadowQuality shadows() { return shadows_; }
     static void SetShadows(ShadowQuality shadows) { shadows_ = shadows; }
 
-private:
+  private:
     static inline int level_ = levelCount - 1;
     static inline ShadowQuality shadows_ = ShadowQuality::All;
 };

@@ -5,7 +5,7 @@ namespace engine {
 
 // The one seedable source of randomness (xoshiro128**). A match is reproducible from its seed.
 class Random {
-public:
+  public:
     static void InitState(uint32_t seed);
     // Integer in [min, max) — the top is exclusive; min when max <= min.
     static int Range(int min, int max);

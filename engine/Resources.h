@@ -14,7 +14,7 @@ class AudioClip;
 // content/TBL/KQ/Emblem.txt (or .json, .bytes, .wav, or the name as it stands). Tests can lay in-memory
 // text assets over the folder.
 class Resources {
-public:
+  public:
     static void SetContentRoot(std::filesystem::path root);
     static const std::filesystem::path& contentRoot();
 
@@ -41,7 +41,7 @@ public:
     // A single segment: an asset name without any separator.
     static bool IsBareName(std::string_view name);
 
-private:
+  private:
     static std::map<std::string, std::string, std::less<>>& overrides();
     static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& clips();
 };

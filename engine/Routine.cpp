@@ -48,21 +48,32 @@ bool Advance(Routine::handle_type h, Routine::WaitKind phase, bool force) {
     }
     bool ready = force;
     switch (p.wait) {
-        case Routine::WaitKind::None: ready = true; break;
-        case Routine::WaitKind::Frame: ready = phase == Routine::WaitKind::Frame && Time::frameCount() > p.frame; break;
+        case Routine::WaitKind::None:
+            ready = true;
+            break;
+        case Routine::WaitKind::Frame:
+            ready = phase == Routine::WaitKind::Frame && Time::frameCount() > p.frame;
+            break;
         case Routine::WaitKind::Seconds:
             ready = phase == Routine::WaitKind::Frame && Time::scaledTicks() >= p.untilTicks;
             break;
         case Routine::WaitKind::RealSeconds:
             ready = phase == Routine::WaitKind::Frame && Time::unscaledTicks() >= p.untilTicks;
             break;
-        case Routine::WaitKind::FixedUpdate: ready = phase == Routine::WaitKind::FixedUpdate; break;
-        case Routine::WaitKind::EndOfFrame: ready = phase == Routine::WaitKind::EndOfFrame; break;
-        case Routine::WaitKind::Until: ready = phase == Routine::WaitKind::Frame && (!p.predicate || p.predicate()); break;
+        case Routine::WaitKind::FixedUpdate:
+            ready = phase == Routine::WaitKind::FixedUpdate;
+            break;
+        case Routine::WaitKind::EndOfFrame:
+            ready = phase == Routine::WaitKind::EndOfFrame;
+            break;
+        case Routine::WaitKind::Until:
+            ready = phase == Routine::WaitKind::Frame && (!p.predicate || p.predicate());
+            break;
         case Routine::WaitKind::Other:
             ready = phase == Routine::WaitKind::Frame && (!p.other || p.other->finished);
             break;
-        case Routine::WaitKind::Child: break;
+        case Routine::WaitKind::Child:
+            break;
     }
     if (!ready) return false;
     p.wait = Routine::WaitKind::None;
@@ -207,11 +218,13 @@ void RoutineScheduler::Tick(Routine::WaitKind phase) {
         if (done || state->finished) Finish(*state);
     }
     auto& list = Running();
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& s) { return s->finished; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& s) { return s->finished; }),
+               list.end());
 }
 
 int RoutineScheduler::RunningCount() {
-    return static_cast<int>(std::count_if(Running().begin(), Running().end(), [](const auto& s) { return !s->finished; }));
+    return static_cast<int>(
+        std::count_if(Running().begin(), Running().end(), [](const auto& s) { return !s->finished; }));
 }
 
 void RoutineScheduler::Clear() {

@@ -30,11 +30,21 @@ struct WaitUntil {
 // wait. `co_await OtherRoutine()` runs the other one nested and resumes when it ends;
 // `co_await coroutine` waits for an already started one.
 class Routine {
-public:
+  public:
     struct promise_type;
     using handle_type = std::coroutine_handle<promise_type>;
 
-    enum class WaitKind : uint8_t { None, Frame, Seconds, RealSeconds, FixedUpdate, EndOfFrame, Until, Child, Other };
+    enum class WaitKind : uint8_t {
+        None,
+        Frame,
+        Seconds,
+        RealSeconds,
+        FixedUpdate,
+        EndOfFrame,
+        Until,
+        Child,
+        Other
+    };
 
     struct promise_type {
         WaitKind wait = WaitKind::None;
@@ -85,14 +95,14 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Routine(handle_type h) : handle_(h) {}
     handle_type handle_;
 };
 
 // A started routine. Tests as finished once the routine ended or was stopped.
 class Coroutine {
-public:
+  public:
     Coroutine() = default;
     explicit Coroutine(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
     bool finished() const;
@@ -100,13 +110,13 @@ public:
     const std::shared_ptr<RoutineState>& state() const { return state_; }
     bool operator==(const Coroutine& o) const { return state_ == o.state_; }
 
-private:
+  private:
     std::shared_ptr<RoutineState> state_;
 };
 
 // The host's scheduler of routines. Only Component and Engine use it directly.
 class RoutineScheduler {
-public:
+  public:
     static Coroutine Start(Component* host, Routine routine);
     static void Stop(const Coroutine& coroutine);
     static void StopAll(const Component* host);

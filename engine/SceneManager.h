@@ -9,11 +9,11 @@ namespace engine {
 // A scene load running in the background: not done (progress 0) until the scene is in, then done
 // (progress 1).
 class AsyncOperation {
-public:
+  public:
     bool isDone() const { return done_; }
     float progress() const { return done_ ? 1.0f : 0.0f; }
 
-private:
+  private:
     friend class SceneManager;
     bool done_ = false;
 };
@@ -23,7 +23,7 @@ private:
 // background load takes at least one whole frame more, so the frame that asks for it and the next
 // run on the old scene.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
 
     static void RegisterScene(std::string name, Builder builder);
@@ -36,7 +36,7 @@ public:
     // An immediate or background load is waiting.
     static bool loadPending();
 
-private:
+  private:
     friend class Engine;
     static void ApplyPendingLoad();
     static void Apply(const std::string& name);

@@ -51,9 +51,10 @@ void ReadFile(Store& store) {
         std::filesystem::path aside = store.boundPath;
         aside += ".damaged";
         std::error_code ec;
-        std::filesystem::copy_file(store.boundPath, aside, std::filesystem::copy_options::overwrite_existing, ec);
-        Log::Error("[Settings] {0} is damaged (kept as {1}); starting from empty settings", store.boundPath.string(),
-                   aside.filename().string());
+        std::filesystem::copy_file(store.boundPath, aside, std::filesystem::copy_options::overwrite_existing,
+                                   ec);
+        Log::Error("[Settings] {0} is damaged (kept as {1}); starting from empty settings",
+                   store.boundPath.string(), aside.filename().string());
         return;
     }
     for (std::size_t type = 0; type < std::size(kTypeNames); ++type) {

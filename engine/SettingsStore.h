@@ -11,7 +11,7 @@ namespace engine {
 // which it changed, on pause and on quit. A crash, a full disk or a save cut short therefore
 // leaves the last complete save on disk, and that is what the next run reads.
 class SettingsStore {
-public:
+  public:
     static bool HasKey(std::string_view key);
     // The stored value, or the default when the key is absent or holds another type.
     static int GetInt(std::string_view key, int defaultValue = 0);

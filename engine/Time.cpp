@@ -40,7 +40,9 @@ int64_t Time::scaledTicks() {
     return t.inFixedStep ? t.fixed : t.scaled;
 }
 int64_t Time::unscaledTicks() { return TimeState::Get().unscaled; }
-int64_t Time::SecondsToTicks(double seconds) { return std::llround(seconds * static_cast<double>(TicksPerSecond)); }
+int64_t Time::SecondsToTicks(double seconds) {
+    return std::llround(seconds * static_cast<double>(TicksPerSecond));
+}
 void Time::Reset() { TimeState::Get() = TimeState{}; }
 
 }  // namespace engine

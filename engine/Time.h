@@ -6,14 +6,14 @@ namespace engine {
 // The clock counts whole ticks and derives seconds from them, so thirty steps of 1/60 s are
 // exactly half a second and a seeded run repeats to the tick. Only Engine::Step moves it.
 class Time {
-public:
-    static constexpr int64_t TicksPerSecond = 705'600'000;  // divisible by 30, 50, 60, 120, 144, 240
+  public:
+    static constexpr int64_t TicksPerSecond = 705'600'000;          // divisible by 30, 50, 60, 120, 144, 240
     static constexpr int64_t FixedStepTicks = TicksPerSecond / 50;  // 0.02 s
 
-    static float deltaTime();          // scaled frame step; the fixed step inside FixedUpdate
+    static float deltaTime();  // scaled frame step; the fixed step inside FixedUpdate
     static float unscaledDeltaTime();
     static float fixedDeltaTime() { return static_cast<float>(FixedStepTicks) / TicksPerSecond; }
-    static float time();               // scaled seconds since start (fixed time inside FixedUpdate)
+    static float time();  // scaled seconds since start (fixed time inside FixedUpdate)
     static float unscaledTime();
     static float fixedTime();
     static float timeSinceLevelLoad();
@@ -29,7 +29,7 @@ public:
     static double TicksToSeconds(int64_t ticks) { return static_cast<double>(ticks) / TicksPerSecond; }
     static int64_t SecondsToTicks(double seconds);
 
-private:
+  private:
     friend class Engine;
     friend class SceneManager;
     static void Reset();

@@ -10,7 +10,7 @@ namespace engine {
 // Position, rotation and scale of a scene object relative to its parent, and its place among its
 // siblings. World values are derived from the parent chain when asked.
 class Transform : public Component {
-public:
+  public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }
     Quaternion localRotation() const { return localRotation_; }
@@ -26,7 +26,10 @@ public:
     void SetRotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-    void SetPositionAndRotation(Vector3 p, Quaternion q) { SetPosition(p); SetRotation(q); }
+    void SetPositionAndRotation(Vector3 p, Quaternion q) {
+        SetPosition(p);
+        SetRotation(q);
+    }
     Vector3 lossyScale() const;
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
@@ -42,7 +45,9 @@ public:
     void Rotate(Vector3 euler) { localRotation_ = localRotation_ * Quaternion::Euler(euler); }
     // Turns forward toward the point, with up as close to worldUp as it can be.
     void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
-    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) {
+        LookAt(target.position(), worldUp);
+    }
 
     Transform* parent() const { return parent_; }
     Transform* root();
@@ -61,13 +66,13 @@ public:
     void DetachChildren();
     const std::vector<Transform*>& children() const { return children_; }
 
-protected:
+  protected:
     // Hooks for derived transforms (layout rectangles): just before the parent changes, with the
     // SetParent mode, and once it has changed.
     virtual void OnParentChanging(bool /*worldPositionStays*/) {}
     virtual void OnParentChanged() {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     Vector3 localPosition_{};

@@ -18,7 +18,7 @@ struct PcmData {
 
 // The RIFF wave format, 16-bit PCM only: what the built-in clips are stored as.
 class Wav {
-public:
+  public:
     // The samples of a wave file, or nothing with the reason in `error` when the bytes are no
     // well-formed 16-bit PCM wave (truncated, another encoding, no data chunk).
     static std::optional<PcmData> Read(std::string_view bytes, std::string& error);

@@ -30,12 +30,12 @@ struct EnumNames<BreakType> {
 // Routes the app to the break scene with a reason; the break scene reads bt to choose what it
 // shows.
 class AppBreak {
-public:
+  public:
     static BreakType bt() { return bt_; }
     static void SetBt(BreakType b) { bt_ = b; }
     // Sets the reason and loads the break scene at once.
     static void UpdateBreakType(BreakType b);
 
-private:
+  private:
     static inline BreakType bt_ = BreakType::Break_None;
 };

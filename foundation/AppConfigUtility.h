@@ -3,7 +3,7 @@
 
 // Reads the local record "app_config" from the built-in resources.
 class AppConfigUtility {
-public:
+  public:
     static constexpr const char* appConfigJsonPath = "app_config";
 
     // The record. Throws std::runtime_error("[Error] Not Found

@@ -3,7 +3,7 @@
 // The shared tables and managers of the lobby and the match: brought up in a fixed order, torn
 // down in an order of their own, and the per-frame shared work.
 class AppData {
-public:
+  public:
     static bool isValid() { return isValid_; }
     static void SetIsValid(bool valid) { isValid_ = valid; }
 
@@ -14,6 +14,6 @@ public:
     // Every frame, from the app root.
     static void Update();
 
-private:
+  private:
     static inline bool isValid_ = false;
 };

@@ -1,10 +1,10 @@
 #include "foundation/AppMaster.h"
 
 #include "engine/GameObject.h"
+#include "foundation/AppConfig.h"
 #include "foundation/AppScene.h"
 #include "foundation/AppSound.h"
 #include "foundation/AppString.h"
-#include "foundation/AppConfig.h"
 #include "foundation/g_AppManager.h"
 #include "ui/UIManager.h"
 
@@ -34,4 +34,6 @@ bool AppMaster::OnBack() {
     return true;
 }
 
-engine::Coroutine AppMaster::OnStartCoroutine(engine::Routine etr) { return appMgr()->OnStartCoroutine(std::move(etr)); }
+engine::Coroutine AppMaster::OnStartCoroutine(engine::Routine etr) {
+    return appMgr()->OnStartCoroutine(std::move(etr));
+}

@@ -5,7 +5,7 @@ class g_AppManager;
 
 // Owner of the app root: the persistent "[App]" object, the first configuration and the back key.
 class AppMaster {
-public:
+  public:
     // The root's component; the first use (or the first after the root was destroyed) creates
     // "[App]" and keeps it across scene loads.
     static g_AppManager* appMgr();

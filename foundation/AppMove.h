@@ -6,7 +6,7 @@
 
 // Numbered shortcuts: actions registered under a key and run by it.
 class AppMove {
-public:
+  public:
     static void Initialize() {}
     // Registers the action; a key already present is refused (false).
     static bool Add(int key, std::shared_ptr<IAction> action);
@@ -15,6 +15,6 @@ public:
     static void Action(int key);
     static void Clear();
 
-private:
+  private:
     static std::map<int, std::shared_ptr<IAction>>& dicMove();
 };

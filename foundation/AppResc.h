@@ -3,7 +3,7 @@
 
 // The two shared card widgets, loaded from "UI/Common" when first asked for.
 class AppResc {
-public:
+  public:
     static engine::GameObject* smallCard();
     static engine::GameObject* largeCard();
 };

@@ -16,7 +16,7 @@
 // stays current and carries the background load. Inside a scene a sub-scene number (its tab or
 // page) is stored and reported to one listener.
 class AppScene : public Singleton<AppScene> {
-public:
+  public:
     using ChangeListener = std::function<void(SceneType, int)>;
 
     // One registered scene: its type and the sub-scene shown when it was last left.
@@ -90,7 +90,7 @@ public:
     std::shared_ptr<const engine::AsyncOperation> asyncLoad;
     std::unique_ptr<TSceneManager<SceneType>> sceneMgr;
 
-private:
+  private:
     friend class Singleton<AppScene>;
     AppScene() { Initialize(); }
 

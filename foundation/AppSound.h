@@ -11,7 +11,7 @@
 // The players are started by AppData::Initialize and stopped by AppData::Destroy; the singleton
 // itself lives for the run.
 class AppSound : public Singleton<AppSound> {
-public:
+  public:
     // Starts both players under root (the app root "[App]") and applies the stored volumes.
     static bool Initialize(engine::GameObject* root);
     static void Destroy();
@@ -43,7 +43,7 @@ public:
     UIBGMManager uiBGMMgr;
     UISoundManager uiSoundMgr;
 
-private:
+  private:
     friend class Singleton<AppSound>;
     AppSound() = default;
 };

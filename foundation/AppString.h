@@ -6,7 +6,7 @@
 
 // Localised texts by id: the string table first, then the app's own built-in list "AppStringTBL".
 class AppString : public Singleton<AppString> {
-public:
+  public:
     // Empties the app list and loads "AppStringTBL" into it. Logs "[TBL] AppStringTBL load failed!"
     // and returns false when it is missing, else logs "[TBL] Table load complete! : {0}".
     static bool Initialize();
@@ -20,7 +20,7 @@ public:
 
     StringList lstString{"AppStringTBL", false};
 
-private:
+  private:
     friend class Singleton<AppString>;
     AppString() = default;
 };

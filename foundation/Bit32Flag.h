@@ -26,6 +26,6 @@ struct Bit32Flag {
     static constexpr uint32_t Attach(uint32_t bits, int index) { return bits | Bit(index); }
     static constexpr uint32_t Detach(uint32_t bits, int index) { return bits & ~Bit(index); }
 
-private:
+  private:
     static constexpr uint32_t Bit(int index) { return uint32_t{1} << (index & 31); }
 };

@@ -23,6 +23,6 @@ struct Bit64Flag {
     constexpr bool Equals(const Bit64Flag& other) const { return value == other.value; }
     constexpr bool operator==(const Bit64Flag&) const = default;
 
-private:
+  private:
     static constexpr uint64_t Bit(int index) { return uint64_t{1} << (index & 63); }
 };

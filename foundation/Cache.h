@@ -5,7 +5,7 @@
 // A map in which adding replaces and a missed lookup gives the empty value of TValue.
 template <typename TKey, typename TValue>
 class Cache {
-public:
+  public:
     explicit Cache(std::size_t capacity = 0) { values_.reserve(capacity); }
 
     // Replaces an existing entry of the key.
@@ -19,6 +19,6 @@ public:
     void Clear() { values_.clear(); }
     int Count() const { return static_cast<int>(values_.size()); }
 
-private:
+  private:
     std::unordered_map<TKey, TValue> values_;
 };

@@ -8,7 +8,7 @@
 // A queue of events played one after another: Update starts the next queued event when none is
 // playing; the playing event's finish callback frees the slot for the next Update.
 class EventCache {
-public:
+  public:
     explicit EventCache(std::size_t capacity = 0);
 
     // Queued events, the one being played not included.
@@ -27,7 +27,7 @@ public:
     // slot is freed in every case.
     void OnFinish(IEvent* ev);
 
-private:
+  private:
     std::vector<std::shared_ptr<IEvent>> cache_;
     std::shared_ptr<IEvent> current_;
 };

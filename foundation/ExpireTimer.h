@@ -6,7 +6,7 @@
 // (engine::DeviceClock), which every query reads anew: the timer runs on while the app is paused,
 // and moving the device clock moves the remaining time. A timer never set is expired.
 class ExpireTimer {
-public:
+  public:
     // -FLT_MAX expires at once, FLT_MAX never expires; otherwise seconds × 10^7 ticks, the product
     // taken in single precision and truncated toward zero.
     void Active(float seconds);

@@ -9,7 +9,7 @@
 // The frame-rate readout: counts frames in one-second windows of unscaled time and reports
 // "N fps"; hidden while a match is up. Match code writes the read-outs of the debug options panel.
 class FPSDisplay {
-public:
+  public:
     std::function<void(const std::string&)> onLog;
     float timeA = 0.0f;
     int fps = 0;

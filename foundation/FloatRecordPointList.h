@@ -12,7 +12,7 @@ struct FloatRecordPoint {
 
 // Range-to-score list: the first range (in insertion order) that holds a value gives its score.
 class FloatRecordPointList {
-public:
+  public:
     void Add(FloatRecordPoint point) { lstPoint.push_back(point); }
     void Clear() { lstPoint.clear(); }
     int Count() const { return static_cast<int>(lstPoint.size()); }

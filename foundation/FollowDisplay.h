@@ -4,10 +4,10 @@
 
 // Keeps its object over a target on the ground plane at its own height, optionally facing down.
 class FollowDisplay : public engine::Component {
-public:
+  public:
     engine::Handle<engine::Transform> targetTranform;
     bool isLockRotate = false;
 
-protected:
+  protected:
     void Update() override;
 };

@@ -6,7 +6,7 @@
 
 // A queue of reward and level-up presentations played one after another.
 class FuncEventManager : public Singleton<FuncEventManager> {
-public:
+  public:
     // Runs a routine across frames; the app root sets it so that deferred events run there.
     std::function<void(engine::Routine)> onStartCoroutine;
 
@@ -15,7 +15,7 @@ public:
     void Destroy();
     void OnStartCoroutine(engine::Routine etr);
 
-private:
+  private:
     friend class Singleton<FuncEventManager>;
     FuncEventManager() = default;
 };

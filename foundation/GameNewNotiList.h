@@ -7,7 +7,7 @@
 // The notices of one kind, in the order they were added. In a kind-wide list (kind below Max)
 // every entry answers every value; in a value-carrying list entries are told apart by value.
 class GameNewNotiList {
-public:
+  public:
     using Noti = std::shared_ptr<INoti>;
 
     explicit GameNewNotiList(GameNotiType type) : notiType(type) {}
@@ -42,6 +42,6 @@ public:
     const GameNotiType notiType;
     std::vector<Noti> lstNotis;
 
-private:
+  private:
     std::vector<Noti>::const_iterator FindEntry(int notiVal) const;
 };

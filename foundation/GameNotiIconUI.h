@@ -9,7 +9,7 @@ class GameNotiManager;
 // A badge on a button or tab: shows its mark while its kind has an unread notice. It registers
 // with the notice store once, before its first frame, and is re-evaluated by CheckNotiMark.
 class GameNotiIconUI : public engine::Component, public engine::Authored {
-public:
+  public:
     // Shows the mark exactly when the kind's list has an unread notice (never for Max).
     void Refresh();
 
@@ -24,6 +24,6 @@ public:
     // The badge mark.
     engine::Handle<engine::GameObject> icon;
 
-protected:
+  protected:
     void Start() override;
 };

@@ -13,7 +13,7 @@ class GameNotiIconUI;
 // is lit while its kind's list holds an unread notice; badges are re-evaluated only by their own
 // Refresh and by CheckNotiMark, never by reading a notice.
 class GameNotiManager : public Singleton<GameNotiManager> {
-public:
+  public:
     // Leaves the manager fresh: no notices, no badges. True.
     bool Initialize();
     // Drops every notice and badge (app shutdown).
@@ -54,7 +54,7 @@ public:
     // Reads nothing; false.
     static bool ReadData(GameNotiType /*notiType*/) { return false; }
 
-private:
+  private:
     friend class Singleton<GameNotiManager>;
     GameNotiManager() = default;
 

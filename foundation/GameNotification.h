@@ -3,7 +3,7 @@
 
 // A plain notice: a kind-wide flag, or an emblem id with its unread flag.
 class GameNotification : public INoti {
-public:
+  public:
     GameNotiType notiType() const override { return notiType_; }
     int notiValue() const override { return notiValue_; }
     bool isActive() const override { return isActive_; }
@@ -20,7 +20,7 @@ public:
     void SetType(int type) { notiType_ = static_cast<GameNotiType>(type); }
     void SetValue(int val) { notiValue_ = val; }
 
-private:
+  private:
     GameNotiType notiType_ = GameNotiType::Quest_New;
     int notiValue_ = 0;
     bool isActive_ = false;

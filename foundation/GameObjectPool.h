@@ -11,7 +11,7 @@
 // by stepSize whenever a request finds it empty, never shrinks, never destroys a copy and does not
 // track the copies it handed out.
 class GameObjectPool : public engine::Component {
-public:
+  public:
     // Adds a pool to `go` and sets it up; null (logged " >>> [GameObjectPool] component add
     // failed!!") when no component can be added.
     static GameObjectPool* MakeComponent(engine::GameObject* go, engine::GameObject* templ, int initSize = 16,
@@ -57,11 +57,11 @@ public:
     int initSize = 16;
     int stepSize = 8;
 
-protected:
+  protected:
     void Awake() override { Init(); }
     void OnDestroy() override;
 
-private:
+  private:
     void PushNew(int count);
     template <typename Parks>
     bool RemoveIf(engine::GameObject* goParent, Parks&& parks);

@@ -20,7 +20,7 @@ enum class LAYER { DEFAULT = 0, DEFAULT_UI = 5, DEFAULT_3D = 8, UI2 = 9, UIMAIN 
 // Searches go depth-first in pre-order (the start node first where said, then each child's whole
 // subtree before the next child), inactive objects included; the first hit ends the search.
 class GameObjectUtil {
-public:
+  public:
     using ChildHandler = std::function<void(engine::GameObject*)>;
 
     // A copy of the template under rootObj, local position (0, 0, 0) and scale (1, 1, 1).
@@ -85,7 +85,7 @@ public:
     // arrive with shader objects of their own.
     static void ReAssignShader(engine::GameObject* obj);
 
-private:
+  private:
     template <typename T>
     static T* FindNamed(engine::Transform* node, std::string_view findname);
 };

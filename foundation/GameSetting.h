@@ -10,7 +10,7 @@
 // names of their SettingType members. Options screens write through UpdateSetting, which stores
 // the value and reloads the whole set; a load also applies the frame rate and the drawing quality.
 class GameSetting {
-public:
+  public:
     enum class LANGUAGE { KOR = 0, ENG = 1, JPN = 2, CHI = 3, MAX = 4 };
     enum class SHADOW { REALTIME = 0, NONE = 1 };
     // The engine's quality levels 0 to 5, in this order.
@@ -107,7 +107,7 @@ public:
     static int IsPushValue() { return isPushValue_; }
     static void SetIsPushValue(int value) { isPushValue_ = value; }
 
-private:
+  private:
     static constexpr std::size_t kCount = static_cast<std::size_t>(SettingType::SettingType_Max);
     static std::size_t Index(SettingType t) { return static_cast<std::size_t>(t); }
     static bool Flag(SettingType t) { return numbers_[Index(t)] != 0; }

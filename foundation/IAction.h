@@ -2,7 +2,7 @@
 
 // One action run by its number through AppMove.
 class IAction {
-public:
+  public:
     virtual ~IAction() = default;
     virtual void Action() = 0;
 };

@@ -3,7 +3,7 @@
 
 // One notice of the badge store: a kind, a value and an unread flag.
 class INoti {
-public:
+  public:
     virtual ~INoti() = default;
     virtual GameNotiType notiType() const = 0;
     virtual int notiValue() const = 0;

@@ -11,7 +11,7 @@ class GameObject;
 // runs a one-shot callback. Hiding disables the component, which cancels every other pending
 // call, so the first call to fire wins. Showing the object again starts a new countdown.
 class InactiveTimer : public engine::Component {
-public:
+  public:
     InactiveTimer();
 
     // Takes or adds the component of go; with cancelforce, cancels pending calls first; sets the
@@ -34,6 +34,6 @@ public:
     std::function<void()> onEvent;
     float seconds = 0.0f;
 
-private:
+  private:
     static InactiveTimer* Take(engine::GameObject* go);
 };

@@ -12,7 +12,7 @@ struct Int32RecordPoint {
 
 // Range-to-score list: the first range (in insertion order) that holds a value gives its score.
 class Int32RecordPointList {
-public:
+  public:
     void Add(Int32RecordPoint point) { lstPoint.push_back(point); }
     void Clear() { lstPoint.clear(); }
     int Count() const { return static_cast<int>(lstPoint.size()); }

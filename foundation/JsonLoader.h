@@ -7,7 +7,7 @@
 // std::runtime_error("[ JSON LOADER ] jsonClass is Null!"); the reader's own errors
 // (nlohmann::json::exception) reach the caller unchanged.
 class JsonLoader {
-public:
+  public:
     template <typename T>
     static T Load(std::string_view json) {
         nlohmann::json parsed = nlohmann::json::parse(json);

@@ -7,7 +7,7 @@
 // be the number, apart from spaces and tabs around it. Nothing when it is not a number or is out
 // of range.
 class NumberText {
-public:
+  public:
     // Drops spaces and tabs at both ends.
     static std::string_view Trim(std::string_view text);
     // A 32-bit signed decimal with an optional sign.

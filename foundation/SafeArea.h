@@ -1,12 +1,12 @@
 #pragma once
 #include "engine/Component.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/Vector3.h"
+#include "engine/ui/RectTransform.h"
 
 // Fits a UI element to the device's safe area, or, placed inside a parent so fitted, reaches back
 // out over the cut-outs.
 class SafeArea : public engine::Component {
-public:
+  public:
     struct SafeAreaAnchor {
         engine::Vector2 anchorMin;
         engine::Vector2 anchorMax;
@@ -23,6 +23,6 @@ public:
     SafeAreaAnchor GetAnchor(bool isSafeArea) const;
     bool isValid() const { return true; }
 
-protected:
+  protected:
     void Start() override;
 };

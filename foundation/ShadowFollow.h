@@ -4,9 +4,9 @@
 
 // Keeps a shadow just above the ground under its target.
 class ShadowFollow : public engine::Component {
-public:
+  public:
     engine::Handle<engine::Transform> TargetTransform;
 
-protected:
+  protected:
     void Update() override;
 };

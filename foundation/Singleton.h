@@ -4,12 +4,12 @@
 // be renewed do it in their own Initialize, never by dropping the instance.
 template <typename T>
 class Singleton {
-public:
+  public:
     static T& Inst() {
         static T* instance = new T();
         return *instance;
     }
 
-protected:
+  protected:
     Singleton() = default;
 };

@@ -10,7 +10,7 @@
 // back scene for a non-root scene pushes it, so Return() goes back to it.
 template <typename EScene>
 class TSceneManager {
-public:
+  public:
     class IScene : public IState {
       public:
         // Entering a root scene empties the back stack.
@@ -64,7 +64,7 @@ public:
         return sceneMgr_.ChangeState(top, true) && currentObject() != nullptr;
     }
 
-private:
+  private:
     TStateManager<EScene> sceneMgr_;
     std::vector<EScene> sceneStack_;
 };

@@ -16,7 +16,7 @@
 // operation a silent no-op. Playing starts an existing source and never loads anything.
 template <NamedEnum ESound>
 class TSoundManager {
-public:
+  public:
     struct SoundInfo {
         engine::Handle<engine::GameObject> sound;
         engine::Handle<engine::AudioSource> audio;
@@ -178,7 +178,7 @@ public:
     float volume = 1.0f;
     bool active = false;
 
-private:
+  private:
     SoundInfo* Find(ESound eSound) {
         if (!sounds) return nullptr;
         auto it = sounds->find(eSound);

@@ -10,7 +10,7 @@
 // shares ownership of its states, so a state removed while current is still exited safely.
 template <typename EState>
 class TStateManager {
-public:
+  public:
     using StateMap = std::unordered_map<EState, std::shared_ptr<IState>>;
 
     bool Initialize() { return true; }
@@ -70,7 +70,7 @@ public:
     EState currentState{};
     EState previousState{};
 
-private:
+  private:
     std::shared_ptr<IState> FindShared(EState eState) const {
         auto it = dicState_.find(eState);
         return it == dicState_.end() ? nullptr : it->second;

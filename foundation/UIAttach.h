@@ -3,7 +3,7 @@
 // An empty base for UI attachments of a panel type.
 template <typename T>
 class UIAttach {
-public:
+  public:
     virtual ~UIAttach() = default;
     virtual void SetActive(bool) {}
     virtual void Init() {}

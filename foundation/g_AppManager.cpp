@@ -28,6 +28,8 @@ void g_AppManager::Update() {
     AppData::Update();
 }
 
-engine::Coroutine g_AppManager::OnStartCoroutine(engine::Routine etr) { return StartCoroutine(std::move(etr)); }
+engine::Coroutine g_AppManager::OnStartCoroutine(engine::Routine etr) {
+    return StartCoroutine(std::move(etr));
+}
 
 void g_AppManager::OnStopCoroutine(const engine::Coroutine& etr) { StopCoroutine(etr); }

@@ -8,7 +8,7 @@
 // Only a bonus to a detail stat from B_BreakingBall to R_StaminaBase with a positive amount is
 // valid; an invalid bonus is never added to or applied, and says so in the log.
 class AddStatData {
-public:
+  public:
     AddStatData() = default;
     AddStatData(PlayerDetailStat type, int value) : statType(type), statValue(value) {}
 
@@ -31,7 +31,7 @@ public:
     // "-" for an invalid bonus, else "[B_Power] +3".
     std::string ToString() const;
 
-private:
+  private:
     // False, after logging, for an invalid bonus.
     bool CheckValid() const;
 };

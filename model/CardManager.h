@@ -8,7 +8,7 @@
 // The account's player cards: after the card data arrives, one card per player definition,
 // owned or not (ownership, level, tokens and the open state are values on the cards).
 class CardManager : public Singleton<CardManager> {
-public:
+  public:
     using Cards = PlayerBaseList::Cards;
 
     // Leaves the manager fresh (no cards) with room for `capacity` cards in the inventory;
@@ -71,7 +71,7 @@ public:
     // Fresh cards (not stored) for every defined player without a card; nothing when all have one.
     std::optional<Cards> IsNonHavePlayerx() const;
 
-private:
+  private:
     friend class Singleton<CardManager>;
     CardManager() = default;
 

@@ -33,7 +33,7 @@ struct AbilityData {
 // "[Invalid Data] DataType : {0}, playerTID : {1} "; a slot outside 1 to 3 is skipped with a
 // line naming the row. Reports success without its file.
 class PlayerAbilityTBL : public TableBase<PlayerAbilityTBL> {
-public:
+  public:
     static constexpr TableInfo info{"PlayerAbilityTBL", "KQ", "PlayerAbility", true};
 
     struct Row {

@@ -19,7 +19,7 @@ class CostumeData;
 // costume, lineup and roster places, and a layered stat store from which every effective stat is
 // summed. Cards live in the card manager; a match works on clones and adds its own layers.
 class PlayerBase {
-public:
+  public:
     // The card's open state. Open once the server opened it (btOpen 1) and its wait has expired;
     // a timer never started counts as expired.
     struct OpenUnit {
@@ -37,7 +37,7 @@ public:
     // layers in it, then raises the sum to the common minimum (stamina excepted). The overall
     // values are cached per flag set and go stale on any change of any layer.
     class Status {
-    public:
+      public:
         static constexpr int Table = 30;
         static constexpr int AddInGame = 31;
         static constexpr int Skill = 32;
@@ -85,7 +85,7 @@ public:
         Bit32Flag statFlag;
         Bit32Flag adjustFlag;
 
-    private:
+      private:
         template <typename Value>
         int Sum(Bit32Flag flag, Value value) const;
     };
@@ -209,7 +209,7 @@ public:
     int rosterNO = -1;
     Bit32Flag rosterFlag;
 
-private:
+  private:
     void Constructor();
     // Refills the table layer from the current level row.
     void InitStatus();

@@ -9,7 +9,7 @@
 // The account's cards in insertion order, which is the order of every query result. All
 // lookups are linear scans; every query makes a new list.
 class PlayerBaseList {
-public:
+  public:
     using Cards = std::vector<std::shared_ptr<PlayerBase>>;
     using Test = std::function<bool(const PlayerBase&)>;
 

@@ -7,7 +7,7 @@
 // Batting, catching, fielding and running values and two stamina values per (player, level).
 // A row replaces the level row's detail stats (the two command stats stay 0).
 class PlayerBatterStatTBL : public PlayerLevelRowTable<PlayerBatterStatTBL> {
-public:
+  public:
     static constexpr TableInfo info{"PlayerBatterStatTBL", "KQ", "PlayerBatterStat"};
     static constexpr bool uniqueLevelRows = true;
 

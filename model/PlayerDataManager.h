@@ -11,7 +11,7 @@
 // an unknown player or level finds nothing, so a stray id from a message never becomes a phantom
 // card and asking for the level above the top adds no level.
 class PlayerDataManager : public Singleton<PlayerDataManager> {
-public:
+  public:
     // The definition, or null. Holders keep it alive across a reload of the tables.
     std::shared_ptr<const PlayerData> GetData(int playerTID) const;
     // The level row, or null (level 0 also logs, see PlayerData::GetLevelData).
@@ -29,7 +29,7 @@ public:
     // Empties the store.
     void Destory();
 
-private:
+  private:
     friend class Singleton<PlayerDataManager>;
     PlayerDataManager() = default;
 

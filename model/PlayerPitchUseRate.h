@@ -10,7 +10,7 @@ class Player;
 // How often a pitcher has thrown each kind of pitch during a match: one entry per kind, in the
 // order the kinds were first met, each keeping the first pitch id of its kind.
 class PlayerPitchUseRate {
-public:
+  public:
     // One entry, count 0, per kind of the player's current repertoire; none without a player or
     // without attributes.
     explicit PlayerPitchUseRate(const Match::Player* player);
@@ -28,7 +28,7 @@ public:
     // The kind's share of all pitches in percent; 0 while the kind has no pitch.
     float GetPitchUseRate(KindType type) const;
 
-private:
+  private:
     PitchUseRateData* Find(KindType type);
     const PitchUseRateData* Find(KindType type) const;
 };

@@ -2,7 +2,7 @@
 
 // Match-rule switches set at start-up.
 class Config {
-public:
+  public:
     static inline int gameMaxInning = 9;
     static inline bool isWithoutDH = false;
 

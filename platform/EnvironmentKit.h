@@ -4,7 +4,7 @@
 namespace service {
 
 class EnvironmentKit : public IEnvironment {
-public:
+  public:
     int LanguageCode() override;
 };
 

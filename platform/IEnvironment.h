@@ -4,7 +4,7 @@ namespace service {
 
 // Device and build facts of the platform.
 class IEnvironment {
-public:
+  public:
     virtual ~IEnvironment() = default;
     // The device's system language as a number of the engine's language list.
     virtual int LanguageCode() = 0;

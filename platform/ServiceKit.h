@@ -8,11 +8,11 @@ namespace service {
 
 // The one way to the platform's services. The kits exist from the first use; Init makes new ones.
 class ServiceKit : public Singleton<ServiceKit> {
-public:
+  public:
     static void Init();
     static IEnvironment& getEnv();
 
-private:
+  private:
     friend class Singleton<ServiceKit>;
     ServiceKit();
     std::unique_ptr<IEnvironment> envImpl;

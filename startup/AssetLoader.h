@@ -16,7 +16,7 @@ struct TextAsset {
 // Lookup order: the assets already loaded, then (in patch mode) the content packs, then the
 // assets built into the game.
 class AssetLoader {
-public:
+  public:
     // The text asset "path/name", or null when it exists nowhere.
     static std::shared_ptr<const TextAsset> LoadAsset(std::string_view path, std::string_view name);
     // The template object "path/name" (an object tree that never wakes; clone it to use it), or
@@ -25,7 +25,7 @@ public:
     // Forgets every loaded asset; the next load reads it again.
     static void UnLoadResc();
 
-private:
+  private:
     static std::shared_ptr<const TextAsset> LoadFromBundle(const std::string& assetName);
     static std::map<std::string, std::shared_ptr<const TextAsset>, std::less<>>& loaded();
 };

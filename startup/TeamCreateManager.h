@@ -3,12 +3,12 @@
 
 // State of the team-creation scene.
 class TeamCreateManager : public Singleton<TeamCreateManager> {
-public:
+  public:
     // Leaves the manager fresh: it may run again after every return to the login scene.
     void Initialize();
     void Destroy();
 
-private:
+  private:
     friend class Singleton<TeamCreateManager>;
     TeamCreateManager() = default;
 };

@@ -2,7 +2,7 @@
 
 // Start-up facade of the data tables.
 class AppTables {
-public:
+  public:
     // Registers every table group (match tables first, league tables last) and loads them all in
     // that order. Always true: start-up goes on whatever the tables report.
     static bool Initialize();

@@ -11,7 +11,7 @@ struct CountryData {
 
 // The countries offered at team creation, in file order. Reports success without its file.
 class CountryTBL : public ListTable<CountryTBL, CountryData> {
-public:
+  public:
     static constexpr TableInfo info{"CountryTBL", "KQ", "Country", true};
 
     static CountryData ParseRow(TableRow& row) { return {row.Int(0), row.Int(1), row.Text(2)}; }

@@ -12,7 +12,7 @@
 // names the column in the error line).
 template <typename Derived, typename Data, auto KeyField>
 class DictionaryTable : public TableBase<Derived> {
-public:
+  public:
     using Key = std::remove_cvref_t<decltype(std::declval<Data&>().*KeyField)>;
     static constexpr int keyColumn = 0;
 

@@ -20,7 +20,7 @@ enum class ArrayFill {
 template <typename Derived, NamedEnum E, typename Value, ArrayFill Fill,
           std::size_t N = static_cast<std::size_t>(E::Max)>
 class EnumArrayTable : public TableBase<Derived> {
-public:
+  public:
     static constexpr std::string_view lookupWord = "type";
 
     std::array<Value, N> data{};
@@ -54,7 +54,7 @@ public:
         }
     }
 
-private:
+  private:
     void ReadValue(TableRow&& row, int col, int index) {
         Value value = row.template Get<Value>(col);
         if (row.ok() && !AddData(index, value))

@@ -12,7 +12,7 @@
 // again, which is exact when a set's pieces come in ascending id order. A bonus stat type that is
 // no detail stat (0 to 18) is a data error and skips the row.
 class EquipListTBL : public DictionaryTable<EquipListTBL, PlayerEquipData, &PlayerEquipData::TID> {
-public:
+  public:
     static constexpr TableInfo info{"EquipListTBL", "TBL", "EquipListTBL"};
 
     static PlayerEquipData ParseRow(TableRow& row);

@@ -12,7 +12,7 @@
 // &BasicsTeamData::TID.
 template <typename Derived, typename Data, auto KeyField>
 class GroupedTable : public TableBase<Derived> {
-public:
+  public:
     using Key = std::remove_cvref_t<decltype(std::declval<Data&>().*KeyField)>;
 
     KeyedRows<Key, std::vector<Data>> dicData;

@@ -3,7 +3,7 @@
 
 // A registered data table: loaded by TableManager at start-up, emptied on Destroy.
 class ITable {
-public:
+  public:
     virtual ~ITable() = default;
     // The table's name with its row count, as in "EmblemTBL(12)"; used in every message.
     virtual std::string ToString() const = 0;

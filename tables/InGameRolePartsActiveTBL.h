@@ -21,7 +21,7 @@ struct InGameRolePartsActiveData {
 
 // The shown part slots per field role; a role without rows shows none.
 class InGameRolePartsActiveTBL : public TableBase<InGameRolePartsActiveTBL> {
-public:
+  public:
     static constexpr TableInfo info{"InGameRolePartsActiveTBL", "KQ", "InGameRolePartsActive"};
 
     struct AddPartsData {

@@ -4,7 +4,7 @@
 
 // The item definitions by id ("Item", no header line); a repeated id is skipped.
 class ItemTBL : public DictionaryTable<ItemTBL, ItemData, &ItemData::TID> {
-public:
+  public:
     static constexpr TableInfo info{"ItemTBL", "KQ", "Item"};
 
     static ItemData ParseRow(TableRow& row);
@@ -22,7 +22,7 @@ public:
     static int mileageTID() { return mileageTID_; }
     static void SetMileageTID(int tid) { mileageTID_ = tid; }
 
-private:
+  private:
     static inline int goldTID_ = 0;
     static inline int cashTID_ = 0;
     static inline int freeCashTID_ = 0;

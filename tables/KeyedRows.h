@@ -8,7 +8,7 @@
 // values stay valid until clear().
 template <typename Key, typename Value>
 class KeyedRows {
-public:
+  public:
     using Entry = std::pair<const Key, Value>;
 
     // Adds the pair; false (and nothing added) when the key is present.
@@ -38,7 +38,7 @@ public:
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
-private:
+  private:
     Value& Append(const Key& key, Value value) {
         index_.emplace(key, entries_.size());
         return entries_.emplace_back(key, std::move(value)).second;

@@ -8,7 +8,7 @@ struct LanguageData {
 
 // The languages offered at team creation, in file order.
 class LanguageTBL : public ListTable<LanguageTBL, LanguageData> {
-public:
+  public:
     static constexpr TableInfo info{"LanguageTBL", "KQ", "Language"};
 
     static LanguageData ParseRow(TableRow& row) { return {row.Int(0), row.Int(1)}; }

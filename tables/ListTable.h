@@ -6,7 +6,7 @@
 // A table of rows in file order (`lstData`), searched from the front. Repeated ids are allowed.
 template <typename Derived, typename Data>
 class ListTable : public TableBase<Derived> {
-public:
+  public:
     std::vector<Data> lstData;
 
     void AddData(TableRow&, Data&& data) { lstData.push_back(std::move(data)); }

@@ -35,7 +35,7 @@ struct PlayerCatcherLeadData {
 // minimum speed; 42 integer columns, no header. A repeated lead value is skipped.
 class PlayerCatcherLeadTBL
     : public DictionaryTable<PlayerCatcherLeadTBL, PlayerCatcherLeadData, &PlayerCatcherLeadData::lead> {
-public:
+  public:
     static constexpr TableInfo info{"PlayerCatcherLeadTBL", "KQ", "PlayerCatcherLead"};
 
     static PlayerCatcherLeadData ParseRow(TableRow& row);

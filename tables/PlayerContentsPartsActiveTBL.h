@@ -5,7 +5,7 @@
 
 // The part slots shown for each player on each lobby screen.
 class PlayerContentsPartsActiveTBL : public TableBase<PlayerContentsPartsActiveTBL> {
-public:
+  public:
     static constexpr TableInfo info{"PlayerContentsPartsActiveTBL", "KQ", "PlayerContentsPartsActive"};
 
     KeyedRows<int, ContentsPartsActiveList> dicDatas;

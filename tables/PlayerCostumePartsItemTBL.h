@@ -49,7 +49,7 @@ struct PlayerCostumePartsItemList {
 
 // The equipment models of every player's costumes, grouped by player id.
 class PlayerCostumePartsItemTBL : public TableBase<PlayerCostumePartsItemTBL> {
-public:
+  public:
     static constexpr TableInfo info{"PlayerCostumePartsItemTBL", "KQ", "PlayerCostumePartsItem"};
 
     KeyedRows<int, PlayerCostumePartsItemList> dicDatas;

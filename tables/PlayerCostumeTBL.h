@@ -17,7 +17,7 @@ struct PlayerCostumeList {
 
 // Every player's costumes, grouped by player id.
 class PlayerCostumeTBL : public TableBase<PlayerCostumeTBL> {
-public:
+  public:
     static constexpr TableInfo info{"PlayerCostumeTBL", "KQ", "PlayerCostume"};
 
     KeyedRows<int, PlayerCostumeList> dicDatas;

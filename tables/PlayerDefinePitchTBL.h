@@ -7,7 +7,7 @@
 // Every pitch definition by id, in load order.
 class PlayerDefinePitchTBL
     : public DictionaryTable<PlayerDefinePitchTBL, PlayerDefinePitch, &PlayerDefinePitch::TID> {
-public:
+  public:
     static constexpr TableInfo info{"PlayerDefinePitchTBL", "KQ", "PlayerDefinePitch"};
 
     static PlayerDefinePitch ParseRow(TableRow& row);

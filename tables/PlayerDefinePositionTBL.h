@@ -14,7 +14,7 @@ struct PlayerDefinePositionData {
 // The field positions by value, and the position helpers lineups use.
 class PlayerDefinePositionTBL : public DictionaryTable<PlayerDefinePositionTBL, PlayerDefinePositionData,
                                                        &PlayerDefinePositionData::tID> {
-public:
+  public:
     static constexpr TableInfo info{"PlayerDefinePositionTBL", "KQ", "PlayerDefinePosition"};
 
     static PlayerDefinePositionData ParseRow(TableRow& row) { return {row.Int(0), row.Int(2), row.Int(3)}; }

@@ -4,7 +4,7 @@
 
 // The card kinds by id; a repeated id is skipped.
 class PlayerKindTBL : public DictionaryTable<PlayerKindTBL, PlayerKindData, &PlayerKindData::ID> {
-public:
+  public:
     static constexpr TableInfo info{"PlayerKindTBL", "KQ", "PlayerKind"};
 
     static PlayerKindData ParseRow(TableRow& row);

@@ -18,7 +18,7 @@
 // the store's rows (the store is emptied on its own).
 template <typename Derived>
 class PlayerLevelRowTable : public TableBase<Derived> {
-public:
+  public:
     void ReadRows(TableReader& reader) {
         count_ = 0;
         seen_.clear();
@@ -43,7 +43,7 @@ public:
 
     static constexpr int levelColumn = 1;
 
-private:
+  private:
     int count_ = 0;
     std::set<std::pair<int, int>> seen_;
 };

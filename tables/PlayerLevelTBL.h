@@ -9,7 +9,7 @@
 // whenever the player id changes from the row before, so a player's rows belong together and
 // in ascending level order.
 class PlayerLevelTBL : public PlayerLevelRowTable<PlayerLevelTBL> {
-public:
+  public:
     static constexpr TableInfo info{"PlayerLevelTBL", "KQ", "PlayerLevel"};
     static constexpr bool uniqueLevelRows = true;
 
@@ -28,7 +28,7 @@ public:
     void Fill(TableRow& row, PlayerLevelData& levelData, Row&& data);
     void OnLoadStart();
 
-private:
+  private:
     int runningSum_ = 0;
     int previousTID_ = 0;
 };

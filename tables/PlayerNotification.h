@@ -3,7 +3,7 @@
 
 // The badge of a newly obtained card: one per card, its value the player template id.
 class PlayerNotification : public INoti {
-public:
+  public:
     GameNotiType notiType() const override { return notiType_; }
     int notiValue() const override { return notiValue_; }
     bool isActive() const override { return isActive_; }
@@ -22,7 +22,7 @@ public:
     void SetType(int type) { notiType_ = static_cast<GameNotiType>(type); }
     void SetValue(int val) { notiValue_ = val; }
 
-private:
+  private:
     GameNotiType notiType_ = GameNotiType::PlayerNew;
     int notiValue_ = 0;
     bool isActive_ = false;

@@ -6,7 +6,7 @@
 // The pitches of each (player, level), one row per pitch, in file order. A pitch given twice
 // for the same player and level, or an id below 1, is skipped.
 class PlayerPitchInfoTBL : public PlayerLevelRowTable<PlayerPitchInfoTBL> {
-public:
+  public:
     static constexpr TableInfo info{"PlayerPitchInfoTBL", "KQ", "PlayerPitchInfo"};
     static constexpr bool uniqueLevelRows = false;
 

@@ -8,7 +8,7 @@
 // the level row's detail stats (the batting ones stay 0) and writes six stamina values into the
 // existing record, leaving the swing stamina as the batter table left it.
 class PlayerPitcherStatTBL : public PlayerLevelRowTable<PlayerPitcherStatTBL> {
-public:
+  public:
     static constexpr TableInfo info{"PlayerPitcherStatTBL", "KQ", "PlayerPitcherStat"};
     static constexpr bool uniqueLevelRows = true;
 

@@ -4,7 +4,7 @@
 
 // Gives each named (player, level) its position array of 12 zeroes; no other column is read.
 class PlayerPositionTBL : public PlayerLevelRowTable<PlayerPositionTBL> {
-public:
+  public:
     static constexpr TableInfo info{"PlayerPositionTBL", "KQ", "PlayerPosition"};
     static constexpr bool uniqueLevelRows = true;
 

@@ -5,7 +5,7 @@
 
 // The ten skill slots of each (player, level); column 1 is not read.
 class PlayerSkillGroupTBL : public PlayerLevelRowTable<PlayerSkillGroupTBL> {
-public:
+  public:
     static constexpr TableInfo info{"PlayerSkillGroupTBL", "KQ", "PlayerSkillGroup"};
     static constexpr bool uniqueLevelRows = true;
     static constexpr int levelColumn = 2;

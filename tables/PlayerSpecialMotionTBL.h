@@ -39,7 +39,7 @@ struct PlayerSpecialMotionList {
 
 // Every player's clip replacements, grouped by player id.
 class PlayerSpecialMotionTBL : public TableBase<PlayerSpecialMotionTBL> {
-public:
+  public:
     static constexpr TableInfo info{"PlayerSpecialMotionTBL", "KQ", "PlayerSpecialMotion"};
 
     KeyedRows<int, PlayerSpecialMotionList> dicDatas;

@@ -7,7 +7,7 @@
 // The player templates: one row per player fills the store's definition (a repeated id fills the
 // same definition again, the later row winning).
 class PlayerTBL : public TableBase<PlayerTBL> {
-public:
+  public:
     static constexpr TableInfo info{"PlayerTBL", "KQ", "Player"};
 
     static PlayerData ParseRow(TableRow& row);
@@ -23,6 +23,6 @@ public:
         return PlayerDataManager::Inst().GetData(playerTID);
     }
 
-private:
+  private:
     int count_ = 0;
 };

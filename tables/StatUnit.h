@@ -89,7 +89,7 @@ struct EnumNames<PlayerStat> {
 // card sums several of these as layers. Every write of a detail stat calls onRefresh; pitch and
 // stamina writes do not. A unit owns all its records; values move between units by copy.
 class StatUnit {
-public:
+  public:
     static constexpr int DetailCount = static_cast<int>(PlayerDetailStat::Max);
     static constexpr int StatCount = static_cast<int>(PlayerStat::Max);
 
@@ -155,7 +155,7 @@ public:
     // pitches this unit lacks are skipped. Does not notify.
     void AddTo(const StatUnit& source);
 
-private:
+  private:
     PlayerPitchStat& GetOrAddPitch(int pitchTID);
     static int RoundedMean(float mean);
     int PairMean(PlayerDetailStat a, PlayerDetailStat b) const;

@@ -22,7 +22,7 @@ struct StringData {
 // Korean, English, an unread column, the Japanese and the Chinese text. A "\n" in a cell becomes a
 // line break and a full-width comma "，" becomes ", " when the row is read.
 class StringList {
-public:
+  public:
     StringList(std::string name, bool logView) : tblName(std::move(name)), logView(logView) {}
 
     // Reads the built-in asset at path (no folder mapping); false when it cannot be opened.

@@ -8,7 +8,7 @@
 
 // The game's main table of localised texts, "TBL/Machanism/String".
 class StringTBL : public Singleton<StringTBL>, public ITable {
-public:
+  public:
     bool Initialize() override { return lstString.Load("TBL", "String"); }
     void Destroy() override { lstString.Clear(); }
     std::string ToString() const override { return lstString.ToString(); }
@@ -20,7 +20,7 @@ public:
 
     StringList lstString{"String", false};
 
-private:
+  private:
     friend class Singleton<StringTBL>;
     StringTBL() = default;
 };

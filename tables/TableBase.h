@@ -34,7 +34,7 @@ struct TableInfo {
 // A row whose parse or AddData records an error (row.Fail) is logged once and skipped.
 template <typename Derived>
 class TableBase : public Singleton<Derived>, public ITable {
-public:
+  public:
     std::string ToString() const override {
         return fmt::format("{0}({1})", Derived::info.name, self().count());
     }
@@ -63,7 +63,7 @@ public:
         }
     }
 
-protected:
+  protected:
     Derived& self() { return static_cast<Derived&>(*this); }
     const Derived& self() const { return static_cast<const Derived&>(*this); }
 };

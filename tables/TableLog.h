@@ -7,7 +7,7 @@
 
 // The standard messages of table lookups that miss. {0} is always the table's ToString().
 class TableLog {
-public:
+  public:
     // "[TBL] {0} : data({1}) is not exists!"
     template <typename Id>
     static void DataNotExists(const ITable& table, const Id& id) {

@@ -7,7 +7,7 @@
 
 // The registry of every loaded table, in registration order (which is load order).
 class TableManager : public Singleton<TableManager>, public ITable {
-public:
+  public:
     // Adds a table. False for no table; false with "[TBL] Table is exists! : {0}" when that table
     // is registered already.
     bool Register(ITable* table);
@@ -23,6 +23,6 @@ public:
 
     const std::vector<ITable*>& lstTable() const { return lstTable_; }
 
-private:
+  private:
     std::vector<ITable*> lstTable_;
 };

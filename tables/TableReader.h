@@ -11,7 +11,7 @@
 // no trimming; reading stops at the end or at the first empty line. Cells and lines handed out
 // are views into the reader's text and stay valid until Close.
 class TableReader {
-public:
+  public:
     // Opens the asset "TBL/<category with TBL replaced by Machanism>/<file>" through the asset
     // loader. Logs "Table open falied! >> file : {category}/{file}" and returns false when missing.
     bool Open(std::string_view category, std::string_view file);
@@ -40,7 +40,7 @@ public:
     // "TBL" followed by "/" and the category in which every "TBL" is replaced by "Machanism".
     static std::string FolderOf(std::string_view category);
 
-private:
+  private:
     void Rewind();
 
     std::shared_ptr<const TextAsset> asset_;

@@ -3,7 +3,7 @@
 // The fixed registration list: each group registers its tables' singletons with TableManager, in
 // the group's order. Adding a table to a group is one line in its group.
 class TableRegister {
-public:
+  public:
     static void OnCommonTBLs();
     static void OnAccountTBLs();
     static void OnTeamTBLs();

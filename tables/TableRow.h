@@ -23,7 +23,7 @@ enum class FlagRule { EqualsOne, AboveZero };
 // Integers, bytes, floats, booleans and enumerations accept spaces around the value; text cells
 // are kept as they are.
 class TableRow {
-public:
+  public:
     TableRow(std::string_view assetName, int rowNumber, std::span<const std::string_view> cells);
 
     // Number of cells in the row.
@@ -66,7 +66,7 @@ public:
     // Forgets the recorded error, for loaders that go on within the row (one value per cell).
     void ClearError() { error_.reset(); }
 
-private:
+  private:
     struct Error {
         int col;
         std::string reason;

@@ -74,7 +74,6 @@ Tween Tweens::TurnedEuler(Transform* target, Vector3 toEuler, float duration, Ge
         [from, end, h, set](float t) { set(*h, Quaternion::Euler(Vector3::LerpUnclamped(*from, *end, t))); });
 }
 
-
 Tween Tweens::Move(Transform* target, Vector3 to, float duration) {
     return Lerped(
         target, to, duration, [](Transform& t) { return t.position(); },

@@ -66,7 +66,7 @@ struct EnumNames<DefaultCommonData> {
 // The common match constants: one float per row, exactly one row per DefaultCommonData member.
 // A file with any other number of rows is refused whole, and every lookup then gives 0.
 class DefaultCommonTBL : public TableBase<DefaultCommonTBL> {
-public:
+  public:
     static constexpr TableInfo info{"DefaultCommonTBL", "TBL", "DefaultCommon"};
 
     std::vector<float> data;

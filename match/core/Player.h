@@ -9,7 +9,7 @@ namespace Match {
 
 // One player card taking part in a match.
 class Player {
-public:
+  public:
     // Binds the card and makes the player's attributes from it.
     explicit Player(std::shared_ptr<PlayerBase> card);
     Player(const Player&) = delete;

@@ -9,7 +9,7 @@ class Player;
 
 // Turns a match player's card into the per-pitch values the match reads.
 class PlayerAttribute {
-public:
+  public:
     // Binds the player and takes its card's repertoire of the current level (none without a card
     // or level row). The repertoire is the level row's own, not a copy.
     void Init(Match::Player* owner);
@@ -19,6 +19,6 @@ public:
 
     Match::Player* player = nullptr;
 
-private:
+  private:
     std::span<const PlayerPitchStat> pitchValue;
 };

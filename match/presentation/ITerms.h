@@ -3,7 +3,7 @@
 
 // Read access to a pitch's conditions.
 class ITerms {
-public:
+  public:
     virtual ~ITerms() = default;
     virtual HandType handType() const = 0;
     virtual KindType kindType() const = 0;

@@ -3,11 +3,11 @@
 
 // The store of every skill's data, filled by the skill tables as they load.
 class SkillDataManager : public Singleton<SkillDataManager> {
-public:
+  public:
     // Empties the store.
     void Destroy();
 
-private:
+  private:
     friend class Singleton<SkillDataManager>;
     SkillDataManager() = default;
 };

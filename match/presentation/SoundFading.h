@@ -9,7 +9,7 @@
 // the frame time. A fade ends when it passes its target, at the target; a fall that passes below 0
 // also stops its source.
 class SoundFading : public engine::Component {
-public:
+  public:
     struct FadeInfo {
         engine::Handle<engine::AudioSource> audio;
         float value;  // target volume
@@ -29,10 +29,10 @@ public:
 
     std::vector<FadeInfo> fadeInfos;
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     bool Start(engine::AudioSource* audio, float volume, float slope);
     // Moves one fade; true when it has ended.
     static bool Step(FadeInfo& fade, float frameTime);

@@ -8,7 +8,7 @@
 // The volume of each sound group in percent, "TBL/Machanism/SoundGroup": each row is a group
 // number and its volume.
 class SoundGroupTBL : public TableBase<SoundGroupTBL> {
-public:
+  public:
     struct Row {
         SoundGroupType group;
         int value;

@@ -23,7 +23,7 @@ struct SoundData {
 // a loop cell that loops when it reads 1. A bad row, or one whose group and key are taken, is
 // logged and skipped.
 class SoundList {
-public:
+  public:
     SoundList(std::string name, bool logView) : tblName(std::move(name)), logView(logView) {}
 
     // Reads the table file of the category; false when it cannot be opened.

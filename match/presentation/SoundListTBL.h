@@ -7,7 +7,7 @@
 
 // The game's sound list, "TBL/Machanism/SoundList"; lookups that miss are silent.
 class SoundListTBL : public Singleton<SoundListTBL>, public ITable {
-public:
+  public:
     bool Initialize() override { return lstSound.Load("TBL", "SoundList"); }
     void Destroy() override { lstSound.Clear(); }
     std::string ToString() const override { return lstSound.ToString(); }
@@ -18,7 +18,7 @@ public:
 
     SoundList lstSound{"SoundListTBL", false};
 
-private:
+  private:
     friend class Singleton<SoundListTBL>;
     SoundListTBL() = default;
 };

@@ -10,7 +10,7 @@
 // What the interface sound players share: their child object under the parent, and registering a
 // key from its sound list row.
 class SoundRegistration {
-public:
+  public:
     // The child of parent with that name, made when missing.
     static engine::GameObject* ChildRoot(engine::Handle<engine::GameObject>& root, engine::GameObject* parent,
                                          const char* name) {

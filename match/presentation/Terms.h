@@ -5,7 +5,7 @@
 
 // The conditions of a pitch as stored: hand, kind (group) and motion; all 0 when new.
 class Terms : public ITerms {
-public:
+  public:
     std::uint8_t pitchHand = 0;
     std::uint8_t pitchGroup = 0;
     int pitchMotion = 0;

@@ -6,7 +6,7 @@
 
 // The lobby's music: the tracks Main_1 to Main_3 of the sound list, taking turns.
 class UIBGMManager : public TSoundManager<BGMSoundType> {
-public:
+  public:
     // Creates "UIBGM" under parent (once), starts the player on it and registers every track with
     // a sound list row whose clip loads; the turn starts after Main_1 or Main_2, chosen at random.
     bool Initialize(engine::GameObject* parent);

@@ -6,7 +6,7 @@
 
 // The interface's effect sounds: every UIEffectSound of the sound list's Effect group.
 class UISoundManager : public TSoundManager<UIEffectSound> {
-public:
+  public:
     // Creates "UISound" under parent (once), starts the player on it and registers every defined
     // effect from GameStart to Failure whose row exists and whose clip loads.
     bool Initialize(engine::GameObject* parent);

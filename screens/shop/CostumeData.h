@@ -6,7 +6,7 @@
 
 // A costume the account owns, for good (infinify 1) or rented until its timer runs out.
 class CostumeData {
-public:
+  public:
     // The row is looked up in the costume table (an empty row with the player and number when
     // the table lacks it); the timer runs for remainSeconds from now.
     CostumeData(int playerTID, int costumeNo, std::uint8_t infinify, int remainSeconds);

@@ -8,7 +8,7 @@
 
 // The account's costumes, per player.
 class CostumeManager : public Singleton<CostumeManager> {
-public:
+  public:
     // Leaves the manager fresh: every player definition owns its first basic costume for good.
     void Initialize();
     void Destroy();
@@ -18,7 +18,7 @@ public:
     // The player's owned costume of that number, or null.
     std::shared_ptr<CostumeData> FindDic(int tID, int costumeNo) const;
 
-private:
+  private:
     friend class Singleton<CostumeManager>;
     CostumeManager() = default;
 

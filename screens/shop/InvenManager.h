@@ -6,7 +6,7 @@
 
 // The account's inventory: the count of each owned item.
 class InvenManager : public Singleton<InvenManager> {
-public:
+  public:
     // Leaves the manager fresh: it may run again after every return to the login scene.
     void Initialize();
     void Destroy();
@@ -16,7 +16,7 @@ public:
     // The item's entry, or null with "[InvenManager] is Not Find Item : ({0})".
     const ItemUnit* FindItem(int itemID) const;
 
-private:
+  private:
     friend class Singleton<InvenManager>;
     InvenManager() = default;
 

@@ -3,11 +3,11 @@
 
 // Item-box packages being opened.
 class ItemManager : public Singleton<ItemManager> {
-public:
+  public:
     // Leaves the manager fresh: it may run again after every return to the login scene.
     void Initialize();
 
-private:
+  private:
     friend class Singleton<ItemManager>;
     ItemManager() = default;
 };

@@ -7,7 +7,7 @@
 
 // The account: name, level, money, emblem.
 class UserInfo : public Singleton<UserInfo> {
-public:
+  public:
     // Leaves the manager fresh: it may run again after every return to the login scene.
     void Initialize();
 
@@ -18,7 +18,7 @@ public:
     int accountID = 0;        // the account's user id
     std::string accountName;  // the account's name
 
-private:
+  private:
     friend class Singleton<UserInfo>;
     UserInfo() = default;
 

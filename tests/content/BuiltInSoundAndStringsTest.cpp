@@ -17,7 +17,7 @@ namespace {
 
 // The content the game ships with loads cleanly and is complete.
 class BuiltInSoundAndStringsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Resources::ClearOverrides();
         AssetLoader::UnLoadResc();

@@ -16,7 +16,7 @@ namespace {
 
 // The shipped item and equipment catalogue loads every row and refers only to what exists.
 class ItemContentTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Resources::ClearOverrides();
         AssetLoader::UnLoadResc();

@@ -20,7 +20,7 @@ std::string OneSecondWav() {
 }
 
 class AudioTest : public testsupport::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         engine::Resources::AddText("Sound/Test", OneSecondWav());

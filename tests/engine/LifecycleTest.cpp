@@ -14,10 +14,10 @@ namespace {
 std::vector<std::string> g_calls;
 
 class Recorder : public engine::Component {
-public:
+  public:
     explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
 
-protected:
+  protected:
     void Awake() override { g_calls.push_back(tag_ + ".Awake"); }
     void OnEnable() override { g_calls.push_back(tag_ + ".OnEnable"); }
     void Start() override { g_calls.push_back(tag_ + ".Start"); }
@@ -29,14 +29,14 @@ protected:
     void OnApplicationPause(bool p) override { g_calls.push_back(tag_ + (p ? ".Pause" : ".Resume")); }
     void OnApplicationQuit() override { g_calls.push_back(tag_ + ".Quit"); }
 
-private:
+  private:
     std::string tag_;
 };
 
 using Calls = std::vector<std::string>;
 
 class Lifecycle : public testsupport::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         g_calls.clear();
@@ -93,8 +93,8 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenTestAbsent) {
     EXPECT_FALSE(handle);
     EXPECT_FALSE(component);
     // The frame still runs both; the destroys come at its end, children first.
-    EXPECT_EQ(g_calls, (Calls{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDisable", "b.OnDestroy",
-                              "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(g_calls, (Calls{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
+                              "b.LateUpdate", "b.OnDisable", "b.OnDestroy", "a.OnDisable", "a.OnDestroy"}));
     // A new object reusing the slot is not found through the old handle.
     auto* fresh = engine::GameObject::Create("C");
     EXPECT_FALSE(handle);
@@ -125,9 +125,17 @@ TEST_F(Lifecycle, PauseQuitAndSceneLoadsKeepPersistentObjects) {
 TEST_F(Lifecycle, FixedStepsComeFromAnAccumulatorOfScaledTime) {
     auto* go = engine::GameObject::Create("A");
     go->AddComponent<Recorder>("a");
-    struct Case { double dt; float scale; int frames; int fixedSteps; };
-    const Case cases[] = {{1.0 / 60.0, 1.0f, 60, 50}, {0.05, 1.0f, 2, 5}, {0.01, 1.0f, 3, 1},
-                          {1.0 / 60.0, 0.0f, 30, 0}, {1.0 / 60.0, 0.5f, 60, 25}};
+    struct Case {
+        double dt;
+        float scale;
+        int frames;
+        int fixedSteps;
+    };
+    const Case cases[] = {{1.0 / 60.0, 1.0f, 60, 50},
+                          {0.05, 1.0f, 2, 5},
+                          {0.01, 1.0f, 3, 1},
+                          {1.0 / 60.0, 0.0f, 30, 0},
+                          {1.0 / 60.0, 0.5f, 60, 25}};
     for (const Case& c : cases) {
         engine::Engine::Reset();
         go = engine::GameObject::Create("A");
@@ -150,7 +158,10 @@ TEST_F(Lifecycle, ClockCountsWholeTicks) {
 }
 
 TEST_F(Lifecycle, KeyDownLastsOneFrameAndHeldKeysStayDown) {
-    struct Frame { bool down; bool held; };
+    struct Frame {
+        bool down;
+        bool held;
+    };
     engine::Input::TapKey(engine::KeyCode::Escape);
     engine::Input::SetKey(engine::KeyCode::F2, true);
     Frames(1);

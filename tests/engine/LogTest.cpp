@@ -18,11 +18,22 @@ TEST(Log, CaptureSeesEveryLevelAndNests) {
 }
 
 TEST(Resources, AssetNamesAreKeysNotPaths) {
-    struct Case { const char* name; bool asset; bool bare; };
+    struct Case {
+        const char* name;
+        bool asset;
+        bool bare;
+    };
     const Case cases[] = {
-        {"TBL/KQ/Emblem", true, false}, {"Emblem", true, true}, {"", false, false},
-        {"../etc/passwd", false, false}, {"/abs", false, false}, {"a//b", false, false},
-        {"a/./b", false, false}, {"a\\b", false, false}, {"C:x", false, false}, {"a/", false, false},
+        {"TBL/KQ/Emblem", true, false},
+        {"Emblem", true, true},
+        {"", false, false},
+        {"../etc/passwd", false, false},
+        {"/abs", false, false},
+        {"a//b", false, false},
+        {"a/./b", false, false},
+        {"a\\b", false, false},
+        {"C:x", false, false},
+        {"a/", false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(engine::Resources::IsAssetName(c.name), c.asset) << c.name;

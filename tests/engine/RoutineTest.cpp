@@ -13,7 +13,7 @@ namespace {
 class Host : public engine::Component {};
 
 class Routines : public testsupport::WorldTest {
-protected:
+  protected:
     Host* host = nullptr;
     std::vector<std::string> log;
     void SetUp() override {

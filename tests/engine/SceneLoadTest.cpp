@@ -9,7 +9,7 @@ namespace {
 using engine::SceneManager;
 
 class SceneLoadTest : public testsupport::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         for (const char* name : {"First", "Second"})

@@ -36,7 +36,7 @@ TEST(AppConfigData, MissingKeysKeepDefaultsAndEnumsReadByValueOrName) {
 }
 
 class AppConfigUtilityTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { engine::Resources::ClearOverrides(); }
 };
 

@@ -20,7 +20,7 @@
 namespace {
 
 class CountingScene : public IScene {
-public:
+  public:
     int backs = 0;
     bool handles = true;
     bool OnBack() override {
@@ -31,7 +31,7 @@ public:
 };
 
 class AppRoot : public testsupport::WorldTest {
-protected:
+  protected:
     CountingScene scene;
     void SetUp() override {
         WorldTest::SetUp();
@@ -60,7 +60,11 @@ protected:
 };
 
 TEST_F(AppRoot, BackKeyIsDebouncedByHalfASecondOfUnscaledTime) {
-    struct Case { double gap; float timeScale; int backs; };
+    struct Case {
+        double gap;
+        float timeScale;
+        int backs;
+    };
     const Case cases[] = {{0.3, 1.0f, 1}, {0.6, 1.0f, 2}, {0.3, 0.0f, 1}, {0.6, 0.0f, 2}};
     for (const Case& c : cases) {
         Seconds(1.0);  // past the previous case's debounce

@@ -18,11 +18,11 @@ namespace {
 
 // The scene object of every test scene: it registers itself when it starts.
 class TestScene : public engine::Component, public IScene {
-public:
+  public:
     bool OnBack() override { return false; }
     bool OnMove(int, int) override { return false; }
 
-protected:
+  protected:
     void Start() override { AppScene::Push(this); }
 };
 
@@ -33,7 +33,7 @@ struct Change {
 };
 
 class AppSceneTest : public testsupport::SoundTest {
-protected:
+  protected:
     void SetUp() override {
         SoundTest::SetUp();
         AppScene::Inst().Destroy();
@@ -233,7 +233,7 @@ TEST_F(AppSceneTest, TheBackKeyWithNoPanelGoesBackAndPlaysTheCancelSound) {
 }
 
 class CountingAction : public IAction {
-public:
+  public:
     int runs = 0;
     void Action() override { ++runs; }
 };

@@ -10,7 +10,7 @@ namespace {
 using S = SettingType;
 
 class AppSoundTest : public testsupport::SoundTest {
-protected:
+  protected:
     void SetUp() override {
         SoundTest::SetUp();
         engine::Application::SetSystemLanguage(engine::SystemLanguage::English);

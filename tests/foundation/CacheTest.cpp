@@ -32,7 +32,7 @@ TEST(Cache, AddReplacesRemoveReportsClearEmpties) {
 
 // An event that finishes when told to, or at once when instant.
 class TestEvent : public IEvent {
-public:
+  public:
     explicit TestEvent(bool instant = false) : instant_(instant) {}
     bool Active(dgEventFinish onFinish) override {
         ++actives;
@@ -45,7 +45,7 @@ public:
     int actives = 0, breaks = 0;
     dgEventFinish finish;
 
-private:
+  private:
     bool instant_;
 };
 

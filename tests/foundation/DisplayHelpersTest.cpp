@@ -12,7 +12,7 @@
 namespace {
 
 class DisplayHelpers : public testsupport::WorldTest {
-protected:
+  protected:
     void TearDown() override {
         engine::Screen::Reset();
         FPSDisplay::updateTime.reset();
@@ -22,7 +22,11 @@ protected:
 };
 
 TEST_F(DisplayHelpers, SafeAreaAnchorsCoverTheAreaOrReachBackOverTheCutOuts) {
-    struct Case { engine::Rect area; bool safe; engine::Vector2 min, max; };
+    struct Case {
+        engine::Rect area;
+        bool safe;
+        engine::Vector2 min, max;
+    };
     const Case cases[] = {
         {{0, 0, 2000, 1000}, true, {0, 0}, {1, 1}},
         {{0, 0, 2000, 1000}, false, {0, 0}, {1, 1}},

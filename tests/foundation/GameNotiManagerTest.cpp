@@ -9,7 +9,7 @@
 namespace {
 
 class GameNotiManagerTest : public testsupport::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         mgr.Initialize();

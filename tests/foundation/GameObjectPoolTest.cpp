@@ -11,7 +11,7 @@ namespace {
 using engine::GameObject;
 
 class GameObjectPoolTest : public testsupport::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         owner = GameObject::Create("Screen");

@@ -18,7 +18,7 @@ using engine::Transform;
 using engine::Vector3;
 
 class GameObjectUtilTest : public testsupport::WorldTest {
-protected:
+  protected:
     static GameObject* Make(const char* name, GameObject* parent = nullptr) {
         return GameObject::Create(name, parent ? parent->transform() : nullptr);
     }

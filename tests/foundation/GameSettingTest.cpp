@@ -17,7 +17,7 @@ using L = GameSetting::LANGUAGE;
 using S = SettingType;
 
 class GameSettingTest : public testsupport::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         engine::Application::SetSystemLanguage(SystemLanguage::English);

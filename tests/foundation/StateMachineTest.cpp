@@ -12,7 +12,7 @@ enum class Step { Zero = 0, One = 1, Two = 2, Three = 3 };
 
 // Records every call of every state into one shared journal.
 class JournalState : public TSceneManager<Step>::IScene {
-public:
+  public:
     JournalState(std::string name, std::vector<std::string>& journal, bool root = false, bool back = false)
         : name_(std::move(name)), journal_(journal), root_(root), back_(back) {}
     void Enter() override { journal_.push_back(name_ + ".Enter"); }
@@ -21,14 +21,14 @@ public:
     bool isRootScene() const override { return root_; }
     bool isBackScene() const override { return back_; }
 
-private:
+  private:
     std::string name_;
     std::vector<std::string>& journal_;
     bool root_, back_;
 };
 
 class StateManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (Step s : {Step::Zero, Step::One, Step::Two})
             mgr.Add(s, std::make_shared<JournalState>(std::to_string(static_cast<int>(s)), journal));
@@ -98,7 +98,7 @@ TEST_F(StateManagerTest, DestroyExitsCurrentKeepsKeysAndRemovedStateStaysSafe) {
 }
 
 class SceneManagerTest : public ::testing::Test {
-protected:
+  protected:
     // Zero: root; One: back scene; Two and Three: plain scenes.
     void SetUp() override {
         mgr.Add(Step::Zero, std::make_shared<JournalState>("root", journal, true, false));

@@ -19,7 +19,7 @@ struct EnumNames<Key> {
 namespace {
 
 class TSoundManagerTest : public testsupport::SoundTest {
-protected:
+  protected:
     void SetUp() override {
         SoundTest::SetUp();
         engine::Resources::AddText("Sound/Long", Tone(10.0f));

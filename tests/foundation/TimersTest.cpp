@@ -16,7 +16,7 @@ using engine::TimeSpan;
 
 // The device clock stands still at a chosen moment unless a test moves it.
 class ExpireTimerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::DeviceClock::SetSource([this] { return now; });
     }

@@ -22,7 +22,7 @@
 // A tiny league: batter 1 (three levels), pitcher 2 (two levels, two pitches), batter 3 (left
 // hitter, no stats). Stat limits 10 to 100. The device clock stands still.
 class CardFixture : public TableFixture {
-protected:
+  protected:
     void SetUp() override {
         TableFixture::SetUp();
         engine::DeviceClock::SetSource([this] { return now; });
@@ -79,6 +79,6 @@ protected:
 
     engine::DateTime now{engine::DateTime::UnixEpochTicks};
 
-private:
+  private:
     std::vector<ITable*> tables_;
 };

@@ -8,7 +8,7 @@
 namespace {
 
 class CardManagerTest : public CardFixture {
-protected:
+  protected:
     static std::vector<int> Ids(const CardManager::Cards& cards) {
         std::vector<int> ids;
         for (const auto& card : cards) ids.push_back(card->playerTID());

@@ -21,7 +21,7 @@ namespace {
 
 // The tables as the game ships them.
 class ShippedContentTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
         AssetLoader::UnLoadResc();
@@ -186,7 +186,8 @@ TEST_F(ShippedContentTest, EveryPlayerHasThreeStrengthsAndThreeWeaknesses) {
                 const AbilityElement& element = (*elements)[slot];
                 EXPECT_EQ(element.count, slot + 1) << tid;
                 EXPECT_FALSE(element.iconName.empty()) << tid;
-                EXPECT_FALSE(StringTBL::GetString(element.desc, English).empty()) << tid << " " << element.desc;
+                EXPECT_FALSE(StringTBL::GetString(element.desc, English).empty())
+                    << tid << " " << element.desc;
             }
         }
     }

@@ -6,7 +6,7 @@
 namespace {
 
 class AssetLoaderTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         engine::Resources::ClearOverrides();
         AssetLoader::UnLoadResc();

@@ -9,7 +9,7 @@ namespace testsupport {
 // tracks Main_1 and Main_2 (looping, volume 100) and the effects Ok and Cancel (volume 50), group
 // volumes BGM 80 and Effect 100, both tables loaded and a fresh data folder.
 class SoundTest : public WorldTest {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     // A wave of the given length at 1000 frames per second.

@@ -1,8 +1,9 @@
 #include "tests/support/World.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <string>
-#include <unistd.h>
 
 #include "engine/Application.h"
 

@@ -10,7 +10,7 @@ namespace testsupport {
 
 // A fresh host world per test, stepped by hand: Frames(n) runs n frames of 1/60 s.
 class WorldTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::Engine::Reset(); }
     void TearDown() override {
         engine::Engine::Reset();
@@ -24,12 +24,12 @@ protected:
 
 // A temporary folder removed with the object; also made the persistent data folder while it lives.
 class TempDataDir {
-public:
+  public:
     TempDataDir();
     ~TempDataDir();
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };

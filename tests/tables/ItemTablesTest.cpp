@@ -11,7 +11,7 @@
 namespace {
 
 class ItemTablesTest : public TableFixture {
-protected:
+  protected:
     void TearDown() override {
         ItemTBL::Inst().Destroy();
         EquipListTBL::Inst().Destroy();

@@ -16,7 +16,7 @@ std::string Row(int lead, const std::string& slot0, int minSpeed) {
 }
 
 class PlayerCatcherLeadTBLTest : public TableFixture {
-protected:
+  protected:
     void TearDown() override {
         PlayerCatcherLeadTBL::Inst().Destroy();
         TableFixture::TearDown();

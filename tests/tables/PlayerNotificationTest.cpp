@@ -7,7 +7,7 @@
 namespace {
 
 class PlayerNotificationTest : public CardFixture {
-protected:
+  protected:
     void SetUp() override {
         CardFixture::SetUp();
         GameNotiManager::Inst().Initialize();

@@ -19,7 +19,7 @@ namespace {
 
 // Each test loads its own rows; the definition store starts and ends empty.
 class PlayerTablesTest : public TableFixture {
-protected:
+  protected:
     void SetUp() override {
         TableFixture::SetUp();
         PlayerDataManager::Inst().Destory();
@@ -39,7 +39,7 @@ protected:
         return PlayerDataManager::Inst().GetLevelData(tid, level);
     }
 
-private:
+  private:
     std::vector<ITable*> tables_;
 };
 

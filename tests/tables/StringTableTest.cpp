@@ -15,7 +15,7 @@ namespace {
 constexpr int KOR = 0, ENG = 1, JPN = 2, CHI = 3;
 
 class StringTableTest : public TableFixture {
-protected:
+  protected:
     void SetUp() override {
         TableFixture::SetUp();
         engine::Resources::AddText("TBL/Machanism/String",

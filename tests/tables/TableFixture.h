@@ -10,7 +10,7 @@
 // Tables read in-memory assets only: the content folder is pointed at nothing, and the loader's
 // cache and the registry start and end empty.
 class TableFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         savedRoot_ = engine::Resources::contentRoot();
         engine::Resources::SetContentRoot(std::filesystem::path(BASEBALL_TEST_DIR) / "tables" / "no-content");
@@ -26,6 +26,6 @@ protected:
         AssetLoader::UnLoadResc();
     }
 
-private:
+  private:
     std::filesystem::path savedRoot_;
 };

@@ -14,7 +14,7 @@ struct NoteData {
 
 // A table without the success-anyway rule.
 class NoteTBL : public ListTable<NoteTBL, NoteData> {
-public:
+  public:
     static constexpr TableInfo info{"NoteTBL", "KQ", "Note"};
     static NoteData ParseRow(TableRow& row) { return {row.Int(0)}; }
 };

@@ -37,7 +37,7 @@ struct PartData {
 };
 
 class PartTBL : public DictionaryTable<PartTBL, PartData, &PartData::id> {
-public:
+  public:
     static constexpr TableInfo info{"PartTBL", "KQ", "Part"};
     static PartData ParseRow(TableRow& row) {
         return {.id = row.Int(0),
@@ -55,7 +55,7 @@ struct MemberData {
 };
 
 class TeamTBL : public GroupedTable<TeamTBL, MemberData, &MemberData::team> {
-public:
+  public:
     static constexpr TableInfo info{"TeamTBL", "TBL", "Team"};
     static MemberData ParseRow(TableRow& row) { return {row.Int(0), row.Int(1)}; }
 };
@@ -67,7 +67,7 @@ struct StepData {
 };
 
 class StepTBL : public ListTable<StepTBL, StepData> {
-public:
+  public:
     static constexpr TableInfo info{"StepTBL", "KQ", "Step"};
     static StepData ParseRow(TableRow& row) {
         return {row.Int(0), row.Flag(1, FlagRule::EqualsOne), row.Flag(2, FlagRule::AboveZero)};
@@ -75,18 +75,18 @@ public:
 };
 
 class RuleTBL : public EnumArrayTable<RuleTBL, Rule, int, ArrayFill::ByRow> {
-public:
+  public:
     static constexpr TableInfo info{"RuleTBL", "KQ", "Rule"};
     static constexpr std::string_view lookupWord = "rule";
 };
 
 class SpeedTBL : public EnumArrayTable<SpeedTBL, Rule, float, ArrayFill::ByCell> {
-public:
+  public:
     static constexpr TableInfo info{"SpeedTBL", "TBL", "Speed"};
 };
 
 class TableShapesTest : public TableFixture {
-protected:
+  protected:
     void TearDown() override {
         for (ITable* table :
              std::initializer_list<ITable*>{&PartTBL::Inst(), &TeamTBL::Inst(), &StepTBL::Inst()})

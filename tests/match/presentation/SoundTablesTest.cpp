@@ -15,7 +15,7 @@
 namespace {
 
 class SoundTablesTest : public testsupport::SoundTest {
-protected:
+  protected:
     void Reload(std::string_view file, std::string text) {
         engine::Resources::AddText(std::string("TBL/Machanism/") + std::string(file), std::move(text));
         AssetLoader::UnLoadResc();
@@ -65,7 +65,7 @@ TEST_F(SoundTablesTest, ARepeatedGroupIsRefusedAndTheFirstValueStays) {
 }
 
 class SoundFadingTest : public testsupport::SoundTest {
-protected:
+  protected:
     void SetUp() override {
         SoundTest::SetUp();
         engine::GameObject* object = engine::GameObject::Create("Player");
@@ -115,7 +115,7 @@ TEST_F(SoundFadingTest, ANewFadeReplacesTheSourcesOldOne) {
 }
 
 class UISoundPlayersTest : public testsupport::SoundTest {
-protected:
+  protected:
     void TearDown() override {
         bgm.Destroy();
         effects.Destroy();
