@@ -1,7 +1,36 @@
 #include "foundation/ConditionTimer.h"
 
-void ConditionTimer::Initialize() {}
+namespace {
 
-void ConditionTimer::Destroy() {}
+constexpr int OneDaySeconds = 86'400;
 
-void ConditionTimer::OnUpdate() {}
+}  // namespace
+
+void ConditionTimer::Initialize() {
+    actions.clear();
+    timer.reset();
+}
+
+void ConditionTimer::Destroy() {
+    actions.clear();
+    timer.reset();
+}
+
+void ConditionTimer::OnStart(int timeSec) {
+    if (!timer) timer.emplace(timeSec, [] { Inst().OnAction(); });
+}
+
+void ConditionTimer::OnUpdate() {
+    if (timer) timer->Action();
+}
+
+// A copy is walked: an action may add or remove actions.
+void ConditionTimer::OnAction() {
+    const std::vector<Action> current = actions;
+    for (const Action& action : current) action.OnAction();
+    if (timer && !timer->isStart) timer->Refresh(OneDaySeconds, [] { Inst().OnAction(); });
+}
+
+void ConditionTimer::RemoveAction(Type type) {
+    std::erase_if(actions, [type](const Action& action) { return action.type == type; });
+}

@@ -6,7 +6,7 @@ bool IsMoney(MoneyType type) { return type >= MoneyType::Gold && type < MoneyTyp
 
 }  // namespace
 
-void UserInfo::Initialize() {}
+void UserInfo::Initialize() { *this = UserInfo(); }
 
 int UserInfo::GetMoney(MoneyType type) const { return IsMoney(type) ? money_[static_cast<int>(type)] : 0; }
 

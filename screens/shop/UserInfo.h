@@ -8,7 +8,8 @@
 // The account: name, level, money, emblem.
 class UserInfo : public Singleton<UserInfo> {
   public:
-    // Leaves the manager fresh: it may run again after every return to the login scene.
+    // Leaves the account fresh (no id, no name, no money): it may run again after every return to
+    // the login scene.
     void Initialize();
 
     // The account's amount of that money; 0 for values outside the enumeration.

@@ -10,8 +10,13 @@
 #include "foundation/AppMaster.h"
 #include "foundation/AppResc.h"
 #include "foundation/AppScene.h"
+#include "foundation/ConditionTimer.h"
 #include "foundation/FuncEventManager.h"
 #include "foundation/g_AppManager.h"
+#include "model/CardManager.h"
+#include "screens/management/RosterManager.h"
+#include "screens/shop/InvenManager.h"
+#include "screens/shop/UserInfo.h"
 #include "startup/AssetLoader.h"
 #include "tables/ITable.h"
 #include "tables/TableManager.h"
@@ -123,6 +128,46 @@ TEST_F(AppRoot, DestroyClearsIsValidBeforeTearingAnythingDown) {
     AppData::Destroy();
     EXPECT_FALSE(AppData::isValid());
     EXPECT_FALSE(probe.validDuringDestroy);
+}
+
+TEST_F(AppRoot, ASecondStartLeavesEveryManagerFresh) {
+    struct Shown : IEventAction {
+        void SetOnFinish(EventActionFinish finish) override { onFinish_ = std::move(finish); }
+        const EventActionFinish& onFinish() const override { return onFinish_; }
+        int orderNo() const override { return 0; }
+        EventActionType type() const override { return EventActionType::PackageBox; }
+        float nextSeconds() const override { return 0.0f; }
+        void Action() override {}
+        void Finish() override {}
+        bool IsPlay() override { return true; }
+        EventActionFinish onFinish_;
+    };
+    AppData::Initialize();
+    UserInfo& account = UserInfo::Inst();
+    account.SetMoney(MoneyType::Gold, 5000);
+    account.SetMoney(MoneyType::Cash, 30);
+    account.accountID = 77;
+    account.accountName = "last player";
+    ConditionTimer::Inst().AddAction({ConditionTimer::Type::MyClub_Player, [] {}});
+    ConditionTimer::Inst().OnStart(1);
+    FuncEventManager::Inst().PushEvent(std::make_shared<Shown>());
+    ASSERT_GT(CardManager::Inst().BuildAll(), 0);
+    RosterManager::Inst().BuildRoster(1);
+    InvenManager::Inst().Add(10, 3);
+
+    AppData::Destroy();
+    AppData::Initialize();
+
+    for (MoneyType money : {MoneyType::Gold, MoneyType::Cash})
+        EXPECT_EQ(account.GetMoney(money), 0) << EnumToString(money);
+    EXPECT_EQ(account.accountID, 0);
+    EXPECT_EQ(account.accountName, "");
+    EXPECT_TRUE(ConditionTimer::Inst().actions.empty());
+    EXPECT_FALSE(ConditionTimer::Inst().timer.has_value());
+    EXPECT_FALSE(FuncEventManager::Inst().isPlaying());
+    EXPECT_EQ(CardManager::Inst().cardCount(), 0);
+    EXPECT_EQ(RosterManager::Inst().FindRoster(1), nullptr);
+    EXPECT_EQ(InvenManager::Inst().FindItem(10), nullptr);
 }
 
 TEST_F(AppRoot, TheRootIsKeptAcrossLoadsAndRemadeWhenDestroyed) {
