@@ -143,11 +143,10 @@ TEST_F(AppRoot, ASecondStartLeavesEveryManagerFresh) {
         EventActionFinish onFinish_;
     };
     AppData::Initialize();
-    UserInfo& account = UserInfo::Inst();
-    account.SetMoney(MoneyType::Gold, 5000);
-    account.SetMoney(MoneyType::Cash, 30);
-    account.accountID = 77;
-    account.accountName = "last player";
+    UserInfo::Inst().SetMoney(MoneyType::Gold, 5000);
+    UserInfo::Inst().SetMoney(MoneyType::Cash, 30);
+    UserInfo::Inst().accountID = 77;
+    UserInfo::Inst().accountName = "last player";
     ConditionTimer::Inst().AddAction({ConditionTimer::Type::MyClub_Player, [] {}});
     ConditionTimer::Inst().OnStart(1);
     FuncEventManager::Inst().PushEvent(std::make_shared<Shown>());
@@ -158,6 +157,7 @@ TEST_F(AppRoot, ASecondStartLeavesEveryManagerFresh) {
     AppData::Destroy();
     AppData::Initialize();
 
+    const UserInfo& account = UserInfo::Inst();
     for (MoneyType money : {MoneyType::Gold, MoneyType::Cash})
         EXPECT_EQ(account.GetMoney(money), 0) << EnumToString(money);
     EXPECT_EQ(account.accountID, 0);

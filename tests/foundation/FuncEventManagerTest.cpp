@@ -50,18 +50,18 @@ class FuncEventManagerTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
-        events.Initialize();
+        events().Initialize();
         engine::GameObject* root = engine::GameObject::Create("[App]");
         engine::GameObject::DontDestroyOnLoad(root);
         RoutineHost* host = root->AddComponent<RoutineHost>();
         engine::Handle<RoutineHost> handle(host);
-        events.onStartCoroutine = [handle](engine::Routine etr) {
+        events().onStartCoroutine = [handle](engine::Routine etr) {
             if (handle) handle->StartCoroutine(std::move(etr));
         };
     }
     void TearDown() override {
-        events.Initialize();
-        events.onStartCoroutine = nullptr;
+        events().Initialize();
+        events().onStartCoroutine = nullptr;
         AppScene::Inst().Destroy();
         AppScene::Inst().Initialize();
         WorldTest::TearDown();
@@ -75,7 +75,8 @@ class FuncEventManagerTest : public testsupport::WorldTest {
         ASSERT_EQ(AppScene::sceneType(), SceneType::LoginScene);
     }
 
-    FuncEventManager& events = FuncEventManager::Inst();
+    // Looked up on every use: a restart may replace the manager.
+    static FuncEventManager& events() { return FuncEventManager::Inst(); }
     std::vector<std::string> shown;
 };
 
@@ -83,63 +84,63 @@ TEST_F(FuncEventManagerTest, EntriesPlayOneAfterAnotherByKindAndNoneIsDroppedWhe
     auto emblem = Make("emblem", EventActionType::OpenEmblem);
     auto levelUp = Make("level up", EventActionType::PlayerLevelUp);
     auto box = Make("box", EventActionType::PackageBox);
-    events.PushEvent(emblem);
-    events.PushEvent(levelUp);  // the same frame: only queued
-    events.PushEvent(box);
+    events().PushEvent(emblem);
+    events().PushEvent(levelUp);  // the same frame: only queued
+    events().PushEvent(box);
     EXPECT_EQ(shown, (std::vector<std::string>{"emblem"}));
-    EXPECT_TRUE(events.isPlaying());
+    EXPECT_TRUE(events().isPlaying());
     emblem->Finish();
     EXPECT_EQ(shown, (std::vector<std::string>{"emblem", "box"}));
     box->Finish();
     levelUp->Finish();
     EXPECT_EQ(shown, (std::vector<std::string>{"emblem", "box", "level up"}));
-    EXPECT_FALSE(events.isPlaying());
+    EXPECT_FALSE(events().isPlaying());
 }
 
 TEST_F(FuncEventManagerTest, TheFirstShowableEntryPlaysElseTheFirstOneAnyway) {
     auto waiting = Make("waiting", EventActionType::PackageBox);
     waiting->playable = false;
     auto ready = Make("ready", EventActionType::OpenCard);
-    events.PushEvent(waiting);
-    events.PushEvent(ready);  // the queue is not empty: only queued
+    events().PushEvent(waiting);
+    events().PushEvent(ready);  // the queue is not empty: only queued
     EXPECT_TRUE(shown.empty());
-    events.PlayEvent();
+    events().PlayEvent();
     EXPECT_EQ(shown, (std::vector<std::string>{"ready"}));
     ready->Finish();
     EXPECT_EQ(shown, (std::vector<std::string>{"ready", "waiting"}));
     waiting->Finish();
-    EXPECT_FALSE(events.isPlaying());
+    EXPECT_FALSE(events().isPlaying());
 }
 
 TEST_F(FuncEventManagerTest, InTheLoginSceneAnEntryStartsAfterItsDelay) {
     EnterLoginScene();
     auto box = Make("box", EventActionType::PackageBox);
     box->delay = 0.5f;
-    events.PushEvent(box);
+    events().PushEvent(box);
     Seconds(0.45);
     EXPECT_TRUE(shown.empty());
     Seconds(0.1);
     EXPECT_EQ(shown, (std::vector<std::string>{"box"}));
     box->Finish();
-    EXPECT_FALSE(events.isPlaying());
+    EXPECT_FALSE(events().isPlaying());
 }
 
 TEST_F(FuncEventManagerTest, AnEntryThatEndsAsItIsShownLeavesTheQueue) {
     auto quick = Make("quick", EventActionType::PackageBox);
     quick->endsAtOnce = true;
-    events.PushEvent(quick);
+    events().PushEvent(quick);
     EXPECT_EQ(shown, (std::vector<std::string>{"quick"}));
-    EXPECT_FALSE(events.isPlaying());
+    EXPECT_FALSE(events().isPlaying());
 }
 
 TEST_F(FuncEventManagerTest, NothingHappensWithoutAnEntryAndInitializeEmptiesTheQueue) {
-    events.PushEvent(nullptr);
-    events.PlayEvent();
-    events.NextEvent(nullptr);
-    EXPECT_FALSE(events.isPlaying());
-    events.PushEvent(Make("left over", EventActionType::TierUp));
-    events.Initialize();
-    EXPECT_FALSE(events.isPlaying());
+    events().PushEvent(nullptr);
+    events().PlayEvent();
+    events().NextEvent(nullptr);
+    EXPECT_FALSE(events().isPlaying());
+    events().PushEvent(Make("left over", EventActionType::TierUp));
+    events().Initialize();
+    EXPECT_FALSE(events().isPlaying());
 }
 
 TEST_F(FuncEventManagerTest, KindsCompareByTheirNumbers) {
