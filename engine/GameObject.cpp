@@ -15,6 +15,11 @@ struct WorldState {
     std::string currentScene;
 };
 
+std::uint64_t& Version() {
+    static std::uint64_t version = 0;
+    return version;
+}
+
 WorldState& State() {
     static auto* state = new WorldState();
     return *state;
@@ -40,7 +45,7 @@ void ForEachComponent(Fn&& fn) {
 
 void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
     out.push_back(object);
-    for (GameObject* child : object->childObjects()) CollectSubtree(child, out);
+    for (Transform* child : object->transform()->children()) CollectSubtree(child->gameObject(), out);
 }
 
 }  // namespace
@@ -57,6 +62,7 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    World::HierarchyChanged();
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
     World::ActivationChanged(this, wasActive);
@@ -129,6 +135,7 @@ GameObject* World::NewObject(std::string name, std::unique_ptr<Transform> transf
     raw->transform_->awoken_ = true;
     raw->transform_->enableCalled_ = true;
     State().objects.push_back(std::move(object));
+    HierarchyChanged();
     if (parent) raw->transform_->SetParent(parent, false);
     return raw;
 }
@@ -137,6 +144,7 @@ void World::AttachComponent(GameObject* owner, std::unique_ptr<Component> compon
     Component* raw = component.get();
     ObjectId id = raw->id();
     owner->Attach(std::move(component));
+    HierarchyChanged();
     if (!owner->activeInHierarchy()) return;
     raw->awoken_ = true;
     raw->Awake();
@@ -191,6 +199,7 @@ void World::ActivationChanged(GameObject* object, bool wasActive) {
 }
 
 void World::EnabledChanged(Component* c) {
+    HierarchyChanged();
     if (!c->awoken_ || !c->gameObject()->activeInHierarchy()) return;
     if (c->enabled_ && !c->enableCalled_) {
         c->enableCalled_ = true;
@@ -208,6 +217,7 @@ void World::RequestDestroy(Object* object) {
         return;
     }
     object->destroyRequested_ = true;
+    HierarchyChanged();
     State().pendingDestroy.push_back(object->id());
 }
 
@@ -235,10 +245,13 @@ void World::TearDown(Component* c) {
 
 void World::DestroyNow(Object* object) {
     if (!object) return;
+    HierarchyChanged();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         ObjectId id = go->id();
         go->destroyRequested_ = true;
-        for (GameObject* child : go->childObjects()) DestroyNow(child);
+        // Last child first: later objects sit later in the list, so each removal moves little.
+        std::vector<GameObject*> children = go->childObjects();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyNow(*it);
         if (Object::Find(id) != go) return;
         std::vector<Entry> snapshot;
         for (const auto& c : go->components()) snapshot.push_back({c.get(), c->id()});
@@ -247,11 +260,12 @@ void World::DestroyNow(Object* object) {
         }
         go->transform()->SetParent(nullptr, false);
         auto& objects = State().objects;
+        // Short-lived objects (clones, list items) sit near the end.
         auto found =
-            std::find_if(objects.begin(), objects.end(), [go](const auto& o) { return o.get() == go; });
-        if (found != objects.end()) {
+            std::find_if(objects.rbegin(), objects.rend(), [go](const auto& o) { return o.get() == go; });
+        if (found != objects.rend()) {
             std::unique_ptr<GameObject> doomed = std::move(*found);
-            objects.erase(found);
+            objects.erase(std::next(found).base());
         }
         return;
     }
@@ -333,5 +347,8 @@ void World::DestroyScene(bool everything) {
 
 void World::SetCurrentScene(std::string name) { State().currentScene = std::move(name); }
 const std::string& World::currentScene() { return State().currentScene; }
+
+std::uint64_t World::hierarchyVersion() { return Version(); }
+void World::HierarchyChanged() { ++Version(); }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,6 +115,12 @@ class World {
     static void DestroyScene(bool everything);
     static void SetCurrentScene(std::string name);
     static const std::string& currentScene();
+
+    // Counts changes of what the tree holds and shows: objects made, destroyed, re-parented,
+    // re-ordered or (de)activated, components added, destroyed or (dis)abled. Derived views (the
+    // UI's draw order) are kept while it stays the same; it never repeats, not even across resets.
+    static std::uint64_t hierarchyVersion();
+    static void HierarchyChanged();
 };
 
 template <typename TTransform>

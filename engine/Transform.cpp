@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
+
 namespace engine {
 
 Vector3 Transform::position() const {
@@ -9,7 +11,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -17,7 +19,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion world) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -59,11 +61,13 @@ bool Transform::IsChildOf(const Transform* other) const {
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return true;
     if (parent && parent->IsChildOf(this)) return false;
-    Vector3 worldPos = position();
-    Quaternion worldRot = rotation();
-    Vector3 worldScale = lossyScale();
+    // The world pose is only needed when it is to be kept.
+    Vector3 worldPos = worldPositionStays ? position() : Vector3{};
+    Quaternion worldRot = worldPositionStays ? rotation() : Quaternion{};
+    Vector3 worldScale = worldPositionStays ? lossyScale() : Vector3{};
     bool wasActive = gameObject()->activeInHierarchy();
     OnParentChanging(worldPositionStays);
+    World::HierarchyChanged();
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -75,7 +79,8 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : v; };
-        localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        SetLocalScale(
+            {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
     OnParentChanged();
     World::ActivationChanged(gameObject(), wasActive);
@@ -117,6 +122,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    World::HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {

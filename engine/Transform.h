@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,13 +13,13 @@ namespace engine {
 class Transform : public Component {
   public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) { Assign(localRotation_, q); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) { Assign(localScale_, s); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -42,7 +43,7 @@ class Transform : public Component {
     Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
 
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
-    void Rotate(Vector3 euler) { localRotation_ = localRotation_ * Quaternion::Euler(euler); }
+    void Rotate(Vector3 euler) { SetLocalRotation(localRotation_ * Quaternion::Euler(euler)); }
     // Turns forward toward the point, with up as close to worldUp as it can be.
     void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
     void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) {
@@ -66,7 +67,12 @@ class Transform : public Component {
     void DetachChildren();
     const std::vector<Transform*>& children() const { return children_; }
 
+    // Counts changes of any transform's local pose (and of layout rectangles): world poses derived
+    // from the tree are kept while it and World::hierarchyVersion stay the same.
+    static std::uint64_t poseVersion() { return poseVersion_; }
+
   protected:
+    static void PoseChanged() { ++poseVersion_; }
     // Hooks for derived transforms (layout rectangles): just before the parent changes, with the
     // SetParent mode, and once it has changed.
     virtual void OnParentChanging(bool /*worldPositionStays*/) {}
@@ -75,6 +81,13 @@ class Transform : public Component {
   private:
     friend class GameObject;
     friend class World;
+    template <typename V>
+    void Assign(V& field, const V& value) {
+        if (field == value) return;
+        field = value;
+        PoseChanged();
+    }
+    static inline std::uint64_t poseVersion_ = 0;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};

@@ -31,9 +31,11 @@ bool FieldVisitor::Has(std::string_view name) const {
 }
 
 const json* FieldVisitor::Find(std::string_view name, json::value_t type) {
-    if (!Has(name)) return nullptr;
+    if (!in_ || !in_->is_object()) return nullptr;
+    auto found = in_->find(name);
+    if (found == in_->end()) return nullptr;
     used_.emplace(name);
-    const json& v = *in_->find(name);
+    const json& v = *found;
     bool ok = v.type() == type || (type == json::value_t::number_float && v.is_number()) ||
               (type == json::value_t::number_integer && v.is_number_integer());
     if (!ok) {

@@ -10,8 +10,9 @@ namespace engine {
 
 Canvas* Canvas::Of(const GameObject* object) {
     for (const GameObject* o = object; o; o = o->parentObject()) {
-        for (Canvas* c : o->GetComponents<Canvas>()) {
-            if (c->enabled()) return c;
+        for (const auto& c : o->components()) {
+            if (auto* canvas = CachedCast<Canvas>(c.get()); canvas && !c->destroyRequested() && c->enabled())
+                return canvas;
         }
     }
     return nullptr;
@@ -28,6 +29,22 @@ Canvas* Canvas::rootCanvas() {
     Canvas* c = this;
     while (Canvas* p = c->parentCanvas()) c = p;
     return c;
+}
+
+// The draw order depends on these three.
+void Canvas::SetRenderMode(RenderMode mode) {
+    renderMode_ = mode;
+    World::HierarchyChanged();
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    overrideSorting_ = value;
+    World::HierarchyChanged();
+}
+
+void Canvas::SetSortingOrder(int order) {
+    sortingOrder_ = order;
+    World::HierarchyChanged();
 }
 
 Canvas::RenderMode Canvas::renderMode() const {
@@ -85,6 +102,7 @@ void Canvas::Fields(FieldVisitor& v) {
     v.Field("planeDistance", planeDistance_);
     v.Field("scaleFactor", scaleFactor_);
     v.Ref("worldCamera", worldCamera_);
+    if (v.reading()) World::HierarchyChanged();
 }
 
 }  // namespace engine

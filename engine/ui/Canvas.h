@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/CachedCast.h"
 #include "engine/templates/Authored.h"
 #include "engine/ui/RectTransform.h"
 
@@ -20,11 +21,11 @@ class Canvas : public Component, public Authored {
                                                                      "ScreenSpaceCamera", "WorldSpace"};
 
     RenderMode renderMode() const;  // a nested canvas takes its root's
-    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(RenderMode mode);
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    void SetOverrideSorting(bool value);
     int sortingOrder() const;  // a nested canvas without override takes its parent's
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
     float planeDistance() const { return planeDistance_; }
     void SetPlaneDistance(float d) { planeDistance_ = d; }
     Component* worldCamera() const { return worldCamera_.get(); }
@@ -37,7 +38,7 @@ class Canvas : public Component, public Authored {
     // A root canvas's scale: the CanvasScaler's on the same object when there is one.
     float scaleFactor() const;
     void SetScaleFactor(float s) { scaleFactor_ = s; }
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return CachedCast<RectTransform>(transform()); }
 
     // Fits root canvases to the screen and rebuilds marked layouts, as before drawing.
     static void ForceUpdateCanvases();

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/CachedCast.h"
 #include "engine/GameObject.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Selectable.h"
@@ -11,8 +12,9 @@ namespace {
 template <typename Fn>
 void ForEachGroup(const GameObject* object, Fn&& fn) {
     for (const GameObject* o = object; o; o = o->parentObject()) {
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (const auto& c : o->components()) {
+            auto* g = CachedCast<CanvasGroup>(c.get());
+            if (!g || c->destroyRequested() || !g->enabled()) continue;
             if (!fn(*g) || g->ignoreParentGroups()) return;
         }
     }

@@ -60,10 +60,12 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     if (LayoutRebuilder::hasPending()) Canvas::ForceUpdateCanvases();
     std::vector<RaycastResult> hits;
-    std::vector<DrawnGraphic> drawn = UiDrawList::Build();
-    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-        Graphic* g = it->graphic;
-        if (!g->raycastTarget() || !g->Raycast(screenPoint) || !GraphicRaycaster::Reaches(g->gameObject()))
+    const std::vector<DrawnGraphic>& drawn = UiDrawList::Current();
+    const std::vector<Rect>& bounds = UiDrawList::HitBounds();
+    for (size_t i = drawn.size(); i-- > 0;) {
+        Graphic* g = drawn[i].graphic;
+        if (!g->raycastTarget() || !bounds[i].Contains(screenPoint) || !g->Raycast(screenPoint) ||
+            !GraphicRaycaster::Reaches(g->gameObject()))
             continue;
         hits.push_back({g->gameObject(), g, screenPoint, static_cast<int>(hits.size())});
     }

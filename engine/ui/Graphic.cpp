@@ -53,10 +53,10 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
     if (!rt || !rt->ContainsScreenPoint(screenPoint)) return false;
     for (const GameObject* o = gameObject(); o; o = o->parentObject()) {
         for (const auto& c : o->components()) {
-            auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c.get());
+            auto* filter = CachedCast<const ICanvasRaycastFilter>(static_cast<const Component*>(c.get()));
             if (!filter || c->destroyRequested() || !c->enabled()) continue;
             // Groups are judged together below, honouring ignoreParentGroups.
-            if (dynamic_cast<const CanvasGroup*>(filter)) continue;
+            if (CachedCast<const CanvasGroup>(filter)) continue;
             if (!filter->IsRaycastLocationValid(screenPoint)) return false;
         }
     }

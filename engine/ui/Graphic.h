@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/CachedCast.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/templates/Authored.h"
@@ -28,7 +29,7 @@ class Graphic : public Component, public Authored {
     // Colour, tint and the alpha of the canvas groups above: what would be drawn.
     Color finalColor() const;
 
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return CachedCast<RectTransform>(transform()); }
     Canvas* canvas() const;
     bool IsActive() const { return isActiveAndEnabled(); }
     // Whether a pointer at this screen point hits the graphic (its raycast-target flag aside).

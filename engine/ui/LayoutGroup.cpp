@@ -22,11 +22,11 @@ void LayoutGroup::SetChildAlignment(TextAnchor a) {
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     for (Transform* t : transform()->children()) {
-        auto* child = dynamic_cast<RectTransform*>(t);
+        auto* child = CachedCast<RectTransform>(t);
         if (!child || !child->gameObject()->activeInHierarchy() || child->destroyRequested()) continue;
         bool ignored = false;
         for (const auto& c : child->gameObject()->components()) {
-            auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c.get());
+            auto* ignorer = CachedCast<ILayoutIgnorer>(c.get());
             if (ignorer && c->enabled() && ignorer->ignoreLayout()) ignored = true;
         }
         if (!ignored) rectChildren_.push_back(child);

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/CachedCast.h"
 #include "engine/Component.h"
 #include "engine/templates/Authored.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -25,7 +26,7 @@ class LayoutGroup : public Component, public Authored, public ILayoutElement, pu
     void SetPadding(RectOffset p);
     TextAnchor childAlignment() const { return childAlignment_; }
     void SetChildAlignment(TextAnchor a);
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return CachedCast<RectTransform>(transform()); }
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
 
     void CalculateLayoutInputHorizontal() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/CachedCast.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
 
@@ -22,7 +23,7 @@ template <typename T>
 std::vector<T*> ActiveComponents(const RectTransform* rect) {
     std::vector<T*> found;
     for (const auto& c : rect->gameObject()->components()) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested() && c->isActiveAndEnabled())
+        if (auto* t = CachedCast<T>(c.get()); t && !c->destroyRequested() && c->isActiveAndEnabled())
             found.push_back(t);
     }
     return found;
@@ -36,8 +37,8 @@ bool HasActive(const RectTransform* rect, bool (*test)(Component*)) {
     return false;
 }
 
-bool IsGroup(Component* c) { return dynamic_cast<ILayoutGroup*>(c) != nullptr; }
-bool IsController(Component* c) { return dynamic_cast<ILayoutController*>(c) != nullptr; }
+bool IsGroup(Component* c) { return CachedCast<ILayoutGroup>(c) != nullptr; }
+bool IsController(Component* c) { return CachedCast<ILayoutController>(c) != nullptr; }
 
 template <typename Fn>
 void Calculate(RectTransform* rect, Fn&& action) {
@@ -45,7 +46,7 @@ void Calculate(RectTransform* rect, Fn&& action) {
     auto elements = ActiveComponents<ILayoutElement>(rect);
     // A subtree without layout work here has its own roots further down.
     if (elements.empty() && !HasActive(rect, IsGroup)) return;
-    for (Transform* child : rect->children()) Calculate(dynamic_cast<RectTransform*>(child), action);
+    for (Transform* child : rect->children()) Calculate(CachedCast<RectTransform>(child), action);
     for (ILayoutElement* e : elements) action(*e);
 }
 
@@ -55,12 +56,12 @@ void Control(RectTransform* rect, Fn&& action) {
     auto controllers = ActiveComponents<ILayoutController>(rect);
     if (controllers.empty()) return;
     for (ILayoutController* c : controllers) {
-        if (dynamic_cast<ILayoutSelfController*>(c)) action(*c);
+        if (CachedCast<ILayoutSelfController>(c)) action(*c);
     }
     for (ILayoutController* c : controllers) {
-        if (!dynamic_cast<ILayoutSelfController*>(c)) action(*c);
+        if (!CachedCast<ILayoutSelfController>(c)) action(*c);
     }
-    for (Transform* child : rect->children()) Control(dynamic_cast<RectTransform*>(child), action);
+    for (Transform* child : rect->children()) Control(CachedCast<RectTransform>(child), action);
 }
 
 void Rebuild(RectTransform* rect) {
@@ -84,6 +85,10 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (root == rect && !HasActive(root, IsController)) return;
     auto& pending = State().pending;
     if (std::find(pending.begin(), pending.end(), root) == pending.end()) pending.emplace_back(root);
+}
+
+void LayoutRebuilder::Forget(RectTransform* rect) {
+    std::erase_if(State().pending, [rect](const Handle<RectTransform>& h) { return !h || h.get() == rect; });
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {

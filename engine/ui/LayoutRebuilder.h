@@ -12,6 +12,8 @@ class LayoutRebuilder {
   public:
     static void MarkLayoutForRebuild(RectTransform* rect);
     static void ForceRebuildLayoutImmediate(RectTransform* rect);
+    // Drops the mark of a rectangle being destroyed, so marks never pile up between rebuilds.
+    static void Forget(RectTransform* rect);
     // Rebuilds every marked root that is still alive and active.
     static void RebuildPending();
     static bool hasPending();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/CachedCast.h"
+
 namespace engine {
 
 float LayoutUtility::GetLayoutProperty(const RectTransform* rect,
@@ -11,7 +13,7 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect,
     float value = defaultValue;
     int maxPriority = -2147483647;
     for (const auto& c : rect->gameObject()->components()) {
-        auto* element = dynamic_cast<const ILayoutElement*>(c.get());
+        auto* element = CachedCast<const ILayoutElement>(static_cast<const Component*>(c.get()));
         if (!element || c->destroyRequested() || !c->isActiveAndEnabled()) continue;
         int priority = element->layoutPriority();
         if (priority < maxPriority) continue;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/CachedCast.h"
 #include "engine/Component.h"
 #include "engine/templates/Authored.h"
 #include "engine/ui/CanvasRaycastFilter.h"
@@ -12,7 +13,7 @@ class Mask : public Component, public Authored, public ICanvasRaycastFilter {
   public:
     bool showMaskGraphic = true;
 
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return CachedCast<RectTransform>(transform()); }
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;
     void Fields(FieldVisitor& v) override;
 };

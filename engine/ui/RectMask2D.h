@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/CachedCast.h"
 #include "engine/Component.h"
 #include "engine/ui/CanvasRaycastFilter.h"
 #include "engine/ui/RectTransform.h"
@@ -9,7 +10,7 @@ namespace engine {
 // a graphic of its own.
 class RectMask2D : public Component, public ICanvasRaycastFilter {
   public:
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return CachedCast<RectTransform>(transform()); }
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;
 };
 

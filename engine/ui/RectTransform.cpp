@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/CachedCast.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -19,7 +20,7 @@ struct KeptChild {
 // children whose size stretches with it.
 void CollectKept(const RectTransform* parent, std::vector<KeptChild>& out) {
     for (Transform* t : parent->children()) {
-        auto* child = dynamic_cast<RectTransform*>(t);
+        auto* child = CachedCast<RectTransform>(t);
         if (!child) continue;
         out.push_back({child, child->anchoredPosition()});
         if (child->anchorMin() != child->anchorMax()) CollectKept(child, out);
@@ -28,7 +29,7 @@ void CollectKept(const RectTransform* parent, std::vector<KeptChild>& out) {
 
 }  // namespace
 
-RectTransform* RectTransform::parentRectTransform() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRectTransform() const { return CachedCast<RectTransform>(parent()); }
 
 Rect RectTransform::parentRect() const {
     RectTransform* p = parentRectTransform();
@@ -69,6 +70,7 @@ void RectTransform::ChangeRect(Fn&& change) {
     std::vector<KeptChild> kept;
     CollectKept(this, kept);
     change();
+    PoseChanged();
     SetAnchoredPosition(own);
     for (const KeptChild& k : kept) k.child->SetAnchoredPosition(k.anchoredPosition);
     MarkLayoutDirty();
@@ -132,12 +134,14 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     maxA = anchor;
     deltaA = size;
     posA = fromEnd ? -inset - size * (1.0f - pivotA) : inset + size * pivotA;
-    ChangeRect([&] {
-        anchorMin_ = min;
-        anchorMax_ = max;
-        sizeDelta_ = delta;
-    });
-    SetAnchoredPosition(position);
+    // Layout groups place every child on each rebuild; a child already in place is left alone.
+    if (min != anchorMin_ || max != anchorMax_ || delta != sizeDelta_)
+        ChangeRect([&] {
+            anchorMin_ = min;
+            anchorMax_ = max;
+            sizeDelta_ = delta;
+        });
+    if (position != anchoredPosition()) SetAnchoredPosition(position);
 }
 
 void RectTransform::Stretch() {
@@ -188,6 +192,10 @@ void RectTransform::Fields(FieldVisitor& v) {
     float z = localPosition().z;
     Vector3 rotation = localEulerAngles();
     Vector3 scale = localScale();
+    // Rectangle changes keep the anchored position, so only a new one needs setting; an unchanged
+    // rotation is not turned back into a quaternion.
+    const Vector2 keptPosition = position;
+    const Vector3 keptRotation = rotation;
     v.Field("anchorMin", min);
     v.Field("anchorMax", max);
     v.Field("pivot", pivot);
@@ -200,9 +208,9 @@ void RectTransform::Fields(FieldVisitor& v) {
     SetAnchors(min, max);
     SetPivot(pivot);
     SetSizeDelta(size);
-    SetAnchoredPosition(position);
+    if (position != keptPosition) SetAnchoredPosition(position);
     SetLocalPosition({localPosition().x, localPosition().y, z});
-    SetLocalEulerAngles(rotation);
+    if (rotation != keptRotation) SetLocalEulerAngles(rotation);
     SetLocalScale(scale);
 }
 
@@ -215,6 +223,8 @@ void RectTransform::OnEnable() {
 void RectTransform::OnDisable() {
     if (RectTransform* p = parentRectTransform()) LayoutRebuilder::MarkLayoutForRebuild(p);
 }
+
+void RectTransform::OnDestroy() { LayoutRebuilder::Forget(this); }
 
 void RectTransform::OnParentChanging(bool worldPositionStays) {
     oldParent_ = parentRectTransform();

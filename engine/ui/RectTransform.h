@@ -66,6 +66,7 @@ class RectTransform : public Transform, public Authored {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnParentChanging(bool worldPositionStays) override;
     void OnParentChanged() override;
 

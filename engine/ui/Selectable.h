@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/CachedCast.h"
 #include "engine/Color.h"
 #include "engine/templates/Authored.h"
 #include "engine/ui/EventHandlers.h"
@@ -60,7 +61,7 @@ class Selectable : public Component,
     Graphic* targetGraphic() const { return targetGraphic_.get(); }
     void SetTargetGraphic(Graphic* g) { targetGraphic_ = g; }
     Image* image() const;
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return CachedCast<RectTransform>(transform()); }
 
     SelectionState currentSelectionState() const;
     bool IsActive() const { return isActiveAndEnabled(); }

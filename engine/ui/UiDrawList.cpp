@@ -1,7 +1,9 @@
 #include "engine/ui/UiDrawList.h"
 
 #include <algorithm>
+#include <cfloat>
 
+#include "engine/CachedCast.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -29,8 +31,9 @@ int Rank(Canvas::RenderMode mode) {
 }
 
 Canvas* EnabledCanvas(const GameObject* o) {
-    for (Canvas* c : o->GetComponents<Canvas>()) {
-        if (c->enabled()) return c;
+    for (const auto& c : o->components()) {
+        if (auto* canvas = CachedCast<Canvas>(c.get()); canvas && !c->destroyRequested() && c->enabled())
+            return canvas;
     }
     return nullptr;
 }
@@ -42,14 +45,54 @@ void Walk(GameObject* object, int bucket, std::vector<Bucket>& buckets) {
         bucket = static_cast<int>(buckets.size()) - 1;
     }
     if (bucket >= 0) {
-        for (Graphic* g : object->GetComponents<Graphic>()) {
-            if (g->enabled()) buckets[static_cast<size_t>(bucket)].graphics.push_back(g);
+        for (const auto& c : object->components()) {
+            auto* g = CachedCast<Graphic>(c.get());
+            if (g && !c->destroyRequested() && c->enabled())
+                buckets[static_cast<size_t>(bucket)].graphics.push_back(g);
         }
     }
     for (Transform* child : object->transform()->children()) Walk(child->gameObject(), bucket, buckets);
 }
 
 }  // namespace
+
+const std::vector<DrawnGraphic>& UiDrawList::Current() {
+    static std::vector<DrawnGraphic> list;
+    static std::uint64_t builtAt = 0;
+    static bool built = false;
+    if (!built || builtAt != World::hierarchyVersion()) {
+        list = Build();
+        builtAt = World::hierarchyVersion();
+        built = true;
+    }
+    return list;
+}
+
+const std::vector<Rect>& UiDrawList::HitBounds() {
+    // Half a pixel covers the rounding between the corners and the exact test.
+    constexpr float kSlack = 0.5f;
+    static std::vector<Rect> bounds;
+    static std::uint64_t builtAt = 0, posedAt = 0;
+    static bool built = false;
+    const std::vector<DrawnGraphic>& drawn = Current();
+    if (built && builtAt == World::hierarchyVersion() && posedAt == Transform::poseVersion()) return bounds;
+    bounds.clear();
+    bounds.reserve(drawn.size());
+    for (const DrawnGraphic& d : drawn) {
+        RectTransform* rt = d.graphic->rectTransform();
+        if (!rt) {
+            bounds.push_back(Rect::MinMaxRect(-FLT_MAX, -FLT_MAX, FLT_MAX, FLT_MAX));
+            continue;
+        }
+        Rect r = rt->worldRect();
+        bounds.push_back(
+            Rect::MinMaxRect(r.xMin() - kSlack, r.yMin() - kSlack, r.xMax() + kSlack, r.yMax() + kSlack));
+    }
+    builtAt = World::hierarchyVersion();
+    posedAt = Transform::poseVersion();
+    built = true;
+    return bounds;
+}
 
 std::vector<DrawnGraphic> UiDrawList::Build() {
     std::vector<Bucket> buckets;

@@ -257,7 +257,7 @@ ScreenImage UiRenderer::Render(int width, int height) {
     }
     Painter painter(image);
     Rect screen(0, 0, static_cast<float>(width), static_cast<float>(height));
-    for (const DrawnGraphic& d : UiDrawList::Build()) Paint(painter, *d.graphic, screen);
+    for (const DrawnGraphic& d : UiDrawList::Current()) Paint(painter, *d.graphic, screen);
     return image;
 }
 
