@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Vector3.h"
+#include "match/core/GameStateType.h"
 
 // The frame-rate readout: counts frames in one-second windows of unscaled time and reports
 // "N fps"; hidden while a match is up. Match code writes the read-outs of the debug options panel.
@@ -23,6 +24,7 @@ class FPSDisplay {
     static inline int pitcherOverall = 0;
     static inline int batterOverall = 0;
     static inline bool isMatch = false;
+    static inline GameStateType gameState = GameStateType::None;  // the last entered match state
     static inline engine::Vector3 hitPos{};
     static inline std::string cameraType;
 

@@ -1,7 +1,138 @@
 #include "match/characters/Team.h"
 
+#include "engine/Log.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
+#include "match/core/MatchUtility.h"
+#include "match/core/Player.h"
+#include "model/PlayerBase.h"
+
 namespace Match {
 
-void Team::AddPitchKind(KindType kind) { ++dicPitchKind.try_emplace(kind, kind).first->second.count; }
+Team::Team(GameManager* gm) : gameMgr(gm) {}
+
+Team::~Team() = default;
+
+bool Team::Initialize(std::shared_ptr<TeamInfo> info) {
+    teamInfo = std::move(info);
+    controlType = ControlType::Player;
+    matchPlayerState = MatchPlayerStatus::Init;
+    userCode = teamInfo ? teamInfo->userCode : 0;
+    defender.clear();
+    batters.fill(nullptr);
+    pitchers.fill(nullptr);
+    players_.clear();
+    if (teamInfo) {
+        for (const std::shared_ptr<PlayerBase>& card : teamInfo->players) {
+            if (!card) continue;
+            Player* player = players_.emplace_back(std::make_unique<Player>(card)).get();
+            if (!LocatePosition(player)) return false;
+        }
+    }
+    curBattingOrder = 0;
+    pitchAnalysis.fill(0);
+    dicPitchKindAnalysis.clear();
+    return true;
+}
+
+void Team::SetDefender(PlayerPosition position, Player* player) {
+    auto [it, added] = defender.try_emplace(position, player);
+    if (added) return;
+    engine::Log::Error("[Team] Exist Position : {0}", position);
+    it->second = player;
+}
+
+bool Team::LocatePosition(Player* player) {
+    if (!player) return false;
+    player->isHomeTeam = teamInfo->fieldType == FieldType::Home;
+    const PlayerBase& card = *player->playerBase;
+    if (card.batterIndex >= 0 && card.batterIndex < TeamInfo::batterCount) {
+        batters[card.batterIndex] = player;
+        if (card.batterPosition <= PlayerPosition::ePP_SubB) SetDefender(card.batterPosition, player);
+    }
+    if (card.pitcherIndex >= 0 && card.pitcherIndex < TeamInfo::pitcherCount) {
+        pitchers[card.pitcherIndex] = player;
+        if (card.pitcherIndex == teamInfo->starter) SetDefender(PlayerPosition::ePP_P, player);
+    }
+    return true;
+}
+
+void Team::SetBattingOrder(int index) { curBattingOrder = index >= 0 && index <= 7 ? index : 0; }
+
+void Team::IncBattingOrder() { curBattingOrder = curBattingOrder >= 7 ? 0 : curBattingOrder + 1; }
+
+Player* Team::GetDefender(PlayerPosition position) const {
+    auto it = defender.find(position);
+    return it == defender.end() ? nullptr : it->second;
+}
+
+namespace {
+
+template <std::size_t N, typename Pred>
+Player* First(const std::array<Player*, N>& slots, Pred match) {
+    for (Player* player : slots)
+        if (player && match(*player)) return player;
+    return nullptr;
+}
+
+}  // namespace
+
+Player* Team::FindBatter(int playerTID) const {
+    return First(batters, [playerTID](const Player& p) { return p.playerTID() == playerTID; });
+}
+
+Player* Team::FindPitcher(int playerTID) const {
+    return First(pitchers, [playerTID](const Player& p) { return p.playerTID() == playerTID; });
+}
+
+Player* Team::FindPlayer(int playerTID) const {
+    Player* batter = FindBatter(playerTID);
+    return batter ? batter : FindPitcher(playerTID);
+}
+
+Player* Team::FindSubBatter() const {
+    return First(batters, [](const Player& p) { return p.position() == PlayerPosition::ePP_SubB; });
+}
+
+Player* Team::FindSubPitcher() const {
+    return First(pitchers, [](const Player& p) { return p.position() == PlayerPosition::ePP_SubP; });
+}
+
+bool Team::isAI() const {
+    return controlType == ControlType::AI && gameMgr && gameMgr->gameInfo && gameMgr->gameInfo->mainClient;
+}
+
+void Team::RefreshPitchAnalysisZone() {
+    const engine::Rect zone = MatchUtility::strikeZoneSize();
+    const float b = zone.width / 3.0f;
+    const float c = zone.height / 3.0f;
+    constexpr float margin = 10.0f;
+    if (!pitchAnalysisZone) pitchAnalysisZone.emplace();
+    for (int i = 0; i < analysisCells; ++i) {
+        const int column = i % 5;
+        const int row = i / 5;
+        float xMin = zone.xMin() - b + b * static_cast<float>(column);
+        float xMax = xMin + b;
+        float yMax = zone.yMin() + zone.height + c - c * static_cast<float>(row);
+        float yMin = yMax - c;
+        if (column == 0) xMin -= margin;
+        if (column == 4) xMax += margin;
+        if (row == 0) yMax += margin;
+        if (row == 4) yMin -= margin;
+        (*pitchAnalysisZone)[i] = engine::Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+    }
+}
+
+void Team::IncPitchAnalysisData(engine::Vector2 ballPos, KindType pitchKind) {
+    if (!pitchAnalysisZone || pitchKind == KindType::None) return;
+    for (int i = 0; i < analysisCells; ++i) {
+        if (!(*pitchAnalysisZone)[i].Contains(ballPos)) continue;
+        ++pitchAnalysis[i];
+        AddPitchKind(pitchKind);
+        return;
+    }
+}
+
+void Team::AddPitchKind(KindType kind) { ++dicPitchKindAnalysis.try_emplace(kind, kind).first->second.count; }
 
 }  // namespace Match

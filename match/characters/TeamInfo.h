@@ -23,8 +23,18 @@ class TeamInfo {
     void SetPlayer(std::optional<Cards> list) {
         if (list) players = std::move(*list);
     }
+    // Puts the card into the first lineup slot of its kind (pitching slot 0 for a pitcher card,
+    // batting slot 0 otherwise): it takes over the holder's placement and replaces it in the list.
+    // Nothing for a null card or without a holder.
+    void SetPlayer(std::shared_ptr<PlayerBase> card);
+
+    // The first card in that batting (pitching) slot, or null; null entries are skipped.
+    std::shared_ptr<PlayerBase> GetLineupBatter(int index) const;
+    std::shared_ptr<PlayerBase> GetLineupPitcher(int index) const;
     // The first card whose pitcherIndex equals starter, or null.
-    std::shared_ptr<PlayerBase> startPitcher() const;
+    std::shared_ptr<PlayerBase> startPitcher() const { return GetLineupPitcher(starter); }
+    // The first card with that id, or null.
+    std::shared_ptr<PlayerBase> FindPlayer(int playerTID) const;
 
     bool myTeam = false;
     int userCode = 0;

@@ -1,31 +1,72 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "match/ball/PitchingData.h"
 #include "match/ball/PitchingGaugeInfo.h"
 #include "match/ball/PitchingInfo.h"
 #include "match/ball/PitchingPredictionList.h"
+#include "match/core/GameScoreboard.h"
 #include "match/core/HitResult.h"
+#include "match/core/PitchInfo.h"
+#include "match/core/SetInfo.h"
+#include "match/core/TurnResult.h"
 
 namespace Match {
 
-// The shared state of the running match that the acts and the HUD read and write.
+// The one record of the running match's state that every part of the match reads and writes:
+// the rules, the count, the inning and the score, the current pitch and hit, the results of the
+// current play, pause and net-play flags, timings and the guides.
 class GameInfo {
   public:
-    // How the current pitch ended; logged with every pitch.
-    HitResult hitResult = HitResult::None;
-
     // Starts with fresh records, as after Reset.
-    GameInfo() = default;
+    GameInfo() { Reset(); }
 
-    // Fresh pitching records for a new match: no prediction, grade Excellent, no gauge areas, no
-    // proposals, an empty pitch log, no hit result.
-    void Reset();
-    // Clears the pitch choice and its grade when the batter gets ready for a pitch.
-    void ResetReleaseResult() { pitchingInfo_.Reset(); }
+    // A fresh match under setInfo's rules: a scoreboard from its start inning to its end inning,
+    // an empty count (three balls and two strikes under FullCount), no pitch, hit or result.
+    void Reset(const SetInfo& setInfo = {});
+    // Before every pitch: no pitch started, no swing, no hit, no result.
+    void ResetResult();
+
+    // The count. The Set forms keep FullCount's three balls and two strikes; the Inc forms stop at
+    // 3 outs, 4 balls and 3 strikes whatever the rule; the Dec forms stop at 0.
+    void SetOutCount(int v) { outCount = v; }
+    void SetStrikeCount(int v) { strikeCount = gameRule == BallCountRule::FullCount ? 2 : v; }
+    void SetBallCount(int v) { ballCount = gameRule == BallCountRule::FullCount ? 3 : v; }
+    void IncOutCount();
+    void IncBallCount();
+    void IncStrikeCount();
+    void DecOutCount();
+    void DecBallCount();
+    void DecStrikeCount();
+
+    // The inning: a new inning raises the pitcher guide; only 1..inningLimit reaches the board.
+    void SetInning(int v);
+    // Max does not reach the board.
+    void SetInningType(InningType t) { gameScore->SetInningType(t); }
+    // An empty count and the board's next half.
+    void ChangeInning();
+    // Runs for the half t; Max means the current half.
+    void AddScore(int value, InningType t);
+    bool IsGameEnd() const { return gameScore->IsGameEnd(outCount); }
+
+    // The current result ends the at-bat: from HitByPitch on, Foul excepted.
+    bool IsNextBatter() const;
+    // A fresh count for the next batter when the at-bat ended.
+    void ProcessTurnEnd();
+
+    void SetPitchInfo(const PitchInfo& info) { pitchInfo = info; }
+    void SetPitchIndicatorStartPos(float x, float y) { pitchInfo.indicatorStartPos = {x, y}; }
+    void SetHitInfo(const HitInfo& info) { hitInfo = info; }
+    void SetWildPitchInfo(const WildPitchInfo& info) { wildPitchInfo = info; }
+    void SetHitResult(HitResult result) { hitResult = result; }
+    void SetPitchGuide(bool on) { isPitcherGuide = on; }
+    void SetBatterGuide(bool on) { isBatterGuide = on; }
 
     void SetPitchingData(const PitchingPredictionData& data) { pitchingInfo_.SetPredictionData(data); }
     void SetPitchingResult(PitchRelease grade) { pitchingInfo_.SetPitchingResult(grade); }
+    // Clears the pitch choice and its grade when the batter gets ready for a pitch.
+    void ResetReleaseResult() { pitchingInfo_.Reset(); }
 
     // Appends the current hit result with the pitch target (x, y) to the pitch log.
     void AddPitchingData(float x, float y);
@@ -45,6 +86,68 @@ class GameInfo {
     bool pitchLureBall() const { return pitchingInfo_.pitchLureBall(); }
     // The chosen proposal, or null.
     const PitchingPredictionData* predictionData() const;
+
+    int inning() const { return gameScore->inning; }
+    InningType inningType() const { return gameScore->inningType; }
+    int inningLimit() const { return gameScore->inningLimit; }
+    int inningScore() const { return gameScore->inningScore(); }
+    int awayScore() const { return gameScore->awayScore(); }
+    int homeScore() const { return gameScore->homeScore(); }
+    int pitchTID() const { return pitchInfo.pitchTID; }
+    float ballReachTime() const { return pitchInfo.ballReachTime; }
+    bool isWildPitch() const { return wildPitchInfo.active; }
+
+    // Rules of the match.
+    BallCountRule gameRule = BallCountRule::Normal;
+    PlayStyle playStyle = PlayStyle::All;
+    int passInning = 0;
+    bool isWithDH = true;
+    bool isTieBreaking = false;
+    bool isAllStar = false;
+    int weatherTID = 0;
+    int timeTID = 0;
+    std::unique_ptr<GameScoreboard> gameScore;
+
+    // The count and the inning.
+    int outCount = 0;
+    int ballCount = 0;
+    int strikeCount = 0;
+    int prevInning = 0;  // the inning at which the pitcher guide was last raised
+    int batterCount = 0;
+    int changeCount = 0;
+
+    // The current pitch and its outcome.
+    PitchInfo pitchInfo;
+    HitInfo hitInfo;
+    WildPitchInfo wildPitchInfo;
+    bool isPitchStart = false;
+    bool isIBB = false;  // a walk ordered by the defence
+    bool isSwing = false;
+    bool isFoul = false;
+    bool isHit = false;
+    float impactDistance = 0.0f;
+    HitResult hitResult = HitResult::None;
+    TurnResult turnResult = TurnResult::Max;
+    bool isContactMiss = false;
+
+    // Flags and timing.
+    bool pause = false;
+    bool isMyPause = false;
+    bool isOtherPause = false;
+    bool mainClient = false;  // this client runs the match's logic
+    bool isAttackThrowEnd = false;
+    bool isReceiveHit = false;
+    float playerStatusTime = 0.0f;
+    float pitchAndStealTime = 0.0f;
+    float changePlayerTime = 0.0f;
+    float hrModeStartTime = 0.0f;
+    float errorFumbleChance = 0.0f;
+    float errorTunnelChance = 0.0f;
+    float errorLRDegeree = 0.0f;
+    float errorLHDegeree = 0.0f;
+    float errorPower = 0.0f;
+    bool isPitcherGuide = false;
+    bool isBatterGuide = false;
 
   private:
     PitchingInfo pitchingInfo_;

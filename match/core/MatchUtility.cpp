@@ -37,3 +37,9 @@ engine::Vector3 MatchUtility::strikeZoneCenter() {
     float height = DefaultCommonTBL::GetData(DefaultCommonData::Szone_Height);
     return {0.0f, bottom + height / 2.0f, 0.0f};
 }
+
+engine::Rect MatchUtility::strikeZoneSize() {
+    const float width = DefaultCommonTBL::GetData(DefaultCommonData::Szone_Width);
+    return {-width / 2.0f, DefaultCommonTBL::GetData(DefaultCommonData::Szone_YPos), width,
+            DefaultCommonTBL::GetData(DefaultCommonData::Szone_Height)};
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Rect.h"
 #include "engine/Vector3.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ class MatchUtility {
 
     // World centre of the strike zone, from the common constants: (0, Szone_YPos + Szone_Height / 2, 0).
     static engine::Vector3 strikeZoneCenter();
+    // The strike zone on the plate's plane, from the common constants: x from -Szone_Width / 2,
+    // y from Szone_YPos, Szone_Width wide and Szone_Height high.
+    static engine::Rect strikeZoneSize();
 
     // True when a vertical ray from 1 m above pos down to the ground (y = 0) meets anything on
     // VisCollision: the point lies under or inside a stadium object.

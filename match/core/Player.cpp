@@ -1,12 +1,105 @@
 #include "match/core/Player.h"
 
+#include <algorithm>
+
+#include "foundation/AppString.h"
+#include "match/ball/BatterSwingSpeedTBL.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
+#include "match/core/Instance.h"
 #include "model/PlayerBase.h"
+#include "model/PlayerPitchUseRate.h"
 
 namespace Match {
 
-Player::Player(std::shared_ptr<PlayerBase> card)
-    : playerBase(std::move(card)), playerAttribute(std::make_unique<PlayerAttribute>()) {
+Player::Player(std::shared_ptr<PlayerBase> card, bool tool)
+    : playerBase(std::move(card)), bTool(tool), lineupData(playerBase.get()) {
+    if (!bTool) gameMgr = Instance::gameMgr();
+    if (playerBase) {
+        playerBase->playerStatus->Add(PlayerBase::Status::AddInGame, true);
+        playerBase->playerStatus->Add(PlayerBase::Status::Skill, true);
+        playerBase->playerStatus->Add(PlayerBase::Status::InningBuff, true);
+        staminaMaxVal = static_cast<float>(playerBase->GetStat(PlayerDetailStat::R_StaminaBase));
+    }
+    playerAttribute = std::make_unique<PlayerAttribute>();
     playerAttribute->Init(this);
+    pitchUseRate = std::make_unique<PlayerPitchUseRate>(this);
+}
+
+Player::~Player() = default;
+
+void Player::SetStamina(float val) {
+    if (staminaPrevVal == -1.0f) staminaPrevVal = staminaCurrVal;
+    staminaCurrVal = std::clamp(val, 0.0f, staminaMaxVal);
+}
+
+void Player::ApplyStamina(float val) {
+    staminaCurrVal = staminaPrevVal = std::clamp(val, 0.0f, staminaMaxVal);
+}
+
+float Player::staminaRate() const { return staminaCurrVal > 0.0f ? staminaCurrVal / staminaMaxVal : 0.0f; }
+
+int Player::pitchCount() const { return playerBase ? playerBase->pitchCount : 0; }
+
+void Player::IncPitchCount(int count) {
+    if (count == 0 || !playerBase) return;
+    if (pitchUseRate && gameMgr && gameMgr->gameInfo)
+        pitchUseRate->AddPitchCount(playerBase->GetPitchKind(gameMgr->gameInfo->pitchTID()));
+    SetPitchCount(playerBase->pitchCount + count);
+}
+
+void Player::SetPitchCount(int count) {
+    if (playerBase) playerBase->pitchCount = count;
+}
+
+bool Player::isLineupPitcher() const {
+    return lineupData.pitcher_pos == PlayerPosition::ePP_P ||
+           lineupData.pitcher_pos == PlayerPosition::ePP_SubP;
+}
+
+int Player::playerTID() const { return playerBase ? playerBase->playerTID() : 0; }
+
+int Player::costumeNo() const { return playerBase ? playerBase->costumeNo : 0; }
+
+std::string Player::name() const {
+    return playerBase && playerBase->playerData ? AppString::GetString(playerBase->playerData->name_string)
+                                                : std::string();
+}
+
+PlayerPosition Player::mainPosition() const {
+    return playerBase ? playerBase->position() : PlayerPosition::Max;
+}
+
+bool Player::IsSwitchBatter() const {
+    if (!playerBase) return false;
+    const PlayerHand hand = playerBase->playerHand();
+    return hand == PlayerHand::RTBH || hand == PlayerHand::LTBH;
+}
+
+const SwingData* Player::GetSwingData() const {
+    return playerBase ? BatterSwingSpeedTBL::GetData(playerBase->swingSpeed()) : nullptr;
+}
+
+float Player::getSwingAniSpeed() const {
+    const SwingData* data = GetSwingData();
+    return data ? data->aniSpeed : 1.0f;
+}
+
+float Player::getHitTiming() const {
+    const SwingData* data = GetSwingData();
+    return data ? data->hitTiming : 0.045f;
+}
+
+float Player::getHitDelay() const {
+    const SwingData* data = GetSwingData();
+    return data ? data->hitDelay : 0.15f;
+}
+
+int Player::gameOverall() const {
+    if (!playerBase) return 0;
+    PlayerBase::Status& status = *playerBase->playerStatus;
+    return isLineupPitcher() ? status.GetPitcherOverall(status.statusFlag())
+                             : status.GetBatterOverall(status.statusFlag());
 }
 
 }  // namespace Match

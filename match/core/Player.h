@@ -1,22 +1,92 @@
 #pragma once
 #include <memory>
+#include <string>
 
+#include "match/core/LineupData.h"
 #include "match/core/PlayerAttribute.h"
 
+class GameManager;
 class PlayerBase;
+class PlayerPitchUseRate;
+struct SwingData;
 
 namespace Match {
 
-// One player card taking part in a match.
+// One player card taking part in a match: its placement in this match's lineup, its stamina
+// during the match and its pitch count. A tool player is made outside a running match.
 class Player {
   public:
-    // Binds the card and makes the player's attributes from it.
-    explicit Player(std::shared_ptr<PlayerBase> card);
+    // Adds the in-match, skill and inning-buff layers to the card, takes its placement and its
+    // maximum stamina (R_StaminaBase). Current stamina starts at 0 until the match gives one.
+    explicit Player(std::shared_ptr<PlayerBase> card, bool bTool = false);
+    ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
+    // Stamina, always within 0..staminaMaxVal. SetStamina keeps the value before the first change
+    // not yet shown in staminaPrevVal (-1: nothing to show) until ClearPrevStamina.
+    void SetStamina(float val);
+    // A stated value: current and previous both, nothing to show.
+    void ApplyStamina(float val);
+    void RecoveryStamina(float val) { SetStamina(staminaCurrVal + val); }
+    void ClearPrevStamina() { staminaPrevVal = -1.0f; }
+    // current / max, 0 while the current value is 0.
+    float staminaRate() const;
+
+    int pitchCount() const;
+    // Counts count more pitches on the card and one use of the current pitch's kind; nothing
+    // for 0.
+    void IncPitchCount(int count);
+    void SetPitchCount(int count);
+
+    int batterIdx() const { return lineupData.batter_idx; }
+    void batterIdx(int v) { lineupData.batter_idx = v; }
+    PlayerPosition batterPos() const { return lineupData.batter_pos; }
+    void batterPos(PlayerPosition v) { lineupData.batter_pos = v; }
+    int pitcherIdx() const { return lineupData.pitcher_idx; }
+    void pitcherIdx(int v) { lineupData.pitcher_idx = v; }
+    PlayerPosition pitcherPos() const { return lineupData.pitcher_pos; }
+    void pitcherPos(PlayerPosition v) { lineupData.pitcher_pos = v; }
+    // Placed as the starting or the substitute pitcher.
+    bool isLineupPitcher() const;
+    // The substitute batter's slot or the substitute pitcher's.
+    bool isLineupSubPlayer() const { return lineupData.IsSubPosition(); }
+    // The pitching position for a lineup pitcher, else the fielding position.
+    PlayerPosition position() const { return isLineupPitcher() ? pitcherPos() : batterPos(); }
+    int slotIndex() const { return isLineupPitcher() ? pitcherIdx() : batterIdx(); }
+    void ResetLineupData() { lineupData = LineupData(playerBase.get()); }
+
+    int playerTID() const;
+    int costumeNo() const;
+    // The card's name from the string table.
+    std::string name() const;
+    PlayerPosition mainPosition() const;
+    bool isAwayTeam() const { return !isHomeTeam; }
+    // The card bats either side.
+    bool IsSwitchBatter() const;
+
+    // The card's swing-speed row, or null; the three values fall back to 1, 0.045 and 0.15.
+    const SwingData* GetSwingData() const;
+    float getSwingAniSpeed() const;
+    float getHitTiming() const;
+    float getHitDelay() const;
+
+    // Pitcher overall for a lineup pitcher, else batter overall, over the card's current layers.
+    int gameOverall() const;
+    static constexpr int realOverall = 99;
+
+    GameManager* gameMgr = nullptr;
     std::shared_ptr<PlayerBase> playerBase;
     std::unique_ptr<PlayerAttribute> playerAttribute;
+    std::unique_ptr<PlayerPitchUseRate> pitchUseRate;
+    bool isHomeTeam = false;
+    bool isLeftHand = false;
+    bool bTool = false;
+    LineupData lineupData;
+    float staminaMaxVal = 0.0f;
+    float staminaCurrVal = 0.0f;
+    float staminaPrevVal = -1.0f;
+    int changeCount = 0;
 };
 
 }  // namespace Match

@@ -1,18 +1,50 @@
 #pragma once
 #include <span>
+#include <vector>
 
 #include "tables/PlayerPitchStat.h"
+#include "tables/PlayerStamina.h"
+#include "tables/StatUnit.h"
 
 namespace Match {
 class Player;
 }
+enum class KindType;
 
-// Turns a match player's card into the per-pitch values the match reads.
+// Turns a match player's card into the values the match reads: ratings, composite ratings and
+// the player's repertoire with the card's current pitch values.
 class PlayerAttribute {
   public:
-    // Binds the player and takes its card's repertoire of the current level (none without a card
-    // or level row). The repertoire is the level row's own, not a copy.
+    // Binds the player and takes a copy of its card's repertoire of the current level (none
+    // without a card or level row).
     void Init(Match::Player* owner);
+    // Sets every repertoire entry's four values from the card (bonus layers included).
+    void RefreshAttributes();
+
+    // The card's detail stat.
+    float GetStat(PlayerDetailStat type) const;
+    // A composite rating (contact is the mean of fast ball and breaking ball, and so on); the
+    // lower stat limit for any other value.
+    float GetStat(PlayerStat type) const;
+    float GetStaminaValue(StaminaType type) const;
+
+    // The valid entry of that pitch, or null ("Not Exist Pitch : <id>" for one not in the
+    // repertoire).
+    const PlayerPitchStat* GetPitch(int pitchTID) const;
+    // The pitch definition's kind; None for a pitch not in the repertoire.
+    KindType GetPitchKindType(int pitchTID) const;
+    // One value of the pitch; the lower stat limit for an invalid pitch or type.
+    float GetPitchStat(int pitchTID, PitchStatType type) const;
+    // The first valid entry's id; 0 without one.
+    int GetFirstPitchTID() const;
+    // A uniformly drawn entry's id; 0 for an empty repertoire.
+    int GetRandomPitchTID() const;
+
+    // Ascending orders of two entries by one value.
+    static bool SortByControl(const PlayerPitchStat& a, const PlayerPitchStat& b);
+    static bool SortByBallPower(const PlayerPitchStat& a, const PlayerPitchStat& b);
+    static bool SortByVelocity(const PlayerPitchStat& a, const PlayerPitchStat& b);
+    static bool SortByMovement(const PlayerPitchStat& a, const PlayerPitchStat& b);
 
     // The current repertoire, in the level row's order.
     std::span<const PlayerPitchStat> PitchStat() const { return pitchValue; }
@@ -20,5 +52,8 @@ class PlayerAttribute {
     Match::Player* player = nullptr;
 
   private:
-    std::span<const PlayerPitchStat> pitchValue;
+    float Mean(PlayerDetailStat a, PlayerDetailStat b) const { return (GetStat(a) + GetStat(b)) / 2.0f; }
+    PlayerPitchStat* Find(int pitchTID);
+
+    std::vector<PlayerPitchStat> pitchValue;
 };

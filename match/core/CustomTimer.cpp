@@ -1,0 +1,5 @@
+#include "match/core/CustomTimer.h"
+
+#include "engine/Time.h"
+
+void CustomTimer::AddDeltaTime() { time += engine::Time::deltaTime(); }

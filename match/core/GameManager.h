@@ -1,0 +1,85 @@
+#pragma once
+#include <memory>
+
+#include "match/core/CustomTimer.h"
+#include "match/core/GameModule.h"
+#include "match/core/GameModuleUI.h"
+#include "match/core/GameState.h"
+#include "match/core/InningType.h"
+
+class BallManager;
+class DataManager;
+
+namespace Match {
+class GameInfo;
+class Team;
+}  // namespace Match
+
+// The root of one match: owns its managers, builds them in a fixed order, runs the frame,
+// physics-step and after-frame loop and forwards state changes to the state machine. Game logic
+// and state switches happen in the physics step; panels update in the frame.
+class GameManager {
+  public:
+    GameManager();
+    ~GameManager();
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    // Builds the match from its set-up data: the shared state reset from the set-up, the state
+    // machine, the away side then the home side from the set-up's teams, the module holder with
+    // no module yet and, unless simulator, the module UI holder. A headless (simulator) match has
+    // no presentation but runs the same loop. True.
+    bool Initialize(const DataManager& dataMgr, bool simulator);
+    void Destroy();
+
+    // Each does nothing while paused, except LateTick.
+    void Tick();
+    void PhysicsTick();
+    void LateTick();
+
+    // Leaving ChangeInning always passes through ChangeInningEnd (forced) first.
+    void SetGameState(GameStateType type, bool force);
+    GameStateType GetGameState() const { return gameState->state; }
+    GameStateType GetNextGameState() const { return gameState->nextState; }
+
+    // Sets the next module type; with force switches at once (a module of the same type stays)
+    // and enters it with the current state. The module UI follows.
+    void ChangeModule(PlayModuleType type, bool force);
+    // A half-inning changes: neither side's pitchers were exchanged in it yet.
+    void ChangeInning(InningType type, bool bSimulator);
+    // The per-play reset: the throw timer stops and goes back to 0, and the ball is reset.
+    void OnReset();
+    // Refreshes the ratings of every present batter, then pitcher, of the attacking side, then of
+    // the defending side.
+    void RefreshPlayerStatus();
+
+    PlayModuleType curModuleType() const {
+        return gameModule ? gameModule->moduleType() : PlayModuleType::Max;
+    }
+    bool isNetworkGame() const { return curModuleType() == PlayModuleType::NetPlay; }
+    bool isLocalGame() const { return !isNetworkGame(); }
+    bool isManualGame() const {
+        return curModuleType() == PlayModuleType::SinglePlay || curModuleType() == PlayModuleType::NetPlay;
+    }
+    bool isTieBreaking() const;
+    bool isAllStar() const;
+    bool isCatcherLead() const { return true; }
+    bool isAutoDefense() const { return true; }
+    bool isAutoRunning() const { return true; }
+    bool isAutoTracking() const { return true; }
+    // Never in net play.
+    bool pause() const;
+    int playType() const { return 0; }
+    // The home side bats in the bottom half.
+    Match::Team* attackTeam() const;
+    Match::Team* defenseTeam() const;
+
+    std::unique_ptr<Match::GameInfo> gameInfo;
+    std::unique_ptr<GameState> gameState;
+    std::unique_ptr<GameModule> gameModule;
+    std::unique_ptr<GameModuleUI> gameModuleUI;  // none in a headless match
+    std::unique_ptr<Match::Team> awayTeam;
+    std::unique_ptr<Match::Team> homeTeam;
+    BallManager* ballMgr = nullptr;  // the simulation's; none until the simulation provides it
+    CustomTimer FromPitcherThrowTimer;
+};

@@ -1,0 +1,13 @@
+#include "match/core/PitchInfo.h"
+
+#include "match/core/MatchUtility.h"
+
+namespace Match {
+
+void PitchInfo::Reset() {
+    const engine::Vector3 centre = MatchUtility::strikeZoneCenter();
+    *this = PitchInfo();
+    pitchPos = indicatorPos = engine::Vector2(centre.x, centre.y);
+}
+
+}  // namespace Match

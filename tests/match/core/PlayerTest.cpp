@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "match/core/Player.h"
+#include "model/PlayerBase.h"
+#include "model/PlayerPitchUseRate.h"
+#include "tests/model/CardFixture.h"
+
+namespace {
+
+using PlayerTest = CardFixture;
+
+TEST_F(PlayerTest, StaminaStaysWithinItsRangeAndRemembersTheValueBeforeTheFirstUnseenChange) {
+    Match::Player player(std::make_shared<PlayerBase>(1));
+    const float max = player.staminaMaxVal;
+    ASSERT_GT(max, 10.0f);
+    EXPECT_EQ(player.staminaCurrVal, 0.0f);
+    EXPECT_EQ(player.staminaRate(), 0.0f);
+    player.ApplyStamina(max - 4.0f);
+    EXPECT_EQ(player.staminaPrevVal, max - 4.0f);
+    player.ClearPrevStamina();
+    player.SetStamina(max - 8.0f);
+    player.SetStamina(max - 9.0f);
+    EXPECT_EQ(player.staminaPrevVal, max - 4.0f);
+    EXPECT_EQ(player.staminaCurrVal, max - 9.0f);
+    player.RecoveryStamina(100.0f);
+    EXPECT_EQ(player.staminaCurrVal, max);
+    EXPECT_FLOAT_EQ(player.staminaRate(), 1.0f);
+    player.ApplyStamina(-5.0f);
+    EXPECT_EQ(player.staminaCurrVal, 0.0f);
+    EXPECT_EQ(player.staminaPrevVal, 0.0f);
+}
+
+TEST_F(PlayerTest, PitchesAreCountedOnTheCardAndNothingChangesForZero) {
+    Match::Player pitcher(std::make_shared<PlayerBase>(2));
+    pitcher.IncPitchCount(0);
+    EXPECT_EQ(pitcher.pitchCount(), 0);
+    pitcher.IncPitchCount(3);
+    pitcher.IncPitchCount(2);
+    EXPECT_EQ(pitcher.pitchCount(), 5);
+    EXPECT_EQ(pitcher.playerBase->pitchCount, 5);
+    pitcher.SetPitchCount(1);
+    EXPECT_EQ(pitcher.pitchCount(), 1);
+}
+
+TEST_F(PlayerTest, ThePlacementDecidesPitcherSubstituteAndPosition) {
+    auto card = std::make_shared<PlayerBase>(2);
+    card->pitcherIndex = 1;
+    card->pitcherPosition = PlayerPosition::ePP_SubP;
+    card->batterIndex = 4;
+    card->batterPosition = PlayerPosition::ePP_LF;
+    Match::Player player(card);
+    EXPECT_TRUE(player.isLineupPitcher());
+    EXPECT_TRUE(player.isLineupSubPlayer());
+    EXPECT_EQ(player.position(), PlayerPosition::ePP_SubP);
+    EXPECT_EQ(player.slotIndex(), 1);
+    player.pitcherPos(PlayerPosition::Max);
+    player.pitcherIdx(-1);
+    EXPECT_FALSE(player.isLineupSubPlayer());
+    EXPECT_EQ(player.position(), PlayerPosition::ePP_LF);
+    player.ResetLineupData();
+    EXPECT_EQ(player.position(), PlayerPosition::ePP_SubP);
+    card->batterIndex = 8;
+    player.ResetLineupData();
+    EXPECT_TRUE(player.isLineupSubPlayer());
+}
+
+TEST_F(PlayerTest, TheMatchAddsItsLayersToTheCard) {
+    auto card = std::make_shared<PlayerBase>(1);
+    Match::Player player(card);
+    EXPECT_NE(card->addStatus(), nullptr);
+    EXPECT_NE(card->skillStatus(), nullptr);
+    EXPECT_NE(card->buffStatus(), nullptr);
+    EXPECT_EQ(player.playerTID(), 1);
+    EXPECT_FALSE(player.IsSwitchBatter());
+}
+
+TEST_F(PlayerTest, CompositeRatingsAreMeansOfTheirDetailStats) {
+    auto card = std::make_shared<PlayerBase>(1);
+    Match::Player player(card);
+    card->addStatus()->Set(PlayerDetailStat::P_Command_Normal,
+                           60 - card->baseStatus()->Get(PlayerDetailStat::P_Command_Normal));
+    card->addStatus()->Set(PlayerDetailStat::P_Command_Crisis,
+                           70 - card->baseStatus()->Get(PlayerDetailStat::P_Command_Crisis));
+    const PlayerAttribute& attribute = *player.playerAttribute;
+    EXPECT_FLOAT_EQ(attribute.GetStat(PlayerStat::P_Mental), 65.0f);
+    EXPECT_FLOAT_EQ(attribute.GetStat(PlayerStat::B_Contact),
+                    (attribute.GetStat(PlayerDetailStat::B_FastBall) +
+                     attribute.GetStat(PlayerDetailStat::B_BreakingBall)) /
+                        2.0f);
+    EXPECT_FLOAT_EQ(attribute.GetStat(PlayerStat::R_Sense),
+                    attribute.GetStat(PlayerDetailStat::B_StealSense));
+    EXPECT_FLOAT_EQ(attribute.GetStat(PlayerStat::Max), 10.0f);
+}
+
+TEST_F(PlayerTest, TheRepertoireIsThePlayersOwnAndTakesTheCardsValues) {
+    auto card = std::make_shared<PlayerBase>(2);
+    Match::Player pitcher(card);
+    PlayerAttribute& attribute = *pitcher.playerAttribute;
+    EXPECT_EQ(attribute.GetFirstPitchTID(), 1101);
+    ASSERT_NE(attribute.GetPitch(1105), nullptr);
+    engine::LogCapture log;
+    EXPECT_EQ(attribute.GetPitch(999), nullptr);
+    EXPECT_EQ(log.Count("Not Exist Pitch : 999"), 1);
+    EXPECT_FLOAT_EQ(attribute.GetPitchStat(999, PitchStatType::Control), 10.0f);
+    card->addStatus()->Set(1101, PitchStatType::Control, 0);
+    const float before = attribute.GetPitchStat(1101, PitchStatType::Control);
+    attribute.RefreshAttributes();
+    EXPECT_FLOAT_EQ(attribute.GetPitchStat(1101, PitchStatType::Control),
+                    static_cast<float>(card->GetPitchStat(1101, PitchStatType::Control)));
+    // Another player of the same card keeps the table's values: nothing was written into the table.
+    Match::Player other(std::make_shared<PlayerBase>(2));
+    EXPECT_FLOAT_EQ(other.playerAttribute->GetPitchStat(1101, PitchStatType::Control), before);
+}
+
+}  // namespace
