@@ -8,7 +8,7 @@
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/core/MatchUtility.h"
-#include "match/fielding/DDefine.h"
+#include "match/fielding/coordinator/DDefine.h"
 
 using engine::Quaternion;
 using engine::Vector3;

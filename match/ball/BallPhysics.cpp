@@ -9,7 +9,7 @@
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/BallUtility.h"
 #include "match/core/MatchUtility.h"
-#include "match/sim/Utility.h"
+#include "match/sim/core/Utility.h"
 #include "tables/AIDefenseConstTBL.h"
 
 using engine::Quaternion;

@@ -4,7 +4,7 @@
 
 #include "engine/Log.h"
 #include "match/ball/BallPhysics.h"
-#include "match/sim/Utility.h"
+#include "match/sim/core/Utility.h"
 
 namespace Zelt {
 

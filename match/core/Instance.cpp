@@ -80,6 +80,10 @@ Team* Instance::homeTeam() { return gameMgr_ ? gameMgr_->homeTeam.get() : nullpt
 
 int Instance::MatchInfo::gameMode() { return dataMgr_ ? static_cast<int>(dataMgr_->gameMode()) : -1; }
 
+int Instance::MatchInfo::awayScore() { return gameInfo() ? gameInfo()->awayScore() : 0; }
+
+int Instance::MatchInfo::homeScore() { return gameInfo() ? gameInfo()->homeScore() : 0; }
+
 int Instance::MatchInfo::gameSubMode() { return dataMgr_ ? static_cast<int>(dataMgr_->gameSubMode()) : 0; }
 
 GameStateType Instance::MatchInfo::gameState() {

@@ -66,6 +66,9 @@ class Instance {
         // Sets the state without force; reads the current one (None outside a match).
         static GameStateType gameState();
         static void gameState(GameStateType type);
+        // The runs of each side; 0 outside a match.
+        static int awayScore();
+        static int homeScore();
     };
 
   private:

@@ -1,6 +1,6 @@
 #pragma once
-#include "match/fielding/DEFENSE_DIRECTION.h"
-#include "match/fielding/DPlayer.h"
+#include "match/fielding/coordinator/DEFENSE_DIRECTION.h"
+#include "match/fielding/fielders/DPlayer.h"
 
 namespace Zelt::Mechanism {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Vector3.h"
-#include "match/fielding/DEFENSE_DIRECTION.h"
-#include "match/fielding/DPlayer.h"
+#include "match/fielding/coordinator/DEFENSE_DIRECTION.h"
+#include "match/fielding/fielders/DPlayer.h"
 
 namespace Zelt::Mechanism {
 

@@ -5,7 +5,7 @@
 #include "match/ball/BallUtility.h"
 #include "match/ball/SliceBattedBallTBL.h"
 #include "match/ball/StadiumCollision.h"
-#include "match/sim/Utility.h"
+#include "match/sim/core/Utility.h"
 #include "startup/AssetLoader.h"
 #include "tables/AIPlayTBL.h"
 #include "tables/AddDefenderTBL.h"

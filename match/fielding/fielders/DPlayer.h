@@ -1,13 +1,21 @@
 #pragma once
 #include "engine/Vector3.h"
-#include "match/fielding/DEFENSE_STATE_TYPE.h"
+#include "match/fielding/coordinator/DEFENSE_STATE_TYPE.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 namespace Zelt::Mechanism {
 
-// A fielder as the motion rules see it.
+class Actor;
+
+// A fielder: the decision maker of an actor with a fielding role.
 class DPlayer {
   public:
+    // Binds the actor and takes its role and hand.
+    void SetPlayer(Actor* player);
+    Actor* GetActor() const { return actor; }
+    // Suspends the automatic mound detection while set.
+    void SetMoundCheckException(bool value) { MoundCheckException = value; }
+
     // Pitcher, catcher, the basemen and the shortstop.
     bool isInfielder() const {
         return DefenseRole >= E_PLAYER_POSITION::ePP_P && DefenseRole <= E_PLAYER_POSITION::ePP_SS;
@@ -22,6 +30,10 @@ class DPlayer {
     int StateParameter = 0;                    // the motion id of the catch the fielder is making or has made
     int Throw_TwoStep_Motion_Probability = 0;  // percent
     bool OriginalFeetBaseCover = false;
+    bool MoundCheckException = false;
+
+  private:
+    Actor* actor = nullptr;
 };
 
 }  // namespace Zelt::Mechanism

@@ -1,0 +1,23 @@
+#pragma once
+#include "foundation/EnumNames.h"
+
+namespace Zelt::Mechanism {
+
+// The kind of a reserved net play.
+enum class DEFENSE_PLAY_RESERVE_TYPE {
+    None = 0,
+    Throw = 1,
+    Runtobase = 2,
+};
+
+}  // namespace Zelt::Mechanism
+
+template <>
+struct EnumNames<Zelt::Mechanism::DEFENSE_PLAY_RESERVE_TYPE> {
+    using T = Zelt::Mechanism::DEFENSE_PLAY_RESERVE_TYPE;
+    static constexpr EnumName<T> entries[] = {
+        {T::None, "None"},
+        {T::Throw, "Throw"},
+        {T::Runtobase, "Runtobase"},
+    };
+};

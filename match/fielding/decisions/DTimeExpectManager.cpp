@@ -1,0 +1,9 @@
+#include "match/fielding/decisions/DTimeExpectManager.h"
+
+#include <limits>
+
+namespace Zelt::Mechanism {
+
+float DTimeExpectManager::GetExpectTimeFromNow(int, bool) const { return std::numeric_limits<float>::max(); }
+
+}  // namespace Zelt::Mechanism

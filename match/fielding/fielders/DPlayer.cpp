@@ -1,0 +1,14 @@
+#include "match/fielding/fielders/DPlayer.h"
+
+#include "match/sim/actors/Actor.h"
+
+namespace Zelt::Mechanism {
+
+void DPlayer::SetPlayer(Actor* player) {
+    actor = player;
+    if (!actor) return;
+    DefenseRole = actor->playerRole;
+    isLeftHand = actor->isLeftHand;
+}
+
+}  // namespace Zelt::Mechanism

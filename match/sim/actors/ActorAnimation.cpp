@@ -1,0 +1,10 @@
+#include "match/sim/actors/ActorAnimation.h"
+
+namespace Zelt::Mechanism {
+
+void ActorAnimation::Setting(ISetter* animSetter) {
+    setter_ = animSetter;
+    if (setter_) setter_->SetActor(actor);
+}
+
+}  // namespace Zelt::Mechanism

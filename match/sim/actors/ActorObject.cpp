@@ -1,0 +1,132 @@
+#include "match/sim/actors/ActorObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Transform.h"
+
+namespace Zelt::Mechanism {
+namespace {
+
+constexpr float kMinHeight = 0.0001f;
+
+bool IsFinite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+}  // namespace
+
+void ActorObject::Setting(engine::GameObject* go, bool leftHand) {
+    if (!go) return;
+    isLeftHand = leftHand;
+    if (gameObject) {
+        gameObject->SetActive(true);
+        return;
+    }
+    gameObject = go;
+    go->SetActive(true);
+    rootDummy = FindChild(go, "Root_Dummy");
+    downsideFX = FindChild(go, "FX_Point");
+    upsideFX = FindChild(downsideFX.get(), "FX_Head");
+    etcUnits = FindChild(go, "ETCActiveUnits");
+    projectorRoot = FindChild(etcUnits.get(), "Projector");
+    if (rootDummy) BindBones(rootDummy.get());
+}
+
+void ActorObject::BindBones(engine::GameObject* node) {
+    for (engine::GameObject* child : node->childObjects()) {
+        if (!child->activeSelf()) continue;
+        const std::string& name = child->name();
+        if (name == "Bip001 Pelvis") {
+            footStep_byPelvis = child;
+            body = child;
+        } else if (name == "Bip001 Neck") {
+            neck = child;
+        } else if (name == (isLeftHand ? "L_Hand_throw" : "R_Hand_throw")) {
+            throwHand = child;
+        } else if (name == (isLeftHand ? "R_Hand_catch" : "L_Hand_catch")) {
+            glove = child;
+        } else if (name == (isLeftHand ? "Bip001 Prop1" : "Bip001 Prop2")) {
+            bat = child;
+        } else if (name == "Bip001 L Foot") {
+            leftFoot = child;
+        } else if (name == "Bip001 R Foot") {
+            rightFoot = child;
+        }
+        BindBones(child);
+    }
+}
+
+void ActorObject::Remove() {
+    gameObject.Reset();
+    rootDummy.Reset();
+    footStep_byPelvis.Reset();
+    throwHand.Reset();
+    body.Reset();
+    glove.Reset();
+}
+
+engine::GameObject* ActorObject::FindChild(engine::GameObject* target, std::string_view name) {
+    if (!target) return nullptr;
+    for (engine::GameObject* child : target->childObjects())
+        if (child->name() == name) return child;
+    return nullptr;
+}
+
+void ActorObject::SetPosition(engine::Vector3 pos, bool) {
+    if (!IsFinite(pos)) {
+        if (!positionErrorLogged)
+            engine::Log::Output("Position Error : {{{0}, {1}, {2}}}", pos.x, pos.y, pos.z);
+        positionErrorLogged = true;
+        return;
+    }
+    if (gameObject) gameObject->transform()->SetPosition({pos.x, std::max(kMinHeight, pos.y), pos.z});
+}
+
+engine::Vector3 ActorObject::GetPosition() const {
+    return gameObject ? gameObject->transform()->position() : engine::Vector3{};
+}
+
+engine::Vector3 ActorObject::GetPlayerPos_YZero() const {
+    engine::Vector3 p = GetPosition();
+    p.y = 0;
+    return p;
+}
+
+engine::Vector3 ActorObject::GetFootStepPos() const {
+    return footStep_byPelvis ? footStep_byPelvis->transform()->position() : engine::Vector3{};
+}
+
+engine::Vector3 ActorObject::GetFootStepPos_YZero() const {
+    engine::Vector3 p = GetFootStepPos();
+    p.y = 0;
+    return p;
+}
+
+void ActorObject::SetRotation(engine::Quaternion rotation) {
+    if (gameObject) gameObject->transform()->SetRotation(rotation);
+}
+
+void ActorObject::SetRotation(engine::Vector3 eulerAngles) {
+    if (gameObject) gameObject->transform()->SetEulerAngles(eulerAngles);
+}
+
+void ActorObject::LookAt(engine::Vector3 point) {
+    if (!gameObject) return;
+    engine::Transform* t = gameObject->transform();
+    t->LookAt({point.x, t->position().y, point.z});
+}
+
+void ActorObject::RepositionFootStep() {
+    if (!footStep_byPelvis) return;
+    const engine::Vector3 p = footStep_byPelvis->transform()->position();
+    SetPosition({p.x, 0.0f, p.z}, false);
+    footStep_byPelvis->transform()->SetLocalPosition({});
+}
+
+void ActorObject::RepositionRootDummy() {
+    if (!rootDummy) return;
+    SetPosition(rootDummy->transform()->position(), false);
+    rootDummy->transform()->SetLocalPosition({});
+}
+
+}  // namespace Zelt::Mechanism

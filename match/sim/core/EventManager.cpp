@@ -1,0 +1,270 @@
+#include "match/sim/core/EventManager.h"
+
+#include "match/ball/BallManager.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/fielders/DPlayer.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/core/InfoContainer.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/core/Option.h"
+#include "match/sim/core/Utility.h"
+#include "match/sim/offence/AIFunc.h"
+#include "match/sim/offence/OffenseManager.h"
+#include "match/sim/offence/RunnerAI.h"
+
+namespace Zelt::Mechanism {
+namespace {
+
+using P = E_PLAYER_POSITION;
+
+void BatterStep(batter_hitstep step) { AIFunc::SetBatterHitStep(step, false); }
+
+void ResetActors(P first, P last) {
+    for (int p = static_cast<int>(first); p <= static_cast<int>(last); ++p) {
+        Actor* actor = Instance::GetActor(static_cast<P>(p));
+        if (!actor) continue;
+        actor->Reset();
+        Utility::ResetPosition(actor);
+    }
+}
+
+bool IsFoul(InfoContainer* info) { return info && info->isFoul; }
+
+}  // namespace
+
+void EventManager::OnEvent_Offense(OFFENSE_EVENT_TYPE eventType, int param) {
+    OffenseManager* offense = Instance::OFFENSE_MANAGER();
+    InfoContainer* info = Instance::INFO_CONTAINER();
+    using E = OFFENSE_EVENT_TYPE;
+    switch (eventType) {
+        case E::Reset:
+            ResetActors(P::ePP_BATTER, P::ePP_RUNNER_3B);
+            if (offense) offense->Reset(param != 0);
+            break;
+        case E::EnterPitchAndSteal:
+            AIFunc::OnEnterPitchAndSteal();
+            break;
+        case E::CalcRunnerLead:
+            for (int base = 1; base <= 3; ++base) AIFunc::SetAILeadPosition(base);
+            break;
+        case E::PitcherThrowMotionStart:
+            AIFunc::OnPitcherThrowMotionStart(param == 1);
+            break;
+        case E::EnterThrow:
+            BatterStep(batter_hitstep::ready);
+            AIFunc::FakeStealAction();
+            break;
+        case E::Pitching_End:
+            BatterStep(batter_hitstep::ready);
+            break;
+        case E::RunnerWait:
+            if (Actor* actor = Instance::GetActor(static_cast<P>(param)); actor && actor->aiRunner)
+                AIFunc::SetRunnerRunStep(actor->aiRunner.get(), runner_runstep::wait);
+            break;
+        case E::BatterWait:
+            BatterStep(batter_hitstep::wait);
+            break;
+        case E::PressBunt:
+            if (offense) offense->OnBunt(true);
+            break;
+        case E::ReleaseBunt:
+            if (offense) offense->OnBunt(false);
+            break;
+        case E::BatterHitCancel:
+            BatterStep(batter_hitstep::cancel);
+            break;
+        case E::WildPitch:
+            if (offense) offense->OnHitRunnerState(IsFoul(info));
+            AIFunc::SetBatterOnWildPitch();
+            break;
+        case E::BaseOnBalls:
+            AIFunc::OnBaseOnBalls(false);
+            break;
+        case E::HitByPitch:
+            AIFunc::OnBaseOnBalls(true);
+            break;
+        case E::ThrowEnd:
+            if (!info || info->hitBallCatchType != HITBALL_CATCH_TYPE::WildPitch)
+                AIFunc::SetRunnerLeadReturn();
+            break;
+        case E::BatterHit:
+            BatterStep(batter_hitstep::hit);
+            break;
+        case E::Hit: {
+            const bool isHit = info && info->isHit;
+            Instance::SetParameterBool(P::ePP_P, "bHit", isHit);
+            Instance::SetParameterBool(P::ePP_C, "bHit", isHit);
+            if (offense) {
+                offense->OnHitRunnerState(IsFoul(info));
+                offense->RunnerRecord();
+            }
+            break;
+        }
+        case E::HitRewind:
+            if (offense) offense->OnRewind();
+            break;
+        case E::ChangeBatter2Runner:
+            AIFunc::SwitchBatterToRunnerParts();
+            break;
+        case E::OnBaseOut:
+            if (RunnerAI* runner = Instance::GetRunner(static_cast<P>(param)); runner && offense)
+                offense->OnOut(runner);
+            break;
+        case E::OnBaseSafe:
+            if (RunnerAI* runner = Instance::GetRunner(static_cast<P>(param)); runner && offense)
+                offense->OnSafe(runner);
+            break;
+        case E::HomeRun:
+            AIFunc::OnHomerun();
+            break;
+        case E::GroundDouble:
+            AIFunc::OnGroundDouble();
+            break;
+        case E::Update:
+            if (offense) offense->OUpdate();
+            break;
+        case E::ClearRunner:
+            if (offense) offense->ClearRunner();
+            break;
+        case E::TurnEnd:
+            AIFunc::OnTurnEnd();
+            break;
+        case E::ChangeInning:
+            AIFunc::OnChangeInning();
+            break;
+        case E::StrikeOut:
+            AIFunc::OnStrikeOut();
+            break;
+        default:
+            break;
+    }
+}
+
+void EventManager::OnEvent_Defense(DEFENSE_EVENT_TYPE eventType, int param) {
+    DefenseManager* defense = Instance::DEFENSE_MANAGER();
+    using E = DEFENSE_EVENT_TYPE;
+    switch (eventType) {
+        case E::Clear:
+            for (int p = 1; p <= 9; ++p) Instance::SetActorActive(static_cast<P>(p), false);
+            return;
+        case E::Reset:
+            ResetActors(P::ePP_P, P::ePP_RF);
+            break;
+        case E::Catcher_Camera_Parts_Set:
+            if (Actor* catcher = Instance::GetActor(P::ePP_C); catcher && catcher->model)
+                catcher->ExceptActiveParts_Camera(param == 1);
+            return;
+        default:
+            break;
+    }
+    if (!defense) return;
+    switch (eventType) {
+        case E::Setup:
+            defense->SetupDefensePlayer();
+            break;
+        case E::Reset:
+            defense->Reset();
+            break;
+        case E::SetFormation:
+            if (InfoContainer* info = Instance::INFO_CONTAINER())
+                defense->SetFormationShift(info->formationID, false);
+            break;
+        case E::PitcherThrowWait:
+        case E::Ready2Hit:
+            defense->OnEnterThrowWait();
+            break;
+        case E::HoldBase:
+            defense->OnHold_Event();
+            if (param >= 1 && param <= 3) defense->OnHold_Throw(static_cast<MBaseType>(param));
+            break;
+        case E::PitcherThrowMotionStart:
+            defense->OnEnterThrowStart(parameterVector);
+            break;
+        case E::PitcherThrowEnd:
+            if (const BallManager* ball = Instance::BALL_MANAGER();
+                ball && ball->ballType() == BallType::PitchBall)
+                defense->AttachBall(P::ePP_C, BallAttachType::Glove);
+            break;
+        case E::RunnerSteal:
+            defense->OnSteal();
+            break;
+        case E::Pitching_Catcher_Catch_Ready:
+            defense->OnCatcherCatchSetup();
+            break;
+        case E::Pitching_Catcher_Return:
+            defense->OnCatcherReturnBall(param);
+            break;
+        case E::StrikeOut:
+            defense->OnStrikeOut();
+            break;
+        case E::WildPitch:
+            defense->OnWildPitch();
+            break;
+        case E::Hit:
+            defense->OnHit();
+            break;
+        case E::Hit_Defense_Setup:
+            defense->OnHitDefenseSetup();
+            if (const Option* option = Instance::OPTION();
+                option && option->GetFlag(Option::Flag::Disable_HitRewind))
+                OnEvent_Defense(E::HitRewind, -1);
+            break;
+        case E::HitRewind:
+            defense->OnRewind(DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
+            break;
+        case E::RunnerRun:
+            defense->OnRunnerRun(static_cast<MBaseType>(param));
+            break;
+        case E::RunnerArrive:
+            defense->OnRunnerArrive(static_cast<MBaseType>(param));
+            break;
+        case E::HomeRun:
+            defense->OnHomeRun();
+            break;
+        case E::DefenseBase:
+            if (param >= 1 && param <= 5) defense->OnBaseButton(static_cast<MBaseType>(param));
+            break;
+        case E::Update:
+            defense->DUpdate();
+            break;
+        default:
+            break;
+    }
+}
+
+void EventManager::OnSituation_Offense(E_PLAYER_POSITION ePosition, int nType, int nDetailType, bool bPlay) {
+    Instance::ResetTrigger_Offense(ePosition);
+    Instance::SetParameterInt(ePosition, "nEventType", nType);
+    Instance::SetParameterInt(ePosition, "nEventDetailType", nDetailType);
+    if (bPlay) Instance::SetParameterTrigger(ePosition, "tEvent", true);
+}
+
+void EventManager::OnSituation_Defense(E_PLAYER_POSITION ePosition, int nType, int nDetailType, bool) {
+    Instance::SetParameterInt(ePosition, "SituationType", nType);
+    Instance::SetParameterInt(ePosition, "SituationDetailType", nDetailType);
+    std::string_view trigger;
+    if (ePosition >= P::ePP_1B && ePosition <= P::ePP_RF) {
+        trigger = "tSituationD";
+    } else if (ePosition == P::ePP_P) {
+        if (DPlayer* pitcher = Instance::GetDPlayer(P::ePP_P)) pitcher->SetMoundCheckException(true);
+        Instance::ResetTrigger(P::ePP_P, "PitcherWait");
+        trigger = "tSituationP";
+    } else if (ePosition == P::ePP_C) {
+        trigger = "tSituationC";
+    } else {
+        return;
+    }
+    Instance::SetParameterTrigger(ePosition, trigger, true);
+}
+
+void EventManager::OnAttachBall2Hand() {
+    if (DefenseManager* defense = Instance::DEFENSE_MANAGER())
+        defense->AttachBall(P::ePP_NONE, BallAttachType::Hand);
+}
+
+void EventManager::OnAttachBall2Glove() {
+    if (DefenseManager* defense = Instance::DEFENSE_MANAGER())
+        defense->AttachBall(P::ePP_NONE, BallAttachType::Glove);
+}
+
+}  // namespace Zelt::Mechanism

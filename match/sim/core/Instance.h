@@ -1,0 +1,115 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "match/sim/actors/ActorAnimation.h"
+#include "model/PlayerTypes.h"
+#include "tables/E_PLAYER_POSITION.h"
+
+class BallManager;
+
+namespace engine {
+class GameObject;
+}
+
+namespace Zelt::Mechanism {
+
+class Actor;
+class CallBackManager;
+class DefenseManager;
+class DPlayer;
+class EventManager;
+class InfoContainer;
+class OffenseManager;
+class Option;
+class RunnerAI;
+
+// The static registry of the match simulation: one of each manager and the table of actors. The
+// match layer builds it once per match; everything in the simulation reaches the others through
+// it. Before Initialize every manager reads null.
+class Instance {
+  public:
+    // Identifies an actor: the side (1 home, 0 away) and the player's table id.
+    struct Key {
+        int fieldIDx = 0;
+        int playerID = 0;
+        bool operator==(const Key&) const = default;
+    };
+
+    struct MANAGER {
+        MANAGER();
+        ~MANAGER();
+        MANAGER(MANAGER&&) noexcept;
+        MANAGER& operator=(MANAGER&&) noexcept;
+
+        std::unique_ptr<Option> option;
+        std::unique_ptr<DefenseManager> defenseManager;
+        std::unique_ptr<EventManager> eventManager;
+        std::unique_ptr<InfoContainer> Info;
+        std::unique_ptr<BallManager> ballManager;
+        std::unique_ptr<OffenseManager> offenseManager;
+        std::unique_ptr<CallBackManager> callBackManager;
+        // In registration order, which is the order every walk over the actors follows.
+        std::vector<std::pair<Key, std::unique_ptr<Actor>>> actorContainer;
+        std::array<DPlayer*, 9> DPlayerArray{};
+    };
+
+    static inline MANAGER Inst;
+
+    // Builds a fresh simulation, replacing everything of the previous one. The option flags are
+    // not loaded for a net-play match.
+    static void Initialize(bool netPlay);
+    static void Destroy();
+
+    static Option* OPTION();
+    static DefenseManager* DEFENSE_MANAGER();
+    static EventManager* EVENT_MANAGER();
+    static InfoContainer* INFO_CONTAINER();
+    static BallManager* BALL_MANAGER();
+    static OffenseManager* OFFENSE_MANAGER();
+    static CallBackManager* CALLBACK_MANAGER();
+
+    // Registers (or reuses, for the same side and player) the actor of a player in a role; null
+    // for the role TOTAL. Without a scene object the actor is registered bare.
+    static Actor* CreateActor(bool isHomeTeam, int playerID, engine::GameObject* goPlayer,
+                              E_PLAYER_POSITION ePosition, bool bLeft, PlayerPitcherHand pitchHand,
+                              ActorAnimation::ISetter* animSetter, int uniformTID, int uniqueID, int cardTID);
+    // An actor for the authoring tool, kept by the caller and not registered; null for TOTAL.
+    static std::unique_ptr<Actor> CreateActor_Tool(int playerID, engine::GameObject* goPlayer,
+                                                   E_PLAYER_POSITION ePosition, bool bLeft,
+                                                   PlayerPitcherHand pitchHand,
+                                                   ActorAnimation::ISetter* animSetter, int uniformTID,
+                                                   int uniqueID, int cardTID);
+    // Attaches the decision makers and registers the fielder or runner of the actor's role.
+    static void SetupAI(Actor* actor);
+
+    static void SetDPlayer(int idx, DPlayer* p);
+    static DPlayer* GetDPlayer(int idx);
+    static DPlayer* GetDPlayer(E_PLAYER_POSITION pos);
+    static void SetRunner(RunnerAI* p);
+    static RunnerAI* GetRunner(E_PLAYER_POSITION pos);
+    static void DestroyRunner(E_PLAYER_POSITION pos);
+    // Runners by their runner slot, fielders by their fielding role; umpires and coaches are never
+    // found here.
+    static Actor* GetActor(E_PLAYER_POSITION pos);
+    static void SetActorActive(E_PLAYER_POSITION p, bool active);
+    static bool IsActorActive(E_PLAYER_POSITION p);
+    static void SetAllActorActive(bool active, bool runnerExeption);
+    static void UpdateActor();
+    static void Pause();
+    static void UnPause();
+
+    // Animation parameters of the actor at a field or offence position (1-13); nothing otherwise.
+    static void SetParameterInt(E_PLAYER_POSITION pos, std::string_view param, int value);
+    static void SetParameterBool(E_PLAYER_POSITION pos, std::string_view param, bool value);
+    // With resetOther, a fielder's situation triggers or all of a runner's triggers are reset first.
+    static void SetParameterTrigger(E_PLAYER_POSITION pos, std::string_view param, bool resetOther);
+    static void ResetTrigger(E_PLAYER_POSITION pos, std::string_view param);
+    static void ResetTrigger_Defense(E_PLAYER_POSITION pos);
+    static void ResetTrigger_Offense(E_PLAYER_POSITION pos);
+};
+
+}  // namespace Zelt::Mechanism

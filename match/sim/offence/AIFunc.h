@@ -1,0 +1,39 @@
+#pragma once
+#include "match/sim/core/MBaseType.h"
+#include "match/sim/core/RunnerCountType.h"
+#include "match/sim/core/batter_hitstep.h"
+#include "match/sim/core/runner_runstep.h"
+
+namespace Zelt::Mechanism {
+
+class RunnerAI;
+
+// The runner rulebook: the situation handlers that give every runner his orders, the batter's
+// swing steps and the runner look-ups.
+class AIFunc {
+  public:
+    static void OnEnterPitchAndSteal();
+    static void SetAILeadPosition(int base);
+    static void OnPitcherThrowMotionStart(bool bHold);
+    static void SetBatterHitStep(batter_hitstep step, bool rewind);
+    static void FakeStealAction();
+    static void SetRunnerRunStep(RunnerAI* runner, runner_runstep step);
+    static void SetBatterOnWildPitch();
+    static void OnBaseOnBalls(bool bHBP);
+    static void SetRunnerLeadReturn();
+    static void SwitchBatterToRunnerParts();
+    static void OnHomerun();
+    static void OnGroundDouble();
+    static void OnTurnEnd();
+    static void OnChangeInning();
+    static void OnStrikeOut();
+
+    // Whether every runner is done with the play.
+    static bool IsRunnerTurnEnd();
+    // The runner heading for the base, or null.
+    static RunnerAI* GetBaseAheadRunner(MBaseType base, bool bJudge);
+    // How many runner slots hold a runner of the kind.
+    static int GetRunnerCount(RunnerCountType type);
+};
+
+}  // namespace Zelt::Mechanism
