@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/physics/LayerMask.h"
@@ -16,19 +13,6 @@
 #include "match/core/DefaultCommonTBL.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
-
-// Every allocation of the program is counted, so a benchmark can show that its loop makes none.
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -61,17 +45,11 @@ struct Park {
     }
 };
 
-void ReportAllocations(benchmark::State& state, long before) {
-    const long made = gAllocations.load() - before;
-    state.counters["allocs"] = static_cast<double>(made);
-    if (made != 0) state.SkipWithError("the loop allocated");
-}
-
 void BM_BallLaunch(benchmark::State& state) {
     Park park;
-    const long before = gAllocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) benchmark::DoNotOptimize(park.Launch(44.0f, 24.0f, -15.0f));
-    ReportAllocations(state, before);
+    bench::ReportAllocations(state, before);
     int flights = 0;
     while (flights < BallPhysics::kFlightCount && park.ball->GetBallBounceItem(flights)->IsUsed) ++flights;
     state.counters["flights"] = flights;
@@ -85,7 +63,7 @@ void BM_BallPathQueries(benchmark::State& state) {
     Park park;
     const BallPhysics& ball = *park.ball;
     const float live = ball.GetLiveTime();
-    const long before = gAllocations.load();
+    const long before = bench::Allocations();
     float t = 0.0f;
     for (auto _ : state) {
         t = t + 0.37f > live ? 0.0f : t + 0.37f;
@@ -99,19 +77,19 @@ void BM_BallPathQueries(benchmark::State& state) {
         engine::Vector3 r;
         benchmark::DoNotOptimize(ball.CheckBoundPosition({0, 0, t * 8.0f}, r));
     }
-    ReportAllocations(state, before);
+    bench::ReportAllocations(state, before);
 }
 BENCHMARK(BM_BallPathQueries);
 
 void BM_BallFollow(benchmark::State& state) {
     Park park;
-    const long before = gAllocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) {
         park.ball->SetActionTime(0.0f);
         park.ball->m_bActive = true;
         while (park.ball->IsActive()) park.ball->UpdatePosition(0.02f);
     }
-    ReportAllocations(state, before);
+    bench::ReportAllocations(state, before);
 }
 BENCHMARK(BM_BallFollow)->Unit(benchmark::kMicrosecond);
 
@@ -142,23 +120,23 @@ struct Mound {
 
 void BM_PitchBuild(benchmark::State& state) {
     Mound mound;
-    const long before = gAllocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) mound.Build();
-    ReportAllocations(state, before);
+    bench::ReportAllocations(state, before);
 }
 BENCHMARK(BM_PitchBuild);
 
 // One frame of a pitch in flight: the path evaluated at the frame's time.
 void BM_PitchFrame(benchmark::State& state) {
     Mound mound;
-    const long before = gAllocations.load();
+    const long before = bench::Allocations();
     float t = 0.05f;
     for (auto _ : state) {
         t = t > 0.5f ? 0.05f : t + 1.0f / 60;
         if (t == 0.05f) mound.Build();
         mound.mgr.UpdateBallLocation(t, 0.5f);
     }
-    ReportAllocations(state, before);
+    bench::ReportAllocations(state, before);
 }
 BENCHMARK(BM_PitchFrame);
 

@@ -2,6 +2,7 @@
 
 #include "engine/DelayedCalls.h"
 #include "engine/Log.h"
+#include "engine/animation/AnimationClip.h"
 
 namespace engine {
 
@@ -30,17 +31,34 @@ void Component::StopCoroutine(const Coroutine& coroutine) { RoutineScheduler::St
 void Component::StopAllCoroutines() { RoutineScheduler::StopAll(this); }
 
 void Component::RegisterMethod(std::string name, std::function<void()> method) {
+    if (auto it = eventMethods_.find(name); it != eventMethods_.end()) eventMethods_.erase(it);
     methods_[std::move(name)] = std::move(method);
 }
 
-bool Component::HasMethod(std::string_view name) const { return methods_.find(name) != methods_.end(); }
+void Component::RegisterMethod(std::string name, std::function<void(const AnimationEvent&)> method) {
+    if (auto it = methods_.find(name); it != methods_.end()) methods_.erase(it);
+    eventMethods_[std::move(name)] = std::move(method);
+}
 
-bool Component::CallMethod(std::string_view name) {
-    auto it = methods_.find(name);
-    if (it == methods_.end() || !it->second) return false;
-    auto method = it->second;  // the method may re-register itself
-    method();
-    return true;
+bool Component::HasMethod(std::string_view name) const {
+    return methods_.find(name) != methods_.end() || eventMethods_.find(name) != eventMethods_.end();
+}
+
+bool Component::CallMethod(std::string_view name) { return CallMethod(name, AnimationEvent{}); }
+
+bool Component::CallMethod(std::string_view name, const AnimationEvent& event) {
+    // A copy: the method may re-register itself.
+    if (auto it = methods_.find(name); it != methods_.end() && it->second) {
+        auto method = it->second;
+        method();
+        return true;
+    }
+    if (auto it = eventMethods_.find(name); it != eventMethods_.end() && it->second) {
+        auto method = it->second;
+        method(event);
+        return true;
+    }
+    return false;
 }
 
 void Component::Invoke(std::string_view method, float delay) { InvokeRepeating(method, delay, 0.0f); }

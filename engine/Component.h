@@ -11,6 +11,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
+struct AnimationEvent;
 
 // Base of every component. The host calls, in this order over a component's life:
 //   Awake            inside AddComponent (or when its object first becomes active)
@@ -41,10 +42,14 @@ class Component : public Object {
     void StopCoroutine(const Coroutine& coroutine);
     void StopAllCoroutines();
 
-    // Methods callable by name: delayed calls, messages and animation events find them here.
+    // Methods callable by name: delayed calls, messages and animation events find them here. A
+    // name has one method: registering it again, in either form, replaces it. A method that takes
+    // the animation event is called with an empty one from a delayed call or a message.
     void RegisterMethod(std::string name, std::function<void()> method);
+    void RegisterMethod(std::string name, std::function<void(const AnimationEvent&)> method);
     bool HasMethod(std::string_view name) const;
     bool CallMethod(std::string_view name);
+    bool CallMethod(std::string_view name, const AnimationEvent& event);
 
     // Delayed calls by method name (scaled time); cancelled when the component is destroyed.
     void Invoke(std::string_view method, float delay);
@@ -77,6 +82,7 @@ class Component : public Object {
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     std::map<std::string, std::function<void()>, std::less<>> methods_;
+    std::map<std::string, std::function<void(const AnimationEvent&)>, std::less<>> eventMethods_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/TimeState.h"
+#include "engine/animation/AnimationSystem.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ void Engine::StepTicks(int64_t ticks) {
     World::RunUpdate();
     DelayedCalls::Tick();
     RoutineScheduler::Tick(Routine::WaitKind::Frame);
+    AnimationSystem::Step(Time::TicksToSeconds(t.scaledDelta));
     World::RunLateUpdate();
     RoutineScheduler::Tick(Routine::WaitKind::EndOfFrame);
     World::FlushDestroys();
@@ -63,6 +65,7 @@ void Engine::Quit() {
 
 void Engine::Reset() {
     World::DestroyScene(true);
+    AnimationSystem::Reset();
     RoutineScheduler::Clear();
     DelayedCalls::Clear();
     SceneManager::Reset();

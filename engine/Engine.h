@@ -6,7 +6,8 @@ namespace engine {
 // The loop. Step(dt) runs one frame of dt seconds of unscaled time:
 //   starts of new components, the fixed steps that the scaled time owes (0.02 s each, from an
 //   accumulator; fixed updates, then routines waiting for a fixed step), the updates, due delayed
-//   calls, routines, late updates, end-of-frame routines, deferred destroys, then a pending scene load.
+//   calls, routines, the animators, late updates, end-of-frame routines, deferred destroys, then a pending
+//   scene load.
 // Nothing else reads the wall clock: a headless run steps it as fast as it can and the same steps
 // give the same result.
 class Engine {
@@ -19,8 +20,9 @@ class Engine {
     static void Pause(bool paused);
     // OnApplicationQuit reaches every component, then everything is destroyed.
     static void Quit();
-    // A fresh world: every object destroyed, routines and delayed calls dropped, clock, input and
-    // time scale reset. For tests and restarts.
+    // A fresh world: every object destroyed, routines and delayed calls dropped, loaded controllers
+    // and clips and registered state behaviour types forgotten, clock, input and time scale reset. For tests
+    // and restarts.
     static void Reset();
 };
 

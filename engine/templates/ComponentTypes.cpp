@@ -5,6 +5,8 @@
 #include "engine/Animation.h"
 #include "engine/Projector.h"
 #include "engine/TrailRenderer.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/HeadLookAt.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -79,6 +81,8 @@ Registry MakeRegistry() {
     Builtin<EventTrigger>(r, "EventTrigger");
     Builtin<TweenAnimation>(r, "TweenAnimation");
     Builtin<Animation>(r, "Animation");
+    Builtin<Animator>(r, "Animator");
+    Builtin<HeadLookAt>(r, "HeadLookAt");
     Builtin<TrailRenderer>(r, "TrailRenderer");
     Builtin<Projector>(r, "Projector");
     return r;

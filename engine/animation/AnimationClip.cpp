@@ -1,0 +1,176 @@
+#include "engine/animation/AnimationClip.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/animation/AnimationSystem.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+float Number(const json& record, const char* key, float fallback) {
+    auto it = record.find(key);
+    return it != record.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+bool ReadVector(const json& j, Vector3& out) {
+    if (!j.is_array() || j.size() != 3) return false;
+    for (size_t i = 0; i < 3; ++i) {
+        if (!j[i].is_number()) return false;
+        out[static_cast<int>(i)] = j[i].get<float>();
+    }
+    return true;
+}
+
+std::vector<AnimationEvent> ReadEvents(const std::string& clip, const json& record, float length,
+                                       std::vector<std::string>& problems) {
+    std::vector<AnimationEvent> events;
+    auto it = record.find("events");
+    if (it == record.end()) return events;
+    if (!it->is_array()) {
+        problems.push_back(fmt::format("clip \"{}\": \"events\" is not a list", clip));
+        return events;
+    }
+    for (const json& e : *it) {
+        auto function = e.is_object() ? e.find("function") : e.end();
+        if (!e.is_object() || function == e.end() || !function->is_string() ||
+            function->get<std::string>().empty()) {
+            problems.push_back(
+                fmt::format("clip \"{}\": an event without a function name: {}", clip, e.dump()));
+            continue;
+        }
+        AnimationEvent event;
+        event.time = Number(e, "time", 0.0f);
+        event.functionName = function->get<std::string>();
+        if (auto i = e.find("int"); i != e.end() && i->is_number_integer())
+            event.intParameter = i->get<int>();
+        event.floatParameter = Number(e, "float", 0.0f);
+        if (auto s = e.find("string"); s != e.end() && s->is_string())
+            event.stringParameter = s->get<std::string>();
+        if (event.time < 0.0f || event.time > length) {
+            problems.push_back(
+                fmt::format("clip \"{}\": event \"{}\" at {} s lies outside the clip (0 to {} s)", clip,
+                            event.functionName, event.time, length));
+            continue;
+        }
+        events.push_back(std::move(event));
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    return events;
+}
+
+std::vector<RootKey> ReadRoot(const std::string& clip, const json& record,
+                              std::vector<std::string>& problems) {
+    std::vector<RootKey> keys;
+    auto it = record.find("root");
+    if (it == record.end()) return keys;
+    if (!it->is_array()) {
+        problems.push_back(fmt::format("clip \"{}\": \"root\" is not a list", clip));
+        return keys;
+    }
+    for (const json& k : *it) {
+        RootKey key;
+        auto position = k.is_object() ? k.find("position") : k.end();
+        if (!k.is_object() || (position != k.end() && !ReadVector(*position, key.position))) {
+            problems.push_back(fmt::format("clip \"{}\": a malformed root key: {}", clip, k.dump()));
+            continue;
+        }
+        key.time = Number(k, "time", 0.0f);
+        key.turn = Number(k, "turn", 0.0f);
+        if (!keys.empty() && key.time <= keys.back().time) {
+            problems.push_back(
+                fmt::format("clip \"{}\": root key at {} s is not after the one before", clip, key.time));
+            continue;
+        }
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+// The two keys around a time and the fraction between them.
+template <typename Fn>
+auto Sample(const std::vector<RootKey>& keys, float time, Fn&& value) {
+    if (time <= keys.front().time) return value(keys.front());
+    if (time >= keys.back().time) return value(keys.back());
+    auto after = std::upper_bound(keys.begin(), keys.end(), time,
+                                  [](float t, const RootKey& k) { return t < k.time; });
+    const RootKey& b = *after;
+    const RootKey& a = *(after - 1);
+    float f = (time - a.time) / (b.time - a.time);
+    return value(a) + (value(b) - value(a)) * f;
+}
+
+}  // namespace
+
+AnimationClip::AnimationClip(std::string name, float length, bool loop, std::vector<AnimationEvent> events,
+                             std::vector<RootKey> root)
+    : name_(std::move(name)),
+      length_(length),
+      loop_(loop),
+      events_(std::move(events)),
+      root_(std::move(root)) {}
+
+Vector3 AnimationClip::RootPosition(float time) const {
+    if (root_.empty()) return Vector3::zero();
+    return Sample(root_, time, [](const RootKey& k) { return k.position; });
+}
+
+float AnimationClip::RootTurn(float time) const {
+    if (root_.empty()) return 0.0f;
+    return Sample(root_, time, [](const RootKey& k) { return k.turn; });
+}
+
+std::shared_ptr<const AnimationClip> AnimationClip::FromJson(std::string name, const json& record,
+                                                             std::vector<std::string>& problems) {
+    if (!record.is_object()) {
+        problems.push_back(fmt::format("clip \"{}\" is not a JSON object", name));
+        return nullptr;
+    }
+    float length = Number(record, "length", 1.0f);
+    if (!(length > 0.0f)) {
+        problems.push_back(fmt::format("clip \"{}\": length {} is not positive; 1 s is used", name, length));
+        length = 1.0f;
+    }
+    auto loop = record.find("loop");
+    bool looping = loop != record.end() && loop->is_boolean() && loop->get<bool>();
+    std::vector<AnimationEvent> events = ReadEvents(name, record, length, problems);
+    std::vector<RootKey> root = ReadRoot(name, record, problems);
+    return std::make_shared<const AnimationClip>(std::move(name), length, looping, std::move(events),
+                                                 std::move(root));
+}
+
+std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view assetName) {
+    std::vector<std::string> problems;
+    std::shared_ptr<const AnimationClip> clip = Load(assetName, problems);
+    for (const std::string& problem : problems) Log::Error("[Animation] {}", problem);
+    return clip;
+}
+
+std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view assetName,
+                                                         std::vector<std::string>& problems) {
+    auto& cache = AnimationSystem::state().clips;
+    if (auto it = cache.find(assetName); it != cache.end()) return it->second;
+    std::optional<std::string> text =
+        Resources::IsAssetName(assetName) ? Resources::LoadText(assetName) : std::nullopt;
+    if (!text) {
+        problems.push_back(fmt::format("clip \"{}\" not found", assetName));
+        return nullptr;
+    }
+    json record = json::parse(*text, nullptr, false);
+    if (record.is_discarded()) {
+        problems.push_back(fmt::format("clip \"{}\" is not valid JSON", assetName));
+        return nullptr;
+    }
+    std::shared_ptr<const AnimationClip> clip = FromJson(std::string(assetName), record, problems);
+    if (clip) cache.emplace(std::string(assetName), clip);
+    return clip;
+}
+
+}  // namespace engine

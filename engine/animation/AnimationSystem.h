@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Animator;
+class AnimationClip;
+class AnimatorController;
+class StateMachineBehaviour;
+
+// What the host keeps for animation, in one place: the live animators in the order they were
+// created, the controllers and clips loaded by asset name, and the registered behaviour types.
+// Engine::Step calls Step once per frame, after the updates and before the late updates; Reset
+// (from Engine::Reset) leaves it fresh.
+class AnimationSystem {
+  public:
+    // Advances every animator on an active object by the frame's scaled time, in creation order;
+    // animators created during the walk wait for the next frame.
+    static void Step(double deltaSeconds);
+    static void Reset();
+    static int animatorCount();
+
+  private:
+    friend class Animator;
+    friend class AnimationClip;
+    friend class AnimatorController;
+    friend class StateBehaviourTypes;
+
+    using BehaviourFactory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
+    struct State {
+        std::vector<Animator*> animators;
+        bool walking = false;
+        bool holes = false;  // animators removed during a walk leave a null until it ends
+        std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers;
+        std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips;
+        std::map<std::string, BehaviourFactory, std::less<>> behaviourTypes;
+    };
+    static State& state();
+    static void Add(Animator* animator);
+    static void Remove(Animator* animator);
+};
+
+}  // namespace engine

@@ -1,0 +1,890 @@
+#include "engine/animation/Animator.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/AnimatorListener.h"
+#include "engine/animation/StateBehaviourTypes.h"
+#include "engine/animation/StateMachineBehaviour.h"
+#include "engine/templates/FieldVisitor.h"
+#include "engine/templates/TemplateScope.h"
+
+namespace engine {
+namespace {
+
+constexpr int kNone = AnimatorController::kNone;
+constexpr double kSecondsEpsilon = 1e-9;
+constexpr double kNormalizedEpsilon = 1e-6;
+// Clip seconds by which event times are taken early, so a piece of time cut at an exit point
+// that lands a rounding error short still plays the event there; every interval is shifted alike,
+// so an event still fires once.
+constexpr double kEventEpsilon = 1e-6;
+// Bounds on one update: pieces of time between exit points and transition ends, and clip loops
+// walked for events and root motion; a frame never comes near them unless the data is broken.
+constexpr int kMaxSubSteps = 32;
+constexpr double kMaxLoops = 1000.0;
+
+constexpr std::array<uint32_t, 256> MakeCrcTable() {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t c = i;
+        for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+    }
+    return table;
+}
+constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
+
+std::string Named(std::string_view name, int hash) {
+    return name.empty() ? fmt::format("#{}", hash) : fmt::format("\"{}\"", name);
+}
+
+}  // namespace
+
+int Animator::StringToHash(std::string_view name) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (char ch : name) crc = kCrcTable[(crc ^ static_cast<uint8_t>(ch)) & 0xFFu] ^ (crc >> 8);
+    return static_cast<int>(crc ^ 0xFFFFFFFFu);
+}
+
+Animator::Animator() {
+    AnimationSystem::Add(this);
+    machineCalls_.reserve(16);
+    listeners_.reserve(8);
+    receivers_.reserve(16);
+}
+
+Animator::~Animator() {
+    assert(!stepping_ && "an animation callback must not destroy its animator immediately; use Destroy");
+    AnimationSystem::Remove(this);
+}
+
+void Animator::Fields(FieldVisitor& v) {
+    v.Field("controller", controllerName_);
+    v.Field("speed", speed_);
+    v.Field("applyRootMotion", applyRootMotion_);
+}
+
+void Animator::Awake() {
+    if (graph_ || controllerName_.empty()) return;
+    if (auto controller = AnimatorController::Load(controllerName_)) SetRuntimeAnimatorController(controller);
+}
+
+// ---- binding ----
+
+void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller) {
+    ++generation_;
+    if (stepping_) {  // a callback rebinds: what it runs in stays alive until the update unwinds
+        retiredController_ = controller_;
+        for (auto& b : behaviours_) retired_.push_back(std::move(b));
+    }
+    controller_ = std::move(controller);
+    graph_ = controller_ ? &controller_->graph() : nullptr;
+    behaviours_.clear();
+    behaviourOf_.clear();
+    values_.clear();
+    layers_.clear();
+    clips_.clear();
+    deltaPosition_ = Vector3::zero();
+    deltaTurn_ = 0.0f;
+    if (!graph_) return;
+    controllerName_ = graph_->name();
+    for (const AnimatorControllerParameter& p : graph_->parameters()) {
+        values_.push_back({p.defaultFloat, p.defaultInt,
+                           p.type == AnimatorControllerParameterType::Trigger ? false : p.defaultBool});
+    }
+    ResolveClips();
+    for (const AnimatorController::Behaviour& authored : graph_->behaviours()) {
+        std::unique_ptr<StateMachineBehaviour> behaviour = StateBehaviourTypes::Create(authored.type);
+        if (!behaviour) {
+            Log::Error(
+                "[Animator] \"{}\": behaviour type \"{}\" at \"{}\" of controller \"{}\" is not registered",
+                name(), authored.type, authored.where, graph_->name());
+            behaviourOf_.push_back(nullptr);
+            continue;
+        }
+        TemplateScope scope(graph_->name(), gameObject());
+        scope.SetLocation(authored.where, authored.type);
+        nlohmann::json record = nlohmann::json::parse(authored.fields);
+        FieldVisitor visitor(static_cast<const nlohmann::json&>(record), scope);
+        behaviour->Fields(visitor);
+        for (const std::string& key : visitor.UnusedKeys())
+            scope.Warning(fmt::format("unknown field \"{}\"", key));
+        behaviourOf_.push_back(behaviour.get());
+        behaviours_.push_back(std::move(behaviour));
+    }
+    startPosition_ = transform()->position();
+    startRotation_ = transform()->rotation();
+    for (const AnimatorController::Layer& layer : graph_->layers()) {
+        LayerRun run;
+        run.weight = layer.weight;
+        int state = Resolve(Kind::Machine, layer.machine, layer.machine, false);
+        if (state != kNone) {
+            run.current = StartSlot(state, 0.0);
+            run.enterPending = true;
+        }
+        layers_.push_back(run);
+    }
+    machineCalls_.clear();
+}
+
+void Animator::ResolveClips() {
+    clips_.assign(graph_->clipSlots().size(), nullptr);
+    for (int slot = 0; slot < static_cast<int>(clips_.size()); ++slot)
+        clips_[slot] = controller_->clipInSlot(slot);
+}
+
+void Animator::Rebind() {
+    if (!graph_) return;
+    std::vector<double> normalized;
+    for (const LayerRun& run : layers_) {
+        for (const Slot* slot : {&run.current, &run.next}) {
+            normalized.push_back(slot->state == kNone ? 0.0 : slot->time / Length(slot->state));
+        }
+    }
+    ResolveClips();
+    size_t i = 0;
+    for (LayerRun& run : layers_) {
+        for (Slot* slot : {&run.current, &run.next}) {
+            if (slot->state != kNone) slot->time = normalized[i] * Length(slot->state);
+            ++i;
+        }
+    }
+}
+
+// ---- state queries ----
+
+const AnimationClip* Animator::ClipOf(int state) const {
+    int slot = graph_->states()[state].clipSlot;
+    return slot == kNone ? nullptr : clips_[slot].get();
+}
+
+double Animator::Length(int state) const {
+    const AnimationClip* clip = ClipOf(state);
+    return clip ? clip->length() : graph_->states()[state].duration;
+}
+
+double Animator::StateSpeed(int state) const {
+    const AnimatorController::State& s = graph_->states()[state];
+    return static_cast<double>(s.speed) * (s.speedParameter == kNone ? 1.0 : values_[s.speedParameter].f);
+}
+
+bool Animator::Loops(int state) const {
+    const AnimatorController::State& s = graph_->states()[state];
+    if (s.loop >= 0) return s.loop == 1;
+    const AnimationClip* clip = ClipOf(state);
+    return clip && clip->isLooping();
+}
+
+Animator::Slot Animator::StartSlot(int state, double time) const {
+    Slot slot;
+    slot.state = state;
+    slot.time = time;
+    slot.previousNormalized = time / Length(state);
+    slot.previousWasStart = true;
+    slot.fresh = true;
+    slot.entered = true;
+    return slot;
+}
+
+AnimatorStateInfo Animator::Info(const Slot& slot) const {
+    AnimatorStateInfo info;
+    if (!graph_ || slot.state == kNone) return info;
+    const AnimatorController::State& s = graph_->states()[slot.state];
+    const double length = Length(slot.state);
+    info.fullPathHash = s.fullPathHash;
+    info.shortNameHash = s.shortNameHash;
+    info.tagHash = s.tagHash;
+    info.normalizedTime = static_cast<float>(slot.time / length);
+    info.length = static_cast<float>(length);
+    info.speed = s.speed;
+    info.speedMultiplier = s.speedParameter == kNone ? 1.0f : values_[s.speedParameter].f;
+    info.loop = Loops(slot.state);
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    return Info(layers_[layer].current);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount() || !layers_[layer].inTransition) return {};
+    return Info(layers_[layer].next);
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < layerCount() && layers_[layer].inTransition;
+}
+
+std::string_view Animator::GetLayerName(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    return graph_->layers()[layer].name;
+}
+
+int Animator::GetLayerIndex(std::string_view name) const {
+    for (int i = 0; i < layerCount(); ++i) {
+        if (graph_->layers()[i].name == name) return i;
+    }
+    return -1;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    return layer >= 0 && layer < layerCount() ? layers_[layer].weight : 0.0f;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer >= 0 && layer < layerCount()) layers_[layer].weight = weight;
+}
+
+Quaternion Animator::deltaRotation() const { return Quaternion::Euler(0.0f, deltaTurn_, 0.0f); }
+Vector3 Animator::rootPosition() const { return startPosition_ + deltaPosition_; }
+Quaternion Animator::rootRotation() const { return startRotation_ * deltaRotation(); }
+
+// ---- parameters ----
+
+int Animator::Param(int nameHash, std::string_view name, AnimatorControllerParameterType type,
+                    bool orTrigger) const {
+    if (!graph_) {
+        Log::Warning("[Animator] \"{}\" has no controller: parameter {} ignored", this->name(),
+                     Named(name, nameHash));
+        return kNone;
+    }
+    int index = graph_->FindParameter(nameHash);
+    if (index == kNone) {
+        Log::Warning("[Animator] \"{}\": parameter {} does not exist", this->name(), Named(name, nameHash));
+        return kNone;
+    }
+    AnimatorControllerParameterType actual = graph_->parameters()[index].type;
+    if (actual != type && !(orTrigger && actual == AnimatorControllerParameterType::Trigger)) {
+        Log::Warning("[Animator] \"{}\": parameter {} is a {}, not a {}", this->name(), Named(name, nameHash),
+                     kAnimatorControllerParameterTypeNames[static_cast<int>(actual)],
+                     kAnimatorControllerParameterTypeNames[static_cast<int>(type)]);
+        return kNone;
+    }
+    return index;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Float, false); i != kNone)
+        values_[i].f = value;
+}
+void Animator::SetFloat(int nameHash, float value) {
+    if (int i = Param(nameHash, {}, AnimatorControllerParameterType::Float, false); i != kNone)
+        values_[i].f = value;
+}
+float Animator::GetFloat(std::string_view name) const {
+    int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Float, false);
+    return i == kNone ? 0.0f : values_[i].f;
+}
+float Animator::GetFloat(int nameHash) const {
+    int i = Param(nameHash, {}, AnimatorControllerParameterType::Float, false);
+    return i == kNone ? 0.0f : values_[i].f;
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    if (int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Int, false); i != kNone)
+        values_[i].i = value;
+}
+void Animator::SetInteger(int nameHash, int value) {
+    if (int i = Param(nameHash, {}, AnimatorControllerParameterType::Int, false); i != kNone)
+        values_[i].i = value;
+}
+int Animator::GetInteger(std::string_view name) const {
+    int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Int, false);
+    return i == kNone ? 0 : values_[i].i;
+}
+int Animator::GetInteger(int nameHash) const {
+    int i = Param(nameHash, {}, AnimatorControllerParameterType::Int, false);
+    return i == kNone ? 0 : values_[i].i;
+}
+void Animator::SetBool(std::string_view name, bool value) {
+    if (int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Bool, false); i != kNone)
+        values_[i].b = value;
+}
+void Animator::SetBool(int nameHash, bool value) {
+    if (int i = Param(nameHash, {}, AnimatorControllerParameterType::Bool, false); i != kNone)
+        values_[i].b = value;
+}
+bool Animator::GetBool(std::string_view name) const {
+    int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Bool, true);
+    return i != kNone && values_[i].b;
+}
+bool Animator::GetBool(int nameHash) const {
+    int i = Param(nameHash, {}, AnimatorControllerParameterType::Bool, true);
+    return i != kNone && values_[i].b;
+}
+void Animator::SetTrigger(std::string_view name) {
+    if (int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Trigger, false); i != kNone)
+        values_[i].b = true;
+}
+void Animator::SetTrigger(int nameHash) {
+    if (int i = Param(nameHash, {}, AnimatorControllerParameterType::Trigger, false); i != kNone)
+        values_[i].b = true;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Trigger, false); i != kNone)
+        values_[i].b = false;
+}
+void Animator::ResetTrigger(int nameHash) {
+    if (int i = Param(nameHash, {}, AnimatorControllerParameterType::Trigger, false); i != kNone)
+        values_[i].b = false;
+}
+
+void Animator::ResetAllTriggers() {
+    if (!graph_) return;
+    for (size_t i = 0; i < values_.size(); ++i) {
+        if (graph_->parameters()[i].type == AnimatorControllerParameterType::Trigger) values_[i].b = false;
+    }
+}
+
+int Animator::parameterCount() const { return graph_ ? static_cast<int>(graph_->parameters().size()) : 0; }
+
+const AnimatorControllerParameter& Animator::GetParameter(int index) const {
+    assert(graph_ && index >= 0 && index < parameterCount() &&
+           "GetParameter takes an index below parameterCount()");
+    return graph_->parameters()[index];
+}
+
+// ---- play and cross-fade ----
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    RequestState(StringToHash(stateName), stateName, layer, Request::Play, normalizedTime, 0.0f);
+}
+void Animator::Play(int stateHash, int layer, float normalizedTime) {
+    RequestState(stateHash, {}, layer, Request::Play, normalizedTime, 0.0f);
+}
+void Animator::CrossFadeInFixedTime(std::string_view stateName, float fixedDuration, int layer,
+                                    float fixedTimeOffset) {
+    RequestState(StringToHash(stateName), stateName, layer, Request::CrossFade, fixedTimeOffset,
+                 fixedDuration);
+}
+void Animator::CrossFadeInFixedTime(int stateHash, float fixedDuration, int layer, float fixedTimeOffset) {
+    RequestState(stateHash, {}, layer, Request::CrossFade, fixedTimeOffset, fixedDuration);
+}
+
+void Animator::RequestState(int stateHash, std::string_view name, int layer, Request request, float time,
+                            float duration) {
+    if (!graph_) {
+        Log::Warning("[Animator] \"{}\" has no controller: state {} not played", this->name(),
+                     Named(name, stateHash));
+        return;
+    }
+    int state = layer < layerCount() ? graph_->FindState(stateHash, layer) : kNone;
+    if (state == kNone) {
+        Log::Warning("[Animator] \"{}\": no state {} on layer {}", this->name(), Named(name, stateHash),
+                     layer);
+        return;
+    }
+    LayerRun& run = layers_[graph_->states()[state].layer];
+    run.request = request;
+    run.requestState = state;
+    run.requestTime = time;
+    run.requestDuration = duration;
+}
+
+// ---- the update ----
+
+bool Animator::Live(uint32_t generation) const { return generation_ == generation && isActiveAndEnabled(); }
+
+void Animator::Step(double deltaSeconds) {
+    if (!graph_) return;
+    const uint32_t generation = generation_;
+    stepping_ = true;
+    deltaPosition_ = Vector3::zero();
+    deltaTurn_ = 0.0f;
+    startPosition_ = transform()->position();
+    startRotation_ = transform()->rotation();
+    bool live = true;
+    for (int layer = 0; live && layer < layerCount(); ++layer)
+        live = StepLayer(layer, deltaSeconds, generation);
+    if (live) live = RootMotionStep(generation);
+    if (live) IKPass(generation);
+    stepping_ = false;
+    retired_.clear();
+    retiredController_.reset();
+}
+
+bool Animator::StepLayer(int layer, double deltaSeconds, uint32_t generation) {
+    layers_[layer].current.entered = false;
+    layers_[layer].next.entered = false;
+    if (!ApplyRequest(layer, generation)) return false;
+    LayerRun& run = layers_[layer];
+    if (run.enterPending) {
+        run.enterPending = false;
+        run.current.entered = true;
+        if (!Call(Callback::Enter, layer, run.current, generation)) return false;
+    }
+    if (run.current.state == kNone) return true;
+    double remaining = std::max(0.0, deltaSeconds * speed_);
+    for (int piece = 0; piece < kMaxSubSteps; ++piece) {
+        double seconds = remaining;
+        if (piece + 1 < kMaxSubSteps) {
+            seconds = std::min(seconds, run.inTransition ? std::max(0.0, run.duration - run.elapsed)
+                                                         : SecondsToNextExitPoint(run.current));
+        }
+        const float weight = run.inTransition ? static_cast<float>(run.elapsed / run.duration) : 0.0f;
+        if (!Advance(layer, run.current, seconds, 1.0f - weight, generation)) return false;
+        if (run.inTransition && !Advance(layer, run.next, seconds, weight, generation)) return false;
+        remaining -= seconds;
+        if (run.inTransition) {
+            run.elapsed += seconds;
+            if (run.elapsed >= run.duration - kSecondsEpsilon && !EndTransition(layer, generation))
+                return false;
+        }
+        if (!Evaluate(layer, generation)) return false;
+        if (remaining <= kSecondsEpsilon) break;
+    }
+    if (!run.current.entered && !Call(Callback::Update, layer, run.current, generation)) return false;
+    return !run.inTransition || run.next.entered || Call(Callback::Update, layer, run.next, generation);
+}
+
+bool Animator::ApplyRequest(int layer, uint32_t generation) {
+    LayerRun& run = layers_[layer];
+    if (run.request == Request::None) return true;
+    const Request request = run.request;
+    run.request = Request::None;
+    const int state = run.requestState;
+    if (request == Request::CrossFade && run.requestDuration > 0.0f) {
+        if (run.enterPending) {
+            run.enterPending = false;
+            run.current.entered = true;
+            if (!Call(Callback::Enter, layer, run.current, generation)) return false;
+        }
+        if (run.inTransition && !EndTransition(layer, generation)) return false;
+        run.next = StartSlot(state, run.requestTime);
+        run.inTransition = true;
+        run.duration = run.requestDuration;
+        run.elapsed = 0.0;
+        run.interruption = TransitionInterruptionSource::None;
+        return Call(Callback::Enter, layer, run.next, generation);
+    }
+    const Slot oldCurrent = run.current;
+    const Slot oldNext = run.next;
+    const bool hadCurrent = oldCurrent.state != kNone && !run.enterPending;
+    const bool hadNext = run.inTransition;
+    const double time = request == Request::Play ? run.requestTime * Length(state) : run.requestTime;
+    run.current = StartSlot(state, time);
+    run.next = Slot{};
+    run.inTransition = false;
+    run.enterPending = false;
+    if (request == Request::CrossFade) {  // a cross-fade without duration: enter, then exit
+        if (!Call(Callback::Enter, layer, run.current, generation)) return false;
+        if (hadCurrent && !Call(Callback::Exit, layer, oldCurrent, generation)) return false;
+        return !hadNext || Call(Callback::Exit, layer, oldNext, generation);
+    }
+    if (hadCurrent && !Call(Callback::Exit, layer, oldCurrent, generation)) return false;
+    if (hadNext && !Call(Callback::Exit, layer, oldNext, generation)) return false;
+    return Call(Callback::Enter, layer, run.current, generation);
+}
+
+bool Animator::Advance(int layer, Slot& slot, double seconds, float weight, uint32_t generation) {
+    if (slot.state == kNone) return true;
+    slot.previousNormalized = slot.time / Length(slot.state);
+    slot.previousWasStart = slot.fresh;
+    const double step = seconds * StateSpeed(slot.state);
+    if (!(step > 0.0)) return true;
+    const double from = slot.time;
+    const double to = from + step;
+    const bool closedStart = slot.fresh;
+    slot.time = to;
+    slot.fresh = false;
+    if (layer == 0) AccumulateRootMotion(slot, from, to, weight);
+    return FireEvents(slot, from, to, closedStart, generation);
+}
+
+bool Animator::FireEvents(const Slot& slot, double from, double to, bool closedStart, uint32_t generation) {
+    int clipSlot = graph_->states()[slot.state].clipSlot;
+    if (clipSlot == kNone || !clips_[clipSlot] || clips_[clipSlot]->events().empty()) return true;
+    // Held here: a handler may rebind the clips.
+    const std::shared_ptr<const AnimationClip> clip = clips_[clipSlot];
+    const double length = clip->length();
+    double first = 0.0;
+    double last = 0.0;
+    if (Loops(slot.state)) {
+        first = std::floor(from / length);
+        last = std::min(std::floor(to / length), first + kMaxLoops);
+    }
+    for (double cycle = first; cycle <= last; ++cycle) {
+        for (const AnimationEvent& event : clip->events()) {
+            const double at = cycle * length + event.time - kEventEpsilon;
+            if (at > to) break;
+            if (at > from || (closedStart && at >= from - 2.0 * kEventEpsilon)) {
+                Dispatch(event, *clip);
+                if (!Live(generation)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+void Animator::Dispatch(const AnimationEvent& event, const AnimationClip& clip) {
+    receivers_.clear();
+    for (const auto& c : gameObject()->components()) receivers_.push_back({c.get(), c->id()});
+    bool received = false;
+    for (const Receiver& r : receivers_) {
+        if (Object::Find(r.id) != r.component || r.component->destroyRequested()) continue;
+        if (r.component->HasMethod(event.functionName)) {
+            received = true;
+            r.component->CallMethod(event.functionName, event);
+        }
+    }
+    if (!received) {
+        Log::Error(
+            "[Animator] \"{}\": no component has the method \"{}\" of the event at {} s of clip \"{}\"",
+            name(), event.functionName, event.time, clip.name());
+    }
+}
+
+void Animator::AccumulateRootMotion(const Slot& slot, double from, double to, float weight) {
+    if (!applyRootMotion_ || !(weight > 0.0f) || !graph_->states()[slot.state].rootMotion) return;
+    const AnimationClip* clip = ClipOf(slot.state);
+    if (!clip || !clip->hasRootMotion()) return;
+    const double length = clip->length();
+    Vector3 moved;
+    float turned = 0.0f;
+    // Each piece is walked in the frame the root faces at its start.
+    auto piece = [&](double a, double b) {
+        const float fa = static_cast<float>(a);
+        const float fb = static_cast<float>(b);
+        const float startTurn = clip->RootTurn(fa);
+        moved += Quaternion::Euler(0.0f, turned - startTurn, 0.0f) *
+                 (clip->RootPosition(fb) - clip->RootPosition(fa));
+        turned += clip->RootTurn(fb) - startTurn;
+    };
+    if (!Loops(slot.state)) {
+        const double a = std::min(from, length);
+        const double b = std::min(to, length);
+        if (b > a) piece(a, b);
+    } else {
+        const double first = std::floor(from / length);
+        const double last = std::min(std::floor(to / length), first + kMaxLoops);
+        for (double cycle = first; cycle <= last; ++cycle) {
+            const double a = std::max(from - cycle * length, 0.0);
+            const double b = std::min(to - cycle * length, length);
+            if (b > a) piece(a, b);
+        }
+    }
+    const Quaternion facing = startRotation_ * Quaternion::Euler(0.0f, deltaTurn_, 0.0f);
+    deltaPosition_ += (facing * moved) * weight;
+    deltaTurn_ += turned * weight;
+}
+
+bool Animator::EndTransition(int layer, uint32_t generation) {
+    LayerRun& run = layers_[layer];
+    const Slot source = run.current;
+    run.current = run.next;
+    run.next = Slot{};
+    run.inTransition = false;
+    run.duration = 0.0;
+    run.elapsed = 0.0;
+    return Call(Callback::Exit, layer, source, generation);
+}
+
+// An exit point is crossed when the last advance went past it: from after the point before
+// (or from the point itself when the state had just started) up to the point now.
+bool Animator::Crossed(const Slot& slot, float exitTime) const {
+    const double before = slot.previousNormalized;
+    const double now = slot.time / Length(slot.state);
+    const double e = exitTime;
+    double point = e;
+    if (e < 1.0) {
+        double k = slot.previousWasStart ? std::ceil(before - kNormalizedEpsilon - e)
+                                         : std::floor(before + kNormalizedEpsilon - e) + 1.0;
+        point = e + std::max(k, 0.0);
+    } else if (slot.previousWasStart ? point < before - kNormalizedEpsilon
+                                     : point <= before + kNormalizedEpsilon) {
+        return false;
+    }
+    return point <= now + kNormalizedEpsilon;
+}
+
+double Animator::SecondsToNextExitPoint(const Slot& slot) const {
+    const double speed = StateSpeed(slot.state);
+    double best = INFINITY;
+    if (!(speed > 0.0)) return best;
+    const double length = Length(slot.state);
+    const double now = slot.time / length;
+    auto consider = [&](const AnimatorController::Transition& t) {
+        if (!t.hasExitTime) return;
+        double point = t.exitTime;
+        if (t.exitTime < 1.0f) {
+            point += std::max(0.0, std::floor(now + kNormalizedEpsilon - t.exitTime) + 1.0);
+        } else if (point <= now + kNormalizedEpsilon) {
+            return;
+        }
+        best = std::min(best, (point - now) * length / speed);
+    };
+    for (const auto& t : graph_->layers()[graph_->states()[slot.state].layer].anyState) consider(t);
+    for (const auto& t : graph_->states()[slot.state].transitions) consider(t);
+    return best;
+}
+
+bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
+    using Mode = AnimatorConditionMode;
+    for (const AnimatorController::Condition& c : t.conditions) {
+        const Value& v = values_[c.parameter];
+        const bool isFloat = graph_->parameters()[c.parameter].type == AnimatorControllerParameterType::Float;
+        const float number = isFloat ? v.f : static_cast<float>(v.i);
+        bool holds = false;
+        switch (c.mode) {
+            case Mode::If:
+                holds = v.b;
+                break;
+            case Mode::IfNot:
+                holds = !v.b;
+                break;
+            case Mode::Greater:
+                holds = number > c.threshold;
+                break;
+            case Mode::Less:
+                holds = number < c.threshold;
+                break;
+            case Mode::Equals:
+                holds = v.i == static_cast<int>(c.threshold);
+                break;
+            case Mode::NotEqual:
+                holds = v.i != static_cast<int>(c.threshold);
+                break;
+        }
+        if (!holds) return false;
+    }
+    return true;
+}
+
+void Animator::ConsumeTriggers(const AnimatorController::Transition& t) {
+    for (const AnimatorController::Condition& c : t.conditions) {
+        if (graph_->parameters()[c.parameter].type == AnimatorControllerParameterType::Trigger)
+            values_[c.parameter].b = false;
+    }
+}
+
+bool Animator::Passes(const AnimatorController::Transition& t, const Slot& slot, bool anyState) const {
+    if (anyState && !t.canTransitionToSelf && t.targetKind == Kind::State && t.target == slot.state)
+        return false;
+    if (t.hasExitTime && !Crossed(slot, t.exitTime)) return false;
+    return ConditionsHold(t);
+}
+
+bool Animator::Evaluate(int layer, uint32_t generation) {
+    LayerRun& run = layers_[layer];
+    const auto& states = graph_->states();
+    if (!run.inTransition) {
+        for (const auto& t : graph_->layers()[layer].anyState) {
+            if (Passes(t, run.current, true)) return Start(layer, t, generation);
+        }
+        for (const auto& t : states[run.current.state].transitions) {
+            if (Passes(t, run.current, false)) return Start(layer, t, generation);
+        }
+        return true;
+    }
+    using Source = TransitionInterruptionSource;
+    const Source rule = run.interruption;
+    if (rule == Source::None) return true;
+    // Which slots may interrupt, in the rule's order: the source (current) or the destination (next).
+    const bool sourceFirst = rule == Source::Source || rule == Source::SourceThenDestination;
+    const bool both = rule == Source::SourceThenDestination || rule == Source::DestinationThenSource;
+    for (int pass = 0; pass < (both ? 2 : 1); ++pass) {
+        const bool fromSource = (pass == 0) == sourceFirst;
+        const Slot& slot = fromSource ? run.current : run.next;
+        for (const auto& t : states[slot.state].transitions) {
+            if (!Passes(t, slot, false)) continue;
+            if (fromSource) {
+                const Slot abandoned = run.next;
+                run.next = Slot{};
+                run.inTransition = false;
+                if (!Call(Callback::Exit, layer, abandoned, generation)) return false;
+            } else if (!EndTransition(layer, generation)) {
+                return false;
+            }
+            return Start(layer, t, generation);
+        }
+    }
+    return true;
+}
+
+bool Animator::Start(int layer, const AnimatorController::Transition& t, uint32_t generation) {
+    LayerRun& run = layers_[layer];
+    const Slot source = run.current;
+    ConsumeTriggers(t);
+    machineCalls_.clear();
+    const int destination = Resolve(t.targetKind, t.target, graph_->states()[source.state].machine, true);
+    if (destination == kNone) return true;
+    if (!MachineCallbacks(generation)) return false;
+    const double seconds = t.fixedDuration ? t.duration : t.duration * Length(source.state);
+    const Slot slot = StartSlot(destination, t.offset * Length(destination));
+    if (!(seconds > 0.0)) {
+        run.current = slot;
+        if (!Call(Callback::Enter, layer, run.current, generation)) return false;
+        return Call(Callback::Exit, layer, source, generation);
+    }
+    run.next = slot;
+    run.inTransition = true;
+    run.duration = seconds;
+    run.elapsed = 0.0;
+    run.interruption = t.interruption;
+    return Call(Callback::Enter, layer, run.next, generation);
+}
+
+// Follows entries, defaults and exits down to a state, noting the machines entered and left.
+int Animator::Resolve(Kind kind, int target, int machine, bool enterCallbacks) {
+    const auto& machines = graph_->machines();
+    for (int hops = 0; hops < 64; ++hops) {
+        if (kind == Kind::State) return target;
+        if (kind == Kind::Machine) {
+            const AnimatorController::Machine& m = machines[target];
+            if (enterCallbacks) machineCalls_.push_back({true, target});
+            enterCallbacks = true;
+            const AnimatorController::Transition* chosen = nullptr;
+            for (const auto& entry : m.entry) {
+                if (ConditionsHold(entry)) {
+                    chosen = &entry;
+                    break;
+                }
+            }
+            if (chosen) ConsumeTriggers(*chosen);
+            machine = target;
+            kind = chosen ? chosen->targetKind : m.defaultKind;
+            target = chosen ? chosen->target : m.defaultTarget;
+            if (target == kNone) return kNone;
+            continue;
+        }
+        const AnimatorController::Machine& m = machines[machine];
+        if (m.parent == kNone) {  // the layer's own machine starts again from its entry
+            kind = Kind::Machine;
+            target = machine;
+            enterCallbacks = false;
+            continue;
+        }
+        machineCalls_.push_back({false, machine});
+        const AnimatorController::Machine& parent = machines[m.parent];
+        const AnimatorController::Transition* chosen = nullptr;
+        for (const auto& exit : parent.exits) {
+            if (exit.from == machine && ConditionsHold(exit)) {
+                chosen = &exit;
+                break;
+            }
+        }
+        if (chosen) {
+            ConsumeTriggers(*chosen);
+            kind = chosen->targetKind;
+            target = chosen->target;
+        } else {  // no way out is open: the parent starts again from its entry, still inside it
+            kind = Kind::Machine;
+            target = m.parent;
+            enterCallbacks = false;
+        }
+        machine = m.parent;
+    }
+    return kNone;
+}
+
+bool Animator::MachineCallbacks(uint32_t generation) {
+    for (size_t i = 0; i < machineCalls_.size(); ++i) {
+        const auto [entered, index] = machineCalls_[i];
+        const AnimatorController::Machine& m = graph_->machines()[index];
+        for (int b : m.behaviours) {
+            StateMachineBehaviour* behaviour = behaviourOf_[b];
+            if (!behaviour) continue;
+            if (entered) {
+                behaviour->OnStateMachineEnter(*this, m.fullPathHash);
+            } else {
+                behaviour->OnStateMachineExit(*this, m.fullPathHash);
+            }
+            if (!Live(generation)) return false;
+        }
+    }
+    return true;
+}
+
+bool Animator::Call(Callback callback, int layer, const Slot& slot, uint32_t generation) {
+    if (slot.state == kNone) return true;
+    const AnimatorStateInfo info = Info(slot);
+    for (int b : graph_->states()[slot.state].behaviours) {
+        StateMachineBehaviour* behaviour = behaviourOf_[b];
+        if (!behaviour) continue;
+        switch (callback) {
+            case Callback::Enter:
+                behaviour->OnStateEnter(*this, info, layer);
+                break;
+            case Callback::Update:
+                behaviour->OnStateUpdate(*this, info, layer);
+                break;
+            case Callback::Exit:
+                behaviour->OnStateExit(*this, info, layer);
+                break;
+            case Callback::Move:
+                behaviour->moveDeclined_ = false;
+                behaviour->OnStateMove(*this, info, layer);
+                if (!behaviour->moveDeclined_) moveTaken_ = true;
+                break;
+            case Callback::IK:
+                behaviour->OnStateIK(*this, info, layer);
+                break;
+        }
+        if (!Live(generation)) return false;
+    }
+    return true;
+}
+
+void Animator::CollectListeners() {
+    listeners_.clear();
+    for (const auto& c : gameObject()->components()) {
+        if (c->destroyRequested() || !c->isActiveAndEnabled()) continue;
+        if (auto* listener = dynamic_cast<AnimatorListener*>(c.get())) listeners_.push_back(listener);
+    }
+}
+
+bool Animator::RootMotionStep(uint32_t generation) {
+    moveTaken_ = false;
+    CollectListeners();
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+        AnimatorListener* listener = listeners_[i];
+        listener->moveDeclined_ = false;
+        listener->OnAnimatorMove();
+        if (!listener->moveDeclined_) moveTaken_ = true;
+        if (!Live(generation)) return false;
+    }
+    for (int layer = 0; layer < layerCount(); ++layer) {
+        const LayerRun& run = layers_[layer];
+        if (!Call(Callback::Move, layer, run.current, generation)) return false;
+        if (run.inTransition && !Call(Callback::Move, layer, run.next, generation)) return false;
+    }
+    if (!moveTaken_ && (deltaPosition_ != Vector3::zero() || deltaTurn_ != 0.0f)) {
+        Transform* t = transform();
+        t->SetPosition(t->position() + deltaPosition_);
+        if (deltaTurn_ != 0.0f) t->SetRotation(t->rotation() * deltaRotation());
+    }
+    return true;
+}
+
+bool Animator::IKPass(uint32_t generation) {
+    const auto& layers = graph_->layers();
+    if (std::none_of(layers.begin(), layers.end(), [](const auto& l) { return l.ikPass; })) return true;
+    lookAtWeight_ = 0.0f;
+    bodyPosition_ = transform()->position();
+    bodyRotation_ = transform()->rotation();
+    CollectListeners();
+    for (int layer = 0; layer < layerCount(); ++layer) {
+        if (!layers[layer].ikPass) continue;
+        for (size_t i = 0; i < listeners_.size(); ++i) {
+            listeners_[i]->OnAnimatorIK(layer);
+            if (!Live(generation)) return false;
+        }
+        const LayerRun& run = layers_[layer];
+        if (!Call(Callback::IK, layer, run.current, generation)) return false;
+        if (run.inTransition && !Call(Callback::IK, layer, run.next, generation)) return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,255 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Quaternion.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/templates/Authored.h"
+
+namespace engine {
+
+class AnimationClip;
+class AnimatorListener;
+struct AnimationEvent;
+class StateMachineBehaviour;
+
+// Plays a controller on its object. Parameters are set and read by name or by name hash and read
+// back exactly what was written; a trigger stays set until a transition that tests it starts. Once
+// per frame, inside Engine::Step (after the updates, before the late updates, animators in the
+// order they were created), an animator on an active object with the component enabled:
+//   1. for each layer: applies a pending Play or cross-fade, advances its current state (and the
+//      next one during a transition) by the frame's scaled time x speed x state speed, firing the
+//      clip events whose time lies in (previous, current] of each playing clip (a state entered
+//      fires those at its start time too), ends a transition whose duration has passed, and
+//      starts the first transition whose exit time has come and whose conditions hold (any-state
+//      transitions first, then the state's own, in authored order; during a transition only those
+//      its interruption rule allows). Time is split at exit times and at the end of a transition,
+//      so a long frame plays exactly what a run of short ones would;
+//   2. the root-motion step: the base layer's clip root curves give deltaPosition and
+//      deltaRotation; components' OnAnimatorMove, then behaviours' OnStateMove are called; when
+//      none of them implements it, the animator moves the object itself;
+//   3. the IK pass of each layer that has one: components' OnAnimatorIK, then behaviours' OnStateIK;
+//      look-at and body values set there are kept and can be read back until the next pass.
+// Play and CrossFadeInFixedTime take effect at the start of the layer's next update. Callbacks may
+// set parameters, play states, bind another controller (the update then stops), deactivate the
+// object or destroy it (deferred); they must not destroy it immediately.
+class Animator : public Component, public Authored {
+  public:
+    Animator();
+    ~Animator() override;
+
+    // The hash the controller gives a name: "Layer.Machine.State", "State", a parameter or a tag.
+    static int StringToHash(std::string_view name);
+
+    // Binds a controller (or an override controller): parameters take their defaults, every layer
+    // goes to its default state (entered on the next update) and the controller's behaviours are
+    // created with their authored fields. Null unbinds.
+    void SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller);
+    const std::shared_ptr<const RuntimeAnimatorController>& runtimeAnimatorController() const {
+        return controller_;
+    }
+    bool hasController() const { return graph_ != nullptr; }
+    // Takes the clips of the bound (override) controller into use again, keeping every playing
+    // state at its normalised time.
+    void Rebind();
+
+    float speed() const { return speed_; }
+    void SetSpeed(float speed) { speed_ = speed; }
+    bool applyRootMotion() const { return applyRootMotion_; }
+    void SetApplyRootMotion(bool apply) { applyRootMotion_ = apply; }
+
+    // Parameters. A name the controller does not declare, or of another kind, is logged and
+    // ignored (a getter then answers 0 or false). GetBool on a trigger tells whether it is still
+    // set, that is not yet consumed by a transition.
+    void SetFloat(std::string_view name, float value);
+    void SetFloat(int nameHash, float value);
+    float GetFloat(std::string_view name) const;
+    float GetFloat(int nameHash) const;
+    void SetInteger(std::string_view name, int value);
+    void SetInteger(int nameHash, int value);
+    int GetInteger(std::string_view name) const;
+    int GetInteger(int nameHash) const;
+    void SetBool(std::string_view name, bool value);
+    void SetBool(int nameHash, bool value);
+    bool GetBool(std::string_view name) const;
+    bool GetBool(int nameHash) const;
+    void SetTrigger(std::string_view name);
+    void SetTrigger(int nameHash);
+    void ResetTrigger(std::string_view name);
+    void ResetTrigger(int nameHash);
+    void ResetAllTriggers();
+    // The controller's parameters in declaration order, with their kind and defaults.
+    int parameterCount() const;
+    const AnimatorControllerParameter& GetParameter(int index) const;
+
+    // Jumps to a state (by full dotted path "Layer.Machine.State" or its hash, or by short name)
+    // at a normalised time, ending any transition. Layer -1 searches every layer.
+    void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
+    void Play(int stateHash, int layer = -1, float normalizedTime = 0.0f);
+    // Cross-fades to a state over fixedDuration seconds, the state starting fixedTimeOffset seconds
+    // into its clip. A running transition is first completed.
+    void CrossFadeInFixedTime(std::string_view stateName, float fixedDuration, int layer = -1,
+                              float fixedTimeOffset = 0.0f);
+    void CrossFadeInFixedTime(int stateHash, float fixedDuration, int layer = -1,
+                              float fixedTimeOffset = 0.0f);
+
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // The state being transitioned to; all zero when the layer is not in a transition.
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    bool IsInTransition(int layer) const;
+
+    int layerCount() const { return static_cast<int>(layers_.size()); }
+    std::string_view GetLayerName(int layer) const;
+    int GetLayerIndex(std::string_view name) const;
+    float GetLayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
+
+    // The behaviours created for this animator, in the controller's order (unregistered types left
+    // out), to hand them their owner.
+    const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours() const { return behaviours_; }
+    template <typename T>
+    std::vector<T*> GetBehaviours() const {
+        std::vector<T*> found;
+        for (const auto& b : behaviours_) {
+            if (auto* t = dynamic_cast<T*>(b.get())) found.push_back(t);
+        }
+        return found;
+    }
+
+    // Root motion of the last update: the step the clips made, and where the object would stand
+    // with it. Zero while applyRootMotion is off or the state's root motion is off.
+    Vector3 deltaPosition() const { return deltaPosition_; }
+    Quaternion deltaRotation() const;
+    Vector3 rootPosition() const;
+    Quaternion rootRotation() const;
+
+    // The IK pass. Look-at weight starts each pass at 0; the body starts at the object's pose.
+    void SetLookAtWeight(float weight) { lookAtWeight_ = weight; }
+    void SetLookAtPosition(Vector3 position) { lookAtPosition_ = position; }
+    float lookAtWeight() const { return lookAtWeight_; }
+    Vector3 lookAtPosition() const { return lookAtPosition_; }
+    Vector3 bodyPosition() const { return bodyPosition_; }
+    void SetBodyPosition(Vector3 position) { bodyPosition_ = position; }
+    Quaternion bodyRotation() const { return bodyRotation_; }
+    void SetBodyRotation(Quaternion rotation) { bodyRotation_ = rotation; }
+
+    // Template fields: "controller" (asset name, bound when the component wakes), "speed",
+    // "applyRootMotion".
+    void Fields(FieldVisitor& visitor) override;
+
+  protected:
+    void Awake() override;
+
+  private:
+    friend class AnimationSystem;
+    using Kind = AnimatorController::TargetKind;
+
+    struct Slot {
+        int state = AnimatorController::kNone;
+        double time = 0.0;  // clip seconds since the state started
+        double previousNormalized = 0.0;
+        bool previousWasStart = false;
+        bool fresh = false;    // its start time is still to be played
+        bool entered = false;  // entered during this update: no OnStateUpdate yet
+    };
+    enum class Request { None, Play, CrossFade };
+    struct LayerRun {
+        Slot current;
+        Slot next;
+        bool inTransition = false;
+        double duration = 0.0;
+        double elapsed = 0.0;
+        TransitionInterruptionSource interruption = TransitionInterruptionSource::None;
+        float weight = 1.0f;
+        bool enterPending = false;  // the default state is entered on the first update
+        Request request = Request::None;
+        int requestState = AnimatorController::kNone;
+        float requestTime = 0.0f;
+        float requestDuration = 0.0f;
+    };
+    struct Value {
+        float f = 0.0f;
+        int i = 0;
+        bool b = false;
+    };
+    struct Receiver {
+        Component* component;
+        ObjectId id;
+    };
+
+    void Step(double deltaSeconds);
+    bool Live(uint32_t generation) const;
+    bool StepLayer(int layer, double deltaSeconds, uint32_t generation);
+    bool ApplyRequest(int layer, uint32_t generation);
+    bool Advance(int layer, Slot& slot, double seconds, float weight, uint32_t generation);
+    bool FireEvents(const Slot& slot, double from, double to, bool closedStart, uint32_t generation);
+    void AccumulateRootMotion(const Slot& slot, double from, double to, float weight);
+    bool EndTransition(int layer, uint32_t generation);
+    bool Evaluate(int layer, uint32_t generation);
+    bool Passes(const AnimatorController::Transition& t, const Slot& slot, bool anyState) const;
+    bool Crossed(const Slot& slot, float exitTime) const;
+    bool ConditionsHold(const AnimatorController::Transition& t) const;
+    void ConsumeTriggers(const AnimatorController::Transition& t);
+    bool Start(int layer, const AnimatorController::Transition& t, uint32_t generation);
+    int Resolve(Kind kind, int target, int machine, bool enterCallbacks);
+    bool MachineCallbacks(uint32_t generation);
+    bool RootMotionStep(uint32_t generation);
+    bool IKPass(uint32_t generation);
+    void CollectListeners();
+
+    enum class Callback { Enter, Update, Exit, Move, IK };
+    bool Call(Callback callback, int layer, const Slot& slot, uint32_t generation);
+    void Dispatch(const AnimationEvent& event, const AnimationClip& clip);
+
+    void RequestState(int stateHash, std::string_view name, int layer, Request request, float time,
+                      float duration);
+    Slot StartSlot(int state, double time) const;
+    AnimatorStateInfo Info(const Slot& slot) const;
+    double Length(int state) const;
+    double StateSpeed(int state) const;
+    bool Loops(int state) const;
+    double SecondsToNextExitPoint(const Slot& slot) const;
+    const AnimationClip* ClipOf(int state) const;
+    int Param(int nameHash, std::string_view name, AnimatorControllerParameterType type,
+              bool orTrigger) const;
+    void ResolveClips();
+
+    std::string controllerName_;
+    std::shared_ptr<const RuntimeAnimatorController> controller_;
+    const AnimatorController* graph_ = nullptr;
+    std::vector<std::shared_ptr<const AnimationClip>> clips_;  // by clip slot
+    std::vector<Value> values_;
+    std::vector<LayerRun> layers_;
+    std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
+    // By the controller's behaviour index; null when unregistered.
+    std::vector<StateMachineBehaviour*> behaviourOf_;
+    // Replaced by a rebind during an update, kept until it unwinds.
+    std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;
+    std::shared_ptr<const RuntimeAnimatorController> retiredController_;
+    uint32_t generation_ = 0;  // counts bindings, so a walk notices a callback rebinding
+    float speed_ = 1.0f;
+    bool applyRootMotion_ = true;
+    bool stepping_ = false;
+    bool moveTaken_ = false;  // a move callback took this update's root motion
+    Vector3 startPosition_;   // the object's pose when the update began
+    Quaternion startRotation_;
+    Vector3 deltaPosition_;
+    float deltaTurn_ = 0.0f;
+    float lookAtWeight_ = 0.0f;
+    Vector3 lookAtPosition_;
+    Vector3 bodyPosition_;
+    Quaternion bodyRotation_;
+    // Scratch lists kept between updates, so an update allocates nothing.
+    std::vector<std::pair<bool, int>> machineCalls_;  // (entered, machine) in the order they happen
+    std::vector<AnimatorListener*> listeners_;
+    std::vector<Receiver> receivers_;
+};
+
+}  // namespace engine

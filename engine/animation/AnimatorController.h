@@ -1,0 +1,173 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/RuntimeAnimatorController.h"
+
+namespace engine {
+
+enum class AnimatorControllerParameterType { Float, Int, Bool, Trigger };
+inline constexpr std::array<std::string_view, 4> kAnimatorControllerParameterTypeNames = {"Float", "Int",
+                                                                                          "Bool", "Trigger"};
+
+enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+inline constexpr std::array<std::string_view, 6> kAnimatorConditionModeNames = {"If",   "IfNot",  "Greater",
+                                                                                "Less", "Equals", "NotEqual"};
+
+// Which transitions may cut into a running transition: those of its source state, of its
+// destination, or both in the order named.
+enum class TransitionInterruptionSource {
+    None,
+    Source,
+    Destination,
+    SourceThenDestination,
+    DestinationThenSource
+};
+inline constexpr std::array<std::string_view, 5> kTransitionInterruptionSourceNames = {
+    "None", "Source", "Destination", "SourceThenDestination", "DestinationThenSource"};
+
+struct AnimatorControllerParameter {
+    std::string name;
+    int nameHash = 0;
+    AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
+    float defaultFloat = 0.0f;
+    int defaultInt = 0;
+    bool defaultBool = false;
+};
+
+// A controller as data, loaded from a JSON text asset by name:
+//   {"parameters": [{"name": "Run", "type": "Trigger"}, {"name": "Speed", "type": "Float", "default": 1}],
+//    "clips": [{"name": "run", "length": 0.8, "loop": true, "events": [...], "root": [...]}],
+//    "layers": [{"name": "Base", "weight": 1, "ikPass": false, ...machine...}]}
+// A layer is its root machine, named as the layer. A machine:
+//   {"name": "M", "default": "Idle", "states": [...], "machines": [...], "behaviours": [...],
+//    "entry": [{"to": "Run", "conditions": [...]}],               (tried in order when M is entered)
+//    "exits": [{"from": "Sub", "to": "Idle", "conditions": [...]}], (when the child machine Sub exits)
+//    "anyState": [...transitions...]}                                (root machine only)
+// A state:
+//   {"name": "Idle", "clip": "idle" | "duration": 1.0, "speed": 1, "speedParameter": "PlaySpeed", "loop":
+//   true,
+//    "rootMotion": true, "tag": "Wait", "behaviours": [{"type": "Registered", "Field": 1}],
+//    "transitions": [{"to": "Run" | "exit": true, "conditions": [{"parameter": "Run"},
+//                     {"parameter": "Speed", "mode": "Greater", "threshold": 0.5}],
+//                     "exitTime": 0.9, "duration": 0.25, "fixedDuration": true, "offset": 0,
+//                     "interruption": "None", "canTransitionToSelf": true}]}
+// "to" names a state or a machine (entered through its entry) by a dotted path below the machine
+// that holds the transition, or by its full path from the layer's name. A clip is one of the
+// controller's "clips" or a clip asset of that name; each distinct clip is one slot, which an
+// override controller may fill with another clip. A transition with an exit time waits until the
+// state's normalised time passes it (each loop when it is below 1); a duration is seconds when
+// fixed, else a fraction of the source state's length. A state without a clip or a positive
+// duration lasts 1 s.
+class AnimatorController : public RuntimeAnimatorController {
+  public:
+    static constexpr int kNone = -1;
+
+    struct Condition {
+        int parameter = kNone;
+        AnimatorConditionMode mode = AnimatorConditionMode::If;
+        float threshold = 0.0f;
+    };
+    enum class TargetKind { State, Machine, Exit };
+    struct Transition {
+        TargetKind targetKind = TargetKind::State;
+        int target = kNone;  // a state or a machine index
+        int from = kNone;    // the child machine of an "exits" transition
+        std::vector<Condition> conditions;
+        bool hasExitTime = false;
+        float exitTime = 1.0f;
+        float duration = 0.0f;
+        bool fixedDuration = true;
+        float offset = 0.0f;  // normalised start time of the destination
+        TransitionInterruptionSource interruption = TransitionInterruptionSource::None;
+        bool canTransitionToSelf = true;
+    };
+    struct State {
+        std::string name;
+        std::string fullPath;
+        int shortNameHash = 0;
+        int fullPathHash = 0;
+        std::string tag;
+        int tagHash = 0;
+        int layer = 0;
+        int machine = kNone;
+        int clipSlot = kNone;  // kNone: a fixed duration
+        float duration = 1.0f;
+        float speed = 1.0f;
+        int speedParameter = kNone;
+        int loop = -1;  // -1: as the clip; 0 or 1 as authored
+        bool rootMotion = true;
+        std::vector<Transition> transitions;
+        std::vector<int> behaviours;  // of the enclosing machines, outermost first, then its own
+    };
+    struct Machine {
+        std::string name;
+        std::string fullPath;
+        int fullPathHash = 0;
+        int layer = 0;
+        int parent = kNone;
+        TargetKind defaultKind = TargetKind::State;
+        int defaultTarget = kNone;
+        std::vector<Transition> entry;
+        std::vector<Transition> exits;
+        std::vector<int> behaviours;  // of this machine and the enclosing ones, outermost first
+    };
+    struct Layer {
+        std::string name;
+        float weight = 1.0f;
+        bool ikPass = false;
+        int machine = kNone;
+        std::vector<Transition> anyState;
+    };
+    // A behaviour authored on a state or machine: its registered type and its field values (JSON).
+    struct Behaviour {
+        std::string type;
+        std::string fields;
+        std::string where;  // the full path of the state or machine that carries it
+    };
+    struct ClipSlot {
+        std::string name;
+        std::shared_ptr<const AnimationClip> clip;
+    };
+
+    // Parses a controller; every problem (an undeclared parameter, a transition to nowhere, a
+    // missing clip) is appended to `problems` and the faulty piece left out. Null when the text
+    // is not a JSON object.
+    static std::shared_ptr<const AnimatorController> Parse(std::string name, std::string_view text,
+                                                           std::vector<std::string>& problems);
+    // Loaded once per world by asset name; problems are logged. Null when missing or unreadable.
+    static std::shared_ptr<const AnimatorController> Load(std::string_view assetName);
+
+    const std::string& name() const { return name_; }
+    const std::vector<AnimatorControllerParameter>& parameters() const { return parameters_; }
+    const std::vector<Layer>& layers() const { return layers_; }
+    const std::vector<Machine>& machines() const { return machines_; }
+    const std::vector<State>& states() const { return states_; }
+    const std::vector<Behaviour>& behaviours() const { return behaviours_; }
+    const std::vector<ClipSlot>& clipSlots() const { return clipSlots_; }
+
+    int FindParameter(int nameHash) const;
+    // A state by full-path hash, else by short-name hash, on the layer (any layer when -1).
+    int FindState(int hash, int layer = -1) const;
+    int FindClipSlot(std::string_view name) const;
+
+    const AnimatorController& graph() const override { return *this; }
+    std::shared_ptr<const AnimationClip> clipInSlot(int slot) const override;
+
+  private:
+    friend class ControllerReader;
+    explicit AnimatorController(std::string name) : name_(std::move(name)) {}
+
+    std::string name_;
+    std::vector<AnimatorControllerParameter> parameters_;
+    std::vector<Layer> layers_;
+    std::vector<Machine> machines_;
+    std::vector<State> states_;
+    std::vector<Behaviour> behaviours_;
+    std::vector<ClipSlot> clipSlots_;
+};
+
+}  // namespace engine

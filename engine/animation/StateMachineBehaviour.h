@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/templates/Authored.h"
+
+namespace engine {
+
+class Animator;
+class FieldVisitor;
+
+// A script on a state or a state machine of a controller, created for each animator that plays the
+// controller, with the fields authored on it (Fields, read through the template field visitor).
+// A behaviour on a machine is called for every state inside it. Within an animator's update, for
+// each layer in order: OnStateMachineExit / OnStateMachineEnter when a transition goes through a
+// machine's exit or entry, OnStateEnter when a state starts playing (a transition starts, or a
+// jump), OnStateUpdate on every later update while it plays, OnStateExit when it stops (its
+// transition ends, or a jump); a transition without duration calls the destination's enter and
+// then the source's exit. Then the root-motion step (OnStateMove, after the components'
+// OnAnimatorMove) and, on layers with an IK pass, OnStateIK (after the components' OnAnimatorIK).
+// A behaviour that implements OnStateMove takes its state's root motion over, as a component's
+// OnAnimatorMove does.
+class StateMachineBehaviour : public Authored {
+  public:
+    void Fields(FieldVisitor& /*visitor*/) override {}
+
+    virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*info*/, int /*layer*/) {}
+    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*info*/, int /*layer*/) {}
+    virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*info*/, int /*layer*/) {}
+    virtual void OnStateMove(Animator& /*animator*/, const AnimatorStateInfo& /*info*/, int /*layer*/) {
+        moveDeclined_ = true;
+    }
+    virtual void OnStateIK(Animator& /*animator*/, const AnimatorStateInfo& /*info*/, int /*layer*/) {}
+    // The full-path hash of the machine entered or left ("Layer.Machine").
+    virtual void OnStateMachineEnter(Animator& /*animator*/, int /*stateMachinePathHash*/) {}
+    virtual void OnStateMachineExit(Animator& /*animator*/, int /*stateMachinePathHash*/) {}
+
+  private:
+    friend class Animator;
+    bool moveDeclined_ = false;  // set by the default OnStateMove, so the animator knows no one took it
+};
+
+}  // namespace engine

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/AnimatorListener.h"
+#include "engine/animation/HeadLookAt.h"
+#include "engine/templates/Template.h"
+#include "tests/engine/animation/AnimTest.h"
+
+namespace {
+
+using animtest::AnimTest;
+using animtest::Calls;
+using animtest::Recorder;
+using engine::Animator;
+
+class Releaser : public engine::Component {
+  protected:
+    void Awake() override {
+        RegisterMethod("OnRelease", [](const engine::AnimationEvent& e) {
+            Calls().push_back("OnRelease:" + std::to_string(e.intParameter));
+        });
+    }
+};
+
+std::vector<std::string> WithoutUpdates() {
+    std::vector<std::string> calls = Calls();
+    std::erase_if(calls, [](const std::string& c) { return c.find(":Update:") != std::string::npos; });
+    return calls;
+}
+
+const std::vector<std::string> kThrowPath = {"P_WAIT:MachineExit:P_WAIT",
+                                             "P_THROW:MachineEnter:P_THROW",
+                                             "P_THROW:Enter:P_throw_1",
+                                             "P_WAIT:Exit:P_wait",
+                                             "OnRelease:1",
+                                             "P_THROW:Enter:P_throw_end",
+                                             "end:Enter:P_throw_end",
+                                             "P_THROW:Exit:P_throw_1",
+                                             "P_THROW:MachineExit:P_THROW",
+                                             "P_WAIT:MachineEnter:P_WAIT",
+                                             "P_WAIT:Enter:P_wait",
+                                             "P_THROW:Exit:P_throw_end",
+                                             "end:Exit:P_throw_end"};
+
+class Behaviours : public AnimTest {};
+
+TEST_F(Behaviours, CallbacksFollowAPathThroughSubMachinesInOrder) {
+    Animator* a = Make("Fixture/Pitcher");
+    a->gameObject()->AddComponent<Releaser>();
+    Frames(2);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"P_WAIT:Enter:P_wait", "P_WAIT:Update:P_wait"}));
+    Calls().clear();
+    a->SetTrigger("Throw");
+    Frames(80);
+    EXPECT_EQ(WithoutUpdates(), kThrowPath);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "P_THROW:Update:P_throw_1"), 47);
+    // The end state's own behaviour and the one of its machine both see its updates.
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "end:Update:P_throw_end"), 23);
+}
+
+TEST_F(Behaviours, OneLongFrameMakesTheSameCallsAsManyShortOnes) {
+    Animator* a = Make("Fixture/Pitcher");
+    a->gameObject()->AddComponent<Releaser>();
+    Frames(1);
+    Calls().clear();
+    a->SetTrigger("Throw");
+    Frames(1);
+    Frames(1, 2.0);
+    EXPECT_EQ(WithoutUpdates(), kThrowPath);
+    EXPECT_EQ(StateName(a), "DEFENDER.PITCHER.P_WAIT.P_wait");
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.8f, 1e-5f);
+}
+
+TEST_F(Behaviours, EachAnimatorGetsItsOwnInstancesWithTheirAuthoredFields) {
+    Animator* a = Make("Fixture/Pitcher", "One");
+    Animator* b = Make("Fixture/Pitcher", "Two");
+    std::vector<Recorder*> mine = a->GetBehaviours<Recorder>();
+    ASSERT_EQ(mine.size(), 3u);
+    EXPECT_EQ(mine[0]->label, "P_WAIT");
+    EXPECT_EQ(mine[2]->label, "end");
+    EXPECT_EQ(a->behaviours().size(), 3u);
+    EXPECT_NE(mine[0], b->GetBehaviours<Recorder>()[0]);
+}
+
+TEST_F(Behaviours, AnUnregisteredBehaviourTypeIsLoggedAndLeftOut) {
+    engine::LogCapture log;
+    Animator* a = MakeFromText(R"({"layers": [{"name": "Base", "states": [
+        {"name": "A", "behaviours": [{"type": "Missing"}, {"type": "Recorder", "label": "x", "colour": 3}]}]}]})");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "behaviour type \"Missing\" at \"Base.A\""));
+    EXPECT_TRUE(log.Contains("unknown field \"colour\""));
+    EXPECT_EQ(a->behaviours().size(), 1u);
+    Frames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"x:Enter:A"}));
+}
+
+// Takes the root motion over and records what the animator offered.
+class Mover : public engine::Component, public engine::AnimatorListener {
+  public:
+    engine::Vector3 offered;
+    void OnAnimatorMove() override { offered += GetComponent<Animator>()->deltaPosition(); }
+};
+
+// Sets the body in the IK pass.
+class Leaner : public engine::Component, public engine::AnimatorListener {
+  public:
+    void OnAnimatorIK(int layer) override {
+        Calls().push_back("IK:" + std::to_string(layer));
+        Animator* a = GetComponent<Animator>();
+        a->SetBodyPosition(a->bodyPosition() - engine::Vector3{0, 0.25f, 0});
+    }
+};
+
+const char* kWalk = R"({
+  "clips": [
+    {"name": "walk", "length": 1, "root": [{"time": 0, "position": [0, 0, 0]}, {"time": 0.5, "position": [1, 0, 1]},
+                                           {"time": 1, "position": [1, 0, 2]}]},
+    {"name": "turn", "length": 1, "root": [{"time": 0, "position": [0, 0, 0], "turn": 0},
+                                           {"time": 1, "position": [0, 0, 0], "turn": 90}]},
+    {"name": "jog", "length": 0.5, "loop": true, "root": [{"time": 0, "position": [0, 0, 0]}, {"time": 0.5, "position": [0, 0, 1]}]}],
+  "layers": [{"name": "Base", "ikPass": true, "states": [
+    {"name": "Walk", "clip": "walk"}, {"name": "Turn", "clip": "turn"}, {"name": "Jog", "clip": "jog"},
+    {"name": "Still", "clip": "walk", "rootMotion": false},
+    {"name": "Watched", "clip": "walk", "behaviours": [{"type": "Recorder", "label": "w", "moves": true}]}]}]})";
+
+TEST_F(Behaviours, RootMotionMovesTheObjectAlongTheClipsCurveInItsFacing) {
+    Animator* a = MakeFromText(kWalk);
+    a->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));  // forward is +x
+    Frames(15);
+    engine::Vector3 p = a->transform()->position();
+    EXPECT_NEAR(p.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(p.z, -0.5f, 1e-4f);
+    Frames(45);
+    p = a->transform()->position();
+    EXPECT_NEAR(p.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(p.z, -1.0f, 1e-4f);
+    Frames(30);  // the clip has ended: no more motion
+    EXPECT_NEAR(a->transform()->position().x, 2.0f, 1e-4f);
+}
+
+TEST_F(Behaviours, RootMotionTurnsAndLoops) {
+    Animator* a = MakeFromText(kWalk);
+    a->Play("Turn");
+    Frames(60);
+    EXPECT_NEAR(a->transform()->eulerAngles().y, 90.0f, 1e-2f);
+    a->transform()->SetRotation(engine::Quaternion::identity());
+    a->Play("Jog");
+    Frames(1, 2.0);
+    EXPECT_NEAR(a->transform()->position().z, 4.0f, 1e-4f);
+}
+
+TEST_F(Behaviours, AMoveCallbackTakesTheRootMotionOver) {
+    Animator* a = MakeFromText(kWalk);
+    Mover* mover = a->gameObject()->AddComponent<Mover>();
+    Frames(30);
+    EXPECT_EQ(a->transform()->position(), engine::Vector3::zero());
+    EXPECT_NEAR(mover->offered.z, 1.0f, 1e-4f);
+    EXPECT_NEAR(a->rootPosition().z, a->deltaPosition().z, 1e-6f);
+}
+
+TEST_F(Behaviours, ABehaviourMoveStepTakesItsStatesRootMotionOver) {
+    Animator* a = MakeFromText(kWalk);
+    a->Play("Watched");
+    Frames(2);
+    EXPECT_EQ(a->transform()->position(), engine::Vector3::zero());
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"w:Enter:Watched", "w:Move:Watched", "w:IK:Watched",
+                                                 "w:Update:Watched", "w:Move:Watched", "w:IK:Watched"}));
+}
+
+TEST_F(Behaviours, RootMotionOffLeavesTheObjectWhereItIs) {
+    Animator* a = MakeFromText(kWalk);
+    a->SetApplyRootMotion(false);
+    Frames(30);
+    EXPECT_EQ(a->transform()->position(), engine::Vector3::zero());
+    EXPECT_EQ(a->deltaPosition(), engine::Vector3::zero());
+    a->SetApplyRootMotion(true);
+    a->Play("Still");
+    Frames(30);
+    EXPECT_EQ(a->transform()->position(), engine::Vector3::zero());
+}
+
+TEST_F(Behaviours, TheIKPassSetsTheBodyAndTheHeadLook) {
+    Animator* a = MakeFromText(kWalk);
+    a->gameObject()->AddComponent<Leaner>();
+    auto* look = a->gameObject()->AddComponent<engine::HeadLookAt>();
+    look->SetWeight(2.0f);
+    look->SetTarget({1, 2, 3});
+    a->SetApplyRootMotion(false);
+    Frames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"IK:0"}));
+    EXPECT_FLOAT_EQ(a->bodyPosition().y, -0.25f);
+    EXPECT_FLOAT_EQ(a->lookAtWeight(), 1.0f);
+    EXPECT_EQ(a->lookAtPosition(), (engine::Vector3{1, 2, 3}));
+    look->SetEnabled(false);
+    Frames(1);
+    EXPECT_FLOAT_EQ(a->lookAtWeight(), 0.0f);
+}
+
+TEST_F(Behaviours, ATemplateAnimatorBindsItsControllerWhenItWakes) {
+    engine::Resources::AddText("Test/Pitcher", R"({"name": "Pitcher", "components": [
+        {"type": "Animator", "controller": "Fixture/Pitcher", "speed": 2},
+        {"type": "HeadLookAt", "weight": 0.5}]})");
+    engine::GameObject* pitcher = engine::Template::Instantiate("Test/Pitcher");
+    ASSERT_NE(pitcher, nullptr);
+    auto* a = pitcher->GetComponent<Animator>();
+    ASSERT_TRUE(a && a->hasController());
+    EXPECT_FLOAT_EQ(a->speed(), 2.0f);
+    EXPECT_FLOAT_EQ(pitcher->GetComponent<engine::HeadLookAt>()->weight(), 0.5f);
+    Frames(1);
+    EXPECT_EQ(StateName(a), "DEFENDER.PITCHER.P_WAIT.P_wait");
+    engine::Template::ClearCache();
+}
+
+// Binds another controller from inside the update.
+class Rebinder : public engine::StateMachineBehaviour {
+  public:
+    void OnStateEnter(Animator& a, const engine::AnimatorStateInfo&, int) override {
+        a.SetRuntimeAnimatorController(engine::AnimatorController::Load("Fixture/Pitcher"));
+        Calls().push_back("rebound");
+    }
+};
+
+TEST_F(Behaviours, ACallbackMayBindAnotherControllerOrDeactivateTheObject) {
+    engine::StateBehaviourTypes::Register<Rebinder>("Rebinder");
+    Animator* a = MakeFromText(R"({"layers": [{"name": "Base", "states": [
+        {"name": "A", "behaviours": [{"type": "Rebinder"}, {"type": "Recorder", "label": "after"}]}]}]})");
+    Frames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"rebound"}));  // the update stopped there
+    Frames(1);
+    EXPECT_EQ(StateName(a), "DEFENDER.PITCHER.P_WAIT.P_wait");
+
+    a->gameObject()->AddComponent<Releaser>()->RegisterMethod("OnRelease",
+                                                              [a] { a->gameObject()->SetActive(false); });
+    a->SetTrigger("Throw");
+    Frames(60);
+    EXPECT_FALSE(a->gameObject()->activeSelf());
+    EXPECT_EQ(StateName(a), "DEFENDER.PITCHER.P_THROW.P_throw_1");  // left where the event stopped it
+}
+
+TEST_F(Behaviours, ResetForgetsRegisteredTypesAndLoadedControllers) {
+    Make("Fixture/Pitcher");
+    EXPECT_EQ(engine::AnimationSystem::animatorCount(), 1);
+    engine::Engine::Reset();
+    EXPECT_EQ(engine::AnimationSystem::animatorCount(), 0);
+    EXPECT_FALSE(engine::StateBehaviourTypes::IsRegistered("Recorder"));
+    engine::Resources::AddText("Test/Changing",
+                               R"({"layers": [{"name": "One", "states": [{"name": "A"}]}]})");
+    EXPECT_EQ(engine::AnimatorController::Load("Test/Changing")->layers()[0].name, "One");
+    engine::Engine::Reset();
+    engine::Resources::AddText("Test/Changing",
+                               R"({"layers": [{"name": "Two", "states": [{"name": "A"}]}]})");
+    EXPECT_EQ(engine::AnimatorController::Load("Test/Changing")->layers()[0].name, "Two");
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "tests/engine/animation/AnimTest.h"
+
+namespace {
+
+using animtest::AnimTest;
+using animtest::Calls;
+using engine::Animator;
+
+// Receives "Tick" with its event, and "Plain" without one.
+class Receiver : public engine::Component {
+  protected:
+    void Awake() override {
+        RegisterMethod("Tick", [this](const engine::AnimationEvent& e) {
+            Calls().push_back(name() + ":Tick:" + std::to_string(e.intParameter) + ":" + e.stringParameter);
+        });
+        RegisterMethod("Plain", [this] { Calls().push_back(name() + ":Plain"); });
+    }
+};
+
+const char* kClips = R"({
+  "parameters": [{"name": "Go", "type": "Trigger"}],
+  "clips": [
+    {"name": "once", "length": 1.0, "events": [
+      {"time": 0.0, "function": "Tick", "int": 0}, {"time": 0.5, "function": "Tick", "int": 1, "string": "half"},
+      {"time": 1.0, "function": "Tick", "int": 2}, {"time": 0.75, "function": "Plain"}]},
+    {"name": "loop", "length": 0.25, "loop": true, "events": [{"time": 0.1, "function": "Tick", "int": 9}]}],
+  "layers": [{"name": "Base", "states": [
+    {"name": "Once", "clip": "once",
+     "transitions": [{"to": "Loop", "duration": 0.3, "conditions": [{"parameter": "Go"}]}]},
+    {"name": "Loop", "clip": "loop"}]}]})";
+
+class ClipEvents : public AnimTest {
+  protected:
+    Animator* MakeWithReceiver() {
+        Animator* a = MakeFromText(kClips);
+        a->gameObject()->AddComponent<Receiver>();
+        return a;
+    }
+    static int Count(const std::string& call) {
+        return static_cast<int>(std::count(Calls().begin(), Calls().end(), call));
+    }
+};
+
+TEST_F(ClipEvents, EachEventOfAClipFiresOnceWithItsArguments) {
+    MakeWithReceiver();
+    Frames(120);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Actor:Tick:0:", "Actor:Tick:1:half", "Actor:Plain",
+                                                 "Actor:Tick:2:"}));
+}
+
+TEST_F(ClipEvents, AnEventOnAFrameBoundaryFiresExactlyOnce) {
+    MakeWithReceiver();
+    Frames(29);
+    EXPECT_EQ(Count("Actor:Tick:1:half"), 0);
+    Frames(2);
+    EXPECT_EQ(Count("Actor:Tick:1:half"), 1);
+    Frames(60);
+    EXPECT_EQ(Count("Actor:Tick:1:half"), 1);
+}
+
+TEST_F(ClipEvents, ALoopFiresItsEventOnEveryPassAlsoInOneLongFrame) {
+    Animator* a = MakeWithReceiver();
+    a->Play("Loop");
+    Frames(60);
+    EXPECT_EQ(Count("Actor:Tick:9:"), 4);
+    Calls().clear();
+    Frames(1, 1.0);
+    EXPECT_EQ(Count("Actor:Tick:9:"), 4);
+}
+
+TEST_F(ClipEvents, AJumpFiresFromTheTimeItLandsOn) {
+    Animator* a = MakeWithReceiver();
+    a->Play("Once", 0, 0.5f);
+    Frames(60);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Actor:Tick:1:half", "Actor:Plain", "Actor:Tick:2:"}));
+    Calls().clear();
+    a->Play("Once", 0, 0.6f);  // past the half
+    Frames(60);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Actor:Plain", "Actor:Tick:2:"}));
+}
+
+TEST_F(ClipEvents, BothClipsOfACrossFadeFireTheirEvents) {
+    Animator* a = MakeWithReceiver();
+    Frames(24);  // 0.4 s
+    a->SetTrigger("Go");
+    Frames(18);  // the fade: Once to 0.7, Loop to 0.3 - 1/60
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Actor:Tick:0:", "Actor:Tick:1:half", "Actor:Tick:9:"}));
+}
+
+TEST_F(ClipEvents, AnEventNoComponentReceivesIsLogged) {
+    MakeFromText(kClips);
+    engine::LogCapture log;
+    Frames(1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no component has the method \"Tick\""));
+}
+
+TEST_F(ClipEvents, AnimatorsRunAfterUpdatesBeforeLateUpdatesInCreationOrder) {
+    struct Watcher : engine::Component {
+        Animator* animator = nullptr;
+        void Update() override {
+            Calls().push_back("Update:" +
+                              std::to_string(animator->GetCurrentAnimatorStateInfo(0).normalizedTime > 0.0f));
+        }
+        void LateUpdate() override {
+            Calls().push_back("Late:" +
+                              std::to_string(animator->GetCurrentAnimatorStateInfo(0).normalizedTime > 0.0f));
+        }
+    };
+    Animator* first = MakeFromText(kClips);
+    first->gameObject()->SetName("First");
+    first->gameObject()->AddComponent<Receiver>();
+    Animator* second = Make("Test/Controller", "Second");
+    second->gameObject()->AddComponent<Receiver>();
+    first->gameObject()->AddComponent<Watcher>()->animator = first;
+    Frames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Update:0", "First:Tick:0:", "Second:Tick:0:", "Late:1"}));
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <limits>
+
+#include "engine/Log.h"
+#include "engine/animation/AnimatorControllerCheck.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "tests/engine/animation/AnimTest.h"
+
+namespace {
+
+using animtest::AnimTest;
+using animtest::Calls;
+using engine::AnimationClip;
+using engine::Animator;
+using engine::AnimatorControllerParameterType;
+
+const char* kParameters = R"({
+  "parameters": [{"name": "f", "type": "Float", "default": 1.5}, {"name": "n", "type": "Int", "default": -2},
+                 {"name": "b", "type": "Bool", "default": true}, {"name": "t", "type": "Trigger"},
+                 {"name": "u", "type": "Trigger"}],
+  "layers": [{"name": "Base", "states": [{"name": "A"}]}]})";
+
+class Parameters : public AnimTest {};
+
+TEST_F(Parameters, StartAtTheirDefaultsInDeclarationOrder) {
+    Animator* a = MakeFromText(kParameters);
+    ASSERT_EQ(a->parameterCount(), 5);
+    EXPECT_EQ(a->GetParameter(0).name, "f");
+    EXPECT_EQ(a->GetParameter(1).type, AnimatorControllerParameterType::Int);
+    EXPECT_EQ(a->GetParameter(3).type, AnimatorControllerParameterType::Trigger);
+    EXPECT_EQ(a->GetParameter(4).nameHash, Animator::StringToHash("u"));
+    EXPECT_FLOAT_EQ(a->GetFloat("f"), 1.5f);
+    EXPECT_EQ(a->GetInteger("n"), -2);
+    EXPECT_TRUE(a->GetBool("b"));
+    EXPECT_FALSE(a->GetBool("t"));
+}
+
+TEST_F(Parameters, ReadBackExactlyWhatWasWrittenByNameAndByHash) {
+    Animator* a = MakeFromText(kParameters);
+    for (float f : {0.1f, -3.75f, 1e-7f, std::numeric_limits<float>::max(), -0.0f}) {
+        a->SetFloat("f", f);
+        EXPECT_EQ(a->GetFloat(Animator::StringToHash("f")), f);
+        a->SetFloat(Animator::StringToHash("f"), f * 2.0f);
+        EXPECT_EQ(a->GetFloat("f"), f * 2.0f);
+    }
+    for (int n : {INT_MIN, -1, 0, 123456789, INT_MAX}) {
+        a->SetInteger("n", n);
+        EXPECT_EQ(a->GetInteger(Animator::StringToHash("n")), n);
+    }
+    a->SetBool(Animator::StringToHash("b"), false);
+    EXPECT_FALSE(a->GetBool("b"));
+    a->SetTrigger("t");
+    a->SetTrigger(Animator::StringToHash("u"));
+    EXPECT_TRUE(a->GetBool("t"));
+    a->ResetTrigger("t");
+    EXPECT_FALSE(a->GetBool("t"));
+    EXPECT_TRUE(a->GetBool("u"));
+    a->SetTrigger("t");
+    a->ResetAllTriggers();
+    EXPECT_FALSE(a->GetBool("t"));
+    EXPECT_FALSE(a->GetBool("u"));
+}
+
+TEST_F(Parameters, AnUndeclaredNameOrAnotherKindIsLoggedAndIgnored) {
+    Animator* a = MakeFromText(kParameters);
+    engine::LogCapture log;
+    a->SetFloat("missing", 2.0f);
+    EXPECT_TRUE(log.Contains("parameter \"missing\" does not exist"));
+    a->SetInteger("f", 3);
+    EXPECT_TRUE(log.Contains("parameter \"f\" is a Float, not a Int"));
+    EXPECT_FLOAT_EQ(a->GetFloat("f"), 1.5f);
+    EXPECT_EQ(a->GetInteger(12345), 0);
+    EXPECT_TRUE(log.Contains("parameter #12345 does not exist"));
+}
+
+TEST_F(Parameters, TheNameHashIsTheControllersOwn) {
+    EXPECT_EQ(Animator::StringToHash(""), 0);
+    EXPECT_EQ(static_cast<uint32_t>(Animator::StringToHash("123456789")),
+              0xCBF43926u);  // the CRC-32 check value
+    EXPECT_NE(Animator::StringToHash("DEFENDER.CATCHER.C_WAIT.HD_wait"), Animator::StringToHash("HD_wait"));
+}
+
+const char* kRunner = R"({
+  "parameters": [{"name": "Go", "type": "Trigger"}],
+  "clips": [{"name": "run", "length": 1, "events": [{"time": 0.5, "function": "Tick", "int": 1}]},
+            {"name": "idle", "length": 2, "loop": true}],
+  "layers": [{"name": "Base", "states": [{"name": "Run", "clip": "run"}, {"name": "Idle", "clip": "idle"}]}]})";
+
+class Ticker : public engine::Component {
+  protected:
+    void Awake() override {
+        RegisterMethod("Tick", [](const engine::AnimationEvent& e) {
+            Calls().push_back("Tick:" + std::to_string(e.intParameter));
+        });
+    }
+};
+
+class Overrides : public AnimTest {
+  protected:
+    void SetUp() override {
+        AnimTest::SetUp();
+        engine::Resources::AddText(
+            "Test/LongRun", R"({"length": 2, "events": [{"time": 1.5, "function": "Tick", "int": 2}]})");
+        engine::Resources::AddText("Test/Runner", kRunner);
+        source = engine::AnimatorController::Load("Test/Runner");
+        override = std::make_shared<engine::AnimatorOverrideController>(source);
+    }
+    std::shared_ptr<const engine::AnimatorController> source;
+    std::shared_ptr<engine::AnimatorOverrideController> override;
+};
+
+TEST_F(Overrides, ListTheirClipsWithNamesAndLengths) {
+    ASSERT_TRUE(override->SetClip("run", AnimationClip::Load("Test/LongRun")));
+    auto clips = override->animationClips();
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips[0]->name(), "Test/LongRun");
+    EXPECT_FLOAT_EQ(clips[0]->length(), 2.0f);
+    EXPECT_EQ(clips[1]->name(), "idle");
+    auto overrides = override->GetOverrides();
+    EXPECT_EQ(overrides[0].first, "run");
+    EXPECT_NE(overrides[0].second, nullptr);
+    EXPECT_EQ(overrides[1].second, nullptr);
+    EXPECT_EQ(override->runtimeAnimatorController(), source);
+    engine::LogCapture log;
+    EXPECT_FALSE(override->SetClip("walk", nullptr));
+    EXPECT_TRUE(log.Contains("has no clip \"walk\""));
+}
+
+TEST_F(Overrides, AReplacedClipChangesTheStatesLengthAndEvents) {
+    override->SetClip("run", AnimationClip::Load("Test/LongRun"));
+    auto* a = engine::GameObject::Create("Runner")->AddComponent<Animator>();
+    a->gameObject()->AddComponent<Ticker>();
+    a->SetRuntimeAnimatorController(override);
+    Frames(120);
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 2.0f);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Tick:2"}));
+}
+
+TEST_F(Overrides, RebindTakesNewClipsWhilePlayingAtTheSameNormalisedTime) {
+    auto* a = engine::GameObject::Create("Runner")->AddComponent<Animator>();
+    a->gameObject()->AddComponent<Ticker>();
+    a->SetRuntimeAnimatorController(override);
+    Frames(15);
+    override->SetClip("run", AnimationClip::Load("Test/LongRun"));
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 1.0f);  // until rebound
+    a->Rebind();
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 2.0f);
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f, 1e-5f);
+    Frames(120);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Tick:2"}));
+    override->SetClip("run", nullptr);
+    a->Rebind();
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 1.0f);
+}
+
+class Check : public AnimTest {};
+
+TEST_F(Check, ReportsUndeclaredParametersMissingStatesClipsAndUnregisteredBehaviours) {
+    engine::Resources::AddText("Test/Broken", R"({
+      "parameters": [{"name": "Go", "type": "Trigger"}, {"name": "Speed", "type": "Float"}],
+      "layers": [{"name": "Base", "states": [
+        {"name": "A", "clip": "Test/NoSuchClip", "speedParameter": "Sped",
+         "behaviours": [{"type": "Recorder"}, {"type": "Unknown"}],
+         "transitions": [{"to": "B", "conditions": [{"parameter": "Goo"}]}, {"to": "Nowhere", "exitTime": 1},
+                         {"to": "B", "conditions": [{"parameter": "Speed"}]}, {"to": "B"}]},
+        {"name": "B"}]}]})");
+    std::vector<std::string> problems = engine::AnimatorControllerCheck::Check("Test/Broken");
+    auto mentions = [&](const std::string& text) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(mentions("clip \"Test/NoSuchClip\" not found"));
+    EXPECT_TRUE(mentions("the parameter \"Sped\" is not declared"));
+    EXPECT_TRUE(mentions("the parameter \"Goo\" is not declared"));
+    EXPECT_TRUE(mentions("the transition's target \"Nowhere\" does not exist"));
+    EXPECT_TRUE(mentions("the condition on \"Speed\" needs a mode for a Float"));
+    EXPECT_TRUE(mentions("a transition needs a condition or an exit time"));
+    EXPECT_TRUE(mentions("behaviour type \"Unknown\" is not registered"));
+    EXPECT_FALSE(mentions("\"Recorder\""));
+    EXPECT_EQ(problems.size(), 7u);
+}
+
+TEST_F(Check, TheFixtureControllerIsSound) {
+    EXPECT_EQ(engine::AnimatorControllerCheck::FindControllers(engine::Resources::contentRoot().string()),
+              (std::vector<std::string>{"Fixture/Pitcher"}));
+    EXPECT_TRUE(engine::AnimatorControllerCheck::Check("Fixture/Pitcher").empty());
+}
+
+TEST_F(Check, AMalformedControllerIsNullAndSaysWhy) {
+    engine::LogCapture log;
+    engine::Resources::AddText("Test/Truncated", R"({"layers": [{"name": "Base", "states": [)");
+    EXPECT_EQ(engine::AnimatorController::Load("Test/Truncated"), nullptr);
+    EXPECT_TRUE(log.Contains("controller \"Test/Truncated\" is not a JSON object"));
+    engine::Resources::AddText("Test/Empty", R"({"parameters": []})");
+    EXPECT_EQ(engine::AnimatorController::Load("Test/Empty"), nullptr);
+    EXPECT_TRUE(log.Contains("has no layers"));
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "tests/engine/animation/AnimTest.h"
+
+namespace {
+
+using animtest::AnimTest;
+using engine::Animator;
+
+// Three states in a row on a trigger, an any-state jump to "Hit", and a second layer that waits on
+// the same trigger.
+std::string Graph(bool hitToSelf) {
+    return std::string(R"({
+      "parameters": [{"name": "Go", "type": "Trigger"}, {"name": "Hit", "type": "Trigger"}],
+      "layers": [
+        {"name": "Base", "default": "A",
+         "anyState": [{"to": "Hit", "conditions": [{"parameter": "Hit"}], "canTransitionToSelf": )") +
+           (hitToSelf ? "true" : "false") + R"(}],
+         "states": [
+           {"name": "A", "duration": 1, "transitions": [{"to": "B", "conditions": [{"parameter": "Go"}]}]},
+           {"name": "B", "duration": 2, "transitions": [{"to": "C", "conditions": [{"parameter": "Go"}]}]},
+           {"name": "C", "duration": 1, "loop": true},
+           {"name": "Hit", "duration": 0.5, "loop": true}]},
+        {"name": "Upper",
+         "states": [{"name": "X", "duration": 1, "transitions": [{"to": "Y", "conditions": [{"parameter": "Go"}]}]},
+                    {"name": "Y", "duration": 1}]}]})";
+}
+
+class Transitions : public AnimTest {};
+
+TEST_F(Transitions, OneTransitionConsumesATriggerAndTheNextWaitsForAnotherOne) {
+    Animator* a = MakeFromText(Graph(false));
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.A");
+    a->SetTrigger("Go");
+    EXPECT_TRUE(a->GetBool("Go"));
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.B");
+    EXPECT_FALSE(a->GetBool("Go"));
+    EXPECT_EQ(StateName(a, 1), "Upper.X");  // the base layer took it first
+    Frames(5);
+    EXPECT_EQ(StateName(a), "Base.B");
+    a->SetTrigger("Go");
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.C");
+    EXPECT_EQ(StateName(a, 1), "Upper.X");
+}
+
+TEST_F(Transitions, ALaterLayerTakesATriggerTheFirstDoesNotTest) {
+    Animator* a = MakeFromText(Graph(false));
+    a->Play("Base.C");
+    Frames(1);
+    a->SetTrigger("Go");
+    Frames(1);
+    EXPECT_EQ(StateName(a, 1), "Upper.Y");
+    EXPECT_FALSE(a->GetBool("Go"));
+    EXPECT_EQ(StateName(a), "Base.C");
+}
+
+TEST_F(Transitions, AnyStateWithoutSelfTransitionDoesNotRestartTheState) {
+    Animator* a = MakeFromText(Graph(false));
+    a->SetTrigger("Hit");
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.Hit");
+    Frames(6);
+    const float before = a->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    a->SetTrigger("Hit");
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.Hit");
+    EXPECT_GT(a->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
+    EXPECT_TRUE(a->GetBool("Hit"));  // nothing took it
+}
+
+TEST_F(Transitions, AnyStateWithSelfTransitionRestartsTheState) {
+    Animator* a = MakeFromText(Graph(true));
+    a->SetTrigger("Hit");
+    Frames(7);
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 6.0f / 60.0f / 0.5f, 1e-5f);
+    a->SetTrigger("Hit");
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.Hit");
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+    EXPECT_FALSE(a->GetBool("Hit"));
+}
+
+const char* kExitTime = R"({
+  "parameters": [{"name": "Ready", "type": "Bool"}],
+  "layers": [{"name": "Base", "states": [
+    {"name": "A", "duration": 1, "transitions": [{"to": "B", "exitTime": 0.75}]},
+    {"name": "B", "duration": 2},
+    {"name": "Loop", "duration": 1, "loop": true,
+     "transitions": [{"to": "B", "exitTime": 0.5, "conditions": [{"parameter": "Ready"}]}]}]}]})";
+
+TEST_F(Transitions, ExitTimeLeavesAtTheAuthoredPoint) {
+    Animator* a = MakeFromText(kExitTime);
+    Frames(44);
+    EXPECT_EQ(StateName(a), "Base.A");
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.B");
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f, 1e-5f);
+}
+
+TEST_F(Transitions, ALongFrameCarriesTheTimePastTheExitIntoTheNextState) {
+    Animator* a = MakeFromText(kExitTime);
+    Frames(1, 1.0);
+    EXPECT_EQ(StateName(a), "Base.B");
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f / 2.0f, 1e-5f);
+}
+
+TEST_F(Transitions, ExitTimeBelowOneWaitsForTheNextLoopWhenItsConditionWasFalse) {
+    Animator* a = MakeFromText(kExitTime);
+    a->Play("Loop");
+    Frames(42);  // 0.7 s: the exit point 0.5 went by without "Ready"
+    a->SetBool("Ready", true);
+    Frames(47);  // 1.4833 s
+    EXPECT_EQ(StateName(a), "Base.Loop");
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.B");
+}
+
+struct ConditionCase {
+    const char* name;
+    const char* parameter;  // declaration
+    const char* condition;
+    std::function<void(Animator*)> set;
+    bool moves;
+};
+
+class Conditions : public AnimTest, public ::testing::WithParamInterface<ConditionCase> {};
+
+TEST_P(Conditions, TransitionFollowsItsCondition) {
+    const ConditionCase& c = GetParam();
+    Animator* a = MakeFromText(std::string(R"({"parameters": [)") + c.parameter +
+                               R"(], "layers": [{"name": "Base", "states": [
+        {"name": "A", "duration": 1, "transitions": [{"to": "B", "conditions": [)" +
+                               c.condition + R"(]}]}, {"name": "B", "duration": 1}]}]})");
+    Frames(1);
+    ASSERT_EQ(StateName(a), "Base.A");
+    c.set(a);
+    Frames(1);
+    EXPECT_EQ(StateName(a), c.moves ? "Base.B" : "Base.A");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Conditions,
+    ::testing::Values(ConditionCase{"FloatGreater", R"({"name": "f", "type": "Float"})",
+                                    R"({"parameter": "f", "mode": "Greater", "threshold": 0.5})",
+                                    [](Animator* a) { a->SetFloat("f", 0.51f); }, true},
+                      ConditionCase{"FloatNotGreater", R"({"name": "f", "type": "Float"})",
+                                    R"({"parameter": "f", "mode": "Greater", "threshold": 0.5})",
+                                    [](Animator* a) { a->SetFloat("f", 0.5f); }, false},
+                      ConditionCase{"FloatLess", R"({"name": "f", "type": "Float", "default": 1})",
+                                    R"({"parameter": "f", "mode": "Less", "threshold": 0})",
+                                    [](Animator* a) { a->SetFloat("f", -0.1f); }, true},
+                      ConditionCase{"IntEquals", R"({"name": "n", "type": "Int"})",
+                                    R"({"parameter": "n", "mode": "Equals", "threshold": 3})",
+                                    [](Animator* a) { a->SetInteger("n", 3); }, true},
+                      ConditionCase{"IntNotEquals", R"({"name": "n", "type": "Int"})",
+                                    R"({"parameter": "n", "mode": "NotEqual", "threshold": 0})",
+                                    [](Animator* a) { a->SetInteger("n", 0); }, false},
+                      ConditionCase{"IntGreater", R"({"name": "n", "type": "Int"})",
+                                    R"({"parameter": "n", "mode": "Greater", "threshold": 2})",
+                                    [](Animator* a) { a->SetInteger("n", 3); }, true},
+                      ConditionCase{"BoolIf", R"({"name": "b", "type": "Bool"})", R"({"parameter": "b"})",
+                                    [](Animator* a) { a->SetBool("b", true); }, true},
+                      ConditionCase{"BoolIfNot", R"({"name": "b", "type": "Bool", "default": true})",
+                                    R"({"parameter": "b", "mode": "IfNot"})",
+                                    [](Animator* a) { a->SetBool("b", true); }, false},
+                      ConditionCase{
+                          "TriggerAndFloat",
+                          R"({"name": "t", "type": "Trigger"}, {"name": "f", "type": "Float"})",
+                          R"({"parameter": "t"}, {"parameter": "f", "mode": "Greater", "threshold": 1})",
+                          [](Animator* a) { a->SetTrigger("t"); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const char* kFades = R"({
+  "parameters": [{"name": "Go", "type": "Trigger"}, {"name": "Slow", "type": "Trigger"}],
+  "layers": [{"name": "Base", "states": [
+    {"name": "A", "duration": 2, "loop": true,
+     "transitions": [{"to": "B", "duration": 0.5, "conditions": [{"parameter": "Go"}]},
+                     {"to": "B", "duration": 0.25, "fixedDuration": false, "conditions": [{"parameter": "Slow"}]}]},
+    {"name": "B", "duration": 1},
+    {"name": "C", "duration": 1}]}]})";
+
+TEST_F(Transitions, CrossFadeLastsItsDurationAndReportsBothStates) {
+    Animator* a = MakeFromText(kFades);
+    Frames(1);
+    a->SetTrigger("Go");
+    Frames(1);
+    EXPECT_TRUE(a->IsInTransition(0));
+    EXPECT_EQ(StateName(a), "Base.A");
+    EXPECT_EQ(a->GetNextAnimatorStateInfo(0).fullPathHash, Animator::StringToHash("Base.B"));
+    Frames(29);
+    EXPECT_TRUE(a->IsInTransition(0));
+    EXPECT_NEAR(a->GetNextAnimatorStateInfo(0).normalizedTime, 29.0f / 60.0f, 1e-5f);
+    Frames(1);
+    EXPECT_FALSE(a->IsInTransition(0));
+    EXPECT_EQ(StateName(a), "Base.B");
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-5f);
+    EXPECT_EQ(a->GetNextAnimatorStateInfo(0).fullPathHash, 0);
+}
+
+TEST_F(Transitions, NormalisedDurationIsAFractionOfTheSourceLength) {
+    Animator* a = MakeFromText(kFades);
+    a->SetTrigger("Slow");
+    Frames(1);
+    Frames(29);
+    EXPECT_TRUE(a->IsInTransition(0));
+    Frames(1);  // 0.25 of A's 2 s
+    EXPECT_FALSE(a->IsInTransition(0));
+}
+
+TEST_F(Transitions, CrossFadeInFixedTimeStartsTheStateAtItsOffset) {
+    Animator* a = MakeFromText(kFades);
+    Frames(1);
+    a->CrossFadeInFixedTime("Base.C", 0.25f, 0, 0.1f);
+    EXPECT_FALSE(a->IsInTransition(0));  // takes effect on the next update
+    Frames(1);
+    EXPECT_TRUE(a->IsInTransition(0));
+    EXPECT_NEAR(a->GetNextAnimatorStateInfo(0).normalizedTime, 0.1f + 1.0f / 60.0f, 1e-5f);
+    Frames(14);
+    EXPECT_FALSE(a->IsInTransition(0));
+    EXPECT_EQ(StateName(a), "Base.C");
+}
+
+TEST_F(Transitions, PlayJumpsToAStateAtANormalisedTime) {
+    Animator* a = MakeFromText(kFades);
+    Frames(1);
+    a->Play("Base.B", 0, 0.5f);
+    EXPECT_EQ(StateName(a), "Base.A");
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.B");
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f + 1.0f / 60.0f, 1e-5f);
+    a->Play(Animator::StringToHash("Base.C"), 0, 0.25f);
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.C");
+    a->Play("A");  // a short name, from the start
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.A");
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f / 120.0f, 1e-5f);
+}
+
+TEST_F(Transitions, PlayingAStateThatDoesNotExistIsLoggedAndChangesNothing) {
+    Animator* a = MakeFromText(kFades);
+    engine::LogCapture log;
+    a->Play("Base.Nowhere");
+    Frames(1);
+    EXPECT_TRUE(log.Contains("no state \"Base.Nowhere\""));
+    EXPECT_EQ(StateName(a), "Base.A");
+}
+
+TEST_F(Transitions, StateInfoGivesHashesTagAndLength) {
+    Animator* a = Make("Fixture/Pitcher");
+    Frames(1);
+    engine::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(info.fullPathHash, Animator::StringToHash("DEFENDER.PITCHER.P_WAIT.P_wait"));
+    EXPECT_EQ(info.shortNameHash, Animator::StringToHash("P_wait"));
+    EXPECT_TRUE(info.IsName("DEFENDER.PITCHER.P_WAIT.P_wait"));
+    EXPECT_TRUE(info.IsName("P_wait"));
+    EXPECT_TRUE(info.IsTag("Wait"));
+    EXPECT_FLOAT_EQ(info.length, 1.0f);
+    EXPECT_TRUE(info.loop);
+    Frames(89);
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.5f, 1e-5f);  // keeps counting on loops
+}
+
+TEST_F(Transitions, SubMachinesAreEnteredThroughTheirEntryAndLeftThroughTheirExit) {
+    Animator* a = Make("Fixture/Pitcher");
+    Frames(1);
+    a->SetTrigger("Throw");
+    Frames(1);
+    EXPECT_EQ(StateName(a), "DEFENDER.PITCHER.P_THROW.P_throw_1");  // the default
+    Frames(48);
+    EXPECT_EQ(StateName(a), "DEFENDER.PITCHER.P_THROW.P_throw_end");
+    Frames(24);
+    EXPECT_EQ(StateName(a), "DEFENDER.PITCHER.P_WAIT.P_wait");
+
+    a->SetInteger("PitchType", 1);  // the entry's condition
+    a->SetTrigger("Throw");
+    Frames(1);
+    EXPECT_EQ(StateName(a), "DEFENDER.PITCHER.P_THROW.P_throw_2");
+}
+
+TEST_F(Transitions, SpeedAndTheSpeedParameterScaleTime) {
+    Animator* a = Make("Fixture/Pitcher");
+    a->SetTrigger("Throw");
+    Frames(1);
+    a->SetFloat("PitchMotionSpeed", 0.5f);
+    a->SetSpeed(2.0f);
+    Frames(6);
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f / 0.8f, 1e-5f);
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).speedMultiplier, 0.5f);
+    a->SetSpeed(0.0f);
+    Frames(6);
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f / 0.8f, 1e-5f);
+}
+
+TEST_F(Transitions, AnAnimatorOnAnInactiveObjectDoesNothing) {
+    Animator* a = Make("Fixture/Pitcher");
+    Frames(6);
+    const float before = a->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    a->gameObject()->SetActive(false);
+    Frames(30);
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
+    a->gameObject()->SetActive(true);
+    a->SetEnabled(false);
+    Frames(30);
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
+}
+
+}  // namespace
