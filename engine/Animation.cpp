@@ -1,18 +1,56 @@
 #include "engine/Animation.h"
 
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/templates/FieldVisitor.h"
 
 namespace engine {
+namespace {
 
-bool Animation::Play() { return Play(clip); }
+// Clip seconds: a run of frames that adds up to the length ends the clip despite rounding.
+constexpr double kEndEpsilon = 1e-9;
+
+}  // namespace
+
+Animation::Animation() { AnimationSystem::Add(this); }
+Animation::~Animation() { AnimationSystem::Remove(this); }
+
+bool Animation::Play() {
+    defaultClip();
+    return Play(clip);
+}
 
 bool Animation::Play(std::string_view name) {
     if (name.empty()) return false;
     playing_ = name;
+    time_ = 0.0;
+    fresh_ = true;
     return true;
 }
 
-void Animation::Stop() { playing_.clear(); }
+void Animation::Stop() {
+    playing_.clear();
+    time_ = 0.0;
+}
+
+void Animation::AddClip(std::shared_ptr<AnimationClip> added, std::string name) {
+    if (added) clips_[std::move(name)] = std::move(added);
+}
+
+std::shared_ptr<AnimationClip> Animation::GetClip(std::string_view name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<AnimationClip> Animation::defaultClip() {
+    if (auto held = GetClip(clip)) return held;
+    if (clip.empty() || !Resources::Exists(clip)) return nullptr;
+    std::shared_ptr<AnimationClip> loaded = AnimationClip::Load(clip);
+    AddClip(loaded, clip);
+    return loaded;
+}
 
 void Animation::Fields(FieldVisitor& v) {
     v.Field("clip", clip);
@@ -21,6 +59,25 @@ void Animation::Fields(FieldVisitor& v) {
 
 void Animation::Start() {
     if (playAutomatically) Play();
+}
+
+void Animation::Step(double deltaSeconds) {
+    if (playing_.empty()) return;
+    const std::shared_ptr<AnimationClip> playing = GetClip(playing_);
+    if (!playing || !(deltaSeconds > 0.0)) return;
+    const double from = time_;
+    const double to = from + deltaSeconds;
+    const bool closedStart = fresh_;
+    time_ = to;
+    fresh_ = false;
+    const ObjectId self = id();
+    const std::string name = playing_;
+    playing->ForEachEvent(from, to, closedStart, playing->isLooping(), [&](const AnimationEvent& event) {
+        sender_.Send(*gameObject(), event, *playing);
+        // A handler may have stopped or switched the clip, or deactivated the object.
+        return Object::Find(self) == this && playing_ == name && isActiveAndEnabled();
+    });
+    if (!playing->isLooping() && playing_ == name && time_ >= playing->length() - kEndEpsilon) Stop();
 }
 
 }  // namespace engine

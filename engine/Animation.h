@@ -1,26 +1,47 @@
 #pragma once
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/animation/AnimationEventSender.h"
 #include "engine/templates/Authored.h"
 
 namespace engine {
 
+class AnimationClip;
+
 // The legacy animation component: one object plays a clip by name, with no controller. No pose
-// is drawn; the component keeps which clip plays.
+// is drawn; the component keeps which clip plays and, for a clip it holds, its time: the time runs
+// with the animators (after the updates), the clip's events fire in (previous, current] of it, and
+// a clip that does not loop stops at its end. A name it holds no clip for plays without end.
 class Animation : public Component, public Authored {
   public:
     std::string clip;               // the default clip
     bool playAutomatically = true;  // play `clip` before the first frame
 
-    // Plays the default clip, or the named one; false when there is no clip to play.
+    Animation();
+    ~Animation() override;
+
+    // Plays the default clip, or the named one, from its start; false when there is no clip to play.
     bool Play();
     bool Play(std::string_view name);
+    // Stops and rewinds.
     void Stop();
+    void Rewind() { time_ = 0.0; }
+    // Applies the pose at the current time; there is none to apply, the time is what is kept.
+    void Sample() {}
 
     bool isPlaying() const { return !playing_.empty(); }
     bool IsPlaying(std::string_view name) const { return !name.empty() && playing_ == name; }
+    float time() const { return static_cast<float>(time_); }
+
+    // Clips held by name. The default clip is the one held under `clip`, else the clip asset of
+    // that name when there is one (then held from there on); null without either.
+    void AddClip(std::shared_ptr<AnimationClip> clip, std::string name);
+    std::shared_ptr<AnimationClip> GetClip(std::string_view name) const;
+    std::shared_ptr<AnimationClip> defaultClip();
 
     void Fields(FieldVisitor& v) override;
 
@@ -28,7 +49,14 @@ class Animation : public Component, public Authored {
     void Start() override;
 
   private:
+    friend class AnimationSystem;
+    void Step(double deltaSeconds);
+
     std::string playing_;
+    double time_ = 0.0;
+    bool fresh_ = false;  // the start time is still to be played
+    std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>> clips_;
+    AnimationEventSender sender_;
 };
 
 }  // namespace engine

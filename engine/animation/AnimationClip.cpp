@@ -127,8 +127,15 @@ float AnimationClip::RootTurn(float time) const {
     return Sample(root_, time, [](const RootKey& k) { return k.turn; });
 }
 
-std::shared_ptr<const AnimationClip> AnimationClip::FromJson(std::string name, const json& record,
-                                                             std::vector<std::string>& problems) {
+void AnimationClip::AddEvent(AnimationEvent event) {
+    event.time = std::clamp(event.time, 0.0f, length_);
+    auto after = std::upper_bound(events_.begin(), events_.end(), event.time,
+                                  [](float t, const AnimationEvent& e) { return t < e.time; });
+    events_.insert(after, std::move(event));
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string name, const json& record,
+                                                       std::vector<std::string>& problems) {
     if (!record.is_object()) {
         problems.push_back(fmt::format("clip \"{}\" is not a JSON object", name));
         return nullptr;
@@ -142,19 +149,19 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJson(std::string name, c
     bool looping = loop != record.end() && loop->is_boolean() && loop->get<bool>();
     std::vector<AnimationEvent> events = ReadEvents(name, record, length, problems);
     std::vector<RootKey> root = ReadRoot(name, record, problems);
-    return std::make_shared<const AnimationClip>(std::move(name), length, looping, std::move(events),
-                                                 std::move(root));
+    return std::make_shared<AnimationClip>(std::move(name), length, looping, std::move(events),
+                                           std::move(root));
 }
 
-std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view assetName) {
+std::shared_ptr<AnimationClip> AnimationClip::Load(std::string_view assetName) {
     std::vector<std::string> problems;
-    std::shared_ptr<const AnimationClip> clip = Load(assetName, problems);
+    std::shared_ptr<AnimationClip> clip = Load(assetName, problems);
     for (const std::string& problem : problems) Log::Error("[Animation] {}", problem);
     return clip;
 }
 
-std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view assetName,
-                                                         std::vector<std::string>& problems) {
+std::shared_ptr<AnimationClip> AnimationClip::Load(std::string_view assetName,
+                                                   std::vector<std::string>& problems) {
     auto& cache = AnimationSystem::state().clips;
     if (auto it = cache.find(assetName); it != cache.end()) return it->second;
     std::optional<std::string> text =
@@ -168,7 +175,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view assetN
         problems.push_back(fmt::format("clip \"{}\" is not valid JSON", assetName));
         return nullptr;
     }
-    std::shared_ptr<const AnimationClip> clip = FromJson(std::string(assetName), record, problems);
+    std::shared_ptr<AnimationClip> clip = FromJson(std::string(assetName), record, problems);
     if (clip) cache.emplace(std::string(assetName), clip);
     return clip;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -28,7 +29,8 @@ struct RootKey {
 };
 
 // A clip as data: its length, whether it loops, its events (sorted by time) and an optional root
-// curve of a few keys, interpolated linearly. No pose is stored; the timing is what plays.
+// curve of a few keys, interpolated linearly. No pose is stored; the timing is what plays. A clip
+// is a shared asset: an event added to it is seen by everything that plays it.
 // As JSON: {"length": 1.2, "loop": false,
 //           "events": [{"time": 0.5, "function": "Release", "int": 0, "float": 0, "string": ""}],
 //           "root": [{"time": 0, "position": [0, 0, 0], "turn": 0}, {"time": 1.2, "position": [0, 0, 2]}]}
@@ -41,8 +43,22 @@ class AnimationClip {
     float length() const { return length_; }
     bool isLooping() const { return loop_; }
     const std::vector<AnimationEvent>& events() const { return events_; }
+    // Adds an event after those at the same time (its time clamped to the clip).
+    void AddEvent(AnimationEvent event);
     const std::vector<RootKey>& rootKeys() const { return root_; }
     bool hasRootMotion() const { return !root_.empty(); }
+
+    // Calls fn(event) for every event whose time lies in (from, to] of clip time counted from the
+    // clip's first start ([from, to] when closedStart: a state just started there), each pass of a
+    // loop in turn; fn returns false to stop (then so does this). Times are taken a hair early, so
+    // a piece of time cut at a computed point that lands a rounding error short still plays the
+    // event there; every interval is shifted alike, so an event fires once.
+    template <typename Fn>
+    bool ForEachEvent(double from, double to, bool closedStart, bool loop, Fn&& fn) const;
+
+    // Bounds the passes of a loop walked in one step; a frame never comes near it unless the data
+    // is broken.
+    static constexpr double kMaxLoops = 1000.0;
 
     // The root curve at a clip time, clamped to the clip; zero without keys.
     Vector3 RootPosition(float time) const;
@@ -51,20 +67,43 @@ class AnimationClip {
     // A clip from its JSON record; problems (a bad length, an event outside the clip, keys out of
     // order) are appended to `problems` and the rest of the clip is kept. Null when the record is
     // not an object.
-    static std::shared_ptr<const AnimationClip> FromJson(std::string name, const nlohmann::json& record,
-                                                         std::vector<std::string>& problems);
+    static std::shared_ptr<AnimationClip> FromJson(std::string name, const nlohmann::json& record,
+                                                   std::vector<std::string>& problems);
     // A clip asset by name (a JSON text asset), loaded once per world; null (logged) when missing
     // or malformed. The second form appends the problems instead of logging them.
-    static std::shared_ptr<const AnimationClip> Load(std::string_view assetName);
-    static std::shared_ptr<const AnimationClip> Load(std::string_view assetName,
-                                                     std::vector<std::string>& problems);
+    static std::shared_ptr<AnimationClip> Load(std::string_view assetName);
+    static std::shared_ptr<AnimationClip> Load(std::string_view assetName,
+                                               std::vector<std::string>& problems);
 
   private:
+    static constexpr double kEventEpsilon = 1e-6;  // clip seconds
+
     std::string name_;
     float length_;
     bool loop_;
     std::vector<AnimationEvent> events_;
     std::vector<RootKey> root_;
 };
+
+template <typename Fn>
+bool AnimationClip::ForEachEvent(double from, double to, bool closedStart, bool loop, Fn&& fn) const {
+    const double length = length_;
+    double first = 0.0;
+    double last = 0.0;
+    if (loop) {  // a pass early: the shift may move an event of the pass before into the interval
+        first = std::fmax(0.0, std::floor(from / length) - 1.0);
+        last = std::fmin(std::floor((to + kEventEpsilon) / length), first + kMaxLoops);
+    }
+    for (double cycle = first; cycle <= last; ++cycle) {
+        // By index: a handler may add an event to this clip.
+        for (size_t i = 0; i < events_.size(); ++i) {
+            const double at = cycle * length + events_[i].time - kEventEpsilon;
+            if (at > to) break;
+            if ((at > from || (closedStart && at >= from - 2.0 * kEventEpsilon)) && !fn(events_[i]))
+                return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace engine

@@ -2,12 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateMachineBehaviour.h"
 
 namespace engine {
+namespace {
+
+template <typename T>
+void Drop(std::vector<T*>& list, T* player, bool walking, bool& holes) {
+    auto it = std::find(list.begin(), list.end(), player);
+    if (it == list.end()) return;
+    if (walking) {
+        *it = nullptr;
+        holes = true;
+    } else {
+        list.erase(it);
+    }
+}
+
+}  // namespace
 
 AnimationSystem::State& AnimationSystem::state() {
     static auto* state = new State();
@@ -17,14 +33,18 @@ AnimationSystem::State& AnimationSystem::state() {
 void AnimationSystem::Step(double deltaSeconds) {
     State& s = state();
     s.walking = true;
-    const size_t count = s.animators.size();
-    for (size_t i = 0; i < count; ++i) {
-        Animator* animator = s.animators[i];
-        if (animator && animator->isActiveAndEnabled()) animator->Step(deltaSeconds);
+    const size_t animators = s.animators.size();
+    for (size_t i = 0; i < animators; ++i) {
+        if (Animator* a = s.animators[i]; a && a->isActiveAndEnabled()) a->Step(deltaSeconds);
+    }
+    const size_t animations = s.animations.size();
+    for (size_t i = 0; i < animations; ++i) {
+        if (Animation* a = s.animations[i]; a && a->isActiveAndEnabled()) a->Step(deltaSeconds);
     }
     s.walking = false;
     if (s.holes) {
         std::erase(s.animators, nullptr);
+        std::erase(s.animations, nullptr);
         s.holes = false;
     }
 }
@@ -42,17 +62,12 @@ int AnimationSystem::animatorCount() {
 }
 
 void AnimationSystem::Add(Animator* animator) { state().animators.push_back(animator); }
-
 void AnimationSystem::Remove(Animator* animator) {
-    State& s = state();
-    auto it = std::find(s.animators.begin(), s.animators.end(), animator);
-    if (it == s.animators.end()) return;
-    if (s.walking) {
-        *it = nullptr;
-        s.holes = true;
-    } else {
-        s.animators.erase(it);
-    }
+    Drop(state().animators, animator, state().walking, state().holes);
+}
+void AnimationSystem::Add(Animation* animation) { state().animations.push_back(animation); }
+void AnimationSystem::Remove(Animation* animation) {
+    Drop(state().animations, animation, state().walking, state().holes);
 }
 
 }  // namespace engine

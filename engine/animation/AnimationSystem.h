@@ -8,24 +8,28 @@
 
 namespace engine {
 
+class Animation;
 class Animator;
 class AnimationClip;
 class AnimatorController;
 class StateMachineBehaviour;
 
-// What the host keeps for animation, in one place: the live animators in the order they were
-// created, the controllers and clips loaded by asset name, and the registered behaviour types.
+// What the host keeps for animation, in one place: the live animators and legacy animations in
+// the order they were created, the controllers and clips loaded by asset name, and the registered
+// behaviour types.
 // Engine::Step calls Step once per frame, after the updates and before the late updates; Reset
 // (from Engine::Reset) leaves it fresh.
 class AnimationSystem {
   public:
-    // Advances every animator on an active object by the frame's scaled time, in creation order;
-    // animators created during the walk wait for the next frame.
+    // Advances every animator, then every legacy animation, on an active object with the component
+    // enabled by the frame's scaled time, in creation order; those created during the walk wait for
+    // the next frame.
     static void Step(double deltaSeconds);
     static void Reset();
     static int animatorCount();
 
   private:
+    friend class Animation;
     friend class Animator;
     friend class AnimationClip;
     friend class AnimatorController;
@@ -34,15 +38,18 @@ class AnimationSystem {
     using BehaviourFactory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
     struct State {
         std::vector<Animator*> animators;
+        std::vector<Animation*> animations;
         bool walking = false;
-        bool holes = false;  // animators removed during a walk leave a null until it ends
+        bool holes = false;  // those removed during a walk leave a null until it ends
         std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers;
-        std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips;
+        std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>> clips;
         std::map<std::string, BehaviourFactory, std::less<>> behaviourTypes;
     };
     static State& state();
     static void Add(Animator* animator);
     static void Remove(Animator* animator);
+    static void Add(Animation* animation);
+    static void Remove(Animation* animation);
 };
 
 }  // namespace engine

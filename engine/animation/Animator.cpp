@@ -25,14 +25,9 @@ namespace {
 constexpr int kNone = AnimatorController::kNone;
 constexpr double kSecondsEpsilon = 1e-9;
 constexpr double kNormalizedEpsilon = 1e-6;
-// Clip seconds by which event times are taken early, so a piece of time cut at an exit point
-// that lands a rounding error short still plays the event there; every interval is shifted alike,
-// so an event still fires once.
-constexpr double kEventEpsilon = 1e-6;
-// Bounds on one update: pieces of time between exit points and transition ends, and clip loops
-// walked for events and root motion; a frame never comes near them unless the data is broken.
+// Bounds the pieces of time between exit points and transition ends in one update; a frame never
+// comes near it unless the data is broken.
 constexpr int kMaxSubSteps = 32;
-constexpr double kMaxLoops = 1000.0;
 
 constexpr std::array<uint32_t, 256> MakeCrcTable() {
     std::array<uint32_t, 256> table{};
@@ -61,7 +56,6 @@ Animator::Animator() {
     AnimationSystem::Add(this);
     machineCalls_.reserve(16);
     listeners_.reserve(8);
-    receivers_.reserve(16);
 }
 
 Animator::~Animator() {
@@ -507,42 +501,10 @@ bool Animator::FireEvents(const Slot& slot, double from, double to, bool closedS
     if (clipSlot == kNone || !clips_[clipSlot] || clips_[clipSlot]->events().empty()) return true;
     // Held here: a handler may rebind the clips.
     const std::shared_ptr<const AnimationClip> clip = clips_[clipSlot];
-    const double length = clip->length();
-    double first = 0.0;
-    double last = 0.0;
-    if (Loops(slot.state)) {
-        first = std::floor(from / length);
-        last = std::min(std::floor(to / length), first + kMaxLoops);
-    }
-    for (double cycle = first; cycle <= last; ++cycle) {
-        for (const AnimationEvent& event : clip->events()) {
-            const double at = cycle * length + event.time - kEventEpsilon;
-            if (at > to) break;
-            if (at > from || (closedStart && at >= from - 2.0 * kEventEpsilon)) {
-                Dispatch(event, *clip);
-                if (!Live(generation)) return false;
-            }
-        }
-    }
-    return true;
-}
-
-void Animator::Dispatch(const AnimationEvent& event, const AnimationClip& clip) {
-    receivers_.clear();
-    for (const auto& c : gameObject()->components()) receivers_.push_back({c.get(), c->id()});
-    bool received = false;
-    for (const Receiver& r : receivers_) {
-        if (Object::Find(r.id) != r.component || r.component->destroyRequested()) continue;
-        if (r.component->HasMethod(event.functionName)) {
-            received = true;
-            r.component->CallMethod(event.functionName, event);
-        }
-    }
-    if (!received) {
-        Log::Error(
-            "[Animator] \"{}\": no component has the method \"{}\" of the event at {} s of clip \"{}\"",
-            name(), event.functionName, event.time, clip.name());
-    }
+    return clip->ForEachEvent(from, to, closedStart, Loops(slot.state), [&](const AnimationEvent& event) {
+        sender_.Send(*gameObject(), event, *clip);
+        return Live(generation);
+    });
 }
 
 void Animator::AccumulateRootMotion(const Slot& slot, double from, double to, float weight) {
@@ -567,7 +529,7 @@ void Animator::AccumulateRootMotion(const Slot& slot, double from, double to, fl
         if (b > a) piece(a, b);
     } else {
         const double first = std::floor(from / length);
-        const double last = std::min(std::floor(to / length), first + kMaxLoops);
+        const double last = std::min(std::floor(to / length), first + AnimationClip::kMaxLoops);
         for (double cycle = first; cycle <= last; ++cycle) {
             const double a = std::max(from - cycle * length, 0.0);
             const double b = std::min(to - cycle * length, length);

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Quaternion.h"
+#include "engine/animation/AnimationEventSender.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/templates/Authored.h"
@@ -17,7 +18,6 @@ namespace engine {
 
 class AnimationClip;
 class AnimatorListener;
-struct AnimationEvent;
 class StateMachineBehaviour;
 
 // Plays a controller on its object. Parameters are set and read by name or by name hash and read
@@ -179,10 +179,6 @@ class Animator : public Component, public Authored {
         int i = 0;
         bool b = false;
     };
-    struct Receiver {
-        Component* component;
-        ObjectId id;
-    };
 
     void Step(double deltaSeconds);
     bool Live(uint32_t generation) const;
@@ -206,7 +202,6 @@ class Animator : public Component, public Authored {
 
     enum class Callback { Enter, Update, Exit, Move, IK };
     bool Call(Callback callback, int layer, const Slot& slot, uint32_t generation);
-    void Dispatch(const AnimationEvent& event, const AnimationClip& clip);
 
     void RequestState(int stateHash, std::string_view name, int layer, Request request, float time,
                       float duration);
@@ -249,7 +244,7 @@ class Animator : public Component, public Authored {
     // Scratch lists kept between updates, so an update allocates nothing.
     std::vector<std::pair<bool, int>> machineCalls_;  // (entered, machine) in the order they happen
     std::vector<AnimatorListener*> listeners_;
-    std::vector<Receiver> receivers_;
+    AnimationEventSender sender_;
 };
 
 }  // namespace engine

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/Animation.h"
+#include "engine/Log.h"
+#include "tests/engine/animation/AnimTest.h"
+
+namespace {
+
+using animtest::AnimTest;
+using animtest::Calls;
+using engine::AnimationClip;
+
+class Ticker : public engine::Component {
+  protected:
+    void Awake() override {
+        RegisterMethod("Tick", [this](const engine::AnimationEvent& e) {
+            Calls().push_back(name() + ":" + std::to_string(e.intParameter));
+        });
+    }
+};
+
+class LegacyAnimation : public AnimTest {
+  protected:
+    static engine::Animation* Make(const std::string& name, const std::string& clip) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->AddComponent<Ticker>();
+        auto* animation = go->AddComponent<engine::Animation>();
+        animation->clip = clip;
+        return animation;
+    }
+};
+
+TEST_F(LegacyAnimation, ADefaultClipAssetPlaysItsEventsAndStopsAtItsEnd) {
+    engine::Animation* a = Make("Flash", "Fixture/Flash");
+    Frames(1);
+    ASSERT_NE(a->defaultClip(), nullptr);
+    EXPECT_FLOAT_EQ(a->defaultClip()->length(), 0.5f);
+    EXPECT_TRUE(a->IsPlaying("Fixture/Flash"));
+    Frames(29);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Flash:3"}));
+    EXPECT_FALSE(a->isPlaying());
+}
+
+TEST_F(LegacyAnimation, AnEventAddedToASharedClipFiresOnEveryObjectThatPlaysIt) {
+    engine::Animation* first = Make("One", "Fixture/Flash");
+    engine::Animation* second = Make("Two", "Fixture/Flash");
+    ASSERT_EQ(first->defaultClip(), second->defaultClip());
+    first->defaultClip()->AddEvent({0.4f, "Tick", 7, 0.0f, ""});
+    Frames(30);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"One:3", "Two:3", "One:7", "Two:7"}));
+}
+
+TEST_F(LegacyAnimation, HeldClipsPlayByNameLoopAndStopRewinds) {
+    engine::Animation* a = Make("Camera", "");
+    a->AddClip(std::make_shared<AnimationClip>(
+                   "pan", 0.25f, true, std::vector<engine::AnimationEvent>{{0.0f, "Tick", 1, 0.0f, ""}}),
+               "Pan");
+    EXPECT_NE(a->GetClip("Pan"), nullptr);
+    EXPECT_EQ(a->GetClip("Zoom"), nullptr);
+    EXPECT_TRUE(a->Play("Pan"));
+    Frames(30);  // its start at 0, 0.25 and 0.5 s
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Camera:1", "Camera:1", "Camera:1"}));
+    EXPECT_TRUE(a->isPlaying());
+    EXPECT_NEAR(a->time(), 0.5f, 1e-5f);
+    a->Stop();
+    EXPECT_FALSE(a->isPlaying());
+    EXPECT_FLOAT_EQ(a->time(), 0.0f);
+}
+
+TEST_F(LegacyAnimation, ANameWithoutClipPlaysWithoutEndAndLoadsNothing) {
+    engine::LogCapture log;
+    engine::Animation* a = Make("Ball", "Ball_Spin");
+    Frames(120);
+    EXPECT_TRUE(a->IsPlaying("Ball_Spin"));
+    EXPECT_EQ(a->defaultClip(), nullptr);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+}  // namespace
