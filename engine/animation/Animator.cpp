@@ -552,12 +552,15 @@ bool Animator::EndTransition(int layer, uint32_t generation) {
     return Call(Callback::Exit, layer, source, generation);
 }
 
-// An exit point is crossed when the last advance went past it: from after the point before
-// (or from the point itself when the state had just started) up to the point now.
+// A looping state passes an exit time below 1 once a loop, and any other once: the transition
+// may start when the last advance went past it (from after the point before, or from the point
+// itself when the state had just started). A state that does not loop holds its end, so its exit
+// time stays open from then on.
 bool Animator::Crossed(const Slot& slot, float exitTime) const {
     const double before = slot.previousNormalized;
     const double now = slot.time / Length(slot.state);
     const double e = exitTime;
+    if (!Loops(slot.state)) return e <= now + kNormalizedEpsilon;
     double point = e;
     if (e < 1.0) {
         double k = slot.previousWasStart ? std::ceil(before - kNormalizedEpsilon - e)
@@ -576,10 +579,11 @@ double Animator::SecondsToNextExitPoint(const Slot& slot) const {
     if (!(speed > 0.0)) return best;
     const double length = Length(slot.state);
     const double now = slot.time / length;
+    const bool loops = Loops(slot.state);
     auto consider = [&](const AnimatorController::Transition& t) {
         if (!t.hasExitTime) return;
         double point = t.exitTime;
-        if (t.exitTime < 1.0f) {
+        if (loops && t.exitTime < 1.0f) {
             point += std::max(0.0, std::floor(now + kNormalizedEpsilon - t.exitTime) + 1.0);
         } else if (point <= now + kNormalizedEpsilon) {
             return;

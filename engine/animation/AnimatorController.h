@@ -59,8 +59,9 @@ struct AnimatorControllerParameter {
 // that holds the transition, or by its full path from the layer's name. A clip is one of the
 // controller's "clips" or a clip asset of that name; each distinct clip is one slot, which an
 // override controller may fill with another clip. A transition with an exit time waits until the
-// state's normalised time passes it (each loop when it is below 1); a duration is seconds when
-// fixed, else a fraction of the source state's length. A state without a clip or a positive
+// state's normalised time reaches it: on a looping state once per pass when it is below 1, on one
+// that does not loop at any time from then on. A duration is seconds when fixed, else a fraction
+// of the source state's length. A state without a clip or a positive
 // duration lasts 1 s.
 class AnimatorController : public RuntimeAnimatorController {
   public:

@@ -92,6 +92,8 @@ const char* kExitTime = R"({
   "layers": [{"name": "Base", "states": [
     {"name": "A", "duration": 1, "transitions": [{"to": "B", "exitTime": 0.75}]},
     {"name": "B", "duration": 2},
+    {"name": "Hold", "duration": 1,
+     "transitions": [{"to": "B", "exitTime": 0.5, "conditions": [{"parameter": "Ready"}]}]},
     {"name": "Loop", "duration": 1, "loop": true,
      "transitions": [{"to": "B", "exitTime": 0.5, "conditions": [{"parameter": "Ready"}]}]}]}]})";
 
@@ -118,6 +120,19 @@ TEST_F(Transitions, ExitTimeBelowOneWaitsForTheNextLoopWhenItsConditionWasFalse)
     a->SetBool("Ready", true);
     Frames(47);  // 1.4833 s
     EXPECT_EQ(StateName(a), "Base.Loop");
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.B");
+}
+
+TEST_F(Transitions, AStateThatDoesNotLoopStaysOpenAfterItsExitTime) {
+    Animator* a = MakeFromText(kExitTime);
+    a->Play("Hold");
+    Frames(90);  // past its end, holding it
+    EXPECT_EQ(StateName(a), "Base.Hold");
+    a->SetBool("Ready", true);
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.B");
+    a->Play("Hold", 0, 0.8f);  // played past the exit time: leaves on its first update
     Frames(1);
     EXPECT_EQ(StateName(a), "Base.B");
 }
