@@ -11,7 +11,7 @@ OUT = pathlib.Path(__file__).resolve().parent.parent / "content" / "TBL" / "Mach
 
 DEFAULT_RUNNER = [
     8.6, 7.4,          # BaseSpeedMPS_MAX, _MIN (m/s)
-    0.10, 0.25, 0.50,  # BaseStartDelay_Spurt, _Normal, _GiveUp
+    0.10, 0.35, 0.50,  # BaseStartDelay_Spurt, _Normal, _GiveUp
     1.2,               # BaseAdvCheckTime
     0.5, 0.3,          # BaseReturnCheckTime, BaseAdvCheckTimeGroundBall
     9.0,               # BaseAdvCheckDistanceFlyBall: the halfway point on a fly
@@ -28,7 +28,7 @@ DEFAULT_RUNNER = [
 
 ADD_RUNNER = [
     0.6, 0.2,     # spurt speed
-    0.0, 0.0,     # normal speed
+    0.0, -0.4,    # normal speed: the slowest runners lose a little more
     -2.5, -3.0,   # give-up speed
     1.0, 0.95, 0.9,  # advance ratios
     -0.1, 0.2,    # advance check time, ground ball

@@ -2,9 +2,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/physics/Physics.h"
+#include "foundation/GameGlobal.h"
 #include "match/ball/Attribute.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/core/DefaultCommonTBL.h"
+#include "match/sim/core/Utility.h"
 
 bool MatchUtility::BallOutSide(engine::Vector3 pos) {
     engine::RaycastHit hit;
@@ -42,4 +44,9 @@ engine::Rect MatchUtility::strikeZoneSize() {
     const float width = DefaultCommonTBL::GetData(DefaultCommonData::Szone_Width);
     return {-width / 2.0f, DefaultCommonTBL::GetData(DefaultCommonData::Szone_YPos), width,
             DefaultCommonTBL::GetData(DefaultCommonData::Szone_Height)};
+}
+
+float MatchUtility::Ratio_Stat(float value) {
+    const GameGlobal& global = GameGlobal::Inst();
+    return Zelt::Mechanism::Utility::Ratio(global.minStatusLimit(), global.maxStatusLimit(), value);
 }

@@ -15,6 +15,8 @@ class MatchUtility {
 
     // World centre of the strike zone, from the common constants: (0, Szone_YPos + Szone_Height / 2, 0).
     static engine::Vector3 strikeZoneCenter();
+    // (value - lowest stat) / (highest stat - lowest stat), clamped to [0, 1].
+    static float Ratio_Stat(float value);
     // The strike zone on the plate's plane, from the common constants: x from -Szone_Width / 2,
     // y from Szone_YPos, Szone_Width wide and Szone_Height high.
     static engine::Rect strikeZoneSize();

@@ -7,6 +7,7 @@
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/Instance.h"
+#include "match/sim/actors/Actor.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerPitchUseRate.h"
 
@@ -27,6 +28,16 @@ Player::Player(std::shared_ptr<PlayerBase> card, bool tool)
 }
 
 Player::~Player() = default;
+
+bool Player::Initialize(bool bLeft, Zelt::Mechanism::Actor* player, bool) {
+    if (!player) return false;
+    actor = player;
+    isLeftHand = bLeft;
+    playerAttribute->Init(this, &actor->actorAttrib);
+    playerAttribute->RefreshAttributes();
+    if (!pitchUseRate) pitchUseRate = std::make_unique<PlayerPitchUseRate>(this);
+    return true;
+}
 
 void Player::SetStamina(float val) {
     if (staminaPrevVal == -1.0f) staminaPrevVal = staminaCurrVal;

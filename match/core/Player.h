@@ -10,6 +10,10 @@ class PlayerBase;
 class PlayerPitchUseRate;
 struct SwingData;
 
+namespace Zelt::Mechanism {
+class Actor;
+}
+
 namespace Match {
 
 // One player card taking part in a match: its placement in this match's lineup, its stamina
@@ -56,6 +60,10 @@ class Player {
     int slotIndex() const { return isLineupPitcher() ? pitcherIdx() : batterIdx(); }
     void ResetLineupData() { lineupData = LineupData(playerBase.get()); }
 
+    // Binds the actor (false for none), points the attributes at its attribute block and refreshes
+    // them all.
+    bool Initialize(bool bLeft, Zelt::Mechanism::Actor* player, bool isTool);
+
     int playerTID() const;
     int costumeNo() const;
     // The card's name from the string table.
@@ -79,6 +87,7 @@ class Player {
     std::shared_ptr<PlayerBase> playerBase;
     std::unique_ptr<PlayerAttribute> playerAttribute;
     std::unique_ptr<PlayerPitchUseRate> pitchUseRate;
+    Zelt::Mechanism::Actor* actor = nullptr;
     bool isHomeTeam = false;
     bool isLeftHand = false;
     bool bTool = false;

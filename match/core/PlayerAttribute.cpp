@@ -3,9 +3,13 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "foundation/GameGlobal.h"
+#include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
+#include "match/sim/actors/ActorAttribute.h"
 #include "model/PlayerBase.h"
 #include "tables/PitchConditionTypes.h"
+
+using A = Zelt::Mechanism::ActorAttributeType;
 
 void PlayerAttribute::Init(Match::Player* owner) {
     player = owner;
@@ -13,7 +17,69 @@ void PlayerAttribute::Init(Match::Player* owner) {
     pitchValue = level ? level->ballStat : std::vector<PlayerPitchStat>{};
 }
 
+void PlayerAttribute::Init(Match::Player* owner, Zelt::Mechanism::ActorAttribute* attrib) {
+    Init(owner);
+    actorAttrib = attrib;
+}
+
 void PlayerAttribute::RefreshAttributes() {
+    RefreshAttributes_Batter();
+    RefreshAttributes_Runner();
+    RefreshAttributes_Pitcher();
+    RefreshAttributes_Defender();
+}
+
+void PlayerAttribute::RefreshAttributes_Batter() {
+    if (actorAttrib) actorAttrib->SetAttrib(A::B_ChaseAccelRate, Ratio(PlayerDetailStat::B_BattingEye));
+}
+
+void PlayerAttribute::RefreshAttributes_Runner() {
+    if (!actorAttrib) return;
+    const float speed = Ratio(PlayerDetailStat::R_Speed);
+    for (A type : {A::R_Default_Speed, A::R_Default_SlidingJudge, A::R_Default_StealBase_SlidingJudge})
+        actorAttrib->SetAttrib(type, speed);
+    const float sense = Ratio(PlayerDetailStat::B_StealSense);
+    for (int type = static_cast<int>(A::R_AddRun_Spurt);
+         type <= static_cast<int>(A::R_AddStat_Steal_DelayTime); ++type)
+        actorAttrib->SetAttrib(static_cast<A>(type), sense);
+}
+
+void PlayerAttribute::RefreshAttributes_Defender() {
+    if (!actorAttrib) return;
+    const PlayerBase* card = player ? player->playerBase.get() : nullptr;
+    if (card) {
+        actorAttrib->SetPositionStat(A::D_Position, card->GetPositionStat(player->position()) * 0.01f);
+        actorAttrib->SetPositionStat(A::C_Position, card->GetPositionStat(PlayerPosition::ePP_C) * 0.01f);
+    }
+    RefreshDefenseSpeed();
+    RefreshDefenseThrow();
+}
+
+void PlayerAttribute::RefreshDefenseSpeed() {
+    if (!actorAttrib) return;
+    const float stability = Ratio(PlayerDetailStat::D_STABILITY);
+    actorAttrib->SetAttrib(A::Safe_Zone_Speed, stability);
+    actorAttrib->SetAttrib(A::Safe_Zone_Start_Speed, stability);
+    const float decision = Ratio(PlayerDetailStat::D_DECISION);
+    for (A type :
+         {A::Tough_Zone_Speed, A::Tough_Zone_Start_Speed, A::Dynamic_Zone_Speed, A::Dynamic_Zone_Start_Speed,
+          A::Full_Speed_Reach_Dist, A::Tough_Zone_Chance, A::Dynamic_Zone_Chance})
+        actorAttrib->SetAttrib(type, decision);
+    actorAttrib->SetAttrib(A::Fence_Play_Delay, stability);
+}
+
+void PlayerAttribute::RefreshDefenseThrow() {
+    if (!actorAttrib) return;
+    actorAttrib->SetAttrib(A::Base_Throw_Speed_KPH, Ratio(PlayerDetailStat::D_THROW_SPEED));
+    const float balance = Ratio(PlayerDetailStat::D_THROW_BALANCE);
+    for (int type = static_cast<int>(A::Throw_Speed_Deviation);
+         type <= static_cast<int>(A::Throw_CancelDelay_Probability); ++type)
+        actorAttrib->SetAttrib(static_cast<A>(type), balance);
+}
+
+float PlayerAttribute::Ratio(PlayerDetailStat type) const { return MatchUtility::Ratio_Stat(GetStat(type)); }
+
+void PlayerAttribute::RefreshAttributes_Pitcher() {
     const PlayerBase* card = player ? player->playerBase.get() : nullptr;
     const PlayerLevelData* level = card ? card->levelData() : nullptr;
     if (!level) return;

@@ -9,6 +9,9 @@
 namespace Match {
 class Player;
 }
+namespace Zelt::Mechanism {
+class ActorAttribute;
+}
 enum class KindType;
 
 // Turns a match player's card into the values the match reads: ratings, composite ratings and
@@ -18,8 +21,18 @@ class PlayerAttribute {
     // Binds the player and takes a copy of its card's repertoire of the current level (none
     // without a card or level row).
     void Init(Match::Player* owner);
+    // The same, also pointing the refresh at the actor's attribute block.
+    void Init(Match::Player* owner, Zelt::Mechanism::ActorAttribute* attrib);
     // Sets every repertoire entry's four values from the card (bonus layers included).
     void RefreshAttributes();
+    // The actor attributes of each group from the card's stat ratios; nothing without an attribute
+    // block. The pitcher step sets the repertoire only.
+    void RefreshAttributes_Batter();
+    void RefreshAttributes_Runner();
+    void RefreshAttributes_Pitcher();
+    void RefreshAttributes_Defender();
+    void RefreshDefenseSpeed();
+    void RefreshDefenseThrow();
 
     // The card's detail stat.
     float GetStat(PlayerDetailStat type) const;
@@ -50,8 +63,11 @@ class PlayerAttribute {
     std::span<const PlayerPitchStat> PitchStat() const { return pitchValue; }
 
     Match::Player* player = nullptr;
+    Zelt::Mechanism::ActorAttribute* actorAttrib = nullptr;
 
   private:
+    // The detail stat as a ratio between the lowest and the highest stat.
+    float Ratio(PlayerDetailStat type) const;
     float Mean(PlayerDetailStat a, PlayerDetailStat b) const { return (GetStat(a) + GetStat(b)) / 2.0f; }
     PlayerPitchStat* Find(int pitchTID);
 

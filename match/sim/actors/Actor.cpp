@@ -3,6 +3,7 @@
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/ActorGraphic.h"
 #include "match/sim/actors/AniParamFunc.h"
+#include "match/sim/actors/atk_common.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/RunnerAI.h"
 
@@ -37,7 +38,7 @@ void Actor::SetRunnerAI() {
     if (!isBatter() && !isRunner()) return;
     if (!aiRunner) aiRunner = std::make_unique<RunnerAI>();
     aiRunner->Initialize(this);
-    AniParamFunc::SetBool(this, "bLeft", isLeftHand);
+    AniParamFunc::SetBool(this, EnumToName(atk_common::bLeft), isLeftHand);
 }
 
 void Actor::Reset() {

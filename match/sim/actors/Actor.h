@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "match/sim/actors/ActorAnimation.h"
+#include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/actors/ActorObject.h"
 #include "model/PlayerTypes.h"
 #include "tables/E_PLAYER_POSITION.h"
@@ -62,6 +63,7 @@ class Actor {
     int IKStateMachineHash = 0;
     std::unique_ptr<RunnerAI> aiRunner;
     std::unique_ptr<DPlayer> dPlayer;
+    ActorAttribute actorAttrib;
     PlayerPitcherHand pitcherHand = PlayerPitcherHand::R_Over;
     E_PLAYER_POSITION playerRole = E_PLAYER_POSITION::ePP_NONE;
     int playerUniqueTID = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "match/sim/actors/AnimatorEvent.h"
 
 namespace Zelt::Mechanism {
 
@@ -24,6 +25,11 @@ class ActorAnimation {
     void UnPause() {}
     void ResetStateMachine() {}
 
+    // The one router of animation moments, shared by every actor.
+    static AnimatorEvent& AnimEvent() {
+        static AnimatorEvent animEvent;
+        return animEvent;
+    }
     ISetter* setter() const { return setter_; }
 
   private:

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Log.h"
 #include "engine/Transform.h"
+#include "foundation/Debug.h"
 
 namespace Zelt::Mechanism {
 namespace {
@@ -74,8 +74,7 @@ engine::GameObject* ActorObject::FindChild(engine::GameObject* target, std::stri
 
 void ActorObject::SetPosition(engine::Vector3 pos, bool) {
     if (!IsFinite(pos)) {
-        if (!positionErrorLogged)
-            engine::Log::Output("Position Error : {{{0}, {1}, {2}}}", pos.x, pos.y, pos.z);
+        if (!positionErrorLogged) Debug::LogFormat("Position Error : {{{0}, {1}, {2}}}", pos.x, pos.y, pos.z);
         positionErrorLogged = true;
         return;
     }

@@ -4,6 +4,8 @@
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/E_PARAMETER_DEFENDER.h"
+#include "match/sim/actors/atk_common.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Option.h"
@@ -92,8 +94,8 @@ void EventManager::OnEvent_Offense(OFFENSE_EVENT_TYPE eventType, int param) {
             break;
         case E::Hit: {
             const bool isHit = info && info->isHit;
-            Instance::SetParameterBool(P::ePP_P, "bHit", isHit);
-            Instance::SetParameterBool(P::ePP_C, "bHit", isHit);
+            Instance::SetParameterBool(P::ePP_P, EnumToName(E_PARAMETER_DEFENDER::bHit), isHit);
+            Instance::SetParameterBool(P::ePP_C, EnumToName(E_PARAMETER_DEFENDER::bHit), isHit);
             if (offense) {
                 offense->OnHitRunnerState(IsFoul(info));
                 offense->RunnerRecord();
@@ -234,23 +236,23 @@ void EventManager::OnEvent_Defense(DEFENSE_EVENT_TYPE eventType, int param) {
 
 void EventManager::OnSituation_Offense(E_PLAYER_POSITION ePosition, int nType, int nDetailType, bool bPlay) {
     Instance::ResetTrigger_Offense(ePosition);
-    Instance::SetParameterInt(ePosition, "nEventType", nType);
-    Instance::SetParameterInt(ePosition, "nEventDetailType", nDetailType);
-    if (bPlay) Instance::SetParameterTrigger(ePosition, "tEvent", true);
+    Instance::SetParameterInt(ePosition, EnumToName(atk_common::nEventType), nType);
+    Instance::SetParameterInt(ePosition, EnumToName(atk_common::nEventDetailType), nDetailType);
+    if (bPlay) Instance::SetParameterTrigger(ePosition, EnumToName(atk_common::tEvent), true);
 }
 
 void EventManager::OnSituation_Defense(E_PLAYER_POSITION ePosition, int nType, int nDetailType, bool) {
-    Instance::SetParameterInt(ePosition, "SituationType", nType);
-    Instance::SetParameterInt(ePosition, "SituationDetailType", nDetailType);
+    Instance::SetParameterInt(ePosition, EnumToName(E_PARAMETER_DEFENDER::SituationType), nType);
+    Instance::SetParameterInt(ePosition, EnumToName(E_PARAMETER_DEFENDER::SituationDetailType), nDetailType);
     std::string_view trigger;
     if (ePosition >= P::ePP_1B && ePosition <= P::ePP_RF) {
-        trigger = "tSituationD";
+        trigger = EnumToName(E_PARAMETER_DEFENDER::tSituationD);
     } else if (ePosition == P::ePP_P) {
         if (DPlayer* pitcher = Instance::GetDPlayer(P::ePP_P)) pitcher->SetMoundCheckException(true);
-        Instance::ResetTrigger(P::ePP_P, "PitcherWait");
-        trigger = "tSituationP";
+        Instance::ResetTrigger(P::ePP_P, EnumToName(E_PARAMETER_DEFENDER::PitcherWait));
+        trigger = EnumToName(E_PARAMETER_DEFENDER::tSituationP);
     } else if (ePosition == P::ePP_C) {
-        trigger = "tSituationC";
+        trigger = EnumToName(E_PARAMETER_DEFENDER::tSituationC);
     } else {
         return;
     }

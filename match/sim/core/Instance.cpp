@@ -5,6 +5,8 @@
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/AniParamFunc.h"
+#include "match/sim/actors/E_PARAMETER_DEFENDER.h"
+#include "match/sim/actors/atk_common.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
@@ -198,14 +200,14 @@ void Instance::ResetTrigger(E_PLAYER_POSITION pos, std::string_view param) {
 }
 
 void Instance::ResetTrigger_Defense(E_PLAYER_POSITION pos) {
-    ResetTrigger(pos, "tSituationP");
-    ResetTrigger(pos, "tSituationC");
+    ResetTrigger(pos, EnumToName(E_PARAMETER_DEFENDER::tSituationP));
+    ResetTrigger(pos, EnumToName(E_PARAMETER_DEFENDER::tSituationC));
 }
 
 void Instance::ResetTrigger_Offense(E_PLAYER_POSITION pos) {
-    ResetTrigger(pos, "tEvent");
-    ResetTrigger(pos, "tCurrBatter");
-    ResetTrigger(pos, "tRun");
+    ResetTrigger(pos, EnumToName(atk_common::tEvent));
+    ResetTrigger(pos, EnumToName(atk_common::tCurrBatter));
+    ResetTrigger(pos, EnumToName(atk_common::tRun));
 }
 
 }  // namespace Zelt::Mechanism
