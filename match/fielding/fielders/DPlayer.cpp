@@ -11,4 +11,6 @@ void DPlayer::SetPlayer(Actor* player) {
     isLeftHand = actor->isLeftHand;
 }
 
+void DPlayer::Reset(bool) {}
+
 }  // namespace Zelt::Mechanism

@@ -15,6 +15,8 @@ class DPlayer {
     Actor* GetActor() const { return actor; }
     // Suspends the automatic mound detection while set.
     void SetMoundCheckException(bool value) { MoundCheckException = value; }
+    // Back to the idle fielder.
+    void Reset(bool bMoundCheckReset);
 
     // Pitcher, catcher, the basemen and the shortstop.
     bool isInfielder() const {

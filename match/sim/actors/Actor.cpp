@@ -80,4 +80,6 @@ bool Actor::isOutfielder() const { return Utility::IsOutFielder(playerRole); }
 bool Actor::isJudge() const { return Utility::IsJudge(playerRole); }
 bool Actor::isCoach() const { return Utility::IsCoach(playerRole); }
 
+engine::Animator* Actor::animator() const { return actorAnim ? actorAnim->animator() : nullptr; }
+
 }  // namespace Zelt::Mechanism

@@ -8,8 +8,9 @@
 #include "tables/E_PLAYER_POSITION.h"
 
 namespace engine {
+class Animator;
 class GameObject;
-}
+}  // namespace engine
 
 namespace Zelt::Mechanism {
 
@@ -56,6 +57,8 @@ class Actor {
     bool isOutfielder() const;
     bool isJudge() const;
     bool isCoach() const;
+    // The animation driver's animator; null without one.
+    engine::Animator* animator() const;
 
     std::unique_ptr<ActorObject> model;
     std::unique_ptr<ActorAnimation> actorAnim;

@@ -1,10 +1,165 @@
 #include "match/sim/actors/ActorAnimation.h"
 
+#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "foundation/Debug.h"
+#include "match/fielding/fielders/DPlayer.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/actors/AniParamFunc.h"
+#include "match/sim/actors/E_PARAMETER_DEFENDER.h"
+#include "match/sim/actors/PlayerStateMachineBase.h"
+#include "match/sim/actors/atk_batter.h"
+#include "match/sim/actors/atk_common.h"
+#include "match/sim/actors/atk_runner.h"
+#include "match/sim/core/EventManager.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/core/Utility.h"
+#include "match/sim/offence/AIFunc.h"
+
 namespace Zelt::Mechanism {
+namespace {
+
+using P = E_PLAYER_POSITION;
+
+template <typename E>
+std::string_view Name(E parameter) {
+    return EnumToName(parameter);
+}
+
+}  // namespace
+
+ActorAnimation::ActorAnimation(Actor* owner) : actor(owner) {
+    engine::GameObject* go = actor && actor->model ? actor->model->gameObject.get() : nullptr;
+    actorObject = go;
+    if (!go) return;
+    engine::Animator* found = go->GetComponent<engine::Animator>();
+    if (!found) {
+        Debug::LogFormat("[ACTOR] {0} has no animator", go->name());
+        found = go->AddComponent<engine::Animator>();
+    }
+    animator_ = found;
+}
+
+engine::Animator* ActorAnimation::animator() const { return animator_.get(); }
+
+AnimatorEvent& ActorAnimation::AnimEvent() {
+    static AnimatorEvent animEvent;
+    return animEvent;
+}
 
 void ActorAnimation::Setting(ISetter* animSetter) {
     setter_ = animSetter;
-    if (setter_) setter_->SetActor(actor);
+    if (!setter_) return;
+    setter_->SetActor(actor);
+    Refresh(false);
+}
+
+bool ActorAnimation::Refresh(bool) {
+    if (actorObject && actorObject->activeInHierarchy()) ResetStateMachine();
+    return true;
+}
+
+void ActorAnimation::ResetStateMachine() {
+    if (!animator_) return;
+    for (PlayerStateMachineBase* behaviour : animator_->GetBehaviours<PlayerStateMachineBase>())
+        behaviour->Initialize(actor);
+}
+
+void ActorAnimation::SetRuntimeAnimation() {
+    std::shared_ptr<const engine::AnimatorController> source;
+    if (!setter_ || !setter_->FindSrcAnimator(source) || !source) {
+        Debug::LogFormat("[ACTOR] {0} has no source controller", actorObject ? actorObject->name() : "");
+        return;
+    }
+    if (animOverrideCtrl_ && animOverrideCtrl_->runtimeAnimatorController() == source) return;
+    animOverrideCtrl_ = std::make_shared<engine::AnimatorOverrideController>(source);
+    if (animator_) animator_->SetRuntimeAnimatorController(animOverrideCtrl_);
+}
+
+void ActorAnimation::Reset() {
+    if (!actor) return;
+    if (Utility::IsDefenser(actor->playerRole)) {
+        ResetDefence();
+    } else if (actor->isBatter() || actor->isRunner()) {
+        ResetOffense();
+    }
+}
+
+void ActorAnimation::ResetDefence() {
+    using D = E_PARAMETER_DEFENDER;
+    if (actor->dPlayer) actor->dPlayer->Reset(true);
+    const P role = actor->playerRole;
+    if (actor->isPitcher() || actor->isCatcher()) {
+        for (D p : {D::SituationType, D::SituationDetailType, D::CatcherCatchType, D::CatcherCatchDetailType,
+                    D::nPitcherThrowType})
+            AniParamFunc::SetInt(actor, Name(p), 0);
+        for (D p : {D::bPitcherThrow, D::bHit, D::bCatcherCatch, D::bCatcherCatchEnd})
+            AniParamFunc::SetBool(actor, Name(p), false);
+        Instance::ResetTrigger_Defense(role);
+    }
+    if (actor->isCatcher()) {
+        ForcePlayAnimation("DEFENDER.CATCHER.C_WAIT.HD_wait", 0, 0.0f);
+    } else if (actor->isPitcher()) {
+        const bool basesEmpty = AIFunc::GetRunnerCount(RunnerCountType::normal) == 0;
+        AniParamFunc::SetInt(actor, Name(D::nPitcherThrowType), basesEmpty ? 2 : 1);
+        AniParamFunc::SetTrigger(actor, Name(D::PitcherWait));
+    } else {
+        AniParamFunc::SetTrigger(actor, "Idle");
+    }
+}
+
+void ActorAnimation::ResetOffense() {
+    const P role = actor->playerRole;
+    Instance::ResetTrigger_Offense(role);
+    if (EventManager* events = Instance::EVENT_MANAGER()) {
+        if (actor->isBatter())
+            events->OnEvent_Offense(OFFENSE_EVENT_TYPE::BatterWait, -1);
+        else
+            events->OnEvent_Offense(OFFENSE_EVENT_TYPE::RunnerWait, static_cast<int>(role));
+    }
+    for (std::string_view p :
+         {Name(atk_common::bOut), Name(atk_batter::bBunt), Name(atk_batter::bReady), Name(atk_batter::bHit)})
+        AniParamFunc::SetBool(actor, p, false);
+    for (std::string_view p :
+         {Name(atk_common::nEventType), Name(atk_common::nEventDetailType), Name(atk_batter::nHitStep),
+          Name(atk_batter::nSwing), Name(atk_batter::nBatterValue), Name(atk_runner::nRunStep),
+          Name(atk_runner::nRunnerValue), Name(atk_runner::nRunnerEventValue), Name(atk_runner::nEndType)})
+        AniParamFunc::SetInt(actor, p, 0);
+    AniParamFunc::SetInt(actor, Name(atk_batter::nStrikeZone), 5);
+    AniParamFunc::SetFloat(actor, Name(atk_batter::fHitBlendX), 0.0f);
+    AniParamFunc::SetFloat(actor, Name(atk_batter::fHitBlendY), 0.0f);
+}
+
+void ActorAnimation::ForcePlayAnimation(std::string_view szStateName, int layer, float normalizedTime) {
+    if (animator_ && animator_->hasController()) animator_->Play(szStateName, layer, normalizedTime);
+}
+
+std::string ActorAnimation::GetNoPlayedTrigger() const {
+    if (!animator_ || !animator_->hasController()) return {};
+    for (int i = 0; i < animator_->parameterCount(); ++i) {
+        const engine::AnimatorControllerParameter& p = animator_->GetParameter(i);
+        if (p.type == engine::AnimatorControllerParameterType::Trigger && animator_->GetBool(p.nameHash))
+            return p.name;
+    }
+    return {};
+}
+
+void ActorAnimation::Pause() {
+    if (animator_) animator_->SetSpeed(0.0f);
+}
+
+void ActorAnimation::UnPause() {
+    if (animator_) animator_->SetSpeed(1.0f);
+}
+
+void ActorAnimation::Remove() {
+    if (setter_) setter_->SetActor(nullptr);
+    animOverrideCtrl_.reset();
+    actor = nullptr;
+    actorObject.Reset();
+    setter_ = nullptr;
+    animator_.Reset();
 }
 
 }  // namespace Zelt::Mechanism

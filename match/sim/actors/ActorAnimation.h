@@ -1,11 +1,25 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Object.h"
 #include "match/sim/actors/AnimatorEvent.h"
+
+namespace engine {
+class Animator;
+class AnimatorController;
+class AnimatorOverrideController;
+class GameObject;
+}  // namespace engine
 
 namespace Zelt::Mechanism {
 
 class Actor;
 
-// The animation driver of an actor.
+// The animation driver of an actor: its object's animator, the clip-override controller built over
+// the role's source controller, the resets between plays and the shared router of animation
+// moments. Every parameter write of the simulation goes through AniParamFunc.
 class ActorAnimation {
   public:
     // The character layer's side of an actor's animation.
@@ -13,28 +27,50 @@ class ActorAnimation {
       public:
         virtual ~ISetter() = default;
         virtual void SetActor(Actor* actor) = 0;
+        // The cached source controller of the actor's role; false when there is none.
+        virtual bool FindSrcAnimator(std::shared_ptr<const engine::AnimatorController>& controller) = 0;
         virtual void ApplyAnimationClip() = 0;
     };
 
-    explicit ActorAnimation(Actor* owner) : actor(owner) {}
-
-    // Stores the setter and hands it the actor.
-    void Setting(ISetter* animSetter);
-    void Reset() {}
-    void Pause() {}
-    void UnPause() {}
-    void ResetStateMachine() {}
+    // Takes the actor's scene object and its animator; an object without one is logged and given
+    // an empty one.
+    explicit ActorAnimation(Actor* owner);
 
     // The one router of animation moments, shared by every actor.
-    static AnimatorEvent& AnimEvent() {
-        static AnimatorEvent animEvent;
-        return animEvent;
-    }
+    static AnimatorEvent& AnimEvent();
+
+    // Stores the setter and hands it the actor, then binds the behaviours if the object is shown.
+    void Setting(ISetter* animSetter);
+    // Binds the behaviours while the object is active in the scene; true in every case.
+    bool Refresh(bool force);
+    // Gives every player behaviour of the controller this actor.
+    void ResetStateMachine();
+    // Puts an override controller over the setter's source controller, once per source.
+    void SetRuntimeAnimation();
+    // Back to the state between plays: the fielders' or the batter's and runners' parameters.
+    void Reset();
+    void ResetDefence();
+    void ResetOffense();
+    void ForcePlayAnimation(std::string_view szStateName, int layer, float normalizedTime);
+    // The first trigger still waiting for a transition, in the controller's order; empty for none.
+    std::string GetNoPlayedTrigger() const;
+    // Playback speed 0 or 1.
+    void Pause();
+    void UnPause();
+    void Remove();
+
     ISetter* setter() const { return setter_; }
+    engine::Animator* animator() const;
+    const std::shared_ptr<engine::AnimatorOverrideController>& animOverrideCtrl() const {
+        return animOverrideCtrl_;
+    }
 
   private:
     Actor* actor;
+    engine::Handle<engine::GameObject> actorObject;
     ISetter* setter_ = nullptr;
+    engine::Handle<engine::Animator> animator_;
+    std::shared_ptr<engine::AnimatorOverrideController> animOverrideCtrl_;
 };
 
 }  // namespace Zelt::Mechanism

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Transform.h"
+#include "engine/animation/HeadLookAt.h"
 #include "foundation/Debug.h"
 
 namespace Zelt::Mechanism {
@@ -30,6 +31,8 @@ void ActorObject::Setting(engine::GameObject* go, bool leftHand) {
     etcUnits = FindChild(go, "ETCActiveUnits");
     projectorRoot = FindChild(etcUnits.get(), "Projector");
     if (rootDummy) BindBones(rootDummy.get());
+    NewHeadLookComponent = go->GetComponent<engine::HeadLookAt>();
+    if (NewHeadLookComponent) NewHeadLookComponent->SetEnabled(false);
 }
 
 void ActorObject::BindBones(engine::GameObject* node) {
@@ -63,6 +66,7 @@ void ActorObject::Remove() {
     throwHand.Reset();
     body.Reset();
     glove.Reset();
+    NewHeadLookComponent.Reset();
 }
 
 engine::GameObject* ActorObject::FindChild(engine::GameObject* target, std::string_view name) {

@@ -4,6 +4,10 @@
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
+namespace engine {
+class HeadLookAt;
+}
+
 namespace Zelt::Mechanism {
 
 // The scene side of an actor: the character's root object and the named nodes of its rig. Every
@@ -12,9 +16,9 @@ class ActorObject {
   public:
     // Binds the character: its direct children "Root_Dummy", "FX_Point" (with "FX_Head") and
     // "ETCActiveUnits" (with "Projector"), then the bones below the root dummy by name, the
-    // hand nodes by handedness. An object already bound is only shown again.
+    // hand nodes by handedness, and its head look-at. An object already bound is only shown again.
     void Setting(engine::GameObject* go, bool leftHand);
-    // Forgets the root, the root dummy, the pelvis, the hands and the body.
+    // Forgets the root, the root dummy, the pelvis, the hands, the body and the head look.
     void Remove();
     // The direct child of target with that name, or null.
     static engine::GameObject* FindChild(engine::GameObject* target, std::string_view name);
@@ -53,6 +57,8 @@ class ActorObject {
     engine::Handle<engine::GameObject> rightFoot;
     engine::Handle<engine::GameObject> etcUnits;
     engine::Handle<engine::GameObject> projectorRoot;
+    // Switched off at binding; the fielder's head-look acts drive it.
+    engine::Handle<engine::HeadLookAt> NewHeadLookComponent;
     bool isLeftHand = false;
 
   private:

@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "engine/physics/Physics.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallPhysicsUtil.h"
@@ -275,7 +277,15 @@ float Utility::CalcDistance_ReachTime(engine::Vector3 start, engine::Vector3 end
     return engine::Vector3::Distance(start, end) / speed;
 }
 
-float Utility::GetPlayerAnimationPlayTime(E_PLAYER_POSITION, std::string_view) { return -1.0f; }
+float Utility::GetPlayerAnimationPlayTime(E_PLAYER_POSITION position, std::string_view aniclip) {
+    const Actor* actor = Instance::GetActor(position);
+    const auto* override = actor && actor->actorAnim ? actor->actorAnim->animOverrideCtrl().get() : nullptr;
+    if (!override) return -1.0f;
+    if (auto clip = override->GetClip(aniclip)) return clip->length();
+    for (const auto& clip : override->animationClips())
+        if (clip && clip->name().find(aniclip) != std::string::npos) return clip->length();
+    return -1.0f;
+}
 
 float Utility::Ratio(float min, float max, float value) {
     if (min == max) return value >= min ? 1.0f : 0.0f;

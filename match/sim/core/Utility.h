@@ -82,7 +82,8 @@ class Utility {
     static float GetDefenseExpectTimeFromNow(int Base, bool bRunnerForce);
     // Seconds to cover the distance; the largest float (never) for a speed of zero or less.
     static float CalcDistance_ReachTime(engine::Vector3 start, engine::Vector3 end, float speed);
-    // Clip length in seconds of the actor's clip mapped to aniclip; -1 without one.
+    // Length in seconds of the clip the actor's override controller plays in the slot aniclip, else of
+    // its first clip whose name contains aniclip; -1 without an actor, override controller or clip.
     static float GetPlayerAnimationPlayTime(E_PLAYER_POSITION position, std::string_view aniclip);
     // (value - min) / (max - min) clamped to [0, 1]; with min equal to max, 1 from min on, else 0.
     static float Ratio(float min, float max, float value);

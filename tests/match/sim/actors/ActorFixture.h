@@ -1,13 +1,16 @@
 #pragma once
 #include <filesystem>
 
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/templates/Template.h"
+#include "match/ball/BallPhysics.h"
 #include "match/sim/core/Instance.h"
 #include "tests/support/World.h"
 
-// A fresh host world and simulation whose content is the test's character templates: a full rig
-// ("Character/ActorFixture", pelvis at (0.2, 0.9, 0.1)) and one without a root dummy.
+// A fresh host world with the match ball and a fresh simulation whose content is the test's: a full
+// rig ("Character/ActorFixture", pelvis at (0.2, 0.9, 0.1), with an animator and a head look-at), one
+// without a root dummy or animator, the controller "Controller/ActorFixture" and a special clip.
 class ActorTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
@@ -16,6 +19,7 @@ class ActorTest : public testsupport::WorldTest {
         engine::Resources::SetContentRoot(std::filesystem::path(BASEBALL_TEST_DIR) /
                                           "match/sim/actors/content");
         engine::Template::ClearCache();
+        engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
         Zelt::Mechanism::Instance::Initialize(false);
     }
     void TearDown() override {

@@ -1,0 +1,186 @@
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/animation/HeadLookAt.h"
+#include "engine/animation/StateBehaviourTypes.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/actors/AniParamFunc.h"
+#include "match/sim/actors/PlayerStateMachineBase.h"
+#include "match/sim/core/Utility.h"
+#include "tests/match/sim/actors/ActorFixture.h"
+
+using namespace Zelt::Mechanism;
+using P = E_PLAYER_POSITION;
+
+namespace {
+
+class FixtureBehaviour : public PlayerStateMachineBase {};
+
+// The character layer's setter as the tests need it: the fixture controller as every role's
+// source, and a special throw swapped in when the player's clips are applied.
+class FixtureSetter : public ActorAnimation::ISetter {
+  public:
+    void SetActor(Actor* a) override {
+        actor = a;
+        if (actor && actor->actorAnim) actor->actorAnim->SetRuntimeAnimation();
+    }
+    bool FindSrcAnimator(std::shared_ptr<const engine::AnimatorController>& controller) override {
+        controller = engine::AnimatorController::Load("Controller/ActorFixture");
+        return controller != nullptr;
+    }
+    void ApplyAnimationClip() override {
+        if (!special || !actor || !actor->actorAnim || !actor->actorAnim->animOverrideCtrl()) return;
+        actor->actorAnim->animOverrideCtrl()->SetClip("throw",
+                                                      engine::AnimationClip::Load("Clip/throw_special"));
+        actor->animator()->Rebind();
+    }
+    Actor* actor = nullptr;
+    bool special = false;
+};
+
+// Records the clip events the character's object receives.
+class EventRecorder : public engine::Component {
+  public:
+    void Awake() override {
+        RegisterMethod("Release", [this] { calls.push_back("Release"); });
+        RegisterMethod("SpecialRelease", [this] { calls.push_back("SpecialRelease"); });
+    }
+    std::vector<std::string> calls;
+};
+
+class ActorAnimationTest : public ActorTest {
+  protected:
+    void SetUp() override {
+        ActorTest::SetUp();
+        engine::StateBehaviourTypes::Register<FixtureBehaviour>("ActorFixtureBehaviour");
+    }
+    Actor* Make(P role, engine::GameObject* go, int id = 1) {
+        Actor* actor =
+            Instance::CreateActor(true, id, go, role, false, PlayerPitcherHand::R_Over, &setter, 0, 0, 0);
+        Instance::SetupAI(actor);
+        return actor;
+    }
+    FixtureSetter setter;
+};
+
+TEST_F(ActorAnimationTest, WritesNeedAShownEnabledAnimatorWhileReadsAlwaysAnswer) {
+    Actor* actor = Make(P::ePP_SS, Character());
+    AniParamFunc::SetInt(actor, "SituationType", 3);
+    AniParamFunc::SetTrigger(actor, "Idle");
+    EXPECT_EQ(AniParamFunc::GetInt(actor, "SituationType"), 3);
+    EXPECT_TRUE(AniParamFunc::GetBool(actor, "Infielder"));
+
+    actor->SetActive(false);
+    AniParamFunc::SetInt(actor, "SituationType", 4);
+    AniParamFunc::SetBool(actor, "bHit", true);
+    EXPECT_EQ(AniParamFunc::GetInt(actor, "SituationType"), 3);
+    EXPECT_FALSE(AniParamFunc::GetBool(actor, "bHit"));
+    EXPECT_TRUE(AniParamFunc::GetBool(actor, "Idle"));
+    AniParamFunc::ClearTriggers(actor);
+    EXPECT_FALSE(AniParamFunc::GetBool(actor, "Idle"));
+
+    actor->SetActive(true);
+    actor->animator()->SetEnabled(false);
+    AniParamFunc::SetFloat(actor, "fSpeed", 2.0f);
+    EXPECT_EQ(AniParamFunc::GetFloat(actor, "fSpeed"), 0.0f);
+    actor->animator()->SetEnabled(true);
+    AniParamFunc::SetFloat(actor, "fSpeed", 2.0f);
+    EXPECT_EQ(AniParamFunc::GetFloat(actor, "fSpeed"), 2.0f);
+}
+
+TEST_F(ActorAnimationTest, AnActorWithoutSceneObjectAnswersMinusOneAndTakesNothing) {
+    Actor* actor = Make(P::ePP_BATTER, nullptr);
+    AniParamFunc::SetTrigger(actor, "Idle");
+    EXPECT_EQ(AniParamFunc::GetInt(actor, "SituationType"), -1);
+    EXPECT_EQ(AniParamFunc::GetFloat(actor, "fSpeed"), -1.0f);
+    EXPECT_FALSE(AniParamFunc::GetBool(actor, "Idle"));
+    EXPECT_EQ(AniParamFunc::GetInt(nullptr, "SituationType"), -1);
+    EXPECT_EQ(Utility::GetPlayerAnimationPlayTime(P::ePP_BATTER, "throw"), -1.0f);
+}
+
+TEST_F(ActorAnimationTest, AMissingAnimatorIsLoggedAndAdded) {
+    engine::LogCapture log;
+    Actor* actor = Make(P::ePP_LF, Character("Character/ActorFixtureNoRig"));
+    ASSERT_NE(actor->animator(), nullptr);
+    bool logged = false;
+    for (const engine::LogLine& line : log.lines()) logged |= line.text.find("[ACTOR]") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(ActorAnimationTest, SetUpBindsTheSideTheHeadLookAndTheBehaviours) {
+    Actor* catcher = Make(P::ePP_C, Character());
+    catcher->isLeftHand = true;
+    catcher->SetDefenseAI();
+    EXPECT_FALSE(AniParamFunc::GetBool(catcher, "LeftHand"));
+    EXPECT_TRUE(AniParamFunc::GetBool(catcher, "Infielder"));
+    ASSERT_TRUE(catcher->model->NewHeadLookComponent);
+    EXPECT_FALSE(catcher->model->NewHeadLookComponent->enabled());
+    auto behaviours = catcher->animator()->GetBehaviours<FixtureBehaviour>();
+    ASSERT_EQ(behaviours.size(), 1u);
+    EXPECT_EQ(behaviours[0]->actor(), catcher);
+    Actor* lf = Make(P::ePP_LF, Character(), 2);
+    EXPECT_FALSE(AniParamFunc::GetBool(lf, "Infielder"));
+}
+
+TEST_F(ActorAnimationTest, RefreshWhileHiddenBindsNothing) {
+    engine::GameObject* go = Character();
+    Actor* actor = Make(P::ePP_2B, go);
+    auto behaviours = actor->animator()->GetBehaviours<FixtureBehaviour>();
+    ASSERT_EQ(behaviours.size(), 1u);
+    behaviours[0]->Initialize(nullptr);
+    go->SetActive(false);
+    EXPECT_TRUE(actor->actorAnim->Refresh(false));
+    EXPECT_EQ(behaviours[0]->actor(), nullptr);
+    actor->SetActive(true);
+    EXPECT_EQ(behaviours[0]->actor(), actor);
+}
+
+TEST_F(ActorAnimationTest, ASwappedClipChangesTheStateLengthAndEvents) {
+    setter.special = true;
+    engine::GameObject* go = Character();
+    EventRecorder* recorder = go->AddComponent<EventRecorder>();
+    Actor* actor = Make(P::ePP_P, go);
+    EXPECT_FLOAT_EQ(Utility::GetPlayerAnimationPlayTime(P::ePP_P, "throw"), 2.0f);
+    EXPECT_FLOAT_EQ(Utility::GetPlayerAnimationPlayTime(P::ePP_P, "wai"), 1.0f);
+    EXPECT_EQ(Utility::GetPlayerAnimationPlayTime(P::ePP_P, "slide"), -1.0f);
+    actor->actorAnim->ForcePlayAnimation("DEFENDER.Throw", 0, 0.0f);
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(actor->animator()->GetCurrentAnimatorStateInfo(0).length, 2.0f);
+    EXPECT_TRUE(recorder->calls.empty());
+    Seconds(0.6);
+    EXPECT_EQ(recorder->calls, std::vector<std::string>{"SpecialRelease"});
+}
+
+TEST_F(ActorAnimationTest, TheDefenceResetGetsThePitcherAndCatcherReady) {
+    Actor* pitcher = Make(P::ePP_P, Character());
+    AniParamFunc::SetBool(pitcher, "bHit", true);
+    AniParamFunc::SetTrigger(pitcher, "tSituationP");
+    pitcher->Reset();
+    EXPECT_EQ(AniParamFunc::GetInt(pitcher, "nPitcherThrowType"), 2);
+    EXPECT_FALSE(AniParamFunc::GetBool(pitcher, "bHit"));
+    EXPECT_FALSE(AniParamFunc::GetBool(pitcher, "tSituationP"));
+    EXPECT_TRUE(AniParamFunc::GetBool(pitcher, "PitcherWait"));
+    EXPECT_EQ(pitcher->actorAnim->GetNoPlayedTrigger(), "PitcherWait");
+
+    Actor* catcher = Make(P::ePP_C, Character(), 2);
+    catcher->Reset();
+    Frames(1);
+    EXPECT_TRUE(
+        catcher->animator()->GetCurrentAnimatorStateInfo(0).IsName("DEFENDER.CATCHER.C_WAIT.HD_wait"));
+}
+
+TEST_F(ActorAnimationTest, PauseStopsPlayback) {
+    Actor* actor = Make(P::ePP_CF, Character());
+    Instance::Pause();
+    EXPECT_EQ(actor->animator()->speed(), 0.0f);
+    Instance::UnPause();
+    EXPECT_EQ(actor->animator()->speed(), 1.0f);
+}
+
+}  // namespace
