@@ -28,11 +28,13 @@ class AIFunc {
     static void OnChangeInning();
     static void OnStrikeOut();
 
-    // Whether every runner is done with the play.
+    // Whether every runner is done with the play: always after a foul or a bunt out, otherwise when
+    // no runner who is not out is still running or returning.
     static bool IsRunnerTurnEnd();
     // The runner heading for the base, or null.
     static RunnerAI* GetBaseAheadRunner(MBaseType base, bool bJudge);
-    // How many runner slots hold a runner of the kind.
+    // How many runners are of the kind: over the runners on base (normal, alive, running) or over
+    // them and the batter-runner (alive_include_batter, dead, score).
     static int GetRunnerCount(RunnerCountType type);
 };
 

@@ -13,7 +13,9 @@ class RunnerAI {
     void SetRunDirection(runDirection direction) { runState = direction; }
 
     runDirection runState = runDirection::None;
+    bool isOut = false;        // judged out
     bool isBaseReach = false;  // standing on a base (reached, or back on it)
+    bool isScore = false;      // his run counts
 
   private:
     Actor* actor = nullptr;

@@ -167,6 +167,10 @@ TEST_F(ActorAnimationTest, TheDefenceResetGetsThePitcherAndCatcherReady) {
     EXPECT_FALSE(AniParamFunc::GetBool(pitcher, "tSituationP"));
     EXPECT_TRUE(AniParamFunc::GetBool(pitcher, "PitcherWait"));
     EXPECT_EQ(pitcher->actorAnim->GetNoPlayedTrigger(), "PitcherWait");
+    Instance::SetupAI(Instance::CreateActor(false, 9, nullptr, P::ePP_RUNNER_1B, false,
+                                            PlayerPitcherHand::R_Over, nullptr, 0, 0, 0));
+    pitcher->Reset();
+    EXPECT_EQ(AniParamFunc::GetInt(pitcher, "nPitcherThrowType"), 1);
 
     Actor* catcher = Make(P::ePP_C, Character(), 2);
     catcher->Reset();

@@ -14,6 +14,7 @@
 #include "match/sim/core/CalculateUtility.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Utility.h"
+#include "match/sim/offence/RunnerAI.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/DefenseFormationTBL.h"
 #include "tests/match/sim/core/SimFixture.h"
@@ -148,8 +149,23 @@ TEST_F(Geometry, WalkOff) {
     info.SetInning(8);
     EXPECT_FALSE(Utility::IsWorkOff(true));
     Match::Instance::Destroy();
+
+    // Away 3, home 2, and two runners scored in this play.
+    ASSERT_TRUE(Match::Instance::Initialize(data, nullptr, true));
+    Match::Instance::gameInfo()->AddScore(3, InningType::Top);
+    Match::Instance::gameInfo()->AddScore(2, InningType::Bottom);
     info.SetInning(9);
-    EXPECT_FALSE(Utility::IsWorkOff(true));
+    for (auto [role, id] : {std::pair{P::ePP_RUNNER_2B, 20}, std::pair{P::ePP_RUNNER_3B, 21}}) {
+        Actor* runner = Instance::CreateActor(true, id, nullptr, role, false, PlayerPitcherHand::R_Over,
+                                              nullptr, 0, 0, 0);
+        Instance::SetupAI(runner);
+        runner->aiRunner->isScore = true;
+    }
+    EXPECT_FALSE(Utility::IsWorkOff(false));
+    EXPECT_TRUE(Utility::IsWorkOff(true));
+    Match::Instance::Destroy();
+    // Outside a match both scores read 0.
+    EXPECT_FALSE(Utility::IsWorkOff(false));
 }
 
 TEST_F(Geometry, TurnEnd) {
