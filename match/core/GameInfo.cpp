@@ -12,6 +12,7 @@ void GameInfo::Reset(const SetInfo& setInfo) {
     timeTID = setInfo.timeTID;
     gameScore = std::make_unique<GameScoreboard>();
     gameScore->Reset(setInfo.startInning, setInfo.endInning);
+    modeOptionInfo = GameModeOptionInfo();
     pitchingGaugeInfo_ = PitchingGaugeInfo{};
     SetOutCount(0);
     SetStrikeCount(0);

@@ -6,6 +6,7 @@
 #include "match/ball/PitchingGaugeInfo.h"
 #include "match/ball/PitchingInfo.h"
 #include "match/ball/PitchingPredictionList.h"
+#include "match/core/GameModeOptionInfo.h"
 #include "match/core/GameScoreboard.h"
 #include "match/core/HitResult.h"
 #include "match/core/PitchInfo.h"
@@ -107,6 +108,7 @@ class GameInfo {
     int weatherTID = 0;
     int timeTID = 0;
     std::unique_ptr<GameScoreboard> gameScore;
+    GameModeOptionInfo modeOptionInfo;
 
     // The count and the inning.
     int outCount = 0;

@@ -4,12 +4,17 @@
 #include "match/ball/BallManager.h"
 #include "match/characters/Team.h"
 #include "match/core/DataManager.h"
+#include "match/core/GameForceSystem.h"
 #include "match/core/GameInfo.h"
+#include "match/core/IUtility.h"
 #include "match/core/Player.h"
+#include "match/presentation/GameCamera.h"
 
-GameManager::GameManager() = default;
+GameManager::GameManager() { IUtility::gameMgr = this; }
 
-GameManager::~GameManager() = default;
+GameManager::~GameManager() {
+    if (IUtility::gameMgr == this) IUtility::gameMgr = nullptr;
+}
 
 bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     gameInfo = std::make_unique<Match::GameInfo>();
@@ -20,11 +25,17 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     awayTeam->Initialize(dataMgr.teamMgr.awayTeam());
     homeTeam->Initialize(dataMgr.teamMgr.homeTeam());
     gameModule = std::make_unique<GameModule>(this);
-    if (!simulator) gameModuleUI = std::make_unique<GameModuleUI>();
+    if (!simulator) {
+        gameModuleUI = std::make_unique<GameModuleUI>();
+        gameForce = std::make_unique<GameForceSystem>();
+        gameCamera = std::make_unique<GameCamera>();
+    }
     return true;
 }
 
 void GameManager::Destroy() {
+    gameCamera.reset();
+    gameForce.reset();
     gameModuleUI.reset();
     gameModule.reset();
     awayTeam.reset();

@@ -9,6 +9,8 @@
 
 class BallManager;
 class DataManager;
+class GameCamera;
+class GameForceSystem;
 
 namespace Match {
 class GameInfo;
@@ -27,8 +29,8 @@ class GameManager {
 
     // Builds the match from its set-up data: the shared state reset from the set-up, the state
     // machine, the away side then the home side from the set-up's teams, the module holder with
-    // no module yet and, unless simulator, the module UI holder. A headless (simulator) match has
-    // no presentation but runs the same loop. True.
+    // no module yet and, unless simulator, the module UI holder, the forced outcomes and the camera rig. A
+    // headless (simulator) match has no presentation but runs the same loop. True.
     bool Initialize(const DataManager& dataMgr, bool simulator);
     void Destroy();
 
@@ -78,6 +80,8 @@ class GameManager {
     std::unique_ptr<GameState> gameState;
     std::unique_ptr<GameModule> gameModule;
     std::unique_ptr<GameModuleUI> gameModuleUI;  // none in a headless match
+    std::unique_ptr<GameForceSystem> gameForce;  // none in a headless match
+    std::unique_ptr<GameCamera> gameCamera;      // none in a headless match
     std::unique_ptr<Match::Team> awayTeam;
     std::unique_ptr<Match::Team> homeTeam;
     BallManager* ballMgr = nullptr;  // the simulation's; none until the simulation provides it

@@ -1,6 +1,8 @@
 #include "match/core/GameModule.h"
 
 #include "engine/Log.h"
+#include "match/core/GameForceSystem.h"
+#include "match/core/GameManager.h"
 #include "match/core/Instance.h"
 
 std::map<PlayModuleType, GameModule::Maker>& GameModule::Makers() {
@@ -28,6 +30,7 @@ void GameModule::OnChange() {
     if (curModule) curModule->Destroy();
     curModule = std::move(next);
     curModule->Initialize(gameMgr);
+    if (gameMgr && gameMgr->gameForce) gameMgr->gameForce->isActive = false;
     Match::Instance::OnLinkProtocol();
 }
 

@@ -22,7 +22,8 @@ class GameModule {
     // Stores type as the next module; with force applies it and enters the module with state.
     bool Change(PlayModuleType type, bool force, GameStateType state);
     // Applies the next module type: a module of that type stays; a type that cannot be made keeps
-    // the current module. Otherwise the current one is destroyed and the new one initialised.
+    // the current module. Otherwise the current one is destroyed, the new one initialised and the
+    // forced outcomes switched off.
     void OnChange();
     // A new module of type; null, with the error "Failed GameModule Create : <type>", for a type
     // without a registered maker.

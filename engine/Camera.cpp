@@ -1,0 +1,54 @@
+#include "engine/Camera.h"
+
+#include <cmath>
+
+#include "engine/Quaternion.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+float Camera::aspect() const {
+    return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
+                                : 1.0f;
+}
+
+Vector2 Camera::HalfExtent(float z) const {
+    const float halfHeight =
+        orthographic ? orthographicSize : z * std::tan(fieldOfView * 0.5f * 3.14159265f / 180.0f);
+    return {halfHeight * aspect(), halfHeight};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 local = Quaternion::Inverse(transform()->rotation()) * (world - transform()->position());
+    const Vector2 half = HalfExtent(local.z);
+    if (half.x == 0.0f || half.y == 0.0f) return {0.5f, 0.5f, local.z};
+    return {0.5f + local.x / half.x * 0.5f, 0.5f + local.y / half.y * 0.5f, local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    const Vector2 half = HalfExtent(viewport.z);
+    const Vector3 local{(viewport.x - 0.5f) * 2.0f * half.x, (viewport.y - 0.5f) * 2.0f * half.y, viewport.z};
+    return transform()->position() + transform()->rotation() * local;
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+    return {viewport.x * static_cast<float>(Screen::width()),
+            viewport.y * static_cast<float>(Screen::height()), viewport.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    return {w > 0 ? screen.x / w : 0.0f, h > 0 ? screen.y / h : 0.0f, screen.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Vector3.h"
+
+namespace engine {
+
+// A camera: converts between world, viewport and screen points. Nothing is drawn; the conversions
+// follow the camera's transform and projection over the current screen size. Screen points are
+// pixels from the lower-left corner with z the depth in front of the camera; viewport points are
+// the same over 0..1.
+class Camera : public Component {
+  public:
+    float fieldOfView = 60.0f;  // vertical, degrees (perspective)
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    bool orthographic = false;
+    float orthographicSize = 5.0f;  // half the view's height (orthographic)
+
+    // Width over height of the screen.
+    float aspect() const;
+
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+
+  private:
+    // Half the view's width and height at depth z (camera space).
+    Vector2 HalfExtent(float z) const;
+};
+
+}  // namespace engine

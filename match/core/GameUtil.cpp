@@ -1,0 +1,123 @@
+#include "match/core/GameUtil.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
+#include "foundation/Utility.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
+#include "match/core/MatchUtility.h"
+#include "match/presentation/GameCamera.h"
+#include "tables/IngameCommonTBL.h"
+#include "tables/PlayerDefinePitchTBL.h"
+#include "ui/UIManager.h"
+
+bool GameUtil::IsStrike(engine::Vector3 pos) {
+    const Match::GameInfo* info = gameMgr ? gameMgr->gameInfo.get() : nullptr;
+    if (info && info->predictionData()) return info->predictionData()->isStrike;
+    return MatchUtility::strikeZoneSize().Contains({pos.x, pos.y});
+}
+
+engine::Rect GameUtil::GetStrikeZoneSize() {
+    if (!gameCam()) return {};
+    const engine::Rect zone = MatchUtility::strikeZoneSize();
+    const engine::Vector3 centre = MatchUtility::strikeZoneCenter();
+    const engine::Vector3 low = GameWorldToScreen({zone.xMin(), centre.y - zone.height / 2.0f, 0.0f});
+    const engine::Vector3 high = GameWorldToScreen({zone.xMax(), centre.y + zone.height / 2.0f, 0.0f});
+    const engine::Vector3 middle = GameWorldToScreen(centre);
+    return {middle.x, middle.y, std::abs(high.x - low.x) / resolutionMin(),
+            std::abs(high.y - low.y) / resolutionMin()};
+}
+
+engine::Camera* GameUtil::gameCam() {
+    return gameMgr && gameMgr->gameCamera ? gameMgr->gameCamera->cam() : nullptr;
+}
+
+engine::Camera* GameUtil::uguiCam() {
+    UIManager* main = UIManager::uiMainMgr();
+    return main ? main->uiCamera.get() : nullptr;
+}
+
+float GameUtil::resolutionMax() {
+    return std::max(static_cast<float>(engine::Screen::height()) / referenceHeight,
+                    static_cast<float>(engine::Screen::width()) / referenceWidth);
+}
+
+float GameUtil::resolutionMin() {
+    return std::min(static_cast<float>(engine::Screen::height()) / referenceHeight,
+                    static_cast<float>(engine::Screen::width()) / referenceWidth);
+}
+
+float GameUtil::resolutionToWorld() {
+    return std::max(referenceHeight / static_cast<float>(engine::Screen::height()),
+                    referenceWidth / static_cast<float>(engine::Screen::width()));
+}
+
+engine::Vector3 GameUtil::GameWorldToScreen(engine::Vector3 p) {
+    engine::Camera* cam = gameCam();
+    return cam ? cam->WorldToScreenPoint(p) : engine::Vector3{};
+}
+
+engine::Vector3 GameUtil::ScreenToGameWorld(engine::Vector3 p) {
+    engine::Camera* cam = gameCam();
+    if (!cam) return {};
+    p.z = std::abs(cam->transform()->position().z);
+    return cam->ScreenToWorldPoint(p);
+}
+
+engine::Vector3 GameUtil::UGUIWorldToScreen(engine::Vector3 p) {
+    engine::Camera* cam = uguiCam();
+    return cam ? cam->WorldToScreenPoint(p) : engine::Vector3{};
+}
+
+engine::Vector3 GameUtil::ScreenToUGUIWorld(engine::Vector3 p) {
+    engine::Camera* cam = uguiCam();
+    return cam ? cam->ScreenToWorldPoint(p) : engine::Vector3{};
+}
+
+engine::Vector3 GameUtil::WorldToUGUIWorld(engine::Vector3 p) {
+    engine::Camera* game = gameCam();
+    engine::Camera* ui = uguiCam();
+    if (!game || !ui) return {};
+    engine::Vector3 viewport = game->WorldToViewportPoint(p);
+    viewport.z = 0.0f;
+    engine::Vector3 world = ui->ViewportToWorldPoint(viewport);
+    world.z = 0.0f;
+    return world;
+}
+
+engine::Vector3 GameUtil::UGUIWorldToWorld(engine::Vector3 p) {
+    engine::Camera* game = gameCam();
+    engine::Camera* ui = uguiCam();
+    if (!game || !ui) return {};
+    engine::Vector3 screen = ui->WorldToScreenPoint(p);
+    screen.z = game->WorldToScreenPoint({}).z;
+    return game->ScreenToWorldPoint(screen);
+}
+
+void GameUtil::SetActive(engine::GameObject* go, bool value) {
+    if (go && go->activeSelf() != value) go->SetActive(value);
+}
+
+int GameUtil::ConvertMileToKM(float km) { return Manage::Utility::RoundToInt(km * 0.621371); }
+
+void GameUtil::GetPitchDirIndicatorsData(const PlayerPitchStat& pitch, unsigned char& btTurn,
+                                         unsigned char& btCount) {
+    btTurn = btCount = 0;
+    const PlayerDefinePitch* definition = PlayerDefinePitchTBL::GetData(pitch.pitchTID);
+    if (!definition) return;
+    btTurn = definition->pitchTurn;
+    const auto step1 = static_cast<unsigned char>(IngameCommonTBL::GetData(IngameCommonData::PitchMoveStep1));
+    const auto step2 = static_cast<unsigned char>(IngameCommonTBL::GetData(IngameCommonData::PitchMoveStep2));
+    const auto movement = static_cast<unsigned char>(pitch.movement());
+    if (movement < step1)
+        btCount = definition->pitchTurnCount4055;
+    else if (movement < step2)
+        btCount = definition->pitchTurnCount5670;
+    else
+        btCount = definition->pitchTurnCount7185;
+}
