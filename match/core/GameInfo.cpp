@@ -1,6 +1,15 @@
 #include "match/core/GameInfo.h"
 
+#include "match/sim/core/InfoContainer.h"
+#include "match/sim/core/Instance.h"
+
 namespace Match {
+
+namespace {
+
+Zelt::Mechanism::InfoContainer* Info() { return Zelt::Mechanism::Instance::INFO_CONTAINER(); }
+
+}  // namespace
 
 void GameInfo::Reset(const SetInfo& setInfo) {
     gameRule = setInfo.gameRule;
@@ -19,9 +28,9 @@ void GameInfo::Reset(const SetInfo& setInfo) {
     SetBallCount(0);
     mainClient = isAttackThrowEnd = isReceiveHit = false;
     pitchInfo.Reset();
-    isPitchStart = isFoul = isIBB = isSwing = isHit = false;
+    isPitchStart = isIBB = isSwing = false;
     impactDistance = 0.0f;
-    hitResult = HitResult::None;
+    ClearSimulationResult();
     isOtherPause = false;
     turnResult = TurnResult::Max;
     listPitching_.clear();
@@ -33,11 +42,34 @@ void GameInfo::Reset(const SetInfo& setInfo) {
 void GameInfo::ResetResult() {
     isAttackThrowEnd = isReceiveHit = isPitchStart = isIBB = isSwing = false;
     pitchInfo.Reset();
-    isFoul = isHit = false;
     impactDistance = 0.0f;
-    hitResult = HitResult::None;
+    ClearSimulationResult();
     turnResult = TurnResult::Max;
     pitchingPredictionList_.Reset();
+}
+
+void GameInfo::ClearSimulationResult() {
+    if (auto* info = Info()) {
+        info->SetFoul(false);
+        info->SetHit(false);
+        info->SetHitResult(HitResult::None);
+        info->SetSwingType(batter_swing::none);
+    }
+}
+
+void GameInfo::SetOutCount(int v) {
+    outCount = v;
+    if (auto* info = Info()) info->SetOutCount(outCount);
+}
+
+void GameInfo::SetStrikeCount(int v) {
+    strikeCount = gameRule == BallCountRule::FullCount ? 2 : v;
+    if (auto* info = Info()) info->SetStrikeCount(strikeCount);
+}
+
+void GameInfo::SetBallCount(int v) {
+    ballCount = gameRule == BallCountRule::FullCount ? 3 : v;
+    if (auto* info = Info()) info->SetBallCount(ballCount);
 }
 
 void GameInfo::IncOutCount() {
@@ -45,11 +77,15 @@ void GameInfo::IncOutCount() {
 }
 
 void GameInfo::IncBallCount() {
-    if (ballCount < 4) ballCount += 1;
+    if (ballCount >= 4) return;
+    ++ballCount;
+    if (auto* info = Info()) info->SetBallCount(ballCount);
 }
 
 void GameInfo::IncStrikeCount() {
-    if (strikeCount < 3) strikeCount += 1;
+    if (strikeCount >= 3) return;
+    ++strikeCount;
+    if (auto* info = Info()) info->SetStrikeCount(strikeCount);
 }
 
 void GameInfo::DecOutCount() {
@@ -57,11 +93,15 @@ void GameInfo::DecOutCount() {
 }
 
 void GameInfo::DecBallCount() {
-    if (ballCount > 0) ballCount -= 1;
+    if (ballCount <= 0) return;
+    --ballCount;
+    if (auto* info = Info()) info->SetBallCount(ballCount);
 }
 
 void GameInfo::DecStrikeCount() {
-    if (strikeCount > 0) strikeCount -= 1;
+    if (strikeCount <= 0) return;
+    --strikeCount;
+    if (auto* info = Info()) info->SetStrikeCount(strikeCount);
 }
 
 void GameInfo::SetInning(int v) {
@@ -70,6 +110,12 @@ void GameInfo::SetInning(int v) {
         prevInning = gameScore->inning;
     }
     gameScore->SetInning(v);
+    if (auto* info = Info()) info->SetInning(v);
+}
+
+void GameInfo::SetInningType(InningType t) {
+    gameScore->SetInningType(t);
+    if (auto* info = Info()) info->SetInningType(static_cast<int>(t));
 }
 
 void GameInfo::ChangeInning() {
@@ -84,8 +130,8 @@ void GameInfo::AddScore(int value, InningType t) {
 }
 
 bool GameInfo::IsNextBatter() const {
-    return static_cast<int>(hitResult) >= static_cast<int>(HitResult::HitByPitch) &&
-           hitResult != HitResult::Foul;
+    const HitResult result = hitResult();
+    return static_cast<int>(result) >= static_cast<int>(HitResult::HitByPitch) && result != HitResult::Foul;
 }
 
 void GameInfo::ProcessTurnEnd() {
@@ -94,8 +140,100 @@ void GameInfo::ProcessTurnEnd() {
     SetBallCount(0);
 }
 
+bool GameInfo::IsHit(batter_swing type, bool isFoul) {
+    switch (type) {
+        case batter_swing::hit_normal:
+        case batter_swing::hit_power:
+        case batter_swing::hit_homerun_1:
+        case batter_swing::hit_homerun_2:
+        case batter_swing::foul:
+            return true;
+        case batter_swing::miss:
+        case batter_swing::miss_out:
+            return isFoul;
+        default:
+            return false;
+    }
+}
+
+void GameInfo::SetHitInfo(const HitInfo& hit) {
+    hitInfo = hit;
+    if (auto* info = Info()) {
+        info->SetHit(hit.active);
+        info->SetHitInfo(hit.hitPos, hit.LHValue, hit.LRValue, hit.hitForce);
+    }
+}
+
+void GameInfo::SetWildPitchInfo(const WildPitchInfo& wild) {
+    wildPitchInfo = wild;
+    if (auto* info = Info()) info->SetWildPitchInfo(wild.pos, wild.lh, wild.lr, wild.power);
+}
+
+void GameInfo::SetSwingMotion(batter_swing type, strikezoneArea zoneType, float swingSpeed, float hitDelay) {
+    if (auto* info = Info()) {
+        info->SetSwingType(type);
+        info->SetStrikezoneType(zoneType);
+        info->SetSwingSpeed(swingSpeed);
+        info->SetHitDelay(hitDelay);
+    }
+}
+
+void GameInfo::SetHitDistance(float distance) {
+    if (auto* info = Info()) info->SetHitDistance(distance);
+}
+
+void GameInfo::SetHitResult(HitResult result) {
+    if (auto* info = Info()) info->SetHitResult(result);
+}
+
+void GameInfo::SetFoul(bool foul) {
+    if (auto* info = Info()) info->SetFoul(foul);
+}
+
+void GameInfo::SetHit(bool hit) {
+    if (auto* info = Info()) info->SetHit(hit);
+}
+
+void GameInfo::SetStealBase(BaseType baseType, bool steal, float delayTime) {
+    using Zelt::Mechanism::StealType;
+    StealType type;
+    switch (baseType) {
+        case BaseType::Base_2:
+            type = StealType::Base1ToBase2;
+            break;
+        case BaseType::Base_3:
+            type = StealType::Base2ToBase3;
+            break;
+        case BaseType::Base_H:
+            type = StealType::Base3ToBaseH;
+            break;
+        default:
+            return;
+    }
+    if (auto* info = Info()) {
+        info->SetIsSteal(type, steal);
+        info->SetStealDelayTime(type, steal ? delayTime : 0.0f);
+    }
+}
+
+bool GameInfo::isFoul() const { return Info() && Info()->isFoul; }
+
+bool GameInfo::isHit() const { return Info() && Info()->isHit; }
+
+HitResult GameInfo::hitResult() const { return Info() ? Info()->hitResult : HitResult::None; }
+
+batter_swing GameInfo::swingType() const { return Info() ? Info()->swingType : batter_swing::none; }
+
+strikezoneArea GameInfo::strikezoneType() const {
+    return Info() ? Info()->strikezoneType : strikezoneArea::none;
+}
+
+bool GameInfo::isStealState() const { return Info() && Info()->IsStealState(); }
+
+bool GameInfo::Steal(Zelt::Mechanism::StealType type) const { return Info() && Info()->GetIsSteal(type); }
+
 void GameInfo::AddPitchingData(float x, float y) {
-    listPitching_.push_back({hitResult, engine::Vector2(x, y)});
+    listPitching_.push_back({hitResult(), engine::Vector2(x, y)});
 }
 
 const PitchingPredictionData* GameInfo::predictionData() const {

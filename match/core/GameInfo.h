@@ -6,18 +6,25 @@
 #include "match/ball/PitchingGaugeInfo.h"
 #include "match/ball/PitchingInfo.h"
 #include "match/ball/PitchingPredictionList.h"
+#include "match/core/BaseType.h"
 #include "match/core/GameModeOptionInfo.h"
 #include "match/core/GameScoreboard.h"
 #include "match/core/HitResult.h"
 #include "match/core/PitchInfo.h"
 #include "match/core/SetInfo.h"
 #include "match/core/TurnResult.h"
+#include "match/sim/core/StealType.h"
+#include "match/sim/core/batter_swing.h"
+#include "match/sim/core/strikezoneArea.h"
 
 namespace Match {
 
 // The one record of the running match's state that every part of the match reads and writes:
 // the rules, the count, the inning and the score, the current pitch and hit, the results of the
-// current play, pause and net-play flags, timings and the guides.
+// current play, pause and net-play flags, timings and the guides. The count, the inning and the
+// hit are mirrored into the simulation's situation record so that its fielders and runners see the
+// same values; the foul, hit, result, swing and steal values live only there (they read empty and
+// are dropped while no simulation exists).
 class GameInfo {
   public:
     // Starts with fresh records, as after Reset.
@@ -30,10 +37,11 @@ class GameInfo {
     void ResetResult();
 
     // The count. The Set forms keep FullCount's three balls and two strikes; the Inc forms stop at
-    // 3 outs, 4 balls and 3 strikes whatever the rule; the Dec forms stop at 0.
-    void SetOutCount(int v) { outCount = v; }
-    void SetStrikeCount(int v) { strikeCount = gameRule == BallCountRule::FullCount ? 2 : v; }
-    void SetBallCount(int v) { ballCount = gameRule == BallCountRule::FullCount ? 3 : v; }
+    // 3 outs, 4 balls and 3 strikes whatever the rule; the Dec forms stop at 0. The plain fields
+    // store without mirroring.
+    void SetOutCount(int v);
+    void SetStrikeCount(int v);
+    void SetBallCount(int v);
     void IncOutCount();
     void IncBallCount();
     void IncStrikeCount();
@@ -41,11 +49,12 @@ class GameInfo {
     void DecBallCount();
     void DecStrikeCount();
 
-    // The inning: a new inning raises the pitcher guide; only 1..inningLimit reaches the board.
+    // The inning: a new inning raises the pitcher guide; only 1..inningLimit reaches the board,
+    // every value the simulation.
     void SetInning(int v);
     // Max does not reach the board.
-    void SetInningType(InningType t) { gameScore->SetInningType(t); }
-    // An empty count and the board's next half.
+    void SetInningType(InningType t);
+    // An empty count and the board's next half (the simulation is told the inning elsewhere).
     void ChangeInning();
     // Runs for the half t; Max means the current half.
     void AddScore(int value, InningType t);
@@ -56,11 +65,20 @@ class GameInfo {
     // A fresh count for the next batter when the at-bat ended.
     void ProcessTurnEnd();
 
+    // False for none and from free on; a miss counts as a hit when it was a foul tip.
+    static bool IsHit(batter_swing type, bool isFoul);
+
     void SetPitchInfo(const PitchInfo& info) { pitchInfo = info; }
     void SetPitchIndicatorStartPos(float x, float y) { pitchInfo.indicatorStartPos = {x, y}; }
-    void SetHitInfo(const HitInfo& info) { hitInfo = info; }
-    void SetWildPitchInfo(const WildPitchInfo& info) { wildPitchInfo = info; }
-    void SetHitResult(HitResult result) { hitResult = result; }
+    void SetHitInfo(const HitInfo& info);
+    void SetWildPitchInfo(const WildPitchInfo& info);
+    void SetSwingMotion(batter_swing swingType, strikezoneArea zoneType, float swingSpeed, float hitDelay);
+    void SetHitDistance(float distance);
+    void SetHitResult(HitResult result);
+    void SetFoul(bool foul);
+    void SetHit(bool hit);
+    // Steals toward second, third and home; other bases change nothing.
+    void SetStealBase(BaseType baseType, bool steal, float delayTime);
     void SetPitchGuide(bool on) { isPitcherGuide = on; }
     void SetBatterGuide(bool on) { isBatterGuide = on; }
 
@@ -95,6 +113,15 @@ class GameInfo {
     int awayScore() const { return gameScore->awayScore(); }
     int homeScore() const { return gameScore->homeScore(); }
     int pitchTID() const { return pitchInfo.pitchTID; }
+    bool isFoul() const;
+    bool isHit() const;
+    HitResult hitResult() const;
+    batter_swing swingType() const;
+    strikezoneArea strikezoneType() const;
+    bool isStealState() const;
+    bool steal1Bto2B() const { return Steal(Zelt::Mechanism::StealType::Base1ToBase2); }
+    bool steal2Bto3B() const { return Steal(Zelt::Mechanism::StealType::Base2ToBase3); }
+    bool steal3BtoHB() const { return Steal(Zelt::Mechanism::StealType::Base3ToBaseH); }
     float ballReachTime() const { return pitchInfo.ballReachTime; }
     bool isWildPitch() const { return wildPitchInfo.active; }
 
@@ -125,10 +152,7 @@ class GameInfo {
     bool isPitchStart = false;
     bool isIBB = false;  // a walk ordered by the defence
     bool isSwing = false;
-    bool isFoul = false;
-    bool isHit = false;
     float impactDistance = 0.0f;
-    HitResult hitResult = HitResult::None;
     TurnResult turnResult = TurnResult::Max;
     bool isContactMiss = false;
 
@@ -152,6 +176,10 @@ class GameInfo {
     bool isBatterGuide = false;
 
   private:
+    bool Steal(Zelt::Mechanism::StealType type) const;
+    // The simulation's empty results: no foul, no hit, no result, no swing.
+    void ClearSimulationResult();
+
     PitchingInfo pitchingInfo_;
     PitchingGaugeInfo pitchingGaugeInfo_;
     PitchingPredictionList pitchingPredictionList_;

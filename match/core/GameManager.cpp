@@ -7,8 +7,12 @@
 #include "match/core/GameForceSystem.h"
 #include "match/core/GameInfo.h"
 #include "match/core/IUtility.h"
+#include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
 #include "match/presentation/GameCamera.h"
+#include "match/sim/core/EventManager.h"
+#include "match/sim/core/InfoContainer.h"
+#include "match/sim/core/Instance.h"
 
 GameManager::GameManager() { IUtility::gameMgr = this; }
 
@@ -17,6 +21,9 @@ GameManager::~GameManager() {
 }
 
 bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
+    Zelt::Mechanism::Instance::Initialize(dataMgr.moduleType == PlayModuleType::NetPlay);
+    // Both builds drive the simulation's ball, so a headless match never steps a missing one.
+    ballMgr = Zelt::Mechanism::Instance::BALL_MANAGER();
     gameInfo = std::make_unique<Match::GameInfo>();
     gameInfo->Reset(dataMgr.setInfo);
     gameState = std::make_unique<GameState>(this);
@@ -30,6 +37,10 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
         gameForce = std::make_unique<GameForceSystem>();
         gameCamera = std::make_unique<GameCamera>();
     }
+    MatchUtility::CalcStrikeZone();
+    Zelt::Mechanism::InfoContainer* info = Zelt::Mechanism::Instance::INFO_CONTAINER();
+    info->SetStadiumTID(dataMgr.setInfo.stadiumTID);
+    info->SetHomeDugOut1B(MatchUtility::IsHomeDugOut1B(dataMgr.setInfo.stadiumTID));
     return true;
 }
 
@@ -47,6 +58,10 @@ void GameManager::Destroy() {
 
 void GameManager::Tick() {
     if (pause()) return;
+    Zelt::Mechanism::EventManager* events = Zelt::Mechanism::Instance::EVENT_MANAGER();
+    events->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Update, -1);
+    events->OnEvent_Offense(Zelt::Mechanism::OFFENSE_EVENT_TYPE::Update, -1);
+    Zelt::Mechanism::Instance::UpdateActor();
     if (ballMgr) ballMgr->Update();
     gameState->Tick();
     if (FromPitcherThrowTimer.Active()) FromPitcherThrowTimer.AddDeltaTime();
@@ -78,6 +93,9 @@ void GameManager::ChangeInning(InningType, bool) {
 
 void GameManager::OnReset() {
     FromPitcherThrowTimer.Active(false);
+    Zelt::Mechanism::EventManager* events = Zelt::Mechanism::Instance::EVENT_MANAGER();
+    events->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Reset, -1);
+    events->OnEvent_Offense(Zelt::Mechanism::OFFENSE_EVENT_TYPE::Reset, -1);
     if (ballMgr) ballMgr->Reset();
 }
 

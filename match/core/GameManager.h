@@ -27,7 +27,8 @@ class GameManager {
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
-    // Builds the match from its set-up data: the shared state reset from the set-up, the state
+    // Builds the match from its set-up data: a fresh simulation (whose ball the match drives), the
+    // shared state reset from the set-up, the state
     // machine, the away side then the home side from the set-up's teams, the module holder with
     // no module yet and, unless simulator, the module UI holder, the forced outcomes and the camera rig. A
     // headless (simulator) match has no presentation but runs the same loop. True.
@@ -49,7 +50,8 @@ class GameManager {
     void ChangeModule(PlayModuleType type, bool force);
     // A half-inning changes: neither side's pitchers were exchanged in it yet.
     void ChangeInning(InningType type, bool bSimulator);
-    // The per-play reset: the throw timer stops and goes back to 0, and the ball is reset.
+    // The per-play reset: the throw timer stops and goes back to 0, the defence and the offence
+    // are reset, then the ball.
     void OnReset();
     // Refreshes the ratings of every present batter, then pitcher, of the attacking side, then of
     // the defending side.
@@ -84,6 +86,6 @@ class GameManager {
     std::unique_ptr<GameCamera> gameCamera;      // none in a headless match
     std::unique_ptr<Match::Team> awayTeam;
     std::unique_ptr<Match::Team> homeTeam;
-    BallManager* ballMgr = nullptr;  // the simulation's; none until the simulation provides it
+    BallManager* ballMgr = nullptr;  // the simulation's
     CustomTimer FromPitcherThrowTimer;
 };

@@ -19,6 +19,7 @@
 bool GameUtil::IsStrike(engine::Vector3 pos) {
     const Match::GameInfo* info = gameMgr ? gameMgr->gameInfo.get() : nullptr;
     if (info && info->predictionData()) return info->predictionData()->isStrike;
+    MatchUtility::CalcStrikeZone();
     return MatchUtility::strikeZoneSize().Contains({pos.x, pos.y});
 }
 

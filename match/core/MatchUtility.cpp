@@ -12,6 +12,8 @@
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/core/DefaultCommonTBL.h"
 #include "match/core/Player.h"
+#include "match/sim/core/InfoContainer.h"
+#include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "tables/PlayerDefinePitchTBL.h"
 #include "tables/StadiumTBL.h"
@@ -35,6 +37,13 @@ engine::Rect MatchUtility::strikeZoneSize() {
     const float width = DefaultCommonTBL::GetData(DefaultCommonData::Szone_Width);
     return {-width / 2.0f, DefaultCommonTBL::GetData(DefaultCommonData::Szone_YPos), width,
             DefaultCommonTBL::GetData(DefaultCommonData::Szone_Height)};
+}
+
+void MatchUtility::CalcStrikeZone() {
+    if (Zelt::Mechanism::InfoContainer* info = Zelt::Mechanism::Instance::INFO_CONTAINER()) {
+        info->SetStrikeZoneCenter(strikeZoneCenter());
+        info->SetStrikeZoneSize(strikeZoneSize());
+    }
 }
 
 engine::Vector2 MatchUtility::GetRandomPitchPosByDirection(PitchDirectionType location, bool isStrike) {

@@ -28,6 +28,8 @@ class MatchUtility : public IUtility {
     // The strike zone on the plate's plane, from the common constants: x from -Szone_Width / 2,
     // y from Szone_YPos, Szone_Width wide and Szone_Height high.
     static engine::Rect strikeZoneSize();
+    // Stores the zone in the simulation's situation record, for its fielders and runners.
+    static void CalcStrikeZone();
     // A computer pitch's target toward a pitch area: inside the area's strike extent from the zone
     // centre for a strike; for a ball, with even odds above or beside the strike extent, out to the
     // ball extent. The centre without a row for the area.

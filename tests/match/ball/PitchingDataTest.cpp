@@ -11,6 +11,7 @@
 #include "match/core/GameInfo.h"
 #include "match/presentation/PitcherControlTBL.h"
 #include "match/presentation/PitcherGaugeTBL.h"
+#include "match/sim/core/Instance.h"
 #include "tables/IngameCommonTBL.h"
 #include "tests/tables/TableFixture.h"
 
@@ -177,11 +178,12 @@ TEST(PitchingInfoTest, AFreshRecordGradesExcellentAndFallsBackWithoutAPrediction
 }
 
 TEST_F(PitchingGauge, GameInfoLogsPitchesWithTheCurrentResultAndResetsTheChoice) {
+    Zelt::Mechanism::Instance::Initialize(false);  // the result lives in the simulation's record
     Match::GameInfo info;
     info.Reset();
-    info.hitResult = HitResult::Strike;
+    info.SetHitResult(HitResult::Strike);
     info.AddPitchingData(0.1f, 0.2f);
-    info.hitResult = HitResult::Foul;
+    info.SetHitResult(HitResult::Foul);
     info.AddPitchingData(-0.3f, 0.4f);
     ASSERT_EQ(info.listPitching().size(), 2u);
     EXPECT_EQ(info.listPitching()[0].result, HitResult::Strike);
@@ -198,6 +200,7 @@ TEST_F(PitchingGauge, GameInfoLogsPitchesWithTheCurrentResultAndResetsTheChoice)
     EXPECT_EQ(info.predictionData(), nullptr);
     EXPECT_EQ(info.pitchingResult(), 5);
     EXPECT_FLOAT_EQ(info.pitchingGaugeInfo().centerPos(), 0.5f);
+    Zelt::Mechanism::Instance::Destroy();
 }
 
 }  // namespace

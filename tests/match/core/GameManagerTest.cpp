@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"
+#include "match/core/MatchUtility.h"
+#include "match/sim/core/InfoContainer.h"
 
 namespace {
 
@@ -39,6 +41,27 @@ TEST_F(GameManagerTest, TheBuildLeavesEveryPartReadyAndAHeadlessBuildWithoutTheM
     gm.Tick();
     gm.PhysicsTick();
     EXPECT_EQ(gm.GetGameState(), S::MatchInfo);
+}
+
+TEST_F(GameManagerTest, TheBuildMakesAFreshSimulationAndTellsItTheParkAndTheZone) {
+    auto data = std::make_shared<DataManager>(GameMode::Editor, GameSubMode::None);
+    data->Initialize();
+    data->setInfo.stadiumTID = 7;
+    Match::Instance::Initialize(data, nullptr, true);
+    GameManager& gm = *Match::Instance::gameMgr();
+    Zelt::Mechanism::InfoContainer* info = Zelt::Mechanism::Instance::INFO_CONTAINER();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->stadiumTID, 7);
+    EXPECT_TRUE(info->isHomeDugOut1B);  // no park row: the first-base side
+    EXPECT_EQ(info->StrikeZoneCenter(), MatchUtility::strikeZoneCenter());
+    // The headless build drives the simulation's ball like the match scene's.
+    ASSERT_NE(gm.ballMgr, nullptr);
+    EXPECT_EQ(gm.ballMgr, Zelt::Mechanism::Instance::BALL_MANAGER());
+    gm.gameInfo->SetOutCount(2);
+    EXPECT_EQ(info->outCount, 2);
+    gm.Tick();
+    gm.PhysicsTick();
+    gm.OnReset();
 }
 
 TEST_F(GameManagerTest, TheSetUpReachesTheSharedState) {

@@ -9,6 +9,7 @@
 #include "match/core/GameModule.h"
 #include "match/core/Instance.h"
 #include "match/core/RescLoader.h"
+#include "match/sim/core/Instance.h"
 #include "tests/support/World.h"
 
 // A running match without sides: single and net play are recording modules, whose module UIs
@@ -23,6 +24,7 @@ class MatchFixture : public testsupport::WorldTest {
     }
     void TearDown() override {
         Match::Instance::Destroy();
+        Zelt::Mechanism::Instance::Destroy();
         GameModule::Unregister(PlayModuleType::SinglePlay);
         GameModule::Unregister(PlayModuleType::NetPlay);
         WorldTest::TearDown();

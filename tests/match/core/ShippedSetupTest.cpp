@@ -9,6 +9,7 @@
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
 #include "match/core/RescLoader.h"
+#include "match/sim/core/Instance.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
 #include "model/TeamFactory.h"
@@ -33,7 +34,10 @@ class ShippedSetupTest : public ::testing::Test {
         AppTables::Destroy();
         AssetLoader::UnLoadResc();
     }
-    void TearDown() override { Match::Instance::Destroy(); }
+    void TearDown() override {
+        Match::Instance::Destroy();
+        Zelt::Mechanism::Instance::Destroy();
+    }
 
     static std::vector<int> Clubs() {
         std::vector<int> clubs;
