@@ -150,11 +150,12 @@ TEST_F(Geometry, WalkOff) {
     EXPECT_FALSE(Utility::IsWorkOff(true));
     Match::Instance::Destroy();
 
-    // Away 3, home 2, and two runners scored in this play.
+    // Away 3, home 2, and two runners scored in this play. Each match builds a fresh simulation.
     ASSERT_TRUE(Match::Instance::Initialize(data, nullptr, true));
     Match::Instance::gameInfo()->AddScore(3, InningType::Top);
     Match::Instance::gameInfo()->AddScore(2, InningType::Bottom);
-    info.SetInning(9);
+    Instance::INFO_CONTAINER()->SetInning(9);
+    Instance::INFO_CONTAINER()->SetInningType(static_cast<int>(InningType::Bottom));
     for (auto [role, id] : {std::pair{P::ePP_RUNNER_2B, 20}, std::pair{P::ePP_RUNNER_3B, 21}}) {
         Actor* runner = Instance::CreateActor(true, id, nullptr, role, false, PlayerPitcherHand::R_Over,
                                               nullptr, 0, 0, 0);
