@@ -2,8 +2,9 @@
 PRESET ?= default
 CMAKE_FLAGS := $(if $(CI),-DBASEBALL_WERROR=ON,)
 ARGS ?=
+FUZZ_SECONDS ?= 300
 
-.PHONY: deps configure build run test test-asan bench clean
+.PHONY: deps configure build run test test-asan fuzz bench clean
 
 deps:
 	@tools/install-deps
@@ -22,6 +23,10 @@ test: build
 
 test-asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
+
+# Each fuzz target for FUZZ_SECONDS (CI runs them briefly); tools/fuzz says what it checks.
+fuzz:
+	@tools/fuzz $(FUZZ_SECONDS)
 
 bench: build
 	@build/$(PRESET)/bench/bench

@@ -10,6 +10,18 @@
 #include "engine/Log.h"
 
 namespace engine {
+namespace {
+
+// A rename reaches the disk with the folder's entry, not the file's data.
+bool SyncFolder(const std::filesystem::path& path) {
+    std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    return (::close(fd) == 0) && ok;
+}
+
+}  // namespace
 
 std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -40,6 +52,10 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
     if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
         Log::Error("[Files] write of {} failed; the previous file is kept", path.string());
         std::filesystem::remove(temp, ec);
+        return false;
+    }
+    if (!SyncFolder(path)) {
+        Log::Error("[Files] {} is written but its folder could not be synced", path.string());
         return false;
     }
     return true;

@@ -7,7 +7,8 @@
 namespace engine {
 
 // Whole-file reads and writes. Writes go to a temporary file beside the target, are flushed to
-// disk and then renamed over it, so a crash or a full disk leaves the previous file intact.
+// disk and then renamed over it, and the folder is synced after the rename, so a crash, a power cut
+// or a full disk leaves either the previous file or the new one intact.
 class Files {
   public:
     static std::optional<std::string> ReadAll(const std::filesystem::path& path);

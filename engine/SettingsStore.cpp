@@ -1,11 +1,13 @@
 #include "engine/SettingsStore.h"
 
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <variant>
 
 #include "engine/Application.h"
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -27,17 +29,37 @@ Store& TheStore() {
     return store;
 }
 
-void ReadEntries(const nlohmann::json& group, std::size_t type, Store& store) {
+// Kept aside so the next save does not overwrite what may still be recovered by hand; the name of
+// the copy.
+std::string KeepAside(const Store& store) {
+    std::filesystem::path aside = store.boundPath;
+    aside += ".damaged";
+    std::error_code ec;
+    std::filesystem::copy_file(store.boundPath, aside, std::filesystem::copy_options::overwrite_existing, ec);
+    return aside.filename().string();
+}
+
+std::optional<Value> ReadValue(const nlohmann::json& item, std::size_t type) {
+    if (type == 0) {
+        if (std::optional<int> n = Json::Int(item)) return Value(*n);
+    } else if (type == 1) {
+        if (std::optional<float> f = Json::Float(item)) return Value(*f);
+    } else if (item.is_string()) {
+        return Value(item.get<std::string>());
+    }
+    return std::nullopt;
+}
+
+// An entry that does not read as its group's type is logged and skipped, and the file kept aside.
+void ReadEntries(const nlohmann::json& group, std::size_t type, Store& store, std::string& aside) {
     for (const auto& [key, item] : group.items()) {
-        if (type == 0 && item.is_number_integer())
-            store.values[key] = item.get<int>();
-        else if (type == 1 && item.is_number())
-            store.values[key] = item.get<float>();
-        else if (type == 2 && item.is_string())
-            store.values[key] = item.get<std::string>();
-        else
-            Log::Error("[Settings] {0}: value of \"{1}\" is no {2}; skipped", store.boundPath.string(), key,
-                       kTypeNames[type]);
+        if (std::optional<Value> value = ReadValue(item, type)) {
+            store.values[key] = std::move(*value);
+            continue;
+        }
+        if (aside.empty()) aside = KeepAside(store);
+        Log::Error("[Settings] {0}: value of \"{1}\" is no {2} ({3}); skipped (the file is kept as {4})",
+                   store.boundPath.string(), key, kTypeNames[type], Json::Excerpt(item), aside);
     }
 }
 
@@ -45,21 +67,25 @@ void ReadFile(Store& store) {
     store.values.clear();
     std::optional<std::string> text = Files::ReadAll(store.boundPath);
     if (!text) return;
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    std::string error;
+    nlohmann::json doc = Json::Parse(*text, error);
     if (!doc.is_object()) {
-        // Kept aside so the next save does not overwrite what may still be recovered by hand.
-        std::filesystem::path aside = store.boundPath;
-        aside += ".damaged";
-        std::error_code ec;
-        std::filesystem::copy_file(store.boundPath, aside, std::filesystem::copy_options::overwrite_existing,
-                                   ec);
+        std::string aside = KeepAside(store);
         Log::Error("[Settings] {0} is damaged (kept as {1}); starting from empty settings",
-                   store.boundPath.string(), aside.filename().string());
+                   store.boundPath.string(), aside);
         return;
     }
+    std::string aside;
     for (std::size_t type = 0; type < std::size(kTypeNames); ++type) {
         auto group = doc.find(kTypeNames[type]);
-        if (group != doc.end() && group->is_object()) ReadEntries(*group, type, store);
+        if (group == doc.end()) continue;
+        if (group->is_object()) {
+            ReadEntries(*group, type, store, aside);
+            continue;
+        }
+        if (aside.empty()) aside = KeepAside(store);
+        Log::Error("[Settings] {0}: \"{1}\" is not an object of values; skipped (the file is kept as {2})",
+                   store.boundPath.string(), kTypeNames[type], aside);
     }
 }
 
@@ -67,8 +93,8 @@ std::string Serialize(const Store& store) {
     nlohmann::json doc = {{"int", nlohmann::json::object()},
                           {"float", nlohmann::json::object()},
                           {"string", nlohmann::json::object()}};
-    for (const auto& [key, value] : store.values)
-        std::visit([&](const auto& v) { doc[kTypeNames[value.index()]][key] = v; }, value);
+    for (const auto& entry : store.values)
+        std::visit([&](const auto& v) { doc[kTypeNames[entry.second.index()]][entry.first] = v; }, entry.second);
     return doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
@@ -103,7 +129,27 @@ const T* Find(std::string_view key) {
     return it == store.values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
+// A value that would not read back as it was stored is refused, so Save never reports such a
+// save as done.
+bool Storable(std::string_view key, const Value& value) {
+    if (!Json::IsUtf8(key)) {
+        Log::Error("[Settings] a key that is not UTF-8 is not stored");
+        return false;
+    }
+    if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
+        Log::Error("[Settings] \"{0}\": {1} is not stored; the key keeps its value", key, *f);
+        return false;
+    }
+    if (const std::string* text = std::get_if<std::string>(&value); text && !Json::IsUtf8(*text)) {
+        Log::Error("[Settings] \"{0}\": a text that is not UTF-8 is not stored; the key keeps its value",
+                   key);
+        return false;
+    }
+    return true;
+}
+
 void Set(std::string_view key, Value value) {
+    if (!Storable(key, value)) return;
     Store& store = Current();
     auto it = store.values.find(key);
     if (it == store.values.end())

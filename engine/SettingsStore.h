@@ -9,7 +9,9 @@ namespace engine {
 // in the file "settings.json" of the persistent data folder; it is read on first use (and again
 // when that folder changes) and written whole, with an atomic write, at the end of every frame in
 // which it changed, on pause and on quit. A crash, a full disk or a save cut short therefore
-// leaves the last complete save on disk, and that is what the next run reads.
+// leaves the last complete save on disk, and that is what the next run reads. A file that is not
+// such a store, or an entry that does not read as its type (an int out of range, say), is logged
+// and left out, and the file is copied to "settings.json.damaged" before anything overwrites it.
 class SettingsStore {
   public:
     static bool HasKey(std::string_view key);
@@ -18,7 +20,9 @@ class SettingsStore {
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
 
-    // Stores the value under the key, replacing a value of any type.
+    // Stores the value under the key, replacing a value of any type. What would not read back is
+    // refused (logged) and the key keeps its value: a key or text that is not UTF-8, a float that is
+    // not finite.
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);

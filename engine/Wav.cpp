@@ -1,5 +1,6 @@
 #include "engine/Wav.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace engine {
@@ -22,6 +23,9 @@ void Put16(std::string& out, uint16_t v) {
     out.push_back(static_cast<char>(v >> 8));
 }
 
+// The frame size (two bytes a channel) is a 16-bit field of the header, the byte rate a 32-bit one.
+constexpr int kMaxChannels = UINT16_MAX / 2;
+
 struct Format {
     int channels = 0;
     int frequency = 0;
@@ -34,6 +38,8 @@ bool CheckFormat(const Format& f, std::string& error) {
         error = "only 16-bit PCM is supported";
     else if (f.channels < 1 || f.frequency < 1)
         error = "no channels or no sample rate";
+    else if (f.channels > kMaxChannels || std::uint64_t{2} * f.channels * f.frequency > UINT32_MAX)
+        error = "more channels or a higher sample rate than a wave header can state";
     return error.empty();
 }
 
@@ -58,7 +64,8 @@ std::optional<PcmData> Wav::Read(std::string_view bytes, std::string& error) {
         } else if (id == "data") {
             if (!format) break;
             PcmData pcm{format->frequency, format->channels, std::vector<int16_t>(size / 2)};
-            std::memcpy(pcm.samples.data(), bytes.data() + body, pcm.samples.size() * 2);
+            if (!pcm.samples.empty())
+                std::memcpy(pcm.samples.data(), bytes.data() + body, pcm.samples.size() * 2);
             return pcm;
         }
         at = body + size + (size & 1);
@@ -76,8 +83,9 @@ std::string Wav::Write(const PcmData& pcm) {
     Put16(out, 1);
     Put16(out, static_cast<uint16_t>(pcm.channels));
     Put32(out, static_cast<uint32_t>(pcm.frequency));
-    Put32(out, static_cast<uint32_t>(pcm.frequency * pcm.channels * 2));
-    Put16(out, static_cast<uint16_t>(pcm.channels * 2));
+    Put32(out, static_cast<uint32_t>(std::uint64_t{2} * static_cast<uint32_t>(pcm.channels) *
+                                     static_cast<uint32_t>(pcm.frequency)));
+    Put16(out, static_cast<uint16_t>(static_cast<uint32_t>(pcm.channels) * 2));
     Put16(out, 16);
     out += "data";
     Put32(out, dataBytes);

@@ -16,14 +16,13 @@ struct BasicsTeamData {
 
 // The ready-made teams (a new account's first team, the computer's practice and tutorial teams):
 // each team's players in file order. A second batter on one position is logged
-// "[BasicsTeamTBL] position exists : {0}, {1}" and kept.
+// "[BasicsTeamTBL] position exists : {0}, {1}" (with the position's first holder) and kept.
 class BasicsTeamTBL : public GroupedTable<BasicsTeamTBL, BasicsTeamData, &BasicsTeamData::TID> {
   public:
     static constexpr TableInfo info{"BasicsTeamTBL", "KQ", "BasicsTeam"};
 
-    static BasicsTeamData ParseRow(TableRow& row) {
-        return {row.Int(0), row.Text(1), row.Int(2), row.Enum<PlayerPosition>(3), row.Int(4) - 1};
-    }
+    // A lineup number below 1 fails the row.
+    static BasicsTeamData ParseRow(TableRow& row);
     void AddData(TableRow& row, BasicsTeamData&& data);
 
     // The team's players, or null with "[BasicsTeamTBL] {0} : team({1}) is not exists!".

@@ -1,8 +1,11 @@
 #include "engine/physics/ColliderScene.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/physics/Collider.h"
@@ -20,10 +23,38 @@ struct EntryError {
 
 Vector3 ReadVector(const json& entry, const char* key, Vector3 fallback) {
     if (!entry.contains(key)) return fallback;
-    const json& v = entry[key];
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
-        throw EntryError{std::string("\"") + key + "\" must be three numbers"};
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    float v[3];
+    if (!Json::Floats(entry[key], v, 3))
+        throw EntryError{std::string("\"") + key + "\" must be three finite numbers in float range"};
+    return {v[0], v[1], v[2]};
+}
+
+// The mesh's vertices, each three finite numbers.
+std::vector<Vector3> ReadVertices(const json& flat) {
+    std::vector<Vector3> vertices;
+    vertices.reserve(flat.size() / 3);
+    for (size_t i = 0; i < flat.size(); i += 3) {
+        std::optional<float> x = Json::Float(flat[i]), y = Json::Float(flat[i + 1]),
+                             z = Json::Float(flat[i + 2]);
+        if (!x || !y || !z)
+            throw EntryError{fmt::format("vertex {} is not three finite numbers in float range", i / 3)};
+        vertices.push_back({*x, *y, *z});
+    }
+    return vertices;
+}
+
+// The mesh's triangles, each index an integer naming one of the vertices.
+std::vector<int> ReadTriangles(const json& indices, size_t vertexCount) {
+    std::vector<int> triangles;
+    triangles.reserve(indices.size());
+    for (const json& index : indices) {
+        std::optional<int> n = Json::Int(index);
+        if (!n || *n < 0 || static_cast<size_t>(*n) >= vertexCount)
+            throw EntryError{fmt::format("index {} does not name one of the {} vertices",
+                                         Json::Excerpt(index), vertexCount)};
+        triangles.push_back(*n);
+    }
+    return triangles;
 }
 
 void AddShape(GameObject& object, const json& entry) {
@@ -31,10 +62,10 @@ void AddShape(GameObject& object, const json& entry) {
         const json& plane = entry["plane"];
         auto* collider = object.AddComponent<PlaneCollider>();
         collider->SetCenter(ReadVector(plane, "center", {}));
-        const json& size = plane.value("size", json::array({10, 10}));
-        if (!size.is_array() || size.size() != 2 || !size[0].is_number() || !size[1].is_number())
-            throw EntryError{"\"size\" of a plane must be two numbers"};
-        collider->SetSize({size[0].get<float>(), size[1].get<float>()});
+        float size[2] = {10, 10};
+        if (plane.contains("size") && !Json::Floats(plane["size"], size, 2))
+            throw EntryError{"\"size\" of a plane must be two finite numbers in float range"};
+        collider->SetSize({size[0], size[1]});
     } else if (entry.contains("box")) {
         auto* collider = object.AddComponent<BoxCollider>();
         collider->SetCenter(ReadVector(entry["box"], "center", {}));
@@ -45,14 +76,8 @@ void AddShape(GameObject& object, const json& entry) {
         const json& indices = mesh.value("indices", json::array());
         if (!flat.is_array() || flat.size() % 3 != 0 || !indices.is_array() || indices.size() % 3 != 0)
             throw EntryError{"a mesh needs vertices in threes and indices in threes"};
-        std::vector<Vector3> vertices;
-        for (size_t i = 0; i < flat.size(); i += 3)
-            vertices.push_back({flat[i].get<float>(), flat[i + 1].get<float>(), flat[i + 2].get<float>()});
-        std::vector<int> triangles = indices.get<std::vector<int>>();
-        for (int index : triangles) {
-            if (index < 0 || index >= static_cast<int>(vertices.size()))
-                throw EntryError{"index outside the vertices"};
-        }
+        std::vector<Vector3> vertices = ReadVertices(flat);
+        std::vector<int> triangles = ReadTriangles(indices, vertices.size());
         object.AddComponent<MeshCollider>()->SetMesh(std::move(vertices), std::move(triangles));
     } else {
         throw EntryError{"no plane, box or mesh"};
@@ -104,10 +129,11 @@ GameObject* ColliderScene::Load(std::string_view assetName, const ObjectHook& ho
 
 GameObject* ColliderScene::LoadText(std::string_view sourceName, std::string_view text,
                                     const ObjectHook& hook) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
-        Log::Error("[Physics] {0}: not a collider scene (a JSON object with an \"objects\" list)",
-                   sourceName);
+    std::string error;
+    json doc = Json::Parse(text, error);
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+        Log::Error("[Physics] {0}: not a collider scene (a JSON object with an \"objects\" list){1}",
+                   sourceName, error.empty() ? "" : " (" + error + ")");
         return nullptr;
     }
     const json& name = doc.value("name", json(std::string(sourceName)));

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Json.h"
 #include "engine/templates/TemplateScope.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -12,13 +13,9 @@ namespace {
 
 using json = nlohmann::json;
 
-bool Floats(const json& j, float* out, size_t n) {
-    if (!j.is_array() || j.size() != n) return false;
-    for (size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
-    return true;
+// A reference as written, for log lines.
+std::string Named(const json& reference) {
+    return reference.is_string() ? reference.get<std::string>() : Json::Excerpt(reference);
 }
 
 }  // namespace
@@ -46,7 +43,8 @@ const json* FieldVisitor::Find(std::string_view name, json::value_t type) {
 }
 
 void FieldVisitor::Invalid(std::string_view name, std::string_view expected) {
-    scope_->Error(fmt::format("field \"{}\" is not {} ({})", name, expected, in_->find(name)->dump()));
+    scope_->Error(
+        fmt::format("field \"{}\" is not {} ({})", name, expected, Json::Excerpt(*in_->find(name))));
 }
 
 std::vector<std::string> FieldVisitor::UnusedKeys() const {
@@ -70,7 +68,10 @@ void FieldVisitor::Field(std::string_view name, int& v) {
     if (!reading()) {
         (*out_)[std::string(name)] = v;
     } else if (const json* j = Find(name, json::value_t::number_integer)) {
-        v = j->get<int>();
+        if (std::optional<int> n = Json::Int(*j))
+            v = *n;
+        else
+            Invalid(name, "an integer in the range of int");
     }
 }
 
@@ -78,7 +79,10 @@ void FieldVisitor::Field(std::string_view name, float& v) {
     if (!reading()) {
         (*out_)[std::string(name)] = v;
     } else if (const json* j = Find(name, json::value_t::number_float)) {
-        v = j->get<float>();
+        if (std::optional<float> f = Json::Float(*j))
+            v = *f;
+        else
+            Invalid(name, "a number in the range of float");
     }
 }
 
@@ -106,10 +110,10 @@ void FieldVisitor::Field(std::string_view name, Vector2& v) {
         (*out_)[std::string(name)] = {v.x, v.y};
     } else if (const json* j = Find(name, json::value_t::array)) {
         float f[2];
-        if (Floats(*j, f, 2))
+        if (Json::Floats(*j, f, 2))
             v = {f[0], f[1]};
         else
-            Invalid(name, "two numbers");
+            Invalid(name, "two numbers in float range");
     }
 }
 
@@ -118,10 +122,10 @@ void FieldVisitor::Field(std::string_view name, Vector3& v) {
         (*out_)[std::string(name)] = {v.x, v.y, v.z};
     } else if (const json* j = Find(name, json::value_t::array)) {
         float f[3] = {0, 0, 0};
-        if (Floats(*j, f, 3) || Floats(*j, f, 2))
+        if (Json::Floats(*j, f, 3) || Json::Floats(*j, f, 2))
             v = {f[0], f[1], f[2]};
         else
-            Invalid(name, "two or three numbers");
+            Invalid(name, "two or three numbers in float range");
     }
 }
 
@@ -130,10 +134,10 @@ void FieldVisitor::Field(std::string_view name, Color& v) {
         (*out_)[std::string(name)] = {v.r, v.g, v.b, v.a};
     } else if (const json* j = Find(name, json::value_t::array)) {
         float f[4] = {0, 0, 0, 1};
-        if (Floats(*j, f, 4) || Floats(*j, f, 3))
+        if (Json::Floats(*j, f, 4) || Json::Floats(*j, f, 3))
             v = {f[0], f[1], f[2], f[3]};
         else
-            Invalid(name, "three or four numbers");
+            Invalid(name, "three or four numbers in float range");
     }
 }
 
@@ -142,10 +146,10 @@ void FieldVisitor::Field(std::string_view name, Rect& v) {
         (*out_)[std::string(name)] = {v.x, v.y, v.width, v.height};
     } else if (const json* j = Find(name, json::value_t::array)) {
         float f[4];
-        if (Floats(*j, f, 4))
+        if (Json::Floats(*j, f, 4))
             v = {f[0], f[1], f[2], f[3]};
         else
-            Invalid(name, "four numbers");
+            Invalid(name, "four numbers in float range");
     }
 }
 
@@ -226,8 +230,7 @@ Object* FieldVisitor::ReadRef(std::string_view name) {
     if (reference.is_null()) return nullptr;
     Object* found = scope_->Resolve(reference);
     if (!found)
-        scope_->Error(fmt::format("field \"{}\" refers to a missing child \"{}\"", name,
-                                  reference.is_string() ? reference.get<std::string>() : reference.dump()));
+        scope_->Error(fmt::format("field \"{}\" refers to a missing child \"{}\"", name, Named(reference)));
     return found;
 }
 
@@ -238,7 +241,7 @@ void FieldVisitor::WriteRef(std::string_view name, Object* object) {
 void FieldVisitor::MissingComponent(std::string_view name) {
     const json& reference = *in_->find(name);
     scope_->Error(fmt::format("field \"{}\": child \"{}\" lacks the component the field needs", name,
-                              reference.is_string() ? reference.get<std::string>() : reference.dump()));
+                              Named(reference)));
 }
 
 void FieldVisitor::Calls(std::string_view name, std::vector<PersistentCall>& calls) {
@@ -255,15 +258,16 @@ void FieldVisitor::Calls(std::string_view name, std::vector<PersistentCall>& cal
     calls.clear();
     for (const auto& record : *array) {
         if (!record.is_object() || !record.contains("method") || !record["method"].is_string()) {
-            scope_->Error(fmt::format("field \"{}\": a call needs a \"method\" ({})", name, record.dump()));
+            scope_->Error(
+                fmt::format("field \"{}\": a call needs a \"method\" ({})", name, Json::Excerpt(record)));
             continue;
         }
         json target = record.contains("target") ? record["target"] : json("");
         Object* found = scope_->Resolve(target);
         auto* go = dynamic_cast<GameObject*>(found);
         if (!go) {
-            scope_->Error(fmt::format("field \"{}\": call target \"{}\" is a missing child", name,
-                                      target.is_string() ? target.get<std::string>() : target.dump()));
+            scope_->Error(
+                fmt::format("field \"{}\": call target \"{}\" is a missing child", name, Named(target)));
             continue;
         }
         calls.push_back({go, record["method"].get<std::string>()});

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/templates/Authored.h"
@@ -18,12 +20,22 @@ namespace {
 
 using json = nlohmann::json;
 constexpr int kMaxNesting = 16;
+// Objects of one instance, nested templates included: a template that places another several
+// times grows geometrically with the nesting.
+constexpr int kMaxObjects = 10000;
 
 struct PendingFields {
     Handle<Component> component;
     const json* record;
     std::string path;
     std::string type;
+};
+
+// What one instance may still build, shared by the builders of its nested templates.
+struct Budget {
+    int objects = 0;
+    bool exceeded = false;
+    std::vector<std::string> open;  // templates being built, outermost first
 };
 
 std::map<std::string, std::shared_ptr<const Template>, std::less<>>& Cache() {
@@ -52,17 +64,40 @@ void PlainTransform(FieldVisitor& v, Transform* t) {
     t->SetLocalScale(scale);
 }
 
+// The node's member when present and of the kind `is` tests; one of another kind is logged.
+const json* Member(const json& node, const char* key, bool (json::*is)() const, const char* expected,
+                   const TemplateScope& scope) {
+    auto it = node.find(key);
+    if (it == node.end()) return nullptr;
+    if (((*it).*is)()) return &*it;
+    scope.Error(fmt::format("\"{}\" is not {} ({})", key, expected, Json::Excerpt(*it)));
+    return nullptr;
+}
+
+std::string StringMember(const json& node, const char* key, std::string fallback,
+                         const TemplateScope& scope) {
+    const json* v = Member(node, key, &json::is_string, "a string", scope);
+    return v ? v->get<std::string>() : fallback;
+}
+
+bool ActiveMember(const json& node, bool fallback, const TemplateScope& scope) {
+    const json* v = Member(node, "active", &json::is_boolean, "a boolean", scope);
+    return v ? v->get<bool>() : fallback;
+}
+
 class Builder {
   public:
-    Builder(TemplateScope& scope, int depth) : scope_(scope), depth_(depth) {}
+    Builder(TemplateScope& scope, int depth, Budget& budget)
+        : scope_(scope), depth_(depth), budget_(budget) {}
 
     GameObject* Build(const json& node, Transform* parent, const std::string& parentPath, bool isRoot) {
         if (!node.is_object()) {
             scope_.Error(fmt::format("a node under \"{}\" is not an object", parentPath));
             return nullptr;
         }
+        if (!Afford(parentPath)) return nullptr;
         if (node.contains("template")) return Nested(node, parent, parentPath);
-        std::string name = node.value("name", std::string("GameObject"));
+        std::string name = StringMember(node, "name", "GameObject", scope_);
         std::string path = Join(parentPath, name);
         bool rect = node.contains("rect");
         GameObject* object = rect ? GameObject::Create<RectTransform>(name, parent)
@@ -72,9 +107,14 @@ class Builder {
         if (isRoot) scope_.SetRoot(object);
         scope_.SetLocation(path, "");
         ApplyTransform(node, object);
-        if (node.contains("layer") && node["layer"].is_number_integer())
-            object->SetLayer(node["layer"].get<int>());
-        if (node.contains("tag") && node["tag"].is_string()) object->SetTag(node["tag"].get<std::string>());
+        if (auto layer = node.find("layer"); layer != node.end()) {
+            if (std::optional<int> n = Json::Int(*layer))
+                object->SetLayer(*n);
+            else
+                scope_.Error(fmt::format("\"layer\" is not an integer ({})", Json::Excerpt(*layer)));
+        }
+        if (const json* tag = Member(node, "tag", &json::is_string, "a string", scope_))
+            object->SetTag(tag->get<std::string>());
         AddComponents(node, object, path);
         if (node.contains("children")) {
             if (node["children"].is_array()) {
@@ -83,8 +123,7 @@ class Builder {
                 scope_.Error("\"children\" is not an array");
             }
         }
-        bool active = !node.contains("active") || !node["active"].is_boolean() || node["active"].get<bool>();
-        if (!isRoot) object->SetActive(active);
+        if (!isRoot) object->SetActive(ActiveMember(node, true, scope_));
         return object;
     }
 
@@ -102,6 +141,18 @@ class Builder {
     }
 
   private:
+    // Counts one more object against the instance's cap; past it the rest is left out, logged once.
+    bool Afford(const std::string& parentPath) {
+        if (++budget_.objects <= kMaxObjects) return true;
+        if (!budget_.exceeded)
+            scope_.Error(
+                fmt::format("more than {} objects with the nested templates; nothing more is built "
+                            "(from under \"{}\")",
+                            kMaxObjects, parentPath));
+        budget_.exceeded = true;
+        return false;
+    }
+
     void ApplyTransform(const json& node, GameObject* object) {
         const char* key = node.contains("rect") ? "rect" : "transform";
         if (!node.contains(key)) return;
@@ -123,21 +174,30 @@ class Builder {
             return;
         }
         for (const json& record : node["components"]) {
-            std::string type = record.is_object() ? record.value("type", std::string()) : std::string();
-            Component* c = type.empty() ? nullptr : ComponentTypes::Create(type, object);
+            bool typed = record.is_object() && record.contains("type");
+            const json* type = typed ? Member(record, "type", &json::is_string, "a string", scope_) : nullptr;
+            if (!typed) scope_.Error("a component without \"type\"");
+            if (!type) continue;
+            Component* c = ComponentTypes::Create(type->get_ref<const std::string&>(), object);
             if (!c) {
-                scope_.Error(type.empty() ? std::string("a component without \"type\"")
-                                          : fmt::format("unknown component type \"{}\"", type));
+                scope_.Error(
+                    fmt::format("unknown component type \"{}\"", type->get_ref<const std::string&>()));
                 continue;
             }
-            pending_.push_back({c, &record, path, type});
+            pending_.push_back({c, &record, path, type->get<std::string>()});
         }
     }
 
     GameObject* Nested(const json& node, Transform* parent, const std::string& parentPath) {
-        std::string name = node["template"].is_string() ? node["template"].get<std::string>() : std::string();
+        const json* named = Member(node, "template", &json::is_string, "a string", scope_);
+        if (!named) return nullptr;
+        const std::string& name = named->get_ref<const std::string&>();
         if (depth_ >= kMaxNesting) {
             scope_.Error(fmt::format("templates nested deeper than {} (at \"{}\")", kMaxNesting, name));
+            return nullptr;
+        }
+        if (std::find(budget_.open.begin(), budget_.open.end(), name) != budget_.open.end()) {
+            scope_.Error(fmt::format("template \"{}\" includes itself; not placed", name));
             return nullptr;
         }
         std::shared_ptr<const Template> nested = Template::Load(name);
@@ -146,32 +206,35 @@ class Builder {
             return nullptr;
         }
         TemplateScope inner(nested->name(), nullptr);
-        Builder builder(inner, depth_ + 1);
+        Builder builder(inner, depth_ + 1, budget_);
+        budget_.open.push_back(name);
         GameObject* object = builder.Build(nested->root(), parent, parentPath, true);
+        if (object) builder.ReadFields();
+        budget_.open.pop_back();
         if (!object) return nullptr;
-        builder.ReadFields();
-        if (node.contains("name") && node["name"].is_string())
-            object->SetName(node["name"].get<std::string>());
+        bool authoredActive = ActiveMember(nested->root(), true, inner);
+        if (const json* rename = Member(node, "name", &json::is_string, "a string", scope_))
+            object->SetName(rename->get<std::string>());
         scope_.SetLocation(Join(parentPath, object->name()), "");
         ApplyTransform(node, object);
-        bool active = node.contains("active") && node["active"].is_boolean()
-                          ? node["active"].get<bool>()
-                          : nested->root().value("active", true);
-        object->SetActive(active);
+        object->SetActive(ActiveMember(node, authoredActive, scope_));
         return object;
     }
 
     TemplateScope& scope_;
     int depth_;
+    Budget& budget_;
     std::vector<PendingFields> pending_;
 };
 
-GameObject* BuildTree(const json& root, TemplateScope& scope, Transform* parent) {
-    Builder builder(scope, 0);
+GameObject* BuildTree(const json& root, TemplateScope& scope, Transform* parent, const std::string& name) {
+    Budget budget;
+    budget.open.push_back(name);
+    Builder builder(scope, 0, budget);
     GameObject* object = builder.Build(root, parent, "", true);
     if (!object) return nullptr;
     builder.ReadFields();
-    object->SetActive(!root.contains("active") || !root["active"].is_boolean() || root["active"].get<bool>());
+    object->SetActive(ActiveMember(root, true, scope));
     return object;
 }
 
@@ -218,9 +281,10 @@ json WriteNode(const GameObject* object, TemplateScope& scope) {
 }  // namespace
 
 std::shared_ptr<const Template> Template::Parse(std::string name, std::string_view text) {
-    json root = json::parse(text, nullptr, false);
+    std::string error;
+    json root = Json::Parse(text, error);
     if (!root.is_object()) {
-        Log::Error("[Template] \"{}\": not a JSON object", name);
+        Log::Error("[Template] \"{}\": not a JSON object{}", name, error.empty() ? "" : " (" + error + ")");
         return nullptr;
     }
     return std::make_shared<const Template>(std::move(name), std::move(root));
@@ -245,7 +309,7 @@ void Template::ClearCache() {
 
 GameObject* Template::Instantiate(Transform* parent) const {
     TemplateScope scope(name_, nullptr);
-    return BuildTree(root_, scope, parent);
+    return BuildTree(root_, scope, parent, name_);
 }
 
 GameObject* Template::Instantiate(std::string_view name, Transform* parent) {
@@ -257,7 +321,7 @@ GameObject* Template::Clone(const GameObject* original, Transform* parent) {
     if (!original) return nullptr;
     TemplateScope scope(fmt::format("copy of {}", original->name()), const_cast<GameObject*>(original));
     json node = WriteNode(original, scope);
-    return BuildTree(node, scope, parent);
+    return BuildTree(node, scope, parent, scope.templateName());
 }
 
 GameObject* Template::LoadObject(std::string_view name) {

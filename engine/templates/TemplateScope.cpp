@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -33,19 +34,20 @@ Object* TemplateScope::Resolve(const nlohmann::json& reference) {
     if (reference.is_array()) {
         Transform* t = root_->transform();
         for (const auto& index : reference) {
-            t = index.is_number_integer() ? t->GetChild(index.get<int>()) : nullptr;
+            std::optional<int> n = Json::Int(index);
+            t = n ? t->GetChild(*n) : nullptr;
             if (!t) return nullptr;
         }
         return t->gameObject();
     }
-    if (reference.is_object() && reference.contains("external") &&
-        reference["external"].is_number_integer()) {
-        int n = reference["external"].get<int>();
-        if (n >= 0 && n < static_cast<int>(externals_.size()))
-            return externals_[static_cast<size_t>(n)].get();
-        return nullptr;
+    if (reference.is_object() && reference.contains("external")) {
+        if (std::optional<int> n = Json::Int(reference["external"])) {
+            if (*n >= 0 && *n < static_cast<int>(externals_.size()))
+                return externals_[static_cast<size_t>(*n)].get();
+            return nullptr;
+        }
     }
-    Error(fmt::format("malformed reference {}", reference.dump()));
+    Error(fmt::format("malformed reference {}", Json::Excerpt(reference)));
     return nullptr;
 }
 

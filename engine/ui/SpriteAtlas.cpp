@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -15,15 +16,6 @@ struct AtlasState {
 AtlasState& State() {
     static AtlasState state;
     return state;
-}
-
-bool FloatArray(const nlohmann::json& j, float* out, size_t n) {
-    if (!j.is_array() || j.size() != n) return false;
-    for (size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
-    return true;
 }
 
 }  // namespace
@@ -47,9 +39,11 @@ void SpriteAtlas::AddSprite(std::string spriteName, Rect rect, std::array<float,
 }
 
 std::shared_ptr<const SpriteAtlas> SpriteAtlas::Parse(std::string name, std::string_view text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    std::string error;
+    nlohmann::json j = Json::Parse(text, error);
     if (!j.is_object() || !j.contains("sprites") || !j["sprites"].is_object()) {
-        Log::Error("[SpriteAtlas] \"{}\": not an atlas (an object with \"sprites\")", name);
+        Log::Error("[SpriteAtlas] \"{}\": not an atlas (an object with \"sprites\"){}", name,
+                   error.empty() ? "" : " (" + error + ")");
         return nullptr;
     }
     std::shared_ptr<const Texture> texture;
@@ -60,8 +54,8 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Parse(std::string name, std::str
         float r[4];
         std::array<float, 4> border{0, 0, 0, 0};
         const auto& entry = it.value();
-        if (!entry.is_object() || !entry.contains("rect") || !FloatArray(entry["rect"], r, 4) ||
-            (entry.contains("border") && !FloatArray(entry["border"], border.data(), 4))) {
+        if (!entry.is_object() || !entry.contains("rect") || !Json::Floats(entry["rect"], r, 4) ||
+            (entry.contains("border") && !Json::Floats(entry["border"], border.data(), 4))) {
             Log::Error(
                 "[SpriteAtlas] \"{}\": sprite \"{}\" needs \"rect\" [x, y, w, h] (and \"border\" [l, b, r, "
                 "t])",

@@ -5,11 +5,17 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace engine {
 namespace {
+
+// Bounds checked on the header, before any pixel memory is taken: a few bytes of PNG may declare
+// gigabytes of image.
+constexpr std::uint32_t kMaxSide = 8192;
+constexpr std::uint64_t kMaxPixels = 4096ull * 4096ull;
 
 std::map<std::string, std::shared_ptr<const Texture>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<const Texture>, std::less<>> cache;
@@ -21,6 +27,13 @@ std::shared_ptr<const Texture> ReadPng(const std::string& name, const std::files
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, file.string().c_str())) {
         Log::Error("[Texture] \"{}\": unreadable PNG ({})", name, image.message);
+        return nullptr;
+    }
+    if (image.width > kMaxSide || image.height > kMaxSide ||
+        std::uint64_t{image.width} * image.height > kMaxPixels) {
+        Log::Error("[Texture] \"{}\": {} x {} pixels is larger than a texture may be ({} a side, {} in all)",
+                   name, image.width, image.height, kMaxSide, kMaxPixels);
+        png_image_free(&image);
         return nullptr;
     }
     image.format = PNG_FORMAT_RGBA;
@@ -35,13 +48,20 @@ std::shared_ptr<const Texture> ReadPng(const std::string& name, const std::files
 }
 
 std::shared_ptr<const Texture> ReadDescription(const std::string& name, const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object() || !j.contains("width") || !j.contains("height") || !j["width"].is_number_integer() ||
-        !j["height"].is_number_integer()) {
-        Log::Error("[Texture] \"{}\": a texture description needs integer \"width\" and \"height\"", name);
+    std::string error;
+    nlohmann::json j = Json::Parse(text, error);
+    std::optional<int> width = j.is_object() && j.contains("width") ? Json::Int(j["width"]) : std::nullopt;
+    std::optional<int> height = j.is_object() && j.contains("height") ? Json::Int(j["height"]) : std::nullopt;
+    auto fits = [](std::optional<int> side) {
+        return side && *side >= 0 && *side <= static_cast<int>(kMaxSide);
+    };
+    if (!fits(width) || !fits(height)) {
+        Log::Error(
+            "[Texture] \"{}\": a texture description needs integer \"width\" and \"height\" from 0 to {}",
+            name, kMaxSide);
         return nullptr;
     }
-    return std::make_shared<const Texture>(name, j["width"].get<int>(), j["height"].get<int>());
+    return std::make_shared<const Texture>(name, *width, *height);
 }
 
 }  // namespace

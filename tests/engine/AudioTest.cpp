@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
@@ -54,6 +56,39 @@ TEST(WavTest, BrokenFilesAreRefusedWithAReason) {
         std::string error;
         EXPECT_FALSE(engine::Wav::Read(bytes, error));
         EXPECT_NE(error.find(reason), std::string::npos) << error;
+    }
+}
+
+TEST(WavTest, AnEmptyDataChunkGivesAClipWithoutFrames) {
+    std::string error;
+    auto read = engine::Wav::Read(engine::Wav::Write({8000, 1, {}}), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->frames(), 0);
+}
+
+TEST(WavTest, FormatsBeyondWhatAHeaderCanStateAreRefused) {
+    // The largest rate and channel count a header can state, and each one past it.
+    const std::tuple<uint32_t, uint16_t, bool> cases[] = {{0x7fffffffu, 2, false},
+                                                          {0x7fffffffu, 1, true},
+                                                          {1, 32767, true},
+                                                          {1, 32768, false},
+                                                          {0x80000000u, 1, false}};
+    for (const auto& [rate, channels, accepted] : cases) {
+        SCOPED_TRACE(rate);
+        std::string bytes = engine::Wav::Write({8000, 1, std::vector<int16_t>(2)});
+        for (int i = 0; i < 4; ++i) bytes[24 + i] = static_cast<char>(rate >> (8 * i) & 0xff);
+        bytes[22] = static_cast<char>(channels & 0xff);
+        bytes[23] = static_cast<char>(channels >> 8);
+        std::string error;
+        auto read = engine::Wav::Read(bytes, error);
+        EXPECT_EQ(read.has_value(), accepted) << error;
+        if (!read) continue;
+        // Written again, the header states the same format.
+        std::string again = engine::Wav::Write(*read);
+        EXPECT_EQ(again.substr(22, 6), bytes.substr(22, 6));
+        auto reread = engine::Wav::Read(again, error);
+        ASSERT_TRUE(reread) << error;
+        EXPECT_EQ(reread->frequency, read->frequency);
     }
 }
 

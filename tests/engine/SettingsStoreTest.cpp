@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -115,6 +116,74 @@ TEST_F(SettingsStoreTest, EachDataFolderHasItsOwnStore) {
         SettingsStore::SetInt("A", 2);
     }
     EXPECT_EQ(SettingsStore::GetInt("A"), 1);
+}
+
+TEST_F(SettingsStoreTest, EntriesThatDoNotReadAsTheirTypeAreSkippedAndTheFileIsKeptAside) {
+    struct Case {
+        const char* file;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"int": {"Big": 4294967297, "B": 2}})", R"("Big" is no int (4294967297))"},
+        {R"({"int": {"Big": -9223372036854775808, "B": 2}})", R"("Big" is no int (-9223372036854775808))"},
+        {R"({"int": {"Big": 2.5, "B": 2}})", R"("Big" is no int (2.5))"},
+        {R"({"float": {"Big": 1e300}, "int": {"B": 2}})", R"("Big" is no float (1e+300))"},
+        {R"({"string": {"Big": 5}, "int": {"B": 2}})", R"("Big" is no string (5))"},
+        {R"({"string": [1], "int": {"B": 2}})", R"("string" is not an object of values)"},
+    };
+    std::filesystem::path aside = SettingsStore::filePath();
+    aside += ".damaged";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::filesystem::remove(aside);
+        WriteFile(SettingsStore::filePath(), c.file);
+        engine::LogCapture log;
+        SettingsStore::Reload();
+        EXPECT_FALSE(SettingsStore::HasKey("Big"));
+        EXPECT_EQ(SettingsStore::GetInt("B"), 2);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "kept as settings.json.damaged"));
+        SettingsStore::SetInt("C", 3);
+        ASSERT_TRUE(SettingsStore::Save());
+        EXPECT_EQ(engine::Files::ReadAll(aside).value_or(""), c.file);
+    }
+}
+
+TEST_F(SettingsStoreTest, ValuesThatWouldNotReadBackAreRefusedAndSaveStaysTrue) {
+    SettingsStore::SetFloat("F", 0.5f);
+    SettingsStore::SetString("S", "kept");
+    ASSERT_TRUE(SettingsStore::Save());
+    engine::LogCapture log;
+    SettingsStore::SetFloat("F", std::numeric_limits<float>::quiet_NaN());
+    SettingsStore::SetFloat("F", std::numeric_limits<float>::infinity());
+    SettingsStore::SetFloat("G", -std::numeric_limits<float>::infinity());
+    SettingsStore::SetInt("Bad\xff\xfeKey", 1);
+    SettingsStore::SetString("S", "not \xc0\xafutf-8");
+    EXPECT_EQ(log.Count("is not stored"), 5);
+    EXPECT_TRUE(SettingsStore::Save());
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetFloat("F"), 0.5f);
+    EXPECT_FALSE(SettingsStore::HasKey("G"));
+    EXPECT_EQ(SettingsStore::GetString("S"), "kept");
+}
+
+TEST_F(SettingsStoreTest, ExtremeValuesReadBackExactly) {
+    SettingsStore::SetInt("Min", std::numeric_limits<int>::min());
+    SettingsStore::SetInt("Max", std::numeric_limits<int>::max());
+    SettingsStore::SetFloat("Huge", std::numeric_limits<float>::max());
+    SettingsStore::SetFloat("Tiny", -std::numeric_limits<float>::denorm_min());
+    SettingsStore::SetFloat("Whole", 3.0f);
+    SettingsStore::SetString("Key \xf0\x9f\x98\x80", "\xed\x9f\xbf");
+    ASSERT_TRUE(SettingsStore::Save());
+    engine::LogCapture log;
+    SettingsStore::Reload();
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(SettingsStore::GetInt("Min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(SettingsStore::GetInt("Max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(SettingsStore::GetFloat("Huge"), std::numeric_limits<float>::max());
+    EXPECT_EQ(SettingsStore::GetFloat("Tiny"), -std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(SettingsStore::GetFloat("Whole", -1.0f), 3.0f);
+    EXPECT_EQ(SettingsStore::GetString("Key \xf0\x9f\x98\x80"), "\xed\x9f\xbf");
 }
 
 }  // namespace

@@ -182,6 +182,28 @@ TEST_F(AccountTablesTest, ReadyMadeTeams) {
         log.Contains(engine::LogLevel::Error, "[BasicsTeamTBL] BasicsTeamTBL(2) : team(3) is not exists!"));
 }
 
+TEST_F(AccountTablesTest, ARepeatedPositionIsLoggedOncePerRow) {
+    std::string text;
+    for (int i = 0; i < 10000; ++i) text += fmt::format("1,club,{},6,{}\n", i, i % 9 + 1);
+    engine::LogCapture log;
+    Load<BasicsTeamTBL>("TBL/KQ/BasicsTeam", text.c_str());
+    EXPECT_EQ(log.Count("[BasicsTeamTBL] position exists"), 9999);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[BasicsTeamTBL] position exists : 9999, 0"));
+}
+
+TEST_F(AccountTablesTest, LineupNumbersBelowOneFailTheRow) {
+    engine::LogCapture log;
+    Load<BasicsTeamTBL>("TBL/KQ/BasicsTeam",
+                        "1,club,11,6,-2147483648\n1,club,12,6,0\n1,club,13,6,2147483647\n");
+    const std::vector<BasicsTeamData>* team = BasicsTeamTBL::GetData(1);
+    ASSERT_NE(team, nullptr);
+    ASSERT_EQ(team->size(), 1u);
+    EXPECT_EQ((*team)[0].lineupIndex, 2147483646);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "TBL/KQ/BasicsTeam row 1 column"));
+    EXPECT_TRUE(log.Contains("lineup number -2147483648 is not 1 or more"));
+    EXPECT_TRUE(log.Contains("lineup number 0 is not 1 or more"));
+}
+
 TEST_F(AccountTablesTest, AutoLineupSteps) {
     Load<AutoLineupsTBL>("TBL/KQ/AutoLineUps", "1,1,1,0,6,0\n2,1,1,0,8,-1\n3,2,2,ePP_SS,D_Defense,5\n");
     const AutoLineupsData* step = AutoLineupsTBL::GetData(3, 2);

@@ -173,4 +173,46 @@ TEST_F(PhysicsTest, ColliderScenesBuildObjectsAndSkipBadEntries) {
     EXPECT_EQ(engine::ColliderScene::Load("NoSuchStadium"), nullptr);
 }
 
+TEST_F(PhysicsTest, ColliderEntriesWithBadNumbersAreSkippedWithTheReason) {
+    struct Case {
+        const char* entry;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"mesh": {"vertices": [0, 0, 0, 1, 0, 0, 0, 1, 0], "indices": [0, 1, 1e20]}})",
+         "index 1e+20 does not name one of the 3 vertices"},
+        {R"({"mesh": {"vertices": [0, 0, 0, 1, 0, 0, 0, 1, 0], "indices": [0, 1, 4294967296]}})",
+         "index 4294967296 does not name one of the 3 vertices"},
+        {R"({"mesh": {"vertices": [0, 0, 0, 1, 0, 0, 0, 1, 0], "indices": [0, true, 2]}})",
+         "index true does not name one of the 3 vertices"},
+        {R"({"mesh": {"vertices": [0, 0, 0, 1, 0, 0, 0, 1e39, 0], "indices": [0, 1, 2]}})",
+         "vertex 2 is not three finite numbers in float range"},
+        {R"({"position": [0, 1e300, 0], "box": {}})", "\"position\" must be three finite numbers"},
+        {R"({"box": {"size": [1, 1, 1e39]}})", "\"size\" must be three finite numbers"},
+        {R"({"rotation": [0, -1e39, 0], "box": {}})", "\"rotation\" must be three finite numbers"},
+        {R"({"plane": {"size": [1e39, 1]}})", "\"size\" of a plane must be two finite numbers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        engine::LogCapture log;
+        std::string json = std::string(R"({"objects": [{"name": "Good", "box": {}}, )") + c.entry + "]}";
+        GameObject* root = engine::ColliderScene::LoadText("Bad.json", json);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->transform()->childCount(), 1);
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Error, std::string("Bad.json: object 1 skipped: ") + c.reason));
+        GameObject::DestroyImmediate(root);
+    }
+}
+
+TEST_F(PhysicsTest, ADeeplyNestedColliderSceneIsRefused) {
+    std::string deep(100000, '[');
+    deep += std::string(100000, ']');
+    engine::LogCapture log;
+    std::string json = R"({"objects": [{"name": "P", "box": {}, "properties": {"deep": )" + deep + "}}]}";
+    EXPECT_EQ(engine::ColliderScene::LoadText("Deep.json", json), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Deep.json: not a collider scene"));
+    EXPECT_TRUE(log.Contains("nested deeper than 100 levels"));
+}
+
 }  // namespace
