@@ -93,8 +93,8 @@ std::string Serialize(const Store& store) {
     nlohmann::json doc = {{"int", nlohmann::json::object()},
                           {"float", nlohmann::json::object()},
                           {"string", nlohmann::json::object()}};
-    for (const auto& entry : store.values)
-        std::visit([&](const auto& v) { doc[kTypeNames[entry.second.index()]][entry.first] = v; }, entry.second);
+    for (const auto& [key, value] : store.values)
+        std::visit([&](const auto& v) { doc[kTypeNames[value.index()]][key] = v; }, value);
     return doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
