@@ -9,6 +9,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/templates/Authored.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/templates/FieldVisitor.h"
@@ -108,10 +109,12 @@ class Builder {
         scope_.SetLocation(path, "");
         ApplyTransform(node, object);
         if (auto layer = node.find("layer"); layer != node.end()) {
-            if (std::optional<int> n = Json::Int(*layer))
+            std::optional<int> n = Json::Int(*layer);
+            if (n && *n >= 0 && *n < LayerMask::kLayerCount)
                 object->SetLayer(*n);
             else
-                scope_.Error(fmt::format("\"layer\" is not an integer ({})", Json::Excerpt(*layer)));
+                scope_.Error(fmt::format("\"layer\" is not a layer from 0 to {} ({})",
+                                         LayerMask::kLayerCount - 1, Json::Excerpt(*layer)));
         }
         if (const json* tag = Member(node, "tag", &json::is_string, "a string", scope_))
             object->SetTag(tag->get<std::string>());
