@@ -1,0 +1,71 @@
+#include "match/fielding/acts/DActMove.h"
+
+#include <utility>
+
+#include "engine/Mathf.h"
+
+namespace Zelt::Mechanism {
+
+void DActMove::Setup(GetPositionDelegate getPos, SetPositionDelegate setPos, float startTime, float endTime,
+                     engine::Vector3 startPos, engine::Vector3 endPos, bool atStartTimePos, bool accel,
+                     float fullSpeedReachDist) {
+    GetPos = std::move(getPos);
+    SetPos = std::move(setPos);
+    m_StartTime = startTime;
+    m_EndTime = endTime;
+    m_StartPos = startPos;
+    m_EndPos = endPos;
+    m_AtStartTimePos = atStartTimePos;
+    m_Accel = accel;
+    m_FullSpeedReachDist = fullSpeedReachDist;
+    End = false;
+}
+
+bool DActMove::Update(float fTime) {
+    if (!SetPos || End || fTime <= m_StartTime) return false;
+    if (!Start()) {
+        SetStart(true);
+        return true;
+    }
+    if (fTime >= m_EndTime || m_EndTime <= m_StartTime) {
+        SetEnd();
+        return false;
+    }
+    if (m_AtStartTimePos) {
+        if (GetPos) m_StartPos = GetPos();
+        m_AtStartTimePos = false;
+    }
+    SetPos(PositionAt(fTime));
+    return false;
+}
+
+engine::Vector3 DActMove::PositionAt(float fTime) const {
+    float T = m_EndTime - m_StartTime;
+    float s = fTime - m_StartTime;
+    if (T <= 0 || s >= T) return m_EndPos;
+    if (s <= 0) return m_StartPos;
+    if (!m_Accel) return m_StartPos + (m_EndPos - m_StartPos) * (s / T);
+    engine::Vector3 path = m_EndPos - m_StartPos;
+    float D = path.magnitude();
+    float covered;
+    if (T < 1.0f) {
+        covered = s * 0.5f * engine::Mathf::Lerp(0.0f, 2.0f * D / T, s / T);
+    } else {
+        float v = D / (T - 0.5f);
+        covered = s < 1.0f ? s * 0.5f * engine::Mathf::Lerp(0.0f, v, s) : v * (s - 0.5f);
+    }
+    return m_StartPos + path.normalized() * covered;
+}
+
+void DActMove::SetEnd() {
+    if (!SetPos || End) return;
+    SetPos(m_EndPos);
+    End = true;
+}
+
+void DActMove::ReCalcCurTime(float CurTime) {
+    m_StartTime -= CurTime;
+    m_EndTime -= CurTime;
+}
+
+}  // namespace Zelt::Mechanism

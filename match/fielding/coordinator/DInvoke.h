@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace Zelt::Mechanism {
+
+// A scheduled call: no arguments, no result, bound to its owner when it is made.
+using InvokeFunc = std::function<void()>;
+
+// One call of the defence's delayed-call queue, due at a time of the defence play clock.
+class DInvoke {
+  public:
+    // Arms the call: not ended, due at t.
+    void Set(std::string k, InvokeFunc f, float t);
+    // Fires the call once, when it has not ended and time has reached its target. The call is
+    // ended before it runs, and the entry is not touched after it, so the callback may freely
+    // schedule, cancel or empty the queue that holds it.
+    void Update(float time);
+    const std::string& GetKey() const { return key; }
+    bool IsEnd() const { return end; }
+    void SetEnd() { end = true; }
+
+  private:
+    std::string key;
+    float targetTime = 0;
+    InvokeFunc func;
+    bool end = false;
+};
+
+}  // namespace Zelt::Mechanism

@@ -1,0 +1,42 @@
+#include "match/fielding/coordinator/DInvokeManager.h"
+
+#include <utility>
+
+#include "match/fielding/coordinator/DefenseManager.h"
+
+namespace Zelt::Mechanism {
+
+void DInvokeManager::SetManager(DefenseManager* mgr) { Inst().dManager = mgr; }
+
+void DInvokeManager::Invoke(std::string key, InvokeFunc func, float delay) {
+    DInvokeManager& self = Inst();
+    if (!self.dManager) return;
+    self.InvokeList.emplace_back().Set(std::move(key), std::move(func), self.dManager->CurTime() + delay);
+}
+
+void DInvokeManager::Update() {
+    DInvokeManager& self = Inst();
+    if (!self.dManager) return;
+    const uint64_t pass = self.resets;
+    for (size_t i = 0; i < self.InvokeList.size() && self.resets == pass; ++i)
+        self.InvokeList[i].Update(self.dManager->CurTime());
+}
+
+bool DInvokeManager::IsInvoking(std::string_view key) {
+    for (const DInvoke& invoke : Inst().InvokeList)
+        if (!invoke.IsEnd() && invoke.GetKey() == key) return true;
+    return false;
+}
+
+void DInvokeManager::RemoveInvoke(std::string_view key) {
+    for (DInvoke& invoke : Inst().InvokeList)
+        if (!invoke.IsEnd() && invoke.GetKey() == key) invoke.SetEnd();
+}
+
+void DInvokeManager::Reset() {
+    DInvokeManager& self = Inst();
+    self.InvokeList.clear();
+    ++self.resets;
+}
+
+}  // namespace Zelt::Mechanism

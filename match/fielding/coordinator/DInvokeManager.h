@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/Singleton.h"
+#include "match/fielding/coordinator/DInvoke.h"
+
+namespace Zelt::Mechanism {
+
+class DefenseManager;
+
+// The keyed delayed-call queue that every step of a play runs on, timed by the defence play clock
+// (the registered coordinator's CurTime). One queue serves the whole simulation.
+//
+// Ordering: entries fire in the order they were scheduled, not by due time, each at most once.
+// A pass visits the entries appended by its own callbacks, so a call scheduled from a callback
+// with a delay of 0 or less fires in that same pass; scheduled outside a pass, it fires in the
+// next one. The clock is re-read for every entry, so a callback that moves the clock changes what
+// the rest of the pass finds due. A callback that empties the queue ends the pass: calls it
+// schedules after emptying wait for the next pass.
+class DInvokeManager : public Singleton<DInvokeManager> {
+  public:
+    // Registers the coordinator whose clock times the queue; a later one replaces it.
+    static void SetManager(DefenseManager* mgr);
+    // Schedules func delay seconds from now on the defence clock. Several live entries may share
+    // a key. Dropped while no coordinator is registered.
+    static void Invoke(std::string key, InvokeFunc func, float delay);
+    // One pass over the queue (nothing without a registered coordinator).
+    static void Update();
+    // Whether a call with the key is waiting.
+    static bool IsInvoking(std::string_view key);
+    // Cancels every waiting call with the key.
+    static void RemoveInvoke(std::string_view key);
+    // Empties the queue; fired and cancelled entries are kept until then.
+    static void Reset();
+
+  private:
+    friend class Singleton<DInvokeManager>;
+    DInvokeManager() = default;
+
+    DefenseManager* dManager = nullptr;
+    std::vector<DInvoke> InvokeList;
+    uint64_t resets = 0;  // counts emptyings, so a pass can tell its list was emptied under it
+};
+
+}  // namespace Zelt::Mechanism

@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/Vector3.h"
+#include "match/fielding/coordinator/DEFENSE_DIRECTION.h"
+
+namespace Zelt::Mechanism {
+
+// Ground geometry of fielders: distances, the side of a target seen from a fielder, run kinds
+// and their facings. Angles are signed ground-plane degrees from the reference direction to the
+// target; ForeHand is the glove side, BackHand across the body.
+class DPlayerFunc {
+  public:
+    // Distance between the two points with both heights dropped.
+    static float Distance(engine::Vector3 a, engine::Vector3 b);
+
+    // Four-way sides of target seen along forward (Front within 45 degrees).
+    static DEFENSE_DIRECTION CalcDirection(engine::Vector3 forward, bool isLeftHand, engine::Vector3 target,
+                                           float& fAngle);
+    // The same along the direction from -> to; its glove side is the opposite sign.
+    static DEFENSE_DIRECTION CalcDirection(engine::Vector3 from, engine::Vector3 to, bool isLeftHand,
+                                           engine::Vector3 target);
+    // Front from -45 to 30 degrees on the glove side's sign; the side bands reach 150 degrees.
+    static DEFENSE_DIRECTION CalcDirection_WideForeHand(engine::Vector3 forward, bool isLeftHand,
+                                                        engine::Vector3 target);
+    // Front within 30 degrees, sides to 150.
+    static DEFENSE_DIRECTION CalcDirection_WideSide(engine::Vector3 forward, bool isLeftHand,
+                                                    engine::Vector3 target, float& fAngle);
+    // Front within 60 degrees, sides to 120.
+    static DEFENSE_DIRECTION CalcDirection_Narrow_Side(engine::Vector3 forward, bool isLeftHand,
+                                                       engine::Vector3 target, float& fAngle);
+    // Front within the tag's front angle; otherwise a side, never Back.
+    static DEFENSE_DIRECTION CalcDirection_Tag(engine::Vector3 forward, bool isLeftHand,
+                                               engine::Vector3 target, float& fAngle);
+    // Eight-way sides along forward.
+    static DEFENSE_DIRECTION CalcDirection2(engine::Vector3 forward, bool isLeftHand, engine::Vector3 target,
+                                            float& fAngle);
+    // Eight-way sides along from -> to.
+    static DEFENSE_DIRECTION CalcDirection2(engine::Vector3 from, engine::Vector3 to, bool isLeftHand,
+                                            engine::Vector3 target);
+
+    // The point a fielder faces while starting a run of that directional run type.
+    static engine::Vector3 GetRotateTarget_ByRunType(int runType, engine::Vector3 start,
+                                                     engine::Vector3 target, bool isLeftHand);
+    // When the head look starts for that run: 1.2 s later for the runs that start facing away.
+    static float GetHeadLookStartTimeByRunType(int runType, float time);
+    // The point moved onto the floor or mound surface under it, plus fYMod; over empty space the
+    // point keeps its own height.
+    static engine::Vector3 GetMoundCheckPosition(engine::Vector3 point, float fYMod);
+
+  private:
+    // The four-way bands with a front half-width and a side limit; forehand is the positive side
+    // unless reversed.
+    static DEFENSE_DIRECTION FourWay(float a, float front, float side, bool foreHandPositive);
+    static DEFENSE_DIRECTION EightWay(float a, bool foreHandPositive);
+};
+
+}  // namespace Zelt::Mechanism

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "match/fielding/coordinator/DInvokeManager.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+
+using namespace Zelt::Mechanism;
+
+namespace {
+
+class DInvokeManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        DInvokeManager::Reset();
+        DInvokeManager::SetManager(&manager);
+    }
+    void TearDown() override {
+        DInvokeManager::Reset();
+        DInvokeManager::SetManager(nullptr);
+    }
+    // Schedules a call that records its name when it fires.
+    void Schedule(const std::string& key, float delay) {
+        DInvokeManager::Invoke(
+            key, [this, key] { fired.push_back(key); }, delay);
+    }
+    void PassAt(float time) {
+        manager.SetCurTime(time);
+        DInvokeManager::Update();
+    }
+
+    DefenseManager manager;
+    std::vector<std::string> fired;
+};
+
+struct Scheduled {
+    std::string key;
+    float delay;
+};
+
+struct OrderCase {
+    const char* name;
+    std::vector<Scheduled> calls;
+    float passTime;
+    std::vector<std::string> expected;
+};
+
+class DInvokeOrderTest : public DInvokeManagerTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(DInvokeOrderTest, FiresDueCallsInSchedulingOrder) {
+    for (const Scheduled& call : GetParam().calls) Schedule(call.key, call.delay);
+    PassAt(GetParam().passTime);
+    EXPECT_EQ(fired, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DInvokeOrderTest,
+    ::testing::Values(
+        OrderCase{"LaterDueFirstStillFiresFirst", {{"late", 0.5f}, {"early", 0.1f}}, 1.0f, {"late", "early"}},
+        OrderCase{"NotYetDueWaits", {{"a", 0.5f}, {"b", 2.0f}, {"c", 0.2f}}, 1.0f, {"a", "c"}},
+        OrderCase{"DueExactlyAtTargetFires", {{"a", 1.0f}}, 1.0f, {"a"}},
+        OrderCase{"NegativeDelayIsDue", {{"a", -3.0f}}, 0.0f, {"a"}},
+        OrderCase{"SameKeyBothFire", {{"k", 0.3f}, {"k", 0.1f}}, 1.0f, {"k", "k"}},
+        OrderCase{"NothingDue", {{"a", 5.0f}}, 1.0f, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DInvokeManagerTest, EachCallFiresOnce) {
+    Schedule("a", 0.1f);
+    PassAt(1.0f);
+    PassAt(2.0f);
+    EXPECT_EQ(fired, std::vector<std::string>{"a"});
+}
+
+TEST_F(DInvokeManagerTest, RemoveInvokeCancelsEveryWaitingCallOfTheKey) {
+    Schedule("k", 0.5f);
+    Schedule("k", 1.5f);
+    Schedule("other", 0.5f);
+    EXPECT_TRUE(DInvokeManager::IsInvoking("k"));
+    DInvokeManager::RemoveInvoke("k");
+    EXPECT_FALSE(DInvokeManager::IsInvoking("k"));
+    PassAt(5.0f);
+    EXPECT_EQ(fired, std::vector<std::string>{"other"});
+}
+
+TEST_F(DInvokeManagerTest, IsInvokingEndsWhenEveryCallOfTheKeyFired) {
+    Schedule("k", 0.5f);
+    Schedule("k", 1.5f);
+    PassAt(1.0f);
+    EXPECT_TRUE(DInvokeManager::IsInvoking("k"));
+    PassAt(2.0f);
+    EXPECT_FALSE(DInvokeManager::IsInvoking("k"));
+    EXPECT_FALSE(DInvokeManager::IsInvoking("never"));
+}
+
+TEST_F(DInvokeManagerTest, ZeroDelayOutsideAPassFiresOnTheNextPass) {
+    Schedule("a", 0.0f);
+    EXPECT_TRUE(fired.empty());
+    PassAt(0.0f);
+    EXPECT_EQ(fired, std::vector<std::string>{"a"});
+}
+
+TEST_F(DInvokeManagerTest, CallScheduledByACallbackFiresInTheSamePass) {
+    DInvokeManager::Invoke(
+        "outer",
+        [this] {
+            fired.push_back("outer");
+            Schedule("inner", 0.0f);
+            Schedule("later", 1.0f);
+        },
+        0.0f);
+    PassAt(0.5f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"outer", "inner"}));
+    PassAt(1.5f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"outer", "inner", "later"}));
+}
+
+TEST_F(DInvokeManagerTest, ClockResetByACallbackAppliesToTheRestOfThePass) {
+    // The callback restarts the play clock, as the catch set-up does at contact.
+    DInvokeManager::Invoke(
+        "restart",
+        [this] {
+            fired.push_back("restart");
+            manager.SetCurTime(0.0f);
+        },
+        1.0f);
+    Schedule("due-before-restart", 2.0f);
+    Schedule("due-at-zero", -1.0f);
+    PassAt(3.0f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"restart", "due-at-zero"}));
+    EXPECT_TRUE(DInvokeManager::IsInvoking("due-before-restart"));
+    PassAt(2.0f);
+    EXPECT_EQ(fired.back(), "due-before-restart");
+}
+
+TEST_F(DInvokeManagerTest, EmptyingTheQueueEndsThePass) {
+    DInvokeManager::Invoke(
+        "reset",
+        [this] {
+            fired.push_back("reset");
+            DInvokeManager::Reset();
+            Schedule("after-reset", 0.0f);
+        },
+        0.0f);
+    Schedule("dropped", 0.0f);
+    PassAt(1.0f);
+    EXPECT_EQ(fired, std::vector<std::string>{"reset"});
+    EXPECT_FALSE(DInvokeManager::IsInvoking("dropped"));
+    PassAt(1.0f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"reset", "after-reset"}));
+}
+
+TEST_F(DInvokeManagerTest, ManyCallsScheduledFromCallbacksAllFire) {
+    // Appends during the pass grow the list under the walk; every entry must still fire once.
+    int count = 0;
+    std::function<void()> chain = [&] {
+        if (++count < 100) DInvokeManager::Invoke("chain", chain, 0.0f);
+    };
+    DInvokeManager::Invoke("chain", chain, 0.0f);
+    PassAt(0.0f);
+    EXPECT_EQ(count, 100);
+}
+
+TEST_F(DInvokeManagerTest, TargetTimeCountsFromTheClockWhenScheduled) {
+    manager.SetCurTime(2.0f);
+    Schedule("a", 1.0f);
+    PassAt(2.9f);
+    EXPECT_TRUE(fired.empty());
+    PassAt(3.0f);
+    EXPECT_EQ(fired, std::vector<std::string>{"a"});
+}
+
+TEST_F(DInvokeManagerTest, NothingWithoutAClockOwner) {
+    DInvokeManager::SetManager(nullptr);
+    Schedule("dropped", 0.0f);
+    EXPECT_FALSE(DInvokeManager::IsInvoking("dropped"));
+    DInvokeManager::SetManager(&manager);
+    Schedule("kept", 0.0f);
+    DInvokeManager::SetManager(nullptr);
+    DInvokeManager::Update();
+    EXPECT_TRUE(fired.empty());
+    DInvokeManager::SetManager(&manager);
+    PassAt(0.0f);
+    EXPECT_EQ(fired, std::vector<std::string>{"kept"});
+}
+
+}  // namespace

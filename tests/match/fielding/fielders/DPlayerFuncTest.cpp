@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "match/fielding/fielders/DPlayerFunc.h"
+#include "tests/support/World.h"
+
+using namespace Zelt::Mechanism;
+using D = DEFENSE_DIRECTION;
+using engine::Vector3;
+
+namespace {
+
+const Vector3 kForward{0, 0, 1};
+
+// The ground direction at signed angle a from +z (positive toward -x, as the ground angle counts).
+Vector3 AtAngle(float a) {
+    float r = a * engine::Mathf::Deg2Rad;
+    return {-std::sin(r), 0, std::cos(r)};
+}
+
+struct FourWayCase {
+    float angle;
+    bool leftHand;
+    D wideSide;
+    D narrowSide;
+    D forward;
+    D fromTo;
+    D tag;
+};
+
+class FourWayTest : public ::testing::TestWithParam<FourWayCase> {};
+
+TEST_P(FourWayTest, ClassifiesTheSideOfTheTarget) {
+    const FourWayCase& c = GetParam();
+    Vector3 target = AtAngle(c.angle);
+    float a = 0;
+    EXPECT_EQ(DPlayerFunc::CalcDirection_WideSide(kForward, c.leftHand, target, a), c.wideSide);
+    EXPECT_NEAR(a, c.angle, 1e-3f);
+    EXPECT_EQ(DPlayerFunc::CalcDirection_Narrow_Side(kForward, c.leftHand, target, a), c.narrowSide);
+    EXPECT_EQ(DPlayerFunc::CalcDirection(kForward, c.leftHand, target, a), c.forward);
+    EXPECT_EQ(DPlayerFunc::CalcDirection(Vector3(0, 0, 0), kForward, c.leftHand, target), c.fromTo);
+    EXPECT_EQ(DPlayerFunc::CalcDirection_Tag(kForward, c.leftHand, target, a), c.tag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FourWayTest,
+    ::testing::Values(FourWayCase{0, false, D::Front, D::Front, D::Front, D::Front, D::Front},
+                      FourWayCase{30, false, D::ForeHand, D::Front, D::Front, D::Front, D::ForeHand},
+                      FourWayCase{-30, false, D::BackHand, D::Front, D::Front, D::Front, D::BackHand},
+                      FourWayCase{60, false, D::ForeHand, D::ForeHand, D::ForeHand, D::BackHand, D::ForeHand},
+                      FourWayCase{60, true, D::BackHand, D::BackHand, D::BackHand, D::ForeHand, D::BackHand},
+                      FourWayCase{-100, false, D::BackHand, D::BackHand, D::BackHand, D::ForeHand,
+                                  D::BackHand},
+                      FourWayCase{151, false, D::Back, D::Back, D::Back, D::Back, D::ForeHand},
+                      FourWayCase{-151, true, D::Back, D::Back, D::Back, D::Back, D::ForeHand},
+                      FourWayCase{10, true, D::Front, D::Front, D::Front, D::Front, D::Front}));
+
+struct EightWayCase {
+    float angle;
+    bool leftHand;
+    D forward;
+    D fromTo;
+};
+
+class EightWayTest : public ::testing::TestWithParam<EightWayCase> {};
+
+TEST_P(EightWayTest, ClassifiesTheDetailSideOfTheTarget) {
+    const EightWayCase& c = GetParam();
+    float a = 0;
+    EXPECT_EQ(DPlayerFunc::CalcDirection2(kForward, c.leftHand, AtAngle(c.angle), a), c.forward);
+    EXPECT_EQ(DPlayerFunc::CalcDirection2(Vector3(0, 0, 0), kForward, c.leftHand, AtAngle(c.angle)),
+              c.fromTo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EightWayTest,
+                         ::testing::Values(EightWayCase{0, false, D::Front, D::Front},
+                                           EightWayCase{40, false, D::Front_ForeHand, D::Front_BackHand},
+                                           EightWayCase{90, false, D::ForeHand, D::BackHand},
+                                           EightWayCase{130, false, D::Back_ForeHand, D::Back_BackHand},
+                                           EightWayCase{-40, false, D::Front_BackHand, D::Front_ForeHand},
+                                           EightWayCase{-90, true, D::ForeHand, D::BackHand},
+                                           EightWayCase{-130, true, D::Back_ForeHand, D::Back_BackHand},
+                                           EightWayCase{170, false, D::Back, D::Back}));
+
+TEST(DPlayerFuncTest, WideForeHandFrontReachesFurtherAcrossTheBody) {
+    EXPECT_EQ(DPlayerFunc::CalcDirection_WideForeHand(kForward, false, AtAngle(-40)), D::Front);
+    EXPECT_EQ(DPlayerFunc::CalcDirection_WideForeHand(kForward, false, AtAngle(35)), D::ForeHand);
+    EXPECT_EQ(DPlayerFunc::CalcDirection_WideForeHand(kForward, true, AtAngle(40)), D::Front);
+    EXPECT_EQ(DPlayerFunc::CalcDirection_WideForeHand(kForward, false, AtAngle(-50)), D::BackHand);
+    EXPECT_EQ(DPlayerFunc::CalcDirection_WideForeHand(kForward, false, AtAngle(160)), D::Back);
+}
+
+TEST(DPlayerFuncTest, DistanceIgnoresHeight) {
+    EXPECT_FLOAT_EQ(DPlayerFunc::Distance({0, 5, 0}, {3, -2, 4}), 5.0f);
+}
+
+TEST(DPlayerFuncTest, RotateTargetByRunType) {
+    Vector3 start{0, 0, 10}, target{0, 0, 20};
+    EXPECT_EQ(DPlayerFunc::GetRotateTarget_ByRunType(31, start, target, false), Vector3(0, 0, 0));
+    EXPECT_EQ(DPlayerFunc::GetRotateTarget_ByRunType(204, start, target, true), Vector3(0, 0, 0));
+    EXPECT_EQ(DPlayerFunc::GetRotateTarget_ByRunType(33, start, target, false), target);
+    // start - target = (0, 0, -10) turned +90 degrees: (10, 0, 0).
+    Vector3 side = DPlayerFunc::GetRotateTarget_ByRunType(131, start, target, false);
+    EXPECT_NEAR(side.x, 10.0f, 1e-4f);
+    EXPECT_NEAR(side.z, 10.0f, 1e-4f);
+    Vector3 mirrored = DPlayerFunc::GetRotateTarget_ByRunType(131, start, target, true);
+    EXPECT_NEAR(mirrored.x, -10.0f, 1e-4f);
+    Vector3 other = DPlayerFunc::GetRotateTarget_ByRunType(202, start, target, false);
+    EXPECT_NEAR(other.x, -10.0f, 1e-4f);
+}
+
+TEST(DPlayerFuncTest, HeadLookStartsLaterForRunsThatStartFacingAway) {
+    for (int runType : {31, 32, 131, 132, 133, 134})
+        EXPECT_FLOAT_EQ(DPlayerFunc::GetHeadLookStartTimeByRunType(runType, 1), 2.2f);
+    for (int runType : {30, 33, 130, 201, 204})
+        EXPECT_FLOAT_EQ(DPlayerFunc::GetHeadLookStartTimeByRunType(runType, 1), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class MoundCheckPositionTest : public testsupport::WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::LayerMask::SetLayerName(9, "Floor_Mound");
+    }
+    void TearDown() override {
+        engine::LayerMask::Reload();
+        WorldTest::TearDown();
+    }
+};
+
+TEST_F(MoundCheckPositionTest, StandsOnTheMoundSurfaceAndKeepsTheHeightOverEmptySpace) {
+    engine::GameObject* mound = engine::GameObject::Create("mound");
+    mound->SetLayer(9);
+    auto* box = mound->AddComponent<engine::BoxCollider>();
+    box->SetCenter({0, 0.125f, 18.8f});
+    box->SetSize({6, 0.25f, 6});
+    engine::Physics::SyncTransforms();
+    Vector3 on = DPlayerFunc::GetMoundCheckPosition({0.5f, 3, 18.8f}, 0.1f);
+    EXPECT_NEAR(on.y, 0.35f, 1e-4f);
+    EXPECT_FLOAT_EQ(on.x, 0.5f);
+    Vector3 off = DPlayerFunc::GetMoundCheckPosition({30, 2, 30}, 0.1f);
+    EXPECT_FLOAT_EQ(off.y, 2.1f);
+}
+
+}  // namespace
