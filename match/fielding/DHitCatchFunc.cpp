@@ -58,19 +58,19 @@ TableChoice TableOf(M type) {
 
 // Line-drive sides are mirrored for a left-handed fielder: the glove side is the fore hand.
 bool OnForeHandSide(const DHitCatchInfo& info) {
-    float offset = info.catchPos.x - info.player->FootStepPos.x;
-    return info.player->isLeftHand ? offset <= -kLineDriveCenterHalfWidth
-                                   : offset >= kLineDriveCenterHalfWidth;
+    float offset = info.catchPos.x - info.player->FootStepPos().x;
+    return info.player->isLeftHand() ? offset <= -kLineDriveCenterHalfWidth
+                                     : offset >= kLineDriveCenterHalfWidth;
 }
 
 bool OnBackHandSide(const DHitCatchInfo& info) {
-    float offset = info.catchPos.x - info.player->FootStepPos.x;
-    return info.player->isLeftHand ? offset >= kLineDriveCenterHalfWidth
-                                   : offset <= -kLineDriveCenterHalfWidth;
+    float offset = info.catchPos.x - info.player->FootStepPos().x;
+    return info.player->isLeftHand() ? offset >= kLineDriveCenterHalfWidth
+                                     : offset <= -kLineDriveCenterHalfWidth;
 }
 
 float Reach(const DHitCatchInfo& info) {
-    return MotionRule::GroundDistance(info.player->FootStepPos, info.catchPos);
+    return MotionRule::GroundDistance(info.player->FootStepPos(), info.catchPos);
 }
 
 }  // namespace
@@ -108,13 +108,13 @@ const DHitCatchMotionInfo* DHitCatchFunc::Choose(const std::vector<DHitCatchCond
 // The motion starts from the catch point moved sideways and forward, forward being the way from
 // the fielder to the catch.
 bool DHitCatchFunc::StartsTooFar(const DHitCatchMotionInfo& motion, const DHitCatchInfo& catchInfo) {
-    engine::Vector3 foot = catchInfo.player->FootStepPos;
+    engine::Vector3 foot = catchInfo.player->FootStepPos();
     float dx = catchInfo.catchPos.x - foot.x;
     float dz = catchInfo.catchPos.z - foot.z;
     float length = std::sqrt(dx * dx + dz * dz);
     float fx = length > 0 ? dx / length : 0.0f;
     float fz = length > 0 ? dz / length : 1.0f;
-    float side = catchInfo.player->isLeftHand ? -motion.ActStartPosAdjustX : motion.ActStartPosAdjustX;
+    float side = catchInfo.player->isLeftHand() ? -motion.ActStartPosAdjustX : motion.ActStartPosAdjustX;
     engine::Vector3 start = catchInfo.catchPos;
     start.x += fz * side + fx * motion.ActStartPosAdjustZ;
     start.z += -fx * side + fz * motion.ActStartPosAdjustZ;
@@ -145,13 +145,13 @@ bool DHitCatchFunc::CheckCondition(HIT_CATCH_CONDITION_TYPE type, int p, const D
         case C::IsFly:
             return MotionRule::Flag(info.isFly, p);
         case C::IsPitcher:
-            return MotionRule::Flag(player.DefenseRole == E_PLAYER_POSITION::ePP_P, p);
+            return MotionRule::Flag(player.DefenseRole() == E_PLAYER_POSITION::ePP_P, p);
         case C::IsCatcher:
-            return MotionRule::Flag(player.DefenseRole == E_PLAYER_POSITION::ePP_C, p);
+            return MotionRule::Flag(player.DefenseRole() == E_PLAYER_POSITION::ePP_C, p);
         case C::LineDriveForeHand:
             return p != 1 || OnForeHandSide(info);
         case C::LineDriveCenter:
-            return std::fabs(info.catchPos.x - player.FootStepPos.x) <= kLineDriveCenterHalfWidth;
+            return std::fabs(info.catchPos.x - player.FootStepPos().x) <= kLineDriveCenterHalfWidth;
         case C::LineDriveBackHand:
             return p != 1 || OnBackHandSide(info);
         case C::BallHeightMin:
@@ -173,7 +173,7 @@ bool DHitCatchFunc::CheckCondition(HIT_CATCH_CONDITION_TYPE type, int p, const D
         case C::MaxAngle:
             return info.catchAngle <= p;
         case C::IsLeftHand:
-            return MotionRule::Flag(player.isLeftHand, p);
+            return MotionRule::Flag(player.isLeftHand(), p);
         case C::DistMin:
             return Reach(info) > p;
         case C::DistMax:

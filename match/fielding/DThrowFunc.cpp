@@ -17,9 +17,9 @@ bool ThrowTypeHolds(const DThrowInfo& info, int p) {
         case 2:
             return info.Toss;
         case 3:
-            return info.Hold && !info.thrower->isLeftHand;
+            return info.Hold && !info.thrower->isLeftHand();
         case 4:
-            return info.Hold && info.thrower->isLeftHand;
+            return info.Hold && info.thrower->isLeftHand();
         case 5:
             return info.CatcherStealThrow;
         default:
@@ -36,7 +36,7 @@ bool InCatchState(bool inState, const DPlayer& thrower, int p) {
 const DThrowMotionInfo* DThrowFunc::SelectMotion(const DThrowInfo& info, bool isWaitThrow) {
     if (!info.thrower) return DThrowMotionInfoTBL::GetData(kFallbackMotion);
     int r = MotionRule::Draw();
-    float d = MotionRule::GroundDistance(info.thrower->FootStepPos, info.targetPos);
+    float d = MotionRule::GroundDistance(info.thrower->FootStepPos(), info.targetPos);
     const DThrowCondition* rule =
         MotionRule::FirstMatch(DThrowMotionConditionTBL::GetData(),
                                [&](C type, int p) { return CheckCondition(type, p, info, d, r); });
@@ -95,15 +95,15 @@ bool DThrowFunc::CheckCondition(THROW_CONDITION_TYPE type, int p, const DThrowIn
         case C::Random:
             return r <= p;
         case C::ThrowCatchType:
-            return InCatchState(thrower.IsThrowCatchState(), thrower, p);
+            return InCatchState(thrower.IsThrowCatchState, thrower, p);
         case C::HitCatchType:
-            return InCatchState(thrower.IsHitCatchState(), thrower, p);
+            return InCatchState(thrower.IsHitCatchState, thrower, p);
         case C::MinAngle:
             return info.angle >= p;
         case C::MaxAngle:
             return info.angle <= p;
         case C::IsLeftHand:
-            return thrower.isLeftHand == (p != 0);
+            return thrower.isLeftHand() == (p != 0);
         default:
             return true;
     }
@@ -120,13 +120,13 @@ bool DThrowFunc::CheckRunningCondition(THROW_CONDITION_TYPE type, int p, const D
         case C::Random:
             return r <= p;
         case C::ThrowCatchType:
-            return InCatchState(thrower.IsThrowCatchState(), thrower, p);
+            return InCatchState(thrower.IsThrowCatchState, thrower, p);
         case C::MinAngle:
             return angle >= p;
         case C::MaxAngle:
             return angle <= p;
         case C::IsLeftHand:
-            return thrower.isLeftHand == (p != 0);
+            return thrower.isLeftHand() == (p != 0);
         default:
             return true;
     }

@@ -1,16 +1,712 @@
 #include "match/fielding/fielders/DPlayer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/Mathf.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "match/ball/BallPhysics.h"
+#include "match/fielding/acts/DActAnimation.h"
+#include "match/fielding/acts/DActCatchWalk.h"
+#include "match/fielding/acts/DActHeadLook.h"
+#include "match/fielding/acts/DActMove.h"
+#include "match/fielding/acts/DActParameter.h"
+#include "match/fielding/acts/DActRotation.h"
+#include "match/fielding/acts/DActRotationToBall.h"
+#include "match/fielding/acts/DActStandTurn.h"
+#include "match/fielding/coordinator/DInvokeManager.h"
+#include "match/fielding/fielders/DPlayerFunc.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorObject.h"
+#include "match/sim/actors/AniParamFunc.h"
+#include "match/sim/core/Utility.h"
 
 namespace Zelt::Mechanism {
 
-void DPlayer::SetPlayer(Actor* player) {
-    actor = player;
-    if (!actor) return;
-    DefenseRole = actor->playerRole;
-    isLeftHand = actor->isLeftHand;
+namespace {
+
+float ZoneSpeed(float startSpeed, float topSpeed, float fraction) {
+    return engine::Mathf::Lerp(startSpeed, topSpeed, fraction);
 }
 
-void DPlayer::Reset(bool) {}
+engine::Vector3 Ground(engine::Vector3 p) { return {p.x, 0, p.z}; }
+
+// Seconds to run d at speed v; no run takes no time, whatever the speed.
+float RunTime(float d, float v) { return d > 0 ? d / v : 0.0f; }
+
+template <typename T>
+T* As(const std::unique_ptr<DAct>& act, D_ACT_TYPE type) {
+    return act->type == type ? static_cast<T*>(act.get()) : nullptr;
+}
+
+}  // namespace
+
+DPlayer::DPlayer() = default;
+DPlayer::~DPlayer() = default;
+
+// --- set-up and queries
+
+void DPlayer::SetPlayer(Actor* player) { actor = player; }
+
+ActorObject* DPlayer::model() const {
+    return actor && actor->model && actor->model->isValid() ? actor->model.get() : nullptr;
+}
+
+bool DPlayer::isLeftHand() const { return actor && actor->isLeftHand; }
+bool DPlayer::isHomeTeam() const { return actor && actor->isHomeTeam; }
+E_PLAYER_POSITION DPlayer::DefenseRole() const {
+    return actor ? actor->playerRole : E_PLAYER_POSITION::ePP_NONE;
+}
+
+bool DPlayer::isInfielder() const {
+    E_PLAYER_POSITION role = DefenseRole();
+    return role >= E_PLAYER_POSITION::ePP_P && role <= E_PLAYER_POSITION::ePP_SS;
+}
+
+bool DPlayer::OnDelay() const {
+    E_PLAYER_POSITION role = DefenseRole();
+    return role == E_PLAYER_POSITION::ePP_P || role == E_PLAYER_POSITION::ePP_C;
+}
+
+engine::Vector3 DPlayer::GetFootStepPos() const {
+    ActorObject* m = model();
+    return m ? m->GetFootStepPos_YZero() : Ground(ownPosition);
+}
+
+engine::Vector3 DPlayer::FootStepPosY() const {
+    ActorObject* m = model();
+    return m ? m->GetFootStepPos() : ownPosition;
+}
+
+engine::Vector3 DPlayer::GetPlayerPosNoY() const {
+    ActorObject* m = model();
+    return m ? m->GetPlayerPos_YZero() : Ground(ownPosition);
+}
+
+engine::Vector3 DPlayer::ThrowHandPos() const {
+    ActorObject* m = model();
+    if (m && m->throwHand) return m->throwHand->transform()->position();
+    return m ? m->GetPosition() : ownPosition;
+}
+
+engine::Transform* DPlayer::transform() const {
+    ActorObject* m = model();
+    return m ? m->gameObject->transform() : nullptr;
+}
+
+// --- running model
+
+float DPlayer::Safe_Speed_By_Dist(float d) const {
+    return ZoneSpeed(Safe_Zone_Start_Speed, Safe_Zone_Speed, d / Full_Speed_Reach_Dist);
+}
+
+float DPlayer::Tough_Speed_By_Dist(float d) const {
+    return ZoneSpeed(Tough_Zone_Start_Speed, Tough_Zone_Speed, d / Full_Speed_Reach_Dist);
+}
+
+float DPlayer::Dynamic_Speed_By_Dist(float d) const {
+    return ZoneSpeed(Dynamic_Zone_Start_Speed, Dynamic_Zone_Speed, d / Full_Speed_Reach_Dist);
+}
+
+float DPlayer::Safe_Speed_By_Time(float t) const {
+    return ZoneSpeed(Safe_Zone_Start_Speed, Safe_Zone_Speed, t / (Full_Speed_Reach_Dist / Safe_Zone_Speed));
+}
+
+float DPlayer::Tough_Speed_By_Time(float t) const {
+    return ZoneSpeed(Tough_Zone_Start_Speed, Tough_Zone_Speed,
+                     t / (Full_Speed_Reach_Dist / Tough_Zone_Speed));
+}
+
+float DPlayer::Catch_Reach_Time(engine::Vector3 target, HIT_CATCH_SPEED_TYPE type) const {
+    float d = engine::Vector3::Distance(GetFootStepPos(), target);
+    float speed = type == HIT_CATCH_SPEED_TYPE::ToughSpeed     ? Tough_Speed_By_Dist(d)
+                  : type == HIT_CATCH_SPEED_TYPE::DynamicSpeed ? Dynamic_Speed_By_Dist(d)
+                                                               : Safe_Speed_By_Dist(d);
+    float time = RunTime(d, speed);
+    return OnDelay() ? time + DDefine::Pitcher_Delay : time;
+}
+
+float DPlayer::FencePlay_Reach_Time(float hitTime, float force, engine::Vector3 impact,
+                                    engine::Vector3 target) const {
+    engine::Vector3 firstStopPos;
+    float firstStopTime = 0, fenceDelay = 0;
+    return FencePlay_Reach_Time(hitTime, force, impact, target, firstStopPos, firstStopTime, fenceDelay);
+}
+
+float DPlayer::FencePlay_Reach_Time(float hitTime, float force, engine::Vector3 impact,
+                                    engine::Vector3 target, engine::Vector3& firstStopPos,
+                                    float& firstStopTime, float& fenceDelay) const {
+    float f = (force - DDefine::FencePlayMinDistForce) /
+              (DDefine::FencePlayMaxDistForce - DDefine::FencePlayMinDistForce);
+    float L = engine::Mathf::Lerp(DDefine::FencePlayMinDist, DDefine::FencePlayMaxDist, f);
+    engine::Vector3 foot = GetFootStepPos();
+    engine::Vector3 ground = Ground(target);
+    firstStopPos = Ground(impact) + (foot - ground).normalized() * L;
+    float d1 = engine::Vector3::Distance(foot, firstStopPos);
+    firstStopTime = RunTime(d1, Tough_Speed_By_Dist(d1));
+    float tLim = hitTime - 0.3f;
+    if (firstStopTime > tLim) {
+        // He cannot stop there in time: he gets as far toward the ball as the time allows.
+        firstStopPos = foot + (ground - foot).normalized() * (tLim * Tough_Speed_By_Time(tLim));
+        firstStopTime = tLim;
+    }
+    float d2 = engine::Vector3::Distance(firstStopPos, ground);
+    fenceDelay = engine::Mathf::Lerp(0.0f, Fence_Play_Delay, f);
+    return hitTime + fenceDelay + RunTime(d2, Tough_Speed_By_Dist(d2));
+}
+
+float DPlayer::GetAverageSpeed(engine::Vector3 start, engine::Vector3 target, float time) const {
+    float d = DPlayerFunc::Distance(start, target);
+    return d / (OnDelay() ? time - DDefine::Pitcher_Delay : time);
+}
+
+bool DPlayer::IsToughZone(engine::Vector3 start, engine::Vector3 target, float time) const {
+    float d = DPlayerFunc::Distance(start, target);
+    float v = GetAverageSpeed(start, target, time);
+    return v > Safe_Speed_By_Dist(d) && v <= Tough_Speed_By_Dist(d);
+}
+
+bool DPlayer::IsDynamicZone(engine::Vector3 start, engine::Vector3 target, float time) const {
+    float d = DPlayerFunc::Distance(start, target);
+    return GetAverageSpeed(start, target, time) > Tough_Speed_By_Dist(d);
+}
+
+bool DPlayer::BoundBallCatchCheck(engine::Vector3 target, float time, uint8_t& zone) {
+    zone = 1;
+    engine::Vector3 foot = GetFootStepPos();
+    float d = DPlayerFunc::Distance(foot, target);
+    float v = GetAverageSpeed(foot, Ground(target), time);
+    if (v <= Safe_Speed_By_Dist(d)) {
+        RenewBestBackup(time);
+        return true;
+    }
+    if (v > Tough_Speed_By_Dist(d)) {
+        if (DynamicCatch) {
+            zone = 3;
+            return true;
+        }
+    } else if (ToughCatch) {
+        zone = 2;
+        return true;
+    }
+    RenewBestHustle(time);
+    return false;
+}
+
+void DPlayer::SetToughDynamicCatchChance() {
+    float u1 = engine::Random::Range(0.0f, 100.0f);
+    ToughCatch = Tough_Zone_Chance > u1;
+    float u2 = engine::Random::Range(0.0f, 100.0f);
+    DynamicCatch = Dynamic_Zone_Chance > u2 && DefenseRole() != E_PLAYER_POSITION::ePP_P;
+}
+
+bool DPlayer::CheckLineDriveChance(float ratio) const {
+    return Utility::CheckRandomPer100(Linedrive_Chance * ratio);
+}
+
+void DPlayer::RenewBestHustle(float t) { BestHustleTime = std::min(BestHustleTime, t); }
+void DPlayer::RenewBestBackup(float t) { BestBackupTime = std::min(BestBackupTime, t); }
+
+// --- frame and clock
+
+void DPlayer::Update(float fTime, BallPhysics* ball) {
+    if (!actor) return;
+    CurTime = fTime;
+    if (IsThrowCatchState && fTime > ThrowCatchToThrowMotionEndTime) IsThrowCatchState = false;
+    if (IsHitCatchState && fTime > CatchDelayEndTime) IsHitCatchState = false;
+    if (CheckOutSide) UpdateCheckOutSide();
+    UpdateMound();
+    UpdateActs(fTime, ball);
+}
+
+void DPlayer::UpdateCheckOutSide() {
+    engine::Vector3 p = GetFootStepPos();
+    if (Utility::Move_PlayerPos_Check_Outside(CheckOutSideBeforePos, p)) {
+        SetPosition(CheckOutSideBeforePos);
+    } else {
+        CheckOutSideBeforePos = p;
+    }
+}
+
+void DPlayer::UpdateMound() {
+    if (ActivateMoundCheck) {
+        MoundCheckTimerTick += engine::Time::deltaTime();
+        engine::Vector3 objectPos = model() ? model()->GetPosition() : ownPosition;
+        if (MoundCheckTimerTick > 0.016f) {
+            SetPosition(objectPos);
+            MoundCheckTimerTick -= 0.016f;
+        }
+        if (DPlayerFunc::Distance(GetFootStepPos(), Utility::MoundPos()) > DDefine::Mound_Radius) {
+            ActivateMoundCheck = false;
+            SetPosition(Ground(objectPos));
+        }
+    } else if (!MoundCheckException) {
+        Verify_MoundCheck();
+    }
+}
+
+void DPlayer::UpdateActs(float fTime, BallPhysics* ball) {
+    bool animationFired = false;
+    // Indexed: reactions to an act may append turns to the list while it is walked.
+    for (size_t i = 0; i < actList.size(); ++i) {
+        DAct* act = actList[i].get();
+        if (act->End) continue;
+        switch (act->type) {
+            case D_ACT_TYPE::Animation: {
+                if (animationFired) break;
+                auto* animation = static_cast<DActAnimation*>(act);
+                if (animation->Update(fTime, LogTrigger)) {
+                    std::string trigger = animation->Trigger;
+                    AddActStandAndTurn(false, -1);
+                    CheckOutSideTrigger(trigger);
+                    CheckRemoveAnimation(trigger);
+                    animationFired = true;
+                }
+                break;
+            }
+            case D_ACT_TYPE::Move:
+                if (static_cast<DActMove*>(act)->Update(fTime)) RemoveStandAndTurn();
+                break;
+            case D_ACT_TYPE::Rotation:
+                static_cast<DActRotation*>(act)->Update(fTime);
+                break;
+            case D_ACT_TYPE::RotationToBall:
+                if (ball) static_cast<DActRotationToBall*>(act)->Update(fTime, ball->GetPosition());
+                break;
+            case D_ACT_TYPE::StandTurn: {
+                engine::Vector3 look = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
+                if (static_cast<DActStandTurn*>(act)->Update(fTime, look, isLeftHand())) {
+                    engine::Vector3 fresh = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
+                    AddActRotation(fTime + DDefine::Stand_Turn_Rotate_StartTime,
+                                   DDefine::Stand_Turn_Rotate_Duration, GetFootStepPos(), fresh, false, false,
+                                   false);
+                }
+                break;
+            }
+            case D_ACT_TYPE::HeadLook:
+                if (ball) static_cast<DActHeadLook*>(act)->Update(fTime, ball->GetPosition());
+                break;
+            case D_ACT_TYPE::CatchWalk: {
+                auto* walk = static_cast<DActCatchWalk*>(act);
+                engine::Vector3 look = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
+                if (walk->Update(fTime, look, isLeftHand()) && walk->shouldRotate) {
+                    engine::Vector3 target = walk->RotateTargetPos;
+                    walk->shouldRotate = false;
+                    AddActRotation(fTime, 0.1f, GetFootStepPos(), target, false, false, false);
+                }
+                break;
+            }
+            case D_ACT_TYPE::Parameter:
+                static_cast<DActParameter*>(act)->Update(fTime, false);
+                break;
+            case D_ACT_TYPE::WalkAround:
+            case D_ACT_TYPE::None:
+                break;
+        }
+    }
+}
+
+void DPlayer::ReCalcCurTime(float c) {
+    for (const auto& act : actList) {
+        if (act->End) continue;
+        if (auto* a = As<DActAnimation>(act, D_ACT_TYPE::Animation)) a->StartTime -= c;
+        if (auto* m = As<DActMove>(act, D_ACT_TYPE::Move)) m->ReCalcCurTime(c);
+        if (auto* r = As<DActRotation>(act, D_ACT_TYPE::Rotation)) r->ReCalcCurTime(c);
+        if (auto* p = As<DActParameter>(act, D_ACT_TYPE::Parameter)) p->StartTime -= c;
+    }
+}
+
+void DPlayer::Reset(bool bMoundCheckReset) {
+    State = DEFENSE_STATE_TYPE::None;
+    StateParameter = 0;
+    CatchDelayEndTime = 0;
+    BestHustleTime = BestBackupTime = std::numeric_limits<float>::max();
+    StopHeadLookAt();
+    actList.clear();
+    DeactiveCheckOutSide();
+    CheckOutSideBeforePos = engine::Vector3::zero();
+    goDugoutType = -1;
+    goDugoutTime = roundingStartTime = -1;
+    RoundingType = ROUNDING_TYPE::None;
+    OriginalFeetBaseCover = false;
+    if (!bMoundCheckReset) return;
+    if (actor) actor->IKStateMachineHash = -1;
+    ActivateMoundCheck = false;
+    MoundCheckException = false;
+    MoundCheckTimerTick = 0;
+    MoundCheckYModify = 0;
+}
+
+// --- acts
+
+template <typename T>
+T& DPlayer::AddAct() {
+    actList.push_back(std::make_unique<T>());
+    return static_cast<T&>(*actList.back());
+}
+
+void DPlayer::AddActMove(float StartTime, float EndTime, engine::Vector3 startPos, engine::Vector3 endPos,
+                         bool bAtStartTimePos) {
+    AddAct<DActMove>().Setup([this] { return GetFootStepPos(); },
+                             [this](engine::Vector3 p) { SetPosition(p); }, StartTime, EndTime, startPos,
+                             endPos, bAtStartTimePos, false, 0);
+}
+
+void DPlayer::AddActMoveAccel(float StartTime, float EndTime, engine::Vector3 startPos,
+                              engine::Vector3 endPos, bool bAtStartTimePos) {
+    AddAct<DActMove>().Setup([this] { return GetFootStepPos(); },
+                             [this](engine::Vector3 p) { SetPosition(p); }, StartTime, EndTime, startPos,
+                             endPos, bAtStartTimePos, true, Full_Speed_Reach_Dist);
+}
+
+void DPlayer::AddActRotation(float StartTime, float Durtation, engine::Vector3 origPos,
+                             engine::Vector3 targetPos, bool bThrow, bool bForceOrigPos, bool bReverseThrow) {
+    auto& rotation = AddAct<DActRotation>();
+    rotation.GetPos = [this] { return GetFootStepPos(); };
+    rotation.SetTarget(transform());
+    bool throwLeft = bThrow && (bReverseThrow != isLeftHand());
+    rotation.ReserveRotate(Ground(origPos), Ground(targetPos), Durtation, StartTime, bThrow, throwLeft,
+                           !bThrow && bForceOrigPos);
+}
+
+void DPlayer::AddActRotationToBall(float StartTime, float Durtation) {
+    AddAct<DActRotationToBall>().Setup(transform(), StartTime, Durtation);
+}
+
+void DPlayer::AddActAnimation(float StartTime, std::string Trigger, std::string param1, int value1,
+                              std::string param2, int value2) {
+    auto& animation = AddAct<DActAnimation>();
+    animation.SetTrigger = [this](const std::string& t) { SetTrigger(t); };
+    animation.SetParameter = [this](const std::string& p, int v) { SetParameter(p, v); };
+    animation.StartTime = StartTime;
+    animation.Trigger = std::move(Trigger);
+    if (!param1.empty()) animation.Parameter[std::move(param1)] = value1;
+    if (!param2.empty()) animation.Parameter[std::move(param2)] = value2;
+}
+
+void DPlayer::AddActParameter(float StartTime, std::string ParameterName, float ParameterValue, bool Lerp) {
+    auto& parameter = AddAct<DActParameter>();
+    parameter.SetParameter = [this](const std::string& p, float v) { SetParameterFloat(p, v); };
+    parameter.StartTime = StartTime;
+    parameter.BeforeLerpValue = GetParameterFloat(ParameterName);
+    parameter.Parameter = std::move(ParameterName);
+    parameter.ParameterValue = ParameterValue;
+    parameter.Lerp = Lerp;
+    parameter.LerpTime = CurTime;
+}
+
+void DPlayer::AddHeadLook(float StartTime, float EndTime, float weight) {
+    ActorObject* m = model();
+    engine::HeadLookAt* look = m ? m->NewHeadLookComponent.get() : nullptr;
+    if (!look) return;
+    bool found = false;
+    for (const auto& act : actList)
+        if (auto* headLook = As<DActHeadLook>(act, D_ACT_TYPE::HeadLook)) {
+            headLook->Setup(look, StartTime, EndTime, weight);
+            found = true;
+        }
+    if (found) return;
+    auto& headLook = AddAct<DActHeadLook>();
+    headLook.GetPlayerPos = [this] { return GetFootStepPos(); };
+    headLook.Setup(look, StartTime, EndTime, weight);
+}
+
+void DPlayer::StopHeadLookAt() {
+    for (const auto& act : actList)
+        if (auto* headLook = As<DActHeadLook>(act, D_ACT_TYPE::HeadLook)) headLook->End = true;
+    ActorObject* m = model();
+    if (engine::HeadLookAt* look = m ? m->NewHeadLookComponent.get() : nullptr) look->SetEnabled(false);
+}
+
+void DPlayer::AddActStandAndTurn(bool bActive, float StartTime) {
+    bool found = false;
+    for (const auto& act : actList) {
+        auto* turn = As<DActStandTurn>(act, D_ACT_TYPE::StandTurn);
+        if (!turn) continue;
+        found = true;
+        if (bActive) {
+            turn->SetStart(false);
+            turn->End = false;
+            turn->Setup(StartTime, transform());
+            turn->RecheckTime = std::numeric_limits<float>::lowest();
+        } else if (turn->Start()) {
+            turn->End = true;
+        }
+    }
+    if (!bActive || found) return;
+    auto& turn = AddAct<DActStandTurn>();
+    turn.SetTrigger = [this](const std::string& t) { SetTrigger(t); };
+    turn.SetParameter = [this](const std::string& p, float v) { SetParameterFloat(p, v); };
+    turn.Setup(StartTime, transform());
+}
+
+void DPlayer::RemoveStandAndTurn() {
+    for (const auto& act : actList)
+        if (act->type == D_ACT_TYPE::StandTurn) act->End = true;
+}
+
+bool DPlayer::IsStandTurnOnPlay() const {
+    for (const auto& act : actList)
+        if (act->type == D_ACT_TYPE::StandTurn && act->Start() && !act->End) return true;
+    return false;
+}
+
+void DPlayer::AddActCatchWalk(bool bActive, engine::Vector3 TargetPos, float StartTime, float EndTime) {
+    if (!bActive) {
+        std::erase_if(actList,
+                      [](const std::unique_ptr<DAct>& act) { return act->type == D_ACT_TYPE::CatchWalk; });
+        return;
+    }
+    for (const auto& act : actList)
+        if (auto* walk = As<DActCatchWalk>(act, D_ACT_TYPE::CatchWalk)) {
+            walk->Setup(StartTime, EndTime, transform(), TargetPos);
+            return;
+        }
+    auto& walk = AddAct<DActCatchWalk>();
+    walk.SetTrigger = [this](const std::string& t) { SetTrigger(t); };
+    walk.SetParameter = [this](const std::string& p, float v) { SetParameterFloat(p, v); };
+    walk.SetParameterBool = [this](const std::string& p, bool v) { SetParameterBool(p, v); };
+    walk.Setup(StartTime, EndTime, transform(), TargetPos);
+}
+
+void DPlayer::ClearMovemet() {
+    for (const auto& act : actList)
+        if (act->type == D_ACT_TYPE::Move) act->End = true;
+}
+
+void DPlayer::ClearRotation(bool bStarted) {
+    for (const auto& act : actList)
+        if (act->type == D_ACT_TYPE::Rotation && (!bStarted || act->Start())) act->End = true;
+}
+
+void DPlayer::ReCalculateRotate() {
+    for (const auto& act : actList)
+        if (auto* r = As<DActRotation>(act, D_ACT_TYPE::Rotation); r && r->Start() && !r->End)
+            r->ReCalcRotate();
+}
+
+void DPlayer::ClearNotStartAct(D_ACT_TYPE type, float fTime) {
+    for (const auto& act : actList) {
+        if (type != D_ACT_TYPE::None && act->type != type) continue;
+        switch (act->type) {
+            case D_ACT_TYPE::Animation:
+                if (!act->Start() && static_cast<DActAnimation&>(*act).StartTime >= fTime) act->End = true;
+                break;
+            case D_ACT_TYPE::HeadLook:
+                if (!act->Start() && static_cast<DActHeadLook&>(*act).StartTime >= fTime) act->End = true;
+                break;
+            case D_ACT_TYPE::Parameter:
+                if (!act->Start() && static_cast<DActParameter&>(*act).StartTime >= fTime) act->End = true;
+                break;
+            case D_ACT_TYPE::Rotation:
+                if (fTime < static_cast<DActRotation&>(*act).fTargetTime) act->End = true;
+                break;
+            case D_ACT_TYPE::StandTurn:
+            case D_ACT_TYPE::WalkAround:
+            case D_ACT_TYPE::CatchWalk:
+                act->End = true;
+                break;
+            case D_ACT_TYPE::Move:
+            case D_ACT_TYPE::RotationToBall:
+            case D_ACT_TYPE::None:
+                break;
+        }
+    }
+}
+
+void DPlayer::RemoveActAnimation(std::string_view trigger) {
+    for (const auto& act : actList)
+        if (auto* a = As<DActAnimation>(act, D_ACT_TYPE::Animation);
+            a && !a->Start() && a->Trigger == trigger)
+            a->End = true;
+}
+
+void DPlayer::CheckRemoveAnimation(std::string_view trigger) {
+    if (trigger == "ThrowCatch") {
+        ClearNotStartAct(D_ACT_TYPE::Animation, -1);
+    } else if (trigger == "HitCatch") {
+        ResetTrigger("Run");
+        ResetTrigger("RunStop");
+    } else if (trigger == "Idle" || trigger == "CatchWait" || trigger == "RunStop") {
+        ResetTrigger("Run");
+    } else if (trigger == "Run") {
+        RemoveActAnimation("CatchEnd");
+    } else if (trigger == "RoundingReady") {
+        ClearMovemet();
+        ClearNotStartAct(D_ACT_TYPE::None, -1);
+    }
+}
+
+void DPlayer::CheckOutSideTrigger(std::string_view trigger) {
+    if (trigger == "HitCatch") ActiveCheckOutSide();
+}
+
+void DPlayer::CheckAfterAniTrigger(std::string_view trigger) {
+    CheckRemoveAnimation(trigger);
+    CheckOutSideTrigger(trigger);
+}
+
+void DPlayer::ActiveCheckOutSide() {
+    CheckOutSide = true;
+    CheckOutSideBeforePos = GetFootStepPos();
+    DInvokeManager::Invoke(
+        "DeactiveCheckOutSide", [this] { DeactiveCheckOutSide(); }, 10.0f);
+}
+
+void DPlayer::DeactiveCheckOutSide() { CheckOutSide = false; }
+
+// --- placement
+
+void DPlayer::SetPosition(engine::Vector3 p) {
+    ActorObject* m = model();
+    if (!m) {
+        ownPosition = p;
+        return;
+    }
+    if (ActivateMoundCheck)
+        p = DPlayerFunc::GetMoundCheckPosition(p, MoundCheckYModify);
+    else if (DefenseRole() == E_PLAYER_POSITION::ePP_P)
+        p.y += MoundCheckYModify;
+    else
+        p.y = 0;
+    m->SetPosition(p, false);
+}
+
+void DPlayer::SetPosition_Y(engine::Vector3 p) {
+    if (ActorObject* m = model())
+        m->SetPosition(p, false);
+    else
+        ownPosition = p;
+}
+
+void DPlayer::SetPosition_Force(engine::Vector3 p) {
+    if (engine::Transform* t = transform())
+        t->SetPosition(p);
+    else
+        ownPosition = p;
+}
+
+void DPlayer::SetRotation(engine::Quaternion rotation) {
+    if (engine::Transform* t = transform()) t->SetRotation(rotation);
+}
+
+void DPlayer::RecordPosition(DEFENSE_REWIND_TIMING timing) {
+    engine::Transform* t = transform();
+    if (!t) return;
+    RecordedPosition[timing] = t->position();
+    RecordedRotation[timing] = t->rotation();
+}
+
+engine::Vector3 DPlayer::GetRecordPosition(DEFENSE_REWIND_TIMING timing) const {
+    auto it = RecordedPosition.find(timing);
+    return it == RecordedPosition.end() ? engine::Vector3::zero() : it->second;
+}
+
+engine::Quaternion DPlayer::GetRecordRotation(DEFENSE_REWIND_TIMING timing) const {
+    auto it = RecordedRotation.find(timing);
+    return it == RecordedRotation.end() ? engine::Quaternion::identity() : it->second;
+}
+
+void DPlayer::ActiveMoundCheck() {
+    ActivateMoundCheck = true;
+    MoundCheckTimerTick = 0;
+}
+
+void DPlayer::SetMoundCheckException(bool value) {
+    MoundCheckException = value;
+    MoundCheckYModify = 0;
+    if (value) ActivateMoundCheck = false;
+}
+
+void DPlayer::Verify_MoundCheck() {
+    if (DPlayerFunc::Distance(GetFootStepPos(), Utility::MoundPos()) >= DDefine::Mound_Radius) return;
+    ActivateMoundCheck = true;
+    engine::Vector3 objectPos = model() ? model()->GetPosition() : ownPosition;
+    SetPosition_Y(DPlayerFunc::GetMoundCheckPosition(objectPos, MoundCheckYModify));
+    MoundCheckTimerTick = 0;
+}
+
+void DPlayer::SetupGoDugoutType(int type, float time) {
+    goDugoutType = type;
+    goDugoutTime = CurTime + time;
+}
+
+void DPlayer::SetupRoundingStartTime(float time, int roundingType) {
+    RoundingType = static_cast<ROUNDING_TYPE>(roundingType);
+    roundingStartTime = CurTime + time;
+}
+
+}  // namespace Zelt::Mechanism
+
+namespace Zelt::Mechanism {
+
+// --- animation
+
+void DPlayer::SetTrigger(std::string_view name) { AniParamFunc::SetTrigger(actor, name); }
+void DPlayer::ResetTrigger(std::string_view name) { AniParamFunc::ResetTrigger(actor, name); }
+void DPlayer::SetParameter(std::string_view name, int value) { AniParamFunc::SetInt(actor, name, value); }
+void DPlayer::SetParameterBool(std::string_view name, bool value) {
+    AniParamFunc::SetBool(actor, name, value);
+}
+void DPlayer::SetParameterFloat(std::string_view name, float value) {
+    AniParamFunc::SetFloat(actor, name, value);
+}
+int DPlayer::GetParameter(std::string_view name) const { return AniParamFunc::GetInt(actor, name); }
+float DPlayer::GetParameterFloat(std::string_view name) const { return AniParamFunc::GetFloat(actor, name); }
+bool DPlayer::GetParameterBool(std::string_view name) const { return AniParamFunc::GetBool(actor, name); }
+
+void DPlayer::SetReady(float /*LRValue*/, float /*LHValue*/, int forceID, bool bForce) {
+    int type;
+    switch (DefenseRole()) {
+        case E_PLAYER_POSITION::ePP_C:
+            type = 11;
+            break;
+        case E_PLAYER_POSITION::ePP_3B:
+            type = 22;
+            break;
+        default:
+            type = isInfielder() ? 21 : 23;
+            break;
+    }
+    if (forceID > 0) type = forceID;
+    SetParameter("DefenseReadyType", type);
+    SetParameterBool("LeftHand", isLeftHand());
+    SetParameterBool("Infielder", isInfielder());
+    if (bForce) {
+        const char* state = nullptr;
+        switch (type) {
+            case 11:
+                state = "DEFENDER.CATCHER.C_DEFENSE.HD_defense_ready_1";
+                break;
+            case 21:
+                state = "DEFENDER.DEFENSE.READY.INFIELDER_READY1";
+                break;
+            case 22:
+                state = "DEFENDER.DEFENSE.READY.INFIELDER_READY2";
+                break;
+            case 23:
+                state = "DEFENDER.DEFENSE.READY.OUTFIELDER_READY1";
+                break;
+            case 100:
+                state = "DEFENDER.DEFENSE.READY.1B_BaseDefense_Wait";
+                break;
+            case 101:
+                state = "DEFENDER.DEFENSE.READY.1B_Move_Run_Defense_Wait_start";
+                break;
+            case 201:
+                state = "DEFENDER.DEFENSE.READY.LINEDRIVE_WAIT";
+                break;
+            default:
+                break;
+        }
+        if (state && actor && actor->actorAnim) actor->actorAnim->ForcePlayAnimation(state, 0, 0);
+    } else {
+        SetTrigger("DefenseReady");
+    }
+    DeactiveCheckOutSide();
+}
 
 }  // namespace Zelt::Mechanism

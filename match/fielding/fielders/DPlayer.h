@@ -1,41 +1,242 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Quaternion.h"
 #include "engine/Vector3.h"
+#include "match/fielding/acts/DAct.h"
+#include "match/fielding/coordinator/DDefine.h"
+#include "match/fielding/coordinator/DEFENSE_REWIND_TIMING.h"
 #include "match/fielding/coordinator/DEFENSE_STATE_TYPE.h"
+#include "match/fielding/coordinator/HIT_CATCH_SPEED_TYPE.h"
+#include "match/fielding/coordinator/ROUNDING_TYPE.h"
 #include "tables/E_PLAYER_POSITION.h"
+
+class BallPhysics;
+
+namespace engine {
+class Transform;
+}
 
 namespace Zelt::Mechanism {
 
 class Actor;
+class ActorObject;
 
-// A fielder: the decision maker of an actor with a fielding role.
+// A fielder: the decision-side object of one of the nine fielding roles. It owns the fielder's
+// running model (three speed zones, each with a start and a top speed, sharing the run length at
+// which the top speed is reached), the per-batted-ball catch chances, the throw values the throws
+// read, and his list of timed acts. Play managers never move a fielder: they queue acts, and the
+// defence coordinator runs every fielder's acts once a frame on the defence clock.
+//
+// Every query that needs the actor answers the neutral value (false, 0, ePP_NONE) without one.
+// Without a model, placements and the foot point use the fielder's own position.
 class DPlayer {
   public:
-    // Binds the actor and takes its role and hand.
+    using BallPosCallback = std::function<engine::Vector3()>;
+
+    DPlayer();
+    ~DPlayer();
+    DPlayer(const DPlayer&) = delete;
+    DPlayer& operator=(const DPlayer&) = delete;
+
+    // Binds the actor.
     void SetPlayer(Actor* player);
+
     Actor* GetActor() const { return actor; }
-    // Suspends the automatic mound detection while set.
-    void SetMoundCheckException(bool value) { MoundCheckException = value; }
-    // Back to the idle fielder.
+    ActorObject* model() const;
+    bool isLeftHand() const;
+    bool isInfielder() const;
+    bool isHomeTeam() const;
+    E_PLAYER_POSITION DefenseRole() const;
+    // The pitcher and the catcher need Pitcher_Delay more to get going.
+    bool OnDelay() const;
+    bool IsBallHaveState() const {
+        return State == DEFENSE_STATE_TYPE::HaveBall || State == DEFENSE_STATE_TYPE::CatcherCatch;
+    }
+
+    // The standing point at height 0.
+    engine::Vector3 GetFootStepPos() const;
+    engine::Vector3 FootStepPos() const { return GetFootStepPos(); }
+    // The standing point with its height.
+    engine::Vector3 FootStepPosY() const;
+    // The model's root at height 0.
+    engine::Vector3 GetPlayerPosNoY() const;
+    // The throwing hand, or the fielder's position without one.
+    engine::Vector3 ThrowHandPos() const;
+    // The fielder's scene object, null without a model.
+    engine::Transform* transform() const;
+
+    // Running model. The speed for a run of length d is its average over the whole run.
+    float Safe_Speed_By_Dist(float d) const;
+    float Tough_Speed_By_Dist(float d) const;
+    float Dynamic_Speed_By_Dist(float d) const;
+    // The speed after t seconds of running.
+    float Safe_Speed_By_Time(float t) const;
+    float Tough_Speed_By_Time(float t) const;
+    // Seconds to reach target in that zone, from the foot point; no reaction time included.
+    float Catch_Reach_Time(engine::Vector3 target, HIT_CATCH_SPEED_TYPE type) const;
+    // Seconds until the fielder reaches a ball played off the fence: he first runs to a stop point
+    // in front of the fence, then to target after the rebound.
+    float FencePlay_Reach_Time(float hitTime, float force, engine::Vector3 impact,
+                               engine::Vector3 target) const;
+    float FencePlay_Reach_Time(float hitTime, float force, engine::Vector3 impact, engine::Vector3 target,
+                               engine::Vector3& firstStopPos, float& firstStopTime, float& fenceDelay) const;
+    float GetAverageSpeed(engine::Vector3 start, engine::Vector3 target, float time) const;
+    bool IsToughZone(engine::Vector3 start, engine::Vector3 target, float time) const;
+    bool IsDynamicZone(engine::Vector3 start, engine::Vector3 target, float time) const;
+    // Whether the fielder can be at target by time, and in which zone (1 safe, 2 tough, 3 dynamic).
+    bool BoundBallCatchCheck(engine::Vector3 target, float time, uint8_t& zone);
+    // Draws ToughCatch and DynamicCatch for the current batted ball.
+    void SetToughDynamicCatchChance();
+    // One draw of a line-drive catch, with the chance scaled by ratio.
+    bool CheckLineDriveChance(float ratio) const;
+    void RenewBestHustle(float t);
+    void RenewBestBackup(float t);
+    float GetBestHustleTime() const { return BestHustleTime; }
+    float GetBestBackupTime() const { return BestBackupTime; }
+
+    // One frame on the defence clock; ball may be null.
+    void Update(float fTime, BallPhysics* ball);
+    // Keeps pending acts in place when the clock restarts from CurTime.
+    void ReCalcCurTime(float CurTime);
+    // Back to the idle fielder; with bMoundCheckReset also off the mound.
     void Reset(bool bMoundCheckReset);
 
-    // Pitcher, catcher, the basemen and the shortstop.
-    bool isInfielder() const {
-        return DefenseRole >= E_PLAYER_POSITION::ePP_P && DefenseRole <= E_PLAYER_POSITION::ePP_SS;
-    }
-    bool IsHitCatchState() const { return State == DEFENSE_STATE_TYPE::HitCatch; }
-    bool IsThrowCatchState() const { return State == DEFENSE_STATE_TYPE::ThrowCatch; }
+    // Acts (each binds its callbacks to this fielder and joins the act list).
+    void AddActMove(float StartTime, float EndTime, engine::Vector3 startPos, engine::Vector3 endPos,
+                    bool bAtStartTimePos);
+    void AddActMoveAccel(float StartTime, float EndTime, engine::Vector3 startPos, engine::Vector3 endPos,
+                         bool bAtStartTimePos);
+    void AddActRotation(float StartTime, float Durtation, engine::Vector3 origPos, engine::Vector3 targetPos,
+                        bool bThrow, bool bForceOrigPos, bool bReverseThrow);
+    void AddActRotationToBall(float StartTime, float Durtation);
+    void AddActAnimation(float StartTime, std::string Trigger, std::string param1 = {}, int value1 = 0,
+                         std::string param2 = {}, int value2 = 0);
+    void AddActParameter(float StartTime, std::string ParameterName, float ParameterValue, bool Lerp);
+    void AddHeadLook(float StartTime, float EndTime, float weight);
+    void StopHeadLookAt();
+    void AddActStandAndTurn(bool bActive, float StartTime);
+    void RemoveStandAndTurn();
+    bool IsStandTurnOnPlay() const;
+    void AddActCatchWalk(bool bActive, engine::Vector3 TargetPos, float StartTime, float EndTime);
+    void ClearMovemet();
+    void ClearRotation(bool bStarted);
+    void ReCalculateRotate();
+    // Ends the acts of that kind (every kind for None) that have not run yet at fTime.
+    void ClearNotStartAct(D_ACT_TYPE type, float fTime);
+    void RemoveActAnimation(std::string_view trigger);
+    const std::vector<std::unique_ptr<DAct>>& ActList() const { return actList; }
 
-    E_PLAYER_POSITION DefenseRole = E_PLAYER_POSITION::ePP_NONE;
-    bool isLeftHand = false;
-    engine::Vector3 FootStepPos;
+    // Reactions to a trigger an animation act has just fired.
+    void CheckRemoveAnimation(std::string_view trigger);
+    void CheckOutSideTrigger(std::string_view trigger);
+    void CheckAfterAniTrigger(std::string_view trigger);
+    void ActiveCheckOutSide();
+    void DeactiveCheckOutSide();
+
+    // Animation, through the guarded helpers of the actor.
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    void SetParameter(std::string_view name, int value);
+    void SetParameterBool(std::string_view name, bool value);
+    void SetParameterFloat(std::string_view name, float value);
+    int GetParameter(std::string_view name) const;
+    float GetParameterFloat(std::string_view name) const;
+    bool GetParameterBool(std::string_view name) const;
+    // The ready stance: the type by role unless forceID is above 0; with bForce its state is
+    // played at once, otherwise "DefenseReady" is triggered.
+    void SetReady(float LRValue, float LHValue, int forceID, bool bForce);
+
+    // Placement. SetPosition keeps the feet on the ground (or on the mound surface).
+    void SetPosition(engine::Vector3 p);
+    void SetPosition_Y(engine::Vector3 p);
+    void SetPosition_Force(engine::Vector3 p);
+    void SetRotation(engine::Quaternion rotation);
+    void RecordPosition(DEFENSE_REWIND_TIMING timing);
+    engine::Vector3 GetRecordPosition(DEFENSE_REWIND_TIMING timing) const;
+    engine::Quaternion GetRecordRotation(DEFENSE_REWIND_TIMING timing) const;
+
+    void ActiveMoundCheck();
+    void SetMoundCheckException(bool value);
+    void SetMoundCheckHeightModify(float value) { MoundCheckYModify = value; }
+    void Verify_MoundCheck();
+
+    void SetupGoDugoutType(int type, float time);
+    void SetupRoundingStartTime(float time, int roundingType);
+    void SetRoundingType(ROUNDING_TYPE type) { RoundingType = type; }
+    void SetOriginalFeetBaseCover(bool value) { OriginalFeetBaseCover = value; }
+
+    BallPosCallback ballOrCatcherPos;
     DEFENSE_STATE_TYPE State = DEFENSE_STATE_TYPE::None;
-    int StateParameter = 0;                    // the motion id of the catch the fielder is making or has made
-    int Throw_TwoStep_Motion_Probability = 0;  // percent
+    bool IsHitCatchState = false;
+    bool IsThrowCatchState = false;
+    int StateParameter = 0;
+    float CatchDelayEndTime = 0;
+    float ThrowCatchToThrowMotionEndTime = 0;
+    float EndMotionTime = 0;
+    float PitcherRecoredNormalizedTime = 0;
+    int goDugoutType = -1;
+    float goDugoutTime = -1;
+    float roundingStartTime = -1;
+    ROUNDING_TYPE RoundingType = ROUNDING_TYPE::None;
     bool OriginalFeetBaseCover = false;
+    bool LogTrigger = false;
+    bool ActivateMoundCheck = false;
     bool MoundCheckException = false;
+    float MoundCheckTimerTick = 0;
+    float MoundCheckYModify = 0;
+    float CurTime = 0;
+    float BallHaveTime = 0;
+    bool ToughCatch = false;
+    bool DynamicCatch = false;
+
+    float Safe_Zone_Start_Speed = 1;
+    float Safe_Zone_Speed = 5;
+    float Tough_Zone_Start_Speed = 1.5f;
+    float Tough_Zone_Speed = 8;
+    float Dynamic_Zone_Start_Speed = 1.75f;
+    float Dynamic_Zone_Speed = 8.5f;
+    float Full_Speed_Reach_Dist = DDefine::Full_Speed_Reach_Dist;
+    float Tough_Zone_Chance = 1;
+    float Dynamic_Zone_Chance = 1;
+    float Linedrive_Chance = 1;
+    float Fence_Play_Delay = 0;
+    float Base_Throw_Speed_KPH = 150;
+    float Base_Throw_Speed = 30;
+    float Throw_Speed_Deviation = 5;
+    float Throw_Front_Speed_Rate = 75;
+    float Throw_Back_Speed_Rate = 95;
+    float Throw_ForeHand_Speed_Rate = 70;
+    float Throw_BackHand_Speed_Rate = 90;
+    float Throw_TwoStep_Motion_Probability = 7;
+    float Throw_Wide_Probability = 13;
+    float Throw_CancelDelay_Probability = 10;
+    float Catcher_Block_Probability = 0;
+
+    bool CheckOutSide = false;
+    engine::Vector3 CheckOutSideBeforePos{};
 
   private:
+    template <typename T>
+    T& AddAct();
+    void UpdateMound();
+    void UpdateCheckOutSide();
+    void UpdateActs(float fTime, BallPhysics* ball);
+
     Actor* actor = nullptr;
+    std::vector<std::unique_ptr<DAct>> actList;
+    std::map<DEFENSE_REWIND_TIMING, engine::Vector3> RecordedPosition;
+    std::map<DEFENSE_REWIND_TIMING, engine::Quaternion> RecordedRotation;
+    float BestHustleTime = std::numeric_limits<float>::max();
+    float BestBackupTime = std::numeric_limits<float>::max();
+    engine::Vector3 ownPosition{};  // where a fielder without a model stands
 };
 
 }  // namespace Zelt::Mechanism

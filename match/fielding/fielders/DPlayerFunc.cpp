@@ -5,7 +5,9 @@
 
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "match/ball/BallPhysics.h"
 #include "match/fielding/coordinator/DDefine.h"
+#include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/core/CalculateUtility.h"
 
 namespace Zelt::Mechanism {
@@ -95,6 +97,44 @@ DEFENSE_DIRECTION DPlayerFunc::CalcDirection2(engine::Vector3 from, engine::Vect
     return EightWay(CalculateUtility::GetAngleXZ(to - from, target), isLeftHand);
 }
 
+int DPlayerFunc::GetDirectionalRunType(const DPlayer* player, DEFENSE_RUN_TYPE type, engine::Vector3 target,
+                                       engine::Vector3 forward) {
+    using D = DEFENSE_DIRECTION;
+    if (!player) return static_cast<int>(type);
+    const bool left = player->isLeftHand();
+    const E_PLAYER_POSITION role = player->DefenseRole();
+    if (type == DEFENSE_RUN_TYPE::Fast && role == E_PLAYER_POSITION::ePP_P)
+        type = DEFENSE_RUN_TYPE::PitcherFast;
+    if (type != DEFENSE_RUN_TYPE::Fast && type != DEFENSE_RUN_TYPE::PitcherFast &&
+        type != DEFENSE_RUN_TYPE::RunToBase)
+        return static_cast<int>(type);
+    float a = 0;
+    D d = CalcDirection(forward, left, target - player->GetFootStepPos(), a);
+    // Front, Back, ForeHand, BackHand offsets from the base type.
+    auto row = [](int base, D dir) {
+        switch (base) {
+            case 30:
+                return dir == D::Front ? 33 : dir == D::Back ? 30 : dir == D::ForeHand ? 31 : 32;
+            case 130:
+                return dir == D::Front ? 133 : dir == D::Back ? 134 : dir == D::ForeHand ? 131 : 132;
+            default:
+                return dir == D::Front ? 203 : dir == D::Back ? 204 : dir == D::ForeHand ? 201 : 202;
+        }
+    };
+    const int base = static_cast<int>(type);
+    if (type != DEFENSE_RUN_TYPE::Fast) return d == D::None ? base : row(base, d);
+    if (role == E_PLAYER_POSITION::ePP_C || std::fabs(a) <= 110) d = D::Front;
+    if (d == D::Back) {
+        if (-180 < a && a <= -45)
+            d = left ? D::ForeHand : D::BackHand;
+        else if (45 <= a && a < 180)
+            d = left ? D::BackHand : D::ForeHand;
+        else
+            return 32;
+    }
+    return d == D::None ? base : row(base, d);
+}
+
 engine::Vector3 DPlayerFunc::GetRotateTarget_ByRunType(int runType, engine::Vector3 start,
                                                        engine::Vector3 target, bool isLeftHand) {
     float turn = 0;
@@ -122,6 +162,28 @@ engine::Vector3 DPlayerFunc::GetRotateTarget_ByRunType(int runType, engine::Vect
 float DPlayerFunc::GetHeadLookStartTimeByRunType(int runType, float time) {
     bool facesAway = (runType >= 131 && runType <= 134) || runType == 31 || runType == 32;
     return facesAway ? time + 1.2f : time;
+}
+
+bool DPlayerFunc::CalcBackupPosition(const DPlayer* player, const BallPhysics* ball, float HitCatchTime,
+                                     engine::Vector3& BackupPos, float& StartTime, float& EndTime) {
+    BackupPos = engine::Vector3::zero();
+    StartTime = 0.1f;
+    EndTime = HitCatchTime - 0.1f;
+    if (!player || !ball) return false;
+    engine::Vector3 p = ball->GetPosition(player->GetBestBackupTime());
+    p.y = 0;
+    if (player->isInfielder() && p.magnitude() > DDefine::Infielder_Backup_Max_Dist) return false;
+    if (EndTime < 0 || EndTime < StartTime) return false;
+    float T = EndTime - StartTime;
+    engine::Vector3 foot = player->GetFootStepPos();
+    BackupPos = foot + (p - foot).normalized() * (player->Safe_Speed_By_Time(T) * T);
+    return true;
+}
+
+bool DPlayerFunc::CalcBackupPosition(const DPlayer* player, const BallPhysics* ball, float HitCatchTime,
+                                     engine::Vector3& BackupPos) {
+    float start = 0, end = 0;
+    return CalcBackupPosition(player, ball, HitCatchTime, BackupPos, start, end);
 }
 
 engine::Vector3 DPlayerFunc::GetMoundCheckPosition(engine::Vector3 point, float fYMod) {

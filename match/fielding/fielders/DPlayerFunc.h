@@ -1,8 +1,13 @@
 #pragma once
 #include "engine/Vector3.h"
 #include "match/fielding/coordinator/DEFENSE_DIRECTION.h"
+#include "match/fielding/coordinator/DEFENSE_RUN_TYPE.h"
+
+class BallPhysics;
 
 namespace Zelt::Mechanism {
+
+class DPlayer;
 
 // Ground geometry of fielders: distances, the side of a target seen from a fielder, run kinds
 // and their facings. Angles are signed ground-plane degrees from the reference direction to the
@@ -37,11 +42,22 @@ class DPlayerFunc {
     static DEFENSE_DIRECTION CalcDirection2(engine::Vector3 from, engine::Vector3 to, bool isLeftHand,
                                             engine::Vector3 target);
 
+    // The directional run type of a run toward target: Fast (30) and the pitcher's PitcherFast
+    // (130) and RunToBase (200) get their Front, Back, ForeHand or BackHand variant; a fielder
+    // other than the pitcher turns his back only beyond 110 degrees. Other types stay as given.
+    static int GetDirectionalRunType(const DPlayer* player, DEFENSE_RUN_TYPE type, engine::Vector3 target,
+                                     engine::Vector3 forward);
     // The point a fielder faces while starting a run of that directional run type.
     static engine::Vector3 GetRotateTarget_ByRunType(int runType, engine::Vector3 start,
                                                      engine::Vector3 target, bool isLeftHand);
     // When the head look starts for that run: 1.2 s later for the runs that start facing away.
     static float GetHeadLookStartTimeByRunType(int runType, float time);
+    // A point behind the catch the fielder reaches at his safe speed between 0.1 s and
+    // HitCatchTime - 0.1 s, toward where the ball is at his best backup time; false without one.
+    static bool CalcBackupPosition(const DPlayer* player, const BallPhysics* ball, float HitCatchTime,
+                                   engine::Vector3& BackupPos, float& StartTime, float& EndTime);
+    static bool CalcBackupPosition(const DPlayer* player, const BallPhysics* ball, float HitCatchTime,
+                                   engine::Vector3& BackupPos);
     // The point moved onto the floor or mound surface under it, plus fYMod; over empty space the
     // point keeps its own height.
     static engine::Vector3 GetMoundCheckPosition(engine::Vector3 point, float fYMod);

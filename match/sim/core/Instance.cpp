@@ -146,7 +146,7 @@ Actor* Instance::GetActor(E_PLAYER_POSITION pos) {
         return runner ? runner->GetActor() : nullptr;
     }
     for (DPlayer* fielder : Inst.DPlayerArray)
-        if (fielder && fielder->DefenseRole == pos) return fielder->GetActor();
+        if (fielder && fielder->DefenseRole() == pos) return fielder->GetActor();
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "match/fielding/DTagFunc.h"
 #include "match/fielding/DThrowCatchFunc.h"
 #include "match/fielding/DThrowFunc.h"
+#include "match/sim/actors/Actor.h"
 #include "tables/DHitCatchMotionTBLs.h"
 #include "tests/tables/TableFixture.h"
 
@@ -33,8 +34,9 @@ class MotionChoice : public TableFixture {
     void SetUp() override {
         TableFixture::SetUp();
         Load<DHitCatchMotionInfoTBL>("DHitCatchMotionInfo", kHitInfo);
-        player.DefenseRole = E_PLAYER_POSITION::ePP_SS;
-        player.FootStepPos = {0, 0, 30};
+        actor.playerRole = E_PLAYER_POSITION::ePP_SS;
+        player.SetPlayer(&actor);
+        player.SetPosition_Force({0, 0, 30});
         catchInfo.player = &player;
         catchInfo.catchPos = {0, 0.5f, 28};
         throwInfo.thrower = &player;
@@ -68,6 +70,7 @@ class MotionChoice : public TableFixture {
     }
 
     std::vector<ITable*> loaded;
+    Actor actor;
     DPlayer player;
     DHitCatchInfo catchInfo;
     DThrowInfo throwInfo;
@@ -136,18 +139,20 @@ struct CatchCase {
     const char* name;
     C type;
     int p;
-    void (*set)(DHitCatchInfo&, DPlayer&);
+    void (*set)(DHitCatchInfo&, Actor&);
     bool holds;
 };
 
 class CatchConditions : public ::testing::TestWithParam<CatchCase> {};
 
 TEST_P(CatchConditions, HoldAsTheRulesSay) {
+    Actor actor;
+    actor.playerRole = E_PLAYER_POSITION::ePP_2B;
     DPlayer player;
-    player.DefenseRole = E_PLAYER_POSITION::ePP_2B;
+    player.SetPlayer(&actor);
     DHitCatchInfo info;
     info.player = &player;
-    GetParam().set(info, player);
+    GetParam().set(info, actor);
     EXPECT_EQ(DHitCatchFunc::CheckCondition(GetParam().type, GetParam().p, info, 50), GetParam().holds);
 }
 
@@ -159,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](auto& i, auto&) { i.height = 100; }, true},
                       CatchCase{"FlagZeroNeedsAbsence", C::InFielder, 0, [](auto&, auto&) {}, false},
                       CatchCase{"OutfielderIsNoInfielder", C::InFielder, 0,
-                                [](auto&, auto& p) { p.DefenseRole = E_PLAYER_POSITION::ePP_LF; }, true},
+                                [](auto&, auto& p) { p.playerRole = E_PLAYER_POSITION::ePP_LF; }, true},
                       CatchCase{"CatchTimeInMilliseconds", C::MinCatchTime, 1200,
                                 [](auto& i, auto&) { i.catchTime = 1.2f; }, true},
                       CatchCase{"RemainTimeMaxIsStrict", C::MaxRemainTime, 500,
@@ -202,7 +207,7 @@ const char* kThrowInfo =
 TEST_F(MotionChoice, ThrowTwoStepFollowsTheStateAndDistance) {
     Load<DThrowMotionInfoTBL>("DThrowMotionInfo", kThrowInfo);
     Load<DThrowMotionConditionTBL>("DThrowMotionCondition", "1,21,22,0\n");
-    player.FootStepPos = {0, 0, 0};
+    player.SetPosition_Force({0, 0, 0});
     player.State = DEFENSE_STATE_TYPE::CatcherCatch;
     player.Throw_TwoStep_Motion_Probability = 100;
     throwInfo.targetPos = {0, 0, 60};
@@ -244,8 +249,10 @@ class ThrowTypes : public ::testing::TestWithParam<ThrowTypeCase> {};
 
 TEST_P(ThrowTypes, MatchTheThrowFlags) {
     const ThrowTypeCase& c = GetParam();
+    Actor actor;
+    actor.isLeftHand = c.leftHand;
     DPlayer thrower;
-    thrower.isLeftHand = c.leftHand;
+    thrower.SetPlayer(&actor);
     DThrowInfo info;
     info.thrower = &thrower;
     info.Toss = c.toss;

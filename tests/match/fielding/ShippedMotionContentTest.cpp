@@ -10,6 +10,7 @@
 #include "match/fielding/DTagFunc.h"
 #include "match/fielding/DThrowCatchFunc.h"
 #include "match/fielding/DThrowFunc.h"
+#include "match/sim/actors/Actor.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
 #include "tables/DHitCatchMotionTBLs.h"
@@ -95,10 +96,13 @@ TEST_F(ShippedMotionContent, TheFixedMotionsExist) {
 
 TEST_F(ShippedMotionContent, FieldersTakeBallsAndThrowLikePlayers) {
     engine::Random::InitState(7);
+    Actor actor;
+    actor.playerRole = E_PLAYER_POSITION::ePP_SS;
     DPlayer shortstop;
-    shortstop.DefenseRole = E_PLAYER_POSITION::ePP_SS;
-    shortstop.FootStepPos = {-8, 0, 30};
+    shortstop.SetPlayer(&actor);
+    shortstop.SetPosition_Force({-8, 0, 30});
     shortstop.State = DEFENSE_STATE_TYPE::HitCatch;
+    shortstop.IsHitCatchState = true;
     DHitCatchInfo grounder;
     grounder.player = &shortstop;
     grounder.motionType = HitCatchMotionType::SAFE_BUT_FAST_GROUND_HIGH;

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Random.h"
+#include "match/fielding/acts/DActAnimation.h"
+#include "match/fielding/acts/DActMove.h"
+#include "match/fielding/fielders/DPlayer.h"
+#include "match/fielding/fielders/DPlayerFunc.h"
+#include "match/sim/actors/Actor.h"
+#include "tests/support/World.h"
+
+using namespace Zelt::Mechanism;
+using engine::Vector3;
+
+namespace {
+
+class DPlayerTest : public testsupport::WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        actor.playerRole = E_PLAYER_POSITION::ePP_SS;
+        player.SetPlayer(&actor);
+        player.SetPosition_Force({0, 0, 30});
+    }
+    void Role(E_PLAYER_POSITION role) { actor.playerRole = role; }
+    Actor actor;
+    DPlayer player;
+};
+
+struct ReachCase {
+    const char* name;
+    float distance;
+    float angle;  // degrees around the fielder; the reach time must not depend on it
+    HIT_CATCH_SPEED_TYPE zone;
+    float expected;
+};
+
+class DPlayerReachTest : public DPlayerTest, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(DPlayerReachTest, ReachTimeFollowsTheZoneSpeedModel) {
+    const ReachCase& c = GetParam();
+    float r = c.angle * engine::Mathf::Deg2Rad;
+    Vector3 target = Vector3(0, 0, 30) + Vector3(std::sin(r), 0, std::cos(r)) * c.distance;
+    EXPECT_NEAR(player.Catch_Reach_Time(target, c.zone), c.expected, 1e-4f);
+}
+
+// Safe 1 -> 5 m/s, tough 1.5 -> 8, dynamic 1.75 -> 8.5, all reaching top speed at 10 m.
+INSTANTIATE_TEST_SUITE_P(
+    Table, DPlayerReachTest,
+    ::testing::Values(
+        ReachCase{"OwnFootPoint", 0, 0, HIT_CATCH_SPEED_TYPE::SafeSpeed, 0},
+        ReachCase{"SafeFiveMetres", 5, 0, HIT_CATCH_SPEED_TYPE::SafeSpeed, 5.0f / 3.0f},
+        ReachCase{"SafeFiveMetresBehind", 5, 180, HIT_CATCH_SPEED_TYPE::SafeSpeed, 5.0f / 3.0f},
+        ReachCase{"SafeTwentyMetresSideways", 20, 90, HIT_CATCH_SPEED_TYPE::SafeSpeed, 4.0f},
+        ReachCase{"ToughTwoAndAHalfMetres", 2.5f, 45, HIT_CATCH_SPEED_TYPE::ToughSpeed, 2.5f / 3.125f},
+        ReachCase{"ToughThirtyMetres", 30, -120, HIT_CATCH_SPEED_TYPE::ToughSpeed, 30.0f / 8.0f},
+        ReachCase{"DynamicTenMetres", 10, 30, HIT_CATCH_SPEED_TYPE::DynamicSpeed, 10.0f / 8.5f},
+        ReachCase{"DynamicFourMetres", 4, -60, HIT_CATCH_SPEED_TYPE::DynamicSpeed,
+                  4.0f / (1.75f + 6.75f * 0.4f)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DPlayerTest, PitcherAndCatcherNeedTheirDelayMore) {
+    Role(E_PLAYER_POSITION::ePP_P);
+    EXPECT_NEAR(player.Catch_Reach_Time({0, 0, 30}, HIT_CATCH_SPEED_TYPE::SafeSpeed), 0.15f, 1e-5f);
+    Role(E_PLAYER_POSITION::ePP_C);
+    EXPECT_NEAR(player.Catch_Reach_Time({0, 0, 50}, HIT_CATCH_SPEED_TYPE::SafeSpeed), 4.15f, 1e-4f);
+}
+
+TEST_F(DPlayerTest, ReachTimeCountsTheBallHeight) {
+    // 3-4-5: five metres to a ball four metres up and three metres away.
+    EXPECT_NEAR(player.Catch_Reach_Time({0, 4, 33}, HIT_CATCH_SPEED_TYPE::SafeSpeed), 5.0f / 3.0f, 1e-4f);
+}
+
+TEST_F(DPlayerTest, SpeedAfterRunningReachesTopSpeedOverTheFullSpeedDistance) {
+    EXPECT_FLOAT_EQ(player.Safe_Speed_By_Time(0), 1.0f);
+    EXPECT_FLOAT_EQ(player.Safe_Speed_By_Time(1), 3.0f);  // top speed after 10 / 5 = 2 s
+    EXPECT_FLOAT_EQ(player.Safe_Speed_By_Time(5), 5.0f);
+    EXPECT_FLOAT_EQ(player.Tough_Speed_By_Time(1.25f), 8.0f);
+}
+
+TEST_F(DPlayerTest, FencePlayStopDistanceAndDelayFollowTheForce) {
+    player.Fence_Play_Delay = 0.6f;
+    Vector3 impact{0, 1, 100}, target{0, 0, 95};
+    Vector3 stop;
+    float stopTime = 0, delay = 0;
+    float soft = player.FencePlay_Reach_Time(10, 0.5f, impact, target, stop, stopTime, delay);
+    EXPECT_NEAR(stop.z, 97.0f, 1e-3f);  // 3 m short of the fence, on the fielder's side
+    EXPECT_FLOAT_EQ(delay, 0.0f);
+    EXPECT_NEAR(soft, 10 + 2.0f / player.Tough_Speed_By_Dist(2), 1e-4f);
+    float hard = player.FencePlay_Reach_Time(10, 5, impact, target, stop, stopTime, delay);
+    EXPECT_NEAR(stop.z, 90.0f, 1e-3f);  // 10 m short
+    EXPECT_FLOAT_EQ(delay, 0.6f);
+    EXPECT_NEAR(hard, 10 + 0.6f + 5.0f / player.Tough_Speed_By_Dist(5), 1e-4f);
+}
+
+TEST_F(DPlayerTest, FencePlayTooFarToStopInTimeRunsAsFarAsItCan) {
+    Vector3 stop;
+    float stopTime = 0, delay = 0;
+    player.FencePlay_Reach_Time(2.3f, 1, {0, 1, 100}, {0, 0, 95}, stop, stopTime, delay);
+    EXPECT_FLOAT_EQ(stopTime, 2.0f);
+    EXPECT_NEAR(stop.z, 30 + 2.0f * player.Tough_Speed_By_Time(2.0f), 1e-3f);
+}
+
+TEST_F(DPlayerTest, BoundBallCatchCheckSortsTheRunIntoItsZone) {
+    uint8_t zone = 0;
+    EXPECT_TRUE(player.BoundBallCatchCheck({0, 0, 50}, 5, zone));  // 4 m/s over 20 m: safe
+    EXPECT_EQ(zone, 1);
+    EXPECT_FLOAT_EQ(player.GetBestBackupTime(), 5.0f);
+    player.ToughCatch = false;
+    EXPECT_FALSE(player.BoundBallCatchCheck({0, 0, 50}, 3, zone));  // 6.7 m/s: tough
+    EXPECT_FLOAT_EQ(player.GetBestHustleTime(), 3.0f);
+    player.ToughCatch = true;
+    EXPECT_TRUE(player.BoundBallCatchCheck({0, 0, 50}, 3, zone));
+    EXPECT_EQ(zone, 2);
+    player.DynamicCatch = true;
+    EXPECT_TRUE(player.BoundBallCatchCheck({0, 0, 50}, 2, zone));  // 10 m/s: dynamic
+    EXPECT_EQ(zone, 3);
+}
+
+TEST_F(DPlayerTest, CatchChanceDrawsFollowTheChancesAndThePitcherNeverDives) {
+    engine::Random::InitState(3);
+    player.Tough_Zone_Chance = 0;
+    player.Dynamic_Zone_Chance = 100;
+    for (int i = 0; i < 50; ++i) {
+        player.SetToughDynamicCatchChance();
+        EXPECT_FALSE(player.ToughCatch);
+    }
+    Role(E_PLAYER_POSITION::ePP_P);
+    for (int i = 0; i < 50; ++i) {
+        player.SetToughDynamicCatchChance();
+        EXPECT_FALSE(player.DynamicCatch);
+    }
+}
+
+TEST_F(DPlayerTest, WithoutAnActorTheFrameUpdateDoesNothing) {
+    DPlayer bare;
+    bare.AddActMove(0, 1, {0, 0, 0}, {0, 0, 10}, false);
+    bare.Update(0.5f, nullptr);
+    bare.Update(2.0f, nullptr);
+    EXPECT_EQ(bare.GetFootStepPos(), Vector3(0, 0, 0));
+    EXPECT_EQ(bare.DefenseRole(), E_PLAYER_POSITION::ePP_NONE);
+    EXPECT_FALSE(bare.isLeftHand());
+}
+
+TEST_F(DPlayerTest, MoveActCarriesTheFielderOnTheDefenceClock) {
+    player.AddActMoveAccel(1, 4, {0, 0, 30}, {0, 0, 55}, false);
+    player.Update(1.01f, nullptr);
+    EXPECT_EQ(player.GetFootStepPos(), Vector3(0, 0, 30));
+    player.Update(2.0f, nullptr);
+    EXPECT_NEAR(player.GetFootStepPos().z, 35.0f, 1e-3f);  // 5 m in the first second
+    player.Update(3.0f, nullptr);
+    EXPECT_NEAR(player.GetFootStepPos().z, 30 + 10 * 1.5f, 1e-3f);
+    player.Update(4.0f, nullptr);
+    EXPECT_EQ(player.GetFootStepPos(), Vector3(0, 0, 55));
+}
+
+TEST_F(DPlayerTest, OnlyOneAnimationActFiresAFrame) {
+    player.AddActAnimation(0.5f, "HitCatch", "HitCatchType", 105);
+    player.AddActAnimation(0.5f, "CatchEnd");
+    player.Update(0.6f, nullptr);
+    const auto& acts = player.ActList();
+    EXPECT_TRUE(acts[0]->Start());
+    EXPECT_FALSE(acts[1]->Start());
+    player.Update(0.7f, nullptr);
+    EXPECT_TRUE(acts[1]->Start());
+}
+
+TEST_F(DPlayerTest, RoundingReadyClearsEverythingPendingButTurnsTowardTheBall) {
+    player.AddActMove(0, 5, {0, 0, 30}, {0, 0, 40}, false);
+    player.AddActAnimation(0.1f, "RoundingReady");
+    player.AddActAnimation(3, "Throw");
+    player.AddActParameter(3, "PitchMotionSpeed", 1, false);
+    player.AddActRotation(3, 0.5f, {0, 0, 0}, {1, 0, 0}, false, true, false);
+    player.AddActStandAndTurn(true, 0);
+    player.AddActRotationToBall(3, 1);
+    player.Update(0.2f, nullptr);
+    const auto& acts = player.ActList();
+    for (size_t i = 0; i < acts.size(); ++i) {
+        if (acts[i]->type == D_ACT_TYPE::RotationToBall || i == 1)
+            EXPECT_FALSE(acts[i]->End) << i;
+        else
+            EXPECT_TRUE(acts[i]->End) << i;
+    }
+}
+
+TEST_F(DPlayerTest, ReCalcCurTimeShiftsPendingActsToTheRestartedClock) {
+    player.AddActMove(3.5f, 5, {0, 0, 30}, {0, 0, 40}, false);
+    player.AddActAnimation(4, "Throw");
+    player.ReCalcCurTime(3);
+    const auto& acts = player.ActList();
+    auto* move = static_cast<DActMove*>(acts[0].get());
+    EXPECT_FLOAT_EQ(move->m_StartTime, 0.5f);
+    EXPECT_FLOAT_EQ(move->m_EndTime, 2.0f);
+    EXPECT_FLOAT_EQ(static_cast<DActAnimation*>(acts[1].get())->StartTime, 1.0f);
+}
+
+TEST_F(DPlayerTest, ClearNotStartActEndsOnlyWhatHasNotRun) {
+    player.AddActAnimation(0.1f, "Run");
+    player.AddActAnimation(2, "CatchEnd");
+    player.Update(0.5f, nullptr);
+    player.ClearNotStartAct(D_ACT_TYPE::Animation, 1);
+    EXPECT_FALSE(player.ActList()[0]->End);
+    EXPECT_TRUE(player.ActList()[1]->End);
+}
+
+TEST_F(DPlayerTest, RunTriggerDropsAWaitingCatchEnd) {
+    player.AddActAnimation(3, "CatchEnd");
+    player.AddActAnimation(0.1f, "Run");
+    player.Update(0.5f, nullptr);
+    EXPECT_TRUE(player.ActList()[0]->End);
+}
+
+TEST_F(DPlayerTest, ResetLeavesAnIdleFielder) {
+    player.State = DEFENSE_STATE_TYPE::HitCatch;
+    player.StateParameter = 7;
+    player.CatchDelayEndTime = 3;
+    player.IsHitCatchState = true;
+    player.AddActMove(0, 1, {}, {}, false);
+    player.RenewBestHustle(2);
+    player.Reset(true);
+    EXPECT_EQ(player.State, DEFENSE_STATE_TYPE::None);
+    EXPECT_EQ(player.StateParameter, 0);
+    EXPECT_TRUE(player.ActList().empty());
+    EXPECT_FLOAT_EQ(player.GetBestHustleTime(), std::numeric_limits<float>::max());
+    EXPECT_TRUE(player.IsHitCatchState);  // cleared by the frame update, not by the reset
+    EXPECT_EQ(actor.IKStateMachineHash, -1);
+}
+
+TEST_F(DPlayerTest, CatchStateEndsOnceTheClockPassesTheCatchDelay) {
+    player.IsHitCatchState = true;
+    player.CatchDelayEndTime = 1;
+    player.Update(1.0f, nullptr);
+    EXPECT_TRUE(player.IsHitCatchState);
+    player.Update(1.1f, nullptr);
+    EXPECT_FALSE(player.IsHitCatchState);
+}
+
+TEST_F(DPlayerTest, RecordedPositionsOfUnrecordedTimingsAreNeutral) {
+    EXPECT_EQ(player.GetRecordPosition(DEFENSE_REWIND_TIMING::Timing_Ball_Hit), Vector3(0, 0, 0));
+    EXPECT_EQ(player.GetRecordRotation(DEFENSE_REWIND_TIMING::Timing_Ball_Hit),
+              engine::Quaternion::identity());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DPlayerTest, DirectionalRunTypes) {
+    const Vector3 forward{0, 0, -1};  // facing home from short
+    auto run = [&](DEFENSE_RUN_TYPE type, Vector3 target) {
+        return DPlayerFunc::GetDirectionalRunType(&player, type, target, forward);
+    };
+    EXPECT_EQ(run(DEFENSE_RUN_TYPE::Fast, {0, 0, 20}), 33);   // ahead
+    EXPECT_EQ(run(DEFENSE_RUN_TYPE::Fast, {10, 0, 25}), 33);  // within 110 degrees
+    EXPECT_EQ(run(DEFENSE_RUN_TYPE::Fast, {10, 0, 38}), 31);  // 129 degrees to the glove side
+    EXPECT_EQ(run(DEFENSE_RUN_TYPE::Fast, {0, 0, 45}), 32);   // straight back
+    EXPECT_EQ(run(DEFENSE_RUN_TYPE::Normal, {0, 0, 45}), 20);
+    EXPECT_EQ(run(DEFENSE_RUN_TYPE::RunToBase, {0, 0, 45}), 204);
+    Role(E_PLAYER_POSITION::ePP_C);
+    EXPECT_EQ(run(DEFENSE_RUN_TYPE::Fast, {0, 0, 45}), 33);
+    Role(E_PLAYER_POSITION::ePP_P);
+    EXPECT_EQ(run(DEFENSE_RUN_TYPE::Fast, {0, 0, 45}), 134);
+    EXPECT_EQ(run(DEFENSE_RUN_TYPE::Fast, {0, 0, 20}), 133);
+}
+
+}  // namespace
