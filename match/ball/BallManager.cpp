@@ -147,6 +147,7 @@ Spline* BallManager::Build(const BallData& data, float ratio, Vector3 begin, Vec
     ballRotation_->SetBallRotation(data);
     pitchRatio_ = 0.0f;
     pitchTiming_ = 0.0f;
+    pitchReachTime_ = 0.0f;
     points_.clear();
     int count =
         std::min({data.count, static_cast<int>(data.SPMin.size()), static_cast<int>(data.SPMax.size())});
@@ -177,6 +178,7 @@ void BallManager::UpdateBallLocation(float time, float reachTime) {
     if (ballType_ != BallType::PitchBall || !(pitchRatio_ < 1.0f) || !ballObject()) return;
     pitchRatio_ = reachTime > 0.0f ? time / reachTime : 1.0f;
     pitchTiming_ = time;
+    pitchReachTime_ = reachTime;
     ballObject()->transform()->SetPosition(splineBall_.FindPosition(pitchRatio_));
 }
 

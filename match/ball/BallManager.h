@@ -116,6 +116,9 @@ class BallManager {
     float zeroRatio() const { return zeroRatio_; }
     float pitchRatio() const { return pitchRatio_; }
     float pitchTiming() const { return pitchTiming_; }
+    // The running pitch's flight time from the release to the plate, as its steps give it; 0 before
+    // the first step of a pitch.
+    float pitchReachTime() const { return pitchReachTime_; }
     float throwDistance() const { return throwDistance_; }
     engine::Transform* catchPlayerTransfrom() const { return catchPlayerTransfrom_.get(); }
     engine::Vector3 hitBallPos() const { return hitBallPos_; }
@@ -145,6 +148,7 @@ class BallManager {
     float zeroRatio_ = 0.0f;
     float pitchRatio_ = 0.0f;
     float pitchTiming_ = 0.0f;
+    float pitchReachTime_ = 0.0f;
     float throwDistance_ = 0.0f;
     engine::Handle<engine::GameObject> ballParent_;
     engine::Handle<engine::Transform> catchPlayerTransfrom_;

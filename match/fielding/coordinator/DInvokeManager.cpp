@@ -8,6 +8,10 @@ namespace Zelt::Mechanism {
 
 void DInvokeManager::SetManager(DefenseManager* mgr) { Inst().dManager = mgr; }
 
+void DInvokeManager::ReleaseManager(DefenseManager* mgr) {
+    if (Inst().dManager == mgr) Inst().dManager = nullptr;
+}
+
 void DInvokeManager::Invoke(std::string key, InvokeFunc func, float delay) {
     DInvokeManager& self = Inst();
     if (!self.dManager) return;

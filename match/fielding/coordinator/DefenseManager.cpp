@@ -1,48 +1,121 @@
 #include "match/fielding/coordinator/DefenseManager.h"
 
+#include "engine/Time.h"
 #include "match/ball/BallManager.h"
+#include "match/fielding/acts/DActManager.h"
+#include "match/fielding/acts/DThrowManager.h"
+#include "match/fielding/coordinator/DCatchIdleManager.h"
+#include "match/fielding/coordinator/DDefine.h"
+#include "match/fielding/coordinator/DInvokeManager.h"
+#include "match/fielding/coordinator/DLoseBallCatchManager.h"
+#include "match/fielding/coordinator/DRunToBaseManager.h"
+#include "match/fielding/coordinator/DThrowCatchManager.h"
+#include "match/fielding/coordinator/DUserControllManager.h"
+#include "match/fielding/decisions/DFieldFormationManager.h"
+#include "match/fielding/decisions/DTagManager.h"
 #include "match/fielding/decisions/DTimeExpectManager.h"
+#include "match/fielding/fielders/DHitCatchManager.h"
+#include "match/fielding/fielders/DPlayer.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
+#include "match/sim/offence/AIFunc.h"
+#include "match/sim/offence/OffenseManager.h"
+#include "match/sim/offence/RunnerAI.h"
+#include "tables/DefenseFormationTBL.h"
 
 namespace Zelt::Mechanism {
 
+namespace {
+
+using P = E_PLAYER_POSITION;
+using FE = FIELD_FORMATION_EVENT;
+
+bool Pending(bool setupDone, bool playDone) { return setupDone && !playDone; }
+bool IdleOrDone(bool setupDone, bool playDone) { return !setupDone || playDone; }
+
+engine::Vector3 Ground(engine::Vector3 p) { return {p.x, 0, p.z}; }
+
+}  // namespace
+
 DefenseManager::DefenseManager() { Initialize(); }
 
-DefenseManager::~DefenseManager() = default;
+DefenseManager::~DefenseManager() { DInvokeManager::ReleaseManager(this); }
 
-void DefenseManager::Initialize() { timeExpectManager = std::make_unique<DTimeExpectManager>(this); }
-
-void DefenseManager::SetupDefensePlayer() {}
-void DefenseManager::Reset() {}
-void DefenseManager::SetFormationShift(int, bool) {}
-void DefenseManager::OnEnterThrowWait() {}
-void DefenseManager::OnHold_Event() {}
-void DefenseManager::OnHold_Throw(MBaseType) {}
-void DefenseManager::OnEnterThrowStart(engine::Vector3) {}
-void DefenseManager::AttachBall(E_PLAYER_POSITION, BallAttachType) {}
-void DefenseManager::OnSteal() {}
-void DefenseManager::OnCatcherCatchSetup() {}
-void DefenseManager::OnCatcherReturnBall(int) {}
-void DefenseManager::OnStrikeOut() {}
-void DefenseManager::OnWildPitch() {}
-void DefenseManager::OnHit() {}
-void DefenseManager::OnHitDefenseSetup() {}
-void DefenseManager::OnRewind(DEFENSE_REWIND_TIMING) {}
-void DefenseManager::OnRunnerRun(MBaseType) {}
-void DefenseManager::OnRunnerArrive(MBaseType) {}
-void DefenseManager::OnHomeRun() {}
-void DefenseManager::OnBaseButton(MBaseType) {}
-void DefenseManager::DUpdate() {}
-
-bool DefenseManager::IsMyClientControl() const {
-    const InfoContainer* info = Instance::INFO_CONTAINER();
-    if (!info) return false;
-    const MControlType type = info->DefenseControlType;
-    return type == MControlType::AI || type == MControlType::Player || type == MControlType::Replay_Recording;
+void DefenseManager::Initialize() {
+    timeExpectManager = std::make_unique<DTimeExpectManager>(this);
+    actManager = std::make_unique<DActManager>(this);
+    hitCatchManager = std::make_unique<DHitCatchManager>(this);
+    fieldFormationManager = std::make_unique<DFieldFormationManager>(this);
+    throwManager = std::make_unique<DThrowManager>(this);
+    throwCatchManager = std::make_unique<DThrowCatchManager>(this);
+    runToBaseManager = std::make_unique<DRunToBaseManager>(this);
+    userControlManager = std::make_unique<DUserControllManager>(this);
+    tagManager = std::make_unique<DTagManager>(this);
+    catchIdleManager = std::make_unique<DCatchIdleManager>(this);
+    loseBallCatchManager = std::make_unique<DLoseBallCatchManager>(this);
+    DInvokeManager::SetManager(this);
 }
 
-bool DefenseManager::IsEnableTurnEnd() const { return true; }
+// --- fielders and ball
+
+void DefenseManager::SetupDefensePlayer() {
+    for (int idx = 0; idx < 9; ++idx) SetPlayer(idx, Instance::GetDPlayer(idx));
+}
+
+void DefenseManager::SetPlayer(int idx, DPlayer* player) {
+    if (idx < 0 || idx >= 9) return;
+    DefensePlayer[idx] = player;
+    if (player) player->ballOrCatcherPos = [this] { return BallPos(); };
+}
+
+DPlayer* DefenseManager::GetDPlayer(int idx) const {
+    return idx >= 0 && idx < 9 ? DefensePlayer[idx] : nullptr;
+}
+
+DPlayer* DefenseManager::GetDPlayer(E_PLAYER_POSITION position) const {
+    return GetDPlayer(static_cast<int>(position) - 1);
+}
+
+void DefenseManager::SetPlay(bool bPlay) {
+    play = bPlay;
+    if (play && curTime < 0) curTime = 0;
+}
+
+void DefenseManager::SetBallHavePlayer(E_PLAYER_POSITION role) {
+    ballHavePlayer = role;
+    if (role == P::ePP_NONE) currentBallAttachPlayer = P::ePP_NONE;
+}
+
+void DefenseManager::AttachBall(E_PLAYER_POSITION playerPosition, BallAttachType type) {
+    if (playerPosition == P::ePP_NONE) playerPosition = currentBallAttachPlayer;
+    DPlayer* fielder = GetDPlayer(playerPosition);
+    if (!fielder) return;
+    currentBallAttachPlayer = playerPosition;
+    BallManager* ball = BALL_MANAGER();
+    ActorObject* model = fielder->model();
+    if (!ball || !model || type == BallAttachType::None) return;
+    engine::GameObject* node = type == BallAttachType::Hand ? model->throwHand.get() : model->glove.get();
+    if (node) ball->CatchTheBall(node, model->gameObject->transform());
+}
+
+engine::Vector3 DefenseManager::BallPos() const {
+    const BallManager* ball = BALL_MANAGER();
+    if (!ball || !ball->ballObject()) return engine::Vector3::zero();
+    FE event = fieldFormationManager->GetCurEvent();
+    if (event == FE::Pitcher_Hold || event == FE::Runner_Steal)
+        return ballHavePlayer == P::ePP_P ? engine::Vector3(0, 0, DDefine::Mound_Dist)
+                                          : engine::Vector3::zero();
+    engine::Vector3 pos = ball->GetBallPos();
+    if (const DPlayer* holder = GetDPlayer(ballHavePlayer)) pos = holder->GetFootStepPos();
+    if (Pending(hitCatchManager->SetupDone, hitCatchManager->PlayDone) && hitCatchManager->CatchPlayer())
+        pos = hitCatchManager->CatchPlayer()->GetFootStepPos();
+    if (throwManager->SetupDone && throwManager->PlayDone &&
+        Pending(throwCatchManager->SetupDone, throwCatchManager->PlayDone) && throwCatchManager->Player())
+        pos = throwCatchManager->Player()->GetFootStepPos();
+    return Ground(pos);
+}
 
 engine::Vector3 DefenseManager::GetBallPos_For_Camera() const {
     const BallManager* ball = BALL_MANAGER();
@@ -55,5 +128,287 @@ BallPhysics* DefenseManager::Ball() const {
     const BallManager* ball = BALL_MANAGER();
     return ball ? ball->ballPhysics() : nullptr;
 }
+
+// --- control and play state
+
+namespace {
+
+MControlType DefenseControl() {
+    const InfoContainer* info = Instance::INFO_CONTAINER();
+    return info ? info->DefenseControlType : MControlType::None;
+}
+
+}  // namespace
+
+bool DefenseManager::IsAIControl() const { return DefenseControl() == MControlType::AI; }
+bool DefenseManager::IsPlayerControl() const { return DefenseControl() == MControlType::Player; }
+bool DefenseManager::IsReplayRecording() const { return DefenseControl() == MControlType::Replay_Recording; }
+bool DefenseManager::IsReplayPlaying() const { return DefenseControl() == MControlType::Replay_Playing; }
+
+bool DefenseManager::IsMyClientControl() const {
+    return IsAIControl() || IsPlayerControl() || IsReplayRecording();
+}
+
+bool DefenseManager::IsPlayDone() const {
+    if (Pending(hitCatchManager->SetupDone, hitCatchManager->PlayDone) ||
+        Pending(throwManager->SetupDone, throwManager->PlayDone))
+        return false;
+    return IdleOrDone(throwCatchManager->SetupDone, throwCatchManager->PlayDone) &&
+           IdleOrDone(runToBaseManager->SetupDone, runToBaseManager->PlayDone) &&
+           IdleOrDone(tagManager->SetupDone, tagManager->PlayDone) &&
+           IdleOrDone(loseBallCatchManager->SetupDone, loseBallCatchManager->PlayDone);
+}
+
+bool DefenseManager::IsEnableTurnEnd() const {
+    if (Pending(hitCatchManager->SetupDone, hitCatchManager->PlayDone) ||
+        Pending(tagManager->SetupDone, tagManager->PlayDone) ||
+        Pending(loseBallCatchManager->SetupDone, loseBallCatchManager->PlayDone))
+        return false;
+    return FirstDefenseAfterCatchDone ||
+           (IdleOrDone(throwManager->SetupDone, throwManager->PlayDone) &&
+            IdleOrDone(throwCatchManager->SetupDone, throwCatchManager->PlayDone) &&
+            IdleOrDone(runToBaseManager->SetupDone, runToBaseManager->PlayDone));
+}
+
+// --- per frame
+
+void DefenseManager::DUpdate() {
+    if (!play) return;
+    curTime += engine::Time::deltaTime();
+    DInvokeManager::Update();
+    if (DInvokeManager::IsInvoking("OnThrowBallStart") && InvokedThrowStartTIme < curTime) {
+        // The release is due already even if its call was scheduled later: throw now.
+        DInvokeManager::RemoveInvoke("OnThrowBallStart");
+        OnThrowBallStart();
+    }
+    for (DPlayer* fielder : DefensePlayer)
+        if (fielder) fielder->Update(curTime, Ball());
+    if (catchIdleManager->SetupDone && catchIdleManager->Update()) {
+        BaseDefense(MBaseType::None, MBaseType::None);
+        if (!IsPlayDone()) catchIdleManager->Reset();
+    }
+    if (Pending(tagManager->SetupDone, tagManager->PlayDone) && !tagManager->Update()) CancelTag(false);
+    fieldFormationManager->Update(curTime, nullptr);
+}
+
+void DefenseManager::Reset() {
+    for (DPlayer* fielder : DefensePlayer)
+        if (fielder) fielder->Reset(true);
+    hitCatchManager->Reset();
+    throwManager->Reset();
+    throwCatchManager->Reset();
+    runToBaseManager->Reset();
+    timeExpectManager->Reset();
+    userControlManager->ReservedBase = MBaseType::None;
+    catchIdleManager->Reset();
+    fieldFormationManager->Reset(false);
+    loseBallCatchManager->Reset();
+    DInvokeManager::Reset();
+    InvokedThrowStartTIme = 0;
+    if (InfoContainer* info = Instance::INFO_CONTAINER()) {
+        info->SetHitBallCatchType(HITBALL_CATCH_TYPE::None);
+        info->SetStealOrHoldOrWildPitch(false);
+        info->RunnerHoldDelay = 0;
+        info->HoldBase = MBaseType::None;
+    }
+    FirstDefenseAfterCatchDone = false;
+    EndSituationOneMoreThrow = false;
+    ClearReserve();
+}
+
+// --- pitch
+
+void DefenseManager::OnEnterThrowWait() {
+    play = false;
+    fieldFormationManager->OnEvent(FE::PitcherThrow_Ready);
+    AttachBall(P::ePP_P, BallAttachType::Hand);
+    SetBallHavePlayer(P::ePP_P);
+    if (DPlayer* pitcher = GetDPlayer(P::ePP_P)) {
+        pitcher->SetParameterFloat("PitchMotionSpeed", 1);
+        pitcher->SetParameterBool("PRewind", false);
+    }
+    for (int idx = 1; idx < 9; ++idx)
+        if (DPlayer* fielder = DefensePlayer[idx]) fielder->SetParameterBool("PRewind", false);
+}
+
+void DefenseManager::OnEnterThrowStart(engine::Vector3 pitchIndicatorPos) {
+    for (DPlayer* fielder : DefensePlayer) {
+        if (!fielder) continue;
+        switch (fielder->DefenseRole()) {
+            case P::ePP_P:
+                fielder->SetParameterBool("bPitcherThrow", true);
+                break;
+            case P::ePP_C: {
+                int motion = 0, detail = 0;
+                float x = 0, y = 0;
+                AIFunc::GetCatcherCatchMotion(pitchIndicatorPos, motion, detail, x, y);
+                fielder->SetParameterFloat("CatcherCatchReadyX", x);
+                fielder->SetParameterFloat("CatcherCatchReadyY", y);
+                fielder->SetParameter("CatcherCatchType", motion);
+                const BallManager* ball = BALL_MANAGER();
+                engine::Vector2 zero = ball ? ball->splineZeroPos() : engine::Vector2{};
+                AIFunc::GetCatcherCatchMotion({zero.x, zero.y, 0}, motion, detail, x, y);
+                fielder->SetParameter("CatcherCatchDetailType", detail);
+                fielder->SetParameterFloat("CatcherCatchX", x);
+                fielder->SetParameterFloat("CatcherCatchY", y);
+                float framingX = 0, framingY = 0;
+                AIFunc::GetFramingRate(x, y, framingX, framingY);
+                fielder->SetParameterFloat("CatcherFramingX", framingX);
+                fielder->SetParameterFloat("CatcherFramingY", framingY);
+                fielder->SetParameterFloat("CatcherCatchEndMotionSpeed", 1);
+                fielder->SetParameterBool("bPitcherThrow", true);
+                fielder->SetTrigger("CatcherCatchReadyTrigger");
+                break;
+            }
+            default:
+                fielder->ResetTrigger("Idle");
+                fielder->SetReady(0, 0, -1, true);
+                break;
+        }
+    }
+    curTime = 0;
+    SetBallHavePlayer(P::ePP_NONE);
+    play = true;
+    fieldFormationManager->OnEvent(FE::Pitcher_ThrowMotion_Start);
+    if (const OffenseManager* offence = Instance::OFFENSE_MANAGER(); offence && offence->isStealScene())
+        fieldFormationManager->OnEvent(FE::Runner_Steal);
+}
+
+void DefenseManager::OnCatcherCatchSetup() {
+    DPlayer* catcher = GetDPlayer(P::ePP_C);
+    if (!catcher) return;
+    float motionTime = AIFunc::GetCatcherCatchMotionTime(catcher->GetParameter("CatcherCatchDetailType"));
+    InfoContainer* info = Instance::INFO_CONTAINER();
+    float flightLeft = info ? info->pitchBallReachTime : 0;
+    // The ball model knows the pitch's real flight time; time the catch to its arrival.
+    if (const BallManager* ball = BALL_MANAGER();
+        ball && ball->ballType() == BallType::PitchBall && ball->pitchReachTime() > 0) {
+        if (info) info->SetPitchBallReachTime(ball->pitchReachTime());
+        flightLeft = ball->pitchReachTime() - ball->pitchTiming();
+    }
+    DInvokeManager::Invoke(
+        "OnCatcherCatch", [this] { OnCatcherCatch(); }, flightLeft - motionTime);
+}
+
+void DefenseManager::OnCatcherCatch() {
+    if (DPlayer* catcher = GetDPlayer(P::ePP_C)) catcher->SetTrigger("CatcherCatchTrigger");
+    DInvokeManager::Invoke(
+        "CatcherCatchFramingStart", [this] { CatcherCatchFramingStart(); }, 0.2f);
+    DInvokeManager::Invoke(
+        "CatcherCatchFramingEnd", [this] { CatcherCatchFramingEnd(); }, 1.25f);
+}
+
+void DefenseManager::CatcherCatchFramingStart() {
+    if (DPlayer* catcher = GetDPlayer(P::ePP_C)) catcher->SetParameterFloat("CatcherCatchEndMotionSpeed", 1);
+}
+
+void DefenseManager::CatcherCatchFramingEnd() {
+    if (DPlayer* catcher = GetDPlayer(P::ePP_C)) catcher->SetParameterFloat("CatcherCatchEndMotionSpeed", 10);
+}
+
+void DefenseManager::OnCatcherReturnBall(int param) {
+    DPlayer* catcher = GetDPlayer(P::ePP_C);
+    ActorObject* model = catcher ? catcher->model() : nullptr;
+    BallManager* ball = BALL_MANAGER();
+    if (!model || !model->throwHand || !ball) return;
+    float x = param == 1 ? 1.0f : (param == 3 ? -1.0f : 0.0f);
+    ball->MakeDirectionalThrowBall(model->throwHand->transform()->position(), {x, 0, 1}, 20, 1.74f);
+}
+
+void DefenseManager::OnStrikeOut() {
+    if (const InfoContainer* info = Instance::INFO_CONTAINER(); info && info->outCount > 2)
+        fieldFormationManager->OnEvent(FE::Inning_End);
+}
+
+// --- contact, steal and hold
+
+void DefenseManager::OnHit() {
+    FirstDefenseAfterCatchDone = false;
+    if (InfoContainer* info = Instance::INFO_CONTAINER()) info->SetStealOrHoldOrWildPitch(false);
+    ballHavePlayer = currentBallAttachPlayer = P::ePP_NONE;
+    fieldFormationManager->ReCalcCurTime(curTime);
+    if (DPlayer* catcher = GetDPlayer(P::ePP_C)) {
+        const InfoContainer* info = Instance::INFO_CONTAINER();
+        catcher->SetReady(info ? info->LRValue : 0, info ? info->LHValue : 0, -1, false);
+    }
+    for (DPlayer* fielder : DefensePlayer) {
+        if (!fielder) continue;
+        fielder->ReCalcCurTime(curTime);
+        fielder->RecordPosition(DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
+    }
+    curTime = 0;
+}
+
+void DefenseManager::OnSteal() {
+    if (DPlayer* pitcher = GetDPlayer(P::ePP_P)) pitcher->SetMoundCheckException(false);
+    if (InfoContainer* info = Instance::INFO_CONTAINER()) info->SetStealOrHoldOrWildPitch(true);
+    fieldFormationManager->ReCalcCurTime(curTime);
+    for (DPlayer* fielder : DefensePlayer)
+        if (fielder) fielder->ReCalcCurTime(curTime);
+    curTime = 0;
+    fieldFormationManager->OnEvent(FE::Steal_Defense);
+    SetBallHavePlayer(P::ePP_C);
+    AttachBall(P::ePP_C, BallAttachType::Glove);
+    if (DPlayer* catcher = GetDPlayer(P::ePP_C)) {
+        catcher->CatchDelayEndTime = curTime;
+        catcher->State = DEFENSE_STATE_TYPE::CatcherCatch;
+        actManager->CatchEndAct(catcher, curTime, MBaseType::None, false);
+        BaseDefense(MBaseType::None, MBaseType::None);
+    }
+    SetPlay(true);
+}
+
+void DefenseManager::OnHold_Event() {
+    DPlayer* pitcher = GetDPlayer(P::ePP_P);
+    if (pitcher) pitcher->SetMoundCheckException(false);
+    if (InfoContainer* info = Instance::INFO_CONTAINER()) info->SetStealOrHoldOrWildPitch(true);
+    curTime = 0;
+    SetBallHavePlayer(P::ePP_P);
+    if (pitcher) pitcher->State = DEFENSE_STATE_TYPE::PitcherHold;
+    fieldFormationManager->OnEvent(FE::Pitcher_Hold);
+    SetPlay(true);
+}
+
+// --- runners, shift and buttons
+
+void DefenseManager::OnRunnerRun(MBaseType targetBase) {
+    if (targetBase == MBaseType::Base1) {
+        const RunnerAI* runner = AIFunc::GetBaseAheadRunner(MBaseType::Base1, false);
+        if (!runner || runner->runState != runDirection::Return1B) return;
+    }
+    fieldFormationManager->SetRunnerParameterBase(targetBase);
+    fieldFormationManager->OnEvent(FE::Runner_Start_To_Base);
+}
+
+void DefenseManager::OnRunnerArrive(MBaseType arriveBase) {
+    fieldFormationManager->SetRunnerParameterBase(arriveBase);
+    fieldFormationManager->OnEvent(FE::Runner_Reach_Base);
+}
+
+void DefenseManager::SetFormationShift(int formationGroupTID, bool bHomerunFormation) {
+    const InfoContainer* info = Instance::INFO_CONTAINER();
+    const FormationData* data =
+        DefenseFormationTBL::GetFormationData_ByGroupTID(info ? info->stadiumTID : 0, formationGroupTID);
+    if (!data) return;
+    CurrentFormationID = formationGroupTID;
+    fieldFormationManager->Reset(false);
+    fieldFormationManager->OnFormationShift(*data, bHomerunFormation, Instance::GetRunner(P::ePP_RUNNER_1B),
+                                            Instance::GetRunner(P::ePP_RUNNER_3B));
+}
+
+void DefenseManager::OnBaseButton(MBaseType Base) {
+    if (userControlManager->OnBaseButton(Base)) BaseDefense(Base, MBaseType::None);
+}
+
+// --- the play chain's steps
+
+void DefenseManager::OnHold_Throw(MBaseType) {}
+void DefenseManager::OnWildPitch() {}
+void DefenseManager::OnHitDefenseSetup() {}
+void DefenseManager::OnRewind(DEFENSE_REWIND_TIMING) {}
+void DefenseManager::OnHomeRun() {}
+void DefenseManager::BaseDefense(MBaseType, MBaseType) {}
+void DefenseManager::OnThrowBallStart() {}
+void DefenseManager::CancelTag(bool) {}
 
 }  // namespace Zelt::Mechanism

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/Vector3.h"
 #include "match/fielding/coordinator/DEFENSE_REWIND_TIMING.h"
@@ -13,11 +14,29 @@ class BallPhysics;
 
 namespace Zelt::Mechanism {
 
+class DActManager;
+class DCatchIdleManager;
+class DFieldFormationManager;
+class DHitCatchManager;
+class DLoseBallCatchManager;
 class DPlayer;
+class DRunToBaseManager;
+class DTagManager;
+class DThrowCatchManager;
+class DThrowManager;
 class DTimeExpectManager;
+class DUserControllManager;
 
-// The coordinator of the nine fielders. The match layer reaches it through the defence events of
-// EventManager; the handlers below are the ones those events call.
+// A net play received for a fielder who does not hold the ball yet.
+struct DPlayReserveInfo {};
+
+// The coordinator of the nine fielders: eleven sub-managers (one per kind of defensive action),
+// the fielders, the defence play clock CurTime and, through DInvokeManager, the keyed delayed
+// calls every step of a play is scheduled with. The match layer reaches it through the defence
+// events of EventManager; the handlers below are the ones those events call.
+//
+// The clock runs only while Play is set: the pitch start restarts it at 0, the bat contact, a
+// steal and a pick-off hold restart it at 0 again, and the next pitcher-ready event stops it.
 class DefenseManager {
   public:
     DefenseManager();
@@ -25,6 +44,7 @@ class DefenseManager {
     DefenseManager(const DefenseManager&) = delete;
     DefenseManager& operator=(const DefenseManager&) = delete;
 
+    // Creates the sub-managers fresh and registers this coordinator as the delayed-call clock.
     void Initialize();
 
     // Event handlers.
@@ -46,13 +66,42 @@ class DefenseManager {
     virtual void OnRewind(DEFENSE_REWIND_TIMING timing);
     virtual void OnRunnerRun(MBaseType targetBase);
     virtual void OnRunnerArrive(MBaseType arriveBase);
+    virtual void OnRunnerOut(bool) {}
     virtual void OnHomeRun();
     virtual void OnBaseButton(MBaseType Base);
+    // The per-frame step: clock, delayed calls, fielders, catch idle, tag watch, formation.
     virtual void DUpdate();
+    void Update() {}
+
+    // The play chain's steps that the coordinator's own handlers start.
+    virtual void BaseDefense(MBaseType Base, MBaseType UserControl);
+    virtual void OnThrowBallStart();
+    virtual void CancelTag(bool bNetwork);
+
+    // Stores the fielder at 0..8 and gives him the point to face; other indexes are ignored.
+    void SetPlayer(int idx, DPlayer* player);
+    // The fielder at index 0..8, or by position 1..9; null outside the range or for an empty slot.
+    DPlayer* GetDPlayer(int idx) const;
+    DPlayer* GetDPlayer(E_PLAYER_POSITION position) const;
+
+    void SetPlay(bool bPlay);
+    bool Play() const { return play; }
+    void SetBallHavePlayer(E_PLAYER_POSITION role);
+    E_PLAYER_POSITION BallHavePlayer() const { return ballHavePlayer; }
+    E_PLAYER_POSITION CurrentBallAttachPlayer() const { return currentBallAttachPlayer; }
+    // The point the fielders turn and look to.
+    engine::Vector3 BallPos() const;
 
     // This client decides the defence itself: the situation's defence control is AI, Player or
     // Replay_Recording.
     bool IsMyClientControl() const;
+    bool IsAIControl() const;
+    bool IsPlayerControl() const;
+    bool IsReplayRecording() const;
+    bool IsReplayPlaying() const;
+    // False while the batted-ball catch or the throw is pending; then true when the throw catch,
+    // the run to base, the tag and the loose-ball catch are each idle or done.
+    bool IsPlayDone() const;
     // Whether the defence lets the play end.
     virtual bool IsEnableTurnEnd() const;
     // The ball's current position for the camera.
@@ -62,14 +111,52 @@ class DefenseManager {
     BallManager* BALL_MANAGER() const;
     BallPhysics* Ball() const;
     DTimeExpectManager* TIME_EXPECT_MANAGER() const { return timeExpectManager.get(); }
+    DActManager* ACT_MANAGER() const { return actManager.get(); }
+    DHitCatchManager* HIT_CATCH_MANAGER() const { return hitCatchManager.get(); }
+    DFieldFormationManager* FIELD_FORMATION_MANAGER() const { return fieldFormationManager.get(); }
+    DThrowManager* THROW_MANAGER() const { return throwManager.get(); }
+    DThrowCatchManager* THROW_CATCH_MANAGER() const { return throwCatchManager.get(); }
+    DTagManager* TAG_MANAGER() const { return tagManager.get(); }
+    DRunToBaseManager* RUN_TO_BASE_MANAGER() const { return runToBaseManager.get(); }
+    DCatchIdleManager* CATCH_IDLE_MANAGER() const { return catchIdleManager.get(); }
+    DUserControllManager* USER_CONTROL_MANAGER() const { return userControlManager.get(); }
+    DLoseBallCatchManager* LOSE_BALL_CATCH_MANAGER() const { return loseBallCatchManager.get(); }
 
     // The defence play clock, s.
     float CurTime() const { return curTime; }
     void SetCurTime(float t) { curTime = t; }
 
+    int CurrentFormationID = -1;
+    float InvokedThrowStartTIme = 0;  // when the scheduled ball release is due, play clock
+    bool FirstDefenseAfterCatchDone = false;
+    bool EndSituationOneMoreThrow = false;
+    std::vector<DPlayReserveInfo> reservePlay;
+
+  protected:
+    // The scheduled catch of the pitch and its framing.
+    void OnCatcherCatch();
+    void CatcherCatchFramingStart();
+    void CatcherCatchFramingEnd();
+
   private:
-    float curTime = 0;
+    void ClearReserve() { reservePlay.clear(); }
+
     std::unique_ptr<DTimeExpectManager> timeExpectManager;
+    std::unique_ptr<DActManager> actManager;
+    std::unique_ptr<DHitCatchManager> hitCatchManager;
+    std::unique_ptr<DFieldFormationManager> fieldFormationManager;
+    std::unique_ptr<DThrowManager> throwManager;
+    std::unique_ptr<DThrowCatchManager> throwCatchManager;
+    std::unique_ptr<DRunToBaseManager> runToBaseManager;
+    std::unique_ptr<DUserControllManager> userControlManager;
+    std::unique_ptr<DTagManager> tagManager;
+    std::unique_ptr<DCatchIdleManager> catchIdleManager;
+    std::unique_ptr<DLoseBallCatchManager> loseBallCatchManager;
+    std::array<DPlayer*, 9> DefensePlayer{};
+    bool play = false;
+    float curTime = 0;
+    E_PLAYER_POSITION ballHavePlayer = E_PLAYER_POSITION::ePP_NONE;
+    E_PLAYER_POSITION currentBallAttachPlayer = E_PLAYER_POSITION::ePP_NONE;
 };
 
 }  // namespace Zelt::Mechanism

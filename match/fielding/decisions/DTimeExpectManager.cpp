@@ -4,6 +4,8 @@
 
 namespace Zelt::Mechanism {
 
+void DTimeExpectManager::Reset() {}
+
 float DTimeExpectManager::GetExpectTimeFromNow(int, bool) const { return std::numeric_limits<float>::max(); }
 
 }  // namespace Zelt::Mechanism

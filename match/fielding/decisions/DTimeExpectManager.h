@@ -12,6 +12,8 @@ class DTimeExpectManager {
     // Seconds from now until the defence can make a play at the base, for the runner AI; the
     // largest float when the table holds no entry for it.
     float GetExpectTimeFromNow(int base, bool bRunnerForce) const;
+    // Forgets the expected times of the last play.
+    void Reset();
 
     DefenseManager* dManager;
 };

@@ -33,9 +33,13 @@ class OffenseManager {
     RunnerAI* GetRunner(E_PLAYER_POSITION position) const;
     // Hides the runner's actor and empties the slot; nothing for a role without a slot.
     void DestroyRunner(E_PLAYER_POSITION position);
+    // A steal is under way on this pitch.
+    bool isStealScene() const { return stealScene; }
+    void SetStealScene(bool value) { stealScene = value; }
 
   private:
     std::array<RunnerAI*, 4> runners{};
+    bool stealScene = false;
 };
 
 }  // namespace Zelt::Mechanism
