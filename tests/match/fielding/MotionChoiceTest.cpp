@@ -5,10 +5,10 @@
 
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "match/fielding/DHitCatchFunc.h"
 #include "match/fielding/DTagFunc.h"
 #include "match/fielding/DThrowCatchFunc.h"
 #include "match/fielding/DThrowFunc.h"
+#include "match/fielding/fielders/DHitCatchFunc.h"
 #include "match/sim/actors/Actor.h"
 #include "tables/DHitCatchMotionTBLs.h"
 #include "tests/tables/TableFixture.h"
@@ -37,8 +37,8 @@ class MotionChoice : public TableFixture {
         actor.playerRole = E_PLAYER_POSITION::ePP_SS;
         player.SetPlayer(&actor);
         player.SetPosition_Force({0, 0, 30});
-        catchInfo.player = &player;
-        catchInfo.catchPos = {0, 0.5f, 28};
+        catchInfo.Player = &player;
+        catchInfo.Position = {0, 0.5f, 28};
         throwInfo.thrower = &player;
         throwInfo.targetPos = {0, 0, 0};
     }
@@ -63,7 +63,7 @@ class MotionChoice : public TableFixture {
         return counts;
     }
     int SelectHit(HitCatchMotionType type) {
-        catchInfo.motionType = type;
+        catchInfo.MotionType = type;
         HIT_CATCH_MOVE_TYPE move;
         const DHitCatchMotionInfo* motion = DHitCatchFunc::SelectMotion(catchInfo, move);
         return motion ? motion->ParameterValue : 0;
@@ -118,20 +118,20 @@ TEST_F(MotionChoice, DynamicCatchFallsBackToTheToughTable) {
     Load<DHitCatchMotion_Dynamic_GroundTBL>("DHitCatchMotion_Dynamic_Ground", "1,11,1,IsFly,1\n");
     Load<DHitCatchMotion_Tough_GroundTBL>("DHitCatchMotion_Tough_Ground", "1,99,0\n2,12,0\n");
     EXPECT_EQ(SelectHit(HitCatchMotionType::DYNAMIC_GROUND_HIGH), 12);
-    catchInfo.isFly = true;
+    catchInfo.IsFly = true;
     EXPECT_EQ(SelectHit(HitCatchMotionType::DYNAMIC_GROUND_HIGH), 11);
 }
 
 TEST_F(MotionChoice, KindsWithoutATableTakeTheDefaultMotion) {
-    catchInfo.motionType = HitCatchMotionType::None;
+    catchInfo.MotionType = HitCatchMotionType::None;
     HIT_CATCH_MOVE_TYPE move;
     EXPECT_EQ(DHitCatchFunc::SelectMotion(catchInfo, move)->ParameterValue, 1);
     EXPECT_EQ(move, HIT_CATCH_MOVE_TYPE::AT_BALL_REACH_TIME);
-    catchInfo.motionType = HitCatchMotionType::LINE_DRIVE;
+    catchInfo.MotionType = HitCatchMotionType::LINE_DRIVE;
     EXPECT_EQ(DHitCatchFunc::SelectMotion(catchInfo, move), nullptr);
     EXPECT_EQ(move, HIT_CATCH_MOVE_TYPE::NO_MOVE);
-    catchInfo.player = nullptr;
-    catchInfo.motionType = HitCatchMotionType::None;
+    catchInfo.Player = nullptr;
+    catchInfo.MotionType = HitCatchMotionType::None;
     EXPECT_EQ(DHitCatchFunc::SelectMotion(catchInfo, move), nullptr);
 }
 
@@ -151,7 +151,7 @@ TEST_P(CatchConditions, HoldAsTheRulesSay) {
     DPlayer player;
     player.SetPlayer(&actor);
     DHitCatchInfo info;
-    info.player = &player;
+    info.Player = &player;
     GetParam().set(info, actor);
     EXPECT_EQ(DHitCatchFunc::CheckCondition(GetParam().type, GetParam().p, info, 50), GetParam().holds);
 }
@@ -159,42 +159,42 @@ TEST_P(CatchConditions, HoldAsTheRulesSay) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CatchConditions,
     ::testing::Values(CatchCase{"HeightMaxFailsAtTheBound", C::BallHeightMax, 100,
-                                [](auto& i, auto&) { i.height = 100; }, false},
+                                [](auto& i, auto&) { i.Height = 100; }, false},
                       CatchCase{"HeightMinHoldsAtTheBound", C::BallHeightMin, 100,
-                                [](auto& i, auto&) { i.height = 100; }, true},
+                                [](auto& i, auto&) { i.Height = 100; }, true},
                       CatchCase{"FlagZeroNeedsAbsence", C::InFielder, 0, [](auto&, auto&) {}, false},
                       CatchCase{"OutfielderIsNoInfielder", C::InFielder, 0,
                                 [](auto&, auto& p) { p.playerRole = E_PLAYER_POSITION::ePP_LF; }, true},
                       CatchCase{"CatchTimeInMilliseconds", C::MinCatchTime, 1200,
-                                [](auto& i, auto&) { i.catchTime = 1.2f; }, true},
+                                [](auto& i, auto&) { i.Time = 1.2f; }, true},
                       CatchCase{"RemainTimeMaxIsStrict", C::MaxRemainTime, 500,
-                                [](auto& i, auto&) { i.remainTime = 0.5f; }, false},
+                                [](auto& i, auto&) { i.RemainTimeWithBestSpeed = 0.5f; }, false},
                       CatchCase{"AngleMinIsStrict", C::MinAngle, 30,
-                                [](auto& i, auto&) { i.catchAngle = 30; }, false},
+                                [](auto& i, auto&) { i.CatchAngle = 30; }, false},
                       CatchCase{"DistMaxOnTheGround", C::DistMax, 3,
                                 [](auto& i, auto&) {
-                                    i.catchPos = {0, 2, 3};
+                                    i.Position = {0, 2, 3};
                                 },
                                 true},
                       CatchCase{"LineDriveForeHandRightHanded", C::LineDriveForeHand, 1,
                                 [](auto& i, auto&) {
-                                    i.catchPos = {0.3f, 1, 0};
+                                    i.Position = {0.3f, 1, 0};
                                 },
                                 true},
                       CatchCase{"LineDriveForeHandMirroredForLefty", C::LineDriveForeHand, 1,
                                 [](auto& i, auto& p) {
                                     p.isLeftHand = true;
-                                    i.catchPos = {0.3f, 1, 0};
+                                    i.Position = {0.3f, 1, 0};
                                 },
                                 false},
                       CatchCase{"LineDriveBackHandOnlyWhenAsked", C::LineDriveBackHand, 0,
                                 [](auto& i, auto&) {
-                                    i.catchPos = {0.3f, 1, 0};
+                                    i.Position = {0.3f, 1, 0};
                                 },
                                 true},
                       CatchCase{"LineDriveCenterIncludesItsEdge", C::LineDriveCenter, 0,
                                 [](auto& i, auto&) {
-                                    i.catchPos = {0.25f, 1, 0};
+                                    i.Position = {0.25f, 1, 0};
                                 },
                                 true},
                       CatchCase{"IgnoredTypesHold", C::DefenseStatMin, 9999, [](auto&, auto&) {}, true}),

@@ -6,10 +6,10 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "match/fielding/DHitCatchFunc.h"
 #include "match/fielding/DTagFunc.h"
 #include "match/fielding/DThrowCatchFunc.h"
 #include "match/fielding/DThrowFunc.h"
+#include "match/fielding/fielders/DHitCatchFunc.h"
 #include "match/sim/actors/Actor.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
@@ -104,11 +104,11 @@ TEST_F(ShippedMotionContent, FieldersTakeBallsAndThrowLikePlayers) {
     shortstop.State = DEFENSE_STATE_TYPE::HitCatch;
     shortstop.IsHitCatchState = true;
     DHitCatchInfo grounder;
-    grounder.player = &shortstop;
-    grounder.motionType = HitCatchMotionType::SAFE_BUT_FAST_GROUND_HIGH;
-    grounder.direction = DEFENSE_DIRECTION::Front;
-    grounder.catchPos = {-8, 0.2f, 29};
-    grounder.ballSpeed = 110;
+    grounder.Player = &shortstop;
+    grounder.MotionType = HitCatchMotionType::SAFE_BUT_FAST_GROUND_HIGH;
+    grounder.Dir = DEFENSE_DIRECTION::Front;
+    grounder.Position = {-8, 0.2f, 29};
+    grounder.BallSpeed = 110;
     HIT_CATCH_MOVE_TYPE move;
     const DHitCatchMotionInfo* fielded = DHitCatchFunc::SelectMotion(grounder, move);
     ASSERT_NE(fielded, nullptr);

@@ -1,0 +1,80 @@
+#pragma once
+#include <array>
+
+#include "engine/physics/LayerMask.h"
+#include "match/ball/BallPhysics.h"
+#include "match/fielding/coordinator/DInvokeManager.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/fielders/DHitCatchManager.h"
+#include "match/fielding/fielders/DPlayer.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/core/Instance.h"
+#include "startup/AssetLoader.h"
+#include "tables/AppTables.h"
+#include "tests/match/ball/BallWorld.h"
+
+// A field for batted-ball catches: ground, a fence 100 m out, the nine fielders at a standard
+// alignment, and the shipped catch-motion tables.
+class CatchDecisionTest : public BallWorld {
+  protected:
+    static void SetUpTestSuite() {
+        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
+        AssetLoader::UnLoadResc();
+        AppTables::Initialize();
+    }
+    static void TearDownTestSuite() {
+        AppTables::Destroy();
+        AssetLoader::UnLoadResc();
+    }
+    void SetUp() override {
+        BallWorld::SetUp();
+        Ground();
+        WallAt(100, 4);
+        engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
+        Zelt::Mechanism::Instance::Initialize(false);
+        using P = E_PLAYER_POSITION;
+        static constexpr std::array<engine::Vector3, 9> kAlignment = {{{0, 0, 18.4f},
+                                                                       {0, 0, -1},
+                                                                       {17, 0, 26},
+                                                                       {9, 0, 38},
+                                                                       {-17, 0, 26},
+                                                                       {-10, 0, 37},
+                                                                       {-30, 0, 76},
+                                                                       {0, 0, 90},
+                                                                       {30, 0, 76}}};
+        for (int role = 1; role <= 9; ++role) {
+            auto* actor =
+                Zelt::Mechanism::Instance::CreateActor(true, role, nullptr, static_cast<P>(role), false,
+                                                       PlayerPitcherHand::R_Over, nullptr, 0, role, role);
+            Zelt::Mechanism::Instance::SetupAI(actor);
+            Zelt::Mechanism::DPlayer* fielder = Zelt::Mechanism::Instance::GetDPlayer(role - 1);
+            fielder->SetPosition_Force(kAlignment[role - 1]);
+            // Speeds of a good fielder: a quick first step and 7 to 8.5 m/s flat out.
+            fielder->Safe_Zone_Start_Speed = 3;
+            fielder->Safe_Zone_Speed = 7;
+            fielder->Tough_Zone_Start_Speed = 3.5f;
+            fielder->Tough_Zone_Speed = 8;
+            fielder->Dynamic_Zone_Start_Speed = 4;
+            fielder->Dynamic_Zone_Speed = 8.5f;
+        }
+        defence = Zelt::Mechanism::Instance::DEFENSE_MANAGER();
+        defence->SetupDefensePlayer();
+        ball = Ball();
+    }
+    void TearDown() override {
+        Zelt::Mechanism::Instance::Destroy();
+        BallWorld::TearDown();
+    }
+    Zelt::Mechanism::DPlayer* Fielder(E_PLAYER_POSITION role) const { return defence->GetDPlayer(role); }
+    Zelt::Mechanism::DHitCatchManager& Catch() const { return *defence->HIT_CATCH_MANAGER(); }
+    // Launches a batted ball (exit speed m/s, launch angle and spray angle in degrees) and decides
+    // its catch.
+    bool Hit(float speed, float elevation, float heading) {
+        if (!Launch(ball, speed, elevation, heading)) return false;
+        Catch().OnHit(*ball);
+        return Catch().SetupDone;
+    }
+
+    Zelt::Mechanism::DefenseManager* defence = nullptr;
+    BallPhysics* ball = nullptr;
+};
