@@ -89,7 +89,7 @@ void DHitCatchManager::Parse_Ball_Catchable_Range(const BallPhysics& ball) {
     catchableBoundBallList.clear();
     for (int i = 0; i < 10; ++i) {
         const BallBounceItem* arc = ball.GetBallBounceItem(i);
-        if (!arc || !arc->GetUsedItem() || std::isnan(arc->GetStartPos().y)) continue;
+        if (!arc || !arc->IsUsed || std::isnan(arc->GetStartPos().y)) continue;
         float s1 = 0, e1 = 0, s2 = 0, e2 = 0;
         if (!arc->GetCatchableRange(DDefine::CatchableBoundBall_Height, s1, e1, s2, e2)) continue;
         float t0 = arc->GetStartTime();
