@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/HeadLookAt.h"
+#include "engine/animation/HeadLookAt.h"
 #include "engine/Object.h"
 #include "match/fielding/acts/DAct.h"
 

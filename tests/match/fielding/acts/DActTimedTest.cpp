@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/HeadLookAt.h"
+#include "engine/animation/HeadLookAt.h"
 #include "match/fielding/acts/DActAnimation.h"
 #include "match/fielding/acts/DActCatchWalk.h"
 #include "match/fielding/acts/DActHeadLook.h"
