@@ -22,6 +22,8 @@ void GameInfo::Reset(const SetInfo& setInfo) {
     gameScore = std::make_unique<GameScoreboard>();
     gameScore->Reset(setInfo.startInning, setInfo.endInning);
     modeOptionInfo = GameModeOptionInfo();
+    battingInfo = BattingInfo();
+    battingInfo.Reset();
     pitchingGaugeInfo_ = PitchingGaugeInfo{};
     SetOutCount(0);
     SetStrikeCount(0);

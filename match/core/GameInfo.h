@@ -7,6 +7,7 @@
 #include "match/ball/PitchingInfo.h"
 #include "match/ball/PitchingPredictionList.h"
 #include "match/core/BaseType.h"
+#include "match/core/BattingInfo.h"
 #include "match/core/GameModeOptionInfo.h"
 #include "match/core/GameScoreboard.h"
 #include "match/core/HitResult.h"
@@ -84,8 +85,12 @@ class GameInfo {
 
     void SetPitchingData(const PitchingPredictionData& data) { pitchingInfo_.SetPredictionData(data); }
     void SetPitchingResult(PitchRelease grade) { pitchingInfo_.SetPitchingResult(grade); }
-    // Clears the pitch choice and its grade when the batter gets ready for a pitch.
-    void ResetReleaseResult() { pitchingInfo_.Reset(); }
+    // Clears the pitch choice, its grade and the batter's record when the batter gets ready for a
+    // pitch.
+    void ResetReleaseResult() {
+        pitchingInfo_.Reset();
+        battingInfo.Reset();
+    }
 
     // Appends the current hit result with the pitch target (x, y) to the pitch log.
     void AddPitchingData(float x, float y);
@@ -105,6 +110,12 @@ class GameInfo {
     bool pitchLureBall() const { return pitchingInfo_.pitchLureBall(); }
     // The chosen proposal, or null.
     const PitchingPredictionData* predictionData() const;
+    PitchDirectionType enum_SwingDirection() const { return battingInfo.enum_swingDirection; }
+    BattingRelease enum_BattingResult() const { return battingInfo.enum_BattingResult; }
+    int battingResult() const { return battingInfo.battingResult(); }
+    bool isPullBatting() const { return battingInfo.isPull; }
+    // The batter looked where the pitch went.
+    bool goodEye() const { return pitchDirection() == enum_SwingDirection(); }
 
     int inning() const { return gameScore->inning; }
     InningType inningType() const { return gameScore->inningType; }
@@ -136,6 +147,7 @@ class GameInfo {
     int timeTID = 0;
     std::unique_ptr<GameScoreboard> gameScore;
     GameModeOptionInfo modeOptionInfo;
+    BattingInfo battingInfo;
 
     // The count and the inning.
     int outCount = 0;

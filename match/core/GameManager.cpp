@@ -4,6 +4,7 @@
 #include "match/ball/BallManager.h"
 #include "match/characters/Team.h"
 #include "match/core/DataManager.h"
+#include "match/core/GameAct.h"
 #include "match/core/GameForceSystem.h"
 #include "match/core/GameInfo.h"
 #include "match/core/IUtility.h"
@@ -31,6 +32,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     homeTeam = std::make_unique<Match::Team>(this);
     awayTeam->Initialize(dataMgr.teamMgr.awayTeam());
     homeTeam->Initialize(dataMgr.teamMgr.homeTeam());
+    gameAct = std::make_unique<Match::GameAct>(this);
     gameModule = std::make_unique<GameModule>(this);
     if (!simulator) {
         gameModuleUI = std::make_unique<GameModuleUI>();
@@ -49,6 +51,7 @@ void GameManager::Destroy() {
     gameForce.reset();
     gameModuleUI.reset();
     gameModule.reset();
+    gameAct.reset();
     awayTeam.reset();
     homeTeam.reset();
     gameState.reset();

@@ -13,6 +13,7 @@ class GameCamera;
 class GameForceSystem;
 
 namespace Match {
+class GameAct;
 class GameInfo;
 class Team;
 }  // namespace Match
@@ -80,6 +81,7 @@ class GameManager {
 
     std::unique_ptr<Match::GameInfo> gameInfo;
     std::unique_ptr<GameState> gameState;
+    std::unique_ptr<Match::GameAct> gameAct;
     std::unique_ptr<GameModule> gameModule;
     std::unique_ptr<GameModuleUI> gameModuleUI;  // none in a headless match
     std::unique_ptr<GameForceSystem> gameForce;  // none in a headless match

@@ -179,3 +179,9 @@ bool PlayerAttribute::SortByVelocity(const PlayerPitchStat& a, const PlayerPitch
 bool PlayerAttribute::SortByMovement(const PlayerPitchStat& a, const PlayerPitchStat& b) {
     return a.movement() < b.movement();
 }
+
+engine::Vector2 PlayerAttribute::GetRandomPitchPos(bool) {
+    const engine::Rect zone = MatchUtility::strikeZoneSize();
+    return {engine::Random::Range(-zone.width / 6.0f, zone.width / 6.0f),
+            engine::Random::Range(zone.yMin() + zone.height / 3.0f, zone.yMin() + zone.height * 2.0f / 3.0f)};
+}

@@ -2,6 +2,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/Vector3.h"
 #include "tables/PlayerPitchStat.h"
 #include "tables/PlayerStamina.h"
 #include "tables/StatUnit.h"
@@ -52,6 +53,8 @@ class PlayerAttribute {
     int GetFirstPitchTID() const;
     // A uniformly drawn entry's id; 0 for an empty repertoire.
     int GetRandomPitchTID() const;
+    // A point drawn uniformly in the middle ninth of the strike zone.
+    static engine::Vector2 GetRandomPitchPos(bool penalty);
 
     // Ascending orders of two entries by one value.
     static bool SortByControl(const PlayerPitchStat& a, const PlayerPitchStat& b);

@@ -1,0 +1,169 @@
+#include "match/core/Batting.h"
+
+#include "engine/Random.h"
+#include "match/ball/BaseAngleTBL.h"
+#include "match/ball/BattingContactTBL.h"
+#include "match/ball/BattingEyeTBL.h"
+#include "match/ball/BattingReleaseTBL.h"
+#include "match/ball/BattingSpeedTBL.h"
+#include "match/core/GameForceSystem.h"
+#include "match/core/GameInfo.h"
+#include "match/core/MatchUtility.h"
+#include "match/core/Player.h"
+#include "match/presentation/PitcherReleaseTBL.h"
+#include "tables/AIPlayTBL.h"
+
+namespace Match {
+
+void Batting::Reset() {
+    const engine::Vector3 centre = MatchUtility::strikeZoneCenter();
+    hitIndicatorPos = {centre.x, centre.y};
+    aiSwing = false;
+    aiHitPosZ = 0.0f;
+    B_Contact = B_Power = P_BallPower = 0.0f;
+    B_ContactData = nullptr;
+    B_BattingEyeData = nullptr;
+    angleData = nullptr;
+    B_ReleaseData = nullptr;
+    B_SpeedData = nullptr;
+}
+
+void Batting::SetupData() {
+    const GameInfo& info = *gameInfo();
+    const Player* hitter = batter();
+    const Player* thrower = pitcher();
+    const PitchDirectionType area = info.pitchDirection();
+    angleData = BaseAngleTBL::GetData(info.enum_SwingDirection(), area);
+    B_ReleaseData = angleData
+                        ? BattingReleaseTBL::GetData(info.enum_BattingResult(), angleData->guesspitch_type)
+                        : nullptr;
+    const PlayerAttribute& stats = *hitter->playerAttribute;
+    const bool fastBall = MatchUtility::IsFastBall(thrower, info.pitchTID());
+    float course = 0.0f;
+    if (area != PitchDirectionType::Max)
+        course = stats.GetStat(static_cast<PlayerDetailStat>(static_cast<int>(area) + 2));
+    B_Contact =
+        (stats.GetStat(fastBall ? PlayerDetailStat::B_FastBall : PlayerDetailStat::B_BreakingBall) + course) /
+        2.0f;
+    B_Power = stats.GetStat(PlayerDetailStat::B_Power);
+    if (B_ReleaseData) {
+        B_Contact *= static_cast<float>(B_ReleaseData->contact) / 10000.0f;
+        B_Power *= static_cast<float>(B_ReleaseData->power) / 10000.0f;
+    }
+    P_BallPower =
+        thrower ? thrower->playerAttribute->GetPitchStat(info.pitchTID(), PitchStatType::BallPower) : 0.0f;
+    if (const PitcherReleaseData* row = PitcherReleaseTBL::GetData(info.enum_pitchingResult()))
+        P_BallPower *= static_cast<float>(row->ballpower) / 10000.0f;
+    B_ContactData = BattingContactTBL::GetData(B_Contact);
+    B_SpeedData = BattingSpeedTBL::GetData(P_BallPower - B_Power);
+    B_BattingEyeData = BattingEyeTBL::GetData(stats.GetStat(PlayerDetailStat::B_BattingEye));
+}
+
+HitType Batting::CheckHitZone() const {
+    if (const GameForceSystem* force = gameForce()) {
+        if (force->hitForce.isHitMiss) return HitType::None;
+        if (force->hitForce.isForceHit) return HitType::Hit;
+    }
+    const GameInfo& info = *gameInfo();
+    if (info.enum_BattingResult() == BattingRelease::Failed) return HitType::None;
+    const int a = engine::Random::Range(0, 10000);
+    const GuessPitchType t = angleData ? angleData->guesspitch_type : GuessPitchType::Max;
+    const PitchingPredictionData* prediction = info.predictionData();
+    if (prediction && !prediction->isStrike) {
+        if (!B_BattingEyeData) return HitType::Hit;
+        int cut = 0;
+        switch (t) {
+            case GuessPitchType::Success:
+                cut = B_BattingEyeData->ball_cut_probability_same;
+                break;
+            case GuessPitchType::Failed_Near:
+                cut = B_BattingEyeData->ball_cut_probability_near;
+                break;
+            case GuessPitchType::Failed_Far:
+                cut = B_BattingEyeData->ball_cut_probability_far;
+                break;
+            default:
+                return HitType::Hit;
+        }
+        return a < cut ? HitType::Cut : HitType::None;
+    }
+    if (!B_ContactData) return HitType::Hit;
+    if (t == GuessPitchType::Success)
+        return a < B_ContactData->predict_success_swingmiss ? HitType::None : HitType::Hit;
+    if (t != GuessPitchType::Failed_Near && t != GuessPitchType::Failed_Far) return HitType::Hit;
+    const bool near = t == GuessPitchType::Failed_Near;
+    const int d =
+        near ? B_ContactData->predict_failed_near_swingmiss : B_ContactData->predict_failed_far_swingmiss;
+    const int e = B_BattingEyeData ? (near ? B_BattingEyeData->cut_probability_near
+                                           : B_BattingEyeData->cut_probability_far)
+                                   : 0;
+    if (a >= d) return HitType::Hit;
+    return a < e * d / 10000 ? HitType::Cut : HitType::None;
+}
+
+bool Batting::IsActiveAISwing() {
+    GameInfo& info = *gameInfo();
+    const PitchDirectionType actual = info.pitchDirection();
+    const PitchDirectionType guess = info.enum_pitchingResult() == PitchRelease::Failed
+                                         ? actual
+                                         : static_cast<PitchDirectionType>(engine::Random::Range(0, 4));
+    info.battingInfo.SetSwingDirection(guess);
+    if (guess == PitchDirectionType::Max) return false;
+    const BaseAngleData* row = BaseAngleTBL::GetData(guess, actual);
+    if (!row) return false;
+    switch (row->guesspitch_type) {
+        case GuessPitchType::Success:
+            return MatchUtility::CheckRandomPer100(AIPlayTBL::GetData(AIPlayType::SWING_GUESSPITCH_SUCCESS));
+        case GuessPitchType::Failed_Near:
+            return MatchUtility::CheckRandomPer100(
+                AIPlayTBL::GetData(AIPlayType::SWING_GUESSPITCH_FAILED_NEAR));
+        case GuessPitchType::Failed_Far:
+            return MatchUtility::CheckRandomPer100(
+                AIPlayTBL::GetData(AIPlayType::SWING_GUESSPITCH_FAILED_FAR));
+        default:
+            return false;
+    }
+}
+
+void Batting::CalcHitTiming() {
+    struct Band {
+        AIPlayType type;
+        BattingRelease grade;
+        float depth;
+        bool pull;
+    };
+    static constexpr Band bands[] = {
+        {AIPlayType::SWING_TIMING_FAILED_FAST, BattingRelease::Failed, 1.2f, true},
+        {AIPlayType::SWING_TIMING_NORMAL_FAST, BattingRelease::Normal, 0.9f, true},
+        {AIPlayType::SWING_TIMING_NICE_FAST, BattingRelease::Nice, 0.6f, true},
+        {AIPlayType::SWING_TIMING_GREAT_FAST, BattingRelease::Great, 0.3f, true},
+        {AIPlayType::SWING_TIMING_EXCELLENT, BattingRelease::Excellent, 0.0f, true},
+        {AIPlayType::SWING_TIMING_GREAT_LATE, BattingRelease::Great, -0.3f, false},
+        {AIPlayType::SWING_TIMING_NICE_LATE, BattingRelease::Nice, -0.5f, false},
+        {AIPlayType::SWING_TIMING_NORMAL_LATE, BattingRelease::Normal, -0.7f, false},
+    };
+    const float r = engine::Random::Range(0.0f, 100.0f);
+    BattingRelease grade = BattingRelease::Failed;
+    bool pull = false;
+    aiHitPosZ = -0.9f;
+    float sum = 0.0f;
+    for (const Band& band : bands) {
+        sum += AIPlayTBL::GetData(band.type);
+        if (r < sum) {
+            grade = band.grade;
+            aiHitPosZ = band.depth;
+            pull = band.pull;
+            break;
+        }
+    }
+    BattingInfo& record = gameInfo()->battingInfo;
+    record.SetBattingResult(grade);
+    record.SetIsPull(pull);
+}
+
+void Batting::SetupBattingAI() {
+    aiSwing = IsActiveAISwing();
+    if (aiSwing) CalcHitTiming();
+}
+
+}  // namespace Match

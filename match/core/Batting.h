@@ -1,0 +1,57 @@
+#pragma once
+#include "engine/Vector3.h"
+#include "match/ball/BattingTypes.h"
+#include "match/core/Act.h"
+
+struct BaseAngleData;
+struct BattingContactData;
+struct BattingEyeData;
+struct BattingReleaseData;
+struct BattingSpeedData;
+
+namespace Match {
+
+// How a swing meets the pitch.
+enum class HitType { None = 0, Hit = 1, Foul = 2, Cut = 3 };
+
+// The swing: the batter's values against this pitch, whether bat meets ball (in play, fouled off
+// or missed), and the computer batter's choice to swing and its timing.
+class Batting : public Act {
+  public:
+    explicit Batting(GameManager* gm) : Act(gm) { Reset(); }
+
+    void Reset();
+    void SetHitIndicatorPos(engine::Vector2 pos) { hitIndicatorPos = pos; }
+
+    // The rows and values of this pitch: the guess against the pitch's area, the timing grade, the
+    // batter's contact (fast ball or breaking ball with the course of the area) and power, the
+    // pitch's power.
+    void SetupData();
+    // Forced outcomes first; a failed timing misses; otherwise a draw against the contact and eye
+    // rows by how well the area was guessed and whether the pitch is a strike.
+    HitType CheckHitZone() const;
+
+    // The computer batter looks for an area (the pitch's own after a failed release, else one at
+    // random) and swings with the computer-play chance of that guess.
+    bool IsActiveAISwing();
+    // The computer batter's timing grade and swing depth from the computer-play timing bands;
+    // stores the grade and the pull flag.
+    void CalcHitTiming();
+    // Decides the swing of the coming pitch: aiSwing and, when it swings, its timing.
+    void SetupBattingAI();
+    void ResetBattingAI() { aiSwing = false; }
+
+    engine::Vector2 hitIndicatorPos;
+    bool aiSwing = false;
+    float aiHitPosZ = 0.0f;  // metres along the pitch line, plate 0, toward the pitcher positive
+    float B_Contact = 0.0f;
+    float B_Power = 0.0f;
+    float P_BallPower = 0.0f;
+    const BattingContactData* B_ContactData = nullptr;
+    const BattingEyeData* B_BattingEyeData = nullptr;
+    const BaseAngleData* angleData = nullptr;
+    const BattingReleaseData* B_ReleaseData = nullptr;
+    const BattingSpeedData* B_SpeedData = nullptr;
+};
+
+}  // namespace Match

@@ -1,0 +1,64 @@
+#pragma once
+#include "engine/Vector3.h"
+#include "match/ball/PitchRelease.h"
+#include "match/core/Act.h"
+#include "match/core/HitResult.h"
+#include "match/core/PitchInfo.h"
+
+struct PitcherControlData;
+class BallPhysics;
+
+namespace Match {
+
+// What is thrown, where and how well: the computer pitcher's release grade and choice, the pitch
+// record of a released pitch (control, careless pitches, reach time, movement), and the result of
+// a pitch that was not put in play.
+class Pitching : public Act {
+  public:
+    explicit Pitching(GameManager* gm) : Act(gm) { Reset(); }
+
+    // No pitch, aimed at the zone's centre, no release.
+    void Reset();
+    void SelectPitch(int tid, engine::Vector2 pos, PitchRelease release);
+
+    // The computer pitcher's grade from the computer-play percentages.
+    static PitchRelease CalcPitchRelease();
+    // The computer pitcher's choice from the current proposals: the grade is stored, one proposal
+    // is drawn (a failed release goes where the batter looks) and aimed at inside or outside the
+    // zone as it says; without proposals a pitch of the repertoire in the zone's middle.
+    void CatcherLead();
+    // The pitch record of the selected pitch, stored in the shared state.
+    void OnPitchInfo();
+
+    void SetupData(int tid, PitchRelease release);
+    // The pitcher's control of the pitch, scaled by the release's row.
+    float CalcPitchControl(int tid, PitchRelease release) const;
+    // Excellent never; Failed always over the middle; otherwise the control band's chances of a
+    // pitch over the middle and, when one is possible now, of a wild pitch.
+    CarelessPitchType CalcCarelessPitch(int tid, PitchRelease release) const;
+    // Over the middle: the zone's centre; wild: in the dirt; at the batter: beside him.
+    void AdjustPitching(CarelessPitchType careless, int& tid, engine::Vector2& pos) const;
+    // Seconds from release to the plate.
+    static float CalcBallReachTime(const Player* thrower, const GameInfo* info, int tid,
+                                   PitchRelease release);
+    float CalcBallMovement(int tid, PitchRelease release) const;
+    // Fewer than two strikes and a runner on base.
+    bool IsEnabledWildPitch() const;
+    // While the forced outcomes force a pitch: its id (the first pitch for 0 or less) and point.
+    bool GetPitchingByGameForce(int& tid, engine::Vector2& pos, CarelessPitchType& careless) const;
+
+    // A take outside the zone is a ball (ball four at three balls); a swing or a pitch in the zone
+    // a strike (strike three at two strikes).
+    HitResult CalcNonHitResult(engine::Vector3 crossing) const;
+    // Over the fence on the fly a home run, after a bounce or out of the park after landing fair a
+    // ground-rule double; else a foul when the state says so; else in play.
+    static HitResult CalcHitResult(const GameInfo& info, BallPhysics& ball);
+
+    int pitchTID = 0;
+    engine::Vector2 pitchPos;
+    PitchRelease pitchRelease = PitchRelease::Max;
+    float P_Control = 0.0f;
+    const PitcherControlData* P_ControlData = nullptr;
+};
+
+}  // namespace Match

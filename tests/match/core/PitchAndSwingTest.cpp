@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "match/characters/Team.h"
+#include "match/core/Batting.h"
+#include "match/core/DataManager.h"
+#include "match/core/GameAct.h"
+#include "match/core/GameForceSystem.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
+#include "match/core/GameUtil.h"
+#include "match/core/Instance.h"
+#include "match/core/MatchUtility.h"
+#include "match/core/Pitching.h"
+#include "match/core/Player.h"
+#include "match/core/RescLoader.h"
+#include "match/sim/core/Instance.h"
+#include "model/PlayerBase.h"
+#include "model/TeamFactory.h"
+#include "startup/AssetLoader.h"
+#include "tables/AIPlayTBL.h"
+#include "tables/AppTables.h"
+#include "tables/BasicsTeamTBL.h"
+#include "tables/TableManager.h"
+#include "tables/TableRegister.h"
+
+namespace {
+
+using Match::Batting;
+using Match::HitType;
+using Match::Pitching;
+
+// A headless match between two shipped clubs, computer against computer, over the shipped tables.
+class PitchAndSwingTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
+        AssetLoader::UnLoadResc();
+        engine::LogCapture quiet;
+        AppTables::Initialize();
+        TableRegister::OnMatchTBLs();
+        TableManager::Inst().Initialize();
+    }
+    static void TearDownTestSuite() {
+        TableManager::Inst().Destroy();
+        AppTables::Destroy();
+        AssetLoader::UnLoadResc();
+    }
+    void SetUp() override {
+        std::vector<int> clubs;
+        for (const auto& entry : BasicsTeamTBL::Inst().dicData) clubs.push_back(entry.first);
+        auto data = std::make_shared<DataManager>(GameMode::Editor, GameSubMode::None);
+        data->Initialize();
+        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[0], 0, 1, FieldType::Away, "away", false));
+        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[1], 0, 2, FieldType::Home, "home", false));
+        ASSERT_TRUE(Match::Instance::Initialize(data, nullptr, false));
+        gm = Match::Instance::gameMgr();
+        act = gm->gameAct.get();
+    }
+    void TearDown() override {
+        Match::Instance::Destroy();
+        Zelt::Mechanism::Instance::Destroy();
+    }
+    Match::GameInfo& info() { return *gm->gameInfo; }
+    // The catcher's four areas, each as a strike and as a ball.
+    void Propose() {
+        info().pitchingPredictionList().Reset();
+        const Match::Player* pitcher = gm->defenseTeam()->pitcher();
+        const PlayerPitchStat* pitch =
+            pitcher->playerAttribute->GetPitch(pitcher->playerAttribute->GetFirstPitchTID());
+        for (int area = 0; area < 4; ++area)
+            for (bool strike : {true, false}) {
+                Match::CatcherLeadSlotData slot;
+                slot.Set(strike, false, *pitch, area, 0);
+                info().pitchingPredictionList().AddPredictData(slot);
+            }
+    }
+
+    GameManager* gm = nullptr;
+    Match::GameAct* act = nullptr;
+};
+
+TEST_F(PitchAndSwingTest, TheComputerPitcherThrowsOneOfTheProposalsOrItsOwnRepertoire) {
+    engine::Random::InitState(11);
+    Pitching& pitching = act->pitching;
+    pitching.CatcherLead();
+    const int own = pitching.pitchTID;
+    EXPECT_NE(gm->defenseTeam()->pitcher()->playerAttribute->GetPitch(own), nullptr);
+    EXPECT_TRUE(GameUtil::IsStrike({pitching.pitchPos.x, pitching.pitchPos.y, 0}));
+    EXPECT_EQ(pitching.pitchRelease, PitchRelease::Max);
+    Propose();
+    int strikes = 0;
+    for (int i = 0; i < 400; ++i) {
+        pitching.CatcherLead();
+        ASSERT_NE(info().predictionData(), nullptr);
+        const bool inZone = MatchUtility::strikeZoneSize().Contains(pitching.pitchPos);
+        // A strike is aimed inside the zone; a ball beyond the strike extent, which may still
+        // catch a corner.
+        if (info().predictionData()->isStrike) {
+            EXPECT_TRUE(inZone);
+        }
+        strikes += inZone;
+    }
+    EXPECT_GT(strikes / 400.0, 0.5);
+    EXPECT_LT(strikes / 400.0, 0.75);
+}
+
+TEST_F(PitchAndSwingTest, ReleaseGradesFollowTheComputerPlayPercentages) {
+    engine::Random::InitState(5);
+    int counts[5] = {};
+    for (int i = 0; i < 4000; ++i) ++counts[static_cast<int>(Pitching::CalcPitchRelease())];
+    const AIPlayType bands[] = {AIPlayType::PITCHING_RELEASE_EXCELLENT, AIPlayType::PITCHING_RELEASE_GREAT,
+                                AIPlayType::PITCHING_RELEASE_NICE, AIPlayType::PITCHING_RELEASE_NORMAL};
+    float rest = 100.0f;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(counts[i] / 40.0, AIPlayTBL::GetData(bands[i]), 2.5) << i;
+        rest -= AIPlayTBL::GetData(bands[i]);
+    }
+    EXPECT_NEAR(counts[4] / 40.0, rest, 2.5);
+}
+
+TEST_F(PitchAndSwingTest, CarelessPitchesByReleaseAndTheirAim) {
+    engine::Random::InitState(7);
+    Pitching& pitching = act->pitching;
+    const int tid = gm->defenseTeam()->pitcher()->playerAttribute->GetFirstPitchTID();
+    pitching.SetupData(tid, PitchRelease::Excellent);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(pitching.CalcCarelessPitch(tid, PitchRelease::Excellent), CarelessPitchType::Max);
+    pitching.SetupData(tid, PitchRelease::Failed);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(pitching.CalcCarelessPitch(tid, PitchRelease::Failed), CarelessPitchType::CenterPitch);
+    // Bases empty: never a wild pitch.
+    pitching.SetupData(tid, PitchRelease::Normal);
+    for (int i = 0; i < 500; ++i)
+        EXPECT_NE(pitching.CalcCarelessPitch(tid, PitchRelease::Normal), CarelessPitchType::WildPitch);
+    int id = tid;
+    engine::Vector2 pos{0.3f, 1.2f};
+    pitching.AdjustPitching(CarelessPitchType::WildPitch, id, pos);
+    EXPECT_EQ(pos, engine::Vector2(0.3f, 0.1f));
+    pitching.AdjustPitching(CarelessPitchType::CenterPitch, id, pos);
+    EXPECT_EQ(pos, engine::Vector2(MatchUtility::strikeZoneCenter().x, MatchUtility::strikeZoneCenter().y));
+    pitching.AdjustPitching(CarelessPitchType::HitByPitch, id, pos);
+    EXPECT_FLOAT_EQ(std::abs(pos.x), 0.55f);
+    EXPECT_LT(pitching.CalcBallMovement(tid, PitchRelease::Failed),
+              pitching.CalcBallMovement(tid, PitchRelease::Excellent));
+}
+
+TEST_F(PitchAndSwingTest, APitchRecordIsStoredAndAForcedPitchWins) {
+    engine::Random::InitState(3);
+    Pitching& pitching = act->pitching;
+    const Match::Player* pitcher = gm->defenseTeam()->pitcher();
+    const int tid = pitcher->playerAttribute->GetFirstPitchTID();
+    pitching.SelectPitch(0, {0.1f, 0.8f}, PitchRelease::Max);
+    info().SetPitchingResult(PitchRelease::Excellent);
+    pitching.OnPitchInfo();
+    EXPECT_EQ(info().pitchInfo.pitchTID, tid);  // an id below 1 becomes the first pitch
+    EXPECT_EQ(info().pitchInfo.pitchPos, engine::Vector2(0.1f, 0.8f));
+    EXPECT_EQ(info().pitchInfo.carelessPitch, CarelessPitchType::Max);
+    // 18.44 m at the pitch's speed: a real fast ball arrives in under half a second.
+    EXPECT_GT(info().ballReachTime(), 0.35f);
+    EXPECT_LT(info().ballReachTime(), 0.6f);
+    gm->gameForce->Start();
+    gm->gameForce->pitchForce.isForcePitch = true;
+    gm->gameForce->pitchForce.pitchPosition = {-0.2f, 0.5f, 0};
+    info().SetPitchingResult(PitchRelease::Failed);
+    pitching.OnPitchInfo();
+    EXPECT_EQ(info().pitchInfo.pitchPos, engine::Vector2(-0.2f, 0.5f));
+    EXPECT_EQ(info().pitchInfo.carelessPitch, CarelessPitchType::Max);
+}
+
+TEST_F(PitchAndSwingTest, ThePitchNotPutInPlayIsBallOrStrikeByZoneSwingAndCount) {
+    const struct {
+        bool swing;
+        engine::Vector3 crossing;
+        int balls, strikes;
+        HitResult result;
+    } cases[] = {
+        {false, {0.5f, 0.7f, 0}, 0, 0, HitResult::Ball},
+        {false, {0.5f, 0.7f, 0}, 3, 0, HitResult::Balls},
+        {false, {0.0f, 0.7f, 0}, 3, 1, HitResult::Strike},
+        {false, {0.0f, 0.7f, 0}, 0, 2, HitResult::StrikeOut},
+        {true, {0.5f, 0.7f, 0}, 3, 1, HitResult::Strike},
+        {true, {0.5f, 0.7f, 0}, 0, 2, HitResult::StrikeOut},
+    };
+    for (const auto& c : cases) {
+        info().isSwing = c.swing;
+        info().ballCount = c.balls;
+        info().strikeCount = c.strikes;
+        EXPECT_EQ(act->pitching.CalcNonHitResult(c.crossing), c.result);
+    }
+}
+
+TEST_F(PitchAndSwingTest, AFailedTimingNeverMakesContactAndForcedOutcomesDecideFirst) {
+    engine::Random::InitState(9);
+    Batting& batting = act->batting;
+    Propose();
+    act->pitching.CatcherLead();
+    info().battingInfo.SetSwingDirection(info().pitchDirection());
+    info().battingInfo.SetBattingResult(BattingRelease::Failed);
+    batting.SetupData();
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(batting.CheckHitZone(), HitType::None);
+    gm->gameForce->Start();
+    gm->gameForce->hitForce.isForceHit = true;
+    EXPECT_EQ(batting.CheckHitZone(), HitType::Hit);
+    gm->gameForce->hitForce.isHitMiss = true;
+    EXPECT_EQ(batting.CheckHitZone(), HitType::None);
+}
+
+// The computer batter against the computer pitcher over many pitches, with the catcher proposing
+// every area as a strike and as a ball.
+TEST_F(PitchAndSwingTest, TheComputerBattersRates) {
+    engine::Random::InitState(2024);
+    int pitches = 0, inZone = 0, swings = 0, zoneSwings = 0, chases = 0, contacts = 0, zoneContacts = 0;
+    for (int i = 0; i < 4000; ++i) {
+        info().ResetResult();
+        info().ResetReleaseResult();
+        act->batting.Reset();
+        Propose();
+        act->pitching.CatcherLead();
+        const bool strike = MatchUtility::strikeZoneSize().Contains(act->pitching.pitchPos);
+        act->batting.SetupBattingAI();
+        ++pitches;
+        inZone += strike;
+        if (!act->batting.aiSwing) continue;
+        ++swings;
+        (strike ? zoneSwings : chases) += 1;
+        act->batting.SetupData();
+        const bool contact = act->batting.CheckHitZone() != HitType::None;
+        contacts += contact;
+        if (strike) zoneContacts += contact;
+    }
+    const double swing = 100.0 * swings / pitches;
+    const double zone = 100.0 * inZone / pitches;
+    const double chase = 100.0 * chases / (pitches - inZone);
+    const double zoneSwing = 100.0 * zoneSwings / inZone;
+    const double contact = 100.0 * contacts / swings;
+    const double zoneContact = 100.0 * zoneContacts / zoneSwings;
+    std::printf(
+        "rates: swing %.1f%% zone %.1f%% zone-swing %.1f%% chase %.1f%% contact %.1f%% zone-contact %.1f%%\n",
+        swing, zone, zoneSwing, chase, contact, zoneContact);
+    // What the shipped tables give today (seed 2024, 4000 pitches): the decision does not look at
+    // the zone, and a failed release (aimed at the middle) is never swung at.
+    EXPECT_NEAR(swing, 38.3, 3.0);
+    EXPECT_NEAR(zone, 63.5, 3.0);
+    EXPECT_NEAR(chase, 47.8, 4.0);
+    EXPECT_NEAR(contact, 41.6, 4.0);
+}
+
+}  // namespace
