@@ -2,15 +2,17 @@
 """Writes the runner and pitcher constant tables (content/TBL/Machanism/DefaultRunner.txt,
 AddRunner.txt, DefaultPitcher.txt, RunnerMotionConstTBL.txt, RunPathTBL.txt).
 
-Speeds are chosen so that, with about 0.85 s lost to finishing the swing and getting going, a
-batter runs home to first (27.43 m) in about 4.0 s at the top rating and 4.6 s at the bottom one.
+Speeds and run paths are chosen so that, counted from contact, a batter runs home to first in about
+4.0 s at the top rating and 4.6 s at the bottom one (the swing ends first, then he starts from rest),
+a runner goes first to third on a single in about 7 to 8 s and scores from second in about 6.5 to
+7.5 s, swinging 3 to 5 m outside the line before each base he rounds.
 """
 import pathlib
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "content" / "TBL" / "Machanism"
 
 DEFAULT_RUNNER = [
-    8.6, 7.4,          # BaseSpeedMPS_MAX, _MIN (m/s)
+    8.4, 7.85,         # BaseSpeedMPS_MAX, _MIN (m/s); the normal-run addition lowers the slowest
     0.10, 0.35, 0.50,  # BaseStartDelay_Spurt, _Normal, _GiveUp
     1.2,               # BaseAdvCheckTime
     0.5, 0.3,          # BaseReturnCheckTime, BaseAdvCheckTimeGroundBall
@@ -68,24 +70,30 @@ RUNNER_MOTION = [
 
 BASES = {0: (0.0, 0.0, 0.0), 1: (19.1, 0.0, 19.4), 2: (0.0, 0.0, 38.5), 3: (-19.1, 0.0, 19.4)}
 
-# curve angle, curve distance, straight angle, straight length: (min, max) per path type.
+# Each section runs from a base to the next: a straight stretch along the line, then a Bezier whose
+# control point lies to the right of the line (outside the diamond), so the runner swings out and
+# takes the next base in a curve. Control point: (angle min, max) in degrees (negative to the
+# right), (distance min, max) in metres from the section start; the runner's curve ratio blends
+# between them, and at the ratios the ratings give (0.4 to 0.7) the swing is 3 to 5 m. Straight
+# stretch: (angle min, max), (length min, max). The run home from third needs no turn at the plate.
 BOUNDS = {
-    0: ((10, 25), (1.5, 3.0), (0, 5), (0, 2)),    # infield: tight turns
-    1: ((15, 30), (2.0, 4.0), (0, 8), (0, 3)),    # infield to outfield
-    2: ((20, 40), (3.0, 5.0), (5, 10), (1, 4)),   # outfield: wide turns for extra bases
+    0: ((-2, -20), (18, 18), (0, 0), (2, 4)),      # infield
+    1: ((-2, -30), (20, 20), (0, 0), (2, 4)),      # infield to outfield
+    2: ((-4, -43), (22, 22), (0, 0), (2, 4)),      # outfield: wide turns for extra bases
 }
+HOME_BOUNDS = ((0, 0), (10, 10), (0, 0), (0, 0))
 
 
 def run_path_rows():
     rows = []
-    for kind, (curve_angle, curve_dist, linear_angle, linear_dist) in BOUNDS.items():
+    for kind, bounds in BOUNDS.items():
         for std_base in range(4):
             for start in range(std_base, 4):
                 end = (start + 1) % 4
-                straight = linear_dist if end != 0 else (0, 0)  # straight home from third
+                curve_angle, curve_dist, linear_angle, linear_dist = bounds if end != 0 else HOME_BOUNDS
                 rows.append((kind, std_base, start, *BASES[start], *BASES[end],
-                             curve_angle[0], curve_dist[0], linear_angle[0], straight[0],
-                             curve_angle[1], curve_dist[1], linear_angle[1], straight[1]))
+                             curve_angle[0], curve_dist[0], linear_angle[0], linear_dist[0],
+                             curve_angle[1], curve_dist[1], linear_angle[1], linear_dist[1]))
     return rows
 
 

@@ -39,6 +39,7 @@ void Actor::SetRunnerAI() {
     if (!aiRunner) aiRunner = std::make_unique<RunnerAI>();
     aiRunner->Initialize(this);
     AniParamFunc::SetBool(this, EnumToName(atk_common::bLeft), isLeftHand);
+    aiRunner->SetRunnerState(runnerState::wait, 0, true);
 }
 
 void Actor::Reset() {

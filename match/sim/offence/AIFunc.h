@@ -1,21 +1,37 @@
 #pragma once
 #include "engine/Vector3.h"
+#include "match/fielding/coordinator/HITBALL_CATCH_TYPE.h"
+#include "match/sim/core/EnableRunCheck.h"
 #include "match/sim/core/MBaseType.h"
 #include "match/sim/core/RunnerCountType.h"
 #include "match/sim/core/batter_hitstep.h"
+#include "match/sim/core/runDirection.h"
 #include "match/sim/core/runner_runstep.h"
+#include "match/sim/offence/BaseRunnerState.h"
+#include "match/sim/offence/runnerIndex.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 namespace Zelt::Mechanism {
 
 class RunnerAI;
 
-// The runner rulebook: the situation handlers that give every runner his orders, the batter's
-// swing steps and the runner look-ups.
+// The runners' rulebook: static questions and orders over the current play, read through the
+// registry. The run checks weigh a runner's expected time against the defence's; the bookkeeping
+// validates base reaches and runs, keeps the forces and answers the runner counts and look-ups.
+// A missing runner gives false from the checks, -1 from the times (0 from the speed and the
+// throw margin) and true from IsRunnerOut.
 class AIFunc {
   public:
+    // Speed model of a start from rest: every run starts at 3 m/s and reaches full speed in 6 m.
+    static constexpr float kAccelFirstSpeed = 3;
+    static constexpr float kAccelMoveDist = 6;
+
+    // Situation handlers.
     static void OnEnterPitchAndSteal();
     static void SetAILeadPosition(int base);
     static void OnPitcherThrowMotionStart(bool bHold);
+    static void OnHitRunnerState(bool bFoul);
+    static void OnCatchRunnerState(bool bSuccessCatch);
     static void SetBatterHitStep(batter_hitstep step, bool rewind);
     static void FakeStealAction();
     static void SetRunnerRunStep(RunnerAI* runner, runner_runstep step);
@@ -28,15 +44,98 @@ class AIFunc {
     static void OnTurnEnd();
     static void OnChangeInning();
     static void OnStrikeOut();
+    // True (nothing to stop) for a missing or not stealing runner; otherwise he leaves the heading
+    // table and, with isReturnBase, is sent back to his base.
+    static bool IsStealStopState(RunnerAI* runner, bool isReturnBase);
 
-    // Whether every runner is done with the play: always after a foul or a bunt out, otherwise when
-    // no runner who is not out is still running or returning.
-    static bool IsRunnerTurnEnd();
-    // The runner heading for the base, or null.
-    static RunnerAI* GetBaseAheadRunner(MBaseType base, bool bJudge);
+    // Speeds and expected times. A run of no speed never arrives: its expected time is the largest
+    // float.
+    static float CalcRunnerSpeed(const RunnerAI* runner, bool bRun, int expectedIndex);
+    static float GetAccelFirstSpeed(const RunnerAI*) { return kAccelFirstSpeed; }
+    static float GetAccelMoveDist(const RunnerAI*) { return kAccelMoveDist; }
+    // Seconds for a start from rest over dist: the first 6 m accelerate evenly from 3 m/s to
+    // speed (a shorter run ends part-way through the acceleration), the rest at speed.
+    static float CalcStartRunTime(float dist, float speed);
+    static float CalcExpectedRunTime(const RunnerAI* runner, engine::Vector3 startPos, engine::Vector3 endPos,
+                                     bool isNextBase, bool basereach);
+    // The defence's time from now for a play at base b + 1 on a runner not forced.
+    static float CalcExpectedDefenseTime(MBaseType b);
+    // Positive when the runner reaches his next base before the defence.
+    static float CalcExpectedReachTime2Throw(const RunnerAI* runner);
+    // Seconds the runner heading for the base still needs; -1 without one.
+    static float GetRunnerRemainTime(MBaseType b);
+    static engine::Vector3 CalcHalfwayPosition(const RunnerAI* runner);
+
+    // The run checks. A runner runs on when his time, with the further time, less his stat bonus
+    // is strictly below the defence's.
+    static bool IsRunBeforeDefense(float runTime, float runTimeToNextBase, float statBonus,
+                                   float defenseTime) {
+        return runTime + runTimeToNextBase - statBonus < defenseTime;
+    }
+    static bool IsEnableRunAI(EnableRunCheck type, RunnerAI* runner, bool isNextRunner, bool isHitBall);
+    static bool Verify_not_reach_base_default(RunnerAI* runner, MBaseType& targetBase, float& statAttribute,
+                                              float& runTime, float& runTimeToNextBase);
+    static bool Verify_on_reach_base(RunnerAI* runner, MBaseType& targetBase, float& statAttribute,
+                                     float& runTime);
+    static bool Verify_on_groundball(RunnerAI* runner, bool isHitBall, MBaseType& targetBase,
+                                     float& statAttribute, float& runTime);
+    static bool Verify_on_flyball(RunnerAI* runner, bool isNextRunner, bool isHitBall, MBaseType& targetBase,
+                                  float& statAttribute, float& runTime);
+    static bool Verify_on_throw(RunnerAI* runner);
+    static bool IsEnableUseAI(bool isHitBallState = false, bool isHalfWayState = false);
+    static bool IsTagUpScene(const RunnerAI* runner, bool isFoul, bool nextRunnerCheck,
+                             HITBALL_CATCH_TYPE catchType);
+    static bool IsEnableOverrun_HitBallType();
+    // The traffic rule: whether the runner of the slot may run to target without passing or
+    // meeting another runner.
+    static bool IsEnableRun2TargetBase(runnerIndex index, MBaseType target, bool bAdvance,
+                                       bool bOverrunCheck);
+    static bool IsEnableRun2TargetBase(E_PLAYER_POSITION position, MBaseType target, bool bAdvance,
+                                       bool bOverrunCheck);
+    // The player's base-running buttons.
+    static void IsEnableRunManual(MBaseType target, bool isAdvance);
+    static void Verify_Advance(MBaseType target);
+    static void Verify_Return(MBaseType target);
+    static bool IsEnableRunCheckDistance(const RunnerAI* runner, bool isAdvance);
+
+    // Base reaches and runs.
+    static bool IsValidBaseReach(RunnerAI* runner);
+    static bool IsValidBaseReach_HitResult(const RunnerAI* runner, bool isBallDead);
+    static bool IsValidScore(const RunnerAI* runner);
+    static bool IsValidScore(E_PLAYER_POSITION position);
+    static void Verify_NotScore_OnRunnerOut(E_PLAYER_POSITION position, bool isForce);
+    static void Verify_CompleteRunner();
+
+    // Forces.
+    static void RefreshForcePlayer();
+    static void RefreshForcePlayer_InPlay(E_PLAYER_POSITION position, bool isOut);
+    static bool IsDoublePlay();
+
+    // Counts and look-ups.
     // How many runners are of the kind: over the runners on base (normal, alive, running) or over
     // them and the batter-runner (alive_include_batter, dead, score).
     static int GetRunnerCount(RunnerCountType type);
+    static bool IsEmptyRunner();
+    static BaseRunnerState GetBaseRunnerState();
+    static MBaseType GetFrontRunnerTargetBase();
+    // The runner heading for the base, or null.
+    static RunnerAI* GetBaseAheadRunner(MBaseType b, bool bJudge);
+    static bool IsRunnerOut(E_PLAYER_POSITION position);
+    // Whether every runner is done with the play: always after a foul or a bunt out, otherwise when
+    // no runner who is not out is still running or returning.
+    static bool IsRunnerTurnEnd();
+    // Whether an order to checkBase advances him and whether it reverses his direction; always true.
+    static bool IsAdvancedRun(const RunnerAI* runner, MBaseType checkBase, bool& isTurn, bool& isAdvance);
+    static runDirection GetNextRunState(runDirection state, bool bReturn);
+    static runnerIndex ConvertPositionToRunnerIndex(E_PLAYER_POSITION position);
+    // False only at two outs and a full count.
+    static bool IsStealScene();
+    static bool CheckFrontRunnerSteal(E_PLAYER_POSITION role);
+
+    // Movers: the direction of a start from rest (15° off the line when a curve follows) and the
+    // batter-runner's compare point in front of the plate.
+    static engine::Vector3 CalcAccelDirection(bool isCurve, engine::Vector3 start, engine::Vector3 target);
+    static engine::Vector3 GetBatterComparePos() { return {4.3f, 0, 3.5f}; }
 
     // The catcher's catch motion (1 to 17) for a ball at Pos on the plate plane, the motion one
     // cell further out when the ball is outside the zone, and the ball's place in the zone as

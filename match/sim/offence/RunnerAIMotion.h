@@ -1,0 +1,41 @@
+#pragma once
+#include "match/sim/core/runner_runstep.h"
+#include "match/sim/offence/runner_event.h"
+#include "match/sim/offence/runner_reach.h"
+
+namespace Zelt::Mechanism {
+
+class RunnerAI;
+
+// Chooses a runner's clips and writes them into his actor's animation controller as named
+// parameters: run steps, the end motion at a base, runner events and lead types. Writes to an
+// actor without an active controller are dropped.
+class RunnerAIMotion {
+  public:
+    explicit RunnerAIMotion(RunnerAI* owner) : runner(owner) {}
+
+    void Reset();
+    void SetRunBlend(float accel, float direction);
+    // With forcePlay the triggers are cleared and the step is played at once.
+    void SetRunStepMotion(runner_runstep runstep, bool forcePlay);
+    void SetRunEndMotion(runner_reach reach, bool forcePlay);
+    void SetRunEventAction(runner_event action, int value);
+    void SetLeadAction(int typeNum);
+    // Sets the end motion and the distance to the base at which it starts; with isForce (and no
+    // isIncludeDist) it starts at once instead.
+    void SetReachMotion(runner_reach type, bool isForce, bool isIncludeDist);
+    // The default arrival of an advancing runner (isDefault) or the motion of the race with the throw.
+    void SetReachMotion_Distance(bool isDefault);
+    runner_reach SetReachMotion_Default();
+    runner_reach SetReachMotion_Distance();
+    // Against a throw at his base: a slide, unless he steals or is the batter on his way to first.
+    void SetReachMotion_ThrowBase();
+    // The default arrival when he stops at the base and no event or end motion was chosen.
+    void SetReachmotion_BaseReach();
+
+    RunnerAI* runner;
+    float reachmotionDist = 0;  // m from the base at which the end motion starts; 0 none
+    bool onEndMotion = false;
+};
+
+}  // namespace Zelt::Mechanism

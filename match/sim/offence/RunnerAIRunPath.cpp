@@ -1,0 +1,177 @@
+#include "match/sim/offence/RunnerAIRunPath.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tables/RunnerMotionConstTBL.h"
+
+namespace Zelt::Mechanism {
+namespace {
+
+constexpr float kPi = 3.1415927f;
+
+engine::Vector3 Bezier(engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2, float t) {
+    const float u = 1 - t;
+    return p0 * (u * u) + p1 * (2 * t * u) + p2 * (t * t);
+}
+
+// Moves a bound towards zero by the distance; it may pass zero.
+float TowardsZero(float value, float distance) { return value > 0 ? value - distance : value + distance; }
+
+}  // namespace
+
+void RunnerAIRunPath::Initialize(float curve, float line, float speed) {
+    curveBlend = curve;
+    linearBlend = line;
+    runSpeed = speed;
+    if (pathHash) return;
+    pathHash.emplace();
+    for (const auto& [type, bases] : RunPathTBL::GetHashData())
+        for (const auto& [stdBase, rows] : bases) {
+            SectionList& list = (*pathHash)[type][stdBase];
+            for (const RunPathData& row : rows) list.push_back(Build_Path(row, -1));
+        }
+}
+
+const RunnerAIRunPath::SectionList* RunnerAIRunPath::GetPathList(runPathType type, int stdBase) const {
+    if (!pathHash) return nullptr;
+    auto byType = pathHash->find(type);
+    if (byType == pathHash->end()) return nullptr;
+    auto byBase = byType->second.find(stdBase);
+    return byBase == byType->second.end() ? nullptr : &byBase->second;
+}
+
+const RunPathData* RunnerAIRunPath::GetPath(runPathType type, int stdBase, int sectionStartBase) const {
+    const SectionList* list = GetPathList(type, stdBase);
+    if (!list) return nullptr;
+    for (const RunPathData& section : *list)
+        if (section.sectionStartBase == sectionStartBase) return &section;
+    return nullptr;
+}
+
+RunPathData* RunnerAIRunPath::FindSection(SectionList& list, int sectionStartBase) {
+    for (RunPathData& section : list)
+        if (section.sectionStartBase == sectionStartBase) return &section;
+    return nullptr;
+}
+
+void RunnerAIRunPath::SetStartPos(engine::Vector3 point, int stdBase, int startBase) {
+    if (!pathHash) return;
+    bool changed = false;
+    for (auto& [type, bases] : *pathHash) {
+        auto list = bases.find(stdBase);
+        if (list == bases.end()) continue;
+        if (RunPathData* section = FindSection(list->second, startBase)) {
+            section->startPos = point;
+            changed = true;
+        }
+    }
+    if (changed) Refresh();
+}
+
+void RunnerAIRunPath::ApplyAccelDist(engine::Vector3 point, float distance, int stdBase, int startBase,
+                                     bool isCurve) {
+    if (!pathHash) return;
+    bool changed = false;
+    for (auto& [type, bases] : *pathHash) {
+        auto list = bases.find(stdBase);
+        if (list == bases.end()) continue;
+        RunPathData* section = FindSection(list->second, startBase);
+        if (!section) continue;
+        if (isCurve) {
+            section->curveDistMax = TowardsZero(section->curveDistMax, distance);
+            section->curveDistMin = TowardsZero(section->curveDistMin, distance);
+            section->linearDistMax = section->linearDistMin = 0;
+        } else {
+            section->linearDistMax = TowardsZero(section->linearDistMax, distance);
+            section->linearDistMin = TowardsZero(section->linearDistMin, distance);
+        }
+        section->startPos = point;
+        changed = true;
+    }
+    if (changed) Refresh();
+}
+
+void RunnerAIRunPath::Refresh() {
+    if (!pathHash) return;
+    for (auto& [type, bases] : *pathHash)
+        for (auto& [stdBase, list] : bases)
+            for (RunPathData& section : list) section = Build_Path(section, -1);
+}
+
+void RunnerAIRunPath::SetRunSpeed(float speed) {
+    runSpeed = speed;
+    Refresh();
+}
+
+void RunnerAIRunPath::SetScale(float scale, bool isCurve) {
+    (isCurve ? curveBlend : linearBlend) = scale;
+    Refresh();
+}
+
+void RunnerAIRunPath::SetRunningTime(float) { Refresh(); }
+
+RunPathData RunnerAIRunPath::Build_Path(const RunPathData& source, float forceScale) {
+    const float keptCurve = curveBlend, keptLinear = linearBlend;
+    if (forceScale != -1) curveBlend = linearBlend = forceScale;
+
+    RunPathData section;
+    section.type = source.type;
+    section.stdBase = source.stdBase;
+    section.sectionStartBase = source.sectionStartBase;
+    section.startPos = source.startPos;
+    section.endPos = source.endPos;
+    section.curveAngleMin = source.curveAngleMin;
+    section.curveDistMin = source.curveDistMin;
+    section.linearAngleMin = source.linearAngleMin;
+    section.linearDistMin = source.linearDistMin;
+    section.curveAngleMax = source.curveAngleMax;
+    section.curveDistMax = source.curveDistMax;
+    section.linearAngleMax = source.linearAngleMax;
+    section.linearDistMax = source.linearDistMax;
+
+    section.bazierCurvePos = GetScalingPosition(section, true);
+    section.startCurvePos = section.startPos;
+    if (section.HasLinearPart()) {
+        section.startCurvePos = GetScalingPosition(section, false);
+        section.totalDist = engine::Vector3::Distance(section.startPos, section.startCurvePos);
+        section.linearMoveTime = TimeAtSpeed(section.totalDist, runSpeed);
+    }
+    const float count = RunnerMotionConstTBL::GetData(RunnerMotionConstType::defaultBazierSectionCount);
+    section.curveSectionList.reserve(static_cast<std::size_t>(std::max(0.0f, count)));
+    engine::Vector3 previous = section.startCurvePos;
+    for (int k = 1; static_cast<float>(k) <= count; ++k) {
+        const engine::Vector3 point = Bezier(section.startCurvePos, section.bazierCurvePos, section.endPos,
+                                             static_cast<float>(k) / count);
+        const float chord = engine::Vector3::Distance(previous, point);
+        section.curveSectionList.push_back(chord);
+        section.totalDist += chord;
+        previous = point;
+    }
+    section.reachTime = TimeAtSpeed(section.totalDist, runSpeed);
+
+    curveBlend = keptCurve;
+    linearBlend = keptLinear;
+    return section;
+}
+
+engine::Vector3 RunnerAIRunPath::GetScalingPosition(const RunPathData& section, bool isCurve) const {
+    const float blend = isCurve ? curveBlend : linearBlend;
+    const float angle = isCurve ? GetScale(section.curveAngleMin, section.curveAngleMax, blend)
+                                : GetScale(section.linearAngleMin, section.linearAngleMax, blend);
+    const float dist = isCurve ? GetScale(section.curveDistMin, section.curveDistMax, blend)
+                               : GetScale(section.linearDistMin, section.linearDistMax, blend);
+    return CalcBetweenTwoPointPosition(section.startPos, section.endPos, angle, dist);
+}
+
+engine::Vector3 RunnerAIRunPath::CalcBetweenTwoPointPosition(engine::Vector3 start, engine::Vector3 end,
+                                                             float angle, float dist) {
+    const float r = (GetAngle(start, end) - angle) * kPi / 180.0f;
+    return {start.x + std::sin(r) * dist, 0, start.z + std::cos(r) * dist};
+}
+
+float RunnerAIRunPath::GetAngle(engine::Vector3 source, engine::Vector3 destination) {
+    return std::atan2(destination.x - source.x, destination.z - source.z) * 180.0f / kPi;
+}
+
+}  // namespace Zelt::Mechanism

@@ -1,0 +1,59 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/Vector3.h"
+#include "tables/RunPathTBL.h"
+
+namespace Zelt::Mechanism {
+
+// One runner's own copy of the run-path table: each section a straight stretch and a quadratic
+// Bézier into the next base, shaped by the runner's blends and timed by his speed. The table's
+// rows are never changed; the runner's sections are changed in place and rebuilt by Refresh.
+class RunnerAIRunPath {
+  public:
+    using SectionList = std::vector<RunPathData>;
+    using PathHash = std::map<runPathType, std::map<int, SectionList>>;
+
+    // Sets the blends and speed; the first call also builds every section of the table.
+    void Initialize(float curve, float line, float speed);
+    // The sections of a path set, or null.
+    const SectionList* GetPathList(runPathType type, int stdBase) const;
+    // The first section of the set that starts at sectionStartBase, or null.
+    const RunPathData* GetPath(runPathType type, int stdBase, int sectionStartBase) const;
+    // The set's section from startBase starts at point (the runner's lead) in every path type.
+    void SetStartPos(engine::Vector3 point, int stdBase, int startBase);
+    // Shortens the set's section from startBase by an accelerated start that ends at point: the
+    // curve (with isCurve, which also drops the straight stretch) or the straight stretch moves
+    // distance towards zero.
+    void ApplyAccelDist(engine::Vector3 point, float distance, int stdBase, int startBase, bool isCurve);
+    // Rebuilds every section from its own current values.
+    void Refresh();
+    void SetRunSpeed(float speed);
+    void SetScale(float scale, bool isCurve);
+    void SetRunningTime(float time);
+
+    // A new section from source; a forceScale other than -1 stands in for both blends.
+    RunPathData Build_Path(const RunPathData& source, float forceScale);
+    engine::Vector3 GetScalingPosition(const RunPathData& section, bool isCurve) const;
+    // The point dist metres from start, turned angle degrees off the line to end (positive to
+    // the left seen from start), on the ground.
+    static engine::Vector3 CalcBetweenTwoPointPosition(engine::Vector3 start, engine::Vector3 end,
+                                                       float angle, float dist);
+    // Heading from source to destination in degrees: 0 along +z, 90 along +x.
+    static float GetAngle(engine::Vector3 source, engine::Vector3 destination);
+    static float GetScale(float start, float end, float scale) { return (end - start) * scale + start; }
+    // Seconds to run dist at speed; 0 for no speed or no distance, so such a leg ends at once.
+    static float TimeAtSpeed(float dist, float speed) { return speed > 0 && dist > 0 ? dist / speed : 0.0f; }
+
+    float runSpeed = 0;     // m/s
+    float curveBlend = 0;   // where the control point lies between the table's bounds
+    float linearBlend = 0;  // where the straight stretch ends between the table's bounds
+    std::optional<PathHash> pathHash;
+
+  private:
+    RunPathData* FindSection(SectionList& list, int sectionStartBase);
+};
+
+}  // namespace Zelt::Mechanism

@@ -1,0 +1,24 @@
+#pragma once
+#include "foundation/EnumNames.h"
+
+namespace Zelt::Mechanism {
+
+// The kind of mover that carries a runner along a leg.
+enum class runnerMoveType {
+    None = 0,
+    Linear = 1,
+    Curve = 2,
+    Accel = 3,
+    total = 4,
+};
+
+}  // namespace Zelt::Mechanism
+
+template <>
+struct EnumNames<Zelt::Mechanism::runnerMoveType> {
+    using T = Zelt::Mechanism::runnerMoveType;
+    static constexpr EnumName<T> entries[] = {
+        {T::None, "None"},   {T::Linear, "Linear"}, {T::Curve, "Curve"},
+        {T::Accel, "Accel"}, {T::total, "total"},
+    };
+};

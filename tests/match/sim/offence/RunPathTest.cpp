@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "match/sim/offence/AccelRunData.h"
+#include "match/sim/offence/RunnerAIRunPath.h"
+#include "tables/RunPathTBL.h"
+#include "tables/RunnerMotionConstTBL.h"
+
+namespace {
+
+using engine::Vector3;
+using Zelt::Mechanism::AccelRunData;
+using Zelt::Mechanism::RunnerAIRunPath;
+
+// One outfield section from first to second: curve control point 20° off at 3-5 m, straight
+// stretch along the line for 2-4 m.
+RunPathData FirstToSecond() {
+    RunPathData row;
+    row.type = runPathType::OutField;
+    row.stdBase = 1;
+    row.sectionStartBase = 1;
+    row.startPos = {19.1f, 0, 19.4f};
+    row.endPos = {0, 0, 38.5f};
+    row.curveAngleMin = 20;
+    row.curveAngleMax = 40;
+    row.curveDistMin = 3;
+    row.curveDistMax = 5;
+    row.linearDistMin = 2;
+    row.linearDistMax = 4;
+    return row;
+}
+
+class RunPath : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedCount = RunnerMotionConstTBL::GetData(RunnerMotionConstType::defaultBazierSectionCount);
+        SetSectionCount(10);
+        RunPathTBL::Inst().hashData.clear();
+    }
+    void TearDown() override {
+        SetSectionCount(savedCount);
+        RunPathTBL::Inst().hashData.clear();
+    }
+    static void SetSectionCount(float n) {
+        RunnerMotionConstTBL::Inst()
+            .data[static_cast<int>(RunnerMotionConstType::defaultBazierSectionCount)] = n;
+    }
+    static void AddRow(const RunPathData& row) {
+        RunPathTBL::Inst().hashData.FindOrAdd(row.type).FindOrAdd(row.stdBase).push_back(row);
+    }
+    float savedCount = 0;
+};
+
+TEST_F(RunPath, OffsetPointTurnsLeftOfTheLineForPositiveAngles) {
+    const Vector3 onLine = RunnerAIRunPath::CalcBetweenTwoPointPosition({0, 0, 0}, {0, 5, 10}, 0, 4);
+    EXPECT_NEAR(onLine.x, 0, 1e-5f);
+    EXPECT_NEAR(onLine.z, 4, 1e-5f);
+    EXPECT_EQ(onLine.y, 0);
+    const Vector3 left = RunnerAIRunPath::CalcBetweenTwoPointPosition({0, 0, 0}, {0, 0, 10}, 90, 4);
+    EXPECT_NEAR(left.x, -4, 1e-5f);
+    EXPECT_NEAR(left.z, 0, 1e-5f);
+    EXPECT_FLOAT_EQ(RunnerAIRunPath::GetAngle({0, 0, 0}, {1, 0, 0}), 90);
+}
+
+TEST_F(RunPath, SectionWithoutStraightStretchIsTheCurveAlone) {
+    RunPathData row = FirstToSecond();
+    row.linearDistMin = row.linearDistMax = 0;
+    AddRow(row);
+    RunnerAIRunPath path;
+    path.Initialize(0.5f, 0.5f, 8);
+    const RunPathData* built = path.GetPath(runPathType::OutField, 1, 1);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->startCurvePos, built->startPos);
+    EXPECT_EQ(built->linearMoveTime, 0);
+    ASSERT_EQ(built->curveSectionList.size(), 10u);
+    float sum = 0;
+    for (float chord : built->curveSectionList) sum += chord;
+    EXPECT_FLOAT_EQ(built->totalDist, sum);
+    EXPECT_FLOAT_EQ(built->reachTime, sum / 8);
+    // The table's row is left as it was.
+    EXPECT_TRUE(
+        RunPathTBL::GetHashData().Find(runPathType::OutField)->Find(1)->front().curveSectionList.empty());
+}
+
+TEST_F(RunPath, StraightStretchIsTimedAtRunSpeed) {
+    AddRow(FirstToSecond());
+    RunnerAIRunPath path;
+    path.Initialize(0.5f, 0.5f, 8);
+    const RunPathData* built = path.GetPath(runPathType::OutField, 1, 1);
+    ASSERT_NE(built, nullptr);
+    EXPECT_NEAR(Vector3::Distance(built->startPos, built->startCurvePos), 3, 1e-4f);
+    EXPECT_NEAR(built->linearMoveTime, 3.0f / 8, 1e-5f);
+    EXPECT_EQ(path.GetPath(runPathType::OutField, 1, 2), nullptr);
+    EXPECT_EQ(path.GetPathList(runPathType::Infield, 1), nullptr);
+    EXPECT_EQ(path.GetPathList(runPathType::OutField, 0), nullptr);
+}
+
+TEST_F(RunPath, SecondInitializeKeepsTheSectionsUntilARefresh) {
+    AddRow(FirstToSecond());
+    RunnerAIRunPath path;
+    path.Initialize(0, 0, 8);
+    const Vector3 before = path.GetPath(runPathType::OutField, 1, 1)->bazierCurvePos;
+    path.Initialize(1, 1, 8);
+    EXPECT_EQ(path.GetPath(runPathType::OutField, 1, 1)->bazierCurvePos, before);
+    path.Refresh();
+    EXPECT_NE(path.GetPath(runPathType::OutField, 1, 1)->bazierCurvePos, before);
+}
+
+TEST_F(RunPath, AcceleratedStartShortensTheCurveTowardsZero) {
+    RunPathData row = FirstToSecond();
+    row.curveDistMin = 4;
+    row.curveDistMax = -1;
+    AddRow(row);
+    RunnerAIRunPath path;
+    path.Initialize(0.5f, 0.5f, 8);
+    const Vector3 accelEnd{17, 0, 22};
+    path.ApplyAccelDist(accelEnd, 6, 1, 1, true);
+    const RunPathData* built = path.GetPath(runPathType::OutField, 1, 1);
+    EXPECT_FLOAT_EQ(built->curveDistMin, -2);
+    EXPECT_FLOAT_EQ(built->curveDistMax, 5);
+    EXPECT_EQ(built->linearDistMin, 0);
+    EXPECT_EQ(built->linearDistMax, 0);
+    EXPECT_EQ(built->startPos, accelEnd);
+    EXPECT_EQ(built->startCurvePos, accelEnd);
+
+    path.SetStartPos({18, 0, 21}, 1, 1);
+    EXPECT_EQ(path.GetPath(runPathType::OutField, 1, 1)->startPos, Vector3(18, 0, 21));
+}
+
+TEST_F(RunPath, NoSpeedGivesLegsThatEndAtOnce) {
+    AddRow(FirstToSecond());
+    RunnerAIRunPath path;
+    path.Initialize(0.5f, 0.5f, 0);
+    const RunPathData* built = path.GetPath(runPathType::OutField, 1, 1);
+    EXPECT_EQ(built->reachTime, 0);
+    EXPECT_EQ(built->linearMoveTime, 0);
+    EXPECT_GT(built->totalDist, 20);
+}
+
+TEST(AccelRun, LawCoversItsDistanceInItsReachTime) {
+    AccelRunData data(3, 8, 6);
+    const float reach = data.GetReachTime();
+    EXPECT_FLOAT_EQ(reach, 12.0f / 11.0f);
+    data.SetAccelForce(reach, false);
+    EXPECT_FLOAT_EQ(data.AccelPower(), 5 / reach);
+    EXPECT_FLOAT_EQ(data.GetDistanceAtTime(reach, reach), 6);
+    EXPECT_NEAR(data.GetTimeByDistance(6), reach, 1e-5f);
+    EXPECT_FLOAT_EQ(data.GetDistanceAtTime(0.5f, reach), 3 * 0.5f + 0.5f * data.AccelPower() * 0.25f);
+}
+
+TEST(AccelRun, RemovedForceGoesOnAtTheSpeedReached) {
+    AccelRunData data(3, 8, 6);
+    data.SetAccelForce(data.GetReachTime(), false);
+    const float speed = 3 + data.AccelPower() * 0.5f;
+    data.SetAccelForce(0.5f, true);
+    EXPECT_FLOAT_EQ(data.startSpeed(), speed);
+    EXPECT_FLOAT_EQ(data.lastSpeed(), speed);
+    EXPECT_EQ(data.AccelPower(), 0);
+    data.AccelDistance = speed * 2;
+    EXPECT_FLOAT_EQ(data.GetDistanceAtTime(1, 2), speed);
+    EXPECT_FLOAT_EQ(data.GetTimeByDistance(speed), 1);
+}
+
+TEST(AccelRun, LawWithoutSpeedNeverDivides) {
+    AccelRunData still(0, 0, 6);
+    EXPECT_EQ(still.GetReachTime(), 0);
+    still.SetAccelForce(still.GetReachTime(), false);
+    EXPECT_EQ(still.AccelPower(), 0);
+    EXPECT_EQ(still.GetTimeByDistance(6), 0);
+    EXPECT_EQ(still.GetDistanceAtTime(1, 0), 6);
+}
+
+}  // namespace
