@@ -12,7 +12,7 @@ import pathlib
 OUT = pathlib.Path(__file__).resolve().parent.parent / "content" / "TBL" / "Machanism"
 
 DEFAULT_RUNNER = [
-    8.4, 7.85,         # BaseSpeedMPS_MAX, _MIN (m/s); the normal-run addition lowers the slowest
+    8.5, 7.85,         # BaseSpeedMPS_MAX, _MIN (m/s); the slowest lose the normal-run addition below
     0.10, 0.35, 0.50,  # BaseStartDelay_Spurt, _Normal, _GiveUp
     1.2,               # BaseAdvCheckTime
     0.5, 0.3,          # BaseReturnCheckTime, BaseAdvCheckTimeGroundBall
@@ -74,12 +74,13 @@ BASES = {0: (0.0, 0.0, 0.0), 1: (19.1, 0.0, 19.4), 2: (0.0, 0.0, 38.5), 3: (-19.
 # control point lies to the right of the line (outside the diamond), so the runner swings out and
 # takes the next base in a curve. Control point: (angle min, max) in degrees (negative to the
 # right), (distance min, max) in metres from the section start; the runner's curve ratio blends
-# between them, and at the ratios the ratings give (0.4 to 0.7) the swing is 3 to 5 m. Straight
-# stretch: (angle min, max), (length min, max). The run home from third needs no turn at the plate.
+# between them, and at the ratios the ratings give (0.4 to 0.7) the outfield swing is 3 to 5 m.
+# Straight stretch: (angle min, max), (length min, max). The run home from third needs no turn at
+# the plate.
 BOUNDS = {
-    0: ((-2, -20), (18, 18), (0, 0), (2, 4)),      # infield
-    1: ((-2, -30), (20, 20), (0, 0), (2, 4)),      # infield to outfield
-    2: ((-4, -43), (22, 22), (0, 0), (2, 4)),      # outfield: wide turns for extra bases
+    0: ((-20, -20), (6, 24), (0, 0), (2, 4)),      # infield
+    1: ((-22, -22), (7, 28), (0, 0), (2, 4)),      # infield to outfield
+    2: ((-25, -25), (8, 32), (0, 0), (2, 4)),      # outfield: wide turns for extra bases
 }
 HOME_BOUNDS = ((0, 0), (10, 10), (0, 0), (0, 0))
 

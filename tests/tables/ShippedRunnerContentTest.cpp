@@ -40,11 +40,17 @@ TEST_F(ShippedRunnerContent, EveryRowLoads) {
     EXPECT_EQ(sections, 30);
 }
 
-// Home to first is 27.43 m; finishing the swing and getting going costs about 0.85 s.
+// Home to first is 27.43 m; finishing the swing and getting going costs about 0.85 s. A runner's
+// speed is his base speed plus his normal-run addition.
 TEST_F(ShippedRunnerContent, RunnersReachFirstInRealTimes) {
     ASSERT_TRUE(DefaultRunnerConstTBL::Inst().Initialize());
-    float fastest = 27.43f / DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::BaseSpeedMPS_MAX) + 0.85f;
-    float slowest = 27.43f / DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::BaseSpeedMPS_MIN) + 0.85f;
+    ASSERT_TRUE(AddRunnerConstTBL::Inst().Initialize());
+    const float fast = DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::BaseSpeedMPS_MAX) +
+                       AddRunnerConstTBL::GetData(AddRunnerConstType::ADD_BaseRunMPS_Normal_MAX);
+    const float slow = DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::BaseSpeedMPS_MIN) +
+                       AddRunnerConstTBL::GetData(AddRunnerConstType::ADD_BaseRunMPS_Normal_MIN);
+    float fastest = 27.43f / fast + 0.85f;
+    float slowest = 27.43f / slow + 0.85f;
     EXPECT_NEAR(fastest, 4.0f, 0.1f);
     EXPECT_NEAR(slowest, 4.6f, 0.1f);
 }

@@ -35,12 +35,4 @@ float AccelRunData::GetTimeByDistance(float d) const {
     return (root - startSpeed_) / AccelPower_;
 }
 
-float AccelRunData::GetSpeedAtTime(float t) const {
-    return std::min(startSpeed_ + AccelPower_ * t, lastSpeed_);
-}
-
-float AccelRunData::GetAccelAddedDist(float t, float d) const {
-    return (d == 0 ? AccelDistance : d) - startSpeed_ * t;
-}
-
 }  // namespace Zelt::Mechanism

@@ -26,10 +26,6 @@ class AccelRunData {
     float GetDistanceAtTime(float t, float reachTime) const;
     // Seconds to cover d under the acceleration (at constant speed when it is 0).
     float GetTimeByDistance(float d) const;
-    // The smaller of u + a t and lastSpeed.
-    float GetSpeedAtTime(float t) const;
-    // d - u t, with the acceleration distance for a d of 0.
-    float GetAccelAddedDist(float t, float d) const;
 
     float AccelDistance = 0;  // m
 

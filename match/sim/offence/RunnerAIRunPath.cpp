@@ -99,18 +99,6 @@ void RunnerAIRunPath::Refresh() {
             for (RunPathData& section : list) section = Build_Path(section, -1);
 }
 
-void RunnerAIRunPath::SetRunSpeed(float speed) {
-    runSpeed = speed;
-    Refresh();
-}
-
-void RunnerAIRunPath::SetScale(float scale, bool isCurve) {
-    (isCurve ? curveBlend : linearBlend) = scale;
-    Refresh();
-}
-
-void RunnerAIRunPath::SetRunningTime(float) { Refresh(); }
-
 RunPathData RunnerAIRunPath::Build_Path(const RunPathData& source, float forceScale) {
     const float keptCurve = curveBlend, keptLinear = linearBlend;
     if (forceScale != -1) curveBlend = linearBlend = forceScale;

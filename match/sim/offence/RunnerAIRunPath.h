@@ -30,9 +30,6 @@ class RunnerAIRunPath {
     void ApplyAccelDist(engine::Vector3 point, float distance, int stdBase, int startBase, bool isCurve);
     // Rebuilds every section from its own current values.
     void Refresh();
-    void SetRunSpeed(float speed);
-    void SetScale(float scale, bool isCurve);
-    void SetRunningTime(float time);
 
     // A new section from source; a forceScale other than -1 stands in for both blends.
     RunPathData Build_Path(const RunPathData& source, float forceScale);
