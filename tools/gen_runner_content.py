@@ -12,7 +12,7 @@ import pathlib
 OUT = pathlib.Path(__file__).resolve().parent.parent / "content" / "TBL" / "Machanism"
 
 DEFAULT_RUNNER = [
-    8.5, 7.85,         # BaseSpeedMPS_MAX, _MIN (m/s); the slowest lose the normal-run addition below
+    8.5, 7.55,         # BaseSpeedMPS_MAX, _MIN (m/s); the slowest lose the normal-run addition below
     0.10, 0.35, 0.50,  # BaseStartDelay_Spurt, _Normal, _GiveUp
     1.2,               # BaseAdvCheckTime
     0.5, 0.3,          # BaseReturnCheckTime, BaseAdvCheckTimeGroundBall

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Margins, RunDecision,
                                            Margin{4, 3, 0.5f, 6.5f, false}, Margin{4, 3, 0.6f, 6.5f, true},
                                            Margin{2, 0, -0.5f, 2.4f, false}, Margin{1, 1, 0, FLT_MAX, true}));
 
-class Rulebook : public OffenceTest {
+class RunRules : public OffenceTest {
   protected:
     void SetUp() override {
         OffenceTest::SetUp();
@@ -59,7 +59,7 @@ class Rulebook : public OffenceTest {
     RunnerAI* batterRunner = nullptr;
 };
 
-TEST_F(Rulebook, ExpectedRunTimeByDistanceAndTarget) {
+TEST_F(RunRules, ExpectedRunTimeByDistanceAndTarget) {
     RunnerAI* first = Add(P::ePP_RUNNER_1B, 7);
     NewPitch();
     const engine::Vector3 base = Utility::GetBasePos(B::Base2);
@@ -75,7 +75,7 @@ TEST_F(Rulebook, ExpectedRunTimeByDistanceAndTarget) {
     EXPECT_EQ(AIFunc::CalcRunnerSpeed(nullptr, true, -1), 0);
 }
 
-TEST_F(Rulebook, WithoutDefenceEveryTimedCheckPasses) {
+TEST_F(RunRules, WithoutDefenceEveryTimedCheckPasses) {
     Instance::Inst.defenseManager.reset();
     RunnerAI* first = Add(P::ePP_RUNNER_1B);
     NewPitch();
@@ -87,7 +87,7 @@ TEST_F(Rulebook, WithoutDefenceEveryTimedCheckPasses) {
     EXPECT_FALSE(AIFunc::IsEnableRunAI(EnableRunCheck::not_reach_base_default, nullptr, false, false));
 }
 
-TEST_F(Rulebook, GroundBallRunnerOnThirdAlwaysRunsWithFirstAndThirdAndAnOut) {
+TEST_F(RunRules, GroundBallRunnerOnThirdAlwaysRunsWithFirstAndThirdAndAnOut) {
     Add(P::ePP_RUNNER_1B);
     RunnerAI* third = Add(P::ePP_RUNNER_3B);
     NewPitch();
@@ -99,7 +99,7 @@ TEST_F(Rulebook, GroundBallRunnerOnThirdAlwaysRunsWithFirstAndThirdAndAnOut) {
     EXPECT_FALSE(AIFunc::IsEnableRunAI(EnableRunCheck::on_groundball, third, false, true));
 }
 
-TEST_F(Rulebook, OverrunByBattedBallType) {
+TEST_F(RunRules, OverrunByBattedBallType) {
     Info().SetOutCount(2);
     EXPECT_TRUE(AIFunc::IsEnableOverrun_HitBallType());
     Info().SetOutCount(0);
@@ -119,7 +119,7 @@ TEST_F(Rulebook, OverrunByBattedBallType) {
     }
 }
 
-TEST_F(Rulebook, TagUpSceneOnlyOnDeepFairFlies) {
+TEST_F(RunRules, TagUpSceneOnlyOnDeepFairFlies) {
     RunnerAI* third = Add(P::ePP_RUNNER_3B);
     NewPitch();
     EXPECT_TRUE(AIFunc::IsTagUpScene(third, false, false, HITBALL_CATCH_TYPE::HardOutfieldFly));
@@ -130,7 +130,7 @@ TEST_F(Rulebook, TagUpSceneOnlyOnDeepFairFlies) {
     EXPECT_TRUE(AIFunc::IsTagUpScene(third, false, true, HITBALL_CATCH_TYPE::EasyOutfieldFly_Long));
 }
 
-TEST_F(Rulebook, ThrowNeverTurnsBackForcedBatterOrTwoOutRunners) {
+TEST_F(RunRules, ThrowNeverTurnsBackForcedBatterOrTwoOutRunners) {
     RunnerAI* first = Add(P::ePP_RUNNER_1B);
     NewPitch();
     Info().SetOffenseControlType(MControlType::AI);
@@ -142,7 +142,7 @@ TEST_F(Rulebook, ThrowNeverTurnsBackForcedBatterOrTwoOutRunners) {
     EXPECT_FALSE(AIFunc::Verify_on_throw(first));
 }
 
-TEST_F(Rulebook, TrafficRuleKeepsRunnersApart) {
+TEST_F(RunRules, TrafficRuleKeepsRunnersApart) {
     RunnerAI* first = Add(P::ePP_RUNNER_1B);
     RunnerAI* second = Add(P::ePP_RUNNER_2B);
     NewPitch();
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ForceCase{true, true, false, BaseRunnerState::Base1B2B, true, true, false},
                       ForceCase{true, true, true, BaseRunnerState::BaseFull, true, true, true}));
 
-TEST_F(Rulebook, RunnerStartingBehindAGapIsNotForced) {
+TEST_F(RunRules, RunnerStartingBehindAGapIsNotForced) {
     Add(P::ePP_BATTER);
     RunnerAI* second = Add(P::ePP_RUNNER_2B);
     NewPitch();
@@ -214,7 +214,7 @@ TEST_F(Rulebook, RunnerStartingBehindAGapIsNotForced) {
     EXPECT_FALSE(second->isForce);
 }
 
-TEST_F(Rulebook, LookupsAndDirections) {
+TEST_F(RunRules, LookupsAndDirections) {
     EXPECT_EQ(AIFunc::ConvertPositionToRunnerIndex(P::ePP_NONE), runnerIndex::Destroy);
     EXPECT_EQ(AIFunc::ConvertPositionToRunnerIndex(P::ePP_CF), runnerIndex::IndexError);
     EXPECT_EQ(AIFunc::ConvertPositionToRunnerIndex(P::ePP_RUNNER_2B), runnerIndex::Runner2B);
@@ -230,7 +230,7 @@ TEST_F(Rulebook, LookupsAndDirections) {
     EXPECT_TRUE(AIFunc::IsStealScene());
 }
 
-TEST_F(Rulebook, HeadingTableFindsTheRunnerGoingHome) {
+TEST_F(RunRules, HeadingTableFindsTheRunnerGoingHome) {
     RunnerAI* third = Add(P::ePP_RUNNER_3B);
     NewPitch();
     Offense().SetBaseRun(third, B::BaseH, runner_reach::none);
@@ -243,7 +243,7 @@ TEST_F(Rulebook, HeadingTableFindsTheRunnerGoingHome) {
     EXPECT_EQ(AIFunc::GetRunnerRemainTime(B::Base2), -1);
 }
 
-TEST_F(Rulebook, BatterHeadsForFirstOnABattedBall) {
+TEST_F(RunRules, BatterHeadsForFirstOnABattedBall) {
     Add(P::ePP_RUNNER_1B);
     NewPitch();
     EXPECT_EQ(Offense().GetRunnerAheadToBase(B::Base1), P::ePP_NONE);
@@ -252,7 +252,7 @@ TEST_F(Rulebook, BatterHeadsForFirstOnABattedBall) {
     EXPECT_EQ(AIFunc::GetBaseAheadRunner(B::Base1, false), batter());
 }
 
-TEST_F(Rulebook, OccupiedBaseIsNotTakenOver) {
+TEST_F(RunRules, OccupiedBaseIsNotTakenOver) {
     Add(P::ePP_RUNNER_1B);
     NewPitch();
     Offense().SetOnBaseRunner(B::Base1, P::ePP_BATTER, false, true);
@@ -261,7 +261,7 @@ TEST_F(Rulebook, OccupiedBaseIsNotTakenOver) {
     EXPECT_EQ(Offense().GetOnBaseRunner(B::Base1), P::ePP_NONE);
 }
 
-TEST_F(Rulebook, RunnerBehindHeadingForTheSameBaseIsSentBack) {
+TEST_F(RunRules, RunnerBehindHeadingForTheSameBaseIsSentBack) {
     RunnerAI* first = Add(P::ePP_RUNNER_1B);
     RunnerAI* second = Add(P::ePP_RUNNER_2B);
     NewPitch();

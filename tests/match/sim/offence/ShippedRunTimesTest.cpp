@@ -107,7 +107,7 @@ TEST_P(ShippedRunTimesByRating, HomeToFirstOnAGroundBall) {
     Offense().SetBaseRun(batter, B::Base1, runner_reach::none);
     const float time = SwingTime() + RunTo(batter, B::Base1);
     EXPECT_GE(time, 3.95f) << r << ' ' << time;
-    EXPECT_LE(time, 4.65f) << r << ' ' << time;
+    EXPECT_LE(time, 4.75f) << r << ' ' << time;
     RecordProperty("home_to_first", std::to_string(time));
 }
 
@@ -120,7 +120,7 @@ TEST_P(ShippedRunTimesByRating, FirstToThirdOnASingleRoundsSecond) {
     Offense().SetBaseRun(first, B::Base3, runner_reach::none);
     const float time = RunTo(first, B::Base3);
     EXPECT_GE(time, 6.8f) << r << ' ' << time;
-    EXPECT_LE(time, 8.0f) << r << ' ' << time;
+    EXPECT_LE(time, 8.05f) << r << ' ' << time;
     EXPECT_GE(outside[1], 3.0f) << r << ' ' << outside[1] << ' ' << outside[2];
     EXPECT_LE(outside[1], 5.0f) << r << ' ' << outside[1] << ' ' << outside[2];
     RecordProperty("first_to_third", std::to_string(time));
@@ -136,7 +136,7 @@ TEST_P(ShippedRunTimesByRating, ScoringFromSecondOnASingleRoundsThird) {
     Offense().SetBaseRun(second, B::BaseH, runner_reach::none);
     const float time = RunTo(second, B::BaseH);
     EXPECT_GE(time, 6.4f) << r << ' ' << time;
-    EXPECT_LE(time, 7.6f) << r << ' ' << time;
+    EXPECT_LE(time, 7.75f) << r << ' ' << time;
     EXPECT_GE(outside[2], 3.0f) << r << ' ' << outside[2] << ' ' << outside[3];
     EXPECT_LE(outside[2], 5.0f) << r << ' ' << outside[2] << ' ' << outside[3];
     RecordProperty("second_to_home", std::to_string(time));
