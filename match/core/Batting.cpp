@@ -1,6 +1,9 @@
 #include "match/core/Batting.h"
 
 #include "engine/Random.h"
+#include "foundation/GameGlobal.h"
+#include "match/ball/BallManager.h"
+#include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/BaseAngleTBL.h"
 #include "match/ball/BattingContactTBL.h"
 #include "match/ball/BattingEyeTBL.h"
@@ -99,6 +102,99 @@ HitType Batting::CheckHitZone() const {
                                    : 0;
     if (a >= d) return HitType::Hit;
     return a < e * d / 10000 ? HitType::Cut : HitType::None;
+}
+
+bool Batting::OnSwing(float swingTiming, const BallManager& ballMgr) {
+    if (ballMgr.ballType() != BallType::PitchBall) return false;
+    GameInfo& info = *gameInfo();
+    info.isSwing = true;
+    SetupData();
+    const float reach = info.ballReachTime();
+    const float ratio = reach > 0.0f ? (GameGlobal::Inst().swingHitTiming() + swingTiming) / reach : 1.0f;
+    const engine::Vector3 contact = ballMgr.splineBall().FindPosition(ratio);
+    const HitType type = CheckHitZone();
+    info.hitType = type;
+    if (type == HitType::None) return false;
+    const HitInfo hit = CalcHitInfo(batter(), contact, type == HitType::Foul || type == HitType::Cut);
+    info.SetHitInfo(hit);
+    return hit.active;
+}
+
+HitInfo Batting::CalcHitInfo(const Player* hitter, engine::Vector3 contactPoint, bool isFoul) const {
+    HitInfo hit;
+    if (GetHitInfoByGameForce(hit, hitter, false)) return hit;
+    hit.active = true;
+    hit.hitPos = contactPoint;
+    hit.LHValue = CalcHitLHAngle();
+    hit.LRValue = CalcHitLRAngle(hitter);
+    if (isFoul) hit.LRValue = AdjustHitAngleByFoul(hit.LRValue);
+    hit.LRValue = AdjustHitAngle(hit.LHValue, hit.LRValue);
+    hit.hitForce = CalcHitForce();
+    hit.hitSlice = true;
+    const bool left = hitter && hitter->isLeftHand;
+    hit.sliceAngle =
+        BallPhysicsUtil::CalculateHitBallSliceValue(hit.LHValue, hit.LRValue, hit.hitForce, left);
+    hit.slicePoint = BallPhysicsUtil::CalculateHitBallSliceTimeRate(hit.hitForce);
+    return hit;
+}
+
+float Batting::CalcHitLHAngle() const {
+    if (!angleData || !B_ContactData) return 0.0f;
+    const int a = engine::Random::Range(0, 10000);
+    int sum = 0;
+    for (int i = 0; i < BaseAngleTBL::rangeCount; ++i) {
+        sum += angleData->low_high_range_probability[i];
+        if (a < sum)
+            return engine::Random::Range(B_ContactData->batting_angle[i].min,
+                                         B_ContactData->batting_angle[i].max);
+    }
+    return 0.0f;
+}
+
+float Batting::CalcHitLRAngle(const Player* hitter) const {
+    float angle = 0.0f;
+    if (B_ReleaseData) {
+        angle = gameInfo()->isPullBatting() ? B_ReleaseData->base_angle_pull : B_ReleaseData->base_angle_push;
+        if (hitter && hitter->isLeftHand) angle = -angle;
+    }
+    if (angleData) angle += angleData->base_angle + angleData->edit_angle;
+    if (B_ContactData)
+        angle +=
+            engine::Random::Range(-B_ContactData->angle_default_width, B_ContactData->angle_default_width);
+    return angle;
+}
+
+float Batting::AdjustHitAngleByFoul(float LRValue) {
+    return LRValue < 0.0f ? engine::Random::Range(-90.0f, -50.0f) : engine::Random::Range(50.0f, 90.0f);
+}
+
+float Batting::AdjustHitAngle(float LHValue, float LRValue) {
+    if (LHValue <= 90.0f) return LRValue;
+    if (LRValue > 90.0f) return LRValue - 180.0f;
+    if (LRValue < -90.0f) return LRValue + 180.0f;
+    return -LRValue;
+}
+
+float Batting::CalcHitForce() const { return B_SpeedData ? B_SpeedData->GetBattingSpeed() : 100.0f; }
+
+bool Batting::GetHitInfoByGameForce(HitInfo& hit, const Player* hitter, bool isBunt) const {
+    const GameForceSystem* force = gameForce();
+    if (!force) return false;
+    hit = HitInfo();
+    if (!force->hitForce.isForceHit) return true;
+    hit.active = true;
+    hit.hitPos = force->hitForce.hitPosition;
+    hit.LHValue = force->hitForce.LHValue;
+    hit.LRValue = force->hitForce.LRValue;
+    hit.hitForce = force->hitForce.hitForce;
+    if (!isBunt) {
+        const bool left = hitter && hitter->isLeftHand;
+        hit.hitSlice = true;
+        hit.sliceAngle =
+            BallPhysicsUtil::CalculateHitBallSliceValue(hit.LHValue, hit.LRValue, hit.hitForce, left);
+        hit.slicePoint = BallPhysicsUtil::CalculateHitBallSliceTimeRate(hit.hitForce);
+    }
+    return true;
 }
 
 bool Batting::IsActiveAISwing() {

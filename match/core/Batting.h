@@ -2,7 +2,10 @@
 #include "engine/Vector3.h"
 #include "match/ball/BattingTypes.h"
 #include "match/core/Act.h"
+#include "match/core/HitType.h"
+#include "match/core/PitchInfo.h"
 
+class BallManager;
 struct BaseAngleData;
 struct BattingContactData;
 struct BattingEyeData;
@@ -10,9 +13,6 @@ struct BattingReleaseData;
 struct BattingSpeedData;
 
 namespace Match {
-
-// How a swing meets the pitch.
-enum class HitType { None = 0, Hit = 1, Foul = 2, Cut = 3 };
 
 // The swing: the batter's values against this pitch, whether bat meets ball (in play, fouled off
 // or missed), and the computer batter's choice to swing and its timing.
@@ -30,6 +30,23 @@ class Batting : public Act {
     // Forced outcomes first; a failed timing misses; otherwise a draw against the contact and eye
     // rows by how well the area was guessed and whether the pitch is a strike.
     HitType CheckHitZone() const;
+
+    // Judges a swing swingTiming seconds after release: the bat meets the pitch where it will be
+    // after the batter's hit timing; a miss answers false, contact stores the batted ball and
+    // answers whether there is one.
+    bool OnSwing(float swingTiming, const BallManager& ballMgr);
+    // The batted ball from the contact point: launch angles from the contact and angle rows, a
+    // foul or cut sent toward the lines, the exit speed and the slice.
+    HitInfo CalcHitInfo(const Player* hitter, engine::Vector3 contactPoint, bool isFoul) const;
+    float CalcHitLHAngle() const;
+    float CalcHitLRAngle(const Player* hitter) const;
+    // A foul or cut leaves between 50 and 90 degrees on its own side.
+    static float AdjustHitAngleByFoul(float LRValue);
+    // A ball launched over the top goes the other way.
+    static float AdjustHitAngle(float LHValue, float LRValue);
+    float CalcHitForce() const;
+    // While the forced outcomes are active: their hit, or none (true either way).
+    bool GetHitInfoByGameForce(HitInfo& info, const Player* hitter, bool isBunt) const;
 
     // The computer batter looks for an area (the pitch's own after a failed release, else one at
     // random) and swings with the computer-play chance of that guess.

@@ -34,6 +34,7 @@ void GameInfo::Reset(const SetInfo& setInfo) {
     impactDistance = 0.0f;
     ClearSimulationResult();
     isOtherPause = false;
+    hitType = HitType::None;
     turnResult = TurnResult::Max;
     listPitching_.clear();
     pitchingPredictionList_.Reset();
@@ -46,6 +47,7 @@ void GameInfo::ResetResult() {
     pitchInfo.Reset();
     impactDistance = 0.0f;
     ClearSimulationResult();
+    hitType = HitType::None;
     turnResult = TurnResult::Max;
     pitchingPredictionList_.Reset();
 }

@@ -11,6 +11,7 @@
 #include "match/core/GameModeOptionInfo.h"
 #include "match/core/GameScoreboard.h"
 #include "match/core/HitResult.h"
+#include "match/core/HitType.h"
 #include "match/core/PitchInfo.h"
 #include "match/core/SetInfo.h"
 #include "match/core/TurnResult.h"
@@ -165,6 +166,7 @@ class GameInfo {
     bool isIBB = false;  // a walk ordered by the defence
     bool isSwing = false;
     float impactDistance = 0.0f;
+    HitType hitType = HitType::None;
     TurnResult turnResult = TurnResult::Max;
     bool isContactMiss = false;
 

@@ -219,6 +219,10 @@ float MatchUtility::Ratio_Stat(float value) {
     return Ratio(global.minStatusLimit(), global.maxStatusLimit(), value);
 }
 
-float MatchUtility::LerpByStat(float min, float max, float stat) { return min + (max - min) * Ratio_Stat(stat); }
+float MatchUtility::LerpByStat(float min, float max, float stat) {
+    return min + (max - min) * Ratio_Stat(stat);
+}
 
-bool MatchUtility::CheckRandomPer100(float fValue) { return Zelt::Mechanism::Utility::CheckRandomPer100(fValue); }
+bool MatchUtility::CheckRandomPer100(float fValue) {
+    return Zelt::Mechanism::Utility::CheckRandomPer100(fValue);
+}

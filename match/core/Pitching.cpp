@@ -128,7 +128,7 @@ void Pitching::AdjustPitching(CarelessPitchType careless, int&, engine::Vector2&
             break;
         case CarelessPitchType::HitByPitch: {
             const Player* hitter = batter();
-            const bool left = hitter && hitter->playerBase && hitter->playerBase->isLeftHit();
+            const bool left = hitter && hitter->isLeftHand;
             pos.x = left ? 0.55f : -0.55f;
             break;
         }

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "match/ball/BallManager.h"
 #include "match/characters/Team.h"
 #include "match/core/Batting.h"
 #include "match/core/DataManager.h"
@@ -246,6 +247,87 @@ TEST_F(PitchAndSwingTest, TheComputerBattersRates) {
     EXPECT_NEAR(zone, 63.5, 3.0);
     EXPECT_NEAR(chase, 47.8, 4.0);
     EXPECT_NEAR(contact, 41.6, 4.0);
+}
+
+TEST(SwingAngleTest, ABallOverTheTopGoesTheOtherWayAndFoulsLeaveNearTheLines) {
+    const struct {
+        float lh, lr, expected;
+    } cases[] = {{45, 30, 30}, {100, 30, -30}, {100, 120, -60}, {100, -120, 60}, {90, 30, 30}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(Batting::AdjustHitAngle(c.lh, c.lr), c.expected) << c.lh << "," << c.lr;
+    engine::Random::InitState(1);
+    for (int i = 0; i < 100; ++i) {
+        const float right = Batting::AdjustHitAngleByFoul(0.0f);
+        EXPECT_GE(right, 50.0f);
+        EXPECT_LE(right, 90.0f);
+        const float left = Batting::AdjustHitAngleByFoul(-5.0f);
+        EXPECT_GE(left, -90.0f);
+        EXPECT_LE(left, -50.0f);
+    }
+}
+
+// Swings that connect, by timing (early pulls, late pushes) and the batter's side.
+TEST_F(PitchAndSwingTest, TheBattedBallFollowsTheTimingAndTheBattersSide) {
+    engine::Random::InitState(21);
+    Batting& batting = act->batting;
+    Match::Player* hitter = gm->attackTeam()->curBatter();
+    const struct {
+        BattingRelease grade;
+        bool pull;
+        bool left;
+        float sign;  // of the mean horizontal angle: negative toward left field
+    } cases[] = {
+        {BattingRelease::Great, true, false, -1.0f},
+        {BattingRelease::Nice, false, false, 1.0f},
+        {BattingRelease::Excellent, true, true, 1.0f},
+        {BattingRelease::Normal, false, true, -1.0f},
+    };
+    for (const auto& c : cases) {
+        hitter->isLeftHand = c.left;
+        double sum = 0.0;
+        for (int i = 0; i < 200; ++i) {
+            info().ResetReleaseResult();
+            Propose();
+            act->pitching.CatcherLead();
+            info().battingInfo.SetSwingDirection(info().pitchDirection());
+            info().battingInfo.SetBattingResult(c.grade);
+            info().battingInfo.SetIsPull(c.pull);
+            batting.SetupData();
+            const engine::Vector3 contact{0.05f, 0.8f, 0.3f};
+            const Match::HitInfo hit = batting.CalcHitInfo(hitter, contact, false);
+            ASSERT_TRUE(hit.active);
+            EXPECT_EQ(hit.hitPos, contact);
+            EXPECT_TRUE(hit.hitSlice);
+            EXPECT_GT(hit.hitForce, 0.0f);
+            sum += hit.LRValue;
+        }
+        EXPECT_GT(c.sign * sum / 200.0, 5.0) << EnumToString(c.grade) << (c.left ? " left" : " right");
+    }
+    hitter->isLeftHand = false;
+}
+
+TEST_F(PitchAndSwingTest, ActiveForcedOutcomesWithoutAForcedHitGiveNoBattedBall) {
+    Batting& batting = act->batting;
+    gm->gameForce->Start();
+    const Match::HitInfo none = batting.CalcHitInfo(gm->attackTeam()->curBatter(), {0, 0.8f, 0}, false);
+    EXPECT_FALSE(none.active);
+    gm->gameForce->hitForce.isForceHit = true;
+    gm->gameForce->hitForce.LHValue = 50.0f;
+    gm->gameForce->hitForce.LRValue = 15.0f;
+    gm->gameForce->hitForce.hitForce = 380.0f;
+    const Match::HitInfo forced = batting.CalcHitInfo(gm->attackTeam()->curBatter(), {0, 0.8f, 0}, false);
+    EXPECT_TRUE(forced.active);
+    EXPECT_EQ(forced.LHValue, 50.0f);
+    EXPECT_EQ(forced.LRValue, 15.0f);
+    EXPECT_EQ(forced.hitForce, 380.0f);
+    EXPECT_TRUE(forced.hitSlice);
+}
+
+TEST_F(PitchAndSwingTest, OnlyAPitchedBallCanBeSwungAt) {
+    ASSERT_NE(gm->ballMgr, nullptr);
+    gm->ballMgr->SetBallType(BallType::HitBall);
+    EXPECT_FALSE(act->batting.OnSwing(0.3f, *gm->ballMgr));
+    EXPECT_FALSE(info().isSwing);
 }
 
 }  // namespace
