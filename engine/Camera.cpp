@@ -5,6 +5,7 @@
 #include "engine/Quaternion.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "engine/templates/FieldVisitor.h"
 
 namespace engine {
 
@@ -49,6 +50,15 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+void Camera::Fields(FieldVisitor& v) {
+    v.Field("fieldOfView", fieldOfView);
+    v.Field("nearClipPlane", nearClipPlane);
+    v.Field("farClipPlane", farClipPlane);
+    v.Field("orthographic", orthographic);
+    v.Field("orthographicSize", orthographicSize);
+    v.Enum("clearFlags", clearFlags, ClearFlagsNames);
 }
 
 }  // namespace engine

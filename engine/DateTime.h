@@ -2,6 +2,7 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/TimeSpan.h"
 
@@ -29,6 +30,12 @@ struct DateTime {
 
     // "yyyy-MM-dd HH:mm:ss".
     std::string ToString() const;
+    // The pattern with "yyyy", "MM", "dd", "HH", "mm" and "ss" replaced by the parts (zero-padded);
+    // anything else stands as written.
+    std::string ToString(std::string_view pattern) const;
+    // An OLE Automation date: days since 1899-12-30, the fraction the time of day (to the
+    // millisecond); dates outside the calendar saturate.
+    static DateTime FromOADate(double days);
 
     constexpr bool operator==(const DateTime&) const = default;
     constexpr auto operator<=>(const DateTime&) const = default;

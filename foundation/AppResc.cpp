@@ -2,6 +2,10 @@
 
 #include "startup/AssetLoader.h"
 
-engine::GameObject* AppResc::smallCard() { return AssetLoader::LoadObject("UI/Common", "PlayerSmallCard"); }
+engine::GameObject* AppResc::smallCard() {
+    return AssetLoader::LoadAsset<engine::GameObject>("UI/Common", "PlayerSmallCard");
+}
 
-engine::GameObject* AppResc::largeCard() { return AssetLoader::LoadObject("UI/Common", "PlayerLargeCard"); }
+engine::GameObject* AppResc::largeCard() {
+    return AssetLoader::LoadAsset<engine::GameObject>("UI/Common", "PlayerLargeCard");
+}

@@ -1,10 +1,16 @@
 #pragma once
+#include <any>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
-#include "engine/GameObject.h"
+namespace engine {
+class GameObject;
+class SpriteAtlas;
+class Texture;
+}  // namespace engine
 
 // A text asset: its full asset name and its bytes as stored.
 struct TextAsset {
@@ -12,20 +18,27 @@ struct TextAsset {
     std::string text;
 };
 
-// Loads assets by folder and name ("{0}/{1}") and remembers what it has loaded until UnLoadResc.
-// Lookup order: the assets already loaded, then (in patch mode) the content packs, then the
-// assets built into the game.
+// Loads the assets the game asks for by folder and name ("{0}/{1}") and remembers every one found
+// until UnLoadResc, under its path lower-cased with "/" as "_" (so "UI/Common/X" and "ui_common_x"
+// are one entry). A remembered asset of another type than the one asked for gives null. Assets
+// come from the content built into the game; content packs are not mounted, so none is consulted.
 class AssetLoader {
   public:
-    // The text asset "path/name", or null when it exists nowhere.
-    static std::shared_ptr<const TextAsset> LoadAsset(std::string_view path, std::string_view name);
-    // The template object "path/name" (an object tree that never wakes; clone it to use it), or
-    // null (logged) when it exists nowhere.
-    static engine::GameObject* LoadObject(std::string_view path, std::string_view name);
-    // Forgets every loaded asset; the next load reads it again.
+    // What a load gives: the template object (an object tree that never wakes; clone it to use
+    // it) for engine::GameObject, a shared asset for the others (TextAsset, engine::Texture,
+    // engine::SpriteAtlas).
+    template <typename T>
+    using Ref = std::conditional_t<std::is_same_v<T, engine::GameObject>, engine::GameObject*,
+                                   std::shared_ptr<const T>>;
+
+    // The asset "path/name" of type T, or null when it exists nowhere.
+    template <typename T = TextAsset>
+    static Ref<T> LoadAsset(std::string_view path, std::string_view name);
+    // Forgets every remembered asset; the next load reads it again.
     static void UnLoadResc();
+    // "path/name" lower-cased with "/" replaced by "_".
+    static std::string CacheKey(std::string_view fullPath);
 
   private:
-    static std::shared_ptr<const TextAsset> LoadFromBundle(const std::string& assetName);
-    static std::map<std::string, std::shared_ptr<const TextAsset>, std::less<>>& loaded();
+    static std::map<std::string, std::any, std::less<>>& loaded();
 };

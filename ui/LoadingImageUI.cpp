@@ -1,8 +1,35 @@
 #include "ui/LoadingImageUI.h"
 
-// The panel itself ("Common/LoadingImageUI" at depth 9000) comes with the UI kit; until then only
-// its state is kept.
+#include <fmt/format.h>
+
+#include "engine/templates/FieldVisitor.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "ui/MainUI.h"
+#include "ui/UIUtil.h"
+
 void LoadingImageUI::Open() {
-    open_ = true;
-    progress_ = 0.0f;
+    if (!main_)
+        main_ = MainUI::ActiveUI<LoadingImageUI>(eUIRootType::Camera, UI::LoadingImageUI,
+                                                 UIResc("Common/LoadingImageUI"), 9000, true, true);
+    if (LoadingImageUI* image = main()) image->ApplyProgress(0.0f);
+}
+
+void LoadingImageUI::Doing(float progress) {
+    if (LoadingImageUI* image = main()) image->ApplyProgress(progress);
+}
+
+void LoadingImageUI::Close() {
+    main_.Reset();
+    MainUI::RemoveUI(UI::LoadingImageUI);
+}
+
+void LoadingImageUI::ApplyProgress(float progress) {
+    UIUtil::SetText(text_Percent.get(), fmt::format("{0}%", static_cast<int>(progress * 100.0f)));
+    if (engine::Slider* bar = slider.get()) bar->SetValue(progress);
+}
+
+void LoadingImageUI::Fields(engine::FieldVisitor& v) {
+    v.Ref("slider", slider);
+    v.Ref("text_Percent", text_Percent);
 }

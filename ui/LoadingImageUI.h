@@ -1,14 +1,32 @@
 #pragma once
+#include "engine/templates/Authored.h"
+#include "ui/UIBase.h"
 
-// The loading picture shown while the match scene loads.
-class LoadingImageUI {
+namespace engine {
+class Slider;
+class Text;
+}  // namespace engine
+
+// The loading picture shown while a scene loads (main-registry slot LoadingImageUI, camera root,
+// static): a progress bar and its percentage.
+class LoadingImageUI : public UIBase, public engine::Authored {
   public:
-    // Opens the picture (once) with its progress at 0.
+    static LoadingImageUI* main() { return main_.get(); }
+    // Opens the picture (once) at 0 %.
     static void Open();
-    static bool isOpen() { return open_; }
-    static float progress() { return progress_; }
+    static bool isOpen() { return main() != nullptr; }
+    // Progress 0 to 1, when the picture is open.
+    static void Doing(float progress);
+    // Forgets the picture and removes it from the main registry.
+    static void Close();
+
+    // "{0}%" with the progress × 100 cut to a whole number; the bar takes the progress.
+    void ApplyProgress(float progress);
+
+    void Fields(engine::FieldVisitor& v) override;
 
   private:
-    static inline bool open_ = false;
-    static inline float progress_ = 0.0f;
+    engine::Handle<engine::Slider> slider;
+    engine::Handle<engine::Text> text_Percent;
+    static inline engine::Handle<LoadingImageUI> main_;
 };

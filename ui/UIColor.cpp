@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "foundation/Utility.h"
+
 namespace {
 
 std::uint8_t Channel(float value) {
@@ -20,3 +22,5 @@ std::string UIColor::ToString() const { return fmt::format("{0:02X}{1:02X}{2:02X
 std::string UIColor::ToString(std::string_view contents) const {
     return fmt::format("[{0}]{1}[-]", ToString(), contents);
 }
+
+std::string UIColor::ToString(int stringTID) const { return ToString(Manage::Utility::GetString(stringTID)); }

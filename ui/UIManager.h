@@ -1,15 +1,171 @@
 #pragma once
+#include <vector>
+
 #include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "ui/UIBase.h"
 
-// Root manager of a scene's panels; its object's transform node is the root of that scene's UI.
-class UIManager : public engine::Component {
+// A registry of panels: a fixed array of slots addressed by small numbers. The app's main
+// registry has one slot per member of UI; scene roots and boxes with sub-panels are registries of
+// their own, so registries nest. A registry refers to its panels without owning them until Remove,
+// which destroys one; Clear forgets them all without destroying anything. A panel destroyed
+// elsewhere reads as an empty slot.
+class UIManager : public UIBase {
   public:
-    // The lobby's UI root manager, or null outside the lobby.
-    static UIManager* uiMainMgr();
-    // Asks each active panel in order to close itself; true at the first that does.
-    bool Shuts();
+    // The app's main registry (set by MainUI::Initialize), or null.
+    static UIManager* uiMainMgr() { return mainMgr_.get(); }
+    static void SetMainMgr(UIManager* manager) { mainMgr_ = manager; }
 
-    engine::Handle<engine::Camera> uiCamera;  // the camera the panels are drawn with
+    // A new empty slot array of that length.
+    void NewBases(int maxIndex);
+    bool isValid() const { return hasBases_; }
+    int capacity() const { return static_cast<int>(uiBases.size()); }
+
+    // Finds the camera (own tree first, then the ancestors) and makes sure an audio listener is
+    // live; logs "[UI] groupUI({0}) init failed!" when NewBases was not called first.
+    void Init() override;
+    // Clear() on every panel in slot order, then forgets the slots and the camera.
+    void Clear() override;
+    // Offers the back key to the active panels from slot 0 up; true at the first that takes it.
+    bool Shuts() override;
+    // Every active panel runs its Shuts, whatever it answers.
+    void ShutsAll();
+
+    UIBase* At(int index) const;
+    UIBase* operator[](int index) const { return At(index); }
+    template <typename T>
+    T* At(int index) const {
+        return dynamic_cast<T*>(At(index));
+    }
+    template <typename T>
+    T* GetUI(int index) const {
+        return At<T>(index);
+    }
+    void SetActive(bool value, int index);
+    using UIBase::SetActive;
+    // SetActive(value) on every registered panel but ignoreUI, in slot order.
+    void SetActiveAll(bool value, UIBase* ignoreUI);
+
+    // Registers an existing object as the slot's panel (adding a T when missing), attached under
+    // the parent (this registry's object by default) keeping its layout; then Init, SetActive,
+    // SetStatic. Null without slots or object; an index out of range is logged and stores nothing.
+    template <typename T>
+    T* Add(int index, engine::GameObject* uiObject, engine::Transform* uiParent, bool _active, bool _static);
+    // Registers the object of the template's name found in this registry's tree (itself first).
+    template <typename T>
+    T* AddByFind(int index, UIResc uiResc, engine::Transform* uiParent, bool _active, bool _static);
+    // Registers a fresh clone of the template; its canvases are drawn by this registry's camera.
+    template <typename T>
+    T* AddByMake(int index, UIResc uiResc, engine::Transform* uiParent, bool _active, bool _static);
+    // The same, without giving the clone the camera; the depth is not used.
+    template <typename T>
+    T* AddByMake(int depth, int index, UIResc uiResc, engine::Transform* uiParent, bool _active,
+                 bool _static);
+    template <typename T>
+    T* MakeUI(int index, UIResc uiResc, engine::Transform* uiParent, bool _active, bool _static) {
+        return AddByMake<T>(index, std::move(uiResc), uiParent, _active, _static);
+    }
+    // Shows the slot's T panel; else registers it by finding it (_find) or by cloning its template
+    // (_make), shown and not static. Null (logged) when neither gives one; silently null when the
+    // template cannot be had.
+    template <typename T>
+    T* Active(int index, UIResc uiResc, engine::Transform* uiParent, bool _find, bool _make);
+    // Hides the slot's T panel and returns it.
+    template <typename T>
+    T* Inactive(int index);
+    // Empties the slot, then Clear()s the panel and destroys its object; nothing for an empty slot.
+    void Remove(int index);
+    void RemoveUI(int index) { Remove(index); }
+    // Every active canvas in the object's tree is drawn by this registry's camera.
+    void SetCanvasCamera(engine::GameObject* go);
+
+    // A fresh clone of the template, or null; the template object itself (not cloned), or null.
+    static engine::GameObject* MakeOBJ(UIResc uiResc);
+    static engine::GameObject* LoadOBJ(UIResc uiResc);
+
+    engine::Handle<engine::Camera> uiCamera;  // the camera that draws this registry's panels
+
+  private:
+    bool Store(int index, UIBase* panel);
+    engine::GameObject* FindInTree(const std::string& name) const;
+    static void LogFailure(const char* what, const std::string& name);
+
+    std::vector<engine::Handle<UIBase>> uiBases;
+    bool hasBases_ = false;
+    static inline engine::Handle<UIManager> mainMgr_;
 };
+
+template <typename T>
+T* UIManager::Add(int index, engine::GameObject* uiObject, engine::Transform* uiParent, bool _active,
+                  bool _static) {
+    static_assert(std::is_base_of_v<UIBase, T>, "a registry holds panels");
+    if (!hasBases_ || !uiObject) return nullptr;
+    T* panel = uiObject->GetComponent<T>();
+    if (!panel) panel = uiObject->AddComponent<T>();
+    if (!panel) return nullptr;
+    Attach(uiObject, uiParent ? uiParent : transform());
+    if (!Store(index, panel)) return nullptr;
+    panel->Init();
+    panel->SetActive(_active);
+    panel->SetStatic(_static);
+    return panel;
+}
+
+template <typename T>
+T* UIManager::AddByFind(int index, UIResc uiResc, engine::Transform* uiParent, bool _active, bool _static) {
+    engine::GameObject* found = FindInTree(uiResc.uiName);
+    if (!found) {
+        LogFailure("find", uiResc.uiName);
+        return nullptr;
+    }
+    T* panel = Add<T>(index, found, uiParent, _active, _static);
+    if (!panel) {
+        LogFailure("component load", gameObject()->name());
+        return nullptr;
+    }
+    SetCanvasCamera(found);
+    return panel;
+}
+
+template <typename T>
+T* UIManager::AddByMake(int index, UIResc uiResc, engine::Transform* uiParent, bool _active, bool _static) {
+    T* panel = AddByMake<T>(0, index, uiResc, uiParent, _active, _static);
+    if (panel) SetCanvasCamera(panel->gameObject());
+    return panel;
+}
+
+template <typename T>
+T* UIManager::AddByMake(int, int index, UIResc uiResc, engine::Transform* uiParent, bool _active,
+                        bool _static) {
+    engine::GameObject* clone = MakeOBJ(uiResc);
+    if (!clone) {
+        LogFailure("load", uiResc.uiName);
+        return nullptr;
+    }
+    T* panel = Add<T>(index, clone, uiParent, _active, _static);
+    if (!panel) LogFailure("component load", uiResc.uiName);
+    return panel;
+}
+
+template <typename T>
+T* UIManager::Active(int index, UIResc uiResc, engine::Transform* uiParent, bool _find, bool _make) {
+    if (T* panel = At<T>(index)) {
+        panel->SetActive(true);
+        return panel;
+    }
+    if (_find) {
+        if (T* panel = AddByFind<T>(index, uiResc, uiParent, true, false)) return panel;
+    }
+    if (_make) {
+        if (!uiResc.GetObject()) return nullptr;
+        if (T* panel = AddByMake<T>(index, uiResc, uiParent, true, false)) return panel;
+    }
+    LogFailure("active", gameObject()->name());
+    return nullptr;
+}
+
+template <typename T>
+T* UIManager::Inactive(int index) {
+    T* panel = At<T>(index);
+    if (panel) panel->SetActive(false);
+    return panel;
+}

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/Animation.h"
+#include "engine/AudioListener.h"
+#include "engine/Camera.h"
 #include "engine/Projector.h"
 #include "engine/TrailRenderer.h"
 #include "engine/animation/Animator.h"
@@ -85,6 +87,8 @@ Registry MakeRegistry() {
     Builtin<HeadLookAt>(r, "HeadLookAt");
     Builtin<TrailRenderer>(r, "TrailRenderer");
     Builtin<Projector>(r, "Projector");
+    Builtin<Camera>(r, "Camera");
+    Builtin<AudioListener>(r, "AudioListener");
     return r;
 }
 

@@ -228,6 +228,10 @@ void RectTransform::OnDestroy() { LayoutRebuilder::Forget(this); }
 
 void RectTransform::OnParentChanging(bool worldPositionStays) {
     oldParent_ = parentRectTransform();
+    std::vector<KeptChild> kept;
+    CollectKept(this, kept);
+    keptChildren_.clear();
+    for (const KeptChild& k : kept) keptChildren_.emplace_back(k.child, k.anchoredPosition);
     keepAnchoredPosition_ = !worldPositionStays;
     if (keepAnchoredPosition_) keptAnchoredPosition_ = anchoredPosition();
 }
@@ -235,6 +239,9 @@ void RectTransform::OnParentChanging(bool worldPositionStays) {
 void RectTransform::OnParentChanged() {
     if (keepAnchoredPosition_) SetAnchoredPosition(keptAnchoredPosition_);
     keepAnchoredPosition_ = false;
+    std::vector<std::pair<RectTransform*, Vector2>> kept;
+    kept.swap(keptChildren_);
+    for (const auto& [child, anchored] : kept) child->SetAnchoredPosition(anchored);
     if (RectTransform* old = oldParent_.get(); old && !old->destroyRequested())
         LayoutRebuilder::MarkLayoutForRebuild(old);
     oldParent_.Reset();

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/Rect.h"
 #include "engine/Transform.h"
@@ -86,6 +88,8 @@ class RectTransform : public Transform, public Authored {
     Handle<RectTransform> oldParent_;
     Vector2 keptAnchoredPosition_;
     bool keepAnchoredPosition_ = false;
+    // The children's anchored positions across a re-parenting, which may resize this rectangle.
+    std::vector<std::pair<RectTransform*, Vector2>> keptChildren_;
 };
 
 }  // namespace engine

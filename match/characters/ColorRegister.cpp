@@ -2,10 +2,50 @@
 
 #include "tables/ContentsColorTBL.h"
 
-void ColorRegister::Initialize(int skinTID) { LoadSkinColor(skinTID); }
+namespace {
 
-void ColorRegister::Destroy() {}
+void Append(const ContentsColorTBL::ColorGroup* group) {
+    if (!group) return;
+    for (const auto& [tid, row] : *group) ColorRegister::SetColor(tid, row.color);
+}
+
+}  // namespace
+
+std::vector<ColorRegister::ColorData>& ColorRegister::colors() {
+    static std::vector<ColorData> list;
+    return list;
+}
+
+void ColorRegister::Initialize(int skinTID) {
+    colors().clear();
+    LoadSkinColor(skinTID);
+}
+
+void ColorRegister::Destroy() { colors().clear(); }
 
 void ColorRegister::LoadSkinColor(int skinNo) {
-    if (skinNo > 0) ContentsColorTBL::SetCurrent(skinNo);
+    Append(ContentsColorTBL::GetDicData(0));
+    if (skinNo <= 0) return;
+    const ContentsColorTBL::ColorGroup* skin = ContentsColorTBL::GetDicData(skinNo);
+    if (!skin) return;
+    ContentsColorTBL::SetCurrent(skinNo);
+    Append(skin);
+}
+
+void ColorRegister::SetColor(int id, engine::Color color) { colors().push_back({id, color}); }
+
+engine::Color ColorRegister::GetColor(int id) {
+    const ColorData* data = GetColorData(id);
+    return data ? data->color : engine::Color::white();
+}
+
+const ColorRegister::ColorData* ColorRegister::GetColorData(int id) {
+    for (const ColorData& data : colors()) {
+        if (data.ID == id) return &data;
+    }
+    return nullptr;
+}
+
+const ColorRegister::ColorData* ColorRegister::GetColorByIndex(int index) {
+    return index >= 0 && index < colorSize() ? &colors()[static_cast<size_t>(index)] : nullptr;
 }

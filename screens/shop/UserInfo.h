@@ -16,8 +16,13 @@ class UserInfo : public Singleton<UserInfo> {
     int GetMoney(MoneyType type) const;
     void SetMoney(MoneyType type, int value);
 
+    // Account data has arrived (an account id is set).
+    bool IsValid() const { return accountID != 0; }
+
     int accountID = 0;        // the account's user id
     std::string accountName;  // the account's name
+    int accountLevel = 0;
+    int accountExp = 0;  // total experience
 
   private:
     friend class Singleton<UserInfo>;

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/templates/Authored.h"
+#include "ui/UIBase.h"
+
+namespace engine {
+class Text;
+}
+
+// The lobby menu box (main-registry slot MenuBoxUI, overlay depth 900, not static): options and
+// make. The back key closes it.
+class MenuBoxUI : public UIBase, public engine::Authored {
+  public:
+    static MenuBoxUI* uiBox() { return main_.get(); }
+    static MenuBoxUI* Open();
+    // Closes the box when it exists.
+    static void OnClose();
+
+    void Init() override;
+    void Close();
+    void OnClickOption();
+    // The third entry has no action of its own: it closes the box.
+    void OnClickMake() { Close(); }
+    bool Shuts() override {
+        Close();
+        return true;
+    }
+
+    void Fields(engine::FieldVisitor& v) override;
+
+  protected:
+    void Awake() override;
+
+  private:
+    engine::Handle<engine::Text> label_Option, label_Practice, label_Make;
+    static inline engine::Handle<MenuBoxUI> main_;
+};

@@ -1,0 +1,33 @@
+#include "ui/UIBase.h"
+
+#include "engine/CachedCast.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/Debug.h"
+
+engine::RectTransform* UIBase::rectTransform() {
+    if (!mRT) mRT = engine::CachedCast<engine::RectTransform>(transform());
+    return mRT;
+}
+
+void UIBase::SetActive(bool value) {
+    if (gameObject()->activeSelf() != value) gameObject()->SetActive(value);
+}
+
+engine::GameObject* UIBase::Clone(engine::Transform* uiParent, UIResc& uiResc) {
+    if (!uiParent) {
+        Debug::LogError("[UI] parent isn't exists!");
+        return nullptr;
+    }
+    engine::GameObject* templ = uiResc.GetObject();
+    engine::GameObject* clone = templ ? engine::Template::Clone(templ) : nullptr;
+    if (!clone) Debug::LogError("[UI] object instant is failed!");
+    return clone;
+}
+
+void UIBase::Attach(engine::GameObject* clone, engine::Transform* uiParent) {
+    if (!uiParent || uiParent->IsChildOf(clone->transform())) return;
+    clone->transform()->SetParent(uiParent, false);
+}
+
+void UIBase::MissingComponent() { Debug::LogError("[UI] component isn't exists!"); }

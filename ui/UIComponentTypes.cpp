@@ -1,0 +1,40 @@
+#include "ui/UIComponentTypes.h"
+
+#include "engine/templates/ComponentTypes.h"
+#include "foundation/DepthManager.h"
+#include "foundation/DepthUnit.h"
+#include "screens/shop/CostChangeUI.h"
+#include "ui/AtlasImage.h"
+#include "ui/ContentTimerUI.h"
+#include "ui/LoadingImageUI.h"
+#include "ui/MainBottomUI.h"
+#include "ui/MainTopUI.h"
+#include "ui/MenuBoxUI.h"
+#include "ui/MessageBoxUI.h"
+#include "ui/MessageNotiUI.h"
+#include "ui/MessageUI.h"
+#include "ui/OptionBoxUI.h"
+#include "ui/UILabel.h"
+#include "ui/UIManager.h"
+#include "ui/WaitingUI.h"
+
+void UIComponentTypes::Register() {
+    using engine::ComponentTypes;
+    ComponentTypes::Register<UIBase>("UIBase");
+    ComponentTypes::Register<UIManager>("UIManager");
+    ComponentTypes::Register<DepthManager>("DepthManager");
+    ComponentTypes::Register<DepthUnit>("DepthUnit");
+    ComponentTypes::Register<Zelt::UI::UILabel>("UILabel");
+    ComponentTypes::Register<AtlasImage>("AtlasImage");
+    ComponentTypes::Register<CostChangeUI>("CostChangeUI");
+    ComponentTypes::Register<MainTopUI>("MainTopUI");
+    ComponentTypes::Register<MainBottomUI>("MainBottomUI");
+    ComponentTypes::Register<MenuBoxUI>("MenuBoxUI");
+    ComponentTypes::Register<OptionBoxUI>("OptionBoxUI");
+    ComponentTypes::Register<MessageBoxUI>("MessageBoxUI");
+    ComponentTypes::Register<MessageUI>("MessageUI");
+    ComponentTypes::Register<MessageNotiUI>("MessageNotiUI");
+    ComponentTypes::Register<WaitingUI>("WaitingUI");
+    ComponentTypes::Register<LoadingImageUI>("LoadingImageUI");
+    ComponentTypes::Register<ContentTimerUI>("ContentTimerUI");
+}
