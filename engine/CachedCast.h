@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -18,12 +20,17 @@ To* CachedCast(From* from) {
         bool found;
         std::ptrdiff_t offset;
     };
+    struct Recent {
+        const std::type_info* type = nullptr;
+        Step step{false, 0};
+    };
     static std::unordered_map<const std::type_info*, Step> steps;
-    // Walks meet long runs of one type; the last one answers without a lookup.
-    static const std::type_info* lastType = nullptr;
-    static Step last{false, 0};
+    // Walks meet a handful of types over and over; a small table by type answers them without a
+    // hash lookup.
+    static std::array<Recent, 16> recent;
     const std::type_info* type = &typeid(*from);
-    if (type != lastType) {
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 15];
+    if (slot.type != type) {
         auto it = steps.find(type);
         if (it == steps.end()) {
             To* to = dynamic_cast<To*>(from);
@@ -32,9 +39,9 @@ To* CachedCast(From* from) {
                                         : 0};
             it = steps.emplace(type, step).first;
         }
-        lastType = type;
-        last = it->second;
+        slot = {type, it->second};
     }
+    const Step& last = slot.step;
     if (!last.found) return nullptr;
     using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
     return reinterpret_cast<To*>(reinterpret_cast<Byte*>(from) + last.offset);

@@ -19,14 +19,19 @@ RebuildState& State() {
     return state;
 }
 
+// The enabled T components of an object already known to be active.
 template <typename T>
 std::vector<T*> ActiveComponents(const RectTransform* rect) {
     std::vector<T*> found;
     for (const auto& c : rect->gameObject()->components()) {
-        if (auto* t = CachedCast<T>(c.get()); t && !c->destroyRequested() && c->isActiveAndEnabled())
-            found.push_back(t);
+        if (auto* t = CachedCast<T>(c.get()); t && !c->destroyRequested() && c->enabled()) found.push_back(t);
     }
     return found;
+}
+
+// The root of a walk is checked up its parents; below it, the walk only enters active children.
+bool Live(const RectTransform* rect, bool isRoot) {
+    return rect && (isRoot ? rect->gameObject()->activeInHierarchy() : rect->gameObject()->activeSelf());
 }
 
 bool HasActive(const RectTransform* rect, bool (*test)(Component*)) {
@@ -41,18 +46,18 @@ bool IsGroup(Component* c) { return CachedCast<ILayoutGroup>(c) != nullptr; }
 bool IsController(Component* c) { return CachedCast<ILayoutController>(c) != nullptr; }
 
 template <typename Fn>
-void Calculate(RectTransform* rect, Fn&& action) {
-    if (!rect || !rect->gameObject()->activeInHierarchy()) return;
+void Calculate(RectTransform* rect, Fn&& action, bool isRoot = true) {
+    if (!Live(rect, isRoot)) return;
     auto elements = ActiveComponents<ILayoutElement>(rect);
     // A subtree without layout work here has its own roots further down.
-    if (elements.empty() && !HasActive(rect, IsGroup)) return;
-    for (Transform* child : rect->children()) Calculate(CachedCast<RectTransform>(child), action);
+    if (elements.empty() && ActiveComponents<ILayoutGroup>(rect).empty()) return;
+    for (Transform* child : rect->children()) Calculate(CachedCast<RectTransform>(child), action, false);
     for (ILayoutElement* e : elements) action(*e);
 }
 
 template <typename Fn>
-void Control(RectTransform* rect, Fn&& action) {
-    if (!rect || !rect->gameObject()->activeInHierarchy()) return;
+void Control(RectTransform* rect, Fn&& action, bool isRoot = true) {
+    if (!Live(rect, isRoot)) return;
     auto controllers = ActiveComponents<ILayoutController>(rect);
     if (controllers.empty()) return;
     for (ILayoutController* c : controllers) {
@@ -61,7 +66,7 @@ void Control(RectTransform* rect, Fn&& action) {
     for (ILayoutController* c : controllers) {
         if (!CachedCast<ILayoutSelfController>(c)) action(*c);
     }
-    for (Transform* child : rect->children()) Control(CachedCast<RectTransform>(child), action);
+    for (Transform* child : rect->children()) Control(CachedCast<RectTransform>(child), action, false);
 }
 
 void Rebuild(RectTransform* rect) {
