@@ -5,6 +5,7 @@
 #include "foundation/DepthUnit.h"
 #include "screens/shop/CostChangeUI.h"
 #include "ui/AtlasImage.h"
+#include "ui/ButtonEx.h"
 #include "ui/ContentTimerUI.h"
 #include "ui/LoadingImageUI.h"
 #include "ui/MainBottomUI.h"
@@ -26,6 +27,7 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<DepthUnit>("DepthUnit");
     ComponentTypes::Register<Zelt::UI::UILabel>("UILabel");
     ComponentTypes::Register<AtlasImage>("AtlasImage");
+    ComponentTypes::Register<ButtonEx>("ButtonEx");
     ComponentTypes::Register<CostChangeUI>("CostChangeUI");
     ComponentTypes::Register<MainTopUI>("MainTopUI");
     ComponentTypes::Register<MainBottomUI>("MainBottomUI");
