@@ -205,9 +205,7 @@ engine::Image* UIUtil::SetImage(engine::Image* image, std::shared_ptr<const engi
 
 bool UIUtil::SetImage(AtlasImage* aImage, std::shared_ptr<const engine::SpriteAtlas> atlas,
                       std::string_view spriteName, bool isNativeSize) {
-    if (!aImage) return false;
-    aImage->SetSprite(std::move(atlas), spriteName, isNativeSize);
-    return true;
+    return AtlasImage::SetSprite(aImage, std::move(atlas), spriteName, isNativeSize);
 }
 
 bool UIUtil::SetImage(engine::Image* image, std::shared_ptr<const engine::SpriteAtlas> atlas,
@@ -250,7 +248,8 @@ void UIUtil::SetImageWithAtlas(engine::Image* image, std::string_view spriteName
 
 void UIUtil::SetImageWithAtlas(engine::Image* image, std::shared_ptr<const engine::SpriteAtlas> atlas,
                                std::string_view spriteName) {
-    if (AtlasImage* aImage = GetAtlasComponent(image)) aImage->SetSprite(std::move(atlas), spriteName, false);
+    if (AtlasImage* aImage = GetAtlasComponent(image))
+        AtlasImage::SetSprite(aImage, std::move(atlas), spriteName, false);
 }
 
 engine::Graphic* UIUtil::SetColor(engine::GameObject* go, std::string_view name, int colorID) {
