@@ -8,6 +8,7 @@
 #include "ui/ButtonEx.h"
 #include "ui/ContentTimerUI.h"
 #include "ui/LoadingImageUI.h"
+#include "ui/LongPressEventTrigger.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MenuBoxUI.h"
@@ -28,6 +29,7 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<Zelt::UI::UILabel>("UILabel");
     ComponentTypes::Register<AtlasImage>("AtlasImage");
     ComponentTypes::Register<ButtonEx>("ButtonEx");
+    ComponentTypes::Register<LongPressEventTrigger>("LongPressEventTrigger");
     ComponentTypes::Register<CostChangeUI>("CostChangeUI");
     ComponentTypes::Register<MainTopUI>("MainTopUI");
     ComponentTypes::Register<MainBottomUI>("MainBottomUI");
