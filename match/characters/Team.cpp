@@ -1,6 +1,8 @@
 #include "match/characters/Team.h"
 
 #include "engine/Log.h"
+#include "match/core/ChangeInfo.h"
+#include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/MatchUtility.h"
@@ -96,6 +98,92 @@ Player* Team::FindSubBatter() const {
 
 Player* Team::FindSubPitcher() const {
     return First(pitchers, [](const Player& p) { return p.position() == PlayerPosition::ePP_SubP; });
+}
+
+namespace {
+
+bool RefuseSubstitute(const Player* outPlayer) {
+    if (!outPlayer->isLineupSubPlayer()) return false;
+    engine::Log::Error("out는 후보여서는 안됨!! in이 후보여야함!!");
+    return true;
+}
+
+}  // namespace
+
+void Team::ApplyPlayerChange(Player* outPlayer, Player* inPlayer) {
+    if (outPlayer->isLineupPitcher()) {
+        defender[PlayerPosition::ePP_P] = inPlayer;
+    } else {
+        defender[outPlayer->batterPos()] = inPlayer;
+        if (inPlayer->batterPos() != PlayerPosition::ePP_SubB) defender[inPlayer->batterPos()] = outPlayer;
+    }
+    if (outPlayer->isLineupPitcher() && inPlayer->isLineupPitcher()) {
+        LineupData::SwapPitcher(&inPlayer->lineupData, &outPlayer->lineupData);
+        isPitcherChange = true;
+    } else {
+        LineupData::SwapPlayer(&inPlayer->lineupData, &outPlayer->lineupData);
+    }
+    const E_PLAYER_POSITION inRole = inPlayer->actorPosition();
+    inPlayer->SetActorPosition(outPlayer->actorPosition());
+    outPlayer->SetActorPosition(inRole);
+}
+
+void Team::Record(Player* inPlayer, Player* outPlayer, int changeType) {
+    if (gameMgr && gameMgr->gameAct)
+        gameMgr->gameAct->change.AddData(
+            this, {inPlayer, outPlayer, static_cast<ChangeInfo::ChangeType>(changeType)});
+    if (inPlayer->playerAttribute) inPlayer->playerAttribute->RefreshAttributes();
+}
+
+bool Team::ChangePlayer(int outCardTID, int inCardTID) {
+    Player* outPlayer = FindPlayer(outCardTID);
+    Player* inPlayer = FindPlayer(inCardTID);
+    if (!outPlayer || !inPlayer || RefuseSubstitute(outPlayer)) return false;
+    if (outPlayer->lineupData == inPlayer->lineupData) return false;
+    const bool allStarPitcher = gameMgr && gameMgr->isAllStar() && inPlayer->isLineupPitcher();
+    if (inPlayer->isLineupSubPlayer() || allStarPitcher) {
+        const int outSlot = outPlayer->batterIdx();
+        const int inSlot = inPlayer->batterIdx();
+        if (outSlot >= 0 && outSlot < TeamInfo::batterCount) batters[outSlot] = inPlayer;
+        if (inSlot >= 0 && inSlot < TeamInfo::batterCount) batters[inSlot] = outPlayer;
+        ApplyPlayerChange(outPlayer, inPlayer);
+        Record(inPlayer, outPlayer, static_cast<int>(ChangeInfo::ChangeType::PlayerChange));
+        return true;
+    }
+    defender[outPlayer->batterPos()] = inPlayer;
+    defender[inPlayer->batterPos()] = outPlayer;
+    const E_PLAYER_POSITION inRole = inPlayer->actorPosition();
+    inPlayer->SetActorPosition(outPlayer->actorPosition());
+    outPlayer->SetActorPosition(inRole);
+    LineupData::SwapDefensePosition(&inPlayer->lineupData, &outPlayer->lineupData);
+    Record(inPlayer, outPlayer, static_cast<int>(ChangeInfo::ChangeType::PositionChange));
+    return true;
+}
+
+bool Team::PracticeChangePlayer(int outCardTID, std::shared_ptr<PlayerBase> inCard) {
+    Player* outPlayer = FindPlayer(outCardTID);
+    if (!outPlayer || !inCard || RefuseSubstitute(outPlayer)) return false;
+    Player* inPlayer = FindPlayer(inCard->playerTID());
+    const bool isNew = !inPlayer;
+    if (isNew) {
+        inPlayer = players_.emplace_back(std::make_unique<Player>(std::move(inCard))).get();
+        inPlayer->isHomeTeam = outPlayer->isHomeTeam;
+    }
+    const int outSlot = outPlayer->batterIdx();
+    const int inSlot = inPlayer->batterIdx();
+    if (outSlot >= 0 && outSlot < TeamInfo::batterCount) {
+        batters[outSlot] = inPlayer;
+        if (!isNew && inSlot >= 0 && inSlot < TeamInfo::batterCount) batters[inSlot] = outPlayer;
+    }
+    const int outPitch = outPlayer->pitcherIdx();
+    const int inPitch = inPlayer->pitcherIdx();
+    if (outPitch >= 0 && outPitch < TeamInfo::pitcherCount) {
+        pitchers[outPitch] = inPlayer;
+        if (!isNew && inPitch >= 0 && inPitch < TeamInfo::pitcherCount) pitchers[inPitch] = outPlayer;
+    }
+    ApplyPlayerChange(outPlayer, inPlayer);
+    Record(inPlayer, outPlayer, static_cast<int>(ChangeInfo::ChangeType::PlayerChange));
+    return true;
 }
 
 bool Team::isAI() const {

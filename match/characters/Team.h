@@ -71,6 +71,15 @@ class Team {
     Player* FindSubBatter() const;
     Player* FindSubPitcher() const;
 
+    // A substitution between two players of the side. A substitute coming in takes the outgoing
+    // player's batting slot and position (pitchers: the mound), and the two exchange placements;
+    // two lineup players only exchange positions. Refused (false, nothing changed) when either
+    // is missing, the outgoing one is a substitute ("out는 후보여서는 안됨!! in이 후보여야함!!") or
+    // both stand in the same place. The change is recorded with the match's substitution act.
+    bool ChangePlayer(int outCardTID, int inCardTID);
+    // Practice: the incoming card need not be on the side yet; it is made a player of the side.
+    bool PracticeChangePlayer(int outCardTID, std::shared_ptr<PlayerBase> inCard);
+
     // Builds the 5 x 5 pitch-location grid around the strike zone: the inner nine cells are the
     // zone, the outer ring is one cell wide and its outer edges reach 10 m further.
     void RefreshPitchAnalysisZone();
@@ -105,6 +114,9 @@ class Team {
 
   private:
     bool LocatePosition(Player* player);
+    // Steps 2 to 5 of a player change: positions, placements, roles.
+    void ApplyPlayerChange(Player* outPlayer, Player* inPlayer);
+    void Record(Player* inPlayer, Player* outPlayer, int changeType);
     void SetDefender(PlayerPosition position, Player* player);
 
     std::vector<std::unique_ptr<Player>> players_;

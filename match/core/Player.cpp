@@ -68,6 +68,14 @@ bool Player::isLineupPitcher() const {
            lineupData.pitcher_pos == PlayerPosition::ePP_SubP;
 }
 
+E_PLAYER_POSITION Player::actorPosition() const {
+    return actor ? actor->playerRole : E_PLAYER_POSITION::ePP_NONE;
+}
+
+void Player::SetActorPosition(E_PLAYER_POSITION role) {
+    if (actor) actor->SetPlayerPosition(role);
+}
+
 int Player::playerTID() const { return playerBase ? playerBase->playerTID() : 0; }
 
 int Player::costumeNo() const { return playerBase ? playerBase->costumeNo : 0; }

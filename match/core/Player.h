@@ -4,6 +4,7 @@
 
 #include "match/core/LineupData.h"
 #include "match/core/PlayerAttribute.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 class GameManager;
 class PlayerBase;
@@ -55,14 +56,18 @@ class Player {
     bool isLineupPitcher() const;
     // The substitute batter's slot or the substitute pitcher's.
     bool isLineupSubPlayer() const { return lineupData.IsSubPosition(); }
-    // The pitching position for a lineup pitcher, else the fielding position.
-    PlayerPosition position() const { return isLineupPitcher() ? pitcherPos() : batterPos(); }
-    int slotIndex() const { return isLineupPitcher() ? pitcherIdx() : batterIdx(); }
+    // The pitching position for a lineup pitcher or one on the mound, else the fielding position.
+    PlayerPosition position() const { return PitchesNow() ? pitcherPos() : batterPos(); }
+    int slotIndex() const { return PitchesNow() ? pitcherIdx() : batterIdx(); }
     void ResetLineupData() { lineupData = LineupData(playerBase.get()); }
 
     // Binds the actor (false for none), points the attributes at its attribute block and refreshes
     // them all.
     bool Initialize(bool bLeft, Zelt::Mechanism::Actor* player, bool isTool);
+
+    // The actor's role; ePP_NONE without an actor. SetActorPosition gives the actor a new role.
+    E_PLAYER_POSITION actorPosition() const;
+    void SetActorPosition(E_PLAYER_POSITION role);
 
     int playerTID() const;
     int costumeNo() const;
@@ -96,6 +101,9 @@ class Player {
     float staminaCurrVal = 0.0f;
     float staminaPrevVal = -1.0f;
     int changeCount = 0;
+
+  private:
+    bool PitchesNow() const { return actorPosition() == E_PLAYER_POSITION::ePP_P || isLineupPitcher(); }
 };
 
 }  // namespace Match

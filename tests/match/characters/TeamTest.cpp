@@ -136,6 +136,65 @@ TEST_F(TeamSideTest, APracticeCardTakesOverTheFirstSlotOfItsKind) {
     EXPECT_EQ(info.FindPlayer(2), info.startPitcher());
 }
 
+TEST_F(TeamSideTest, ASubstituteBatterTakesTheSlotAndThePositionOfTheOutgoingPlayer) {
+    auto starter = Batter(2, P::ePP_SS);
+    auto bench = std::make_shared<PlayerBase>(3);
+    bench->batterIndex = 8;
+    bench->batterPosition = P::ePP_SubB;
+    Team team;
+    team.Initialize(Info({Batter(0, P::ePP_C), starter, bench, Pitcher(0)}));
+    Match::Player* out = team.batters[2];
+    Match::Player* in = team.batters[8];
+    EXPECT_TRUE(team.ChangePlayer(1, 3));  // both card 1 batters: the first found goes out
+    EXPECT_EQ(team.FindSubBatter(), team.batters[8]);
+    EXPECT_NE(team.batters[8], in);
+    ASSERT_EQ(team.batters[0]->playerTID(), 3);
+    EXPECT_EQ(team.GetDefender(P::ePP_C)->playerTID(), 3);
+    EXPECT_EQ(team.batters[0]->batterPos(), P::ePP_C);
+    EXPECT_EQ(team.batters[8]->batterPos(), P::ePP_SubB);
+    EXPECT_EQ(team.batters[2], out);
+}
+
+TEST_F(TeamSideTest, AnOutgoingSubstituteOrTheSamePlaceIsRefusedAndChangesNothing) {
+    auto bench = std::make_shared<PlayerBase>(3);
+    bench->batterIndex = 8;
+    bench->batterPosition = P::ePP_SubB;
+    Team team;
+    team.Initialize(Info({Batter(0, P::ePP_C), bench, Pitcher(0)}));
+    engine::LogCapture log;
+    EXPECT_FALSE(team.ChangePlayer(3, 1));
+    EXPECT_EQ(log.Count("out는 후보여서는 안됨!! in이 후보여야함!!"), 1);
+    EXPECT_FALSE(team.ChangePlayer(1, 99));
+    EXPECT_FALSE(team.ChangePlayer(1, 1));
+    EXPECT_EQ(team.batters[0]->playerTID(), 1);
+    EXPECT_EQ(team.GetDefender(P::ePP_C), team.batters[0]);
+}
+
+TEST_F(TeamSideTest, TwoLineupFieldersOnlyExchangePositions) {
+    auto left = std::make_shared<PlayerBase>(3);
+    left->batterIndex = 1;
+    left->batterPosition = P::ePP_LF;
+    Team team;
+    team.Initialize(Info({Batter(0, P::ePP_C), left, Pitcher(0)}));
+    EXPECT_TRUE(team.ChangePlayer(1, 3));
+    EXPECT_EQ(team.GetDefender(P::ePP_C)->playerTID(), 3);
+    EXPECT_EQ(team.GetDefender(P::ePP_LF)->playerTID(), 1);
+    EXPECT_EQ(team.batters[0]->playerTID(), 1);  // the batting order stays
+    EXPECT_EQ(team.batters[0]->batterIdx(), 0);
+    EXPECT_EQ(team.batters[0]->batterPos(), P::ePP_LF);
+}
+
+TEST_F(TeamSideTest, APracticeCardComesInFromOutsideTheSide) {
+    Team team;
+    team.Initialize(Info({Batter(0, P::ePP_C), Pitcher(0)}));
+    auto card = std::make_shared<PlayerBase>(3);
+    EXPECT_TRUE(team.PracticeChangePlayer(1, card));
+    ASSERT_EQ(team.batters[0]->playerBase, card);
+    EXPECT_TRUE(team.batters[0]->isHomeTeam);
+    EXPECT_EQ(team.GetDefender(P::ePP_C), team.batters[0]);
+    EXPECT_FALSE(team.PracticeChangePlayer(1, nullptr));
+}
+
 TEST(TeamManagerTest, OneRecordPerUserInTheOrderAdded) {
     Match::TeamManager manager;
     auto away = std::make_shared<TeamInfo>();

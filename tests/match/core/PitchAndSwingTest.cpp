@@ -330,4 +330,20 @@ TEST_F(PitchAndSwingTest, OnlyAPitchedBallCanBeSwungAt) {
     EXPECT_FALSE(info().isSwing);
 }
 
+TEST_F(PitchAndSwingTest, ASubstitutionIsRecordedForItsSide) {
+    Match::Team* offence = gm->attackTeam();
+    Match::Player* bench = offence->FindSubBatter();
+    ASSERT_NE(bench, nullptr);
+    Match::Player* out = offence->batters[3];
+    const std::vector<Match::ChangeData> changes{{out->playerTID(), bench->playerTID()}};
+    EXPECT_TRUE(act->change.ChangePlayer(offence, changes));
+    EXPECT_EQ(offence->batters[3], bench);
+    ASSERT_EQ(act->change.offenseTeamChangeList.size(), 1u);
+    EXPECT_EQ(act->change.offenseTeamChangeList[0].inPlayer, bench);
+    EXPECT_EQ(act->change.offenseTeamChangeList[0].changeType, Match::ChangeInfo::ChangeType::PlayerChange);
+    EXPECT_TRUE(act->change.defenseTeamChangeList.empty());
+    act->change.Clear();
+    EXPECT_TRUE(act->change.offenseTeamChangeList.empty());
+}
+
 }  // namespace
