@@ -1,7 +1,327 @@
 #include "match/fielding/acts/DActManager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Random.h"
+#include "match/ball/BallPhysics.h"
+#include "match/fielding/acts/D_ACT_TYPE.h"
+#include "match/fielding/coordinator/DDefine.h"
+#include "match/fielding/coordinator/DEFENSE_RUN_TYPE.h"
+#include "match/fielding/fielders/DHitCatchInfo.h"
+#include "match/fielding/fielders/DPlayer.h"
+#include "match/fielding/fielders/DPlayerFunc.h"
+#include "match/sim/core/CalculateUtility.h"
+#include "match/sim/core/Utility.h"
+#include "match/sim/offence/AIFunc.h"
+
 namespace Zelt::Mechanism {
 
-void DActManager::CatchEndAct(DPlayer*, float, MBaseType, bool) {}
+namespace {
+
+using P = E_PLAYER_POSITION;
+using Move = HIT_CATCH_MOVE_TYPE;
+using D = DEFENSE_DIRECTION;
+
+const engine::Vector3 kHome{0, 0, 0};
+const engine::Vector3 kMound{0, 0, DDefine::Mound_Dist};
+
+// The row's adjustments, or none without a row.
+struct Adjust {
+    float catchX = 0, catchZ = 0, startX = 0, startZ = 0, startDist = 0, secondMove = 0, delay = 0;
+    int rotateType = 0;
+};
+
+Adjust AdjustOf(const DHitCatchMotionInfo* data, bool leftHand) {
+    Adjust a;
+    if (!data) return a;
+    const float side = leftHand ? -1.0f : 1.0f;
+    a.catchX = side * data->CatchPosAdjustX;
+    a.catchZ = data->CatchPosAdjustZ;
+    a.startX = side * data->ActStartPosAdjustX;
+    a.startZ = data->ActStartPosAdjustZ;
+    a.startDist = data->ActStartAdjustDist;
+    a.secondMove = data->SecondMoveTime;
+    a.delay = data->DelayTime;
+    a.rotateType = data->RotateType;
+    return a;
+}
+
+int RunStopCode(D d) {
+    switch (d) {
+        case D::Front:
+            return 1001;
+        case D::ForeHand:
+            return 1002;
+        case D::BackHand:
+            return 1003;
+        case D::Back:
+            return 1004;
+        case D::Back_ForeHand:
+            return 1005;
+        case D::Back_BackHand:
+            return 1006;
+        case D::Front_ForeHand:
+            return 1007;
+        case D::Front_BackHand:
+            return 1008;
+        default:
+            return 0;
+    }
+}
+
+// The pieces of an approach every move type shares.
+struct Approach {
+    DPlayer& player;
+    engine::Vector3 feet;
+    bool left;
+
+    int RunType(engine::Vector3 target) const {
+        return DPlayerFunc::GetDirectionalRunType(&player, DEFENSE_RUN_TYPE::Fast, target,
+                                                  (kHome - feet).normalized());
+    }
+    // "Run" with its run type and the turn into the run.
+    int RunStart(engine::Vector3 target, float start, engine::Vector3 facing, float duration) const {
+        int runType = RunType(target);
+        player.AddActAnimation(start, "Run", "RunType", runType);
+        player.AddActRotation(start + AIFunc::GetRunStartRotateDelay(player.DefenseRole(), runType), duration,
+                              feet, DPlayerFunc::GetRotateTarget_ByRunType(runType, feet, facing, left),
+                              false, false, false);
+        return runType;
+    }
+    void HeadLook(int runType, float start, float end) const {
+        player.AddHeadLook(DPlayerFunc::GetHeadLookStartTimeByRunType(runType, start), end,
+                           DDefine::Catch_LookAt_Weight);
+    }
+    // A turn from a given point toward a target.
+    void Turn(float start, float duration, engine::Vector3 from, engine::Vector3 to) const {
+        player.AddActRotation(start, duration, from, to, false, true, false);
+    }
+};
+
+}  // namespace
+
+float DActManager::CatchAct(DPlayer* player, float CurTime, const BallPhysics* ball,
+                            const DHitCatchInfo* catchInfo) {
+    if (!player) return 0;
+    player->Reset(false);
+    if (!catchInfo) return 0;
+    const float T = catchInfo->Time;
+    const engine::Vector3 P = catchInfo->Position;
+    const DHitCatchMotionInfo* M = catchInfo->MotionInfo;
+    float R = DDefine::CatchReactionTime;
+    int parameter = 0;
+    if (M) {
+        R = M->MotionTime;
+        parameter = M->ParameterValue;
+        player->StateParameter = parameter;
+        player->CatchDelayEndTime = T + M->DelayTime;
+        player->EndMotionTime = T + M->CommonEndMotionTime;
+        if (!catchInfo->IsToEndMotion && M->DelayRotateType == 1)
+            player->AddActRotation(T + 0.2f, M->DelayTime, P, kMound, false, true, false);
+    }
+    const float S0 = player->OnDelay() ? CurTime + DDefine::Pitcher_Delay : CurTime;
+    player->SetParameterBool("HitCatchToEndMotion", catchInfo->IsToEndMotion);
+    player->SetParameter("HitCatchType", parameter);
+    const float result =
+        SetupCatchMove(player, ball, S0, T, P, M, R, catchInfo->IsLinedrive, catchInfo->MoveType);
+    const float A = T - R;
+    if (!catchInfo->IsLinedrive) {
+        player->ClearNotStartAct(D_ACT_TYPE::Animation, A);
+        player->AddActAnimation(A, "HitCatch");
+        return result;
+    }
+    player->ClearNotStartAct(D_ACT_TYPE::Animation, CurTime);
+    if (player->DefenseRole() != P::ePP_P || player->GetParameterBool("PRewind")) {
+        player->AddActAnimation(std::min(A, CurTime), "HitCatch");
+        player->SetParameterFloat("LineDriveMotionSpeed", 0.1f);
+        player->AddActParameter(A, "LineDriveMotionSpeed", 1, false);
+        return result;
+    }
+    player->SetParameterFloat("PitchMotionSpeed", 0.25f);
+    player->AddActParameter(A - 0.2f, "PitchMotionSpeed", 0.1f, true);
+    player->SetParameterFloat("LineDriveMotionSpeed", 0.1f);
+    player->AddActParameter(A, "LineDriveMotionSpeed", 1, false);
+    player->AddActAnimation(A, "HitCatch");
+    return result;
+}
+
+float DActManager::SetupCatchMove(DPlayer* player, const BallPhysics* ball, float fStartTime, float fTime,
+                                  engine::Vector3 vPos, const DHitCatchMotionInfo* data,
+                                  float CatchReactionTime, bool isLineDrive,
+                                  HIT_CATCH_MOVE_TYPE forceMoveType) {
+    if (!player) return fTime;
+    const float S = fTime - CatchReactionTime;
+    const bool left = player->isLeftHand();
+    const bool catcher = player->DefenseRole() == P::ePP_C;
+    const Adjust adj = AdjustOf(data, left);
+    const Approach ap{*player, player->GetFootStepPos(), left};
+    const engine::Vector3 feet = ap.feet;
+
+    if (fStartTime > S && !isLineDrive) {
+        // Too late to start the catch motion: face the ball, turn to home and move straight there.
+        ap.Turn(fStartTime, 0.01f, feet, vPos);
+        ap.Turn(fStartTime + 0.01f, fTime - (fStartTime + 0.01f), vPos, kHome);
+        player->AddActMove(fStartTime, fTime, feet,
+                           CalculateUtility::CalcAdjustXZPosition(vPos, adj.catchX, 0), false);
+        return fTime;
+    }
+
+    // The plain run to the ball; also where a move type that cannot be played ends up, so a redo
+    // always ends.
+    auto atBallReachTime = [&] {
+        engine::Vector3 C = CalculateUtility::CalcAdjustXZPosition(vPos, adj.catchX, adj.catchZ);
+        if (adj.catchZ != 0) C = Utility::ExtendVector(feet, C, adj.catchZ);
+        player->AddActMoveAccel(fStartTime, fTime, feet, C, false);
+        int runType = ap.RunStart(C, fStartTime, C, DDefine::Run_Rotate_Duration);
+        if (!catcher && adj.rotateType == 1) ap.Turn(S, CatchReactionTime, C, kHome);
+        ap.HeadLook(runType, fStartTime, S);
+        return fTime;
+    };
+
+    Move move = data ? static_cast<Move>(data->MoveType) : Move::AT_BALL_REACH_TIME;
+    if (forceMoveType != Move::None && !isLineDrive) move = forceMoveType;
+
+    switch (move) {
+        case Move::AT_BALL_REACH_TIME:
+            return atBallReachTime();
+        case Move::GROUND_ARRIVE_AND_WAIT: {
+            const float E = fStartTime + player->Catch_Reach_Time(vPos, HIT_CATCH_SPEED_TYPE::DynamicSpeed);
+            if (S < E) return atBallReachTime();
+            int runType = ap.RunType(vPos);
+            ap.HeadLook(runType, fStartTime, fTime);
+            if (fStartTime < S) {
+                if (fStartTime < E - 0.25f) ap.RunStart(vPos, fStartTime, vPos, DDefine::Run_Rotate_Duration);
+                player->AddActAnimation(E - DDefine::Ground_Arrive_Stop_Time, "DefenseReady",
+                                        "DefenseReadyType", 201);
+                ap.Turn(E - DDefine::Ground_Arrive_Stop_Time, DDefine::Fast_Rotation_Time, vPos, kHome);
+            }
+            player->AddActMoveAccel(fStartTime, E, feet, vPos, false);
+            if (!catcher) ap.Turn(E, DDefine::Default_Rotation_Time, vPos, kHome);
+            return E;
+        }
+        case Move::NO_MOVE:
+            if (!isLineDrive) player->AddActAnimation(0, "DefenseReady", "DefenseReadyType", 201);
+            return fTime;
+        case Move::FLY_ARRIVE_AND_WAIT: {
+            const engine::Vector3 A = CalculateUtility::CalcAdjustXZPosition(vPos, adj.startX, adj.startZ);
+            const engine::Vector3 W = CalculateUtility::CalcAdjustXZPosition(A, adj.catchX, 0);
+            const float d = DPlayerFunc::Distance(feet, W);
+            float angle = 0;
+            const D dir = DPlayerFunc::CalcDirection2((kHome - W).normalized(), left, W - feet, angle);
+            float E;
+            if (d < 5) {
+                E = fStartTime + player->Catch_Reach_Time(W, HIT_CATCH_SPEED_TYPE::SafeSpeed);
+                player->AddActMove(fStartTime, E, feet, W, false);
+            } else {
+                // The last two metres take 0.7 s: he settles under the ball.
+                const float t1 = (d - 2) / player->Safe_Speed_By_Dist(d - 2);
+                const engine::Vector3 shortOf =
+                    W + (engine::Vector3(feet.x, 0, feet.z) - W).normalized() * 2.0f;
+                player->AddActMove(fStartTime, fStartTime + t1, feet, shortOf, false);
+                E = fStartTime + t1 + 0.7f;
+                player->AddActMove(fStartTime + t1, E, shortOf, W, false);
+            }
+            int runType = ap.RunType(W);
+            const float F = E - 1;
+            const bool runs = F > fStartTime + 0.5f;
+            if (runs) ap.RunStart(W, fStartTime, A, DDefine::Run_Rotate_Duration);
+            if (int code = RunStopCode(dir))
+                player->AddActAnimation(runs ? F : fStartTime, "RunStop", "RunStopType",
+                                        runs ? code : code + 100);
+            ap.Turn(F + 1.3f, DDefine::Fast_Rotation_Time, W, kHome);
+            // He calls for the ball when it is still more than two seconds away.
+            if (fTime - fStartTime > 2)
+                player->AddActAnimation(F + 2, "CallPlay", "CallPlayType", engine::Random::Range(0, 4));
+            ap.HeadLook(runType, fStartTime, E);
+            return E;
+        }
+        case Move::AT_BALL_REACH_TIME_2STEP: {
+            if (fStartTime > S) return atBallReachTime();
+            engine::Vector3 C = CalculateUtility::CalcAdjustXZPosition(vPos, adj.catchX, 0);
+            engine::Vector3 A = CalculateUtility::CalcAdjustXZPosition(C, adj.startX, adj.startZ);
+            if (adj.startDist != 0) A = Utility::ExtendVector(feet, A, adj.startDist);
+            if (adj.catchZ != 0) C = Utility::ExtendVector(feet, C, adj.catchZ);
+            if (DPlayerFunc::Distance(A, C) > DPlayerFunc::Distance(feet, C)) return atBallReachTime();
+            player->AddActMove(fStartTime, S, feet, A, false);
+            player->AddActMove(S + adj.secondMove, fTime, A, C, true);
+            int runType = ap.RunType(C);
+            ap.RunStart(C, fStartTime, A, AIFunc::GetRunStartRotateDuration(runType));
+            switch (catcher ? -1 : adj.rotateType) {
+                case 0:
+                    break;
+                case 1:
+                    ap.Turn(S, DDefine::Fast_Rotation_Time, C, kHome);
+                    break;
+                case 2:
+                    ap.Turn(S, CatchReactionTime, C, kHome);
+                    break;
+                case 3:
+                case 4:
+                    if (player->model()) {
+                        float turn = (adj.rotateType == 3 ? 90.0f : -90.0f) * (left ? -1.0f : 1.0f);
+                        ap.Turn(S, DDefine::Fast_Rotation_Time, C,
+                                C + CalculateUtility::RotateVectorToAngle(C - A, turn));
+                    }
+                    break;
+                case 5:
+                    ap.Turn(S, adj.delay + CatchReactionTime, C, kHome);
+                    break;
+                default:
+                    ap.Turn(S, CatchReactionTime, A, C);
+                    break;
+            }
+            ap.HeadLook(runType, fStartTime, S);
+            return S;
+        }
+        case Move::FENCE_PLAY_MOVE: {
+            if (!ball) return atBallReachTime();
+            const float tf = ball->GetFenceImpactTime();
+            engine::Vector3 W;
+            float firstStop = 0, delay = 0;
+            player->FencePlay_Reach_Time(tf, ball->GetFenceImpactForce(), ball->GetPosition(tf), vPos, W,
+                                         firstStop, delay);
+            const float E = fStartTime + firstStop;
+            int runType = ap.RunType(vPos);
+            const float rotateDelay = AIFunc::GetRunStartRotateDelay(player->DefenseRole(), runType);
+            player->AddActRotation(fStartTime + rotateDelay, DDefine::Run_Rotate_Duration, feet, W, false,
+                                   false, false);
+            player->AddActMoveAccel(fStartTime, E, feet, W, false);
+            const float Rr = E - 0.5f;
+            if (fStartTime < Rr) ap.RunStart(vPos, fStartTime, W, DDefine::Run_Rotate_Duration);
+            float angle = 0;
+            D side = DPlayerFunc::CalcDirection_WideSide((W - feet).normalized(), left, vPos - W, angle);
+            player->AddActAnimation(Rr, "RunStop", "RunStopType", side == D::ForeHand ? 11 : 12);
+            ap.Turn(tf + delay + rotateDelay, DDefine::Run_Rotate_Duration, W, vPos);
+            player->AddActMoveAccel(tf + delay, fTime, W, vPos, false);
+            player->AddActAnimation(tf + delay, "Run", "RunType", 33);
+            ap.HeadLook(runType, fStartTime, E);
+            return Rr;
+        }
+        case Move::LINEDRIVE_MOVE:
+            if (isLineDrive && DPlayerFunc::Distance(feet, vPos) > std::fabs(adj.startDist))
+                player->AddActMove(std::max(0.0f, S) + 0.2f, fTime, feet,
+                                   Utility::ExtendVector(feet, vPos, adj.startDist), false);
+            return fTime;
+        default:
+            return fTime;
+    }
+}
+
+void DActManager::HitCatchEndAct(DPlayer* player, float) {
+    if (player) player->AddActAnimation(player->EndMotionTime, "CatchEnd");
+}
+
+void DActManager::CatchEndAct(DPlayer* player, float fTime, MBaseType catchBase, bool noRotate) {
+    if (!player) return;
+    HitCatchEndAct(player, fTime);
+    if (noRotate) return;
+    engine::Vector3 target = kMound;
+    MBaseType front = AIFunc::GetFrontRunnerTargetBase();
+    if (catchBase != MBaseType::Relay && front != MBaseType::None && front != catchBase)
+        target = Utility::GetBasePos(front);
+    player->AddActRotation(player->CatchDelayEndTime, DDefine::Default_Rotation_Time,
+                           player->GetFootStepPos(), target, true, false, false);
+}
 
 }  // namespace Zelt::Mechanism

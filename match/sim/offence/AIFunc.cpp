@@ -7,6 +7,7 @@
 #include "engine/Quaternion.h"
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/coordinator/AI_REPORT.h"
+#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAttributeType.h"
@@ -809,6 +810,16 @@ float AIFunc::GetCatcherCatchMotionTime(int motion) {
 void AIFunc::GetFramingRate(float rateX, float rateY, float& framingX, float& framingY) {
     framingX = rateX > 0.7f ? rateX - 0.04f : (rateX < 0.2f ? rateX + 0.04f : rateX);
     framingY = rateY > 0.6f ? rateY - 0.04f : (rateY < 0.1f ? rateY + 0.04f : rateY);
+}
+
+float AIFunc::GetRunStartRotateDelay(E_PLAYER_POSITION role, int runType) {
+    bool backTurn = runType == 31 || runType == 32;
+    return role == E_PLAYER_POSITION::ePP_P && !backTurn ? DDefine::Pitcher_Run_Rotate_Delay
+                                                         : DDefine::Run_Rotate_Delay;
+}
+
+float AIFunc::GetRunStartRotateDuration(int runType) {
+    return runType == 31 || runType == 32 ? DDefine::Fast_Run_Rotate_Duration : DDefine::Run_Rotate_Duration;
 }
 
 }  // namespace Zelt::Mechanism

@@ -148,6 +148,10 @@ class AIFunc {
     static int GetCatchPos(int motion);
     // Seconds from the start of a catch motion to the catch.
     static float GetCatcherCatchMotionTime(int motion);
+    // How long a fielder waits before turning into a run of that directional run type, and how
+    // long the turn takes.
+    static float GetRunStartRotateDelay(E_PLAYER_POSITION role, int runType);
+    static float GetRunStartRotateDuration(int runType);
     // The framing pulls the glove 0.04 toward the zone from its edges.
     static void GetFramingRate(float rateX, float rateY, float& framingX, float& framingY);
 };
