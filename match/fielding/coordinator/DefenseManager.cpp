@@ -118,6 +118,8 @@ engine::Vector3 DefenseManager::BallPos() const {
 }
 
 engine::Vector3 DefenseManager::GetBallPos_For_Camera() const {
+    if (hitCatchManager->SetupDone && hitCatchManager->MotionData())
+        return Ground(hitCatchManager->CatchPos());
     const BallManager* ball = BALL_MANAGER();
     return ball ? ball->GetBallPos() : engine::Vector3{};
 }

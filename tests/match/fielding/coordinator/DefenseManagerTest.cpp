@@ -10,6 +10,7 @@
 #include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/decisions/DFieldFormationManager.h"
+#include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/InfoContainer.h"
@@ -172,6 +173,18 @@ TEST_F(DefenseManagerTest, FacingPointIsTheHolderOnTheGround) {
     defence->GetDPlayer(P::ePP_2B)->SetPosition_Force({10, 1, 30});
     defence->SetBallHavePlayer(P::ePP_2B);
     EXPECT_EQ(defence->BallPos(), Vector3(10, 0, 30));
+}
+
+TEST_F(DefenseManagerTest, CameraFollowsTheCatchPointOnceACatchIsDecided) {
+    static const DHitCatchMotionInfo kMotion{};
+    DHitCatchManager& decision = *defence->HIT_CATCH_MANAGER();
+    decision.Info.emplace();
+    decision.Info->Position = {3, 2, 40};
+    decision.Info->MotionInfo = &kMotion;
+    decision.SetupDone = true;
+    EXPECT_EQ(defence->GetBallPos_For_Camera(), Vector3(3, 0, 40));
+    decision.Reset();
+    EXPECT_EQ(defence->GetBallPos_For_Camera(), Instance::BALL_MANAGER()->GetBallPos());
 }
 
 TEST_F(DefenseManagerTest, ShiftWithoutAFormationChangesNothing) {
