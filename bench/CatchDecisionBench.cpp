@@ -49,7 +49,19 @@ struct Field {
             Actor* actor = Instance::CreateActor(true, role, nullptr, static_cast<E_PLAYER_POSITION>(role),
                                                  false, PlayerPitcherHand::R_Over, nullptr, 0, role, role);
             Instance::SetupAI(actor);
-            Instance::GetDPlayer(role - 1)->SetPosition_Force(kAlignment[role - 1]);
+            DPlayer* fielder = Instance::GetDPlayer(role - 1);
+            fielder->SetPosition_Force(kAlignment[role - 1]);
+            // Fielders of average speed and catch chances.
+            fielder->Safe_Zone_Start_Speed = 2.5f;
+            fielder->Safe_Zone_Speed = 6.5f;
+            fielder->Tough_Zone_Start_Speed = 3;
+            fielder->Tough_Zone_Speed = 7.5f;
+            fielder->Dynamic_Zone_Start_Speed = 3.5f;
+            fielder->Dynamic_Zone_Speed = 8;
+            fielder->Full_Speed_Reach_Dist = 10;
+            fielder->Tough_Zone_Chance = 30;
+            fielder->Dynamic_Zone_Chance = 10;
+            fielder->Linedrive_Chance = 40;
         }
         Instance::DEFENSE_MANAGER()->SetupDefensePlayer();
         ball = engine::GameObject::Create("Ball")->AddComponent<BallPhysics>();

@@ -49,7 +49,59 @@ DPlayer::~DPlayer() = default;
 
 // --- set-up and queries
 
-void DPlayer::SetPlayer(Actor* player) { actor = player; }
+void DPlayer::SetPlayer(Actor* player) {
+    actor = player;
+    SetupDefenseSpeed();
+    SetupDefenseThrow();
+    SetupCatcherStat();
+}
+
+void DPlayer::SetupDefenseSpeed() {
+    if (!actor) return;
+    using A = ActorAttributeType;
+    const ActorAttribute& a = actor->actorAttrib;
+    Safe_Zone_Speed = a.GetAttrib(A::Safe_Zone_Speed);
+    Safe_Zone_Start_Speed = a.GetAttrib(A::Safe_Zone_Start_Speed);
+    Tough_Zone_Speed = a.GetAttrib(A::Tough_Zone_Speed);
+    Tough_Zone_Start_Speed = a.GetAttrib(A::Tough_Zone_Start_Speed);
+    Dynamic_Zone_Speed = a.GetAttrib(A::Dynamic_Zone_Speed);
+    Dynamic_Zone_Start_Speed = a.GetAttrib(A::Dynamic_Zone_Start_Speed);
+    Full_Speed_Reach_Dist = a.GetAttrib(A::Full_Speed_Reach_Dist);
+    Tough_Zone_Chance = a.GetAttrib(A::Tough_Zone_Chance);
+    Dynamic_Zone_Chance = a.GetAttrib(A::Dynamic_Zone_Chance);
+    Linedrive_Chance = a.GetAttrib(A::Linedrive_Chance);
+    Fence_Play_Delay = a.GetAttrib(A::Fence_Play_Delay);
+}
+
+void DPlayer::SetupDefenseThrow() {
+    if (!actor) return;
+    using A = ActorAttributeType;
+    const ActorAttribute& a = actor->actorAttrib;
+    Base_Throw_Speed_KPH = a.GetAttrib(A::Base_Throw_Speed_KPH);
+    Base_Throw_Speed = a.GetAttrib(A::Base_Throw_Speed);
+    Throw_Speed_Deviation = a.GetAttrib(A::Throw_Speed_Deviation);
+    Throw_Front_Speed_Rate = a.GetAttrib(A::Throw_Front_Speed_Rate);
+    Throw_Back_Speed_Rate = a.GetAttrib(A::Throw_Back_Speed_Rate);
+    Throw_ForeHand_Speed_Rate = a.GetAttrib(A::Throw_ForeHand_Speed_Rate);
+    Throw_BackHand_Speed_Rate = a.GetAttrib(A::Throw_BackHand_Speed_Rate);
+    Throw_TwoStep_Motion_Probability = a.GetAttrib(A::Throw_TwoStep_Motion_Probability);
+    Throw_Wide_Probability = a.GetAttrib(A::Throw_Wide_Probability);
+    Throw_CancelDelay_Probability = a.GetAttrib(A::Throw_CancelDelay_Probability);
+}
+
+void DPlayer::SetupCatcherStat() {
+    if (actor)
+        Catcher_Block_Probability =
+            actor->actorAttrib.GetAttrib(ActorAttributeType::Catcher_Block_Probability);
+}
+
+void DPlayer::CheckStatRefresh() {
+    if (!actor || !actor->actorAttrib.IsDefenseRefresh()) return;
+    SetupDefenseSpeed();
+    SetupDefenseThrow();
+    SetupCatcherStat();
+    actor->actorAttrib.SetIsDefenseRefresh(false);
+}
 
 ActorObject* DPlayer::model() const {
     return actor && actor->model && actor->model->isValid() ? actor->model.get() : nullptr;
@@ -214,6 +266,7 @@ void DPlayer::RenewBestBackup(float t) { BestBackupTime = std::min(BestBackupTim
 
 void DPlayer::Update(float fTime, BallPhysics* ball) {
     if (!actor) return;
+    CheckStatRefresh();
     CurTime = fTime;
     if (IsThrowCatchState && fTime > ThrowCatchToThrowMotionEndTime) IsThrowCatchState = false;
     if (IsHitCatchState && fTime > CatchDelayEndTime) IsHitCatchState = false;

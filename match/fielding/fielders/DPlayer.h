@@ -46,8 +46,13 @@ class DPlayer {
     DPlayer(const DPlayer&) = delete;
     DPlayer& operator=(const DPlayer&) = delete;
 
-    // Binds the actor.
+    // Binds the actor and copies its defence attributes.
     void SetPlayer(Actor* player);
+    void SetupDefenseSpeed();
+    void SetupDefenseThrow();
+    void SetupCatcherStat();
+    // Copies the defence attributes again when the actor's table asks for it.
+    void CheckStatRefresh();
 
     Actor* GetActor() const { return actor; }
     ActorObject* model() const;

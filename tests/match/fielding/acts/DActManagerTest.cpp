@@ -26,6 +26,11 @@ class DActManagerTest : public testsupport::WorldTest {
         actor.playerRole = P::ePP_SS;
         player.SetPlayer(&actor);
         player.SetPosition_Force({-10, 0, 37});
+        player.Safe_Zone_Start_Speed = 1;
+        player.Safe_Zone_Speed = 5;
+        player.Dynamic_Zone_Start_Speed = 1.75f;
+        player.Dynamic_Zone_Speed = 8.5f;
+        player.Full_Speed_Reach_Dist = 10;
         motion.ParameterValue = 3011;
         motion.MotionTime = 0.4f;
         motion.DelayTime = 0.5f;

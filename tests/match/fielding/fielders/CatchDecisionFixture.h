@@ -56,6 +56,8 @@ class CatchDecisionTest : public BallWorld {
             fielder->Tough_Zone_Speed = 8;
             fielder->Dynamic_Zone_Start_Speed = 4;
             fielder->Dynamic_Zone_Speed = 8.5f;
+            fielder->Full_Speed_Reach_Dist = 10;
+            fielder->Tough_Zone_Chance = fielder->Dynamic_Zone_Chance = fielder->Linedrive_Chance = 1;
         }
         defence = Zelt::Mechanism::Instance::DEFENSE_MANAGER();
         defence->SetupDefensePlayer();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/Random.h"
 #include "match/fielding/acts/DActAnimation.h"
@@ -20,6 +21,16 @@ class DPlayerTest : public testsupport::WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         actor.playerRole = E_PLAYER_POSITION::ePP_SS;
+        // A fielder of the creation values.
+        using A = ActorAttributeType;
+        for (auto [type, value] : {std::pair{A::Safe_Zone_Start_Speed, 1.0f},
+                                   {A::Safe_Zone_Speed, 5.0f},
+                                   {A::Tough_Zone_Start_Speed, 1.5f},
+                                   {A::Tough_Zone_Speed, 8.0f},
+                                   {A::Dynamic_Zone_Start_Speed, 1.75f},
+                                   {A::Dynamic_Zone_Speed, 8.5f},
+                                   {A::Full_Speed_Reach_Dist, 10.0f}})
+            actor.actorAttrib.SetPositionStat(type, value);
         player.SetPlayer(&actor);
         player.SetPosition_Force({0, 0, 30});
     }
@@ -234,6 +245,19 @@ TEST_F(DPlayerTest, CatchStateEndsOnceTheClockPassesTheCatchDelay) {
     EXPECT_TRUE(player.IsHitCatchState);
     player.Update(1.1f, nullptr);
     EXPECT_FALSE(player.IsHitCatchState);
+}
+
+TEST_F(DPlayerTest, AttributesAreCopiedAtBindingAndOnARefreshRequest) {
+    EXPECT_FLOAT_EQ(player.Tough_Zone_Speed, 8.0f);
+    actor.actorAttrib.SetPositionStat(ActorAttributeType::Tough_Zone_Speed, 7.2f);
+    actor.actorAttrib.SetPositionStat(ActorAttributeType::Catcher_Block_Probability, 0.3f);
+    player.Update(0.1f, nullptr);
+    EXPECT_FLOAT_EQ(player.Tough_Zone_Speed, 8.0f);
+    actor.actorAttrib.SetIsDefenseRefresh(true);
+    player.Update(0.2f, nullptr);
+    EXPECT_FLOAT_EQ(player.Tough_Zone_Speed, 7.2f);
+    EXPECT_FLOAT_EQ(player.Catcher_Block_Probability, 0.3f);
+    EXPECT_FALSE(actor.actorAttrib.IsDefenseRefresh());
 }
 
 TEST_F(DPlayerTest, RecordedPositionsOfUnrecordedTimingsAreNeutral) {

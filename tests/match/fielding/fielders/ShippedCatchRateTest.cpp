@@ -53,6 +53,7 @@ class ShippedCatchRate : public testsupport::WorldTest {
             fielder->Tough_Zone_Speed = 7.5f;
             fielder->Dynamic_Zone_Start_Speed = 3.5f;
             fielder->Dynamic_Zone_Speed = 8;
+            fielder->Full_Speed_Reach_Dist = 10;
             fielder->Tough_Zone_Chance = 30;
             fielder->Dynamic_Zone_Chance = 10;
             fielder->Linedrive_Chance = 40;
