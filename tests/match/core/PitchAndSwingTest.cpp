@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "match/ball/BallManager.h"
+#include "match/ball/BatterLeadTBL.h"
 #include "match/characters/Team.h"
 #include "match/core/Batting.h"
 #include "match/core/DataManager.h"
@@ -17,13 +18,16 @@
 #include "match/core/Pitching.h"
 #include "match/core/Player.h"
 #include "match/core/RescLoader.h"
+#include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
+#include "match/sim/offence/RunnerAI.h"
 #include "model/PlayerBase.h"
 #include "model/TeamFactory.h"
 #include "startup/AssetLoader.h"
 #include "tables/AIPlayTBL.h"
 #include "tables/AppTables.h"
 #include "tables/BasicsTeamTBL.h"
+#include "tables/DefaultRunnerConstTBL.h"
 #include "tables/TableManager.h"
 #include "tables/TableRegister.h"
 
@@ -344,6 +348,41 @@ TEST_F(PitchAndSwingTest, ASubstitutionIsRecordedForItsSide) {
     EXPECT_TRUE(act->change.defenseTeamChangeList.empty());
     act->change.Clear();
     EXPECT_TRUE(act->change.offenseTeamChangeList.empty());
+}
+
+TEST_F(PitchAndSwingTest, StealsTakeTheRunnersDelayAndLeadsTheirBand) {
+    engine::Random::InitState(13);
+    Match::Steal& steal = act->steal;
+    const Match::Player* second = gm->attackTeam()->batters[1];
+    Zelt::Mechanism::Actor* runner = Zelt::Mechanism::Instance::CreateActor(
+        false, second->playerTID(), nullptr, E_PLAYER_POSITION::ePP_RUNNER_2B, false,
+        PlayerPitcherHand::R_Over, nullptr, 0, 0, second->playerTID());
+    Zelt::Mechanism::Instance::SetupAI(runner);
+    steal.SetStealRunner(E_PLAYER_POSITION::ePP_BATTER, true);
+    EXPECT_FALSE(steal.isSteal1Bto2B || steal.isSteal2Bto3B || steal.isSteal3BtoHB);
+    steal.SetStealRunner(E_PLAYER_POSITION::ePP_RUNNER_1B, true);
+    EXPECT_TRUE(steal.isSteal1Bto2B);
+    EXPECT_EQ(steal.delayTime1Bto2B, 0.0f);  // nobody on first
+    const float d =
+        DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::Steal_DelayTime) +
+        runner->actorAttrib.GetAttrib(Zelt::Mechanism::ActorAttributeType::R_AddStat_Steal_DelayTime);
+    for (int i = 0; i < 50; ++i) {
+        steal.SetStealRunner(E_PLAYER_POSITION::ePP_RUNNER_2B, true);
+        EXPECT_GE(steal.delayTime2Bto3B, d * 0.7f - 1e-4f);
+        EXPECT_LE(steal.delayTime2Bto3B, d * 1.3f + 1e-4f);
+    }
+    steal.OnStealRunner();
+    EXPECT_TRUE(info().steal1Bto2B());
+    EXPECT_TRUE(info().steal2Bto3B());
+    EXPECT_FALSE(info().steal3BtoHB());
+    steal.OnLeadRunner();
+    EXPECT_FALSE(info().isStealState());
+    EXPECT_FALSE(steal.isSteal2Bto3B);
+    const BatterLeadData* band =
+        BatterLeadTBL::GetData(second->playerAttribute->GetStat(PlayerStat::R_Sense));
+    ASSERT_NE(band, nullptr);
+    EXPECT_GE(runner->aiRunner->leadEndPosition, band->lead_min);
+    EXPECT_LE(runner->aiRunner->leadEndPosition, band->lead_max);
 }
 
 }  // namespace
