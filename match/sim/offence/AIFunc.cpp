@@ -5,19 +5,27 @@
 #include <cmath>
 
 #include "engine/Quaternion.h"
+#include "engine/Random.h"
+#include "foundation/GameGlobal.h"
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/coordinator/AI_REPORT.h"
 #include "match/fielding/coordinator/DDefine.h"
+#include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAttributeType.h"
 #include "match/sim/actors/ActorObject.h"
+#include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
+#include "match/sim/core/Option.h"
+#include "match/sim/core/StealType.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/sim/offence/RunnerAIMotion.h"
 #include "tables/DefaultRunnerConstTBL.h"
 #include "tables/RunnerMotionConstTBL.h"
 
@@ -56,25 +64,506 @@ bool IsRunning(D state) { return state >= D::RunTo1B && state <= D::Return3B; }
 
 // ---- situation handlers: orders of the plays ----
 
-void AIFunc::OnEnterPitchAndSteal() {}
-void AIFunc::SetAILeadPosition(int) {}
-void AIFunc::OnPitcherThrowMotionStart(bool) {}
-void AIFunc::OnHitRunnerState(bool) {}
-void AIFunc::OnCatchRunnerState(bool) {}
-void AIFunc::SetBatterHitStep(batter_hitstep, bool) {}
-void AIFunc::FakeStealAction() {}
-void AIFunc::SetRunnerRunStep(RunnerAI*, runner_runstep) {}
-void AIFunc::SetBatterOnWildPitch() {}
-void AIFunc::OnBaseOnBalls(bool) {}
-void AIFunc::SetRunnerLeadReturn() {}
+namespace {
+
+// Slots 3, 2, 1: the runners on third, second and first, the lead runner first.
+constexpr int kBaseSlotsFromThird[] = {3, 2, 1};
+
+void RunOneBase(OffenseManager& offense) {
+    offense.SetBaseRun(runnerIndex::Runner3B, MBaseType::BaseH, runner_reach::none);
+    offense.SetBaseRun(runnerIndex::Runner2B, MBaseType::Base3, runner_reach::none);
+    offense.SetBaseRun(runnerIndex::Runner1B, MBaseType::Base2, runner_reach::none);
+}
+
+void RunToNextBase(OffenseManager& offense, RunnerAI* runner) {
+    offense.SetBaseRun(runner, Base(Index(runner->startBase()) + 1), runner_reach::none);
+}
+
+void SetBatterJudgeWait(bool wait) {
+    if (RunnerAI* batter = Slot(0)) batter->SetJudgeResultWait(wait);
+}
+
+bool IsFlyType(C t) { return static_cast<int>(t) >= 1 && static_cast<int>(t) <= 6; }
+
+bool IsCatchableFly(C t) {
+    return t == C::EasyInfieldFly || t == C::HardInfieldFly || t == C::EasyOutfieldFly_Short ||
+           t == C::EasyOutfieldFly_Long || t == C::HardOutfieldFly;
+}
+
+}  // namespace
+
+void AIFunc::OnEnterPitchAndSteal() {
+    for (int slot = 1; slot < 4; ++slot) SetRunnerRunStep(Slot(slot), runner_runstep::wait);
+}
+
+void AIFunc::SetRunnerRunStep(RunnerAI* runner, runner_runstep step) {
+    if (!runner || !runner->motion) return;
+    switch (step) {
+        case runner_runstep::wait:
+            AniParamFunc::SetBool(runner->GetActor(), "bLead", false);
+            runner->motion->SetLeadAction(1);
+            break;
+        case runner_runstep::cast_run:
+        case runner_runstep::run:
+        case runner_runstep::end:
+            runner->motion->SetRunStepMotion(step, true);
+            break;
+        default:
+            break;
+    }
+}
+
+void AIFunc::SetAILeadPosition(int base) {
+    RunnerAI* runner = RunnerOf(static_cast<P>(base + static_cast<int>(P::ePP_BATTER)));
+    if (!runner || base < 1 || base > 3) return;
+    runner->SetLeadPosition(
+        RunnerConst(DefaultRunnerConstType::BaseLeadOffDistance) + runner->GetAttrib(A::R_AddDist_Lead),
+        false);
+}
+
+void AIFunc::OnPitcherThrowMotionStart(bool bHold) {
+    OffenseManager* offense = Offense();
+    InfoContainer* info = Info();
+    if (!offense || !info) return;
+    offense->StartTimer();
+    for (int slot : kBaseSlotsFromThird) {
+        const P role = static_cast<P>(slot + static_cast<int>(P::ePP_BATTER));
+        const StealType steal = static_cast<StealType>(slot - 1);
+        RunnerAI* runner = offense->GetRunner(role);
+        if (!runner) {
+            info->SetIsSteal(steal, false);
+            continue;
+        }
+        if (info->GetIsSteal(role)) {
+            if (CheckFrontRunnerSteal(role)) {
+                SetStealState(role, true, bHold ? info->RunnerHoldDelay : info->GetStealDelayTime(steal));
+                continue;
+            }
+            info->SetIsSteal(steal, false);
+        }
+        if (runner->currState != runnerState::lead) runner->SetRunnerState(runnerState::lead, 0, false);
+    }
+}
+
+void AIFunc::SetStealState(E_PLAYER_POSITION position, bool isSteal, float delayTime) {
+    RunnerAI* runner = RunnerOf(position);
+    OffenseManager* offense = Offense();
+    if (!runner || !isSteal || !offense) return;
+    offense->SetStealScene(true);
+    runner->SetStealDelay(delayTime);
+    runner->SetForce(false);
+    runner->SetBaseReach(false);
+    offense->SetAheadBaseRunner(position, Base(Index(runner->startBase()) + 1), false, false);
+    runner->SetRunnerState(runnerState::steal, 0, false);
+}
+
+void AIFunc::FakeStealAction() {
+    for (int slot : {2, 1}) {
+        RunnerAI* runner = Slot(slot);
+        if (runner && !runner->isSteal && AniParamFunc::GetInt(runner->GetActor(), "LeadType") == 3)
+            runner->SetRunnerState(runnerState::returnbase, 0, false);
+    }
+}
+
+void AIFunc::SetRunnerLeadReturn() {
+    for (int slot = 1; slot < 4; ++slot)
+        if (RunnerAI* runner = Slot(slot); runner && !runner->isSteal)
+            runner->SetRunnerState(runnerState::returnbase, 0, false);
+}
+
+void AIFunc::OnHitRunnerState(bool bFoul) {
+    InfoContainer* info = Info();
+    if (!info) return;
+    const C t = info->hitBallCatchType;
+    if (!CheckState_Not_HitState(t, bFoul)) return;
+    CheckState_Common();
+    switch (t) {
+        case C::EasyInfieldFly:
+        case C::HardInfieldFly:
+        case C::InfieldLineDrive:
+        case C::EasyOutfieldFly_Short:
+        case C::EasyOutfieldFly_Long:
+        case C::HardOutfieldFly:
+            HitState_FlyBall(t);
+            break;
+        case C::EasyInfieldGround:
+        case C::HardInfieldGround:
+        case C::WildPitch:
+            HitState_GroundBall(t);
+            break;
+        case C::InfieldGroundHit:
+        case C::OutfieldHit_Short:
+        case C::OutfieldHit_Long:
+            HitState_Hit(t);
+            break;
+        case C::HomeRun:
+            HitState_HomeRun(t);
+            break;
+        default:
+            break;
+    }
+    info->ResetStealInfo();
+}
+
+bool AIFunc::CheckState_Not_HitState(HITBALL_CATCH_TYPE t, bool bFoul) {
+    const InfoContainer* info = Info();
+    if (!info || !info->isHit) {
+        if (t == C::WildPitch) return true;
+        CheckState_NonHit();
+        return false;
+    }
+    if (bFoul) {
+        CheckState_Foul(t);
+        return false;
+    }
+    return true;
+}
+
+void AIFunc::CheckState_Common() {
+    for (int slot = 1; slot < 4; ++slot)
+        if (RunnerAI* runner = Slot(slot); runner && runner->isSteal) runner->RecordRewindStealDelay();
+    for (int slot = 0; slot < 4; ++slot)
+        if (RunnerAI* runner = Slot(slot)) runner->SetStealDelay(0);
+}
+
+void AIFunc::CheckState_NonHit() {
+    for (int slot = 1; slot < 4; ++slot)
+        if (RunnerAI* runner = Slot(slot)) runner->SetRunnerState(runnerState::returnbase, 0, false);
+}
+
+void AIFunc::CheckState_Foul(HITBALL_CATCH_TYPE t) {
+    if (IsFlyType(t)) SetBatterJudgeWait(true);
+    OnBallDead();
+}
+
+void AIFunc::OnBallDead() {
+    for (int slot : kBaseSlotsFromThird) {
+        RunnerAI* runner = Slot(slot);
+        if (!runner) continue;
+        if (runner->isSteal) {
+            runner->SetTargetBase(runner->startBase(), false);
+            runner->SetRunnerState(runnerState::movestop, 0, false);
+        } else {
+            runner->SetRunnerState(runnerState::returnbase, 0, false);
+        }
+    }
+}
+
+void AIFunc::HitState_FlyBall(HITBALL_CATCH_TYPE t) {
+    OffenseManager* offense = Offense();
+    if (!offense) return;
+    if (offense->currOutCount == 2) {
+        RunOneBase(*offense);
+        SetBatterJudgeWait(true);
+        return;
+    }
+    offense->SetRunnerCatchHold(true, runnerIndex::Total);
+    CheckState_Tagup(t);
+    switch (t) {
+        case C::EasyInfieldFly:
+        case C::HardInfieldFly:
+            offense->SetReturnRunner(false);
+            break;
+        case C::InfieldLineDrive:
+            offense->SetReturnRunner(true);
+            break;
+        case C::EasyOutfieldFly_Short:
+        case C::EasyOutfieldFly_Long:
+        case C::HardOutfieldFly:
+            OnTagUpMove();
+            break;
+        default:
+            break;
+    }
+}
+
+void AIFunc::CheckState_Tagup(HITBALL_CATCH_TYPE t) {
+    OffenseManager* offense = Offense();
+    if (!offense) return;
+    offense->SetTagupScene(false);
+    if (offense->currOutCount <= 1 && IsCatchableFly(t)) {
+        offense->SetTagupScene(true);
+        offense->SetEnableRun(false, P::ePP_NONE);
+    }
+}
+
+void AIFunc::OnTagUpMove() {
+    if (RunnerAI* third = Slot(3)) third->SetRunnerState(runnerState::tagup, 0, false);
+    if (RunnerAI* second = Slot(2)) {
+        if (IsEnableRunAI(EnableRunCheck::on_flyball, second, false, true)) {
+            second->SetRunnerState(runnerState::tagup, 0, false);
+        } else {
+            IsStealStopState(second, false);
+            second->SetRunnerState(runnerState::halfway, 0, false);
+        }
+    }
+    if (RunnerAI* first = Slot(1)) {
+        IsStealStopState(first, false);
+        first->SetRunnerState(runnerState::halfway, 0, false);
+    }
+}
+
+void AIFunc::HitState_GroundBall(HITBALL_CATCH_TYPE) {
+    OffenseManager* offense = Offense();
+    if (!offense || !Slot(0)) return;
+    SetBatterJudgeWait(false);
+    if (offense->currOutCount == 2) {
+        RunOneBase(*offense);
+        return;
+    }
+    for (int slot : kBaseSlotsFromThird) {
+        RunnerAI* runner = Slot(slot);
+        if (!runner) continue;
+        if (IsEnableRunAI(EnableRunCheck::on_groundball, runner, false, true)) {
+            RunToNextBase(*offense, runner);
+        } else {
+            runner->SetRunnerState(runnerState::returnbase, 0, false);
+        }
+    }
+}
+
+void AIFunc::HitState_Hit(HITBALL_CATCH_TYPE) {
+    if (OffenseManager* offense = Offense()) RunOneBase(*offense);
+    SetBatterJudgeWait(false);
+}
+
+void AIFunc::HitState_HomeRun(HITBALL_CATCH_TYPE) {
+    const InfoContainer* info = Info();
+    OffenseManager* offense = Offense();
+    if (!info || !offense) return;
+    if (GameGlobal::bigHomerunDistance < info->impactDistance) {
+        RunOneBase(*offense);
+    } else {
+        OnTagUpMove();
+    }
+}
+
+void AIFunc::OnCatchRunnerState(bool bSuccessCatch) {
+    const InfoContainer* info = Info();
+    if (!info) return;
+    CatchState_Common(bSuccessCatch);
+    switch (info->hitBallCatchType) {
+        case C::EasyInfieldFly:
+        case C::HardInfieldFly:
+        case C::EasyOutfieldFly_Short:
+        case C::EasyOutfieldFly_Long:
+        case C::HardOutfieldFly:
+            CatchState_FlyBall(bSuccessCatch);
+            break;
+        case C::InfieldLineDrive:
+        case C::EasyInfieldGround:
+        case C::HardInfieldGround:
+        case C::WildPitch:
+            CatchState_GroundBall(bSuccessCatch);
+            break;
+        default:
+            break;
+    }
+}
+
+void AIFunc::CatchState_Common(bool bSuccess) {
+    OffenseManager* offense = Offense();
+    if (!offense) return;
+    offense->SetEnableRun(true, P::ePP_NONE);
+    if (bSuccess) return;
+    offense->SetTagupScene(false);
+    SetBatterJudgeWait(false);
+    CheckState_CatchFailed_RunnerValid();
+    CheckState_CatchFailed_Batter_Process();
+}
+
+void AIFunc::CheckState_CatchFailed_RunnerValid() {
+    const InfoContainer* info = Info();
+    RunnerAI* batter = Slot(0);
+    if ((info && info->isFoul) || !batter || batter->isOut) return;
+    batter->SetJudgeResultWait(false);
+    IsValidBaseReach(batter);
+}
+
+void AIFunc::CheckState_CatchFailed_Batter_Process() {
+    OffenseManager* offense = Offense();
+    RunnerAI* batter = Slot(0);
+    if (!offense || !batter || offense->currOutCount != 2) return;
+    if (batter->isBaseReach)
+        offense->SetOnBaseRunner(batter->startBase(), batter->playerRole(), batter->isJudgeResultWait, false);
+    if (!batter->isAI() || batter->isAdvance || offense->isTagupScene ||
+        !IsEnableRunAI(EnableRunCheck::not_reach_base_default, batter, false, false))
+        return;
+    offense->SetChangeToBase(batter->playerRole(), true, Base(Index(batter->targetBase) + 1),
+                             batter->startBase());
+    batter->SetTargetBase(Base(Index(batter->currentBase) + 1), false);
+    batter->motion->SetReachMotion(runner_reach::none, false, false);
+    batter->motion->reachmotionDist =
+        RunnerMotionConstTBL::GetData(RunnerMotionConstType::AIOverrunCheckFadeTime);
+}
+
+// On an infield fly every runner leaves the catch hold and goes back, not only the lead runner.
+void AIFunc::CatchState_FlyBall(bool bSuccess) {
+    OffenseManager* offense = Offense();
+    const InfoContainer* info = Info();
+    if (!offense || !info) return;
+    for (int slot : kBaseSlotsFromThird) {
+        RunnerAI* runner = Slot(slot);
+        if (!runner) continue;
+        runner->SetCatchHold(false);
+        if (info->IsInfieldFly) {
+            offense->SetReturnBase(runner);
+        } else if (bSuccess) {
+            if (runner->currState == runnerState::halfway) {
+                runner->SetRunnerState(runnerState::halfway_return, 0, false);
+            } else if (IsEnableRunAI(EnableRunCheck::on_flyball, runner, false, false)) {
+                RunToNextBase(*offense, runner);
+            }
+        } else if (IsEnableRunAI(EnableRunCheck::on_groundball, runner, false, false)) {
+            RunToNextBase(*offense, runner);
+        } else {
+            offense->SetReturnBase(runner);
+        }
+    }
+}
+
+void AIFunc::CatchState_GroundBall(bool bSuccess) {
+    OffenseManager* offense = Offense();
+    if (bSuccess || !offense) return;
+    for (int slot : kBaseSlotsFromThird)
+        if (RunnerAI* runner = Slot(slot);
+            runner && (runner->isForce || IsEnableRunAI(EnableRunCheck::on_groundball, runner, false, false)))
+            RunToNextBase(*offense, runner);
+}
+
+void AIFunc::OnHold_RunnerSet() {
+    for (int slot : kBaseSlotsFromThird)
+        if (RunnerAI* runner = Slot(slot)) runner->SetRunnerState(runnerState::lead, 0, false);
+}
+
+void AIFunc::OnHold_RunnerRun() {
+    const InfoContainer* info = Info();
+    if (info && info->HoldBase >= MBaseType::Base1 && info->HoldBase <= MBaseType::Base3)
+        OnHold(info->HoldBase);
+}
+
+void AIFunc::OnHold(MBaseType b) {
+    OffenseManager* offense = Offense();
+    if (!offense) return;
+    for (int slot = 1; slot < 4; ++slot) {
+        RunnerAI* runner = Slot(slot);
+        if (!runner || runner->isSteal) continue;
+        if (runner->startBase() == b) {
+            runner->SetRunnerState(runnerState::hold, 0, false);
+            offense->SetAheadBaseRunner(runner->playerRole(), runner->targetBase, false, false);
+        } else {
+            runner->SetRunnerState(runnerState::returnbase, 0, false);
+        }
+    }
+}
+
+void AIFunc::SetRunnerReachMotion(MBaseType b) {
+    OffenseManager* offense = Offense();
+    if (b == MBaseType::None || !offense) return;
+    RunnerAI* runner = GetBaseAheadRunner(b, false);
+    if (!runner || runner->currState == runnerState::reach) return;
+    offense->SetEnableRun_Throw(runner->playerRole(), b);
+    runner->motion->SetReachMotion_ThrowBase();
+}
+
+void AIFunc::OnBaseOnBalls(bool bHBP) {
+    for (int slot = 3; slot >= 0; --slot) {
+        RunnerAI* runner = Slot(slot);
+        if (!runner) continue;
+        bool advances = runner->isForce;
+        if (!advances && runner->isSteal) {
+            bool chain = true;
+            for (int below = slot - 1; below >= 1; --below) chain = chain && Slot(below);
+            if (chain) {
+                advances = true;
+            } else if (bHBP) {
+                runner->SetTargetBase(runner->startBase(), true);
+            }
+        }
+        if (!advances) continue;
+        if (slot == 3) runner->SetScore(true);
+        runner->SetBaseReach(true);
+        runner->SetRunDirection(static_cast<D>(Index(runner->startBase()) + 9));
+        runner->SetTargetBase(Base(Index(runner->startBase()) + 1), false);
+    }
+    SetSituation(P::ePP_BATTER, bHBP ? 3 : 2, 0, true);
+}
+
+void AIFunc::SetSituation(E_PLAYER_POSITION role, int nType, int nDetailType, bool bPlay) {
+    RunnerAI* runner = RunnerOf(role);
+    if (!runner) return;
+    AniParamFunc::ClearTriggers(runner->GetActor());
+    AniParamFunc::SetInt(runner->GetActor(), "nEventType", nType);
+    AniParamFunc::SetInt(runner->GetActor(), "nEventDetailType", nDetailType);
+    if (bPlay) AniParamFunc::SetTrigger(runner->GetActor(), "tEvent");
+}
+
+void AIFunc::OnGroundDouble() {
+    for (int slot = 3; slot >= 0; --slot) {
+        RunnerAI* runner = Slot(slot);
+        if (!runner) continue;
+        const int reached = Index(runner->startBase()) + 2;
+        const bool scores = reached > 3;
+        if (scores) runner->SetScore(true);
+        runner->SetRunDirection(scores ? D::OnBaseH : static_cast<D>(slot + 10));
+        runner->SetTargetBase(scores ? MBaseType::BaseH : Base(reached), true);
+    }
+}
+
+void AIFunc::OnHomerun() {
+    for (int slot = 3; slot >= 0; --slot) {
+        RunnerAI* runner = Slot(slot);
+        if (!runner) continue;
+        if (slot > 0) {
+            runner->SetActive(false);
+            runner->SetTargetBase(MBaseType::BaseH, false);
+        } else {
+            runner->SetTargetBase(MBaseType::BaseH, false);
+            runner->SetRunnerState(runnerState::wait, 0, true);
+        }
+        runner->SetScore(true);
+        runner->SetRunDirection(D::OnBaseH);
+    }
+}
+
+void AIFunc::OnStrikeOut() {
+    if (OutCount() < 3) return;
+    for (int slot = 1; slot < 4; ++slot)
+        if (RunnerAI* runner = Slot(slot)) runner->SetRunnerState(runnerState::moveDugout, 0, false);
+}
+
+void AIFunc::OnChangeInning() {
+    for (int slot = 0; slot < 4; ++slot) {
+        RunnerAI* runner = Slot(slot);
+        if (!runner || runner->currState == runnerState::moveDugout) continue;
+        runner->SetStopMove();
+        runner->SetRunnerState(runnerState::moveDugout, 0, false);
+    }
+}
+
+void AIFunc::OnTurnEnd() {
+    OffenseManager* offense = Offense();
+    if (!offense) return;
+    const bool inningGoesOn = OutCount() < 3;
+    for (int slot = 3; slot >= 0; --slot) {
+        RunnerAI* runner = Slot(slot);
+        if (!runner) continue;
+        if (inningGoesOn) {
+            const P role = runner->playerRole();
+            if (runner->isOut || runner->targetBase == MBaseType::BaseH) {
+                runner->SetActive(false);
+                offense->RefreshRunnerRole(role, P::ePP_NONE, true);
+                continue;
+            }
+            offense->RefreshRunnerRole(role, static_cast<P>(Index(runner->targetBase) + 10), false);
+        }
+        if (Actor* actor = runner->GetActor()) actor->SwitchPartsRole();
+    }
+}
+
 void AIFunc::SwitchBatterToRunnerParts() {
     if (Actor* batter = Instance::GetActor(P::ePP_BATTER)) batter->SwitchBatter2RunnerParts();
 }
-void AIFunc::OnHomerun() {}
-void AIFunc::OnGroundDouble() {}
-void AIFunc::OnTurnEnd() {}
-void AIFunc::OnChangeInning() {}
-void AIFunc::OnStrikeOut() {}
 
 bool AIFunc::IsStealStopState(RunnerAI* runner, bool isReturnBase) {
     if (!runner || !runner->isSteal) return true;
@@ -721,6 +1210,93 @@ bool AIFunc::CheckFrontRunnerSteal(E_PLAYER_POSITION role) {
 engine::Vector3 AIFunc::CalcAccelDirection(bool isCurve, engine::Vector3 start, engine::Vector3 target) {
     const engine::Vector3 direction = (target - start).normalized();
     return isCurve ? engine::Quaternion::Euler(0, kAccelTurn, 0) * direction : direction;
+}
+
+// ---- batter swing steps ----
+
+void AIFunc::SetBatterHitStep(batter_hitstep step, bool rewind) {
+    RunnerAI* batter = RunnerOf(P::ePP_BATTER);
+    const InfoContainer* info = Info();
+    if (batter && batter->motion) batter->motion->OnBatterHitStepMotion(step);
+    if (!info) return;
+    const bool isLeft = batter && batter->isLeftHand();
+    float delay = 0;
+    bool startsRun = true;
+    if (step == batter_hitstep::swing) {
+        delay = GetSwingTime(info->swingType, isLeft);
+        startsRun =
+            info->swingType != batter_swing::hit_homerun_1 && info->swingType != batter_swing::hit_homerun_2;
+    } else if (step == batter_hitstep::hit) {
+        DInvokeManager::Invoke(
+            "offense_OnHit",
+            [] {
+                if (OffenseManager* offense = Offense()) offense->OnHit();
+            },
+            info->hitDelay);
+        delay = GetHitStepTime(batter_hitstep::hit, info->swingType, info->isBuntReady, isLeft) +
+                GetHitStepTime(batter_hitstep::swing, info->swingType, info->isBuntReady, isLeft);
+    }
+    const Option* option = Instance::OPTION();
+    const bool noRewind = option && option->GetFlag(Option::Flag::Disable_HitRewind);
+    if (!info->isHit || !startsRun || info->isFoul || !(noRewind || rewind)) return;
+    DInvokeManager::Invoke(
+        "offense_OnRun",
+        [] {
+            if (OffenseManager* offense = Offense()) offense->OnRun();
+        },
+        delay);
+}
+
+float AIFunc::GetHitStepTime(batter_hitstep step, batter_swing swing, bool bBunt, bool isLeft) {
+    using M = RunnerMotionConstType;
+    switch (step) {
+        case batter_hitstep::swing:
+            return GetSwingTime(swing, isLeft);
+        case batter_hitstep::hit:
+            return RunnerMotionConstTBL::GetData(bBunt ? M::time_bunt_hit : M::time_hit);
+        case batter_hitstep::ready:
+            return RunnerMotionConstTBL::GetData(M::time_hit_ready);
+        default:
+            return 0;
+    }
+}
+
+float AIFunc::GetSwingTime(batter_swing swing, bool isLeft) {
+    using M = RunnerMotionConstType;
+    switch (swing) {
+        case batter_swing::bunt_swing:
+            return RunnerMotionConstTBL::GetData(M::time_bunt_swing);
+        case batter_swing::hit_power:
+            return RunnerMotionConstTBL::GetData(M::time_power_swing);
+        case batter_swing::hit_normal: {
+            const InfoContainer* info = Info();
+            const int zone = info ? static_cast<int>(info->strikezoneType) : 0;
+            if (zone < 1 || zone > 9) return 0;
+            const M first = isLeft ? M::time_top_left_swing_L : M::time_top_left_swing_R;
+            return RunnerMotionConstTBL::GetData(static_cast<M>(static_cast<int>(first) + zone - 1));
+        }
+        default:
+            return 0;
+    }
+}
+
+void AIFunc::GetSwingMotion(bool isBunt, engine::Vector3 hitPos, batter_swing& swingType,
+                            strikezoneArea& zoneType) {
+    swingType = batter_swing::none;
+    zoneType = strikezoneArea::mid_center;
+    if (RunnerAI* batter = RunnerOf(P::ePP_BATTER); batter && batter->motion)
+        batter->motion->GetHitSwingMotion(isBunt, hitPos, swingType, zoneType);
+}
+
+void AIFunc::SetBatterOnWildPitch() {
+    if (RunnerAI* batter = RunnerOf(P::ePP_BATTER); batter && batter->motion)
+        batter->motion->SetClearBatterBoxMotion(Batter_ClearBox::Clear_Normal);
+}
+
+bool AIFunc::CalcWildPitchCatcherBlock() {
+    const DPlayer* catcher = Instance::GetDPlayer(P::ePP_C);
+    if (!catcher) return false;
+    return engine::Random::Range(0.0f, 1.0f) < catcher->Catcher_Block_Probability;
 }
 
 // ---- catcher helpers ----

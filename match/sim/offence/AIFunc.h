@@ -5,8 +5,10 @@
 #include "match/sim/core/MBaseType.h"
 #include "match/sim/core/RunnerCountType.h"
 #include "match/sim/core/batter_hitstep.h"
+#include "match/sim/core/batter_swing.h"
 #include "match/sim/core/runDirection.h"
 #include "match/sim/core/runner_runstep.h"
+#include "match/sim/core/strikezoneArea.h"
 #include "match/sim/offence/BaseRunnerState.h"
 #include "match/sim/offence/runnerIndex.h"
 #include "tables/E_PLAYER_POSITION.h"
@@ -26,24 +28,50 @@ class AIFunc {
     static constexpr float kAccelFirstSpeed = 3;
     static constexpr float kAccelMoveDist = 6;
 
-    // Situation handlers.
+    // Situation handlers: the orders of a pitch and of a batted ball.
     static void OnEnterPitchAndSteal();
+    static void SetRunnerRunStep(RunnerAI* runner, runner_runstep step);
+    // The lead of the runner on base: BaseLeadOffDistance plus his lead attribute.
     static void SetAILeadPosition(int base);
     static void OnPitcherThrowMotionStart(bool bHold);
-    static void OnHitRunnerState(bool bFoul);
-    static void OnCatchRunnerState(bool bSuccessCatch);
-    static void SetBatterHitStep(batter_hitstep step, bool rewind);
+    static void SetStealState(E_PLAYER_POSITION position, bool isSteal, float delayTime);
     static void FakeStealAction();
-    static void SetRunnerRunStep(RunnerAI* runner, runner_runstep step);
-    static void SetBatterOnWildPitch();
-    static void OnBaseOnBalls(bool bHBP);
     static void SetRunnerLeadReturn();
-    static void SwitchBatterToRunnerParts();
-    static void OnHomerun();
+    static void OnHitRunnerState(bool bFoul);
+    // Whether the batted-ball handling follows: a fair hit or a wild pitch.
+    static bool CheckState_Not_HitState(HITBALL_CATCH_TYPE t, bool bFoul);
+    static void CheckState_Common();
+    static void CheckState_NonHit();
+    static void CheckState_Foul(HITBALL_CATCH_TYPE t);
+    static void OnBallDead();
+    static void HitState_FlyBall(HITBALL_CATCH_TYPE t);
+    static void HitState_GroundBall(HITBALL_CATCH_TYPE t);
+    static void HitState_Hit(HITBALL_CATCH_TYPE t);
+    static void HitState_HomeRun(HITBALL_CATCH_TYPE t);
+    static void CheckState_Tagup(HITBALL_CATCH_TYPE t);
+    static void OnTagUpMove();
+    static void OnCatchRunnerState(bool bSuccessCatch);
+    static void CatchState_Common(bool bSuccess);
+    static void CatchState_FlyBall(bool bSuccess);
+    static void CatchState_GroundBall(bool bSuccess);
+    static void CheckState_CatchFailed_RunnerValid();
+    static void CheckState_CatchFailed_Batter_Process();
+    static void OnHold_RunnerSet();
+    static void OnHold_RunnerRun();
+    static void OnHold(MBaseType b);
+    // The defence throws or tags at the base: the runner heading there runs for that throw.
+    static void SetRunnerReachMotion(MBaseType b);
+    static void OnBaseOnBalls(bool bHBP);
+    static void SetSituation(E_PLAYER_POSITION role, int nType, int nDetailType, bool bPlay);
     static void OnGroundDouble();
+    static void OnHomerun();
+    static void OnStrikeOut();
     static void OnTurnEnd();
     static void OnChangeInning();
-    static void OnStrikeOut();
+    static void SetBatterHitStep(batter_hitstep step, bool rewind);
+    // The batter clears his box.
+    static void SetBatterOnWildPitch();
+    static void SwitchBatterToRunnerParts();
     // True (nothing to stop) for a missing or not stealing runner; otherwise he leaves the heading
     // table and, with isReturnBase, is sent back to his base.
     static bool IsStealStopState(RunnerAI* runner, bool isReturnBase);
@@ -154,6 +182,17 @@ class AIFunc {
     static float GetRunStartRotateDuration(int runType);
     // The framing pulls the glove 0.04 toward the zone from its edges.
     static void GetFramingRate(float rateX, float rateY, float& framingX, float& framingY);
+
+    // Batter swing steps. A fair hit schedules the batter-runner's start on the defence clock
+    // ("offense_OnRun") after the step's time, in the hit rewind (or at once without rewinds).
+    static float GetHitStepTime(batter_hitstep step, batter_swing swing, bool bBunt, bool isLeft);
+    // A normal swing is timed by the pitch's zone and the batter's hand; 0 outside the nine zones.
+    static float GetSwingTime(batter_swing swing, bool isLeft);
+    // Without a batter: swing none, zone mid_center.
+    static void GetSwingMotion(bool isBunt, engine::Vector3 hitPos, batter_swing& swingType,
+                               strikezoneArea& zoneType);
+    // A uniform draw in [0, 1] below the catcher's block chance; false without a catcher.
+    static bool CalcWildPitchCatcherBlock();
 };
 
 }  // namespace Zelt::Mechanism

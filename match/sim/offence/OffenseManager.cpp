@@ -1,10 +1,14 @@
 #include "match/sim/offence/OffenseManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "foundation/Debug.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/AniParamFunc.h"
+#include "match/sim/actors/AnimatorEvent.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
@@ -31,6 +35,9 @@ int AheadIndex(MBaseType base) {
     const int index = static_cast<int>(base);
     return index >= 4 ? 0 : index;
 }
+
+// How far past its end a late state is moved, so that it ends on the next update.
+constexpr float kLateMargin = 0.001f;
 
 P RoleBehind(P position) { return static_cast<P>(static_cast<int>(position) - 1); }
 
@@ -85,6 +92,7 @@ void OffenseManager::OnBunt(bool bBunt) {
 }
 
 void OffenseManager::OnHit() {
+    ActorAnimation::AnimEvent().OnEvent(AnimatorEvent::Type::Hit);
     if (const InfoContainer* info = Instance::INFO_CONTAINER(); info && info->isBuntReady)
         AIFunc::SetBatterHitStep(batter_hitstep::swing, false);
 }
@@ -92,6 +100,7 @@ void OffenseManager::OnHit() {
 void OffenseManager::OnRun() {
     RunnerAI* batter = GetRunner(runnerIndex::Batter);
     if (!batter || batter->playerRole() != P::ePP_BATTER) return;
+    ActorAnimation::AnimEvent().OnEvent(AnimatorEvent::Type::RunToFirstBase);
     if (batter->isOut) {
         batter->motion->SetRunEndMotion(runner_reach::base1_out, true);
         return;
@@ -269,6 +278,61 @@ bool OffenseManager::ForceBackRun_PrevRunner(P position, MBaseType targetBase) {
     ForceBackRun_PrevRunner(RoleBehind(position), static_cast<MBaseType>(static_cast<int>(targetBase) - 1));
     SetBaseRun(behind, behind->currentBase, runner_reach::none);
     return true;
+}
+
+void OffenseManager::SetBaseRun_Network(P eType, MBaseType targetBase, engine::Vector3 pos,
+                                        MBaseType pathStartBase, float eventTime, float endTime) {
+    RunnerAI* runner = GetRunner(eType);
+    if (!runner) return;
+    bool isTurn = false, isAdvance = false;
+    AIFunc::IsAdvancedRun(runner, targetBase, isTurn, isAdvance);
+    runner->isAdvance = runner->currentBase < targetBase;
+    runner->SetTargetBase(targetBase, false);
+    runnerState next = runnerState::run;
+    float remain = 0;
+    if (!isTurn) {
+        const bool curveHint = static_cast<int>(pathStartBase) + 1 < static_cast<int>(targetBase) &&
+                               (!runner->runnerMove || (runner->runnerMove == runner->curve_move.get() &&
+                                                        std::fabs(eventTime - runner->stateTime) < 0.3f));
+        if (runner->targetBase < targetBase) {
+            // He was running forward, so the received base is his further one: he arrives and runs on.
+            runner->SetStopMove();
+            runner->reserveBase = targetBase;
+            if (runner->model()) runner->model()->SetPosition(pos, true);
+            next = runnerState::reach;
+            remain = curTime - eventTime;
+        } else if (curveHint) {
+            runner->SetCurveMove_Network();
+        }
+    } else if (runner->currState == runnerState::halfway ||
+               runner->currState == runnerState::halfway_return) {
+        next = runnerState::halfway_return;
+    } else {
+        SetAheadBaseRunner(eType, runner->targetBase, false, false);
+        if (runner->model()) runner->model()->SetPosition(pos, true);
+        next = runnerState::turn;
+    }
+    runner->SetRunnerState(next, remain, false);
+    AlignToSender(runner, eventTime, endTime);
+}
+
+// The runner's state ends together with the sender's: his progress runs faster or slower until
+// the sender's end time, at most MultiCalibTime_Max times as fast.
+void OffenseManager::AlignToSender(RunnerAI* runner, float eventTime, float endTime) {
+    const float localEnd = runner->GetStateEndTime(curTime);
+    if (endTime <= curTime) {
+        // The sender's state is over: his ends on the next update.
+        runner->SetTime(localEnd - runner->stateTime + (curTime - endTime) + kLateMargin);
+        return;
+    }
+    // A runner already through his state waits for the sender instead of running backwards.
+    float factor = std::max(0.0f, (localEnd - curTime) / (endTime - curTime));
+    if (factor > MultiCalibTime_Max) {
+        runner->SetTime((endTime - eventTime) / MultiCalibTime_Max - (endTime - curTime));
+        factor = MultiCalibTime_Max;
+    }
+    runner->isSync = false;
+    runner->SetMultiSync(factor, endTime);
 }
 
 void OffenseManager::SetChangeToBase(P position, bool, MBaseType targetBase, MBaseType pathStartBase) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "engine/Vector3.h"
 #include "match/sim/core/MBaseType.h"
 #include "match/sim/offence/runnerIndex.h"
 #include "match/sim/offence/runner_reach.h"
@@ -61,6 +62,11 @@ class OffenseManager {
     // Sends the runner behind back to his base when he heads for targetBase too, and so on
     // backwards; false when nobody was sent back.
     bool ForceBackRun_PrevRunner(E_PLAYER_POSITION position, MBaseType targetBase);
+    // Replays a change of target received from the other client: the runner takes the new base at
+    // the sender's position and his state ends together with the sender's (a sender already past
+    // his end time ends it on the next update).
+    void SetBaseRun_Network(E_PLAYER_POSITION eType, MBaseType targetBase, engine::Vector3 pos,
+                            MBaseType pathStartBase, float eventTime, float endTime);
     // Announces the runner's new target to the other client.
     void SetChangeToBase(E_PLAYER_POSITION position, bool isFoward, MBaseType targetBase,
                          MBaseType pathStartBase);
@@ -111,6 +117,8 @@ class OffenseManager {
     std::array<E_PLAYER_POSITION, 4> aheadBaseRunner{};
 
   private:
+    void AlignToSender(RunnerAI* runner, float eventTime, float endTime);
+
     bool stealScene = false;
 };
 

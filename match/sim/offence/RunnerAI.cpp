@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "foundation/Debug.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/actors/AniParamFunc.h"
@@ -200,6 +203,12 @@ float RunnerAI::CalcDistance_Runner2Base(MBaseType _target) const {
 }
 
 void RunnerAI::RecordRunnerInfo(float recordTime) {
+    if (engine::Animator* animator = Animator()) {
+        const engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+        rewindStateHash = info.fullPathHash;
+        rewindNorTime = info.normalizedTime;
+        triggerName = actor->actorAnim->GetNoPlayedTrigger();
+    }
     state = currState;
     if (runnerMove && runnerMove->setupDone) {
         moveType = GetMoveType();
@@ -215,7 +224,10 @@ void RunnerAI::RecordRunnerInfo(float recordTime) {
 }
 
 void RunnerAI::RewindRunner() {
-    if (!triggerName.empty()) AniParamFunc::SetTrigger(actor, triggerName);
+    if (engine::Animator* animator = Animator()) {
+        animator->Play(rewindStateHash, 0, rewindNorTime);
+        if (!triggerName.empty()) AniParamFunc::SetTrigger(actor, triggerName);
+    }
     if (currState != state) SetRunnerState(state, 0, false);
     if (motion) motion->onEndMotion = false;
     SetTime(progressTime);
@@ -434,6 +446,14 @@ bool RunnerAI::IsOverrunCancel() {
     return holdByRule;
 }
 
+void RunnerAI::SetCurveMove_Network() {
+    if (!runnerMove) {
+        Debug::LogWarning("runnerMove is Null");
+        return;
+    }
+    if (runnerMove == curve_move.get()) runnerMove->curveMove = true;
+}
+
 // ---- derived properties ----
 
 MBaseType RunnerAI::startBase() const {
@@ -471,6 +491,10 @@ ActorObject* RunnerAI::model() const { return actor ? actor->model.get() : nullp
 
 float RunnerAI::GetAttrib(ActorAttributeType type) const {
     return actor ? actor->actorAttrib.GetAttrib(type) : 0.0f;
+}
+
+engine::Animator* RunnerAI::Animator() const {
+    return actor && actor->actorAnim ? actor->actorAnim->animator() : nullptr;
 }
 
 engine::Vector3 RunnerAI::GetPosition() const {
@@ -906,6 +930,8 @@ void RunnerAI::OnEnterMoveDugOut() {
         if (targetBase == MBaseType::Base1 && goal.x < 0)
             goal = {Utility::GetBasePos(MBaseType::Base1).x, goal.y, 0};
     }
+    if (engine::Animator* animator = Animator(); animator && model() && model()->gameObject)
+        model()->gameObject->transform()->SetRotation(animator->rootRotation());
     const engine::Vector3 from = GetPosition();
     const float walkTime =
         kDugoutWalkFactor * RunnerAIRunPath::TimeAtSpeed(engine::Vector3::Distance(from, goal),

@@ -15,6 +15,10 @@
 #include "match/sim/offence/runner_lead_return.h"
 #include "tables/E_PLAYER_POSITION.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace Zelt::Mechanism {
 
 enum class ActorAttributeType;
@@ -147,6 +151,8 @@ class RunnerAI {
     bool IsEnableAIRunCheck() const;
     bool CheckVaildBaseReach();
     bool IsOverrunCancel();
+    // A received run keeps following the run path he is on.
+    void SetCurveMove_Network();
 
     // Derived properties.
     MBaseType startBase() const;
@@ -162,6 +168,8 @@ class RunnerAI {
     ActorObject* model() const;
     Actor* GetActor() const { return actor; }
     float GetAttrib(ActorAttributeType type) const;
+    // The actor's animation controller, or null.
+    engine::Animator* Animator() const;
     // The scene object's position; zero without one.
     engine::Vector3 GetPosition() const;
 

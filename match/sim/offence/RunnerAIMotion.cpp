@@ -1,5 +1,7 @@
 #include "match/sim/offence/RunnerAIMotion.h"
 
+#include "foundation/GameGlobal.h"
+#include "match/ball/BallManager.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
@@ -58,6 +60,13 @@ bool IsOutfieldBall(C type) {
 bool IsOutfieldHit(C type) { return type == C::OutfieldHit_Short || type == C::OutfieldHit_Long; }
 
 bool EvenDraw() { return Utility::CheckRandomPer100(50); }
+
+// Where v lies from the centre c towards either edge half away: -1 to 1.
+float Blend(float v, float c, float half) {
+    if (v > c) return Utility::Ratio(c, c + half, v);
+    if (v < c) return -Utility::Ratio(c, c - half, v);
+    return 0;
+}
 
 }  // namespace
 
@@ -183,6 +192,112 @@ void RunnerAIMotion::SetReachmotion_BaseReach() {
     reachmotionDist = 0;
     onEndMotion = false;
     SetRunStepMotion(runner_runstep::end, true);
+}
+
+void RunnerAIMotion::OnBatterHitStepMotion(batter_hitstep hitstep) {
+    Actor* actor = runner->GetActor();
+    const InfoContainer* info = Instance::INFO_CONTAINER();
+    if (!info) return;
+    AniParamFunc::SetInt(actor, "nHitStep", static_cast<int>(hitstep));
+    AniParamFunc::SetInt(actor, "nStrikeZone", static_cast<int>(info->strikezoneType));
+    AniParamFunc::SetInt(actor, "nSwing", static_cast<int>(info->swingType));
+    AniParamFunc::SetFloat(actor, "fSwingSpeed", info->swingSpeed);
+    AniParamFunc::SetBool(actor, "bBunt", info->isBuntReady);
+    switch (hitstep) {
+        case batter_hitstep::wait:
+            SetHitStepParameter(false, false, false);
+            break;
+        case batter_hitstep::ready:
+            SetHitStepParameter(true, false, false);
+            break;
+        case batter_hitstep::hit:
+        case batter_hitstep::swing:
+            SetHitStepParameter(true, info->isHit, false);
+            break;
+        case batter_hitstep::cancel: {
+            // He steps out when the pitch crosses the plate beyond the zone's edge on his side.
+            const BallManager* ball = Instance::BALL_MANAGER();
+            const float x = ball ? ball->splineZeroPos().x : 0.0f;
+            const float centre = info->StrikeZoneCenter().x, half = info->StrikeZoneSize().width / 2;
+            const bool beyond = runner->isLeftHand() ? x > centre + half : x < centre - half;
+            AniParamFunc::SetInt(actor, "nBatterValue", beyond ? 1 : 0);
+            SetHitStepParameter(true, false, false);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void RunnerAIMotion::SetHitStepParameter(bool ready, bool hit, bool) {
+    Actor* actor = runner->GetActor();
+    AniParamFunc::SetBool(actor, "bReady", ready);
+    AniParamFunc::SetBool(actor, "bHit", hit);
+    AniParamFunc::ClearTriggers(actor);
+    AniParamFunc::SetTrigger(actor, "tCurrBatter");
+}
+
+void RunnerAIMotion::SetClearBatterBoxMotion(Batter_ClearBox clearType) {
+    if (runner->playerRole() != E_PLAYER_POSITION::ePP_BATTER) return;
+    Actor* actor = runner->GetActor();
+    AniParamFunc::SetInt(actor, "nEventType", 9);
+    AniParamFunc::SetInt(actor, "nEventDetailType", static_cast<int>(clearType));
+    AniParamFunc::ClearTriggers(actor);
+    AniParamFunc::SetTrigger(actor, "tEvent");
+}
+
+// A contact inside both dead zones swings through the centre.
+void RunnerAIMotion::GetHitSwingMotion(bool isBunt, engine::Vector3 hitPos, batter_swing& swingType,
+                                       strikezoneArea& zoneType) {
+    const InfoContainer* info = Instance::INFO_CONTAINER();
+    if (!info) return;
+    const engine::Vector3 c = info->StrikeZoneCenter();
+    const float w = info->StrikeZoneSize().width, h = info->StrikeZoneSize().height;
+    const float blendX = Blend(hitPos.x, c.x, w / 2), blendY = Blend(hitPos.y, c.y, h / 2);
+    AniParamFunc::SetFloat(runner->GetActor(), "fHitBlendX", blendX);
+    AniParamFunc::SetFloat(runner->GetActor(), "fHitBlendY", blendY);
+    const GameGlobal& global = GameGlobal::Inst();
+    const float dX = global.HitBlendDeadZone_X, dY = global.HitBlendDeadZone_Y;
+    zoneType = strikezoneArea::mid_center;
+    if (blendX < -dX || blendX > dX || blendY < -dY || blendY > dY)
+        zoneType = GetHitBlendXYIndex(blendX, blendY, runner->isLeftHand());
+    if (info->isHit) {
+        if (info->isFoul) {
+            swingType = isBunt ? batter_swing::bunt_foul : batter_swing::foul;
+        } else {
+            swingType = GetHitSwingType(runner, zoneType, isBunt);
+            if (swingType == batter_swing::hit_homerun_1 || swingType == batter_swing::hit_homerun_2)
+                zoneType = strikezoneArea::mid_center;
+        }
+        return;
+    }
+    swingType = info->isHitByPitch ? batter_swing::hit_normal : GetHutSwingType(isBunt);
+}
+
+strikezoneArea RunnerAIMotion::GetHitBlendXYIndex(float blendX, float blendY, bool) {
+    const GameGlobal& global = GameGlobal::Inst();
+    const int column =
+        blendX < -global.HitBlendDeadZone_X ? 0 : (blendX >= global.HitBlendDeadZone_X ? 2 : 1);
+    const int row = blendY < -global.HitBlendDeadZone_Y ? 2 : (blendY >= global.HitBlendDeadZone_Y ? 0 : 1);
+    return static_cast<strikezoneArea>(row * 3 + column + 1);
+}
+
+batter_swing RunnerAIMotion::GetHitSwingType(RunnerAI*, strikezoneArea, bool isBunt) {
+    if (isBunt) return batter_swing::bunt_swing;
+    const InfoContainer* info = Instance::INFO_CONTAINER();
+    const float d = info ? info->impactDistance : 0.0f;
+    if (d >= GameGlobal::bigHomerunDistance && info->hitResult == HitResult::Homerun)
+        return Utility::CheckRandomPer100(50) ? batter_swing::hit_homerun_1 : batter_swing::hit_homerun_2;
+    return d >= GameGlobal::bigHitDistance ? batter_swing::hit_power : batter_swing::hit_normal;
+}
+
+batter_swing RunnerAIMotion::GetHutSwingType(bool isBunt) {
+    const InfoContainer* info = Instance::INFO_CONTAINER();
+    const bool foul = info && info->isFoul;
+    if (info && info->strikeCount < 2)
+        return isBunt ? (foul ? batter_swing::bunt_foul : batter_swing::bunt_miss) : batter_swing::miss;
+    if (!isBunt) return foul ? batter_swing::miss : batter_swing::miss_out;
+    return info && info->isHit ? batter_swing::bunt_foul : batter_swing::bunt_out;
 }
 
 }  // namespace Zelt::Mechanism

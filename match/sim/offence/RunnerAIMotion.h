@@ -1,5 +1,10 @@
 #pragma once
+#include "engine/Vector3.h"
+#include "match/sim/core/batter_hitstep.h"
+#include "match/sim/core/batter_swing.h"
 #include "match/sim/core/runner_runstep.h"
+#include "match/sim/core/strikezoneArea.h"
+#include "match/sim/offence/Batter_ClearBox.h"
 #include "match/sim/offence/runner_event.h"
 #include "match/sim/offence/runner_reach.h"
 
@@ -8,7 +13,8 @@ namespace Zelt::Mechanism {
 class RunnerAI;
 
 // Chooses a runner's clips and writes them into his actor's animation controller as named
-// parameters: run steps, the end motion at a base, runner events and lead types. Writes to an
+// parameters: run steps, the end motion at a base, runner events, lead types and the batter's hit
+// steps and swing. Writes to an
 // actor without an active controller are dropped.
 class RunnerAIMotion {
   public:
@@ -32,6 +38,22 @@ class RunnerAIMotion {
     void SetReachMotion_ThrowBase();
     // The default arrival when he stops at the base and no event or end motion was chosen.
     void SetReachmotion_BaseReach();
+
+    // The batter's hit step with the pitch's zone, swing kind and speed and the bunt stance.
+    void OnBatterHitStepMotion(batter_hitstep hitstep);
+    // The third argument has no effect.
+    void SetHitStepParameter(bool ready, bool hit, bool swing);
+    // Only for the batter.
+    void SetClearBatterBoxMotion(Batter_ClearBox clearType);
+    // The swing kind and the zone cell of a contact at hitPos; a contact inside both dead zones
+    // swings through the centre, and a home-run swing always does.
+    void GetHitSwingMotion(bool isBunt, engine::Vector3 hitPos, batter_swing& swingType,
+                           strikezoneArea& zoneType);
+    // The zone cell of the blends: an edge value counts as the outer column or row.
+    static strikezoneArea GetHitBlendXYIndex(float blendX, float blendY, bool bLeft);
+    static batter_swing GetHitSwingType(RunnerAI* runner, strikezoneArea index, bool isBunt);
+    // A swing that missed or a bunt that failed, by the strike count.
+    static batter_swing GetHutSwingType(bool isBunt);
 
     RunnerAI* runner;
     float reachmotionDist = 0;  // m from the base at which the end motion starts; 0 none

@@ -194,7 +194,6 @@ TEST_F(RunnerStates, CaughtFlyTurnsTheRunnerBackAndHeIsDoubledOff) {
     RunnerAI* first = Add(P::ePP_RUNNER_1B);
     NewPitch();
     Info().SetHitResult(HitResult::FlyOut);
-    Offense().OnHitRunnerState(false);
     Offense().SetBaseRun(first, B::Base2, runner_reach::none);
     Run(1.5f);
     const float away = first->CalcDistance_Runner2Base(B::Base1);
@@ -276,6 +275,8 @@ TEST_F(RunnerStates, ResetWithoutTurnEndEmptiesTheSlots) {
 TEST_F(RunnerStates, RewindReplaysTheRecordedLeg) {
     RunnerAI* first = Add(P::ePP_RUNNER_1B);
     NewPitch();
+    Info().SetHit(true);
+    Info().SetHitBallCatchType(HITBALL_CATCH_TYPE::InfieldGroundHit);
     Offense().SetBaseRun(first, B::Base2, runner_reach::none);
     Run(0.8f);
     Info().SetHitTime(Offense().curTime);
