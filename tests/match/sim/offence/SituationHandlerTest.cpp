@@ -70,6 +70,7 @@ constexpr S N = S::none, W = S::returnbase, R = S::run, T = S::tagup, H = S::hal
 INSTANTIATE_TEST_SUITE_P(
     Bases, HitOrders,
     ::testing::Values(
+        HitCase{"single, empty", {false, false, false}, C::OutfieldHit_Short, 0, {N, N, N, N}},
         HitCase{"single, first", {true, false, false}, C::OutfieldHit_Short, 0, {N, R, N, N}},
         HitCase{"single, first and third", {true, false, true}, C::InfieldGroundHit, 1, {N, R, N, R}},
         HitCase{"single, loaded", {true, true, true}, C::OutfieldHit_Long, 2, {N, R, R, R}},
