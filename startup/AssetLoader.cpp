@@ -6,6 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Texture.h"
@@ -47,6 +49,24 @@ struct Source<engine::SpriteAtlas> {
     static Kept Get(const Kept& kept) { return kept; }
 };
 
+template <>
+struct Source<engine::AnimationClip> {
+    using Kept = std::shared_ptr<const engine::AnimationClip>;
+    static Kept Load(const std::string& full) {
+        return engine::Resources::Exists(full) ? engine::AnimationClip::Load(full) : nullptr;
+    }
+    static Kept Get(const Kept& kept) { return kept; }
+};
+
+template <>
+struct Source<engine::AnimatorController> {
+    using Kept = std::shared_ptr<const engine::AnimatorController>;
+    static Kept Load(const std::string& full) {
+        return engine::Resources::Exists(full) ? engine::AnimatorController::Load(full) : nullptr;
+    }
+    static Kept Get(const Kept& kept) { return kept; }
+};
+
 }  // namespace
 
 std::map<std::string, std::any, std::less<>>& AssetLoader::loaded() {
@@ -85,5 +105,10 @@ template AssetLoader::Ref<engine::Texture> AssetLoader::LoadAsset<engine::Textur
                                                                                    std::string_view);
 template AssetLoader::Ref<engine::SpriteAtlas> AssetLoader::LoadAsset<engine::SpriteAtlas>(std::string_view,
                                                                                            std::string_view);
+
+template AssetLoader::Ref<engine::AnimationClip> AssetLoader::LoadAsset<engine::AnimationClip>(
+    std::string_view, std::string_view);
+template AssetLoader::Ref<engine::AnimatorController> AssetLoader::LoadAsset<engine::AnimatorController>(
+    std::string_view, std::string_view);
 
 void AssetLoader::UnLoadResc() { loaded().clear(); }

@@ -7,6 +7,8 @@
 #include <type_traits>
 
 namespace engine {
+class AnimationClip;
+class AnimatorController;
 class GameObject;
 class SpriteAtlas;
 class Texture;
@@ -26,7 +28,7 @@ class AssetLoader {
   public:
     // What a load gives: the template object (an object tree that never wakes; clone it to use
     // it) for engine::GameObject, a shared asset for the others (TextAsset, engine::Texture,
-    // engine::SpriteAtlas).
+    // engine::SpriteAtlas, engine::AnimationClip, engine::AnimatorController).
     template <typename T>
     using Ref = std::conditional_t<std::is_same_v<T, engine::GameObject>, engine::GameObject*,
                                    std::shared_ptr<const T>>;

@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Log.h"
+#include "startup/SwapAnimationClipInfo.h"
 #include "tables/KeyedRows.h"
 #include "tables/TableBase.h"
 
@@ -16,6 +18,15 @@ struct PlayerSpecialMotionData {
     std::string swapClipName;
 
     const std::string& fullPath() const { return folderName; }
+    // The row's clip swap, built and its clip found on first use, the same record afterwards.
+    const SwapAnimationClipInfo& swapInfo() const {
+        if (!swapInfo_)
+            swapInfo_ =
+                std::make_shared<const SwapAnimationClipInfo>(targetClipName, swapClipName, folderName);
+        return *swapInfo_;
+    }
+
+    mutable std::shared_ptr<const SwapAnimationClipInfo> swapInfo_;
 };
 
 // A player's clip replacements in file order; fullPath is the folder of the last row added.
@@ -45,7 +56,12 @@ class PlayerSpecialMotionTBL : public TableBase<PlayerSpecialMotionTBL> {
     KeyedRows<int, PlayerSpecialMotionList> dicDatas;
 
     static PlayerSpecialMotionData ParseRow(TableRow& row) {
-        return {row.Int(0), row.Text(1), {}, row.Text(2), row.Text(3)};
+        PlayerSpecialMotionData data;
+        data.playerTID = row.Int(0);
+        data.folderName = row.Text(1);
+        data.targetClipName = row.Text(2);
+        data.swapClipName = row.Text(3);
+        return data;
     }
     void AddData(TableRow&, PlayerSpecialMotionData&& data) {
         PlayerSpecialMotionList& list = dicDatas.FindOrAdd(data.playerTID);

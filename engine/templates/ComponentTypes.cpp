@@ -6,6 +6,7 @@
 #include "engine/AudioListener.h"
 #include "engine/Camera.h"
 #include "engine/Projector.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/TrailRenderer.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/HeadLookAt.h"
@@ -89,6 +90,7 @@ Registry MakeRegistry() {
     Builtin<Projector>(r, "Projector");
     Builtin<Camera>(r, "Camera");
     Builtin<AudioListener>(r, "AudioListener");
+    Builtin<SkinnedMeshRenderer>(r, "SkinnedMeshRenderer");
     return r;
 }
 

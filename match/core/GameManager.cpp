@@ -2,6 +2,7 @@
 
 #include "engine/Time.h"
 #include "match/ball/BallManager.h"
+#include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameAct.h"
@@ -14,11 +15,16 @@
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
+#include "startup/ResourceCacheManager.h"
 
-GameManager::GameManager() { IUtility::gameMgr = this; }
+GameManager::GameManager() {
+    IUtility::gameMgr = this;
+    ResourceCacheManager::gameMgr = this;
+}
 
 GameManager::~GameManager() {
     if (IUtility::gameMgr == this) IUtility::gameMgr = nullptr;
+    if (ResourceCacheManager::gameMgr == this) ResourceCacheManager::gameMgr = nullptr;
 }
 
 bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
@@ -38,7 +44,11 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
         gameModuleUI = std::make_unique<GameModuleUI>();
         gameForce = std::make_unique<GameForceSystem>();
         gameCamera = std::make_unique<GameCamera>();
+        resourceCacheMgr = std::make_unique<ResourceCacheManager>();
+        resourceCacheMgr->Initialize(false);
     }
+    playerMgr = std::make_unique<PlayerManager>(this);
+    playerMgr->Initialize(simulator);
     MatchUtility::CalcStrikeZone();
     Zelt::Mechanism::InfoContainer* info = Zelt::Mechanism::Instance::INFO_CONTAINER();
     info->SetStadiumTID(dataMgr.setInfo.stadiumTID);
@@ -47,6 +57,10 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
 }
 
 void GameManager::Destroy() {
+    if (resourceCacheMgr) resourceCacheMgr->Destroy();
+    if (playerMgr) playerMgr->Destoy();
+    resourceCacheMgr.reset();
+    playerMgr.reset();
     gameCamera.reset();
     gameForce.reset();
     gameModuleUI.reset();

@@ -11,6 +11,8 @@ class BallManager;
 class DataManager;
 class GameCamera;
 class GameForceSystem;
+class PlayerManager;
+class ResourceCacheManager;
 
 namespace Match {
 class GameAct;
@@ -83,9 +85,11 @@ class GameManager {
     std::unique_ptr<GameState> gameState;
     std::unique_ptr<Match::GameAct> gameAct;
     std::unique_ptr<GameModule> gameModule;
-    std::unique_ptr<GameModuleUI> gameModuleUI;  // none in a headless match
-    std::unique_ptr<GameForceSystem> gameForce;  // none in a headless match
-    std::unique_ptr<GameCamera> gameCamera;      // none in a headless match
+    std::unique_ptr<GameModuleUI> gameModuleUI;              // none in a headless match
+    std::unique_ptr<GameForceSystem> gameForce;              // none in a headless match
+    std::unique_ptr<GameCamera> gameCamera;                  // none in a headless match
+    std::unique_ptr<ResourceCacheManager> resourceCacheMgr;  // none in a headless match
+    std::unique_ptr<PlayerManager> playerMgr;
     std::unique_ptr<Match::Team> awayTeam;
     std::unique_ptr<Match::Team> homeTeam;
     BallManager* ballMgr = nullptr;  // the simulation's

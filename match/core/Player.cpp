@@ -4,6 +4,8 @@
 
 #include "foundation/AppString.h"
 #include "match/ball/BatterSwingSpeedTBL.h"
+#include "match/characters/PlayerAnimation.h"
+#include "match/characters/PlayerObject.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/Instance.h"
@@ -29,14 +31,22 @@ Player::Player(std::shared_ptr<PlayerBase> card, bool tool)
 
 Player::~Player() = default;
 
-bool Player::Initialize(bool bLeft, Zelt::Mechanism::Actor* player, bool) {
+bool Player::Initialize(bool bLeft, Zelt::Mechanism::Actor* player, bool isTool) {
     if (!player) return false;
     actor = player;
     isLeftHand = bLeft;
     playerAttribute->Init(this, &actor->actorAttrib);
     playerAttribute->RefreshAttributes();
     if (!pitchUseRate) pitchUseRate = std::make_unique<PlayerPitchUseRate>(this);
+    if (!actor->model) return true;
+    if (!playerObject) playerObject = std::make_unique<PlayerObject>();
+    playerObject->Setting(this, isTool);
+    actor->SetActorGraphic(playerObject.get());
     return true;
+}
+
+void Player::ActiveErrorMark(CarelessPitchType type) {
+    if (playerObject) playerObject->ActiveErrorMark(type);
 }
 
 void Player::SetStamina(float val) {

@@ -7,7 +7,10 @@
 #include "tables/E_PLAYER_POSITION.h"
 
 class GameManager;
+class PlayerAnimation;
 class PlayerBase;
+class PlayerObject;
+enum class CarelessPitchType;
 class PlayerPitchUseRate;
 struct SwingData;
 
@@ -62,12 +65,13 @@ class Player {
     void ResetLineupData() { lineupData = LineupData(playerBase.get()); }
 
     // Binds the actor (false for none), points the attributes at its attribute block and refreshes
-    // them all.
+    // them all; an actor with a model is dressed and given the dressing as its graphic.
     bool Initialize(bool bLeft, Zelt::Mechanism::Actor* player, bool isTool);
 
     // The actor's role; ePP_NONE without an actor. SetActorPosition gives the actor a new role.
     E_PLAYER_POSITION actorPosition() const;
     void SetActorPosition(E_PLAYER_POSITION role);
+    void ActiveErrorMark(CarelessPitchType type);
 
     int playerTID() const;
     int costumeNo() const;
@@ -92,6 +96,9 @@ class Player {
     std::shared_ptr<PlayerBase> playerBase;
     std::unique_ptr<PlayerAttribute> playerAttribute;
     std::unique_ptr<PlayerPitchUseRate> pitchUseRate;
+    // The actor's dressing and its animation setter; the actor refers to both.
+    std::unique_ptr<PlayerObject> playerObject;
+    std::unique_ptr<PlayerAnimation> playerAnimation;
     Zelt::Mechanism::Actor* actor = nullptr;
     bool isHomeTeam = false;
     bool isLeftHand = false;

@@ -1,0 +1,14 @@
+#include "match/characters/CharacterComponentTypes.h"
+
+#include "engine/templates/ComponentTypes.h"
+#include "match/characters/CharacterAnimationUnit.h"
+#include "match/characters/CharacterControllerUnits.h"
+#include "match/characters/ETCActiveUnits.h"
+#include "match/characters/PartsActiveUnits.h"
+
+void CharacterComponentTypes::Register() {
+    engine::ComponentTypes::Register<Unit::CharacterControllerUnits>("CharacterControllerUnits");
+    engine::ComponentTypes::Register<Unit::Character::PartsActiveUnits>("PartsActiveUnits");
+    engine::ComponentTypes::Register<Unit::Character::ETCActiveUnits>("ETCActiveUnits");
+    engine::ComponentTypes::Register<CharacterAnimationUnit>("CharacterAnimationUnit");
+}

@@ -1,0 +1,111 @@
+#include "match/characters/PlayerParts.h"
+
+#include "engine/Log.h"
+#include "engine/SkinnedMeshRenderer.h"
+#include "engine/templates/Template.h"
+#include "foundation/GameObjectUtil.h"
+#include "match/characters/CharacterControllerUnits.h"
+#include "match/characters/ETCActiveUnits.h"
+#include "match/characters/PartsActiveUnits.h"
+#include "match/core/Player.h"
+#include "match/sim/actors/Actor.h"
+#include "model/PlayerBase.h"
+#include "startup/ResourceCacheManager.h"
+#include "tables/PlayerCostumePartsItemTBL.h"
+
+void PlayerParts::model(engine::GameObject* go) {
+    if (go != model_.get()) {
+        _unit_Controller.Reset();
+        controllerLooked = false;
+    }
+    model_ = go;
+}
+
+Unit::CharacterControllerUnits* PlayerParts::unit_Controller() {
+    if (!controllerLooked && model_) {
+        _unit_Controller = model_->GetComponent<Unit::CharacterControllerUnits>();
+        controllerLooked = true;
+    }
+    return _unit_Controller.get();
+}
+
+Unit::Character::PartsActiveUnits* PlayerParts::unit_PartsActive() {
+    Unit::CharacterControllerUnits* controller = unit_Controller();
+    return controller ? controller->unit_PartsActives.get() : nullptr;
+}
+
+Unit::Character::ETCActiveUnits* PlayerParts::unit_ETCActive() {
+    Unit::CharacterControllerUnits* controller = unit_Controller();
+    return controller ? controller->unit_ETCActives.get() : nullptr;
+}
+
+void PlayerParts::Initialize(Match::Player* player, engine::GameObject* go, PlayerBiped*) {
+    if (!player) return;
+    model(go);
+    SwitchPartsRole(player->actor ? player->actor->playerRole : E_PLAYER_POSITION::ePP_NONE);
+    if (!player->playerBase) return;
+    std::optional<PlayerCostumePartsItemList> items = PlayerCostumePartsItemTBL::GetData(
+        player->playerTID(), player->costumeNo(), player->playerBase->level);
+    if (items) BuildPartsItem(go, *items);
+}
+
+void PlayerParts::Initialize(int, int, int, bool, bool, E_PLAYER_POSITION playerRole,
+                             engine::GameObject* go) {
+    model(go);
+    SwitchPartsRole(playerRole);
+}
+
+void PlayerParts::Initialize_Viewer(int, int, int, bool, bool, E_PLAYER_POSITION playerRole,
+                                    engine::GameObject*) {
+    SwitchPartsRole(playerRole);
+}
+
+void PlayerParts::SwitchPartsRole(E_PLAYER_POSITION role) {
+    if (Unit::Character::PartsActiveUnits* parts = unit_PartsActive()) parts->Apply(role);
+    if (Unit::Character::ETCActiveUnits* etc = unit_ETCActive()) etc->shadowPlan.Apply(role);
+}
+
+void PlayerParts::SetActiveParts(PartsTypes type, bool active) {
+    if (Unit::Character::PartsActiveUnits* parts = unit_PartsActive()) parts->Apply(type, active);
+}
+
+std::optional<std::vector<Unit::Character::PartsActiveUnit*>> PlayerParts::FindParts(PartsTypes type) {
+    Unit::Character::PartsActiveUnits* parts = unit_PartsActive();
+    return parts ? parts->Finds(type) : std::nullopt;
+}
+
+void PlayerParts::BuildPartsItem(engine::GameObject* target, const PlayerCostumePartsItemList& list) {
+    for (const PlayerCostumePartsItemData& item : list.lstData) BuildPartsItem(target, item);
+}
+
+bool PlayerParts::BuildPartsItem(engine::GameObject* target, const PlayerCostumePartsItemData& item) {
+    engine::GameObject* templ = ResourceCacheManager::FindModel(item.modelName);
+    if (!templ) return false;
+    engine::GameObject* copy = engine::Template::Clone(templ);
+    Unit::Character::PartsActiveUnits* parts = unit_PartsActive();
+    Unit::Character::PartsActiveUnit* unit =
+        parts ? parts->Find(static_cast<PartsTypes>(item.partsType())) : nullptr;
+    const bool built = copy && unit && AttachPlayerBone(target, unit->goParts.get(), copy);
+    if (copy) engine::GameObject::DestroyImmediate(copy);
+    return built;
+}
+
+engine::GameObject* PlayerParts::AttachPlayerBone(engine::GameObject* target, engine::GameObject* root,
+                                                  engine::GameObject* clone) {
+    auto* source = clone
+                       ? GameObjectUtil::FindChildInComponent<engine::SkinnedMeshRenderer>(clone->transform())
+                       : nullptr;
+    if (!source) {
+        engine::Log::Error("{0} {1} has no skinned mesh!", tag, clone ? clone->name() : std::string());
+        return nullptr;
+    }
+    engine::GameObject* bound = GameObjectUtil::AttachPlayerBone(target, root, clone);
+    if (!bound) return nullptr;
+    const auto& bones = bound->GetComponent<engine::SkinnedMeshRenderer>()->bones;
+    for (size_t i = 0; i < bones.size() && i < source->bones.size(); ++i)
+        if (!bones[i] && source->bones[i])
+            engine::Log::Warning("{0} {1}: bone {2} not found on {3}", tag, clone->name(),
+                                 source->bones[i]->gameObject()->name(),
+                                 target ? target->name() : std::string());
+    return bound;
+}

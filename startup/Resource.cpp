@@ -1,0 +1,25 @@
+#include "startup/Resource.h"
+
+namespace Zelt::Models {
+
+Resource::CacheManager::CacheManager() {
+    for (int i = 0; i < static_cast<int>(CacheType::Max); ++i) tables[i].type = static_cast<CacheType>(i);
+}
+
+void Resource::CacheManager::Clear() {
+    for (CacheTable& table : tables) table.Clear();
+}
+
+Resource::CacheManager& Resource::cacheMgr() {
+    static CacheManager manager;
+    return manager;
+}
+
+engine::GameObject* Resource::CacheTable::Clone(std::string_view key) const {
+    engine::GameObject* stored = Find<engine::GameObject>(key);
+    engine::GameObject* copy = stored ? engine::Template::Clone(stored) : nullptr;
+    if (!copy) engine::Log::Error("{0} resource clone failed! : {1}", tag, key);
+    return copy;
+}
+
+}  // namespace Zelt::Models

@@ -1,0 +1,137 @@
+#pragma once
+#include <any>
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/templates/Template.h"
+#include "foundation/EnumNames.h"
+#include "startup/AssetLoader.h"
+
+namespace Zelt::Models {
+
+// The process-wide named caches of a match's loaded assets (models, clips and controllers,
+// materials, textures), one table per kind. A table only remembers what it was given: clearing it
+// forgets its objects, which stay loaded for whoever else holds them.
+class Resource {
+  public:
+    static constexpr std::string_view tag = "[M.RESC]";
+
+    enum class CacheType {
+        Font = 0,
+        Model = 1,
+        Shader = 2,
+        Texture = 3,
+        Material = 4,
+        Animation = 5,
+        Max = 6
+    };
+
+    // One kind's assets by key. A key is loaded once: later loads of it answer the stored object
+    // whatever path they name; a stored object of another type than asked gives null.
+    class CacheTable {
+      public:
+        static constexpr std::string_view tag = "[M.RESC][CACHE]";
+        template <typename T>
+        using Ref = AssetLoader::Ref<T>;
+
+        explicit CacheTable(CacheType type = CacheType::Max) : type(type) {}
+
+        // The stored object of the key, else the asset "path/file" loaded through the asset
+        // loader and stored under the key; null (logged when log) when it exists nowhere.
+        template <typename T>
+        Ref<T> Load(std::string_view key, std::string_view path, std::string_view file, bool log);
+        template <typename T>
+        Ref<T> Load(std::string_view path, std::string_view file, bool log) {
+            return Load<T>(file, path, file, log);
+        }
+        template <typename T>
+        Ref<T> Find(std::string_view key) const;
+        // A live copy of the stored template object, or null (logged).
+        engine::GameObject* Clone(std::string_view key) const;
+        // With check a present key is refused; without, a present key is refused too.
+        template <typename T>
+        bool Add(std::string_view key, const Ref<T>& value, bool check);
+        void Remove(std::string_view key) { table.erase(std::string(key)); }
+        int Count() const { return static_cast<int>(table.size()); }
+        void Clear() { table.clear(); }
+        bool ContainsKey(std::string_view key) const { return table.find(key) != table.end(); }
+
+        CacheType type;
+
+      private:
+        template <typename T>
+        struct Kept {
+            using type = std::shared_ptr<const T>;
+            static Ref<T> Get(const type& kept) { return kept; }
+        };
+        std::map<std::string, std::any, std::less<>> table;
+    };
+
+    class CacheManager {
+      public:
+        CacheManager();
+        CacheTable& Item(CacheType type) { return tables[static_cast<int>(type)]; }
+        void Clear();
+
+        std::array<CacheTable, static_cast<int>(CacheType::Max)> tables;
+    };
+
+    static CacheManager& cacheMgr();
+    static CacheTable& FontTable() { return cacheMgr().Item(CacheType::Font); }
+    static CacheTable& ModelTable() { return cacheMgr().Item(CacheType::Model); }
+    static CacheTable& ShaderTable() { return cacheMgr().Item(CacheType::Shader); }
+    static CacheTable& TextureTable() { return cacheMgr().Item(CacheType::Texture); }
+    static CacheTable& MaterialTable() { return cacheMgr().Item(CacheType::Material); }
+    static CacheTable& AnimationTable() { return cacheMgr().Item(CacheType::Animation); }
+};
+
+template <>
+struct Resource::CacheTable::Kept<engine::GameObject> {
+    using type = engine::Handle<engine::GameObject>;
+    static engine::GameObject* Get(const type& kept) { return kept.get(); }
+};
+
+template <typename T>
+Resource::CacheTable::Ref<T> Resource::CacheTable::Find(std::string_view key) const {
+    auto it = table.find(key);
+    if (it == table.end()) return nullptr;
+    const auto* kept = std::any_cast<typename Kept<T>::type>(&it->second);
+    return kept ? Kept<T>::Get(*kept) : nullptr;
+}
+
+template <typename T>
+bool Resource::CacheTable::Add(std::string_view key, const Ref<T>& value, bool) {
+    if (ContainsKey(key)) return false;
+    table.emplace(std::string(key), typename Kept<T>::type(value));
+    return true;
+}
+
+template <typename T>
+Resource::CacheTable::Ref<T> Resource::CacheTable::Load(std::string_view key, std::string_view path,
+                                                        std::string_view file, bool log) {
+    if (ContainsKey(key)) return Find<T>(key);
+    Ref<T> loaded = AssetLoader::LoadAsset<T>(path, file);
+    if (!loaded) {
+        if (log) engine::Log::Error("{0} resource load failed! : {1}, {2}", tag, path, file);
+        return nullptr;
+    }
+    Add<T>(key, loaded, true);
+    return loaded;
+}
+
+}  // namespace Zelt::Models
+
+template <>
+struct EnumNames<Zelt::Models::Resource::CacheType> {
+    using T = Zelt::Models::Resource::CacheType;
+    static constexpr EnumName<T> entries[] = {
+        {T::Font, "Font"},       {T::Model, "Model"},       {T::Shader, "Shader"},
+        {T::Texture, "Texture"}, {T::Material, "Material"}, {T::Animation, "Animation"},
+        {T::Max, "Max"}};
+};

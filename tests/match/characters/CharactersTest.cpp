@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SkinnedMeshRenderer.h"
+#include "engine/templates/Template.h"
+#include "foundation/GameObjectUtil.h"
+#include "match/characters/PartsActiveUnits.h"
+#include "match/characters/PlayerAnimation.h"
+#include "match/characters/PlayerManager.h"
+#include "match/characters/PlayerObject.h"
+#include "match/characters/PlayerParts.h"
+#include "match/characters/Team.h"
+#include "match/core/DataManager.h"
+#include "match/core/GameManager.h"
+#include "match/core/Instance.h"
+#include "match/core/Player.h"
+#include "match/core/RescLoader.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorAnimation.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/core/Utility.h"
+#include "model/PlayerBase.h"
+#include "model/TeamFactory.h"
+#include "startup/AssetLoader.h"
+#include "startup/Resource.h"
+#include "startup/ResourceCacheManager.h"
+#include "tables/AppTables.h"
+#include "tests/support/World.h"
+
+namespace {
+
+using P = E_PLAYER_POSITION;
+using Zelt::Models::Resource;
+
+bool Logged(const engine::LogCapture& log, const std::string& text) {
+    for (const engine::LogLine& line : log.lines())
+        if (line.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// The two first ready-made clubs loaded into a presented match: the Harbor Gulls away, the Ridge
+// Foxes at home, with the scene's side roots in place.
+class CharactersTest : public testsupport::WorldTest {
+  protected:
+    static void SetUpTestSuite() {
+        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
+        AssetLoader::UnLoadResc();
+        engine::LogCapture quiet;
+        AppTables::Initialize();
+    }
+    static void TearDownTestSuite() {
+        AppTables::Destroy();
+        AssetLoader::UnLoadResc();
+    }
+    void SetUp() override {
+        WorldTest::SetUp();
+        AssetLoader::UnLoadResc();
+        engine::Template::ClearCache();
+        home = engine::GameObject::Create("[_HOME]");
+        away = engine::GameObject::Create("[_AWAY]");
+        auto data = std::make_shared<DataManager>(GameMode::Editor, GameSubMode::None);
+        data->Initialize();
+        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(1, 0, 1, FieldType::Away, "away", true));
+        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(2, 0, 2, FieldType::Home, "home", false));
+        ASSERT_TRUE(Match::Instance::Initialize(data, nullptr, false));
+        Match::Instance::Loading();
+        gm = Match::Instance::gameMgr();
+    }
+    void TearDown() override {
+        Match::Instance::Destroy();
+        Zelt::Mechanism::Instance::Destroy();
+        AssetLoader::UnLoadResc();
+        engine::Template::ClearCache();
+        WorldTest::TearDown();
+    }
+    PlayerManager& players() { return *gm->playerMgr; }
+    static engine::GameObject* Slot(engine::GameObject* character, const char* name) {
+        return GameObjectUtil::FindChildByName(character, std::string("Parts/") + name);
+    }
+    static engine::GameObject* Part(engine::GameObject* character, const char* name) {
+        engine::GameObject* parts = GameObjectUtil::FindChildByName(character, "Parts");
+        return parts ? GameObjectUtil::FindChildByName(parts, name) : nullptr;
+    }
+
+    engine::GameObject* home = nullptr;
+    engine::GameObject* away = nullptr;
+    GameManager* gm = nullptr;
+};
+
+TEST_F(CharactersTest, EveryCardOfBothSidesIsPreparedOnceAndHidden) {
+    // Eleven cards a club, each batter or pitcher once: the pitchers are not in the batting order.
+    EXPECT_EQ(players().listHomePlayer.size(), 11u);
+    EXPECT_EQ(players().listAwayPlayer.size(), 11u);
+    for (const PlayerHash& hash : players().listHomePlayer) {
+        ASSERT_TRUE(hash.go) << hash.playerTID;
+        EXPECT_FALSE(hash.go->activeSelf());
+        EXPECT_EQ(hash.go->transform()->parent(), home->transform());
+    }
+    EXPECT_EQ(players().listAwayPlayer.front().go->transform()->parent(), away->transform());
+    // Models are cached once by file name: one per card plus the costume items.
+    EXPECT_NE(ResourceCacheManager::FindModel("P101_01"), nullptr);
+    EXPECT_NE(ResourceCacheManager::FindModel("Bat_01_A"), nullptr);
+    EXPECT_NE(ResourceCacheManager::FindSrcAnimator(P::ePP_P), nullptr);
+    EXPECT_EQ(ResourceCacheManager::FindSrcAnimator(P::ePP_COACH_1B), nullptr);
+}
+
+TEST_F(CharactersTest, TheDefenceAndBatterTakeTheFieldNamedByRoleWithTheirParts) {
+    players().CreatePitcher();
+    players().CreateDefender();
+    players().CreateBatter();
+    // Top of the first: the home side fields.
+    for (P role : {P::ePP_P, P::ePP_C, P::ePP_1B, P::ePP_SS, P::ePP_CF}) {
+        Zelt::Mechanism::Actor* actor = Zelt::Mechanism::Instance::GetActor(role);
+        ASSERT_NE(actor, nullptr) << EnumToName(role);
+        engine::GameObject* go = actor->model->gameObject.get();
+        EXPECT_EQ(go->name(), EnumToName(role));
+        EXPECT_EQ(go->transform()->parent(), home->transform());
+        EXPECT_TRUE(go->activeSelf());
+    }
+    Match::Player* batter = players().batter();
+    ASSERT_NE(batter, nullptr);
+    engine::GameObject* batterGo = batter->actor->model->gameObject.get();
+    EXPECT_EQ(batterGo->name(), "ePP_BATTER");
+    EXPECT_EQ(batterGo->transform()->parent(), away->transform());
+
+    engine::GameObject* pitcher = Zelt::Mechanism::Instance::GetActor(P::ePP_P)->model->gameObject.get();
+    EXPECT_TRUE(Part(pitcher, "Glove_Pitcher")->activeSelf());
+    EXPECT_FALSE(Part(pitcher, "Bat")->activeSelf());
+    EXPECT_FALSE(GameObjectUtil::FindChildByName(pitcher, "ShadowPlane")->activeSelf());
+    EXPECT_TRUE(GameObjectUtil::FindChildByName(pitcher, "SHProjector")->activeSelf());
+    engine::GameObject* catcher = Zelt::Mechanism::Instance::GetActor(P::ePP_C)->model->gameObject.get();
+    EXPECT_TRUE(Part(catcher, "Glove_Catcher")->activeSelf());
+    EXPECT_FALSE(Part(catcher, "Glove_Pitcher")->activeSelf());
+    EXPECT_TRUE(Part(batterGo, "Bat")->activeSelf());
+    EXPECT_TRUE(GameObjectUtil::FindChildByName(catcher, "ShadowPlane")->activeSelf());
+
+    // The pitcher becomes a runner's role: the plane replaces the projector.
+    players().GetPlayer(P::ePP_P)->playerObject->SwitchPartsRole(P::ePP_RUNNER_1B);
+    EXPECT_TRUE(GameObjectUtil::FindChildByName(pitcher, "ShadowPlane")->activeSelf());
+    EXPECT_FALSE(GameObjectUtil::FindChildByName(pitcher, "SHProjector")->activeSelf());
+}
+
+TEST_F(CharactersTest, CostumeItemsAreBoundToTheCharactersOwnBonesByName) {
+    players().CreateBatter();
+    engine::GameObject* batter = players().batter()->actor->model->gameObject.get();
+    engine::GameObject* bat = Part(batter, "Bat");
+    ASSERT_NE(bat, nullptr);
+    ASSERT_EQ(bat->childObjects().size(), 1u);
+    auto* skin = bat->childObjects()[0]->GetComponent<engine::SkinnedMeshRenderer>();
+    ASSERT_NE(skin, nullptr);
+    ASSERT_EQ(skin->bones.size(), 2u);
+    for (const auto& bone : skin->bones) {
+        ASSERT_TRUE(bone);
+        EXPECT_TRUE(GameObjectUtil::IsParentObject(batter, bone->gameObject()));
+    }
+    EXPECT_EQ(skin->bones[0]->gameObject()->name(), "Bip001 Prop2");
+    EXPECT_TRUE(skin->updateWhenOffscreen);
+}
+
+TEST_F(CharactersTest, ABoneTheModelLacksIsLoggedAndLeftEmpty) {
+    players().CreateBatter();
+    engine::GameObject* batter = players().batter()->actor->model->gameObject.get();
+    engine::GameObject* item = engine::GameObject::Create("Tail_01");
+    engine::GameObject* mesh = engine::GameObject::Create("Mesh", item->transform());
+    engine::GameObject* tail = engine::GameObject::Create("Bip001 Tail", item->transform());
+    engine::GameObject* hand = engine::GameObject::Create("Bip001 R Hand", item->transform());
+    auto* source = mesh->AddComponent<engine::SkinnedMeshRenderer>();
+    source->bones = {tail->transform(), hand->transform()};
+    engine::LogCapture log;
+    engine::GameObject* bound = PlayerParts::AttachPlayerBone(batter, Part(batter, "Hand"), item);
+    ASSERT_NE(bound, nullptr);
+    EXPECT_TRUE(Logged(log, "bone Bip001 Tail not found"));
+    const auto& bones = bound->GetComponent<engine::SkinnedMeshRenderer>()->bones;
+    EXPECT_FALSE(bones[0]);
+    ASSERT_TRUE(bones[1]);
+    EXPECT_TRUE(GameObjectUtil::IsParentObject(batter, bones[1]->gameObject()));
+    EXPECT_EQ(PlayerParts::AttachPlayerBone(batter, Part(batter, "Hand"), hand), nullptr);
+}
+
+TEST_F(CharactersTest, ASpecialMotionIsSwappedInAndItsLengthSeenBySimulation) {
+    players().CreatePitcher();
+    players().CreateDefender();
+    // The home starter 251 throws his own delivery; the catcher keeps the defaults.
+    EXPECT_FLOAT_EQ(Zelt::Mechanism::Utility::GetPlayerAnimationPlayTime(P::ePP_P, "P_throw_over"), 2.6f);
+    EXPECT_FLOAT_EQ(Zelt::Mechanism::Utility::GetPlayerAnimationPlayTime(P::ePP_P, "P_throw_side"), 2.3f);
+    EXPECT_FLOAT_EQ(Zelt::Mechanism::Utility::GetPlayerAnimationPlayTime(P::ePP_C, "HD_wait"), 1.6f);
+}
+
+TEST_F(CharactersTest, AClipSwapWithoutCostumeSetOrUnitIsLoggedAndKeepsTheDefaults) {
+    players().CreateDefender();
+    Zelt::Mechanism::Actor* catcher = Zelt::Mechanism::Instance::GetActor(P::ePP_C);
+    PlayerAnimation* animation = players().GetPlayer(P::ePP_C)->playerAnimation.get();
+    ASSERT_NE(animation, nullptr);
+    {
+        engine::LogCapture log;
+        catcher->uniformTID = 9;  // no such costume
+        animation->ApplyAnimationClip();
+        EXPECT_TRUE(Logged(log, "default motions kept"));
+    }
+    catcher->uniformTID = 1;
+    const PlayerCostumeData* row = players().GetPlayer(P::ePP_C)->playerBase->partsData();
+    const std::string set = "Player/Animator/SpecialMotion/" + row->charName + "/" + row->aniPlayMotionName;
+    engine::Resources::AddText(set, R"({"name": "Play_Default"})");
+    AssetLoader::UnLoadResc();
+    engine::Template::ClearCache();
+    {
+        engine::LogCapture log;
+        animation->ApplyAnimationClip();
+        EXPECT_TRUE(Logged(log, "has no animation unit"));
+    }
+    engine::Resources::AddText(set, "not a template");
+    AssetLoader::UnLoadResc();
+    engine::Template::ClearCache();
+    {
+        engine::LogCapture log;
+        animation->ApplyAnimationClip();
+        EXPECT_TRUE(Logged(log, "no special motion"));
+    }
+    EXPECT_FLOAT_EQ(Zelt::Mechanism::Utility::GetPlayerAnimationPlayTime(P::ePP_C, "HD_wait"), 1.6f);
+}
+
+TEST_F(CharactersTest, TheLoadStepWiresTheBallToHandMomentOnly) {
+    Zelt::Mechanism::AnimatorEvent& events = Zelt::Mechanism::ActorAnimation::AnimEvent();
+    engine::LogCapture log;
+    events.OnEvent(Zelt::Mechanism::AnimatorEvent::Type::AttachBall2Hand);
+    EXPECT_FALSE(Logged(log, "(AttachBall2Hand) event action failed!"));
+    events.OnEvent(Zelt::Mechanism::AnimatorEvent::Type::StealBase);
+    EXPECT_TRUE(Logged(log, "(StealBase) event action failed!"));
+}
+
+TEST_F(CharactersTest, LookupsByRole) {
+    players().CreatePitcher();
+    players().CreateDefender();
+    players().CreateBatter();
+    EXPECT_EQ(players().pitcher(), gm->homeTeam->pitcher());
+    EXPECT_EQ(players().batter(), gm->awayTeam->batters[0]);
+    EXPECT_EQ(players().GetPlayer(P::ePP_JUDGE_H), nullptr);
+    EXPECT_EQ(players().GetPlayer(P::ePP_RUNNER_1B), nullptr);
+    players().CreateRunner(P::ePP_RUNNER_1B, 9999);
+    EXPECT_EQ(players().GetPlayer(P::ePP_RUNNER_1B), nullptr);
+    EXPECT_EQ(PlayerManager::GetPlayerParents(P::ePP_COACH_1B, true), nullptr);
+    EXPECT_EQ(PlayerManager::GetPlayerParents(P::ePP_JUDGE_H, true), nullptr);
+}
+
+}  // namespace
