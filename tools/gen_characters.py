@@ -7,7 +7,8 @@
 - Player/Model/<folder>/<modelName>: the costume items (hands, gloves, bats) as skinned meshes
   with the bone names they bind to;
 - Player/Animator/SpecialMotion/<charName>/<aniPlayMotionName>: each costume's special-motion set,
-  with clip swaps (and their clips) for a few star cards."""
+  with clip swaps (and their clips) for a few star cards;
+- TBL/Machanism/PartsMaterial: the costume items' materials in the current shader layout."""
 
 import csv
 import json
@@ -89,6 +90,19 @@ def motion_set(char_name, set_name, card):
     return node(set_name, components=[{"type": "CharacterAnimationUnit", "charName": char_name, "clips": clips}])
 
 
+def material_rows(models):
+    """One material per item model: its textures, white colours and the shader's usual values."""
+    lines = ["Ver.1"]
+    for tid, (folder, model) in enumerate(models, start=1):
+        textures = [f"T_{model}_D", f"T_{model}_NMG", "", "", "", "", "", ""]
+        colors = [16777215] * 8
+        values = [0.5, 0.0] + [1.0] * 8 + [0.0] * 8
+        cells = [tid, model, 250, model, 0, f"M_{model}", "Zelt Shader/Character"] + textures + colors + values
+        lines.append(",".join(str(c) for c in cells))
+    with open(os.path.join(CONTENT, "TBL", "Machanism", "PartsMaterial.txt"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def write(rel, data):
     path = os.path.join(CONTENT, rel + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -114,8 +128,10 @@ def main():
         for slot, length in SPECIAL.get(card, {}).items():
             write(f"Player/Animator/SpecialMotion/{char_name}/Clips/{slot}_{char_name}",
                   {"length": length, "loop": slot in ("B_wait", "HD_wait", "P_wait_set")})
-    for r in rows("PlayerCostumePartsItem"):
-        write(f"Player/Model/{r[5]}/{r[6]}", item(r[5], r[6]))
+    models = sorted({(r[5], r[6]) for r in rows("PlayerCostumePartsItem")})
+    for folder, model in models:
+        write(f"Player/Model/{folder}/{model}", item(folder, model))
+    material_rows(models)
 
 
 if __name__ == "__main__":

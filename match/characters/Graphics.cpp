@@ -1,0 +1,61 @@
+#include "match/characters/Graphics.h"
+
+#include "engine/Log.h"
+
+namespace Zelt::Models {
+namespace {
+
+template <typename T>
+bool Copy(const std::vector<T>& oldData, std::vector<T>& cvtData, size_t count) {
+    if (oldData.size() != count) return false;
+    cvtData = oldData;
+    return true;
+}
+
+// Slots 0-2 as they were, the default in the new slot 3, then the rest one place on.
+template <typename T>
+bool InsertSlot3(const std::vector<T>& oldData, std::vector<T>& cvtData, const T& defData) {
+    if (oldData.size() != 7) return false;
+    cvtData = {oldData[0], oldData[1], oldData[2], defData, oldData[3], oldData[4], oldData[5], oldData[6]};
+    return true;
+}
+
+}  // namespace
+
+bool Graphics::Shader::ConvertShaderTexture(const std::vector<std::string>& oldData,
+                                            std::vector<std::string>& cvtData, const std::string&) const {
+    return Copy(oldData, cvtData, 8);
+}
+bool Graphics::Shader::ConvertShaderColor(const std::vector<int>& oldData, std::vector<int>& cvtData,
+                                          int) const {
+    return Copy(oldData, cvtData, 8);
+}
+bool Graphics::Shader::ConvertShaderValue(const std::vector<float>& oldData, std::vector<float>& cvtData,
+                                          float) const {
+    return Copy(oldData, cvtData, 18);
+}
+
+bool Graphics::ShaderV000::ConvertShaderTexture(const std::vector<std::string>& oldData,
+                                                std::vector<std::string>& cvtData,
+                                                const std::string& defData) const {
+    return InsertSlot3(oldData, cvtData, defData);
+}
+bool Graphics::ShaderV000::ConvertShaderColor(const std::vector<int>& oldData, std::vector<int>& cvtData,
+                                              int defData) const {
+    return InsertSlot3(oldData, cvtData, defData);
+}
+bool Graphics::ShaderV000::ConvertShaderValue(const std::vector<float>& oldData, std::vector<float>& cvtData,
+                                              float) const {
+    return Copy(oldData, cvtData, 18);
+}
+
+const Graphics::IShaderConvert* Graphics::GetShaderConvert(int requested) {
+    static const Shader current;
+    static const ShaderV000 old;
+    if (requested == 1) return &current;
+    if (requested == 0) return &old;
+    engine::Log::Error("[M.GRPC] ShaderConvert find failed! Now.Ver({0}), Find.Ver({1})", version, requested);
+    return nullptr;
+}
+
+}  // namespace Zelt::Models

@@ -1,0 +1,82 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/EnumNames.h"
+
+namespace Zelt::Models {
+
+// The named material properties of the game's shaders and the reading of material rows written
+// for an older property layout into the current one (version 1: 8 textures, 8 colours, 18
+// values; version 0: 7, 7 and 18).
+class Graphics {
+  public:
+    static constexpr int version = 1;
+    static constexpr std::array<std::string_view, 8> shaderTexture = {
+        "_MainTex", "_NMGTex", "_SubTex1", "_SubTex2", "_VarTex1", "_VarTex2", "_VarTex3", "_VarTex4"};
+    static constexpr std::array<std::string_view, 8> shaderColor = {
+        "_MainCol", "_SubCol1", "_SubCol2", "_SubCol3", "_VarCol1", "_VarCol2", "_VarCol3", "_VarCol4"};
+    static constexpr std::array<std::string_view, 18> shaderValue = {
+        "_Cutoff",   "_Emission", "_SubCont1", "_SubCont2", "_SubCont3", "_SubCont4",
+        "_SubCont5", "_SubCont6", "_SubCont7", "_SubCont8", "_VarCont1", "_VarCont2",
+        "_VarCont3", "_VarCont4", "_VarCont5", "_VarCont6", "_VarCont7", "_VarCont8"};
+
+    // Shader level of detail.
+    enum class shaderQuality { _High = 250, _Medium = 200, _Low = 100 };
+
+    // One layout version: its counts and the conversion of its groups into the current slots.
+    // Each conversion fails (false, nothing written) unless the old group has the version's count.
+    class IShaderConvert {
+      public:
+        virtual ~IShaderConvert() = default;
+        virtual int shaderVersion() const = 0;
+        virtual int shaderTextureCount() const = 0;
+        virtual int shaderColorCount() const = 0;
+        virtual int shaderValueCount() const = 0;
+        virtual bool ConvertShaderTexture(const std::vector<std::string>& oldData,
+                                          std::vector<std::string>& cvtData,
+                                          const std::string& defData) const = 0;
+        virtual bool ConvertShaderColor(const std::vector<int>& oldData, std::vector<int>& cvtData,
+                                        int defData) const = 0;
+        virtual bool ConvertShaderValue(const std::vector<float>& oldData, std::vector<float>& cvtData,
+                                        float defData) const = 0;
+    };
+
+    // The current layout: every group copied as it stands.
+    class Shader : public IShaderConvert {
+      public:
+        int shaderVersion() const override { return 1; }
+        int shaderTextureCount() const override { return 8; }
+        int shaderColorCount() const override { return 8; }
+        int shaderValueCount() const override { return 18; }
+        bool ConvertShaderTexture(const std::vector<std::string>& oldData, std::vector<std::string>& cvtData,
+                                  const std::string& defData) const override;
+        bool ConvertShaderColor(const std::vector<int>& oldData, std::vector<int>& cvtData,
+                                int defData) const override;
+        bool ConvertShaderValue(const std::vector<float>& oldData, std::vector<float>& cvtData,
+                                float defData) const override;
+    };
+
+    // The old layout: textures and colours gain the new slot 3 ("_SubTex2", "_SubCol3") filled
+    // with the default; values keep their places.
+    class ShaderV000 : public IShaderConvert {
+      public:
+        int shaderVersion() const override { return 0; }
+        int shaderTextureCount() const override { return 7; }
+        int shaderColorCount() const override { return 7; }
+        int shaderValueCount() const override { return 18; }
+        bool ConvertShaderTexture(const std::vector<std::string>& oldData, std::vector<std::string>& cvtData,
+                                  const std::string& defData) const override;
+        bool ConvertShaderColor(const std::vector<int>& oldData, std::vector<int>& cvtData,
+                                int defData) const override;
+        bool ConvertShaderValue(const std::vector<float>& oldData, std::vector<float>& cvtData,
+                                float defData) const override;
+    };
+
+    // The conversion of a layout version; any other version is logged and gives null.
+    static const IShaderConvert* GetShaderConvert(int version);
+};
+
+}  // namespace Zelt::Models

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Animation.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "match/characters/AnimationEventHandler.h"
+#include "match/characters/Graphics.h"
+#include "match/characters/ModelController.h"
+#include "match/characters/PartsMaterialTBL.h"
+#include "match/characters/headIK.h"
+#include "match/sim/actors/ActorAnimation.h"
+#include "startup/AssetLoader.h"
+#include "tests/support/World.h"
+
+namespace {
+
+using Zelt::Models::Graphics;
+
+bool Logged(const engine::LogCapture& log, const std::string& text) {
+    for (const engine::LogLine& line : log.lines())
+        if (line.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+std::string Row(int tid, const std::vector<std::string>& textures, int colors, int values) {
+    std::string row = std::to_string(tid) + ",Glove,250,Glove_301_A,0,M_Glove,Zelt Shader/Character";
+    for (const std::string& t : textures) row += "," + t;
+    for (int i = 0; i < colors; ++i) row += "," + std::to_string(i + 1);
+    for (int i = 0; i < values; ++i) row += "," + std::to_string(i) + ".5";
+    return row + "\n";
+}
+
+class PartsMaterialTest : public testsupport::WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        AssetLoader::UnLoadResc();
+        PartsMaterialTBL::Inst().Destroy();
+    }
+    void TearDown() override {
+        PartsMaterialTBL::Inst().Destroy();
+        AssetLoader::UnLoadResc();
+        WorldTest::TearDown();
+    }
+    static bool Load(const std::string& text) {
+        engine::Resources::AddText("TBL/Machanism/PartsMaterialCase", text);
+        AssetLoader::UnLoadResc();
+        return PartsMaterialTBL::Inst().LoadData("TBL", "PartsMaterialCase");
+    }
+};
+
+TEST_F(PartsMaterialTest, OldRowsAreReadIntoTheCurrentLayout) {
+    const std::vector<std::string> seven = {"A", "B", "C", "D", "E", "F", "G"};
+    ASSERT_TRUE(Load("Ver.0\n" + Row(7, seven, 7, 18) + Row(7, seven, 7, 18) + Row(8, {"A", "B"}, 0, 0)));
+    const std::vector<PartsMaterialData>* rows = PartsMaterialTBL::GetData(7);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->size(), 2u);
+    const PartsMaterialData& row = rows->front();
+    EXPECT_EQ(row.textures, (std::vector<std::string>{"A", "B", "C", "", "D", "E", "F", "G"}));
+    EXPECT_EQ(row.colors, (std::vector<int>{1, 2, 3, 0, 4, 5, 6, 7}));
+    ASSERT_EQ(row.values.size(), 18u);
+    EXPECT_FLOAT_EQ(row.values[17], 17.5f);
+    EXPECT_EQ(row.shader, "Zelt Shader/Character");
+    EXPECT_EQ(PartsMaterialTBL::GetData(8), nullptr);  // a short row is skipped
+}
+
+TEST_F(PartsMaterialTest, CurrentRowsAreKeptAndAnUnknownVersionLoadsNothing) {
+    const std::vector<std::string> eight = {"A", "B", "C", "D", "E", "F", "G", "H"};
+    ASSERT_TRUE(Load("Ver.1\n" + Row(3, eight, 8, 18)));
+    EXPECT_EQ(PartsMaterialTBL::GetData(3)->front().textures, eight);
+    PartsMaterialTBL::Inst().Destroy();
+    engine::LogCapture log;
+    EXPECT_FALSE(Load("Ver.2\n" + Row(3, eight, 8, 18)));
+    EXPECT_TRUE(Logged(log, "ShaderConvert find failed! Now.Ver(1), Find.Ver(2)"));
+    EXPECT_EQ(PartsMaterialTBL::Inst().count(), 0);
+}
+
+TEST(ShaderConvert, GroupsOfTheWrongSizeDoNotConvert) {
+    std::vector<int> out;
+    EXPECT_FALSE(Graphics::GetShaderConvert(0)->ConvertShaderColor({1, 2, 3}, out, 0));
+    EXPECT_FALSE(Graphics::GetShaderConvert(1)->ConvertShaderColor({1, 2, 3, 4, 5, 6, 7}, out, 0));
+    EXPECT_TRUE(out.empty());
+    std::vector<float> values;
+    EXPECT_TRUE(
+        Graphics::GetShaderConvert(0)->ConvertShaderValue(std::vector<float>(18, 2.0f), values, 0.0f));
+    EXPECT_EQ(values, std::vector<float>(18, 2.0f));
+}
+
+TEST_F(PartsMaterialTest, TheShippedTableLoads) {
+    engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
+    engine::LogCapture log;
+    ASSERT_TRUE(PartsMaterialTBL::Inst().Initialize());
+    EXPECT_GT(PartsMaterialTBL::Inst().count(), 0);
+    EXPECT_EQ(PartsMaterialTBL::GetData(1)->front().textures.size(), 8u);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// A clip event added by the relay component reaches the simulation's moment router.
+TEST_F(PartsMaterialTest, AClipEventReachesTheSimulationThroughTheRelay) {
+    engine::Resources::AddText("Clip/Catch", R"({"length": 1.0})");
+    Zelt::Mechanism::AnimatorEvent& router = Zelt::Mechanism::ActorAnimation::AnimEvent();
+    router.Remove();
+    int moments = 0;
+    router.Register(Zelt::Mechanism::AnimatorEvent::Type::AttachBall2Hand, [&moments] { ++moments; });
+    std::vector<AnimationEventHandler*> relays;
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* fielder = engine::GameObject::Create("Fielder");
+        fielder->SetActive(false);
+        auto* animation = fielder->AddComponent<engine::Animation>();
+        animation->clip = "Clip/Catch";
+        auto* relay = fielder->AddComponent<AnimationEventHandler>();
+        relay->eventTime = 0.5f;
+        relay->groupNo = 3;
+        relay->aniEvent.AddListener([] {
+            Zelt::Mechanism::ActorAnimation::AnimEvent().OnEvent(
+                Zelt::Mechanism::AnimatorEvent::Type::AttachBall2Hand);
+        });
+        fielder->SetActive(true);
+        relays.push_back(relay);
+    }
+    EXPECT_EQ(relays[0]->animation->defaultClip()->events().size(), 1u);
+    Frames(20);
+    EXPECT_EQ(moments, 0);
+    Frames(20);
+    EXPECT_EQ(moments, 2);
+    router.Remove();
+}
+
+TEST_F(PartsMaterialTest, HeadLookSetsWeightAndTargetInTheLookAtPass) {
+    engine::GameObject* character = engine::GameObject::Create("Character");
+    auto* animator = character->AddComponent<engine::Animator>();
+    auto* look = character->AddComponent<headIK>();
+    Frames(1);
+    look->OnAnimatorIK(0);
+    EXPECT_FLOAT_EQ(animator->lookAtWeight(), 0.0f);  // no target: nothing set
+    engine::GameObject* target = engine::GameObject::Create("Target");
+    target->transform()->SetPosition({1, 2, 3});
+    look->Apply(target->transform(), 0.6f);
+    look->OnAnimatorIK(0);
+    EXPECT_FLOAT_EQ(animator->lookAtWeight(), 0.6f);
+    EXPECT_FLOAT_EQ(animator->lookAtPosition().z, 3.0f);
+    look->ikActive = false;
+    look->fweight = 0.2f;
+    look->OnAnimatorIK(0);
+    EXPECT_FLOAT_EQ(animator->lookAtWeight(), 0.2f);
+}
+
+}  // namespace
