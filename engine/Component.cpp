@@ -6,7 +6,22 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() { World::Leave(this); }
+
+void Component::Update() {
+    hooks_ &= static_cast<uint8_t>(~(1u << World::Updating));
+    World::Leave(this, World::Updating);
+}
+
+void Component::LateUpdate() {
+    hooks_ &= static_cast<uint8_t>(~(1u << World::LateUpdating));
+    World::Leave(this, World::LateUpdating);
+}
+
+void Component::FixedUpdate() {
+    hooks_ &= static_cast<uint8_t>(~(1u << World::FixedUpdating));
+    World::Leave(this, World::FixedUpdating);
+}
 
 Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }

@@ -6,6 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -21,7 +22,8 @@ struct AnimationEvent;
 //   Update, LateUpdate  every frame
 //   OnDisable        when disabled, deactivated or destroyed while enabled
 //   OnDestroy        at the end of the frame in which it (or its object) was destroyed
-// OnApplicationPause and OnApplicationQuit reach every live component.
+// OnApplicationPause and OnApplicationQuit reach every live component. A frame phase calls only
+// the components that define its hook: the base hooks take their component off the phase.
 class Component : public Object {
   public:
     ~Component() override;
@@ -65,9 +67,6 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -76,11 +75,21 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class World;
+
+    // The phase hooks; derived classes override them at any access. Private, so no override can
+    // call these: reaching one means the class does not define that hook, and it leaves the phase.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    // The phase hooks not yet known to be the base's, one bit per World::Phase.
+    uint8_t hooks_ = (1u << World::FixedUpdating) | (1u << World::Updating) | (1u << World::LateUpdating);
+    int32_t phaseSlot_[World::PhaseCount] = {-1, -1, -1, -1};  // place on each phase list, or -1
     std::map<std::string, std::function<void()>, std::less<>> methods_;
     std::map<std::string, std::function<void(const AnimationEvent&)>, std::less<>> eventMethods_;
 };

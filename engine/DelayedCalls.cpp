@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace {
@@ -25,10 +27,7 @@ struct Calls {
     uint64_t nextOrder = 0;
 };
 
-Calls& TheCalls() {
-    static auto* calls = new Calls();
-    return *calls;
-}
+Calls& TheCalls() { return World::Current().Get<Calls>(); }
 
 }  // namespace
 
@@ -117,7 +116,5 @@ void DelayedCalls::Tick() {
         std::remove_if(calls.list.begin(), calls.list.end(), [](const Call& c) { return c.cancelled; }),
         calls.list.end());
 }
-
-void DelayedCalls::Clear() { TheCalls().list.clear(); }
 
 }  // namespace engine

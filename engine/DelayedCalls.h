@@ -18,7 +18,6 @@ class DelayedCalls {
     static bool IsPending(const Component* owner);
     // Runs the calls that are due, in the order they fall due; calls made now wait for the next tick.
     static void Tick();
-    static void Clear();
 };
 
 }  // namespace engine

@@ -2,13 +2,13 @@
 
 #include "engine/Application.h"
 #include "engine/DelayedCalls.h"
-#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/TimeState.h"
+#include "engine/World.h"
 #include "engine/animation/AnimationSystem.h"
 
 namespace engine {
@@ -64,13 +64,8 @@ void Engine::Quit() {
 }
 
 void Engine::Reset() {
-    World::DestroyScene(true);
+    World::Replace();
     AnimationSystem::Reset();
-    RoutineScheduler::Clear();
-    DelayedCalls::Clear();
-    SceneManager::Reset();
-    Input::Reset();
-    Time::Reset();
     Application::ResetQuit();
 }
 

@@ -20,9 +20,11 @@ class Engine {
     static void Pause(bool paused);
     // OnApplicationQuit reaches every component, then everything is destroyed.
     static void Quit();
-    // A fresh world: every object destroyed, routines and delayed calls dropped, loaded controllers
-    // and clips and registered state behaviour types forgotten, clock, input and time scale reset. For tests
-    // and restarts.
+    // A fresh world in place of the current one: every object destroyed (OnDisable and OnDestroy
+    // run), routines and delayed calls dropped, colliders, the scene and its pending loads, the
+    // resources (content root, in-memory assets, clips), input, clock and time scale all new.
+    // Loaded controllers and clips and registered state behaviour types are forgotten; registered
+    // scene builders stay. For tests and restarts.
     static void Reset();
 };
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -39,6 +39,7 @@ class GameObject : public Object {
     // Runs the component's Awake (and OnEnable) before returning when the object is active.
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args);
+    // The first live component that is a T; after the first lookup of a type, found without a walk.
     template <typename T>
     T* GetComponent() const;
     template <typename T>
@@ -76,6 +77,8 @@ class GameObject : public Object {
     friend class Transform;
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
+    template <typename T>
+    T* FindComponent() const;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -85,43 +88,15 @@ class GameObject : public Object {
     bool keepAcrossLoads_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    size_t worldIndex_ = 0;
+    // What GetComponent found per asked type (keyed by ComponentTypeKey<T>); emptied whenever a
+    // component comes or goes.
+    mutable std::vector<std::pair<const void*, void*>> typeCache_;
 };
 
-// The host's set of live scene objects and the frame phases that walk them.
-class World {
-  public:
-    static GameObject* NewObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
-    static void AttachComponent(GameObject* owner, std::unique_ptr<Component> component);
-    static const std::vector<std::unique_ptr<GameObject>>& objects();
-    static std::vector<GameObject*> RootObjects();
-
-    // Lifecycle plumbing used by GameObject and Engine.
-    static void ActivationChanged(GameObject* object, bool wasActive);
-    static void EnabledChanged(Component* component);
-    static void RequestDestroy(Object* object);
-    static void FlushDestroys();
-    static void DestroyNow(Object* object);
-    static void TearDown(Component* component);
-    static bool Runs(Component* component);
-
-    static void RunStarts();
-    static void RunFixedUpdate();
-    static void RunUpdate();
-    static void RunLateUpdate();
-    static void RunPause(bool paused);
-    static void RunQuit();
-
-    // Destroys every object not kept across loads (all of them when `everything`).
-    static void DestroyScene(bool everything);
-    static void SetCurrentScene(std::string name);
-    static const std::string& currentScene();
-
-    // Counts changes of what the tree holds and shows: objects made, destroyed, re-parented,
-    // re-ordered or (de)activated, components added, destroyed or (dis)abled. Derived views (the
-    // UI's draw order) are kept while it stays the same; it never repeats, not even across resets.
-    static std::uint64_t hierarchyVersion();
-    static void HierarchyChanged();
-};
+// One address per type, to key GetComponent's cache.
+template <typename T>
+inline constexpr char ComponentTypeKey = 0;
 
 template <typename TTransform>
 GameObject* GameObject::Create(std::string name, Transform* parent) {
@@ -140,6 +115,17 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
+    const void* key = &ComponentTypeKey<T>;
+    for (const auto& [type, found] : typeCache_) {
+        if (type == key) return static_cast<T*>(found);
+    }
+    T* found = FindComponent<T>();
+    typeCache_.emplace_back(key, found);
+    return found;
+}
+
+template <typename T>
+T* GameObject::FindComponent() const {
     for (const auto& c : components_) {
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) return t;
     }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/World.h"
+
 namespace engine {
 namespace {
 
@@ -12,7 +14,6 @@ struct KeyState {
     std::array<bool, kKeys> held{};
     std::array<bool, kKeys> previous{};
 };
-KeyState g_keys;
 
 struct PointerState {
     Vector2 requestedPosition;
@@ -23,46 +24,52 @@ struct PointerState {
     bool previous = false;
     Vector2 scroll;
 };
-PointerState g_pointer;
+
+struct InputState {
+    KeyState keys;
+    PointerState pointer;
+};
+
+KeyState& Keys() { return World::Current().Get<InputState>().keys; }
+PointerState& Pointer() { return World::Current().Get<InputState>().pointer; }
 
 int Index(KeyCode key) { return static_cast<int>(key); }
 
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { return g_keys.held[Index(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return g_keys.held[Index(key)] && !g_keys.previous[Index(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return !g_keys.held[Index(key)] && g_keys.previous[Index(key)]; }
-void Input::SetKey(KeyCode key, bool held) { g_keys.requested[Index(key)] = held; }
-void Input::TapKey(KeyCode key) { g_keys.tapped[Index(key)] = true; }
-void Input::Reset() {
-    g_keys = KeyState{};
-    g_pointer = PointerState{};
-}
+bool Input::GetKey(KeyCode key) { return Keys().held[Index(key)]; }
+bool Input::GetKeyDown(KeyCode key) { return Keys().held[Index(key)] && !Keys().previous[Index(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return !Keys().held[Index(key)] && Keys().previous[Index(key)]; }
+void Input::SetKey(KeyCode key, bool held) { Keys().requested[Index(key)] = held; }
+void Input::TapKey(KeyCode key) { Keys().tapped[Index(key)] = true; }
+void Input::Reset() { World::Current().Get<InputState>() = InputState{}; }
 
-Vector2 Input::mousePosition() { return g_pointer.position; }
-bool Input::GetMouseButton(int button) { return button == 0 && g_pointer.held; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && g_pointer.held && !g_pointer.previous; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && !g_pointer.held && g_pointer.previous; }
-Vector2 Input::mouseScrollDelta() { return g_pointer.scroll; }
+Vector2 Input::mousePosition() { return Pointer().position; }
+bool Input::GetMouseButton(int button) { return button == 0 && Pointer().held; }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && Pointer().held && !Pointer().previous; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && !Pointer().held && Pointer().previous; }
+Vector2 Input::mouseScrollDelta() { return Pointer().scroll; }
 
 void Input::SetPointer(Vector2 position, bool held) {
-    g_pointer.requestedPosition = position;
-    g_pointer.requestedHeld = held;
+    Pointer().requestedPosition = position;
+    Pointer().requestedHeld = held;
 }
 
-void Input::ScrollPointer(Vector2 delta) { g_pointer.requestedScroll += delta; }
+void Input::ScrollPointer(Vector2 delta) { Pointer().requestedScroll += delta; }
 
 void Input::BeginFrame() {
-    g_keys.previous = g_keys.held;
+    KeyState& keys = Keys();
+    PointerState& pointer = Pointer();
+    keys.previous = keys.held;
     for (int i = 0; i < kKeys; ++i) {
-        g_keys.held[i] = g_keys.requested[i] || g_keys.tapped[i];
-        g_keys.tapped[i] = false;
+        keys.held[i] = keys.requested[i] || keys.tapped[i];
+        keys.tapped[i] = false;
     }
-    g_pointer.previous = g_pointer.held;
-    g_pointer.held = g_pointer.requestedHeld;
-    g_pointer.position = g_pointer.requestedPosition;
-    g_pointer.scroll = g_pointer.requestedScroll;
-    g_pointer.requestedScroll = {};
+    pointer.previous = pointer.held;
+    pointer.held = pointer.requestedHeld;
+    pointer.position = pointer.requestedPosition;
+    pointer.scroll = pointer.requestedScroll;
+    pointer.requestedScroll = {};
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 namespace engine {
 
@@ -13,8 +12,8 @@ struct ObjectId {
     bool operator==(const ObjectId&) const = default;
 };
 
-// Base of every engine object (scene objects and components): registers itself on creation and
-// unregisters on destruction, which is what makes handles to it test as absent.
+// Base of every engine object (scene objects and components): registers itself with the current
+// world on creation and unregisters on destruction, which is what makes handles to it test as absent.
 class Object {
   public:
     Object();

@@ -5,24 +5,26 @@
 
 #include "engine/AudioClip.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace {
 
-std::filesystem::path& Root() {
-    static std::filesystem::path root = BASEBALL_CONTENT_DIR;
-    return root;
-}
+struct Assets {
+    std::filesystem::path root = BASEBALL_CONTENT_DIR;
+    std::map<std::string, std::string, std::less<>> overrides;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+};
+
+Assets& TheAssets() { return World::Current().Get<Assets>(); }
+std::filesystem::path& Root() { return TheAssets().root; }
 
 }  // namespace
 
 void Resources::SetContentRoot(std::filesystem::path root) { Root() = std::move(root); }
 const std::filesystem::path& Resources::contentRoot() { return Root(); }
 
-std::map<std::string, std::string, std::less<>>& Resources::overrides() {
-    static std::map<std::string, std::string, std::less<>> map;
-    return map;
-}
+std::map<std::string, std::string, std::less<>>& Resources::overrides() { return TheAssets().overrides; }
 
 bool Resources::IsBareName(std::string_view name) {
     return IsAssetName(name) && name.find('/') == std::string_view::npos;
@@ -71,8 +73,7 @@ std::optional<std::string> Resources::LoadText(std::string_view assetName) {
 }
 
 std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Resources::clips() {
-    static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> map;
-    return map;
+    return TheAssets().clips;
 }
 
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view assetName) {

@@ -10,9 +10,9 @@ namespace engine {
 
 class AudioClip;
 
-// Built-in assets under the content folder, looked up by asset name: "TBL/KQ/Emblem" is the file
-// content/TBL/KQ/Emblem.txt (or .json, .bytes, .wav, or the name as it stands). Tests can lay in-memory
-// text assets over the folder.
+// Built-in assets under the content folder (the current world's content root), looked up by asset name:
+// "TBL/KQ/Emblem" is the file content/TBL/KQ/Emblem.txt (or .json, .bytes, .wav, or the name as it stands).
+// Tests can lay in-memory text assets over the folder.
 class Resources {
   public:
     static void SetContentRoot(std::filesystem::path root);

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -30,10 +31,15 @@ struct RoutineState {
 
 namespace {
 
-std::vector<std::shared_ptr<RoutineState>>& Running() {
-    static auto* list = new std::vector<std::shared_ptr<RoutineState>>();
-    return *list;
-}
+struct RunningRoutines {
+    std::vector<std::shared_ptr<RoutineState>> list;
+    // Frames left with the world are destroyed without resuming them.
+    ~RunningRoutines() {
+        for (auto& state : list) state->finished = true;
+    }
+};
+
+std::vector<std::shared_ptr<RoutineState>>& Running() { return World::Current().Get<RunningRoutines>().list; }
 
 // Resumes `h` (and its nested children first) if its wait is over. Returns true when `h` is done.
 bool Advance(Routine::handle_type h, Routine::WaitKind phase, bool force) {
@@ -225,11 +231,6 @@ void RoutineScheduler::Tick(Routine::WaitKind phase) {
 int RoutineScheduler::RunningCount() {
     return static_cast<int>(
         std::count_if(Running().begin(), Running().end(), [](const auto& s) { return !s->finished; }));
-}
-
-void RoutineScheduler::Clear() {
-    for (auto& state : Running()) Stop(Coroutine(state));
-    Running().clear();
 }
 
 }  // namespace engine

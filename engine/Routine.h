@@ -124,7 +124,6 @@ class RoutineScheduler {
     // for the next one.
     static void Tick(Routine::WaitKind phase);
     static int RunningCount();
-    static void Clear();
 };
 
 }  // namespace engine

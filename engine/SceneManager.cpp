@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TimeState.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace {
@@ -17,16 +18,18 @@ struct BackgroundLoad {
     std::shared_ptr<AsyncOperation> operation;
 };
 
-struct Scenes {
-    std::map<std::string, SceneManager::Builder, std::less<>> builders;
+// Builders are registered once for the program; what is waiting to load belongs to the world.
+std::map<std::string, SceneManager::Builder, std::less<>>& Builders() {
+    static auto* builders = new std::map<std::string, SceneManager::Builder, std::less<>>();
+    return *builders;
+}
+
+struct Loads {
     std::optional<std::string> pending;
     std::deque<BackgroundLoad> background;
 };
 
-Scenes& TheScenes() {
-    static Scenes scenes;
-    return scenes;
-}
+Loads& TheLoads() { return World::Current().Get<Loads>(); }
 
 void WarnIfUnknown(std::string_view name) {
     if (!SceneManager::HasScene(name))
@@ -36,32 +39,32 @@ void WarnIfUnknown(std::string_view name) {
 }  // namespace
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
-    TheScenes().builders[std::move(name)] = std::move(builder);
+    Builders()[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::HasScene(std::string_view name) { return TheScenes().builders.count(name) > 0; }
+bool SceneManager::HasScene(std::string_view name) { return Builders().count(name) > 0; }
 
 void SceneManager::LoadScene(std::string name) {
     WarnIfUnknown(name);
-    TheScenes().pending = std::move(name);
+    TheLoads().pending = std::move(name);
 }
 
 std::shared_ptr<const AsyncOperation> SceneManager::LoadSceneAsync(std::string name) {
     WarnIfUnknown(name);
     auto operation = std::make_shared<AsyncOperation>();
-    TheScenes().background.push_back({std::move(name), 1, operation});
+    TheLoads().background.push_back({std::move(name), 1, operation});
     return operation;
 }
 
 const std::string& SceneManager::activeSceneName() { return World::currentScene(); }
 
 bool SceneManager::loadPending() {
-    const Scenes& scenes = TheScenes();
+    const Loads& scenes = TheLoads();
     return scenes.pending.has_value() || !scenes.background.empty();
 }
 
 void SceneManager::ApplyPendingLoad() {
-    auto& scenes = TheScenes();
+    Loads& scenes = TheLoads();
     if (scenes.pending) {
         std::string name = std::move(*scenes.pending);
         scenes.pending.reset();
@@ -81,14 +84,8 @@ void SceneManager::Apply(const std::string& name) {
     World::DestroyScene(false);
     World::SetCurrentScene(name);
     TimeState::Get().levelLoad = TimeState::Get().scaled;
-    auto& builders = TheScenes().builders;
+    auto& builders = Builders();
     if (auto it = builders.find(name); it != builders.end() && it->second) it->second();
-}
-
-void SceneManager::Reset() {
-    TheScenes().pending.reset();
-    TheScenes().background.clear();
-    World::SetCurrentScene("");
 }
 
 }  // namespace engine

@@ -40,7 +40,6 @@ class SceneManager {
     friend class Engine;
     static void ApplyPendingLoad();
     static void Apply(const std::string& name);
-    static void Reset();
 };
 
 }  // namespace engine

@@ -3,13 +3,11 @@
 #include <cmath>
 
 #include "engine/TimeState.h"
+#include "engine/World.h"
 
 namespace engine {
 
-TimeState& TimeState::Get() {
-    static TimeState state;
-    return state;
-}
+TimeState& TimeState::Get() { return World::Current().Get<TimeState>(); }
 
 namespace {
 float Seconds(int64_t ticks) { return static_cast<float>(Time::TicksToSeconds(ticks)); }
@@ -43,6 +41,5 @@ int64_t Time::unscaledTicks() { return TimeState::Get().unscaled; }
 int64_t Time::SecondsToTicks(double seconds) {
     return std::llround(seconds * static_cast<double>(TicksPerSecond));
 }
-void Time::Reset() { TimeState::Get() = TimeState{}; }
 
 }  // namespace engine

@@ -28,11 +28,6 @@ class Time {
     static int64_t unscaledTicks();
     static double TicksToSeconds(int64_t ticks) { return static_cast<double>(ticks) / TicksPerSecond; }
     static int64_t SecondsToTicks(double seconds);
-
-  private:
-    friend class Engine;
-    friend class SceneManager;
-    static void Reset();
 };
 
 }  // namespace engine

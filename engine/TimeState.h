@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// The loop's clock, written only by Engine::Step; Time reads it.
+// The loop's clock, a part of the current world, written only by Engine::Step; Time reads it.
 struct TimeState {
     int64_t unscaled = 0;
     int64_t scaled = 0;

@@ -69,8 +69,10 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     OnParentChanging(worldPositionStays);
     World::HierarchyChanged();
     if (parent_) {
+        // From the back: an object torn down with its parent goes last child first.
         auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+        if (it != siblings.rend()) siblings.erase(std::next(it).base());
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);

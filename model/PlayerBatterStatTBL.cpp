@@ -23,6 +23,12 @@ PlayerBatterStatTBL::Row PlayerBatterStatTBL::ParseRow(TableRow& row) {
     return data;
 }
 
+void PlayerBatterStatTBL::Clear(PlayerLevelData& levelData) {
+    for (auto column : DetailColumns) levelData.detailStats[static_cast<int>(column)] = 0;
+    levelData.stamina.value[static_cast<int>(StaminaType::R_StaminaSec)] = 0;
+    levelData.stamina.value[static_cast<int>(StaminaType::B_StaminaSwing)] = 0;
+}
+
 void PlayerBatterStatTBL::Fill(TableRow&, PlayerLevelData& levelData, Row&& data) {
     levelData.memo = std::move(data.memo);
     levelData.detailStats = {};

@@ -21,4 +21,5 @@ class PlayerBatterStatTBL : public PlayerLevelRowTable<PlayerBatterStatTBL> {
 
     static Row ParseRow(TableRow& row);
     void Fill(TableRow& row, PlayerLevelData& levelData, Row&& data);
+    static void Clear(PlayerLevelData& levelData);
 };

@@ -25,6 +25,12 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
     // For the table loaders: the level row, created empty (with TID and level) when absent.
     // Levels below 1 have no row: the caller skips them.
     PlayerLevelData& AddLevelData(int playerTID, int level);
+    // For the table loaders: every level row of every definition, to empty a table's columns.
+    template <typename Fn>
+    void ForEachLevelData(Fn&& fn) {
+        for (auto& [tid, data] : dicData_)
+            for (auto& [level, levelData] : data->levelData) fn(levelData);
+    }
 
     // Empties the store.
     void Destory();

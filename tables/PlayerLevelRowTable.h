@@ -12,10 +12,11 @@
 //     static constexpr bool uniqueLevelRows = true;    // a (player, level) pair may appear once
 //     void Fill(TableRow& row, PlayerLevelData& levelData, Row&& data);  // may row.Fail
 //     void OnLoadStart();                              // optional: reset per-load state
+//     static void Clear(PlayerLevelData& levelData);   // empties the columns Fill writes
 //
 // A row naming a level below 1, or repeating a pair in a file whose pairs are unique, is skipped
-// with a line naming the row. ToString counts the rows applied by the last load; Destroy keeps
-// the store's rows (the store is emptied on its own).
+// with a line naming the row. ToString counts the rows applied by the last load; Destroy empties
+// this table's columns of every level row in the store, so a reload starts from nothing.
 template <typename Derived>
 class PlayerLevelRowTable : public TableBase<Derived> {
   public:
@@ -38,7 +39,11 @@ class PlayerLevelRowTable : public TableBase<Derived> {
         this->self().Fill(row, levelData, std::move(data));
         if (row.ok()) ++count_;
     }
-    void Destroy() override {}
+    void Destroy() override {
+        PlayerDataManager::Inst().ForEachLevelData(&Derived::Clear);
+        count_ = 0;
+        seen_.clear();
+    }
     int count() const { return count_; }
 
     static constexpr int levelColumn = 1;

@@ -28,6 +28,15 @@ void PlayerLevelTBL::Fill(TableRow&, PlayerLevelData& levelData, Row&& data) {
     previousTID_ = data.playerTID;
 }
 
+void PlayerLevelTBL::Clear(PlayerLevelData& levelData) {
+    levelData.upgrade_need_count = 0;
+    levelData.upgrade_money_ID = 0;
+    levelData.upgrade_money_count = 0;
+    levelData.upgrade_item_ID = {};
+    levelData.upgrade_item_count = {};
+    levelData.upgrade_use_count = 0;
+}
+
 void PlayerLevelTBL::OnLoadStart() {
     runningSum_ = 0;
     previousTID_ = 0;

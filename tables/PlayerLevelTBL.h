@@ -27,6 +27,7 @@ class PlayerLevelTBL : public PlayerLevelRowTable<PlayerLevelTBL> {
     static Row ParseRow(TableRow& row);
     void Fill(TableRow& row, PlayerLevelData& levelData, Row&& data);
     void OnLoadStart();
+    static void Clear(PlayerLevelData& levelData);
 
   private:
     int runningSum_ = 0;

@@ -19,4 +19,5 @@ class PlayerPitchInfoTBL : public PlayerLevelRowTable<PlayerPitchInfoTBL> {
 
     static Row ParseRow(TableRow& row);
     void Fill(TableRow& row, PlayerLevelData& levelData, Row&& data);
+    static void Clear(PlayerLevelData& levelData) { levelData.ballStat.clear(); }
 };

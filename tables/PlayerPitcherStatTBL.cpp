@@ -27,6 +27,11 @@ PlayerPitcherStatTBL::Row PlayerPitcherStatTBL::ParseRow(TableRow& row) {
     return data;
 }
 
+void PlayerPitcherStatTBL::Clear(PlayerLevelData& levelData) {
+    for (auto column : DetailColumns) levelData.detailStats[static_cast<int>(column)] = 0;
+    for (auto column : StaminaColumns) levelData.stamina.value[static_cast<int>(column)] = 0;
+}
+
 void PlayerPitcherStatTBL::Fill(TableRow&, PlayerLevelData& levelData, Row&& data) {
     levelData.memo = std::move(data.memo);
     levelData.detailStats = {};

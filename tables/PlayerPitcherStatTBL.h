@@ -22,4 +22,5 @@ class PlayerPitcherStatTBL : public PlayerLevelRowTable<PlayerPitcherStatTBL> {
 
     static Row ParseRow(TableRow& row);
     void Fill(TableRow& row, PlayerLevelData& levelData, Row&& data);
+    static void Clear(PlayerLevelData& levelData);
 };

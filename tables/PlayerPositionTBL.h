@@ -17,4 +17,5 @@ class PlayerPositionTBL : public PlayerLevelRowTable<PlayerPositionTBL> {
     void Fill(TableRow&, PlayerLevelData& levelData, Row&&) {
         levelData.position.assign(static_cast<int>(PlayerPosition::Max), 0);
     }
+    static void Clear(PlayerLevelData& levelData) { levelData.position.clear(); }
 };

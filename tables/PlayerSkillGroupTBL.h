@@ -24,4 +24,5 @@ class PlayerSkillGroupTBL : public PlayerLevelRowTable<PlayerSkillGroupTBL> {
     void Fill(TableRow&, PlayerLevelData& levelData, Row&& data) {
         levelData.skill.assign(data.skills.begin(), data.skills.end());
     }
+    static void Clear(PlayerLevelData& levelData) { levelData.skill.clear(); }
 };

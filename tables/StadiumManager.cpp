@@ -17,8 +17,10 @@ bool StadiumManager::LoadStadium_Data() {
         const DataManager* dataMgr = Match::Instance::dataMgr();
         tid = dataMgr ? dataMgr->setInfo.stadiumTID : 0;
     }
-    stadiumData_ = StadiumTBL::GetData(tid);
-    return stadiumData_ != nullptr;
+    // A copy: the table may be reloaded while the match keeps its park.
+    const StadiumData* row = StadiumTBL::GetData(tid);
+    stadiumData_ = row ? std::optional<StadiumData>(*row) : std::nullopt;
+    return stadiumData_.has_value();
 }
 
 void StadiumManager::Apply_Stadium(std::string_view objectName) {
@@ -42,7 +44,7 @@ void StadiumManager::IndexBelow(engine::GameObject& object) {
 }
 
 void StadiumManager::Destory() {
-    stadiumData_ = nullptr;
+    stadiumData_.reset();
     resourceMgr_ = nullptr;
     stadiumObject_.Reset();
     hashObject_.clear();

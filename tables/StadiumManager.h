@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,7 +32,8 @@ class StadiumManager {
     // Drops the park, the cache, the model and the index; devTID and isTool stay.
     void Destory();
 
-    const StadiumData* stadiumData() const { return stadiumData_; }
+    // The park's row as it was when picked, or null.
+    const StadiumData* stadiumData() const { return stadiumData_ ? &*stadiumData_ : nullptr; }
     ResourceCacheManager* resourceMgr() const { return resourceMgr_; }
     engine::GameObject* stadiumObject() const { return stadiumObject_.get(); }
     const ObjectIndex& hashObject() const { return hashObject_; }
@@ -43,7 +45,7 @@ class StadiumManager {
   private:
     void IndexBelow(engine::GameObject& object);
 
-    const StadiumData* stadiumData_ = nullptr;
+    std::optional<StadiumData> stadiumData_;
     ResourceCacheManager* resourceMgr_ = nullptr;
     engine::Handle<engine::GameObject> stadiumObject_;
     ObjectIndex hashObject_;

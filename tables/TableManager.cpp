@@ -15,6 +15,7 @@ bool TableManager::Register(ITable* table) {
 }
 
 bool TableManager::Initialize() {
+    lstFailed_.clear();
     // By index: a table may register another while it loads.
     for (std::size_t i = 0; i < lstTable_.size(); ++i) {
         ITable* table = lstTable_[i];
@@ -25,8 +26,9 @@ bool TableManager::Initialize() {
             engine::Log::Output("[TBL] Table initialize success! : {0}", name);
         else
             engine::Log::Error("[TBL] Table initialize failed! : {0}", name);
+        if (!loaded) lstFailed_.push_back(std::move(name));
     }
-    return true;
+    return lstFailed_.empty();
 }
 
 void TableManager::Destroy() {
@@ -36,6 +38,7 @@ void TableManager::Destroy() {
         table = nullptr;
     }
     lstTable_.clear();
+    lstFailed_.clear();
 }
 
 std::string TableManager::ToString() const { return fmt::format("TableManager({0})", lstTable_.size()); }

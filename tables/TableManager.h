@@ -13,6 +13,7 @@ class TableManager : public Singleton<TableManager>, public ITable {
     bool Register(ITable* table);
     // Loads every registered table in order, logging "[TBL] Table initialize success! : {0}" or
     // the error "[TBL] Table initialize failed! : {0}" for each, and goes on whatever happens.
+    // False when any table failed; lstFailed names them.
     bool Initialize() override;
     // Empties every registered table and then the registry.
     void Destroy() override;
@@ -22,7 +23,10 @@ class TableManager : public Singleton<TableManager>, public ITable {
     bool isValid() const { return !lstTable_.empty(); }
 
     const std::vector<ITable*>& lstTable() const { return lstTable_; }
+    // The tables whose last Initialize failed, by ToString.
+    const std::vector<std::string>& lstFailed() const { return lstFailed_; }
 
   private:
     std::vector<ITable*> lstTable_;
+    std::vector<std::string> lstFailed_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -35,10 +36,13 @@ bool MakeCast(Vector3 origin, Vector3 direction, float maxDistance, float radius
 
 }  // namespace
 
-std::vector<Collider*>& Physics::colliders() {
-    static std::vector<Collider*> list;
-    return list;
-}
+namespace {
+struct Colliders {
+    std::vector<Collider*> list;
+};
+}  // namespace
+
+std::vector<Collider*>& Physics::colliders() { return World::Current().Get<Colliders>().list; }
 
 void Physics::Register(Collider* collider) { colliders().push_back(collider); }
 

@@ -63,7 +63,6 @@ void InputField::Submit() {
 }
 
 void InputField::Update() {
-    Selectable::Update();
     if (focused_ && Input::GetKeyDown(KeyCode::Return)) Submit();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SystemInfo.h"
 #include "foundation/GameData.h"
 #include "foundation/GameGlobal.h"

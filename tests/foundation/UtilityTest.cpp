@@ -5,6 +5,7 @@
 
 #include "engine/DeviceClock.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SettingsStore.h"
 #include "foundation/AppString.h"
 #include "foundation/GameSetting.h"

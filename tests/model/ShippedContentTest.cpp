@@ -16,6 +16,7 @@
 #include "tables/PlayerDefinePositionTBL.h"
 #include "tables/StringTBL.h"
 #include "tables/TableReader.h"
+#include "tests/support/World.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ namespace {
 class ShippedContentTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
+        testsupport::FreshWorld();
         AssetLoader::UnLoadResc();
         engine::LogCapture log;
         AppTables::Initialize();
@@ -36,6 +37,7 @@ class ShippedContentTest : public ::testing::Test {
         CardManager::Inst().Destroy();
         AppTables::Destroy();
         AssetLoader::UnLoadResc();
+        testsupport::FreshWorld();
     }
 
     struct LineupRow {

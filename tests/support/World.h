@@ -4,18 +4,24 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
-#include "engine/Resources.h"
+#include "foundation/SingletonRegistry.h"
 
 namespace testsupport {
 
-// A fresh host world per test, stepped by hand: Frames(n) runs n frames of 1/60 s.
+// A new host world in place of the current one, and every game singleton dropped. The world goes
+// first: its objects' OnDestroy may still reach a singleton.
+inline void FreshWorld() {
+    engine::Engine::Reset();
+    SingletonRegistry::DropAll();
+}
+
+// A fresh world and fresh singletons per test, stepped by hand: Frames(n) runs n frames of
+// 1/60 s. The world is renewed when the fixture is made, so members may hold singletons, and
+// again after the test.
 class WorldTest : public ::testing::Test {
   protected:
-    void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::Resources::ClearOverrides();
-    }
+    WorldTest() { FreshWorld(); }
+    void TearDown() override { FreshWorld(); }
     static void Frames(int n, double dt = 1.0 / 60.0) {
         for (int i = 0; i < n; ++i) engine::Engine::Step(dt);
     }

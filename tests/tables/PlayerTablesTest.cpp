@@ -149,6 +149,21 @@ TEST_F(PlayerTablesTest, PitchRowsBuildTheRepertoireAndRefuseRepeats) {
     EXPECT_TRUE(log.Contains("row 4 column 3: pitch 0 is no pitch id"));
 }
 
+TEST_F(PlayerTablesTest, DestroyEmptiesTheColumnsATableFilledSoAReloadRepeatsNothing) {
+    const char* pitches = "3,1,m,1101,60,61,62,50\n3,1,m,1105,55,56,57,70\n";
+    ASSERT_TRUE(Load<PlayerPitchInfoTBL>("TBL/KQ/PlayerPitchInfo", pitches));
+    ASSERT_TRUE(Load<PlayerLevelTBL>("TBL/KQ/PlayerLevel", "3,1,m,5,1,100,0,0,0,0,0,0\n"));
+    PlayerPitchInfoTBL::Inst().Destroy();
+    EXPECT_TRUE(Level(3, 1)->ballStat.empty());
+    EXPECT_EQ(Level(3, 1)->upgrade_need_count, 5);
+    PlayerLevelTBL::Inst().Destroy();
+    EXPECT_EQ(Level(3, 1)->upgrade_need_count, 0);
+    engine::LogCapture log;
+    ASSERT_TRUE(PlayerPitchInfoTBL::Inst().Initialize());
+    EXPECT_FALSE(log.Contains("given twice"));
+    EXPECT_EQ(Level(3, 1)->ballStat.size(), 2u);
+}
+
 TEST_F(PlayerTablesTest, SkillGroupsReadTheLevelFromColumnTwo) {
     ASSERT_TRUE(Load<PlayerSkillGroupTBL>("TBL/KQ/PlayerSkillGroup", "3,x,2,5001,0,0,0,0,0,0,0,0,7\n"));
     EXPECT_EQ(Level(3, 2)->skill, (std::vector<int>{5001, 0, 0, 0, 0, 0, 0, 0, 0, 7}));

@@ -27,6 +27,7 @@
 #include "tables/TableManager.h"
 #include "tables/TableRegister.h"
 #include "tables/ZoneDefineTBL.h"
+#include "tests/support/World.h"
 
 namespace {
 
@@ -36,11 +37,15 @@ constexpr int kStatTop = 150;
 class ShippedMatchTables : public ::testing::Test {
   protected:
     void SetUp() override {
+        testsupport::FreshWorld();
         AssetLoader::UnLoadResc();
         TableRegister::OnMatchTBLs();
         TableManager::Inst().Initialize();
     }
-    void TearDown() override { TableManager::Inst().Destroy(); }
+    void TearDown() override {
+        TableManager::Inst().Destroy();
+        testsupport::FreshWorld();
+    }
 
     engine::LogCapture log;
 };

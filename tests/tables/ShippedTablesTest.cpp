@@ -25,6 +25,7 @@
 #include "tables/StadiumTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TutorialStepTBL.h"
+#include "tests/support/World.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ namespace {
 class ShippedTablesTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
+        testsupport::FreshWorld();
         AssetLoader::UnLoadResc();
         engine::LogCapture log;
         AppTables::Initialize();
@@ -42,6 +43,7 @@ class ShippedTablesTest : public ::testing::Test {
     static void TearDownTestSuite() {
         AppTables::Destroy();
         AssetLoader::UnLoadResc();
+        testsupport::FreshWorld();
     }
     static inline std::vector<std::string> loadErrors;
 };

@@ -140,6 +140,18 @@ TEST_F(StadiumTablesTest, ToolModeChoosesDevTidWhateverTheSetUpSays) {
     EXPECT_EQ(manager.stadiumObject(), two);
 }
 
+TEST_F(StadiumTablesTest, ThePickedParkOutlivesAReloadOfTheTable) {
+    Load(Park(1, "1", "ParkOne"));
+    auto dataMgr = std::make_shared<DataManager>(GameMode::Practice, GameSubMode::None);
+    dataMgr->setInfo.stadiumTID = 1;
+    GameData::SetMatchDataMgr(dataMgr);
+    StadiumManager manager(nullptr);
+    manager.Initialize(false);
+    StadiumTBL::Inst().Destroy();
+    ASSERT_NE(manager.stadiumData(), nullptr);
+    EXPECT_EQ(manager.stadiumData()->resource, "ParkOne");
+}
+
 TEST_F(StadiumTablesTest, MissingParkOrModelLeavesTheSceneAlone) {
     Load(Park(1, "1", "Nowhere"));
     auto dataMgr = std::make_shared<DataManager>(GameMode::Practice, GameSubMode::None);

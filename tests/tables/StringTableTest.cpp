@@ -2,6 +2,7 @@
 
 #include "TableFixture.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SettingsStore.h"
 #include "foundation/AppString.h"
 #include "foundation/GameSetting.h"

@@ -6,26 +6,25 @@
 #include "engine/Resources.h"
 #include "startup/AssetLoader.h"
 #include "tables/TableManager.h"
+#include "tests/support/World.h"
 
-// Tables read in-memory assets only: the content folder is pointed at nothing, and the loader's
-// cache and the registry start and end empty.
+// Tables read in-memory assets only: a fresh world whose content folder is pointed at nothing,
+// fresh tables, and the loader's cache empty.
 class TableFixture : public ::testing::Test {
   protected:
+    TableFixture() { testsupport::FreshWorld(); }
     void SetUp() override {
-        savedRoot_ = engine::Resources::contentRoot();
         engine::Resources::SetContentRoot(std::filesystem::path(BASEBALL_TEST_DIR) / "tables" / "no-content");
-        Reset();
+        AssetLoader::UnLoadResc();
     }
     void TearDown() override {
-        Reset();
-        engine::Resources::SetContentRoot(savedRoot_);
+        AssetLoader::UnLoadResc();
+        testsupport::FreshWorld();
     }
+    // Empties the registered tables, the in-memory assets and the loader's cache mid-test.
     static void Reset() {
         TableManager::Inst().Destroy();
         engine::Resources::ClearOverrides();
         AssetLoader::UnLoadResc();
     }
-
-  private:
-    std::filesystem::path savedRoot_;
 };

@@ -26,7 +26,8 @@ TEST_F(TableManagerTest, MissingFilesAreLoggedAndStartUpGoesOn) {
     mgr.Register(&NoteTBL::Inst());
     mgr.Register(&CountryTBL::Inst());
     engine::LogCapture log;
-    EXPECT_TRUE(mgr.Initialize());
+    EXPECT_FALSE(mgr.Initialize());
+    EXPECT_EQ(mgr.lstFailed(), std::vector<std::string>{"NoteTBL(0)"});
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Table open falied! >> file : KQ/Note"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[TBL] Table initialize failed! : NoteTBL(0)"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Table open falied! >> file : KQ/Country"));
@@ -41,7 +42,8 @@ TEST_F(TableManagerTest, SuccessLineShowsTheLoadedCountInRegistrationOrder) {
     mgr.Register(&CountryTBL::Inst());
     mgr.Register(&NoteTBL::Inst());
     engine::LogCapture log;
-    mgr.Initialize();
+    EXPECT_TRUE(mgr.Initialize());
+    EXPECT_TRUE(mgr.lstFailed().empty());
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(log.lines()[0].text, "[TBL] Table initialize success! : CountryTBL(2)");
     EXPECT_EQ(log.lines()[1].text, "[TBL] Table initialize success! : NoteTBL(1)");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "match/ball/Attribute.h"

@@ -15,6 +15,7 @@
 #include "tables/AppTables.h"
 #include "tables/DHitCatchMotionTBLs.h"
 #include "tables/TableReader.h"
+#include "tests/support/World.h"
 
 namespace Zelt::Mechanism {
 namespace {
@@ -23,7 +24,7 @@ namespace {
 class ShippedMotionContent : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
+        testsupport::FreshWorld();
         AssetLoader::UnLoadResc();
         engine::LogCapture log;
         AppTables::Initialize();
@@ -35,6 +36,7 @@ class ShippedMotionContent : public ::testing::Test {
     static void TearDownTestSuite() {
         AppTables::Destroy();
         AssetLoader::UnLoadResc();
+        testsupport::FreshWorld();
     }
     static int FileRows(const char* file) {
         TableReader reader;

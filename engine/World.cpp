@@ -1,0 +1,399 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/DelayedCalls.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/Transform.h"
+
+namespace engine {
+namespace {
+
+struct Entry {
+    Component* component;
+    ObjectId id;
+    bool alive() const { return Object::Find(id) == component; }
+};
+
+// For the rare walks that reach every component (pause, quit): a snapshot, so components added
+// during the walk wait for the next one and destroyed ones are skipped.
+template <typename Fn>
+void ForEachComponent(Fn&& fn) {
+    std::vector<Entry> snapshot;
+    for (GameObject* object : World::Objects()) {
+        for (const auto& c : object->components()) snapshot.push_back({c.get(), c->id()});
+    }
+    for (const Entry& e : snapshot) {
+        if (e.alive()) fn(e.component);
+    }
+}
+
+void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
+    out.push_back(object);
+    for (Transform* child : object->transform()->children()) CollectSubtree(child->gameObject(), out);
+}
+
+}  // namespace
+
+World::World() = default;
+World::~World() = default;
+
+World& World::MakeFirst() {
+    current_ = new World();
+    return *current_;
+}
+
+void World::Replace() {
+    World& old = Current();
+    old.DropEverything();
+    current_ = new World();
+    delete &old;
+}
+
+size_t World::NextPartIndex() {
+    static size_t next = 0;
+    return next++;
+}
+
+void World::DropEverything() {
+    // OnDestroy may make objects again; those go too.
+    for (int round = 0; round < 8 && !objects_.empty(); ++round) {
+        DestroyScene(true);
+        CompactObjects();
+    }
+    if (!objects_.empty())
+        Log::Error("[Engine] {} objects kept making objects while the world was torn down", objects_.size());
+    // A part's destructor may ask for a part already gone; that one is made again and dropped.
+    while (!partOrder_.empty()) {
+        size_t index = partOrder_.back();
+        partOrder_.pop_back();
+        std::unique_ptr<PartBase> doomed = std::move(parts_[index]);
+    }
+}
+
+ObjectId World::Register(Object* object) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    Slot& slot = slots_[index];
+    slot.object = object;
+    slot.generation = ++lastGeneration_;
+    return {index, slot.generation};
+}
+
+void World::Unregister(ObjectId id) {
+    if (id.index == 0 || id.index >= slots_.size() || slots_[id.index].generation != id.generation) return;
+    slots_[id.index].object = nullptr;
+    free_.push_back(id.index);
+}
+
+GameObject* World::NewObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
+    World& w = Current();
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = object.get();
+    raw->scene_ = w.currentScene_;
+    raw->transform_ = transform.get();
+    raw->Attach(std::move(transform));
+    // The transform defines no phase hook: it is awake and enabled without joining any list.
+    raw->transform_->awoken_ = true;
+    raw->transform_->enableCalled_ = true;
+    raw->transform_->started_ = true;
+    raw->worldIndex_ = w.objects_.size();
+    w.objects_.push_back(std::move(object));
+    HierarchyChanged();
+    if (parent) raw->transform_->SetParent(parent, false);
+    return raw;
+}
+
+void World::AttachComponent(GameObject* owner, std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    ObjectId id = raw->id();
+    owner->Attach(std::move(component));
+    HierarchyChanged();
+    if (!owner->activeInHierarchy()) return;
+    raw->awoken_ = true;
+    raw->Awake();
+    if (Object::Find(id) == raw && raw->enabled_ && owner->activeInHierarchy() && !raw->enableCalled_) {
+        raw->enableCalled_ = true;
+        Enter(raw);
+        raw->OnEnable();
+    }
+}
+
+std::vector<GameObject*> World::Objects() {
+    std::vector<GameObject*> live;
+    for (const auto& o : Current().objects_) {
+        if (o) live.push_back(o.get());
+    }
+    return live;
+}
+
+std::vector<GameObject*> World::RootObjects() {
+    std::vector<GameObject*> roots;
+    for (const auto& o : Current().objects_) {
+        if (o && !o->parentObject()) roots.push_back(o.get());
+    }
+    return roots;
+}
+
+void World::ActivationChanged(GameObject* object, bool wasActive) {
+    bool nowActive = object->activeInHierarchy();
+    if (wasActive == nowActive) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    std::vector<Entry> snapshot;
+    for (GameObject* o : subtree) {
+        if (o != object && !o->activeSelf()) continue;
+        for (const auto& c : o->components()) snapshot.push_back({c.get(), c->id()});
+    }
+    for (const Entry& e : snapshot) {
+        if (!e.alive()) continue;
+        Component* c = e.component;
+        bool active = c->gameObject()->activeInHierarchy();
+        if (active) {
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->Awake();
+                if (!e.alive()) continue;
+            }
+            if (c->enabled_ && !c->enableCalled_ && c->gameObject()->activeInHierarchy()) {
+                c->enableCalled_ = true;
+                Enter(c);
+                c->OnEnable();
+            }
+        } else {
+            RoutineScheduler::StopAll(c);
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                Leave(c);
+                c->OnDisable();
+            }
+        }
+    }
+}
+
+void World::EnabledChanged(Component* c) {
+    HierarchyChanged();
+    if (!c->awoken_ || !c->gameObject()->activeInHierarchy()) return;
+    if (c->enabled_ && !c->enableCalled_) {
+        c->enableCalled_ = true;
+        Enter(c);
+        c->OnEnable();
+    } else if (!c->enabled_ && c->enableCalled_) {
+        c->enableCalled_ = false;
+        Leave(c);
+        c->OnDisable();
+    }
+}
+
+void World::RequestDestroy(Object* object) {
+    if (!object || object->destroyRequested_) return;
+    if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c == c->gameObject()->transform()) {
+            Log::Error("[Engine] a transform cannot be destroyed; destroy its object instead ({})",
+                       c->name());
+            return;
+        }
+        c->gameObject()->typeCache_.clear();
+    }
+    object->destroyRequested_ = true;
+    HierarchyChanged();
+    Current().pendingDestroy_.push_back(object->id());
+}
+
+void World::FlushDestroys() {
+    // OnDestroy may destroy more; those go in the same flush.
+    auto& pending = Current().pendingDestroy_;
+    while (!pending.empty()) {
+        std::vector<ObjectId> batch;
+        batch.swap(pending);
+        for (ObjectId id : batch) {
+            if (Object* object = Object::Find(id)) DestroyNow(object);
+        }
+    }
+}
+
+void World::TearDown(Component* c) {
+    RoutineScheduler::StopAll(c);
+    DelayedCalls::CancelAll(c);
+    ObjectId id = c->id();
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        Leave(c);
+        c->OnDisable();
+    }
+    if (Object::Find(id) == c && c->awoken_) c->OnDestroy();
+}
+
+void World::RemoveObject(GameObject* object) {
+    std::unique_ptr<GameObject> doomed = std::move(objects_[object->worldIndex_]);
+    ++objectHoles_;
+    // Compacting once half the list is holes keeps a destroy constant in the amortised sense.
+    if (objectHoles_ > 32 && objectHoles_ * 2 > objects_.size()) CompactObjects();
+}
+
+void World::CompactObjects() {
+    std::erase(objects_, nullptr);
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
+    objectHoles_ = 0;
+}
+
+void World::Begin(Component* c) {
+    c->started_ = true;
+    Leave(c, Starting);
+    c->Start();
+}
+
+void World::DestroyNow(Object* object) {
+    if (!object) return;
+    HierarchyChanged();
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        ObjectId id = go->id();
+        go->destroyRequested_ = true;
+        // Last child first: each one leaves the end of its parent's list, so a removal moves nothing.
+        std::vector<GameObject*> children = go->childObjects();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyNow(*it);
+        if (Object::Find(id) != go) return;
+        std::vector<Entry> snapshot;
+        for (const auto& c : go->components()) snapshot.push_back({c.get(), c->id()});
+        for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+            if (it->alive()) TearDown(it->component);
+        }
+        if (Object::Find(id) != go) return;
+        go->transform()->SetParent(nullptr, false);
+        Current().RemoveObject(go);
+        return;
+    }
+    auto* c = dynamic_cast<Component*>(object);
+    if (!c || c == c->gameObject()->transform()) return;
+    c->destroyRequested_ = true;
+    c->gameObject()->typeCache_.clear();
+    ObjectId id = c->id();
+    TearDown(c);
+    if (Object::Find(id) != c) return;
+    auto& list = c->gameObject()->components_;
+    auto found = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (found != list.end()) {
+        std::unique_ptr<Component> doomed = std::move(*found);
+        list.erase(found);
+    }
+}
+
+bool World::Runs(Component* c) {
+    // An object whose destroy is pending still runs until the end of its frame.
+    return c->awoken_ && c->enabled_ && c->gameObject()->activeInHierarchy();
+}
+
+void World::Enter(Component* c) {
+    World& w = Current();
+    auto join = [&w, c](Phase phase) {
+        if (c->phaseSlot_[phase] >= 0) return;
+        PhaseList& list = w.phases_[phase];
+        c->phaseSlot_[phase] = static_cast<int32_t>(list.items.size());
+        list.items.push_back(c);
+    };
+    if (!c->started_) join(Starting);
+    for (Phase phase : {FixedUpdating, Updating, LateUpdating}) {
+        if (c->hooks_ & (1u << phase)) join(phase);
+    }
+}
+
+void World::Leave(Component* c, Phase phase) {
+    int32_t& slot = c->phaseSlot_[phase];
+    if (slot < 0) return;
+    PhaseList& list = Current().phases_[phase];
+    list.items[static_cast<size_t>(slot)] = nullptr;
+    ++list.holes;
+    slot = -1;
+}
+
+void World::Leave(Component* c) {
+    for (int phase = 0; phase < PhaseCount; ++phase) Leave(c, static_cast<Phase>(phase));
+}
+
+template <typename Fn>
+void World::Walk(Phase phase, Fn&& fn) {
+    PhaseList& list = phases_[phase];
+    ++list.walking;
+    const size_t end = list.items.size();
+    for (size_t i = 0; i < end; ++i) {
+        if (Component* c = list.items[i]) fn(c);
+    }
+    if (--list.walking == 0 && list.holes > 0) Compact(phase);
+}
+
+void World::Compact(Phase phase) {
+    PhaseList& list = phases_[phase];
+    size_t kept = 0;
+    for (Component* c : list.items) {
+        if (!c) continue;
+        c->phaseSlot_[phase] = static_cast<int32_t>(kept);
+        list.items[kept++] = c;
+    }
+    list.items.resize(kept);
+    list.holes = 0;
+}
+
+void World::RunStarts() {
+    Current().Walk(Starting, [](Component* c) {
+        if (!c->started_) Begin(c);
+    });
+}
+
+void World::RunFixedUpdate() {
+    Current().Walk(FixedUpdating, [](Component* c) {
+        if (c->started_) c->FixedUpdate();
+    });
+}
+
+void World::RunUpdate() {
+    Current().Walk(Updating, [](Component* c) {
+        if (!c->started_) {
+            ObjectId id = c->id();
+            Begin(c);
+            if (Object::Find(id) != c || !c->enableCalled_) return;
+        }
+        c->Update();
+    });
+}
+
+void World::RunLateUpdate() {
+    Current().Walk(LateUpdating, [](Component* c) {
+        if (c->started_) c->LateUpdate();
+    });
+}
+
+void World::RunPause(bool paused) {
+    ForEachComponent([paused](Component* c) {
+        if (c->awoken_) c->OnApplicationPause(paused);
+    });
+}
+
+void World::RunQuit() {
+    ForEachComponent([](Component* c) {
+        if (c->awoken_) c->OnApplicationQuit();
+    });
+}
+
+void World::DestroyScene(bool everything) {
+    std::vector<Handle<GameObject>> roots;
+    for (GameObject* root : RootObjects()) {
+        if (everything || !root->keptAcrossLoads()) roots.emplace_back(root);
+    }
+    for (const auto& root : roots) {
+        if (root) DestroyNow(root.get());
+    }
+    FlushDestroys();
+}
+
+void World::SetCurrentScene(std::string name) { Current().currentScene_ = std::move(name); }
+const std::string& World::currentScene() { return Current().currentScene_; }
+
+}  // namespace engine

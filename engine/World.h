@@ -1,0 +1,144 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+
+// Everything the host keeps: the objects and their id registry, the scene, the frame phases'
+// lists, and one part per subsystem (routines, delayed calls, colliders, resources, input,
+// time), each made on first use. One world is current; the static facades (GameObject, Time,
+// Resources, ...) forward to it, and Engine::Reset replaces it whole.
+class World {
+  public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current() { return current_ ? *current_ : MakeFirst(); }
+    // Destroys every object of the current world (OnDisable and OnDestroy run), drops its parts
+    // and makes a fresh world current. Ids of the old world's objects never match a new object.
+    static void Replace();
+
+    // This world's part of type T, made on first use; parts go in the reverse order they came.
+    template <typename T>
+    T& Get();
+
+    // The id registry behind Object and Handle.
+    ObjectId Register(Object* object);
+    void Unregister(ObjectId id);
+    Object* Find(ObjectId id) const {
+        if (id.index == 0 || id.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+
+    // Objects and lifecycle plumbing used by GameObject, Component, Transform and Engine; they act
+    // on the current world.
+    static GameObject* NewObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
+    static void AttachComponent(GameObject* owner, std::unique_ptr<Component> component);
+    // The live objects in the order they were made.
+    static std::vector<GameObject*> Objects();
+    static std::vector<GameObject*> RootObjects();
+
+    static void ActivationChanged(GameObject* object, bool wasActive);
+    static void EnabledChanged(Component* component);
+    static void RequestDestroy(Object* object);
+    static void FlushDestroys();
+    static void DestroyNow(Object* object);
+    static void TearDown(Component* component);
+    static bool Runs(Component* component);
+
+    // The frame phases walk only the components that run and may define the phase's hook.
+    // Components enabled during a walk wait for the next one; those disabled or destroyed during
+    // it are skipped.
+    static void RunStarts();
+    static void RunFixedUpdate();
+    static void RunUpdate();
+    static void RunLateUpdate();
+    static void RunPause(bool paused);
+    static void RunQuit();
+
+    // Destroys every object not kept across loads (all of them when `everything`).
+    static void DestroyScene(bool everything);
+    static void SetCurrentScene(std::string name);
+    static const std::string& currentScene();
+
+    // Counts changes of what the tree holds and shows: objects made, destroyed, re-parented,
+    // re-ordered or (de)activated, components added, destroyed or (dis)abled. Derived views (the
+    // UI's draw order) are kept while it stays the same; it never repeats, not even across resets.
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    static void HierarchyChanged() { ++hierarchyVersion_; }
+
+    // Phase bookkeeping for Component: the phase lists a component is on.
+    enum Phase : uint8_t { Starting, FixedUpdating, Updating, LateUpdating, PhaseCount };
+    static void Enter(Component* component);
+    static void Leave(Component* component);
+    static void Leave(Component* component, Phase phase);
+
+  private:
+    friend class GameObject;
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 0;
+    };
+    struct PhaseList {
+        std::vector<Component*> items;  // null where a component left; compacted after a walk
+        size_t holes = 0;
+        int walking = 0;
+    };
+    struct PartBase {
+        virtual ~PartBase() = default;
+    };
+    template <typename T>
+    struct PartOf : PartBase {
+        T value;
+    };
+
+    static World& MakeFirst();
+    static size_t NextPartIndex();
+    template <typename Fn>
+    void Walk(Phase phase, Fn&& fn);
+    void Compact(Phase phase);
+    void RemoveObject(GameObject* object);
+    void CompactObjects();
+    static void Begin(Component* component);
+    void DropEverything();
+
+    static inline World* current_ = nullptr;
+    static inline uint32_t lastGeneration_ = 0;  // across worlds, so an old id never comes back
+    static inline std::uint64_t hierarchyVersion_ = 0;
+
+    std::vector<Slot> slots_{Slot{}};  // index 0 is never used: a zero id is "no object"
+    std::vector<uint32_t> free_;
+    std::vector<std::unique_ptr<GameObject>> objects_;  // null where an object left
+    size_t objectHoles_ = 0;
+    std::vector<ObjectId> pendingDestroy_;
+    std::string currentScene_;
+    PhaseList phases_[PhaseCount];
+    std::vector<std::unique_ptr<PartBase>> parts_;
+    std::vector<size_t> partOrder_;
+};
+
+template <typename T>
+T& World::Get() {
+    static const size_t index = NextPartIndex();
+    if (index >= parts_.size()) parts_.resize(index + 1);
+    std::unique_ptr<PartBase>& part = parts_[index];
+    if (!part) {
+        part = std::make_unique<PartOf<T>>();
+        partOrder_.push_back(index);
+    }
+    return static_cast<PartOf<T>&>(*part).value;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/World.h"
+
+namespace {
+
+struct Run {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the game program with the arguments, its stderr and stdout gathered.
+Run Baseball(const std::string& args) {
+    Run run;
+    FILE* pipe = ::popen((std::string(BASEBALL_APP) + " " + args + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+    int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(Baseball, AnEmptyContentFolderStopsWithOneLineAndAFailingStatus) {
+    testsupport::TempDataDir data;
+    testsupport::TempDataDir content;
+    Run run = Baseball("--content-dir " + content.path().string() + " --data-dir " + data.path().string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "baseball: " + content.path().string() +
+                              " holds no game content (no TBL folder of tables); nothing was started\n");
+}
+
+TEST(Baseball, TablesThatDoNotLoadAreSummedUpInTheLastLine) {
+    testsupport::TempDataDir data;
+    testsupport::TempDataDir content;
+    std::filesystem::create_directories(content.path() / "TBL");
+    Run run = Baseball("--quiet --content-dir " + content.path().string() + " --data-dir " + data.path().string());
+    EXPECT_EQ(run.status, 1);
+    ASSERT_FALSE(run.output.empty());
+    std::string last = run.output.substr(run.output.rfind('\n', run.output.size() - 2) + 1);
+    EXPECT_EQ(last.rfind("baseball: ", 0), 0u) << last;
+    EXPECT_NE(last.find(" tables did not load from " + content.path().string() + " (the first: "),
+              std::string::npos)
+        << last;
+}
+
+TEST(Baseball, TheBuiltInContentStartsAndStepsCleanly) {
+    testsupport::TempDataDir data;
+    Run run = Baseball("--quiet --frames 2 --data-dir " + data.path().string());
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+}  // namespace

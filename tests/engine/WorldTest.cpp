@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "tests/support/World.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Counter : public engine::Component {
+  public:
+    explicit Counter(std::string tag) : tag(std::move(tag)) {}
+    std::string tag;
+    std::function<void()> onUpdate;
+
+  private:
+    void Update() override {
+        g_calls.push_back(tag);
+        if (onUpdate) onUpdate();
+    }
+};
+
+class LateOnly : public engine::Component {
+  public:
+    int lates = 0;
+
+  private:
+    void LateUpdate() override { ++lates; }
+};
+
+class HostWorld : public testsupport::WorldTest {
+  protected:
+    void SetUp() override { g_calls.clear(); }
+};
+
+TEST_F(HostWorld, AResetRenewsObjectsResourcesInputAndTime) {
+    engine::GameObject* old = engine::GameObject::Create("Old");
+    engine::Handle<engine::GameObject> handle(old);
+    engine::Resources::AddText("Notes/Test", "text");
+    engine::Resources::SetContentRoot("/nowhere");
+    engine::Input::SetKey(engine::KeyCode::Return, true);
+    Frames(3);
+    engine::Engine::Reset();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(engine::GameObject::Find("Old"), nullptr);
+    EXPECT_EQ(engine::Resources::contentRoot(), BASEBALL_CONTENT_DIR);
+    EXPECT_FALSE(engine::Resources::Exists("Notes/Test"));
+    EXPECT_EQ(engine::Time::frameCount(), 0);
+    Frames(1);
+    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::Return));
+}
+
+TEST_F(HostWorld, AnIdFromAnOldWorldNeverFindsANewObject) {
+    engine::Handle<engine::GameObject> old(engine::GameObject::Create("Old"));
+    engine::Engine::Reset();
+    for (int i = 0; i < 8; ++i) engine::GameObject::Create("New");
+    EXPECT_FALSE(old);
+}
+
+TEST_F(HostWorld, UpdatesRunInTheOrderComponentsWereEnabled) {
+    engine::GameObject* a = engine::GameObject::Create("A");
+    engine::GameObject* b = engine::GameObject::Create("B");
+    a->AddComponent<Counter>("a1");
+    b->AddComponent<Counter>("b1");
+    a->AddComponent<Counter>("a2");
+    Frames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a1", "b1", "a2"}));
+}
+
+TEST_F(HostWorld, ComponentsEnabledDuringAWalkWaitAndDisabledOnesAreSkipped) {
+    engine::GameObject* object = engine::GameObject::Create("Object");
+    auto* first = object->AddComponent<Counter>("first");
+    auto* second = object->AddComponent<Counter>("second");
+    Frames(1);
+    g_calls.clear();
+    first->onUpdate = [object, second] {
+        second->SetEnabled(false);
+        object->AddComponent<Counter>("added");
+    };
+    Frames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first"}));
+    first->onUpdate = nullptr;
+    second->SetEnabled(true);
+    g_calls.clear();
+    Frames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "added", "second"}));
+}
+
+TEST_F(HostWorld, AComponentDestroyedNowDuringAWalkIsNotCalled) {
+    engine::GameObject* object = engine::GameObject::Create("Object");
+    auto* first = object->AddComponent<Counter>("first");
+    engine::GameObject* victim = engine::GameObject::Create("Victim");
+    victim->AddComponent<Counter>("victim");
+    Frames(1);
+    g_calls.clear();
+    first->onUpdate = [victim = engine::Handle<engine::GameObject>(victim)] {
+        if (victim) engine::GameObject::DestroyImmediate(victim.get());
+    };
+    Frames(2);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "first"}));
+}
+
+TEST_F(HostWorld, AHookDefinedAloneStillRunsAndInactiveObjectsRunNothing) {
+    engine::GameObject* object = engine::GameObject::Create("Object");
+    auto* late = object->AddComponent<LateOnly>();
+    Frames(2);
+    EXPECT_EQ(late->lates, 2);
+    object->SetActive(false);
+    Frames(2);
+    object->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(late->lates, 3);
+}
+
+TEST_F(HostWorld, GetComponentFollowsComponentsComingAndGoing) {
+    engine::GameObject* object = engine::GameObject::Create("Object");
+    EXPECT_EQ(object->GetComponent<Counter>(), nullptr);
+    auto* counter = object->AddComponent<Counter>("c");
+    EXPECT_EQ(object->GetComponent<Counter>(), counter);
+    EXPECT_EQ(object->GetComponent<engine::Component>(), object->transform());
+    engine::GameObject::Destroy(counter);
+    EXPECT_EQ(object->GetComponent<Counter>(), nullptr);
+    Frames(1);
+    auto* again = object->AddComponent<Counter>("again");
+    EXPECT_EQ(object->GetComponent<Counter>(), again);
+}
+
+TEST_F(HostWorld, DestroyingManyObjectsKeepsTheRestFindable) {
+    std::vector<engine::GameObject*> objects;
+    for (int i = 0; i < 200; ++i) objects.push_back(engine::GameObject::Create("O" + std::to_string(i)));
+    for (int i = 0; i < 200; i += 2) engine::GameObject::Destroy(objects[static_cast<size_t>(i)]);
+    Frames(1);
+    EXPECT_EQ(engine::GameObject::Find("O0"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("O199"), objects[199]);
+    EXPECT_EQ(engine::World::RootObjects().size(), 100u);
+}
+
+}  // namespace
