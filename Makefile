@@ -15,7 +15,9 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET)
 
-run: build
+# Builds only the game, not the tests.
+run: configure
+	@cmake --build --preset $(PRESET) --target baseball
 	@build/$(PRESET)/baseball $(ARGS)
 
 test: build

@@ -1,7 +1,10 @@
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -10,7 +13,9 @@
 #include "foundation/AppData.h"
 #include "foundation/AppMaster.h"
 #include "foundation/NumberText.h"
+#include "foundation/SingletonRegistry.h"
 #include "model/CardManager.h"
+#include "tables/TableManager.h"
 
 namespace {
 
@@ -18,7 +23,8 @@ constexpr const char* kUsage =
     "usage: baseball [options]\n"
     "\n"
     "Runs the game headless on its built-in content: brings up the app root, loads every\n"
-    "table and manager, steps a few frames and exits.\n"
+    "table and manager, steps a few frames and exits. Exits with 1 and one line on stderr when\n"
+    "the content it needs does not load.\n"
     "\n"
     "options:\n"
     "  --data-dir DIR     persistent data folder (settings, GameLog.txt)\n"
@@ -68,6 +74,12 @@ int ParseArgs(int argc, char** argv, Options& options) {
     return -1;
 }
 
+void Stop() {
+    AppData::Destroy();
+    engine::Engine::Quit();
+    SingletonRegistry::DropAll();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,9 +88,27 @@ int main(int argc, char** argv) {
     if (options.quiet) engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     engine::Application::SetPlatform(engine::RuntimePlatform::Headless);
 
+    const std::filesystem::path& content = engine::Resources::contentRoot();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(content / "TBL", ec)) {
+        std::fprintf(stderr,
+                     "baseball: %s holds no game content (no TBL folder of tables); nothing was started\n",
+                     content.string().c_str());
+        return 1;
+    }
+
     AppMaster::appMgr();
     AppMaster::Initialize();
     AppData::Initialize();
+    if (const std::vector<std::string>& failed = TableManager::Inst().lstFailed(); !failed.empty()) {
+        std::fprintf(
+            stderr,
+            "baseball: %zu of %zu tables did not load from %s (the first: %s); see the errors above\n",
+            failed.size(), TableManager::Inst().lstTable().size(), content.string().c_str(),
+            failed.front().c_str());
+        Stop();
+        return 1;
+    }
 
     // The account's cards, one per player of the built-in content.
     engine::Log::Output("baseball: {0} cards built", CardManager::Inst().BuildAll());
@@ -86,7 +116,6 @@ int main(int argc, char** argv) {
     for (int i = 0; i < options.frames; ++i) engine::Engine::Step(1.0 / 60.0);
     engine::Log::Output("baseball: app root up, {0} frames stepped", options.frames);
 
-    AppData::Destroy();
-    engine::Engine::Quit();
+    Stop();
     return 0;
 }

@@ -9,14 +9,14 @@
 
 namespace {
 
-struct Run {
+struct Outcome {
     int status = -1;
     std::string output;
 };
 
 // Runs the game program with the arguments, its stderr and stdout gathered.
-Run Baseball(const std::string& args) {
-    Run run;
+Outcome Baseball(const std::string& args) {
+    Outcome run;
     FILE* pipe = ::popen((std::string(BASEBALL_APP) + " " + args + " 2>&1").c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
@@ -29,7 +29,8 @@ Run Baseball(const std::string& args) {
 TEST(Baseball, AnEmptyContentFolderStopsWithOneLineAndAFailingStatus) {
     testsupport::TempDataDir data;
     testsupport::TempDataDir content;
-    Run run = Baseball("--content-dir " + content.path().string() + " --data-dir " + data.path().string());
+    Outcome run =
+        Baseball("--content-dir " + content.path().string() + " --data-dir " + data.path().string());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output, "baseball: " + content.path().string() +
                               " holds no game content (no TBL folder of tables); nothing was started\n");
@@ -39,7 +40,8 @@ TEST(Baseball, TablesThatDoNotLoadAreSummedUpInTheLastLine) {
     testsupport::TempDataDir data;
     testsupport::TempDataDir content;
     std::filesystem::create_directories(content.path() / "TBL");
-    Run run = Baseball("--quiet --content-dir " + content.path().string() + " --data-dir " + data.path().string());
+    Outcome run =
+        Baseball("--quiet --content-dir " + content.path().string() + " --data-dir " + data.path().string());
     EXPECT_EQ(run.status, 1);
     ASSERT_FALSE(run.output.empty());
     std::string last = run.output.substr(run.output.rfind('\n', run.output.size() - 2) + 1);
@@ -51,7 +53,7 @@ TEST(Baseball, TablesThatDoNotLoadAreSummedUpInTheLastLine) {
 
 TEST(Baseball, TheBuiltInContentStartsAndStepsCleanly) {
     testsupport::TempDataDir data;
-    Run run = Baseball("--quiet --frames 2 --data-dir " + data.path().string());
+    Outcome run = Baseball("--quiet --frames 2 --data-dir " + data.path().string());
     EXPECT_EQ(run.status, 0) << run.output;
 }
 

@@ -72,6 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, InningText,
                          ::testing::Values(InningCase{0, "0"}, InningCase{1, "1/3"}, InningCase{2, "2/3"},
                                            InningCase{3, "1"}, InningCase{4, "1 1/3"},
                                            InningCase{20, "6 2/3"}, InningCase{21, "7"},
-                                           InningCase{3000, "1000"}));
+                                           InningCase{3000, "1000"}),
+                         [](const ::testing::TestParamInfo<InningCase>& info) {
+                             return "Outs" + std::to_string(info.param.outs);
+                         });
 
 }  // namespace

@@ -272,7 +272,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThrowTypes,
                                            ThrowTypeCase{3, false, false, true, false, true, false},
                                            ThrowTypeCase{4, false, false, true, false, true, true},
                                            ThrowTypeCase{5, false, false, false, true, false, true},
-                                           ThrowTypeCase{9, true, true, true, true, true, true}));
+                                           ThrowTypeCase{9, true, true, true, true, true, true}),
+                         [](const ::testing::TestParamInfo<ThrowTypeCase>& info) {
+                             const ThrowTypeCase& c = info.param;
+                             std::string name = "Type" + std::to_string(c.p);
+                             if (c.toss) name += "Toss";
+                             if (c.cancel) name += "Cancel";
+                             if (c.hold) name += "Hold";
+                             if (c.steal) name += "Steal";
+                             if (c.leftHand) name += "LeftHand";
+                             return name + (c.holds ? "Holds" : "Fails");
+                         });
 
 const char* kThrowCatchInfo =
     "2,Default,0.8,0.25,0,0,0,0,0,0,0,0\n"
