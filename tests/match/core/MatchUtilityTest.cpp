@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/physics/LayerMask.h"
