@@ -17,17 +17,12 @@
 // alignment, and the shipped catch-motion tables.
 class CatchDecisionTest : public BallWorld {
   protected:
-    static void SetUpTestSuite() {
+    // Each test has a fresh world and fresh singletons, so the tables load per test.
+    void SetUp() override {
+        BallWorld::SetUp();
         engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
         AssetLoader::UnLoadResc();
         AppTables::Initialize();
-    }
-    static void TearDownTestSuite() {
-        AppTables::Destroy();
-        AssetLoader::UnLoadResc();
-    }
-    void SetUp() override {
-        BallWorld::SetUp();
         Ground();
         WallAt(100, 4);
         engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
@@ -65,6 +60,8 @@ class CatchDecisionTest : public BallWorld {
     }
     void TearDown() override {
         Zelt::Mechanism::Instance::Destroy();
+        AppTables::Destroy();
+        AssetLoader::UnLoadResc();
         BallWorld::TearDown();
     }
     Zelt::Mechanism::DPlayer* Fielder(E_PLAYER_POSITION role) const { return defence->GetDPlayer(role); }

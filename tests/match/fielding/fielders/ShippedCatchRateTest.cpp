@@ -26,17 +26,12 @@ namespace {
 
 class ShippedCatchRate : public testsupport::WorldTest {
   protected:
-    static void SetUpTestSuite() {
+    // Each test has a fresh world and fresh singletons, so the tables load per test.
+    void SetUp() override {
+        WorldTest::SetUp();
         engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
         AssetLoader::UnLoadResc();
         AppTables::Initialize();
-    }
-    static void TearDownTestSuite() {
-        AppTables::Destroy();
-        AssetLoader::UnLoadResc();
-    }
-    void SetUp() override {
-        WorldTest::SetUp();
         engine::LayerMask::Reload();
         StadiumCollision::Load();
         engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
@@ -64,6 +59,8 @@ class ShippedCatchRate : public testsupport::WorldTest {
     }
     void TearDown() override {
         Instance::Destroy();
+        AppTables::Destroy();
+        AssetLoader::UnLoadResc();
         WorldTest::TearDown();
         engine::LayerMask::Reload();
     }
