@@ -46,19 +46,15 @@ bool Logged(const engine::LogCapture& log, const std::string& text) {
 // Foxes at home, with the scene's side roots in place.
 class CharactersTest : public testsupport::WorldTest {
   protected:
-    static void SetUpTestSuite() {
-        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
-        AssetLoader::UnLoadResc();
-        engine::LogCapture quiet;
-        AppTables::Initialize();
-    }
-    static void TearDownTestSuite() {
-        AppTables::Destroy();
-        AssetLoader::UnLoadResc();
-    }
+    // Each test has a fresh world and fresh singletons, so the tables load per test.
     void SetUp() override {
         WorldTest::SetUp();
+        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
         AssetLoader::UnLoadResc();
+        {
+            engine::LogCapture quiet;
+            AppTables::Initialize();
+        }
         engine::Template::ClearCache();
         home = engine::GameObject::Create("[_HOME]");
         away = engine::GameObject::Create("[_AWAY]");
@@ -73,6 +69,7 @@ class CharactersTest : public testsupport::WorldTest {
     void TearDown() override {
         Match::Instance::Destroy();
         Zelt::Mechanism::Instance::Destroy();
+        AppTables::Destroy();
         AssetLoader::UnLoadResc();
         engine::Template::ClearCache();
         WorldTest::TearDown();
