@@ -20,6 +20,7 @@
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
+#include "match/sim/core/MPlaySetter.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
@@ -396,6 +397,27 @@ void DefenseManager::SetFormationShift(int formationGroupTID, bool bHomerunForma
     fieldFormationManager->Reset(false);
     fieldFormationManager->OnFormationShift(*data, bHomerunFormation, Instance::GetRunner(P::ePP_RUNNER_1B),
                                             Instance::GetRunner(P::ePP_RUNNER_3B));
+}
+
+void DefenseManager::ReserveDefensePacket(EventDefenderThrow packet) {
+    reservePlay.emplace_back(packet.throwPlayerRole, packet);
+}
+
+void DefenseManager::ReserveDefensePacket(EventDefenderRunToBase packet) {
+    reservePlay.emplace_back(packet.playerRole, packet);
+}
+
+void DefenseManager::PlayReserve() {
+    for (DPlayReserveInfo& reserve : reservePlay) {
+        if (reserve.playDone || reserve.role != ballHavePlayer) continue;
+        // Marked first: the replay runs through the setter, which must not meet this entry again.
+        reserve.playDone = true;
+        if (reserve.type == DEFENSE_PLAY_RESERVE_TYPE::Runtobase)
+            MPlaySetter::OnDefenderRunToBase(reserve.runtobasePacket);
+        else if (reserve.type == DEFENSE_PLAY_RESERVE_TYPE::Throw)
+            MPlaySetter::OnDefenderThrow(reserve.throwPacket);
+        return;
+    }
 }
 
 void DefenseManager::OnBaseButton(MBaseType Base) {

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/Vector3.h"
+#include "match/fielding/coordinator/DEFENSE_PLAY_RESERVE_TYPE.h"
 #include "match/fielding/coordinator/DEFENSE_REWIND_TIMING.h"
 #include "match/sim/core/BallAttachType.h"
+#include "match/sim/core/EventDefenderRunToBase.h"
+#include "match/sim/core/EventDefenderThrow.h"
 #include "match/sim/core/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
 
@@ -28,7 +31,18 @@ class DTimeExpectManager;
 class DUserControllManager;
 
 // A net play received for a fielder who does not hold the ball yet.
-struct DPlayReserveInfo {};
+struct DPlayReserveInfo {
+    DPlayReserveInfo(E_PLAYER_POSITION playerRole, EventDefenderThrow packet)
+        : role(playerRole), type(DEFENSE_PLAY_RESERVE_TYPE::Throw), throwPacket(packet) {}
+    DPlayReserveInfo(E_PLAYER_POSITION playerRole, EventDefenderRunToBase packet)
+        : role(playerRole), type(DEFENSE_PLAY_RESERVE_TYPE::Runtobase), runtobasePacket(packet) {}
+
+    E_PLAYER_POSITION role;  // who must hold the ball for the play to run
+    DEFENSE_PLAY_RESERVE_TYPE type;
+    EventDefenderThrow throwPacket;
+    EventDefenderRunToBase runtobasePacket;
+    bool playDone = false;
+};
 
 // The coordinator of the nine fielders: eleven sub-managers (one per kind of defensive action),
 // the fielders, the defence play clock CurTime and, through DInvokeManager, the keyed delayed
@@ -130,6 +144,12 @@ class DefenseManager {
     float InvokedThrowStartTIme = 0;  // when the scheduled ball release is due, play clock
     bool FirstDefenseAfterCatchDone = false;
     bool EndSituationOneMoreThrow = false;
+    // Net plays that wait for their fielder to get the ball, in arrival order; only Reset empties it.
+    void ReserveDefensePacket(EventDefenderThrow packet);
+    void ReserveDefensePacket(EventDefenderRunToBase packet);
+    // Replays the first pending reserve of the ball holder, at most one per call; called when a
+    // fielder gets the ball.
+    void PlayReserve();
     std::vector<DPlayReserveInfo> reservePlay;
 
   protected:

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+#include "match/sim/core/runDirection.h"
+#include "tables/E_PLAYER_POSITION.h"
+
+namespace Zelt::Mechanism {
+
+// A peer's runner reached a base.
+struct EventRunnerBaseReach {
+    std::uint8_t attackerRole = 0;                               // runner index 0-3
+    E_PLAYER_POSITION position = E_PLAYER_POSITION::ePP_BATTER;  // attackerRole + 10
+    runDirection runState = runDirection::None;                  // the state it reached the base with
+};
+
+}  // namespace Zelt::Mechanism

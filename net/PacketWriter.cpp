@@ -1,0 +1,42 @@
+#include "net/PacketWriter.h"
+
+#include <bit>
+
+#include "net/Utf16.h"
+
+PacketWriter::PacketWriter(int _bufSize) {
+    _SendStream.reserve(_bufSize > 0 ? static_cast<std::size_t>(_bufSize) : 0);
+}
+
+template <typename T>
+void PacketWriter::WriteLittleEndian(T value) {
+    auto bits = static_cast<std::uint64_t>(value);
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        _SendStream.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+}
+
+void PacketWriter::Serialize(bool value) { _SendStream.push_back(value ? 1 : 0); }
+void PacketWriter::Serialize(std::uint8_t value) { _SendStream.push_back(value); }
+void PacketWriter::Serialize(std::int16_t value) { WriteLittleEndian(static_cast<std::uint16_t>(value)); }
+void PacketWriter::Serialize(std::uint16_t value) { WriteLittleEndian(value); }
+void PacketWriter::Serialize(std::int32_t value) { WriteLittleEndian(static_cast<std::uint32_t>(value)); }
+void PacketWriter::Serialize(std::uint32_t value) { WriteLittleEndian(value); }
+void PacketWriter::Serialize(std::int64_t value) { WriteLittleEndian(static_cast<std::uint64_t>(value)); }
+void PacketWriter::Serialize(float value) { WriteLittleEndian(std::bit_cast<std::uint32_t>(value)); }
+void PacketWriter::Serialize(double value) { WriteLittleEndian(std::bit_cast<std::uint64_t>(value)); }
+
+void PacketWriter::Serialize(std::string_view text) {
+    std::u16string units = Utf16::Encode(text);
+    WriteLittleEndian(static_cast<std::uint16_t>(units.size() * 2));
+    for (char16_t unit : units) WriteLittleEndian(static_cast<std::uint16_t>(unit));
+}
+
+void PacketWriter::SerializeA(std::string_view text) {
+    std::u16string units = Utf16::Encode(text);
+    WriteLittleEndian(static_cast<std::uint16_t>(units.size()));
+    for (char16_t unit : units) _SendStream.push_back(unit < 0x80 ? static_cast<std::uint8_t>(unit) : '?');
+}
+
+void PacketWriter::_Body(std::span<const std::uint8_t> bytes) {
+    _SendStream.insert(_SendStream.end(), bytes.begin(), bytes.end());
+}
