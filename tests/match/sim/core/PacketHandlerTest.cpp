@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
@@ -12,7 +13,9 @@
 #include "match/sim/offence/RunnerAI.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
+#include "tables/DTagCastMotionInfoTBL.h"
 #include "tests/match/sim/core/SimFixture.h"
+#include "tests/tables/TableFixture.h"
 
 using namespace Zelt::Mechanism;
 using P = E_PLAYER_POSITION;
@@ -89,14 +92,30 @@ TEST(PacketHandlerBytes, DefenceNotices) {
     EXPECT_EQ(formation->posZ, 19.5f);
 }
 
-TEST(PacketHandlerBytes, TagMotionIsTheSendersThirtyTwoBitValue) {
+class TagMotion : public TableFixture {
+  protected:
+    void TearDown() override {
+        DTagCastMotionInfoTBL::Inst().Destroy();
+        TableFixture::TearDown();
+    }
+};
+
+TEST_F(TagMotion, IsTheSendersThirtyTwoBitValue) {
+    engine::Resources::AddText("TBL/Machanism/DTagCastMotionInfo", "300,Tag300,0.5,0.1\n");
+    ASSERT_TRUE(DTagCastMotionInfoTBL::Inst().Initialize());
     Bytes body{0x04, 0x02, 0x02, 0x00, 0, 0, 0x80, 0x3F, 0, 0, 0xC0, 0x3F, 0x2C, 0x01, 0, 0};
     PacketRead r(body);
-    // No tag motion table is loaded, so only the value's reading is checked here: 300 is unknown.
-    engine::LogCapture log;
-    EXPECT_FALSE(PacketHandler::OnDefenderTag(r));
-    EXPECT_TRUE(log.Contains("bad motionParameter"));
+    auto tag = PacketHandler::OnDefenderTag(r);
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(tag->motionParameter, 300);
+    EXPECT_EQ(tag->tagType, BASE_TAG_TYPE::Base_Tag_Action);
     EXPECT_EQ(r.Remaining(), 0u);
+
+    body[14] = 0x01;  // 300 + 2^16 is no tag motion
+    PacketRead high(body);
+    engine::LogCapture log;
+    EXPECT_FALSE(PacketHandler::OnDefenderTag(high));
+    EXPECT_TRUE(log.Contains("bad motionParameter"));
 }
 
 struct Malformed {
