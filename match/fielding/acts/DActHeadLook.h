@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/animation/HeadLookAt.h"
 #include "engine/Object.h"
+#include "engine/animation/HeadLookAt.h"
 #include "match/fielding/acts/DAct.h"
 
 namespace Zelt::Mechanism {
