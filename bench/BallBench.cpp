@@ -39,8 +39,7 @@ struct Park {
         ball->SetLHDegree(elevation);
         ball->SetLRDegree(heading);
         ball->SetRotation(BallPhysicsUtil::Yaw(heading));
-        const float force = speed * BallPhysicsUtil::cfBallMass * BallPhysicsUtil::cfUnitForce /
-                            BallPhysicsUtil::cfUnitConvertForce;
+        const float force = BallPhysicsUtil::RevertForce(speed * BallPhysicsUtil::cfBallMass);
         return ball->AddForce(force, false, false);
     }
 };

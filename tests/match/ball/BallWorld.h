@@ -75,8 +75,7 @@ class BallWorld : public testsupport::WorldTest {
         return ball;
     }
     static float GameForce(float speed) {
-        return speed * BallPhysicsUtil::cfBallMass * BallPhysicsUtil::cfUnitForce /
-               BallPhysicsUtil::cfUnitConvertForce;
+        return BallPhysicsUtil::RevertForce(speed * BallPhysicsUtil::cfBallMass);
     }
     static bool Launch(BallPhysics* ball, float speed, float elevation, float heading = 0.0f,
                        engine::Vector3 start = {0, 1, 0}, bool throwBall = false) {

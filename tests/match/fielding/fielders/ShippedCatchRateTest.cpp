@@ -71,9 +71,8 @@ class ShippedCatchRate : public testsupport::WorldTest {
         ball->SetLHDegree(elevation);
         ball->SetLRDegree(heading);
         ball->SetRotation(BallPhysicsUtil::Yaw(heading));
-        return ball->AddForce(speed * BallPhysicsUtil::cfBallMass * BallPhysicsUtil::cfUnitForce /
-                                  BallPhysicsUtil::cfUnitConvertForce,
-                              false, false);
+        return ball->AddForce(BallPhysicsUtil::RevertForce(speed * BallPhysicsUtil::cfBallMass), false,
+                              false);
     }
     static float Normal(float mean, float sd) {
         float u1 = engine::Random::Range(1e-6f, 1.0f), u2 = engine::Random::Range(0.0f, 1.0f);
