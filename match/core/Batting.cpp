@@ -11,9 +11,14 @@
 #include "match/ball/BattingSpeedTBL.h"
 #include "match/core/GameForceSystem.h"
 #include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
 #include "match/presentation/PitcherReleaseTBL.h"
+#include "match/sim/core/InfoContainer.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/offence/AIFunc.h"
 #include "tables/AIPlayTBL.h"
 
 namespace Match {
@@ -260,6 +265,43 @@ void Batting::CalcHitTiming() {
 void Batting::SetupBattingAI() {
     aiSwing = IsActiveAISwing();
     if (aiSwing) CalcHitTiming();
+}
+
+void Batting::CheckBattingAI(const BallManager& ballMgr) {
+    if (!aiSwing) return;
+    const GameInfo& info = *gameInfo();
+    const float reach = info.ballReachTime();
+    const float ahead = ballMgr.pitchTiming() + GameGlobal::Inst().swingHitTiming();
+    const engine::Vector3 point = ballMgr.splineBall().FindPosition(reach > 0.0f ? ahead / reach : 1.0f);
+    if (point.z > aiHitPosZ && ballMgr.pitchRatio() < 1.0f) return;
+    aiSwing = false;
+    if (gameMgr && gameMgr->gameInterface) gameMgr->gameInterface->OnSwing(true);
+}
+
+void Batting::OnSwingMotion() {
+    GameInfo& info = *gameInfo();
+    const Zelt::Mechanism::InfoContainer* zone = Zelt::Mechanism::Instance::INFO_CONTAINER();
+    const bool middle = info.enum_pitchingResult() == PitchRelease::Failed ||
+                        info.pitchInfo.carelessPitch == CarelessPitchType::CenterPitch;
+    const PitchDirectionType guess = info.enum_SwingDirection();
+    engine::Vector2 aim = hitIndicatorPos;
+    if (middle) {
+        aim = {0.0f, 0.72f};
+    } else if (guess != PitchDirectionType::Max && zone) {
+        // Each area is a quarter of the zone: upper left, upper right, lower left, lower right.
+        const engine::Vector3 c = zone->StrikeZoneCenter();
+        const engine::Rect r = zone->StrikeZoneSize();
+        const int area = static_cast<int>(guess);
+        aim = {c.x + (area % 2 == 0 ? -0.25f : 0.25f) * r.width,
+               c.y + (area < 2 ? 0.25f : -0.25f) * r.height};
+    }
+    hitIndicatorPos = aim;
+    batter_swing swing = batter_swing::none;
+    strikezoneArea area = strikezoneArea::mid_center;
+    Zelt::Mechanism::AIFunc::GetSwingMotion(false, {aim.x, aim.y, 0.0f}, swing, area);
+    const Player* hitter = batter();
+    info.SetSwingMotion(swing, area, hitter ? hitter->getSwingAniSpeed() : 1.0f,
+                        hitter ? hitter->getHitDelay() : 0.0f);
 }
 
 }  // namespace Match

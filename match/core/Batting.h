@@ -57,6 +57,13 @@ class Batting : public Act {
     // Decides the swing of the coming pitch: aiSwing and, when it swings, its timing.
     void SetupBattingAI();
     void ResetBattingAI() { aiSwing = false; }
+    // Every step of the pitch's flight: a computer batter who means to swing swings once the pitch,
+    // looked at his hit timing ahead, is as deep as his timing's swing depth, or at its end.
+    void CheckBattingAI(const BallManager& ballMgr);
+
+    // The swing animation for a swing at the pitch: aimed at the middle after a failed release or
+    // a pitch over the middle, else at the guessed area (the hit indicator when none was guessed).
+    void OnSwingMotion();
 
     engine::Vector2 hitIndicatorPos;
     bool aiSwing = false;

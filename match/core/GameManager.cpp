@@ -8,6 +8,7 @@
 #include "match/core/GameAct.h"
 #include "match/core/GameForceSystem.h"
 #include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
 #include "match/core/IUtility.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
@@ -44,11 +45,14 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
         gameModuleUI = std::make_unique<GameModuleUI>();
         gameForce = std::make_unique<GameForceSystem>();
         gameCamera = std::make_unique<GameCamera>();
-        resourceCacheMgr = std::make_unique<ResourceCacheManager>();
-        resourceCacheMgr->Initialize(false);
     }
+    // A headless match still plays with characters: their controllers time every motion.
+    resourceCacheMgr = std::make_unique<ResourceCacheManager>();
+    resourceCacheMgr->Initialize(false);
     playerMgr = std::make_unique<PlayerManager>(this);
-    playerMgr->Initialize(simulator);
+    playerMgr->Initialize(false);
+    gameInterface = std::make_unique<Match::GameInterface>(this);
+    gameInterface->Initialize();
     MatchUtility::CalcStrikeZone();
     Zelt::Mechanism::InfoContainer* info = Zelt::Mechanism::Instance::INFO_CONTAINER();
     info->SetStadiumTID(dataMgr.setInfo.stadiumTID);
@@ -60,6 +64,7 @@ void GameManager::Destroy() {
     if (resourceCacheMgr) resourceCacheMgr->Destroy();
     if (playerMgr) playerMgr->Destoy();
     resourceCacheMgr.reset();
+    gameInterface.reset();
     playerMgr.reset();
     gameCamera.reset();
     gameForce.reset();

@@ -17,6 +17,7 @@ class ResourceCacheManager;
 namespace Match {
 class GameAct;
 class GameInfo;
+class GameInterface;
 class Team;
 }  // namespace Match
 
@@ -90,6 +91,7 @@ class GameManager {
     std::unique_ptr<GameCamera> gameCamera;                  // none in a headless match
     std::unique_ptr<ResourceCacheManager> resourceCacheMgr;  // none in a headless match
     std::unique_ptr<PlayerManager> playerMgr;
+    std::unique_ptr<Match::GameInterface> gameInterface;
     std::unique_ptr<Match::Team> awayTeam;
     std::unique_ptr<Match::Team> homeTeam;
     BallManager* ballMgr = nullptr;  // the simulation's

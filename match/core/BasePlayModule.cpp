@@ -1,0 +1,590 @@
+#include "match/core/BasePlayModule.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "foundation/GameData.h"
+#include "foundation/GameGlobal.h"
+#include "match/ball/BallDataTBL.h"
+#include "match/ball/BallManager.h"
+#include "match/ball/BallPhysics.h"
+#include "match/characters/PlayerManager.h"
+#include "match/characters/Team.h"
+#include "match/core/DataManager.h"
+#include "match/core/GameAct.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
+#include "match/core/GameUtil.h"
+#include "match/core/Instance.h"
+#include "match/core/PlayModuleInvoker.h"
+#include "match/core/Player.h"
+#include "match/core/PlayerAttribute.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorObject.h"
+#include "match/sim/core/EventManager.h"
+#include "match/sim/core/InfoContainer.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/core/Utility.h"
+#include "match/sim/offence/AIFunc.h"
+#include "tables/IngameCommonTBL.h"
+#include "tables/IngameDirectionInfoTBL.h"
+
+namespace Match {
+
+namespace {
+
+namespace Sim = Zelt::Mechanism;
+using GS = GameStateType;
+using OE = Sim::OFFENSE_EVENT_TYPE;
+using DE = Sim::DEFENSE_EVENT_TYPE;
+using P = E_PLAYER_POSITION;
+
+constexpr const char* kEnterThrowCall = "OnEvent_Offense(EnterThrow)";
+
+void Offense(OE type, int param = -1) {
+    if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER()) events->OnEvent_Offense(type, param);
+}
+
+void Defense(DE type, int param = -1) {
+    if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER()) events->OnEvent_Defense(type, param);
+}
+
+float DirectingTime(IngameDirectionInfo key) {
+    return IngameDirectionInfoTBL::GetPlayTime(static_cast<int>(key));
+}
+
+// The pitcher's throwing hand, or the simulated release point without a pitcher on the field.
+engine::Vector3 PitcherHandPosition() {
+    const Sim::Actor* actor = Sim::Instance::GetActor(P::ePP_P);
+    if (actor && actor->model && actor->model->throwHand)
+        return actor->model->throwHand->transform()->position();
+    return GameUtil::aiSimulPitchStart;
+}
+
+}  // namespace
+
+BasePlayModule::BasePlayModule() {
+    engine::GameObject* go = engine::GameObject::Create("PlayModule");
+    go->AddComponent<PlayModuleInvoker>();
+    invoker = go;
+}
+
+BasePlayModule::~BasePlayModule() {
+    if (engine::GameObject* go = invoker.get()) {
+        if (auto* host = go->GetComponent<PlayModuleInvoker>()) host->CancelInvoke();
+        engine::GameObject::Destroy(go);
+    }
+}
+
+bool BasePlayModule::Initialize(GameManager* gm) {
+    Module::Initialize(gm);
+    if (auto* host = invoker ? invoker->GetComponent<PlayModuleInvoker>() : nullptr)
+        host->RegisterMethod(kEnterThrowCall, [this] { EnterThrow(); });
+    return true;
+}
+
+void BasePlayModule::Destroy() {}
+
+bool BasePlayModule::IsInvoking() const {
+    const auto* host = invoker ? invoker->GetComponent<PlayModuleInvoker>() : nullptr;
+    return host && host->IsInvoking();
+}
+
+void BasePlayModule::SetState(GameStateType state, bool force) {
+    if (gameMgr) gameMgr->SetGameState(state, force);
+}
+
+bool BasePlayModule::JudgedHere(const Team* team) { return team && (team->isControl() || team->isAI()); }
+
+GameInfo* BasePlayModule::gameInfo() const { return gameMgr ? gameMgr->gameInfo.get() : nullptr; }
+GameAct* BasePlayModule::gameAct() const { return gameMgr ? gameMgr->gameAct.get() : nullptr; }
+GameInterface* BasePlayModule::gameInterface() const {
+    return gameMgr ? gameMgr->gameInterface.get() : nullptr;
+}
+Team* BasePlayModule::defenseTeam() const { return gameMgr ? gameMgr->defenseTeam() : nullptr; }
+Team* BasePlayModule::attackTeam() const { return gameMgr ? gameMgr->attackTeam() : nullptr; }
+Player* BasePlayModule::pitcher() const { return defenseTeam() ? defenseTeam()->pitcher() : nullptr; }
+Player* BasePlayModule::catcher() const { return defenseTeam() ? defenseTeam()->catcher() : nullptr; }
+Player* BasePlayModule::batter() const { return attackTeam() ? attackTeam()->curBatter() : nullptr; }
+BallManager* BasePlayModule::ballMgr() const { return gameMgr ? gameMgr->ballMgr : nullptr; }
+PlayerManager* BasePlayModule::playerMgr() const { return gameMgr ? gameMgr->playerMgr.get() : nullptr; }
+
+void BasePlayModule::OnEnter(GameStateType state) {
+    engine::Time::SetTimeScale(CalcTimeScale(state));
+    timer.Active(true);
+    switch (state) {
+        case GS::Wait:
+            OnEnterWait();
+            break;
+        case GS::Interrupt:
+            OnEnterInterrupt();
+            break;
+        case GS::MatchInfo:
+            OnEnterMatchInfo();
+            break;
+        case GS::PitcherAdmission:
+            OnEnterPitcherAdmission();
+            break;
+        case GS::BatterAdmission:
+            OnEnterBatterAdmission();
+            break;
+        case GS::Ready2Hit:
+            OnEnterReady2Hit();
+            break;
+        case GS::ThrowWait:
+            OnEnterThrowWait();
+            break;
+        case GS::ThrowStart:
+            OnEnterThrowStart();
+            break;
+        case GS::ThrowDirecting:
+            OnEnterThrowDirecting();
+            break;
+        case GS::Throw:
+            OnEnterThrow();
+            break;
+        case GS::Hit:
+            OnEnterHit();
+            break;
+        case GS::ThrowEnd:
+            OnEnterThrowEnd();
+            break;
+        case GS::ThrowWildPitch:
+            OnEnterThrowWildPitch();
+            break;
+        case GS::Control:
+            OnEnterControl();
+            break;
+        case GS::HomeRun:
+            OnEnterHomeRun();
+            break;
+        case GS::Score:
+            OnEnterScore();
+            break;
+        case GS::TurnEnd:
+            OnEnterTurnEnd();
+            break;
+        case GS::ChangeInning:
+            OnEnterChangeInning();
+            break;
+        case GS::ChangePlayer:
+            OnEnterChangePlayer();
+            break;
+        case GS::GameEnd:
+            OnEnterGameEnd();
+            break;
+        case GS::GameExit:
+            OnEnterGameExit();
+            break;
+        default:
+            break;
+    }
+}
+
+void BasePlayModule::OnUpdate(GameStateType state) {
+    if (!timer.Active()) return;
+    timer.Time(timer.Time() + engine::Time::fixedDeltaTime());
+    switch (state) {
+        case GS::Wait:
+            OnUpdateWait();
+            break;
+        case GS::Interrupt:
+            OnUpdateInterrupt();
+            break;
+        case GS::MatchInfo:
+            OnUpdateMatchInfo();
+            break;
+        case GS::PitcherAdmission:
+            OnUpdatePitcherAdmission();
+            break;
+        case GS::BatterAdmission:
+            OnUpdateBatterAdmission();
+            break;
+        case GS::Ready2Hit:
+            OnUpdateReady2Hit();
+            break;
+        case GS::ThrowDirecting:
+            OnUpdateThrowDirecting();
+            break;
+        case GS::Throw:
+            OnUpdateThrow();
+            break;
+        case GS::Hit:
+            OnUpdateHit();
+            break;
+        case GS::ThrowEnd:
+            OnUpdateThrowEnd();
+            break;
+        case GS::Control:
+            OnUpdateControl();
+            break;
+        case GS::HomeRun:
+            OnUpdateHomeRun();
+            break;
+        case GS::Score:
+            OnUpdateScore();
+            break;
+        case GS::TurnEnd:
+            OnUpdateTurnEnd();
+            break;
+        case GS::ChangeInning:
+            OnUpdateChangeInning();
+            break;
+        case GS::ChangeInningEnd:
+            OnUpdateChangeInningEnd();
+            break;
+        case GS::ChangePlayer:
+            OnUpdateChangePlayer();
+            break;
+        case GS::GameEnd:
+            OnUpdateGameEnd();
+            break;
+        default:
+            break;
+    }
+}
+
+void BasePlayModule::OnExit(GameStateType state) {
+    switch (state) {
+        case GS::Wait:
+            OnExitWait();
+            break;
+        case GS::PitcherAdmission:
+            OnExitPitcherAdmission();
+            break;
+        case GS::TurnEnd:
+            OnExitTurnEnd();
+            break;
+        case GS::ChangeInning:
+            OnExitChangeInning();
+            break;
+        case GS::ChangePlayer:
+            OnExitChangePlayer();
+            break;
+        default:
+            break;
+    }
+}
+
+float BasePlayModule::GetPlayTime(GameStateType state) const {
+    using D = IngameDirectionInfo;
+    const GameInfo* info = gameInfo();
+    switch (state) {
+        case GS::Interrupt:
+            return 5.0f;
+        case GS::Wait:
+        case GS::MatchInfo:
+            return 10.0f;
+        case GS::PitcherAdmission:
+            return DirectingTime(D::DirectionPitcherAdmissionTime);
+        case GS::BatterAdmission:
+            return DirectingTime(D::DirectionBatterAdmissionTime);
+        case GS::ThrowWait:
+            return 2.0f;
+        case GS::Hit:
+            return 0.7f;
+        case GS::ThrowEnd:
+            if (info && info->hitResult() == HitResult::StrikeOut) return info->outCount >= 3 ? 1.0f : 2.0f;
+            return 1.0f;
+        case GS::TurnEnd:
+            return 1.0f;
+        case GS::Control:
+            return static_cast<float>(IngameCommonTBL::GetData(IngameCommonData::PlayTimeOver));
+        case GS::HomeRun:
+            return DirectingTime(D::DirectionHomerunTime);
+        case GS::Score:
+            return DirectingTime(D::DirectionScoreTime);
+        case GS::ChangeInning:
+            return DirectingTime(D::DirectionChangeInningTime);
+        case GS::ChangePlayer:
+            return DirectingTime(D::DirectionChangePlayerTime);
+        case GS::Pause:
+            return DirectingTime(D::DirectionPauseTime);
+        case GS::GameEnd:
+            return DirectingTime(D::DirectionGameEndTime);
+        case GS::GameExit:
+            return DirectingTime(D::DirectionGameExitTime);
+        default:
+            return 0.0f;
+    }
+}
+
+void BasePlayModule::SetupDefence() {
+    if (PlayerManager* players = playerMgr()) {
+        players->CreatePitcher();
+        players->CreateDefender();
+    }
+    Defense(DE::Setup);
+}
+
+void BasePlayModule::OnEnterMatchInfo() {
+    SetupDefence();
+    if (gameMgr) {
+        gameMgr->OnReset();
+        gameMgr->RefreshPlayerStatus();
+    }
+}
+
+void BasePlayModule::OnUpdateMatchInfo() {
+    if (PlayTimeOver(GS::MatchInfo)) SetState(GS::PitcherAdmission);
+}
+
+void BasePlayModule::OnUpdatePitcherAdmission() {
+    if (!PlayTimeOver(GS::PitcherAdmission)) return;
+    timer.Active(false);
+    SetState(GS::BatterAdmission);
+}
+
+void BasePlayModule::OnEnterBatterAdmission() {
+    GameInfo* info = gameInfo();
+    if (!info) return;
+    info->ClearPitchingData();
+    info->SetBatterGuide(true);
+    info->modeOptionInfo.AddBatterCount();
+    if (PlayerManager* players = playerMgr()) players->CreateBatter();
+    if (gameMgr) gameMgr->OnReset();
+}
+
+void BasePlayModule::OnEnterReady2Hit() {
+    GameInfo* info = gameInfo();
+    if (!info) return;
+    if (PlayerManager* players = playerMgr(); players && !Sim::Instance::IsActorActive(P::ePP_BATTER))
+        players->CreateBatter();
+    if (const Player* hitter = batter()) GameGlobal::Inst().SetSwingHitTiming(hitter->getHitTiming());
+    if (gameMgr) gameMgr->OnReset();
+    info->ResetReleaseResult();
+    if (GameAct* act = gameAct()) act->steal.OnLeadRunner();
+    Offense(OE::EnterPitchAndSteal);
+    Defense(DE::Ready2Hit);
+    if (BallManager* ball = ballMgr()) {
+        const Sim::Actor* actor = Sim::Instance::GetActor(P::ePP_P);
+        engine::GameObject* hand = actor && actor->model ? actor->model->throwHand.get() : nullptr;
+        ball->CatchTheBall(hand, actor && actor->model && actor->model->gameObject
+                                     ? actor->model->gameObject->transform()
+                                     : nullptr);
+    }
+}
+
+void BasePlayModule::EnterPitchStart() {
+    GameInfo* info = gameInfo();
+    if (gameMgr) gameMgr->FromPitcherThrowTimer.Active(true);
+    BallManager* ball = ballMgr();
+    const PitchInfo& pitch = info->pitchInfo;
+    if (const BallData* data = BallDataTBL::TryGetData(pitch.pitchTID); data && ball)
+        ball->BuildSplinePoint_Sample(*data, pitch.ballMovement, PitcherHandPosition(),
+                                      {pitch.pitchPos.x, pitch.pitchPos.y, 0.0f});
+    if (Player* thrower = pitcher()) thrower->ActiveErrorMark(pitch.carelessPitch);
+}
+
+void BasePlayModule::OnEnterThrowStart() {
+    EnterPitchStart();
+    const PitchInfo& pitch = gameInfo()->pitchInfo;
+    if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
+        events->SetEventParamterVector({pitch.indicatorPos.x, pitch.indicatorPos.y, 0.0f});
+    Offense(OE::PitcherThrowMotionStart);
+    Defense(DE::PitcherThrowMotionStart);
+}
+
+void BasePlayModule::OnEnterThrowDirecting() {
+    EnterPitchStart();
+    const PitchInfo& pitch = gameInfo()->pitchInfo;
+    if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
+        events->SetEventParamterVector({pitch.pitchPos.x, pitch.pitchPos.y, 0.0f});
+}
+
+void BasePlayModule::OnUpdateThrowDirecting() {
+    const GameInfo* info = gameInfo();
+    if (!info || info->enum_pitchingResult() != PitchRelease::Max) return;
+    if (timer.Time() < 0.05f) timer.Time(0.05f);
+    if (BallManager* ball = ballMgr()) ball->UpdateBallLocation(timer.Time(), info->ballReachTime());
+}
+
+void BasePlayModule::OnEnterThrow() {
+    GameInfo* info = gameInfo();
+    BallManager* ball = ballMgr();
+    const PitchInfo& pitch = info->pitchInfo;
+    if (ball) {
+        ball->SetBallType(BallType::PitchBall);
+        if (const BallData* data = BallDataTBL::TryGetData(pitch.pitchTID))
+            ball->BuildSplinePoint(*data, pitch.ballMovement, PitcherHandPosition(),
+                                   {pitch.pitchPos.x, pitch.pitchPos.y, 0.0f});
+    }
+    if (Player* thrower = pitcher()) {
+        thrower->IncPitchCount(1);
+        thrower->ActiveErrorMark(CarelessPitchType::Max);
+    }
+    const float reach = info->ballReachTime();
+    auto* host = invoker ? invoker->GetComponent<PlayModuleInvoker>() : nullptr;
+    if (reach > 1.0f && host)
+        host->Invoke(kEnterThrowCall, reach - 1.0f);
+    else
+        EnterThrow();
+}
+
+void BasePlayModule::EnterThrow() { Offense(OE::EnterThrow); }
+
+void BasePlayModule::OnUpdateThrow() {
+    const GameInfo* info = gameInfo();
+    BallManager* ball = ballMgr();
+    if (!info || !ball) return;
+    if (timer.Time() < 0.05f) timer.Time(0.05f);
+    ball->UpdateBallLocation(timer.Time(), info->ballReachTime());
+    const bool ended = ball->pitchRatio() >= 1.0f || ball->GetBallPos().z < -1.0f;
+    if (ended && !info->isHit() && ball->ballType() == BallType::PitchBall) ball->DestroyBall();
+}
+
+void BasePlayModule::OnEnterHit() {
+    GameInfo* info = gameInfo();
+    Offense(OE::Hit);
+    if (Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER(); sim && gameMgr)
+        sim->SetHitTime(gameMgr->FromPitcherThrowTimer.Time());
+    const HitResult result = info->hitResult();
+    if (info->isFoul() && result != HitResult::FlyOut && result != HitResult::BuntOut) {
+        if (GameInterface* surface = gameInterface()) surface->OnTurnResult(TurnResult::Foul, nullptr);
+        if (info->strikeCount < 2) info->IncStrikeCount();
+        if (GameInterface* surface = gameInterface()) surface->OnRefreshScoreBoard();
+    }
+    SetState(GS::Control);
+}
+
+void BasePlayModule::OnEnterThrowEnd() {
+    GameInfo* info = gameInfo();
+    BallManager* ball = ballMgr();
+    if (ball && ball->ballType() == BallType::PitchBall) ball->DestroyBall();
+    if (JudgedHere(attackTeam()) && gameAct()) {
+        const engine::Vector3 crossing = ball ? ball->GetBallPos() : engine::Vector3{};
+        info->SetHitResult(gameAct()->pitching.CalcNonHitResult(crossing));
+    }
+    if (info->isStealState() && info->outCount <= 2 && info->ballCount <= 3) {
+        enableStealCam = true;
+        Defense(DE::RunnerSteal);
+        SetState(GS::Control);
+    } else if (info->hitResult() == HitResult::StrikeOut) {
+        Defense(DE::StrikeOut);
+    } else if (info->isWildPitch()) {
+        SetState(GS::ThrowWildPitch);
+    }
+}
+
+void BasePlayModule::OnEnterThrowWildPitch() {
+    GameInfo* info = gameInfo();
+    if (BallManager* ball = ballMgr()) ball->DestroyBall();
+    if (info->outCount <= 2) {
+        enableStealCam = true;
+        Defense(DE::WildPitch);
+        SetState(GS::Control);
+    }
+    Offense(OE::WildPitch);
+}
+
+void BasePlayModule::OnEnterControl() {
+    GameInfo* info = gameInfo();
+    GameInterface* surface = gameInterface();
+    if (info->isStealState()) {
+        if (surface) surface->OnTurnResult(TurnResult::Steal, nullptr);
+    } else if (info->isWildPitch() && !info->isSwing && !info->isHit()) {
+        if (surface) surface->OnTurnResult(TurnResult::PassedBall, nullptr);
+    }
+}
+
+bool BasePlayModule::IsEnabledTurnEnd() {
+    const GameInfo* info = gameInfo();
+    if (!info) return true;
+    switch (info->hitResult()) {
+        case HitResult::Homerun:
+            return false;
+        case HitResult::GroundDouble: {
+            const BallManager* ball = ballMgr();
+            const BallPhysics* physics = ball ? ball->ballPhysics() : nullptr;
+            return physics && physics->IsImpacted();
+        }
+        default:
+            return Sim::Utility::IsEnableTurnEnd();
+    }
+}
+
+void BasePlayModule::OnEnterHomeRun() {
+    const int runners = Sim::AIFunc::GetRunnerCount(Sim::RunnerCountType::normal);
+    const TurnResult result = runners >= 3   ? TurnResult::Grandslam
+                              : runners == 2 ? TurnResult::ThreeRunHomerun
+                              : runners == 1 ? TurnResult::TwoRunHomerun
+                                             : TurnResult::SoloHomerun;
+    if (GameInterface* surface = gameInterface()) surface->OnTurnResult(result, batter());
+    Offense(OE::ChangeBatter2Runner);
+    Offense(OE::HomeRun);
+    Defense(DE::HomeRun);
+}
+
+void BasePlayModule::OnEnterTurnEnd() {
+    GameInfo* info = gameInfo();
+    info->ProcessTurnEnd();
+    const PitchInfo& pitch = info->pitchInfo;
+    const Player* thrower = pitcher();
+    if (Team* defense = defenseTeam(); defense && thrower && thrower->playerAttribute)
+        defense->IncPitchAnalysisData(pitch.pitchPos,
+                                      thrower->playerAttribute->GetPitchKindType(pitch.pitchTID));
+    if (info->hitResult() != HitResult::None) info->AddPitchingData(pitch.pitchPos.x, pitch.pitchPos.y);
+}
+
+void BasePlayModule::OnExitTurnEnd() {
+    Offense(OE::TurnEnd);
+    gameInfo()->ResetResult();
+    if (Player* thrower = pitcher(); thrower && thrower->playerAttribute)
+        thrower->playerAttribute->RefreshAttributes();
+}
+
+void BasePlayModule::OnEnterChangeInning() {
+    Offense(OE::ChangeInning);
+    gameInfo()->ClearPitchingData();
+}
+
+void BasePlayModule::OnUpdateChangeInning() {
+    if (!PlayTimeOver(GS::ChangeInning)) return;
+    timer.Active(false);
+    SetState(GS::ChangeInningEnd);
+}
+
+void BasePlayModule::OnExitChangeInning() {
+    GameInfo* info = gameInfo();
+    info->ChangeInning();
+    if (gameMgr) gameMgr->ChangeInning(info->inningType(), false);
+    if (BallManager* ball = ballMgr()) ball->Reset();
+    Defense(DE::Reset);
+    Offense(OE::Reset);
+    Defense(DE::Clear);
+    Offense(OE::ClearRunner);
+    Sim::Instance::SetAllActorActive(false, false);
+    SetupDefence();
+}
+
+void BasePlayModule::OnEnterChangePlayer() {
+    if (BallManager* ball = ballMgr()) ball->Reset();
+    Sim::Instance::SetActorActive(P::ePP_BATTER, false);
+    Sim::Instance::SetAllActorActive(false, false);
+    if (PlayerManager* players = playerMgr()) {
+        players->CreatePitcher();
+        players->CreateBatter();
+        players->CreateDefender();
+    }
+    Defense(DE::Setup);
+    if (gameMgr) gameMgr->OnReset();
+}
+
+void BasePlayModule::OnUpdateChangePlayer() {
+    if (PlayTimeOver(GS::ChangePlayer)) SetState(GS::Ready2Hit);
+}
+
+void BasePlayModule::OnExitChangePlayer() {
+    if (GameAct* act = gameAct()) act->change.Clear();
+}
+
+void BasePlayModule::OnEnterGameEnd() { Offense(OE::ChangeInning); }
+
+void BasePlayModule::OnEnterGameExit() {
+    GameInterface* surface = gameInterface();
+    const DataManager* data = Instance::dataMgr();
+    if (surface && data && gameMgr)
+        surface->OnGameEnd(data->gameMode(), data->gameSubMode(), gameMgr->curModuleType());
+}
+
+}  // namespace Match

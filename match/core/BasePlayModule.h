@@ -1,0 +1,122 @@
+#pragma once
+#include "engine/GameObject.h"
+#include "match/core/CustomTimer.h"
+#include "match/core/Module.h"
+
+class BallManager;
+class PlayerManager;
+
+namespace Match {
+
+class GameAct;
+class GameInfo;
+class GameInterface;
+class Player;
+class Team;
+
+// The base of every play module: what each state of a pitch starts in every mode (events to the
+// simulation, the pitch and the ball, counts and results of ended pitches and batted balls), how
+// long timed states last, and the transitions common to all modes. Subclasses decide most of the
+// next states in their update handlers. The headless match has no sound, camera, directing,
+// skills or head-up displays, so none is asked for here.
+class BasePlayModule : public Module {
+  public:
+    BasePlayModule();
+    ~BasePlayModule() override;
+
+    bool Initialize(GameManager* gm) override;
+    void Destroy() override;
+    PlayModuleType GetModuleType() const override { return PlayModuleType::None; }
+    float CalcTimeScale(GameStateType) const override { return 1.0f; }
+    // Time scale of the state, timer restarted, then the state's enter handler.
+    void OnEnter(GameStateType state) override;
+    // Nothing while the timer is stopped; else the timer advances by the physics step and the
+    // state's update handler runs.
+    void OnUpdate(GameStateType state) override;
+    void OnExit(GameStateType state) override;
+    // Seconds a timed state lasts; 0 for the others.
+    virtual float GetPlayTime(GameStateType state) const;
+
+    // The simulation has finished all play of the pitch (a home run never before its ball is dead,
+    // a ground-rule double once the ball has landed).
+    bool IsEnabledTurnEnd();
+    // Sends the offence EnterThrow; the pitch's delayed call lands here.
+    void EnterThrow();
+    // A delayed call of this module is still waiting.
+    bool IsInvoking() const;
+
+    CustomTimer timer;
+    bool enableStealCam = false;
+
+  protected:
+    virtual void OnEnterWait() {}
+    virtual void OnUpdateWait() {}
+    virtual void OnExitWait() {}
+    virtual void OnEnterInterrupt() {}
+    virtual void OnUpdateInterrupt() {}
+    virtual void OnEnterMatchInfo();
+    virtual void OnUpdateMatchInfo();
+    virtual void OnEnterPitcherAdmission() {}
+    virtual void OnUpdatePitcherAdmission();
+    virtual void OnExitPitcherAdmission() {}
+    virtual void OnEnterBatterAdmission();
+    virtual void OnUpdateBatterAdmission() {}
+    virtual void OnEnterReady2Hit();
+    virtual void OnUpdateReady2Hit() {}
+    virtual void OnEnterThrowWait() {}
+    virtual void OnEnterThrowStart();
+    virtual void OnEnterThrowDirecting();
+    virtual void OnUpdateThrowDirecting();
+    virtual void OnEnterThrow();
+    virtual void OnUpdateThrow();
+    virtual void OnEnterHit();
+    virtual void OnUpdateHit() {}
+    virtual void OnEnterThrowEnd();
+    virtual void OnUpdateThrowEnd() {}
+    virtual void OnEnterThrowWildPitch();
+    virtual void OnEnterControl();
+    virtual void OnUpdateControl() {}
+    virtual void OnEnterHomeRun();
+    virtual void OnUpdateHomeRun() {}
+    virtual void OnEnterScore() {}
+    virtual void OnUpdateScore() {}
+    virtual void OnEnterTurnEnd();
+    virtual void OnUpdateTurnEnd() {}
+    virtual void OnExitTurnEnd();
+    virtual void OnEnterChangeInning();
+    virtual void OnUpdateChangeInning();
+    virtual void OnExitChangeInning();
+    virtual void OnUpdateChangeInningEnd() {}
+    virtual void OnEnterChangePlayer();
+    virtual void OnUpdateChangePlayer();
+    virtual void OnExitChangePlayer();
+    virtual void OnEnterGameEnd();
+    virtual void OnUpdateGameEnd() {}
+    virtual void OnEnterGameExit();
+
+    // The timer has run the state's play time.
+    bool PlayTimeOver(GameStateType state) const { return timer.Time() >= GetPlayTime(state); }
+    void SetState(GameStateType state, bool force = false);
+    // The side is played on this device or by the computer.
+    static bool JudgedHere(const Team* team);
+
+    GameInfo* gameInfo() const;
+    GameAct* gameAct() const;
+    GameInterface* gameInterface() const;
+    Team* defenseTeam() const;
+    Team* attackTeam() const;
+    Player* pitcher() const;
+    Player* catcher() const;
+    Player* batter() const;
+    BallManager* ballMgr() const;
+    PlayerManager* playerMgr() const;
+
+  private:
+    void EnterPitchStart();
+    // The fielding side on the field again: pitcher and fielders made and set up.
+    void SetupDefence();
+
+    engine::Handle<engine::GameObject> invoker;
+};
+
+}  // namespace Match

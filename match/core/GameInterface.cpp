@@ -1,0 +1,205 @@
+#include "match/core/GameInterface.h"
+
+#include "engine/Time.h"
+#include "foundation/GameData.h"
+#include "foundation/GameGlobal.h"
+#include "match/ball/BallManager.h"
+#include "match/ball/BallPhysics.h"
+#include "match/ball/BallUtility.h"
+#include "match/characters/Team.h"
+#include "match/core/GameAct.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
+#include "match/core/Player.h"
+#include "match/sim/core/EventManager.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/core/Utility.h"
+#include "match/sim/offence/AIFunc.h"
+
+namespace Match {
+
+namespace Sim = Zelt::Mechanism;
+using GS = GameStateType;
+
+GameInfo* GameInterface::gameInfo() const { return gameMgr ? gameMgr->gameInfo.get() : nullptr; }
+GameAct* GameInterface::gameAct() const { return gameMgr ? gameMgr->gameAct.get() : nullptr; }
+BallManager* GameInterface::ballMgr() const { return gameMgr ? gameMgr->ballMgr : nullptr; }
+PlayerManager* GameInterface::playerMgr() const { return gameMgr ? gameMgr->playerMgr.get() : nullptr; }
+Team* GameInterface::defenseTeam() const { return gameMgr ? gameMgr->defenseTeam() : nullptr; }
+Team* GameInterface::attackTeam() const { return gameMgr ? gameMgr->attackTeam() : nullptr; }
+
+bool GameInterface::AttackJudgedHere() const {
+    const Team* attack = attackTeam();
+    return attack && (attack->isControl() || attack->isAI());
+}
+
+void GameInterface::OnTurnResult(TurnResult result, Player* player) {
+    if (GameInfo* info = gameInfo()) info->turnResult = result;
+    uiDelegaters.ExeDelegate("OnTurnResult", {result, player});
+}
+
+void GameInterface::OnRefreshScoreBoard() { uiDelegaters.ExeDelegate("OnRefreshScoreBoard"); }
+
+void GameInterface::OnGameEnd(GameMode mode, GameSubMode subMode, PlayModuleType type) {
+    uiDelegaters.ExeDelegate("OnGameEnd", {mode, subMode, type});
+}
+
+void GameInterface::OnGameExit() { uiDelegaters.ExeDelegate("OnGameExit"); }
+void GameInterface::OnGamePause() { uiDelegaters.ExeDelegate("OnGamePause"); }
+void GameInterface::OnRefreshStamina() { uiDelegaters.ExeDelegate("OnRefreshStamina"); }
+void GameInterface::OnRefreshBatterPredict() { uiDelegaters.ExeDelegate("OnBatterPitchPredict"); }
+void GameInterface::OnRefreshBatterSwingResult() { uiDelegaters.ExeDelegate("OnRefreshBatterSwingResult"); }
+void GameInterface::OnRefreshFormShift() { uiDelegaters.ExeDelegate("OnRefreshFormShift"); }
+void GameInterface::OnAdjustOptionUI() { uiDelegaters.ExeDelegate("OnAdjustOption"); }
+
+void GameInterface::OnPlayerChange(const std::vector<ChangeData>& list) {
+    uiDelegaters.ExeDelegate("OnPlayerChange", {list});
+}
+
+void GameInterface::OnPitchStart() {
+    if (GameInfo* info = gameInfo()) info->isPitchStart = true;
+}
+
+void GameInterface::OnPitch(engine::Vector2 indicatorPos, int pitchTID, PitchRelease releaseType, float,
+                            float) {
+    if (!gameMgr || gameMgr->GetGameState() != GS::Ready2Hit) return;
+    gameAct()->pitching.SelectPitch(pitchTID, indicatorPos, releaseType);
+}
+
+void GameInterface::OnPitchRelease() {
+    if (!gameMgr) return;
+    gameAct()->pitching.OnPitchInfo();
+    gameMgr->SetGameState(GS::ThrowWait, true);
+}
+
+void GameInterface::OnBatterPredictPitch(int direction) {
+    const PitchDirectionType area = direction >= 0 && direction <= 3
+                                        ? static_cast<PitchDirectionType>(direction)
+                                        : PitchDirectionType::Max;
+    if (GameInfo* info = gameInfo()) info->battingInfo.SetPredictPitchDirection(area);
+    OnRefreshBatterPredict();
+}
+
+void GameInterface::OnSwing(engine::Vector2 indicatorPos, bool force) {
+    if (!gameMgr || gameMgr->GetGameState() != GS::Throw) return;
+    gameAct()->batting.SetHitIndicatorPos(indicatorPos);
+    OnSwing(force);
+}
+
+void GameInterface::OnSwing(bool force) {
+    GameInfo* info = gameInfo();
+    BallManager* ball = ballMgr();
+    if (!info || !ball || ball->ballType() != BallType::PitchBall) return;
+    if (info->hitResult() == HitResult::Balls || (!force && info->isSwing)) return;
+    const bool judgedHere = AttackJudgedHere();
+    if (judgedHere) gameAct()->batting.OnSwing(ball->pitchTiming(), *ball);
+    Sim::EventManager* events = Sim::Instance::EVENT_MANAGER();
+    if (info->isHit()) {
+        const HitInfo& hit = info->hitInfo;
+        ball->MakeHitBall(hit.hitPos, hit.LHValue, hit.LRValue, hit.hitForce, hit.hitSlice, hit.sliceAngle,
+                          hit.slicePoint);
+        BallPhysics* physics = ball->ballPhysics();
+        info->SetFoul(physics && Zelt::BallUtility::CheckFoulBall(physics, -1));
+        if (physics) info->SetHitDistance(physics->GetImpactPosition(0).magnitude());
+        if (physics) info->SetHitResult(Pitching::CalcHitResult(*info, *physics));
+        if (events) events->OnEvent_Defense(Sim::DEFENSE_EVENT_TYPE::Hit, -1);
+        ball->ResetPhysics();
+    }
+    if (judgedHere) gameAct()->batting.OnSwingMotion();
+    if (events) events->OnEvent_Offense(Sim::OFFENSE_EVENT_TYPE::BatterHit, -1);
+}
+
+void GameInterface::OnRun(BaseType baseType, bool isAdvance) {
+    const GameInfo* info = gameInfo();
+    if (!gameMgr || !info || gameMgr->GetGameState() == GS::TurnEnd || Sim::Utility::IsEnableTurnEnd())
+        return;
+    const HitResult result = info->hitResult();
+    if (result == HitResult::GroundDouble || result == HitResult::Homerun) return;
+    Sim::AIFunc::IsEnableRunManual(static_cast<Sim::MBaseType>(baseType), isAdvance);
+}
+
+void GameInterface::OnRunAll(bool isAdvance) {
+    for (BaseType base : {BaseType::Base_H, BaseType::Base_3, BaseType::Base_2, BaseType::Base_1})
+        OnRun(base, isAdvance);
+}
+
+void GameInterface::OnThrow(BaseType baseType) {
+    const int param = static_cast<int>(baseType);
+    if (param < 1 || param > 5) return;
+    if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
+        events->OnEvent_Defense(Sim::DEFENSE_EVENT_TYPE::DefenseBase, param);
+}
+
+void GameInterface::OnStealThrow() {
+    const GameInfo* info = gameInfo();
+    if (!info) return;
+    if (info->steal3BtoHB())
+        OnThrow(BaseType::Base_H);
+    else if (info->steal2Bto3B())
+        OnThrow(BaseType::Base_3);
+    else if (info->steal1Bto2B())
+        OnThrow(BaseType::Base_2);
+}
+
+void GameInterface::OnIBBThrow() {
+    GameInfo* info = gameInfo();
+    if (!info || !gameMgr) return;
+    Player* pitcher = defenseTeam() ? defenseTeam()->pitcher() : nullptr;
+    while (info->ballCount < 3) {
+        if (pitcher) pitcher->IncPitchCount(1);
+        info->IncBallCount();
+    }
+    info->SetHitResult(HitResult::Balls);
+    gameMgr->SetGameState(GS::ThrowWait, true);
+}
+
+void GameInterface::OnSteal(E_PLAYER_POSITION runnerType, bool isActive) {
+    if (GameAct* act = gameAct()) act->steal.SetStealRunner(runnerType, isActive);
+}
+
+void GameInterface::OnPause(bool bPause) {
+    GameInfo* info = gameInfo();
+    if (!info || !gameMgr || gameMgr->isNetworkGame()) return;
+    info->pause = bPause;
+    if (bPause) {
+        Sim::Instance::Pause();
+    } else {
+        engine::Time::SetTimeScale(GameGlobal::timeScale());
+        Sim::Instance::UnPause();
+    }
+}
+
+void GameInterface::OnChangePlayer() {
+    if (GameInfo* info = gameInfo()) info->isMyPause = true;
+    OnPause(true);
+    if (gameMgr) gameMgr->SetGameState(GS::Pause, true);
+}
+
+void GameInterface::OnChangePlayerComplete(const std::vector<ChangeData>& datas) {
+    GameInfo* info = gameInfo();
+    if (!info || !gameMgr || gameMgr->isNetworkGame()) return;
+    info->isMyPause = false;
+    Team* attack = attackTeam();
+    Team* mine = attack && attack->isMyTeam() ? attack : defenseTeam();
+    gameAct()->change.ChangePlayer(mine, datas);
+    OnPause(false);
+    gameMgr->SetGameState(GS::ChangePlayer, true);
+}
+
+void GameInterface::OnChangePlayerCancel() {
+    if (!gameMgr || gameMgr->isNetworkGame()) return;
+    OnPause(false);
+    if (GameInfo* info = gameInfo()) info->isMyPause = false;
+    gameMgr->SetGameState(GS::Ready2Hit, false);
+}
+
+void GameInterface::OnAdjustOption() {
+    OnAdjustOptionUI();
+    if (gameMgr && gameMgr->GetGameState() == GS::Ready2Hit) gameAct()->pitching.CatcherLead();
+}
+
+void GameInterface::OnCancleModuleChange() {
+    if (gameMgr && gameMgr->gameModule) gameMgr->gameModule->SetNextModule(gameMgr->curModuleType());
+}
+
+}  // namespace Match

@@ -1,0 +1,100 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Vector3.h"
+#include "match/core/BaseType.h"
+#include "match/core/Change.h"
+#include "match/core/HitResult.h"
+#include "match/core/PlayModuleType.h"
+#include "match/core/TurnResult.h"
+#include "match/core/UIDelegaters.h"
+
+class BallManager;
+class GameManager;
+class PlayerManager;
+enum class GameMode;
+enum class GameSubMode;
+enum class PitchRelease;
+
+namespace Match {
+
+class GameAct;
+class GameInfo;
+class Player;
+class Team;
+
+// The one door through which the controls, the computer and the screens command the match (pitch,
+// swing, run, throw, steal, pause, substitute), and through which the match tells the screens what
+// happened, by text key.
+class GameInterface {
+  public:
+    explicit GameInterface(GameManager* gm) : gameMgr(gm) {}
+
+    // Empties the listener table; the match calls it when it is built.
+    void Initialize() { uiDelegaters.Initialize(); }
+
+    // Notifications (key in quotes).
+    void OnTurnResult(TurnResult result, Player* player);                     // "OnTurnResult"
+    void OnRefreshScoreBoard();                                               // "OnRefreshScoreBoard"
+    void OnGameEnd(GameMode mode, GameSubMode subMode, PlayModuleType type);  // "OnGameEnd"
+    void OnGameExit();                                                        // "OnGameExit"
+    void OnGamePause();                                                       // "OnGamePause"
+    void OnRefreshStamina();                                                  // "OnRefreshStamina"
+    void OnRefreshBatterPredict();                                            // "OnBatterPitchPredict"
+    void OnRefreshBatterSwingResult();                                        // "OnRefreshBatterSwingResult"
+    void OnRefreshFormShift();                                                // "OnRefreshFormShift"
+    void OnAdjustOptionUI();                                                  // "OnAdjustOption"
+    void OnPlayerChange(const std::vector<ChangeData>& list);                 // "OnPlayerChange"
+
+    // Commands.
+    void OnPitchStart();
+    // Only in Ready2Hit: the pitch, its aim and its release for the pitching act.
+    void OnPitch(engine::Vector2 indicatorPos, int pitchTID, PitchRelease releaseType, float releaseRatio,
+                 float speedRatio);
+    // The pitch record of the chosen pitch, then ThrowWait at once.
+    void OnPitchRelease();
+    // An area outside 0..3 is stored as none.
+    void OnBatterPredictPitch(int direction);
+    // Only in Throw: the aim point, then the swing.
+    void OnSwing(engine::Vector2 indicatorPos, bool force);
+    // A swing at the pitch in flight; a second unforced swing at the same pitch is ignored.
+    void OnSwing(bool force);
+    // Ignored at the end of a turn, once play is over and after a home run or ground-rule double.
+    void OnRun(BaseType baseType, bool isAdvance);
+    // Home, third, second, then first.
+    void OnRunAll(bool isAdvance);
+    // A fielder's throw to a base (Max: the relay); other values are ignored.
+    void OnThrow(BaseType baseType);
+    // To the base of the lead stealing runner.
+    void OnStealThrow();
+    // The defence walks the batter on purpose.
+    void OnIBBThrow();
+    void OnSteal(E_PLAYER_POSITION runnerType, bool isActive);
+    // Outside net play: pauses or resumes the match and its simulation.
+    void OnPause(bool bPause);
+    void OnChangePlayer();
+    void OnChangePlayerComplete(const std::vector<ChangeData>& datas);
+    void OnChangePlayerCancel();
+    void OnChangePlayerMeToo() {}
+    void OnAdjustOption();
+    void OnCancleModuleChange();
+
+    bool isPanelty() const { return paneltyType == 2; }
+    GameInfo* gameInfo() const;
+    GameAct* gameAct() const;
+    BallManager* ballMgr() const;
+    PlayerManager* playerMgr() const;
+    Team* defenseTeam() const;
+    Team* attackTeam() const;
+
+    UIDelegaters uiDelegaters;
+    GameManager* gameMgr;
+    unsigned char paneltyType = 0;
+
+  private:
+    // The attacking side is played on this device or by the computer.
+    bool AttackJudgedHere() const;
+};
+
+}  // namespace Match

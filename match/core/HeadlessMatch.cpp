@@ -1,0 +1,96 @@
+#include "match/core/HeadlessMatch.h"
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/templates/Template.h"
+#include "match/ball/StadiumCollision.h"
+#include "match/core/DataManager.h"
+#include "match/core/GameManager.h"
+#include "match/core/GameModule.h"
+#include "match/core/Instance.h"
+#include "match/core/MatchDriver.h"
+#include "match/core/RescLoader.h"
+#include "match/core/SinglePlayModule.h"
+#include "match/sim/core/Instance.h"
+#include "model/TeamFactory.h"
+#include "tables/BasicsTeamTBL.h"
+#include "tables/StadiumTBL.h"
+
+namespace Match {
+
+bool HeadlessMatch::Start(const Setup& setup) {
+    Stop();
+    for (int club : {setup.awayClub, setup.homeClub}) {
+        if (!BasicsTeamTBL::Inst().dicData.Contains(club)) {
+            engine::Log::Error("[HeadlessMatch] no built-in club {0}", club);
+            return false;
+        }
+    }
+    engine::Random::InitState(setup.seed);
+    const StadiumData* park = StadiumTBL::GetFirstUsedData();
+    if (!stadium) stadium = StadiumCollision::Load();
+    if (!ball) ball = engine::Template::Instantiate("Match/BaseBall");
+    if (!park || !stadium || !ball) {
+        engine::Log::Error("[HeadlessMatch] the regulation park or the ball did not load");
+        return false;
+    }
+    GameModule::Register(PlayModuleType::SinglePlay, [] { return std::make_unique<SinglePlayModule>(); });
+    auto data = std::make_shared<DataManager>(GameMode::Editor, GameSubMode::None);
+    data->Initialize();
+    data->SetModuleType(PlayModuleType::SinglePlay);
+    data->setInfo.stadiumTID = park->TID;
+    data->teamMgr.AddTeam(
+        TeamFactory::BuildTeam_Basics(setup.awayClub, 0, 1, FieldType::Away, "away", false));
+    data->teamMgr.AddTeam(
+        TeamFactory::BuildTeam_Basics(setup.homeClub, 0, 2, FieldType::Home, "home", false));
+    if (!Instance::Initialize(data, nullptr, true)) {
+        engine::Log::Error("[HeadlessMatch] the match did not build");
+        Instance::Destroy();
+        return false;
+    }
+    Instance::Loading();
+    Instance::LoadMatch01(nullptr);
+    engine::GameObject* go = engine::GameObject::Create("HeadlessMatch");
+    go->AddComponent<MatchDriver>();
+    driver = go;
+    running = true;
+    frames = 0;
+    return true;
+}
+
+GameManager* HeadlessMatch::gameMgr() const { return running ? Instance::gameMgr() : nullptr; }
+
+bool HeadlessMatch::isOver() const {
+    const GameManager* gm = gameMgr();
+    return !gm || gm->GetGameState() == GameStateType::GameExit;
+}
+
+bool HeadlessMatch::Step() {
+    if (isOver()) return false;
+    engine::Engine::Step(kFrameSeconds);
+    ++frames;
+    return !isOver();
+}
+
+bool HeadlessMatch::Run(int maxFrames) {
+    while (!isOver() && frames < maxFrames) Step();
+    if (isOver()) return true;
+    const GameManager* gm = gameMgr();
+    engine::Log::Error("[HeadlessMatch] no end after {0} frames: stuck in {1}", frames, gm->GetGameState());
+    return false;
+}
+
+void HeadlessMatch::Stop() {
+    if (!running) return;
+    running = false;
+    if (engine::GameObject* go = driver.get()) engine::GameObject::Destroy(go);
+    Instance::Destroy();
+    Zelt::Mechanism::Instance::Destroy();
+    GameModule::Unregister(PlayModuleType::SinglePlay);
+    engine::Engine::Step(0.0);
+}
+
+}  // namespace Match

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/GameObject.h"
+
+class GameManager;
+
+namespace Match {
+
+// One computer-against-computer single-play match between two built-in clubs, played headless on
+// the regulation park's colliders as fast as the host steps: what the command line, the tests and
+// the benchmarks play. The game's tables must be loaded; one match at a time.
+class HeadlessMatch {
+  public:
+    struct Setup {
+        uint32_t seed = 1;
+        int awayClub = 0;  // club ids of the built-in clubs
+        int homeClub = 0;
+    };
+    // The frame step: one physics step per frame.
+    static constexpr double kFrameSeconds = 0.02;
+    // A whole match takes well under an hour of match time; past this it is stuck.
+    static constexpr int kFrameLimit = 50 * 60 * 60 * 3;
+
+    HeadlessMatch() = default;
+    ~HeadlessMatch() { Stop(); }
+    HeadlessMatch(const HeadlessMatch&) = delete;
+    HeadlessMatch& operator=(const HeadlessMatch&) = delete;
+
+    // Seeds the random source and builds the match; false (logged) when a club is unknown or the
+    // match does not build.
+    bool Start(const Setup& setup);
+    // Steps frames until the match reaches its exit or maxFrames have run; false, with an error
+    // line naming the state it is stuck in, at the limit.
+    bool Run(int maxFrames = kFrameLimit);
+    // Steps one frame; false once the match has reached its exit.
+    bool Step();
+    // Tears the match and its simulation down; nothing when none runs.
+    void Stop();
+
+    bool isOver() const;
+    GameManager* gameMgr() const;
+    int frames = 0;
+
+  private:
+    engine::Handle<engine::GameObject> driver;
+    // Kept from match to match, as the match scene keeps them.
+    engine::Handle<engine::GameObject> stadium;
+    engine::Handle<engine::GameObject> ball;
+    bool running = false;
+};
+
+}  // namespace Match

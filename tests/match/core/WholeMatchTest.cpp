@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "match/ball/PitchRelease.h"
+#include "match/characters/Team.h"
+#include "match/core/GameAct.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
+#include "match/core/HeadlessMatch.h"
+#include "startup/AssetLoader.h"
+#include "tables/AppTables.h"
+#include "tables/BasicsTeamTBL.h"
+
+namespace {
+
+using S = GameStateType;
+
+// Headless single-play matches between two of the clubs the game ships with.
+class WholeMatchTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
+        AssetLoader::UnLoadResc();
+        engine::LogCapture quiet;
+        AppTables::Initialize();
+    }
+    static void TearDownTestSuite() {
+        AppTables::Destroy();
+        AssetLoader::UnLoadResc();
+    }
+    void SetUp() override {
+        for (const auto& entry : BasicsTeamTBL::Inst().dicData) clubs.push_back(entry.first);
+        ASSERT_GE(clubs.size(), 2u);
+    }
+    GameManager& Start(uint32_t seed) {
+        engine::LogCapture quiet;
+        EXPECT_TRUE(match.Start({seed, clubs[0], clubs[1]}));
+        return *match.gameMgr();
+    }
+    // Steps until the state is reached (or the match is over); false when it never came.
+    bool StepTo(S state, int maxFrames = 50 * 600) {
+        for (int i = 0; i < maxFrames && !match.isOver(); ++i) {
+            if (match.gameMgr()->GetGameState() == state) return true;
+            match.Step();
+        }
+        return match.gameMgr() && match.gameMgr()->GetGameState() == state;
+    }
+
+    std::vector<int> clubs;
+    Match::HeadlessMatch match;
+};
+
+TEST_F(WholeMatchTest, TwoComputerSidesComeToTheFirstPitch) {
+    GameManager& gm = Start(7);
+    EXPECT_TRUE(gm.awayTeam->isAI());
+    EXPECT_TRUE(gm.homeTeam->isAI());
+    ASSERT_TRUE(StepTo(S::BatterAdmission));
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    EXPECT_EQ(gm.gameInfo->inning(), 1);
+    EXPECT_EQ(gm.attackTeam(), gm.awayTeam.get());
+}
+
+// With the computer on both sides nobody else supplies the pitch: the computer's defence throws
+// once the pitch-and-steal time, drawn in [3, 5] s, has run out.
+TEST_F(WholeMatchTest, TheComputerPitcherThrowsBetweenThreeAndFiveSecondsAfterGettingReady) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+        Start(seed);
+        ASSERT_TRUE(StepTo(S::Ready2Hit)) << seed;
+        const int ready = match.frames;
+        ASSERT_TRUE(StepTo(S::ThrowWait, 400)) << seed;
+        const float seconds =
+            (match.frames - ready) * static_cast<float>(Match::HeadlessMatch::kFrameSeconds);
+        EXPECT_GE(seconds, 3.0f) << seed;
+        EXPECT_LE(seconds, 5.1f) << seed;
+        EXPECT_GE(match.gameMgr()->gameInfo->pitchTID(), 1) << seed;
+        match.Stop();
+    }
+}
+
+TEST_F(WholeMatchTest, APitchOutsideReady2HitAndASwingOutsideThrowAreIgnored) {
+    GameManager& gm = Start(3);
+    ASSERT_TRUE(StepTo(S::BatterAdmission));
+    Match::GameInterface& surface = *gm.gameInterface;
+    surface.OnPitch({0.1f, 0.8f}, 12345, PitchRelease::Nice, 0, 0);
+    EXPECT_NE(gm.gameAct->pitching.pitchTID, 12345);
+    surface.OnSwing({0.2f, 0.2f}, false);
+    EXPECT_FALSE(gm.gameInfo->isSwing);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    surface.OnPitch({0.1f, 0.8f}, 12345, PitchRelease::Nice, 0, 0);
+    EXPECT_EQ(gm.gameAct->pitching.pitchTID, 12345);
+}
+
+TEST_F(WholeMatchTest, APredictedAreaOutsideTheFourIsStoredAsNone) {
+    GameManager& gm = Start(3);
+    int fired = 0;
+    gm.gameInterface->uiDelegaters.AttachDelegate("OnBatterPitchPredict", this,
+                                                  [&](const Match::UIDelegaters::Args&) { ++fired; });
+    gm.gameInterface->OnBatterPredictPitch(2);
+    EXPECT_EQ(gm.gameInfo->battingInfo.enum_PitchPredictType, PitchDirectionType::pitchArea_3);
+    gm.gameInterface->OnBatterPredictPitch(7);
+    EXPECT_EQ(gm.gameInfo->battingInfo.enum_PitchPredictType, PitchDirectionType::Max);
+    EXPECT_EQ(fired, 2);
+}
+
+}  // namespace
