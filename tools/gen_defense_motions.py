@@ -188,19 +188,24 @@ THROW_CATCH_RULES = [
     (2, 100, []),
 ]
 
+# A tag motion's id is its animation's "TagType": the hundreds give the side (1 forehand, 2 front,
+# 3 backhand) the tagger turns to, a last digit of 1 the wider turn of a reach up for a high ball.
+# Motion 4 is the fallback and turns nowhere.
 TAG = [
-    (1, "Tag_ForeHand", 0.70, 0.20),
-    (2, "Tag_Front", 0.65, 0.15),
-    (3, "Tag_BackHand", 0.75, 0.25),
     (4, "Tag_Default", 0.70, 0.20),
-    (5, "Tag_High", 0.80, 0.25),
+    (100, "Tag_ForeHand", 0.70, 0.20),
+    (101, "Tag_ForeHand_High", 0.80, 0.25),
+    (200, "Tag_Front", 0.65, 0.15),
+    (300, "Tag_BackHand", 0.75, 0.25),
+    (301, "Tag_BackHand_High", 0.80, 0.25),
 ]
 
 TAG_RULES = [
-    (5, [("HeightMin", 120)]),
-    (1, [("ForeHand", 1)]),
-    (2, [("Front", 1)]),
-    (3, [("BackHand", 1)]),
+    (101, [("ForeHand", 1), ("HeightMin", 120)]),
+    (301, [("BackHand", 1), ("HeightMin", 120)]),
+    (100, [("ForeHand", 1)]),
+    (200, [("Front", 1)]),
+    (300, [("BackHand", 1)]),
     (4, []),
 ]
 

@@ -7,6 +7,7 @@ namespace Zelt::Mechanism {
 using C = TAG_CAST_CONDITION_TYPE;
 
 const DTagCastMotionInfo* DTagFunc::SelectMotion(const DTagInfo& info) {
+    if (!info.Player) return nullptr;
     for (const DTagCastMotionCondition& rule : DTagCastMotionConditionTBL::GetData()) {
         if (!MotionRule::AllHold(rule, [&](C type, int p) { return CheckCondition(type, p, info); }))
             continue;
@@ -18,15 +19,15 @@ const DTagCastMotionInfo* DTagFunc::SelectMotion(const DTagInfo& info) {
 bool DTagFunc::CheckCondition(TAG_CAST_CONDITION_TYPE type, int p, const DTagInfo& info) {
     switch (type) {
         case C::ForeHand:
-            return MotionRule::Flag(info.tagType == TAG_TYPE::ForeHandTag, p);
+            return MotionRule::Flag(info.Dir == TAG_TYPE::ForeHandTag, p);
         case C::Front:
-            return MotionRule::Flag(info.tagType == TAG_TYPE::FrontTag, p);
+            return MotionRule::Flag(info.Dir == TAG_TYPE::FrontTag, p);
         case C::BackHand:
-            return MotionRule::Flag(info.tagType == TAG_TYPE::BackHandTag, p);
+            return MotionRule::Flag(info.Dir == TAG_TYPE::BackHandTag, p);
         case C::HeightMin:
-            return info.height >= p;
+            return info.Height >= p;
         case C::HeightMax:
-            return info.height <= p;
+            return info.Height <= p;
         default:
             return true;
     }

@@ -10,7 +10,7 @@ class DTagFunc {
   public:
     static constexpr int kFallbackMotion = 4;
 
-    // The first matching rule with an existing motion, or motion 4.
+    // The first matching rule with an existing motion, or motion 4; null without a tagger.
     static const DTagCastMotionInfo* SelectMotion(const DTagInfo& info);
     static bool CheckCondition(TAG_CAST_CONDITION_TYPE type, int p, const DTagInfo& info);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/EnumNames.h"
 
 namespace Zelt::Mechanism {
 
@@ -6,3 +7,14 @@ namespace Zelt::Mechanism {
 enum class TAG_TYPE { NONE = 0, ForeHandTag = 100, FrontTag = 200, BackHandTag = 300 };
 
 }  // namespace Zelt::Mechanism
+
+template <>
+struct EnumNames<Zelt::Mechanism::TAG_TYPE> {
+    using T = Zelt::Mechanism::TAG_TYPE;
+    static constexpr EnumName<T> entries[] = {
+        {T::NONE, "NONE"},
+        {T::ForeHandTag, "ForeHandTag"},
+        {T::FrontTag, "FrontTag"},
+        {T::BackHandTag, "BackHandTag"},
+    };
+};

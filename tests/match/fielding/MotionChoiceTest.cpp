@@ -331,9 +331,32 @@ TEST_F(MotionChoice, TagTakesTheFirstMatchWithAMotion) {
                                 "4,Default,0.7,0.2\n1,Fore,0.7,0.2\n2,Front,0.65,0.15\n");
     Load<DTagCastMotionConditionTBL>("DTagCastMotionCondition",
                                      "1,9,1,ForeHand,1\n2,1,1,ForeHand,1\n3,2,2,Front,1,HeightMax,50\n");
-    EXPECT_EQ(DTagFunc::SelectMotion({TAG_TYPE::ForeHandTag, 30})->ParameterValue, 1);
-    EXPECT_EQ(DTagFunc::SelectMotion({TAG_TYPE::FrontTag, 30})->ParameterValue, 2);
-    EXPECT_EQ(DTagFunc::SelectMotion({TAG_TYPE::FrontTag, 80})->ParameterValue, 4);
+    auto tag = [&](TAG_TYPE side, float height) {
+        DTagInfo info;
+        info.Player = &player;
+        info.Dir = side;
+        info.Height = height;
+        return DTagFunc::SelectMotion(info)->ParameterValue;
+    };
+    EXPECT_EQ(tag(TAG_TYPE::ForeHandTag, 30), 1);
+    EXPECT_EQ(tag(TAG_TYPE::FrontTag, 30), 2);
+    EXPECT_EQ(tag(TAG_TYPE::FrontTag, 80), 4);
+    EXPECT_EQ(DTagFunc::SelectMotion(DTagInfo{}), nullptr);
+}
+
+TEST_F(MotionChoice, TagSideRulesWithAnyOtherParameterNeedAnotherSide) {
+    Load<DTagCastMotionInfoTBL>("DTagCastMotionInfo", "4,Default,0.7,0.2\n300,Back,0.7,0.2\n");
+    Load<DTagCastMotionConditionTBL>("DTagCastMotionCondition", "1,300,2,Front,0,HeightMin,100\n");
+    DTagInfo info;
+    info.Player = &player;
+    info.Height = 100;
+    info.Dir = TAG_TYPE::BackHandTag;
+    EXPECT_EQ(DTagFunc::SelectMotion(info)->ParameterValue, 300);
+    info.Dir = TAG_TYPE::FrontTag;
+    EXPECT_EQ(DTagFunc::SelectMotion(info)->ParameterValue, 4);
+    info.Dir = TAG_TYPE::ForeHandTag;
+    info.Height = 99;
+    EXPECT_EQ(DTagFunc::SelectMotion(info)->ParameterValue, 4);
 }
 
 }  // namespace

@@ -134,7 +134,15 @@ TEST_F(ShippedMotionContent, FieldersTakeBallsAndThrowLikePlayers) {
     atFirst.base1Facing = DEFENSE_DIRECTION::Front;
     atFirst.height = 110;
     EXPECT_EQ(DThrowCatchFunc::SelectMotion(atFirst)->MotionName, "Catch_Base1_Stretch");
-    EXPECT_EQ(DTagFunc::SelectMotion({TAG_TYPE::BackHandTag, 20})->MotionName, "Tag_BackHand");
+    DTagInfo lowTag;
+    lowTag.Player = &shortstop;
+    lowTag.Dir = TAG_TYPE::BackHandTag;
+    lowTag.Height = 20;
+    EXPECT_EQ(DTagFunc::SelectMotion(lowTag)->MotionName, "Tag_BackHand");
+    DTagInfo highTag = lowTag;
+    highTag.Dir = TAG_TYPE::ForeHandTag;
+    highTag.Height = 150;
+    EXPECT_EQ(DTagFunc::SelectMotion(highTag)->MotionName, "Tag_ForeHand_High");
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include "match/fielding/decisions/DTagManager.h"
+
+#include <cmath>
+
+#include "engine/Transform.h"
+#include "match/fielding/DTagFunc.h"
+#include "match/fielding/coordinator/DDefine.h"
+#include "match/fielding/fielders/DPlayer.h"
+#include "match/sim/core/CalculateUtility.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/core/Utility.h"
+#include "match/sim/offence/AIFunc.h"
+#include "match/sim/offence/RunnerAI.h"
+
+namespace Zelt::Mechanism {
+
+namespace {
+
+// Without a model a fielder stands as placed: facing home plate.
+engine::Vector3 Facing(const DPlayer& player) {
+    if (const engine::Transform* t = player.transform()) return t->forward();
+    return engine::Vector3::zero() - player.GetFootStepPos();
+}
+
+}  // namespace
+
+void DTagManager::Reset() {
+    SetupDone = PlayDone = false;
+    Info.TagOut = false;
+}
+
+bool DTagManager::Setup(DPlayer* player, MBaseType base, float readyTime, float CurTime) {
+    Reset();
+    if (!player) return false;
+    Info.Player = player;
+    Info.Start_Pos = player->GetFootStepPos();
+    Info.StartTime = CurTime;
+    Info.Base = base;
+    Info.Time = readyTime;
+    RunnerAI* runner = AIFunc::GetBaseAheadRunner(base, false);
+    if (!runner || runner->isForce) {
+        Reset();
+        return false;
+    }
+    Info.TargetRunner = runner;
+    Info.End_Pos = Utility::GetBasePos(base);
+    SetupDone = true;
+    return true;
+}
+
+void DTagManager::Setup_By_Network(DPlayer* player, MBaseType targetBase, E_PLAYER_POSITION tagTargetPlayer,
+                                   float StartTime, float endTime, int motionParameter) {
+    Reset();
+    RunnerAI* runner = Instance::GetRunner(tagTargetPlayer);
+    if (!player || !runner) return;
+    Info.Player = player;
+    Info.Start_Pos = player->GetFootStepPos();
+    Info.StartTime = StartTime;
+    Info.Time = endTime;
+    Info.Base = targetBase;
+    Info.TargetRunner = runner;
+    Info.End_Pos = Utility::GetBasePos(targetBase);
+    Info.motionInfo = DTagCastMotionInfoTBL::GetData(motionParameter);
+    if (!Info.motionInfo) SetDetail();
+    SetupDone = true;
+}
+
+void DTagManager::SetDetail() {
+    if (!Info.Player || !Info.TargetRunner) return;
+    engine::Vector3 f = Facing(*Info.Player).normalized();
+    engine::Vector3 runner = Info.TargetRunner->GetPosition();
+    engine::Vector3 r =
+        (engine::Vector3(runner.x, 0, runner.z) - Utility::GetBasePos(Info.Base)).normalized();
+    Info.TagAngle = CalculateUtility::GetAngleXZ(r, f);
+    SetTagType(Info.TagAngle, Info.NeedRotate);
+    SelectMotion();
+}
+
+void DTagManager::SetTagType(float fAngle, bool& needRotate) {
+    const bool left = Info.Player && Info.Player->isLeftHand();
+    TAG_TYPE side = TAG_TYPE::FrontTag;
+    if (std::fabs(fAngle) >= DDefine::Tag_Front_Catch_Angle) {
+        const bool foreHand = fAngle < 0 ? left : !left;
+        side = foreHand ? TAG_TYPE::ForeHandTag : TAG_TYPE::BackHandTag;
+    }
+    needRotate = fAngle > DDefine::Tag_Player_Angle || side == TAG_TYPE::FrontTag;
+    Info.Dir = side;
+}
+
+void DTagManager::SelectMotion() { Info.motionInfo = DTagFunc::SelectMotion(Info); }
+
+bool DTagManager::Update() const {
+    const RunnerAI* runner = AIFunc::GetBaseAheadRunner(Info.Base, true);
+    return runner && runner == Info.TargetRunner;
+}
+
+}  // namespace Zelt::Mechanism
