@@ -5,15 +5,23 @@
 
 #include "engine/Random.h"
 #include "match/ball/BallPhysics.h"
+#include "match/fielding/DRunToBaseInfo.h"
+#include "match/fielding/DTagInfo.h"
+#include "match/fielding/TAG_END_ACT.h"
 #include "match/fielding/acts/D_ACT_TYPE.h"
 #include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DEFENSE_RUN_TYPE.h"
 #include "match/fielding/fielders/DHitCatchInfo.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/fielding/fielders/DPlayerFunc.h"
+#include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/CalculateUtility.h"
+#include "match/sim/core/InfoContainer.h"
+#include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
+#include "match/sim/offence/OffenseManager.h"
+#include "match/sim/offence/RunnerAI.h"
 
 namespace Zelt::Mechanism {
 
@@ -25,6 +33,13 @@ using D = DEFENSE_DIRECTION;
 
 const engine::Vector3 kHome{0, 0, 0};
 const engine::Vector3 kMound{0, 0, DDefine::Mound_Dist};
+
+engine::Vector3 Ground(engine::Vector3 p) { return {p.x, 0, p.z}; }
+
+// The point `distance` short of `end` on the ground line from `start`.
+engine::Vector3 ShortOf(engine::Vector3 start, engine::Vector3 end, float distance) {
+    return Ground(end) + (Ground(start) - Ground(end)).normalized() * distance;
+}
 
 // The row's adjustments, or none without a row.
 struct Adjust {
@@ -322,6 +337,178 @@ void DActManager::CatchEndAct(DPlayer* player, float fTime, MBaseType catchBase,
         target = Utility::GetBasePos(front);
     player->AddActRotation(player->CatchDelayEndTime, DDefine::Default_Rotation_Time,
                            player->GetFootStepPos(), target, true, false, false);
+}
+
+// --- play set-ups
+
+void DActManager::RunActFunction(DPlayer* player, engine::Vector3 targetPos, float startTime,
+                                 float finalTargetTime, float waitMotionLimitTime,
+                                 engine::Vector3 rotateTargetPos) {
+    if (!player) return;
+    const engine::Vector3 G = Ground(targetPos);
+    const engine::Vector3 feet = player->GetFootStepPos();
+    const float E = std::min(startTime + DPlayerFunc::Distance(feet, G) / DDefine::Base_Cover_Speed_Slow,
+                             finalTargetTime);
+    const float S = E - DDefine::Base_Reach_Stop_Time;
+    if (startTime < S)
+        player->AddActAnimation(startTime, "Run", "RunType", static_cast<int>(DEFENSE_RUN_TYPE::Fast));
+    player->AddActRotation(startTime, DDefine::Fast_Rotation_Time, feet, G, false, false, false);
+    player->AddActMove(startTime, E, feet, G, false);
+    if (waitMotionLimitTime > S) player->AddActAnimation(S, "RunStop", "RunStopType", 2);
+    player->AddActRotation(E, DDefine::Fast_Rotation_Time, G, rotateTargetPos, false, true, false);
+}
+
+void DActManager::TagCastAct(const DTagInfo* Info) {
+    if (!Info || !Info->Player || !Info->TargetRunner) return;
+    DPlayer& tagger = *Info->Player;
+    if (!tagger.model() || !Info->TargetRunner->model()) return;
+    const float start = Info->StartTime;
+    tagger.State = DEFENSE_STATE_TYPE::Tag;
+    tagger.ClearNotStartAct(D_ACT_TYPE::Animation, start);
+    tagger.ClearNotStartAct(D_ACT_TYPE::Rotation, start);
+    tagger.ClearNotStartAct(D_ACT_TYPE::Move, start);
+    const engine::Vector3 feet = tagger.GetFootStepPos();
+    tagger.AddActMove(start, start + DDefine::Default_Rotation_Time, feet, Utility::GetBasePos(Info->Base),
+                      true);
+    const int motion = Info->motionInfo ? Info->motionInfo->ParameterValue : 0;
+    tagger.AddActAnimation(start, "TagReady", "TagType", motion);
+    const engine::Vector3 runner = Ground(Info->TargetRunner->GetPosition());
+    const float hand = tagger.isLeftHand() ? -1.0f : 1.0f;
+    const bool wide = motion % 100 == 1;
+    float turn = 0;
+    switch (motion / 100) {
+        case 2:
+            tagger.AddActRotation(start, DDefine::Default_Rotation_Time, feet, runner, false, false, false);
+            return;
+        case 1:
+            turn = wide ? 120.0f : 90.0f;
+            break;
+        case 3:
+            turn = wide ? -120.0f : -100.0f;
+            break;
+        default:
+            return;
+    }
+    tagger.AddActRotation(start, DDefine::Fast_Rotation_Time, feet,
+                          feet + CalculateUtility::RotateVectorToAngle(runner - feet, turn * hand), false,
+                          false, false);
+}
+
+namespace {
+
+// Where a tagger looks once his tag is made and whether the play goes on: the furthest live runner
+// ahead of the tagged one, else the nearest one behind who is not running into a throw ahead.
+struct AfterTag {
+    engine::Vector3 look{0, 0, 19};
+    bool liveRunner = false;
+};
+
+AfterTag LookAfterTag(MBaseType taggedBase) {
+    AfterTag after;
+    const OffenseManager* offence = Instance::OFFENSE_MANAGER();
+    if (!offence || AIFunc::GetRunnerCount(RunnerCountType::alive_include_batter) <= 1) return after;
+    const int tagged = static_cast<int>(taggedBase);
+    const int home = static_cast<int>(MBaseType::BaseH);
+    bool aheadRunning = false;
+    for (int base = tagged + 1; base <= home; ++base) {
+        const RunnerAI* runner = offence->GetRunnerAIAheadToBase(static_cast<MBaseType>(base));
+        if (!runner || runner->isOut || runner->isScore) continue;
+        after.look = Ground(runner->GetPosition());
+        after.liveRunner = true;
+        aheadRunning = aheadRunning || !runner->isBaseReach;
+    }
+    for (int base = static_cast<int>(MBaseType::Base1); base < tagged; ++base) {
+        const RunnerAI* runner = offence->GetRunnerAIAheadToBase(static_cast<MBaseType>(base));
+        if (!runner || runner->isScore || runner->isOut) continue;
+        after.liveRunner = true;
+        if (!aheadRunning) after.look = Ground(runner->GetPosition());
+    }
+    return after;
+}
+
+}  // namespace
+
+void DActManager::TagAct(const DTagInfo* Info) {
+    if (!Info || !Info->Player) return;
+    DPlayer& tagger = *Info->Player;
+    tagger.ClearRotation(false);
+    const InfoContainer* info = Instance::INFO_CONTAINER();
+    const int outs = (info ? info->outCount : 0) + (Info->TagOut ? 1 : 0);
+    const MBaseType taggedBase = Info->TargetRunner ? Info->TargetRunner->targetBase : Info->Base;
+    engine::Vector3 look{0, 0, 19};
+    TAG_END_ACT end = TAG_END_ACT::TurnEnd;
+    if (outs > 2) {
+        look = Utility::GetDugOutPos(tagger.isHomeTeam());
+        end = TAG_END_ACT::InningEnd;
+    } else {
+        const AfterTag after = LookAfterTag(taggedBase);
+        look = after.look;
+        if (after.liveRunner) end = TAG_END_ACT::Defense;
+    }
+    const int endAct = static_cast<int>(end) + tagger.GetParameter("TagType") / 100;
+    tagger.RemoveActAnimation("TagReady");
+    tagger.AddActAnimation(Info->Time, "TagAction", "TagEndAct", endAct);
+    if (end == TAG_END_ACT::Defense) {
+        tagger.AddActRotation(Info->Time + 1, DDefine::Default_Rotation_Time, Info->End_Pos, look, false,
+                              false, false);
+        tagger.EndMotionTime = Info->Time + 2;
+        tagger.SetParameter("CatchEndType", 1);
+        CatchEndAct(&tagger, Info->Time, MBaseType::None, true);
+    } else if (end == TAG_END_ACT::InningEnd) {
+        tagger.AddActRotation(Info->Time + 1.5f, DDefine::InningEnd_Rotation_Time, Info->End_Pos, look, false,
+                              false, false);
+    }
+}
+
+void DActManager::RunToBaseAct(const DRunToBaseInfo* Info) {
+    if (!Info || !Info->Player) return;
+    DPlayer& runner = *Info->Player;
+    const float start = Info->StartTime;
+    const float arrive = Info->Time;
+    runner.State = DEFENSE_STATE_TYPE::RunToBase;
+    runner.ClearNotStartAct(D_ACT_TYPE::Animation, start);
+    runner.ClearNotStartAct(D_ACT_TYPE::Rotation, -1);
+    runner.ClearNotStartAct(D_ACT_TYPE::Move, start);
+    runner.RemoveStandAndTurn();
+    if (Info->MoveType != 0) {
+        runner.AddActMove(start + 0.2f, arrive, Info->Start_Pos, Info->End_Pos, true);
+        runner.AddActRotation(start, DDefine::Fast_Rotation_Time, Info->Start_Pos, Info->End_Pos, true, false,
+                              false);
+        runner.AddActAnimation(start, "Run", "RunType", 33);
+        runner.AddActRotation(arrive + DDefine::Base_Step_Delay_Time, DDefine::Default_Rotation_Time,
+                              Info->End_Pos, kMound, false, true, false);
+        runner.AddActAnimation(arrive, "Idle");
+        return;
+    }
+    // He stops just short of the bag and steps on it.
+    const engine::Vector3 stop = ShortOf(Info->Start_Pos, Info->End_Pos, 0.5f);
+    runner.EndMotionTime = arrive + 0.8f;
+    runner.CatchDelayEndTime = arrive + 0.25f;
+    runner.AddActMove(start + 0.2f, arrive, Info->Start_Pos, stop, true);
+    if (start < arrive - 0.45f) {
+        const engine::Vector3 feet = runner.GetFootStepPos();
+        const int runType = DPlayerFunc::GetDirectionalRunType(&runner, DEFENSE_RUN_TYPE::RunToBase,
+                                                               Info->End_Pos, runner.Forward());
+        runner.AddActAnimation(start, "Run", "RunType", runType);
+        runner.AddActRotation(
+            start + AIFunc::GetRunStartRotateDelay(runner.DefenseRole(), runType),
+            DDefine::Run_Rotate_Duration, feet,
+            DPlayerFunc::GetRotateTarget_ByRunType(runType, feet, Info->End_Pos, runner.isLeftHand()), false,
+            false, false);
+    } else {
+        runner.AddActRotation(start, DDefine::Fast_Rotation_Time, Info->Start_Pos, Info->End_Pos, true, false,
+                              false);
+    }
+    runner.AddActAnimation(arrive - 0.45f, "BaseStep", "BaseStepType", 3);
+    runner.SetParameter("CatchEndType", 1);
+}
+
+void DActManager::RoundingReadyAct(float fTime, DPlayer* p, const DPlayer* target) {
+    if (!p) return;
+    p->AddActAnimation(fTime + DDefine::Fast_Rotation_Time, "RoundingReady");
+    if (target)
+        p->AddActRotation(fTime, DDefine::Fast_Rotation_Time, p->GetFootStepPos(), target->GetFootStepPos(),
+                          false, true, false);
 }
 
 }  // namespace Zelt::Mechanism

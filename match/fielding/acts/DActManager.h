@@ -10,11 +10,15 @@ namespace Zelt::Mechanism {
 class DefenseManager;
 class DHitCatchInfo;
 class DPlayer;
+struct DRunToBaseInfo;
+struct DTagInfo;
 
 // Turns the plays the defence decides into its fielders' timed acts. The catch set-ups make the
 // catcher's approach (straight, accelerating, in two steps, to the fence and back out, or none),
 // his turns, head look, run stop, the catch animation at the catch time less the motion's reaction
-// time, and the catch end. Times are defence-clock seconds.
+// time, and the catch end. The play set-ups queue a tag, a run onto a base, a short run to a wide
+// ball and the readiness for a rounding toss. Everything is queued at once; times are defence-clock
+// seconds and sideways angles are a right-hander's, mirrored for a left-hander.
 class DActManager {
   public:
     explicit DActManager(DefenseManager* cm) : dManager(cm) {}
@@ -32,6 +36,23 @@ class DActManager {
     // The catch-end animation and, unless noRotate, the throw turn toward the lead runner's base
     // (or the mound) once the catch delay is over.
     void CatchEndAct(DPlayer* player, float fTime, MBaseType catchBase, bool noRotate);
+
+    // A run at Base_Cover_Speed_Slow to the ground point under targetPos, arriving no later than
+    // finalTargetTime, with its run stop when the wait motion starts after the stop does, and a
+    // turn toward rotateTargetPos on arrival.
+    void RunActFunction(DPlayer* player, engine::Vector3 targetPos, float startTime, float finalTargetTime,
+                        float waitMotionLimitTime, engine::Vector3 rotateTargetPos);
+    // The tagger steps onto the base, readies the tag motion and turns to meet the runner on the
+    // motion's side. Nothing without the tagger's or the runner's model.
+    void TagCastAct(const DTagInfo* Info);
+    // The tag at the tag time, then: a look toward the dugout at the third out; toward the next
+    // live runner when the play goes on ("TagEndAct" 101 to 103), or nothing more (201 to 203).
+    void TagAct(const DTagInfo* Info);
+    // The holder's run onto the base: for MoveType 0 the run, a step on the bag and the catch-end
+    // timing; otherwise a plain run that ends facing the mound.
+    void RunToBaseAct(const DRunToBaseInfo* Info);
+    // The receiver of a rounding toss faces the thrower and gets ready.
+    void RoundingReadyAct(float fTime, DPlayer* p, const DPlayer* target);
 
     DefenseManager* dManager;
 };

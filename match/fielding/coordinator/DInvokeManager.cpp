@@ -32,6 +32,13 @@ bool DInvokeManager::IsInvoking(std::string_view key) {
     return false;
 }
 
+std::vector<std::string> DInvokeManager::PendingKeys() {
+    std::vector<std::string> keys;
+    for (const DInvoke& invoke : Inst().InvokeList)
+        if (!invoke.IsEnd()) keys.push_back(invoke.GetKey());
+    return keys;
+}
+
 void DInvokeManager::RemoveInvoke(std::string_view key) {
     for (DInvoke& invoke : Inst().InvokeList)
         if (!invoke.IsEnd() && invoke.GetKey() == key) invoke.SetEnd();

@@ -34,6 +34,8 @@ class DInvokeManager : public Singleton<DInvokeManager> {
     static void Update();
     // Whether a call with the key is waiting.
     static bool IsInvoking(std::string_view key);
+    // The keys of every waiting call, in scheduling order: empty once a play has run to its end.
+    static std::vector<std::string> PendingKeys();
     // Cancels every waiting call with the key.
     static void RemoveInvoke(std::string_view key);
     // Empties the queue; fired and cancelled entries are kept until then.

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/Transform.h"
 #include "match/fielding/DTagFunc.h"
 #include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/fielders/DPlayer.h"
@@ -13,16 +12,6 @@
 #include "match/sim/offence/RunnerAI.h"
 
 namespace Zelt::Mechanism {
-
-namespace {
-
-// Without a model a fielder stands as placed: facing home plate.
-engine::Vector3 Facing(const DPlayer& player) {
-    if (const engine::Transform* t = player.transform()) return t->forward();
-    return engine::Vector3::zero() - player.GetFootStepPos();
-}
-
-}  // namespace
 
 void DTagManager::Reset() {
     SetupDone = PlayDone = false;
@@ -67,7 +56,7 @@ void DTagManager::Setup_By_Network(DPlayer* player, MBaseType targetBase, E_PLAY
 
 void DTagManager::SetDetail() {
     if (!Info.Player || !Info.TargetRunner) return;
-    engine::Vector3 f = Facing(*Info.Player).normalized();
+    engine::Vector3 f = Info.Player->Forward().normalized();
     engine::Vector3 runner = Info.TargetRunner->GetPosition();
     engine::Vector3 r =
         (engine::Vector3(runner.x, 0, runner.z) - Utility::GetBasePos(Info.Base)).normalized();

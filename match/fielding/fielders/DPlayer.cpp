@@ -149,6 +149,11 @@ engine::Transform* DPlayer::transform() const {
     return m ? m->gameObject->transform() : nullptr;
 }
 
+engine::Vector3 DPlayer::Forward() const {
+    if (const engine::Transform* t = transform()) return t->forward();
+    return engine::Vector3::zero() - GetFootStepPos();
+}
+
 // --- running model
 
 float DPlayer::Safe_Speed_By_Dist(float d) const {

@@ -77,6 +77,9 @@ class DPlayer {
     engine::Vector3 ThrowHandPos() const;
     // The fielder's scene object, null without a model.
     engine::Transform* transform() const;
+    // The way he faces: his model's forward, or toward home plate (where fielders are placed facing)
+    // without a model.
+    engine::Vector3 Forward() const;
 
     // Running model. The speed for a run of length d is its average over the whole run.
     float Safe_Speed_By_Dist(float d) const;

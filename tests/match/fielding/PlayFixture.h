@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "match/fielding/acts/DActAnimation.h"
+#include "match/fielding/acts/DActMove.h"
+#include "match/fielding/acts/DActRotation.h"
 #include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/actors/ActorObject.h"
@@ -35,6 +39,74 @@ class PlayTest : public CatchDecisionTest {
         Zelt::Mechanism::Instance::SetupAI(actor);
         actor->model->SetPosition(pos, true);
         return actor->aiRunner.get();
+    }
+    // The fielder's acts of that kind, in queue order.
+    template <typename T>
+    static std::vector<T*> Acts(const Zelt::Mechanism::DPlayer* fielder, Zelt::Mechanism::D_ACT_TYPE type) {
+        std::vector<T*> found;
+        for (const auto& act : fielder->ActList())
+            if (act->type == type && !act->End) found.push_back(static_cast<T*>(act.get()));
+        return found;
+    }
+    // The fielder's live animation act with that trigger, or null.
+    static const Zelt::Mechanism::DActAnimation* Animation(const Zelt::Mechanism::DPlayer* fielder,
+                                                           const std::string& trigger) {
+        for (auto* a : Acts<Zelt::Mechanism::DActAnimation>(fielder, Zelt::Mechanism::D_ACT_TYPE::Animation))
+            if (a->Trigger == trigger) return a;
+        return nullptr;
+    }
+    static std::vector<Zelt::Mechanism::DActRotation*> Turns(const Zelt::Mechanism::DPlayer* fielder) {
+        return Acts<Zelt::Mechanism::DActRotation>(fielder, Zelt::Mechanism::D_ACT_TYPE::Rotation);
+    }
+    static std::vector<Zelt::Mechanism::DActMove*> Moves(const Zelt::Mechanism::DPlayer* fielder) {
+        return Acts<Zelt::Mechanism::DActMove>(fielder, Zelt::Mechanism::D_ACT_TYPE::Move);
+    }
+    // Acts still to have their effect: animations not fired, moves not ended, turns reserved or
+    // under way.
+    static int PendingActs(const Zelt::Mechanism::DPlayer* fielder) {
+        using T = Zelt::Mechanism::D_ACT_TYPE;
+        int pending = 0;
+        for (const auto& act : fielder->ActList()) {
+            if (act->End) continue;
+            if (act->type == T::Animation || act->type == T::Parameter) pending += !act->Start();
+            if (act->type == T::Move) ++pending;
+            if (act->type == T::Rotation)
+                pending += static_cast<const Zelt::Mechanism::DActRotation&>(*act).Reserve || act->Start();
+        }
+        return pending;
+    }
+    // Every fielder's acts have played and no delayed call waits.
+    void ExpectPlayEnded() const {
+        EXPECT_TRUE(Zelt::Mechanism::DInvokeManager::PendingKeys().empty())
+            << Zelt::Mechanism::DInvokeManager::PendingKeys().front();
+        for (int idx = 0; idx < 9; ++idx) {
+            if (const Zelt::Mechanism::DPlayer* fielder = defence->GetDPlayer(idx)) {
+                EXPECT_EQ(PendingActs(fielder), 0) << EnumToName(fielder->DefenseRole());
+            }
+        }
+    }
+    // Runs the defence for that long in frames of 1/60 s, as the match layer does.
+    void Play(float seconds) {
+        defence->SetPlay(true);
+        const int frames = static_cast<int>(seconds * 60 + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            engine::Engine::Step(1.0 / 60.0);
+            defence->DUpdate();
+        }
+    }
+    // Gives the fielder a scene object with the bones the fielding reads (feet, hands) where he
+    // stands, for the acts that need his model.
+    static void GiveModel(Zelt::Mechanism::DPlayer* fielder) {
+        Zelt::Mechanism::Actor* actor = fielder->GetActor();
+        const engine::Vector3 at = fielder->GetFootStepPos();
+        engine::GameObject* body = engine::GameObject::Create(std::string(EnumToName(actor->playerRole)));
+        engine::Transform* root = engine::GameObject::Create("Root_Dummy", body->transform())->transform();
+        for (const char* bone :
+             {"Bip001 Pelvis", "R_Hand_throw", "L_Hand_catch", "L_Hand_throw", "R_Hand_catch"})
+            engine::GameObject::Create(bone, root);
+        actor->SetPlayerDefault(body, actor->pitcherHand, actor->isHomeTeam, actor->isLeftHand,
+                                actor->playerUniqueTID, actor->cardTID, actor->uniformTID);
+        fielder->SetPosition_Force(at);
     }
     // The runner is off his base and heads for that one.
     static void HeadFor(Zelt::Mechanism::RunnerAI* runner, Zelt::Mechanism::MBaseType base,

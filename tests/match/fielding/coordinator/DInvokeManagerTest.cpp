@@ -93,6 +93,18 @@ TEST_F(DInvokeManagerTest, IsInvokingEndsWhenEveryCallOfTheKeyFired) {
     EXPECT_FALSE(DInvokeManager::IsInvoking("never"));
 }
 
+TEST_F(DInvokeManagerTest, PendingKeysListTheWaitingCallsInScheduleOrder) {
+    Schedule("b", 1.5f);
+    Schedule("a", 0.5f);
+    Schedule("c", 0.7f);
+    DInvokeManager::RemoveInvoke("c");
+    EXPECT_EQ(DInvokeManager::PendingKeys(), (std::vector<std::string>{"b", "a"}));
+    PassAt(1.0f);
+    EXPECT_EQ(DInvokeManager::PendingKeys(), std::vector<std::string>{"b"});
+    PassAt(2.0f);
+    EXPECT_TRUE(DInvokeManager::PendingKeys().empty());
+}
+
 TEST_F(DInvokeManagerTest, ZeroDelayOutsideAPassFiresOnTheNextPass) {
     Schedule("a", 0.0f);
     EXPECT_TRUE(fired.empty());
