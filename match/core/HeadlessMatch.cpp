@@ -1,11 +1,17 @@
 #include "match/core/HeadlessMatch.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/templates/ComponentTypes.h"
 #include "engine/templates/Template.h"
+#include "foundation/NumberText.h"
+#include "match/ball/BallPhysics.h"
 #include "match/ball/StadiumCollision.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameManager.h"
@@ -21,6 +27,32 @@
 
 namespace Match {
 
+int HeadlessMatch::FindClub(std::string_view idOrName) {
+    const std::optional<int> id = NumberText::ParseInt(idOrName);
+    for (int club : Clubs()) {
+        if (id && *id == club) return club;
+        const std::string name = ClubName(club);
+        if (!id && name.size() == idOrName.size() &&
+            std::equal(name.begin(), name.end(), idOrName.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            }))
+            return club;
+    }
+    return 0;
+}
+
+std::string HeadlessMatch::ClubName(int club) {
+    const std::vector<BasicsTeamData>* rows = BasicsTeamTBL::Inst().dicData.Find(club);
+    return rows && !rows->empty() ? rows->front().memo : std::string();
+}
+
+std::vector<int> HeadlessMatch::Clubs() {
+    std::vector<int> clubs;
+    for (const auto& entry : BasicsTeamTBL::Inst().dicData) clubs.push_back(entry.first);
+    return clubs;
+}
+
 bool HeadlessMatch::Start(const Setup& setup) {
     Stop();
     for (int club : {setup.awayClub, setup.homeClub}) {
@@ -32,7 +64,11 @@ bool HeadlessMatch::Start(const Setup& setup) {
     engine::Random::InitState(setup.seed);
     const StadiumData* park = StadiumTBL::GetFirstUsedData();
     if (!stadium) stadium = StadiumCollision::Load();
-    if (!ball) ball = engine::Template::Instantiate("Match/BaseBall");
+    if (!ball) {
+        // The stadium scene's loader registers the path component before it places the ball.
+        engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
+        ball = engine::Template::Instantiate("Match/BaseBall");
+    }
     if (!park || !stadium || !ball) {
         engine::Log::Error("[HeadlessMatch] the regulation park or the ball did not load");
         return false;
@@ -42,10 +78,10 @@ bool HeadlessMatch::Start(const Setup& setup) {
     data->Initialize();
     data->SetModuleType(PlayModuleType::SinglePlay);
     data->setInfo.stadiumTID = park->TID;
-    data->teamMgr.AddTeam(
-        TeamFactory::BuildTeam_Basics(setup.awayClub, 0, 1, FieldType::Away, "away", false));
-    data->teamMgr.AddTeam(
-        TeamFactory::BuildTeam_Basics(setup.homeClub, 0, 2, FieldType::Home, "home", false));
+    data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(setup.awayClub, 0, 1, FieldType::Away,
+                                                        ClubName(setup.awayClub), false));
+    data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(setup.homeClub, 0, 2, FieldType::Home,
+                                                        ClubName(setup.homeClub), false));
     if (!Instance::Initialize(data, nullptr, true)) {
         engine::Log::Error("[HeadlessMatch] the match did not build");
         Instance::Destroy();

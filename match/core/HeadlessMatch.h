@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/GameObject.h"
 
@@ -21,6 +24,13 @@ class HeadlessMatch {
     static constexpr double kFrameSeconds = 0.02;
     // A whole match takes well under an hour of match time; past this it is stuck.
     static constexpr int kFrameLimit = 50 * 60 * 60 * 3;
+
+    // The built-in club named by its id or by its name (any case); 0 when there is none.
+    static int FindClub(std::string_view idOrName);
+    // The club's name: the note on its first player row.
+    static std::string ClubName(int club);
+    // The ids of the built-in clubs, in id order.
+    static std::vector<int> Clubs();
 
     HeadlessMatch() = default;
     ~HeadlessMatch() { Stop(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,28 @@ TEST_F(WholeMatchTest, APredictedAreaOutsideTheFourIsStoredAsNone) {
     gm.gameInterface->OnBatterPredictPitch(7);
     EXPECT_EQ(gm.gameInfo->battingInfo.enum_PitchPredictType, PitchDirectionType::Max);
     EXPECT_EQ(fired, 2);
+}
+
+TEST_F(WholeMatchTest, ClubsAreFoundByIdOrByNameInAnyCase) {
+    const int second = clubs[1];
+    const std::string name = Match::HeadlessMatch::ClubName(second);
+    ASSERT_FALSE(name.empty());
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(Match::HeadlessMatch::FindClub(std::to_string(second)), second);
+    EXPECT_EQ(Match::HeadlessMatch::FindClub(lower), second);
+    EXPECT_EQ(Match::HeadlessMatch::FindClub("no such club"), 0);
+    EXPECT_EQ(Match::HeadlessMatch::FindClub("999"), 0);
+    EXPECT_FALSE(match.Start({1, 999, second}));
+}
+
+// The match always stops: at its frame limit it says which state it is stuck in.
+TEST_F(WholeMatchTest, AMatchStoppedAtItsFrameLimitSaysWhereItStands) {
+    Start(5);
+    engine::LogCapture log;
+    EXPECT_FALSE(match.Run(600));
+    EXPECT_EQ(match.frames, 600);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[HeadlessMatch] no end after 600 frames: stuck in "));
 }
 
 }  // namespace

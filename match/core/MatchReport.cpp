@@ -1,0 +1,125 @@
+#include "match/core/MatchReport.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "match/characters/Team.h"
+#include "match/characters/TeamInfo.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
+#include "match/core/GameScoreboard.h"
+
+namespace Match {
+
+namespace {
+
+std::vector<int> InningRuns(const ScoreInfo& scores, int innings) {
+    std::vector<int> runs;
+    for (int inning = 1; inning <= innings; ++inning) runs.push_back(scores.GetInningScore(inning));
+    return runs;
+}
+
+void BattingLines(std::string& out, const MatchReport::Side& side) {
+    out += fmt::format("{:<24} AB  R  H 2B 3B HR RBI BB SO\n", side.club + " batting");
+    MatchReport::Batter total;
+    for (const MatchReport::Batter& b : side.batters) {
+        out += fmt::format("  {:<22}{:>2} {:>2} {:>2} {:>2} {:>2} {:>2} {:>3} {:>2} {:>2}\n",
+                           b.name + " " + b.position, b.AB, b.R, b.H, b.H2, b.H3, b.HR, b.RBI, b.BB, b.SO);
+        total.AB += b.AB, total.R += b.R, total.H += b.H, total.H2 += b.H2, total.H3 += b.H3;
+        total.HR += b.HR, total.RBI += b.RBI, total.BB += b.BB, total.SO += b.SO;
+    }
+    out += fmt::format("  {:<22}{:>2} {:>2} {:>2} {:>2} {:>2} {:>2} {:>3} {:>2} {:>2}\n", "Totals", total.AB,
+                       total.R, total.H, total.H2, total.H3, total.HR, total.RBI, total.BB, total.SO);
+}
+
+void PitchingLines(std::string& out, const MatchReport::Side& side) {
+    out += fmt::format("{:<24}  IP  H  R ER BB SO HR   P\n", side.club + " pitching");
+    for (const MatchReport::Pitcher& p : side.pitchers)
+        out += fmt::format("  {:<22}{:>4} {:>2} {:>2} {:>2} {:>2} {:>2} {:>2} {:>3}\n", p.name,
+                           MatchReport::InningsPitched(p.outs), p.H, p.R, p.ER, p.BB, p.SO, p.HR, p.pitches);
+}
+
+nlohmann::json SideJson(const MatchReport::Side& side) {
+    nlohmann::json batters = nlohmann::json::array();
+    for (const MatchReport::Batter& b : side.batters)
+        batters.push_back({{"name", b.name},
+                           {"position", b.position},
+                           {"AB", b.AB},
+                           {"R", b.R},
+                           {"H", b.H},
+                           {"2B", b.H2},
+                           {"3B", b.H3},
+                           {"HR", b.HR},
+                           {"RBI", b.RBI},
+                           {"BB", b.BB},
+                           {"SO", b.SO}});
+    nlohmann::json pitchers = nlohmann::json::array();
+    for (const MatchReport::Pitcher& p : side.pitchers)
+        pitchers.push_back({{"name", p.name},
+                            {"IP", MatchReport::InningsPitched(p.outs)},
+                            {"outs", p.outs},
+                            {"H", p.H},
+                            {"R", p.R},
+                            {"ER", p.ER},
+                            {"BB", p.BB},
+                            {"SO", p.SO},
+                            {"HR", p.HR},
+                            {"pitches", p.pitches}});
+    return {{"club", side.club}, {"innings", side.innings}, {"R", side.R},
+            {"H", side.H},       {"batting", batters},      {"pitching", pitchers}};
+}
+
+}  // namespace
+
+std::string MatchReport::InningsPitched(int outs) { return fmt::format("{}.{}", outs / 3, outs % 3); }
+
+MatchReport MatchReport::Gather(const GameManager& gm, uint32_t seed) {
+    MatchReport report;
+    report.seed = seed;
+    const GameScoreboard& board = *gm.gameInfo->gameScore;
+    // The last half played decides how many innings each side batted.
+    const int innings = board.inning;
+    const bool homeBattedLast = board.inningType == InningType::Bottom;
+    report.away.innings = InningRuns(board.awayInningScore, innings);
+    report.home.innings = InningRuns(board.homeInningScore, homeBattedLast ? innings : innings - 1);
+    report.away.R = board.awayScore();
+    report.home.R = board.homeScore();
+    report.away.H = board.awayRecord.hits;
+    report.home.H = board.homeRecord.hits;
+    report.away.club = gm.awayTeam->teamInfo->teamName;
+    report.home.club = gm.homeTeam->teamInfo->teamName;
+    return report;
+}
+
+std::string MatchReport::Text() const {
+    std::string out = fmt::format("seed {}: {} {}, {} {}\n\n", seed, away.club, away.R, home.club, home.R);
+    const int innings = static_cast<int>(std::max(away.innings.size(), home.innings.size()));
+    const int nameWidth = static_cast<int>(std::max(away.club.size(), home.club.size())) + 2;
+    out += fmt::format("{:<{}}", "", nameWidth);
+    for (int i = 1; i <= innings; ++i) out += fmt::format("{:>3}", i);
+    out += "    R   H\n";
+    for (const Side* side : {&away, &home}) {
+        out += fmt::format("{:<{}}", side->club, nameWidth);
+        for (int i = 0; i < innings; ++i)
+            out +=
+                i < static_cast<int>(side->innings.size()) ? fmt::format("{:>3}", side->innings[i]) : "  x";
+        out += fmt::format("  {:>3} {:>3}\n", side->R, side->H);
+    }
+    for (const Side* side : {&away, &home}) {
+        out += "\n";
+        BattingLines(out, *side);
+        PitchingLines(out, *side);
+    }
+    out += fmt::format("\nW: {}  L: {}  S: {}\n", win.empty() ? "-" : win, lose.empty() ? "-" : lose,
+                       save.empty() ? "-" : save);
+    return out;
+}
+
+void MatchReport::ToJson(nlohmann::json& out) const {
+    out = {{"seed", seed}, {"away", SideJson(away)}, {"home", SideJson(home)},
+           {"win", win},   {"lose", lose},           {"save", save}};
+}
+
+}  // namespace Match

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "match/core/MatchReport.h"
+
+namespace {
+
+using Match::MatchReport;
+
+MatchReport Sample() {
+    MatchReport report;
+    report.seed = 7;
+    report.away.club = "Harbor Gulls";
+    report.away.innings = {0, 0, 1, 0, 0, 0, 0, 0, 2};
+    report.away.R = 3;
+    report.away.H = 6;
+    report.away.batters.push_back({"Ann Lee", "CF", 4, 1, 2, 1, 0, 0, 1, 0, 1});
+    report.away.pitchers.push_back({"Bo Kim", 23, 7, 4, 4, 2, 5, 1, 101});
+    report.home.club = "Ridge Foxes";
+    report.home.innings = {1, 0, 0, 3, 0, 0, 0, 0};
+    report.home.R = 4;
+    report.home.H = 7;
+    report.win = "Cy Dunn";
+    report.lose = "Bo Kim";
+    return report;
+}
+
+TEST(MatchReportTest, InningsPitchedCountThirds) {
+    EXPECT_EQ(MatchReport::InningsPitched(0), "0.0");
+    EXPECT_EQ(MatchReport::InningsPitched(20), "6.2");
+    EXPECT_EQ(MatchReport::InningsPitched(27), "9.0");
+}
+
+TEST(MatchReportTest, TheLineScoreMarksTheBottomHalfTheHomeSideDidNotBat) {
+    const std::string text = Sample().Text();
+    EXPECT_EQ(text.rfind("seed 7: Harbor Gulls 3, Ridge Foxes 4\n", 0), 0u) << text;
+    EXPECT_NE(text.find("Harbor Gulls    0  0  1  0  0  0  0  0  2    3   6\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ridge Foxes     1  0  0  3  0  0  0  0  x    4   7\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Bo Kim                 7.2  7  4  4  2  5  1 101\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("W: Cy Dunn  L: Bo Kim  S: -\n"), std::string::npos) << text;
+}
+
+TEST(MatchReportTest, TheJsonHoldsTheSameLines) {
+    nlohmann::json json;
+    Sample().ToJson(json);
+    EXPECT_EQ(json["seed"], 7);
+    EXPECT_EQ(json["away"]["innings"].size(), 9u);
+    EXPECT_EQ(json["home"]["R"], 4);
+    EXPECT_EQ(json["away"]["batting"][0]["2B"], 1);
+    EXPECT_EQ(json["away"]["pitching"][0]["IP"], "7.2");
+    EXPECT_EQ(json["save"], "");
+}
+
+}  // namespace
