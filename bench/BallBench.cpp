@@ -3,6 +3,7 @@
 #include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"

@@ -1,6 +1,7 @@
 #include "engine/Component.h"
 
 #include "engine/DelayedCalls.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/animation/AnimationClip.h"
 

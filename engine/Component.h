@@ -36,6 +36,7 @@ class Component : public Object {
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
+    // Defined with GameObject (engine/GameObject.h): include it where this is called.
     template <typename T>
     T* GetComponent() const;
 
@@ -95,5 +96,3 @@ class Component : public Object {
 };
 
 }  // namespace engine
-
-#include "engine/GameObject.h"

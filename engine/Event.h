@@ -4,15 +4,20 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/Object.h"
 
 namespace engine {
+
+class GameObject;
 
 // A named method on a scene object, authored with a template: invoking it sends the method to the
 // object's components (GameObject::SendMessage); the event's arguments are not passed on.
 struct PersistentCall {
     Handle<GameObject> target;
     std::string method;
+
+    // Sends the method to the target's components when the target is still there.
+    void Send() const;
 };
 
 // A multicast event. Listeners added at run time are called in the order added, after the
@@ -41,9 +46,7 @@ class Event {
 
     void Invoke(Args... args) const {
         std::vector<PersistentCall> calls = persistent_;
-        for (const PersistentCall& call : calls) {
-            if (GameObject* target = call.target.get()) target->SendMessage(call.method);
-        }
+        for (const PersistentCall& call : calls) call.Send();
         std::vector<Entry> snapshot = listeners_;
         for (const Entry& e : snapshot) {
             if (e.listener && Listening(e.id)) e.listener(args...);

@@ -5,6 +5,7 @@
 #include "engine/DelayedCalls.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "engine/Transform.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,10 @@ struct Entry {
 }  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return World::NewObject(std::move(name), std::make_unique<Transform>(), parent);
+}
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {

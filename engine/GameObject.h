@@ -16,10 +16,11 @@ class Transform;
 // Objects are owned by the host's world; Destroy takes effect at the end of the frame.
 class GameObject : public Object {
   public:
-    // A new active root object in the current scene. TTransform lets layout objects carry a
-    // derived transform.
-    template <typename TTransform = Transform>
+    // A new active object in the current scene, a root unless a parent is given.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // The same with a derived transform, for layout objects.
+    template <typename TTransform>
+    static GameObject* Create(std::string name, Transform* parent = nullptr);
 
     ~GameObject() override;
 
@@ -176,5 +177,3 @@ T* Component::GetComponent() const {
 }
 
 }  // namespace engine
-
-#include "engine/Transform.h"

@@ -45,7 +45,8 @@ class Handle {
     Handle(std::nullptr_t) {}
     Handle(T* object) : ptr_(object), id_(object ? object->id() : ObjectId{}) {}
 
-    T* get() const { return ptr_ && Object::Find(id_) == static_cast<const Object*>(ptr_) ? ptr_ : nullptr; }
+    // An id is never reused, so finding it alive means it is still this object; T need not be complete.
+    T* get() const { return ptr_ && Object::Alive(id_) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -1,5 +1,9 @@
 #pragma once
-#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 // The two shared card widgets, loaded from "UI/Common" when first asked for.
 class AppResc {

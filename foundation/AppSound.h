@@ -1,11 +1,15 @@
 #pragma once
-#include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "foundation/Singleton.h"
 #include "foundation/UIEffectSound.h"
 #include "match/presentation/BGMSoundType.h"
 #include "match/presentation/SoundList.h"
 #include "match/presentation/UIBGMManager.h"
 #include "match/presentation/UISoundManager.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 // The interface music and effect players of the whole run, with the stored volumes applied.
 // The players are started by AppData::Initialize and stopped by AppData::Destroy; the singleton

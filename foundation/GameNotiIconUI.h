@@ -1,8 +1,12 @@
 #pragma once
 #include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/templates/Authored.h"
 #include "foundation/GameNotiType.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 class GameNotiManager;
 

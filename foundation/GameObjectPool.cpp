@@ -1,5 +1,6 @@
 #include "foundation/GameObjectPool.h"
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/templates/Template.h"
 #include "foundation/GameObjectUtil.h"

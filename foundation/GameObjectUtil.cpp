@@ -1,6 +1,8 @@
 #include "foundation/GameObjectUtil.h"
 
+#include "engine/GameObject.h"
 #include "engine/SkinnedMeshRenderer.h"
+#include "engine/Transform.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIManager.h"

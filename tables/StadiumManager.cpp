@@ -1,5 +1,6 @@
 #include "tables/StadiumManager.h"
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "match/core/DataManager.h"

@@ -4,9 +4,12 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "tables/StadiumData.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 class ResourceCacheManager;
 

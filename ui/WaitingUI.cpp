@@ -1,6 +1,7 @@
 #include "ui/WaitingUI.h"
 
 #include "engine/Routine.h"
+#include "engine/Transform.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/tween/TweenAnimation.h"
 #include "foundation/Debug.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Json.h"
 #include "engine/templates/TemplateScope.h"
 #include "engine/ui/Sprite.h"
@@ -23,11 +25,55 @@ std::string Named(const json& reference) {
 FieldVisitor::FieldVisitor(const json& record, TemplateScope& scope) : in_(&record), scope_(&scope) {}
 FieldVisitor::FieldVisitor(json& record, TemplateScope& scope) : out_(&record), scope_(&scope) {}
 
+bool FieldVisitor::ReadList(std::string_view name, const std::function<void(FieldVisitor*)>& each) {
+    const json* array = Find(name, Kind::Array);
+    if (!array) return false;
+    for (const json& record : *array) {
+        if (!record.is_object()) {
+            each(nullptr);
+            continue;
+        }
+        FieldVisitor nested(record, *scope_);
+        each(&nested);
+    }
+    return true;
+}
+
+void FieldVisitor::WriteList(std::string_view name, size_t count,
+                             const std::function<void(FieldVisitor&)>& each) {
+    json array = json::array();
+    for (size_t i = 0; i < count; ++i) {
+        json record = json::object();
+        FieldVisitor nested(record, *scope_);
+        each(nested);
+        array.push_back(std::move(record));
+    }
+    (*out_)[std::string(name)] = std::move(array);
+}
+
+void FieldVisitor::VisitRecord(std::string_view name, const std::function<void(FieldVisitor&)>& fields) {
+    if (reading()) {
+        if (const json* record = Find(name, Kind::Object)) {
+            FieldVisitor nested(*record, *scope_);
+            fields(nested);
+        }
+        return;
+    }
+    json record = json::object();
+    FieldVisitor nested(record, *scope_);
+    fields(nested);
+    (*out_)[std::string(name)] = std::move(record);
+}
+
 bool FieldVisitor::Has(std::string_view name) const {
     return in_ && in_->is_object() && in_->find(name) != in_->end();
 }
 
-const json* FieldVisitor::Find(std::string_view name, json::value_t type) {
+const json* FieldVisitor::Find(std::string_view name, Kind kind) {
+    static constexpr json::value_t kTypes[] = {json::value_t::boolean,      json::value_t::number_integer,
+                                               json::value_t::number_float, json::value_t::string,
+                                               json::value_t::array,        json::value_t::object};
+    const json::value_t type = kTypes[static_cast<int>(kind)];
     if (!in_ || !in_->is_object()) return nullptr;
     auto found = in_->find(name);
     if (found == in_->end()) return nullptr;
@@ -59,7 +105,7 @@ std::vector<std::string> FieldVisitor::UnusedKeys() const {
 void FieldVisitor::Field(std::string_view name, bool& v) {
     if (!reading()) {
         (*out_)[std::string(name)] = v;
-    } else if (const json* j = Find(name, json::value_t::boolean)) {
+    } else if (const json* j = Find(name, Kind::Boolean)) {
         v = j->get<bool>();
     }
 }
@@ -67,7 +113,7 @@ void FieldVisitor::Field(std::string_view name, bool& v) {
 void FieldVisitor::Field(std::string_view name, int& v) {
     if (!reading()) {
         (*out_)[std::string(name)] = v;
-    } else if (const json* j = Find(name, json::value_t::number_integer)) {
+    } else if (const json* j = Find(name, Kind::Integer)) {
         if (std::optional<int> n = Json::Int(*j))
             v = *n;
         else
@@ -78,7 +124,7 @@ void FieldVisitor::Field(std::string_view name, int& v) {
 void FieldVisitor::Field(std::string_view name, float& v) {
     if (!reading()) {
         (*out_)[std::string(name)] = v;
-    } else if (const json* j = Find(name, json::value_t::number_float)) {
+    } else if (const json* j = Find(name, Kind::Float)) {
         if (std::optional<float> f = Json::Float(*j))
             v = *f;
         else
@@ -89,7 +135,7 @@ void FieldVisitor::Field(std::string_view name, float& v) {
 void FieldVisitor::Field(std::string_view name, std::string& v) {
     if (!reading()) {
         (*out_)[std::string(name)] = v;
-    } else if (const json* j = Find(name, json::value_t::string)) {
+    } else if (const json* j = Find(name, Kind::String)) {
         v = j->get<std::string>();
     }
 }
@@ -99,7 +145,7 @@ void FieldVisitor::Field(std::string_view name, std::vector<std::string>& v) {
         (*out_)[std::string(name)] = v;
         return;
     }
-    const json* j = Find(name, json::value_t::array);
+    const json* j = Find(name, Kind::Array);
     if (!j) return;
     v.clear();
     for (const auto& item : *j) v.push_back(item.is_string() ? item.get<std::string>() : item.dump());
@@ -108,7 +154,7 @@ void FieldVisitor::Field(std::string_view name, std::vector<std::string>& v) {
 void FieldVisitor::Field(std::string_view name, Vector2& v) {
     if (!reading()) {
         (*out_)[std::string(name)] = {v.x, v.y};
-    } else if (const json* j = Find(name, json::value_t::array)) {
+    } else if (const json* j = Find(name, Kind::Array)) {
         float f[2];
         if (Json::Floats(*j, f, 2))
             v = {f[0], f[1]};
@@ -120,7 +166,7 @@ void FieldVisitor::Field(std::string_view name, Vector2& v) {
 void FieldVisitor::Field(std::string_view name, Vector3& v) {
     if (!reading()) {
         (*out_)[std::string(name)] = {v.x, v.y, v.z};
-    } else if (const json* j = Find(name, json::value_t::array)) {
+    } else if (const json* j = Find(name, Kind::Array)) {
         float f[3] = {0, 0, 0};
         if (Json::Floats(*j, f, 3) || Json::Floats(*j, f, 2))
             v = {f[0], f[1], f[2]};
@@ -132,7 +178,7 @@ void FieldVisitor::Field(std::string_view name, Vector3& v) {
 void FieldVisitor::Field(std::string_view name, Color& v) {
     if (!reading()) {
         (*out_)[std::string(name)] = {v.r, v.g, v.b, v.a};
-    } else if (const json* j = Find(name, json::value_t::array)) {
+    } else if (const json* j = Find(name, Kind::Array)) {
         float f[4] = {0, 0, 0, 1};
         if (Json::Floats(*j, f, 4) || Json::Floats(*j, f, 3))
             v = {f[0], f[1], f[2], f[3]};
@@ -144,7 +190,7 @@ void FieldVisitor::Field(std::string_view name, Color& v) {
 void FieldVisitor::Field(std::string_view name, Rect& v) {
     if (!reading()) {
         (*out_)[std::string(name)] = {v.x, v.y, v.width, v.height};
-    } else if (const json* j = Find(name, json::value_t::array)) {
+    } else if (const json* j = Find(name, Kind::Array)) {
         float f[4];
         if (Json::Floats(*j, f, 4))
             v = {f[0], f[1], f[2], f[3]};
@@ -163,7 +209,7 @@ void FieldVisitor::Field(std::string_view name, std::shared_ptr<const Texture>& 
         v.reset();
         return;
     }
-    const json* j = Find(name, json::value_t::string);
+    const json* j = Find(name, Kind::String);
     if (!j) return;
     v = Texture::Load(j->get<std::string>());
     if (!v) scope_->Error(fmt::format("field \"{}\": no texture \"{}\"", name, j->get<std::string>()));
@@ -185,7 +231,7 @@ void FieldVisitor::Field(std::string_view name, std::shared_ptr<const Sprite>& v
         v.reset();
         return;
     }
-    const json* j = Find(name, json::value_t::object);
+    const json* j = Find(name, Kind::Object);
     if (!j) return;
     if (j->contains("atlas") && (*j)["atlas"].is_string() && j->contains("sprite") &&
         (*j)["sprite"].is_string()) {
@@ -212,7 +258,7 @@ void FieldVisitor::EnumIndex(std::string_view name, int& index, const std::strin
             index >= 0 && index < count ? std::string(names[index]) : std::to_string(index);
         return;
     }
-    const json* j = Find(name, json::value_t::string);
+    const json* j = Find(name, Kind::String);
     if (!j) return;
     const std::string& text = j->get_ref<const std::string&>();
     for (int i = 0; i < count; ++i) {
@@ -253,7 +299,7 @@ void FieldVisitor::Calls(std::string_view name, std::vector<PersistentCall>& cal
         (*out_)[std::string(name)] = std::move(array);
         return;
     }
-    const json* array = Find(name, json::value_t::array);
+    const json* array = Find(name, Kind::Array);
     if (!array) return;
     calls.clear();
     for (const auto& record : *array) {

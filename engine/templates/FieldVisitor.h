@@ -1,6 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
 #include <string_view>
@@ -74,43 +75,23 @@ class FieldVisitor {
     template <typename T, typename Fn>
     void List(std::string_view name, std::vector<T>& list, Fn&& item) {
         if (reading()) {
-            const nlohmann::json* array = Find(name, nlohmann::json::value_t::array);
-            if (!array) return;
-            list.clear();
-            for (const auto& record : *array) {
+            std::vector<T> read;
+            bool found = ReadList(name, [&](FieldVisitor* nested) {
                 T value{};
-                if (record.is_object()) {
-                    FieldVisitor nested(record, *scope_);
-                    item(nested, value);
-                }
-                list.push_back(std::move(value));
-            }
+                if (nested) item(*nested, value);
+                read.push_back(std::move(value));
+            });
+            if (found) list = std::move(read);
             return;
         }
-        nlohmann::json array = nlohmann::json::array();
-        for (T& value : list) {
-            nlohmann::json record = nlohmann::json::object();
-            FieldVisitor nested(record, *scope_);
-            item(nested, value);
-            array.push_back(std::move(record));
-        }
-        (*out_)[std::string(name)] = std::move(array);
+        size_t next = 0;
+        WriteList(name, list.size(), [&](FieldVisitor& nested) { item(nested, list[next++]); });
     }
 
     // A nested record, visited by `fields`.
     template <typename Fn>
     void Record(std::string_view name, Fn&& fields) {
-        if (reading()) {
-            if (const nlohmann::json* record = Find(name, nlohmann::json::value_t::object)) {
-                FieldVisitor nested(*record, *scope_);
-                fields(nested);
-            }
-            return;
-        }
-        nlohmann::json record = nlohmann::json::object();
-        FieldVisitor nested(record, *scope_);
-        fields(nested);
-        (*out_)[std::string(name)] = std::move(record);
+        VisitRecord(name, [&](FieldVisitor& nested) { fields(nested); });
     }
 
     // Keys of the record no field asked for (reading only), for the loader's warnings.
@@ -118,7 +99,14 @@ class FieldVisitor {
     TemplateScope& scope() { return *scope_; }
 
   private:
-    const nlohmann::json* Find(std::string_view name, nlohmann::json::value_t type);
+    enum class Kind { Boolean, Integer, Float, String, Array, Object };
+
+    const nlohmann::json* Find(std::string_view name, Kind kind);
+    // Reading: `each` once per element of the list (null for an element that is no record); false
+    // when the record has no such list. Writing: `each` `count` times, each on a new record.
+    bool ReadList(std::string_view name, const std::function<void(FieldVisitor*)>& each);
+    void WriteList(std::string_view name, size_t count, const std::function<void(FieldVisitor&)>& each);
+    void VisitRecord(std::string_view name, const std::function<void(FieldVisitor&)>& fields);
     void EnumIndex(std::string_view name, int& index, const std::string_view* names, int count);
     Object* ReadRef(std::string_view name);
     void WriteRef(std::string_view name, Object* object);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/Json.h"
@@ -283,6 +284,9 @@ json WriteNode(const GameObject* object, TemplateScope& scope) {
 
 }  // namespace
 
+Template::Template(std::string name, nlohmann::json root)
+    : name_(std::move(name)), root_(std::make_shared<const nlohmann::json>(std::move(root))) {}
+
 std::shared_ptr<const Template> Template::Parse(std::string name, std::string_view text) {
     std::string error;
     json root = Json::Parse(text, error);
@@ -312,7 +316,7 @@ void Template::ClearCache() {
 
 GameObject* Template::Instantiate(Transform* parent) const {
     TemplateScope scope(name_, nullptr);
-    return BuildTree(root_, scope, parent, name_);
+    return BuildTree(*root_, scope, parent, name_);
 }
 
 GameObject* Template::Instantiate(std::string_view name, Transform* parent) {

@@ -1,12 +1,15 @@
 #pragma once
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
-#include "engine/GameObject.h"
+#include "engine/Object.h"
 
 namespace engine {
+
+class GameObject;
+class Transform;
 
 // An object tree as data, loaded by asset name from the content (a JSON text asset):
 //   {"name": "Box", "active": true, "layer": 5, "tag": "Untagged",
@@ -23,10 +26,10 @@ namespace engine {
 // object's path, and the rest of the tree is built as authored.
 class Template {
   public:
-    Template(std::string name, nlohmann::json root) : name_(std::move(name)), root_(std::move(root)) {}
+    Template(std::string name, nlohmann::json root);
 
     const std::string& name() const { return name_; }
-    const nlohmann::json& root() const { return root_; }
+    const nlohmann::json& root() const { return *root_; }
 
     // Null (logged) when the text is not a JSON object.
     static std::shared_ptr<const Template> Parse(std::string name, std::string_view text);
@@ -47,7 +50,7 @@ class Template {
 
   private:
     std::string name_;
-    nlohmann::json root_;
+    std::shared_ptr<const nlohmann::json> root_;
 };
 
 }  // namespace engine

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 
 namespace engine {
 

@@ -1,12 +1,14 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/Object.h"
 
 namespace engine {
+
+class GameObject;
 
 // What the fields of one template instance are read or written against: the template's name
 // (for log lines), the instance's root object, and where in it the visitor is. Paths name objects

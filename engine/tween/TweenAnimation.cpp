@@ -1,5 +1,6 @@
 #include "engine/tween/TweenAnimation.h"
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/tween/Tweens.h"

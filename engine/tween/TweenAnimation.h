@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "engine/Color.h"
+#include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Vector3.h"
 #include "engine/templates/Authored.h"
 #include "engine/tween/Tween.h"
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/templates/Authored.h"
 #include "engine/ui/EventHandlers.h"

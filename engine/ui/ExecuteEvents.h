@@ -1,9 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/Object.h"
 
 namespace engine {
+
+class GameObject;
 
 // Sends UI events to components by handler interface. Only active, enabled components take
 // events; components are walked as a snapshot, so a handler may add or destroy others.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/CachedCast.h"
+#include "engine/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/CachedCast.h"
+#include "engine/GameObject.h"
 
 namespace engine {
 

@@ -1,8 +1,12 @@
 #pragma once
-#include "engine/GameObject.h"
+#include <vector>
+
+#include "engine/Object.h"
 #include "engine/Vector3.h"
 
 namespace engine {
+
+class GameObject;
 
 class Graphic;
 

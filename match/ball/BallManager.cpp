@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Projector.h"
 #include "engine/TrailRenderer.h"
+#include "engine/Transform.h"
 #include "foundation/GameGlobal.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallRotation.h"

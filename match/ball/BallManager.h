@@ -2,9 +2,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/Spline.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 struct BallData;
 

@@ -1,5 +1,7 @@
 #include "match/ball/BallRotation.h"
 
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "match/ball/BallDataTBL.h"
 
 using engine::GameObject;

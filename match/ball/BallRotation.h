@@ -2,9 +2,14 @@
 #include <optional>
 
 #include "engine/Animation.h"
-#include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "match/ball/BallManager.h"
 #include "tables/PlayerDefinePitchTBL.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 // The spin of the ball model: the Z-axis node tilts the spin axis per pitch, the Y-axis node
 // below it turns every frame while the ball is shown and spinning. The spin is per frame.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

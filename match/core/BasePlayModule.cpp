@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "foundation/GameData.h"
 #include "foundation/GameGlobal.h"
 #include "match/ball/BallDataTBL.h"

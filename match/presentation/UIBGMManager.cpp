@@ -1,5 +1,6 @@
 #include "match/presentation/UIBGMManager.h"
 
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "match/presentation/SoundRegistration.h"
 

@@ -1,8 +1,11 @@
 #pragma once
-#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "foundation/TSoundManager.h"
 #include "match/presentation/BGMSoundType.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 // The lobby's music: the tracks Main_1 to Main_3 of the sound list, taking turns.
 class UIBGMManager : public TSoundManager<BGMSoundType> {

@@ -1,5 +1,6 @@
 #include "match/presentation/UISoundManager.h"
 
+#include "engine/GameObject.h"
 #include "match/presentation/SoundRegistration.h"
 
 bool UISoundManager::Initialize(engine::GameObject* parent) {

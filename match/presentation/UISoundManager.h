@@ -1,8 +1,11 @@
 #pragma once
-#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "foundation/TSoundManager.h"
 #include "foundation/UIEffectSound.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 // The interface's effect sounds: every UIEffectSound of the sound list's Effect group.
 class UISoundManager : public TSoundManager<UIEffectSound> {

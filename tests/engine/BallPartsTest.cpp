@@ -3,6 +3,7 @@
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/TrailRenderer.h"
+#include "engine/Transform.h"
 #include "tests/support/World.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "tests/support/World.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "tests/support/World.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "foundation/AppSound.h"
 #include "foundation/GameSetting.h"
 #include "tests/support/SoundFixture.h"

@@ -1,6 +1,8 @@
 #include "match/fielding/coordinator/DefenseManager.h"
 
+#include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "match/ball/BallManager.h"
 #include "match/fielding/acts/DActManager.h"
 #include "match/fielding/acts/DThrowManager.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Random.h"
 #include "engine/Time.h"

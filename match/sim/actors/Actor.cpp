@@ -1,5 +1,6 @@
 #include "match/sim/actors/Actor.h"
 
+#include "engine/GameObject.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/ActorGraphic.h"
 #include "match/sim/actors/AniParamFunc.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/HeadLookAt.h"
 #include "foundation/Debug.h"

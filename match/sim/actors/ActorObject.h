@@ -1,12 +1,15 @@
 #pragma once
-#include "engine/GameObject.h"
+#include <string_view>
+
 #include "engine/Object.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
 namespace engine {
+
+class GameObject;
 class HeadLookAt;
-}
+}  // namespace engine
 
 namespace Zelt::Mechanism {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallPhysicsUtil.h"

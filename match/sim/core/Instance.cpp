@@ -1,5 +1,7 @@
 #include "match/sim/core/Instance.h"
 
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "match/ball/BallManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DPlayer.h"

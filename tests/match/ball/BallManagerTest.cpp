@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Projector.h"
 #include "engine/TrailRenderer.h"
+#include "engine/Transform.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallRotation.h"

@@ -2,6 +2,7 @@
 
 #include "BallWorld.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "match/ball/BallUtility.h"
 
 namespace {

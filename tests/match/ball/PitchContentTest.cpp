@@ -8,6 +8,7 @@
 #include "engine/Projector.h"
 #include "engine/Resources.h"
 #include "engine/TrailRenderer.h"
+#include "engine/Transform.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/templates/Template.h"
 #include "match/ball/BallDataTBL.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
 #include "foundation/GameGlobal.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"

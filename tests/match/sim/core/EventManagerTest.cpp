@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Transform.h"
 #include "match/ball/BallManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DPlayer.h"
