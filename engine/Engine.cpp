@@ -65,7 +65,6 @@ void Engine::Quit() {
 
 void Engine::Reset() {
     World::Replace();
-    AnimationSystem::Reset();
     Application::ResetQuit();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Animation.h"
+#include "engine/World.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -25,10 +26,7 @@ void Drop(std::vector<T*>& list, T* player, bool walking, bool& holes) {
 
 }  // namespace
 
-AnimationSystem::State& AnimationSystem::state() {
-    static auto* state = new State();
-    return *state;
-}
+AnimationSystem::State& AnimationSystem::state() { return World::Current().Get<State>(); }
 
 void AnimationSystem::Step(double deltaSeconds) {
     State& s = state();
@@ -47,13 +45,6 @@ void AnimationSystem::Step(double deltaSeconds) {
         std::erase(s.animations, nullptr);
         s.holes = false;
     }
-}
-
-void AnimationSystem::Reset() {
-    State& s = state();
-    s.controllers.clear();
-    s.clips.clear();
-    s.behaviourTypes.clear();
 }
 
 int AnimationSystem::animatorCount() {

@@ -17,15 +17,14 @@ class StateMachineBehaviour;
 // What the host keeps for animation, in one place: the live animators and legacy animations in
 // the order they were created, the controllers and clips loaded by asset name, and the registered
 // behaviour types.
-// Engine::Step calls Step once per frame, after the updates and before the late updates; Reset
-// (from Engine::Reset) leaves it fresh.
+// It is a part of the current world, so Engine::Reset leaves it fresh. Engine::Step calls Step once
+// per frame, after the updates and before the late updates.
 class AnimationSystem {
   public:
     // Advances every animator, then every legacy animation, on an active object with the component
     // enabled by the frame's scaled time, in creation order; those created during the walk wait for
     // the next frame.
     static void Step(double deltaSeconds);
-    static void Reset();
     static int animatorCount();
 
   private:
