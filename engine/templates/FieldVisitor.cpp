@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/Transform.h"
 #include "engine/templates/TemplateScope.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -282,6 +284,19 @@ Object* FieldVisitor::ReadRef(std::string_view name) {
 
 void FieldVisitor::WriteRef(std::string_view name, Object* object) {
     (*out_)[std::string(name)] = scope_->ReferenceTo(object);
+}
+
+GameObject* FieldVisitor::OwnerOf(Object* o) {
+    if (auto* go = dynamic_cast<GameObject*>(o)) return go;
+    if (auto* c = dynamic_cast<Component*>(o)) return c->gameObject();
+    return nullptr;
+}
+
+Object* FieldVisitor::FirstPart(GameObject* go, const std::function<bool(Object*)>& is) {
+    if (is(go->transform())) return go->transform();
+    for (Component* c : go->GetComponents<Component>())
+        if (is(c)) return c;
+    return nullptr;
 }
 
 void FieldVisitor::MissingComponent(std::string_view name) {

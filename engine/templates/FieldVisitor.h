@@ -10,11 +10,12 @@
 
 #include "engine/Color.h"
 #include "engine/Event.h"
-#include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Rect.h"
 
 namespace engine {
 
+class GameObject;
 struct Sprite;
 class Texture;
 class TemplateScope;
@@ -117,19 +118,18 @@ class FieldVisitor {
     template <typename T>
     static T* As(Object* o) {
         if (auto* t = dynamic_cast<T*>(o)) return t;
-        GameObject* go = dynamic_cast<GameObject*>(o);
-        if (!go) {
-            if (auto* c = dynamic_cast<Component*>(o)) go = c->gameObject();
-        }
+        GameObject* go = OwnerOf(o);
         if (!go) return nullptr;
         if constexpr (std::is_same_v<T, GameObject>) {
             return go;
-        } else if constexpr (std::is_base_of_v<Transform, T>) {
-            return dynamic_cast<T*>(go->transform());
         } else {
-            return go->GetComponent<T>();
+            return dynamic_cast<T*>(FirstPart(go, [](Object* part) { return dynamic_cast<T*>(part) != nullptr; }));
         }
     }
+    // The object itself, or a component's owner; null for anything else.
+    static GameObject* OwnerOf(Object* o);
+    // The object's transform or first component that `is` accepts.
+    static Object* FirstPart(GameObject* go, const std::function<bool(Object*)>& is);
 
     const nlohmann::json* in_ = nullptr;
     nlohmann::json* out_ = nullptr;

@@ -1,6 +1,8 @@
 #include "engine/ui/Dropdown.h"
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"

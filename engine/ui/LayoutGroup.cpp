@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/LayoutRebuilder.h"
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Projector.h"
 #include "engine/TrailRenderer.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "foundation/Debug.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match/sim/core/Utility.h"
 

@@ -1,9 +1,12 @@
 #pragma once
 #include <functional>
 
-#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Vector3.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Zelt::Mechanism {
 
