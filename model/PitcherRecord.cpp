@@ -1,15 +1,11 @@
 #include "model/PitcherRecord.h"
 
 #include "model/RecordCalc.h"
+#include "model/ThreeWay.h"
 
 namespace {
 
 using Type = PitcherRecord::Type;
-
-template <typename T>
-int ThreeWay(T a, T b) {
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
 
 int Descending(const PitcherRecord& a, const PitcherRecord& b, Type type) {
     return ThreeWay(b.GetRecord(type), a.GetRecord(type));

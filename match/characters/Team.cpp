@@ -168,6 +168,7 @@ bool Team::PracticeChangePlayer(int outCardTID, std::shared_ptr<PlayerBase> inCa
     if (isNew) {
         inPlayer = players_.emplace_back(std::make_unique<Player>(std::move(inCard))).get();
         inPlayer->isHomeTeam = outPlayer->isHomeTeam;
+        inPlayer->recorder = outPlayer->recorder;
     }
     const int outSlot = outPlayer->batterIdx();
     const int inSlot = inPlayer->batterIdx();

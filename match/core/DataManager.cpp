@@ -29,6 +29,7 @@ PlayModuleType DataManager::GetDefaultModuleType() const {
 bool DataManager::Initialize() {
     setInfo.Reset();
     teamMgr.Initialize();
+    gameResult.Clear();
     return true;
 }
 

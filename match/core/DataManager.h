@@ -5,6 +5,7 @@
 
 #include "foundation/GameData.h"
 #include "match/characters/TeamManager.h"
+#include "match/core/GameResult.h"
 #include "match/core/PlayModuleType.h"
 #include "match/core/SetInfo.h"
 
@@ -37,9 +38,12 @@ class DataManager {
     // the editor single play; any other mode logs "not exist gamemode : {0}" and gives Max.
     PlayModuleType GetDefaultModuleType() const;
 
-    // Resets the set-up record and empties both sides; true.
+    // Resets the set-up record, empties both sides and clears the last result; true.
     bool Initialize();
-    void Destroy() { teamMgr.Destroy(); }
+    void Destroy() {
+        teamMgr.Destroy();
+        gameResult.Clear();
+    }
 
     // Keeps the module type.
     void ApplyGameMode(GameMode mode, GameSubMode subMode);
@@ -71,6 +75,7 @@ class DataManager {
     std::vector<RecentRecordData> awayTeamRecentRecords;  // newest first
     std::vector<RecentRecordData> homeTeamRecentRecords;
     bool isAllStar = false;
+    GameResult gameResult;  // what the last match of this set-up left behind
 
   private:
     GameMode gameMode_;

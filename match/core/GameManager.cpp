@@ -11,6 +11,8 @@
 #include "match/core/GameForceSystem.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
+#include "match/core/GameRecorder.h"
+#include "match/core/GameSituation.h"
 #include "match/core/IUtility.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
@@ -41,6 +43,10 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     homeTeam = std::make_unique<Match::Team>(this);
     awayTeam->Initialize(dataMgr.teamMgr.awayTeam());
     homeTeam->Initialize(dataMgr.teamMgr.homeTeam());
+    gameSituation = std::make_unique<Match::GameSituation>();
+    sendSituation = std::make_unique<Match::GameSituation>();
+    gameRecorder = std::make_unique<Match::GameRecorder>(this);
+    gameRecorder->Initialize();
     gameAct = std::make_unique<Match::GameAct>(this);
     gameModule = std::make_unique<GameModule>(this);
     if (!simulator) {
@@ -73,6 +79,10 @@ void GameManager::Destroy() {
     gameModuleUI.reset();
     gameModule.reset();
     gameAct.reset();
+    if (gameRecorder) gameRecorder->Destroy();
+    gameRecorder.reset();
+    gameSituation.reset();
+    sendSituation.reset();
     awayTeam.reset();
     homeTeam.reset();
     gameState.reset();

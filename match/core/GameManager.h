@@ -18,6 +18,8 @@ namespace Match {
 class GameAct;
 class GameInfo;
 class GameInterface;
+class GameRecorder;
+class GameSituation;
 class Team;
 }  // namespace Match
 
@@ -34,8 +36,9 @@ class GameManager {
     // Builds the match from its set-up data: a fresh simulation (whose ball the match drives), the
     // shared state reset from the set-up, the state
     // machine, the away side then the home side from the set-up's teams, the module holder with
-    // no module yet and, unless simulator, the module UI holder, the forced outcomes and the camera rig. A
-    // headless (simulator) match has no presentation but runs the same loop. True.
+    // no module yet, the recorder and both situation logs and, unless simulator, the module UI holder, the
+    // forced outcomes and the camera rig. A headless (simulator) match has no presentation but runs the same
+    // loop. True.
     bool Initialize(const DataManager& dataMgr, bool simulator);
     void Destroy();
 
@@ -94,6 +97,9 @@ class GameManager {
     std::unique_ptr<Match::GameInterface> gameInterface;
     std::unique_ptr<Match::Team> awayTeam;
     std::unique_ptr<Match::Team> homeTeam;
-    BallManager* ballMgr = nullptr;  // the simulation's
+    std::unique_ptr<Match::GameRecorder> gameRecorder;
+    std::unique_ptr<Match::GameSituation> gameSituation;  // the play-by-play
+    std::unique_ptr<Match::GameSituation> sendSituation;  // net play: this turn's entries
+    BallManager* ballMgr = nullptr;                       // the simulation's
     CustomTimer FromPitcherThrowTimer;
 };

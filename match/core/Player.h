@@ -20,6 +20,8 @@ class Actor;
 
 namespace Match {
 
+class PlayerRecorder;
+
 // One player card taking part in a match: its placement in this match's lineup, its stamina
 // during the match and its pitch count. A tool player is made outside a running match.
 class Player {
@@ -108,6 +110,8 @@ class Player {
     float staminaCurrVal = 0.0f;
     float staminaPrevVal = -1.0f;
     int changeCount = 0;
+    // This match's records of the player, owned by the match recorder; null without one.
+    PlayerRecorder* recorder = nullptr;
 
   private:
     bool PitchesNow() const { return actorPosition() == E_PLAYER_POSITION::ePP_P || isLineupPitcher(); }

@@ -1,0 +1,50 @@
+#include "match/core/GameResult.h"
+
+#include "match/characters/Team.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
+#include "match/core/GameRecorder.h"
+#include "match/core/GameScoreboard.h"
+#include "match/core/GameSituation.h"
+#include "match/core/PlayerRecorder.h"
+#include "match/core/TeamRecorder.h"
+#include "model/PlayerBase.h"
+#include "model/TeamRecord.h"
+
+namespace {
+
+int TIDOf(const Match::PlayerRecorder* recorder) { return recorder ? recorder->playerTID : 0; }
+
+void GatherStarter(const Match::Team* team, int& starterTID) {
+    if (!team || !team->teamInfo) return;
+    if (auto starter = team->teamInfo->startPitcher()) starterTID = starter->playerTID();
+}
+
+}  // namespace
+
+GameResult::GameResult() = default;
+
+GameResult::~GameResult() = default;
+
+void GameResult::Clear() {
+    gameScore.reset();
+    gameSituation.reset();
+    awayTeamRecord.reset();
+    homeTeamRecord.reset();
+    winPitcherTID = losePitcherTID = savePitcherTID = 0;
+    awayStarterTID = homeStarterTID = 0;
+}
+
+void GameResult::GatherBy(const GameManager& gameMgr) {
+    if (gameMgr.gameInfo && gameMgr.gameInfo->gameScore) gameScore = gameMgr.gameInfo->gameScore->Clone();
+    if (gameMgr.gameSituation) gameSituation = gameMgr.gameSituation->Clone();
+    if (const Match::GameRecorder* recorder = gameMgr.gameRecorder.get()) {
+        if (recorder->awayTeam) awayTeamRecord = recorder->awayTeam->GetTeamRecord();
+        if (recorder->homeTeam) homeTeamRecord = recorder->homeTeam->GetTeamRecord();
+        winPitcherTID = TIDOf(recorder->winPitcher);
+        losePitcherTID = TIDOf(recorder->losePitcher);
+        savePitcherTID = TIDOf(recorder->savePitcher);
+    }
+    GatherStarter(gameMgr.awayTeam.get(), awayStarterTID);
+    GatherStarter(gameMgr.homeTeam.get(), homeStarterTID);
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "match/characters/Team.h"
+#include "match/core/DataManager.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
+#include "match/core/Instance.h"
+#include "match/core/RescLoader.h"
+#include "match/sim/core/Instance.h"
+#include "model/TeamFactory.h"
+#include "startup/AssetLoader.h"
+#include "tables/AppTables.h"
+#include "tables/BasicsTeamTBL.h"
+#include "tables/TableManager.h"
+#include "tables/TableRegister.h"
+
+// A match between the first two shipped clubs over the shipped tables; the away side is the
+// user's.
+class ShippedMatchFixture : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
+        AssetLoader::UnLoadResc();
+        engine::LogCapture quiet;
+        AppTables::Initialize();
+        TableRegister::OnMatchTBLs();
+        TableManager::Inst().Initialize();
+    }
+    static void TearDownTestSuite() {
+        TableManager::Inst().Destroy();
+        AppTables::Destroy();
+        AssetLoader::UnLoadResc();
+    }
+    void SetUp() override {
+        engine::LogCapture quiet;
+        std::vector<int> clubs;
+        for (const auto& entry : BasicsTeamTBL::Inst().dicData) clubs.push_back(entry.first);
+        data = std::make_shared<DataManager>(GameMode::Editor, GameSubMode::None);
+        data->Initialize();
+        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[0], 0, 1, FieldType::Away, "away", true));
+        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[1], 0, 2, FieldType::Home, "home", false));
+        ASSERT_TRUE(Match::Instance::Initialize(data, nullptr, false));
+        gm = Match::Instance::gameMgr();
+    }
+    void TearDown() override {
+        Match::Instance::Destroy();
+        Zelt::Mechanism::Instance::Destroy();
+    }
+    Match::GameInfo& info() { return *gm->gameInfo; }
+    Match::Team& away() { return *gm->awayTeam; }
+    Match::Team& home() { return *gm->homeTeam; }
+
+    std::shared_ptr<DataManager> data;
+    GameManager* gm = nullptr;
+};
