@@ -24,6 +24,7 @@ struct Color {
     static constexpr Color green() { return {0, 1, 0, 1}; }
     static constexpr Color blue() { return {0, 0, 1, 1}; }
     static constexpr Color grey() { return {0.5f, 0.5f, 0.5f, 1}; }
+    static constexpr Color magenta() { return {1, 0, 1, 1}; }
 };
 
 }  // namespace engine

@@ -3,8 +3,12 @@
 #include "engine/templates/ComponentTypes.h"
 #include "foundation/DepthManager.h"
 #include "foundation/DepthUnit.h"
+#include "match/characters/ColorSetter.h"
 #include "screens/shop/CostChangeUI.h"
 #include "ui/AtlasImage.h"
+#include "ui/BarGraph.h"
+#include "ui/BoxBaseFrameRC.h"
+#include "ui/BoxBaseFrameUI.h"
 #include "ui/ButtonEx.h"
 #include "ui/ContentTimerUI.h"
 #include "ui/LoadingImageUI.h"
@@ -16,8 +20,15 @@
 #include "ui/MessageNotiUI.h"
 #include "ui/MessageUI.h"
 #include "ui/OptionBoxUI.h"
+#include "ui/ToggleEx.h"
+#include "ui/UIButton.h"
 #include "ui/UILabel.h"
 #include "ui/UIManager.h"
+#include "ui/UIOption.h"
+#include "ui/UIRawImageUV.h"
+#include "ui/UISprite.h"
+#include "ui/UITexture.h"
+#include "ui/UVanimatorLoop.h"
 #include "ui/WaitingUI.h"
 
 void UIComponentTypes::Register() {
@@ -27,9 +38,20 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<DepthManager>("DepthManager");
     ComponentTypes::Register<DepthUnit>("DepthUnit");
     ComponentTypes::Register<Zelt::UI::UILabel>("UILabel");
+    ComponentTypes::Register<Zelt::UI::UISprite>("UISprite");
+    ComponentTypes::Register<Zelt::UI::UITexture>("UITexture");
+    ComponentTypes::Register<Zelt::UI::UIButton>("UIButton");
+    ComponentTypes::Register<Zelt::UI::UIOption>("UIOption");
+    ComponentTypes::Register<UIRawImageUV>("UIRawImageUV");
     ComponentTypes::Register<AtlasImage>("AtlasImage");
     ComponentTypes::Register<ButtonEx>("ButtonEx");
     ComponentTypes::Register<LongPressEventTrigger>("LongPressEventTrigger");
+    ComponentTypes::Register<ColorSetter>("ColorSetter");
+    ComponentTypes::Register<ToggleEx>("ToggleEx");
+    ComponentTypes::Register<BarGraph>("BarGraph");
+    ComponentTypes::Register<UVanimatorLoop>("UVanimatorLoop");
+    ComponentTypes::Register<BoxBaseFrameRC>("BoxBaseFrameRC");
+    ComponentTypes::Register<BoxBaseFrameUI>("BoxBaseFrameUI");
     ComponentTypes::Register<CostChangeUI>("CostChangeUI");
     ComponentTypes::Register<MainTopUI>("MainTopUI");
     ComponentTypes::Register<MainBottomUI>("MainBottomUI");

@@ -5,6 +5,7 @@
 #include "engine/Animation.h"
 #include "engine/AudioListener.h"
 #include "engine/Camera.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Projector.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/TrailRenderer.h"
@@ -91,6 +92,7 @@ Registry MakeRegistry() {
     Builtin<Camera>(r, "Camera");
     Builtin<AudioListener>(r, "AudioListener");
     Builtin<SkinnedMeshRenderer>(r, "SkinnedMeshRenderer");
+    Builtin<MeshRenderer>(r, "MeshRenderer");
     return r;
 }
 

@@ -1,5 +1,9 @@
 #include "engine/ui/GradientEffect.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Mathf.h"
 #include "engine/templates/FieldVisitor.h"
 
 namespace engine {
@@ -24,6 +28,28 @@ Color GradientEffect::Apply(Color graphicColor, float position) const {
     return graphicColor;
 }
 
+float GradientEffect::PositionIn(const Rect& bounds, Vector2 point) const {
+    float u = (point.x - bounds.xMin()) / std::max(bounds.width, 1.0f);
+    float down = (bounds.yMax() - point.y) / std::max(bounds.height, 1.0f);
+    switch (direction) {
+        case Direction::Horizontal:
+            return u;
+        case Direction::Vertical:
+            return down;
+        case Direction::Diagonal:
+            return (u + down) * 0.5f;
+        case Direction::Angle: {
+            // Projected on the direction, scaled so the rectangle's corners span 0..1.
+            float rad = angle * Mathf::Deg2Rad;
+            float dx = std::cos(rad), dy = std::sin(rad);
+            float along = (u - 0.5f) * dx + (0.5f - down) * dy;
+            float reach = (std::fabs(dx) + std::fabs(dy)) * 0.5f;
+            return reach > 0.0f ? along / (2.0f * reach) + 0.5f : 0.5f;
+        }
+    }
+    return u;
+}
+
 void GradientEffect::Fields(FieldVisitor& v) {
     v.List("colorKeys", gradient.colorKeys, [](FieldVisitor& item, ColorGradient::ColorKey& key) {
         item.Field("color", key.color);
@@ -36,6 +62,7 @@ void GradientEffect::Fields(FieldVisitor& v) {
     v.Enum("direction", direction, DirectionNames);
     v.Enum("blendMode", blendMode, BlendModeNames);
     v.Field("offset", offset);
+    v.Field("angle", angle);
 }
 
 }  // namespace engine

@@ -1,8 +1,25 @@
 #include "engine/ui/Shadow.h"
 
+#include <typeinfo>
+
+#include "engine/GameObject.h"
 #include "engine/templates/FieldVisitor.h"
 
 namespace engine {
+
+Shadow* Shadow::On(GameObject* go) {
+    if (!go) return nullptr;
+    for (Shadow* s : go->GetComponents<Shadow>()) {
+        if (typeid(*s) == typeid(Shadow)) return s;
+    }
+    return nullptr;
+}
+
+Shadow* Shadow::Ensure(GameObject* go) {
+    if (!go) return nullptr;
+    Shadow* s = On(go);
+    return s ? s : go->AddComponent<Shadow>();
+}
 
 std::vector<Vector2> Shadow::CopyOffsets() const {
     Vector2 d = effectDistance;

@@ -23,6 +23,11 @@ class Shadow : public Component, public Authored {
     bool useGraphicAlpha = true;
     Style style = Style::Shadow;
 
+    // The shadow on the object that is not an outline (an outline is a shadow too), or null; the
+    // Ensure form adds one when missing.
+    static Shadow* On(GameObject* go);
+    static Shadow* Ensure(GameObject* go);
+
     // The offsets of the copies, in drawing order.
     std::vector<Vector2> CopyOffsets() const;
     void Fields(FieldVisitor& v) override;

@@ -40,10 +40,7 @@ class Painter {
         float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
         if (!clip_.Contains({fx, fy})) return;
         if (gradient_) {
-            float along = gradient_->direction == GradientEffect::Direction::Vertical
-                              ? (gradientBounds_.yMax() - fy) / std::max(gradientBounds_.height, 1.0f)
-                              : (fx - gradientBounds_.xMin()) / std::max(gradientBounds_.width, 1.0f);
-            c = gradient_->Apply(c, along);
+            c = gradient_->Apply(c, gradient_->PositionIn(gradientBounds_, {fx, fy}));
         }
         float a = Mathf::Clamp01(c.a);
         if (a <= 0.0f) return;

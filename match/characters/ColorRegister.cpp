@@ -16,12 +16,26 @@ std::vector<ColorRegister::ColorData>& ColorRegister::colors() {
     return list;
 }
 
-void ColorRegister::Initialize(int skinTID) {
-    colors().clear();
-    LoadSkinColor(skinTID);
+std::vector<ColorRegister::EffectData>& ColorRegister::effects() {
+    static std::vector<EffectData> list;
+    return list;
 }
 
-void ColorRegister::Destroy() { colors().clear(); }
+std::vector<std::string>& ColorRegister::fonts() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+void ColorRegister::Initialize(int skinTID) {
+    Destroy();
+    Load(skinTID);
+}
+
+void ColorRegister::Destroy() {
+    fonts().clear();
+    colors().clear();
+    effects().clear();
+}
 
 void ColorRegister::LoadSkinColor(int skinNo) {
     Append(ContentsColorTBL::GetDicData(0));
@@ -48,4 +62,16 @@ const ColorRegister::ColorData* ColorRegister::GetColorData(int id) {
 
 const ColorRegister::ColorData* ColorRegister::GetColorByIndex(int index) {
     return index >= 0 && index < colorSize() ? &colors()[static_cast<size_t>(index)] : nullptr;
+}
+
+const ColorRegister::EffectData* ColorRegister::GetEffectData(int id) {
+    for (const EffectData& data : effects()) {
+        if (data.ID == id) return &data;
+    }
+    return nullptr;
+}
+
+const std::string* ColorRegister::GetFont(int fontType) {
+    if (fontType < 0 || fontType > 1 || fontType >= static_cast<int>(fonts().size())) return nullptr;
+    return &fonts()[static_cast<size_t>(fontType)];
 }

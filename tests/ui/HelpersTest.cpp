@@ -20,6 +20,7 @@ using uitest::UiFixture;
 class HelpersTest : public UiFixture {};
 
 TEST_F(HelpersTest, TextsExpandLineBreaksAndRegisteredColourIds) {
+    Forget();  // the UI root's labels have loaded the shipped tables
     engine::Resources::AddText("TBL/Machanism/ContentsColor", "12,0,orange,1,0.5,0\n");
     ASSERT_TRUE(ContentsColorTBL::Inst().Initialize());
     ColorRegister::Initialize(0);

@@ -1,0 +1,13 @@
+#include "engine/MeshRenderer.h"
+
+#include "engine/templates/FieldVisitor.h"
+
+namespace engine {
+
+void MeshRenderer::Fields(FieldVisitor& v) {
+    std::string name = sharedMaterials.empty() ? std::string() : sharedMaterials.front()->name;
+    v.Field("material", name);
+    if (v.reading() && !name.empty()) sharedMaterials = {std::make_shared<Material>(name)};
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "ui/BoxBaseFrameRC.h"
+
+#include "engine/templates/FieldVisitor.h"
+#include "engine/ui/Text.h"
+
+void BoxBaseFrameRC::Awake() {
+    RegisterMethod("OnClose", [this] { OnClose(); });
+}
+
+void BoxBaseFrameRC::OnClose() {
+    // A close handler may close the box and so change the list.
+    auto handlers = onClose;
+    for (auto& handler : handlers) handler();
+}
+
+void BoxBaseFrameRC::Fields(engine::FieldVisitor& v) { v.Ref("label_Title", label_Title); }

@@ -1,0 +1,25 @@
+#include "ui/UISprite.h"
+
+#include "engine/templates/FieldVisitor.h"
+#include "foundation/AppData.h"
+
+namespace Zelt::UI {
+
+void UISprite::Awake() {
+    Image::Awake();
+    if (!AppData::isValid()) AppData::Initialize();
+    SetColorOption(ColorUnit::State::Normal);
+}
+
+void UISprite::SetColorOption(ColorUnit::State state) {
+    for (const ColorUnit& unit : mColors) {
+        if (unit.mState == state) unit.Set(this);
+    }
+}
+
+void UISprite::Fields(engine::FieldVisitor& v) {
+    Image::Fields(v);
+    v.List("colors", mColors, [](engine::FieldVisitor& item, ColorUnit& unit) { unit.Fields(item); });
+}
+
+}  // namespace Zelt::UI
