@@ -57,6 +57,7 @@
 #include "tables/ItemTBL.h"
 #include "tables/LanguageTBL.h"
 #include "tables/LeagueConfigTBL.h"
+#include "tables/PlayerCatcherCompetenceTBL.h"
 #include "tables/PlayerCatcherLeadTBL.h"
 #include "tables/PlayerContentsPartsActiveTBL.h"
 #include "tables/PlayerCostumePartsItemTBL.h"
@@ -197,5 +198,6 @@ void TableRegister::OnMatchTBLs() {
     Register(PitcherGaugeTBL::Inst());
     Register(BatterGaugeTBL::Inst());
     Register(PlayerCatcherLeadTBL::Inst());
+    Register(PlayerCatcherCompetenceTBL::Inst());
     Register(PlayerAbilityTBL::Inst());
 }

@@ -453,7 +453,9 @@ void BasePlayModule::OnEnterThrowEnd() {
     BallManager* ball = ballMgr();
     if (ball && ball->ballType() == BallType::PitchBall) ball->DestroyBall();
     if (JudgedHere(attackTeam()) && gameAct()) {
-        const engine::Vector3 crossing = ball ? ball->GetBallPos() : engine::Vector3{};
+        // Where the pitch crossed the plate's plane: its path is aimed through that point.
+        const engine::Vector2 zero = ball ? ball->splineZeroPos() : engine::Vector2{};
+        const engine::Vector3 crossing{zero.x, zero.y, 0.0f};
         info->SetHitResult(gameAct()->pitching.CalcNonHitResult(crossing));
     }
     if (info->isStealState() && info->outCount <= 2 && info->ballCount <= 3) {

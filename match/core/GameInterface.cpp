@@ -11,6 +11,7 @@
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/Player.h"
+#include "match/presentation/CatcherLeadData.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
@@ -64,6 +65,31 @@ void GameInterface::OnPitch(engine::Vector2 indicatorPos, int pitchTID, PitchRel
                             float) {
     if (!gameMgr || gameMgr->GetGameState() != GS::Ready2Hit) return;
     gameAct()->pitching.SelectPitch(pitchTID, indicatorPos, releaseType);
+}
+
+void GameInterface::OnCatcherLead(const CatcherLeadTerms& terms) {
+    Team* defense = defenseTeam();
+    Player* catcher = defense ? defense->catcher() : nullptr;
+    Player* pitcher = defense ? defense->pitcher() : nullptr;
+    Player* batter = attackTeam() ? attackTeam()->curBatter() : nullptr;
+    if (!catcher || !pitcher || !batter) return;
+    gameInfo()->pitchingPredictionList().Reset();
+    auto lead = std::make_shared<CatcherLeadData>(catcher, pitcher, batter, terms);
+    GameGlobal::Inst().catcherLeadData = lead;
+    for (const CatcherLeadSlotData& slot : lead->slots) gameAct()->pitching.AddPitchingPrediction(slot);
+}
+
+void GameInterface::OnCatcherLead() { OnCatcherLead(CatcherLeadTerms{}); }
+
+void GameInterface::OnRerollCatcherLead() {
+    std::shared_ptr<CatcherLeadData>& lead = GameGlobal::Inst().catcherLeadData;
+    if (!lead) return;
+    const std::vector<CatcherLeadSlotData>& slots = lead->Refresh();
+    if (!slots.empty()) {
+        gameInfo()->pitchingPredictionList().Reset();
+        for (const CatcherLeadSlotData& slot : slots) gameAct()->pitching.AddPitchingPrediction(slot);
+    }
+    lead.reset();
 }
 
 void GameInterface::OnPitchRelease() {

@@ -23,6 +23,7 @@ class GameAct;
 class GameInfo;
 class Player;
 class Team;
+struct CatcherLeadTerms;
 
 // The one door through which the controls, the computer and the screens command the match (pitch,
 // swing, run, throw, steal, pause, substitute), and through which the match tells the screens what
@@ -52,6 +53,13 @@ class GameInterface {
     // Only in Ready2Hit: the pitch, its aim and its release for the pitching act.
     void OnPitch(engine::Vector2 indicatorPos, int pitchTID, PitchRelease releaseType, float releaseRatio,
                  float speedRatio);
+    // With a catcher, a pitcher and a batter: a new catcher's lead made with terms (default ones
+    // without) is kept for the pitch and its suggestions become the proposals.
+    void OnCatcherLead(const CatcherLeadTerms& terms);
+    void OnCatcherLead();
+    // New suggestions from the kept lead replace the proposals (when there are any); the lead is
+    // then dropped, so a pitch has one reroll.
+    void OnRerollCatcherLead();
     // The pitch record of the chosen pitch, then ThrowWait at once.
     void OnPitchRelease();
     // An area outside 0..3 is stored as none.

@@ -8,9 +8,12 @@
 #include "match/core/DefaultCommonTBL.h"
 #include "match/core/GameForceSystem.h"
 #include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
 #include "match/core/GameUtil.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
+#include "match/presentation/CatcherLeadData.h"
 #include "match/presentation/PitcherControlTBL.h"
 #include "match/presentation/PitcherReleaseTBL.h"
 #include "match/sim/core/RunnerCountType.h"
@@ -43,6 +46,15 @@ PitchRelease Pitching::CalcPitchRelease() {
         if (r < sum) return static_cast<PitchRelease>(i);
     }
     return PitchRelease::Failed;
+}
+
+void Pitching::CatcherLead(const CatcherLeadTerms& terms) {
+    if (gameMgr && gameMgr->gameInterface) gameMgr->gameInterface->OnCatcherLead(terms);
+    CatcherLead();
+}
+
+void Pitching::AddPitchingPrediction(const CatcherLeadSlotData& slot) {
+    gameInfo()->pitchingPredictionList().AddPredictData(slot);
 }
 
 void Pitching::CatcherLead() {

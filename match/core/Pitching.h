@@ -10,6 +10,9 @@ class BallPhysics;
 
 namespace Match {
 
+struct CatcherLeadSlotData;
+struct CatcherLeadTerms;
+
 // What is thrown, where and how well: the computer pitcher's release grade and choice, the pitch
 // record of a released pitch (control, careless pitches, reach time, movement), and the result of
 // a pitch that was not put in play.
@@ -27,6 +30,10 @@ class Pitching : public Act {
     // is drawn (a failed release goes where the batter looks) and aimed at inside or outside the
     // zone as it says; without proposals a pitch of the repertoire in the zone's middle.
     void CatcherLead();
+    // The same after the catcher's lead for this pitch was built with terms.
+    void CatcherLead(const CatcherLeadTerms& terms);
+    // One suggestion of the catcher's lead joins the shared proposals.
+    void AddPitchingPrediction(const CatcherLeadSlotData& slot);
     // The pitch record of the selected pitch, stored in the shared state.
     void OnPitchInfo();
 

@@ -6,7 +6,9 @@
 #include "match/characters/Team.h"
 #include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
+#include "match/presentation/CatcherLeadData.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
@@ -55,7 +57,11 @@ void SinglePlayModule::OnUpdateBatterAdmission() {
 void SinglePlayModule::OnEnterReady2Hit() {
     BasePlayModule::OnEnterReady2Hit();
     GameInfo* info = gameInfo();
-    if (!defenseTeam()->isControl()) gameAct()->pitching.CatcherLead();
+    const CatcherLeadTerms terms;
+    if (defenseTeam()->isControl())
+        gameInterface()->OnCatcherLead(terms);
+    else
+        gameAct()->pitching.CatcherLead(terms);
     if (!attackTeam()->isControl())
         info->battingInfo.SetSwingDirection(static_cast<PitchDirectionType>(engine::Random::Range(0, 4)));
     info->pitchAndStealTime = engine::Random::Range(3.0f, 5.0f);

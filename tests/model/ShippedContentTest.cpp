@@ -11,6 +11,7 @@
 #include "model/TeamFactory.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
+#include "tables/PlayerCatcherCompetenceTBL.h"
 #include "tables/PlayerCatcherLeadTBL.h"
 #include "tables/PlayerCostumeTBL.h"
 #include "tables/PlayerDefinePositionTBL.h"
@@ -159,7 +160,8 @@ TEST_F(ShippedContentTest, RatingsSpreadLikeALeague) {
     }
 }
 
-// The catcher lead table has no nearest-value fallback: every level of every batter needs its row.
+// The catcher lead and competence tables have no nearest-value fallback: every level of every batter
+// needs its rows.
 TEST_F(ShippedContentTest, EveryBatterLeadHasSuggestionSlots) {
     int rows = 0;
     for (int tid : PlayerDataManager::Inst().GetTIDList()) {
@@ -168,6 +170,9 @@ TEST_F(ShippedContentTest, EveryBatterLeadHasSuggestionSlots) {
         for (const auto& [level, data] : player->levelData) {
             int lead = data.detailStats[static_cast<int>(PlayerDetailStat::B_Lead)];
             EXPECT_NE(PlayerCatcherLeadTBL::Inst().dicData.Find(lead), nullptr) << tid << " level " << level;
+            int competence = data.detailStats[static_cast<int>(PlayerDetailStat::B_Competence)];
+            EXPECT_NE(PlayerCatcherCompetenceTBL::Inst().dicData.Find(competence), nullptr)
+                << tid << " level " << level;
             ++rows;
         }
     }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "foundation/GameGlobal.h"
 #include "match/ball/PitchRelease.h"
 #include "match/characters/Team.h"
 #include "match/core/GameAct.h"
@@ -13,6 +17,9 @@
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
 #include "match/core/HeadlessMatch.h"
+#include "match/core/Player.h"
+#include "match/core/PlayerAttribute.h"
+#include "match/presentation/CatcherLeadData.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
 #include "tables/BasicsTeamTBL.h"
@@ -128,6 +135,55 @@ TEST_F(WholeMatchTest, AMatchStoppedAtItsFrameLimitSaysWhereItStands) {
     EXPECT_FALSE(match.Run(600));
     EXPECT_EQ(match.frames, 600);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[HeadlessMatch] no end after 600 frames: stuck in "));
+}
+
+}  // namespace
+
+namespace {
+
+// The catcher's lead the computer pitcher chooses from, made before every pitch.
+class CatcherLeadTest : public WholeMatchTest {
+  protected:
+    const Match::PitchingPredictionList& Proposals() {
+        return match.gameMgr()->gameInfo->pitchingPredictionList();
+    }
+};
+
+TEST_F(CatcherLeadTest, ThePitchStartsFromTheCatchersSuggestionsAndNoAreaIsSuggestedMoreThanTwice) {
+    GameManager& gm = Start(11);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    for (int lead = 0; lead < 40; ++lead) {
+        if (lead > 0) gm.gameInterface->OnCatcherLead();
+        ASSERT_GE(Proposals().Count(), 1);
+        std::array<int, 4> perArea{};
+        std::set<std::pair<int, int>> pitchAndArea;
+        for (int i = 0; i < Proposals().Count(); ++i) {
+            const Match::PitchingPredictionData& p = *Proposals().GetPredictData(i);
+            ASSERT_NE(p.direction, PitchDirectionType::Max);
+            ++perArea[static_cast<int>(p.direction)];
+            EXPECT_TRUE(pitchAndArea.insert({p.pitchTID, static_cast<int>(p.direction)}).second);
+            EXPECT_NE(gm.defenseTeam()->pitcher()->playerAttribute->GetPitch(p.pitchTID), nullptr);
+        }
+        for (int n : perArea) EXPECT_LE(n, 2);
+    }
+}
+
+TEST_F(CatcherLeadTest, TermsFixTheCountAndForceStrikesAndARerollDropsTheLead) {
+    GameManager& gm = Start(12);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    Match::CatcherLeadTerms terms;
+    terms.pitchSlotCount = 2;
+    terms.isForceStrike = true;
+    gm.gameInterface->OnCatcherLead(terms);
+    ASSERT_EQ(Proposals().Count(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(Proposals().GetPredictData(i)->isStrike);
+    ASSERT_NE(GameGlobal::Inst().catcherLeadData, nullptr);
+    gm.gameInterface->OnRerollCatcherLead();
+    EXPECT_EQ(GameGlobal::Inst().catcherLeadData, nullptr);
+    EXPECT_GE(Proposals().Count(), 1);
+    const int count = Proposals().Count();
+    gm.gameInterface->OnRerollCatcherLead();  // one reroll per pitch
+    EXPECT_EQ(Proposals().Count(), count);
 }
 
 }  // namespace

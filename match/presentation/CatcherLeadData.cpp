@@ -1,0 +1,124 @@
+#include "match/presentation/CatcherLeadData.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "match/core/Player.h"
+#include "match/core/PlayerAttribute.h"
+#include "tables/PlayerCatcherCompetenceTBL.h"
+#include "tables/PlayerCatcherLeadTBL.h"
+#include "tables/PlayerDefinePitchTBL.h"
+
+namespace Match {
+
+namespace {
+
+constexpr int kRollMax = 10000;
+
+int Roll() { return engine::Random::Range(1, kRollMax + 1); }
+
+float Stat(const Player* player, PlayerDetailStat stat) {
+    return player && player->playerAttribute ? player->playerAttribute->GetStat(stat) : 0.0f;
+}
+
+}  // namespace
+
+CatcherLeadData::CatcherLeadData(Player* c, Player* p, Player* b, CatcherLeadTerms t) {
+    SetData(c, p, b, std::move(t));
+}
+
+void CatcherLeadData::SetData(Player* c, Player* p, Player* b, CatcherLeadTerms t) {
+    catcher = c;
+    pitcher = p;
+    batter = b;
+    terms = std::move(t);
+    competenceData =
+        PlayerCatcherCompetenceTBL::GetData(static_cast<int>(Stat(catcher, PlayerDetailStat::B_Competence)));
+    leadData = PlayerCatcherLeadTBL::GetData(static_cast<int>(Stat(catcher, PlayerDetailStat::B_Lead)));
+    leadCount = terms.pitchSlotCount > 0 ? terms.pitchSlotCount : GetLeadCount();
+    pitchRandomData = {};
+    if (pitcher && pitcher->playerAttribute)
+        for (const PlayerPitchStat& stat : pitcher->playerAttribute->PitchStat()) pitchRandomData.Add(stat);
+    SetSlot();
+}
+
+const std::vector<CatcherLeadSlotData>& CatcherLeadData::Refresh() {
+    leadCount = GetLeadCount();
+    SetSlot();
+    return slots;
+}
+
+int CatcherLeadData::GetLeadCount() const {
+    if (!competenceData) return 1;
+    return GetValueByProb(competenceData->countProb.data(), PlayerCatcherCompetenceData::maxCount) + 1;
+}
+
+int CatcherLeadData::GetValueByProb(const int* prob, int count) {
+    const int r = Roll();
+    int sum = 0;
+    for (int i = 0; i < count; ++i) {
+        if (prob[i] <= 0) continue;
+        if (sum < r && r <= sum + prob[i]) return i;
+        sum += prob[i];
+    }
+    return 0;
+}
+
+bool CatcherLeadData::GetValueByProb(int prob) { return prob >= Roll(); }
+
+void CatcherLeadData::SetSlot() {
+    slots.clear();
+    const int count = std::min(leadCount, PlayerCatcherCompetenceData::maxCount);
+    for (int i = 0; i < count; ++i) {
+        const bool isStrike = terms.isForceStrike || !competenceData || Roll() > competenceData->ballProb[i];
+        const LeadSlotData* leadSlot = leadData ? &leadData->slotData[i] : nullptr;
+        const bool isDetect = leadSlot && leadSlot->IsDetect(Roll());
+        const PitchStatType kind = leadSlot ? leadSlot->ChoosePitchStat(Roll()) : PitchStatType::Control;
+        PlayerPitchStat stat;
+        int dir = -1;
+        if (!pitchRandomData.GetPitchStat(kind, stat, dir)) {
+            engine::Log::Error("Error Random PitchStat");
+            return;
+        }
+        CatcherLeadSlotData& slot = slots.emplace_back();
+        slot.Set(isStrike, isDetect, stat, dir, leadData ? leadData->minSpeed : 0);
+        if (isDetect) {
+            SetBallType(slot);
+            SetDirection(slot);
+        }
+        if (GetDirValid(dir) >= 2) pitchRandomData.Remove(dir);
+    }
+}
+
+int CatcherLeadData::GetDirValid(int dir) const {
+    return static_cast<int>(std::count_if(
+        slots.begin(), slots.end(), [dir](const CatcherLeadSlotData& s) { return s.direction == dir; }));
+}
+
+void CatcherLeadData::SetBallType(CatcherLeadSlotData& slot) const {
+    const PlayerDefinePitch* define = PlayerDefinePitchTBL::GetData(slot.pitchStat.pitchTID);
+    if (!define) return;
+    const float fast = Stat(batter, PlayerDetailStat::B_FastBall);
+    const float breaking = Stat(batter, PlayerDetailStat::B_BreakingBall);
+    const bool fastBall = define->isFastBall();
+    slot.detect[static_cast<int>(DetectType::Ball)] =
+        (fastBall && fast >= breaking) || (!fastBall && fast < breaking);
+}
+
+void CatcherLeadData::SetDirection(CatcherLeadSlotData& slot) const {
+    std::array<std::pair<float, int>, 4> courses{{{Stat(batter, PlayerDetailStat::B_CourceLT), 0},
+                                                  {Stat(batter, PlayerDetailStat::B_CourceRT), 1},
+                                                  {Stat(batter, PlayerDetailStat::B_CourceLB), 2},
+                                                  {Stat(batter, PlayerDetailStat::B_CourceRB), 3}}};
+    std::stable_sort(courses.begin(), courses.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const int minDir = courses.front().second;
+    const int maxDir = courses.back().second;
+    int& comment = slot.detect[static_cast<int>(DetectType::Direction)];
+    comment = slot.direction == minDir ? 0 : slot.direction == maxDir ? 1 : 2;
+}
+
+}  // namespace Match
