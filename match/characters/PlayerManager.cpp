@@ -4,6 +4,7 @@
 #include "engine/templates/Template.h"
 #include "match/characters/PlayerAnimation.h"
 #include "match/characters/Team.h"
+#include "match/core/ActState.h"
 #include "match/core/GameManager.h"
 #include "match/core/Player.h"
 #include "match/core/RescLoader.h"
@@ -44,6 +45,14 @@ bool PlayerManager::Load() {
     events.Register(Zelt::Mechanism::AnimatorEvent::Type::AttachBall2Hand, [] {
         if (Zelt::Mechanism::EventManager* manager = Sim::EVENT_MANAGER()) manager->OnAttachBall2Hand();
     });
+    using Moment = Zelt::Mechanism::AnimatorEvent::Type;
+    events.Register(Moment::Throw, Match::ActState::OnPitching);
+    events.Register(Moment::CatcherCatchReady, Match::ActState::OnCatcherCatch);
+    events.Register(Moment::CatcherReturn, Match::ActState::OnCatcherReturn);
+    events.Register(Moment::CatcherReturn1B, Match::ActState::OnCatcherReturn1B);
+    events.Register(Moment::CatcherReturn3B, Match::ActState::OnCatcherReturn3B);
+    events.Register(Moment::Hit, Match::ActState::OnHitBall);
+    events.Register(Moment::RunToFirstBase, Match::ActState::OnRunToFirstBase);
     return true;
 }
 

@@ -6,8 +6,10 @@
 #include "match/ball/BallManager.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
+#include "match/core/ActState.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameAct.h"
+#include "match/core/GameAction.h"
 #include "match/core/GameForceSystem.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
@@ -17,10 +19,21 @@
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
 #include "match/presentation/GameCamera.h"
+#include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "startup/ResourceCacheManager.h"
+
+namespace {
+
+// The simulation may outlive the match: it must not keep reporting to a receiver that is gone.
+void UninstallAction(const Match::GameAction* action) {
+    Zelt::Mechanism::CallBackManager* callbacks = Zelt::Mechanism::Instance::CALLBACK_MANAGER();
+    if (action && callbacks && callbacks->action == action) callbacks->SetAction(nullptr);
+}
+
+}  // namespace
 
 GameManager::GameManager() {
     IUtility::gameMgr = this;
@@ -28,6 +41,7 @@ GameManager::GameManager() {
 }
 
 GameManager::~GameManager() {
+    UninstallAction(gameAction.get());
     if (IUtility::gameMgr == this) IUtility::gameMgr = nullptr;
     if (ResourceCacheManager::gameMgr == this) ResourceCacheManager::gameMgr = nullptr;
 }
@@ -36,6 +50,9 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     Zelt::Mechanism::Instance::Initialize(dataMgr.moduleType == PlayModuleType::NetPlay);
     // Both builds drive the simulation's ball, so a headless match never steps a missing one.
     ballMgr = Zelt::Mechanism::Instance::BALL_MANAGER();
+    if (ballMgr) ballMgr->SetReportCallBack(Match::ActState::OnBallReport);
+    gameAction = std::make_unique<Match::GameAction>();
+    Zelt::Mechanism::Instance::CALLBACK_MANAGER()->SetAction(gameAction.get());
     gameInfo = std::make_unique<Match::GameInfo>();
     gameInfo->Reset(dataMgr.setInfo);
     gameState = std::make_unique<GameState>(this);
@@ -81,6 +98,8 @@ void GameManager::Destroy() {
     gameAct.reset();
     if (gameRecorder) gameRecorder->Destroy();
     gameRecorder.reset();
+    UninstallAction(gameAction.get());
+    gameAction.reset();
     gameSituation.reset();
     sendSituation.reset();
     awayTeam.reset();

@@ -16,6 +16,7 @@ class ResourceCacheManager;
 
 namespace Match {
 class GameAct;
+class GameAction;
 class GameInfo;
 class GameInterface;
 class GameRecorder;
@@ -98,6 +99,7 @@ class GameManager {
     std::unique_ptr<Match::Team> awayTeam;
     std::unique_ptr<Match::Team> homeTeam;
     std::unique_ptr<Match::GameRecorder> gameRecorder;
+    std::unique_ptr<Match::GameAction> gameAction;        // the simulation's judge reports come in here
     std::unique_ptr<Match::GameSituation> gameSituation;  // the play-by-play
     std::unique_ptr<Match::GameSituation> sendSituation;  // net play: this turn's entries
     BallManager* ballMgr = nullptr;                       // the simulation's

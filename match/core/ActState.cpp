@@ -1,0 +1,315 @@
+#include "match/core/ActState.h"
+
+#include <algorithm>
+
+#include "engine/Random.h"
+#include "match/ball/BallManager.h"
+#include "match/characters/PlayerManager.h"
+#include "match/characters/Team.h"
+#include "match/core/GameAct.h"
+#include "match/core/GameForceSystem.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
+#include "match/core/Instance.h"
+#include "match/core/Player.h"
+#include "match/sim/core/EventManager.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/core/Option.h"
+#include "match/sim/offence/AIFunc.h"
+#include "match/sim/offence/RunnerAI.h"
+#include "tables/AIDefenseConstTBL.h"
+#include "tables/AISituationTBL.h"
+
+namespace Match {
+
+namespace {
+
+using P = E_PLAYER_POSITION;
+using Zelt::Mechanism::AI_REPORT;
+using Zelt::Mechanism::AIFunc;
+using Zelt::Mechanism::DEFENSE_EVENT_TYPE;
+using Zelt::Mechanism::MBaseType;
+using Zelt::Mechanism::OFFENSE_EVENT_TYPE;
+using Zelt::Mechanism::RunnerAI;
+using Sim = Zelt::Mechanism::Instance;
+
+GameManager* Manager() {
+    GameManager* gm = Match::Instance::gameMgr();
+    return gm && gm->gameInfo ? gm : nullptr;
+}
+
+void Offense(OFFENSE_EVENT_TYPE type, int param = -1) {
+    if (Zelt::Mechanism::EventManager* events = Sim::EVENT_MANAGER()) events->OnEvent_Offense(type, param);
+}
+
+void Defense(DEFENSE_EVENT_TYPE type, int param = -1) {
+    if (Zelt::Mechanism::EventManager* events = Sim::EVENT_MANAGER()) events->OnEvent_Defense(type, param);
+}
+
+void ReportTurnResult(GameManager& gm, TurnResult result, Player* player = nullptr) {
+    if (gm.gameInterface) gm.gameInterface->OnTurnResult(result, player);
+}
+
+void RefreshScoreBoard(GameManager& gm) {
+    if (gm.gameInterface) gm.gameInterface->OnRefreshScoreBoard();
+}
+
+// This client decides for the fielding side: it plays it, or the computer does.
+bool DecidesDefense(const GameManager& gm) {
+    const Team* defense = gm.defenseTeam();
+    return defense && (defense->isControl() || defense->isAI());
+}
+
+// The inning from which a run in the bottom half can end the match at once.
+int WalkOffInning(const GameInfo& info) {
+    const int limit = info.inningLimit();
+    return limit > 0 ? std::min(GameScoreboard::regulationInning, limit) : GameScoreboard::regulationInning;
+}
+
+// Judge reports about a play that has no more judgements to make are dropped.
+bool IgnoresJudgement(const GameManager& gm, AI_REPORT report) {
+    const GameInfo& info = *gm.gameInfo;
+    const HitResult result = info.hitResult();
+    if (info.IsGameEnd() || info.outCount >= 3) return true;
+    if (info.isFoul() && result != HitResult::FlyOut && result != HitResult::BuntOut) return true;
+    if (result == HitResult::GroundDouble || result == HitResult::Homerun) return true;
+    return report < AI_REPORT::eAR_FLY_CATCH || report > AI_REPORT::eAR_DEFENDER_BASE_TAG;
+}
+
+void OnAttackerBaseReach(GameManager& gm, P position) {
+    AIFunc::IsValidScore(position);
+    if (!DecidesDefense(gm) || !gm.isLocalGame()) return;
+    const GameInfo& info = *gm.gameInfo;
+    const int scoring = AIFunc::GetRunnerCount(Zelt::Mechanism::RunnerCountType::score);
+    if (info.inning() < WalkOffInning(info) || info.inningType() != InningType::Bottom ||
+        info.awayScore() >= info.homeScore() + scoring)
+        return;
+    if (RunnerAI* batter = Sim::GetRunner(P::ePP_BATTER); batter && batter->currentBase == MBaseType::None)
+        batter->SetCurrentBase(MBaseType::Base1);
+    gm.SetGameState(GameStateType::Score, true);
+}
+
+}  // namespace
+
+void ActState::OnPitching() {
+    GameManager* gm = Manager();
+    if (!gm) return;
+    const GameStateType state = gm->GetGameState();
+    if (state == GameStateType::ThrowStart) {
+        const Team* defense = gm->defenseTeam();
+        gm->SetGameState(
+            defense && defense->isMyTeam() ? GameStateType::ThrowDirecting : GameStateType::Throw, true);
+    } else if (state == GameStateType::ThrowDirectingEnd) {
+        gm->SetGameState(GameStateType::Throw, true);
+    }
+}
+
+void ActState::OnCatcherCatch() {
+    GameManager* gm = Manager();
+    if (gm && gm->GetGameState() == GameStateType::Throw)
+        Defense(DEFENSE_EVENT_TYPE::Pitching_Catcher_Catch_Ready);
+}
+
+void ActState::CatcherReturn(int base) {
+    if (Manager()) Defense(DEFENSE_EVENT_TYPE::Pitching_Catcher_Return, base);
+}
+
+void ActState::OnRunToFirstBase() {
+    if (Manager()) Offense(OFFENSE_EVENT_TYPE::ChangeBatter2Runner);
+}
+
+void ActState::LaunchHitBall() {
+    GameManager* gm = Manager();
+    if (!gm || !gm->ballMgr) return;
+    const HitInfo& hit = gm->gameInfo->hitInfo;
+    gm->ballMgr->OnHit(hit.hitPos);
+    gm->ballMgr->MakeHitBall(hit.hitPos, hit.LHValue, hit.LRValue, hit.hitForce, hit.hitSlice, hit.sliceAngle,
+                             hit.slicePoint);
+}
+
+void ActState::OnHitBall() {
+    GameManager* gm = Manager();
+    if (!gm) return;
+    GameInfo& info = *gm->gameInfo;
+    if (!info.isHit()) return;
+    const Team* attack = gm->attackTeam();
+    if (!info.isFoul() && attack && attack->isControl()) {
+        const GameStateType state = gm->GetGameState();
+        if (state == GameStateType::Throw) {
+            gm->SetGameState(GameStateType::HitDirecting, true);
+            return;
+        }
+        const Team* defense = gm->defenseTeam();
+        if (state == GameStateType::HitDirecting || !((defense && defense->isAI()) || info.isReceiveHit))
+            return;
+    }
+    LaunchHitBall();
+    if (info.isFoul() && gm->gameForce) gm->gameForce->End();
+    const BallPhysics* physics = gm->ballMgr ? gm->ballMgr->ballPhysics() : nullptr;
+    if (physics && physics->IsActive()) info.impactDistance = physics->GetImpactPosition(0).magnitude();
+    gm->SetGameState(GameStateType::Hit, true);
+}
+
+void ActState::OnHitRewindStart() {
+    if (!Manager()) return;
+    const Zelt::Mechanism::Option* option = Sim::OPTION();
+    if (option && option->GetFlag(Zelt::Mechanism::Option::Flag::Disable_HitRewind)) return;
+    LaunchHitBall();
+    Defense(DEFENSE_EVENT_TYPE::HitRewind);
+    Offense(OFFENSE_EVENT_TYPE::HitRewind);
+}
+
+void ActState::OnThrowEnd() {
+    GameManager* gm = Manager();
+    if (!gm) return;
+    GameInfo& info = *gm->gameInfo;
+    const bool swung = info.swingType() != batter_swing::none;
+    switch (info.hitResult()) {
+        case HitResult::Strike:
+            if (!swung) Offense(OFFENSE_EVENT_TYPE::BatterHitCancel);
+            info.IncStrikeCount();
+            ReportTurnResult(*gm, TurnResult::Strike);
+            break;
+        case HitResult::Ball:
+            if (!swung) Offense(OFFENSE_EVENT_TYPE::BatterHitCancel);
+            info.IncBallCount();
+            ReportTurnResult(*gm, TurnResult::Ball);
+            break;
+        case HitResult::HitByPitch:
+            Offense(OFFENSE_EVENT_TYPE::HitByPitch);
+            ReportTurnResult(*gm, TurnResult::HitByPitch);
+            break;
+        case HitResult::Balls:
+            if (gm->gameAct) gm->gameAct->steal.OnResetRunner();
+            Offense(OFFENSE_EVENT_TYPE::BaseOnBalls);
+            ReportTurnResult(*gm, info.isIBB ? TurnResult::IntentionalWalk : TurnResult::BaseOnBalls);
+            break;
+        case HitResult::StrikeOut: {
+            OnJudgeRunnerOut(P::ePP_BATTER, true);
+            const Team* defense = gm->defenseTeam();
+            ReportTurnResult(*gm, TurnResult::StrikeOut,
+                             defense && defense->isMyTeam() ? defense->pitcher() : nullptr);
+            break;
+        }
+        default:
+            break;
+    }
+    RefreshScoreBoard(*gm);
+}
+
+void ActState::OnBallReport(ObjectReportType type) {
+    GameManager* gm = Manager();
+    if (!gm || !gm->ballMgr || gm->ballMgr->ballType() != BallType::HitBall) return;
+    const HitResult result = gm->gameInfo->hitResult();
+    switch (type) {
+        case ObjectReportType::BallDead:
+            if (result == HitResult::Homerun) {
+                gm->SetGameState(GameStateType::HomeRun, true);
+            } else if (result == HitResult::GroundDouble) {
+                ReportTurnResult(*gm, TurnResult::GroundRuleDouble);
+                Offense(OFFENSE_EVENT_TYPE::GroundDouble);
+            }
+            gm->ballMgr->DestroyBall();
+            break;
+        case ObjectReportType::BallEnd:
+            if (result == HitResult::GroundDouble) Offense(OFFENSE_EVENT_TYPE::GroundDouble);
+            break;
+        case ObjectReportType::BallImpact:
+            if (result == HitResult::BuntOut) OnJudgeRunnerOut(P::ePP_BATTER, true);
+            break;
+        default:
+            break;
+    }
+}
+
+void ActState::OnJudgeReport(AI_REPORT report, P position, MBaseType targetBase) {
+    GameManager* gm = Manager();
+    if (!gm || !gm->playerMgr || !gm->playerMgr->GetPlayer(position) || IgnoresJudgement(*gm, report)) return;
+    switch (report) {
+        case AI_REPORT::eAR_FLY_CATCH:
+            OnJudgeRunnerOut(P::ePP_BATTER, true);
+            break;
+        case AI_REPORT::eAR_ATTACKER_BASE_REACH:
+            OnAttackerBaseReach(*gm, position);
+            break;
+        case AI_REPORT::eAR_DEFENDER_BASE_TAG:
+            if (DecidesDefense(*gm)) JudgeRunner(position);
+            break;
+        case AI_REPORT::eAR_DEFENDER_BASE_CATCH:
+        case AI_REPORT::eAR_DEFENDER_BASE_REACH:
+            if (!DecidesDefense(*gm)) break;
+            if (const RunnerAI* runner = AIFunc::GetBaseAheadRunner(targetBase, true);
+                runner && runner->isBaseCatchOutState())
+                JudgeRunner(runner->playerRole());
+            break;
+        default:
+            break;
+    }
+}
+
+void ActState::JudgeRunner(P position) {
+    const RunnerAI* runner = Sim::GetRunner(position);
+    if (runner && !runner->isOut) OnJudgeRunnerOut(position, !runner->isBaseReach);
+}
+
+void ActState::OnJudgeRunnerOut(P position, bool isOut) {
+    GameManager* gm = Manager();
+    Player* player = gm && gm->playerMgr ? gm->playerMgr->GetPlayer(position) : nullptr;
+    if (!player || !Sim::GetRunner(position)) return;
+    if (isOut) {
+        Offense(OFFENSE_EVENT_TYPE::OnBaseOut, static_cast<int>(position));
+        gm->gameInfo->IncOutCount();
+        RefreshScoreBoard(*gm);
+        ReportTurnResult(*gm, TurnResult::Out);
+    } else {
+        Offense(OFFENSE_EVENT_TYPE::OnBaseSafe, static_cast<int>(position));
+        ReportTurnResult(*gm, TurnResult::Safe, player);
+    }
+}
+
+void ActState::SetErrorChance() {
+    GameManager* gm = Manager();
+    if (!gm) return;
+    GameInfo& info = *gm->gameInfo;
+    using C = AIDefenseConstantsType;
+    info.errorTunnelChance = engine::Random::Range(0.0f, 100.0f);
+    info.errorFumbleChance = engine::Random::Range(0.0f, 100.0f);
+    info.errorLRDegeree = engine::Random::Range(AIDefenseConstTBL::GetData(C::ERR_BOUNCE_DIGREE_MIN),
+                                                AIDefenseConstTBL::GetData(C::ERR_BOUNCE_DIGREE_MAX));
+    info.errorLHDegeree = engine::Random::Range(5.0f, 30.0f);
+    info.errorPower = engine::Random::Range(AIDefenseConstTBL::GetData(C::ERR_BOUNCE_SPEED_MIN),
+                                            AIDefenseConstTBL::GetData(C::ERR_BOUNCE_SPEED_MAX));
+}
+
+bool ActState::IsEqualSituation(int situationID, int scoreType, int scoreUnit) {
+    GameManager* gm = Manager();
+    const AISituationData* row = AISituationTBL::GetData(situationID);
+    if (!gm || !row || scoreUnit < row->scoreUnitMin || scoreUnit > row->scoreUnitMax) return false;
+    const GameInfo& info = *gm->gameInfo;
+    const auto matches = [](auto cell, int value) {
+        return static_cast<int>(cell) == -1 || static_cast<int>(cell) == value;
+    };
+    return matches(row->runnerState, static_cast<int>(AIFunc::GetBaseRunnerState())) &&
+           matches(row->outCount, info.outCount) && matches(row->strikeCount, info.strikeCount) &&
+           matches(row->ballCount, info.ballCount) && matches(row->scoreType, scoreType);
+}
+
+void ActState::SetTieBreakingRunner() {
+    GameManager* gm = Manager();
+    Team* attack = gm ? gm->attackTeam() : nullptr;
+    if (!attack || !gm->playerMgr) return;
+    if (gm->gameInfo->inning() == 10) attack->SetBattingOrder(2);
+    // The eight who bat in turn; the substitute's slot never places a runner.
+    constexpr int order = 8;
+    const int slot = attack->curBattingOrder;
+    Offense(OFFENSE_EVENT_TYPE::ClearRunner);
+    const auto place = [&](P role, int back) {
+        if (const Player* runner = attack->batters[static_cast<size_t>((slot - back + order) % order)])
+            gm->playerMgr->CreateRunner(role, runner->playerTID());
+    };
+    place(P::ePP_RUNNER_2B, 2);
+    place(P::ePP_RUNNER_1B, 1);
+}
+
+}  // namespace Match

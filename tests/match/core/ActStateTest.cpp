@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "PlayFixture.h"
+#include "match/core/ActState.h"
+#include "match/core/GameSituation.h"
+#include "match/core/PlayRecording.h"
+#include "match/core/PlayerRecorder.h"
+#include "match/sim/offence/OffenseManager.h"
+#include "tables/AIDefenseConstTBL.h"
+
+namespace {
+
+using B = Zelt::Mechanism::MBaseType;
+using P = E_PLAYER_POSITION;
+using R = Zelt::Mechanism::AI_REPORT;
+using Match::ActState;
+
+class ActStateTest : public PlayFixture {};
+
+TEST_F(ActStateTest, ThePitchNotPutInPlay) {
+    struct Case {
+        HitResult result;
+        bool ibb;
+        int strikes, balls, outs;
+        TurnResult turn;
+    };
+    const Case cases[] = {
+        {HitResult::Strike, false, 1, 0, 0, TurnResult::Strike},
+        {HitResult::Ball, false, 0, 1, 0, TurnResult::Ball},
+        {HitResult::HitByPitch, false, 0, 0, 0, TurnResult::HitByPitch},
+        {HitResult::Balls, false, 0, 0, 0, TurnResult::BaseOnBalls},
+        {HitResult::Balls, true, 0, 0, 0, TurnResult::IntentionalWalk},
+        {HitResult::StrikeOut, false, 0, 0, 1, TurnResult::StrikeOut},
+    };
+    const Zelt::Mechanism::RunnerAI* batterRunner = Runner(P::ePP_BATTER, 0, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumToString(c.result));
+        info().SetStrikeCount(0);
+        info().SetBallCount(0);
+        info().SetOutCount(0);
+        info().isIBB = c.ibb;
+        info().SetHitResult(c.result);
+        ActState::OnThrowEnd();
+        EXPECT_EQ(info().strikeCount, c.strikes);
+        EXPECT_EQ(info().ballCount, c.balls);
+        EXPECT_EQ(info().outCount, c.outs);
+        EXPECT_EQ(info().turnResult, c.turn);
+    }
+    EXPECT_TRUE(batterRunner->isOut);
+}
+
+// Strike three is the batter's out whether the catcher holds it or it gets past him.
+TEST_F(ActStateTest, StrikeThreeCaughtAndDropped) {
+    for (bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "dropped" : "caught");
+        Zelt::Mechanism::RunnerAI* batterRunner = Runner(P::ePP_BATTER, 0, {});
+        batterRunner->isOut = false;
+        info().SetOutCount(1);
+        Match::WildPitchInfo wild;
+        wild.active = dropped;
+        info().SetWildPitchInfo(wild);
+        info().SetHitResult(HitResult::StrikeOut);
+        ActState::OnThrowEnd();
+        EXPECT_EQ(info().outCount, 2);
+        EXPECT_TRUE(batterRunner->isOut);
+        EXPECT_EQ(info().turnResult, TurnResult::StrikeOut);
+    }
+}
+
+TEST_F(ActStateTest, AForceOutAtTheBaseTheFielderReaches) {
+    info().SetHitResult(HitResult::GroundBall);
+    info().SetHit(true);
+    Zelt::Mechanism::RunnerAI* runner = Runner(P::ePP_RUNNER_1B, 1, {B::Base1, false, false, true});
+    Zelt::Mechanism::Instance::OFFENSE_MANAGER()->aheadBaseRunner[2] = P::ePP_RUNNER_1B;
+    ActState::OnJudgeReport(R::eAR_DEFENDER_BASE_REACH, P::ePP_SS, B::Base2);
+    EXPECT_TRUE(runner->isOut);
+    EXPECT_EQ(info().outCount, 1);
+    EXPECT_EQ(info().turnResult, TurnResult::Out);
+    // The same runner once out is not judged again.
+    ActState::OnJudgeReport(R::eAR_DEFENDER_BASE_CATCH, P::ePP_SS, B::Base2);
+    EXPECT_EQ(info().outCount, 1);
+}
+
+TEST_F(ActStateTest, ARunnerNotForcedIsNotPutOutByHoldingTheBase) {
+    info().SetHitResult(HitResult::GroundBall);
+    info().SetHit(true);
+    const Zelt::Mechanism::RunnerAI* runner = Runner(P::ePP_RUNNER_2B, 2, {B::Base2});
+    Zelt::Mechanism::Instance::OFFENSE_MANAGER()->aheadBaseRunner[3] = P::ePP_RUNNER_2B;
+    ActState::OnJudgeReport(R::eAR_DEFENDER_BASE_CATCH, P::ePP_3B, B::Base3);
+    EXPECT_FALSE(runner->isOut);
+    EXPECT_EQ(info().outCount, 0);
+}
+
+TEST_F(ActStateTest, TagsJudgeByTheBaseReached) {
+    info().SetHitResult(HitResult::GroundBall);
+    info().SetHit(true);
+    Zelt::Mechanism::RunnerAI* safe = Runner(P::ePP_RUNNER_1B, 1, {B::Base1});
+    safe->SetBaseReach(true);
+    ActState::OnJudgeReport(R::eAR_DEFENDER_BASE_TAG, P::ePP_RUNNER_1B, B::Base2);
+    EXPECT_FALSE(safe->isOut);
+    EXPECT_EQ(info().turnResult, TurnResult::Safe);
+    const Zelt::Mechanism::RunnerAI* out = Runner(P::ePP_RUNNER_2B, 2, {B::Base2});
+    ActState::OnJudgeReport(R::eAR_DEFENDER_BASE_TAG, P::ePP_RUNNER_2B, B::Base3);
+    EXPECT_TRUE(out->isOut);
+    EXPECT_EQ(info().outCount, 1);
+    EXPECT_EQ(info().turnResult, TurnResult::Out);
+}
+
+// A fly out caught with a runner on third who tags up and scores: one out, a sacrifice fly with
+// one run.
+TEST_F(ActStateTest, AFlyOutWithATagUpRun) {
+    info().SetHitResult(HitResult::FlyOut);
+    info().SetHit(true);
+    Zelt::Mechanism::RunnerAI* batterRunner = Runner(P::ePP_BATTER, 0, {});
+    Zelt::Mechanism::RunnerAI* runner = Runner(P::ePP_RUNNER_3B, 3, {B::Base3});
+    ActState::OnJudgeReport(R::eAR_FLY_CATCH, P::ePP_CF, B::None);
+    EXPECT_TRUE(batterRunner->isOut);
+    EXPECT_EQ(info().outCount, 1);
+    runner->SetCurrentBase(B::BaseH);
+    runner->SetScore(true);
+    ActState::OnJudgeReport(R::eAR_ATTACKER_BASE_REACH, P::ePP_RUNNER_3B, B::BaseH);
+    EXPECT_EQ(info().outCount, 1);
+    EXPECT_EQ(gm->GetGameState(), GameStateType::None);  // no walk-off in the first inning
+    Match::PlayRecording::OnRecording(*gm);
+    ASSERT_EQ(gm->gameSituation->count(), 1);
+    EXPECT_EQ(gm->gameSituation->Item(0)->situation, Match::GameSituationType::SF);
+    EXPECT_EQ(gm->gameSituation->Item(0)->extraValue, 1);
+    EXPECT_EQ(batter->recorder->GetRecord(BatterRecord::Type::SacrificeHit), 1);
+    EXPECT_EQ(away().batters[3]->recorder->GetRecord(BatterRecord::Type::Runs), 1);
+}
+
+TEST_F(ActStateTest, AWalkOffRunGoesToScoreAtOnce) {
+    info().SetInning(info().inningLimit());
+    info().SetInningType(InningType::Bottom);
+    info().AddScore(3, InningType::Top);
+    info().AddScore(2, InningType::Bottom);
+    info().SetHitResult(HitResult::GroundBall);
+    info().SetHit(true);
+    // The home side bats: two of its runners score.
+    Zelt::Mechanism::RunnerAI* batterRunner = Runner(P::ePP_BATTER, 0, {});
+    Runner(P::ePP_RUNNER_2B, 2, {B::BaseH, false, true});
+    Runner(P::ePP_RUNNER_3B, 3, {B::BaseH, false, true});
+    ActState::OnJudgeReport(R::eAR_ATTACKER_BASE_REACH, P::ePP_RUNNER_3B, B::BaseH);
+    EXPECT_EQ(gm->GetGameState(), GameStateType::Score);
+    EXPECT_EQ(batterRunner->currentBase, B::Base1);
+}
+
+TEST_F(ActStateTest, NoJudgementAfterTheThirdOutOrOnAHomeRun) {
+    Zelt::Mechanism::RunnerAI* batterRunner = Runner(P::ePP_BATTER, 0, {});
+    info().SetHit(true);
+    info().SetHitResult(HitResult::Homerun);
+    ActState::OnJudgeReport(R::eAR_FLY_CATCH, P::ePP_CF, B::None);
+    EXPECT_FALSE(batterRunner->isOut);
+    info().SetHitResult(HitResult::FlyOut);
+    info().SetOutCount(3);
+    ActState::OnJudgeReport(R::eAR_FLY_CATCH, P::ePP_CF, B::None);
+    EXPECT_FALSE(batterRunner->isOut);
+    info().SetOutCount(0);
+    ActState::OnJudgeReport(R::eAR_ERRORBALL_CATCH, P::ePP_CF, B::None);
+    EXPECT_FALSE(batterRunner->isOut);
+    ActState::OnJudgeReport(R::eAR_FLY_CATCH, P::ePP_CF, B::None);
+    EXPECT_TRUE(batterRunner->isOut);
+}
+
+// A home run with two on: the judge reports of the trot change nothing, and the plate appearance
+// is one home run with three runs.
+TEST_F(ActStateTest, AHomeRunWithRunnersOn) {
+    info().SetHit(true);
+    info().SetHitResult(HitResult::Homerun);
+    Runner(P::ePP_RUNNER_1B, 1, {B::BaseH, false, true});
+    Runner(P::ePP_RUNNER_2B, 2, {B::BaseH, false, true});
+    Runner(P::ePP_BATTER, 0, {B::BaseH, false, true});
+    ActState::OnJudgeReport(R::eAR_ATTACKER_BASE_REACH, P::ePP_RUNNER_1B, B::BaseH);
+    ActState::OnJudgeReport(R::eAR_DEFENDER_BASE_TAG, P::ePP_RUNNER_2B, B::BaseH);
+    EXPECT_EQ(info().outCount, 0);
+    Match::PlayRecording::OnRecording(*gm);
+    ASSERT_EQ(gm->gameSituation->count(), 1);
+    EXPECT_EQ(gm->gameSituation->Item(0)->situation, Match::GameSituationType::HR);
+    EXPECT_EQ(gm->gameSituation->Item(0)->extraValue, 3);
+    EXPECT_EQ(batter->recorder->GetRecord(BatterRecord::Type::Homerun), 1);
+    EXPECT_EQ(home().pitcher()->recorder->GetRecord(PitcherRecord::Type::PRuns), 3);
+}
+
+TEST_F(ActStateTest, TheErrorAngleIsDrawnBetweenItsBounds) {
+    using C = AIDefenseConstantsType;
+    const float low = AIDefenseConstTBL::GetData(C::ERR_BOUNCE_DIGREE_MIN);
+    const float high = AIDefenseConstTBL::GetData(C::ERR_BOUNCE_DIGREE_MAX);
+    ASSERT_LT(low, high);
+    for (int i = 0; i < 200; ++i) {
+        ActState::SetErrorChance();
+        EXPECT_GE(info().errorLRDegeree, low);
+        EXPECT_LE(info().errorLRDegeree, high);
+        EXPECT_GE(info().errorLHDegeree, 5.0f);
+        EXPECT_LE(info().errorLHDegeree, 30.0f);
+        EXPECT_GE(info().errorTunnelChance, 0.0f);
+        EXPECT_LE(info().errorFumbleChance, 100.0f);
+    }
+}
+
+TEST_F(ActStateTest, TieBreakRunnersComeFromTheEightWhoBatInTurn) {
+    {
+        engine::LogCapture quiet;
+        Match::Instance::Loading();  // the characters the runners are made of
+    }
+    info().gameScore->inningLimit = 12;
+    struct Case {
+        int order, second, first;
+    };
+    for (const Case& c : {Case{2, 0, 1}, Case{0, 6, 7}, Case{1, 7, 0}, Case{5, 3, 4}}) {
+        SCOPED_TRACE(c.order);
+        info().SetInning(11);
+        away().SetBattingOrder(c.order);
+        ActState::SetTieBreakingRunner();
+        const Zelt::Mechanism::Actor* second = Zelt::Mechanism::Instance::GetActor(P::ePP_RUNNER_2B);
+        const Zelt::Mechanism::Actor* first = Zelt::Mechanism::Instance::GetActor(P::ePP_RUNNER_1B);
+        ASSERT_NE(second, nullptr);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(second->cardTID, away().batters[static_cast<size_t>(c.second)]->playerTID());
+        EXPECT_EQ(first->cardTID, away().batters[static_cast<size_t>(c.first)]->playerTID());
+    }
+    info().SetInning(10);
+    away().SetBattingOrder(6);
+    ActState::SetTieBreakingRunner();
+    EXPECT_EQ(away().curBattingOrder, 2);
+}
+
+}  // namespace
