@@ -6,6 +6,7 @@
 #include "match/characters/CharacterControllerUnits.h"
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/PartsActiveUnits.h"
+#include "match/characters/TileUVAnimator.h"
 
 void CharacterComponentTypes::Register() {
     engine::ComponentTypes::Register<Unit::CharacterControllerUnits>("CharacterControllerUnits");
@@ -13,4 +14,5 @@ void CharacterComponentTypes::Register() {
     engine::ComponentTypes::Register<Unit::Character::ETCActiveUnits>("ETCActiveUnits");
     engine::ComponentTypes::Register<CharacterAnimationUnit>("CharacterAnimationUnit");
     engine::ComponentTypes::Register<AnimationEventHandler>("AnimationEventHandler");
+    engine::ComponentTypes::Register<TileUVAnimator>("TileUVAnimator");
 }
