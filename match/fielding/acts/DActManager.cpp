@@ -3,15 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Quaternion.h"
 #include "engine/Random.h"
+#include "engine/Transform.h"
+#include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/DRunToBaseInfo.h"
 #include "match/fielding/DTagInfo.h"
 #include "match/fielding/TAG_END_ACT.h"
+#include "match/fielding/acts/DActFunc.h"
 #include "match/fielding/acts/D_ACT_TYPE.h"
 #include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DEFENSE_RUN_TYPE.h"
+#include "match/fielding/coordinator/DThrowCatchManager.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/decisions/DFieldFormationBehaviour.h"
+#include "match/fielding/decisions/DFieldFormationManager.h"
 #include "match/fielding/fielders/DHitCatchInfo.h"
+#include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/fielding/fielders/DPlayerFunc.h"
 #include "match/sim/actors/ActorObject.h"
@@ -428,6 +437,214 @@ AfterTag LookAfterTag(MBaseType taggedBase) {
 
 }  // namespace
 
+// --- formation behaviours
+
+namespace {
+
+using FB = FIELD_FORMATION_BEHAVIOUR;
+
+bool IsRealBase(MBaseType base) { return base >= MBaseType::Base1 && base <= MBaseType::BaseH; }
+
+// The pieces of the formation's acts; times and the end point come from the record.
+struct FormationActs {
+    DPlayer& player;
+    const DFieldFormationBehaviour& behav;
+    engine::Vector3 feet;
+    bool left;
+
+    float start() const { return behav.startTime; }
+    float end() const { return behav.endTime; }
+    // Moves end, stand turns end, every unfinished rotation ends.
+    void FullClear() const {
+        player.ClearMovemet();
+        player.RemoveStandAndTurn();
+        player.ClearRotation(false);
+    }
+    void ClearNotStarted() const {
+        player.ClearNotStartAct(D_ACT_TYPE::Animation, start());
+        player.ClearNotStartAct(D_ACT_TYPE::Rotation, start());
+    }
+    void CoverRun() const { player.AddActMoveAccel(start(), end(), feet, behav.endPos, false); }
+    void WalkMove() const { player.AddActMove(start(), end(), feet, behav.endPos, false); }
+    void Turn(float at, float duration, engine::Vector3 target) const {
+        player.AddActRotation(at, duration, feet, target, false, false, false);
+    }
+    void ThrowTurn(float at, float duration, engine::Vector3 target) const {
+        player.AddActRotation(at, duration, feet, target, true, false, false);
+    }
+    void ThrowTurnFrom(float at, float duration, engine::Vector3 from, engine::Vector3 target) const {
+        player.AddActRotation(at, duration, from, target, true, true, false);
+    }
+    int DirectionalRunType(DEFENSE_RUN_TYPE type) const {
+        return DPlayerFunc::GetDirectionalRunType(&player, type, behav.endPos, (kHome - feet).normalized());
+    }
+    engine::Vector3 RunRotateTarget(int runType) const {
+        return DPlayerFunc::GetRotateTarget_ByRunType(runType, feet, behav.endPos, left);
+    }
+};
+
+// Where a fielder without the ball watches: the ball, or the coming catch, or the holder.
+engine::Vector3 FormationLookPoint(const DefenseManager& defence) {
+    engine::Vector3 L = defence.BallPos();
+    const DHitCatchManager* hitCatch = defence.HIT_CATCH_MANAGER();
+    const DThrowCatchManager* throwCatch = defence.THROW_CATCH_MANAGER();
+    if (hitCatch->SetupDone && !hitCatch->PlayDone) {
+        L = hitCatch->CatchPos();
+    } else if (!throwCatch->SetupDone || throwCatch->PlayDone) {
+        if (const DPlayer* holder = defence.GetDPlayer(defence.BallHavePlayer()))
+            L = holder->GetFootStepPos();
+    }
+    return L;
+}
+
+void PitcherReactionActs(const FormationActs& a) {
+    DPlayer& player = a.player;
+    a.ClearNotStarted();
+    player.ClearMovemet();
+    const int p = a.behav.parameter();
+    const float motion = a.behav.motionActivateTime;
+    if (p == 2001 || p == 2002) {
+        a.ThrowTurn(motion, DDefine::Default_Rotation_Time, a.feet * 2 - a.behav.endPos);
+    } else if (p == 2011 || p == 2012) {
+        a.Turn(motion, DDefine::Default_Rotation_Time,
+               a.feet + engine::Quaternion::Euler(0, -135, 0) * (a.behav.endPos - a.feet));
+    }
+    player.SetParameterFloat("PitchMotionSpeed", 0.25f);
+    player.AddActParameter(motion - 0.2f, "PitchMotionSpeed", 0.1f, true);
+    player.SetParameterFloat("LineDriveMotionSpeed", 0.25f);
+    player.AddActParameter(motion, "LineDriveMotionSpeed", 1, false);
+    if (player.GetParameterBool("PRewind")) {
+        player.AddActAnimation(a.start(), "DefenseReady", "DefenseReadyType", p);
+    } else {
+        player.SetParameterFloat("LineDriveMotionSpeed", 0.05f);
+        player.AddActAnimation(motion - 0.2f, "DefenseReady", "DefenseReadyType", p);
+    }
+}
+
+void ApproachBaseActs(const FormationActs& a, DFieldFormationBehaviour& behav,
+                      const DefenseManager& defence) {
+    DPlayer& player = a.player;
+    player.ClearMovemet();
+    const engine::Vector3 L = Ground(FormationLookPoint(defence));
+    engine::Vector3 cover = behav.endPos;
+    const MBaseType own = defence.FIELD_FORMATION_MANAGER()->GetOwnBase(&player);
+    const OffenseManager* offence = Instance::OFFENSE_MANAGER();
+    const RunnerAI* runner = offence && IsRealBase(own) ? offence->GetRunnerAIAheadToBase(own) : nullptr;
+    if (runner && runner->isForce) {
+        // A force play: stand on the bag the way that takes the throw from L.
+        bool originalFeet = false;
+        cover = CalculateUtility::CalcFeetAdjustBaseCoverPos(own, L, a.left, originalFeet);
+        player.SetOriginalFeetBaseCover(originalFeet);
+    }
+    behav.endPos = cover;
+    float angle = 0;
+    switch (DPlayerFunc::CalcDirection_Narrow_Side(cover - a.feet, a.left, L - a.feet, angle)) {
+        case D::Front:
+            player.AddActAnimation(a.start(), "RunStop", "RunStopType", 101);
+            break;
+        case D::Back:
+            player.AddActAnimation(a.start(), "RunStop", "RunStopType", 102);
+            break;
+        case D::ForeHand:
+            player.AddActAnimation(a.start(), "RunStop", "RunStopType", 103);
+            break;
+        case D::BackHand:
+            player.AddActAnimation(a.start(), "RunStop", "RunStopType", 104);
+            break;
+        default:
+            break;
+    }
+    a.WalkMove();
+    player.AddActRotation(a.end(), DDefine::Fast_Rotation_Time, cover, L, false, true, false);
+}
+
+void BaseReadyThrowActs(const FormationActs& a, DFieldFormationBehaviour& behav,
+                        const DefenseManager& defence) {
+    DPlayer& player = a.player;
+    player.ClearMovemet();
+    player.RemoveActAnimation("Run");
+    const DThrowCatchManager* throwCatch = defence.THROW_CATCH_MANAGER();
+    const bool pending = throwCatch->SetupDone && !throwCatch->PlayDone;
+    const bool needTag = pending && throwCatch->Info.needTag;
+    const bool receiver = throwCatch->Player() == &player;
+    player.SetParameterBool("TagNeed", needTag);
+    if (receiver && needTag) {
+        const D dir = throwCatch->Info.direction;
+        player.SetParameter("TagType", dir == D::ForeHand ? 100 : (dir == D::BackHand ? 300 : 200));
+    }
+    player.AddActAnimation(a.start(), "CatchWait");
+    const engine::Vector3 L = Ground(defence.BallPos());
+    engine::Vector3 P = a.feet;
+    const auto base = static_cast<MBaseType>(throwCatch->Base());
+    if (pending && IsRealBase(base) && !needTag) {
+        bool originalFeet = false;
+        P = CalculateUtility::CalcFeetAdjustBaseCoverPos(base, L, a.left, originalFeet);
+        player.SetOriginalFeetBaseCover(originalFeet);
+    }
+    behav.endPos = P;
+    player.AddActMove(a.start(), a.start() + 0.2f, a.feet, P, false);
+    a.ThrowTurnFrom(a.start(), DDefine::Fast_Rotation_Time, P, L);
+}
+
+void HustleActionActs(const FormationActs& a, const DefenseManager& defence) {
+    DPlayer& player = a.player;
+    player.ClearMovemet();
+    a.ThrowTurn(a.start(), DDefine::Fast_Rotation_Time, a.behav.endPos);
+    const BallPhysics* ball = defence.Ball();
+    const engine::Vector3 Q = ball ? ball->GetPosition(ball->GetZPosTime(a.feet.magnitude())) : kHome;
+    if (Q.y > DDefine::Hustle_Ball_Height_Max ||
+        engine::Vector3::Distance(Ground(Q), a.feet) > DDefine::Hustle_Ball_Distance_Max) {
+        player.AddActAnimation(a.start(), "RunStop", "RunStopType", 0);
+    } else {
+        const int id = DActFunc::GetHustleCatchParameter(Q.y * 100, player.GetParameter("RunType"));
+        const DHitCatchMotionInfo* row = DHitCatchMotionInfoTBL::GetData(id);
+        if (!row) row = DHitCatchMotionInfoTBL::GetData(101);
+        if (row) {
+            player.SetParameterBool("HitCatchToEndMotion", true);
+            player.AddActAnimation(a.start(), "HitCatch", "HitCatchType", row->ParameterValue);
+        }
+    }
+    player.AddActRotation(a.start() + 1.1f, 0.4f, a.feet, defence.HIT_CATCH_MANAGER()->CatchPos(), false,
+                          false, false);
+}
+
+void GoDugoutActs(const FormationActs& a) {
+    DPlayer& player = a.player;
+    player.RemoveStandAndTurn();
+    a.ClearNotStarted();
+    player.ClearMovemet();
+    int type = player.goDugoutType;
+    if (type < 0) {
+        const engine::Transform* t = player.transform();
+        float angle = 0;
+        const D side = DPlayerFunc::CalcDirection_Narrow_Side(t ? t->forward() : engine::Vector3::forward(),
+                                                              a.left, a.behav.endPos - a.feet, angle);
+        type = side == D::Back ? 4 : engine::Random::Range(0, 2);
+    }
+    if (player.DefenseRole() == P::ePP_P) type = 5;
+    player.AddActAnimation(a.start(), "GoDugOut", "GoDugOutType", type);
+    float turnAt = a.start();
+    switch (type) {
+        case 0:
+        case 1:
+        case 3:
+        case 5:
+            turnAt += DDefine::Fast_Rotation_Time;
+            break;
+        case 2:
+            turnAt += 1;
+            break;
+        case 4:
+            turnAt += 1.5f;
+            break;
+        default:
+            break;
+    }
+    a.ThrowTurn(turnAt, DDefine::InningEnd_Rotation_Time, a.behav.endPos);
+}
+
+}  // namespace
+
 void DActManager::TagAct(const DTagInfo* Info) {
     if (!Info || !Info->Player) return;
     DPlayer& tagger = *Info->Player;
@@ -509,6 +726,130 @@ void DActManager::RoundingReadyAct(float fTime, DPlayer* p, const DPlayer* targe
     if (target)
         p->AddActRotation(fTime, DDefine::Fast_Rotation_Time, p->GetFootStepPos(), target->GetFootStepPos(),
                           false, true, false);
+}
+
+void DActManager::FieldFormationAct(DFieldFormationBehaviour* behav) {
+    const BallManager* ballManager = Instance::BALL_MANAGER();
+    DPlayer* player = behav ? behav->Player : nullptr;
+    ActorObject* model = player ? player->model() : nullptr;
+    if (!model || !dManager || !ballManager || !ballManager->ballObject()) return;
+    const FormationActs a{*player, *behav, player->GetFootStepPos(), player->isLeftHand()};
+    const float start = behav->startTime;
+    switch (behav->actionType) {
+        case FB::Look_Hit_Ball: {
+            player->ClearMovemet();
+            player->AddActAnimation(start, "StandUp");
+            const BallPhysics* ball = dManager->Ball();
+            a.Turn(start, DDefine::Default_Rotation_Time, ball ? Ground(ball->GetImpactPosition(0)) : kHome);
+            player->AddActStandAndTurn(true, start + DDefine::Default_Rotation_Time);
+            break;
+        }
+        case FB::Look_Hit_Ball_Pitcher:
+        case FB::Hustle_LineDrive_Pitcher:
+            PitcherReactionActs(a);
+            break;
+        case FB::Dash_To_Ball:
+        case FB::Hustle_To_Ball: {
+            player->ClearMovemet();
+            a.CoverRun();
+            const int runType = a.DirectionalRunType(DEFENSE_RUN_TYPE::Fast);
+            player->AddActAnimation(start, "Run", "RunType", runType);
+            a.ThrowTurn(start + AIFunc::GetRunStartRotateDelay(player->DefenseRole(), runType),
+                        DDefine::Run_Rotate_Duration, a.RunRotateTarget(runType));
+            break;
+        }
+        case FB::Stop_Dash_To_Ball:
+            player->ClearMovemet();
+            player->AddActAnimation(start, "RunStop", "RunStopType", 0);
+            break;
+        case FB::Cover_To_Base: {
+            a.FullClear();
+            if (!(start < behav->endTime)) break;
+            a.CoverRun();
+            const bool pitcher = player->DefenseRole() == P::ePP_P;
+            const int runType = pitcher ? a.DirectionalRunType(DEFENSE_RUN_TYPE::PitcherFast) : 33;
+            a.ThrowTurn(start, DDefine::Fast_Rotation_Time,
+                        pitcher ? a.RunRotateTarget(runType) : behav->endPos);
+            player->AddActAnimation(start, "Run", "RunType", runType);
+            break;
+        }
+        case FB::Cover_To_Base_Full_Speed:
+            a.FullClear();
+            player->RemoveActAnimation("RunStop");
+            a.WalkMove();
+            a.ThrowTurn(start, DDefine::Fast_Rotation_Time, behav->endPos);
+            player->AddActAnimation(start, "Run", "RunType", 30);
+            break;
+        case FB::Approching_Base:
+            ApproachBaseActs(a, *behav, *dManager);
+            break;
+        case FB::Cover_Near_Base:
+        case FB::Move_To_Relay:
+            a.FullClear();
+            a.CoverRun();
+            a.ThrowTurn(start, DDefine::Fast_Rotation_Time, behav->endPos);
+            player->AddActAnimation(start, "Run", "RunType", 33);
+            break;
+        case FB::Move_To_Defense_Position:
+            a.ClearNotStarted();
+            [[fallthrough]];
+        case FB::Jog_Near_Base:
+            player->ClearMovemet();
+            a.WalkMove();
+            a.Turn(start, DDefine::Default_Rotation_Time, behav->endPos);
+            player->AddActAnimation(start, "Run", "RunType", 10);
+            break;
+        case FB::Walk_Near_Base: {
+            player->ClearMovemet();
+            a.WalkMove();
+            a.Turn(start, DDefine::Default_Rotation_Time, behav->endPos);
+            float stop = start;
+            if (start <= behav->endTime - 1) {
+                stop = behav->endTime - 1;
+                player->AddActAnimation(start, "StartWalk");
+            }
+            player->AddActAnimation(stop, "StopWalk");
+            player->AddActStandAndTurn(true, stop + 1);
+            break;
+        }
+        case FB::Near_Base_Ready:
+        case FB::Relay_Ready:
+            player->ClearMovemet();
+            player->RemoveActAnimation("Run");
+            player->AddActAnimation(start, "Idle");
+            a.ThrowTurn(start, DDefine::Fast_Rotation_Time, Ground(FormationLookPoint(*dManager)));
+            break;
+        case FB::Base_Ready_Throw:
+            BaseReadyThrowActs(a, *behav, *dManager);
+            break;
+        case FB::Base_Hold_Ready:
+            model->LookAt(kMound);
+            player->SetReady(0, 0, 100, false);
+            break;
+        case FB::To_Defense_Position_1B:
+            a.ClearNotStarted();
+            player->ClearMovemet();
+            player->AddActAnimation(start, "DefenseReady", "DefenseReadyType", 101);
+            break;
+        case FB::Hustle_To_Ball_Action:
+            HustleActionActs(a, *dManager);
+            break;
+        case FB::Ready_Defense_Position:
+            player->ClearMovemet();
+            player->AddActAnimation(start, "DefenseReady");
+            a.ThrowTurn(start, DDefine::Default_Rotation_Time, kHome);
+            break;
+        case FB::Idle_Stand:
+            player->ClearMovemet();
+            player->AddActAnimation(start, "StopWalk");
+            player->AddActStandAndTurn(true, start + 1);
+            break;
+        case FB::Go_Dugout:
+            GoDugoutActs(a);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace Zelt::Mechanism

@@ -8,6 +8,7 @@ class BallPhysics;
 namespace Zelt::Mechanism {
 
 class DefenseManager;
+class DFieldFormationBehaviour;
 class DHitCatchInfo;
 class DPlayer;
 struct DRunToBaseInfo;
@@ -36,6 +37,11 @@ class DActManager {
     // The catch-end animation and, unless noRotate, the throw turn toward the lead runner's base
     // (or the mound) once the catch delay is over.
     void CatchEndAct(DPlayer* player, float fTime, MBaseType catchBase, bool noRotate);
+    // The acts of a formation behaviour for a fielder who does not play the ball: his moves,
+    // turns, run and stop animations and ready stances. Nothing without a record, fielder, model
+    // or ball. Approaching a base and getting ready for a throw write the adjusted standing point
+    // back into the record.
+    void FieldFormationAct(DFieldFormationBehaviour* behav);
 
     // A run at Base_Cover_Speed_Slow to the ground point under targetPos, arriving no later than
     // finalTargetTime, with its run stop when the wait motion starts after the stop does, and a

@@ -1,6 +1,7 @@
 #include "match/sim/core/MPlaySetter.h"
 
 #include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/decisions/DFieldFormationManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/Instance.h"
@@ -51,6 +52,11 @@ void MPlaySetter::OnDefenderThrow(EventDefenderThrow e) {
     DefenseManager* defense = Instance::DEFENSE_MANAGER();
     if (!defense) return;
     if (e.throwPlayerRole != defense->BallHavePlayer()) defense->ReserveDefensePacket(e);
+}
+
+void MPlaySetter::OnDefenderFormationBehaviour(EventFormationBehav e) {
+    if (DefenseManager* defense = Instance::DEFENSE_MANAGER())
+        defense->FIELD_FORMATION_MANAGER()->RecieveFormationBehaviour(e);
 }
 
 }  // namespace Zelt::Mechanism

@@ -1,6 +1,7 @@
 #pragma once
 #include "match/sim/core/EventDefenderRunToBase.h"
 #include "match/sim/core/EventDefenderThrow.h"
+#include "match/sim/core/EventFormationBehav.h"
 #include "match/sim/core/EventRunnerBaseReach.h"
 
 namespace Zelt::Mechanism {
@@ -15,6 +16,8 @@ class MPlaySetter {
     // reserve until he gets it.
     static void OnDefenderRunToBase(EventDefenderRunToBase e);
     static void OnDefenderThrow(EventDefenderThrow e);
+    // The peer's formation behaviour is played as received.
+    static void OnDefenderFormationBehaviour(EventFormationBehav e);
 };
 
 }  // namespace Zelt::Mechanism

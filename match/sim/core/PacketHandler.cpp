@@ -92,7 +92,7 @@ void PacketHandler::OnReceive(MECHANISM_PACKET_TYPE type, PacketRead* reader, bo
             OnDefenderTag(*reader);
             break;
         case T::DEFENDER_FORMATION_BEHAV:
-            OnDefenderFormationBehav(*reader);
+            if (auto e = OnDefenderFormationBehav(*reader)) MPlaySetter::OnDefenderFormationBehaviour(*e);
             break;
         case T::None:
             break;
