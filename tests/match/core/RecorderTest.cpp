@@ -258,3 +258,32 @@ TEST_F(RecorderTest, TheResultGathersTheMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecorderTest, APracticeSubstituteSharesTheRecorderOfThePlayerHeReplaced) {
+    Match::Player* out = away().batters[2];
+    Match::PlayerRecorder* recorder = out->recorder;
+    auto card = std::make_shared<PlayerBase>(out->playerBase->playerTID() + 100000);
+    ASSERT_TRUE(away().PracticeChangePlayer(out->playerTID(), card));
+    EXPECT_EQ(away().batters[2]->recorder, recorder);
+}
+
+TEST_F(RecorderTest, TheLineIsRebuiltFromTheBattingLinesInPlay) {
+    GameRecorder::OnSingleHit(AtBat(0));
+    GameRecorder::OnHomeRun(AtBat(1));
+    GameRecorder::OnBaseOnBalls(AtBat(2));
+    info().AddScore(1, InningType::Top);
+    BaseRecord& line = info().gameScore->awayRecord;
+    line.SetHits(0);
+    line.SetBalls(7);
+    gm->gameRecorder->awayTeam->RefreshRecords();
+    EXPECT_EQ(line.hits, 2);
+    EXPECT_EQ(line.balls, 1);
+    EXPECT_EQ(line.runs, 1);
+    EXPECT_EQ(gm->gameRecorder->awayTeam->MaxPitcherOrder(), 1);
+    EXPECT_EQ(gm->gameRecorder->awayTeam->GetPitcherByOrder(1), away().pitcher()->recorder);
+    EXPECT_EQ(gm->gameRecorder->awayTeam->GetPitcherByOrder(2), nullptr);
+}
+
+}  // namespace
