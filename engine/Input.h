@@ -18,6 +18,8 @@ class Input {
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // Fingers on the screen: the pointer counts as one while held.
+    static int touchCount() { return GetMouseButton(0) ? 1 : 0; }
     static Vector2 mouseScrollDelta();
 
     // Driving the keyboard: takes effect at the start of the next frame.

@@ -80,11 +80,15 @@ float InfiniteScrollRect::GetSize(RectTransform* item) {
     if (mGLayout) {
         if (isHorizontal()) return spacing + mGLayout->cellSize().x;
         if (isVertical()) return spacing + mGLayout->cellSize().y;
-    } else {
-        if (isHorizontal()) return spacing + engine::LayoutUtility::GetPreferredWidth(item);
-        if (isVertical()) return spacing + engine::LayoutUtility::GetPreferredHeight(item);
+        return spacing;
     }
-    return spacing;
+    return spacing + ItemLength(item);
+}
+
+float InfiniteScrollRect::ItemLength(RectTransform* item) const {
+    if (isHorizontal()) return engine::LayoutUtility::GetPreferredWidth(item);
+    if (isVertical()) return engine::LayoutUtility::GetPreferredHeight(item);
+    return 0.0f;
 }
 
 bool InfiniteScrollRect::UpdateItem() {
@@ -128,7 +132,7 @@ bool InfiniteScrollRect::UpdateHorizontal(const engine::Rect& view, const engine
 // The 1.5 factor on the view's edge starts recycling before the content's end reaches the view.
 bool InfiniteScrollRect::UpdateVertical(const engine::Rect& view, const engine::Rect& content) {
     bool added = false;
-    if (view.yMin() * 1.5f < content.yMin()) {
+    if (view.yMin() * viewEdgeFactor() < content.yMin()) {
         float total = NewItemAtEnd();
         added = total > 0.0f;
         while (total > 0.0f && view.yMin() < content.yMin() - total) {
@@ -137,7 +141,7 @@ bool InfiniteScrollRect::UpdateVertical(const engine::Rect& view, const engine::
             total += size;
         }
     }
-    if (view.yMax() * 1.5f > content.yMax()) {
+    if (view.yMax() * viewEdgeFactor() > content.yMax()) {
         float total = NewItemAtStart();
         added = added || total > 0.0f;
         while (total > 0.0f && view.yMax() > content.yMax() + total) {
@@ -188,5 +192,6 @@ void InfiniteScrollRect::ShiftContent(Vector2 delta) {
     RectTransform* c = content();
     c->SetAnchoredPosition(c->anchoredPosition() + delta);
     mPrevPosition += delta;
+    ShiftPrevPosition(delta);
     SetContentStartPosition(contentStartPosition() + delta);
 }

@@ -56,21 +56,29 @@ class InfiniteScrollRect : public engine::ScrollRect {
     // Does nothing with no content or fewer than viewCount item objects.
     bool UpdateItem();
 
-  private:
     bool isHorizontal() const { return horizontal && !vertical; }
     bool isVertical() const { return vertical && !horizontal; }
     float GetDimension(engine::Vector2 v) const;
     engine::Vector2 GetVector(float size) const;
+    // The spacing plus the item's length along the scroll axis (a grid's cell size).
     float GetSize(engine::RectTransform* item);
     float contentSpacing();
     int contentConstraintCount();
-    void FindLayouts();
 
-    bool UpdateHorizontal(const engine::Rect& view, const engine::Rect& content);
-    bool UpdateVertical(const engine::Rect& view, const engine::Rect& content);
-    float NewItemAtEnd();
-    float NewItemAtStart();
-    // Moves the content, the compared position and the drag start together by delta.
+  protected:
+    void FindLayouts();
+    // An item's length along the scroll axis: its preferred size.
+    virtual float ItemLength(engine::RectTransform* item) const;
+    // A vertical list recycles while its view's edge times this is beyond the content's.
+    virtual float viewEdgeFactor() const { return 1.5f; }
+    virtual bool UpdateHorizontal(const engine::Rect& view, const engine::Rect& content);
+    virtual bool UpdateVertical(const engine::Rect& view, const engine::Rect& content);
+    // Moves one item from one end to the other and returns its size (0 at a limit).
+    virtual float NewItemAtEnd();
+    virtual float NewItemAtStart();
+
+  private:
+    // Moves the content, the compared positions and the drag start together by delta.
     void ShiftContent(engine::Vector2 delta);
 
     ItemUpdateEvent mOnItemUpdated;

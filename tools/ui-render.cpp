@@ -2,9 +2,13 @@
 // screen without a window system.
 //   ui-render NAME [--out FILE.png] [--size WIDTHxHEIGHT] [--content DIR] [--seconds S]
 // NAME is the template's asset name under the content folder, or "lobby-shell": the app's UI root
-// with the lobby's top and bottom bars for a sample account and a two-button message box open. A template
-// without a canvas of its own is placed on a full-screen overlay canvas. The world runs S seconds (default
+// with the lobby's top and bottom bars for a sample account and a two-button message box open;
+// "tooltip": an ability icon with tooltips on four of its sides; "list": a recycling list of 40
+// rows over six items, scrolled down to row 12. A template without a canvas of its own is placed
+// on a full-screen overlay canvas. The world runs S seconds (default
 // 0.5) first, so start-up work, layouts and tweens settle.
+#include <fmt/core.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +24,7 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "foundation/AppString.h"
 #include "foundation/GameSetting.h"
@@ -33,6 +38,9 @@
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
+#include "ui/RecycleScrollRect.h"
+#include "ui/ToolTipUI.h"
+#include "ui/UIUtil.h"
 
 namespace {
 
@@ -43,9 +51,9 @@ int Usage() {
     return 2;
 }
 
-// The lobby as a new player sees it, in English, with a purchase to confirm on top. Settings go to
-// a scratch folder, so the player's own are left alone.
-bool OpenLobbyShell() {
+// The app's UI root in English with the shell's tables and colours. Settings go to a scratch
+// folder, so the player's own are left alone.
+bool OpenUiRoot() {
     engine::Application::SetPersistentDataPath(std::filesystem::temp_directory_path() / "ui-render");
     GameSetting::Initialize();
     GameSetting::UpdateLanguage(static_cast<int>(GameSetting::LANGUAGE::ENG));
@@ -56,17 +64,89 @@ bool OpenLobbyShell() {
         if (!table->Initialize()) return false;
     }
     ColorRegister::Initialize(0);
+    MainUI::SettingUI();
+    return true;
+}
+
+// The lobby as a new player sees it, with a purchase to confirm on top.
+bool OpenLobbyShell() {
+    if (!OpenUiRoot()) return false;
     UserInfo& user = UserInfo::Inst();
     user.accountID = 1;
     user.accountLevel = 2;
     user.accountExp = AccountLevelTBL::GetMaxExp(1) + AccountLevelTBL::GetMaxExp(2) / 3;
     user.SetMoney(MoneyType::Gold, 12500);
     user.SetMoney(MoneyType::Cash, 80);
-    MainUI::SettingUI();
     MainTopUI::Active(true);
     MainBottomUI::Active(true);
     return MessageBoxUI::Open(MsgType::OkCancel, nullptr, "Buy the Rookie Pack for 80 diamonds?", "Shop",
                               "Buy", "Cancel") != nullptr;
+}
+
+// A round icon in the middle of the screen with four tooltips around it.
+bool OpenTooltips() {
+    if (!OpenUiRoot()) return false;
+    engine::Resources::AddText("Sample/AbilityIcon", R"({"name": "Screen", "rect": {},
+        "components": [{"type": "Canvas", "sortingOrder": 10}],
+        "children": [{"name": "Icon", "rect": {"sizeDelta": [64, 64]},
+                      "components": [{"type": "Image", "color": [0.95, 0.6, 0.1, 1]}]}]})");
+    engine::GameObject* screen = engine::Template::Instantiate("Sample/AbilityIcon");
+    if (!screen) return false;
+    engine::GameObject* icon = screen->transform()->Find("Icon")->gameObject();
+    const std::pair<ToolTipUI::AlignType, const char*> tips[] = {
+        {ToolTipUI::AlignType::UpCenter, "Power hitter: extra carry on fly balls"},
+        {ToolTipUI::AlignType::DownCenter, "Slow starter in the first inning"},
+        {ToolTipUI::AlignType::CenterRight, "Clutch: better with runners on"},
+        {ToolTipUI::AlignType::CenterLeft, "Weak against lefties"}};
+    for (const auto& [side, text] : tips) {
+        ToolTipUI* tip = ToolTipUI::Init(icon, text, side, true, 23);
+        if (!tip) return false;
+        tip->y = 44;
+        tip->Active();
+    }
+    return true;
+}
+
+// A ranking list: six row objects recycled over 40 rows, scrolled down by twelve rows.
+bool OpenRecycleList() {
+    if (!OpenUiRoot()) return false;
+    std::string rows;
+    for (int i = 0; i < 6; ++i) {
+        if (i) rows += ",";
+        rows += R"({"name": "Row", "rect": {"sizeDelta": [560, 76]},
+            "components": [{"type": "Image", "color": [0.16, 0.2, 0.3, 1]}, {"type": "LayoutElement", "preferredHeight": 76}],
+            "children": [{"name": "Text", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, 0]},
+                          "components": [{"type": "UILabel", "fontSize": 26, "color": [1, 1, 1, 1], "alignment": "MiddleLeft"}]}]})";
+    }
+    engine::Resources::AddText("Sample/RecycleList", R"({"name": "Screen", "rect": {},
+        "components": [{"type": "Canvas", "sortingOrder": 10}, {"type": "GraphicRaycaster"}],
+        "children": [{"name": "List", "rect": {"sizeDelta": [600, 420]},
+          "components": [{"type": "Image", "color": [0.08, 0.09, 0.12, 1]},
+                         {"type": "RecycleScrollRect", "content": "List/Viewport/Content", "viewport": "List/Viewport",
+                          "horizontal": false}],
+          "children": [{"name": "Viewport", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -20]},
+            "components": [{"type": "RectMask2D"}],
+            "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 0]},
+              "components": [{"type": "VerticalLayoutGroup", "spacing": 8, "childForceExpandHeight": false},
+                             {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
+              "children": [)" + rows + "]}]}]}]}");
+    engine::GameObject* screen = engine::Template::Instantiate("Sample/RecycleList");
+    if (!screen) return false;
+    auto* list = screen->transform()->Find("List")->gameObject()->GetComponent<Zelt::UI::RecycleScrollRect>();
+    auto fill = [](engine::RectTransform* row, int index) {
+        UIUtil::SetText(row->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>(),
+                        fmt::format("#{0:02}   Team {1}   {2} pts", index + 1,
+                                    static_cast<char>('A' + index % 26), 2000 - index * 37));
+    };
+    for (int i = 0; i < 6; ++i) fill(dynamic_cast<engine::RectTransform*>(list->content()->GetChild(i)), i);
+    list->RecycleStart(6, 40);
+    list->onItemUpdated() += fill;
+    engine::Engine::Run(0.1);
+    for (int step = 0; step < 12; ++step) {
+        engine::Vector2 p = list->content()->anchoredPosition();
+        list->SetContentAnchoredPosition({p.x, p.y + 84});
+    }
+    return true;
 }
 
 bool PlaceTemplate(const std::string& name) {
@@ -110,6 +190,10 @@ int main(int argc, char** argv) {
     engine::Screen::SetResolution(width, height);
     if (name == "lobby-shell") {
         if (!OpenLobbyShell()) return 1;
+    } else if (name == "tooltip") {
+        if (!OpenTooltips()) return 1;
+    } else if (name == "list") {
+        if (!OpenRecycleList()) return 1;
     } else if (!PlaceTemplate(name)) {
         return 1;
     }

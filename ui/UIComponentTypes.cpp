@@ -13,6 +13,7 @@
 #include "ui/ContentTimerUI.h"
 #include "ui/LoadingImageUI.h"
 #include "ui/LongPressEventTrigger.h"
+#include "ui/LoopScrollRect.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MenuBoxUI.h"
@@ -20,7 +21,9 @@
 #include "ui/MessageNotiUI.h"
 #include "ui/MessageUI.h"
 #include "ui/OptionBoxUI.h"
+#include "ui/RecycleScrollRect.h"
 #include "ui/ToggleEx.h"
+#include "ui/ToolTipUI.h"
 #include "ui/UIButton.h"
 #include "ui/UILabel.h"
 #include "ui/UIManager.h"
@@ -28,7 +31,11 @@
 #include "ui/UIRawImageUV.h"
 #include "ui/UISprite.h"
 #include "ui/UITexture.h"
+#include "ui/UITweener.h"
 #include "ui/UVanimatorLoop.h"
+#include "ui/UnitScrollRectUI.h"
+#include "ui/UnitScrollSnap.h"
+#include "ui/UnitTweener.h"
 #include "ui/WaitingUI.h"
 
 void UIComponentTypes::Register() {
@@ -43,6 +50,13 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<Zelt::UI::UIButton>("UIButton");
     ComponentTypes::Register<Zelt::UI::UIOption>("UIOption");
     ComponentTypes::Register<UIRawImageUV>("UIRawImageUV");
+    ComponentTypes::Register<Zelt::UI::UITweener>("UITweener");
+    ComponentTypes::Register<Unit::UnitTweener>("UnitTweener");
+    ComponentTypes::Register<Zelt::UI::RecycleScrollRect>("RecycleScrollRect");
+    ComponentTypes::Register<Zelt::UI::LoopScrollRect>("LoopScrollRect");
+    ComponentTypes::Register<Unit::UnitScrollRectUI>("UnitScrollRectUI");
+    ComponentTypes::Register<Unit::UnitScrollSnap>("UnitScrollSnap");
+    ComponentTypes::Register<ToolTipUI>("ToolTipUI");
     ComponentTypes::Register<AtlasImage>("AtlasImage");
     ComponentTypes::Register<ButtonEx>("ButtonEx");
     ComponentTypes::Register<LongPressEventTrigger>("LongPressEventTrigger");

@@ -77,6 +77,9 @@ class ScrollRect : public Component,
     void Fields(FieldVisitor& v) override;
 
   protected:
+    // Moves the position the next frame's velocity is measured from (a list that shifts its
+    // content under the finger keeps the velocity true).
+    void ShiftPrevPosition(Vector2 delta) { prevPosition_ += delta; }
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
