@@ -8,9 +8,12 @@
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/acts/DActManager.h"
 #include "match/fielding/coordinator/DDefine.h"
+#include "match/fielding/coordinator/DLoseBallCatchManager.h"
+#include "match/fielding/coordinator/DRunToBaseManager.h"
 #include "match/fielding/coordinator/DThrowCatchManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/decisions/DFieldFormationFunction.h"
+#include "match/fielding/decisions/DTagManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/ActorObject.h"
@@ -393,6 +396,12 @@ void DFieldFormationManager::OnEvent(FIELD_FORMATION_EVENT eType) {
         case E::Throw_Ball_After:
             OnThrowBallAfter();
             break;
+        case E::Throw_Ball_Catch_Miss:
+            OnThrowBallCatchMiss();
+            break;
+        case E::Defender_Run_To_Base:
+            OnDefenderRunToBase();
+            break;
         case E::Runner_Reach_Base:
             SetClearBase(ParameterBase);
             if (ParameterBase >= MBaseType::Base1 && ParameterBase < MBaseType::BaseH)
@@ -482,7 +491,12 @@ void DFieldFormationManager::OnRunnerSteal() {
 
 void DFieldFormationManager::OnWildPitch() {
     SetupToughCoverNeedBase();
-    PromoteAndCoverToughBases(nullptr);
+    PromoteAndCoverToughBases(LooseBallChaser());
+}
+
+DPlayer* DFieldFormationManager::LooseBallChaser() const {
+    const DLoseBallCatchManager* loose = dManager->LOSE_BALL_CATCH_MANAGER();
+    return loose->SetupDone ? loose->CatchPlayer() : nullptr;
 }
 
 void DFieldFormationManager::PromoteAndCoverToughBases(const DPlayer* chaser) {
@@ -651,6 +665,48 @@ void DFieldFormationManager::OnThrowBallAfter() {
         AddFormationBehaviour(relay, B::Idle_Stand, relay->GetFootStepPos(), Now(), -1);
 }
 
+void DFieldFormationManager::OnThrowBallCatchMiss() {
+    const MBaseType base = GetOwnBase(LooseBallChaser());
+    if (base == MBaseType::None) return;
+    // The nearest fielder without a base of his own takes over the base the chaser has left.
+    const Vector3 bag = Utility::GetBasePos(base);
+    DPlayer* cover = nullptr;
+    float nearest = kNever;
+    for (int r = 1; r <= 9; ++r) {
+        DPlayer* fielder = dManager->GetDPlayer(static_cast<P>(r));
+        if (!fielder || GetOwnBase(fielder) != MBaseType::None) continue;
+        const float d = Vector3::Distance(fielder->GetFootStepPos(), bag);
+        if (d < nearest) {
+            nearest = d;
+            cover = fielder;
+        }
+    }
+    if (!cover) return;
+    RemoveFromSecondBase(cover);
+    SetBaseOwner(base, cover);
+    AddFormationBehaviour(cover, B::Cover_To_Base, Utility::GetBaseNearPos(base), Now(), -1);
+}
+
+void DFieldFormationManager::OnDefenderRunToBase() {
+    const DRunToBaseManager* run = dManager->RUN_TO_BASE_MANAGER();
+    DPlayer* runner = run->Player();
+    const MBaseType base = run->Base();
+    DPlayer* owner = GetBaseOwner(base, false);
+    if (!runner || owner == runner) return;
+    if (owner) {
+        // The owner makes room for the holder who brings the ball himself.
+        const L level = GetBaseCoverLevel(base);
+        if (level == L::Fast)
+            AddFormationBehaviour(owner, B::Jog_Near_Base, Utility::GetBaseClearPos(base), Now(), -1);
+        else if (level == L::On)
+            AddFormationBehaviour(owner, B::Walk_Near_Base, Utility::GetBaseClearPos(base), Now(), -1);
+        else
+            AddFormationBehaviour(owner, B::Idle_Stand, owner->GetFootStepPos(), Now(), -1);
+    }
+    SetBaseOwner(base, runner);
+    SetSecondaryBaseOwner(base, owner);
+}
+
 void DFieldFormationManager::SetupPitcherMoundCheckExpection(FIELD_FORMATION_EVENT eType) {
     DPlayer* pitcher = dManager ? dManager->GetDPlayer(P::ePP_P) : nullptr;
     if (!pitcher) return;
@@ -746,7 +802,11 @@ void DFieldFormationManager::CheckHustleAction(DPlayer* player) {
 bool DFieldFormationManager::IsOnBallPlay(const DPlayer* player) const {
     if (RoleOf(player) == dManager->BallHavePlayer()) return true;
     const DThrowCatchManager* throwCatch = dManager->THROW_CATCH_MANAGER();
-    return Pending(throwCatch->SetupDone, throwCatch->PlayDone) && throwCatch->Player() == player;
+    const DRunToBaseManager* run = dManager->RUN_TO_BASE_MANAGER();
+    const DTagManager* tag = dManager->TAG_MANAGER();
+    return (Pending(throwCatch->SetupDone, throwCatch->PlayDone) && throwCatch->Player() == player) ||
+           (Pending(run->SetupDone, run->PlayDone) && run->Player() == player) ||
+           (Pending(tag->SetupDone, tag->PlayDone) && tag->Player() == player);
 }
 
 void DFieldFormationManager::SetClearBase(MBaseType base) {
@@ -776,6 +836,7 @@ void DFieldFormationManager::SetCoverNextBase(MBaseType base) {
 
 void DFieldFormationManager::GoDugout() {
     const DHitCatchManager* hitCatch = dManager->HIT_CATCH_MANAGER();
+    const DPlayer* tagger = dManager->TAG_MANAGER()->Player();
     for (int r = 1; r <= 9; ++r) {
         const auto role = static_cast<P>(r);
         DPlayer* fielder = dManager->GetDPlayer(role);
@@ -789,6 +850,8 @@ void DFieldFormationManager::GoDugout() {
             start = Now() + 0.5f;
             if (fielder->State == DEFENSE_STATE_TYPE::HitCatch)
                 start = Now() + (hitCatch->IsToEndMotion() ? 1.5f : 1.0f);
+            // A tagger with the ball in his glove finishes the tag first.
+            if (tagger == fielder && role == dManager->BallHavePlayer()) start = Now() + 2.5f;
         }
         AddFormationBehaviour(fielder, B::Go_Dugout, target, start, -1);
     }

@@ -115,6 +115,10 @@ class DFieldFormationManager {
     void OnThrowDecision();
     void OnThrowBallStart();
     void OnThrowBallAfter();
+    void OnThrowBallCatchMiss();
+    void OnDefenderRunToBase();
+    // The fielder picking up a loose ball, while that pick-up is set up.
+    DPlayer* LooseBallChaser() const;
     // The owners of home, third, second and first in that order: an owner who is missing or is
     // chasing the ball gives the base to his secondary; a base that needs tough cover gets it.
     void PromoteAndCoverToughBases(const DPlayer* chaser);

@@ -2,7 +2,10 @@
 
 #include <limits>
 
+#include "match/fielding/coordinator/DLoseBallCatchManager.h"
+#include "match/fielding/coordinator/DRunToBaseManager.h"
 #include "match/fielding/coordinator/DThrowCatchManager.h"
+#include "match/fielding/decisions/DTagManager.h"
 #include "match/sim/core/EventFormationBehav.h"
 #include "match/sim/core/Utility.h"
 #include "tests/match/fielding/decisions/FormationFixture.h"
@@ -157,8 +160,9 @@ TEST_F(FormationManagerTest, ABallHitStraightAwayMakesTheShortstopTheRelayMan) {
 TEST_F(FormationManagerTest, AWildPitchChasedByTheCatcherSendsThePitcherHome) {
     AddRunner(P::ePP_RUNNER_3B);
     Info().SetHitBallCatchType(HITBALL_CATCH_TYPE::WildPitch);
-    // The catcher has gone after the ball and left home.
-    Formation().SetBaseOwner(MBaseType::BaseH, nullptr);
+    DLoseBallCatchManager* loose = defence->LOSE_BALL_CATCH_MANAGER();
+    loose->SetupDone = true;
+    loose->Info.Player = Fielder(P::ePP_C);
     Formation().OnEvent(FE::Wild_Pitch);
     EXPECT_EQ(Owner(MBaseType::BaseH), P::ePP_P);
     EXPECT_EQ(Owner(MBaseType::BaseH, true), P::ePP_NONE);
@@ -205,16 +209,62 @@ TEST_F(FormationManagerTest, ARunnerSettingOffHasTheOwnerOfHisBaseJogNearIt) {
 TEST_F(FormationManagerTest, AtTheInningsEndEveryoneWalksOffFromHisOwnStart) {
     Fielder(P::ePP_SS)->goDugoutTime = 0;
     Info().isHomeDugOut1B = true;
+    // The third baseman has just tagged the third out and still holds the ball.
+    defence->TAG_MANAGER()->Info.Player = Fielder(P::ePP_3B);
+    defence->SetBallHavePlayer(P::ePP_3B);
     Formation().OnEvent(FE::Inning_End);
     for (int role = 1; role <= 9; ++role) EXPECT_EQ(Action(static_cast<P>(role)), B::Go_Dugout) << role;
     EXPECT_FLOAT_EQ(Formation().GetFormationBehaviour(Fielder(P::ePP_SS))->startTime, 0.0f);
     EXPECT_FLOAT_EQ(Formation().GetFormationBehaviour(Fielder(P::ePP_LF))->startTime, 0.5f);
+    EXPECT_FLOAT_EQ(Formation().GetFormationBehaviour(Fielder(P::ePP_3B))->startTime, 2.5f);
     EXPECT_EQ(Formation().GetFormationBehaviour(Fielder(P::ePP_C))->endPos, Vector3(18, 0, -10));
     const Vector3 lf = Formation().GetFormationBehaviour(Fielder(P::ePP_LF))->endPos;
     EXPECT_GE(lf.x, 25);
     EXPECT_LE(lf.x, 30);
     Formation().PlayAct();
     EXPECT_NE(Animation(Fielder(P::ePP_P), "GoDugOut"), nullptr);
+}
+
+TEST_F(FormationManagerTest, AThrowThatGetsAwayHasTheNearestFreeFielderTakeTheChasersBase) {
+    DLoseBallCatchManager* loose = defence->LOSE_BALL_CATCH_MANAGER();
+    loose->SetupDone = true;
+    loose->Info.Player = Fielder(P::ePP_1B);
+    Formation().OnEvent(FE::Throw_Ball_Catch_Miss);
+    EXPECT_EQ(Owner(MBaseType::Base1), P::ePP_P);
+    EXPECT_EQ(Owner(MBaseType::Base1, true), P::ePP_NONE);
+    EXPECT_EQ(Owner(MBaseType::BaseH, true), P::ePP_P);
+    EXPECT_EQ(Action(P::ePP_P), B::Cover_To_Base);
+}
+
+TEST_F(FormationManagerTest, AThrowThatGetsAwayFromAFielderWithoutABaseChangesNothing) {
+    DLoseBallCatchManager* loose = defence->LOSE_BALL_CATCH_MANAGER();
+    loose->SetupDone = true;
+    loose->Info.Player = Fielder(P::ePP_LF);
+    Formation().OnEvent(FE::Throw_Ball_Catch_Miss);
+    EXPECT_EQ(Owner(MBaseType::Base1), P::ePP_1B);
+    for (int role = 1; role <= 9; ++role) EXPECT_EQ(Action(static_cast<P>(role)), B::None) << role;
+}
+
+TEST_F(FormationManagerTest, AHolderRunningTheBallToTheBagTakesItOverFromItsOwner) {
+    Formation().AddFormationBehaviour(Fielder(P::ePP_2B), B::Base_Ready, {}, 0, -1);
+    defence->RUN_TO_BASE_MANAGER()->Setup_Detail(P::ePP_SS, MBaseType::Base2, 0, 1.5f, Feet(P::ePP_SS),
+                                                 Utility::GetBasePos(MBaseType::Base2), 0);
+    Formation().OnEvent(FE::Defender_Run_To_Base);
+    EXPECT_EQ(Owner(MBaseType::Base2), P::ePP_SS);
+    EXPECT_EQ(Owner(MBaseType::Base2, true), P::ePP_2B);
+    EXPECT_EQ(Action(P::ePP_2B), B::Walk_Near_Base);
+    EXPECT_EQ(Formation().GetFormationBehaviour(Fielder(P::ePP_2B))->endPos,
+              Utility::GetBaseClearPos(MBaseType::Base2));
+}
+
+TEST_F(FormationManagerTest, TheTaggerAtTheBagDoesNotStepOffForTheArrivingRunner) {
+    DPlayer* third = Fielder(P::ePP_3B);
+    Formation().AddFormationBehaviour(third, B::Base_Ready, {}, 0, -1);
+    defence->TAG_MANAGER()->SetupDone = true;
+    defence->TAG_MANAGER()->Info.Player = third;
+    Formation().SetRunnerParameterBase(MBaseType::Base3);
+    Formation().OnEvent(FE::Runner_Reach_Base);
+    EXPECT_EQ(Action(P::ePP_3B), B::Base_Ready);
 }
 
 }  // namespace
