@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DTagManagerTest, DetailMeasuresTheRunnersApproachAgainstTheTaggersFacing) {
-    // Without a model the shortstop faces home plate; the runner comes from the first-base side.
+    // The shortstop on the bag faces home plate; the runner comes from the first-base side.
+    GiveModel(shortstop);
+    shortstop->SetRotation(engine::Quaternion::LookRotation({0, 0, -1}));
     ASSERT_TRUE(Tag().Setup(shortstop, MBaseType::Base2, 1.45f, 1.0f));
     Tag().Info.Height = 100;
     Tag().SetDetail();
@@ -123,6 +125,8 @@ TEST_F(DTagManagerTest, APeersTagWithAKnownMotionKeepsTheSideAsItWas) {
 }
 
 TEST_F(DTagManagerTest, APeersTagWithAnUnknownMotionWorksTheSideOutHere) {
+    GiveModel(shortstop);
+    shortstop->SetRotation(engine::Quaternion::LookRotation({0, 0, -1}));
     Tag().Setup_By_Network(shortstop, MBaseType::Base2, P::ePP_RUNNER_1B, 2.0f, 2.6f, 9999);
     EXPECT_TRUE(Tag().SetupDone);
     EXPECT_EQ(Tag().Info.Dir, TAG_TYPE::BackHandTag);
