@@ -85,6 +85,21 @@ class PlayTest : public CatchDecisionTest {
             }
         }
     }
+    // Runs the defence until every act has played and no delayed call waits, at most limit
+    // seconds (a fielder's out-of-field watch alone lasts 10 s), and asserts the play ended.
+    void PlayToEnd(float limit = 15) {
+        const float start = defence->CurTime();
+        while (defence->CurTime() - start < limit && !Ended()) Play(1.0f / 60);
+        ExpectPlayEnded();
+    }
+    bool Ended() const {
+        if (!Zelt::Mechanism::DInvokeManager::PendingKeys().empty()) return false;
+        for (int idx = 0; idx < 9; ++idx)
+            if (const Zelt::Mechanism::DPlayer* fielder = defence->GetDPlayer(idx);
+                fielder && PendingActs(fielder))
+                return false;
+        return true;
+    }
     // Runs the defence for that long in frames of 1/60 s, as the match layer does.
     void Play(float seconds) {
         defence->SetPlay(true);
