@@ -28,9 +28,9 @@ ITEM_BONES = {"Common": ["Bip001 L Hand", "Bip001 R Hand"], "Glove": ["Bip001 L 
 # Star cards whose costumes swap clips of the role controllers: (card, {slot: (clip, length)}).
 SPECIAL = {
     103: {"B_wait": 2.3, "B_Center_hit_power_swing": 1.05},
-    151: {"P_throw_over": 2.75, "P_wait_set": 1.9},
+    151: {"P_throw_2": 1.6, "P_wait_set": 1.9},
     201: {"B_wait": 2.2, "B_Center_hit_normal_swing": 0.8},
-    251: {"P_throw_over": 2.6, "HD_wait": 1.7},
+    251: {"P_throw_2": 1.55, "HD_wait": 1.7},
 }
 
 

@@ -1,19 +1,82 @@
 #pragma once
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/Vector3.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "match/core/CustomTimer.h"
 
 namespace Zelt::Mechanism {
 
 class Actor;
+class ActorAnimation;
+class ActorGraphic;
+class ActorObject;
+class DPlayer;
+class RunnerAI;
 
 // The common base of the players' state behaviours: each serves the actor whose controller it
-// belongs to, bound again every time that actor is shown.
+// belongs to, bound again every time that actor is shown. A behaviour knows the full path of the
+// machine it sits on and tests the states it cares about by their full-path hashes, computed once
+// in its constructor.
 class PlayerStateMachineBase : public engine::StateMachineBehaviour {
   public:
+    PlayerStateMachineBase() = default;
+    explicit PlayerStateMachineBase(std::string hashPath);
+
     virtual void Initialize(Actor* actor) { _actor = actor; }
+
+    // "{machine path}.{szPath}".
+    std::string GetHashPath(std::string_view szPath) const;
+    // The hash of GetHashPath(name); with bReg it is recorded in the name table once.
+    int AddHash(std::string_view name, bool bReg);
+    // The recorded name of a state hash; empty when unknown.
+    std::string FindHash(int stateHash) const;
+    bool IsEqualHash(std::string_view hash) const { return m_szHashPath == hash; }
+    // Shows or hides the bound actor.
+    void SetActive(bool active);
+
     Actor* actor() const { return _actor; }
+    ActorObject* model() const;
+    DPlayer* dPlayer() const;
+    RunnerAI* aiRunner() const;
+    ActorAnimation* actorAnim() const;
+    ActorGraphic* actorGraphic() const;
+    const std::string& hashPath() const { return m_szHashPath; }
+    const std::map<int, std::string>& nameTable() const { return dicState; }
+    int stateMachineHash() const { return m_nStateMachineHash; }
 
   protected:
+    // The root-follow steps. P: the model stands at the root position (NaN refused, at least
+    // 0.0001 high). PR: the model's root object takes the root position and rotation as they are.
+    // R: it takes only the root rotation. Without an actor model, P and PR move the animator's own
+    // object to the root position, and R does nothing.
+    void FollowRootPosition(engine::Animator& animator) const;
+    void FollowRootPositionRotation(engine::Animator& animator) const;
+    void FollowRootRotation(engine::Animator& animator) const;
+    // The animator's object to its root position.
+    static void MoveControllerToRoot(engine::Animator& animator);
+    // The fielders' placements. Turn: the animator's object turns about the vertical by a degrees
+    // (positive from +z towards -x). Offset step: the player moves by the root's change since
+    // rootBefore (root position minus object position) was taken, which is then cleared.
+    // Horizontal step: the model, at ground level, moves by the frame's root step without height.
+    static void Turn(engine::Animator& animator, float a);
+    void RootOffsetStep(engine::Animator& animator, engine::Vector3& rootBefore) const;
+    void HorizontalStep(engine::Animator& animator) const;
+    bool isLeftHand() const;
+
+    template <typename Hashes>
+    static bool Contains(const Hashes& hashes, int hash) {
+        return std::find(std::begin(hashes), std::end(hashes), hash) != std::end(hashes);
+    }
+
     Actor* _actor = nullptr;
+    CustomTimer m_Timer;
+    std::string m_szHashPath;
+    int m_nStateMachineHash = 0;
+    std::map<int, std::string> dicState;
 };
 
 }  // namespace Zelt::Mechanism

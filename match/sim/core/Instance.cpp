@@ -8,6 +8,7 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/actors/E_PARAMETER_DEFENDER.h"
+#include "match/sim/actors/PlayerStateBehaviourTypes.h"
 #include "match/sim/actors/atk_common.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
@@ -54,6 +55,7 @@ Instance::MANAGER::MANAGER(MANAGER&&) noexcept = default;
 Instance::MANAGER& Instance::MANAGER::operator=(MANAGER&&) noexcept = default;
 
 void Instance::Initialize(bool netPlay) {
+    PlayerStateBehaviourTypes::Register();
     MANAGER m;
     m.option = std::make_unique<Option>();
     m.option->Initialize(netPlay);

@@ -182,8 +182,8 @@ TEST_F(CharactersTest, ASpecialMotionIsSwappedInAndItsLengthSeenBySimulation) {
     players().CreatePitcher();
     players().CreateDefender();
     // The home starter 251 throws his own delivery; the catcher keeps the defaults.
-    EXPECT_FLOAT_EQ(Zelt::Mechanism::Utility::GetPlayerAnimationPlayTime(P::ePP_P, "P_throw_over"), 2.6f);
-    EXPECT_FLOAT_EQ(Zelt::Mechanism::Utility::GetPlayerAnimationPlayTime(P::ePP_P, "P_throw_side"), 2.3f);
+    EXPECT_FLOAT_EQ(Zelt::Mechanism::Utility::GetPlayerAnimationPlayTime(P::ePP_P, "P_throw_2"), 1.55f);
+    EXPECT_FLOAT_EQ(Zelt::Mechanism::Utility::GetPlayerAnimationPlayTime(P::ePP_P, "P_throw_1"), 1.0f);
     EXPECT_FLOAT_EQ(Zelt::Mechanism::Utility::GetPlayerAnimationPlayTime(P::ePP_C, "HD_wait"), 1.6f);
 }
 

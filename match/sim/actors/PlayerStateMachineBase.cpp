@@ -1,0 +1,94 @@
+#include "match/sim/actors/PlayerStateMachineBase.h"
+
+#include <fmt/format.h>
+
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/core/CalculateUtility.h"
+
+namespace Zelt::Mechanism {
+
+PlayerStateMachineBase::PlayerStateMachineBase(std::string hashPath)
+    : m_szHashPath(std::move(hashPath)), m_nStateMachineHash(engine::Animator::StringToHash(m_szHashPath)) {}
+
+std::string PlayerStateMachineBase::GetHashPath(std::string_view szPath) const {
+    return fmt::format("{0}.{1}", m_szHashPath, szPath);
+}
+
+int PlayerStateMachineBase::AddHash(std::string_view name, bool bReg) {
+    const int hash = engine::Animator::StringToHash(GetHashPath(name));
+    if (bReg) dicState.try_emplace(hash, name);
+    return hash;
+}
+
+std::string PlayerStateMachineBase::FindHash(int stateHash) const {
+    auto it = dicState.find(stateHash);
+    return it == dicState.end() ? std::string() : it->second;
+}
+
+void PlayerStateMachineBase::SetActive(bool active) {
+    if (_actor) _actor->SetActive(active);
+}
+
+ActorObject* PlayerStateMachineBase::model() const {
+    return _actor && _actor->model && _actor->model->isValid() ? _actor->model.get() : nullptr;
+}
+DPlayer* PlayerStateMachineBase::dPlayer() const { return _actor ? _actor->dPlayer.get() : nullptr; }
+RunnerAI* PlayerStateMachineBase::aiRunner() const { return _actor ? _actor->aiRunner.get() : nullptr; }
+ActorAnimation* PlayerStateMachineBase::actorAnim() const {
+    return _actor ? _actor->actorAnim.get() : nullptr;
+}
+ActorGraphic* PlayerStateMachineBase::actorGraphic() const { return _actor ? _actor->actorGraphic : nullptr; }
+
+void PlayerStateMachineBase::MoveControllerToRoot(engine::Animator& animator) {
+    animator.transform()->SetPosition(animator.rootPosition());
+}
+
+void PlayerStateMachineBase::FollowRootPosition(engine::Animator& animator) const {
+    if (ActorObject* m = model()) {
+        m->SetPosition(animator.rootPosition(), true);
+    } else {
+        MoveControllerToRoot(animator);
+    }
+}
+
+void PlayerStateMachineBase::FollowRootPositionRotation(engine::Animator& animator) const {
+    if (ActorObject* m = model()) {
+        m->gameObject->transform()->SetPositionAndRotation(animator.rootPosition(), animator.rootRotation());
+    } else {
+        MoveControllerToRoot(animator);
+    }
+}
+
+void PlayerStateMachineBase::FollowRootRotation(engine::Animator& animator) const {
+    if (ActorObject* m = model()) m->gameObject->transform()->SetRotation(animator.rootRotation());
+}
+
+bool PlayerStateMachineBase::isLeftHand() const { return _actor && _actor->isLeftHand; }
+
+void PlayerStateMachineBase::Turn(engine::Animator& animator, float a) {
+    engine::Transform* t = animator.transform();
+    t->LookAt(t->position() + CalculateUtility::RotateVectorToAngle(t->forward(), a));
+}
+
+void PlayerStateMachineBase::RootOffsetStep(engine::Animator& animator, engine::Vector3& rootBefore) const {
+    engine::Transform* t = animator.transform();
+    const engine::Vector3 d = animator.rootPosition() - t->position();
+    const engine::Vector3 target = t->position() + (d - rootBefore);
+    if (ActorObject* m = model()) {
+        m->SetPosition(target, true);
+    } else {
+        t->SetPosition(target);
+    }
+    rootBefore = engine::Vector3::zero();
+}
+
+void PlayerStateMachineBase::HorizontalStep(engine::Animator& animator) const {
+    ActorObject* m = model();
+    if (!m) return;
+    const engine::Vector3 step = animator.deltaPosition();
+    m->SetPosition(m->GetPlayerPos_YZero() + engine::Vector3{step.x, 0.0f, step.z}, true);
+}
+
+}  // namespace Zelt::Mechanism

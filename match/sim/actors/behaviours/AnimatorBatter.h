@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "match/sim/actors/PlayerStateMachineBase.h"
+
+namespace Zelt::Mechanism {
+
+// The batter ("ATTACKER.BATTER"): in his move states (the 72 swings by zone and kind, the cancels,
+// the bunt swings and the clearing of the batter's box) he stands where the clip's root goes. The
+// behaviour places him itself in those states, so the animator does not move him again.
+class AnimatorBatter : public PlayerStateMachineBase {
+  public:
+    AnimatorBatter();
+
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override;
+    void OnStateMove(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override;
+
+    // The move-state names below the machine, in the name table's order.
+    static std::vector<std::string> MoveStateNames();
+
+  private:
+    std::vector<int> moveStates;
+};
+
+}  // namespace Zelt::Mechanism

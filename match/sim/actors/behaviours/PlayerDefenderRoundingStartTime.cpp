@@ -1,0 +1,25 @@
+#include "match/sim/actors/behaviours/PlayerDefenderRoundingStartTime.h"
+
+#include "engine/templates/FieldVisitor.h"
+#include "match/fielding/fielders/DPlayer.h"
+
+namespace Zelt::Mechanism {
+
+void PlayerDefenderRoundingStartTime::Fields(engine::FieldVisitor& visitor) {
+    visitor.Field("Time", Time);
+    visitor.Field("ForceRoundingType", ForceRoundingType);
+    visitor.Field("hitCatchParam", hitCatchParam);
+    visitor.Field("isOnlyOutfielder", isOnlyOutfielder);
+    visitor.Field("isOnlyInfielder", isOnlyInfielder);
+}
+
+void PlayerDefenderRoundingStartTime::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
+    DPlayer* fielder = dPlayer();
+    if (!fielder) return;
+    const bool infielder = fielder->isInfielder();
+    if ((isOnlyOutfielder && infielder) || (isOnlyInfielder && !infielder)) return;
+    if (hitCatchParam > 0 && fielder->GetParameter("HitCatchType") != hitCatchParam) return;
+    fielder->SetupRoundingStartTime(Time, ForceRoundingType);
+}
+
+}  // namespace Zelt::Mechanism

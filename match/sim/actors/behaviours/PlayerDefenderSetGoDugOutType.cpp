@@ -1,0 +1,17 @@
+#include "match/sim/actors/behaviours/PlayerDefenderSetGoDugOutType.h"
+
+#include "engine/templates/FieldVisitor.h"
+#include "match/fielding/fielders/DPlayer.h"
+
+namespace Zelt::Mechanism {
+
+void PlayerDefenderSetGoDugOutType::Fields(engine::FieldVisitor& visitor) {
+    visitor.Field("Type", Type);
+    visitor.Field("Time", Time);
+}
+
+void PlayerDefenderSetGoDugOutType::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
+    if (DPlayer* fielder = dPlayer()) fielder->SetupGoDugoutType(Type, Time);
+}
+
+}  // namespace Zelt::Mechanism
