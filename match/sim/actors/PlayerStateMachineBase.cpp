@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "match/sim/actors/Actor.h"

@@ -1,5 +1,6 @@
 #include "match/sim/actors/behaviours/PlayerBatterStateHR.h"
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/MBaseType.h"

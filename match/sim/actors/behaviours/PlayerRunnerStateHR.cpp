@@ -1,5 +1,6 @@
 #include "match/sim/actors/behaviours/PlayerRunnerStateHR.h"
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match/sim/actors/ActorObject.h"
 

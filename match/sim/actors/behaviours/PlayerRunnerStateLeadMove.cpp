@@ -1,5 +1,6 @@
 #include "match/sim/actors/behaviours/PlayerRunnerStateLeadMove.h"
 
+#include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"

@@ -1,5 +1,6 @@
 #include "match/sim/actors/behaviours/PlayerRunnerStateLeadReturn.h"
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/templates/FieldVisitor.h"

@@ -70,7 +70,8 @@ class ShippedBehavioursTest : public testsupport::WorldTest {
         for (AnimatorEvent::Type type :
              {AnimatorEvent::Type::ThrowStart, AnimatorEvent::Type::Throw, AnimatorEvent::Type::ThrowEnd,
               AnimatorEvent::Type::CatcherCatchReady, AnimatorEvent::Type::CatcherReturn,
-              AnimatorEvent::Type::CatcherReturn1B, AnimatorEvent::Type::CatcherReturn3B})
+              AnimatorEvent::Type::CatcherReturn1B, AnimatorEvent::Type::CatcherReturn3B,
+              AnimatorEvent::Type::AttachBall2Hand})
             events.Register(type, [this, type] { moments.push_back({type, engine::Time::time()}); });
     }
     void TearDown() override {
@@ -323,6 +324,48 @@ TEST_F(ShippedBehavioursTest, TheMoundCalibrationLiftsTheFeetOntoTheMound) {
     EXPECT_NEAR(lift(), 0.15f * (1.0f - std::sqrt(0.5f)), 0.01f);
     Frames(12);
     EXPECT_NEAR(lift(), 0.15f, 1e-4f);
+}
+
+TEST_F(ShippedBehavioursTest, CatchStatesHandTheFielderHisRoundingTimeWalkOffAndBallInHand) {
+    // An outfielder's pick-up in the outfield: he may round toward a base after the row's delay.
+    Actor* left = Make(P::ePP_LF, 1);
+    Actor* shortstop = Make(P::ePP_SS, 2);
+    for (Actor* fielder : {left, shortstop}) {
+        AniParamFunc::SetInt(fielder, "HitCatchType", 3011);
+        AniParamFunc::SetTrigger(fielder, "HitCatch");
+    }
+    moments.clear();
+    const float start = engine::Time::time();
+    Frames(2);
+    EXPECT_FLOAT_EQ(left->dPlayer->roundingStartTime, 0.6f);
+    EXPECT_FLOAT_EQ(shortstop->dPlayer->roundingStartTime, -1.0f);
+    // The ball goes into the hand halfway through the delay after the catch (1.2 s + 0.3 s).
+    ASSERT_TRUE(RunUntil([&] { return Count(AnimatorEvent::Type::AttachBall2Hand) == 2; }, 3.0));
+    EXPECT_NEAR(TimeOf(AnimatorEvent::Type::AttachBall2Hand) - start, 1.5f, 3 * kFrame);
+    Frames(60);
+    EXPECT_EQ(Count(AnimatorEvent::Type::AttachBall2Hand), 2);
+
+    // A fly caught with its end motion: the end tells him how and when to walk off.
+    AniParamFunc::SetInt(left, "HitCatchType", 4001);
+    AniParamFunc::SetBool(left, "HitCatchToEndMotion", true);
+    AniParamFunc::SetTrigger(left, "HitCatch");
+    ASSERT_TRUE(RunUntil([&] { return InState(left, "DEFENDER.DEFENSE.HIT_CATCH.catch_end_4001"); }, 3.0));
+    EXPECT_EQ(left->dPlayer->goDugoutType, 1);
+    EXPECT_FLOAT_EQ(left->dPlayer->goDugoutTime, 0.8f);
+}
+
+TEST_F(ShippedBehavioursTest, ABackPedalWatchesFrontOnceTheBallIsWithinFiveMetres) {
+    Actor* centre = Make(P::ePP_CF);
+    centre->model->SetPosition({0, 0, 62}, false);  // the pelvis stands 0.1 m further out
+    Vector3 ball{0, 0, 50};
+    centre->dPlayer->ballOrCatcherPos = [&] { return ball; };
+    AniParamFunc::SetInt(centre, "RunType", 30);
+    AniParamFunc::SetTrigger(centre, "Run");
+    Frames(3);
+    EXPECT_FALSE(AniParamFunc::GetBool(centre, "RunWatchFront"));
+    ball = {0, 3, 58};
+    Frames(1);
+    EXPECT_TRUE(AniParamFunc::GetBool(centre, "RunWatchFront"));
 }
 
 }  // namespace
