@@ -1,5 +1,7 @@
 #include "match/fielding/coordinator/DefenseManager.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -19,13 +21,19 @@
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/ActorObject.h"
+#include "match/sim/core/CallBackManager.h"
+#include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/MPlaySetter.h"
+#include "match/sim/core/Option.h"
+#include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "tables/AIDefenseConstTBL.h"
 #include "tables/DefenseFormationTBL.h"
 
 namespace Zelt::Mechanism {
@@ -426,15 +434,194 @@ void DefenseManager::OnBaseButton(MBaseType Base) {
     if (userControlManager->OnBaseButton(Base)) BaseDefense(Base, MBaseType::None);
 }
 
-// --- the play chain's steps
+// --- the play chain: from the batted ball to the base decision
 
+namespace {
+
+bool IsNoCatchResult(HitResult result) {
+    return result == HitResult::Foul || result == HitResult::BuntOut || result == HitResult::Homerun;
+}
+
+bool IsFlyCatch(DEFENSE_HIT_CATCH_TYPE type) {
+    return type == DEFENSE_HIT_CATCH_TYPE::Fly_Easy || type == DEFENSE_HIT_CATCH_TYPE::Fly_Hard ||
+           type == DEFENSE_HIT_CATCH_TYPE::Fly_Diving || type == DEFENSE_HIT_CATCH_TYPE::Fly_Linedrive;
+}
+
+int OutCount() {
+    const InfoContainer* info = Instance::INFO_CONTAINER();
+    return info ? info->outCount : 0;
+}
+
+void Report(AI_REPORT report, E_PLAYER_POSITION position, MBaseType base) {
+    if (CallBackManager* callbacks = Instance::CALLBACK_MANAGER())
+        callbacks->OnJudgeReport(report, position, base);
+}
+
+bool OptionFlag(Option::Flag flag) {
+    const Option* option = Instance::OPTION();
+    return option && option->GetFlag(flag);
+}
+
+}  // namespace
+
+void DefenseManager::OnHitDefenseSetup() {
+    InfoContainer* info = Instance::INFO_CONTAINER();
+    if (!info) return;
+    if (info->DefenseControlType == MControlType::Replay_Playing &&
+        info->OffenseControlType == MControlType::Replay_Playing)
+        return;
+    if (IsNoCatchResult(info->hitResult)) {
+        info->SetHitBallCatchType(info->hitResult == HitResult::Homerun ? HITBALL_CATCH_TYPE::HomeRun
+                                                                        : HITBALL_CATCH_TYPE::None);
+        fieldFormationManager->OnEvent(FE::Batter_Hit);
+        return;
+    }
+    if (const BallPhysics* ball = Ball()) hitCatchManager->OnHit(*ball);
+    info->SetHitBallCatchType(AIFunc::Decide_Hit_Catch_Type());
+    DPlayer* catcher = hitCatchManager->CatchPlayer();
+    if (!hitCatchManager->SetupDone || !catcher) {
+        fieldFormationManager->OnEvent(FE::Batter_Hit);
+        return;
+    }
+    if (info->hitResult == HitResult::GroundDouble) {
+        if (!Utility::IsFloor(hitCatchManager->CatchPos())) {
+            hitCatchManager->Reset();
+            fieldFormationManager->OnEvent(FE::Batter_Hit);
+            return;
+        }
+        info->SetHitResult(HitResult::GroundBall);
+    }
+    catcher->BallHaveTime = hitCatchManager->Time();
+    OnHitActionStart(false);
+    fieldFormationManager->OnEvent(FE::Batter_Hit);
+    ExpectTime(catcher);
+    if (hitCatchManager->Info->IsFly) info->SetHitResult(HitResult::FlyOut);
+    info->SetHitCatchPlayer(catcher->DefenseRole());
+    if (catcher->DefenseRole() == P::ePP_C)
+        if (EventManager* events = Instance::EVENT_MANAGER())
+            events->OnEvent_Defense(DEFENSE_EVENT_TYPE::Catcher_Camera_Parts_Set, 1);
+}
+
+void DefenseManager::OnHitActionStart(bool InvokeCatchFunction) {
+    DPlayer* catcher = hitCatchManager->CatchPlayer();
+    if (!catcher) return;
+    curTime = 0;
+    hitCatchManager->MoveEndTime =
+        actManager->CatchAct(catcher, curTime, Ball(), hitCatchManager->GetCatchInfo());
+    catcher->State = DEFENSE_STATE_TYPE::HitCatch;
+    const float catchTime = hitCatchManager->Time();
+    if (!InvokeCatchFunction) {
+        DInvokeManager::Invoke(
+            "OnTempCatch", [this] { OnBeforeRewindCatch(); }, catchTime - curTime);
+        return;
+    }
+    DInvokeManager::Invoke(
+        "OnHitCatch", [this] { OnHitCatch(); }, catchTime - curTime);
+    // A catch without a motion row has no delay of its own: the play is decided at the catch.
+    const float delayEnd = std::max(catcher->CatchDelayEndTime, catchTime);
+    DInvokeManager::Invoke(
+        "OnHitCatchEnd", [this] { OnHitCatchEnd(); }, delayEnd - curTime);
+    DInvokeManager::Invoke(
+        "OnCatchMoveDone", [this] { OnCatchMoveDone(); }, hitCatchManager->MoveEndTime - curTime);
+}
+
+void DefenseManager::OnBeforeRewindCatch() {
+    DPlayer* catcher = hitCatchManager->CatchPlayer();
+    if (!catcher) return;
+    AttachBall(catcher->DefenseRole(), BallAttachType::Glove);
+    catcher->SetParameter("CatchEndType", 0);
+    if (!hitCatchManager->IsToEndMotion()) actManager->HitCatchEndAct(catcher, curTime);
+}
+
+void DefenseManager::OnRewind(DEFENSE_REWIND_TIMING timing) {
+    if (timing != DEFENSE_REWIND_TIMING::Timing_Ball_Hit) return;
+    curTime = 0;
+    throwManager->Reset();
+    throwCatchManager->Reset();
+    runToBaseManager->Reset();
+    timeExpectManager->Reset();
+    userControlManager->ReservedBase = MBaseType::None;
+    fieldFormationManager->Reset(false);
+    loseBallCatchManager->Reset();
+    hitCatchManager->PlayDone = false;
+    DInvokeManager::Reset();
+    const bool noRewind = OptionFlag(Option::Flag::Disable_HitRewind);
+    const InfoContainer* info = Instance::INFO_CONTAINER();
+    for (DPlayer* fielder : DefensePlayer)
+        if (fielder) fielder->ClearNotStartAct(D_ACT_TYPE::None, -1);
+    for (DPlayer* fielder : DefensePlayer) {
+        if (!fielder) continue;
+        const bool pitcher = fielder->DefenseRole() == P::ePP_P;
+        if (pitcher && noRewind) continue;
+        if (pitcher) {
+            if (Actor* actor = fielder->GetActor(); actor && actor->actorAnim)
+                actor->actorAnim->ForcePlayAnimation("DEFENDER.DEFENSE.READY.Infielder_Defense_Wait1", 0, 0);
+        } else {
+            fielder->SetReady(info ? info->LRValue : 0, info ? info->LHValue : 0, -1, true);
+        }
+        fielder->SetPosition_Force(fielder->GetRecordPosition(timing));
+        fielder->SetRotation(fielder->GetRecordRotation(timing));
+        fielder->SetParameterBool("PRewind", pitcher || !noRewind);
+    }
+    fieldFormationManager->OnEvent(FE::Batter_Hit_Rewind);
+    fieldFormationManager->Update(curTime, nullptr);
+    DInvokeManager::Invoke(
+        "OnHitExpectDone", [this] { OnHitExpectDone(); }, 1);
+    const HitResult result = info ? info->hitResult : HitResult::None;
+    if (IsNoCatchResult(result) || result == HitResult::GroundDouble) return;
+    OnHitActionStart(true);
+    ExpectTime(hitCatchManager->CatchPlayer());
+}
+
+void DefenseManager::OnHitCatch() {
+    DPlayer* catcher = hitCatchManager->CatchPlayer();
+    if (!catcher || !catcher->model()) return;
+    const P role = catcher->DefenseRole();
+    catcher->StopHeadLookAt();
+    SetBallHavePlayer(role);
+    PlayReserve();
+    AttachBall(role, BallAttachType::Glove);
+    if (IsFlyCatch(hitCatchManager->CatchType())) Report(AI_REPORT::eAR_FLY_CATCH, role, MBaseType::None);
+    catcher->SetParameter("CatchEndType", 0);
+    const bool toEnd = hitCatchManager->IsToEndMotion();
+    if (!toEnd && OutCount() <= 2) actManager->HitCatchEndAct(catcher, curTime);
+    if (toEnd) {
+        FirstDefenseAfterCatchDone = true;
+        Play_Rounding(catcher, curTime + DDefine::Default_Rounding_Start_Delay);
+    }
+    if (OffenseManager* offence = Instance::OFFENSE_MANAGER()) offence->OnCatchRunnerState(true);
+    fieldFormationManager->OnEvent(OutCount() > 2 ? FE::Inning_End : FE::Hit_Ball_Catch);
+    BaseDefenseBeforeCatchDelay();
+}
+
+void DefenseManager::OnHitCatchEnd() {
+    hitCatchManager->PlayDone = true;
+    if (!throwManager->SetupDone) BaseDefense(MBaseType::None, MBaseType::None);
+}
+
+void DefenseManager::OnCatchMoveDone() {
+    fieldFormationManager->OnEvent(FE::Hit_Ball_Catcher_Arrive_Position);
+}
+
+void DefenseManager::OnHitExpectDone() { fieldFormationManager->OnEvent(FE::Hit_Ball_Expect_Done); }
+
+void DefenseManager::OnHomeRun() {
+    SetFormationShift(
+        static_cast<int>(AIDefenseConstTBL::GetData(AIDefenseConstantsType::HomeRun_Formation_ID)), true);
+    for (DPlayer* fielder : DefensePlayer) {
+        if (!fielder) continue;
+        fielder->Reset(true);
+        fielder->SetTrigger("Idle");
+    }
+}
+
+void DefenseManager::BaseDefenseBeforeCatchDelay() {}
 void DefenseManager::OnHold_Throw(MBaseType) {}
 void DefenseManager::OnWildPitch() {}
-void DefenseManager::OnHitDefenseSetup() {}
-void DefenseManager::OnRewind(DEFENSE_REWIND_TIMING) {}
-void DefenseManager::OnHomeRun() {}
 void DefenseManager::BaseDefense(MBaseType, MBaseType) {}
 void DefenseManager::OnThrowBallStart() {}
 void DefenseManager::CancelTag(bool) {}
+void DefenseManager::Play_Rounding(DPlayer*, float) {}
+void DefenseManager::ExpectTime(DPlayer*) {}
 
 }  // namespace Zelt::Mechanism

@@ -87,10 +87,26 @@ class DefenseManager {
     virtual void DUpdate();
     void Update() {}
 
-    // The play chain's steps that the coordinator's own handlers start.
-    virtual void BaseDefense(MBaseType Base, MBaseType UserControl);
+    // The play chain of a batted ball. The hit is played twice: the set-up decides the catch and
+    // plays it once ("OnTempCatch": the ball is caught, nothing follows); the rewind puts everyone
+    // back where they stood at contact and plays the catch for real ("OnHitCatch", "OnHitCatchEnd",
+    // "OnCatchMoveDone"). After the catch's delay the play is decided by BaseDefense.
+    virtual void OnHitActionStart(bool InvokeCatchFunction);
+    virtual void OnBeforeRewindCatch();
+    virtual void OnHitCatch();
+    virtual void OnHitCatchEnd();
+    virtual void OnCatchMoveDone();
+    virtual void OnHitExpectDone();
+    // A throw at once when the chosen throw skips the catch's delay.
+    virtual void BaseDefenseBeforeCatchDelay();
+    // The play decision, asked again after every completed action: a throw, a run to a base, a
+    // tag, or the holder keeps the ball and watches the runners. UserControl is a base the user
+    // pressed, arriveBase the base the ball has just reached (None for either otherwise).
+    virtual void BaseDefense(MBaseType UserControl, MBaseType arriveBase);
     virtual void OnThrowBallStart();
-    virtual void CancelTag(bool bNetwork);
+    virtual void CancelTag(bool bControl);
+    // After the play the holder tosses the ball to a nearby teammate.
+    virtual void Play_Rounding(DPlayer* roundingPlayer, float StartTime);
 
     // Stores the fielder at 0..8 and gives him the point to face; other indexes are ignored.
     void SetPlayer(int idx, DPlayer* player);
@@ -160,6 +176,8 @@ class DefenseManager {
 
   private:
     void ClearReserve() { reservePlay.clear(); }
+    // Rebuilds the expected times of every base for the holder (none allowed).
+    void ExpectTime(DPlayer* holder);
 
     std::unique_ptr<DTimeExpectManager> timeExpectManager;
     std::unique_ptr<DActManager> actManager;

@@ -13,6 +13,7 @@
 #include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAttributeType.h"
@@ -1397,6 +1398,31 @@ float AIFunc::GetRunStartRotateDelay(E_PLAYER_POSITION role, int runType) {
 
 float AIFunc::GetRunStartRotateDuration(int runType) {
     return runType == 31 || runType == 32 ? DDefine::Fast_Run_Rotate_Duration : DDefine::Run_Rotate_Duration;
+}
+
+HITBALL_CATCH_TYPE AIFunc::Decide_Hit_Catch_Type() {
+    const DefenseManager* defence = Instance::DEFENSE_MANAGER();
+    const DHitCatchManager* hitCatch = defence ? defence->HIT_CATCH_MANAGER() : nullptr;
+    const DPlayer* catcher = hitCatch && hitCatch->SetupDone ? hitCatch->CatchPlayer() : nullptr;
+    if (!catcher) return C::HomeRun;
+    const engine::Vector3 catchPos = hitCatch->CatchPos();
+    const int type = static_cast<int>(hitCatch->CatchType());
+    if (type >= static_cast<int>(DEFENSE_HIT_CATCH_TYPE::Fly_Easy) &&
+        type <= static_cast<int>(DEFENSE_HIT_CATCH_TYPE::Fly_Linedrive)) {
+        if (catcher->isInfielder()) return C::EasyInfieldFly;
+        return engine::Vector3::Distance(catchPos, engine::Vector3::zero()) <=
+                       DDefine::Long_Hit_Dist_From_Base2
+                   ? C::EasyOutfieldFly_Short
+                   : C::EasyOutfieldFly_Long;
+    }
+    if (type >= static_cast<int>(DEFENSE_HIT_CATCH_TYPE::Ground_Easy) &&
+        type <= static_cast<int>(DEFENSE_HIT_CATCH_TYPE::Ground_Linedrive)) {
+        if (catcher->isInfielder()) return C::EasyInfieldGround;
+        return engine::Vector3::Distance(catchPos, BasePos(2)) <= DDefine::Long_Hit_Dist_From_Base2
+                   ? C::OutfieldHit_Short
+                   : C::OutfieldHit_Long;
+    }
+    return C::None;
 }
 
 }  // namespace Zelt::Mechanism

@@ -193,6 +193,9 @@ class AIFunc {
                                strikezoneArea& zoneType);
     // A uniform draw in [0, 1] below the catcher's block chance; false without a catcher.
     static bool CalcWildPitchCatcherBlock();
+    // The class of the batted ball the runners play by, from the defence's catch decision: fly or
+    // ground, infield or outfield, short or long; HomeRun when nobody catches it.
+    static HITBALL_CATCH_TYPE Decide_Hit_Catch_Type();
 };
 
 }  // namespace Zelt::Mechanism
