@@ -7,6 +7,7 @@
 #include "match/fielding/coordinator/DThrowCatchManager.h"
 #include "match/fielding/decisions/DTagManager.h"
 #include "match/sim/core/EventFormationBehav.h"
+#include "match/sim/core/MPlaySetter.h"
 #include "match/sim/core/Utility.h"
 #include "tests/match/fielding/decisions/FormationFixture.h"
 
@@ -109,6 +110,13 @@ TEST_F(FormationManagerTest, AReceivedBehaviourIsPlayedButNeitherStoredNorSentBa
     EXPECT_EQ(Reserved(P::ePP_2B), B::None);
     EXPECT_TRUE(sent.empty());
     EXPECT_NE(Animation(Fielder(P::ePP_2B), "Run"), nullptr);
+}
+
+TEST_F(FormationManagerTest, APeersFormationNoticeReachesTheFielder) {
+    MPlaySetter::OnDefenderFormationBehaviour(
+        EventFormationBehav{5, static_cast<std::uint8_t>(B::Walk_Near_Base), 0.5f, 4.0f, -16, 20});
+    EXPECT_NE(Animation(Fielder(P::ePP_3B), "StartWalk"), nullptr);
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(FormationManagerTest, TheOtherClientDecidesNothing) {
