@@ -27,6 +27,7 @@ void LoopScrollRect::Initialize() {
     totalItems_ = c ? c->childCount() : 0;
     InitChildElement();
     if (totalItems_ == 0) return;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(c);
     auto* first = c->GetChild(0)->gameObject()->GetComponent<engine::LayoutElement>();
     mItemSize = isHorizontal() ? first->preferredWidth() : first->preferredHeight();
 }

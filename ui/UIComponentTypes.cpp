@@ -33,6 +33,8 @@
 #include "ui/UITexture.h"
 #include "ui/UITweener.h"
 #include "ui/UVanimatorLoop.h"
+#include "ui/UnitLoopScrollItem.h"
+#include "ui/UnitLoopScrollUI.h"
 #include "ui/UnitScrollRectUI.h"
 #include "ui/UnitScrollSnap.h"
 #include "ui/UnitTweener.h"
@@ -57,6 +59,8 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<Unit::UnitScrollRectUI>("UnitScrollRectUI");
     ComponentTypes::Register<Unit::UnitScrollSnap>("UnitScrollSnap");
     ComponentTypes::Register<ToolTipUI>("ToolTipUI");
+    ComponentTypes::Register<Unit::UnitLoopScrollItem>("UnitLoopScrollItem");
+    ComponentTypes::Register<Unit::UnitLoopScrollUI>("UnitLoopScrollUI");
     ComponentTypes::Register<AtlasImage>("AtlasImage");
     ComponentTypes::Register<ButtonEx>("ButtonEx");
     ComponentTypes::Register<LongPressEventTrigger>("LongPressEventTrigger");

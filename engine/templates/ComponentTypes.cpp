@@ -24,6 +24,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/HorizontalScrollSnap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
@@ -73,6 +74,7 @@ Registry MakeRegistry() {
     Builtin<ToggleGroup>(r, "ToggleGroup");
     Builtin<Slider>(r, "Slider");
     Builtin<ScrollRect>(r, "ScrollRect");
+    Builtin<HorizontalScrollSnap>(r, "HorizontalScrollSnap");
     Builtin<Dropdown>(r, "Dropdown");
     Builtin<InputField>(r, "InputField");
     Builtin<HorizontalLayoutGroup>(r, "HorizontalLayoutGroup");
