@@ -46,7 +46,10 @@ bool PlayerManager::Load() {
         if (Zelt::Mechanism::EventManager* manager = Sim::EVENT_MANAGER()) manager->OnAttachBall2Hand();
     });
     using Moment = Zelt::Mechanism::AnimatorEvent::Type;
+    // The start and end of a delivery are moments the match takes no action on.
+    events.Register(Moment::ThrowStart, [] {});
     events.Register(Moment::Throw, Match::ActState::OnPitching);
+    events.Register(Moment::ThrowEnd, [] {});
     events.Register(Moment::CatcherCatchReady, Match::ActState::OnCatcherCatch);
     events.Register(Moment::CatcherReturn, Match::ActState::OnCatcherReturn);
     events.Register(Moment::CatcherReturn1B, Match::ActState::OnCatcherReturn1B);

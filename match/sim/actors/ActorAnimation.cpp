@@ -41,6 +41,12 @@ ActorAnimation::ActorAnimation(Actor* owner) : actor(owner) {
     animator_ = found;
 }
 
+ActorAnimation::~ActorAnimation() {
+    if (!animator_ || !actor) return;
+    for (PlayerStateMachineBase* behaviour : animator_->GetBehaviours<PlayerStateMachineBase>())
+        if (behaviour->actor() == actor) behaviour->Initialize(nullptr);
+}
+
 engine::Animator* ActorAnimation::animator() const { return animator_.get(); }
 
 AnimatorEvent& ActorAnimation::AnimEvent() {

@@ -35,6 +35,10 @@ class ActorAnimation {
     // Takes the actor's scene object and its animator; an object without one is logged and given
     // an empty one.
     explicit ActorAnimation(Actor* owner);
+    // The behaviours still serving this actor forget it: its object and animator may outlive it.
+    ~ActorAnimation();
+    ActorAnimation(const ActorAnimation&) = delete;
+    ActorAnimation& operator=(const ActorAnimation&) = delete;
 
     // The one router of animation moments, shared by every actor.
     static AnimatorEvent& AnimEvent();

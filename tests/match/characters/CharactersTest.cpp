@@ -225,6 +225,9 @@ TEST_F(CharactersTest, TheLoadStepWiresTheBallToHandMomentOnly) {
     engine::LogCapture log;
     events.OnEvent(Zelt::Mechanism::AnimatorEvent::Type::AttachBall2Hand);
     EXPECT_FALSE(Logged(log, "(AttachBall2Hand) event action failed!"));
+    events.OnEvent(Zelt::Mechanism::AnimatorEvent::Type::ThrowStart);
+    events.OnEvent(Zelt::Mechanism::AnimatorEvent::Type::ThrowEnd);
+    EXPECT_FALSE(Logged(log, "event action failed!"));
     events.OnEvent(Zelt::Mechanism::AnimatorEvent::Type::StealBase);
     EXPECT_TRUE(Logged(log, "(StealBase) event action failed!"));
 }

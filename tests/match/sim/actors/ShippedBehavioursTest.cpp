@@ -368,4 +368,17 @@ TEST_F(ShippedBehavioursTest, ABackPedalWatchesFrontOnceTheBallIsWithinFiveMetre
     EXPECT_TRUE(AniParamFunc::GetBool(centre, "RunWatchFront"));
 }
 
+TEST_F(ShippedBehavioursTest, BehavioursForgetTheirActorWhenTheSimulationGoesBeforeTheCharacter) {
+    Actor* pitcher = Make(P::ePP_P);
+    engine::Animator* animator = pitcher->animator();
+    pitcher->actorAnim->ForcePlayAnimation("DEFENDER.PITCHER.P_THROW.P_throw_1", 0, 0.0f);
+    Frames(2);
+    Instance::Destroy();
+    for (PlayerStateMachineBase* behaviour : animator->GetBehaviours<PlayerStateMachineBase>())
+        EXPECT_EQ(behaviour->actor(), nullptr);
+    Frames(90);  // the delivery plays on through its release without an actor
+    EXPECT_EQ(Count(AnimatorEvent::Type::Throw), 0);
+    StartSimulation();
+}
+
 }  // namespace
