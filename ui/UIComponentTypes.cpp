@@ -22,6 +22,7 @@
 #include "ui/MessageUI.h"
 #include "ui/OptionBoxUI.h"
 #include "ui/RecycleScrollRect.h"
+#include "ui/SpriteAnimation2.h"
 #include "ui/ToggleEx.h"
 #include "ui/ToolTipUI.h"
 #include "ui/UIButton.h"
@@ -61,6 +62,7 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<ToolTipUI>("ToolTipUI");
     ComponentTypes::Register<Unit::UnitLoopScrollItem>("UnitLoopScrollItem");
     ComponentTypes::Register<Unit::UnitLoopScrollUI>("UnitLoopScrollUI");
+    ComponentTypes::Register<Unit::SpriteAnimation2>("SpriteAnimation2");
     ComponentTypes::Register<AtlasImage>("AtlasImage");
     ComponentTypes::Register<ButtonEx>("ButtonEx");
     ComponentTypes::Register<LongPressEventTrigger>("LongPressEventTrigger");
