@@ -15,6 +15,8 @@
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
+#include "match/core/GameRecorder.h"
+#include "match/core/GameResult.h"
 #include "match/core/GameUtil.h"
 #include "match/core/Instance.h"
 #include "match/core/PlayModuleInvoker.h"
@@ -319,10 +321,12 @@ void BasePlayModule::SetupDefence() {
 }
 
 void BasePlayModule::OnEnterMatchInfo() {
+    GameRecorder::OnGameStart();
     SetupDefence();
     if (gameMgr) {
         gameMgr->OnReset();
         gameMgr->RefreshPlayerStatus();
+        gameMgr->RefreshPlayerRecord();
     }
 }
 
@@ -343,7 +347,11 @@ void BasePlayModule::OnEnterBatterAdmission() {
     info->SetBatterGuide(true);
     info->modeOptionInfo.AddBatterCount();
     if (PlayerManager* players = playerMgr()) players->CreateBatter();
-    if (gameMgr) gameMgr->OnReset();
+    GameRecorder::OnEnterAtBat(batter(), pitcher());
+    if (gameMgr) {
+        gameMgr->OnReset();
+        gameMgr->RefreshPlayerRecord();
+    }
 }
 
 void BasePlayModule::OnEnterReady2Hit() {
@@ -352,7 +360,10 @@ void BasePlayModule::OnEnterReady2Hit() {
     if (PlayerManager* players = playerMgr(); players && !Sim::Instance::IsActorActive(P::ePP_BATTER))
         players->CreateBatter();
     if (const Player* hitter = batter()) GameGlobal::Inst().SetSwingHitTiming(hitter->getHitTiming());
-    if (gameMgr) gameMgr->OnReset();
+    if (gameMgr) {
+        gameMgr->OnReset();
+        gameMgr->RefreshPlayerRecord();
+    }
     info->ResetReleaseResult();
     if (GameAct* act = gameAct()) act->steal.OnLeadRunner();
     Offense(OE::EnterPitchAndSteal);
@@ -532,6 +543,7 @@ void BasePlayModule::OnEnterTurnEnd() {
 void BasePlayModule::OnExitTurnEnd() {
     Offense(OE::TurnEnd);
     gameInfo()->ResetResult();
+    if (gameMgr && gameMgr->gameRecorder) gameMgr->gameRecorder->ChangeScore();
     if (Player* thrower = pitcher(); thrower && thrower->playerAttribute)
         thrower->playerAttribute->RefreshAttributes();
 }
@@ -571,6 +583,7 @@ void BasePlayModule::OnEnterChangePlayer() {
     }
     Defense(DE::Setup);
     if (gameMgr) gameMgr->OnReset();
+    GameRecorder::OnEnterAtBat(batter(), pitcher());
 }
 
 void BasePlayModule::OnUpdateChangePlayer() {
@@ -581,7 +594,11 @@ void BasePlayModule::OnExitChangePlayer() {
     if (GameAct* act = gameAct()) act->change.Clear();
 }
 
-void BasePlayModule::OnEnterGameEnd() { Offense(OE::ChangeInning); }
+void BasePlayModule::OnEnterGameEnd() {
+    GameRecorder::OnGameEnd();
+    if (DataManager* data = Instance::dataMgr(); data && gameMgr) data->gameResult.GatherBy(*gameMgr);
+    Offense(OE::ChangeInning);
+}
 
 void BasePlayModule::OnEnterGameExit() {
     GameInterface* surface = gameInterface();

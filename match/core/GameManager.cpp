@@ -18,6 +18,7 @@
 #include "match/core/IUtility.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
+#include "match/core/PlayerRecorder.h"
 #include "match/presentation/GameCamera.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
@@ -158,6 +159,15 @@ void GameManager::RefreshPlayerStatus() {
             if (player && player->playerAttribute) player->playerAttribute->RefreshAttributes();
         for (Match::Player* player : team->pitchers)
             if (player && player->playerAttribute) player->playerAttribute->RefreshAttributes();
+    }
+}
+
+void GameManager::RefreshPlayerRecord() {
+    for (Match::Team* team : {attackTeam(), defenseTeam()}) {
+        for (Match::Player* player : team->batters)
+            if (player && player->recorder) player->recorder->RefreshTotalReocrd();
+        for (Match::Player* player : team->pitchers)
+            if (player && player->recorder) player->recorder->RefreshTotalReocrd();
     }
 }
 

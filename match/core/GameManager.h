@@ -64,6 +64,8 @@ class GameManager {
     // Refreshes the ratings of every present batter, then pitcher, of the attacking side, then of
     // the defending side.
     void RefreshPlayerStatus();
+    // In the same order, rebuilds the total record of every present player's recorder.
+    void RefreshPlayerRecord();
 
     PlayModuleType curModuleType() const {
         return gameModule ? gameModule->moduleType() : PlayModuleType::Max;

@@ -7,9 +7,14 @@
 
 #include "match/characters/Team.h"
 #include "match/characters/TeamInfo.h"
+#include "match/core/BatterRecord.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
+#include "match/core/GameRecorder.h"
 #include "match/core/GameScoreboard.h"
+#include "match/core/Player.h"
+#include "match/core/PlayerRecorder.h"
+#include "model/PitcherRecord.h"
 
 namespace Match {
 
@@ -71,6 +76,60 @@ nlohmann::json SideJson(const MatchReport::Side& side) {
             {"H", side.H},       {"batting", batters},      {"pitching", pitchers}};
 }
 
+std::string PositionName(PlayerPosition position) {
+    std::string_view name = EnumToName(position);
+    return std::string(name.starts_with("ePP_") ? name.substr(4) : name);
+}
+
+// The lines of every player of the side who took part, batters by slot, then pitchers by slot.
+void PlayerLines(const Team& team, MatchReport::Side& side) {
+    using B = BatterRecord::Type;
+    using PR = PitcherRecord::Type;
+    for (const Player* player : team.batters) {
+        const PlayerRecorder* rec = player ? player->recorder : nullptr;
+        if (!rec || !rec->batterRecord || !rec->batterRecord->isGamePlay()) continue;
+        // The bench's substitute batter counts as entered but only bats when he comes in.
+        if (player->batterPos() == PlayerPosition::ePP_SubB && rec->GetRecord(B::Bat) == 0) continue;
+        MatchReport::Batter line;
+        line.name = player->name();
+        line.position = PositionName(player->batterPos());
+        line.BB = rec->GetRecord(B::Balls);
+        line.AB = rec->GetRecord(B::Bat) - line.BB - rec->GetRecord(B::SacrificeHit);
+        line.H2 = rec->GetRecord(B::Hit2);
+        line.H3 = rec->GetRecord(B::Hit3);
+        line.HR = rec->GetRecord(B::Homerun);
+        line.H = rec->GetRecord(B::Hit1) + line.H2 + line.H3 + line.HR;
+        line.R = rec->GetRecord(B::Runs);
+        line.RBI = rec->GetRecord(B::RBI);
+        line.SO = rec->GetRecord(B::StrikeOut);
+        side.batters.push_back(std::move(line));
+    }
+    for (const Player* player : team.pitchers) {
+        const PlayerRecorder* rec = player ? player->recorder : nullptr;
+        if (!rec || !rec->pitcherRecord || !rec->pitcherRecord->isGamePlay()) continue;
+        MatchReport::Pitcher line;
+        line.name = player->name();
+        line.outs = rec->GetRecord(PR::Outs);
+        line.H = rec->GetRecord(PR::PHit);
+        line.R = rec->GetRecord(PR::PRuns);
+        // The match keeps no unearned runs apart.
+        line.ER = line.R;
+        line.BB = rec->GetRecord(PR::Balls);
+        line.SO = rec->GetRecord(PR::PStrikeOut);
+        line.HR = rec->GetRecord(PR::PHomerun);
+        line.pitches = rec->GetRecord(PR::PitchCount);
+        side.pitchers.push_back(std::move(line));
+    }
+}
+
+// The name of the pitcher a decided record belongs to; empty for none.
+std::string PitcherName(const GameManager& gm, const PlayerRecorder* rec) {
+    if (!rec) return {};
+    for (const Team* team : {gm.awayTeam.get(), gm.homeTeam.get()})
+        if (const Player* player = team->FindPitcher(rec->playerTID)) return player->name();
+    return {};
+}
+
 }  // namespace
 
 std::string MatchReport::InningsPitched(int outs) { return fmt::format("{}.{}", outs / 3, outs % 3); }
@@ -90,6 +149,13 @@ MatchReport MatchReport::Gather(const GameManager& gm, uint32_t seed) {
     report.home.H = board.homeRecord.hits;
     report.away.club = gm.awayTeam->teamInfo->teamName;
     report.home.club = gm.homeTeam->teamInfo->teamName;
+    PlayerLines(*gm.awayTeam, report.away);
+    PlayerLines(*gm.homeTeam, report.home);
+    if (const GameRecorder* recorder = gm.gameRecorder.get()) {
+        report.win = PitcherName(gm, recorder->winPitcher);
+        report.lose = PitcherName(gm, recorder->losePitcher);
+        report.save = PitcherName(gm, recorder->savePitcher);
+    }
     return report;
 }
 

@@ -8,6 +8,7 @@
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
+#include "match/core/GameRecorder.h"
 #include "match/presentation/CatcherLeadData.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
@@ -146,7 +147,11 @@ void SinglePlayModule::OnUpdateHomeRun() {
 
 void SinglePlayModule::OnEnterScore() {
     BasePlayModule::OnEnterScore();
-    gameInfo()->AddScore(RunnersScored(), InningType::Max);
+    const int runs = RunnersScored();
+    gameInfo()->AddScore(runs, InningType::Max);
+    // No runs batted in on a play that put two or more runners out.
+    if (Sim::AIFunc::GetRunnerCount(Sim::RunnerCountType::dead) <= 1)
+        GameRecorder::OnRunsBattedIn(batter(), runs);
 }
 
 void SinglePlayModule::OnUpdateScore() {
