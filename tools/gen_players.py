@@ -217,7 +217,7 @@ def write_player(w, rnd, club, club_name, tid, role, pos, kind, name):
         swing = {"star_power": "VeryFast", "power": "Fast", "speed": "Slow", "weak": "VerySlow"}.get(kind, "Normal")
     body = {"power": 4, "star_power": 3, "speed": 1, "glove": 1}.get(kind, 2)
     w.row("Player", tid, memo, card_kind, body, "Pitcher" if pitcher else "Batter", attack_hand, defense_hand,
-          710000 + tid, 720000 + tid, 0, 0, 730000 + tid, 0, 0, 0, 905000 + rnd.randint(1, 6),
+          NAME_STRING_BASE + tid, 720000 + tid, 0, 0, 730000 + tid, 0, 0, 0, 905000 + rnd.randint(1, 6),
           rnd.randint(21, 36), rnd.randint(172, 198), rnd.randint(72, 108), swing)
     need = 10
     for level in range(1, max_level + 1):
@@ -250,8 +250,11 @@ def write_player(w, rnd, club, club_name, tid, role, pos, kind, name):
     for part in (101, glove) if pitcher else (101, 201, glove):
         w.row("PlayerContentsPartsActive", tid, 101, part)
         w.row("PlayerContentsPartsActive", tid, 201, part)
+    PLAYER_NAMES[tid] = name
     return memo
 
+
+PLAYER_NAMES = {}  # player id -> name, filled as the players are written
 
 ABILITY_TEXT = {
     "Contact": ("Puts the bat on the ball", "Swings through hittable pitches"),
@@ -271,13 +274,22 @@ ABILITY_TEXT = {
 }
 
 
-def write_ability_strings():
-    """Rewrites the ability description ids of the string table, keeping every other row (the
-    texts hold no commas: the table has no quoting)."""
+NAME_STRING_BASE = 710000  # a player's name text is NAME_STRING_BASE + his id
+
+
+def write_strings(player_names):
+    """Rewrites the ability description ids and the player name ids of the string table, keeping
+    every other row (the texts hold no commas: the table has no quoting)."""
     path = os.path.join(ROOT, "Machanism", "String.txt")
     with open(path, encoding="utf-8") as f:
         rows = {int(line.split(",", 1)[0]): line for line in f.read().splitlines() if line}
-    rows = {sid: line for sid, line in rows.items() if not ABILITY_STRING_BASE <= sid < ABILITY_STRING_BASE + 200}
+    rows = {sid: line for sid, line in rows.items()
+            if not ABILITY_STRING_BASE <= sid < ABILITY_STRING_BASE + 200
+            and not NAME_STRING_BASE <= sid < NAME_STRING_BASE + 10000}
+    for tid, name in player_names.items():
+        assert "," not in name, name
+        sid = NAME_STRING_BASE + tid
+        rows[sid] = ",".join([str(sid), name, name, "", name, name])
     for pitcher, names in ((False, BATTER_TRAITS), (True, PITCHER_TRAITS)):
         for trait, name in enumerate(names):
             for kind, text in enumerate(ABILITY_TEXT[name], 1):
@@ -319,7 +331,7 @@ def main():
     for club, club_name in CLUBS:
         write_club(w, rnd, names, club, club_name)
     w.save()
-    write_ability_strings()
+    write_strings(PLAYER_NAMES)
 
 
 if __name__ == "__main__":

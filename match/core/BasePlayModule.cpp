@@ -10,6 +10,7 @@
 #include "match/ball/BallPhysics.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
+#include "match/core/ActState.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"
@@ -20,6 +21,7 @@
 #include "match/core/GameUtil.h"
 #include "match/core/Instance.h"
 #include "match/core/PlayModuleInvoker.h"
+#include "match/core/PlayRecording.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/sim/actors/Actor.h"
@@ -261,6 +263,9 @@ void BasePlayModule::OnExit(GameStateType state) {
         case GS::ChangeInning:
             OnExitChangeInning();
             break;
+        case GS::ChangeInningEnd:
+            OnExitChangeInningEnd();
+            break;
         case GS::ChangePlayer:
             OnExitChangePlayer();
             break;
@@ -338,6 +343,10 @@ void BasePlayModule::OnUpdatePitcherAdmission() {
     if (!PlayTimeOver(GS::PitcherAdmission)) return;
     timer.Active(false);
     SetState(GS::BatterAdmission);
+}
+
+void BasePlayModule::OnExitPitcherAdmission() {
+    if (gameMgr && gameMgr->isTieBreaking()) ActState::SetTieBreakingRunner();
 }
 
 void BasePlayModule::OnEnterBatterAdmission() {
@@ -456,6 +465,7 @@ void BasePlayModule::OnEnterHit() {
         if (info->strikeCount < 2) info->IncStrikeCount();
         if (GameInterface* surface = gameInterface()) surface->OnRefreshScoreBoard();
     }
+    if (!info->isFoul()) ActState::OnHitRewindStart();
     SetState(GS::Control);
 }
 
@@ -469,6 +479,8 @@ void BasePlayModule::OnEnterThrowEnd() {
         const engine::Vector3 crossing{zero.x, zero.y, 0.0f};
         info->SetHitResult(gameAct()->pitching.CalcNonHitResult(crossing));
     }
+    Offense(OE::ThrowEnd);
+    ActState::OnThrowEnd();
     if (info->isStealState() && info->outCount <= 2 && info->ballCount <= 3) {
         enableStealCam = true;
         Defense(DE::RunnerSteal);
@@ -530,6 +542,7 @@ void BasePlayModule::OnEnterHomeRun() {
 }
 
 void BasePlayModule::OnEnterTurnEnd() {
+    if (gameMgr) PlayRecording::OnRecording(*gameMgr);
     GameInfo* info = gameInfo();
     info->ProcessTurnEnd();
     const PitchInfo& pitch = info->pitchInfo;
@@ -570,6 +583,10 @@ void BasePlayModule::OnExitChangeInning() {
     Offense(OE::ClearRunner);
     Sim::Instance::SetAllActorActive(false, false);
     SetupDefence();
+}
+
+void BasePlayModule::OnExitChangeInningEnd() {
+    if (gameMgr && gameMgr->isTieBreaking()) ActState::SetTieBreakingRunner();
 }
 
 void BasePlayModule::OnEnterChangePlayer() {

@@ -58,7 +58,7 @@ class BasePlayModule : public Module {
     virtual void OnUpdateMatchInfo();
     virtual void OnEnterPitcherAdmission() {}
     virtual void OnUpdatePitcherAdmission();
-    virtual void OnExitPitcherAdmission() {}
+    virtual void OnExitPitcherAdmission();
     virtual void OnEnterBatterAdmission();
     virtual void OnUpdateBatterAdmission() {}
     virtual void OnEnterReady2Hit();
@@ -87,6 +87,7 @@ class BasePlayModule : public Module {
     virtual void OnUpdateChangeInning();
     virtual void OnExitChangeInning();
     virtual void OnUpdateChangeInningEnd() {}
+    virtual void OnExitChangeInningEnd();
     virtual void OnEnterChangePlayer();
     virtual void OnUpdateChangePlayer();
     virtual void OnExitChangePlayer();

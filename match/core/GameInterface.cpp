@@ -7,6 +7,7 @@
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallUtility.h"
 #include "match/characters/Team.h"
+#include "match/core/ActState.h"
 #include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
@@ -118,7 +119,10 @@ void GameInterface::OnSwing(bool force) {
     if (!info || !ball || ball->ballType() != BallType::PitchBall) return;
     if (info->hitResult() == HitResult::Balls || (!force && info->isSwing)) return;
     const bool judgedHere = AttackJudgedHere();
-    if (judgedHere) gameAct()->batting.OnSwing(ball->pitchTiming(), *ball);
+    if (judgedHere) {
+        ActState::SetErrorChance();
+        gameAct()->batting.OnSwing(ball->pitchTiming(), *ball);
+    }
     Sim::EventManager* events = Sim::Instance::EVENT_MANAGER();
     if (info->isHit()) {
         const HitInfo& hit = info->hitInfo;
