@@ -339,6 +339,10 @@ void BasePlayModule::OnUpdateMatchInfo() {
     if (PlayTimeOver(GS::MatchInfo)) SetState(GS::PitcherAdmission);
 }
 
+void BasePlayModule::OnEnterPitcherAdmission() {
+    if (GameAct* act = gameAct()) act->shift.OnDefenseFormation();
+}
+
 void BasePlayModule::OnUpdatePitcherAdmission() {
     if (!PlayTimeOver(GS::PitcherAdmission)) return;
     timer.Active(false);
@@ -360,6 +364,10 @@ void BasePlayModule::OnEnterBatterAdmission() {
     if (gameMgr) {
         gameMgr->OnReset();
         gameMgr->RefreshPlayerRecord();
+    }
+    if (GameAct* act = gameAct()) {
+        act->shift.Reset();
+        act->shift.OnDefenseFormation();
     }
 }
 

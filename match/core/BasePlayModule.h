@@ -56,7 +56,7 @@ class BasePlayModule : public Module {
     virtual void OnUpdateInterrupt() {}
     virtual void OnEnterMatchInfo();
     virtual void OnUpdateMatchInfo();
-    virtual void OnEnterPitcherAdmission() {}
+    virtual void OnEnterPitcherAdmission();
     virtual void OnUpdatePitcherAdmission();
     virtual void OnExitPitcherAdmission();
     virtual void OnEnterBatterAdmission();

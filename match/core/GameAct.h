@@ -2,24 +2,28 @@
 #include "match/core/Batting.h"
 #include "match/core/Change.h"
 #include "match/core/Pitching.h"
+#include "match/core/Shift.h"
 #include "match/core/Steal.h"
 
 namespace Match {
 
-// The per-pitch decision maker: the pitching, steal, batting and substitution acts of the match, made once.
+// The per-pitch decision maker: the pitching, steal, shift, batting and substitution acts of the match, made
+// once.
 class GameAct {
   public:
-    explicit GameAct(GameManager* gm) : pitching(gm), steal(gm), batting(gm), change(gm) {}
+    explicit GameAct(GameManager* gm) : pitching(gm), steal(gm), shift(gm), batting(gm), change(gm) {}
 
     void Reset() {
         pitching.Reset();
         steal.Reset();
+        shift.Reset();
         batting.Reset();
         change.Clear();
     }
 
     Pitching pitching;
     Steal steal;
+    Shift shift;
     Batting batting;
     Change change;
 };
