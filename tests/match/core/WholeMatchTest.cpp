@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "foundation/GameGlobal.h"
 #include "match/ball/PitchRelease.h"
 #include "match/characters/Team.h"
@@ -20,6 +21,10 @@
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/presentation/CatcherLeadData.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorObject.h"
+#include "match/sim/core/InfoContainer.h"
+#include "match/sim/core/Instance.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
 #include "tables/BasicsTeamTBL.h"
@@ -184,6 +189,24 @@ TEST_F(CatcherLeadTest, TermsFixTheCountAndForceStrikesAndARerollDropsTheLead) {
     const int count = Proposals().Count();
     gm.gameInterface->OnRerollCatcherLead();  // one reroll per pitch
     EXPECT_EQ(Proposals().Count(), count);
+}
+
+}  // namespace
+
+namespace {
+
+// The shift places the fielders for every batter: the pitcher stands on the mound when the
+// first pitch is thrown, the others at their formation places.
+TEST_F(WholeMatchTest, TheShiftPutsThePitcherOnTheMoundBeforeThePitch) {
+    Start(21);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    const Zelt::Mechanism::Actor* pitcher = Zelt::Mechanism::Instance::GetActor(E_PLAYER_POSITION::ePP_P);
+    ASSERT_NE(pitcher, nullptr);
+    ASSERT_NE(pitcher->model, nullptr);
+    const engine::Vector3 mound = pitcher->model->gameObject->transform()->position();
+    EXPECT_NEAR(mound.x, 0.0f, 1.0f);
+    EXPECT_NEAR(mound.z, 18.4f, 1.5f);
+    EXPECT_GT(Zelt::Mechanism::Instance::INFO_CONTAINER()->formationID, 0);
 }
 
 }  // namespace
