@@ -7,8 +7,8 @@
 struct DThrowMotionInfo {
     int ParameterValue = 0;
     std::string MotionName;
-    float MotionTime = 0;
-    float DelayTime = 0;  // from the start of the motion to the release
+    float MotionTime = 0;  // from the start of the motion to the release
+    float DelayTime = 0;   // after the release
     float BeforeDelay = 0;
     int RotateType = 0;
     float RotateStartDelay = 0;

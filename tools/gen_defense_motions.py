@@ -4,7 +4,7 @@
 Timings follow real fielders: an infielder fields a routine grounder and is ready to throw
 0.45-0.65 s after the catch (longer on the back hand), an outfielder needs 0.7-0.9 s from a catch
 to a crow-hop release, a dive costs well over a second to get up, a catcher's exchange and release
-take about 0.75 s (a 1.9-2.0 s pop time with the flight to second), a relay pivot 0.3 s.
+take about 0.65 s (a 2.0 s pop time with the flight to second), a relay pivot 0.3 s.
 """
 import pathlib
 
@@ -127,21 +127,23 @@ HIT_CATCH_RULES = {
     ],
 }
 
-# id, name, motion s, release s, before delay s, rotate kind, rotate start s, rotate s
+# id, name, release s (motion start to release), delay s (after release), before delay s,
+# rotate kind, rotate start s, rotate s. An infielder lets the ball go about 0.4 s into his throw, an
+# outfielder 0.7 s (more with a crow hop); the catcher's exchange is 0.65 s for a 2.0 s pop time.
 THROW = [
-    (1, "Throw_Overhand", 1.10, 0.42, 0.00, 1, 0.00, 0.20),
-    (2, "Throw_Overhand_Step", 1.45, 0.70, 0.10, 1, 0.00, 0.25),
-    (3, "Throw_Sidearm", 0.90, 0.30, 0.00, 1, 0.00, 0.15),
-    (4, "Throw_Toss", 0.60, 0.22, 0.00, 0, 0.00, 0.00),
-    (5, "Throw_Pickoff_R", 0.80, 0.35, 0.00, 2, 0.00, 0.20),
-    (6, "Throw_Pickoff_L", 0.75, 0.30, 0.00, 0, 0.00, 0.00),
-    (7, "Throw_Catcher_Steal", 0.80, 0.30, 0.00, 1, 0.05, 0.15),
-    (8, "Throw_Running", 0.85, 0.28, 0.00, 1, 0.00, 0.15),
-    (9, "Throw_Jump", 1.10, 0.45, 0.00, 2, 0.05, 0.25),
-    (10, "Throw_Outfield", 1.30, 0.55, 0.00, 1, 0.00, 0.25),
-    (11, "Throw_Outfield_CrowHop", 1.70, 0.85, 0.15, 1, 0.00, 0.30),
-    (12, "Throw_DoublePlay_Pivot", 0.85, 0.30, 0.00, 2, 0.00, 0.20),
-    (13, "Throw_BackHand_Flip", 0.70, 0.25, 0.00, 0, 0.00, 0.00),
+    (1, "Throw_Overhand", 0.45, 0.65, 0.00, 1, 0.00, 0.20),
+    (2, "Throw_Overhand_Step", 0.70, 0.75, 0.10, 1, 0.00, 0.25),
+    (3, "Throw_Sidearm", 0.35, 0.55, 0.00, 1, 0.00, 0.15),
+    (4, "Throw_Toss", 0.40, 0.35, 0.00, 0, 0.00, 0.00),
+    (5, "Throw_Pickoff_R", 0.35, 0.45, 0.00, 2, 0.00, 0.20),
+    (6, "Throw_Pickoff_L", 0.30, 0.45, 0.00, 0, 0.00, 0.00),
+    (7, "Throw_Catcher_Steal", 0.65, 0.50, 0.00, 1, 0.05, 0.15),
+    (8, "Throw_Running", 0.28, 0.55, 0.00, 1, 0.00, 0.15),
+    (9, "Throw_Jump", 0.45, 0.80, 0.00, 2, 0.05, 0.25),
+    (10, "Throw_Outfield", 0.70, 0.80, 0.00, 1, 0.00, 0.25),
+    (11, "Throw_Outfield_CrowHop", 0.85, 0.90, 0.15, 1, 0.00, 0.30),
+    (12, "Throw_DoublePlay_Pivot", 0.30, 0.60, 0.00, 2, 0.00, 0.20),
+    (13, "Throw_BackHand_Flip", 0.25, 0.45, 0.00, 0, 0.00, 0.00),
 ]
 
 # (result, two-step result, pairs)

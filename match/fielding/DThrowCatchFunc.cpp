@@ -3,6 +3,12 @@
 #include <vector>
 
 #include "match/fielding/MotionRule.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/decisions/DTimeExpectManager.h"
+#include "match/fielding/fielders/DPlayer.h"
+#include "match/fielding/fielders/DPlayerFunc.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/core/Utility.h"
 
 namespace Zelt::Mechanism {
 
@@ -13,6 +19,19 @@ using D = DEFENSE_DIRECTION;
 
 bool IsWideFront(D direction) {
     return direction == D::Front || direction == D::Front_ForeHand || direction == D::Front_BackHand;
+}
+
+bool DoublePlaySetUp() {
+    const DefenseManager* defence = Instance::DEFENSE_MANAGER();
+    return defence && defence->TIME_EXPECT_MANAGER()->SetupDouble;
+}
+
+// The line from second to first base as the catcher sees it.
+D Base1Side(const DPlayer& catcher) {
+    float angle = 0;
+    return DPlayerFunc::CalcDirection_Narrow_Side(
+        catcher.Forward(), catcher.isLeftHand(),
+        Utility::GetBasePos(MBaseType::Base1) - Utility::GetBasePos(MBaseType::Base2), angle);
 }
 
 const DThrowCatchMotionCondition* LowestPriority(const DThrowCatchInfo& info) {
@@ -27,13 +46,16 @@ const DThrowCatchMotionCondition* LowestPriority(const DThrowCatchInfo& info) {
         bestPriority = rule.Priority;
         best.push_back(&rule);
     }
-    if (best.empty()) return nullptr;
-    return best[engine::Random::Range(0, static_cast<int>(best.size()))];
+    const int n = static_cast<int>(best.size());
+    // The index is drawn over [0, n] with n included; n itself means no rule.
+    const int i = static_cast<int>(engine::Random::Range(0.0f, static_cast<float>(n)));
+    return i >= 0 && i < n ? best[i] : nullptr;
 }
 
 }  // namespace
 
 const DThrowCatchMotionInfo* DThrowCatchFunc::SelectMotion(const DThrowCatchInfo& info) {
+    if (!info.Player) return nullptr;
     if (info.isRounding) return DThrowCatchMotionInfoTBL::GetData(kRoundingMotion);
     const DThrowCatchMotionCondition* rule = LowestPriority(info);
     const DThrowCatchMotionInfo* motion = rule ? DThrowCatchMotionInfoTBL::GetData(rule->Result) : nullptr;
@@ -43,43 +65,46 @@ const DThrowCatchMotionInfo* DThrowCatchFunc::SelectMotion(const DThrowCatchInfo
 bool DThrowCatchFunc::CheckCondition(THROW_CATCH_CONDITION_TYPE type, int p, const DThrowCatchInfo& info) {
     switch (type) {
         case C::Front:
-            return MotionRule::Flag(info.direction == D::Front, p);
+            return MotionRule::Flag(info.Dir == D::Front, p);
         case C::Back:
-            return MotionRule::Flag(info.direction == D::Back, p);
+            return MotionRule::Flag(info.Dir == D::Back, p);
         case C::ForeHand:
-            return MotionRule::Flag(info.direction == D::ForeHand, p);
+            return MotionRule::Flag(info.Dir == D::ForeHand, p);
         case C::BackHand:
-            return MotionRule::Flag(info.direction == D::BackHand, p);
+            return MotionRule::Flag(info.Dir == D::BackHand, p);
         case C::MinCatchTime:
-            return info.actionTime - info.catchStartTime >= p / 1000.0f;
+            return p / 1000.0f <= info.ActionTime - info.CatchAnimationStartTime;
         case C::OnBaseCatch:
             return MotionRule::Either(info.OnBaseCatch, p);
         case C::RunCatch:
             return MotionRule::Either(info.RunCatch, p);
         case C::TossCatch:
-            return MotionRule::Either(info.TossCatch, p);
+            return MotionRule::Either(info.tossCatch, p);
         case C::RunnerReachRemainTimeMax:
-            return info.runnerRemainTime <= p / 1000.0f;
+            return info.TimeDiffWithRunner <= p / 1000.0f;
         case C::HeightMin:
-            return info.height >= p;
+            return info.Height >= p;
         case C::HeightMax:
-            return info.height <= p;
+            return info.Height <= p;
         case C::Relay:
-            return MotionRule::Either(info.Relay, p);
+            return MotionRule::Either(info.TargetBase == MBaseType::Relay, p);
         case C::TagReadyCatch:
-            return !info.RunCatch && MotionRule::Either(info.needTag, p);
+            return !info.RunCatch && MotionRule::Either(info.tagNeed, p);
         case C::DoublePlay2B:
-            return p == 1 ? info.targetBase == 2 && info.isDoublePlay : (p == 0 ? !info.isDoublePlay : true);
+            if (p == 1) return info.TargetBase == MBaseType::Base2 && DoublePlaySetUp();
+            return p != 0 || !DoublePlaySetUp();
         case C::Base1Front:
-            return p != 1 || info.base1Facing == D::Front || info.base1Facing == D::BackHand;
+            return p != 1 || !info.Player || Base1Side(*info.Player) == D::Front ||
+                   Base1Side(*info.Player) == D::BackHand;
         case C::Base1Back:
-            return p != 1 || info.base1Facing == D::Back || info.base1Facing == D::ForeHand;
+            return p != 1 || !info.Player || Base1Side(*info.Player) == D::Back ||
+                   Base1Side(*info.Player) == D::ForeHand;
         case C::Base:
-            return p < 1 || p > 4 || info.targetBase == p;
+            return p < 1 || p > 4 || static_cast<int>(info.TargetBase) == p;
         case C::OriginalFeetBackCatch:
-            return MotionRule::Either(info.catcher && info.catcher->OriginalFeetBaseCover, p);
+            return MotionRule::Either(info.Player && info.Player->OriginalFeetBaseCover, p);
         case C::WideFront:
-            return MotionRule::Flag(IsWideFront(info.detailDirection), p);
+            return MotionRule::Flag(IsWideFront(info.DetailDir), p);
         default:
             return true;
     }

@@ -13,9 +13,10 @@ class DThrowCatchFunc {
     // Rules with a priority above this are never chosen.
     static constexpr int kPriorityLimit = 10000;
 
-    // Motion 1001 while rounding a base; else the matching rule of lowest priority (ties drawn
-    // uniformly), or motion 2.
+    // Null without a catcher; motion 1001 for a rounding toss; else the accepted rule of lowest
+    // priority (ties drawn uniformly), or motion 2.
     static const DThrowCatchMotionInfo* SelectMotion(const DThrowCatchInfo& info);
+    // Whether one pair accepts the catch. The double play is read from the registry's defence.
     static bool CheckCondition(THROW_CATCH_CONDITION_TYPE type, int p, const DThrowCatchInfo& info);
 };
 

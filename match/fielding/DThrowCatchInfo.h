@@ -1,28 +1,54 @@
 #pragma once
+#include <limits>
+
 #include "match/fielding/coordinator/DEFENSE_DIRECTION.h"
-#include "match/fielding/fielders/DPlayer.h"
+#include "match/sim/core/BallAttachType.h"
+#include "match/sim/core/MBaseType.h"
+#include "tables/DThrowCatchMotionInfoTBL.h"
 
 namespace Zelt::Mechanism {
 
-// A planned catch of a throw.
+class DPlayer;
+
+// The catch of the current throw: who catches where and when, from which side the ball comes,
+// how high it is (cm), and the catch motion. Times on the defence play clock.
 struct DThrowCatchInfo {
-    const DPlayer* catcher = nullptr;
-    DEFENSE_DIRECTION direction = DEFENSE_DIRECTION::None;
-    DEFENSE_DIRECTION detailDirection = DEFENSE_DIRECTION::None;
-    // The catcher's facing classified against the direction from second to first base.
-    DEFENSE_DIRECTION base1Facing = DEFENSE_DIRECTION::None;
-    float actionTime = 0;        // s
-    float catchStartTime = 0;    // start of the catch animation, s
-    float runnerRemainTime = 0;  // time difference with the runner, s
-    float height = 0;            // cm
-    int targetBase = 0;          // 1 to 4
-    bool isRounding = false;     // caught while rounding a base
-    bool OnBaseCatch = false;
-    bool RunCatch = false;
-    bool TossCatch = false;
-    bool Relay = false;
-    bool needTag = false;
-    bool isDoublePlay = false;
+    DThrowCatchInfo() { Init(); }
+
+    // Back to no catch; DetailDir, Height and AttachType stay.
+    void Init() {
+        ActionTime = ReachTime = -1;
+        CatchAnimationStartTime = 0;
+        Player = ThrowPlayer = nullptr;
+        TargetBase = MBaseType::None;
+        OnBaseCatch = RunCatch = throwWide = tagNeed = catchMiss = isRounding = tossCatch = false;
+        Dist = 0;
+        Dir = DEFENSE_DIRECTION::None;
+        MotionInfo = nullptr;
+        TimeDiffWithRunner = std::numeric_limits<float>::max();
+    }
+
+    float ActionTime;  // the catch happens
+    float ReachTime;   // the ball reaches the catcher
+    float CatchAnimationStartTime;
+    DPlayer* Player;       // the catcher
+    DPlayer* ThrowPlayer;  // the thrower
+    MBaseType TargetBase;
+    bool OnBaseCatch;
+    bool RunCatch;
+    bool throwWide;
+    bool tagNeed;
+    float Dist;  // catcher to thrower, m
+    DEFENSE_DIRECTION Dir;
+    DEFENSE_DIRECTION DetailDir = DEFENSE_DIRECTION::None;
+    float Height = 0;  // cm
+    const DThrowCatchMotionInfo* MotionInfo;
+    bool catchMiss;
+    BallAttachType AttachType = BallAttachType::Glove;
+    bool isRounding;
+    // The runner's time to the base minus the ball's; positive when the ball is first.
+    float TimeDiffWithRunner;
+    bool tossCatch;
 };
 
 }  // namespace Zelt::Mechanism

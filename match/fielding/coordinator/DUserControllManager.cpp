@@ -23,7 +23,7 @@ bool DUserControllManager::OnBaseButton(MBaseType Base) {
         holder && holder->IsBallHaveState())
         return true;
     bool catchPendingThere =
-        throwCatch.SetupDone && !throwCatch.PlayDone && throwCatch.Base() == static_cast<int>(Base);
+        throwCatch.SetupDone && !throwCatch.PlayDone && throwCatch.Base() == Base;
     if (!catchPendingThere) ReservedBase = Base;
     return false;
 }

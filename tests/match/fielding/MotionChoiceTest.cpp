@@ -9,6 +9,7 @@
 #include "match/fielding/DThrowCatchFunc.h"
 #include "match/fielding/DThrowFunc.h"
 #include "match/fielding/fielders/DHitCatchFunc.h"
+#include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "tables/DHitCatchMotionTBLs.h"
 #include "tests/tables/TableFixture.h"
@@ -39,8 +40,8 @@ class MotionChoice : public TableFixture {
         player.SetPosition_Force({0, 0, 30});
         catchInfo.Player = &player;
         catchInfo.Position = {0, 0.5f, 28};
-        throwInfo.thrower = &player;
-        throwInfo.targetPos = {0, 0, 0};
+        throwInfo.Player = &player;
+        throwInfo.TargetPos = {0, 0, 0};
     }
     void TearDown() override {
         for (ITable* table : loaded) table->Destroy();
@@ -210,17 +211,17 @@ TEST_F(MotionChoice, ThrowTwoStepFollowsTheStateAndDistance) {
     player.SetPosition_Force({0, 0, 0});
     player.State = DEFENSE_STATE_TYPE::CatcherCatch;
     player.Throw_TwoStep_Motion_Probability = 100;
-    throwInfo.targetPos = {0, 0, 60};
+    throwInfo.TargetPos = {0, 0, 60};
     EXPECT_EQ(DThrowFunc::SelectMotion(throwInfo, false)->ParameterValue, 22);
-    throwInfo.targetPos = {0, 0, 50};
+    throwInfo.TargetPos = {0, 0, 50};
     EXPECT_EQ(DThrowFunc::SelectMotion(throwInfo, false)->ParameterValue, 21);
     player.State = DEFENSE_STATE_TYPE::HitCatch;
     EXPECT_EQ(DThrowFunc::SelectMotion(throwInfo, true)->ParameterValue, 21);
     EXPECT_EQ(DThrowFunc::SelectMotion(throwInfo, false)->ParameterValue, 22);
-    throwInfo.targetPos = {0, 0, 5};
+    throwInfo.TargetPos = {0, 0, 5};
     EXPECT_EQ(DThrowFunc::SelectMotion(throwInfo, false)->ParameterValue, 22);
     player.Throw_TwoStep_Motion_Probability = 0;
-    throwInfo.targetPos = {0, 0, 90};
+    throwInfo.TargetPos = {0, 0, 90};
     EXPECT_EQ(DThrowFunc::SelectMotion(throwInfo, false)->ParameterValue, 21);
 }
 
@@ -228,15 +229,15 @@ TEST_F(MotionChoice, ThrowFallsBackToMotionOne) {
     Load<DThrowMotionInfoTBL>("DThrowMotionInfo", kThrowInfo);
     Load<DThrowMotionConditionTBL>("DThrowMotionCondition", "1,21,22,1,InFielder,0\n2,77,77,0\n");
     EXPECT_EQ(DThrowFunc::SelectMotion(throwInfo, false)->ParameterValue, 1);
-    EXPECT_EQ(DThrowFunc::SelectRunningThrowMotion(throwInfo, 10)->ParameterValue, 21);
+    EXPECT_EQ(DThrowFunc::SelectRunningThrowMotion(&player, 10)->ParameterValue, 21);
 }
 
 TEST_F(MotionChoice, RunningThrowReadsOnlyItsOwnPairs) {
     Load<DThrowMotionInfoTBL>("DThrowMotionInfo", kThrowInfo);
     Load<DThrowMotionConditionTBL>("DThrowMotionCondition",
                                    "1,22,22,1,ThrowType,2\n2,21,21,3,CatchRun,1,MaxAngle,45,InFielder,0\n");
-    EXPECT_EQ(DThrowFunc::SelectRunningThrowMotion(throwInfo, 30)->ParameterValue, 21);
-    EXPECT_EQ(DThrowFunc::SelectRunningThrowMotion(throwInfo, 60), nullptr);
+    EXPECT_EQ(DThrowFunc::SelectRunningThrowMotion(&player, 30)->ParameterValue, 21);
+    EXPECT_EQ(DThrowFunc::SelectRunningThrowMotion(&player, 60), nullptr);
 }
 
 struct ThrowTypeCase {
@@ -254,7 +255,7 @@ TEST_P(ThrowTypes, MatchTheThrowFlags) {
     DPlayer thrower;
     thrower.SetPlayer(&actor);
     DThrowInfo info;
-    info.thrower = &thrower;
+    info.Player = &thrower;
     info.Toss = c.toss;
     info.CancelDelay = c.cancel;
     info.Hold = c.hold;
@@ -296,8 +297,9 @@ TEST_F(MotionChoice, ThrowCatchTakesTheLowestPriority) {
     Load<DThrowCatchMotionConditionTBL>("DThrowCatchMotionCondition",
                                         "1,31,5,0\n2,32,3,1,HeightMax,100\n3,33,10001,0\n");
     DThrowCatchInfo info;
+    info.Player = &player;
     EXPECT_EQ(DThrowCatchFunc::SelectMotion(info)->ParameterValue, 32);
-    info.height = 150;
+    info.Height = 150;
     EXPECT_EQ(DThrowCatchFunc::SelectMotion(info)->ParameterValue, 31);
     info.isRounding = true;
     EXPECT_EQ(DThrowCatchFunc::SelectMotion(info)->ParameterValue, 1001);
@@ -308,12 +310,13 @@ TEST_F(MotionChoice, ThrowCatchDrawsAmongEqualPrioritiesAndFallsBack) {
     Load<DThrowCatchMotionConditionTBL>("DThrowCatchMotionCondition",
                                         "1,31,4,1,Relay,0\n2,33,4,1,TagReadyCatch,1\n3,32,6,0\n");
     DThrowCatchInfo info;
+    info.Player = &player;
     EXPECT_EQ(DThrowCatchFunc::SelectMotion(info)->ParameterValue, 31);
-    info.needTag = true;
+    info.tagNeed = true;
     auto counts = Tally([&] { return DThrowCatchFunc::SelectMotion(info)->ParameterValue; });
     EXPECT_NEAR(counts[31], 200, 60);
     EXPECT_NEAR(counts[33], 200, 60);
-    info.Relay = true;
+    info.TargetBase = MBaseType::Relay;
     info.RunCatch = true;
     EXPECT_EQ(DThrowCatchFunc::SelectMotion(info)->ParameterValue, 32);
     EXPECT_FALSE(DThrowCatchFunc::CheckCondition(THROW_CATCH_CONDITION_TYPE::TagReadyCatch, 7, info));
@@ -323,7 +326,10 @@ TEST_F(MotionChoice, ThrowCatchDrawsAmongEqualPrioritiesAndFallsBack) {
 
 TEST_F(MotionChoice, ThrowCatchWithoutRulesTakesMotionTwo) {
     Load<DThrowCatchMotionInfoTBL>("DThrowCatchMotionInfo", kThrowCatchInfo);
-    EXPECT_EQ(DThrowCatchFunc::SelectMotion(DThrowCatchInfo{})->ParameterValue, 2);
+    DThrowCatchInfo info;
+    EXPECT_EQ(DThrowCatchFunc::SelectMotion(info), nullptr);
+    info.Player = &player;
+    EXPECT_EQ(DThrowCatchFunc::SelectMotion(info)->ParameterValue, 2);
 }
 
 TEST_F(MotionChoice, TagTakesTheFirstMatchWithAMotion) {

@@ -10,6 +10,7 @@
 #include "match/fielding/DThrowCatchFunc.h"
 #include "match/fielding/DThrowFunc.h"
 #include "match/fielding/fielders/DHitCatchFunc.h"
+#include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
@@ -121,19 +122,26 @@ TEST_F(ShippedMotionContent, FieldersTakeBallsAndThrowLikePlayers) {
 
     shortstop.StateParameter = fielded->ParameterValue;
     DThrowInfo toFirst;
-    toFirst.thrower = &shortstop;
-    toFirst.targetPos = {19.1f, 0, 19.4f};
-    toFirst.targetBase = 1;
+    toFirst.Player = &shortstop;
+    toFirst.TargetPos = {19.1f, 0, 19.4f};
+    toFirst.TargetBase = MBaseType::Base1;
     const DThrowMotionInfo* thrown = DThrowFunc::SelectMotion(toFirst, false);
     ASSERT_NE(thrown, nullptr);
-    EXPECT_LE(thrown->DelayTime, 0.8f);
+    // The ball leaves the hand well within a second of the throw's start.
+    EXPECT_LE(thrown->MotionTime, 0.8f);
 
+    // The first baseman on the bag facing home plate.
+    Actor firstActor;
+    firstActor.playerRole = E_PLAYER_POSITION::ePP_1B;
+    DPlayer firstBaseman;
+    firstBaseman.SetPlayer(&firstActor);
+    firstBaseman.SetPosition_Force({19.1f, 0, 19.4f});
     DThrowCatchInfo atFirst;
-    atFirst.targetBase = 1;
+    atFirst.Player = &firstBaseman;
+    atFirst.TargetBase = MBaseType::Base1;
     atFirst.OnBaseCatch = true;
-    atFirst.base1Facing = DEFENSE_DIRECTION::Front;
-    atFirst.height = 110;
-    EXPECT_EQ(DThrowCatchFunc::SelectMotion(atFirst)->MotionName, "Catch_Base1_Stretch");
+    atFirst.Height = 110;
+    EXPECT_EQ(DThrowCatchFunc::SelectMotion(atFirst)->MotionName, "Catch_Base1_Stretch_Back");
     DTagInfo lowTag;
     lowTag.Player = &shortstop;
     lowTag.Dir = TAG_TYPE::BackHandTag;

@@ -37,7 +37,7 @@ class BaseButton : public testsupport::WorldTest {
     void ThrowInTheAirTo(MBaseType base) {
         defence.THROW_MANAGER()->SetupDone = defence.THROW_MANAGER()->PlayDone = true;
         defence.THROW_CATCH_MANAGER()->SetupDone = true;
-        defence.THROW_CATCH_MANAGER()->Info.targetBase = static_cast<int>(base);
+        defence.THROW_CATCH_MANAGER()->Info.TargetBase = base;
     }
     RecordingDefence defence;
 };

@@ -25,13 +25,13 @@ class RecordingSender : public CallBackManager::ISender {
     void OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(OChangeToBaseInfo Info) override { runner = Info.runnerRole; }
     void OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(const DRunToBaseInfo&) override {}
     void OnSend_N_MATCH_DEFENDER_THROW(const DThrowInfo& Info, const DThrowCatchInfo&) override {
-        throwBase = Info.targetBase;
+        throwBase = Info.TargetBase;
     }
     void OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(const DThrowRoundingInfo&) override {}
     void OnSend_N_MATCH_TAG(const DTagInfo&, BASE_TAG_TYPE type) override { tag = type; }
     void OnSend_N_MATCH_FORMATION_BEHAV(const DFieldFormationBehaviour&) override {}
     E_PLAYER_POSITION runner = E_PLAYER_POSITION::ePP_NONE;
-    int throwBase = 0;
+    MBaseType throwBase = MBaseType::None;
     BASE_TAG_TYPE tag = BASE_TAG_TYPE::None;
 };
 
@@ -69,9 +69,9 @@ TEST_F(CallBacks, ReportsAndNoticesReachTheInstalledObjects) {
                                                        2});
     EXPECT_EQ(sender.runner, E_PLAYER_POSITION::ePP_RUNNER_1B);
     DThrowInfo throwInfo;
-    throwInfo.targetBase = 3;
+    throwInfo.TargetBase = MBaseType::Base3;
     callbacks().OnSend_N_MATCH_DEFENDER_THROW(throwInfo, DThrowCatchInfo{});
-    EXPECT_EQ(sender.throwBase, 3);
+    EXPECT_EQ(sender.throwBase, MBaseType::Base3);
     callbacks().OnSend_N_MATCH_TAG(DTagInfo{}, BASE_TAG_TYPE::Base_Tag_Cancel);
     EXPECT_EQ(sender.tag, BASE_TAG_TYPE::Base_Tag_Cancel);
 }
