@@ -87,13 +87,18 @@ const DBaseDefenseTimeInfo* DTimeExpectManager::GetExpectDefense(MBaseType base)
     return const_cast<DTimeExpectManager*>(this)->GetExpectDefense(base);
 }
 
-float DTimeExpectManager::GetExpectTime(int base) const {
+const DBaseDefenseTimeInfo* DTimeExpectManager::PlannedEntry(int base) const {
     const DBaseDefenseTimeInfo* entry = GetExpectDefense(static_cast<B>(base));
+    return entry && entry->Type != S::None ? entry : nullptr;
+}
+
+float DTimeExpectManager::GetExpectTime(int base) const {
+    const DBaseDefenseTimeInfo* entry = PlannedEntry(base);
     return entry ? entry->GetReachTime(CurTime()) : kNever;
 }
 
 float DTimeExpectManager::GetExpectTimeFromNow(int base, bool bRunnerForce) const {
-    const DBaseDefenseTimeInfo* entry = GetExpectDefense(static_cast<B>(base));
+    const DBaseDefenseTimeInfo* entry = PlannedEntry(base);
     if (!entry) return kNever;
     const DHitCatchManager* hitCatch = dManager ? dManager->HIT_CATCH_MANAGER() : nullptr;
     if (hitCatch && hitCatch->SetupDone && !hitCatch->PlayDone && hitCatch->Info && hitCatch->Info->IsFly) {

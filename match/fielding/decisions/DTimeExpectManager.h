@@ -41,11 +41,12 @@ class DTimeExpectManager {
     // The entry of the base; null for None and outside the table.
     DBaseDefenseTimeInfo* GetExpectDefense(MBaseType base);
     const DBaseDefenseTimeInfo* GetExpectDefense(MBaseType base) const;
-    // The entry's arrival on the clock; the largest float outside the table.
+    // The entry's arrival on the clock; the largest float outside the table and for a base with
+    // no play planned (Type None).
     float GetExpectTime(int base) const;
     // Seconds from now until the defence can make the play at the base, for the runner AI;
     // counted from the catch while a fly ball is still in the air. The largest float outside the
-    // table.
+    // table and for a base with no play planned.
     float GetExpectTimeFromNow(int base, bool bRunnerForce) const;
     void Update(float) {}
 
@@ -74,6 +75,8 @@ class DTimeExpectManager {
 
   private:
     float CurTime() const;
+    // The base's entry when a play is planned there, else null.
+    const DBaseDefenseTimeInfo* PlannedEntry(int base) const;
     // The entry's time from now against the runner heading there.
     float Reach(MBaseType b, bool force) const;
     void ExpectTime_Base(DPlayer* p, MBaseType b, float start, float startNoDelay, engine::Vector3 startPos);

@@ -286,6 +286,10 @@ TEST_F(ExpectTimeTest, ABaseWithoutAnOwnerStaysCleared) {
     Holds(P::ePP_SS);
     Expect().ExpectTime_Simple(Fielder(P::ePP_SS));
     EXPECT_EQ(Expect().GetExpectDefense(B::Base3)->Type, S::None);
+    // The runners see no defence at a base where no play is planned.
+    EXPECT_EQ(Expect().GetExpectTimeFromNow(3, false), DTimeExpectManager::kNever);
+    EXPECT_EQ(Expect().GetExpectTime(3), DTimeExpectManager::kNever);
+    EXPECT_LT(Expect().GetExpectTimeFromNow(2, false), 5);
     EXPECT_EQ(Expect().GetExpectDefense(B::None), nullptr);
     EXPECT_EQ(Expect().GetExpectTime(0), DTimeExpectManager::kNever);
     EXPECT_EQ(Expect().GetExpectTimeFromNow(9, false), DTimeExpectManager::kNever);
