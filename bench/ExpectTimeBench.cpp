@@ -6,6 +6,7 @@
 #include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/coordinator/DefenseManager.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
