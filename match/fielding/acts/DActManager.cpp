@@ -565,11 +565,11 @@ void BaseReadyThrowActs(const FormationActs& a, DFieldFormationBehaviour& behav,
     player.RemoveActAnimation("Run");
     const DThrowCatchManager* throwCatch = defence.THROW_CATCH_MANAGER();
     const bool pending = throwCatch->SetupDone && !throwCatch->PlayDone;
-    const bool needTag = pending && throwCatch->Info.needTag;
+    const bool needTag = pending && throwCatch->Info.tagNeed;
     const bool receiver = throwCatch->Player() == &player;
     player.SetParameterBool("TagNeed", needTag);
     if (receiver && needTag) {
-        const D dir = throwCatch->Info.direction;
+        const D dir = throwCatch->Info.Dir;
         player.SetParameter("TagType", dir == D::ForeHand ? 100 : (dir == D::BackHand ? 300 : 200));
     }
     player.AddActAnimation(a.start(), "CatchWait");

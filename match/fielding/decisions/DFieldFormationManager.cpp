@@ -654,12 +654,14 @@ void DFieldFormationManager::OnThrowBallStart() {
     const DThrowCatchManager* throwCatch = dManager->THROW_CATCH_MANAGER();
     if (throwCatch->SetupDone)
         RemoveReserveFormationBehaviour(dManager->GetDPlayer(RoleOf(throwCatch->Player())),
-                                        throwCatch->Info.catchStartTime);
+                                        throwCatch->Info.CatchAnimationStartTime);
 }
 
 void DFieldFormationManager::OnThrowBallAfter() {
     const DThrowCatchManager* throwCatch = dManager->THROW_CATCH_MANAGER();
-    if (!throwCatch->SetupDone || throwCatch->Info.isRounding || throwCatch->Info.Relay) return;
+    if (!throwCatch->SetupDone || throwCatch->Info.isRounding ||
+        throwCatch->Info.TargetBase == MBaseType::Relay)
+        return;
     DPlayer* relay = GetBaseOwner(MBaseType::Relay, false);
     if (relay && ActionOf(GetFormationBehaviour(relay)) == B::Relay_Ready)
         AddFormationBehaviour(relay, B::Idle_Stand, relay->GetFootStepPos(), Now(), -1);

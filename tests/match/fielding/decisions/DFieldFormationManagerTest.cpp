@@ -185,8 +185,8 @@ TEST_F(FormationManagerTest, AReceiverHoldingTheRunnerGetsNothingNewOnAThrow) {
                                       -1);
     DThrowCatchManager* throwCatch = defence->THROW_CATCH_MANAGER();
     throwCatch->SetupDone = true;
-    throwCatch->Info.catcher = first;
-    throwCatch->Info.targetBase = 1;
+    throwCatch->Info.Player = first;
+    throwCatch->Info.TargetBase = MBaseType::Base1;
     Formation().OnEvent(FE::Throw_Decision);
     EXPECT_EQ(Action(P::ePP_1B), B::Base_Hold_Ready);
     // A receiver standing ready at the bag gets ready for this throw.
