@@ -129,7 +129,8 @@ HIT_CATCH_RULES = {
 
 # id, name, release s (motion start to release), delay s (after release), before delay s,
 # rotate kind, rotate start s, rotate s. An infielder lets the ball go about 0.4 s into his throw, an
-# outfielder 0.7 s (more with a crow hop); the catcher's exchange is 0.65 s for a 2.0 s pop time.
+# outfielder 0.7 s (more with a crow hop); the catcher's exchange is 0.75 s for a 2.0 s pop time.
+# The 50000s are the easy tosses around the field after a play (rounding).
 THROW = [
     (1, "Throw_Overhand", 0.45, 0.65, 0.00, 1, 0.00, 0.20),
     (2, "Throw_Overhand_Step", 0.70, 0.75, 0.10, 1, 0.00, 0.25),
@@ -137,13 +138,27 @@ THROW = [
     (4, "Throw_Toss", 0.40, 0.35, 0.00, 0, 0.00, 0.00),
     (5, "Throw_Pickoff_R", 0.35, 0.45, 0.00, 2, 0.00, 0.20),
     (6, "Throw_Pickoff_L", 0.30, 0.45, 0.00, 0, 0.00, 0.00),
-    (7, "Throw_Catcher_Steal", 0.65, 0.50, 0.00, 1, 0.05, 0.15),
+    (7, "Throw_Catcher_Steal", 0.75, 0.50, 0.00, 1, 0.05, 0.15),
     (8, "Throw_Running", 0.28, 0.55, 0.00, 1, 0.00, 0.15),
     (9, "Throw_Jump", 0.45, 0.80, 0.00, 2, 0.05, 0.25),
     (10, "Throw_Outfield", 0.70, 0.80, 0.00, 1, 0.00, 0.25),
     (11, "Throw_Outfield_CrowHop", 0.85, 0.90, 0.15, 1, 0.00, 0.30),
     (12, "Throw_DoublePlay_Pivot", 0.30, 0.60, 0.00, 2, 0.00, 0.20),
     (13, "Throw_BackHand_Flip", 0.25, 0.45, 0.00, 0, 0.00, 0.00),
+    (50003, "Rounding_Toss", 0.50, 0.60, 0.00, 0, 0.00, 0.00),
+    (50004, "Rounding_Base1_Hard_BackHand", 0.60, 0.60, 0.00, 2, 0.05, 0.25),
+    (50005, "Rounding_Base1_Easy_BackHand", 0.55, 0.60, 0.00, 2, 0.05, 0.20),
+    (50006, "Rounding_Base1_Step", 0.55, 0.60, 0.00, 1, 0.00, 0.20),
+    (50007, "Rounding_Base1_Turn", 0.60, 0.60, 0.00, 1, 0.00, 0.25),
+    (50008, "Rounding_Base1_Spin", 0.70, 0.60, 0.00, 2, 0.00, 0.30),
+    (50009, "Rounding_After_Fly_Infield", 0.55, 0.60, 0.00, 1, 0.00, 0.20),
+    (50101, "Rounding_Outfield_Run_Front", 0.50, 0.70, 0.00, 0, 0.00, 0.00),
+    (50102, "Rounding_Outfield_Run_BackHand", 0.60, 0.70, 0.00, 1, 0.00, 0.25),
+    (50103, "Rounding_Outfield_Run_BackHand_Spin", 0.70, 0.70, 0.00, 2, 0.00, 0.30),
+    (50104, "Rounding_Outfield_Run_ForeHand", 0.55, 0.70, 0.00, 1, 0.00, 0.20),
+    (50105, "Rounding_Toss_Step", 0.60, 0.60, 0.00, 1, 0.00, 0.20),
+    (50106, "Rounding_Throw", 0.55, 0.70, 0.00, 1, 0.00, 0.20),
+    (50107, "Rounding_Throw_Long", 0.70, 0.80, 0.00, 1, 0.00, 0.25),
 ]
 
 # (result, two-step result, pairs)

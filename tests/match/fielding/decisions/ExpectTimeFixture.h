@@ -33,7 +33,7 @@ using engine::Vector3;
 // (34 m/s, no deviation, full speed to every side) and legs, the usual base owners, the thrown
 // ball decelerating at 6 m/s^2, and runners made on demand.
 class ExpectTimeTest : public testsupport::WorldTest {
-  protected:
+  public:
     static constexpr std::array<Vector3, 9> kAlignment = {{{0, 0, 18.4f},
                                                            {0, 0, -1},
                                                            {19.1f, 0, 19.4f},

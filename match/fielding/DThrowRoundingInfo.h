@@ -1,0 +1,19 @@
+#pragma once
+#include "tables/E_PLAYER_POSITION.h"
+
+namespace Zelt::Mechanism {
+
+// A rounding toss as the peer is told of it: who tosses to whom, when (defence clock) and with
+// which motion.
+struct DThrowRoundingInfo {
+    DThrowRoundingInfo(E_PLAYER_POSITION throwPlayer, E_PLAYER_POSITION targetPlayer, float time,
+                       int motionParam)
+        : throwPlayer(throwPlayer), targetPlayer(targetPlayer), time(time), motionParam(motionParam) {}
+
+    E_PLAYER_POSITION throwPlayer;
+    E_PLAYER_POSITION targetPlayer;
+    float time;
+    int motionParam;
+};
+
+}  // namespace Zelt::Mechanism
