@@ -75,9 +75,9 @@ def batting_contact_rows():
         ground = (lerp(-25.0, -15.0, t), 8.0)
         line = (8.0, 22.0)
         fly = (22.0, lerp(60.0, 48.0, t))
-        success = round(clamp(lerp(3500, 800, stat / 100.0), 300, 9000))
-        near = round(clamp(lerp(7000, 3000, stat / 100.0), 1500, 9500))
-        far = round(clamp(lerp(9000, 5500, stat / 100.0), 3500, 9800))
+        success = round(clamp(lerp(1200, 200, stat / 100.0), 100, 9000))
+        near = round(clamp(lerp(2600, 800, stat / 100.0), 500, 9500))
+        far = round(clamp(lerp(5500, 2500, stat / 100.0), 1500, 9800))
         width = round(clamp(lerp(18.0, 10.0, stat / 100.0), 7.0, 18.0), 2)
         rows.append([stat, *ground, *line, *fly, success, near, far, width])
     return rows
@@ -87,8 +87,8 @@ def batting_eye_rows():
     rows = []
     for stat in range(STAT_TOP + 1):
         t = min(stat, 120) / 100.0
-        rows.append([stat, round(lerp(3000, 7000, t)), round(lerp(1500, 5000, t)), round(lerp(3000, 6000, t)),
-                     round(lerp(2000, 4500, t)), round(lerp(1000, 3000, t))])
+        rows.append([stat, round(lerp(4000, 8000, t)), round(lerp(2500, 6000, t)), round(lerp(6000, 9000, t)),
+                     round(lerp(5000, 8000, t)), round(lerp(3000, 6000, t))])
     return rows
 
 
@@ -255,10 +255,14 @@ def defense_formation_rows():
     return rows
 
 
+ZONE_HALF_WIDTH = 22.5   # cm, half of DefaultCommon's Szone_Width
+ZONE_HALF_HEIGHT = 31.0  # cm, half of DefaultCommon's Szone_Height
+
+
 def zone_define_rows():
-    # Half the plate is 21.6 cm; the zone is about 60 cm tall. Balls reach a ball's width and more outside.
-    return [[1, -21.0, 28.0, -40.0, 50.0], [2, 21.0, 28.0, 40.0, 50.0],
-            [3, 21.0, -28.0, 40.0, -50.0], [4, -21.0, -28.0, -40.0, -50.0]]
+    # A strike fills its quarter of the zone; a ball starts at the zone's edge, so none catches a corner.
+    w, h, bw, bh = ZONE_HALF_WIDTH, ZONE_HALF_HEIGHT, 40.0, 50.0
+    return [[1, -w, h, -bw, bh], [2, w, h, bw, bh], [3, w, -h, bw, -bh], [4, -w, -h, -bw, -bh]]
 
 
 # --- cameras and directing ----------------------------------------------------------------------

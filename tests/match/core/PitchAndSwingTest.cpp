@@ -101,10 +101,12 @@ TEST_F(PitchAndSwingTest, TheComputerPitcherThrowsOneOfTheProposalsOrItsOwnReper
         pitching.CatcherLead();
         ASSERT_NE(info().predictionData(), nullptr);
         const bool inZone = MatchUtility::strikeZoneSize().Contains(pitching.pitchPos);
-        // A strike is aimed inside the zone; a ball beyond the strike extent, which may still
-        // catch a corner.
+        // A strike is aimed inside the zone; a ball outside it, unless a failed release sends it
+        // over the middle.
         if (info().predictionData()->isStrike) {
             EXPECT_TRUE(inZone);
+        } else if (info().enum_pitchingResult() != PitchRelease::Failed) {
+            EXPECT_FALSE(inZone);
         }
         strikes += inZone;
     }
@@ -245,12 +247,14 @@ TEST_F(PitchAndSwingTest, TheComputerBattersRates) {
     std::printf(
         "rates: swing %.1f%% zone %.1f%% zone-swing %.1f%% chase %.1f%% contact %.1f%% zone-contact %.1f%%\n",
         swing, zone, zoneSwing, chase, contact, zoneContact);
-    // What the shipped tables give today (seed 2024, 4000 pitches): the decision does not look at
-    // the zone, and a failed release (aimed at the middle) is never swung at.
-    EXPECT_NEAR(swing, 38.3, 3.0);
-    EXPECT_NEAR(zone, 63.5, 3.0);
-    EXPECT_NEAR(chase, 47.8, 4.0);
-    EXPECT_NEAR(contact, 41.6, 4.0);
+    // What the shipped tables give (seed 2024, 4000 pitches): the decision does not look at the
+    // zone, so chases match zone swings; a failed release (aimed at the middle) is never swung at.
+    EXPECT_NEAR(swing, 39.5, 3.0);
+    EXPECT_NEAR(zone, 52.8, 3.0);
+    EXPECT_NEAR(zoneSwing, 36.6, 4.0);
+    EXPECT_NEAR(chase, 42.9, 4.0);
+    EXPECT_NEAR(contact, 74.2, 4.0);
+    EXPECT_NEAR(zoneContact, 85.2, 4.0);
 }
 
 TEST(SwingAngleTest, ABallOverTheTopGoesTheOtherWayAndFoulsLeaveNearTheLines) {
