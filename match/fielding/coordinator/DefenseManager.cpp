@@ -457,6 +457,8 @@ void Report(AI_REPORT report, E_PLAYER_POSITION position, MBaseType base) {
         callbacks->OnJudgeReport(report, position, base);
 }
 
+bool IsBase(MBaseType base) { return base >= MBaseType::Base1 && base <= MBaseType::BaseH; }
+
 bool OptionFlag(Option::Flag flag) {
     const Option* option = Instance::OPTION();
     return option && option->GetFlag(flag);
@@ -617,10 +619,144 @@ void DefenseManager::OnHomeRun() {
 
 void DefenseManager::BaseDefenseBeforeCatchDelay() {}
 void DefenseManager::OnHold_Throw(MBaseType) {}
-void DefenseManager::OnWildPitch() {}
+
+void DefenseManager::OnWildPitch() {
+    InfoContainer* info = Instance::INFO_CONTAINER();
+    if (!info) return;
+    info->SetStealOrHoldOrWildPitch(true);
+    SetBallHavePlayer(P::ePP_NONE);
+    if (BallManager* ball = BALL_MANAGER()) {
+        ball->OnHit(info->wildPitchStartPos);
+        ball->MakeHitBall(info->wildPitchStartPos, info->wildPitchLHDegeree, info->wildPitchLRDegeree,
+                          info->wildPitchPower, false, 0, 0);
+    }
+    DPlayer* catcher = GetDPlayer(P::ePP_C);
+    if (!catcher) return;
+    if (AIFunc::GetRunnerCount(RunnerCountType::normal) == 0) {
+        catcher->SetReady(0, 0, -1, false);
+        return;
+    }
+    loseBallCatchManager->Setup(catcher, Ball());
+    actManager->CatchAct(catcher, curTime, Ball(), &loseBallCatchManager->Info);
+    catcher->State = DEFENSE_STATE_TYPE::LoseBallCatch;
+    info->SetHitBallCatchType(HITBALL_CATCH_TYPE::WildPitch);
+    fieldFormationManager->OnEvent(FE::Wild_Pitch);
+    ExpectTime(catcher);
+    DInvokeManager::Invoke(
+        "OnWildPitchCatch", [this] { OnWildPitchCatch(); }, loseBallCatchManager->Time() - curTime);
+}
+
+void DefenseManager::OnWildPitchCatch() {
+    FirstDefenseAfterCatchDone = false;
+    DPlayer* catcher = loseBallCatchManager->CatchPlayer();
+    if (!catcher || !catcher->model()) return;
+    const P role = catcher->DefenseRole();
+    catcher->StopHeadLookAt();
+    SetBallHavePlayer(role);
+    AttachBall(role, BallAttachType::Glove);
+    actManager->CatchEndAct(catcher, curTime, MBaseType::None, false);
+    loseBallCatchManager->PlayDone = true;
+    BaseDefense(MBaseType::None, MBaseType::None);
+    if (OffenseManager* offence = Instance::OFFENSE_MANAGER()) offence->OnCatchRunnerState(true);
+}
+
+// --- runs to a base and tags
+
+void DefenseManager::RunToBase_Action() {
+    if (!runToBaseManager->SetupDone) return;
+    const DRunToBaseInfo& run = runToBaseManager->Info;
+    actManager->RunToBaseAct(&run);
+    DInvokeManager::Invoke(
+        "OnBaseReach", [this] { OnBaseReach(); }, run.Time - curTime);
+    DInvokeManager::Invoke(
+        "OnBaseReachNextDefense", [this] { OnBaseReachNextDefense(); }, run.Time - curTime + 0.4f);
+}
+
+void DefenseManager::OnBaseReach() {
+    DPlayer* runner = runToBaseManager->SetupDone ? runToBaseManager->Player() : nullptr;
+    if (!runner) return;
+    FirstDefenseAfterCatchDone = true;
+    const MBaseType base = runToBaseManager->Base();
+    if (IsBase(base)) Report(AI_REPORT::eAR_DEFENDER_BASE_CATCH, runner->DefenseRole(), base);
+    runner->State = DEFENSE_STATE_TYPE::HaveBall;
+    actManager->CatchEndAct(runner, curTime, base, false);
+    runToBaseManager->PlayDone = true;
+    if (OutCount() > 2) fieldFormationManager->OnEvent(FE::Inning_End);
+}
+
+void DefenseManager::OnBaseReachNextDefense() { BaseDefense(MBaseType::None, runToBaseManager->Base()); }
+
+void DefenseManager::OnReadyTag() {
+    RunnerAI* runner = tagManager->TargetRunner();
+    if (!Pending(tagManager->SetupDone, tagManager->PlayDone) || !runner) return;
+    const float speed = AIFunc::CalcRunnerSpeed(runner, true, -1);
+    const float t = Utility::CalcDistance_ReachTime(runner->GetPosition(),
+                                                    Utility::GetBasePos(tagManager->Base()), speed) -
+                    (TagMotionDelay() + DDefine::Tag_Hand_Reach_Time);
+    tagManager->SetTagOut(t > 0);
+    if (t > 0) {
+        tagManager->Info.Time = curTime + t;
+        DInvokeManager::Invoke(
+            "OnTagAction", [this] { OnTagAction(); }, t);
+        return;
+    }
+    tagManager->Info.Time = curTime;
+    OnTagAction();
+}
+
+void DefenseManager::OnTagAction() {
+    actManager->TagAct(&tagManager->Info);
+    tagManager->PlayDone = true;
+    DInvokeManager::Invoke(
+        "OnBaseTag", [this] { OnBaseTag(); }, TagMotionDelay());
+}
+
+void DefenseManager::OnBaseTag() {
+    if (!IsMyClientControl()) return;
+    SendTag(BASE_TAG_TYPE::Base_Tag_Action);
+    const MBaseType base = tagManager->Base();
+    if (const RunnerAI* runner = tagManager->TargetRunner(); runner && IsBase(base))
+        Report(AI_REPORT::eAR_DEFENDER_BASE_TAG, runner->playerRole(), base);
+    if (OutCount() > 2) {
+        fieldFormationManager->OnEvent(FE::Inning_End);
+        return;
+    }
+    DPlayer* holder = GetDPlayer(ballHavePlayer);
+    if (!holder) return;
+    holder->State = DEFENSE_STATE_TYPE::HaveBall;
+    BaseDefense(MBaseType::None, MBaseType::None);
+    // After a steal, a hold or a wild pitch the batter is not in the play.
+    const InfoContainer* info = Instance::INFO_CONTAINER();
+    const bool runnersOnly = info && info->StealOrHoldOrWildPitch;
+    if (AIFunc::GetRunnerCount(runnersOnly ? RunnerCountType::alive
+                                           : RunnerCountType::alive_include_batter) == 0)
+        Play_Rounding(holder, curTime + DDefine::Default_Rounding_Start_Delay);
+}
+
+void DefenseManager::CancelTag(bool bControl) {
+    DInvokeManager::RemoveInvoke("OnTagAction");
+    if (!IsMyClientControl()) return;
+    SendTag(BASE_TAG_TYPE::Base_Tag_Cancel);
+    tagManager->PlayDone = true;
+    if (DPlayer* holder = GetDPlayer(ballHavePlayer); holder && holder == tagManager->Player()) {
+        holder->State = DEFENSE_STATE_TYPE::HaveBall;
+        holder->CatchDelayEndTime = curTime;
+        holder->SetParameter("CatchEndType", 3);
+        actManager->CatchEndAct(holder, curTime, MBaseType::None, false);
+    }
+    if (!bControl) BaseDefense(MBaseType::None, MBaseType::None);
+}
+
+float DefenseManager::TagMotionDelay() const {
+    return tagManager->Info.motionInfo ? tagManager->Info.motionInfo->DelayTime : 0;
+}
+
+void DefenseManager::SendTag(BASE_TAG_TYPE type) const {
+    if (CallBackManager* callbacks = Instance::CALLBACK_MANAGER())
+        callbacks->OnSend_N_MATCH_TAG(tagManager->Info, type);
+}
 void DefenseManager::BaseDefense(MBaseType, MBaseType) {}
 void DefenseManager::OnThrowBallStart() {}
-void DefenseManager::CancelTag(bool) {}
 void DefenseManager::Play_Rounding(DPlayer*, float) {}
 void DefenseManager::ExpectTime(DPlayer*) {}
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Vector3.h"
+#include "match/fielding/coordinator/BASE_TAG_TYPE.h"
 #include "match/fielding/coordinator/DEFENSE_PLAY_RESERVE_TYPE.h"
 #include "match/fielding/coordinator/DEFENSE_REWIND_TIMING.h"
 #include "match/sim/core/BallAttachType.h"
@@ -104,6 +105,19 @@ class DefenseManager {
     // pressed, arriveBase the base the ball has just reached (None for either otherwise).
     virtual void BaseDefense(MBaseType UserControl, MBaseType arriveBase);
     virtual void OnThrowBallStart();
+    // The catcher picks up a pitch that got past him and the play is decided.
+    virtual void OnWildPitchCatch();
+    // A holder's run to a base: the run act, the arrival with its base-catch report, and the next
+    // decision 0.4 s later.
+    virtual void RunToBase_Action();
+    virtual void OnBaseReach();
+    virtual void OnBaseReachNextDefense();
+    // The tag: ready after the cast motion, made when the runner is due (at once when he would beat
+    // the hand, then not an out), judged after the motion's delay, and the next decision.
+    virtual void OnReadyTag();
+    virtual void OnTagAction();
+    virtual void OnBaseTag();
+    // Ends the tag under way; a cancel that is not the user's decides the play again.
     virtual void CancelTag(bool bControl);
     // After the play the holder tosses the ball to a nearby teammate.
     virtual void Play_Rounding(DPlayer* roundingPlayer, float StartTime);
@@ -178,6 +192,9 @@ class DefenseManager {
     void ClearReserve() { reservePlay.clear(); }
     // Rebuilds the expected times of every base for the holder (none allowed).
     void ExpectTime(DPlayer* holder);
+    // The chosen tag motion's time from the tag to its end; 0 without a motion.
+    float TagMotionDelay() const;
+    void SendTag(BASE_TAG_TYPE type) const;
 
     std::unique_ptr<DTimeExpectManager> timeExpectManager;
     std::unique_ptr<DActManager> actManager;

@@ -16,6 +16,7 @@
 #include "match/ball/StadiumCollision.h"
 #include "match/characters/CharacterComponentTypes.h"
 #include "match/fielding/coordinator/DInvokeManager.h"
+#include "match/fielding/coordinator/DLoseBallCatchManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/fielding/fielders/DPlayer.h"
@@ -165,6 +166,12 @@ class PlayChainTest : public testsupport::WorldTest,
         Launch();
         Events().OnEvent_Defense(DEFENSE_EVENT_TYPE::HitRewind, -1);
         Events().OnEvent_Offense(OFFENSE_EVENT_TYPE::HitRewind, -1);
+    }
+    // A pitch that gets past the catcher toward the backstop.
+    static void WildPitch() {
+        Info().SetWildPitchInfo({0, 0.3f, -0.5f}, 5, 175,
+                                BallPhysicsUtil::RevertForce(12 * BallPhysicsUtil::cfBallMass));
+        Events().OnEvent_Defense(DEFENSE_EVENT_TYPE::WildPitch, -1);
     }
     void Launch() const {
         BallManager* ball = Instance::BALL_MANAGER();

@@ -78,4 +78,28 @@ TEST_F(PlayChainTest, HomeRunSetsNoCatch) {
     EXPECT_EQ(Defence().FIELD_FORMATION_MANAGER()->GetCurEvent(), FIELD_FORMATION_EVENT::Batter_Hit);
 }
 
+TEST_F(PlayChainTest, AWildPitchWithARunnerOnIsPickedUpByTheCatcher) {
+    AddRunner(P::ePP_RUNNER_1B);
+    NewPitch(0);
+    const float pitched = Defence().CurTime();
+    WildPitch();
+    EXPECT_EQ(Info().hitBallCatchType, HITBALL_CATCH_TYPE::WildPitch);
+    EXPECT_EQ(Defence().BallHavePlayer(), P::ePP_NONE);
+    // He walks to the ball and has it within three seconds.
+    const float pickUp = Defence().LOSE_BALL_CATCH_MANAGER()->Time() - pitched;
+    EXPECT_GE(pickUp, 1.1f);
+    EXPECT_LE(pickUp, 3.0f);
+    Step(pickUp + 0.1f);
+    EXPECT_EQ(Defence().BallHavePlayer(), P::ePP_C);
+    EXPECT_TRUE(Defence().LOSE_BALL_CATCH_MANAGER()->PlayDone);
+    EXPECT_FALSE(AnyPending());
+}
+
+TEST_F(PlayChainTest, AWildPitchWithTheBasesEmptyOnlyReadiesTheCatcher) {
+    NewPitch(0);
+    WildPitch();
+    EXPECT_FALSE(Defence().LOSE_BALL_CATCH_MANAGER()->SetupDone);
+    EXPECT_FALSE(DInvokeManager::IsInvoking("OnWildPitchCatch"));
+}
+
 }  // namespace
