@@ -617,7 +617,26 @@ void DefenseManager::OnHomeRun() {
     }
 }
 
-void DefenseManager::BaseDefenseBeforeCatchDelay() {}
+void DefenseManager::BaseDefenseBeforeCatchDelay() {
+    ExpectTime(GetDPlayer(ballHavePlayer));
+    if (!IsMyClientControl()) return;
+    if ((Utility::IsEnableTurnEnd() && FirstDefenseAfterCatchDone) || OutCount() > 2 ||
+        Pending(throwManager->SetupDone, throwManager->PlayDone) ||
+        Pending(runToBaseManager->SetupDone, runToBaseManager->PlayDone) ||
+        throwCatchManager->Info.isRounding)
+        return;
+    DBaseDefenseTimeInfo* S =
+        timeExpectManager->SelectBestDefense_Situation(IsPlayerControl(), MBaseType::None);
+    if (IsPlayerControl()) {
+        if (userControlManager->ReservedBase == MBaseType::None) return;
+        S = timeExpectManager->GetExpectDefense(userControlManager->ReservedBase);
+    }
+    if (!S || S->Type != DEFENSE_STATE_TYPE::Throw || !S->CancelDelay) return;
+    userControlManager->ReservedBase = MBaseType::None;
+    hitCatchManager->PlayDone = true;
+    DInvokeManager::RemoveInvoke("OnHitCatchEnd");
+    Play_Throw(S);
+}
 void DefenseManager::OnHold_Throw(MBaseType) {}
 
 void DefenseManager::OnWildPitch() {
@@ -755,9 +774,105 @@ void DefenseManager::SendTag(BASE_TAG_TYPE type) const {
     if (CallBackManager* callbacks = Instance::CALLBACK_MANAGER())
         callbacks->OnSend_N_MATCH_TAG(tagManager->Info, type);
 }
-void DefenseManager::BaseDefense(MBaseType, MBaseType) {}
+void DefenseManager::BaseDefense(MBaseType UserControl, MBaseType arriveBase) {
+    DPlayer* holder = GetDPlayer(ballHavePlayer);
+    ExpectTime(holder);
+    if (!IsMyClientControl()) return;
+    if (Utility::IsEnableTurnEnd() && FirstDefenseAfterCatchDone && !EndSituationOneMoreThrow) {
+        if (UserControl == MBaseType::None) return;
+        // The play could end, but the user gets one more throw.
+        EndSituationOneMoreThrow = true;
+    }
+    if (OutCount() > 2 || Pending(throwManager->SetupDone, throwManager->PlayDone) ||
+        Pending(runToBaseManager->SetupDone, runToBaseManager->PlayDone))
+        return;
+    bool cancelRounding = false;
+    if (throwCatchManager->Info.isRounding) {
+        if (UserControl == MBaseType::None || !EndSituationOneMoreThrow ||
+            !DInvokeManager::IsInvoking("OnThrowBallStart"))
+            return;
+        cancelRounding = true;
+    }
+    if (UserControl != MBaseType::None && EndSituationOneMoreThrow) {
+        DBaseDefenseTimeInfo* S = timeExpectManager->GetExpectDefense(UserControl);
+        if (!S || S->Type != DEFENSE_STATE_TYPE::Throw || !S->Player) return;
+        if (UserControl == MBaseType::Relay || !S->Player->isInfielder()) return;
+        if (cancelRounding) Cancel_Rounding();
+        Play_Throw(S);
+        return;
+    }
+    DBaseDefenseTimeInfo* S = timeExpectManager->SelectBestDefense_Situation(IsPlayerControl(), arriveBase);
+    if (S && S->Type == DEFENSE_STATE_TYPE::Tag) {
+        if (BaseTagDefense(S)) return;
+        S = nullptr;
+    }
+    if (IsPlayerControl() && UserControl == MBaseType::None) {
+        UserControl = userControlManager->ReservedBase;
+        userControlManager->ReservedBase = MBaseType::None;
+        if (UserControl == MBaseType::None) {
+            // The user decides.
+            if (holder) holder->State = DEFENSE_STATE_TYPE::HaveBall;
+            return;
+        }
+    }
+    if (UserControl != MBaseType::None) {
+        if (UserControl == MBaseType::Relay && holder && holder->isInfielder()) return;
+        S = timeExpectManager->GetExpectDefense(UserControl);
+        if (Pending(tagManager->SetupDone, tagManager->PlayDone)) {
+            if (tagManager->Base() == UserControl) return;
+            CancelTag(true);
+        }
+    }
+    if (!S) {
+        if (holder) {
+            holder->State = DEFENSE_STATE_TYPE::HaveBall;
+            catchIdleManager->Setup(holder);
+        }
+        return;
+    }
+    switch (S->Type) {
+        case DEFENSE_STATE_TYPE::Throw:
+        case DEFENSE_STATE_TYPE::ThrowToRelay:
+            Play_Throw(S);
+            break;
+        case DEFENSE_STATE_TYPE::RunToBase:
+            runToBaseManager->Setup_Detail(S->Player ? S->Player->DefenseRole() : P::ePP_NONE, S->Base,
+                                           S->ActionStartTime, S->GetReachTime(curTime),
+                                           S->Player ? S->Player->GetFootStepPos() : engine::Vector3::zero(),
+                                           Utility::GetBasePos(S->Base), S->RunForTag ? 1 : 0);
+            RunToBase_Action();
+            fieldFormationManager->OnEvent(FE::Defender_Run_To_Base);
+            if (runToBaseManager->SetupDone)
+                if (CallBackManager* callbacks = Instance::CALLBACK_MANAGER())
+                    callbacks->OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(runToBaseManager->Info);
+            break;
+        default:
+            break;
+    }
+}
+
+bool DefenseManager::BaseTagDefense(DBaseDefenseTimeInfo* S) {
+    if (!S || !tagManager->Setup(S->Player, S->Base, S->GetReachTime(curTime), curTime)) return false;
+    const BallManager* ball = BALL_MANAGER();
+    tagManager->Info.Height = (ball ? ball->GetBallPos().y : 0) * 100;
+    tagManager->SetDetail();
+    if (!IsMyClientControl()) return false;
+    SendTag(BASE_TAG_TYPE::Base_Tag_Cast);
+    actManager->TagCastAct(&tagManager->Info);
+    DInvokeManager::Invoke(
+        "OnReadyTag", [this] { OnReadyTag(); },
+        tagManager->Info.motionInfo ? tagManager->Info.motionInfo->MotionTime : 0);
+    AIFunc::SetRunnerReachMotion(S->Base);
+    return true;
+}
+
+void DefenseManager::Play_Throw(DBaseDefenseTimeInfo*) {}
+
+void DefenseManager::Cancel_Rounding() {
+    if (IsMyClientControl()) DInvokeManager::RemoveInvoke("OnThrowBallStart");
+}
 void DefenseManager::OnThrowBallStart() {}
 void DefenseManager::Play_Rounding(DPlayer*, float) {}
-void DefenseManager::ExpectTime(DPlayer*) {}
+void DefenseManager::ExpectTime(DPlayer* holder) { timeExpectManager->ExpectTime_Simple(holder); }
 
 }  // namespace Zelt::Mechanism

@@ -19,6 +19,7 @@ class BallPhysics;
 namespace Zelt::Mechanism {
 
 class DActManager;
+class DBaseDefenseTimeInfo;
 class DCatchIdleManager;
 class DFieldFormationManager;
 class DHitCatchManager;
@@ -104,7 +105,13 @@ class DefenseManager {
     // tag, or the holder keeps the ball and watches the runners. UserControl is a base the user
     // pressed, arriveBase the base the ball has just reached (None for either otherwise).
     virtual void BaseDefense(MBaseType UserControl, MBaseType arriveBase);
+    // The chosen throw: planned, started, its catch set up and sent to the peer.
+    virtual void Play_Throw(DBaseDefenseTimeInfo* SelectedBaseDefense);
     virtual void OnThrowBallStart();
+    // The rounding toss is not released.
+    virtual void Cancel_Rounding();
+    // Sets up and casts the tag of the chosen entry; false when no tag is made.
+    virtual bool BaseTagDefense(DBaseDefenseTimeInfo* SelectedBaseDefense);
     // The catcher picks up a pitch that got past him and the play is decided.
     virtual void OnWildPitchCatch();
     // A holder's run to a base: the run act, the arrival with its base-catch report, and the next
