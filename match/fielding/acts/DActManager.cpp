@@ -12,6 +12,7 @@
 #include "match/fielding/DTagInfo.h"
 #include "match/fielding/TAG_END_ACT.h"
 #include "match/fielding/acts/DActFunc.h"
+#include "match/fielding/acts/DThrowManager.h"
 #include "match/fielding/acts/D_ACT_TYPE.h"
 #include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DEFENSE_RUN_TYPE.h"
@@ -483,8 +484,14 @@ struct FormationActs {
     }
 };
 
-// Where a fielder without the ball watches: the ball, or the coming catch, or the holder.
-engine::Vector3 FormationLookPoint(const DefenseManager& defence) {
+const DPlayer* PendingThrower(const DefenseManager& defence) {
+    const DThrowManager* throwing = defence.THROW_MANAGER();
+    return throwing->SetupDone ? throwing->Info.Player : nullptr;
+}
+
+// Where a fielder without the ball watches: the ball, or the coming catch, or the holder, or, for
+// the receiver of a throw on its way, the thrower.
+engine::Vector3 FormationLookPoint(const DefenseManager& defence, const DPlayer& player) {
     engine::Vector3 L = defence.BallPos();
     const DHitCatchManager* hitCatch = defence.HIT_CATCH_MANAGER();
     const DThrowCatchManager* throwCatch = defence.THROW_CATCH_MANAGER();
@@ -493,6 +500,8 @@ engine::Vector3 FormationLookPoint(const DefenseManager& defence) {
     } else if (!throwCatch->SetupDone || throwCatch->PlayDone) {
         if (const DPlayer* holder = defence.GetDPlayer(defence.BallHavePlayer()))
             L = holder->GetFootStepPos();
+    } else if (const DPlayer* thrower = PendingThrower(defence); thrower && throwCatch->Player() == &player) {
+        L = thrower->GetFootStepPos();
     }
     return L;
 }
@@ -525,7 +534,7 @@ void ApproachBaseActs(const FormationActs& a, DFieldFormationBehaviour& behav,
                       const DefenseManager& defence) {
     DPlayer& player = a.player;
     player.ClearMovemet();
-    const engine::Vector3 L = Ground(FormationLookPoint(defence));
+    const engine::Vector3 L = Ground(FormationLookPoint(defence, player));
     engine::Vector3 cover = behav.endPos;
     const MBaseType own = defence.FIELD_FORMATION_MANAGER()->GetOwnBase(&player);
     const OffenseManager* offence = Instance::OFFENSE_MANAGER();
@@ -573,9 +582,11 @@ void BaseReadyThrowActs(const FormationActs& a, DFieldFormationBehaviour& behav,
         player.SetParameter("TagType", dir == D::ForeHand ? 100 : (dir == D::BackHand ? 300 : 200));
     }
     player.AddActAnimation(a.start(), "CatchWait");
-    const engine::Vector3 L = Ground(defence.BallPos());
+    engine::Vector3 L = Ground(defence.BallPos());
     engine::Vector3 P = a.feet;
     const auto base = static_cast<MBaseType>(throwCatch->Base());
+    const DPlayer* thrower = PendingThrower(defence);
+    if (pending && receiver && thrower) L = Ground(thrower->GetFootStepPos());
     if (pending && IsRealBase(base) && !needTag) {
         bool originalFeet = false;
         P = CalculateUtility::CalcFeetAdjustBaseCoverPos(base, L, a.left, originalFeet);
@@ -817,7 +828,7 @@ void DActManager::FieldFormationAct(DFieldFormationBehaviour* behav) {
             player->ClearMovemet();
             player->RemoveActAnimation("Run");
             player->AddActAnimation(start, "Idle");
-            a.ThrowTurn(start, DDefine::Fast_Rotation_Time, Ground(FormationLookPoint(*dManager)));
+            a.ThrowTurn(start, DDefine::Fast_Rotation_Time, Ground(FormationLookPoint(*dManager, *player)));
             break;
         case FB::Base_Ready_Throw:
             BaseReadyThrowActs(a, *behav, *dManager);

@@ -7,6 +7,7 @@
 #include "match/ball/BallBounceItem.h"
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/acts/DActManager.h"
+#include "match/fielding/acts/DThrowManager.h"
 #include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DLoseBallCatchManager.h"
 #include "match/fielding/coordinator/DRunToBaseManager.h"
@@ -634,7 +635,13 @@ void DFieldFormationManager::OnHitBallCatch() {
     }
 }
 
+DPlayer* DFieldFormationManager::Thrower() const {
+    const DThrowManager* throwing = dManager->THROW_MANAGER();
+    return throwing->SetupDone ? throwing->Info.Player : nullptr;
+}
+
 void DFieldFormationManager::OnThrowDecision() {
+    AddFormationBehaviour(Thrower(), B::None, {}, Now(), -1);
     const DThrowCatchManager* throwCatch = dManager->THROW_CATCH_MANAGER();
     DPlayer* receiver = dManager->GetDPlayer(RoleOf(throwCatch->Player()));
     if (!receiver) return;
@@ -651,10 +658,38 @@ void DFieldFormationManager::OnThrowDecision() {
 }
 
 void DFieldFormationManager::OnThrowBallStart() {
+    SwapThrowerBase();
     const DThrowCatchManager* throwCatch = dManager->THROW_CATCH_MANAGER();
     if (throwCatch->SetupDone)
         RemoveReserveFormationBehaviour(dManager->GetDPlayer(RoleOf(throwCatch->Player())),
                                         throwCatch->Info.CatchAnimationStartTime);
+}
+
+void DFieldFormationManager::SwapThrowerBase() {
+    DPlayer* thrower = Thrower();
+    if (!thrower) return;
+    // The thrower takes over a base he stands much nearer than its owner does.
+    const MBaseType target = dManager->THROW_MANAGER()->Info.TargetBase;
+    const Vector3 feet = thrower->GetFootStepPos();
+    MBaseType chosen = MBaseType::None;
+    for (MBaseType base : kBasesFirstHome) {
+        const DPlayer* owner = GetBaseOwner(base, false);
+        if (base == target || !owner) continue;
+        const Vector3 bag = Utility::GetBasePos(base);
+        if (Vector3::Distance(owner->GetFootStepPos(), bag) > Vector3::Distance(feet, bag) + 2) chosen = base;
+    }
+    if (chosen == MBaseType::None) {
+        ReserveFormationBehaviour(thrower, B::Idle_Stand, feet,
+                                  dManager->THROW_MANAGER()->Info.DelayEndTime + 0.5f);
+        return;
+    }
+    DPlayer* owner = GetBaseOwner(chosen, false);
+    const L level = GetBaseCoverLevel(chosen);
+    AddFormationBehaviour(owner, B::Idle_Stand, owner->GetFootStepPos(), Now(), -1);
+    SetBaseOwner(chosen, thrower);
+    SetSecondaryBaseOwner(chosen, owner);
+    if (level == L::Fast || level == L::On)
+        AddFormationBehaviour(thrower, B::Cover_To_Base, Utility::GetBasePos(chosen), Now() + 1, -1);
 }
 
 void DFieldFormationManager::OnThrowBallAfter() {
@@ -806,7 +841,9 @@ bool DFieldFormationManager::IsOnBallPlay(const DPlayer* player) const {
     const DThrowCatchManager* throwCatch = dManager->THROW_CATCH_MANAGER();
     const DRunToBaseManager* run = dManager->RUN_TO_BASE_MANAGER();
     const DTagManager* tag = dManager->TAG_MANAGER();
-    return (Pending(throwCatch->SetupDone, throwCatch->PlayDone) && throwCatch->Player() == player) ||
+    const DThrowManager* throwing = dManager->THROW_MANAGER();
+    return (Pending(throwing->SetupDone, throwing->PlayDone) && throwing->Info.Player == player) ||
+           (Pending(throwCatch->SetupDone, throwCatch->PlayDone) && throwCatch->Player() == player) ||
            (Pending(run->SetupDone, run->PlayDone) && run->Player() == player) ||
            (Pending(tag->SetupDone, tag->PlayDone) && tag->Player() == player);
 }

@@ -115,6 +115,9 @@ class DFieldFormationManager {
     void OnThrowDecision();
     void OnThrowBallStart();
     void OnThrowBallAfter();
+    // The thrower of the planned throw, or null.
+    DPlayer* Thrower() const;
+    void SwapThrowerBase();
     void OnThrowBallCatchMiss();
     void OnDefenderRunToBase();
     // The fielder picking up a loose ball, while that pick-up is set up.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "match/fielding/acts/DThrowManager.h"
 #include "match/fielding/coordinator/DLoseBallCatchManager.h"
 #include "match/fielding/coordinator/DRunToBaseManager.h"
 #include "match/fielding/coordinator/DThrowCatchManager.h"
@@ -273,6 +274,48 @@ TEST_F(FormationManagerTest, TheTaggerAtTheBagDoesNotStepOffForTheArrivingRunner
     Formation().SetRunnerParameterBase(MBaseType::Base3);
     Formation().OnEvent(FE::Runner_Reach_Base);
     EXPECT_EQ(Action(P::ePP_3B), B::Base_Ready);
+}
+
+TEST_F(FormationManagerTest, TheThrowerDropsHisOrdersOnceTheThrowIsDecided) {
+    DPlayer* shortstop = Fielder(P::ePP_SS);
+    Formation().AddFormationBehaviour(shortstop, B::Jog_Near_Base, Utility::GetBaseNearPos(MBaseType::Base2),
+                                      0, -1);
+    DThrowManager* throwing = defence->THROW_MANAGER();
+    throwing->SetupDone = true;
+    throwing->Info.Player = shortstop;
+    Formation().OnEvent(FE::Throw_Decision);
+    EXPECT_EQ(Action(P::ePP_SS), B::None);
+    EXPECT_EQ(Reserved(P::ePP_SS), B::None);
+}
+
+TEST_F(FormationManagerTest, AThrowerByABagItsOwnerIsFarFromTakesItOver) {
+    DPlayer* shortstop = Fielder(P::ePP_SS);
+    DPlayer* second = Fielder(P::ePP_2B);
+    shortstop->SetPosition_Force({-2, 0, 37});
+    second->SetPosition_Force({15, 0, 30});
+    Formation().AddFormationBehaviour(second, B::Base_Ready, {}, 0, -1);
+    DThrowManager* throwing = defence->THROW_MANAGER();
+    throwing->SetupDone = true;
+    throwing->Info.Player = shortstop;
+    throwing->Info.TargetBase = MBaseType::Base1;
+    Formation().OnEvent(FE::Throw_Ball_Start);
+    EXPECT_EQ(Owner(MBaseType::Base2), P::ePP_SS);
+    EXPECT_EQ(Owner(MBaseType::Base2, true), P::ePP_2B);
+    EXPECT_EQ(Action(P::ePP_2B), B::Idle_Stand);
+    ASSERT_EQ(Action(P::ePP_SS), B::Cover_To_Base);
+    EXPECT_FLOAT_EQ(Formation().GetFormationBehaviour(shortstop)->startTime, 1);
+}
+
+TEST_F(FormationManagerTest, AThrowerWithNoBagToTakeStandsOnceHisThrowIsDone) {
+    DThrowManager* throwing = defence->THROW_MANAGER();
+    throwing->SetupDone = true;
+    throwing->Info.Player = Fielder(P::ePP_CF);
+    throwing->Info.TargetBase = MBaseType::Base2;
+    throwing->Info.DelayEndTime = 1.5f;
+    Formation().OnEvent(FE::Throw_Ball_Start);
+    EXPECT_EQ(Owner(MBaseType::Base2), P::ePP_2B);
+    ASSERT_EQ(Reserved(P::ePP_CF), B::Idle_Stand);
+    EXPECT_FLOAT_EQ(Formation().GetReserveFormationBehaviour(Fielder(P::ePP_CF))->startTime, 2);
 }
 
 }  // namespace
