@@ -10,6 +10,8 @@
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/DRunToBaseInfo.h"
 #include "match/fielding/DTagInfo.h"
+#include "match/fielding/DThrowCatchInfo.h"
+#include "match/fielding/DThrowInfo.h"
 #include "match/fielding/TAG_END_ACT.h"
 #include "match/fielding/acts/DActFunc.h"
 #include "match/fielding/acts/DThrowManager.h"
@@ -350,6 +352,134 @@ void DActManager::CatchEndAct(DPlayer* player, float fTime, MBaseType catchBase,
 }
 
 // --- play set-ups
+
+void DActManager::ThrowAct(const DThrowInfo* Info) {
+    if (!Info || !Info->Player) return;
+    DPlayer& thrower = *Info->Player;
+    thrower.Reset(false);
+    thrower.State = DEFENSE_STATE_TYPE::Throw;
+    const DThrowMotionInfo* motion = Info->MotionInfo;
+    const float startDelay = motion ? motion->RotateStartDelay : 0;
+    const float turnTime =
+        motion ? (motion->RotateTime < 0 ? motion->MotionTime - 0.2f : motion->RotateTime) : 0;
+    const int rotateType = motion ? motion->RotateType : 0;
+    const float T = Info->Time;
+    thrower.ClearNotStartAct(D_ACT_TYPE::Animation, T);
+    thrower.ClearNotStartAct(D_ACT_TYPE::Rotation, T);
+    thrower.ClearNotStartAct(D_ACT_TYPE::Move, T);
+    thrower.RemoveStandAndTurn();
+    thrower.SetParameter("ThrowType", motion ? motion->ParameterValue : 0);
+    const engine::Vector3 feet = thrower.GetFootStepPos();
+    const engine::Vector3 target = Info->TargetPos;
+    if (Info->WaitTime > 0 && !Info->Hold) {
+        thrower.AddActAnimation(T - Info->WaitTime, "WaitForThrow");
+        thrower.AddActRotation(T - Info->WaitTime, DDefine::Fast_Rotation_Time, feet, target, true, false,
+                               false);
+    }
+    thrower.AddActAnimation(T, "Throw");
+    const float now = dManager ? dManager->CurTime() : T;
+    // A throw decided late fires in this frame rather than one frame after its time.
+    if (T < now) thrower.Update(now, dManager ? dManager->Ball() : nullptr);
+    const float hand = thrower.isLeftHand() ? -1.0f : 1.0f;
+    auto sideways = [&](float angle) {
+        if (thrower.model())
+            thrower.AddActRotation(T + startDelay, turnTime, feet,
+                                   feet + CalculateUtility::RotateVectorToAngle(target - feet, angle * hand),
+                                   false, true, false);
+    };
+    switch (rotateType) {
+        case 1:
+            thrower.AddActRotation(T + startDelay, turnTime, feet, target, true, false, false);
+            break;
+        case 2:
+            sideways(90);
+            break;
+        case 3:
+            sideways(-90);
+            break;
+        case 4:
+            // He turns his back to the target.
+            thrower.AddActRotation(T + startDelay, turnTime, feet, feet * 2.0f - target, true, false, false);
+            break;
+        case 5:
+            sideways(45);
+            break;
+        case 6:
+            sideways(-45);
+            break;
+        default:
+            break;
+    }
+}
+
+void DActManager::ThrowCatchAct(DThrowCatchInfo* Info, engine::Vector3 catchPos) {
+    if (!Info || !Info->Player || !Info->ThrowPlayer) return;
+    DPlayer& receiver = *Info->Player;
+    const engine::Vector3 thrower = Info->ThrowPlayer->GetFootStepPos();
+    engine::Vector3 origin = receiver.GetFootStepPos();
+    receiver.State = DEFENSE_STATE_TYPE::ThrowCatch;
+    const DThrowCatchMotionInfo* motion = Info->MotionInfo;
+    float reaction = DDefine::CatchReactionTime;
+    int value = 0;
+    if (motion) {
+        reaction = motion->MotionTime;
+        value = motion->ParameterValue;
+        receiver.StateParameter = value;
+        receiver.CatchDelayEndTime = receiver.EndMotionTime = Info->ActionTime + motion->DelayTime;
+    }
+    receiver.RemoveStandAndTurn();
+    Info->CatchAnimationStartTime = Info->ActionTime - reaction;
+    const float animStart = Info->CatchAnimationStartTime;
+    receiver.ClearNotStartAct(D_ACT_TYPE::Animation, animStart);
+    receiver.StopHeadLookAt();
+    const float now = dManager ? dManager->CurTime() : 0;
+    if (Info->throwWide && !Info->catchMiss) {
+        RunActFunction(&receiver, catchPos, now, Info->ActionTime, animStart, thrower);
+        origin = catchPos;
+        receiver.ClearNotStartAct(D_ACT_TYPE::Animation, animStart);
+    }
+    if (Info->RunCatch) {
+        const engine::Vector3 bag = Utility::GetBasePos(Info->TargetBase);
+        const engine::Vector3 feet = receiver.GetFootStepPos();
+        const float hand = receiver.isLeftHand() ? -1.0f : 1.0f;
+        engine::Vector3 moveTo = bag;
+        auto turn = [&](engine::Vector3 from, engine::Vector3 to) {
+            receiver.AddActRotation(animStart, reaction, from, to, false, true, false);
+        };
+        switch (value) {
+            case 101: {
+                const engine::Vector3 P = ShortOf(feet, bag, 0.7f);
+                turn(P, P * 2.0f - thrower);
+                moveTo = P;
+                break;
+            }
+            case 102: {
+                const engine::Vector3 P = ShortOf(feet, bag, 0.7f);
+                turn(P, thrower);
+                moveTo = CalculateUtility::CalcAdjustXZPosition(P, 0.2f * -hand, 0);
+                break;
+            }
+            case 103: {
+                const engine::Vector3 P = ShortOf(feet, bag, 0.3f);
+                turn(P, P + CalculateUtility::RotateVectorToAngle(P - thrower, -90 * hand));
+                moveTo = P;
+                break;
+            }
+            case 104: {
+                const engine::Vector3 P = ShortOf(feet, bag, 0.7f);
+                turn(P, P + CalculateUtility::RotateVectorToAngle(P - thrower, 90 * hand));
+                moveTo = P;
+                break;
+            }
+            default:
+                break;
+        }
+        receiver.AddActMove(now, Info->ActionTime, feet, moveTo, false);
+    } else {
+        receiver.AddActRotation(animStart, reaction, origin, thrower, true, false, false);
+    }
+    receiver.AddActAnimation(animStart, "ThrowCatch", "ThrowCatchType", value);
+}
 
 void DActManager::RunActFunction(DPlayer* player, engine::Vector3 targetPos, float startTime,
                                  float finalTargetTime, float waitMotionLimitTime,

@@ -13,6 +13,8 @@ class DHitCatchInfo;
 class DPlayer;
 struct DRunToBaseInfo;
 struct DTagInfo;
+struct DThrowCatchInfo;
+struct DThrowInfo;
 
 // Turns the plays the defence decides into its fielders' timed acts. The catch set-ups make the
 // catcher's approach (straight, accelerating, in two steps, to the fence and back out, or none),
@@ -43,6 +45,13 @@ class DActManager {
     // back into the record.
     void FieldFormationAct(DFieldFormationBehaviour* behav);
 
+    // The thrower's acts: his list is cleared, then the wait for the receiver, the throw and the
+    // motion's turn. A throw whose time has passed fires in this frame.
+    void ThrowAct(const DThrowInfo* Info);
+    // The receiver's acts for catching the throw at catchPos: a run to a wide ball, the move onto
+    // the bag of a running catch, the turn to the thrower and the catch motion timed to the catch.
+    // Writes the record's CatchAnimationStartTime.
+    void ThrowCatchAct(DThrowCatchInfo* Info, engine::Vector3 catchPos);
     // A run at Base_Cover_Speed_Slow to the ground point under targetPos, arriving no later than
     // finalTargetTime, with its run stop when the wait motion starts after the stop does, and a
     // turn toward rotateTargetPos on arrival.

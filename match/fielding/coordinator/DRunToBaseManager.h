@@ -4,6 +4,7 @@
 
 namespace Zelt::Mechanism {
 
+class DBaseDefenseTimeInfo;
 class DefenseManager;
 
 // A fielder carrying the ball to a base instead of throwing. The manager only records the run; the
@@ -13,6 +14,9 @@ class DRunToBaseManager {
     explicit DRunToBaseManager(DefenseManager* cm) : dManager(cm) { Reset(); }
 
     void Reset();
+    // The entry's holder runs from his feet to the entry's base, starting at its action start and
+    // arriving at its arrival; a run made to tag has MoveType 1. Nothing without an entry or holder.
+    void Setup(const DBaseDefenseTimeInfo* DefenseInfo, float CurTime);
     // Records the run of the fielder at playerRole (1..9); a role without a fielder leaves the
     // manager not set up. Also the set-up of a run received from the peer.
     void Setup_Detail(E_PLAYER_POSITION playerRole, MBaseType TargetBase, float fStartTime, float fEndTime,

@@ -4,6 +4,7 @@
 
 #include "match/fielding/DTagFunc.h"
 #include "match/fielding/coordinator/DDefine.h"
+#include "match/fielding/decisions/DBaseDefenseTimeInfo.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/core/CalculateUtility.h"
 #include "match/sim/core/Instance.h"
@@ -18,21 +19,21 @@ void DTagManager::Reset() {
     Info.TagOut = false;
 }
 
-bool DTagManager::Setup(DPlayer* player, MBaseType base, float readyTime, float CurTime) {
+bool DTagManager::Setup(const DBaseDefenseTimeInfo* DefenseInfo, float CurTime) {
     Reset();
-    if (!player) return false;
-    Info.Player = player;
-    Info.Start_Pos = player->GetFootStepPos();
+    if (!DefenseInfo || !DefenseInfo->Player) return false;
+    Info.Player = DefenseInfo->Player;
+    Info.Start_Pos = Info.Player->GetFootStepPos();
     Info.StartTime = CurTime;
-    Info.Base = base;
-    Info.Time = readyTime;
-    RunnerAI* runner = AIFunc::GetBaseAheadRunner(base, false);
+    Info.Base = DefenseInfo->Base;
+    Info.Time = DefenseInfo->GetReachTime(CurTime);
+    RunnerAI* runner = AIFunc::GetBaseAheadRunner(Info.Base, false);
     if (!runner || runner->isForce) {
         Reset();
         return false;
     }
     Info.TargetRunner = runner;
-    Info.End_Pos = Utility::GetBasePos(base);
+    Info.End_Pos = Utility::GetBasePos(Info.Base);
     SetupDone = true;
     return true;
 }

@@ -4,6 +4,7 @@
 
 namespace Zelt::Mechanism {
 
+class DBaseDefenseTimeInfo;
 class DefenseManager;
 
 // The one tag play of the defence: who tags at which base, which runner, when the tagger is ready,
@@ -18,10 +19,10 @@ class DTagManager {
 
     // Clears the flags and the tag's verdict; the rest of the record stays.
     void Reset();
-    // The tag of the runner heading to base by the fielder at the base: set up from this client's
-    // decision. False (and nothing set up) without a fielder, without a runner heading there or
-    // with a forced one. readyTime is when the tagger is ready at the base.
-    bool Setup(DPlayer* player, MBaseType base, float readyTime, float CurTime);
+    // The tag of the runner heading to the entry's base by its fielder, ready at the entry's
+    // arrival: set up from this client's decision. False (and nothing set up) without an entry or
+    // fielder, without a runner heading there or with a forced one.
+    bool Setup(const DBaseDefenseTimeInfo* DefenseInfo, float CurTime);
     // The peer's tag: takes the peer's times and motion, and works the side and motion out here
     // only when the motion id is unknown. Nothing happens without the fielder or the runner.
     void Setup_By_Network(DPlayer* player, MBaseType targetBase, E_PLAYER_POSITION tagTargetPlayer,

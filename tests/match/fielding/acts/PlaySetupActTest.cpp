@@ -2,6 +2,8 @@
 
 #include "match/fielding/DRunToBaseInfo.h"
 #include "match/fielding/DTagInfo.h"
+#include "match/fielding/DThrowCatchInfo.h"
+#include "match/fielding/DThrowInfo.h"
 #include "match/fielding/acts/DActManager.h"
 #include "match/sim/core/CalculateUtility.h"
 #include "match/sim/core/Utility.h"
@@ -258,6 +260,129 @@ TEST_F(RunToBaseActTest, ARoundingReceiverFacesTheThrowerAndGetsReady) {
     ASSERT_EQ(turns.size(), 1u);
     ExpectNear(turns[0]->vEnd, {15, 0, 22});
     defence->ACT_MANAGER()->RoundingReadyAct(3.0f, nullptr, first);
+}
+
+class ThrowActTest : public PlayTest {
+  protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        shortstop = Fielder(P::ePP_SS);
+        second = Fielder(P::ePP_2B);
+        shortstop->SetPosition_Force({-8, 0, 30});
+        second->SetPosition_Force(Utility::GetBasePos(MBaseType::Base2));
+        GiveModel(shortstop);
+        GiveModel(second);
+        motion.ParameterValue = 7;
+        motion.MotionTime = 0.6f;
+        motion.RotateType = 1;
+        motion.RotateStartDelay = 0.1f;
+        motion.RotateTime = -1;
+        throwInfo.Player = shortstop;
+        throwInfo.Time = 1.0f;
+        throwInfo.TargetPos = Utility::GetBasePos(MBaseType::Base2);
+        throwInfo.MotionInfo = &motion;
+        catchMotion.ParameterValue = 5;
+        catchMotion.MotionTime = 0.5f;
+        catchMotion.DelayTime = 0.3f;
+        catchInfo.Player = second;
+        catchInfo.ThrowPlayer = shortstop;
+        catchInfo.ActionTime = 2.0f;
+        catchInfo.TargetBase = MBaseType::Base2;
+        catchInfo.MotionInfo = &catchMotion;
+    }
+    DActManager& Acts() const { return *defence->ACT_MANAGER(); }
+
+    DPlayer* shortstop = nullptr;
+    DPlayer* second = nullptr;
+    DThrowMotionInfo motion;
+    DThrowInfo throwInfo;
+    DThrowCatchMotionInfo catchMotion;
+    DThrowCatchInfo catchInfo;
+};
+
+TEST_F(ThrowActTest, AThrowerWhoWaitsTurnsToTheTargetFirst) {
+    shortstop->AddActAnimation(5, "CatchEnd");
+    throwInfo.WaitTime = 0.3f;
+    Acts().ThrowAct(&throwInfo);
+    EXPECT_EQ(shortstop->State, DEFENSE_STATE_TYPE::Throw);
+    EXPECT_EQ(Animation(shortstop, "CatchEnd"), nullptr) << "the throw clears the thrower's acts";
+    EXPECT_FLOAT_EQ(Animation(shortstop, "WaitForThrow")->StartTime, 0.7f);
+    EXPECT_FLOAT_EQ(Animation(shortstop, "Throw")->StartTime, 1.0f);
+    auto turns = Turns(shortstop);
+    ASSERT_EQ(turns.size(), 2u);
+    EXPECT_FLOAT_EQ(turns[0]->StartTime, 0.7f);
+    EXPECT_FLOAT_EQ(turns[0]->fTargetTime, 0.2f);
+    EXPECT_TRUE(turns[0]->ReserveThrow);
+    EXPECT_FLOAT_EQ(turns[1]->StartTime, 1.1f);
+    EXPECT_FLOAT_EQ(turns[1]->fTargetTime, 0.4f);
+    EXPECT_TRUE(turns[1]->ReserveThrow);
+    ExpectNear(turns[1]->vEnd, Utility::GetBasePos(MBaseType::Base2));
+}
+
+TEST_F(ThrowActTest, APickOffNeverWaitsAndALateThrowFiresAtOnce) {
+    throwInfo.WaitTime = 0.3f;
+    throwInfo.Hold = true;
+    defence->SetCurTime(1.5f);
+    Acts().ThrowAct(&throwInfo);
+    EXPECT_EQ(Animation(shortstop, "WaitForThrow"), nullptr);
+    bool fired = false;
+    for (auto* a : PlayTest::Acts<DActAnimation>(shortstop, D_ACT_TYPE::Animation))
+        fired |= a->Trigger == "Throw" && a->Start();
+    EXPECT_TRUE(fired);
+}
+
+TEST_F(ThrowActTest, ATurnOfTypeFourShowsTheTargetHisBack) {
+    motion.RotateType = 4;
+    Acts().ThrowAct(&throwInfo);
+    auto turns = Turns(shortstop);
+    ASSERT_EQ(turns.size(), 1u);
+    ExpectNear(turns[0]->vEnd, Vector3{-8, 0, 30} * 2.0f - Utility::GetBasePos(MBaseType::Base2));
+}
+
+TEST_F(ThrowActTest, TheReceiverStartsHisCatchMotionItsTimeBeforeTheCatch) {
+    Acts().ThrowCatchAct(&catchInfo, {0, 1.2f, 38});
+    EXPECT_EQ(second->State, DEFENSE_STATE_TYPE::ThrowCatch);
+    EXPECT_FLOAT_EQ(catchInfo.CatchAnimationStartTime, 1.5f);
+    EXPECT_EQ(second->StateParameter, 5);
+    EXPECT_FLOAT_EQ(second->CatchDelayEndTime, 2.3f);
+    EXPECT_FLOAT_EQ(second->EndMotionTime, 2.3f);
+    const DActAnimation* catching = Animation(second, "ThrowCatch");
+    ASSERT_NE(catching, nullptr);
+    EXPECT_FLOAT_EQ(catching->StartTime, 1.5f);
+    EXPECT_EQ(catching->Parameter.at("ThrowCatchType"), 5);
+    auto turns = Turns(second);
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_TRUE(turns[0]->ReserveThrow);
+    ExpectNear(turns[0]->vEnd, {-8, 0, 30});
+    EXPECT_TRUE(Moves(second).empty());
+}
+
+TEST_F(ThrowActTest, AWideThrowIsRunDownByTheCatch) {
+    catchInfo.throwWide = true;
+    catchInfo.MotionInfo = nullptr;
+    Acts().ThrowCatchAct(&catchInfo, {3, 1.2f, 36});
+    EXPECT_FLOAT_EQ(catchInfo.CatchAnimationStartTime, 2.0f - DDefine::CatchReactionTime);
+    auto moves = Moves(second);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0]->m_EndPos, (Vector3{3, 0, 36}));
+    EXPECT_LE(moves[0]->m_EndTime, 2.0f);
+    EXPECT_EQ(Animation(second, "ThrowCatch")->Parameter.at("ThrowCatchType"), 0);
+}
+
+TEST_F(ThrowActTest, ARunningCatchMovesOntoTheBagShortOfIt) {
+    second->SetPosition_Force({6, 0, 34});
+    catchInfo.RunCatch = true;
+    catchMotion.ParameterValue = 101;
+    Acts().ThrowCatchAct(&catchInfo, {0, 1.2f, 38});
+    auto moves = Moves(second);
+    ASSERT_EQ(moves.size(), 1u);
+    const Vector3 bag = Utility::GetBasePos(MBaseType::Base2);
+    EXPECT_NEAR(Vector3::Distance(moves[0]->m_EndPos, bag), 0.7f, 1e-4f);
+    EXPECT_FLOAT_EQ(moves[0]->m_EndTime, 2.0f);
+    auto turns = Turns(second);
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_FALSE(turns[0]->ReserveThrow);
+    ExpectNear(turns[0]->vEnd, moves[0]->m_EndPos * 2.0f - Vector3{-8, 0, 30});
 }
 
 }  // namespace

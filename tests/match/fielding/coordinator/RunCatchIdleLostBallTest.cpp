@@ -3,6 +3,7 @@
 #include "match/fielding/coordinator/DCatchIdleManager.h"
 #include "match/fielding/coordinator/DLoseBallCatchManager.h"
 #include "match/fielding/coordinator/DRunToBaseManager.h"
+#include "match/fielding/decisions/DBaseDefenseTimeInfo.h"
 #include "match/sim/core/Utility.h"
 #include "tests/match/fielding/PlayFixture.h"
 
@@ -29,6 +30,26 @@ TEST_F(RunToBaseTest, RecordsTheRunOfTheFielderAtTheRole) {
     EXPECT_EQ(Run().Info.Start_Pos, start);
     EXPECT_EQ(Run().Info.End_Pos, bag);
     EXPECT_EQ(Run().Info.MoveType, 1);
+}
+
+TEST_F(RunToBaseTest, TheEntrysHolderRunsFromHisFeetToItsBase) {
+    DBaseDefenseTimeInfo entry;
+    entry.Type = DEFENSE_STATE_TYPE::RunToBase;
+    entry.Player = entry.Target = Fielder(P::ePP_1B);
+    entry.Base = MBaseType::Base1;
+    entry.StartTime = entry.ActionStartTime = 1.0f;
+    entry.ReachTime = 1.2f;
+    entry.RunForTag = true;
+    Run().Setup(&entry, 1.0f);
+    ASSERT_TRUE(Run().SetupDone);
+    EXPECT_EQ(Run().Player(), Fielder(P::ePP_1B));
+    EXPECT_FLOAT_EQ(Run().Info.StartTime, 1.0f);
+    EXPECT_FLOAT_EQ(Run().Time(), 2.2f);
+    EXPECT_EQ(Run().Info.Start_Pos, Fielder(P::ePP_1B)->GetFootStepPos());
+    EXPECT_EQ(Run().Info.End_Pos, Utility::GetBasePos(MBaseType::Base1));
+    EXPECT_EQ(Run().Info.MoveType, 1) << "a run made to tag";
+    Run().Setup(nullptr, 1.0f);
+    EXPECT_FALSE(Run().SetupDone);
 }
 
 TEST_F(RunToBaseTest, ARoleWithoutAFielderLeavesItNotSetUp) {

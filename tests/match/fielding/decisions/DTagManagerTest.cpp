@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "match/fielding/decisions/DBaseDefenseTimeInfo.h"
 #include "match/fielding/decisions/DTagManager.h"
 #include "match/sim/core/Utility.h"
 #include "tests/match/fielding/PlayFixture.h"
@@ -21,13 +22,23 @@ class DTagManagerTest : public PlayTest {
         HeadFor(runner, MBaseType::Base2, runDirection::RunTo2B);
     }
     DTagManager& Tag() const { return *defence->TAG_MANAGER(); }
+    // The tag entry of the best-base choice: a holder at the base is ready 0.45 s after the start.
+    bool SetupAt(DPlayer* player, MBaseType base, float now = 1.0f) {
+        DBaseDefenseTimeInfo entry;
+        entry.Type = DEFENSE_STATE_TYPE::Tag;
+        entry.Player = player;
+        entry.Base = base;
+        entry.StartTime = entry.ActionStartTime = now;
+        entry.ReachTime = DDefine::Default_Tag_Ready_Time;
+        return Tag().Setup(&entry, now);
+    }
 
     DPlayer* shortstop = nullptr;
     RunnerAI* runner = nullptr;
 };
 
 TEST_F(DTagManagerTest, SetsUpTheTagOfTheRunnerHeadingToTheBase) {
-    ASSERT_TRUE(Tag().Setup(shortstop, MBaseType::Base2, 1.45f, 1.0f));
+    ASSERT_TRUE(SetupAt(shortstop, MBaseType::Base2));
     EXPECT_TRUE(Tag().SetupDone);
     EXPECT_FALSE(Tag().PlayDone);
     EXPECT_EQ(Tag().Player(), shortstop);
@@ -42,19 +53,20 @@ TEST_F(DTagManagerTest, SetsUpTheTagOfTheRunnerHeadingToTheBase) {
 TEST_F(DTagManagerTest, AForcedRunnerIsNotTagged) {
     runner->SetForce(true);
     Tag().SetTagOut(true);
-    EXPECT_FALSE(Tag().Setup(shortstop, MBaseType::Base2, 1.45f, 1.0f));
+    EXPECT_FALSE(SetupAt(shortstop, MBaseType::Base2));
     EXPECT_FALSE(Tag().SetupDone);
     EXPECT_FALSE(Tag().TagOut());
 }
 
 TEST_F(DTagManagerTest, NoTagWithoutATaggerOrARunner) {
-    EXPECT_FALSE(Tag().Setup(nullptr, MBaseType::Base2, 1.45f, 1.0f));
-    EXPECT_FALSE(Tag().Setup(shortstop, MBaseType::Base3, 1.45f, 1.0f));
+    EXPECT_FALSE(Tag().Setup(nullptr, 1.0f));
+    EXPECT_FALSE(SetupAt(nullptr, MBaseType::Base2));
+    EXPECT_FALSE(SetupAt(shortstop, MBaseType::Base3));
     EXPECT_FALSE(Tag().SetupDone);
 }
 
 TEST_F(DTagManagerTest, TheWatchFailsOnceAnotherRunnerHeadsThere) {
-    ASSERT_TRUE(Tag().Setup(shortstop, MBaseType::Base2, 1.45f, 1.0f));
+    ASSERT_TRUE(SetupAt(shortstop, MBaseType::Base2));
     RunnerAI* batter = AddRunner(P::ePP_BATTER, {10, 0, 10});
     HeadFor(batter, MBaseType::Base2, runDirection::RunTo2B);
     EXPECT_FALSE(Tag().Update());
@@ -75,7 +87,7 @@ class TagSideTest : public DTagManagerTest, public ::testing::WithParamInterface
 TEST_P(TagSideTest, SideAndTurnFollowTheAngleAndTheHand) {
     const SideCase& c = GetParam();
     Instance::GetActor(P::ePP_SS)->isLeftHand = c.leftHand;
-    ASSERT_TRUE(Tag().Setup(shortstop, MBaseType::Base2, 1.45f, 1.0f));
+    ASSERT_TRUE(SetupAt(shortstop, MBaseType::Base2));
     bool needRotate = !c.needRotate;
     Tag().SetTagType(c.angle, needRotate);
     EXPECT_EQ(Tag().Info.Dir, c.side);
@@ -97,7 +109,7 @@ TEST_F(DTagManagerTest, DetailMeasuresTheRunnersApproachAgainstTheTaggersFacing)
     // The shortstop on the bag faces home plate; the runner comes from the first-base side.
     GiveModel(shortstop);
     shortstop->SetRotation(engine::Quaternion::LookRotation({0, 0, -1}));
-    ASSERT_TRUE(Tag().Setup(shortstop, MBaseType::Base2, 1.45f, 1.0f));
+    ASSERT_TRUE(SetupAt(shortstop, MBaseType::Base2));
     Tag().Info.Height = 100;
     Tag().SetDetail();
     // From (10, -9.5) round to (0, -1): 46.5 degrees clockwise.
