@@ -836,10 +836,7 @@ void DefenseManager::BaseDefense(MBaseType UserControl, MBaseType arriveBase) {
             Play_Throw(S);
             break;
         case DEFENSE_STATE_TYPE::RunToBase:
-            runToBaseManager->Setup_Detail(S->Player ? S->Player->DefenseRole() : P::ePP_NONE, S->Base,
-                                           S->ActionStartTime, S->GetReachTime(curTime),
-                                           S->Player ? S->Player->GetFootStepPos() : engine::Vector3::zero(),
-                                           Utility::GetBasePos(S->Base), S->RunForTag ? 1 : 0);
+            runToBaseManager->Setup(S, curTime);
             RunToBase_Action();
             fieldFormationManager->OnEvent(FE::Defender_Run_To_Base);
             if (runToBaseManager->SetupDone)
@@ -852,7 +849,7 @@ void DefenseManager::BaseDefense(MBaseType UserControl, MBaseType arriveBase) {
 }
 
 bool DefenseManager::BaseTagDefense(DBaseDefenseTimeInfo* S) {
-    if (!S || !tagManager->Setup(S->Player, S->Base, S->GetReachTime(curTime), curTime)) return false;
+    if (!tagManager->Setup(S, curTime)) return false;
     const BallManager* ball = BALL_MANAGER();
     tagManager->Info.Height = (ball ? ball->GetBallPos().y : 0) * 100;
     tagManager->SetDetail();
