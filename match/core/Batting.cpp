@@ -280,9 +280,28 @@ void Batting::CheckBattingAI(const BallManager& ballMgr) {
 
 void Batting::OnSwingMotion() {
     GameInfo& info = *gameInfo();
-    const Zelt::Mechanism::InfoContainer* zone = Zelt::Mechanism::Instance::INFO_CONTAINER();
     const bool middle = info.enum_pitchingResult() == PitchRelease::Failed ||
                         info.pitchInfo.carelessPitch == CarelessPitchType::CenterPitch;
+    batter_swing swing = batter_swing::none;
+    strikezoneArea area = strikezoneArea::mid_center;
+    ChooseSwing(middle, swing, area);
+    const Player* hitter = batter();
+    info.SetSwingMotion(swing, area, hitter ? hitter->getSwingAniSpeed() : 1.0f,
+                        hitter ? hitter->getHitDelay() : 0.0f);
+}
+
+void Batting::OnFreeSwingMotion() {
+    batter_swing swing = batter_swing::none;
+    strikezoneArea area = strikezoneArea::top_left;
+    ChooseSwing(false, swing, area);
+    const Player* hitter = batter();
+    gameInfo()->SetSwingMotion(batter_swing::free, area, hitter ? hitter->getSwingAniSpeed() : 1.0f,
+                               hitter ? hitter->getHitDelay() : 0.0f);
+}
+
+void Batting::ChooseSwing(bool middle, batter_swing& swing, strikezoneArea& area) {
+    const GameInfo& info = *gameInfo();
+    const Zelt::Mechanism::InfoContainer* zone = Zelt::Mechanism::Instance::INFO_CONTAINER();
     const PitchDirectionType guess = info.enum_SwingDirection();
     engine::Vector2 aim = hitIndicatorPos;
     if (middle) {
@@ -291,17 +310,12 @@ void Batting::OnSwingMotion() {
         // Each area is a quarter of the zone: upper left, upper right, lower left, lower right.
         const engine::Vector3 c = zone->StrikeZoneCenter();
         const engine::Rect r = zone->StrikeZoneSize();
-        const int area = static_cast<int>(guess);
-        aim = {c.x + (area % 2 == 0 ? -0.25f : 0.25f) * r.width,
-               c.y + (area < 2 ? 0.25f : -0.25f) * r.height};
+        const int quarter = static_cast<int>(guess);
+        aim = {c.x + (quarter % 2 == 0 ? -0.25f : 0.25f) * r.width,
+               c.y + (quarter < 2 ? 0.25f : -0.25f) * r.height};
     }
     hitIndicatorPos = aim;
-    batter_swing swing = batter_swing::none;
-    strikezoneArea area = strikezoneArea::mid_center;
     Zelt::Mechanism::AIFunc::GetSwingMotion(false, {aim.x, aim.y, 0.0f}, swing, area);
-    const Player* hitter = batter();
-    info.SetSwingMotion(swing, area, hitter ? hitter->getSwingAniSpeed() : 1.0f,
-                        hitter ? hitter->getHitDelay() : 0.0f);
 }
 
 }  // namespace Match

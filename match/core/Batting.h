@@ -4,6 +4,8 @@
 #include "match/core/Act.h"
 #include "match/core/HitType.h"
 #include "match/core/PitchInfo.h"
+#include "match/sim/core/batter_swing.h"
+#include "match/sim/core/strikezoneArea.h"
 
 class BallManager;
 struct BaseAngleData;
@@ -64,6 +66,8 @@ class Batting : public Act {
     // The swing animation for a swing at the pitch: aimed at the middle after a failed release or
     // a pitch over the middle, else at the guessed area (the hit indicator when none was guessed).
     void OnSwingMotion();
+    // The same for a swing without a pitch: no middle case, the free swing type.
+    void OnFreeSwingMotion();
 
     engine::Vector2 hitIndicatorPos;
     bool aiSwing = false;
@@ -76,6 +80,11 @@ class Batting : public Act {
     const BaseAngleData* angleData = nullptr;
     const BattingReleaseData* B_ReleaseData = nullptr;
     const BattingSpeedData* B_SpeedData = nullptr;
+
+  private:
+    // Aims the swing (the middle, the guessed area or the hit indicator), keeps the aim as the hit
+    // indicator and turns it into the swing's type and zone (left as given where none fits).
+    void ChooseSwing(bool middle, batter_swing& swing, strikezoneArea& area);
 };
 
 }  // namespace Match

@@ -1,6 +1,8 @@
 #include "match/core/GameInterface.h"
 
 #include "engine/Time.h"
+#include "foundation/AppIEnumerator.h"
+#include "foundation/AppMaster.h"
 #include "foundation/GameData.h"
 #include "foundation/GameGlobal.h"
 #include "match/ball/BallManager.h"
@@ -14,6 +16,7 @@
 #include "match/core/Player.h"
 #include "match/presentation/CatcherLeadData.h"
 #include "match/sim/core/EventManager.h"
+#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
@@ -137,6 +140,25 @@ void GameInterface::OnSwing(bool force) {
     }
     if (judgedHere) gameAct()->batting.OnSwingMotion();
     if (events) events->OnEvent_Offense(Sim::OFFENSE_EVENT_TYPE::BatterHit, -1);
+}
+
+void GameInterface::OnPlayFreeSwing() {
+    OnFreeSwing();
+    AppMaster::OnStartCoroutine(AppIEnumerator::OnFreeSwing());
+}
+
+void GameInterface::OnFreeSwing() {
+    if (GameAct* act = gameAct()) act->batting.OnFreeSwingMotion();
+    if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
+        events->OnEvent_Offense(Sim::OFFENSE_EVENT_TYPE::BatterHit, -1);
+    if (Sim::InfoContainer* shared = Sim::Instance::INFO_CONTAINER())
+        shared->SetSwingType(batter_swing::none);
+}
+
+void GameInterface::OnFreeSwingEnd() {
+    if (!AttackJudgedHere()) return;
+    if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
+        events->OnEvent_Offense(Sim::OFFENSE_EVENT_TYPE::BatterWait, -1);
 }
 
 void GameInterface::OnRun(BaseType baseType, bool isAdvance) {

@@ -68,6 +68,12 @@ class GameInterface {
     void OnSwing(engine::Vector2 indicatorPos, bool force);
     // A swing at the pitch in flight; a second unforced swing at the same pitch is ignored.
     void OnSwing(bool force);
+    // A swing without a pitch: the free-swing motion now, its end AppIEnumerator::kFreeSwingSeconds
+    // later on the app root.
+    void OnPlayFreeSwing();
+    void OnFreeSwing();
+    // The batter goes back to waiting, when the attacking side is played here or by the computer.
+    void OnFreeSwingEnd();
     // Ignored at the end of a turn, once play is over and after a home run or ground-rule double.
     void OnRun(BaseType baseType, bool isAdvance);
     // Home, third, second, then first.
