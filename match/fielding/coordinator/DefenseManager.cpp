@@ -6,6 +6,8 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "match/ball/BallManager.h"
+#include "match/ball/BallPhysics.h"
+#include "match/ball/BallPhysicsUtil.h"
 #include "match/fielding/acts/DActManager.h"
 #include "match/fielding/acts/DThrowManager.h"
 #include "match/fielding/coordinator/DCatchIdleManager.h"
@@ -15,6 +17,8 @@
 #include "match/fielding/coordinator/DRunToBaseManager.h"
 #include "match/fielding/coordinator/DThrowCatchManager.h"
 #include "match/fielding/coordinator/DUserControllManager.h"
+#include "match/fielding/decisions/DBaseDefenseTimeInfo.h"
+#include "match/fielding/decisions/DFieldFormationBehaviour.h"
 #include "match/fielding/decisions/DFieldFormationManager.h"
 #include "match/fielding/decisions/DTagManager.h"
 #include "match/fielding/decisions/DTimeExpectManager.h"
@@ -863,12 +867,148 @@ bool DefenseManager::BaseTagDefense(DBaseDefenseTimeInfo* S) {
     return true;
 }
 
-void DefenseManager::Play_Throw(DBaseDefenseTimeInfo*) {}
+namespace {
+
+// Whether the play ends with this catch: no runner is left alive, or the only one is heading to
+// the base (and, with needForce, forced there).
+bool OnlyRunnerHeadingTo(MBaseType base, bool needForce) {
+    const int alive = AIFunc::GetRunnerCount(RunnerCountType::alive_include_batter);
+    if (alive == 0) return true;
+    if (alive != 1) return false;
+    const OffenseManager* offence = Instance::OFFENSE_MANAGER();
+    const RunnerAI* runner = offence ? offence->GetRunnerAIAheadToBase(base) : nullptr;
+    return runner && !runner->isOut && !runner->isScore && (!needForce || runner->isForce);
+}
+
+}  // namespace
+
+void DefenseManager::Play_Throw(DBaseDefenseTimeInfo* S) {
+    if (!S) return;
+    const MBaseType B = S->Base;
+    const bool onBase = B < MBaseType::Relay;
+    throwManager->Setup(S, curTime, onBase);
+    if (!throwManager->SetupDone) return;
+    const DThrowInfo& info = throwManager->Info;
+    S->SetReachTime(info.RealReachTime);
+    S->ReCalcBallStartTime(info.BallStartTime);
+    Throw_Action();
+    throwCatchManager->Setup(S, curTime, onBase, S->ThrowWide, OnlyRunnerHeadingTo(S->Base, false),
+                             info.Toss);
+    fieldFormationManager->OnEvent(FE::Throw_Decision);
+    if (CallBackManager* callbacks = Instance::CALLBACK_MANAGER())
+        callbacks->OnSend_N_MATCH_DEFENDER_THROW(throwManager->Info, throwCatchManager->Info);
+}
+
+void DefenseManager::Throw_Action() {
+    if (!throwManager->SetupDone) return;
+    const DThrowInfo& info = throwManager->Info;
+    DInvokeManager::Invoke(
+        "OnThrowMotionStart", [this] { OnThrowMotionStart(); }, info.Time - curTime);
+    DInvokeManager::Invoke(
+        "OnThrowBallStart", [this] { OnThrowBallStart(); }, info.BallStartTime - curTime);
+    InvokedThrowStartTIme = info.BallStartTime;
+}
+
+void DefenseManager::OnThrowMotionStart() {
+    if (Pending(throwManager->SetupDone, throwManager->PlayDone) && throwManager->Info.Player)
+        AttachBall(throwManager->Info.Player->DefenseRole(), BallAttachType::Hand);
+}
+
+void DefenseManager::OnThrowBallStart() {
+    BallManager* ballManager = BALL_MANAGER();
+    BallPhysics* ball = Ball();
+    if (!ballManager || !ball || !throwManager->SetupDone) return;
+    DThrowInfo& info = throwManager->Info;
+    DThrowCatchInfo& catchInfo = throwCatchManager->Info;
+    const engine::Vector3 hand = info.Player ? info.Player->ThrowHandPos() : ballManager->GetBallPos();
+    const float remain = catchInfo.ReachTime - curTime;
+    const bool evenSpeed = info.isRounding || info.Toss || catchInfo.RunCatch;
+    if (evenSpeed) {
+        throwManager->CalcDetailEvenSpeed(remain, hand, info.TargetPos,
+                                          DDefine::Waist_Hight_Catch_Height / 100);
+    } else {
+        // A receiver still on his way to the bag is thrown to where he will stand.
+        if (info.OnBaseCatch && catchInfo.Player)
+            if (const DFieldFormationBehaviour* behaviour =
+                    fieldFormationManager->GetFormationBehaviour(catchInfo.Player);
+                behaviour && (behaviour->actionType == FIELD_FORMATION_BEHAVIOUR::Approching_Base ||
+                              behaviour->actionType == FIELD_FORMATION_BEHAVIOUR::Base_Ready_Throw ||
+                              behaviour->actionType == FIELD_FORMATION_BEHAVIOUR::Base_Hold_Ready))
+                info.TargetPos = behaviour->endPos;
+        throwManager->CalcDetail(remain, hand, -1, -1);
+    }
+    const engine::Vector3 V = info.TargetPos - hand;
+    ballManager->MakeThrowBall(hand, Ground(V).normalized(), info.LHAngle,
+                               info.Speed * BallPhysicsUtil::cfBallMass, !evenSpeed);
+    // The ball is caught an arm's length before it reaches the target.
+    const float reach = Ground(V).magnitude() - DDefine::ArmStretchLength;
+    const float T = reach > 0 ? ball->GetZPosTime(reach) : 0;
+    const engine::Vector3 catchPoint = ball->GetPosition(T);
+    DInvokeManager::Invoke(
+        "OnThrowCatch", [this] { OnThrowCatch(); }, T);
+    catchInfo.throwWide = info.throwWide;
+    if (catchInfo.throwWide) catchInfo.OnBaseCatch = false;
+    if (!catchInfo.RunCatch) {
+        catchInfo.Height = catchPoint.y * 100;
+        throwCatchManager->SelectMotion();
+        throwCatchManager->SetupMotion();
+    }
+    throwCatchManager->SetActionTime(T + curTime);
+    throwManager->PlayDone = true;
+    SetBallHavePlayer(P::ePP_NONE);
+    AIFunc::SetRunnerReachMotion(catchInfo.TargetBase);
+    fieldFormationManager->OnEvent(FE::Throw_Ball_Start);
+    DInvokeManager::Invoke(
+        "OnAfterThrow", [this] { OnAfterThrow(); }, 1);
+    if (CallBackManager* callbacks = Instance::CALLBACK_MANAGER())
+        callbacks->OnSetCamTarget(ballManager->ballObject());
+}
+
+void DefenseManager::OnAfterThrow() { fieldFormationManager->OnEvent(FE::Throw_Ball_After); }
+
+void DefenseManager::OnThrowCatch() {
+    FirstDefenseAfterCatchDone = true;
+    DThrowCatchInfo& info = throwCatchManager->Info;
+    DPlayer* catcher = info.Player;
+    if (!catcher) {
+        throwCatchManager->PlayDone = true;
+        return;
+    }
+    const P role = catcher->DefenseRole();
+    const MBaseType base = info.TargetBase;
+    SetBallHavePlayer(role);
+    PlayReserve();
+    AttachBall(role, info.AttachType);
+    if (info.OnBaseCatch && IsBase(base)) Report(AI_REPORT::eAR_DEFENDER_BASE_CATCH, role, base);
+    const bool ends = OnlyRunnerHeadingTo(base, true);
+    throwCatchManager->PlayDone = true;
+    catcher->SetParameter("CatchEndType", 0);
+    bool toEnd = true;
+    if (OutCount() >= 3) {
+        fieldFormationManager->OnEvent(FE::Inning_End);
+    } else if (!ends) {
+        if (info.MotionInfo && info.MotionInfo->OriginalDelayMotion) {
+            catcher->EndMotionTime = curTime + 2;
+            catcher->SetParameter("CatchEndType", 1);
+        }
+        actManager->CatchEndAct(catcher, curTime, base, false);
+        toEnd = false;
+    }
+    catcher->SetParameterBool("ThrowCatchToEndMotion", toEnd);
+    if (OutCount() < 3 && catcher->GetParameterBool("ThrowCatchToEndMotion") &&
+        AIFunc::IsRunnerOut(P::ePP_BATTER) && AIFunc::IsRunnerTurnEnd()) {
+        if (EndSituationOneMoreThrow || userControlManager->ReservedBase == MBaseType::None) {
+            Play_Rounding(catcher, curTime + DDefine::Default_Rounding_Start_Delay);
+            return;
+        }
+        EndSituationOneMoreThrow = true;
+    }
+    BaseDefense(MBaseType::None, base);
+}
 
 void DefenseManager::Cancel_Rounding() {
     if (IsMyClientControl()) DInvokeManager::RemoveInvoke("OnThrowBallStart");
 }
-void DefenseManager::OnThrowBallStart() {}
 void DefenseManager::Play_Rounding(DPlayer*, float) {}
 void DefenseManager::ExpectTime(DPlayer* holder) { timeExpectManager->ExpectTime_Simple(holder); }
 

@@ -107,7 +107,13 @@ class DefenseManager {
     virtual void BaseDefense(MBaseType UserControl, MBaseType arriveBase);
     // The chosen throw: planned, started, its catch set up and sent to the peer.
     virtual void Play_Throw(DBaseDefenseTimeInfo* SelectedBaseDefense);
+    // The throw's steps: the ball to the hand at the motion start, the release with the ball's
+    // flight and the catch timed on it, and the catch at the target with its base-catch report.
+    virtual void Throw_Action();
+    virtual void OnThrowMotionStart();
     virtual void OnThrowBallStart();
+    virtual void OnAfterThrow();
+    virtual void OnThrowCatch();
     // The rounding toss is not released.
     virtual void Cancel_Rounding();
     // Sets up and casts the tag of the chosen entry; false when no tag is made.

@@ -118,6 +118,11 @@ class PlayChainTest : public testsupport::WorldTest,
         fielder->Full_Speed_Reach_Dist = 10;
         fielder->Tough_Zone_Chance = fielder->Dynamic_Zone_Chance = fielder->Linedrive_Chance = 100;
         fielder->Base_Throw_Speed = 33;
+        fielder->Throw_Speed_Deviation = 5;
+        fielder->Throw_Front_Speed_Rate = 95;
+        fielder->Throw_Back_Speed_Rate = 75;
+        fielder->Throw_ForeHand_Speed_Rate = 90;
+        fielder->Throw_BackHand_Speed_Rate = 70;
         fielder->SetPosition_Force(Utility::GetDefaultPosition(role, false));
     }
     // A batter or runner at the given top speed (m/s), registered as the match layer does.
@@ -136,6 +141,7 @@ class PlayChainTest : public testsupport::WorldTest,
         Info().SetOutCount(outs);
         Events().OnEvent_Offense(OFFENSE_EVENT_TYPE::Reset, 1);
         Events().OnEvent_Defense(DEFENSE_EVENT_TYPE::Reset, -1);
+        Events().OnEvent_Defense(DEFENSE_EVENT_TYPE::PitcherThrowWait, -1);
         Offence().StartTimer();
         Events().SetEventParamterVector({0, 0.8f, 0});
         Events().OnEvent_Defense(DEFENSE_EVENT_TYPE::PitcherThrowMotionStart, -1);

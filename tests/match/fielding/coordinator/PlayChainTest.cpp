@@ -102,4 +102,16 @@ TEST_F(PlayChainTest, AWildPitchWithTheBasesEmptyOnlyReadiesTheCatcher) {
     EXPECT_FALSE(DInvokeManager::IsInvoking("OnWildPitchCatch"));
 }
 
+TEST_F(PlayChainTest, AGrounderToShortIsThrownToFirstInTime) {
+    NewPitch(0);
+    BattedBall(32, -5, -12);
+    ASSERT_TRUE(PlayToEnd());
+    EXPECT_EQ(Info().hitCatchPlayer, P::ePP_SS);
+    EXPECT_EQ(throwNotices, 1);
+    EXPECT_EQ(DefenceReports(),
+              (std::vector<Judged>{{AI_REPORT::eAR_DEFENDER_BASE_CATCH, P::ePP_1B, B::Base1}}));
+    EXPECT_EQ(outs, std::vector<P>{P::ePP_BATTER});
+    EXPECT_FALSE(AnyPending());
+}
+
 }  // namespace
