@@ -114,4 +114,17 @@ TEST_F(PlayChainTest, AGrounderToShortIsThrownToFirstInTime) {
     EXPECT_FALSE(AnyPending());
 }
 
+// 6-4-3: the lead runner at second, then the batter at first, both out in that order.
+TEST_F(PlayChainTest, AGrounderToShortWithARunnerOnFirstIsADoublePlay) {
+    AddRunner(P::ePP_RUNNER_1B);
+    NewPitch(0);
+    BattedBall(32, -5, -12);
+    ASSERT_TRUE(PlayToEnd());
+    EXPECT_EQ(DefenceReports(),
+              (std::vector<Judged>{{AI_REPORT::eAR_DEFENDER_BASE_CATCH, P::ePP_2B, B::Base2},
+                                   {AI_REPORT::eAR_DEFENDER_BASE_CATCH, P::ePP_1B, B::Base1}}));
+    EXPECT_EQ(outs, (std::vector<P>{P::ePP_RUNNER_1B, P::ePP_BATTER}));
+    EXPECT_FALSE(AnyPending());
+}
+
 }  // namespace
