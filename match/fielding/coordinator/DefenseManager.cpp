@@ -902,6 +902,7 @@ void DefenseManager::Play_Throw(DBaseDefenseTimeInfo* S) {
 void DefenseManager::Throw_Action() {
     if (!throwManager->SetupDone) return;
     const DThrowInfo& info = throwManager->Info;
+    actManager->ThrowAct(&info);
     DInvokeManager::Invoke(
         "OnThrowMotionStart", [this] { OnThrowMotionStart(); }, info.Time - curTime);
     DInvokeManager::Invoke(
@@ -954,6 +955,7 @@ void DefenseManager::OnThrowBallStart() {
         throwCatchManager->SetupMotion();
     }
     throwCatchManager->SetActionTime(T + curTime);
+    if (throwCatchManager->SetupDone) actManager->ThrowCatchAct(&catchInfo, catchPoint);
     throwManager->PlayDone = true;
     SetBallHavePlayer(P::ePP_NONE);
     AIFunc::SetRunnerReachMotion(catchInfo.TargetBase);
