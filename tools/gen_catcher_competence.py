@@ -4,8 +4,8 @@ to 150, the weights of 1 to 8 pitch suggestions, the chance that each suggestion
 and the chance to block a ball in the dirt.
 
 A more competent catcher offers more suggestions (three to five for the shipped catchers), mixes
-in a few more balls to work the edges, and blocks more balls in the dirt. About two suggestions in
-five are balls, so about three pitches in five end in the zone.
+in a few more balls to work the edges, and blocks more balls in the dirt. A little over half the
+suggestions are balls, so a little under half the pitches end in the zone.
 """
 import os
 
@@ -26,7 +26,7 @@ def count_weights(value):
 
 def ball_chances(value):
     q = quality(value)
-    return [round(3400 + q * 800 + slot * 60) for slot in range(COUNT)]
+    return [round(5400 + q * 600 + slot * 60) for slot in range(COUNT)]
 
 
 def row(value):

@@ -75,8 +75,8 @@ def batting_contact_rows():
         ground = (lerp(-25.0, -15.0, t), 8.0)
         line = (8.0, 22.0)
         fly = (22.0, lerp(60.0, 48.0, t))
-        success = round(clamp(lerp(1200, 200, stat / 100.0), 100, 9000))
-        near = round(clamp(lerp(2600, 800, stat / 100.0), 500, 9500))
+        success = round(clamp(lerp(1000, 150, stat / 100.0), 100, 9000))
+        near = round(clamp(lerp(2200, 700, stat / 100.0), 500, 9500))
         far = round(clamp(lerp(5500, 2500, stat / 100.0), 1500, 9800))
         width = round(clamp(lerp(18.0, 10.0, stat / 100.0), 7.0, 18.0), 2)
         rows.append([stat, *ground, *line, *fly, success, near, far, width])
@@ -87,8 +87,8 @@ def batting_eye_rows():
     rows = []
     for stat in range(STAT_TOP + 1):
         t = min(stat, 120) / 100.0
-        rows.append([stat, round(lerp(4000, 8000, t)), round(lerp(2500, 6000, t)), round(lerp(6000, 9000, t)),
-                     round(lerp(5000, 8000, t)), round(lerp(3000, 6000, t))])
+        rows.append([stat, round(lerp(4000, 8000, t)), round(lerp(2500, 6000, t)), round(lerp(7000, 9500, t)),
+                     round(lerp(6500, 9000, t)), round(lerp(4500, 7500, t))])
     return rows
 
 

@@ -18,6 +18,7 @@
 #include "match/core/Pitching.h"
 #include "match/core/Player.h"
 #include "match/core/RescLoader.h"
+#include "match/presentation/CatcherLeadData.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/RunnerAI.h"
@@ -215,8 +216,8 @@ TEST_F(PitchAndSwingTest, AFailedTimingNeverMakesContactAndForcedOutcomesDecideF
     EXPECT_EQ(batting.CheckHitZone(), HitType::None);
 }
 
-// The computer batter against the computer pitcher over many pitches, with the catcher proposing
-// every area as a strike and as a ball.
+// The computer batter against the computer pitcher over many pitches, each from the shipped
+// catcher's suggestions.
 TEST_F(PitchAndSwingTest, TheComputerBattersRates) {
     engine::Random::InitState(2024);
     int pitches = 0, inZone = 0, swings = 0, zoneSwings = 0, chases = 0, contacts = 0, zoneContacts = 0;
@@ -224,8 +225,7 @@ TEST_F(PitchAndSwingTest, TheComputerBattersRates) {
         info().ResetResult();
         info().ResetReleaseResult();
         act->batting.Reset();
-        Propose();
-        act->pitching.CatcherLead();
+        act->pitching.CatcherLead(Match::CatcherLeadTerms{});
         const bool strike = MatchUtility::strikeZoneSize().Contains(act->pitching.pitchPos);
         act->batting.SetupBattingAI();
         ++pitches;
@@ -249,12 +249,12 @@ TEST_F(PitchAndSwingTest, TheComputerBattersRates) {
         swing, zone, zoneSwing, chase, contact, zoneContact);
     // What the shipped tables give (seed 2024, 4000 pitches): the decision does not look at the
     // zone, so chases match zone swings; a failed release (aimed at the middle) is never swung at.
-    EXPECT_NEAR(swing, 39.5, 3.0);
-    EXPECT_NEAR(zone, 52.8, 3.0);
-    EXPECT_NEAR(zoneSwing, 36.6, 4.0);
-    EXPECT_NEAR(chase, 42.9, 4.0);
-    EXPECT_NEAR(contact, 74.2, 4.0);
-    EXPECT_NEAR(zoneContact, 85.2, 4.0);
+    EXPECT_NEAR(swing, 39.6, 3.0);
+    EXPECT_NEAR(zone, 46.4, 3.0);
+    EXPECT_NEAR(zoneSwing, 34.1, 4.0);
+    EXPECT_NEAR(chase, 44.3, 4.0);
+    EXPECT_NEAR(contact, 75.4, 4.0);
+    EXPECT_NEAR(zoneContact, 83.4, 4.0);
 }
 
 TEST(SwingAngleTest, ABallOverTheTopGoesTheOtherWayAndFoulsLeaveNearTheLines) {
