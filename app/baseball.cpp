@@ -1,5 +1,9 @@
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +18,13 @@
 #include "foundation/AppMaster.h"
 #include "foundation/NumberText.h"
 #include "foundation/SingletonRegistry.h"
+#include "match/characters/Team.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
+#include "match/core/HeadlessMatch.h"
+#include "match/core/MatchReport.h"
+#include "match/core/Player.h"
 #include "model/CardManager.h"
 #include "tables/TableManager.h"
 
@@ -22,56 +33,205 @@ namespace {
 constexpr const char* kUsage =
     "usage: baseball [options]\n"
     "\n"
-    "Runs the game headless on its built-in content: brings up the app root, loads every\n"
-    "table and manager, steps a few frames and exits. Exits with 1 and one line on stderr when\n"
-    "the content it needs does not load.\n"
+    "Brings up the game's app root on its built-in content, then plays a nine-inning match between\n"
+    "two built-in clubs, the computer on both sides, headless and as fast as the machine allows, and\n"
+    "prints the line score and the box score. Exits with 1 and one line on stderr when the content\n"
+    "does not load or a match does not end, with 2 on a bad option.\n"
     "\n"
     "options:\n"
+    "  --seed N           seed of the match (default 1); the same seed plays the same match\n"
+    "  --away CLUB        the visiting club, by id or name (default: the first club)\n"
+    "  --home CLUB        the home club, by id or name (default: the second club)\n"
+    "  --log              print the play-by-play: every pitch and every play in words\n"
+    "  --matches N        play N matches (seeds N, N+1, ...), then the totals and league rates\n"
+    "  --json             print the results as JSON\n"
     "  --data-dir DIR     persistent data folder (settings, GameLog.txt)\n"
     "  --content-dir DIR  built-in content folder (default: the source tree's content/)\n"
-    "  --frames N         frames to step after start-up (default 10)\n"
     "  --quiet            print only warnings and errors\n"
     "  --help             this text\n";
 
 struct Options {
-    int frames = 10;
+    uint32_t seed = 1;
+    std::string away;
+    std::string home;
+    bool log = false;
+    int matches = 1;
+    bool json = false;
     bool quiet = false;
 };
 
-bool ParseFrames(std::string_view text, int& out) {
-    std::optional<int> v = NumberText::ParseInt(text);
-    if (!v || *v < 0 || *v > 1'000'000) return false;
-    out = *v;
-    return true;
+int BadValue(std::string_view option, std::string_view value, std::string_view expected) {
+    std::fprintf(stderr, "baseball: bad value \"%.*s\" for %.*s (%.*s); see --help\n",
+                 static_cast<int>(value.size()), value.data(), static_cast<int>(option.size()), option.data(),
+                 static_cast<int>(expected.size()), expected.data());
+    return 2;
 }
 
 // Returns the exit code to stop with, or -1 to run.
 int ParseArgs(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto value = [&](std::string_view& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string_view v;
+        const std::string_view arg = argv[i];
+        const bool takesValue = arg == "--seed" || arg == "--away" || arg == "--home" || arg == "--matches" ||
+                                arg == "--data-dir" || arg == "--content-dir";
+        if (takesValue && i + 1 >= argc) {
+            std::fprintf(stderr, "baseball: %.*s needs a value; see --help\n", static_cast<int>(arg.size()),
+                         arg.data());
+            return 2;
+        }
+        const std::string_view v = takesValue ? std::string_view(argv[++i]) : std::string_view();
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
         } else if (arg == "--quiet") {
             options.quiet = true;
-        } else if (arg == "--data-dir" && value(v)) {
+        } else if (arg == "--log") {
+            options.log = true;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--seed") {
+            const std::optional<int> n = NumberText::ParseInt(v);
+            if (!n || *n < 0) return BadValue(arg, v, "a whole number from 0");
+            options.seed = static_cast<uint32_t>(*n);
+        } else if (arg == "--matches") {
+            const std::optional<int> n = NumberText::ParseInt(v);
+            if (!n || *n < 1 || *n > 100000) return BadValue(arg, v, "a whole number from 1 to 100000");
+            options.matches = *n;
+        } else if (arg == "--away") {
+            options.away = v;
+        } else if (arg == "--home") {
+            options.home = v;
+        } else if (arg == "--data-dir") {
             engine::Application::SetPersistentDataPath(std::string(v));
-        } else if (arg == "--content-dir" && value(v)) {
+        } else if (arg == "--content-dir") {
             engine::Resources::SetContentRoot(std::string(v));
-        } else if (arg == "--frames" && value(v) && ParseFrames(v, options.frames)) {
         } else {
-            std::fprintf(stderr, "baseball: bad option %.*s\n\n%s", static_cast<int>(arg.size()), arg.data(),
-                         kUsage);
+            std::fprintf(stderr, "baseball: unknown option %.*s; see --help\n", static_cast<int>(arg.size()),
+                         arg.data());
             return 2;
         }
     }
     return -1;
+}
+
+// The club an option names, or the default; 0 (with the line printed) when it names none.
+int ChooseClub(std::string_view option, const std::string& value, int fallback) {
+    if (value.empty()) return fallback;
+    if (int club = Match::HeadlessMatch::FindClub(value)) return club;
+    std::string clubs;
+    for (int club : Match::HeadlessMatch::Clubs())
+        clubs +=
+            fmt::format("{}{} {}", clubs.empty() ? "" : ", ", club, Match::HeadlessMatch::ClubName(club));
+    BadValue(option, value, "a built-in club: " + clubs);
+    return 0;
+}
+
+// The play-by-play in words, from the match's own notices and the pitches it throws.
+class PlayByPlay {
+  public:
+    void Attach(GameManager& gm) {
+        gameMgr = &gm;
+        lastState = GameStateType::None;
+        gm.gameInterface->uiDelegaters.AttachDelegate(
+            "OnTurnResult", this, [this](const Match::UIDelegaters::Args& args) { OnTurnResult(args); });
+    }
+    // Called after every frame: a new pitch and a new half-inning are told when they start.
+    void Observe() {
+        const GameStateType state = gameMgr->GetGameState();
+        if (state == lastState) return;
+        lastState = state;
+        const Match::GameInfo& info = *gameMgr->gameInfo;
+        if (state == GameStateType::BatterAdmission) {
+            const Match::Player* batter = gameMgr->attackTeam()->curBatter();
+            Line(fmt::format("{} {}, {} out: {} bats",
+                             info.inningType() == InningType::Top ? "Top" : "Bottom", info.inning(),
+                             info.outCount, batter ? batter->name() : "?"));
+        } else if (state == GameStateType::Throw) {
+            Line(fmt::format("  pitch {} ({}-{} count)", info.pitchTID(), info.ballCount, info.strikeCount));
+        }
+    }
+    std::vector<std::string> lines;
+
+  private:
+    void OnTurnResult(const Match::UIDelegaters::Args& args) {
+        if (args.empty()) return;
+        const TurnResult result = std::any_cast<TurnResult>(args[0]);
+        const Match::Player* player = args.size() > 1 ? std::any_cast<Match::Player*>(args[1]) : nullptr;
+        Line(fmt::format("    {}{}", EnumToName(result), player ? " (" + player->name() + ")" : ""));
+    }
+    void Line(std::string text) { lines.push_back(std::move(text)); }
+
+    GameManager* gameMgr = nullptr;
+    GameStateType lastState = GameStateType::None;
+};
+
+// Totals of many matches and the league's rates.
+struct League {
+    int games = 0, awayWins = 0, homeWins = 0, ties = 0;
+    int PA = 0, AB = 0, R = 0, H = 0, H2 = 0, H3 = 0, HR = 0, BB = 0, SO = 0, pitches = 0;
+
+    void Add(const Match::MatchReport& report) {
+        ++games;
+        if (report.away.R > report.home.R)
+            ++awayWins;
+        else if (report.home.R > report.away.R)
+            ++homeWins;
+        else
+            ++ties;
+        for (const Match::MatchReport::Side* side : {&report.away, &report.home}) {
+            R += side->R;
+            for (const auto& b : side->batters) {
+                AB += b.AB, H += b.H, H2 += b.H2, H3 += b.H3, HR += b.HR, BB += b.BB, SO += b.SO;
+                PA += b.AB + b.BB;
+            }
+            for (const auto& p : side->pitchers) pitches += p.pitches;
+        }
+    }
+    static double Rate(double num, double den) { return den > 0 ? num / den : 0.0; }
+    double avg() const { return Rate(H, AB); }
+    double obp() const { return Rate(H + BB, PA); }
+    double slg() const { return Rate(H + H2 + 2.0 * H3 + 3.0 * HR, AB); }
+    // Per side and game.
+    double perTeamGame(int value) const { return Rate(value, 2.0 * games); }
+
+    std::string Text() const {
+        return fmt::format(
+            "{} matches: away {} wins, home {} wins, {} ties\n"
+            "per team and game: {:.2f} runs, {:.2f} hits, {:.2f} home runs, {:.2f} walks, {:.2f} strikeouts, "
+            "{:.1f} pitches\n"
+            "AVG {:.3f}  OBP {:.3f}  SLG {:.3f}  K% {:.1f}  BB% {:.1f}\n",
+            games, awayWins, homeWins, ties, perTeamGame(R), perTeamGame(H), perTeamGame(HR), perTeamGame(BB),
+            perTeamGame(SO), perTeamGame(pitches), avg(), obp(), slg(), 100.0 * Rate(SO, PA),
+            100.0 * Rate(BB, PA));
+    }
+    nlohmann::json Json() const {
+        return {{"matches", games},
+                {"awayWins", awayWins},
+                {"homeWins", homeWins},
+                {"ties", ties},
+                {"runs", R},
+                {"hits", H},
+                {"doubles", H2},
+                {"triples", H3},
+                {"homeRuns", HR},
+                {"walks", BB},
+                {"strikeOuts", SO},
+                {"plateAppearances", PA},
+                {"atBats", AB},
+                {"pitches", pitches},
+                {"AVG", avg()},
+                {"OBP", obp()},
+                {"SLG", slg()},
+                {"runsPerTeamGame", perTeamGame(R)}};
+    }
+};
+
+void Progress(int done, int total) {
+    constexpr int width = 30;
+    const int filled = total > 0 ? done * width / total : width;
+    std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(filled, '#').c_str(),
+                 std::string(width - filled, ' ').c_str(), done, total);
+    if (done == total) std::fputc('\n', stderr);
+    std::fflush(stderr);
 }
 
 void Stop() {
@@ -80,12 +240,55 @@ void Stop() {
     SingletonRegistry::DropAll();
 }
 
+// Plays the matches and prints them; the exit code.
+int Play(const Options& options, int away, int home) {
+    Match::HeadlessMatch match;
+    League league;
+    nlohmann::json reports = nlohmann::json::array();
+    const bool progress = options.matches > 1 && ::isatty(STDERR_FILENO);
+    for (int n = 0; n < options.matches; ++n) {
+        const uint32_t seed = options.seed + static_cast<uint32_t>(n);
+        if (!match.Start({seed, away, home})) return 1;
+        PlayByPlay log;
+        if (options.log) log.Attach(*match.gameMgr());
+        while (match.Step() && match.frames < Match::HeadlessMatch::kFrameLimit)
+            if (options.log) log.Observe();
+        if (!match.isOver()) {
+            std::fprintf(stderr,
+                         "baseball: the match of seed %u did not end within %d frames (stuck in %s)\n", seed,
+                         match.frames, std::string(EnumToName(match.gameMgr()->GetGameState())).c_str());
+            return 1;
+        }
+        const Match::MatchReport report = Match::MatchReport::Gather(*match.gameMgr(), seed);
+        match.Stop();
+        league.Add(report);
+        if (options.json) {
+            nlohmann::json one;
+            report.ToJson(one);
+            if (options.log) one["log"] = log.lines;
+            reports.push_back(std::move(one));
+        } else if (options.matches == 1 || options.log) {
+            for (const std::string& line : log.lines) std::printf("%s\n", line.c_str());
+            std::printf("%s\n", report.Text().c_str());
+        }
+        if (progress) Progress(n + 1, options.matches);
+    }
+    if (options.json) {
+        nlohmann::json out = options.matches == 1 ? reports.front() : nlohmann::json{{"matches", reports}};
+        if (options.matches > 1) out["totals"] = league.Json();
+        std::printf("%s\n", out.dump(2).c_str());
+    } else if (options.matches > 1) {
+        std::printf("%s", league.Text().c_str());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     if (int code = ParseArgs(argc, argv, options); code >= 0) return code;
-    if (options.quiet) engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    if (options.quiet || options.json) engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     engine::Application::SetPlatform(engine::RuntimePlatform::Headless);
 
     const std::filesystem::path& content = engine::Resources::contentRoot();
@@ -109,13 +312,22 @@ int main(int argc, char** argv) {
         Stop();
         return 1;
     }
-
-    // The account's cards, one per player of the built-in content.
     engine::Log::Output("baseball: {0} cards built", CardManager::Inst().BuildAll());
 
-    for (int i = 0; i < options.frames; ++i) engine::Engine::Step(1.0 / 60.0);
-    engine::Log::Output("baseball: app root up, {0} frames stepped", options.frames);
-
+    const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
+    if (clubs.size() < 2) {
+        std::fprintf(stderr, "baseball: the built-in content has %zu clubs; a match needs two\n",
+                     clubs.size());
+        Stop();
+        return 1;
+    }
+    const int away = ChooseClub("--away", options.away, clubs[0]);
+    const int home = ChooseClub("--home", options.home, clubs[1]);
+    if (!away || !home) {
+        Stop();
+        return 2;
+    }
+    const int code = Play(options, away, home);
     Stop();
-    return 0;
+    return code;
 }
