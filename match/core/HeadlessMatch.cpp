@@ -64,11 +64,9 @@ bool HeadlessMatch::Start(const Setup& setup) {
     engine::Random::InitState(setup.seed);
     const StadiumData* park = StadiumTBL::GetFirstUsedData();
     if (!stadium) stadium = StadiumCollision::Load();
-    if (!ball) {
-        // The stadium scene's loader registers the path component before it places the ball.
-        engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
-        ball = engine::Template::Instantiate("Match/BaseBall");
-    }
+    // The stadium scene's loader registers the path component before it places the ball.
+    engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
+    ball = engine::Template::Instantiate("Match/BaseBall");
     if (!park || !stadium || !ball) {
         engine::Log::Error("[HeadlessMatch] the regulation park or the ball did not load");
         return false;
@@ -123,6 +121,8 @@ void HeadlessMatch::Stop() {
     if (!running) return;
     running = false;
     if (engine::GameObject* go = driver.get()) engine::GameObject::Destroy(go);
+    // The ball ends a match in some fielder's glove: the next match places a new one.
+    if (engine::GameObject* go = ball.get()) engine::GameObject::Destroy(go);
     Instance::Destroy();
     Zelt::Mechanism::Instance::Destroy();
     GameModule::Unregister(PlayModuleType::SinglePlay);

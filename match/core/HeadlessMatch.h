@@ -54,8 +54,7 @@ class HeadlessMatch {
 
   private:
     engine::Handle<engine::GameObject> driver;
-    // Kept from match to match, as the match scene keeps them.
-    engine::Handle<engine::GameObject> stadium;
+    engine::Handle<engine::GameObject> stadium;  // kept from match to match
     engine::Handle<engine::GameObject> ball;
     bool running = false;
 };

@@ -51,10 +51,57 @@ TEST(Baseball, TablesThatDoNotLoadAreSummedUpInTheLastLine) {
         << last;
 }
 
-TEST(Baseball, TheBuiltInContentStartsAndStepsCleanly) {
+TEST(Baseball, HelpListsTheOptions) {
+    Outcome run = Baseball("--help");
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--seed", "--away", "--home", "--log", "--matches", "--json", "--help"})
+        EXPECT_NE(run.output.find(option), std::string::npos) << option;
+}
+
+struct BadValue {
+    const char* args;
+    const char* line;
+};
+
+TEST(Baseball, ABadValueGetsOneLineAndStatusTwo) {
+    const BadValue cases[] = {
+        {"--seed x", "baseball: bad value \"x\" for --seed (a whole number from 0); see --help\n"},
+        {"--seed -3", "baseball: bad value \"-3\" for --seed (a whole number from 0); see --help\n"},
+        {"--matches 0",
+         "baseball: bad value \"0\" for --matches (a whole number from 1 to 100000); see --help\n"},
+        {"--seed", "baseball: --seed needs a value; see --help\n"},
+        {"--innings 9", "baseball: unknown option --innings; see --help\n"},
+    };
+    for (const BadValue& c : cases) {
+        Outcome run = Baseball(c.args);
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_EQ(run.output, c.line) << c.args;
+    }
+}
+
+TEST(Baseball, AnUnknownClubNamesTheBuiltInClubs) {
     testsupport::TempDataDir data;
-    Outcome run = Baseball("--quiet --frames 2 --data-dir " + data.path().string());
-    EXPECT_EQ(run.status, 0) << run.output;
+    Outcome run = Baseball("--quiet --home Nowhere --data-dir " + data.path().string());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("baseball: bad value \"Nowhere\" for --home (a built-in club: 1 "),
+              std::string::npos)
+        << run.output;
+}
+
+// The main job: a whole match, printed; the same seed prints the same match, byte for byte.
+TEST(Baseball, TheBuiltInContentPlaysAMatchAndASeedReplaysIt) {
+    testsupport::TempDataDir data;
+    const std::string args = "--quiet --seed 5 --data-dir " + data.path().string();
+    Outcome first = Baseball(args);
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_NE(first.output.find("seed 5: "), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find(" batting "), std::string::npos);
+    EXPECT_NE(first.output.find(" pitching "), std::string::npos);
+    EXPECT_NE(first.output.find("W: "), std::string::npos);
+    Outcome second = Baseball(args);
+    EXPECT_EQ(second.output, first.output);
+    Outcome other = Baseball("--quiet --seed 6 --data-dir " + data.path().string());
+    EXPECT_NE(other.output, first.output);
 }
 
 }  // namespace

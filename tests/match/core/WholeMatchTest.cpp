@@ -13,10 +13,12 @@
 #include "foundation/GameGlobal.h"
 #include "match/ball/PitchRelease.h"
 #include "match/characters/Team.h"
+#include "match/core/BasePlayModule.h"
 #include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
+#include "match/core/GameModule.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
@@ -207,6 +209,23 @@ TEST_F(WholeMatchTest, TheShiftPutsThePitcherOnTheMoundBeforeThePitch) {
     EXPECT_NEAR(mound.x, 0.0f, 1.0f);
     EXPECT_NEAR(mound.z, 18.4f, 1.5f);
     EXPECT_GT(Zelt::Mechanism::Instance::INFO_CONTAINER()->formationID, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Matches one after another in one process each play to their end, with nothing left waiting.
+TEST_F(WholeMatchTest, MatchesInARowEachEndWithNothingLeftWaiting) {
+    for (uint32_t seed : {31u, 32u}) {
+        GameManager& gm = Start(seed);
+        ASSERT_TRUE(match.Run()) << seed;
+        EXPECT_TRUE(gm.gameInfo->IsGameEnd()) << seed;
+        const auto* module = dynamic_cast<const Match::BasePlayModule*>(gm.gameModule->curModule.get());
+        ASSERT_NE(module, nullptr);
+        EXPECT_FALSE(module->IsInvoking()) << seed;
+        match.Stop();
+    }
 }
 
 }  // namespace
