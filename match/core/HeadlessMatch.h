@@ -19,6 +19,8 @@ class HeadlessMatch {
         uint32_t seed = 1;
         int awayClub = 0;  // club ids of the built-in clubs
         int homeClub = 0;
+        // The inning play starts in: a later one makes a shorter match (the last inning alone at 9).
+        int startInning = 1;
     };
     // The frame step: one physics step per frame.
     static constexpr double kFrameSeconds = 0.02;

@@ -90,6 +90,10 @@ TEST(Baseball, AnUnknownClubNamesTheBuiltInClubs) {
 
 // The main job: a whole match, printed; the same seed prints the same match, byte for byte.
 TEST(Baseball, TheBuiltInContentPlaysAMatchAndASeedReplaysIt) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "three whole matches take far too long under the sanitizers; the match tests play "
+                    "shorter ones there";
+#endif
     testsupport::TempDataDir data;
     const std::string args = "--quiet --seed 5 --data-dir " + data.path().string();
     Outcome first = Baseball(args);
