@@ -123,7 +123,8 @@ class FieldVisitor {
         if constexpr (std::is_same_v<T, GameObject>) {
             return go;
         } else {
-            return dynamic_cast<T*>(FirstPart(go, [](Object* part) { return dynamic_cast<T*>(part) != nullptr; }));
+            return dynamic_cast<T*>(
+                FirstPart(go, [](Object* part) { return dynamic_cast<T*>(part) != nullptr; }));
         }
     }
     // The object itself, or a component's owner; null for anything else.

@@ -22,8 +22,7 @@ bool DUserControllManager::OnBaseButton(MBaseType Base) {
     if (const DPlayer* holder = dManager->GetDPlayer(dManager->BallHavePlayer());
         holder && holder->IsBallHaveState())
         return true;
-    bool catchPendingThere =
-        throwCatch.SetupDone && !throwCatch.PlayDone && throwCatch.Base() == Base;
+    bool catchPendingThere = throwCatch.SetupDone && !throwCatch.PlayDone && throwCatch.Base() == Base;
     if (!catchPendingThere) ReservedBase = Base;
     return false;
 }

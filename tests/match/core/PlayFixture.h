@@ -36,8 +36,8 @@ class PlayFixture : public ShippedMatchFixture {
     Zelt::Mechanism::RunnerAI* Runner(E_PLAYER_POSITION role, int slot) {
         Match::Player* player = gm->attackTeam()->batters[static_cast<size_t>(slot)];
         Zelt::Mechanism::Actor* actor = Zelt::Mechanism::Instance::CreateActor(
-            player->isHomeTeam, player->playerTID(), nullptr, role, false, PlayerPitcherHand::R_Over, nullptr, 0,
-            0, player->playerTID());
+            player->isHomeTeam, player->playerTID(), nullptr, role, false, PlayerPitcherHand::R_Over, nullptr,
+            0, 0, player->playerTID());
         Zelt::Mechanism::Instance::SetupAI(actor);
         Match::GameRecorder::OnEnterAtBat(player, gm->defenseTeam()->pitcher());
         return actor->aiRunner.get();

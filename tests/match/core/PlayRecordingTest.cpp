@@ -147,8 +147,8 @@ class PlayRecordingTest : public PlayFixture, public ::testing::WithParamInterfa
         info().SetHit(play.hit);
         std::vector<std::pair<Zelt::Mechanism::RunnerAI*, RunnerState>> facts;
         for (const Base& base : play.runners)
-            facts.emplace_back(Runner(base.role, static_cast<int>(base.role) - static_cast<int>(P::ePP_BATTER)),
-                               base.state);
+            facts.emplace_back(
+                Runner(base.role, static_cast<int>(base.role) - static_cast<int>(P::ePP_BATTER)), base.state);
         facts.emplace_back(Runner(P::ePP_BATTER, 0), play.batter);
         for (auto& [runner, state] : facts) Apply(*runner, state);
         Match::PlayRecording::OnRecording(*gm);
