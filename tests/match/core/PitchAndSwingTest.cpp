@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ShippedMatchFixture.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -39,37 +40,13 @@ using Match::HitType;
 using Match::Pitching;
 
 // A headless match between two shipped clubs, computer against computer, over the shipped tables.
-class PitchAndSwingTest : public ::testing::Test {
+class PitchAndSwingTest : public ShippedMatchFixture {
   protected:
-    static void SetUpTestSuite() {
-        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
-        AssetLoader::UnLoadResc();
-        engine::LogCapture quiet;
-        AppTables::Initialize();
-        TableRegister::OnMatchTBLs();
-        TableManager::Inst().Initialize();
-    }
-    static void TearDownTestSuite() {
-        TableManager::Inst().Destroy();
-        AppTables::Destroy();
-        AssetLoader::UnLoadResc();
-    }
+    PitchAndSwingTest() { awayIsUsers = false; }
     void SetUp() override {
-        std::vector<int> clubs;
-        for (const auto& entry : BasicsTeamTBL::Inst().dicData) clubs.push_back(entry.first);
-        auto data = std::make_shared<DataManager>(GameMode::Editor, GameSubMode::None);
-        data->Initialize();
-        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[0], 0, 1, FieldType::Away, "away", false));
-        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[1], 0, 2, FieldType::Home, "home", false));
-        ASSERT_TRUE(Match::Instance::Initialize(data, nullptr, false));
-        gm = Match::Instance::gameMgr();
+        ShippedMatchFixture::SetUp();
         act = gm->gameAct.get();
     }
-    void TearDown() override {
-        Match::Instance::Destroy();
-        Zelt::Mechanism::Instance::Destroy();
-    }
-    Match::GameInfo& info() { return *gm->gameInfo; }
     // The catcher's four areas, each as a strike and as a ball.
     void Propose() {
         info().pitchingPredictionList().Reset();
@@ -84,7 +61,6 @@ class PitchAndSwingTest : public ::testing::Test {
             }
     }
 
-    GameManager* gm = nullptr;
     Match::GameAct* act = nullptr;
 };
 

@@ -21,7 +21,7 @@
 #include "tables/TableRegister.h"
 
 // A match between the first two shipped clubs over the shipped tables; the away side is the
-// user's.
+// user's unless a fixture clears awayIsUsers before SetUp.
 class ShippedMatchFixture : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -43,7 +43,8 @@ class ShippedMatchFixture : public ::testing::Test {
         for (const auto& entry : BasicsTeamTBL::Inst().dicData) clubs.push_back(entry.first);
         data = std::make_shared<DataManager>(GameMode::Editor, GameSubMode::None);
         data->Initialize();
-        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[0], 0, 1, FieldType::Away, "away", true));
+        data->teamMgr.AddTeam(
+            TeamFactory::BuildTeam_Basics(clubs[0], 0, 1, FieldType::Away, "away", awayIsUsers));
         data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[1], 0, 2, FieldType::Home, "home", false));
         ASSERT_TRUE(Match::Instance::Initialize(data, nullptr, false));
         gm = Match::Instance::gameMgr();
@@ -56,6 +57,7 @@ class ShippedMatchFixture : public ::testing::Test {
     Match::Team& away() { return *gm->awayTeam; }
     Match::Team& home() { return *gm->homeTeam; }
 
+    bool awayIsUsers = true;
     std::shared_ptr<DataManager> data;
     GameManager* gm = nullptr;
 };
