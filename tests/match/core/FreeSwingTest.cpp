@@ -2,6 +2,7 @@
 
 #include "ShippedMatchFixture.h"
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "foundation/AppIEnumerator.h"
 #include "match/ball/PitchRelease.h"
 #include "match/core/GameAct.h"
@@ -15,6 +16,11 @@ namespace Sim = Zelt::Mechanism;
 
 class FreeSwingTest : public ShippedMatchFixture {
   protected:
+    // Matches run before may leave their game speed behind; the wait is in scaled time.
+    void SetUp() override {
+        ShippedMatchFixture::SetUp();
+        engine::Time::SetTimeScale(1.0f);
+    }
     static void Run(double seconds) { engine::Engine::Run(seconds, 1.0 / 60.0); }
     bool swingMotion() { return info().battingInfo.isSwingMotion; }
 };
