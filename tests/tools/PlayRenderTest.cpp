@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/Resources.h"
+#include "engine/ui/Texture.h"
+#include "tests/support/World.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+Outcome PlayRender(const std::string& args) {
+    Outcome run;
+    FILE* pipe = ::popen((std::string(PLAY_RENDER) + " " + args + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+int CountPixels(const engine::Texture& picture, Rgb c) {
+    int n = 0;
+    const std::vector<uint8_t>& px = picture.pixels();
+    for (size_t i = 0; i + 3 < px.size(); i += 4)
+        if (px[i] == c.r && px[i + 1] == c.g && px[i + 2] == c.b) ++n;
+    return n;
+}
+
+TEST(PlayRender, DrawsTheBallAndEveryFieldersTrack) {
+    testsupport::TempDataDir data;
+    testsupport::TempDataDir out;
+    const Outcome run = PlayRender("--seed 1 --play 1 --data-dir " + data.path().string() + " --out " +
+                                   (out.path() / "play.png").string());
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    const std::filesystem::path content = engine::Resources::contentRoot();
+    engine::Resources::SetContentRoot(out.path());
+    std::shared_ptr<const engine::Texture> picture = engine::Texture::Load("play");
+    engine::Texture::ClearCache();
+    engine::Resources::SetContentRoot(content);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 880);
+    EXPECT_EQ(picture->height(), 640);
+    // The ball's track, then the nine fielders' colours from pitcher to right field.
+    EXPECT_GT(CountPixels(*picture, {255, 255, 255}), 200);
+    const std::array<Rgb, 9> fielders = {{{0, 90, 255},
+                                          {0, 200, 255},
+                                          {255, 0, 255},
+                                          {160, 80, 255},
+                                          {0, 255, 140},
+                                          {255, 200, 0},
+                                          {255, 120, 0},
+                                          {120, 255, 0},
+                                          {0, 160, 160}}};
+    for (size_t i = 0; i < fielders.size(); ++i) EXPECT_GT(CountPixels(*picture, fielders[i]), 20) << i + 1;
+}
+
+TEST(PlayRender, ABadOptionGetsOneLineAndStatusTwo) {
+    const Outcome zero = PlayRender("--play 0");
+    EXPECT_EQ(zero.status, 2);
+    EXPECT_EQ(zero.output, "play-render: bad value \"0\" for --play (a whole number from 1); see --help\n");
+    const Outcome unknown = PlayRender("--inning 3");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.output, "play-render: unknown option --inning; see --help\n");
+}
+
+}  // namespace

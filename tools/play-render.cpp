@@ -1,0 +1,563 @@
+// play-render: plays a seeded headless match up to one of its balls in play and draws that play
+// from above as a PNG, or lists the match's balls in play.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <any>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/PixelFont.h"
+#include "engine/ui/UiRenderer.h"
+#include "foundation/AppData.h"
+#include "foundation/AppMaster.h"
+#include "foundation/NumberText.h"
+#include "foundation/SingletonRegistry.h"
+#include "match/ball/BallManager.h"
+#include "match/characters/Team.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
+#include "match/core/HeadlessMatch.h"
+#include "match/core/Player.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/core/Utility.h"
+#include "match/sim/offence/RunnerAI.h"
+#include "model/CardManager.h"
+#include "tables/TableManager.h"
+
+namespace {
+
+using engine::Vector3;
+using Zelt::Mechanism::MBaseType;
+
+constexpr const char* kUsage =
+    "usage: play-render [options]\n"
+    "\n"
+    "Plays a seeded nine-inning match between two built-in clubs headless, as `baseball` does, and\n"
+    "draws one of its balls in play seen from above: the park's outline, the ball's path with its\n"
+    "bounces, every fielder's and runner's track with a dot every half second, and the times of the\n"
+    "catch, the throws and each base reached.\n"
+    "\n"
+    "options:\n"
+    "  --seed N           seed of the match (default 1)\n"
+    "  --away CLUB        the visiting club, by id or name (default: the first club)\n"
+    "  --home CLUB        the home club, by id or name (default: the second club)\n"
+    "  --play K           the K-th ball in play of the match, from 1 (default 1)\n"
+    "  --out FILE         the PNG to write (default play.png)\n"
+    "  --list             print the match's balls in play with their numbers instead\n"
+    "  --content-dir DIR  built-in content folder (default: the source tree's content/)\n"
+    "  --data-dir DIR     persistent data folder\n"
+    "  --help             this text\n";
+
+struct Options {
+    uint32_t seed = 1;
+    std::string away;
+    std::string home;
+    int play = 1;
+    std::string out = "play.png";
+    bool list = false;
+};
+
+int Fail(const std::string& line, int code) {
+    std::fprintf(stderr, "play-render: %s\n", line.c_str());
+    return code;
+}
+
+int ParseArgs(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool takesValue = arg == "--seed" || arg == "--away" || arg == "--home" || arg == "--play" ||
+                                arg == "--out" || arg == "--content-dir" || arg == "--data-dir";
+        if (takesValue && i + 1 >= argc) return Fail(fmt::format("{} needs a value; see --help", arg), 2);
+        const std::string_view v = takesValue ? std::string_view(argv[++i]) : std::string_view();
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--list") {
+            options.list = true;
+        } else if (arg == "--seed" || arg == "--play") {
+            const std::optional<int> n = NumberText::ParseInt(v);
+            const int least = arg == "--seed" ? 0 : 1;
+            if (!n || *n < least)
+                return Fail(fmt::format("bad value \"{}\" for {} (a whole number from {}); see --help", v,
+                                        arg, least),
+                            2);
+            if (arg == "--seed")
+                options.seed = static_cast<uint32_t>(*n);
+            else
+                options.play = *n;
+        } else if (arg == "--away") {
+            options.away = v;
+        } else if (arg == "--home") {
+            options.home = v;
+        } else if (arg == "--out") {
+            options.out = v;
+        } else if (arg == "--content-dir") {
+            engine::Resources::SetContentRoot(std::string(v));
+        } else if (arg == "--data-dir") {
+            engine::Application::SetPersistentDataPath(std::string(v));
+        } else {
+            return Fail(fmt::format("unknown option {}; see --help", arg), 2);
+        }
+    }
+    return -1;
+}
+
+// The roles drawn: the nine fielders, then the batter and the three runner slots.
+constexpr int kFielders = 9;
+constexpr int kRunners = 4;
+constexpr std::array<const char*, kFielders> kFielderNames = {"P",  "C",  "1B", "2B", "3B",
+                                                              "SS", "LF", "CF", "RF"};
+constexpr std::array<const char*, kRunners> kRunnerNames = {"BATTER", "R1", "R2", "R3"};
+
+struct Sample {
+    float t = 0;
+    Vector3 ball;
+    std::array<Vector3, kFielders> fielders;
+    std::array<std::optional<Vector3>, kRunners> runners;
+};
+
+struct Mark {
+    float t = 0;
+    Vector3 at;
+    std::string text;
+};
+
+struct Play {
+    std::string header;  // inning, outs, batter, count
+    std::vector<std::string> results;
+    std::vector<Sample> samples;
+    std::vector<Mark> marks;
+    std::vector<Vector3> bounces;
+};
+
+E_PLAYER_POSITION FielderRole(int i) { return static_cast<E_PLAYER_POSITION>(i + 1); }
+E_PLAYER_POSITION RunnerRole(int i) { return static_cast<E_PLAYER_POSITION>(10 + i); }
+
+std::string BaseName(MBaseType base) {
+    switch (base) {
+        case MBaseType::Base1:
+            return "1B";
+        case MBaseType::Base2:
+            return "2B";
+        case MBaseType::Base3:
+            return "3B";
+        case MBaseType::BaseH:
+            return "HOME";
+        default:
+            return "";
+    }
+}
+
+// Follows the match frame by frame: numbers its balls in play and records the chosen one.
+class PlayWatcher {
+  public:
+    PlayWatcher(GameManager& gm, int wanted) : gameMgr(gm), wanted(wanted) {
+        gm.gameInterface->uiDelegaters.AttachDelegate(
+            "OnTurnResult", this, [this](const Match::UIDelegaters::Args& args) { OnTurnResult(args); });
+    }
+
+    void Observe() {
+        const GameStateType state = gameMgr.GetGameState();
+        // A batted ball enters Hit and leaves it for Control in the same frame; the play runs in Control.
+        const bool inPlayState = state == GameStateType::Hit || state == GameStateType::Control ||
+                                 state == GameStateType::ControlEnd || state == GameStateType::HomeRun;
+        if (state != lastState && state == GameStateType::Control && gameMgr.gameInfo->isHit() &&
+            !gameMgr.gameInfo->isFoul())
+            Begin();
+        if (state != lastState && state == GameStateType::BatterAdmission) current = nullptr;
+        lastState = state;
+        if (recording && inPlayState && engine::Time::time() - startTime < kLongestPlay)
+            Record();
+        else if (recording && !inPlayState)
+            recording = false;
+    }
+
+    bool Done() const { return wanted > 0 && plays.size() >= static_cast<size_t>(wanted) && !recording; }
+
+    std::vector<Play> plays;
+
+  private:
+    static constexpr float kLongestPlay = 60;
+
+    void Begin() {
+        const Match::GameInfo& info = *gameMgr.gameInfo;
+        const Match::Player* batter = gameMgr.attackTeam()->curBatter();
+        Play play;
+        play.header =
+            fmt::format("{} {}, {} out, {} batting ({}-{} count)",
+                        info.inningType() == InningType::Top ? "Top" : "Bottom", info.inning(), info.outCount,
+                        batter ? batter->name() : "?", info.ballCount, info.strikeCount);
+        plays.push_back(std::move(play));
+        current = &plays.back();
+        recording = wanted == 0 || plays.size() == static_cast<size_t>(wanted);
+        if (!recording) return;
+        startTime = engine::Time::time();
+        holder = E_PLAYER_POSITION::TOTAL;
+        touchedGround = false;
+        lastBallY.reset();
+        falling = false;
+        bases.fill(MBaseType::None);
+        outs.fill(false);
+    }
+
+    void Record() {
+        using Zelt::Mechanism::Instance;
+        using Zelt::Mechanism::Utility;
+        Sample s;
+        s.t = engine::Time::time() - startTime;
+        if (BallManager* ball = Instance::BALL_MANAGER()) s.ball = ball->GetBallPos();
+        for (int i = 0; i < kFielders; ++i) s.fielders[i] = Utility::GetActorPos(FielderRole(i));
+        for (int i = 0; i < kRunners; ++i) {
+            Zelt::Mechanism::RunnerAI* runner = Instance::GetRunner(RunnerRole(i));
+            if (!runner || !runner->model()) continue;
+            s.runners[i] = runner->GetPosition();
+            NoteRunner(i, *runner, s);
+        }
+        NoteBall(s);
+        current->samples.push_back(s);
+    }
+
+    void NoteRunner(int i, const Zelt::Mechanism::RunnerAI& runner, const Sample& s) {
+        if (runner.currentBase != bases[i]) {
+            const bool first = bases[i] == MBaseType::None && current->samples.empty();
+            bases[i] = runner.currentBase;
+            const std::string base = BaseName(runner.currentBase);
+            if (!first && !base.empty())
+                current->marks.push_back(
+                    {s.t, *s.runners[i], fmt::format("{} AT {}", kRunnerNames[i], base)});
+        }
+        if (runner.isOut && !outs[i]) {
+            outs[i] = true;
+            current->marks.push_back({s.t, *s.runners[i], fmt::format("{} OUT", kRunnerNames[i])});
+        }
+    }
+
+    void NoteBall(const Sample& s) {
+        using Zelt::Mechanism::Instance;
+        Zelt::Mechanism::DefenseManager* defence = Instance::DEFENSE_MANAGER();
+        const E_PLAYER_POSITION now = defence ? defence->BallHavePlayer() : E_PLAYER_POSITION::TOTAL;
+        const bool held = Zelt::Mechanism::Utility::IsDefenser(now);
+        // A bounce: the loose ball stops falling near the ground.
+        if (!held && lastBallY) {
+            const bool down = s.ball.y < *lastBallY;
+            if (falling && !down && *lastBallY < 0.5f) {
+                current->bounces.push_back(s.ball);
+                touchedGround = true;
+            }
+            falling = down;
+        }
+        lastBallY = s.ball.y;
+        if (now == holder) return;
+        const bool wasHeld = Zelt::Mechanism::Utility::IsDefenser(holder);
+        if (held) {
+            const char* who = kFielderNames[static_cast<int>(now) - 1];
+            const char* how = throwInFlight ? "TAKES THROW" : touchedGround ? "FIELDS" : "CATCHES";
+            current->marks.push_back({s.t, s.ball, fmt::format("{} {}", who, how)});
+            throwInFlight = false;
+        } else if (wasHeld) {
+            current->marks.push_back(
+                {s.t, s.ball, fmt::format("{} THROWS", kFielderNames[static_cast<int>(holder) - 1])});
+            throwInFlight = true;
+        }
+        holder = now;
+    }
+
+    void OnTurnResult(const Match::UIDelegaters::Args& args) {
+        if (!current || args.empty()) return;
+        const TurnResult result = std::any_cast<TurnResult>(args[0]);
+        const Match::Player* player = args.size() > 1 ? std::any_cast<Match::Player*>(args[1]) : nullptr;
+        current->results.push_back(
+            fmt::format("{}{}", EnumToName(result), player ? " (" + player->name() + ")" : ""));
+    }
+
+    GameManager& gameMgr;
+    int wanted;  // 0: number every play, record none
+    Play* current = nullptr;
+    GameStateType lastState = GameStateType::None;
+    bool recording = false;
+    float startTime = 0;
+    E_PLAYER_POSITION holder = E_PLAYER_POSITION::TOTAL;
+    bool throwInFlight = false;
+    bool touchedGround = false;
+    bool falling = false;
+    std::optional<float> lastBallY;
+    std::array<MBaseType, kRunners> bases{};
+    std::array<bool, kRunners> outs{};
+};
+
+struct Rgb {
+    uint8_t r = 0, g = 0, b = 0;
+};
+
+constexpr Rgb kStands{40, 44, 52};
+constexpr Rgb kGrass{46, 110, 52};
+constexpr Rgb kDirt{150, 110, 70};
+constexpr Rgb kChalk{235, 235, 235};
+constexpr Rgb kBall{255, 255, 255};
+constexpr Rgb kBounce{20, 20, 20};
+constexpr Rgb kMark{255, 240, 60};
+constexpr Rgb kText{230, 230, 230};
+constexpr std::array<Rgb, kFielders> kFielderColours = {{{0, 90, 255},
+                                                         {0, 200, 255},
+                                                         {255, 0, 255},
+                                                         {160, 80, 255},
+                                                         {0, 255, 140},
+                                                         {255, 200, 0},
+                                                         {255, 120, 0},
+                                                         {120, 255, 0},
+                                                         {0, 160, 160}}};
+constexpr std::array<Rgb, kRunners> kRunnerColours = {
+    {{230, 30, 30}, {255, 120, 120}, {200, 0, 90}, {140, 0, 0}}};
+
+// The field from above: x to the right, centre field up, 4 pixels a metre.
+class Picture {
+  public:
+    static constexpr int kWidth = 880;
+    static constexpr int kHeight = 640;
+    static constexpr float kScale = 4;
+    static constexpr float kLeft = -110;  // m
+    static constexpr float kTop = 130;    // m toward centre field
+
+    Picture() {
+        image.width = kWidth;
+        image.height = kHeight;
+        image.rgba.assign(static_cast<size_t>(kWidth) * kHeight * 4, 255);
+    }
+
+    static float Px(Vector3 p) { return (p.x - kLeft) * kScale; }
+    static float Py(Vector3 p) { return (kTop - p.z) * kScale; }
+
+    void Set(int x, int y, Rgb c) {
+        if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
+        uint8_t* px = &image.rgba[(static_cast<size_t>(y) * kWidth + x) * 4];
+        px[0] = c.r, px[1] = c.g, px[2] = c.b, px[3] = 255;
+    }
+    void Disc(float cx, float cy, float radius, Rgb c) {
+        for (int y = static_cast<int>(cy - radius); y <= static_cast<int>(cy + radius); ++y)
+            for (int x = static_cast<int>(cx - radius); x <= static_cast<int>(cx + radius); ++x)
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius) Set(x, y, c);
+    }
+    void Ring(float cx, float cy, float radius, Rgb c) {
+        for (int y = static_cast<int>(cy - radius - 1); y <= static_cast<int>(cy + radius + 1); ++y)
+            for (int x = static_cast<int>(cx - radius - 1); x <= static_cast<int>(cx + radius + 1); ++x) {
+                const float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+                if (std::abs(d - radius) <= 0.8f) Set(x, y, c);
+            }
+    }
+    void Line(Vector3 a, Vector3 b, Rgb c, float width) {
+        const float ax = Px(a), ay = Py(a), bx = Px(b), by = Py(b);
+        const int steps =
+            std::max(1, static_cast<int>(std::ceil(std::max(std::abs(bx - ax), std::abs(by - ay)))));
+        for (int i = 0; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / steps;
+            Disc(ax + (bx - ax) * t, ay + (by - ay) * t, width * 0.5f, c);
+        }
+    }
+    // Text in the renderer's pixel font, `scale` pixels a font dot; returns the right edge.
+    int Text(int x, int y, std::string_view text, Rgb c, int scale = 2) {
+        for (char ch : text) {
+            const char* const* rows = engine::PixelFont::Glyph(static_cast<char32_t>(ch));
+            if (rows && ch != ' ')
+                for (int row = 0; row < engine::PixelFont::Height; ++row)
+                    for (int col = 0; col < engine::PixelFont::Width; ++col)
+                        if (rows[row][col] == '#')
+                            for (int dy = 0; dy < scale; ++dy)
+                                for (int dx = 0; dx < scale; ++dx)
+                                    Set(x + col * scale + dx, y + row * scale + dy, c);
+            x += (engine::PixelFont::Width + 1) * scale;
+        }
+        return x;
+    }
+
+    engine::ScreenImage image;
+};
+
+// The walls' distance from a point behind the mound, every degree round, by casting at the colliders.
+std::array<float, 360> WallDistances(Vector3 centre) {
+    std::array<float, 360> out{};
+    for (int deg = 0; deg < 360; ++deg) {
+        const float h = static_cast<float>(deg) * 3.14159265f / 180.0f;
+        engine::RaycastHit hit;
+        out[deg] = engine::Physics::Raycast(centre, {std::sin(h), 0, std::cos(h)}, hit, 400.0f) ? hit.distance
+                                                                                                : 400.0f;
+    }
+    return out;
+}
+
+void DrawPark(Picture& pic) {
+    using Zelt::Mechanism::Utility;
+    const Vector3 centre{0, 1, 30};
+    const std::array<float, 360> walls = WallDistances(centre);
+    const Vector3 mound = Utility::MoundPos();
+    for (int y = 0; y < Picture::kHeight; ++y)
+        for (int x = 0; x < Picture::kWidth; ++x) {
+            const Vector3 p{Picture::kLeft + (x + 0.5f) / Picture::kScale, 0,
+                            Picture::kTop - (y + 0.5f) / Picture::kScale};
+            const float dx = p.x - centre.x, dz = p.z - centre.z;
+            float deg = std::atan2(dx, dz) * 180.0f / 3.14159265f;
+            if (deg < 0) deg += 360;
+            const int i = static_cast<int>(deg) % 360;
+            const float f = deg - std::floor(deg);
+            const float wall = walls[i] * (1 - f) + walls[(i + 1) % 360] * f;
+            Rgb c = std::sqrt(dx * dx + dz * dz) <= wall ? kGrass : kStands;
+            const float fromMound = std::hypot(p.x - mound.x, p.z - mound.z);
+            const float home = std::hypot(p.x, p.z);
+            const bool insideDiamond = p.z - std::abs(p.x) > 3.0f && p.z + std::abs(p.x) < 24.5f;
+            if (c.g == kGrass.g && ((fromMound < 28.0f && p.z > std::abs(p.x) - 2.0f && !insideDiamond) ||
+                                    fromMound < 2.7f || home < 4.0f))
+                c = kDirt;
+            pic.Set(x, y, c);
+        }
+    const Vector3 home{0, 0, 0};
+    for (int side : {-1, 1}) {
+        const float h = side * 45.0f * 3.14159265f / 180.0f;
+        const Vector3 dir{std::sin(h), 0, std::cos(h)};
+        engine::RaycastHit hit;
+        const float reach = engine::Physics::Raycast({0, 1, 0}, dir, hit, 400.0f) ? hit.distance : 100.0f;
+        pic.Line(home, home + dir * reach, kChalk, 1.5f);
+    }
+    for (MBaseType base : {MBaseType::Base1, MBaseType::Base2, MBaseType::Base3, MBaseType::BaseH}) {
+        const Vector3 at = Utility::GetBasePos(base);
+        pic.Disc(Picture::Px(at), Picture::Py(at), 3, kChalk);
+    }
+}
+
+void DrawPlay(Picture& pic, const Play& play) {
+    DrawPark(pic);
+    // The tracks, with a dot every half second.
+    auto track = [&](auto position, Rgb colour, std::string_view name) {
+        std::optional<Vector3> last;
+        float nextDot = 0;
+        for (const Sample& s : play.samples) {
+            const std::optional<Vector3> p = position(s);
+            if (!p) continue;
+            if (last) pic.Line(*last, *p, colour, 2);
+            if (s.t >= nextDot) {
+                pic.Disc(Picture::Px(*p), Picture::Py(*p), 3, colour);
+                nextDot += 0.5f;
+            }
+            last = p;
+        }
+        if (last)
+            pic.Text(static_cast<int>(Picture::Px(*last)) + 5, static_cast<int>(Picture::Py(*last)) - 5, name,
+                     colour);
+    };
+    for (int i = 0; i < kFielders; ++i)
+        track([i](const Sample& s) { return std::optional(s.fielders[i]); }, kFielderColours[i],
+              kFielderNames[i]);
+    for (int i = 0; i < kRunners; ++i)
+        track([i](const Sample& s) { return s.runners[i]; }, kRunnerColours[i], kRunnerNames[i]);
+    track([](const Sample& s) { return std::optional(s.ball); }, kBall, "");
+    for (const Vector3& b : play.bounces) pic.Ring(Picture::Px(b), Picture::Py(b), 4, kBounce);
+    for (const Mark& m : play.marks) pic.Ring(Picture::Px(m.at), Picture::Py(m.at), 6, kMark);
+
+    // What happened, and when, in the corner outside the left-field wall.
+    int y = 8;
+    pic.Text(8, y, play.header, kText);
+    y += 16;
+    for (const std::string& r : play.results) {
+        pic.Text(8, y, r, kText);
+        y += 16;
+    }
+    for (const Mark& m : play.marks) {
+        pic.Text(8, y, fmt::format("{:5.2f} S  {}", m.t, m.text), kMark);
+        y += 16;
+    }
+    int x = 8;
+    y += 8;
+    for (int i = 0; i < kFielders; ++i) x = pic.Text(x, y, kFielderNames[i], kFielderColours[i]) + 8;
+    x = 8;
+    y += 16;
+    for (int i = 0; i < kRunners; ++i) x = pic.Text(x, y, kRunnerNames[i], kRunnerColours[i]) + 8;
+    pic.Text(x, y, "BALL", kBall);
+}
+
+void Stop() {
+    AppData::Destroy();
+    engine::Engine::Quit();
+    SingletonRegistry::DropAll();
+}
+
+int ChooseClub(std::string_view option, const std::string& value, int fallback) {
+    if (value.empty()) return fallback;
+    if (int club = Match::HeadlessMatch::FindClub(value)) return club;
+    Fail(fmt::format("bad value \"{}\" for {} (a built-in club); see --help", value, option), 2);
+    return 0;
+}
+
+int Run(const Options& options) {
+    const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
+    if (clubs.size() < 2) return Fail("the built-in content has fewer than two clubs", 1);
+    const int away = ChooseClub("--away", options.away, clubs[0]);
+    const int home = ChooseClub("--home", options.home, clubs[1]);
+    if (!away || !home) return 2;
+
+    Match::HeadlessMatch match;
+    if (!match.Start({options.seed, away, home})) return Fail("the match did not start", 1);
+    PlayWatcher watcher(*match.gameMgr(), options.list ? 0 : options.play);
+    while (match.Step() && match.frames < Match::HeadlessMatch::kFrameLimit) {
+        watcher.Observe();
+        if (watcher.Done()) break;
+    }
+    if (options.list) {
+        for (size_t k = 0; k < watcher.plays.size(); ++k) {
+            std::string results;
+            for (const std::string& r : watcher.plays[k].results)
+                results += (results.empty() ? "" : ", ") + r;
+            std::printf("%zu. %s: %s\n", k + 1, watcher.plays[k].header.c_str(),
+                        results.empty() ? "no result told" : results.c_str());
+        }
+        return 0;
+    }
+    if (watcher.plays.size() < static_cast<size_t>(options.play))
+        return Fail(fmt::format("the match of seed {} has {} balls in play, not {}", options.seed,
+                                watcher.plays.size(), options.play),
+                    1);
+    Picture pic;
+    DrawPlay(pic, watcher.plays[options.play - 1]);
+    if (!engine::UiRenderer::WritePng(pic.image, options.out))
+        return Fail(fmt::format("could not write {}", options.out), 1);
+    std::printf("play-render: play %d (%s) drawn to %s\n", options.play,
+                watcher.plays[options.play - 1].header.c_str(), options.out.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (int code = ParseArgs(argc, argv, options); code >= 0) return code;
+    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    engine::Application::SetPlatform(engine::RuntimePlatform::Headless);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(engine::Resources::contentRoot() / "TBL", ec))
+        return Fail(engine::Resources::contentRoot().string() + " holds no game content", 1);
+    AppMaster::appMgr();
+    AppMaster::Initialize();
+    AppData::Initialize();
+    if (!TableManager::Inst().lstFailed().empty()) {
+        Stop();
+        return Fail("the built-in tables did not load; see the errors above", 1);
+    }
+    CardManager::Inst().BuildAll();
+    const int code = Run(options);
+    Stop();
+    return code;
+}
