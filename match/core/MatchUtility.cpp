@@ -50,6 +50,8 @@ engine::Vector2 MatchUtility::GetRandomPitchPosByDirection(PitchDirectionType lo
     const engine::Vector3 centre = strikeZoneCenter();
     const float cx = centre.x;
     const float cy = centre.y;
+    // No area aimed at (a failed release before the batter has looked anywhere): the middle.
+    if (location == PitchDirectionType::Max) return {cx, cy};
     const ZoneDefineData* row = ZoneDefineTBL::GetData(location);
     if (!row) return {cx, cy};
     const float sx = row->strike_range_x * 0.01f;
