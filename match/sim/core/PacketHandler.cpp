@@ -5,11 +5,18 @@
 #include <string_view>
 
 #include "engine/Log.h"
-#include "match/fielding/coordinator/DEFENSE_RUN_TYPE.h"
+#include "match/fielding/DRunToBaseInfo.h"
+#include "match/fielding/DTagInfo.h"
+#include "match/fielding/DThrowCatchInfo.h"
+#include "match/fielding/DThrowInfo.h"
+#include "match/fielding/DThrowRoundingInfo.h"
 #include "match/fielding/coordinator/FIELD_FORMATION_BEHAVIOUR.h"
 #include "match/fielding/coordinator/ROUNDING_THROW_MOTION.h"
+#include "match/fielding/decisions/DFieldFormationBehaviour.h"
+#include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/core/MPlaySetter.h"
 #include "match/sim/core/OChangeToBaseInfo.h"
+#include "match/sim/offence/RunnerAI.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "tables/DTagCastMotionInfoTBL.h"
@@ -60,6 +67,8 @@ class Check {
     std::string_view failed;
 };
 
+P RoleOf(const DPlayer* fielder) { return fielder ? fielder->DefenseRole() : P::ePP_NONE; }
+
 template <typename Record, typename Read>
 std::optional<Record> ReadWhole(std::string_view name, Read read) {
     try {
@@ -80,7 +89,7 @@ void PacketHandler::OnReceive(MECHANISM_PACKET_TYPE type, PacketRead* reader, bo
             if (auto e = OnRunnerBaseReach(*reader)) MPlaySetter::OnRunnerBaseReach(*e);
             break;
         case T::RUNNER_CHANGE_TO_BASE:
-            OnRunnerChangeToBase(*reader);
+            if (auto e = OnRunnerChangeToBase(*reader)) MPlaySetter::OnRunnerChangeToBase(*e);
             break;
         case T::DEFENDER_RUN_TO_BASE:
             if (auto e = OnDefenderRunToBase(*reader)) MPlaySetter::OnDefenderRunToBase(*e);
@@ -89,7 +98,7 @@ void PacketHandler::OnReceive(MECHANISM_PACKET_TYPE type, PacketRead* reader, bo
             if (auto e = OnDefenderThrow(*reader)) MPlaySetter::OnDefenderThrow(*e);
             break;
         case T::DEFENDER_TAG:
-            OnDefenderTag(*reader);
+            if (auto e = OnDefenderTag(*reader)) MPlaySetter::OnDefenderTag(*e);
             break;
         case T::DEFENDER_FORMATION_BEHAV:
             if (auto e = OnDefenderFormationBehav(*reader)) MPlaySetter::OnDefenderFormationBehaviour(*e);
@@ -190,7 +199,8 @@ std::optional<EventDefenderRunToBase> PacketHandler::OnDefenderRunToBase(PacketR
     check.Time(raw->end, "fEndTime");
     check.That(!(raw->end < raw->start), "fEndTime");
     for (float v : {raw->sx, raw->sz, raw->ex, raw->ez}) check.Coord(v, "position");
-    check.Member<DEFENSE_RUN_TYPE>(raw->moveType, "MoveType");
+    // 1 marks a run made to tag a runner, 0 any other.
+    check.That(raw->moveType == 0 || raw->moveType == 1, "MoveType");
     if (!check.Passed()) return std::nullopt;
     return EventDefenderRunToBase{static_cast<P>(raw->role),
                                   static_cast<MBaseType>(raw->base),
@@ -251,7 +261,6 @@ std::optional<EventDefenderThrow> PacketHandler::OnDefenderThrow(PacketRead& rea
         check.Member<ROUNDING_THROW_MOTION>(e.motionParameter, "motionParameter");
         check.That(e.catchMotionParameter == 0, "catchMotionParameter");
     } else {
-        check.That(!(e.fBallReachTime < e.fBallStartTime), "fBallReachTime");
         check.That(DThrowMotionInfoTBL::GetData(e.motionParameter) != nullptr, "motionParameter");
         check.That(DThrowCatchMotionInfoTBL::GetData(e.catchMotionParameter) != nullptr,
                    "catchMotionParameter");
@@ -319,7 +328,8 @@ std::optional<EventFormationBehav> PacketHandler::OnDefenderFormationBehav(Packe
     check.Member<FIELD_FORMATION_BEHAVIOUR>(raw->actionType, "actionType");
     check.Time(raw->startTime, "startTime");
     check.Time(raw->endTime, "endTime");
-    check.That(!(raw->endTime < raw->startTime), "endTime");
+    // A behaviour without an end of its own (a dash to the ball, a cover near the base) ends at 0.
+    check.That(raw->endTime == 0 || !(raw->endTime < raw->startTime), "endTime");
     check.Coord(raw->posX, "posX");
     check.Coord(raw->posZ, "posZ");
     if (!check.Passed()) return std::nullopt;
@@ -388,6 +398,56 @@ void PacketHandler::Write(PacketWriter& writer, const EventFormationBehav& e) {
     writer.Serialize(e.defenseRole);
     writer.Serialize(e.actionType);
     for (float v : {e.startTime, e.endTime, e.posX, e.posZ}) writer.Serialize(v);
+}
+
+void PacketHandler::Write(PacketWriter& writer, const DRunToBaseInfo& info) {
+    Write(writer,
+          EventDefenderRunToBase{RoleOf(info.Player), info.Base, info.StartTime, info.Time, info.Start_Pos.x,
+                                 info.Start_Pos.z, info.End_Pos.x, info.End_Pos.z, info.MoveType});
+}
+
+void PacketHandler::Write(PacketWriter& writer, const DThrowInfo& info, const DThrowCatchInfo& catchInfo) {
+    EventDefenderThrow e;
+    e.throwPlayerRole = RoleOf(info.Player);
+    e.throwTargetRole = RoleOf(info.TargetPlayer);
+    e.targetBase = info.TargetBase;
+    e.targetPosition = info.TargetPos;
+    e.fThrowStartTime = info.Time;
+    e.fBallStartTime = info.BallStartTime;
+    e.fBallReachTime = info.RealReachTime;
+    e.WaitTime = info.WaitTime;
+    e.fThrowAngle = info.LHAngle;
+    e.fThrowSpeed = info.Speed;
+    e.bThrowWide = info.throwWide;
+    e.bThrowBound = info.throwBound;
+    e.bOnBaseCatch = info.OnBaseCatch;
+    e.bTargetRunCatch = catchInfo.RunCatch;
+    e.motionParameter = info.MotionInfo ? info.MotionInfo->ParameterValue : 0;
+    e.catchMotionParameter = catchInfo.MotionInfo ? catchInfo.MotionInfo->ParameterValue : 0;
+    Write(writer, e);
+}
+
+void PacketHandler::Write(PacketWriter& writer, const DThrowRoundingInfo& info) {
+    EventDefenderThrow e;
+    e.throwPlayerRole = info.throwPlayer;
+    e.throwTargetRole = info.targetPlayer;
+    e.fThrowStartTime = info.time;
+    e.motionParameter = info.motionParam;
+    e.isRounding = true;
+    Write(writer, e);
+}
+
+void PacketHandler::Write(PacketWriter& writer, const DTagInfo& info, BASE_TAG_TYPE tagType) {
+    Write(writer,
+          EventDefenderTag{RoleOf(info.Player), info.Base, tagType,
+                           info.TargetRunner ? info.TargetRunner->playerRole() : P::ePP_NONE, info.StartTime,
+                           info.Time, info.motionInfo ? info.motionInfo->ParameterValue : 0});
+}
+
+void PacketHandler::Write(PacketWriter& writer, const DFieldFormationBehaviour& behav) {
+    Write(writer, EventFormationBehav{static_cast<std::uint8_t>(RoleOf(behav.Player)),
+                                      static_cast<std::uint8_t>(behav.actionType), behav.startTime,
+                                      behav.endTime, behav.endPos.x, behav.endPos.z});
 }
 
 }  // namespace Zelt::Mechanism

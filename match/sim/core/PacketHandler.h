@@ -15,6 +15,12 @@ class PacketWriter;
 namespace Zelt::Mechanism {
 
 struct OChangeToBaseInfo;
+struct DRunToBaseInfo;
+struct DThrowInfo;
+struct DThrowCatchInfo;
+struct DThrowRoundingInfo;
+struct DTagInfo;
+class DFieldFormationBehaviour;
 
 // The bodies of the six net-play play notices, both ways. A body is read whole and every field is
 // checked (runner 0-3, fielder 1-9, base 0-5, enumerations, known motion ids, finite times within a
@@ -41,6 +47,16 @@ class PacketHandler {
     // The motion goes as the 32-bit value.
     static void Write(PacketWriter& writer, const EventDefenderTag& e);
     static void Write(PacketWriter& writer, const EventFormationBehav& e);
+
+    // The bodies this client sends of its own defence's plays, from the defence's records; a
+    // missing fielder, runner or motion goes as 0.
+    static void Write(PacketWriter& writer, const DRunToBaseInfo& info);
+    // A throw with its planned catch.
+    static void Write(PacketWriter& writer, const DThrowInfo& info, const DThrowCatchInfo& catchInfo);
+    // A rounding throw: thrower, receiver, start time and motion; the rest zero.
+    static void Write(PacketWriter& writer, const DThrowRoundingInfo& info);
+    static void Write(PacketWriter& writer, const DTagInfo& info, BASE_TAG_TYPE tagType);
+    static void Write(PacketWriter& writer, const DFieldFormationBehaviour& behav);
 
     // The longest a play runs on either clock, s.
     static constexpr float kPlaySpan = 600.0f;

@@ -42,7 +42,7 @@ EventDefenderThrow Rounding(P thrower) {
 }
 
 EventDefenderRunToBase RunPlay(P role) {
-    return EventDefenderRunToBase{role, MBaseType::Base1, 1.0f, 2.0f, 10.0f, 15.0f, 19.0f, 19.0f, 200};
+    return EventDefenderRunToBase{role, MBaseType::Base1, 1.0f, 2.0f, 10.0f, 15.0f, 19.0f, 19.0f, 1};
 }
 
 TEST(PacketHandlerBytes, BaseReachAndChangeToBase) {
@@ -66,7 +66,7 @@ TEST(PacketHandlerBytes, DefenceNotices) {
     Bytes run = Body(RunPlay(P::ePP_SS));
     ASSERT_EQ(run.size(), 30u);
     EXPECT_EQ(Bytes(run.begin(), run.begin() + 6), (Bytes{0x06, 0x01, 0, 0, 0x80, 0x3F}));
-    EXPECT_EQ(Bytes(run.end() - 4, run.end()), (Bytes{0xC8, 0, 0, 0}));
+    EXPECT_EQ(Bytes(run.end() - 4, run.end()), (Bytes{0x01, 0, 0, 0}));
 
     Bytes rounding = Body(Rounding(P::ePP_SS));
     ASSERT_EQ(rounding.size(), 52u);
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"RunFielder10", T::DEFENDER_RUN_TO_BASE, WithByte(kRun, 0, 10)},
         Malformed{"RunBase7", T::DEFENDER_RUN_TO_BASE, WithByte(kRun, 1, 7)},
         Malformed{"RunEndBeforeStart", T::DEFENDER_RUN_TO_BASE, WithFloat(kRun, 6, 0.5f)},
-        Malformed{"RunMoveType", T::DEFENDER_RUN_TO_BASE, WithByte(kRun, 26, 7)},
+        Malformed{"RunMoveType", T::DEFENDER_RUN_TO_BASE, WithByte(kRun, 26, 2)},
         Malformed{"ThrowCutAt40", T::DEFENDER_THROW, Bytes(kThrow.begin(), kThrow.begin() + 40)},
         Malformed{"ThrowTarget11", T::DEFENDER_THROW, WithByte(kThrow, 1, 11)},
         Malformed{"ThrowNaNStart", T::DEFENDER_THROW, WithFloat(kThrow, 15, kNaN)},
