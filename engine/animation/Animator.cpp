@@ -590,7 +590,10 @@ double Animator::SecondsToNextExitPoint(const Slot& slot) const {
         }
         best = std::min(best, (point - now) * length / speed);
     };
-    for (const auto& t : graph_->layers()[graph_->states()[slot.state].layer].anyState) consider(t);
+    const AnimatorController::Layer& layer = graph_->layers()[graph_->states()[slot.state].layer];
+    if (layer.anyStateExitTime) {
+        for (const auto& t : layer.anyState) consider(t);
+    }
     for (const auto& t : graph_->states()[slot.state].transitions) consider(t);
     return best;
 }
@@ -635,6 +638,7 @@ void Animator::ConsumeTriggers(const AnimatorController::Transition& t) {
 }
 
 bool Animator::Passes(const AnimatorController::Transition& t, const Slot& slot, bool anyState) const {
+    if (t.gate != kNone && !values_[t.gate].b) return false;
     if (anyState && !t.canTransitionToSelf && t.targetKind == Kind::State && t.target == slot.state)
         return false;
     if (t.hasExitTime && !Crossed(slot, t.exitTime)) return false;
@@ -645,8 +649,12 @@ bool Animator::Evaluate(int layer, uint32_t generation) {
     LayerRun& run = layers_[layer];
     const auto& states = graph_->states();
     if (!run.inTransition) {
-        for (const auto& t : graph_->layers()[layer].anyState) {
-            if (Passes(t, run.current, true)) return Start(layer, t, generation);
+        const AnimatorController::Layer& l = graph_->layers()[layer];
+        if (l.anyStateUngated || std::any_of(l.anyStateGates.begin(), l.anyStateGates.end(),
+                                             [&](int p) { return values_[p].b; })) {
+            for (const auto& t : l.anyState) {
+                if (Passes(t, run.current, true)) return Start(layer, t, generation);
+            }
         }
         for (const auto& t : states[run.current.state].transitions) {
             if (Passes(t, run.current, false)) return Start(layer, t, generation);
@@ -803,10 +811,19 @@ bool Animator::Call(Callback callback, int layer, const Slot& slot, uint32_t gen
 }
 
 void Animator::CollectListeners() {
+    const auto& components = gameObject()->components();
+    const bool same = std::equal(components.begin(), components.end(), listenerOf_.begin(), listenerOf_.end(),
+                                 [](const auto& c, const auto& seen) { return c->id() == seen.first; });
+    if (!same) {
+        listenerOf_.clear();
+        for (const auto& c : components)
+            listenerOf_.emplace_back(c->id(), dynamic_cast<AnimatorListener*>(c.get()));
+    }
     listeners_.clear();
-    for (const auto& c : gameObject()->components()) {
-        if (c->destroyRequested() || !c->isActiveAndEnabled()) continue;
-        if (auto* listener = dynamic_cast<AnimatorListener*>(c.get())) listeners_.push_back(listener);
+    for (size_t i = 0; i < components.size(); ++i) {
+        const Component* c = components[i].get();
+        if (listenerOf_[i].second && !c->destroyRequested() && c->isActiveAndEnabled())
+            listeners_.push_back(listenerOf_[i].second);
     }
 }
 

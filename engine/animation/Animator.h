@@ -244,6 +244,8 @@ class Animator : public Component, public Authored {
     // Scratch lists kept between updates, so an update allocates nothing.
     std::vector<std::pair<bool, int>> machineCalls_;  // (entered, machine) in the order they happen
     std::vector<AnimatorListener*> listeners_;
+    // The object's components as last seen, each with its listener part (null when it has none).
+    std::vector<std::pair<ObjectId, AnimatorListener*>> listenerOf_;
     AnimationEventSender sender_;
 };
 

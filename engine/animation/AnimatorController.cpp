@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -353,6 +354,8 @@ class ControllerReader {
                 std::optional<AnimatorController::Condition> condition = ReadCondition(c, where);
                 if (!condition) return std::nullopt;
                 t.conditions.push_back(*condition);
+                if (t.gate == AnimatorController::kNone && condition->mode == AnimatorConditionMode::If)
+                    t.gate = condition->parameter;
             }
         }
         if (record.contains("exitTime")) {
@@ -447,7 +450,15 @@ class ControllerReader {
                     AnimatorController::Layer& l = c_.layers_[p.owner];
                     auto t = ReadTransition(record, p.machine, l.name + " any state", false);
                     if (t && t->targetKind == Kind::Exit) Problem("at \"{}\": any state cannot exit", l.name);
-                    if (t && t->targetKind != Kind::Exit) l.anyState.push_back(*t);
+                    if (t && t->targetKind != Kind::Exit) {
+                        l.anyStateExitTime = l.anyStateExitTime || t->hasExitTime;
+                        l.anyStateUngated = l.anyStateUngated || t->gate == AnimatorController::kNone;
+                        if (t->gate != AnimatorController::kNone &&
+                            std::find(l.anyStateGates.begin(), l.anyStateGates.end(), t->gate) ==
+                                l.anyStateGates.end())
+                            l.anyStateGates.push_back(t->gate);
+                        l.anyState.push_back(*t);
+                    }
                     break;
                 }
             }

@@ -78,6 +78,9 @@ class AnimatorController : public RuntimeAnimatorController {
         int target = kNone;  // a state or a machine index
         int from = kNone;    // the child machine of an "exits" transition
         std::vector<Condition> conditions;
+        // A trigger or bool one of the conditions needs set: while it is clear the transition
+        // cannot pass, which an update tells without walking the conditions. kNone: none.
+        int gate = kNone;
         bool hasExitTime = false;
         float exitTime = 1.0f;
         float duration = 0.0f;
@@ -122,6 +125,10 @@ class AnimatorController : public RuntimeAnimatorController {
         bool ikPass = false;
         int machine = kNone;
         std::vector<Transition> anyState;
+        bool anyStateExitTime = false;  // one of anyState has an exit time
+        bool anyStateUngated = false;   // one of anyState has no gate
+        // The distinct gates of anyState: while all are clear, only ungated ones can pass.
+        std::vector<int> anyStateGates;
     };
     // A behaviour authored on a state or machine: its registered type and its field values (JSON).
     struct Behaviour {
