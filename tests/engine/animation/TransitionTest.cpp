@@ -87,6 +87,51 @@ TEST_F(Transitions, AnyStateWithSelfTransitionRestartsTheState) {
     EXPECT_FALSE(a->GetBool("Hit"));
 }
 
+// Any-state transitions gated by a trigger, a bool or nothing, and one that also waits on an exit time.
+const char* kAnyStateGates = R"({
+  "parameters": [{"name": "Go", "type": "Trigger"}, {"name": "Up", "type": "Bool"}, {"name": "n", "type": "Int"}],
+  "layers": [{"name": "Base", "default": "A",
+    "anyState": [
+      {"to": "B", "canTransitionToSelf": false,
+       "conditions": [{"parameter": "n", "mode": "Equals", "threshold": 2}, {"parameter": "Go"}]},
+      {"to": "C", "canTransitionToSelf": false, "conditions": [{"parameter": "Up"}]},
+      {"to": "D", "canTransitionToSelf": false, "conditions": [{"parameter": "n", "mode": "Equals", "threshold": 5}]},
+      {"to": "E", "canTransitionToSelf": false, "exitTime": 0.5,
+       "conditions": [{"parameter": "n", "mode": "Equals", "threshold": 7}]}],
+    "states": [{"name": "A", "duration": 1, "loop": true}, {"name": "B", "duration": 1},
+               {"name": "C", "duration": 1}, {"name": "D", "duration": 1}, {"name": "E", "duration": 1}]}]})";
+
+TEST_F(Transitions, AnyStateTransitionsFollowTheirTriggerBoolOrNumber) {
+    struct Case {
+        std::function<void(Animator*)> set;
+        const char* state;
+    };
+    const Case cases[] = {
+        {[](Animator* a) { a->SetInteger("n", 2); }, "Base.A"},
+        {[](Animator* a) {
+             a->SetInteger("n", 2);
+             a->SetTrigger("Go");
+         },
+         "Base.B"},
+        {[](Animator* a) { a->SetTrigger("Go"); }, "Base.A"},
+        {[](Animator* a) { a->SetBool("Up", true); }, "Base.C"},
+        {[](Animator* a) { a->SetInteger("n", 5); }, "Base.D"},
+    };
+    for (const Case& c : cases) {
+        Animator* a = MakeFromText(kAnyStateGates);
+        Frames(1);
+        c.set(a);
+        Frames(1);
+        EXPECT_EQ(StateName(a), c.state);
+    }
+    Animator* a = MakeFromText(kAnyStateGates);
+    a->SetInteger("n", 7);
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.A");
+    Frames(30);  // past half the loop of A at 60 frames a second
+    EXPECT_EQ(StateName(a), "Base.E");
+}
+
 const char* kExitTime = R"({
   "parameters": [{"name": "Ready", "type": "Bool"}],
   "layers": [{"name": "Base", "states": [
