@@ -57,6 +57,7 @@
 #include "tables/ItemTBL.h"
 #include "tables/LanguageTBL.h"
 #include "tables/LeagueConfigTBL.h"
+#include "tables/LeagueTBL.h"
 #include "tables/PlayerCatcherCompetenceTBL.h"
 #include "tables/PlayerCatcherLeadTBL.h"
 #include "tables/PlayerContentsPartsActiveTBL.h"
@@ -113,7 +114,10 @@ void TableRegister::OnItemTBLs() {
     Register(ProductChargeTBL::Inst());
 }
 
-void TableRegister::OnLeageuTBLs() { Register(LeagueConfigTBL::Inst()); }
+void TableRegister::OnLeageuTBLs() {
+    Register(LeagueTBL::Inst());
+    Register(LeagueConfigTBL::Inst());
+}
 
 void TableRegister::OnEventQuestTBLs() {
     Register(QuestTBL::Inst());

@@ -5,6 +5,8 @@
 #include "foundation/DepthUnit.h"
 #include "match/characters/ColorSetter.h"
 #include "screens/shop/CostChangeUI.h"
+#include "ui/AbilityGroupUI.h"
+#include "ui/AbilityItemUI.h"
 #include "ui/AtlasImage.h"
 #include "ui/BarGraph.h"
 #include "ui/BoxBaseFrameRC.h"
@@ -21,6 +23,7 @@
 #include "ui/MessageNotiUI.h"
 #include "ui/MessageUI.h"
 #include "ui/OptionBoxUI.h"
+#include "ui/PlatformRecordBoxUI.h"
 #include "ui/RecycleScrollRect.h"
 #include "ui/SpriteAnimation2.h"
 #include "ui/ToggleEx.h"
@@ -60,6 +63,9 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<Unit::UnitScrollRectUI>("UnitScrollRectUI");
     ComponentTypes::Register<Unit::UnitScrollSnap>("UnitScrollSnap");
     ComponentTypes::Register<ToolTipUI>("ToolTipUI");
+    ComponentTypes::Register<AbilityItemUI>("AbilityItemUI");
+    ComponentTypes::Register<AbilityGroupUI>("AbilityGroupUI");
+    ComponentTypes::Register<PlatformRecordBoxUI>("PlatformRecordBoxUI");
     ComponentTypes::Register<Unit::UnitLoopScrollItem>("UnitLoopScrollItem");
     ComponentTypes::Register<Unit::UnitLoopScrollUI>("UnitLoopScrollUI");
     ComponentTypes::Register<Unit::SpriteAnimation2>("SpriteAnimation2");

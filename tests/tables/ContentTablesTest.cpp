@@ -7,6 +7,7 @@
 #include "tables/EventTBL.h"
 #include "tables/LeagueConfigTBL.h"
 #include "tables/LeagueData.h"
+#include "tables/LeagueTBL.h"
 #include "tables/QuestTBL.h"
 #include "tables/RulePackageTBL.h"
 #include "tables/TutorialStepTBL.h"
@@ -18,7 +19,7 @@ class ContentTablesTest : public TableFixture {
     void TearDown() override {
         for (ITable* table : std::initializer_list<ITable*>{
                  &EventTBL::Inst(), &EventQuestTBL::Inst(), &EventQuestRewardTBL::Inst(), &QuestTBL::Inst(),
-                 &TutorialStepTBL::Inst(), &RulePackageTBL::Inst()})
+                 &TutorialStepTBL::Inst(), &RulePackageTBL::Inst(), &LeagueTBL::Inst()})
             table->Destroy();
         LeagueConfigTBL::Inst().data = {};
         TableFixture::TearDown();
@@ -157,6 +158,29 @@ TEST_F(ContentTablesTest, LeagueRowInColumnOrder) {
     EXPECT_EQ(league.maxPoint, 1999);
     EXPECT_EQ(league.groundID, 1);
     EXPECT_EQ(league.gameLevel, 2);
+}
+
+TEST_F(ContentTablesTest, TheLeagueOfPointsHoldsThemBetweenBothEnds) {
+    Load<LeagueTBL>("TBL/KQ/League",
+                    "1,915001,IL,IS,BL,BS,0,999,0,0,0,0,0,0,0,1,1\n"
+                    "2,915002,IL,IS,BL,BS,1000,1499,0,0,0,0,0,0,0,1,2\n"
+                    "9,915009,IL,IS,BL,BS,1200,1300,0,0,0,0,0,0,0,1,3\n");
+    EXPECT_EQ(LeagueTBL::Inst().ToString(), "LeagueTBL(3)");
+    EXPECT_EQ(LeagueTBL::GetData(999)->leagueID, 1);
+    EXPECT_EQ(LeagueTBL::GetData(1000)->leagueID, 2);
+    EXPECT_EQ(LeagueTBL::GetData(1250)->leagueID, 2);
+    EXPECT_EQ(LeagueTBL::GetData(1499)->leagueID, 2);
+    EXPECT_EQ(LeagueTBL::GetData(1500), nullptr);
+    EXPECT_EQ(LeagueTBL::GetData(-1), nullptr);
+    EXPECT_EQ(LeagueTBL::GetDataID(9)->gameLevel, 3);
+    EXPECT_EQ(LeagueTBL::GetDataID(4), nullptr);
+}
+
+TEST_F(ContentTablesTest, WithoutItsFileTheLeagueTableIsEmptyAndLoaded) {
+    AssetLoader::UnLoadResc();
+    LeagueTBL::Inst().Destroy();
+    EXPECT_TRUE(LeagueTBL::Inst().Initialize());
+    EXPECT_EQ(LeagueTBL::GetData(1000), nullptr);
 }
 
 }  // namespace
