@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallPhysicsUtil.h"
+#include "match/fielding/DThrowRoundingInfo.h"
 #include "match/fielding/acts/DActManager.h"
 #include "match/fielding/acts/DThrowManager.h"
 #include "match/fielding/coordinator/DCatchIdleManager.h"
@@ -24,9 +26,11 @@
 #include "match/fielding/decisions/DTimeExpectManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/fielding/fielders/DPlayer.h"
+#include "match/fielding/fielders/DPlayerFunc.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/ActorObject.h"
+#include "match/sim/core/CalculateUtility.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
@@ -641,7 +645,33 @@ void DefenseManager::BaseDefenseBeforeCatchDelay() {
     DInvokeManager::RemoveInvoke("OnHitCatchEnd");
     Play_Throw(S);
 }
-void DefenseManager::OnHold_Throw(MBaseType) {}
+void DefenseManager::OnHold_Throw(MBaseType Base) {
+    timeExpectManager->ExpectTime_Simple(GetDPlayer(ballHavePlayer));
+    DBaseDefenseTimeInfo* S = timeExpectManager->GetExpectDefense(Base);
+    throwManager->Setup(S, curTime, true);
+    InfoContainer* info = Instance::INFO_CONTAINER();
+    if (info) info->HoldBase = Base;
+    if (!throwManager->SetupDone) return;
+    const DThrowInfo& throwInfo = throwManager->Info;
+    S->SetReachTime(throwInfo.RealReachTime);
+    S->ReCalcBallStartTime(throwInfo.BallStartTime);
+    actManager->ThrowAct(&throwInfo);
+    const float releaseDelay = throwInfo.BallStartTime - curTime;
+    if (info) info->RunnerHoldDelay = releaseDelay;
+    DInvokeManager::Invoke(
+        "OnThrowBallStart", [this] { OnThrowBallStart(); }, releaseDelay);
+    InvokedThrowStartTIme = throwInfo.BallStartTime;
+    engine::Log::Output("송구 모션 시작 시간 {0}, 송구 시작 시간 {1}, 현재 시간 {2}", throwInfo.Time,
+                        throwInfo.BallStartTime, curTime);
+    throwCatchManager->Setup(S, curTime, true, false, true, false);
+    if (throwCatchManager->SetupDone) {
+        AIFunc::OnHold_RunnerSet();
+        DInvokeManager::Invoke("OnHold_RunnerRun", AIFunc::OnHold_RunnerRun, releaseDelay);
+    }
+    fieldFormationManager->OnEvent(FE::Throw_Decision);
+    if (CallBackManager* callbacks = Instance::CALLBACK_MANAGER())
+        callbacks->OnSend_N_MATCH_DEFENDER_THROW(throwManager->Info, throwCatchManager->Info);
+}
 
 void DefenseManager::OnWildPitch() {
     InfoContainer* info = Instance::INFO_CONTAINER();
@@ -659,12 +689,17 @@ void DefenseManager::OnWildPitch() {
         catcher->SetReady(0, 0, -1, false);
         return;
     }
-    loseBallCatchManager->Setup(catcher, Ball());
-    actManager->CatchAct(catcher, curTime, Ball(), &loseBallCatchManager->Info);
-    catcher->State = DEFENSE_STATE_TYPE::LoseBallCatch;
+    ChaseLooseBall(catcher);
     info->SetHitBallCatchType(HITBALL_CATCH_TYPE::WildPitch);
     fieldFormationManager->OnEvent(FE::Wild_Pitch);
     ExpectTime(catcher);
+}
+
+void DefenseManager::ChaseLooseBall(DPlayer* fielder) {
+    loseBallCatchManager->Setup(fielder, Ball());
+    if (!loseBallCatchManager->SetupDone) return;
+    actManager->CatchAct(fielder, curTime, Ball(), &loseBallCatchManager->Info);
+    fielder->State = DEFENSE_STATE_TYPE::LoseBallCatch;
     DInvokeManager::Invoke(
         "OnWildPitchCatch", [this] { OnWildPitchCatch(); }, loseBallCatchManager->Time() - curTime);
 }
@@ -942,11 +977,16 @@ void DefenseManager::OnThrowBallStart() {
     ballManager->MakeThrowBall(hand, Ground(V).normalized(), info.LHAngle,
                                info.Speed * BallPhysicsUtil::cfBallMass, !evenSpeed);
     // The ball is caught an arm's length before it reaches the target.
-    const float reach = Ground(V).magnitude() - DDefine::ArmStretchLength;
-    const float T = reach > 0 ? ball->GetZPosTime(reach) : 0;
+    const float T = FlightTimeTo(Ground(V).magnitude() - DDefine::ArmStretchLength);
     const engine::Vector3 catchPoint = ball->GetPosition(T);
-    DInvokeManager::Invoke(
-        "OnThrowCatch", [this] { OnThrowCatch(); }, T);
+    if (catchInfo.catchMiss) {
+        catchInfo.OnBaseCatch = false;
+        DInvokeManager::Invoke(
+            "OnThrowCatchMiss", [this] { OnThrowCatchMiss(); }, T);
+    } else {
+        DInvokeManager::Invoke(
+            "OnThrowCatch", [this] { OnThrowCatch(); }, T);
+    }
     catchInfo.throwWide = info.throwWide;
     if (catchInfo.throwWide) catchInfo.OnBaseCatch = false;
     if (!catchInfo.RunCatch) {
@@ -955,7 +995,10 @@ void DefenseManager::OnThrowBallStart() {
         throwCatchManager->SetupMotion();
     }
     throwCatchManager->SetActionTime(T + curTime);
-    if (throwCatchManager->SetupDone) actManager->ThrowCatchAct(&catchInfo, catchPoint);
+    if (throwCatchManager->SetupDone) {
+        actManager->ThrowCatchAct(&catchInfo, catchPoint);
+        if (!catchInfo.catchMiss) AdjustThrowCatchPosition(hand, V, remain);
+    }
     throwManager->PlayDone = true;
     SetBallHavePlayer(P::ePP_NONE);
     AIFunc::SetRunnerReachMotion(catchInfo.TargetBase);
@@ -964,6 +1007,59 @@ void DefenseManager::OnThrowBallStart() {
         "OnAfterThrow", [this] { OnAfterThrow(); }, 1);
     if (CallBackManager* callbacks = Instance::CALLBACK_MANAGER())
         callbacks->OnSetCamTarget(ballManager->ballObject());
+}
+
+float DefenseManager::FlightTimeTo(float horizontalDistance) const {
+    const BallPhysics* ball = Ball();
+    return ball && horizontalDistance > 0 ? ball->GetZPosTime(horizontalDistance) : 0;
+}
+
+void DefenseManager::AdjustThrowCatchPosition(engine::Vector3 hand, engine::Vector3 V, float remain) {
+    const DThrowCatchInfo& catchInfo = throwCatchManager->Info;
+    const DThrowCatchMotionInfo* motion = catchInfo.MotionInfo;
+    BallManager* ballManager = BALL_MANAGER();
+    if (!motion || !motion->CatchPosAdjust || !ballManager) return;
+    DThrowInfo& info = throwManager->Info;
+    const float X = catchInfo.Player && catchInfo.Player->isLeftHand() ? -motion->XAdjust : motion->XAdjust;
+    engine::Vector3 E =
+        CalculateUtility::CalcAdjustXZPosition(Ground(V), info.TargetPos, info.TargetPos, X, 0);
+    engine::Vector3 W = E - hand;
+    switch (motion->AdjustCalcType) {
+        case 3:
+            if (catchInfo.Player) {
+                const engine::Vector3 feet = catchInfo.Player->GetFootStepPos();
+                E = CalculateUtility::CalcAdjustXZPosition(Ground(W), feet, feet, X, 0);
+                W = E - hand;
+            }
+            [[fallthrough]];
+        case 2:
+            // The catch time stays: only the ball's path is moved onto the glove.
+            throwManager->CalcDetailEvenSpeed(remain, hand, E, motion->YAdjust);
+            ballManager->MakeThrowBall(hand, Ground(W).normalized(), info.LHAngle,
+                                       info.Speed * BallPhysicsUtil::cfBallMass, false);
+            break;
+        case 1: {
+            info.TargetPos = E;
+            throwManager->CalcDetail(remain, hand, motion->YAdjust, motion->ZAdjust);
+            ballManager->MakeThrowBall(hand, Ground(W).normalized(), info.LHAngle,
+                                       info.Speed * BallPhysicsUtil::cfBallMass, true);
+            DInvokeManager::RemoveInvoke("OnThrowCatch");
+            DInvokeManager::Invoke(
+                "OnThrowCatch", [this] { OnThrowCatch(); },
+                FlightTimeTo(Ground(W).magnitude() - motion->ZAdjust));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void DefenseManager::OnThrowCatchMiss() {
+    DPlayer* catcher = throwCatchManager->Info.Player;
+    SetBallHavePlayer(P::ePP_NONE);
+    throwCatchManager->PlayDone = true;
+    if (catcher) ChaseLooseBall(catcher);
+    fieldFormationManager->OnEvent(FE::Throw_Ball_Catch_Miss);
 }
 
 void DefenseManager::OnAfterThrow() { fieldFormationManager->OnEvent(FE::Throw_Ball_After); }
@@ -1011,7 +1107,93 @@ void DefenseManager::OnThrowCatch() {
 void DefenseManager::Cancel_Rounding() {
     if (IsMyClientControl()) DInvokeManager::RemoveInvoke("OnThrowBallStart");
 }
-void DefenseManager::Play_Rounding(DPlayer*, float) {}
+
+namespace {
+
+// A rounding partner nearer than this gets no toss, m.
+constexpr float kRoundingMinDist = 10;
+// A toss to a partner behind the holder starts later: he turns first, s.
+constexpr float kRoundingBackDelay = 0.3f;
+
+// Whom a holder tosses the ball to after the play: the first choice (another first choice while a
+// rounding is under way already) and the one taken when the first stands too near.
+struct RoundingPartners {
+    P first;
+    P firstWhileRounding;
+    P second;
+};
+
+RoundingPartners RoundingPartnersOf(P role) {
+    switch (role) {
+        case P::ePP_P:
+            return {P::ePP_2B, P::ePP_NONE, P::ePP_SS};
+        case P::ePP_C:
+            return {P::ePP_P, P::ePP_P, P::ePP_3B};
+        case P::ePP_1B:
+            return {P::ePP_2B, P::ePP_P, P::ePP_SS};
+        case P::ePP_2B:
+            return {P::ePP_SS, P::ePP_P, P::ePP_3B};
+        case P::ePP_3B:
+            return {P::ePP_SS, P::ePP_P, P::ePP_2B};
+        case P::ePP_SS:
+            return {P::ePP_3B, P::ePP_P, P::ePP_2B};
+        default:
+            return {P::ePP_NONE, P::ePP_NONE, P::ePP_NONE};
+    }
+}
+
+}  // namespace
+
+void DefenseManager::Play_Rounding(DPlayer* roundingPlayer, float StartTime) {
+    if (OptionFlag(Option::Flag::Disable_Rounding) || !IsMyClientControl() || OutCount() > 2 ||
+        !roundingPlayer)
+        return;
+    if (roundingPlayer->roundingStartTime > 0) StartTime = roundingPlayer->roundingStartTime;
+    const bool alreadyRounding =
+        throwCatchManager->SetupDone && throwCatchManager->PlayDone && throwCatchManager->Info.isRounding;
+    const P self = roundingPlayer->DefenseRole();
+    const engine::Vector3 feet = roundingPlayer->GetFootStepPos();
+    auto distanceTo = [&](P role) {
+        const DPlayer* p = GetDPlayer(role);
+        return p ? engine::Vector3::Distance(p->GetFootStepPos(), feet) : 0.0f;
+    };
+    RoundingPartners partners = RoundingPartnersOf(self);
+    if (self == P::ePP_LF || self == P::ePP_CF || self == P::ePP_RF) {
+        // An outfielder tosses to the nearer of the two middle infielders.
+        const bool shortstop = distanceTo(P::ePP_SS) < distanceTo(P::ePP_2B);
+        partners.first = partners.firstWhileRounding = shortstop ? P::ePP_SS : P::ePP_2B;
+        partners.second = shortstop ? P::ePP_2B : P::ePP_SS;
+    }
+    P first = alreadyRounding ? partners.firstWhileRounding : partners.first;
+    if (const InfoContainer* info = Instance::INFO_CONTAINER(); info && info->StealOrHoldOrWildPitch)
+        first = P::ePP_P;
+    if (first == P::ePP_NONE || first == self) return;
+    DPlayer* target = GetDPlayer(first);
+    if (!target) return;
+    if (distanceTo(first) < kRoundingMinDist) {
+        // Too near for a toss: the second choice, when he stands far enough.
+        target = partners.second == self ? nullptr : GetDPlayer(partners.second);
+        if (!target || distanceTo(partners.second) < kRoundingMinDist) return;
+    }
+    if (alreadyRounding) {
+        float angle = 0;
+        if (DPlayerFunc::CalcDirection_Narrow_Side(roundingPlayer->Forward(), roundingPlayer->isLeftHand(),
+                                                   target->GetFootStepPos() - feet,
+                                                   angle) == DEFENSE_DIRECTION::Back)
+            StartTime += kRoundingBackDelay;
+    }
+    throwManager->Setup_Rounding(roundingPlayer, target, StartTime, alreadyRounding);
+    Throw_Action();
+    throwCatchManager->Setup_Rounding(target, roundingPlayer, InvokedThrowStartTIme);
+    actManager->RoundingReadyAct(StartTime, target, roundingPlayer);
+    fieldFormationManager->RemoveReserveFormationBehaviour(roundingPlayer, throwManager->Time());
+    fieldFormationManager->RemoveReserveFormationBehaviour(target, throwManager->Time());
+    if (CallBackManager* callbacks = Instance::CALLBACK_MANAGER()) {
+        const DThrowMotionInfo* motion = throwManager->Info.MotionInfo;
+        callbacks->OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(
+            DThrowRoundingInfo(self, target->DefenseRole(), StartTime, motion ? motion->ParameterValue : 0));
+    }
+}
 void DefenseManager::ExpectTime(DPlayer* holder) { timeExpectManager->ExpectTime_Simple(holder); }
 
 }  // namespace Zelt::Mechanism

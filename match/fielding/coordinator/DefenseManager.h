@@ -69,6 +69,7 @@ class DefenseManager {
     virtual void SetFormationShift(int formationGroupTID, bool bHomerunFormation);
     virtual void OnEnterThrowWait();
     virtual void OnHold_Event();
+    // The pitcher's pick-off throw to that base after the hold.
     virtual void OnHold_Throw(MBaseType Base);
     virtual void OnEnterThrowStart(engine::Vector3 pitchIndicatorPos);
     virtual void AttachBall(E_PLAYER_POSITION playerPosition, BallAttachType type);
@@ -114,6 +115,8 @@ class DefenseManager {
     virtual void OnThrowBallStart();
     virtual void OnAfterThrow();
     virtual void OnThrowCatch();
+    // A throw marked missed gets past its catcher: the ball is loose and he goes to pick it up.
+    virtual void OnThrowCatchMiss();
     // The rounding toss is not released.
     virtual void Cancel_Rounding();
     // Sets up and casts the tag of the chosen entry; false when no tag is made.
@@ -132,7 +135,8 @@ class DefenseManager {
     virtual void OnBaseTag();
     // Ends the tag under way; a cancel that is not the user's decides the play again.
     virtual void CancelTag(bool bControl);
-    // After the play the holder tosses the ball to a nearby teammate.
+    // After the play the holder tosses the ball to a nearby teammate (StartTime on the play clock);
+    // the receiver may toss it on once more, to the pitcher.
     virtual void Play_Rounding(DPlayer* roundingPlayer, float StartTime);
 
     // Stores the fielder at 0..8 and gives him the point to face; other indexes are ignored.
@@ -205,6 +209,14 @@ class DefenseManager {
     void ClearReserve() { reservePlay.clear(); }
     // Rebuilds the expected times of every base for the holder (none allowed).
     void ExpectTime(DPlayer* holder);
+    // The fielder walks to the loose ball and picks it up ("OnWildPitchCatch"); nothing without a
+    // ball.
+    void ChaseLooseBall(DPlayer* fielder);
+    // The launched ball's time to cover that horizontal distance; 0 at or under 0.
+    float FlightTimeTo(float horizontalDistance) const;
+    // A catch motion that takes the ball off its line moves the throw onto the glove (the throw
+    // from hand, V the throw's line, remain the time to the catch).
+    void AdjustThrowCatchPosition(engine::Vector3 hand, engine::Vector3 V, float remain);
     // The chosen tag motion's time from the tag to its end; 0 without a motion.
     float TagMotionDelay() const;
     void SendTag(BASE_TAG_TYPE type) const;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -15,6 +16,7 @@
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/StadiumCollision.h"
 #include "match/characters/CharacterComponentTypes.h"
+#include "match/fielding/DThrowRoundingInfo.h"
 #include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/fielding/coordinator/DLoseBallCatchManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
@@ -263,7 +265,9 @@ class PlayChainTest : public testsupport::WorldTest,
     void OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(OChangeToBaseInfo) override {}
     void OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(const DRunToBaseInfo&) override { ++runNotices; }
     void OnSend_N_MATCH_DEFENDER_THROW(const DThrowInfo&, const DThrowCatchInfo&) override { ++throwNotices; }
-    void OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(const DThrowRoundingInfo&) override {}
+    void OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(const DThrowRoundingInfo& info) override {
+        roundings.push_back({info.throwPlayer, info.targetPlayer});
+    }
     void OnSend_N_MATCH_TAG(const DTagInfo&, BASE_TAG_TYPE) override {}
     void OnSend_N_MATCH_FORMATION_BEHAV(const DFieldFormationBehaviour&) override {}
 
@@ -275,6 +279,8 @@ class PlayChainTest : public testsupport::WorldTest,
     std::vector<Judged> judged;
     std::vector<P> outs;
     std::vector<P> safes;
+    // Rounding tosses sent to the peer: who tossed to whom.
+    std::vector<std::pair<P, P>> roundings;
     int runNotices = 0;
     int throwNotices = 0;
 };

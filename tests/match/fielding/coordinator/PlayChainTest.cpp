@@ -18,7 +18,9 @@ TEST_F(PlayChainTest, FlyToCentreIsCaughtOnceAndTheBatterIsOut) {
     EXPECT_EQ(DefenceReports(), (std::vector<Judged>{{AI_REPORT::eAR_FLY_CATCH, P::ePP_CF, B::None}}));
     EXPECT_EQ(Info().hitResult, HitResult::FlyOut);
     EXPECT_EQ(outs, std::vector<P>{P::ePP_BATTER});
-    EXPECT_EQ(Defence().BallHavePlayer(), Info().hitCatchPlayer);
+    // The catch ends the play: the ball is tossed in to the nearer middle infielder.
+    EXPECT_EQ(roundings, (std::vector<std::pair<P, P>>{{P::ePP_CF, P::ePP_SS}}));
+    EXPECT_EQ(Defence().BallHavePlayer(), P::ePP_SS);
 }
 
 TEST_F(PlayChainTest, RewindPutsFieldersBackAtTheirContactPositions) {
