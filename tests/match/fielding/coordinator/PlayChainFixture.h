@@ -208,10 +208,11 @@ class PlayChainTest : public testsupport::WorldTest,
     // A delayed call still waiting that belongs to the play (the pitch's own catch and framing
     // calls aside).
     static bool AnyPending() {
-        for (const char* key : {"OnThrowBallStart", "OnThrowMotionStart", "OnThrowCatch", "OnThrowCatchMiss",
-                                "OnHitCatch", "OnHitCatchEnd", "OnCatchMoveDone", "OnTempCatch",
-                                "OnWildPitchCatch", "OnBaseReach", "OnBaseReachNextDefense", "OnReadyTag",
-                                "OnTagAction", "OnBaseTag", "offense_OnHit", "offense_OnRun"})
+        for (const char* key :
+             {"OnThrowBallStart", "OnThrowMotionStart", "OnThrowCatch", "OnThrowCatchMiss", "OnHitCatch",
+              "OnHitCatchEnd", "OnCatchMoveDone", "OnTempCatch", "OnWildPitchCatch", "OnBaseReach",
+              "OnBaseReachNextDefense", "OnReadyTag", "OnTagAction", "OnBaseTag", "OnHold_RunnerRun",
+              "offense_OnHit", "offense_OnRun"})
             if (DInvokeManager::IsInvoking(key)) return true;
         return false;
     }
@@ -268,7 +269,7 @@ class PlayChainTest : public testsupport::WorldTest,
     void OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(const DThrowRoundingInfo& info) override {
         roundings.push_back({info.throwPlayer, info.targetPlayer});
     }
-    void OnSend_N_MATCH_TAG(const DTagInfo&, BASE_TAG_TYPE) override {}
+    void OnSend_N_MATCH_TAG(const DTagInfo&, BASE_TAG_TYPE type) override { tagNotices.push_back(type); }
     void OnSend_N_MATCH_FORMATION_BEHAV(const DFieldFormationBehaviour&) override {}
 
     static constexpr engine::Vector3 kContact{0, 1, 0.5f};
@@ -281,6 +282,7 @@ class PlayChainTest : public testsupport::WorldTest,
     std::vector<P> safes;
     // Rounding tosses sent to the peer: who tossed to whom.
     std::vector<std::pair<P, P>> roundings;
+    std::vector<BASE_TAG_TYPE> tagNotices;
     int runNotices = 0;
     int throwNotices = 0;
 };
