@@ -11,6 +11,7 @@
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "tests/match/fielding/FielderActs.h"
 #include "tests/match/fielding/fielders/CatchDecisionFixture.h"
 
 // The catch field with the shipped tables and the nine fielders, plus runners placed by hand and
@@ -61,27 +62,13 @@ class PlayTest : public CatchDecisionTest {
     static std::vector<Zelt::Mechanism::DActMove*> Moves(const Zelt::Mechanism::DPlayer* fielder) {
         return Acts<Zelt::Mechanism::DActMove>(fielder, Zelt::Mechanism::D_ACT_TYPE::Move);
     }
-    // Acts still to have their effect: animations not fired, moves not ended, turns reserved or
-    // under way.
-    static int PendingActs(const Zelt::Mechanism::DPlayer* fielder) {
-        using T = Zelt::Mechanism::D_ACT_TYPE;
-        int pending = 0;
-        for (const auto& act : fielder->ActList()) {
-            if (act->End) continue;
-            if (act->type == T::Animation || act->type == T::Parameter) pending += !act->Start();
-            if (act->type == T::Move) ++pending;
-            if (act->type == T::Rotation)
-                pending += static_cast<const Zelt::Mechanism::DActRotation&>(*act).Reserve || act->Start();
-        }
-        return pending;
-    }
     // Every fielder's acts have played and no delayed call waits.
     void ExpectPlayEnded() const {
         EXPECT_TRUE(Zelt::Mechanism::DInvokeManager::PendingKeys().empty())
             << Zelt::Mechanism::DInvokeManager::PendingKeys().front();
         for (int idx = 0; idx < 9; ++idx) {
             if (const Zelt::Mechanism::DPlayer* fielder = defence->GetDPlayer(idx)) {
-                EXPECT_EQ(PendingActs(fielder), 0) << EnumToName(fielder->DefenseRole());
+                EXPECT_EQ(fielderacts::PendingActs(fielder), 0) << EnumToName(fielder->DefenseRole());
             }
         }
     }
@@ -96,7 +83,7 @@ class PlayTest : public CatchDecisionTest {
         if (!Zelt::Mechanism::DInvokeManager::PendingKeys().empty()) return false;
         for (int idx = 0; idx < 9; ++idx)
             if (const Zelt::Mechanism::DPlayer* fielder = defence->GetDPlayer(idx);
-                fielder && PendingActs(fielder))
+                fielder && fielderacts::PendingActs(fielder))
                 return false;
         return true;
     }

@@ -110,6 +110,24 @@ TEST_F(CoordinatorPlayTest, ATagIsCancelledWhenAnotherRunnerHeadsForTheBag) {
             << "the cancelled tag reported nothing";
 }
 
+// A forced runner is put out at the bag, never by a tag: the holder by the bag keeps the ball and
+// watches.
+TEST_F(CoordinatorPlayTest, AForcedRunnerGetsNoTag) {
+    RunnerAI* runner = StealOfSecond();
+    runner->SetForce(true);
+    DPlayer* second = Fielder(P::ePP_2B);
+    Holds(second);
+    defence->BaseDefense(MBaseType::None, MBaseType::None);
+    EXPECT_EQ(defence->TIME_EXPECT_MANAGER()->GetExpectDefense(MBaseType::Base2)->Type,
+              DEFENSE_STATE_TYPE::Tag);
+    EXPECT_FALSE(defence->TAG_MANAGER()->SetupDone);
+    EXPECT_EQ(second->State, DEFENSE_STATE_TYPE::HaveBall);
+    EXPECT_TRUE(defence->CATCH_IDLE_MANAGER()->SetupDone);
+    PlayToEnd();
+    EXPECT_TRUE(tags.empty());
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(CoordinatorPlayTest, TheIdleHolderThrowsOnceTheRunnerBreaks) {
     RunnerAI* runner = AddRunner(P::ePP_RUNNER_1B, Utility::GetBasePos(MBaseType::Base1));
     DPlayer* pitcher = Fielder(P::ePP_P);

@@ -75,13 +75,16 @@ TEST_P(StealTag, IsDecidedByHundredths) {
     Step(0.3f);
     Events().OnEvent_Defense(DEFENSE_EVENT_TYPE::RunnerSteal, -1);
     float reached = -1, tagged = -1;
-    for (float t = 0; t < 8 && (tagged < 0 || !Utility::IsEnableTurnEnd() || AnyPending()); t += kFrame) {
+    for (float t = 0;
+         t < 15 && (tagged < 0 || !Utility::IsEnableTurnEnd() || AnyPending() || AnyActPending());
+         t += kFrame) {
         Frame();
         if (reached < 0 && runner->isBaseReach && runner->targetBase == B::Base2)
             reached = Defence().CurTime();
         if (tagged < 0 && Count(AI_REPORT::eAR_DEFENDER_BASE_TAG)) tagged = Defence().CurTime();
     }
     EXPECT_FALSE(AnyPending());
+    EXPECT_FALSE(AnyActPending());
     const std::vector<Judged> reports = DefenceReports();
     ASSERT_GE(reports.size(), 2u);
     EXPECT_EQ(reports[0], (Judged{AI_REPORT::eAR_DEFENDER_BASE_CATCH, P::ePP_2B, B::Base2}));

@@ -34,6 +34,7 @@
 #include "match/sim/offence/RunnerAI.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
+#include "tests/match/fielding/FielderActs.h"
 #include "tests/support/World.h"
 
 namespace playchain {
@@ -196,13 +197,20 @@ class PlayChainTest : public testsupport::WorldTest,
     static void Step(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) Frame();
     }
-    // Plays until the play is over (the turn may end and no delayed call is waiting), at most
-    // limit seconds; whether it ended.
+    // Plays until the play is over (the turn may end, no delayed call is waiting and every
+    // fielder's acts have played), at most limit seconds; whether it ended.
     static bool PlayToEnd(float limit = 20) {
         for (float t = 0; t < limit; t += kFrame) {
             Frame();
-            if (Utility::IsEnableTurnEnd() && !AnyPending()) return true;
+            if (Utility::IsEnableTurnEnd() && !AnyPending() && !AnyActPending()) return true;
         }
+        return false;
+    }
+    static bool AnyActPending() {
+        for (int idx = 0; idx < 9; ++idx)
+            if (const DPlayer* fielder = Defence().GetDPlayer(idx);
+                fielder && fielderacts::PendingActs(fielder))
+                return true;
         return false;
     }
     // A delayed call still waiting that belongs to the play (the pitch's own catch and framing
