@@ -60,6 +60,12 @@ bool PlayerManager::Load() {
 }
 
 void PlayerManager::Destoy() {
+    // The copies belong to this match: left behind they would keep animating through the next ones.
+    for (const std::vector<PlayerHash>* list : {&listHomePlayer, &listAwayPlayer}) {
+        for (const PlayerHash& hash : *list) {
+            if (engine::GameObject* go = hash.go.get()) engine::GameObject::Destroy(go);
+        }
+    }
     listHomePlayer.clear();
     listAwayPlayer.clear();
     gameMgr = nullptr;

@@ -39,6 +39,7 @@ class PlayerManager {
     // The load step: both sides' characters (home first), then the animation moments' handlers.
     bool Load();
     void Update() {}
+    // Destroys the character copies it made (at the end of the frame) and forgets them.
     void Destoy();
 
     void CreateBatter();

@@ -105,6 +105,18 @@ TEST_F(CharactersTest, EveryCardOfBothSidesIsPreparedOnceAndHidden) {
     EXPECT_EQ(ResourceCacheManager::FindSrcAnimator(P::ePP_COACH_1B), nullptr);
 }
 
+TEST_F(CharactersTest, TheCharacterCopiesGoWithTheMatch) {
+    players().CreatePitcher();
+    players().CreateDefender();
+    std::vector<engine::Handle<engine::GameObject>> copies;
+    for (const auto* list : {&players().listHomePlayer, &players().listAwayPlayer})
+        for (const PlayerHash& hash : *list) copies.push_back(hash.go);
+    ASSERT_EQ(copies.size(), 22u);
+    Match::Instance::Destroy();
+    Frames(1);
+    for (const auto& copy : copies) EXPECT_FALSE(copy);
+}
+
 TEST_F(CharactersTest, TheDefenceAndBatterTakeTheFieldNamedByRoleWithTheirParts) {
     players().CreatePitcher();
     players().CreateDefender();
