@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "match/core/GameManager.h"
 #include "match/core/HeadlessMatch.h"
+#include "match/core/MatchPhases.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
 
@@ -24,6 +25,9 @@ void LoadTables() {
 }
 
 // A whole nine-inning match between the first two built-in clubs, headless, one seed per match.
+// Besides the time per match, the counters give the frames per match and where a match's time
+// goes, in milliseconds per match: the simulation's actors and managers, the animators, the ball,
+// the match's own logic (its states and acts), and the host's other work.
 void BM_WholeMatch(benchmark::State& state) {
     LoadTables();
     engine::LogCapture quiet;
@@ -31,6 +35,7 @@ void BM_WholeMatch(benchmark::State& state) {
     Match::HeadlessMatch match;
     uint32_t seed = 1;
     long frames = 0;
+    Match::MatchPhases::SetEnabled(true);
     for (auto _ : state) {
         if (!match.Start({seed++, clubs.at(0), clubs.at(1)})) {
             state.SkipWithError("the match did not build");
@@ -46,8 +51,21 @@ void BM_WholeMatch(benchmark::State& state) {
         }
         match.Stop();
     }
-    state.counters["frames"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    auto perMatch = [&](double value) {
+        return benchmark::Counter(value, benchmark::Counter::kAvgIterations);
+    };
+    auto ms = [&](MatchPhase phase) { return perMatch(Match::MatchPhases::Seconds(phase) * 1000.0); };
+    state.counters["frames"] = perMatch(static_cast<double>(frames));
+    state.counters["sim_ms"] = ms(MatchPhase::Simulation);
+    state.counters["anim_ms"] = ms(MatchPhase::Animation);
+    state.counters["ball_ms"] = ms(MatchPhase::Ball);
+    state.counters["logic_ms"] = ms(MatchPhase::Logic);
+    double parts = 0.0;
+    for (MatchPhase phase :
+         {MatchPhase::Simulation, MatchPhase::Animation, MatchPhase::Ball, MatchPhase::Logic})
+        parts += Match::MatchPhases::Seconds(phase);
+    state.counters["host_ms"] = perMatch((Match::MatchPhases::Seconds(MatchPhase::Frame) - parts) * 1000.0);
+    Match::MatchPhases::SetEnabled(false);
 }
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(20);
 

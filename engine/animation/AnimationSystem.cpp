@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationSystem.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/Animation.h"
 #include "engine/World.h"
@@ -30,6 +31,7 @@ AnimationSystem::State& AnimationSystem::state() { return World::Current().Get<S
 
 void AnimationSystem::Step(double deltaSeconds) {
     State& s = state();
+    const auto start = s.timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
     s.walking = true;
     const size_t animators = s.animators.size();
     for (size_t i = 0; i < animators; ++i) {
@@ -45,7 +47,16 @@ void AnimationSystem::Step(double deltaSeconds) {
         std::erase(s.animations, nullptr);
         s.holes = false;
     }
+    if (s.timed)
+        s.stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+void AnimationSystem::SetTimed(bool timed) {
+    state().timed = timed;
+    if (timed) state().stepSeconds = 0.0;
+}
+
+double AnimationSystem::stepSeconds() { return state().stepSeconds; }
 
 int AnimationSystem::animatorCount() {
     const auto& animators = state().animators;

@@ -26,6 +26,10 @@ class AnimationSystem {
     // the next frame.
     static void Step(double deltaSeconds);
     static int animatorCount();
+    // For benchmarks: while timed, the wall time of every Step is summed (switching it on starts
+    // the sum at zero); untimed, Step reads no clock.
+    static void SetTimed(bool timed);
+    static double stepSeconds();
 
   private:
     friend class Animation;
@@ -40,6 +44,8 @@ class AnimationSystem {
         std::vector<Animation*> animations;
         bool walking = false;
         bool holes = false;  // those removed during a walk leave a null until it ends
+        bool timed = false;
+        double stepSeconds = 0.0;
         std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers;
         std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>> clips;
         std::map<std::string, BehaviourFactory, std::less<>> behaviourTypes;

@@ -16,6 +16,7 @@
 #include "match/core/GameRecorder.h"
 #include "match/core/GameSituation.h"
 #include "match/core/IUtility.h"
+#include "match/core/MatchPhases.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerRecorder.h"
@@ -112,18 +113,29 @@ void GameManager::Destroy() {
 
 void GameManager::Tick() {
     if (pause()) return;
-    Zelt::Mechanism::EventManager* events = Zelt::Mechanism::Instance::EVENT_MANAGER();
-    events->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Update, -1);
-    events->OnEvent_Offense(Zelt::Mechanism::OFFENSE_EVENT_TYPE::Update, -1);
-    Zelt::Mechanism::Instance::UpdateActor();
-    if (ballMgr) ballMgr->Update();
+    {
+        Match::MatchPhases::Scope timed(MatchPhase::Simulation);
+        Zelt::Mechanism::EventManager* events = Zelt::Mechanism::Instance::EVENT_MANAGER();
+        events->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Update, -1);
+        events->OnEvent_Offense(Zelt::Mechanism::OFFENSE_EVENT_TYPE::Update, -1);
+        Zelt::Mechanism::Instance::UpdateActor();
+    }
+    if (ballMgr) {
+        Match::MatchPhases::Scope timed(MatchPhase::Ball);
+        ballMgr->Update();
+    }
+    Match::MatchPhases::Scope timed(MatchPhase::Logic);
     gameState->Tick();
     if (FromPitcherThrowTimer.Active()) FromPitcherThrowTimer.AddDeltaTime();
 }
 
 void GameManager::PhysicsTick() {
     if (pause()) return;
-    if (ballMgr) ballMgr->FixedUpdate(engine::Time::fixedDeltaTime());
+    if (ballMgr) {
+        Match::MatchPhases::Scope timed(MatchPhase::Ball);
+        ballMgr->FixedUpdate(engine::Time::fixedDeltaTime());
+    }
+    Match::MatchPhases::Scope timed(MatchPhase::Logic);
     gameState->PhysicsTick();
 }
 

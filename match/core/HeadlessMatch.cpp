@@ -18,6 +18,7 @@
 #include "match/core/GameModule.h"
 #include "match/core/Instance.h"
 #include "match/core/MatchDriver.h"
+#include "match/core/MatchPhases.h"
 #include "match/core/RescLoader.h"
 #include "match/core/SinglePlayModule.h"
 #include "match/sim/core/Instance.h"
@@ -105,7 +106,10 @@ bool HeadlessMatch::isOver() const {
 
 bool HeadlessMatch::Step() {
     if (isOver()) return false;
-    engine::Engine::Step(kFrameSeconds);
+    {
+        MatchPhases::Scope timed(MatchPhase::Frame);
+        engine::Engine::Step(kFrameSeconds);
+    }
     ++frames;
     return !isOver();
 }

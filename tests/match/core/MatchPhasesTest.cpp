@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "match/core/HeadlessMatch.h"
+#include "match/core/MatchPhases.h"
+#include "startup/AssetLoader.h"
+#include "tables/AppTables.h"
+
+namespace {
+
+using Match::MatchPhases;
+
+class MatchPhasesTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
+        AssetLoader::UnLoadResc();
+        engine::LogCapture quiet;
+        AppTables::Initialize();
+    }
+    static void TearDownTestSuite() {
+        AppTables::Destroy();
+        AssetLoader::UnLoadResc();
+    }
+    void TearDown() override { MatchPhases::SetEnabled(false); }
+    void Play(int frames) {
+        engine::LogCapture quiet;
+        const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
+        ASSERT_GE(clubs.size(), 2u);
+        ASSERT_TRUE(match.Start({3, clubs[0], clubs[1]}));
+        for (int i = 0; i < frames; ++i) match.Step();
+        match.Stop();
+    }
+    static double Parts() {
+        double sum = 0.0;
+        for (MatchPhase phase :
+             {MatchPhase::Simulation, MatchPhase::Animation, MatchPhase::Ball, MatchPhase::Logic})
+            sum += MatchPhases::Seconds(phase);
+        return sum;
+    }
+
+    Match::HeadlessMatch match;
+};
+
+TEST_F(MatchPhasesTest, NothingIsSummedWhileOff) {
+    Play(300);
+    for (int phase = 0; phase < static_cast<int>(MatchPhase::Max); ++phase)
+        EXPECT_EQ(MatchPhases::Seconds(static_cast<MatchPhase>(phase)), 0.0) << phase;
+}
+
+TEST_F(MatchPhasesTest, WhileOnEachPartOfTheFramesIsSummedWithinTheirWhole) {
+    MatchPhases::SetEnabled(true);
+    Play(300);
+    for (MatchPhase phase :
+         {MatchPhase::Simulation, MatchPhase::Animation, MatchPhase::Logic, MatchPhase::Frame})
+        EXPECT_GT(MatchPhases::Seconds(phase), 0.0) << EnumToName(phase);
+    EXPECT_GE(MatchPhases::Seconds(MatchPhase::Ball), 0.0);
+    EXPECT_LE(Parts(), MatchPhases::Seconds(MatchPhase::Frame));
+    MatchPhases::SetEnabled(true);
+    EXPECT_EQ(MatchPhases::Seconds(MatchPhase::Frame), 0.0);
+    EXPECT_EQ(MatchPhases::Seconds(MatchPhase::Animation), 0.0);
+}
+
+}  // namespace
