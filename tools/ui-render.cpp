@@ -4,9 +4,10 @@
 // NAME is the template's asset name under the content folder, or "lobby-shell": the app's UI root
 // with the lobby's top and bottom bars for a sample account and a two-button message box open;
 // "tooltip": an ability icon with tooltips on four of its sides; "list": a recycling list of 40
-// rows over six items, scrolled down to row 12. A template without a canvas of its own is placed
-// on a full-screen overlay canvas. The world runs S seconds (default
-// 0.5) first, so start-up work, layouts and tweens settle.
+// rows over six items, scrolled down to row 12; "card": four small cards of built-in players
+// (one of each kind, a pitcher among them) in their shown states, drawn twice their size. A template without
+// a canvas of its own is placed on a full-screen overlay canvas. The world runs S seconds (default 0.5)
+// first, so start-up work, layouts and tweens settle.
 #include <fmt/core.h>
 
 #include <cstdio>
@@ -29,8 +30,11 @@
 #include "foundation/AppString.h"
 #include "foundation/GameSetting.h"
 #include "match/characters/ColorRegister.h"
+#include "model/PlayerBase.h"
+#include "model/PlayerFactory.h"
 #include "screens/shop/UserInfo.h"
 #include "tables/AccountLevelTBL.h"
+#include "tables/AppTables.h"
 #include "tables/ContentsColorTBL.h"
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
@@ -38,6 +42,7 @@
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
+#include "ui/PlayerSmallCard.h"
 #include "ui/RecycleScrollRect.h"
 #include "ui/ToolTipUI.h"
 #include "ui/UIUtil.h"
@@ -149,6 +154,53 @@ bool OpenRecycleList() {
     return true;
 }
 
+// Small cards as the card screens show them: a new card, a selected main player with its level
+// and tokens, a top-level pitcher and a locked card.
+bool OpenCards() {
+    if (!OpenUiRoot()) return false;
+    if (!AppTables::isValid()) AppTables::Initialize();
+    engine::Resources::AddText("Sample/Cards", R"({"name": "Screen", "rect": {},
+        "components": [{"type": "Canvas", "sortingOrder": 10}, {"type": "Image", "color": [0.05, 0.06, 0.09, 1]}],
+        "children": [{"name": "Row", "rect": {"sizeDelta": [600, 200]}, "components": []}]})");
+    engine::GameObject* screen = engine::Template::Instantiate("Sample/Cards");
+    if (!screen) return false;
+    engine::Transform* row = screen->transform()->Find("Row");
+    row->SetLocalScale({2, 2, 1});
+    struct Shown {
+        int playerTID, costume;
+        PlayerPosition position;
+        int slot, level, tokens;
+        bool main, selected, locked;
+    };
+    const Shown cards[] = {{102, 1, PlayerPosition::ePP_SS, 1, 1, 0, false, false, false},
+                           {103, 2, PlayerPosition::ePP_RF, 2, 3, 31, true, true, false},
+                           {151, 1, PlayerPosition::ePP_P, 0, 10, 0, false, false, false},
+                           {101, 1, PlayerPosition::ePP_CF, 0, 2, 12, false, false, true}};
+    float x = -216;
+    for (const Shown& shown : cards) {
+        auto player = PlayerFactory::BuildPlayerBase(shown.playerTID);
+        if (!player) return false;
+        player->SetCostumeNo(shown.costume);
+        player->SetLevel(shown.level);
+        player->totalToken = shown.tokens;
+        player->SetPosition(shown.position);
+        player->SetIndex(shown.slot);
+        auto* card = UIBase::MakeUI<PlayerSmallCard>(row, UIResc("Common", "PlayerSmallCard"), true);
+        if (!card) return false;
+        card->rectTransform()->SetAnchoredPosition({x, 0});
+        x += 144;
+        card->Apply(player);
+        if (shown.level > 1) {
+            card->SetActiveLevel(true);
+            card->SetLevel(player.get());
+        }
+        card->SetActiveMainPlayerIcon(shown.main);
+        card->SetSelected(shown.selected, ChangeCardType::None);
+        card->SetLockActive(shown.locked);
+    }
+    return true;
+}
+
 bool PlaceTemplate(const std::string& name) {
     engine::GameObject* root = engine::Template::Instantiate(name);
     if (!root) return false;
@@ -194,6 +246,8 @@ int main(int argc, char** argv) {
         if (!OpenTooltips()) return 1;
     } else if (name == "list") {
         if (!OpenRecycleList()) return 1;
+    } else if (name == "card") {
+        if (!OpenCards()) return 1;
     } else if (!PlaceTemplate(name)) {
         return 1;
     }

@@ -4,7 +4,12 @@
 #include "foundation/DepthManager.h"
 #include "foundation/DepthUnit.h"
 #include "match/characters/ColorSetter.h"
+#include "model/PlayerBarCard.h"
+#include "screens/management/DetailBatterMainGroupUI.h"
+#include "screens/management/DetailBatterSubGroupUI.h"
 #include "screens/shop/CostChangeUI.h"
+#include "tables/BarCardItemUI.h"
+#include "tables/BatterStateGroupUI.h"
 #include "ui/AbilityGroupUI.h"
 #include "ui/AbilityItemUI.h"
 #include "ui/AtlasImage.h"
@@ -24,6 +29,8 @@
 #include "ui/MessageUI.h"
 #include "ui/OptionBoxUI.h"
 #include "ui/PlatformRecordBoxUI.h"
+#include "ui/PlayerBaseUI.h"
+#include "ui/PlayerSmallCard.h"
 #include "ui/RecycleScrollRect.h"
 #include "ui/SpriteAnimation2.h"
 #include "ui/ToggleEx.h"
@@ -89,4 +96,11 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<WaitingUI>("WaitingUI");
     ComponentTypes::Register<LoadingImageUI>("LoadingImageUI");
     ComponentTypes::Register<ContentTimerUI>("ContentTimerUI");
+    ComponentTypes::Register<Unit::PlayerBaseUI>("PlayerBaseUI");
+    ComponentTypes::Register<PlayerSmallCard>("PlayerSmallCard");
+    ComponentTypes::Register<PlayerBarCard>("PlayerBarCard");
+    ComponentTypes::Register<BarCardItemUI>("BarCardItemUI");
+    ComponentTypes::Register<BatterStateGroupUI>("BatterStateGroupUI");
+    ComponentTypes::Register<DetailBatterMainGroupUI>("DetailBatterMainGroupUI");
+    ComponentTypes::Register<DetailBatterSubGroupUI>("DetailBatterSubGroupUI");
 }
