@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/templates/Template.h"
 #include "match/ball/BallManager.h"
@@ -23,6 +24,7 @@
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
@@ -104,12 +106,13 @@ class PlayChainTest : public testsupport::WorldTest,
         go->SetName(std::string(EnumToName(role)));
         return go;
     }
-    // A fielder of good average speed at his default place.
+    // A fielder of good average speed at his default place, playing the shipped defence controller
+    // when the test asks for it.
     void AddFielder(P role) {
         const int id = static_cast<int>(role);
         engine::GameObject* go = Body(role);
-        Actor* actor =
-            Instance::CreateActor(true, id, go, role, false, PlayerPitcherHand::R_Over, nullptr, 0, id, id);
+        Actor* actor = Instance::CreateActor(true, id, go, role, false, PlayerPitcherHand::R_Over,
+                                             withControllers ? &defenceController : nullptr, 0, id, id);
         Instance::SetupAI(actor);
         DPlayer* fielder = actor->dPlayer.get();
         fielder->Safe_Zone_Start_Speed = 2.5f;
@@ -279,6 +282,23 @@ class PlayChainTest : public testsupport::WorldTest,
     }
     void OnSend_N_MATCH_TAG(const DTagInfo&, BASE_TAG_TYPE type) override { tagNotices.push_back(type); }
     void OnSend_N_MATCH_FORMATION_BEHAV(const DFieldFormationBehaviour&) override {}
+
+    // Gives each fielder the shipped defence controller.
+    class DefenceController : public ActorAnimation::ISetter {
+      public:
+        void SetActor(Actor* a) override {
+            actor = a;
+            if (actor && actor->actorAnim) actor->actorAnim->SetRuntimeAnimation();
+        }
+        bool FindSrcAnimator(std::shared_ptr<const engine::AnimatorController>& controller) override {
+            controller = engine::AnimatorController::Load("Player/Animator/InGame/Defence/Animator_DEF");
+            return controller != nullptr;
+        }
+        void ApplyAnimationClip() override {}
+        Actor* actor = nullptr;
+    };
+    bool withControllers = false;  // set before SetUp
+    DefenceController defenceController;
 
     static constexpr engine::Vector3 kContact{0, 1, 0.5f};
     struct {

@@ -116,6 +116,25 @@ TEST_F(RoundingTest, AUserButtonBeforeTheReleaseCancelsTheToss) {
     EXPECT_EQ(Defence().BallHavePlayer(), P::ePP_C);
 }
 
+// Fielders with the shipped controllers read "ThrowCatchToEndMotion" back: the last catch of the
+// play hands the ball on around the infield.
+class RoundingInPlayTest : public PlayChainTest {
+  protected:
+    void SetUp() override {
+        withControllers = true;
+        PlayChainTest::SetUp();
+    }
+};
+
+TEST_F(RoundingInPlayTest, TheOutAtFirstIsFollowedByATossAround) {
+    NewPitch(0);
+    BattedBall(32, -5, -12);
+    ASSERT_TRUE(PlayToEnd());
+    EXPECT_EQ(outs, std::vector<P>{P::ePP_BATTER});
+    EXPECT_EQ(roundings, (std::vector<std::pair<P, P>>{{P::ePP_1B, P::ePP_2B}, {P::ePP_2B, P::ePP_P}}));
+    EXPECT_EQ(Defence().BallHavePlayer(), P::ePP_P);
+}
+
 // The pitcher's pick-off throw to first after the hold.
 TEST_F(PlayChainTest, APickOffIsThrownToFirstAndCaughtOnTheBag) {
     RunnerAI* runner = AddRunner(P::ePP_RUNNER_1B);
