@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "foundation/GameGlobal.h"
 #include "match/ball/BallPhysics.h"
+#include "match/fielding/DThrowFunc.h"
 #include "match/fielding/coordinator/AI_REPORT.h"
 #include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DInvokeManager.h"
@@ -449,7 +450,11 @@ void AIFunc::OnHold(MBaseType b) {
     if (!offense) return;
     for (int slot = 1; slot < 4; ++slot) {
         RunnerAI* runner = Slot(slot);
-        if (!runner || runner->isSteal) continue;
+        if (!runner) continue;
+        if (runner->isSteal) {
+            if (IsReverseReturnOnHold(runner, true)) IsStealStopState(runner, true);
+            continue;
+        }
         if (runner->startBase() == b) {
             runner->SetRunnerState(runnerState::hold, 0, false);
             offense->SetAheadBaseRunner(runner->playerRole(), runner->targetBase, false, false);
@@ -875,6 +880,19 @@ bool AIFunc::IsEnableRunCheckDistance(const RunnerAI* runner, bool isAdvance) {
     const float d = engine::Vector3::Distance(runner->GetPosition(), BasePos(Index(runner->currentBase) + 1));
     if (isAdvance) return d < RunnerConst(DefaultRunnerConstType::Advance_Input_Length);
     return d > RunnerConst(DefaultRunnerConstType::ReturnInputLength);
+}
+
+bool AIFunc::IsReverseReturnOnHold(RunnerAI* runner, bool isSteal) {
+    if (!runner || !isSteal) return false;
+    const float wayBack = CalcExpectedRunTime(runner, runner->GetPosition(),
+                                              Utility::GetBasePos(runner->startBase()), false, false) +
+                          RunnerConst(DefaultRunnerConstType::Steal_ReverseReturn_Delay) +
+                          runner->GetAttrib(A::R_AddStat_Steal_Return_Delay);
+    const float tag = CalcExpectedDefenseTime(runner->startBase()) + DThrowFunc::CalcThrowMotionTime() +
+                      DDefine::Default_Tag_Ready_Time;
+    if (!(wayBack > tag)) return false;
+    return Utility::CheckRandomPer100(RunnerConst(DefaultRunnerConstType::Steal_ReverseReturn_Protage) +
+                                      runner->GetAttrib(A::R_AddStat_Steal_Return_Protage));
 }
 
 void AIFunc::Verify_Advance(MBaseType target) {

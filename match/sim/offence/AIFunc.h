@@ -125,6 +125,9 @@ class AIFunc {
     static void Verify_Advance(MBaseType target);
     static void Verify_Return(MBaseType target);
     static bool IsEnableRunCheckDistance(const RunnerAI* runner, bool isAdvance);
+    // A stealing runner caught by a hold whose way back is slower than the tag there turns back
+    // anyway by his reverse-return chance; false when not stealing.
+    static bool IsReverseReturnOnHold(RunnerAI* runner, bool isSteal);
 
     // Base reaches and runs.
     static bool IsValidBaseReach(RunnerAI* runner);

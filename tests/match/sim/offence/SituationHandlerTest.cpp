@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "OffenceFixture.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/decisions/DBaseDefenseTimeInfo.h"
+#include "match/fielding/decisions/DTimeExpectManager.h"
 #include "match/sim/core/StealType.h"
 #include "match/sim/offence/AIFunc.h"
 
@@ -281,6 +284,49 @@ TEST_F(SituationHandlers, PickOffHoldsTheRunnerOfTheBase) {
     EXPECT_EQ(r[2]->currState, S::returnbase);
     EXPECT_EQ(Offense().GetRunnerAheadToBase(B::Base1), P::ePP_RUNNER_1B);
 }
+
+struct HoldCase {
+    const char* name;
+    float defenceReach;  // s until the defence's play at second; negative: none planned
+    float chance;        // the reverse-return percentage
+    bool turnsBack;
+};
+
+class StealOnHold : public SituationHandlers, public ::testing::WithParamInterface<HoldCase> {};
+
+// A runner stealing second when the pitcher throws to first: he keeps going unless his way back
+// is slower than the tag there and his reverse-return chance comes up.
+TEST_P(StealOnHold, TurnsBackOnlyWhenTheWayBackIsTooSlowAndTheChanceComesUp) {
+    const HoldCase c = GetParam();
+    Place({true, false, false});
+    SetRunner(DefaultRunnerConstType::Steal_ReverseReturn_Protage, c.chance);
+    SetRunner(DefaultRunnerConstType::Steal_ReverseReturn_Delay, 0.5f);
+    if (c.defenceReach >= 0) {
+        DBaseDefenseTimeInfo* play =
+            Instance::DEFENSE_MANAGER()->TIME_EXPECT_MANAGER()->GetExpectDefense(B::Base2);
+        play->Type = DEFENSE_STATE_TYPE::Throw;
+        play->OnIdle = true;
+        play->ReachTime = c.defenceReach;
+    }
+    Info().SetIsSteal(StealType::Base1ToBase2, true);
+    AIFunc::OnPitcherThrowMotionStart(false);
+    Run(1.5f);
+    ASSERT_TRUE(r[1]->isSteal);
+    ASSERT_EQ(r[1]->targetBase, B::Base2);
+    Info().HoldBase = B::Base1;
+    AIFunc::OnHold_RunnerRun();
+    EXPECT_EQ(r[1]->targetBase, c.turnsBack ? B::Base1 : B::Base2) << c.name;
+    RunUntilReach(r[1]);
+    EXPECT_EQ(r[1]->currentBase, c.turnsBack ? B::Base1 : B::Base2) << c.name;
+    EXPECT_FALSE(r[1]->isSteal) << c.name;
+    EXPECT_EQ(AIFunc::IsReverseReturnOnHold(r[1], false), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plays, StealOnHold,
+                         ::testing::Values(HoldCase{"no play planned", -1, 100, false},
+                                           HoldCase{"tag far off", 20, 100, false},
+                                           HoldCase{"tag near, chance up", 0.1f, 100, true},
+                                           HoldCase{"tag near, no chance", 0.1f, 0, false}));
 
 TEST_F(SituationHandlers, StrikeOutForTheThirdOutSendsRunnersOff) {
     Place({true, false, false});

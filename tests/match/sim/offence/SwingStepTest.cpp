@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "OffenceFixture.h"
+#include "match/fielding/coordinator/DInvokeManager.h"
+#include "match/fielding/coordinator/DefenseManager.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/RunnerAIMotion.h"
 
@@ -77,6 +81,101 @@ TEST_F(SwingSteps, ContactInsideBothDeadZonesSwingsThroughTheCentre) {
     Info().SetStrikeCount(1);
     batter->motion->GetHitSwingMotion(false, {0, 0.72f, 0}, swing, zone);
     EXPECT_EQ(swing, batter_swing::miss);
+}
+
+struct RunStartCase {
+    const char* name;
+    batter_swing swing;
+    bool foul, rewind, scheduled;
+};
+
+class BatterRunStart : public SwingSteps, public ::testing::WithParamInterface<RunStartCase> {};
+
+// A fair swing in the hit rewind starts the batter-runner on the defence clock once the swing
+// is through; fouls, home-run swings and swings outside the rewind start nothing.
+TEST_P(BatterRunStart, IsScheduledAfterTheSwing) {
+    const RunStartCase c = GetParam();
+    DInvokeManager::Reset();
+    Info().SetStrikezoneType(strikezoneArea::mid_center);
+    Info().SetSwingType(c.swing);
+    Info().SetHit(true);
+    Info().SetFoul(c.foul);
+    DefenseManager* defence = Instance::DEFENSE_MANAGER();
+    defence->SetCurTime(10);
+    AIFunc::SetBatterHitStep(batter_hitstep::swing, c.rewind);
+    EXPECT_EQ(DInvokeManager::IsInvoking("offense_OnRun"), c.scheduled) << c.name;
+    if (!c.scheduled) return;
+    const float swingTime = AIFunc::GetSwingTime(c.swing, false);
+    defence->SetCurTime(10 + swingTime - 0.01f);
+    DInvokeManager::Update();
+    EXPECT_TRUE(DInvokeManager::IsInvoking("offense_OnRun")) << c.name;
+    defence->SetCurTime(10 + swingTime + 0.01f);
+    DInvokeManager::Update();
+    EXPECT_FALSE(DInvokeManager::IsInvoking("offense_OnRun")) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Swings, BatterRunStart,
+    ::testing::Values(RunStartCase{"fair", batter_swing::hit_normal, false, true, true},
+                      RunStartCase{"power", batter_swing::hit_power, false, true, true},
+                      RunStartCase{"foul", batter_swing::hit_normal, true, true, false},
+                      RunStartCase{"home run", batter_swing::hit_homerun_1, false, true, false},
+                      RunStartCase{"outside the rewind", batter_swing::hit_normal, false, false, false}));
+
+TEST(CatcherHelpers, MotionGridAndCatchTimes) {
+    constexpr int kGrid[5][5] = {
+        {17, 17, 16, 15, 15}, {17, 9, 8, 7, 15}, {14, 6, 5, 4, 13}, {12, 3, 2, 1, 10}, {12, 12, 11, 10, 10}};
+    for (int y = -1; y <= 3; ++y)
+        for (int x = -1; x <= 3; ++x)
+            EXPECT_EQ(AIFunc::GetCatcherMotionNo(x, y), kGrid[y + 1][x + 1]) << x << y;
+    EXPECT_EQ(AIFunc::GetCatcherMotionNo(4, 0), 1);
+    EXPECT_EQ(AIFunc::GetCatcherMotionNo(0, -2), 1);
+    EXPECT_EQ(AIFunc::GetCatchPos(0), 5);
+    EXPECT_EQ(AIFunc::GetCatchPos(18), 5);
+    EXPECT_EQ(AIFunc::GetCatchPos(17), 17);
+
+    const std::pair<int, int> frames[] = {{1, 17},  {9, 17},  {10, 30}, {11, 31}, {12, 34}, {13, 36},
+                                          {14, 36}, {15, 48}, {16, 51}, {17, 47}, {0, 30},  {18, 30}};
+    for (auto [motion, n] : frames)
+        EXPECT_FLOAT_EQ(AIFunc::GetCatcherCatchMotionTime(motion), n / 60.0f) << motion;
+}
+
+TEST_F(SwingSteps, CatchMotionByWhereTheBallCrossesThePlate) {
+    const engine::Rect zone = Info().StrikeZoneSize();
+    const float w = zone.width, h = zone.height, m = zone.y + h * 0.5f + 0.1f;
+    int motion = 0, spare = 0;
+    float xRate = 0, yRate = 0;
+    // The negative-x edge of the zone at mid height: column 0, no spare.
+    AIFunc::GetCatcherCatchMotion({-w / 2, m, 0}, motion, spare, xRate, yRate);
+    EXPECT_FLOAT_EQ(xRate, 0);
+    EXPECT_EQ(motion, 6);
+    EXPECT_EQ(spare, 6);
+    // A little further out reads as the edge.
+    AIFunc::GetCatcherCatchMotion({-w / 2 - 0.1f * w, m, 0}, motion, spare, xRate, yRate);
+    EXPECT_FLOAT_EQ(xRate, 0);
+    EXPECT_EQ(spare, 6);
+    // Above the zone and beyond it on the first-base side.
+    AIFunc::GetCatcherCatchMotion({w, m + h, 0}, motion, spare, xRate, yRate);
+    EXPECT_GT(xRate, 1);
+    EXPECT_GT(yRate, 1);
+    EXPECT_EQ(motion, 1);
+    EXPECT_EQ(spare, 10);
+}
+
+TEST(CatcherHelpers, FramingPullsTheGloveTowardTheZone) {
+    struct Case {
+        float x, y, fx, fy;
+    } cases[] = {{0.8f, 0.7f, 0.76f, 0.66f},
+                 {0.1f, 0.05f, 0.14f, 0.09f},
+                 {0.2f, 0.1f, 0.2f, 0.1f},
+                 {0.7f, 0.6f, 0.7f, 0.6f},
+                 {0.5f, 0.3f, 0.5f, 0.3f}};
+    for (const Case& c : cases) {
+        float fx = 0, fy = 0;
+        AIFunc::GetFramingRate(c.x, c.y, fx, fy);
+        EXPECT_FLOAT_EQ(fx, c.fx) << c.x;
+        EXPECT_FLOAT_EQ(fy, c.fy) << c.y;
+    }
 }
 
 }  // namespace
