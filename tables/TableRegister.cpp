@@ -12,6 +12,7 @@
 #include "match/ball/BattingSpeedTBL.h"
 #include "match/ball/SliceBattedBallTBL.h"
 #include "match/core/DefaultCommonTBL.h"
+#include "match/presentation/PitcherBallpowerTBL.h"
 #include "match/presentation/PitcherControlTBL.h"
 #include "match/presentation/PitcherGaugeTBL.h"
 #include "match/presentation/PitcherReleaseTBL.h"
@@ -142,6 +143,7 @@ void TableRegister::OnMatchTBLs() {
     Register(PlayerCostumeTBL::Inst());
     Register(PlayerSpecialMotionTBL::Inst());
     Register(PitcherControlTBL::Inst());
+    Register(PitcherBallpowerTBL::Inst());
     Register(PitcherReleaseTBL::Inst());
     Register(BatterLeadTBL::Inst());
     Register(BatterSwingSpeedTBL::Inst());

@@ -145,6 +145,16 @@ def pitcher_control_rows():
             for s in range(STAT_TOP + 1)]
 
 
+def pitcher_ballpower_rows():
+    # stat, lowest and highest ball power of a pitch: each pitch varies around the pitcher's value,
+    # a little more for a harder thrower (a 50 stat throws 46 to 54).
+    rows = []
+    for stat in range(STAT_TOP + 1):
+        spread = 2 + stat // 25
+        rows.append([stat, max(0, stat - spread), stat + spread])
+    return rows
+
+
 def pitcher_release_rows():
     # grade (1 Excellent .. 5 Failed), control, ball power and speed multipliers per ten thousand
     return [[1, 11500, 11000, 10300], [2, 10800, 10500, 10150], [3, 10300, 10200, 10050],
@@ -352,6 +362,7 @@ def main():
     write("KQ", "BatterLead", batter_lead_rows())
     write("KQ", "PitcherGauge", pitcher_gauge_rows())
     write("KQ", "PitcherControl", pitcher_control_rows())
+    write("KQ", "PitcherBallpower", pitcher_ballpower_rows())
     write("KQ", "PitcherRelease", pitcher_release_rows())
     write("Machanism", "AISituation", situation_rows())
     write("Machanism", "AutoDefenseFormation", auto_formation_rows())

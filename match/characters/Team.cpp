@@ -5,6 +5,7 @@
 #include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
+#include "match/core/GameRecorder.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
 #include "model/PlayerBase.h"
@@ -126,6 +127,7 @@ void Team::ApplyPlayerChange(Player* outPlayer, Player* inPlayer) {
     const E_PLAYER_POSITION inRole = inPlayer->actorPosition();
     inPlayer->SetActorPosition(outPlayer->actorPosition());
     outPlayer->SetActorPosition(inRole);
+    GameRecorder::OnChangePlayer(inPlayer, outPlayer, !inPlayer->isLineupPitcher());
 }
 
 void Team::Record(Player* inPlayer, Player* outPlayer, int changeType) {

@@ -114,7 +114,7 @@ class Team {
 
   private:
     bool LocatePosition(Player* player);
-    // Steps 2 to 5 of a player change: positions, placements, roles.
+    // Steps 2 to 5 of a player change: positions, placements, roles, and the recorders told.
     void ApplyPlayerChange(Player* outPlayer, Player* inPlayer);
     void Record(Player* inPlayer, Player* outPlayer, int changeType);
     void SetDefender(PlayerPosition position, Player* player);

@@ -495,8 +495,9 @@ void BasePlayModule::OnEnterThrowEnd() {
         SetState(GS::Control);
     } else if (info->hitResult() == HitResult::StrikeOut) {
         Defense(DE::StrikeOut);
-    } else if (info->isWildPitch()) {
-        SetState(GS::ThrowWildPitch);
+    } else {
+        if (ball && JudgedHere(attackTeam()) && gameAct()) gameAct()->pitching.OnCheckWildPitch(*ball);
+        if (info->isWildPitch()) SetState(GS::ThrowWildPitch);
     }
 }
 

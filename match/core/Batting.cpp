@@ -15,6 +15,7 @@
 #include "match/core/GameManager.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
+#include "match/presentation/PitcherBallpowerTBL.h"
 #include "match/presentation/PitcherReleaseTBL.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
@@ -62,6 +63,9 @@ void Batting::SetupData() {
         thrower ? thrower->playerAttribute->GetPitchStat(info.pitchTID(), PitchStatType::BallPower) : 0.0f;
     if (const PitcherReleaseData* row = PitcherReleaseTBL::GetData(info.enum_pitchingResult()))
         P_BallPower *= static_cast<float>(row->ballpower) / 10000.0f;
+    if (const PitcherBallpowerData* band = PitcherBallpowerTBL::GetData(P_BallPower))
+        P_BallPower = static_cast<float>(GameGlobal::Inst().LimitStat(
+            engine::Random::Range(band->ballpower_min, band->ballpower_max + 1)));
     B_ContactData = BattingContactTBL::GetData(B_Contact);
     B_SpeedData = BattingSpeedTBL::GetData(P_BallPower - B_Power);
     B_BattingEyeData = BattingEyeTBL::GetData(stats.GetStat(PlayerDetailStat::B_BattingEye));
@@ -265,6 +269,11 @@ void Batting::CalcHitTiming() {
 void Batting::SetupBattingAI() {
     aiSwing = IsActiveAISwing();
     if (aiSwing) CalcHitTiming();
+}
+
+void Batting::SetupBattingAI(float posZ) {
+    aiSwing = true;
+    aiHitPosZ = posZ;
 }
 
 void Batting::CheckBattingAI(const BallManager& ballMgr) {

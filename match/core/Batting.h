@@ -27,7 +27,7 @@ class Batting : public Act {
 
     // The rows and values of this pitch: the guess against the pitch's area, the timing grade, the
     // batter's contact (fast ball or breaking ball with the course of the area) and power, the
-    // pitch's power.
+    // pitch's power (drawn from its ball-power band when there is one, within the stat limits).
     void SetupData();
     // Forced outcomes first; a failed timing misses; otherwise a draw against the contact and eye
     // rows by how well the area was guessed and whether the pitch is a strike.
@@ -58,6 +58,8 @@ class Batting : public Act {
     void CalcHitTiming();
     // Decides the swing of the coming pitch: aiSwing and, when it swings, its timing.
     void SetupBattingAI();
+    // The swing of the coming pitch as the match server decided it: at the depth posZ.
+    void SetupBattingAI(float posZ);
     void ResetBattingAI() { aiSwing = false; }
     // Every step of the pitch's flight: a computer batter who means to swing swings once the pitch,
     // looked at his hit timing ahead, is as deep as his timing's swing depth, or at its end.

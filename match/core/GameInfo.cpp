@@ -45,6 +45,8 @@ void GameInfo::Reset(const SetInfo& setInfo) {
 void GameInfo::ResetResult() {
     isAttackThrowEnd = isReceiveHit = isPitchStart = isIBB = isSwing = false;
     pitchInfo.Reset();
+    // A wild pitch belongs to its own pitch: the next one starts without it.
+    wildPitchInfo.Reset();
     impactDistance = 0.0f;
     ClearSimulationResult();
     hitType = HitType::None;

@@ -1,5 +1,7 @@
 #include "match/core/GameInterface.h"
 
+#include <array>
+
 #include "engine/Time.h"
 #include "foundation/AppIEnumerator.h"
 #include "foundation/AppMaster.h"
@@ -233,7 +235,8 @@ void GameInterface::OnChangePlayerComplete(const std::vector<ChangeData>& datas)
     info->isMyPause = false;
     Team* attack = attackTeam();
     Team* mine = attack && attack->isMyTeam() ? attack : defenseTeam();
-    gameAct()->change.ChangePlayer(mine, datas);
+    const std::array<int, 3> runners = Change::RunnerIDs();
+    gameAct()->change.ChangePlayer(mine, datas, {runners.begin(), runners.end()});
     OnPause(false);
     gameMgr->SetGameState(GS::ChangePlayer, true);
 }

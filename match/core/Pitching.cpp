@@ -4,6 +4,7 @@
 
 #include "engine/Random.h"
 #include "match/ball/BallDataTBL.h"
+#include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
 #include "match/core/DefaultCommonTBL.h"
 #include "match/core/GameForceSystem.h"
@@ -20,6 +21,7 @@
 #include "match/sim/offence/AIFunc.h"
 #include "model/PlayerBase.h"
 #include "tables/AIPlayTBL.h"
+#include "tables/DefaultPitcherTBL.h"
 
 namespace Match {
 
@@ -55,6 +57,10 @@ void Pitching::CatcherLead(const CatcherLeadTerms& terms) {
 
 void Pitching::AddPitchingPrediction(const CatcherLeadSlotData& slot) {
     gameInfo()->pitchingPredictionList().AddPredictData(slot);
+}
+
+void Pitching::SetIndicatorStartPos(engine::Vector2 pos) {
+    gameInfo()->SetPitchIndicatorStartPos(pos.x, pos.y);
 }
 
 void Pitching::CatcherLead() {
@@ -177,6 +183,31 @@ float Pitching::CalcBallMovement(int tid, PitchRelease release) const {
 bool Pitching::IsEnabledWildPitch() const {
     return gameInfo()->strikeCount < 2 &&
            Zelt::Mechanism::AIFunc::GetRunnerCount(Zelt::Mechanism::RunnerCountType::alive) > 0;
+}
+
+void Pitching::OnCheckWildPitch(const BallManager& ballMgr) {
+    WildPitchInfo wild;
+    wild.active = IsWildPitch();
+    if (wild.active) CalcWildPitch(wild, ballMgr);
+    gameInfo()->SetWildPitchInfo(wild);
+}
+
+bool Pitching::IsWildPitch() const {
+    const GameInfo& info = *gameInfo();
+    return !info.isSwing && info.pitchInfo.carelessPitch == CarelessPitchType::WildPitch &&
+           !Zelt::Mechanism::AIFunc::CalcWildPitchCatcherBlock();
+}
+
+void Pitching::CalcWildPitch(WildPitchInfo& info, const BallManager& ballMgr) {
+    using D = DefaultPitcherData;
+    info.lh = engine::Random::Range(DefaultPitcherTBL::GetData(D::PitchingPastballHAngle_Min),
+                                    DefaultPitcherTBL::GetData(D::PitchingPastballHAngle_Max));
+    info.lr = engine::Random::Range(DefaultPitcherTBL::GetData(D::PitchingPastballLAngle),
+                                    DefaultPitcherTBL::GetData(D::PitchingPastballRAngle));
+    info.power = engine::Random::Range(DefaultPitcherTBL::GetData(D::PitchingPastballPower_Min),
+                                       DefaultPitcherTBL::GetData(D::PitchingPastballPower_Max));
+    const engine::Vector2 crossing = ballMgr.splineZeroPos();
+    info.pos = {crossing.x, crossing.y, 0.0f};
 }
 
 bool Pitching::GetPitchingByGameForce(int& tid, engine::Vector2& pos, CarelessPitchType& careless) const {

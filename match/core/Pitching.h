@@ -6,6 +6,7 @@
 #include "match/core/PitchInfo.h"
 
 struct PitcherControlData;
+class BallManager;
 class BallPhysics;
 
 namespace Match {
@@ -36,6 +37,8 @@ class Pitching : public Act {
     void AddPitchingPrediction(const CatcherLeadSlotData& slot);
     // The pitch record of the selected pitch, stored in the shared state.
     void OnPitchInfo();
+    // Where the pitch indicator starts, kept in the pitch record.
+    void SetIndicatorStartPos(engine::Vector2 pos);
 
     void SetupData(int tid, PitchRelease release);
     // The pitcher's control of the pitch, scaled by the release's row.
@@ -51,6 +54,14 @@ class Pitching : public Act {
     float CalcBallMovement(int tid, PitchRelease release) const;
     // Fewer than two strikes and a runner on base.
     bool IsEnabledWildPitch() const;
+    // A finished pitch the batter let go: a wild one the catcher does not block gets the ball's
+    // way off him; the record (inactive otherwise) goes to the shared state.
+    void OnCheckWildPitch(const BallManager& ballMgr);
+    // No swing, a wild pitch, and the catcher's block draw fails.
+    bool IsWildPitch() const;
+    // The ball leaves the catcher from where the pitch crossed the plate, at angles and a speed
+    // drawn in the pitcher table's ranges.
+    static void CalcWildPitch(WildPitchInfo& info, const BallManager& ballMgr);
     // While the forced outcomes force a pitch: its id (the first pitch for 0 or less) and point.
     bool GetPitchingByGameForce(int& tid, engine::Vector2& pos, CarelessPitchType& careless) const;
 

@@ -13,6 +13,7 @@
 #include "match/ball/BattingEyeTBL.h"
 #include "match/ball/BattingReleaseTBL.h"
 #include "match/ball/BattingSpeedTBL.h"
+#include "match/presentation/PitcherBallpowerTBL.h"
 #include "match/presentation/PitcherControlTBL.h"
 #include "match/presentation/PitcherGaugeTBL.h"
 #include "match/presentation/PitcherReleaseTBL.h"
@@ -125,7 +126,8 @@ TEST_F(ShippedMatchTables, DirectingNamesOnlyKnownTypesAndSituations) {
 }
 
 TEST_F(ShippedMatchTables, PitcherTablesCoverEveryControlValueAndGrade) {
-    for (const char* name : {"PitcherControlTBL(151)", "PitcherGaugeTBL(151)", "PitcherReleaseTBL(5)"})
+    for (const char* name : {"PitcherControlTBL(151)", "PitcherGaugeTBL(151)", "PitcherReleaseTBL(5)",
+                             "PitcherBallpowerTBL(151)"})
         EXPECT_TRUE(log.Contains(std::string("[TBL] Table initialize success! : ") + name)) << name;
     const float center = IngameCommonTBL::GetData(IngameCommonData::Pitcher_Gauge_CenterPosition) / 10000.0f;
     for (int control = 0; control <= kStatTop; ++control) {
@@ -137,6 +139,14 @@ TEST_F(ShippedMatchTables, PitcherTablesCoverEveryControlValueAndGrade) {
         const PitcherControlData* row = PitcherControlTBL::GetData(static_cast<float>(control));
         ASSERT_NE(row, nullptr) << control;
         EXPECT_LT(row->careless_pitch, 10000) << control;
+        // A pitch's ball power varies around the value itself.
+        const PitcherBallpowerData* band = PitcherBallpowerTBL::GetData(static_cast<float>(control));
+        ASSERT_NE(band, nullptr) << control;
+        EXPECT_LE(band->ballpower_min, control);
+        EXPECT_GE(band->ballpower_max, control);
+        if (band->ballpower_min > 0) {
+            EXPECT_EQ(control - band->ballpower_min, band->ballpower_max - control) << control;
+        }
     }
     for (int grade = 0; grade <= static_cast<int>(PitchRelease::Max); ++grade)
         EXPECT_NE(PitcherReleaseTBL::GetData(static_cast<PitchRelease>(grade)), nullptr) << grade;

@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <vector>
+
 #include "ShippedMatchFixture.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "foundation/GameGlobal.h"
+#include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BatterLeadTBL.h"
+#include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/core/Batting.h"
 #include "match/core/DataManager.h"
@@ -19,7 +28,10 @@
 #include "match/core/Pitching.h"
 #include "match/core/Player.h"
 #include "match/core/RescLoader.h"
+#include "match/fielding/fielders/DPlayer.h"
 #include "match/presentation/CatcherLeadData.h"
+#include "match/presentation/PitcherBallpowerTBL.h"
+#include "match/presentation/PitcherReleaseTBL.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/RunnerAI.h"
@@ -29,6 +41,7 @@
 #include "tables/AIPlayTBL.h"
 #include "tables/AppTables.h"
 #include "tables/BasicsTeamTBL.h"
+#include "tables/DefaultPitcherTBL.h"
 #include "tables/DefaultRunnerConstTBL.h"
 #include "tables/TableManager.h"
 #include "tables/TableRegister.h"
@@ -225,12 +238,12 @@ TEST_F(PitchAndSwingTest, TheComputerBattersRates) {
         swing, zone, zoneSwing, chase, contact, zoneContact);
     // What the shipped tables give (seed 2024, 4000 pitches): the decision does not look at the
     // zone, so chases match zone swings; a failed release (aimed at the middle) is never swung at.
-    EXPECT_NEAR(swing, 39.6, 3.0);
-    EXPECT_NEAR(zone, 46.4, 3.0);
-    EXPECT_NEAR(zoneSwing, 34.1, 4.0);
-    EXPECT_NEAR(chase, 44.3, 4.0);
-    EXPECT_NEAR(contact, 75.4, 4.0);
-    EXPECT_NEAR(zoneContact, 83.4, 4.0);
+    EXPECT_NEAR(swing, 38.3, 3.0);
+    EXPECT_NEAR(zone, 45.6, 3.0);
+    EXPECT_NEAR(zoneSwing, 35.3, 4.0);
+    EXPECT_NEAR(chase, 40.8, 4.0);
+    EXPECT_NEAR(contact, 76.3, 4.0);
+    EXPECT_NEAR(zoneContact, 84.8, 4.0);
 }
 
 TEST(SwingAngleTest, ABallOverTheTopGoesTheOtherWayAndFoulsLeaveNearTheLines) {
@@ -363,6 +376,176 @@ TEST_F(PitchAndSwingTest, StealsTakeTheRunnersDelayAndLeadsTheirBand) {
     ASSERT_NE(band, nullptr);
     EXPECT_GE(runner->aiRunner->leadEndPosition, band->lead_min);
     EXPECT_LE(runner->aiRunner->leadEndPosition, band->lead_max);
+}
+
+TEST_F(PitchAndSwingTest, BallPowerIsDrawnFromItsBandWithinTheStatLimits) {
+    engine::Random::InitState(31);
+    const Match::Player* thrower = gm->defenseTeam()->pitcher();
+    const int tid = thrower->playerAttribute->GetFirstPitchTID();
+    info().pitchInfo.pitchTID = tid;
+    info().SetPitchingResult(PitchRelease::Excellent);
+    const float stat = thrower->playerAttribute->GetPitchStat(tid, PitchStatType::BallPower) *
+                       PitcherReleaseTBL::GetData(PitchRelease::Excellent)->ballpower / 10000.0f;
+    const PitcherBallpowerData* band = PitcherBallpowerTBL::GetData(stat);
+    ASSERT_NE(band, nullptr);
+    std::set<float> seen;
+    for (int i = 0; i < 200; ++i) {
+        act->batting.SetupData();
+        const float power = act->batting.P_BallPower;
+        EXPECT_EQ(power, std::floor(power));
+        EXPECT_GE(power, std::max<float>(band->ballpower_min, GameGlobal::Inst().minStatusLimit()));
+        EXPECT_LE(power, std::min<float>(band->ballpower_max, GameGlobal::Inst().maxStatusLimit()));
+        seen.insert(power);
+    }
+    EXPECT_GT(seen.size(), 3u);
+}
+
+// The catcher of the defending side, registered in the simulation with his block chance.
+Zelt::Mechanism::DPlayer* PlaceCatcher(const Match::Player& catcher, float block) {
+    Zelt::Mechanism::Actor* actor = Zelt::Mechanism::Instance::CreateActor(
+        true, catcher.playerTID(), nullptr, E_PLAYER_POSITION::ePP_C, false, PlayerPitcherHand::R_Over,
+        nullptr, 0, 0, catcher.playerTID());
+    Zelt::Mechanism::Instance::SetupAI(actor);
+    actor->dPlayer->Catcher_Block_Probability = block;
+    return actor->dPlayer.get();
+}
+
+TEST_F(PitchAndSwingTest, AWildPitchLeavesTheCatcherOnlyWhenHeMissesItAndNobodySwung) {
+    engine::Random::InitState(17);
+    ASSERT_NE(gm->ballMgr, nullptr);
+    BallData path;
+    gm->ballMgr->BuildSplinePoint_Sample(path, 0.0f, {}, {0.3f, 0.2f, 0.0f});
+    Zelt::Mechanism::DPlayer* catcher = PlaceCatcher(*gm->defenseTeam()->catcher(), 0.0f);
+    Pitching& pitching = act->pitching;
+    using D = DefaultPitcherData;
+    const struct {
+        CarelessPitchType careless;
+        bool swing;
+        float block;
+        bool wild;
+    } cases[] = {{CarelessPitchType::WildPitch, false, 0.0f, true},
+                 {CarelessPitchType::WildPitch, true, 0.0f, false},
+                 {CarelessPitchType::WildPitch, false, 1.0f, false},
+                 {CarelessPitchType::CenterPitch, false, 0.0f, false},
+                 {CarelessPitchType::Max, false, 0.0f, false}};
+    for (const auto& c : cases) {
+        info().pitchInfo.carelessPitch = c.careless;
+        info().isSwing = c.swing;
+        catcher->Catcher_Block_Probability = c.block;
+        pitching.OnCheckWildPitch(*gm->ballMgr);
+        const Match::WildPitchInfo& wild = info().wildPitchInfo;
+        ASSERT_EQ(wild.active, c.wild) << static_cast<int>(c.careless) << c.swing << c.block;
+        EXPECT_EQ(info().isWildPitch(), c.wild);
+        if (!c.wild) {
+            EXPECT_EQ(wild.power, 0.0f);
+            continue;
+        }
+        EXPECT_EQ(wild.pos, engine::Vector3(0.3f, 0.2f, 0.0f));
+        EXPECT_GE(wild.lh, DefaultPitcherTBL::GetData(D::PitchingPastballHAngle_Min));
+        EXPECT_LE(wild.lh, DefaultPitcherTBL::GetData(D::PitchingPastballHAngle_Max));
+        EXPECT_GE(wild.lr, DefaultPitcherTBL::GetData(D::PitchingPastballLAngle));
+        EXPECT_LE(wild.lr, DefaultPitcherTBL::GetData(D::PitchingPastballRAngle));
+        EXPECT_GE(wild.power, DefaultPitcherTBL::GetData(D::PitchingPastballPower_Min));
+        EXPECT_LE(wild.power, DefaultPitcherTBL::GetData(D::PitchingPastballPower_Max));
+    }
+    // The next pitch starts without it.
+    info().pitchInfo.carelessPitch = CarelessPitchType::WildPitch;
+    info().isSwing = false;
+    catcher->Catcher_Block_Probability = 0.0f;
+    pitching.OnCheckWildPitch(*gm->ballMgr);
+    ASSERT_TRUE(info().isWildPitch());
+    info().ResetResult();
+    EXPECT_FALSE(info().isWildPitch());
+}
+
+TEST_F(PitchAndSwingTest, TheIndicatorStartAndTheServersSwingDepthAreKept) {
+    act->pitching.SetIndicatorStartPos({0.12f, 0.8f});
+    EXPECT_EQ(info().pitchInfo.indicatorStartPos, engine::Vector2(0.12f, 0.8f));
+    act->batting.ResetBattingAI();
+    act->batting.SetupBattingAI(-0.3f);
+    EXPECT_TRUE(act->batting.aiSwing);
+    EXPECT_FLOAT_EQ(act->batting.aiHitPosZ, -0.3f);
+}
+
+// With the match's characters loaded, so runners can be placed.
+class RunnerSyncTest : public PitchAndSwingTest {
+  protected:
+    void SetUp() override {
+        PitchAndSwingTest::SetUp();
+        engine::LogCapture quiet;
+        ASSERT_TRUE(Match::Instance::Loading());
+    }
+};
+
+TEST_F(RunnerSyncTest, ASubstitutedRunnerIsReplacedOnHisBase) {
+    Match::Team* offence = gm->attackTeam();
+    Match::Player* onSecond = offence->batters[4];
+    gm->playerMgr->CreateRunner(E_PLAYER_POSITION::ePP_RUNNER_2B, onSecond->playerTID());
+    ASSERT_EQ(Match::Change::RunnerIDs(), (std::array<int, 3>{0, onSecond->playerTID(), 0}));
+    // A change on the defending side leaves him where he is.
+    Match::Team* defence = gm->defenseTeam();
+    const std::array<int, 3> ids = Match::Change::RunnerIDs();
+    const std::vector<int> runners(ids.begin(), ids.end());
+    ASSERT_TRUE(act->change.ChangePlayer(
+        defence, {{defence->pitchers[0]->playerTID(), defence->pitchers[1]->playerTID()}}, runners));
+    EXPECT_EQ(Match::Change::RunnerIDs()[1], onSecond->playerTID());
+
+    Match::Player* bench = offence->FindSubBatter();
+    ASSERT_NE(bench, nullptr);
+    ASSERT_TRUE(act->change.ChangePlayer(offence, {{onSecond->playerTID(), bench->playerTID()}}, runners));
+    EXPECT_EQ(Match::Change::RunnerIDs(), (std::array<int, 3>{0, bench->playerTID(), 0}));
+    const Zelt::Mechanism::RunnerAI* runner =
+        Zelt::Mechanism::Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_2B);
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->GetActor()->cardTID, bench->playerTID());
+}
+
+TEST_F(RunnerSyncTest, TheServersRunnersAreSetOnceWhenAnyDiffers) {
+    Match::Team* offence = gm->attackTeam();
+    const int a = offence->batters[2]->playerTID(), b = offence->batters[3]->playerTID();
+    act->change.SynchRunner(a, 0, b);
+    EXPECT_EQ(Match::Change::RunnerIDs(), (std::array<int, 3>{a, 0, b}));
+    act->change.SynchRunner(a, 0, b);
+    EXPECT_EQ(Match::Change::RunnerIDs(), (std::array<int, 3>{a, 0, b}));
+    act->change.SynchRunner(0, a, 0);
+    EXPECT_EQ(Match::Change::RunnerIDs(), (std::array<int, 3>{0, a, 0}));
+    // One slot: only first to third, and the same player stays.
+    act->change.SynchRunner(E_PLAYER_POSITION::ePP_BATTER, b);
+    act->change.SynchRunner(E_PLAYER_POSITION::ePP_RUNNER_2B, a);
+    EXPECT_EQ(Match::Change::RunnerIDs(), (std::array<int, 3>{0, a, 0}));
+    act->change.SynchRunner(E_PLAYER_POSITION::ePP_RUNNER_2B, 0);
+    EXPECT_EQ(Match::Change::RunnerIDs(), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(RunnerSyncTest, ChangeListsPresentPitcherPlayerAndBatterChangesFirst) {
+    using Match::ChangeInfo;
+    using T = ChangeInfo::ChangeType;
+    Match::Player* pitcher = gm->defenseTeam()->pitcher();
+    Match::Player* fielder = gm->defenseTeam()->batters[2];
+    Match::Player* other = gm->defenseTeam()->batters[4];
+    gm->playerMgr->CreatePitcher();
+    gm->playerMgr->CreateDefender();
+    gm->playerMgr->CreateBatter();
+    ASSERT_EQ(pitcher->actorPosition(), E_PLAYER_POSITION::ePP_P);
+    ASSERT_NE(fielder->actorPosition(), E_PLAYER_POSITION::ePP_P);
+    ASSERT_NE(other->actorPosition(), E_PLAYER_POSITION::ePP_P);
+    std::vector<ChangeInfo> defence{{fielder, other, T::PositionChange},
+                                    {other, fielder, T::PositionChange},
+                                    {fielder, other, T::PlayerChange},
+                                    {pitcher, other, T::PositionChange}};
+    Match::Change::SortDefense(defence);
+    EXPECT_EQ(defence[0].changeType, T::PlayerChange);
+    EXPECT_EQ(defence[1].inPlayer, pitcher);
+    EXPECT_EQ(defence[2].inPlayer, fielder);
+    EXPECT_EQ(defence[3].inPlayer, other);
+
+    Match::Player* hitter = gm->attackTeam()->curBatter();
+    ASSERT_EQ(hitter->actorPosition(), E_PLAYER_POSITION::ePP_BATTER);
+    Match::Player* runner = gm->attackTeam()->batters[5];
+    std::vector<ChangeInfo> offence{{runner, other, T::PlayerChange}, {hitter, other, T::PlayerChange}};
+    Match::Change::SortOffense(offence);
+    EXPECT_EQ(offence[0].inPlayer, hitter);
+    EXPECT_EQ(offence[1].inPlayer, runner);
 }
 
 }  // namespace

@@ -286,4 +286,27 @@ TEST_F(RecorderTest, TheLineIsRebuiltFromTheBattingLinesInPlay) {
     EXPECT_EQ(gm->gameRecorder->awayTeam->GetPitcherByOrder(2), nullptr);
 }
 
+// A side's own substitution tells the recorder: a pinch hitter takes the batter's line, a relief
+// pitcher the pitching one; a position change tells it nothing.
+TEST_F(RecorderTest, ASidesSubstitutionTellsTheRecorder) {
+    Match::Player* out = away().batters[3];
+    Match::Player* bench = away().FindSubBatter();
+    ASSERT_NE(bench, nullptr);
+    ASSERT_TRUE(away().ChangePlayer(out->playerTID(), bench->playerTID()));
+    EXPECT_EQ(Of(bench).batterRecord->lineup, 3);
+    EXPECT_EQ(Of(bench).GetRecord(BType::PlayerChange), 1);
+
+    Match::Player* starter = home().pitchers[0];
+    Match::Player* relief = home().pitchers[1];
+    ASSERT_TRUE(home().ChangePlayer(starter->playerTID(), relief->playerTID()));
+    EXPECT_EQ(Of(relief).pitcherRecord->order, 2);
+    EXPECT_EQ(Of(relief).GetRecord(PType::PlayerChange), 1);
+
+    Match::Player* first = away().batters[0];
+    Match::Player* second = away().batters[1];
+    const int before = Of(second).GetRecord(BType::PlayerChange);
+    ASSERT_TRUE(away().ChangePlayer(first->playerTID(), second->playerTID()));
+    EXPECT_EQ(Of(second).GetRecord(BType::PlayerChange), before);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "match/presentation/PitcherBallpowerTBL.h"
 #include "match/presentation/PitcherControlTBL.h"
 #include "match/presentation/PitcherGaugeTBL.h"
 #include "match/presentation/PitcherReleaseTBL.h"
@@ -14,6 +15,7 @@ class PitcherTables : public TableFixture {
   protected:
     void TearDown() override {
         PitcherControlTBL::Inst().Destroy();
+        PitcherBallpowerTBL::Inst().Destroy();
         PitcherGaugeTBL::Inst().Destroy();
         PitcherReleaseTBL::Inst().Destroy();
         TableFixture::TearDown();
@@ -67,6 +69,18 @@ TEST_F(PitcherTables, ReleaseRowsAreTheGradePlusOneAndFailedForAnyOther) {
     engine::LogCapture log;
     EXPECT_EQ(PitcherReleaseTBL::GetData(PitchRelease::Great), nullptr);
     EXPECT_TRUE(log.Contains("[TBL] PitcherReleaseTBL(3) : PitcherRelease(2) is not exists!"));
+}
+
+TEST_F(PitcherTables, BallpowerRowsRoundTheValueAndNameTheMissAsGiven) {
+    engine::Resources::AddText("TBL/KQ/PitcherBallpower", "50,46,54\n51,47,55\n51,1,1\n");
+    engine::LogCapture log;
+    ASSERT_TRUE(PitcherBallpowerTBL::Inst().Initialize());
+    EXPECT_TRUE(log.Contains("repeated key 51"));
+    EXPECT_EQ(PitcherBallpowerTBL::GetData(50.5f)->stat, 51);
+    EXPECT_EQ(PitcherBallpowerTBL::GetData(50.49f)->ballpower_min, 46);
+    EXPECT_EQ(PitcherBallpowerTBL::GetData(51.0f)->ballpower_max, 55);
+    EXPECT_EQ(PitcherBallpowerTBL::GetData(52.25f), nullptr);
+    EXPECT_TRUE(log.Contains("[TBL] PitcherBallpowerTBL(2) : PitcherBallpower(52.25) is not exists!"));
 }
 
 }  // namespace
