@@ -164,6 +164,28 @@ class PlayByPlay {
     GameStateType lastState = GameStateType::None;
 };
 
+// The fair balls put in play by each side, as they leave the bat.
+class BallsInPlay {
+  public:
+    // Called after every frame: a batted ball is fair or foul by the time its play begins.
+    void Observe(const GameManager& gm) {
+        const GameStateType state = gm.GetGameState();
+        if (state == lastState) return;
+        lastState = state;
+        if (state == GameStateType::Throw) noted = false;
+        const Match::GameInfo& info = *gm.gameInfo;
+        if (noted || state != GameStateType::Control || !info.isHit() || info.isFoul()) return;
+        noted = true;
+        if (std::optional<Match::MatchReport::BallInPlay> ball = Match::MatchReport::LaunchedBall(gm))
+            (info.inningType() == InningType::Top ? away : home).push_back(*ball);
+    }
+    std::vector<Match::MatchReport::BallInPlay> away, home;
+
+  private:
+    GameStateType lastState = GameStateType::None;
+    bool noted = false;
+};
+
 // Totals of many matches and the league's rates.
 struct League {
     int games = 0, awayWins = 0, homeWins = 0, ties = 0;
@@ -251,15 +273,20 @@ int Play(const Options& options, int away, int home) {
         if (!match.Start({seed, away, home})) return 1;
         PlayByPlay log;
         if (options.log) log.Attach(*match.gameMgr());
-        while (match.Step() && match.frames < Match::HeadlessMatch::kFrameLimit)
+        BallsInPlay balls;
+        while (match.Step() && match.frames < Match::HeadlessMatch::kFrameLimit) {
             if (options.log) log.Observe();
+            balls.Observe(*match.gameMgr());
+        }
         if (!match.isOver()) {
             std::fprintf(stderr,
                          "baseball: the match of seed %u did not end within %d frames (stuck in %s)\n", seed,
                          match.frames, std::string(EnumToName(match.gameMgr()->GetGameState())).c_str());
             return 1;
         }
-        const Match::MatchReport report = Match::MatchReport::Gather(*match.gameMgr(), seed);
+        Match::MatchReport report = Match::MatchReport::Gather(*match.gameMgr(), seed);
+        report.away.ballsInPlay = std::move(balls.away);
+        report.home.ballsInPlay = std::move(balls.home);
         match.Stop();
         league.Add(report);
         if (options.json) {

@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "match/ball/BallBounceItem.h"
+#include "match/ball/BallManager.h"
+#include "match/ball/BallPhysics.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamInfo.h"
 #include "match/core/BatterRecord.h"
@@ -12,6 +16,7 @@
 #include "match/core/GameManager.h"
 #include "match/core/GameRecorder.h"
 #include "match/core/GameScoreboard.h"
+#include "match/core/GameSituation.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerRecorder.h"
 #include "model/PitcherRecord.h"
@@ -19,6 +24,10 @@
 namespace Match {
 
 namespace {
+
+constexpr float kMphPerMetrePerSecond = 2.23694f;
+
+double Tenths(float value) { return std::round(static_cast<double>(value) * 10.0) / 10.0; }
 
 std::vector<int> InningRuns(const ScoreInfo& scores, int innings) {
     std::vector<int> runs;
@@ -59,7 +68,8 @@ nlohmann::json SideJson(const MatchReport::Side& side) {
                            {"HR", b.HR},
                            {"RBI", b.RBI},
                            {"BB", b.BB},
-                           {"SO", b.SO}});
+                           {"SO", b.SO},
+                           {"PA", b.PA}});
     nlohmann::json pitchers = nlohmann::json::array();
     for (const MatchReport::Pitcher& p : side.pitchers)
         pitchers.push_back({{"name", p.name},
@@ -72,8 +82,11 @@ nlohmann::json SideJson(const MatchReport::Side& side) {
                             {"SO", p.SO},
                             {"HR", p.HR},
                             {"pitches", p.pitches}});
-    return {{"club", side.club}, {"innings", side.innings}, {"R", side.R},
-            {"H", side.H},       {"batting", batters},      {"pitching", pitchers}};
+    nlohmann::json balls = nlohmann::json::array();
+    for (const MatchReport::BallInPlay& ball : side.ballsInPlay)
+        balls.push_back({{"exitSpeed", Tenths(ball.exitSpeed)}, {"launchAngle", Tenths(ball.launchAngle)}});
+    return {{"club", side.club},  {"innings", side.innings}, {"R", side.R},         {"H", side.H},
+            {"batting", batters}, {"pitching", pitchers},    {"plays", side.plays}, {"ballsInPlay", balls}};
 }
 
 std::string PositionName(PlayerPosition position) {
@@ -102,6 +115,7 @@ void PlayerLines(const Team& team, MatchReport::Side& side) {
         line.R = rec->GetRecord(B::Runs);
         line.RBI = rec->GetRecord(B::RBI);
         line.SO = rec->GetRecord(B::StrikeOut);
+        line.PA = rec->GetRecord(B::Bat);
         side.batters.push_back(std::move(line));
     }
     for (const Player* player : team.pitchers) {
@@ -119,6 +133,17 @@ void PlayerLines(const Team& team, MatchReport::Side& side) {
         line.HR = rec->GetRecord(PR::PHomerun);
         line.pitches = rec->GetRecord(PR::PitchCount);
         side.pitchers.push_back(std::move(line));
+    }
+}
+
+// Each side's entries of the play-by-play by kind; substitutions are no plays.
+void CountPlays(const GameSituation& log, MatchReport& report) {
+    for (const GameSituationInfo& info : log.lstInfo) {
+        if (info.situation == GameSituationType::CHANGE_IN ||
+            info.situation == GameSituationType::CHANGE_OUT || info.situation == GameSituationType::Max)
+            continue;
+        MatchReport::Side& side = info.inningType == InningType::Top ? report.away : report.home;
+        ++side.plays[std::string(EnumToName(info.situation))];
     }
 }
 
@@ -151,12 +176,21 @@ MatchReport MatchReport::Gather(const GameManager& gm, uint32_t seed) {
     report.home.club = gm.homeTeam->teamInfo->teamName;
     PlayerLines(*gm.awayTeam, report.away);
     PlayerLines(*gm.homeTeam, report.home);
+    if (gm.gameSituation) CountPlays(*gm.gameSituation, report);
     if (const GameRecorder* recorder = gm.gameRecorder.get()) {
         report.win = PitcherName(gm, recorder->winPitcher);
         report.lose = PitcherName(gm, recorder->losePitcher);
         report.save = PitcherName(gm, recorder->savePitcher);
     }
     return report;
+}
+
+std::optional<MatchReport::BallInPlay> MatchReport::LaunchedBall(const GameManager& gm) {
+    if (!gm.ballMgr || gm.ballMgr->ballType() != BallType::HitBall) return std::nullopt;
+    const BallPhysics* physics = gm.ballMgr->ballPhysics();
+    const BallBounceItem* flight = physics ? physics->GetBallBounceItem(0) : nullptr;
+    if (!flight || !flight->GetUsedItem()) return std::nullopt;
+    return BallInPlay{flight->m_fVelocity * kMphPerMetrePerSecond, flight->GetLHDegree()};
 }
 
 std::string MatchReport::Text() const {

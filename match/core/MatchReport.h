@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,16 @@ struct MatchReport {
         std::string name;
         std::string position;
         int AB = 0, R = 0, H = 0, H2 = 0, H3 = 0, HR = 0, RBI = 0, BB = 0, SO = 0;
+        int PA = 0;  // plate appearances
     };
     struct Pitcher {
         std::string name;
         int outs = 0, H = 0, R = 0, ER = 0, BB = 0, SO = 0, HR = 0, pitches = 0;
+    };
+    // A fair ball as it left the bat.
+    struct BallInPlay {
+        float exitSpeed = 0.0f;    // mph
+        float launchAngle = 0.0f;  // degrees above the ground
     };
     struct Side {
         std::string club;
@@ -27,10 +35,18 @@ struct MatchReport {
         int R = 0, H = 0;
         std::vector<Batter> batters;
         std::vector<Pitcher> pitchers;
+        // The side's plate appearances and running plays by kind, from the play-by-play: HIT,
+        // HIT_2B, HIT_3B, HR, BB, HBP, SF, SAC, E, SO, GO, AO, GDP, TP, OOB, SB, CS.
+        std::map<std::string, int> plays;
+        // Filled by whoever follows the match frame by frame (see LaunchedBall).
+        std::vector<BallInPlay> ballsInPlay;
     };
 
     // The scoreboard and both sides' lines of the match gm has played.
     static MatchReport Gather(const GameManager& gm, uint32_t seed);
+    // The batted ball gm's ball has just been launched on, once it is known to be fair; none
+    // when the ball is on no batted path.
+    static std::optional<BallInPlay> LaunchedBall(const GameManager& gm);
 
     // Innings pitched as the box score writes them: 6.2 for six and two thirds.
     static std::string InningsPitched(int outs);

@@ -52,4 +52,21 @@ TEST(MatchReportTest, TheJsonHoldsTheSameLines) {
     EXPECT_EQ(json["save"], "");
 }
 
+TEST(MatchReportTest, TheJsonHoldsThePlaysAndBallsInPlayOfEachSide) {
+    MatchReport report = Sample();
+    report.away.batters[0].PA = 5;
+    report.away.plays = {{"HIT", 2}, {"SB", 1}, {"CS", 1}};
+    report.away.ballsInPlay.push_back({88.04f, 12.36f});
+    nlohmann::json json;
+    report.ToJson(json);
+    EXPECT_EQ(json["away"]["batting"][0]["PA"], 5);
+    EXPECT_EQ(json["away"]["plays"]["SB"], 1);
+    EXPECT_EQ(json["away"]["plays"]["CS"], 1);
+    ASSERT_EQ(json["away"]["ballsInPlay"].size(), 1u);
+    EXPECT_EQ(json["away"]["ballsInPlay"][0]["exitSpeed"], 88.0);
+    EXPECT_EQ(json["away"]["ballsInPlay"][0]["launchAngle"], 12.4);
+    EXPECT_TRUE(json["home"]["plays"].empty());
+    EXPECT_TRUE(json["home"]["ballsInPlay"].empty());
+}
+
 }  // namespace

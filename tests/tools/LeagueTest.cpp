@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/support/ProgramRun.h"
+
+namespace {
+
+// The rates of the league table, by key and by the label the text prints.
+const char* const kRateKeys[] = {"runsPerTeamGame",    "AVG",       "OBP",         "SLG",
+                                 "strikeOutRate",      "walkRate",  "homeRunRate", "stolenBaseSuccess",
+                                 "pitchesPerTeamGame", "exitSpeed", "launchAngle"};
+const char* const kRateLabels[] = {"runs per team and game",
+                                   "batting average",
+                                   "on-base percentage",
+                                   "slugging",
+                                   "strikeouts per plate appearance %",
+                                   "walks per plate appearance %",
+                                   "home runs per plate appearance %",
+                                   "stolen-base success %",
+                                   "pitches per team and game",
+                                   "mean exit speed of balls in play, mph",
+                                   "mean launch angle of balls in play, deg"};
+
+testsupport::ProgramRun League(const std::string& args) {
+    return testsupport::ProgramRun::Of("python3 " + std::string(LEAGUE_TOOL) + " --baseball " +
+                                       std::string(BASEBALL_APP) + " " + args);
+}
+
+TEST(League, AHandfulOfMatchesGivesEveryRateBesideItsBand) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "whole matches take far too long under the sanitizers";
+#endif
+    const testsupport::ProgramRun json = League("--matches 2 --jobs 2 --chunk 1 --json");
+    ASSERT_EQ(json.status, 0) << json.output;
+    const nlohmann::json out = nlohmann::json::parse(json.output, nullptr, false);
+    ASSERT_FALSE(out.is_discarded()) << json.output;
+    EXPECT_EQ(out["played"], 2);
+    EXPECT_GT(out["totals"]["PA"].get<int>(), 50);
+    EXPECT_GT(out["totals"]["ballsInPlay"].get<int>(), 0);
+    for (const char* key : kRateKeys) EXPECT_TRUE(out["rates"].contains(key)) << key;
+    ASSERT_EQ(out["table"].size(), std::size(kRateKeys));
+    for (const nlohmann::json& row : out["table"]) {
+        EXPECT_LT(row["low"].get<double>(), row["high"].get<double>()) << row["key"];
+        EXPECT_TRUE(row.contains("real") && row.contains("verdict")) << row["key"];
+    }
+    EXPECT_GE(out["seconds"].get<double>(), 0.0);
+
+    const testsupport::ProgramRun text = League("--matches 2 --jobs 2 --chunk 1");
+    ASSERT_EQ(text.status, 0) << text.output;
+    for (const char* label : kRateLabels) EXPECT_NE(text.output.find(label), std::string::npos) << label;
+    EXPECT_NE(text.output.find("took "), std::string::npos) << text.output;
+}
+
+TEST(League, BetterBattersArePlayedOverTheSameSeedsAsTheShippedOnes) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "whole matches take far too long under the sanitizers";
+#endif
+    const testsupport::ProgramRun run = League("--matches 1 --better batting --club 2 --json");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const nlohmann::json out = nlohmann::json::parse(run.output, nullptr, false);
+    ASSERT_FALSE(out.is_discarded()) << run.output;
+    EXPECT_EQ(out["club"], "Ridge Foxes");
+    EXPECT_EQ(out["shipped"]["games"], 1);
+    EXPECT_EQ(out["raised"]["games"], 1);
+    EXPECT_TRUE(out["gain"].is_number());
+}
+
+TEST(League, ABadValueStopsWithOneLineAndStatusTwo) {
+    const testsupport::ProgramRun zero = League("--matches 0");
+    EXPECT_EQ(zero.status, 2);
+    EXPECT_EQ(zero.output, "league: bad value \"0\" for --matches (a whole number from 1)\n");
+    const testsupport::ProgramRun club = League("--better pitching --club Nowhere");
+    EXPECT_EQ(club.status, 2);
+    EXPECT_NE(club.output.find("league: bad value \"Nowhere\" for --club"), std::string::npos) << club.output;
+}
+
+}  // namespace
