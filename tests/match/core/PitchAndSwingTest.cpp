@@ -7,13 +7,18 @@
 #include <vector>
 
 #include "ShippedMatchFixture.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/physics/LayerMask.h"
 #include "foundation/GameGlobal.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
+#include "match/ball/BallPhysics.h"
+#include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/BatterLeadTBL.h"
+#include "match/ball/StadiumCollision.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/core/Batting.h"
@@ -28,18 +33,22 @@
 #include "match/core/Pitching.h"
 #include "match/core/Player.h"
 #include "match/core/RescLoader.h"
+#include "match/core/Shift.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/presentation/CatcherLeadData.h"
 #include "match/presentation/PitcherBallpowerTBL.h"
 #include "match/presentation/PitcherReleaseTBL.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "model/PlayerBase.h"
 #include "model/TeamFactory.h"
 #include "startup/AssetLoader.h"
+#include "tables/AIDefenseConstTBL.h"
 #include "tables/AIPlayTBL.h"
 #include "tables/AppTables.h"
+#include "tables/AutoDefenseFormationTBL.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tables/DefaultPitcherTBL.h"
 #include "tables/DefaultRunnerConstTBL.h"
@@ -142,6 +151,42 @@ TEST_F(PitchAndSwingTest, CarelessPitchesByReleaseAndTheirAim) {
     EXPECT_FLOAT_EQ(std::abs(pos.x), 0.55f);
     EXPECT_LT(pitching.CalcBallMovement(tid, PitchRelease::Failed),
               pitching.CalcBallMovement(tid, PitchRelease::Excellent));
+}
+
+// Wild pitches by the count and the bases, over a seeded source: only with a runner on and fewer
+// than two strikes; careless pitches over the middle in any situation.
+TEST_F(PitchAndSwingTest, CarelessAndWildPitchesByCountAndBases) {
+    Pitching& pitching = act->pitching;
+    const int tid = gm->defenseTeam()->pitcher()->playerAttribute->GetFirstPitchTID();
+    pitching.SetupData(tid, PitchRelease::Normal);
+    ASSERT_NE(pitching.P_ControlData, nullptr);
+    ASSERT_GT(pitching.P_ControlData->wild_pitch, 0);
+    const struct {
+        int strikes;
+        bool runner;
+        bool wild;
+    } cases[] = {{0, false, false}, {2, false, false}, {0, true, true}, {1, true, true}, {2, true, false}};
+    for (const auto& c : cases) {
+        Zelt::Mechanism::Instance::DestroyRunner(E_PLAYER_POSITION::ePP_RUNNER_1B);
+        if (c.runner) {
+            Zelt::Mechanism::Actor* runner =
+                Zelt::Mechanism::Instance::CreateActor(false, 1, nullptr, E_PLAYER_POSITION::ePP_RUNNER_1B,
+                                                       false, PlayerPitcherHand::R_Over, nullptr, 0, 0, 1);
+            Zelt::Mechanism::Instance::SetupAI(runner);
+        }
+        info().SetStrikeCount(c.strikes);
+        EXPECT_EQ(pitching.IsEnabledWildPitch(), c.wild) << c.strikes << c.runner;
+        engine::Random::InitState(41);
+        int wild = 0, centre = 0;
+        for (int i = 0; i < 5000; ++i) {
+            const CarelessPitchType careless = pitching.CalcCarelessPitch(tid, PitchRelease::Normal);
+            wild += careless == CarelessPitchType::WildPitch;
+            centre += careless == CarelessPitchType::CenterPitch;
+        }
+        EXPECT_EQ(wild > 0, c.wild) << c.strikes << c.runner;
+        EXPECT_NEAR(centre, 5000.0 * pitching.P_ControlData->careless_pitch / 10000, 100)
+            << c.strikes << c.runner;
+    }
 }
 
 TEST_F(PitchAndSwingTest, APitchRecordIsStoredAndAForcedPitchWins) {
@@ -546,6 +591,131 @@ TEST_F(RunnerSyncTest, ChangeListsPresentPitcherPlayerAndBatterChangesFirst) {
     Match::Change::SortOffense(offence);
     EXPECT_EQ(offence[0].inPlayer, hitter);
     EXPECT_EQ(offence[1].inPlayer, runner);
+}
+
+// The shift over rules of its own: each rule allows any score, inning and count, and the bases
+// and batter as given.
+class ShiftTest : public PitchAndSwingTest {
+  protected:
+    void SetUp() override {
+        PitchAndSwingTest::SetUp();
+        saved = AutoDefenseFormationTBL::Inst().lstData;
+        AutoDefenseFormationTBL::Inst().lstData.clear();
+    }
+    void TearDown() override {
+        AutoDefenseFormationTBL::Inst().lstData = saved;
+        PitchAndSwingTest::TearDown();
+    }
+    static AutoFormationData Rule(int tid, int group, int hitType = 0) {
+        AutoFormationData row;
+        row.TID = tid;
+        row.formationGroupTID = group;
+        row.scoreMin = -99;
+        row.scoreMax = 99;
+        row.inningMax = 99;
+        row.outCountMax = 2;
+        row.strikeCountMax = 2;
+        row.ballCountMax = 3;
+        row.runnerEmpty = 1;
+        row.hitterSpeedMax = row.hitterPowerMax = 200;
+        row.HitType = hitType;
+        return row;
+    }
+    static void Add(const AutoFormationData& row) { AutoDefenseFormationTBL::Inst().lstData.push_back(row); }
+    std::vector<AutoFormationData> saved;
+};
+
+TEST_F(ShiftTest, TheSmallestMatchingRuleWinsElseTheDefaultFormation) {
+    Match::Shift& shift = act->shift;
+    const int fallback =
+        static_cast<int>(AIDefenseConstTBL::GetData(AIDefenseConstantsType::Default_Formation_ID));
+    EXPECT_EQ(shift.GetAutoShiftFormationTID(), fallback);
+    AutoFormationData onFirst = Rule(1, 11);
+    onFirst.runnerEmpty = 0;
+    onFirst.runner1B = 1;
+    Add(onFirst);
+    EXPECT_EQ(shift.GetAutoShiftFormationTID(), fallback);  // the bases are empty
+    Add(Rule(7, 17));
+    Add(Rule(3, 13));
+    EXPECT_EQ(shift.GetAutoShiftFormationTID(), 13);
+    AutoFormationData late = Rule(2, 12);
+    late.inningMin = 7;
+    Add(late);
+    EXPECT_EQ(shift.GetAutoShiftFormationTID(), 13);  // first inning
+}
+
+TEST_F(ShiftTest, TheBattersHandPicksTheRule) {
+    const Match::Player* hitter = gm->attackTeam()->curBatter();
+    const bool left = MatchUtility::IsLeftHand(false, hitter->playerBase->playerHand());
+    Add(Rule(1, 21, left ? 2 : 1));  // the other hand
+    Add(Rule(2, 22, left ? 1 : 2));  // his hand
+    Add(Rule(3, 23, 5));             // no hand at all
+    EXPECT_EQ(act->shift.GetAutoShiftFormationTID(), 22);
+}
+
+TEST_F(ShiftTest, AComputerDefenceAlwaysChoosesItsOwn) {
+    Add(Rule(1, 31));
+    // A formation set for a defence played by hand is kept.
+    gm->defenseTeam()->controlType = ControlType::Player;
+    act->shift.SetShiftFormationTID(99);
+    act->shift.OnDefenseFormation();
+    EXPECT_EQ(act->shift.shiftFormTID, 99);
+    gm->defenseTeam()->controlType = ControlType::AI;
+    info().mainClient = true;
+    ASSERT_TRUE(gm->defenseTeam()->isAI());
+    act->shift.SetShiftFormationTID(99);
+    act->shift.OnDefenseFormation();
+    EXPECT_EQ(act->shift.shiftFormTID, 31);
+    EXPECT_EQ(Zelt::Mechanism::Instance::INFO_CONTAINER()->formationID, 31);
+}
+
+// The regulation park's colliders and a ball launched like a batted one.
+class HitResultTest : public PitchAndSwingTest {
+  protected:
+    void SetUp() override {
+        PitchAndSwingTest::SetUp();
+        engine::LayerMask::Reload();
+        park = StadiumCollision::Load();
+        ASSERT_NE(park, nullptr);
+        ballObject = engine::GameObject::Create("Ball");
+        ball = ballObject->AddComponent<BallPhysics>();
+    }
+    void TearDown() override {
+        if (park) engine::GameObject::DestroyImmediate(park);
+        if (ballObject) engine::GameObject::DestroyImmediate(ballObject);
+        PitchAndSwingTest::TearDown();
+    }
+    // speed m/s, elevation and heading in degrees (0 to centre field).
+    bool Launch(float speed, float elevation, float heading) {
+        ball->Initialize();
+        ball->SetStartPos({0, 1, 0});
+        ball->SetMass(BallPhysicsUtil::cfBallMass);
+        ball->SetLHDegree(elevation);
+        ball->SetLRDegree(heading);
+        ball->SetRotation(BallPhysicsUtil::Yaw(heading));
+        return ball->AddForce(BallPhysicsUtil::RevertForce(speed * BallPhysicsUtil::cfBallMass), false,
+                              false);
+    }
+    engine::GameObject* park = nullptr;
+    engine::GameObject* ballObject = nullptr;
+    BallPhysics* ball = nullptr;
+};
+
+TEST_F(HitResultTest, TheBattedBallsPathDecidesItsResult) {
+    const struct {
+        float speed, elevation, heading;
+        bool foul;
+        HitResult expected;
+    } cases[] = {{46.9f, 30, 0, false, HitResult::Homerun},       // over the centre-field fence
+                 {53.0f, 12, 0, false, HitResult::GroundDouble},  // over it after a bounce
+                 {42.5f, 25, 0, false, HitResult::GroundBall},    // off the wall
+                 {38.0f, -6, -20, false, HitResult::GroundBall},  // a grounder to the left side
+                 {46.9f, 30, 50, true, HitResult::Foul}};         // outside the right-field line
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Launch(c.speed, c.elevation, c.heading));
+        info().SetFoul(c.foul);
+        EXPECT_EQ(Pitching::CalcHitResult(info(), *ball), c.expected) << c.speed << " m/s at " << c.elevation;
+    }
 }
 
 }  // namespace
