@@ -398,7 +398,9 @@ void RunnerAI::SetAccelMove(float moveStartTime, engine::Vector3 _start, engine:
 void RunnerAI::OnAccelMoveEnd(float p) {
     const float accelTime = accel_move->GetReachTime();
     const engine::Vector3 accelEnd = accel_move->GetEndPos();
-    if (nextRunType == runnerMoveType::Curve) {
+    // Without a run-path section to follow (no run-path rows) the curve would never arrive: he
+    // runs on straight instead.
+    if (nextRunType == runnerMoveType::Curve && curve_move->currPath) {
         SetActiveMover(curve_move.get(), true);
     } else if (nextRunType == runnerMoveType::Linear) {
         SetActiveMover(linear_move.get(), false);

@@ -291,4 +291,18 @@ TEST_F(RunnerStates, RewindReplaysTheRecordedLeg) {
     EXPECT_EQ(first->currState, S::run);
 }
 
+// With no run-path rows a run that would take the curve after its start runs on straight, and
+// still arrives.
+TEST_F(RunnerStates, WithoutRunPathsTheCurveRunsStraight) {
+    NewPitch();
+    Info().SetHit(true);
+    Info().SetHitBallCatchType(HITBALL_CATCH_TYPE::OutfieldHit_Short);
+    Offense().OnHitRunnerState(false);
+    Offense().SetBaseRun(batter, B::Base1, runner_reach::none);
+    const float t = RunUntilReach(batter);
+    EXPECT_EQ(batter->currState, S::reach);
+    EXPECT_EQ(batter->currentBase, B::Base1);
+    EXPECT_LT(t, 6.0f);
+}
+
 }  // namespace
