@@ -4,14 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Color.h"
 #include "engine/Shader.h"
 #include "engine/Vector3.h"
+#include "engine/Vector4.h"
 
 namespace engine {
 
-// A material: its name, the shader it is drawn with and the offset and scale of its textures by
-// property name ("_MainTex"); an unset offset is zero, an unset scale one. Renderers share
-// materials by pointer.
+// A material: its name, the shader it is drawn with, and its properties by shader property name
+// ("_MainTex", "_MainCol", "_Cutoff", "_Tiling"): the offset and scale of its textures, colours,
+// numbers and vectors. An unset offset is zero, an unset scale one, an unset colour clear, an
+// unset number zero and an unset vector zeros. Renderers share materials by pointer.
 class Material {
   public:
     explicit Material(std::string name = "Material", std::shared_ptr<const Shader> shader = nullptr)
@@ -35,7 +38,32 @@ class Material {
         textureScales_.insert_or_assign(std::string(property), scale);
     }
 
+    Color GetColor(std::string_view property) const {
+        auto it = colors_.find(property);
+        return it == colors_.end() ? Color::clear() : it->second;
+    }
+    void SetColor(std::string_view property, Color color) {
+        colors_.insert_or_assign(std::string(property), color);
+    }
+    float GetFloat(std::string_view property) const {
+        auto it = floats_.find(property);
+        return it == floats_.end() ? 0.0f : it->second;
+    }
+    void SetFloat(std::string_view property, float value) {
+        floats_.insert_or_assign(std::string(property), value);
+    }
+    Vector4 GetVector(std::string_view property) const {
+        auto it = vectors_.find(property);
+        return it == vectors_.end() ? Vector4{} : it->second;
+    }
+    void SetVector(std::string_view property, Vector4 value) {
+        vectors_.insert_or_assign(std::string(property), value);
+    }
+
   private:
+    std::map<std::string, Color, std::less<>> colors_;
+    std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, Vector4, std::less<>> vectors_;
     std::map<std::string, Vector2, std::less<>> textureOffsets_;
     std::map<std::string, Vector2, std::less<>> textureScales_;
 };

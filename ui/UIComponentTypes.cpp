@@ -3,6 +3,13 @@
 #include "engine/templates/ComponentTypes.h"
 #include "foundation/DepthManager.h"
 #include "foundation/DepthUnit.h"
+#include "foundation/DropdownContent.h"
+#include "foundation/DropdownEx.h"
+#include "foundation/FPS.h"
+#include "foundation/GMFX_Anim_Manual.h"
+#include "foundation/GUFX_Comp_Manual.h"
+#include "foundation/ScrollUVAnimator.h"
+#include "foundation/ScrollingUV.h"
 #include "match/characters/ColorSetter.h"
 #include "model/PlayerBarCard.h"
 #include "screens/management/DetailBatterMainGroupUI.h"
@@ -96,6 +103,13 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<WaitingUI>("WaitingUI");
     ComponentTypes::Register<LoadingImageUI>("LoadingImageUI");
     ComponentTypes::Register<ContentTimerUI>("ContentTimerUI");
+    ComponentTypes::Register<GMFX_Anim_Manual>("GMFX_Anim_Manual");
+    ComponentTypes::Register<GUFX_Comp_Manual>("GUFX_Comp_Manual");
+    ComponentTypes::Register<ScrollingUV>("ScrollingUV");
+    ComponentTypes::Register<ScrollUVAnimator>("ScrollUVAnimator");
+    ComponentTypes::Register<DropdownEx>("DropdownEx");
+    ComponentTypes::Register<DropdownContent>("DropdownContent");
+    ComponentTypes::Register<FPS>("FPS");
     ComponentTypes::Register<Unit::PlayerBaseUI>("PlayerBaseUI");
     ComponentTypes::Register<PlayerSmallCard>("PlayerSmallCard");
     ComponentTypes::Register<PlayerBarCard>("PlayerBarCard");

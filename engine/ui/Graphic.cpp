@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/Time.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
@@ -66,6 +67,10 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
 void Graphic::Fields(FieldVisitor& v) {
     v.Field("color", color_);
     v.Field("raycastTarget", raycastTarget_);
+    if (!v.reading() && !material_) return;
+    std::string materialName = material_ ? material_->name : std::string();
+    v.Field("material", materialName);
+    if (v.reading() && !materialName.empty()) material_ = std::make_shared<Material>(materialName);
 }
 
 }  // namespace engine

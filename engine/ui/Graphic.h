@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/CachedCast.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
@@ -8,6 +10,7 @@
 namespace engine {
 
 class Canvas;
+class Material;
 
 // Something drawn on a canvas in its rectangle: the base of images, raw images and texts.
 // `color` is the authored colour; the tint is a second colour multiplied over it that selectables
@@ -34,6 +37,10 @@ class Graphic : public Component, public Authored {
     bool IsActive() const { return isActiveAndEnabled(); }
     // Whether a pointer at this screen point hits the graphic (its raycast-target flag aside).
     virtual bool Raycast(Vector2 screenPoint) const;
+    // The material the graphic is drawn with, or none. Authored as "material": a material of that
+    // name of its own.
+    const std::shared_ptr<Material>& material() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
     // Sizes the rectangle to the content's own size (a sprite's, a texture's).
     virtual void SetNativeSize() {}
 
@@ -46,6 +53,7 @@ class Graphic : public Component, public Authored {
     void StartFade(Color target, float duration, bool ignoreTimeScale);
     Color color_ = Color::white();
     bool raycastTarget_ = true;
+    std::shared_ptr<Material> material_;
     Color tint_ = Color::white();
     Color fadeFrom_ = Color::white();
     Color fadeTo_ = Color::white();
