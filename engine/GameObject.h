@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/CachedCast.h"
 #include "engine/Component.h"
 #include "engine/World.h"
 
@@ -128,7 +129,7 @@ T* GameObject::GetComponent() const {
 template <typename T>
 T* GameObject::FindComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) return t;
+        if (auto* t = CachedCast<T>(c.get()); t && !c->destroyRequested()) return t;
     }
     return nullptr;
 }
@@ -137,7 +138,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) found.push_back(t);
+        if (auto* t = CachedCast<T>(c.get()); t && !c->destroyRequested()) found.push_back(t);
     }
     return found;
 }

@@ -61,19 +61,20 @@ bool Transform::IsChildOf(const Transform* other) const {
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return true;
     if (parent && parent->IsChildOf(this)) return false;
+    bool wasActive = gameObject()->activeInHierarchy();
+    Reparent(parent, worldPositionStays);
+    World::ActivationChanged(gameObject(), wasActive);
+    return true;
+}
+
+void Transform::Reparent(Transform* parent, bool worldPositionStays) {
     // The world pose is only needed when it is to be kept.
     Vector3 worldPos = worldPositionStays ? position() : Vector3{};
     Quaternion worldRot = worldPositionStays ? rotation() : Quaternion{};
     Vector3 worldScale = worldPositionStays ? lossyScale() : Vector3{};
-    bool wasActive = gameObject()->activeInHierarchy();
     OnParentChanging(worldPositionStays);
     World::HierarchyChanged();
-    if (parent_) {
-        // From the back: an object torn down with its parent goes last child first.
-        auto& siblings = parent_->children_;
-        auto it = std::find(siblings.rbegin(), siblings.rend(), this);
-        if (it != siblings.rend()) siblings.erase(std::next(it).base());
-    }
+    RemoveFromParentList();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
@@ -85,8 +86,23 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
             {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
     OnParentChanged();
-    World::ActivationChanged(gameObject(), wasActive);
-    return true;
+}
+
+void Transform::RemoveFromParentList() {
+    if (!parent_) return;
+    // From the back: an object torn down with its parent goes last child first.
+    auto& siblings = parent_->children_;
+    auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (it != siblings.rend()) siblings.erase(std::next(it).base());
+}
+
+void Transform::LeaveParentForDestroy(bool parentGoesToo) {
+    if (!parent_) return;
+    if (!parentGoesToo) OnParentChanging(false);
+    World::HierarchyChanged();
+    RemoveFromParentList();
+    parent_ = nullptr;
+    if (!parentGoesToo) OnParentChanged();
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -81,6 +81,12 @@ class Transform : public Component {
   private:
     friend class GameObject;
     friend class World;
+    // SetParent without waking or putting to sleep what the move activates or deactivates.
+    void Reparent(Transform* parent, bool worldPositionStays);
+    // Leaves the parent as the object is destroyed. Its components are torn down already, so
+    // nothing wakes or sleeps; a parent that is destroyed with it is not told either.
+    void LeaveParentForDestroy(bool parentGoesToo);
+    void RemoveFromParentList();
     template <typename V>
     void Assign(V& field, const V& value) {
         if (field == value) return;

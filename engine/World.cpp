@@ -108,7 +108,12 @@ GameObject* World::NewObject(std::string name, std::unique_ptr<Transform> transf
     raw->worldIndex_ = w.objects_.size();
     w.objects_.push_back(std::move(object));
     HierarchyChanged();
-    if (parent) raw->transform_->SetParent(parent, false);
+    if (parent) {
+        // Its transform is on no phase list and runs no routine: under a sleeping parent it is
+        // only marked asleep.
+        raw->transform_->Reparent(parent, false);
+        raw->transform_->enableCalled_ = raw->activeInHierarchy();
+    }
     return raw;
 }
 
@@ -251,24 +256,34 @@ void World::Begin(Component* c) {
     c->Start();
 }
 
+void World::DestroyObject(GameObject* go, const GameObject* doomedParent) {
+    ObjectId id = go->id();
+    go->destroyRequested_ = true;
+    // Last child first: each one leaves the end of its parent's list, so a removal moves nothing.
+    // Children made while the others go, go too.
+    auto& children = go->transform_->children_;
+    while (!children.empty()) {
+        Transform* last = children.back();
+        DestroyObject(last->gameObject(), go);
+        if (Object::Find(id) != go) return;
+        if (!children.empty() && children.back() == last) break;
+    }
+    std::vector<Entry> snapshot;
+    snapshot.reserve(go->components().size());
+    for (const auto& c : go->components()) snapshot.push_back({c.get(), c->id()});
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+        if (it->alive()) TearDown(it->component);
+    }
+    if (Object::Find(id) != go) return;
+    go->transform_->LeaveParentForDestroy(doomedParent && go->parentObject() == doomedParent);
+    Current().RemoveObject(go);
+}
+
 void World::DestroyNow(Object* object) {
     if (!object) return;
     HierarchyChanged();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
-        ObjectId id = go->id();
-        go->destroyRequested_ = true;
-        // Last child first: each one leaves the end of its parent's list, so a removal moves nothing.
-        std::vector<GameObject*> children = go->childObjects();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyNow(*it);
-        if (Object::Find(id) != go) return;
-        std::vector<Entry> snapshot;
-        for (const auto& c : go->components()) snapshot.push_back({c.get(), c->id()});
-        for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-            if (it->alive()) TearDown(it->component);
-        }
-        if (Object::Find(id) != go) return;
-        go->transform()->SetParent(nullptr, false);
-        Current().RemoveObject(go);
+        DestroyObject(go, nullptr);
         return;
     }
     auto* c = dynamic_cast<Component*>(object);
@@ -312,6 +327,8 @@ void World::Leave(Component* c, Phase phase) {
     list.items[static_cast<size_t>(slot)] = nullptr;
     ++list.holes;
     slot = -1;
+    // Objects made and destroyed between frames leave holes no walk clears.
+    if (list.walking == 0 && list.holes > 64 && list.holes * 2 > list.items.size()) Current().Compact(phase);
 }
 
 void World::Leave(Component* c) {

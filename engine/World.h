@@ -109,6 +109,8 @@ class World {
     template <typename Fn>
     void Walk(Phase phase, Fn&& fn);
     void Compact(Phase phase);
+    // Children last-first, then the components, then the object leaves its parent and the list.
+    static void DestroyObject(GameObject* object, const GameObject* doomedParent);
     void RemoveObject(GameObject* object);
     void CompactObjects();
     static void Begin(Component* component);

@@ -1,6 +1,7 @@
 #include "engine/templates/ComponentTypes.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "engine/Animation.h"
 #include "engine/AudioListener.h"
@@ -44,8 +45,14 @@
 namespace engine {
 namespace {
 
+// Looked up once per component of every template instance: hashed, and by the name's view.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct Registry {
-    std::map<std::string, ComponentTypes::Factory, std::less<>> factories;
+    std::unordered_map<std::string, ComponentTypes::Factory, NameHash, std::equal_to<>> factories;
     std::map<std::type_index, std::string> names;
 };
 

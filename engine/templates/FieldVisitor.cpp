@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
@@ -24,7 +25,10 @@ std::string Named(const json& reference) {
 
 }  // namespace
 
-FieldVisitor::FieldVisitor(const json& record, TemplateScope& scope) : in_(&record), scope_(&scope) {}
+FieldVisitor::FieldVisitor(const json& record, TemplateScope& scope) : in_(&record), scope_(&scope) {
+    if (!record.is_object()) return;
+    for (auto it = record.begin(); it != record.end(); ++it) keyMask_ |= KeyBit(it.key());
+}
 FieldVisitor::FieldVisitor(json& record, TemplateScope& scope) : out_(&record), scope_(&scope) {}
 
 bool FieldVisitor::ReadList(std::string_view name, const std::function<void(FieldVisitor*)>& each) {
@@ -67,8 +71,16 @@ void FieldVisitor::VisitRecord(std::string_view name, const std::function<void(F
     (*out_)[std::string(name)] = std::move(record);
 }
 
-bool FieldVisitor::Has(std::string_view name) const {
-    return in_ && in_->is_object() && in_->find(name) != in_->end();
+bool FieldVisitor::Has(std::string_view name) const { return Lookup(name) != nullptr; }
+
+const json* FieldVisitor::Lookup(std::string_view name) const {
+    if (!(keyMask_ & KeyBit(name))) return nullptr;
+    auto found = in_->find(name);
+    return found == in_->end() ? nullptr : &*found;
+}
+
+void FieldVisitor::Use(const json* member) {
+    if (member && std::find(used_.begin(), used_.end(), member) == used_.end()) used_.push_back(member);
 }
 
 const json* FieldVisitor::Find(std::string_view name, Kind kind) {
@@ -76,10 +88,9 @@ const json* FieldVisitor::Find(std::string_view name, Kind kind) {
                                                json::value_t::number_float, json::value_t::string,
                                                json::value_t::array,        json::value_t::object};
     const json::value_t type = kTypes[static_cast<int>(kind)];
-    if (!in_ || !in_->is_object()) return nullptr;
-    auto found = in_->find(name);
-    if (found == in_->end()) return nullptr;
-    used_.emplace(name);
+    const json* found = Lookup(name);
+    if (!found) return nullptr;
+    Use(found);
     const json& v = *found;
     bool ok = v.type() == type || (type == json::value_t::number_float && v.is_number()) ||
               (type == json::value_t::number_integer && v.is_number_integer());
@@ -99,7 +110,8 @@ std::vector<std::string> FieldVisitor::UnusedKeys() const {
     std::vector<std::string> unused;
     if (!in_ || !in_->is_object()) return unused;
     for (auto it = in_->begin(); it != in_->end(); ++it) {
-        if (it.key() != "type" && used_.find(it.key()) == used_.end()) unused.push_back(it.key());
+        if (it.key() != "type" && std::find(used_.begin(), used_.end(), &*it) == used_.end())
+            unused.push_back(it.key());
     }
     return unused;
 }
@@ -206,8 +218,8 @@ void FieldVisitor::Field(std::string_view name, std::shared_ptr<const Texture>& 
         (*out_)[std::string(name)] = v ? json(v->name()) : json(nullptr);
         return;
     }
-    if (Has(name) && in_->find(name)->is_null()) {
-        used_.emplace(name);
+    if (const json* member = Lookup(name); member && member->is_null()) {
+        Use(member);
         v.reset();
         return;
     }
@@ -228,8 +240,8 @@ void FieldVisitor::Field(std::string_view name, std::shared_ptr<const Sprite>& v
         (*out_)[std::string(name)] = j;
         return;
     }
-    if (Has(name) && in_->find(name)->is_null()) {
-        used_.emplace(name);
+    if (const json* member = Lookup(name); member && member->is_null()) {
+        Use(member);
         v.reset();
         return;
     }
@@ -273,8 +285,8 @@ void FieldVisitor::EnumIndex(std::string_view name, int& index, const std::strin
 }
 
 Object* FieldVisitor::ReadRef(std::string_view name) {
-    used_.emplace(name);
-    const json& reference = *in_->find(name);
+    const json& reference = *Lookup(name);
+    Use(&reference);
     if (reference.is_null()) return nullptr;
     Object* found = scope_->Resolve(reference);
     if (!found)

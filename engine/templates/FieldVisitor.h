@@ -1,8 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
-#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -103,6 +103,18 @@ class FieldVisitor {
     enum class Kind { Boolean, Integer, Float, String, Array, Object };
 
     const nlohmann::json* Find(std::string_view name, Kind kind);
+    // The record's member of that name, or null; Use marks a member as read.
+    const nlohmann::json* Lookup(std::string_view name) const;
+    void Use(const nlohmann::json* member);
+    // One of 64 bits per key name: most fields a component names are absent from its record, and
+    // the mask answers those without a lookup.
+    static std::uint64_t KeyBit(std::string_view name) {
+        return name.empty()
+                   ? 1u
+                   : std::uint64_t{1} << ((name.size() * 7 + static_cast<unsigned char>(name.front()) * 3 +
+                                           static_cast<unsigned char>(name.back())) &
+                                          63);
+    }
     // Reading: `each` once per element of the list (null for an element that is no record); false
     // when the record has no such list. Writing: `each` `count` times, each on a new record.
     bool ReadList(std::string_view name, const std::function<void(FieldVisitor*)>& each);
@@ -135,7 +147,8 @@ class FieldVisitor {
     const nlohmann::json* in_ = nullptr;
     nlohmann::json* out_ = nullptr;
     TemplateScope* scope_;
-    std::set<std::string, std::less<>> used_;
+    std::uint64_t keyMask_ = 0;
+    std::vector<const nlohmann::json*> used_;  // members read, for UnusedKeys
 };
 
 }  // namespace engine

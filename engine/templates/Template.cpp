@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/CachedCast.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -30,7 +31,7 @@ struct PendingFields {
     Handle<Component> component;
     const json* record;
     std::string path;
-    std::string type;
+    std::string_view type;  // the record's own text
 };
 
 // What one instance may still build, shared by the builders of its nested templates.
@@ -102,8 +103,8 @@ class Builder {
         std::string name = StringMember(node, "name", "GameObject", scope_);
         std::string path = Join(parentPath, name);
         bool rect = node.contains("rect");
-        GameObject* object = rect ? GameObject::Create<RectTransform>(name, parent)
-                                  : GameObject::Create<Transform>(name, parent);
+        GameObject* object = rect ? GameObject::Create<RectTransform>(std::move(name), parent)
+                                  : GameObject::Create<Transform>(std::move(name), parent);
         // Nothing below wakes before every field is in place.
         if (isRoot) object->SetActive(false);
         if (isRoot) scope_.SetRoot(object);
@@ -120,9 +121,9 @@ class Builder {
         if (const json* tag = Member(node, "tag", &json::is_string, "a string", scope_))
             object->SetTag(tag->get<std::string>());
         AddComponents(node, object, path);
-        if (node.contains("children")) {
-            if (node["children"].is_array()) {
-                for (const json& child : node["children"]) Build(child, object->transform(), path, false);
+        if (auto children = node.find("children"); children != node.end()) {
+            if (children->is_array()) {
+                for (const json& child : *children) Build(child, object->transform(), path, false);
             } else {
                 scope_.Error("\"children\" is not an array");
             }
@@ -134,7 +135,7 @@ class Builder {
     void ReadFields() {
         for (const PendingFields& p : pending_) {
             Component* c = p.component.get();
-            auto* authored = dynamic_cast<Authored*>(c);
+            auto* authored = CachedCast<Authored>(c);
             if (!authored) continue;
             scope_.SetLocation(p.path, p.type, c->gameObject());
             FieldVisitor visitor(*p.record, scope_);
@@ -158,26 +159,29 @@ class Builder {
     }
 
     void ApplyTransform(const json& node, GameObject* object) {
-        const char* key = node.contains("rect") ? "rect" : "transform";
-        if (!node.contains(key)) return;
-        if (!node[key].is_object()) {
+        const char* key = "rect";
+        auto pose = node.find(key);
+        if (pose == node.end()) pose = node.find(key = "transform");
+        if (pose == node.end()) return;
+        if (!pose->is_object()) {
             scope_.Error(fmt::format("\"{}\" is not an object", key));
             return;
         }
-        FieldVisitor visitor(node[key], scope_);
-        if (auto* rt = dynamic_cast<RectTransform*>(object->transform()))
+        FieldVisitor visitor(*pose, scope_);
+        if (auto* rt = CachedCast<RectTransform>(object->transform()))
             rt->Fields(visitor);
         else
             PlainTransform(visitor, object->transform());
     }
 
     void AddComponents(const json& node, GameObject* object, const std::string& path) {
-        if (!node.contains("components")) return;
-        if (!node["components"].is_array()) {
+        auto components = node.find("components");
+        if (components == node.end()) return;
+        if (!components->is_array()) {
             scope_.Error("\"components\" is not an array");
             return;
         }
-        for (const json& record : node["components"]) {
+        for (const json& record : *components) {
             bool typed = record.is_object() && record.contains("type");
             const json* type = typed ? Member(record, "type", &json::is_string, "a string", scope_) : nullptr;
             if (!typed) scope_.Error("a component without \"type\"");
@@ -188,7 +192,7 @@ class Builder {
                     fmt::format("unknown component type \"{}\"", type->get_ref<const std::string&>()));
                 continue;
             }
-            pending_.push_back({c, &record, path, type->get<std::string>()});
+            pending_.push_back({c, &record, path, type->get_ref<const std::string&>()});
         }
     }
 

@@ -11,9 +11,11 @@
 
 namespace engine {
 
-void TemplateScope::SetLocation(std::string objectPath, std::string componentType, GameObject* object) {
-    objectPath_ = std::move(objectPath);
-    componentType_ = std::move(componentType);
+void TemplateScope::SetLocation(std::string_view objectPath, std::string_view componentType,
+                                GameObject* object) {
+    // Set for every object and component built: assigning keeps the strings' storage.
+    objectPath_.assign(objectPath);
+    componentType_.assign(componentType);
     current_ = object;
 }
 

@@ -25,7 +25,8 @@ class TemplateScope {
     void SetRoot(GameObject* root) { root_ = root; }
 
     // Where the visitor is: the object (for relative references) and its path, for log lines.
-    void SetLocation(std::string objectPath, std::string componentType, GameObject* object = nullptr);
+    void SetLocation(std::string_view objectPath, std::string_view componentType,
+                     GameObject* object = nullptr);
     const std::string& objectPath() const { return objectPath_; }
     const std::string& componentType() const { return componentType_; }
 

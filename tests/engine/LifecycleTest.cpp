@@ -102,6 +102,44 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenTestAbsent) {
     EXPECT_NE(handle.get(), fresh);
 }
 
+// A sleeping object that is destroyed never wakes on the way out: neither the children of a
+// destroyed object nor an object taken from a sleeping parent.
+TEST_F(Lifecycle, DestroyingASleepingTreeWakesNothingAndLeavesTheParentsListClean) {
+    auto* holder = engine::GameObject::Create("Holder");
+    holder->SetActive(false);
+    auto* tree = engine::GameObject::Create("Tree", holder->transform());
+    auto* leaf = engine::GameObject::Create("Leaf", tree->transform());
+    tree->AddComponent<Recorder>("t");
+    leaf->AddComponent<Recorder>("l");
+    auto* other = engine::GameObject::Create("Other", holder->transform());
+    engine::GameObject::DestroyImmediate(tree);
+    EXPECT_EQ(g_calls, Calls{});
+    ASSERT_EQ(holder->transform()->childCount(), 1);
+    EXPECT_EQ(holder->transform()->GetChild(0), other->transform());
+    holder->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(g_calls, Calls{});
+}
+
+TEST_F(Lifecycle, DestroyingAnAwakeTreeTearsDownChildrenFirstAndKeepsSiblingOrder) {
+    auto* root = engine::GameObject::Create("Root");
+    auto* first = engine::GameObject::Create("First", root->transform());
+    auto* middle = engine::GameObject::Create("Middle", root->transform());
+    auto* last = engine::GameObject::Create("Last", root->transform());
+    for (int i = 0; i < 3; ++i)
+        engine::GameObject::Create("Leaf", middle->transform())->AddComponent<Recorder>("l");
+    middle->AddComponent<Recorder>("m");
+    g_calls.clear();
+    engine::Handle<engine::GameObject> leaf(middle->transform()->GetChild(0)->gameObject());
+    engine::GameObject::DestroyImmediate(middle);
+    EXPECT_FALSE(leaf);
+    EXPECT_EQ(g_calls, (Calls{"l.OnDisable", "l.OnDestroy", "l.OnDisable", "l.OnDestroy", "l.OnDisable",
+                              "l.OnDestroy", "m.OnDisable", "m.OnDestroy"}));
+    ASSERT_EQ(root->transform()->childCount(), 2);
+    EXPECT_EQ(root->transform()->GetChild(0), first->transform());
+    EXPECT_EQ(root->transform()->GetChild(1), last->transform());
+}
+
 TEST_F(Lifecycle, PauseQuitAndSceneLoadsKeepPersistentObjects) {
     auto* kept = engine::GameObject::Create("[App]");
     kept->AddComponent<Recorder>("k");
