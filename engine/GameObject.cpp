@@ -96,6 +96,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     typeCache_.clear();
 }
 

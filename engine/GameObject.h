@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,8 @@ class GameObject : public Object {
     template <typename T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Counts the changes of components(): one more whenever a component joins or leaves the list.
+    uint64_t componentsVersion() const { return componentsVersion_; }
     // The objects directly below this one, in sibling order; the object above, or null.
     std::vector<GameObject*> childObjects() const;
     GameObject* parentObject() const;
@@ -90,6 +93,7 @@ class GameObject : public Object {
     bool keepAcrossLoads_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t componentsVersion_ = 0;
     size_t worldIndex_ = 0;
     // What GetComponent found per asked type (keyed by ComponentTypeKey<T>); emptied whenever a
     // component comes or goes.

@@ -298,6 +298,7 @@ void World::DestroyNow(Object* object) {
     if (found != list.end()) {
         std::unique_ptr<Component> doomed = std::move(*found);
         list.erase(found);
+        ++c->gameObject()->componentsVersion_;
     }
 }
 

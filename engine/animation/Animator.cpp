@@ -89,6 +89,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     values_.clear();
     layers_.clear();
     clips_.clear();
+    stateClips_.clear();
     deltaPosition_ = Vector3::zero();
     deltaTurn_ = 0.0f;
     if (!graph_) return;
@@ -109,8 +110,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
         }
         TemplateScope scope(graph_->name(), gameObject());
         scope.SetLocation(authored.where, authored.type);
-        nlohmann::json record = nlohmann::json::parse(authored.fields);
-        FieldVisitor visitor(static_cast<const nlohmann::json&>(record), scope);
+        FieldVisitor visitor(*authored.fields, scope);
         behaviour->Fields(visitor);
         for (const std::string& key : visitor.UnusedKeys())
             scope.Warning(fmt::format("unknown field \"{}\"", key));
@@ -136,6 +136,12 @@ void Animator::ResolveClips() {
     clips_.assign(graph_->clipSlots().size(), nullptr);
     for (int slot = 0; slot < static_cast<int>(clips_.size()); ++slot)
         clips_[slot] = controller_->clipInSlot(slot);
+    stateClips_.clear();
+    for (const AnimatorController::State& s : graph_->states()) {
+        const AnimationClip* clip = s.clipSlot == kNone ? nullptr : clips_[s.clipSlot].get();
+        stateClips_.push_back(
+            {clip ? clip->length() : s.duration, s.loop >= 0 ? s.loop == 1 : clip && clip->isLooping()});
+    }
 }
 
 void Animator::Rebind() {
@@ -163,22 +169,14 @@ const AnimationClip* Animator::ClipOf(int state) const {
     return slot == kNone ? nullptr : clips_[slot].get();
 }
 
-double Animator::Length(int state) const {
-    const AnimationClip* clip = ClipOf(state);
-    return clip ? clip->length() : graph_->states()[state].duration;
-}
+double Animator::Length(int state) const { return stateClips_[state].length; }
 
 double Animator::StateSpeed(int state) const {
     const AnimatorController::State& s = graph_->states()[state];
     return static_cast<double>(s.speed) * (s.speedParameter == kNone ? 1.0 : values_[s.speedParameter].f);
 }
 
-bool Animator::Loops(int state) const {
-    const AnimatorController::State& s = graph_->states()[state];
-    if (s.loop >= 0) return s.loop == 1;
-    const AnimationClip* clip = ClipOf(state);
-    return clip && clip->isLooping();
-}
+bool Animator::Loops(int state) const { return stateClips_[state].loops; }
 
 Animator::Slot Animator::StartSlot(int state, double time) const {
     Slot slot;
@@ -652,8 +650,10 @@ bool Animator::Evaluate(int layer, uint32_t generation) {
         const AnimatorController::Layer& l = graph_->layers()[layer];
         if (l.anyStateUngated || std::any_of(l.anyStateGates.begin(), l.anyStateGates.end(),
                                              [&](int p) { return values_[p].b; })) {
-            for (const auto& t : l.anyState) {
-                if (Passes(t, run.current, true)) return Start(layer, t, generation);
+            for (size_t i = 0; i < l.anyState.size(); ++i) {
+                const int gate = l.anyStateGateOf[i];
+                if (gate != kNone && !values_[gate].b) continue;
+                if (Passes(l.anyState[i], run.current, true)) return Start(layer, l.anyState[i], generation);
             }
         }
         for (const auto& t : states[run.current.state].transitions) {
@@ -811,19 +811,18 @@ bool Animator::Call(Callback callback, int layer, const Slot& slot, uint32_t gen
 }
 
 void Animator::CollectListeners() {
-    const auto& components = gameObject()->components();
-    const bool same = std::equal(components.begin(), components.end(), listenerOf_.begin(), listenerOf_.end(),
-                                 [](const auto& c, const auto& seen) { return c->id() == seen.first; });
-    if (!same) {
+    const GameObject* go = gameObject();
+    if (!listenersSeen_ || *listenersSeen_ != go->componentsVersion()) {
         listenerOf_.clear();
-        for (const auto& c : components)
-            listenerOf_.emplace_back(c->id(), dynamic_cast<AnimatorListener*>(c.get()));
+        for (const auto& c : go->components()) {
+            if (auto* listener = dynamic_cast<AnimatorListener*>(c.get()))
+                listenerOf_.emplace_back(c.get(), listener);
+        }
+        listenersSeen_ = go->componentsVersion();
     }
     listeners_.clear();
-    for (size_t i = 0; i < components.size(); ++i) {
-        const Component* c = components[i].get();
-        if (listenerOf_[i].second && !c->destroyRequested() && c->isActiveAndEnabled())
-            listeners_.push_back(listenerOf_[i].second);
+    for (const auto& [c, listener] : listenerOf_) {
+        if (!c->destroyRequested() && c->isActiveAndEnabled()) listeners_.push_back(listener);
     }
 }
 

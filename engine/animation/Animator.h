@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -220,6 +221,11 @@ class Animator : public Component, public Authored {
     std::shared_ptr<const RuntimeAnimatorController> controller_;
     const AnimatorController* graph_ = nullptr;
     std::vector<std::shared_ptr<const AnimationClip>> clips_;  // by clip slot
+    struct StateClip {
+        double length = 1.0;
+        bool loops = false;
+    };
+    std::vector<StateClip> stateClips_;  // by state: what its bound clip (or its duration) gives
     std::vector<Value> values_;
     std::vector<LayerRun> layers_;
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
@@ -244,8 +250,9 @@ class Animator : public Component, public Authored {
     // Scratch lists kept between updates, so an update allocates nothing.
     std::vector<std::pair<bool, int>> machineCalls_;  // (entered, machine) in the order they happen
     std::vector<AnimatorListener*> listeners_;
-    // The object's components as last seen, each with its listener part (null when it has none).
-    std::vector<std::pair<ObjectId, AnimatorListener*>> listenerOf_;
+    // The object's listener components, as of its components version listenersSeen_.
+    std::vector<std::pair<const Component*, AnimatorListener*>> listenerOf_;
+    std::optional<uint64_t> listenersSeen_;
     AnimationEventSender sender_;
 };
 

@@ -164,7 +164,7 @@ class ControllerReader {
                 continue;
             }
             into.push_back(static_cast<int>(c_.behaviours_.size()));
-            c_.behaviours_.push_back({std::move(type), b.dump(), where});
+            c_.behaviours_.push_back({std::move(type), std::make_shared<const json>(b), where});
         }
     }
 
@@ -457,6 +457,7 @@ class ControllerReader {
                             std::find(l.anyStateGates.begin(), l.anyStateGates.end(), t->gate) ==
                                 l.anyStateGates.end())
                             l.anyStateGates.push_back(t->gate);
+                        l.anyStateGateOf.push_back(t->gate);
                         l.anyState.push_back(*t);
                     }
                     break;

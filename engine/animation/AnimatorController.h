@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,11 +130,12 @@ class AnimatorController : public RuntimeAnimatorController {
         bool anyStateUngated = false;   // one of anyState has no gate
         // The distinct gates of anyState: while all are clear, only ungated ones can pass.
         std::vector<int> anyStateGates;
+        std::vector<int> anyStateGateOf;  // each anyState transition's gate, in its order
     };
-    // A behaviour authored on a state or machine: its registered type and its field values (JSON).
+    // A behaviour authored on a state or machine: its registered type and its field values.
     struct Behaviour {
         std::string type;
-        std::string fields;
+        std::shared_ptr<const nlohmann::json> fields;  // the authored record, read once
         std::string where;  // the full path of the state or machine that carries it
     };
     struct ClipSlot {

@@ -183,6 +183,23 @@ TEST_F(Behaviours, RootMotionOffLeavesTheObjectWhereItIs) {
     EXPECT_EQ(a->transform()->position(), engine::Vector3::zero());
 }
 
+TEST_F(Behaviours, ListenersThatComeAndGoBetweenFramesAreFollowed) {
+    Animator* a = MakeFromText(kWalk);
+    a->SetApplyRootMotion(false);
+    Frames(1);
+    engine::Component* leaner = a->gameObject()->AddComponent<Leaner>();
+    Frames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"IK:0"}));
+    Calls().clear();
+    engine::GameObject::Destroy(leaner);
+    Frames(2);
+    EXPECT_TRUE(Calls().empty());
+    a->gameObject()->AddComponent<Mover>();
+    a->gameObject()->AddComponent<Leaner>();
+    Frames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"IK:0"}));
+}
+
 TEST_F(Behaviours, TheIKPassSetsTheBodyAndTheHeadLook) {
     Animator* a = MakeFromText(kWalk);
     a->gameObject()->AddComponent<Leaner>();
