@@ -11,10 +11,13 @@
 
 namespace engine {
 
+class Texture;
+
 // A material: its name, the shader it is drawn with, and its properties by shader property name
-// ("_MainTex", "_MainCol", "_Cutoff", "_Tiling"): the offset and scale of its textures, colours,
-// numbers and vectors. An unset offset is zero, an unset scale one, an unset colour clear, an
-// unset number zero and an unset vector zeros. Renderers share materials by pointer.
+// ("_MainTex", "_MainCol", "_Cutoff", "_Tiling"): textures with their offset and scale, colours,
+// numbers and vectors. An unset texture is none, an unset offset zero, an unset scale one, an
+// unset colour clear, an unset number zero and an unset vector zeros. Renderers share materials
+// by pointer.
 class Material {
   public:
     explicit Material(std::string name = "Material", std::shared_ptr<const Shader> shader = nullptr)
@@ -22,6 +25,20 @@ class Material {
 
     std::string name;
     std::shared_ptr<const Shader> shader;
+
+    // A new material from the text asset of that name: {"shader": name, "textures": {property:
+    // texture asset}, "colors": {property: [r, g, b, a]}, "floats": {property: number}}, named
+    // after the asset's last part. Null when there is no such asset; a malformed one, or a
+    // property that cannot be read, is logged (the property is left unset).
+    static std::shared_ptr<Material> Load(std::string_view name);
+
+    std::shared_ptr<const Texture> GetTexture(std::string_view property) const {
+        auto it = textures_.find(property);
+        return it == textures_.end() ? nullptr : it->second;
+    }
+    void SetTexture(std::string_view property, std::shared_ptr<const Texture> texture) {
+        textures_.insert_or_assign(std::string(property), std::move(texture));
+    }
 
     Vector2 GetTextureOffset(std::string_view property) const {
         auto it = textureOffsets_.find(property);
@@ -61,6 +78,7 @@ class Material {
     }
 
   private:
+    std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Vector4, std::less<>> vectors_;

@@ -3,13 +3,26 @@
 #include <map>
 
 namespace engine {
+namespace {
+
+std::map<std::string, std::shared_ptr<Shader>, std::less<>>& Known() {
+    static std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders;
+    return shaders;
+}
+
+}  // namespace
 
 std::shared_ptr<const Shader> Shader::Find(std::string_view name) {
-    static std::map<std::string, std::shared_ptr<const Shader>, std::less<>> shaders;
-    auto it = shaders.find(name);
-    if (it == shaders.end())
-        it = shaders.emplace(std::string(name), std::make_shared<const Shader>(std::string(name))).first;
+    auto it = Known().find(name);
+    if (it == Known().end())
+        it = Known().emplace(std::string(name), std::make_shared<Shader>(std::string(name))).first;
     return it->second;
+}
+
+std::vector<std::shared_ptr<Shader>> Shader::FindAll() {
+    std::vector<std::shared_ptr<Shader>> all;
+    for (const auto& [name, shader] : Known()) all.push_back(shader);
+    return all;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/Resources.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
@@ -67,6 +68,13 @@ struct Source<engine::AnimatorController> {
     static Kept Get(const Kept& kept) { return kept; }
 };
 
+template <>
+struct Source<engine::Material> {
+    using Kept = std::shared_ptr<engine::Material>;
+    static Kept Load(const std::string& full) { return engine::Material::Load(full); }
+    static Kept Get(const Kept& kept) { return kept; }
+};
+
 }  // namespace
 
 std::map<std::string, std::any, std::less<>>& AssetLoader::loaded() {
@@ -103,6 +111,8 @@ template AssetLoader::Ref<engine::GameObject> AssetLoader::LoadAsset<engine::Gam
                                                                                          std::string_view);
 template AssetLoader::Ref<engine::Texture> AssetLoader::LoadAsset<engine::Texture>(std::string_view,
                                                                                    std::string_view);
+template AssetLoader::Ref<engine::Material> AssetLoader::LoadAsset<engine::Material>(std::string_view,
+                                                                                     std::string_view);
 template AssetLoader::Ref<engine::SpriteAtlas> AssetLoader::LoadAsset<engine::SpriteAtlas>(std::string_view,
                                                                                            std::string_view);
 

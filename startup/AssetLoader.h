@@ -10,6 +10,7 @@ namespace engine {
 class AnimationClip;
 class AnimatorController;
 class GameObject;
+class Material;
 class SpriteAtlas;
 class Texture;
 }  // namespace engine
@@ -27,11 +28,13 @@ struct TextAsset {
 class AssetLoader {
   public:
     // What a load gives: the template object (an object tree that never wakes; clone it to use
-    // it) for engine::GameObject, a shared asset for the others (TextAsset, engine::Texture,
-    // engine::SpriteAtlas, engine::AnimationClip, engine::AnimatorController).
+    // it) for engine::GameObject, a shared material its users may change for engine::Material,
+    // a shared asset for the others (TextAsset, engine::Texture, engine::SpriteAtlas,
+    // engine::AnimationClip, engine::AnimatorController).
     template <typename T>
     using Ref = std::conditional_t<std::is_same_v<T, engine::GameObject>, engine::GameObject*,
-                                   std::shared_ptr<const T>>;
+                                   std::conditional_t<std::is_same_v<T, engine::Material>, std::shared_ptr<T>,
+                                                      std::shared_ptr<const T>>>;
 
     // The asset "path/name" of type T, or null when it exists nowhere.
     template <typename T = TextAsset>

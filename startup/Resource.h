@@ -12,6 +12,7 @@
 #include "engine/templates/Template.h"
 #include "foundation/EnumNames.h"
 #include "startup/AssetLoader.h"
+#include "startup/AssetManager.h"
 
 namespace Zelt::Models {
 
@@ -43,7 +44,7 @@ class Resource {
         explicit CacheTable(CacheType type = CacheType::Max) : type(type) {}
 
         // The stored object of the key, else the asset "path/file" loaded through the asset
-        // loader and stored under the key; null (logged when log) when it exists nowhere.
+        // manager and stored under the key; null (logged when log) when it exists nowhere.
         template <typename T>
         Ref<T> Load(std::string_view key, std::string_view path, std::string_view file, bool log);
         template <typename T>
@@ -67,7 +68,7 @@ class Resource {
       private:
         template <typename T>
         struct Kept {
-            using type = std::shared_ptr<const T>;
+            using type = Ref<T>;
             static Ref<T> Get(const type& kept) { return kept; }
         };
         std::map<std::string, std::any, std::less<>> table;
@@ -116,7 +117,7 @@ template <typename T>
 Resource::CacheTable::Ref<T> Resource::CacheTable::Load(std::string_view key, std::string_view path,
                                                         std::string_view file, bool log) {
     if (ContainsKey(key)) return Find<T>(key);
-    Ref<T> loaded = AssetLoader::LoadAsset<T>(path, file);
+    Ref<T> loaded = AssetManager::Inst().LoadAsset<T>(path, file);
     if (!loaded) {
         if (log) engine::Log::Error("{0} resource load failed! : {1}, {2}", tag, path, file);
         return nullptr;

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/Material.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/ui/Texture.h"
 #include "match/characters/CharacterComponentTypes.h"
 #include "match/characters/Team.h"
 #include "match/core/GameManager.h"
@@ -11,6 +13,7 @@
 #include "model/PlayerBase.h"
 #include "startup/Resource.h"
 #include "tables/PlayerCostumePartsItemTBL.h"
+#include "tables/PlayerKindTBL.h"
 
 namespace {
 
@@ -62,6 +65,8 @@ bool ResourceCacheManager::Load_InGameResources() {
     RescLoader::ADD(RescType::Player, [this] { return Load_Animator(); });
     RescLoader::ADD(RescType::Player, [this] { return Load_SkillFX(); });
     RescLoader::ADD(RescType::Camera, [this] { return Load_CameraAniClip(); });
+    RescLoader::ADD(RescType::Material, [this] { return Load_Material(); });
+    RescLoader::ADD(RescType::Texture, [this] { return Load_Texture(); });
     return true;
 }
 
@@ -112,6 +117,43 @@ bool ResourceCacheManager::Load_Animator() {
     for (A key : {A::defense, A::overweightDefense})
         table.Load<engine::AnimatorController>(EnumToName(key), kDefensePath, kDefenseFile, true);
     return true;
+}
+
+bool ResourceCacheManager::Load_Material() {
+    AddNameTag();
+    AddPlayerProjector();
+    return true;
+}
+
+void ResourceCacheManager::AddNameTag() {
+    Resource::CacheTable& table = Resource::MaterialTable();
+    for (int kind = 1; kind <= PlayerKindTBL::GetCount(); ++kind)
+        table.Load<engine::Material>(path_Material_NameTag, fmt::format("FX_Grade_{0}", kind), true);
+    table.Load<engine::Material>(path_Material_NameTag, "FX_NameBG", true);
+}
+
+void ResourceCacheManager::AddPlayerProjector() {
+    for (std::string_view file : {"Projector_My", "Projector_Order"})
+        Resource::MaterialTable().Load<engine::Material>(path_Material_Projector, file, true);
+}
+
+bool ResourceCacheManager::Load_Texture() {
+    AddNameTagTexture();
+    return true;
+}
+
+void ResourceCacheManager::AddNameTagTexture() {
+    for (int kind = 1; kind <= PlayerKindTBL::GetCount(); ++kind)
+        Resource::TextureTable().Load<engine::Texture>(path_Texture_NameTag,
+                                                       fmt::format("FX_Grade_{0}", kind), true);
+}
+
+std::shared_ptr<engine::Material> ResourceCacheManager::FindMaterial(std::string_view name) {
+    return Resource::MaterialTable().Find<engine::Material>(name);
+}
+
+std::shared_ptr<const engine::Texture> ResourceCacheManager::FindTexture(std::string_view name) {
+    return Resource::TextureTable().Find<engine::Texture>(name);
 }
 
 engine::GameObject* ResourceCacheManager::FindModel(std::string_view name) {

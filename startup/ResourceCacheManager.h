@@ -13,6 +13,8 @@ struct PlayerCostumeData;
 namespace engine {
 class AnimatorController;
 class GameObject;
+class Material;
+class Texture;
 }  // namespace engine
 
 namespace Zelt::Mechanism {
@@ -20,8 +22,9 @@ class Actor;
 }
 
 // Fills the match's named caches before play: every costume model, special-motion set and costume
-// item of both sides' batters and pitchers, and the offence and defence controllers. The match's
-// characters then find them by name. One per match; the tables it fills are process-wide and are
+// item of both sides' batters and pitchers, the offence and defence controllers, the name-tag and
+// projector materials and the name-tag grade textures. The match's characters, name tags and
+// projectors then find them by name. One per match; the tables it fills are process-wide and are
 // cleared by Initialize and Destroy.
 class ResourceCacheManager {
   public:
@@ -46,7 +49,8 @@ class ResourceCacheManager {
     // Clears every table; a tool loads the controllers at once, a match registers its load steps.
     void Initialize(bool bTool);
     void Destroy();
-    // The match's load steps, in order: characters, controllers, skill effects, camera clips.
+    // The match's load steps, in order: characters, controllers, skill effects, camera clips,
+    // materials, textures.
     bool Load_InGameResources();
     // Every present batter, then pitcher, of the home side, then of the away side.
     bool Load_Character();
@@ -59,8 +63,20 @@ class ResourceCacheManager {
     bool LoadPlayerForce() { return Load_Animator(); }
     bool Load_SkillFX() { return true; }
     bool Load_CameraAniClip() { return true; }
+    // The name-tag materials ("FX_Grade_{n}" for every player kind, then "FX_NameBG") and the two
+    // projector materials, each keyed by its file name.
+    bool Load_Material();
+    void AddNameTag();
+    void AddPlayerProjector();
+    // The name-tag grade textures, "FX_Grade_{n}" for every player kind.
+    bool Load_Texture();
+    void AddNameTagTexture();
+
+    static constexpr std::string_view path_Texture_NameTag = "Texture/InGameTexture/NameTag";
 
     static engine::GameObject* FindModel(std::string_view name);
+    static std::shared_ptr<engine::Material> FindMaterial(std::string_view name);
+    static std::shared_ptr<const engine::Texture> FindTexture(std::string_view name);
     // The cached special-motion set (a template object carrying its clip list).
     static engine::GameObject* FindSpecialMotion(std::string_view name);
     // Offence for the batter and runners, none for the base coaches, defence for everyone else.

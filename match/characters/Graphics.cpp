@@ -1,6 +1,10 @@
 #include "match/characters/Graphics.h"
 
 #include "engine/Log.h"
+#include "engine/Material.h"
+#include "engine/Shader.h"
+#include "engine/ui/Texture.h"
+#include "startup/Resource.h"
 
 namespace Zelt::Models {
 namespace {
@@ -56,6 +60,35 @@ const Graphics::IShaderConvert* Graphics::GetShaderConvert(int requested) {
     if (requested == 0) return &old;
     engine::Log::Error("[M.GRPC] ShaderConvert find failed! Now.Ver({0}), Find.Ver({1})", version, requested);
     return nullptr;
+}
+
+bool Graphics::SetMaterial(engine::Material* material, const ShaderProperty* shProp,
+                           const ShaderMaterial* shMtrl) {
+    if (!material || !shProp || !shMtrl) {
+        engine::Log::Error("[M.GRPC] material set failed!");
+        return false;
+    }
+    for (size_t i = 0; i < shaderTexture.size(); ++i) {
+        const std::string& name = shMtrl->textures[i];
+        if (!shProp->textures[i] || name.empty()) continue;
+        std::shared_ptr<const engine::Texture> texture = Resource::TextureTable().Find<engine::Texture>(name);
+        if (!texture) {
+            engine::Log::Warning("[M.GRPC] texture find failed! : {0}", name);
+            continue;
+        }
+        material->SetTexture(shaderTexture[i], std::move(texture));
+    }
+    for (size_t i = 0; i < shaderColor.size(); ++i)
+        if (shProp->colors[i]) material->SetColor(shaderColor[i], shMtrl->colors[i]);
+    for (size_t i = 0; i < shaderValue.size(); ++i)
+        if (shProp->values[i]) material->SetFloat(shaderValue[i], shMtrl->values[i]);
+    return true;
+}
+
+void Graphics::SetShaderQuality(shaderQuality sq) {
+    for (const std::shared_ptr<engine::Shader>& shader : engine::Shader::FindAll())
+        if (shader->name().find("Zelt Shader") != std::string::npos)
+            shader->SetMaximumLOD(static_cast<int>(sq));
 }
 
 }  // namespace Zelt::Models

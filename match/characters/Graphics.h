@@ -4,7 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Color32.h"
 #include "foundation/EnumNames.h"
+
+namespace engine {
+class Material;
+}
 
 namespace Zelt::Models {
 
@@ -25,6 +30,19 @@ class Graphics {
 
     // Shader level of detail.
     enum class shaderQuality { _High = 250, _Medium = 200, _Low = 100 };
+
+    // Which properties of the current layout one material row sets.
+    struct ShaderProperty {
+        std::array<bool, shaderTexture.size()> textures{};
+        std::array<bool, shaderColor.size()> colors{};
+        std::array<bool, shaderValue.size()> values{};
+    };
+    // The values of one material row: texture names, colours and numbers by slot.
+    struct ShaderMaterial {
+        std::array<std::string, shaderTexture.size()> textures;
+        std::array<engine::Color32, shaderColor.size()> colors{};
+        std::array<float, shaderValue.size()> values{};
+    };
 
     // One layout version: its counts and the conversion of its groups into the current slots.
     // Each conversion fails (false, nothing written) unless the old group has the version's count.
@@ -77,6 +95,13 @@ class Graphics {
 
     // The conversion of a layout version; any other version is logged and gives null.
     static const IShaderConvert* GetShaderConvert(int version);
+
+    // Puts every flagged property of the row on the material, textures from the match's texture
+    // cache (a name not cached is logged and skipped). False, logged, without all three.
+    static bool SetMaterial(engine::Material* material, const ShaderProperty* shProp,
+                            const ShaderMaterial* shMtrl);
+    // Caps the level of detail of every known shader of the game's own family ("Zelt Shader").
+    static void SetShaderQuality(shaderQuality sq);
 };
 
 }  // namespace Zelt::Models

@@ -4,13 +4,17 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Material.h"
 #include "engine/Resources.h"
+#include "engine/Shader.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Texture.h"
 #include "startup/AssetLoader.h"
 #include "startup/Resource.h"
 #include "startup/ResourceCacheManager.h"
 #include "startup/SwapAnimationClipInfo.h"
+#include "tables/PlayerKindTBL.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -86,6 +90,80 @@ TEST_F(ResourceCacheTest, ASwapRecordFindsItsClipInTheCacheThenThroughTheLoader)
     EXPECT_FALSE(SwapAnimationClipInfo("", "Nothing", "").isValid());
     SwapAnimationClipInfo byClip("B_swing", cached);
     EXPECT_EQ(byClip.swapName, "Swing_Star");
+}
+
+// Loads the match's materials and textures with the given player kinds in the table.
+class InGameMaterialTest : public ResourceCacheTest {
+  protected:
+    void LoadKinds(const std::string& rows) {
+        engine::Resources::AddText("TBL/KQ/PlayerKind", rows);
+        ASSERT_TRUE(PlayerKindTBL::Inst().Initialize());
+    }
+    void TearDown() override {
+        PlayerKindTBL::Inst().Destroy();
+        ResourceCacheTest::TearDown();
+    }
+    ResourceCacheManager cache;
+};
+
+TEST_F(InGameMaterialTest, NameTagAndProjectorMaterialsAndGradeTexturesLoadOnceFromTheShippedContent) {
+    LoadKinds("1,Regular,1,3,S,L,B,I,,10,1,1,1\n2,Rare,2,5,S,L,B,I,,10,1,1,1\n");
+    EXPECT_TRUE(cache.Load_Material());
+    EXPECT_TRUE(cache.Load_Texture());
+    EXPECT_EQ(Resource::MaterialTable().Count(), 5);
+    EXPECT_EQ(Resource::TextureTable().Count(), 2);
+    std::shared_ptr<engine::Material> rare = ResourceCacheManager::FindMaterial("FX_Grade_2");
+    ASSERT_NE(rare, nullptr);
+    EXPECT_EQ(rare->name, "FX_Grade_2");
+    EXPECT_EQ(rare->shader, engine::Shader::Find("Zelt Shader/FX/NameTag"));
+    ASSERT_NE(rare->GetTexture("_MainTex"), nullptr);
+    EXPECT_EQ(rare->GetTexture("_MainTex")->name(), "Texture/InGameTexture/NameTag/FX_Grade_2");
+    EXPECT_FLOAT_EQ(rare->GetColor("_MainCol").b, 0.95f);
+    EXPECT_FLOAT_EQ(rare->GetFloat("_Cutoff"), 0.1f);
+    EXPECT_NE(ResourceCacheManager::FindMaterial("FX_NameBG"), nullptr);
+    EXPECT_NE(ResourceCacheManager::FindMaterial("Projector_My"), nullptr);
+    EXPECT_NE(ResourceCacheManager::FindMaterial("Projector_Order"), nullptr);
+    EXPECT_EQ(ResourceCacheManager::FindMaterial("FX_Grade_3"), nullptr);
+    std::shared_ptr<const engine::Texture> grade = ResourceCacheManager::FindTexture("FX_Grade_1");
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(grade->width(), 128);
+    // Loaded once: a second pass keeps the stored objects.
+    cache.Load_Material();
+    cache.Load_Texture();
+    EXPECT_EQ(ResourceCacheManager::FindMaterial("FX_Grade_2"), rare);
+    EXPECT_EQ(ResourceCacheManager::FindTexture("FX_Grade_1"), grade);
+    EXPECT_EQ(Resource::MaterialTable().Count(), 5);
+}
+
+TEST_F(InGameMaterialTest, WithoutPlayerKindsOnlyTheNameBackgroundLoads) {
+    LoadKinds("");
+    cache.Load_Material();
+    cache.Load_Texture();
+    EXPECT_NE(ResourceCacheManager::FindMaterial("FX_NameBG"), nullptr);
+    EXPECT_EQ(ResourceCacheManager::FindMaterial("FX_Grade_1"), nullptr);
+    EXPECT_EQ(Resource::MaterialTable().Count(), 3);
+    EXPECT_EQ(Resource::TextureTable().Count(), 0);
+}
+
+TEST_F(ResourceCacheTest, AMalformedMaterialIsLoggedAndItsBadPropertiesStayUnset) {
+    engine::Resources::AddText("Fixture/Mat/Half",
+                               R"({"colors": {"_MainCol": [1, 2], "_SubCol1": [0, 0.5, 1, 1]},
+                                                      "floats": {"_Cutoff": "high"}, "textures": []})");
+    engine::Resources::AddText("Fixture/Mat/Broken", "[1, 2]");
+    engine::LogCapture log;
+    std::shared_ptr<engine::Material> half =
+        Resource::MaterialTable().Load<engine::Material>("Fixture/Mat", "Half", true);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->shader, nullptr);
+    EXPECT_EQ(half->GetColor("_MainCol"), engine::Color::clear());
+    EXPECT_EQ(half->GetColor("_SubCol1"), engine::Color(0, 0.5f, 1, 1));
+    EXPECT_FLOAT_EQ(half->GetFloat("_Cutoff"), 0.0f);
+    EXPECT_TRUE(Logged(log, "colors \"_MainCol\" is not readable"));
+    EXPECT_TRUE(Logged(log, "floats \"_Cutoff\" is not readable"));
+    EXPECT_TRUE(Logged(log, "\"textures\" is not an object"));
+    EXPECT_EQ(Resource::MaterialTable().Load<engine::Material>("Fixture/Mat", "Broken", true), nullptr);
+    EXPECT_TRUE(Logged(log, "\"Fixture/Mat/Broken\": not a JSON object"));
+    EXPECT_TRUE(Logged(log, "resource load failed! : Fixture/Mat, Broken"));
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Material.h"
 #include "engine/Resources.h"
+#include "engine/Shader.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Texture.h"
 #include "match/characters/AnimationEventHandler.h"
 #include "match/characters/Graphics.h"
 #include "match/characters/ModelController.h"
@@ -17,6 +20,7 @@
 #include "match/characters/headIK.h"
 #include "match/sim/actors/ActorAnimation.h"
 #include "startup/AssetLoader.h"
+#include "startup/Resource.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -150,6 +154,68 @@ TEST_F(PartsMaterialTest, HeadLookSetsWeightAndTargetInTheLookAtPass) {
     look->fweight = 0.2f;
     look->OnAnimatorIK(0);
     EXPECT_FLOAT_EQ(animator->lookAtWeight(), 0.2f);
+}
+
+// A material row: textures by cached name, colours and numbers, each only where flagged.
+TEST_F(PartsMaterialTest, SetMaterialPutsTheFlaggedPropertiesOnTheMaterial) {
+    using Zelt::Models::Resource;
+    auto skin = std::make_shared<const engine::Texture>("T_Skin_01", 4, 4);
+    Resource::TextureTable().Add<engine::Texture>("T_Skin_01", skin, true);
+    engine::Material material("M_Glove");
+    Graphics::ShaderProperty flags;
+    Graphics::ShaderMaterial row;
+    flags.textures[0] = flags.textures[2] = flags.textures[3] = true;
+    row.textures = {"T_Skin_01", "T_Normal", "T_Missing", "", "T_Skin_01"};
+    flags.colors[1] = true;
+    row.colors[1] = engine::Color32(255, 0, 51, 255);
+    row.colors[2] = engine::Color32(1, 2, 3, 4);
+    flags.values[0] = flags.values[17] = true;
+    row.values[0] = 0.5f;
+    row.values[17] = 2.0f;
+    row.values[1] = 9.0f;
+    engine::LogCapture log;
+    EXPECT_TRUE(Graphics::SetMaterial(&material, &flags, &row));
+    EXPECT_EQ(material.GetTexture("_MainTex"), skin);
+    EXPECT_EQ(material.GetTexture("_NMGTex"), nullptr);   // not flagged
+    EXPECT_EQ(material.GetTexture("_SubTex1"), nullptr);  // not cached
+    EXPECT_TRUE(Logged(log, "texture find failed! : T_Missing"));
+    EXPECT_EQ(material.GetTexture("_VarTex1"), nullptr);  // named but not flagged
+    EXPECT_EQ(material.GetColor("_SubCol1"), engine::Color(1.0f, 0.0f, 0.2f, 1.0f));
+    EXPECT_EQ(material.GetColor("_SubCol2"), engine::Color::clear());
+    EXPECT_FLOAT_EQ(material.GetFloat("_Cutoff"), 0.5f);
+    EXPECT_FLOAT_EQ(material.GetFloat("_VarCont8"), 2.0f);
+    EXPECT_FLOAT_EQ(material.GetFloat("_Emission"), 0.0f);
+    Resource::cacheMgr().Clear();
+}
+
+TEST_F(PartsMaterialTest, SetMaterialWithoutFlagsChangesNothingAndNeedsAllThree) {
+    engine::Material material("M_Cap");
+    material.SetFloat("_Cutoff", 0.25f);
+    Graphics::ShaderProperty none;
+    Graphics::ShaderMaterial row;
+    row.values.fill(1.0f);
+    EXPECT_TRUE(Graphics::SetMaterial(&material, &none, &row));
+    EXPECT_FLOAT_EQ(material.GetFloat("_Cutoff"), 0.25f);
+    engine::LogCapture log;
+    EXPECT_FALSE(Graphics::SetMaterial(nullptr, &none, &row));
+    EXPECT_FALSE(Graphics::SetMaterial(&material, nullptr, &row));
+    EXPECT_FALSE(Graphics::SetMaterial(&material, &none, nullptr));
+    EXPECT_EQ(log.lines().size(), 3u);
+    EXPECT_TRUE(Logged(log, "material set failed!"));
+}
+
+TEST(ShaderQuality, OnlyTheGamesOwnShadersAreCapped) {
+    auto character = engine::Shader::Find("Zelt Shader/Character");
+    auto ball = engine::Shader::Find("Legacy/Zelt Shader Ball");
+    auto other = engine::Shader::Find("Game/Lit");
+    for (auto& shader : engine::Shader::FindAll()) shader->SetMaximumLOD(-1);
+    Graphics::SetShaderQuality(Graphics::shaderQuality::_Medium);
+    EXPECT_EQ(character->maximumLOD(), 200);
+    EXPECT_EQ(ball->maximumLOD(), 200);
+    EXPECT_EQ(other->maximumLOD(), -1);
+    Graphics::SetShaderQuality(Graphics::shaderQuality::_High);
+    EXPECT_EQ(character->maximumLOD(), 250);
+    for (auto& shader : engine::Shader::FindAll()) shader->SetMaximumLOD(-1);
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Object.h"
+#include "foundation/AppConfigData.h"
+#include "foundation/Singleton.h"
+#include "startup/AssetBundlePatchList.h"
+#include "startup/AssetDownloader.h"
+#include "startup/AssetLoader.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The asset loads of the match's resource cache, made on its first load and kept for the run. It
+// also holds the older patch path: a downloader and an empty patch list, built and never started.
+class AssetManager : public Singleton<AssetManager> {
+  public:
+    using DownloadCompleteSign = std::function<void()>;
+
+    template <typename T>
+    AssetLoader::Ref<T> LoadAsset(std::string_view path, std::string_view file) {
+        return AssetLoader::LoadAsset<T>(path, file);
+    }
+
+    // Content packs are not mounted, so the loads are always served whole from the built-in
+    // content.
+    BundleMode mode() const { return BundleMode::full; }
+    bool isPatchMode() const { return mode() == BundleMode::patch; }
+    const AssetBundlePatchList& patchData() const { return patchData_; }
+    engine::GameObject* routineHost() const;
+
+    // Reads the whole text as "PatchList.json" into the patch list; false (logged, the list as it
+    // was) when no list comes out.
+    bool ReadPatchList(std::istream& reader);
+    // Keeps the owner and the completion; outside patch mode the completion comes at once.
+    void ExecutePatch(engine::GameObject* owner, PatchState patchState, DownloadCompleteSign delComplete,
+                      PatchPhase downloadPhase);
+
+    // The downloader's progress, passed on to the callbacks below when they are set.
+    void OnDownLoading(int count, int maxCount, const std::string& name, float rate) const;
+    void OnDownLoadAgreementPopup(std::function<void()> onOk, const std::string& size) const;
+    void OnCachedAssetLoading(float percent) const;
+
+    AssetDownloader& downloader() { return *downloader_; }
+
+    AssetDownloader::DownLoading onDownLoading;
+    AssetDownloader::AgreementPopup onDownLoadAgreementPopup;
+    AssetDownloader::CachedAssetLoading onCachedAssetLoading;
+
+  private:
+    friend class Singleton<AssetManager>;
+    AssetManager();
+
+    engine::Handle<engine::GameObject> routineHost_;
+    std::unique_ptr<AssetDownloader> downloader_;
+    AssetBundlePatchList patchData_;
+    DownloadCompleteSign delComplete_;
+};
