@@ -89,6 +89,16 @@ std::string Utility::Format(int stringID, const fmt::dynamic_format_arg_store<fm
     }
 }
 
+std::string Utility::FormatText(const std::string& text,
+                                const fmt::dynamic_format_arg_store<fmt::format_context>& args) {
+    try {
+        return fmt::vformat(text, args);
+    } catch (const fmt::format_error& error) {
+        engine::Log::Error("[ManageUtility] \"{0}\" is not a format: {1}", text, error.what());
+        return text;
+    }
+}
+
 std::string Utility::GetNumberString(long long number) {
     auto magnitude = static_cast<unsigned long long>(number);
     if (number < 0) magnitude = 0ULL - magnitude;

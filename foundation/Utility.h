@@ -73,6 +73,14 @@ class Utility {
         (store.push_back(args), ...);
         return Format(stringID, store);
     }
+    // The text with "{0}", "{1}" ... filled from args; a text that is not a valid format is logged
+    // and given back as it stands.
+    template <typename... Args>
+    static std::string GetTextFormat(const std::string& text, const Args&... args) {
+        fmt::dynamic_format_arg_store<fmt::format_context> store;
+        (store.push_back(args), ...);
+        return FormatText(text, store);
+    }
     // Grouped by thousands with ',' and no fraction: 1200000 gives "1,200,000".
     static std::string GetNumberString(long long number);
     // Halves away from zero: 2.5 gives 3, -2.5 gives -3.
@@ -200,6 +208,8 @@ class Utility {
 
   private:
     static std::string Format(int stringID, const fmt::dynamic_format_arg_store<fmt::format_context>& args);
+    static std::string FormatText(const std::string& text,
+                                  const fmt::dynamic_format_arg_store<fmt::format_context>& args);
     static std::string TwoParts(int days, int hours, int minutes, int seconds);
 };
 

@@ -20,6 +20,7 @@
 #include "match/presentation/SoundListTBL.h"
 #include "model/PlayerAbilityTBL.h"
 #include "model/PlayerBatterStatTBL.h"
+#include "screens/management/StatColorTBL.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/AIPlayTBL.h"
 #include "tables/AISituationTBL.h"
@@ -107,7 +108,10 @@ void TableRegister::OnAccountTBLs() {
     Register(EmblemTBL::Inst());
 }
 
-void TableRegister::OnTeamTBLs() { Register(BasicsTeamTBL::Inst()); }
+void TableRegister::OnTeamTBLs() {
+    Register(BasicsTeamTBL::Inst());
+    Register(StatColorTBL::Inst());
+}
 
 void TableRegister::OnItemTBLs() {
     Register(ItemTBL::Inst());

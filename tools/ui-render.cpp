@@ -5,8 +5,11 @@
 // with the lobby's top and bottom bars for a sample account and a two-button message box open;
 // "tooltip": an ability icon with tooltips on four of its sides; "list": a recycling list of 40
 // rows over six items, scrolled down to row 12; "card": four small cards of built-in players
-// (one of each kind, a pitcher among them) in their shown states, drawn twice their size. A template without
-// a canvas of its own is placed on a full-screen overlay canvas. The world runs S seconds (default 0.5)
+// (one of each kind, a pitcher among them) in their shown states, drawn twice their size;
+// "batting": the batter's four touch areas with their contact values and the catcher's sign,
+// beside the batting gauge stopped where a swing met a pitch; "prediction": the pitch
+// information after that swing beside the four prediction buttons. A template without a canvas
+// of its own is placed on a full-screen overlay canvas. The world runs S seconds (default 0.5)
 // first, so start-up work, layouts and tweens settle.
 #include <fmt/core.h>
 
@@ -14,8 +17,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -29,15 +35,36 @@
 #include "engine/ui/UiRenderer.h"
 #include "foundation/AppString.h"
 #include "foundation/GameSetting.h"
+#include "match/ball/BallDataTBL.h"
+#include "match/ball/BallManager.h"
+#include "match/ball/BallPhysics.h"
+#include "match/ball/BatterPitchInfoUI.h"
+#include "match/ball/BatterPredictUI.h"
+#include "match/ball/BattingControlUI.h"
+#include "match/ball/BattingGaugeUI.h"
 #include "match/characters/ColorRegister.h"
+#include "match/characters/Team.h"
+#include "match/core/DataManager.h"
+#include "match/core/GameAct.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
+#include "match/core/Instance.h"
+#include "match/core/Pitching.h"
+#include "match/core/Player.h"
+#include "match/core/PlayerAttribute.h"
+#include "match/core/RescLoader.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
+#include "model/TeamFactory.h"
 #include "screens/shop/UserInfo.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/AppTables.h"
+#include "tables/BasicsTeamTBL.h"
 #include "tables/ContentsColorTBL.h"
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
+#include "tables/TableManager.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
@@ -201,6 +228,108 @@ bool OpenCards() {
     return true;
 }
 
+// The batter's panels of a match between the first two built-in clubs, the away side batting,
+// after one pitch: an Excellent strike to the upper right met by a swing at that area.
+struct BatterPanels {
+    BattingControlUI* control = nullptr;
+    BattingGaugeUI* gauge = nullptr;
+    BatterPitchInfoUI* pitchInfo = nullptr;
+    BatterPredictUI* predict = nullptr;
+};
+
+template <typename T>
+T* PlacePanel(engine::GameObject* screen, const char* name, engine::Vector2 at) {
+    engine::GameObject* go = engine::Template::Instantiate(name);
+    if (!go) return nullptr;
+    go->transform()->SetParent(screen->transform(), false);
+    go->GetComponent<engine::RectTransform>()->SetAnchoredPosition(at);
+    T* panel = go->GetComponent<T>();
+    if (panel) panel->Init();
+    return panel;
+}
+
+std::optional<BatterPanels> PlayOnePitch(bool prediction) {
+    if (!OpenUiRoot()) return std::nullopt;
+    if (!AppTables::isValid() && !AppTables::Initialize()) return std::nullopt;
+    std::vector<int> clubs;
+    for (const auto& entry : BasicsTeamTBL::Inst().dicData) clubs.push_back(entry.first);
+    if (clubs.size() < 2) return std::nullopt;
+    auto data = std::make_shared<DataManager>(GameMode::Editor, GameSubMode::None);
+    data->Initialize();
+    data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[0], 0, 1, FieldType::Away, "away", true));
+    data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[1], 0, 2, FieldType::Home, "home", false));
+    engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
+    if (!Match::Instance::Initialize(data, nullptr, false)) return std::nullopt;
+    GameManager* gm = Match::Instance::gameMgr();
+    Match::GameInfo& info = *gm->gameInfo;
+
+    engine::GameObject* screen = engine::GameObject::Create<engine::RectTransform>("Screen");
+    screen->AddComponent<engine::Canvas>()->SetSortingOrder(10);
+    BatterPanels panels;
+    if (prediction) {
+        panels.pitchInfo = PlacePanel<BatterPitchInfoUI>(screen, "UI/GamePlay/PitchInfoUI", {-260, 0});
+        panels.predict = PlacePanel<BatterPredictUI>(screen, "UI/GamePlay/PredictUI", {260, 0});
+    } else {
+        panels.control = PlacePanel<BattingControlUI>(screen, "UI/GamePlay/BattingControlUI", {-80, -20});
+    }
+    panels.gauge = PlacePanel<BattingGaugeUI>(screen, "UI/GamePlay/GaugeUI", {260, -20});
+    if (!panels.gauge || (prediction ? !panels.pitchInfo || !panels.predict : !panels.control))
+        return std::nullopt;
+    auto enter = [&](GameStateType state) {
+        gm->SetGameState(state, true);
+        for (IGameStateUI* ui : std::initializer_list<IGameStateUI*>{panels.control, panels.gauge,
+                                                                     panels.pitchInfo, panels.predict})
+            if (ui) ui->OnEnter(state);
+    };
+    gm->gameInterface->uiDelegaters.AttachDelegate(
+        "OnRefreshBatterSwingResult", screen,
+        [gauge = panels.gauge, pitchInfo = panels.pitchInfo, gameInfo = &info](const auto&) {
+            gauge->OnSwingResult();
+            const Match::BattingGaugeInfo& g = gameInfo->battingGaugeInfo();
+            if (pitchInfo)
+                pitchInfo->ApplyBattingTiming(g.GetBattingResult(g.gaugeVal),
+                                              gameInfo->enum_SwingDirection());
+        });
+
+    enter(GameStateType::Ready2Hit);
+    const Match::Player* pitcher = gm->defenseTeam()->pitcher();
+    Match::PitchingPredictionData pitch;
+    pitch.direction = PitchDirectionType::pitchArea_2;
+    pitch.pitchTID = pitcher->playerAttribute->GetFirstPitchTID();
+    pitch.isStrike = true;
+    pitch.velocity = 148;
+    info.SetPitchingData(pitch);
+    info.SetPitchingResult(PitchRelease::Excellent);
+    gm->gameAct->pitching.SelectPitch(pitch.pitchTID, {0.1f, 0.85f}, PitchRelease::Excellent);
+    gm->gameAct->pitching.OnPitchInfo();
+    const Match::PitchInfo& thrown = info.pitchInfo;
+    if (const BallData* ball = BallDataTBL::TryGetData(thrown.pitchTID))
+        gm->ballMgr->BuildSplinePoint(*ball, thrown.ballMovement, {0, 1.8f, 17.5f},
+                                      {thrown.pitchPos.x, thrown.pitchPos.y, 0.0f});
+    enter(GameStateType::Throw);
+    // Stop the ball where the gauge stands in the Great area, just early of the centre, and swing.
+    const Match::BattingGaugeInfo& g = info.battingGaugeInfo();
+    const float target = g.centerRate + (g.areaRate.size() > 1 ? g.areaRate[0] * 0.5f + 0.01f : 0.0f);
+    for (float t = 0.0f; t < info.ballReachTime(); t += 0.002f) {
+        gm->ballMgr->UpdateBallLocation(t, info.ballReachTime());
+        panels.gauge->OnUpdate(GameStateType::Throw);
+        if (g.gaugeVal <= target) break;
+    }
+    info.battingInfo.SetSwingMotion(true);
+    gm->gameInterface->OnPlaySwing(static_cast<int>(PitchDirectionType::pitchArea_2));
+    if (prediction) {
+        enter(GameStateType::HitDirecting);
+        panels.predict->Apply();
+        panels.predict->SetActive(true);
+        panels.gauge->SetActive(false);
+    } else {
+        // The areas as the batter sees them before the next pitch, the catcher's sign on one.
+        panels.control->OnEnter(GameStateType::Ready2Hit);
+        gm->gameInterface->OnBatterPredictPitch(static_cast<int>(PitchDirectionType::pitchArea_2));
+    }
+    return panels;
+}
+
 bool PlaceTemplate(const std::string& name) {
     engine::GameObject* root = engine::Template::Instantiate(name);
     if (!root) return false;
@@ -248,6 +377,8 @@ int main(int argc, char** argv) {
         if (!OpenRecycleList()) return 1;
     } else if (name == "card") {
         if (!OpenCards()) return 1;
+    } else if (name == "batting" || name == "prediction") {
+        if (!PlayOnePitch(name == "prediction")) return 1;
     } else if (!PlaceTemplate(name)) {
         return 1;
     }

@@ -10,6 +10,12 @@
 #include "foundation/GUFX_Comp_Manual.h"
 #include "foundation/ScrollUVAnimator.h"
 #include "foundation/ScrollingUV.h"
+#include "match/ball/BatterPitchInfoUI.h"
+#include "match/ball/BatterPredictButtonUI.h"
+#include "match/ball/BatterPredictUI.h"
+#include "match/ball/BattingControlUI.h"
+#include "match/ball/BattingGaugeUI.h"
+#include "match/ball/BattingTimingUI.h"
 #include "match/characters/ColorSetter.h"
 #include "model/PlayerBarCard.h"
 #include "screens/management/DetailBatterMainGroupUI.h"
@@ -25,6 +31,10 @@
 #include "ui/BoxBaseFrameUI.h"
 #include "ui/ButtonEx.h"
 #include "ui/ContentTimerUI.h"
+#include "ui/EmblemBaseUI.h"
+#include "ui/ItemIconUI.h"
+#include "ui/ItemUnitUI.h"
+#include "ui/LeagueBadgeUI.h"
 #include "ui/LoadingImageUI.h"
 #include "ui/LongPressEventTrigger.h"
 #include "ui/LoopScrollRect.h"
@@ -55,7 +65,9 @@
 #include "ui/UnitLoopScrollUI.h"
 #include "ui/UnitScrollRectUI.h"
 #include "ui/UnitScrollSnap.h"
+#include "ui/UnitStringUI.h"
 #include "ui/UnitTweener.h"
+#include "ui/UnitUserUI.h"
 #include "ui/WaitingUI.h"
 
 void UIComponentTypes::Register() {
@@ -117,4 +129,16 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<BatterStateGroupUI>("BatterStateGroupUI");
     ComponentTypes::Register<DetailBatterMainGroupUI>("DetailBatterMainGroupUI");
     ComponentTypes::Register<DetailBatterSubGroupUI>("DetailBatterSubGroupUI");
+    ComponentTypes::Register<Unit::UnitUserUI>("UnitUserUI");
+    ComponentTypes::Register<Unit::UnitStringUI>("UnitStringUI");
+    ComponentTypes::Register<Unit::LeagueBadgeUI>("LeagueBadgeUI");
+    ComponentTypes::Register<Unit::EmblemBaseUI>("EmblemBaseUI");
+    ComponentTypes::Register<ItemIconUI>("ItemIconUI");
+    ComponentTypes::Register<ItemUnitUI>("ItemUnitUI");
+    ComponentTypes::Register<BattingControlUI>("BattingControlUI");
+    ComponentTypes::Register<BattingGaugeUI>("BattingGaugeUI");
+    ComponentTypes::Register<BattingTimingUI>("BattingTimingUI");
+    ComponentTypes::Register<BatterPitchInfoUI>("BatterPitchInfoUI");
+    ComponentTypes::Register<BatterPredictUI>("BatterPredictUI");
+    ComponentTypes::Register<BatterPredictButtonUI>("BatterPredictButtonUI");
 }

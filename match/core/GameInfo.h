@@ -7,6 +7,7 @@
 #include "match/ball/PitchingInfo.h"
 #include "match/ball/PitchingPredictionList.h"
 #include "match/core/BaseType.h"
+#include "match/core/BattingGaugeInfo.h"
 #include "match/core/BattingInfo.h"
 #include "match/core/GameModeOptionInfo.h"
 #include "match/core/GameScoreboard.h"
@@ -101,6 +102,7 @@ class GameInfo {
 
     PitchingInfo& pitchingInfo() { return pitchingInfo_; }
     PitchingGaugeInfo& pitchingGaugeInfo() { return pitchingGaugeInfo_; }
+    BattingGaugeInfo& battingGaugeInfo() { return battingGaugeInfo_; }
     PitchingPredictionList& pitchingPredictionList() { return pitchingPredictionList_; }
 
     int pitchingResult() const { return pitchingInfo_.pitchingResult; }
@@ -196,6 +198,7 @@ class GameInfo {
 
     PitchingInfo pitchingInfo_;
     PitchingGaugeInfo pitchingGaugeInfo_;
+    BattingGaugeInfo battingGaugeInfo_;
     PitchingPredictionList pitchingPredictionList_;
     std::vector<PitchingData> listPitching_;
 };

@@ -144,6 +144,22 @@ void GameInterface::OnSwing(bool force) {
     if (events) events->OnEvent_Offense(Sim::OFFENSE_EVENT_TYPE::BatterHit, -1);
 }
 
+void GameInterface::OnPlaySwing(int area) {
+    GameInfo* info = gameInfo();
+    if (!gameMgr || !info) return;
+    info->battingInfo.SetSwingDirection(area >= 0 && area <= 3 ? static_cast<PitchDirectionType>(area)
+                                                               : PitchDirectionType::Max);
+    if (gameMgr->GetGameState() != GS::Throw) {
+        OnPlayFreeSwing();
+        return;
+    }
+    const BattingGaugeInfo& gauge = info->battingGaugeInfo();
+    info->battingInfo.SetBattingResult(gauge.GetBattingResult(gauge.gaugeVal));
+    info->battingInfo.SetIsPull(gauge.IsPull(gauge.gaugeVal));
+    OnRefreshBatterSwingResult();
+    OnSwing(false);
+}
+
 void GameInterface::OnPlayFreeSwing() {
     OnFreeSwing();
     AppMaster::OnStartCoroutine(AppIEnumerator::OnFreeSwing());

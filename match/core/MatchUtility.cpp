@@ -1,5 +1,7 @@
 #include "match/core/MatchUtility.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "foundation/GameGlobal.h"
 #include "match/ball/Attribute.h"
 #include "match/ball/BallPhysicsUtil.h"
@@ -18,6 +21,8 @@
 #include "tables/PlayerDefinePitchTBL.h"
 #include "tables/StadiumTBL.h"
 #include "tables/ZoneDefineTBL.h"
+#include "ui/AtlasImage.h"
+#include "ui/UIUtil.h"
 
 namespace {
 
@@ -154,6 +159,13 @@ bool MatchUtility::IsLeftHand(bool bThrow, PlayerHand hand) {
 bool MatchUtility::IsLeftPitch(PlayerPitcherHand hand) {
     return hand == PlayerPitcherHand::L_Over || hand == PlayerPitcherHand::L_Side ||
            hand == PlayerPitcherHand::L_Under;
+}
+
+void MatchUtility::SetGaugeTimingResult(const AtlasImage* atlas, int grade, engine::Image* image) {
+    if (!atlas || !atlas->spriteAtlas() || !image) return;
+    const int number = grade < 0 ? 1 : std::min(grade, 4) + 1;
+    UIUtil::SetImage(image, atlas->spriteAtlas()->GetSprite(fmt::format("RELEASE_TXT_{0:03}", number)),
+                     false);
 }
 
 bool MatchUtility::IsFastBall(const Match::Player* pitcher, int pitchTID) {

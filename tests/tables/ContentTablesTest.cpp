@@ -2,6 +2,7 @@
 
 #include "TableFixture.h"
 #include "engine/Log.h"
+#include "screens/management/StatColorTBL.h"
 #include "tables/EventQuestRewardTBL.h"
 #include "tables/EventQuestTBL.h"
 #include "tables/EventTBL.h"
@@ -17,9 +18,10 @@ namespace {
 class ContentTablesTest : public TableFixture {
   protected:
     void TearDown() override {
-        for (ITable* table : std::initializer_list<ITable*>{
-                 &EventTBL::Inst(), &EventQuestTBL::Inst(), &EventQuestRewardTBL::Inst(), &QuestTBL::Inst(),
-                 &TutorialStepTBL::Inst(), &RulePackageTBL::Inst(), &LeagueTBL::Inst()})
+        for (ITable* table : std::initializer_list<ITable*>{&EventTBL::Inst(), &EventQuestTBL::Inst(),
+                                                            &EventQuestRewardTBL::Inst(), &QuestTBL::Inst(),
+                                                            &TutorialStepTBL::Inst(), &RulePackageTBL::Inst(),
+                                                            &LeagueTBL::Inst(), &StatColorTBL::Inst()})
             table->Destroy();
         LeagueConfigTBL::Inst().data = {};
         TableFixture::TearDown();
@@ -181,6 +183,19 @@ TEST_F(ContentTablesTest, WithoutItsFileTheLeagueTableIsEmptyAndLoaded) {
     LeagueTBL::Inst().Destroy();
     EXPECT_TRUE(LeagueTBL::Inst().Initialize());
     EXPECT_EQ(LeagueTBL::GetData(1000), nullptr);
+}
+
+TEST_F(ContentTablesTest, AStatColourRangeHoldsBothEndsWithItsColourAndIcon) {
+    Load<StatColorTBL>("TBL/KQ/StatColor", "0,39,255,0,51,1,ICON_A\n40,59,0,255,0,2,ICON_B\n");
+    EXPECT_EQ(StatColorTBL::Inst().ToString(), "StatColorTBL(2)");
+    const StatColorData* low = StatColorTBL::GetData(39);
+    ASSERT_NE(low, nullptr);
+    EXPECT_EQ(low->inGameIconName, "ICON_A");
+    EXPECT_FLOAT_EQ(low->r, 1.0f);
+    EXPECT_FLOAT_EQ(low->b, 0.2f);
+    EXPECT_EQ(StatColorTBL::GetData(40)->stepNo, 2);
+    EXPECT_EQ(StatColorTBL::GetData(60), nullptr);
+    EXPECT_EQ(StatColorTBL::GetData(-1), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "tables/ListTable.h"
+
+// One range of stat values with its colour and its icon in the match controls.
+struct StatColorData {
+    int min = 0;
+    int max = 0;
+    float r = 0.0f;  // 0 to 1, read as 0 to 255
+    float g = 0.0f;
+    float b = 0.0f;
+    int stepNo = 0;
+    std::string inGameIconName;
+};
+
+// The stat colour ranges, in file order.
+class StatColorTBL : public ListTable<StatColorTBL, StatColorData> {
+  public:
+    static constexpr TableInfo info{"StatColorTBL", "KQ", "StatColor"};
+
+    static StatColorData ParseRow(TableRow& row) {
+        return {row.Int(0),
+                row.Int(1),
+                static_cast<float>(row.Int(2)) / 255.0f,
+                static_cast<float>(row.Int(3)) / 255.0f,
+                static_cast<float>(row.Int(4)) / 255.0f,
+                row.Int(5),
+                row.Text(6)};
+    }
+
+    // The first range holding the value (both ends inclusive), or null.
+    static const StatColorData* GetData(int value) {
+        return FindFirst([value](const StatColorData& d) { return d.min <= value && value <= d.max; });
+    }
+};
