@@ -4,8 +4,9 @@ to 150, the weights of 1 to 8 pitch suggestions, the chance that each suggestion
 and the chance to block a ball in the dirt.
 
 A more competent catcher offers more suggestions (three to five for the shipped catchers), mixes
-in a few more balls to work the edges, and blocks more balls in the dirt. A little over half the
-suggestions are balls, so a little under half the pitches end in the zone.
+in a few more balls to work the edges, and blocks more balls in the dirt. About two thirds of the
+suggestions are balls: the computer batter swings as often at a ball as at a strike and fouls most
+balls off, so this share sets the league's walks against its strikeouts.
 """
 import os
 
@@ -26,7 +27,7 @@ def count_weights(value):
 
 def ball_chances(value):
     q = quality(value)
-    return [round(5400 + q * 600 + slot * 60) for slot in range(COUNT)]
+    return [round(6300 + q * 400 + slot * 40) for slot in range(COUNT)]
 
 
 def row(value):

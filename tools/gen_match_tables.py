@@ -51,9 +51,9 @@ def base_angle_rows():
             kind = guess_type(guess, pitch)
             side = -4.0 if pitch in (1, 4) else 4.0
             edit = 0.0 if kind == 1 else (2.0 if guess in (2, 3) else -2.0) * (kind - 1)
-            ground, line, fly = (3500, 2200, 4300) if pitch in (1, 2) else (5300, 2000, 2700)
+            ground, line, fly = (4000, 2900, 3100) if pitch in (1, 2) else (5500, 2500, 2000)
             miss = kind - 1  # a wrong guess tops the ball or gets under it, rarely squares it up
-            rows.append([guess, pitch, kind, side, edit, ground + 400 * miss, line - 700 * miss, fly + 300 * miss])
+            rows.append([guess, pitch, kind, side, edit, ground + 200 * miss, line - 900 * miss, fly + 700 * miss])
     return rows
 
 
@@ -61,8 +61,8 @@ def batting_release_rows():
     rows = []
     contact = [12000, 11000, 10000, 8500]
     power = [11500, 10500, 10000, 9000]
-    angles = [(-14.0, 10.0), (-20.0, 15.0), (-26.0, 20.0), (-32.0, 26.0)]
-    for kind, (cf, pf) in zip((1, 2, 3), ((1.0, 1.0), (0.9, 0.95), (0.8, 0.9))):
+    angles = [(-14.0, 10.0), (-20.0, 15.0), (-24.0, 19.0), (-28.0, 22.0)]
+    for kind, (cf, pf) in zip((1, 2, 3), ((1.0, 1.0), (0.9, 0.85), (0.8, 0.72))):
         for grade in range(4):
             rows.append([kind, grade + 1, round(contact[grade] * cf), round(power[grade] * pf), *angles[grade]])
     return rows
@@ -74,26 +74,30 @@ def batting_contact_rows():
         t = min(stat, 100) / 100.0
         ground = (lerp(-25.0, -15.0, t), 8.0)
         line = (8.0, 22.0)
-        fly = (22.0, lerp(60.0, 48.0, t))
-        success = round(clamp(lerp(1000, 150, stat / 100.0), 100, 9000))
-        near = round(clamp(lerp(2200, 700, stat / 100.0), 500, 9500))
-        far = round(clamp(lerp(5500, 2500, stat / 100.0), 1500, 9800))
-        width = round(clamp(lerp(18.0, 10.0, stat / 100.0), 7.0, 18.0), 2)
+        fly = (22.0, lerp(55.0, 45.0, t))
+        success = round(clamp(lerp(300, 30, stat / 100.0), 20, 9000))
+        near = round(clamp(lerp(800, 200, stat / 100.0), 100, 9500))
+        far = round(clamp(lerp(2000, 600, stat / 100.0), 300, 9800))
+        width = round(clamp(lerp(16.0, 9.0, stat / 100.0), 7.0, 16.0), 2)
         rows.append([stat, *ground, *line, *fly, success, near, far, width])
     return rows
 
 
 def batting_eye_rows():
+    # The computer batter's choice to swing does not tell a ball from a strike, so a swing at a
+    # ball is nearly always fouled off: a real league's chases turn into long counts, not outs.
     rows = []
     for stat in range(STAT_TOP + 1):
         t = min(stat, 120) / 100.0
-        rows.append([stat, round(lerp(4000, 8000, t)), round(lerp(2500, 6000, t)), round(lerp(7000, 9500, t)),
-                     round(lerp(6500, 9000, t)), round(lerp(4500, 7500, t))])
+        rows.append([stat, round(lerp(7000, 9500, t)), round(lerp(6000, 9000, t)), round(lerp(9900, 9995, t)),
+                     round(lerp(9880, 9990, t)), round(lerp(9800, 9980, t))])
     return rows
 
 
 def batting_speed_rows():
-    weak, medium, hard = (170.0, 280.0), (280.0, 370.0), (370.0, 450.0)
+    # Launch angle and speed are drawn apart, so the hard band stays narrow: a real league's hard
+    # balls mostly go on a line, and ours would otherwise clear the fence far too often.
+    weak, medium, hard = (245.0, 310.0), (310.0, 362.0), (362.0, 405.0)
     rows = [[-9999, -101] + speed_ranges(weak, medium, hard, -100)]
     for low in range(-100, 101, 5):
         rows.append([low, low + 4] + speed_ranges(weak, medium, hard, low + 2))
@@ -102,9 +106,11 @@ def batting_speed_rows():
 
 
 def speed_ranges(weak, medium, hard, diff):
-    # A pitcher with more ball power than the batter has power gets weaker contact.
-    p_hard = round(clamp(3000 - 40 * diff, 300, 6500))
-    p_weak = round(clamp(2500 + 35 * diff, 800, 7000))
+    # A pitcher with more ball power than the batter has power gets weaker contact. The shipped
+    # duels centre near a difference of 38 (a pitch's power with its release bonus against the
+    # batter's power with his): there 9 % of the balls are weak and 10 % hard.
+    p_hard = round(clamp(1000 - 50 * (diff - 38), 100, 6000))
+    p_weak = round(clamp(900 + 50 * (diff - 38), 100, 6000))
     p_medium = 10000 - p_hard - p_weak
     return [*weak, p_weak, *medium, p_medium, *hard, p_hard]
 
@@ -140,8 +146,8 @@ def pitcher_gauge_rows():
 
 def pitcher_control_rows():
     # stat, careless-pitch chance, wild-pitch chance (per ten thousand): a 50 control pitcher
-    # misses one release in six and throws a wild one in about 300 pitches.
-    return [[s, max(100, 2500 - 18 * min(s, 120)), max(10, 50 - min(s, 120) // 3)]
+    # leaves one pitch in seventeen over the middle and throws a wild one in about 300 pitches.
+    return [[s, max(50, 1200 - 12 * min(s, 120)), max(10, 50 - min(s, 120) // 3)]
             for s in range(STAT_TOP + 1)]
 
 

@@ -109,8 +109,8 @@ TEST_F(PitchAndSwingTest, TheComputerPitcherThrowsOneOfTheProposalsOrItsOwnReper
         }
         strikes += inZone;
     }
-    EXPECT_GT(strikes / 400.0, 0.5);
-    EXPECT_LT(strikes / 400.0, 0.75);
+    EXPECT_GT(strikes / 400.0, 0.35);
+    EXPECT_LT(strikes / 400.0, 0.6);
 }
 
 TEST_F(PitchAndSwingTest, ReleaseGradesFollowTheComputerPlayPercentages) {
@@ -282,13 +282,13 @@ TEST_F(PitchAndSwingTest, TheComputerBattersRates) {
         "rates: swing %.1f%% zone %.1f%% zone-swing %.1f%% chase %.1f%% contact %.1f%% zone-contact %.1f%%\n",
         swing, zone, zoneSwing, chase, contact, zoneContact);
     // What the shipped tables give (seed 2024, 4000 pitches): the decision does not look at the
-    // zone, so chases match zone swings; a failed release (aimed at the middle) is never swung at.
-    EXPECT_NEAR(swing, 38.3, 3.0);
-    EXPECT_NEAR(zone, 45.6, 3.0);
-    EXPECT_NEAR(zoneSwing, 35.3, 4.0);
-    EXPECT_NEAR(chase, 40.8, 4.0);
-    EXPECT_NEAR(contact, 76.3, 4.0);
-    EXPECT_NEAR(zoneContact, 84.8, 4.0);
+    // zone, so chases match zone swings, and a chase is nearly always fouled off (contact).
+    EXPECT_NEAR(swing, 56.2, 3.0);
+    EXPECT_NEAR(zone, 34.0, 3.0);
+    EXPECT_NEAR(zoneSwing, 56.5, 4.0);
+    EXPECT_NEAR(chase, 56.0, 4.0);
+    EXPECT_NEAR(contact, 98.0, 4.0);
+    EXPECT_NEAR(zoneContact, 97.8, 4.0);
 }
 
 TEST(SwingAngleTest, ABallOverTheTopGoesTheOtherWayAndFoulsLeaveNearTheLines) {
