@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/PlayByPlay.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -124,45 +125,6 @@ int ChooseClub(std::string_view option, const std::string& value, int fallback) 
     BadValue(option, value, "a built-in club: " + clubs);
     return 0;
 }
-
-// The play-by-play in words, from the match's own notices and the pitches it throws.
-class PlayByPlay {
-  public:
-    void Attach(GameManager& gm) {
-        gameMgr = &gm;
-        lastState = GameStateType::None;
-        gm.gameInterface->uiDelegaters.AttachDelegate(
-            "OnTurnResult", this, [this](const Match::UIDelegaters::Args& args) { OnTurnResult(args); });
-    }
-    // Called after every frame: a new pitch and a new half-inning are told when they start.
-    void Observe() {
-        const GameStateType state = gameMgr->GetGameState();
-        if (state == lastState) return;
-        lastState = state;
-        const Match::GameInfo& info = *gameMgr->gameInfo;
-        if (state == GameStateType::BatterAdmission) {
-            const Match::Player* batter = gameMgr->attackTeam()->curBatter();
-            Line(fmt::format("{} {}, {} out: {} bats",
-                             info.inningType() == InningType::Top ? "Top" : "Bottom", info.inning(),
-                             info.outCount, batter ? batter->name() : "?"));
-        } else if (state == GameStateType::Throw) {
-            Line(fmt::format("  pitch {} ({}-{} count)", info.pitchTID(), info.ballCount, info.strikeCount));
-        }
-    }
-    std::vector<std::string> lines;
-
-  private:
-    void OnTurnResult(const Match::UIDelegaters::Args& args) {
-        if (args.empty()) return;
-        const TurnResult result = std::any_cast<TurnResult>(args[0]);
-        const Match::Player* player = args.size() > 1 ? std::any_cast<Match::Player*>(args[1]) : nullptr;
-        Line(fmt::format("    {}{}", EnumToName(result), player ? " (" + player->name() + ")" : ""));
-    }
-    void Line(std::string text) { lines.push_back(std::move(text)); }
-
-    GameManager* gameMgr = nullptr;
-    GameStateType lastState = GameStateType::None;
-};
 
 // The fair balls put in play by each side, as they leave the bat.
 class BallsInPlay {

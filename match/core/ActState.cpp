@@ -78,7 +78,10 @@ bool IgnoresJudgement(const GameManager& gm, AI_REPORT report) {
 }
 
 void OnAttackerBaseReach(GameManager& gm, P position) {
-    AIFunc::IsValidScore(position);
+    // The base reach credits the runs of the runners ahead; the batter-runner who comes all the
+    // way home on his own ball in play scores here.
+    if (position == P::ePP_BATTER && AIFunc::IsValidScore(position))
+        if (RunnerAI* batter = Sim::GetRunner(P::ePP_BATTER)) batter->SetScore(true);
     if (!DecidesDefense(gm) || !gm.isLocalGame()) return;
     const GameInfo& info = *gm.gameInfo;
     const int scoring = AIFunc::GetRunnerCount(Zelt::Mechanism::RunnerCountType::score);
@@ -145,6 +148,7 @@ void ActState::OnHitBall() {
             return;
     }
     LaunchHitBall();
+    if (gm->gameAct) gm->gameAct->batting.OnPreDefense();
     if (info.isFoul() && gm->gameForce) gm->gameForce->End();
     const BallPhysics* physics = gm->ballMgr ? gm->ballMgr->ballPhysics() : nullptr;
     if (physics && physics->IsActive()) info.impactDistance = physics->GetImpactPosition(0).magnitude();

@@ -9,6 +9,7 @@
 #include "match/ball/BattingEyeTBL.h"
 #include "match/ball/BattingReleaseTBL.h"
 #include "match/ball/BattingSpeedTBL.h"
+#include "match/characters/Team.h"
 #include "match/core/GameForceSystem.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
@@ -17,6 +18,7 @@
 #include "match/core/Player.h"
 #include "match/presentation/PitcherBallpowerTBL.h"
 #include "match/presentation/PitcherReleaseTBL.h"
+#include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/AIFunc.h"
@@ -325,6 +327,16 @@ void Batting::ChooseSwing(bool middle, batter_swing& swing, strikezoneArea& area
     }
     hitIndicatorPos = aim;
     Zelt::Mechanism::AIFunc::GetSwingMotion(false, {aim.x, aim.y, 0.0f}, swing, area);
+}
+
+void Batting::OnPreDefense() {
+    Zelt::Mechanism::EventManager* events = Zelt::Mechanism::Instance::EVENT_MANAGER();
+    if (!events) return;
+    events->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Hit, -1);
+    const Team* defense = gameMgr ? gameMgr->defenseTeam() : nullptr;
+    const bool decidedHere = defense && (defense->isControl() || defense->isAI());
+    if (gameMgr && (gameMgr->isLocalGame() || decidedHere))
+        events->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Hit_Defense_Setup, -1);
 }
 
 }  // namespace Match

@@ -70,6 +70,9 @@ class Batting : public Act {
     void OnSwingMotion();
     // The same for a swing without a pitch: no middle case, the free swing type.
     void OnFreeSwingMotion();
+    // The bat has met the ball: the defence learns of the hit and, when it is decided here (a
+    // local match, or a side played here or by the computer), chooses its catch.
+    void OnPreDefense();
 
     engine::Vector2 hitIndicatorPos;
     bool aiSwing = false;

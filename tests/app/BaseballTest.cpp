@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/World.h"
 
@@ -106,6 +108,36 @@ TEST(Baseball, TheBuiltInContentPlaysAMatchAndASeedReplaysIt) {
     EXPECT_EQ(second.output, first.output);
     Outcome other = Baseball("--quiet --seed 6 --data-dir " + data.path().string());
     EXPECT_NE(other.output, first.output);
+}
+
+}  // namespace
+
+namespace {
+
+// The play-by-play says every play in words: each ball put in play ends in a judged result on the
+// line after its pitch.
+TEST(Baseball, TheLogSaysEachBallInPlayInWords) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a whole match takes far too long under the sanitizers";
+#endif
+    testsupport::TempDataDir data;
+    Outcome run = Baseball("--quiet --log --seed 1 --data-dir " + data.path().string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = run.output.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(run.output.substr(at, end - at));
+    int inPlay = 0;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (!lines[i].ends_with(": In play")) continue;
+        ++inPlay;
+        const std::string& play = lines[i + 1];
+        EXPECT_TRUE(play.starts_with("  ") && !play.starts_with("  pitch ") && play.size() > 2 &&
+                    std::isupper(static_cast<unsigned char>(play[2])))
+            << lines[i] << " / " << play;
+    }
+    EXPECT_GT(inPlay, 10);
+    for (const char* words : {" bats", "  pitch ", ": Strike", "  Strikeout", "  Ground out ", " out to "})
+        EXPECT_NE(run.output.find(words), std::string::npos) << words;
 }
 
 }  // namespace

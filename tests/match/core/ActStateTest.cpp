@@ -129,6 +129,32 @@ TEST_F(ActStateTest, AFlyOutWithATagUpRun) {
     EXPECT_EQ(away().batters[3]->recorder->GetRecord(BatterRecord::Type::Runs), 1);
 }
 
+// The batter-runner who comes all the way home on his own ball in play scores his run.
+TEST_F(ActStateTest, AnInsideTheParkHomeRunScoresTheBatter) {
+    info().SetHitResult(HitResult::GroundBall);
+    info().SetHit(true);
+    Zelt::Mechanism::RunnerAI* batterRunner = Runner(P::ePP_BATTER, 0, {B::BaseH});
+    ActState::OnJudgeReport(R::eAR_ATTACKER_BASE_REACH, P::ePP_BATTER, B::None);
+    EXPECT_TRUE(batterRunner->isScore);
+    Match::PlayRecording::OnRecording(*gm);
+    EXPECT_EQ(Log(), std::vector<Match::GameSituationType>{Match::GameSituationType::HR});
+    EXPECT_EQ(batter->recorder->GetRecord(BatterRecord::Type::Homerun), 1);
+    EXPECT_EQ(batter->recorder->GetRecord(BatterRecord::Type::Runs), 1);
+}
+
+// Short of home, or once the side is out, the batter-runner's reach scores nothing.
+TEST_F(ActStateTest, TheBatterRunnerShortOfHomeDoesNotScore) {
+    info().SetHitResult(HitResult::GroundBall);
+    info().SetHit(true);
+    Zelt::Mechanism::RunnerAI* batterRunner = Runner(P::ePP_BATTER, 0, {B::Base3});
+    ActState::OnJudgeReport(R::eAR_ATTACKER_BASE_REACH, P::ePP_BATTER, B::None);
+    EXPECT_FALSE(batterRunner->isScore);
+    batterRunner->SetCurrentBase(B::BaseH);
+    batterRunner->isOut = true;
+    ActState::OnJudgeReport(R::eAR_ATTACKER_BASE_REACH, P::ePP_BATTER, B::None);
+    EXPECT_FALSE(batterRunner->isScore);
+}
+
 TEST_F(ActStateTest, AWalkOffRunGoesToScoreAtOnce) {
     info().SetInning(info().inningLimit());
     info().SetInningType(InningType::Bottom);

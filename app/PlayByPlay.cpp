@@ -1,0 +1,231 @@
+#include "app/PlayByPlay.h"
+
+#include <fmt/format.h>
+
+#include <any>
+
+#include "match/characters/Team.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
+#include "match/core/GameSituation.h"
+#include "match/core/Player.h"
+#include "match/core/TurnResult.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/fielders/DHitCatchManager.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/offence/RunnerAI.h"
+
+namespace {
+
+using P = E_PLAYER_POSITION;
+using ST = Match::GameSituationType;
+using Zelt::Mechanism::DEFENSE_HIT_CATCH_TYPE;
+
+const char* PositionName(P role) {
+    static constexpr const char* names[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+    const int n = static_cast<int>(role);
+    return n >= 1 && n <= 9 ? names[n] : "";
+}
+
+const Zelt::Mechanism::DHitCatchManager* HitCatch() {
+    const Zelt::Mechanism::DefenseManager* defense = Zelt::Mechanism::Instance::DEFENSE_MANAGER();
+    return defense ? defense->HIT_CATCH_MANAGER() : nullptr;
+}
+
+// " to CF" for the fielder who first played the ball, nothing when nobody did.
+std::string Toward(P role) {
+    const char* name = PositionName(role);
+    return *name ? fmt::format(" to {}", name) : std::string();
+}
+
+std::string RunsText(int runs) { return runs == 1 ? "1 run scores" : fmt::format("{} runs score", runs); }
+
+const char* CallOf(TurnResult result) {
+    switch (result) {
+        case TurnResult::Strike:
+            return "Strike";
+        case TurnResult::Ball:
+            return "Ball";
+        case TurnResult::Foul:
+            return "Foul";
+        case TurnResult::StrikeOut:
+            return "Strike three";
+        case TurnResult::BaseOnBalls:
+            return "Ball four";
+        case TurnResult::IntentionalWalk:
+            return "Intentional ball four";
+        case TurnResult::HitByPitch:
+            return "Hit by pitch";
+        case TurnResult::PassedBall:
+            return "Gets away";
+        case TurnResult::Steal:
+            return "Runner goes";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void PlayByPlay::Attach(GameManager& gm) {
+    gameMgr = &gm;
+    lastState = GameStateType::None;
+    gm.gameInterface->uiDelegaters.AttachDelegate(
+        "OnTurnResult", this, [this](const Match::UIDelegaters::Args& args) { OnTurnResult(args); });
+}
+
+void PlayByPlay::Observe() {
+    const GameStateType state = gameMgr->GetGameState();
+    if (state == lastState) return;
+    lastState = state;
+    const Match::GameInfo& info = *gameMgr->gameInfo;
+    if (state == GameStateType::BatterAdmission) {
+        const Match::Player* batter = gameMgr->attackTeam()->curBatter();
+        lines.push_back(fmt::format("{} {}, {} out: {} bats",
+                                    info.inningType() == InningType::Top ? "Top" : "Bottom", info.inning(),
+                                    info.outCount, batter ? batter->name() : "?"));
+    } else if (state == GameStateType::Throw) {
+        fielders.clear();
+        pitchLine = static_cast<int>(lines.size());
+        lines.push_back(fmt::format("  pitch {} ({}-{})", info.pitchTID(), info.ballCount, info.strikeCount));
+    } else if (state == GameStateType::Control && info.isHit() && !info.isFoul()) {
+        Call("In play");
+    } else if (state == GameStateType::TurnEnd) {
+        DescribePlay();
+    }
+}
+
+void PlayByPlay::OnTurnResult(const Match::UIDelegaters::Args& args) {
+    if (args.empty()) return;
+    const TurnResult result = std::any_cast<TurnResult>(args[0]);
+    const Match::GameInfo& info = *gameMgr->gameInfo;
+    if (result == TurnResult::Out && info.isHit()) {
+        if (fielders.empty())
+            if (const auto* hitCatch = HitCatch()) fielders.push_back(hitCatch->CatchPlayerRole());
+        if (const auto* defense = Zelt::Mechanism::Instance::DEFENSE_MANAGER())
+            fielders.push_back(defense->BallHavePlayer());
+        return;
+    }
+    if (const char* call = CallOf(result)) Call(call);
+}
+
+void PlayByPlay::Call(const std::string& words) {
+    if (pitchLine < 0 || pitchLine >= static_cast<int>(lines.size())) return;
+    std::string& line = lines[static_cast<size_t>(pitchLine)];
+    line += line.find(": ") == std::string::npos ? ": " : ", ";
+    line += words;
+}
+
+void PlayByPlay::DescribePlay() {
+    const Match::GameSituation& log = *gameMgr->gameSituation;
+    const Match::Player* batter = gameMgr->attackTeam()->curBatter();
+    const int batterTID = batter ? batter->playerTID() : 0;
+    std::string play;
+    for (; situationsSeen < log.count(); ++situationsSeen) {
+        const Match::GameSituationInfo& entry = *log.Item(situationsSeen);
+        const bool batterEntry = entry.playerTID == batterTID && entry.situation != ST::SB &&
+                                 entry.situation != ST::CS && !(entry.situation == ST::OOB && play.empty());
+        const std::string phrase = batterEntry ? BatterPhrase(entry) : RunnerPhrase(entry);
+        if (phrase.empty()) continue;
+        play += play.empty() ? phrase : ", " + phrase;
+    }
+    const Match::GameInfo& info = *gameMgr->gameInfo;
+    const int runs = info.awayScore() + info.homeScore() - awayRuns - homeRuns;
+    if (runs > 0) {
+        play += fmt::format("{}{} ({} {}, {} {})", play.empty() ? "" : ", ", RunsText(runs),
+                            gameMgr->awayTeam->teamInfo->teamName, info.awayScore(),
+                            gameMgr->homeTeam->teamInfo->teamName, info.homeScore());
+    }
+    awayRuns = info.awayScore();
+    homeRuns = info.homeScore();
+    if (!play.empty()) lines.push_back("  " + play);
+}
+
+std::string PlayByPlay::Chain() const {
+    std::vector<int> numbers;
+    for (P role : fielders) {
+        const int n = static_cast<int>(role);
+        if (n < 1 || n > 9 || (!numbers.empty() && numbers.back() == n)) continue;
+        numbers.push_back(n);
+    }
+    if (numbers.empty()) return std::string();
+    if (numbers.size() == 1) return fmt::format("{}U", numbers.front());
+    std::string chain;
+    for (int n : numbers) chain += chain.empty() ? std::to_string(n) : "-" + std::to_string(n);
+    return chain;
+}
+
+std::string PlayByPlay::BatterPhrase(const Match::GameSituationInfo& entry) const {
+    const Match::GameInfo& info = *gameMgr->gameInfo;
+    const auto* hitCatch = HitCatch();
+    const P fielded = hitCatch ? hitCatch->CatchPlayerRole() : P::ePP_NONE;
+    const std::string chain = Chain();
+    const auto with = [&](const char* words) {
+        return chain.empty() ? words : fmt::format("{} {}", words, chain);
+    };
+    switch (entry.situation) {
+        case ST::HIT:
+            return "Single" + Toward(fielded);
+        case ST::HIT_2B:
+            return info.hitResult() == HitResult::GroundDouble ? "Ground-rule double"
+                                                               : "Double" + Toward(fielded);
+        case ST::HIT_3B:
+            return "Triple" + Toward(fielded);
+        case ST::HR:
+            return info.hitResult() == HitResult::Homerun ? "Home run" : "Inside-the-park home run";
+        case ST::BB:
+            return "Walk";
+        case ST::HBP:
+            return "Hit by pitch";
+        case ST::SO:
+            return info.hitResult() == HitResult::BuntOut ? "Strikeout (foul bunt)" : "Strikeout";
+        case ST::SF:
+            return "Sacrifice fly" + Toward(fielded);
+        case ST::SAC:
+            return with("Sacrifice bunt");
+        case ST::E:
+            return "Reached on error" + Toward(fielded);
+        case ST::GO: {
+            const Zelt::Mechanism::RunnerAI* runner = Zelt::Mechanism::Instance::GetRunner(P::ePP_BATTER);
+            return with(runner && !runner->isOut ? "Fielder's choice" : "Ground out");
+        }
+        case ST::AO: {
+            const DEFENSE_HIT_CATCH_TYPE type =
+                hitCatch ? hitCatch->CatchType() : DEFENSE_HIT_CATCH_TYPE::None;
+            const char* kind = type == DEFENSE_HIT_CATCH_TYPE::Fly_Linedrive ||
+                                       type == DEFENSE_HIT_CATCH_TYPE::Ground_Linedrive
+                                   ? "Line out"
+                               : hitCatch && hitCatch->InfieldCatch() ? "Pop out"
+                                                                      : "Fly out";
+            return kind + Toward(fielded);
+        }
+        case ST::GDP:
+            return with("Double play");
+        case ST::TP:
+            return with("Triple play");
+        case ST::OOB:
+            return with("out on the bases");
+        default:
+            return std::string();
+    }
+}
+
+std::string PlayByPlay::RunnerPhrase(const Match::GameSituationInfo& entry) const {
+    switch (entry.situation) {
+        case ST::SB:
+            return NameOf(entry.playerTID) + " steals";
+        case ST::CS:
+            return NameOf(entry.playerTID) + " caught stealing";
+        case ST::OOB:
+            return NameOf(entry.playerTID) + " out on the bases";
+        default:
+            return std::string();
+    }
+}
+
+std::string PlayByPlay::NameOf(int playerTID) const {
+    for (const Match::Team* team : {gameMgr->awayTeam.get(), gameMgr->homeTeam.get()})
+        if (const Match::Player* player = team->FindPlayer(playerTID)) return player->name();
+    return "?";
+}

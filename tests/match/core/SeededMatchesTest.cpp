@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "match/ball/BallManager.h"
+#include "match/characters/Team.h"
+#include "match/core/BasePlayModule.h"
+#include "match/core/BatterRecord.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
+#include "match/core/GameModule.h"
+#include "match/core/GameScoreboard.h"
+#include "match/core/GameSituation.h"
+#include "match/core/HeadlessMatch.h"
+#include "match/core/MatchReport.h"
+#include "match/core/Player.h"
+#include "match/core/PlayerRecorder.h"
+#include "match/fielding/coordinator/DInvokeManager.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorObject.h"
+#include "match/sim/core/Instance.h"
+#include "startup/AssetLoader.h"
+#include "tables/AppTables.h"
+#include "tables/BasicsTeamTBL.h"
+
+namespace {
+
+using S = GameStateType;
+using ST = Match::GameSituationType;
+using P = E_PLAYER_POSITION;
+
+// Three hundred seeded matches in thirty shards of ten, so that ctest runs the shards side by
+// side. ctest sets BASEBALL_SEEDED_MATCHES (the matches per shard); run directly, the program
+// plays the first match of the first two shards. Under the sanitizers a match takes minutes:
+// there the first two shards play the last inning of their first seed.
+constexpr int kShards = 30;
+constexpr int kMatchesPerShard = 10;
+constexpr uint32_t kFirstSeed = 1000;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+int MatchesInShard(int shard) {
+    const char* all = std::getenv("BASEBALL_SEEDED_MATCHES");
+    if (!kSanitized && all && std::atoi(all) > 0) return std::min(std::atoi(all), kMatchesPerShard);
+    return shard < 2 ? 1 : 0;
+}
+
+bool Finite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// What the test saw of one half-inning.
+struct Half {
+    int inning = 0;
+    InningType type = InningType::Top;
+    int outs = 0;
+};
+
+// Plays one match frame by frame and checks every rule the match must keep.
+class SeededMatch {
+  public:
+    SeededMatch(Match::HeadlessMatch& match, uint32_t seed, int away, int home) : match(match), seed(seed) {
+        engine::LogCapture quiet;
+        started = match.Start({seed, away, home, kSanitized ? 9 : 1});
+    }
+
+    void Play() {
+        ASSERT_TRUE(started) << seed;
+        GameManager& gm = *match.gameMgr();
+        S last = S::None;
+        while (!match.isOver() && match.frames < Match::HeadlessMatch::kFrameLimit) {
+            match.Step();
+            const S state = gm.GetGameState();
+            ASSERT_LE(gm.gameInfo->outCount, 3) << seed;
+            if (state == last) continue;
+            last = state;
+            if (state == S::TurnEnd) OnTurnEnd(gm);
+            if (state == S::ChangeInning || state == S::GameEnd) OnHalfEnd(gm);
+        }
+        ASSERT_TRUE(match.isOver()) << "seed " << seed << " stuck in " << EnumToName(gm.GetGameState());
+        CheckNothingWaits(gm);
+        CheckHalves(gm);
+        CheckBoxScore(gm);
+    }
+
+  private:
+    void OnTurnEnd(GameManager& gm) {
+        const Match::GameInfo& info = *gm.gameInfo;
+        if (info.IsNextBatter()) ++platesDone[gm.attackTeam()->curBatter()];
+        if (gm.ballMgr) {
+            EXPECT_TRUE(Finite(gm.ballMgr->GetBallPos())) << seed;
+        }
+        EXPECT_TRUE(std::isfinite(info.impactDistance)) << seed;
+        for (int role = 1; role <= static_cast<int>(P::ePP_RUNNER_3B); ++role) {
+            const Zelt::Mechanism::Actor* actor = Zelt::Mechanism::Instance::GetActor(static_cast<P>(role));
+            if (actor && actor->model && actor->model->gameObject) {
+                EXPECT_TRUE(Finite(actor->model->gameObject->transform()->position()))
+                    << seed << " " << EnumToName(static_cast<P>(role));
+            }
+        }
+    }
+    void OnHalfEnd(GameManager& gm) {
+        const Match::GameInfo& info = *gm.gameInfo;
+        halves.push_back({info.inning(), info.inningType(), info.outCount});
+    }
+
+    void CheckNothingWaits(GameManager& gm) {
+        const auto* module = dynamic_cast<const Match::BasePlayModule*>(gm.gameModule->curModule.get());
+        ASSERT_NE(module, nullptr);
+        EXPECT_FALSE(module->IsInvoking()) << seed;
+        const std::vector<std::string> pending = Zelt::Mechanism::DInvokeManager::PendingKeys();
+        EXPECT_TRUE(pending.empty()) << seed << ": " << (pending.empty() ? "" : pending.front());
+    }
+
+    // Three outs in every half but a walk-off, the halves in turn, a winner or a tie at the limit.
+    void CheckHalves(GameManager& gm) {
+        const Match::GameInfo& info = *gm.gameInfo;
+        ASSERT_FALSE(halves.empty()) << seed;
+        for (size_t i = 0; i + 1 < halves.size(); ++i) {
+            EXPECT_EQ(halves[i].outs, 3) << seed << " half " << i;
+            const Half& next = halves[i + 1];
+            if (halves[i].type == InningType::Top)
+                EXPECT_TRUE(next.type == InningType::Bottom && next.inning == halves[i].inning) << seed;
+            else
+                EXPECT_TRUE(next.type == InningType::Top && next.inning == halves[i].inning + 1) << seed;
+        }
+        const Half& end = halves.back();
+        const bool walkOff = end.type == InningType::Bottom && info.homeScore() > info.awayScore();
+        EXPECT_TRUE(walkOff || end.outs == 3) << seed;
+        EXPECT_TRUE(end.type == InningType::Bottom || info.homeScore() > info.awayScore()) << seed;
+        EXPECT_TRUE(info.homeScore() != info.awayScore() || end.inning == info.inningLimit()) << seed;
+        EXPECT_GE(end.inning, kSanitized ? 9 : GameScoreboard::regulationInning) << seed;
+    }
+
+    // Outs the side's pitchers must have recorded: those of the halves the other side batted.
+    int OutsAgainst(InningType batting) const {
+        int outs = 0;
+        for (const Half& h : halves) outs += h.type == batting ? h.outs : 0;
+        return outs;
+    }
+
+    void CheckBoxScore(GameManager& gm) {
+        const Match::MatchReport report = Match::MatchReport::Gather(gm, seed);
+        std::map<InningType, std::map<ST, int>> logged;
+        for (const Match::GameSituationInfo& entry : gm.gameSituation->lstInfo)
+            ++logged[entry.inningType][entry.situation];
+        struct Sides {
+            const Match::MatchReport::Side& bat;
+            const Match::MatchReport::Side& field;
+            const Match::Team& team;
+            InningType half;
+        };
+        for (const Sides& s : {Sides{report.away, report.home, *gm.awayTeam, InningType::Top},
+                               Sides{report.home, report.away, *gm.homeTeam, InningType::Bottom}}) {
+            const auto sumBat = [&](int Match::MatchReport::Batter::*f) {
+                return std::accumulate(s.bat.batters.begin(), s.bat.batters.end(), 0,
+                                       [&](int n, const auto& b) { return n + b.*f; });
+            };
+            const auto sumPitch = [&](int Match::MatchReport::Pitcher::*f) {
+                return std::accumulate(s.field.pitchers.begin(), s.field.pitchers.end(), 0,
+                                       [&](int n, const auto& p) { return n + p.*f; });
+            };
+            const std::string side = s.bat.club + ", seed " + std::to_string(seed);
+            EXPECT_EQ(std::accumulate(s.bat.innings.begin(), s.bat.innings.end(), 0), s.bat.R) << side;
+            EXPECT_EQ(sumBat(&Match::MatchReport::Batter::R), s.bat.R) << side;
+            EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::R), s.bat.R) << side;
+            EXPECT_EQ(sumBat(&Match::MatchReport::Batter::H), s.bat.H) << side;
+            EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::H), s.bat.H) << side;
+            EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::BB), sumBat(&Match::MatchReport::Batter::BB))
+                << side;
+            EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::SO), sumBat(&Match::MatchReport::Batter::SO))
+                << side;
+            EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::HR), sumBat(&Match::MatchReport::Batter::HR))
+                << side;
+            EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::outs), OutsAgainst(s.half)) << side;
+            // A batter who homers has scored.
+            for (const Match::MatchReport::Batter& b : s.bat.batters)
+                EXPECT_GE(b.R, b.HR) << side << " " << b.name;
+            // The play log holds one entry per plate appearance's result.
+            std::map<ST, int>& log = logged[s.half];
+            EXPECT_EQ(log[ST::HIT] + log[ST::HIT_2B] + log[ST::HIT_3B] + log[ST::HR], s.bat.H) << side;
+            EXPECT_EQ(log[ST::HR], sumBat(&Match::MatchReport::Batter::HR)) << side;
+            EXPECT_EQ(log[ST::BB] + log[ST::HBP], sumBat(&Match::MatchReport::Batter::BB)) << side;
+            EXPECT_EQ(log[ST::SO], sumBat(&Match::MatchReport::Batter::SO)) << side;
+            // Every plate appearance that ended was recorded once.
+            for (const Match::Player* batter : s.team.batters) {
+                if (!batter || !batter->recorder) continue;
+                const auto done = platesDone.find(batter);
+                EXPECT_EQ(batter->recorder->GetRecord(BatterRecord::Type::Bat),
+                          done == platesDone.end() ? 0 : done->second)
+                    << side << " " << batter->name();
+            }
+        }
+    }
+
+    Match::HeadlessMatch& match;
+    uint32_t seed;
+    bool started = false;
+    std::vector<Half> halves;
+    std::map<const Match::Player*, int> platesDone;
+};
+
+class SeededMatchesTest : public ::testing::TestWithParam<int> {
+  protected:
+    static void SetUpTestSuite() {
+        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
+        AssetLoader::UnLoadResc();
+        engine::LogCapture quiet;
+        AppTables::Initialize();
+    }
+    static void TearDownTestSuite() {
+        AppTables::Destroy();
+        AssetLoader::UnLoadResc();
+    }
+};
+
+TEST_P(SeededMatchesTest, EachEndsByTheRulesAndItsBoxScoreBalances) {
+    const int shard = GetParam();
+    const int matches = MatchesInShard(shard);
+    if (matches == 0) GTEST_SKIP() << "ctest plays this shard (BASEBALL_SEEDED_MATCHES)";
+    std::vector<int> clubs;
+    for (const auto& entry : BasicsTeamTBL::Inst().dicData) clubs.push_back(entry.first);
+    ASSERT_GE(clubs.size(), 2u);
+    Match::HeadlessMatch match;
+    for (int n = 0; n < matches; ++n) {
+        const uint32_t seed = kFirstSeed + static_cast<uint32_t>(shard * kMatchesPerShard + n);
+        // Clubs in turn, each side home and away.
+        const size_t a = seed % clubs.size();
+        const size_t h = (a + 1 + seed / clubs.size() % (clubs.size() - 1)) % clubs.size();
+        SeededMatch(match, seed, clubs[a], clubs[h]).Play();
+        match.Stop();
+        if (HasFatalFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, SeededMatchesTest, ::testing::Range(0, kShards));
+
+}  // namespace
