@@ -9,7 +9,10 @@ namespace Zelt::Mechanism {
 void DInvokeManager::SetManager(DefenseManager* mgr) { Inst().dManager = mgr; }
 
 void DInvokeManager::ReleaseManager(DefenseManager* mgr) {
-    if (Inst().dManager == mgr) Inst().dManager = nullptr;
+    if (Inst().dManager != mgr) return;
+    Inst().dManager = nullptr;
+    // The waiting calls hold the coordinator's fielders, which go with it.
+    Reset();
 }
 
 void DInvokeManager::Invoke(std::string key, InvokeFunc func, float delay) {

@@ -24,8 +24,8 @@ class DInvokeManager : public Singleton<DInvokeManager> {
   public:
     // Registers the coordinator whose clock times the queue; a later one replaces it.
     static void SetManager(DefenseManager* mgr);
-    // Forgets mgr as the clock owner when it is the registered one, so a coordinator that is
-    // destroyed never times the queue.
+    // Forgets mgr as the clock owner when it is the registered one, and empties the queue, so a
+    // coordinator that is destroyed never times the queue and none of its calls outlives it.
     static void ReleaseManager(DefenseManager* mgr);
     // Schedules func delay seconds from now on the defence clock. Several live entries may share
     // a key. Dropped while no coordinator is registered.

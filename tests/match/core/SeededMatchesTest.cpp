@@ -118,8 +118,10 @@ class SeededMatch {
         const auto* module = dynamic_cast<const Match::BasePlayModule*>(gm.gameModule->curModule.get());
         ASSERT_NE(module, nullptr);
         EXPECT_FALSE(module->IsInvoking()) << seed;
-        const std::vector<std::string> pending = Zelt::Mechanism::DInvokeManager::PendingKeys();
-        EXPECT_TRUE(pending.empty()) << seed << ": " << (pending.empty() ? "" : pending.front());
+        // A fielder who has caught a ball watches for ten seconds whether he stands outside the
+        // field; that watch ends by itself and goes with the match.
+        for (const std::string& key : Zelt::Mechanism::DInvokeManager::PendingKeys())
+            EXPECT_EQ(key, "DeactiveCheckOutSide") << seed;
     }
 
     // Three outs in every half but a walk-off, the halves in turn, a winner or a tie at the limit.
@@ -239,6 +241,7 @@ TEST_P(SeededMatchesTest, EachEndsByTheRulesAndItsBoxScoreBalances) {
         const size_t h = (a + 1 + seed / clubs.size() % (clubs.size() - 1)) % clubs.size();
         SeededMatch(match, seed, clubs[a], clubs[h]).Play();
         match.Stop();
+        EXPECT_TRUE(Zelt::Mechanism::DInvokeManager::PendingKeys().empty()) << seed;
         if (HasFatalFailure()) return;
     }
 }

@@ -196,4 +196,18 @@ TEST_F(DInvokeManagerTest, NothingWithoutAClockOwner) {
     EXPECT_EQ(fired, std::vector<std::string>{"kept"});
 }
 
+// A coordinator that goes leaves no call of its fielders behind for the next one's clock.
+TEST_F(DInvokeManagerTest, ReleasingTheCoordinatorDropsItsCalls) {
+    DefenseManager other;
+    DInvokeManager::SetManager(&manager);
+    Schedule("a", 10);
+    DInvokeManager::ReleaseManager(&other);
+    EXPECT_EQ(DInvokeManager::PendingKeys(), std::vector<std::string>{"a"});
+    DInvokeManager::ReleaseManager(&manager);
+    EXPECT_TRUE(DInvokeManager::PendingKeys().empty());
+    DInvokeManager::SetManager(&manager);
+    PassAt(20);
+    EXPECT_TRUE(fired.empty());
+}
+
 }  // namespace
