@@ -624,6 +624,8 @@ void BasePlayModule::OnEnterGameEnd() {
     GameRecorder::OnGameEnd();
     if (DataManager* data = Instance::dataMgr(); data && gameMgr) data->gameResult.GatherBy(*gameMgr);
     Offense(OE::ChangeInning);
+    // A walk-off ends the match at once: the fielders' play still in flight stops with it.
+    Defense(DE::Reset);
 }
 
 void BasePlayModule::OnEnterGameExit() {

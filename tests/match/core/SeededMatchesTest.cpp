@@ -118,10 +118,8 @@ class SeededMatch {
         const auto* module = dynamic_cast<const Match::BasePlayModule*>(gm.gameModule->curModule.get());
         ASSERT_NE(module, nullptr);
         EXPECT_FALSE(module->IsInvoking()) << seed;
-        // A fielder who has caught a ball watches for ten seconds whether he stands outside the
-        // field; that watch ends by itself and goes with the match.
-        for (const std::string& key : Zelt::Mechanism::DInvokeManager::PendingKeys())
-            EXPECT_EQ(key, "DeactiveCheckOutSide") << seed;
+        const std::vector<std::string> pending = Zelt::Mechanism::DInvokeManager::PendingKeys();
+        EXPECT_TRUE(pending.empty()) << seed << ": " << (pending.empty() ? "" : pending.front());
     }
 
     // Three outs in every half but a walk-off, the halves in turn, a winner or a tie at the limit.
