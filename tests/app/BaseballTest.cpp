@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cctype>
 #include <cstdio>
@@ -7,26 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Program.h"
 #include "tests/support/World.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
+using Outcome = testsupport::ProgramOutcome;
 
-// Runs the game program with the arguments, its stderr and stdout gathered.
-Outcome Baseball(const std::string& args) {
-    Outcome run;
-    FILE* pipe = ::popen((std::string(BASEBALL_APP) + " " + args + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+Outcome Baseball(const std::string& args) { return testsupport::RunProgram(BASEBALL_APP, args); }
 
 TEST(Baseball, AnEmptyContentFolderStopsWithOneLineAndAFailingStatus) {
     testsupport::TempDataDir data;

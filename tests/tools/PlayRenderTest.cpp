@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -8,25 +7,14 @@
 
 #include "engine/Resources.h"
 #include "engine/ui/Texture.h"
+#include "tests/support/Program.h"
 #include "tests/support/World.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
+using Outcome = testsupport::ProgramOutcome;
 
-Outcome PlayRender(const std::string& args) {
-    Outcome run;
-    FILE* pipe = ::popen((std::string(PLAY_RENDER) + " " + args + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+Outcome PlayRender(const std::string& args) { return testsupport::RunProgram(PLAY_RENDER, args); }
 
 struct Rgb {
     uint8_t r, g, b;
