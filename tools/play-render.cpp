@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <any>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/PlayByPlay.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -30,7 +30,6 @@
 #include "match/ball/BallManager.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"
-#include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Player.h"
@@ -168,12 +167,10 @@ std::string BaseName(MBaseType base) {
 // Follows the match frame by frame: numbers its balls in play and records the chosen one.
 class PlayWatcher {
   public:
-    PlayWatcher(GameManager& gm, int wanted) : gameMgr(gm), wanted(wanted) {
-        gm.gameInterface->uiDelegaters.AttachDelegate(
-            "OnTurnResult", this, [this](const Match::UIDelegaters::Args& args) { OnTurnResult(args); });
-    }
+    PlayWatcher(GameManager& gm, int wanted) : gameMgr(gm), wanted(wanted) { log.Attach(gm); }
 
     void Observe() {
+        log.Observe();
         const GameStateType state = gameMgr.GetGameState();
         // A batted ball enters Hit and leaves it for Control in the same frame; the play runs in Control.
         const bool inPlayState = state == GameStateType::Hit || state == GameStateType::Control ||
@@ -181,7 +178,7 @@ class PlayWatcher {
         if (state != lastState && state == GameStateType::Control && gameMgr.gameInfo->isHit() &&
             !gameMgr.gameInfo->isFoul())
             Begin();
-        if (state != lastState && state == GameStateType::BatterAdmission) current = nullptr;
+        if (state != lastState && state == GameStateType::BatterAdmission) Describe();
         lastState = state;
         if (recording && inPlayState && engine::Time::time() - startTime < kLongestPlay)
             Record();
@@ -189,7 +186,19 @@ class PlayWatcher {
             recording = false;
     }
 
-    bool Done() const { return wanted > 0 && plays.size() >= static_cast<size_t>(wanted) && !recording; }
+    bool Done() const { return wanted > 0 && described >= static_cast<size_t>(wanted) && !recording; }
+    // The current play's words from the play-by-play: what it wrote since the ball was put in play,
+    // up to the next batter.
+    void Describe() {
+        if (!current) return;
+        for (size_t i = firstLine; i < log.lines.size(); ++i) {
+            const std::string& line = log.lines[i];
+            if (line.rfind("Top ", 0) == 0 || line.rfind("Bottom ", 0) == 0) break;
+            current->results.push_back(line.substr(std::min(line.find_first_not_of(' '), line.size())));
+        }
+        current = nullptr;
+        ++described;
+    }
 
     std::vector<Play> plays;
 
@@ -206,6 +215,7 @@ class PlayWatcher {
                         batter ? batter->name() : "?", info.ballCount, info.strikeCount);
         plays.push_back(std::move(play));
         current = &plays.back();
+        firstLine = log.lines.size();
         recording = wanted == 0 || plays.size() == static_cast<size_t>(wanted);
         if (!recording) return;
         startTime = engine::Time::time();
@@ -279,17 +289,12 @@ class PlayWatcher {
         holder = now;
     }
 
-    void OnTurnResult(const Match::UIDelegaters::Args& args) {
-        if (!current || args.empty()) return;
-        const TurnResult result = std::any_cast<TurnResult>(args[0]);
-        const Match::Player* player = args.size() > 1 ? std::any_cast<Match::Player*>(args[1]) : nullptr;
-        current->results.push_back(
-            fmt::format("{}{}", EnumToName(result), player ? " (" + player->name() + ")" : ""));
-    }
-
     GameManager& gameMgr;
+    PlayByPlay log;
     int wanted;  // 0: number every play, record none
     Play* current = nullptr;
+    size_t firstLine = 0;
+    size_t described = 0;
     GameStateType lastState = GameStateType::None;
     bool recording = false;
     float startTime = 0;
@@ -516,13 +521,13 @@ int Run(const Options& options) {
         watcher.Observe();
         if (watcher.Done()) break;
     }
+    watcher.Describe();
     if (options.list) {
         for (size_t k = 0; k < watcher.plays.size(); ++k) {
             std::string results;
             for (const std::string& r : watcher.plays[k].results)
-                results += (results.empty() ? "" : ", ") + r;
-            std::printf("%zu. %s: %s\n", k + 1, watcher.plays[k].header.c_str(),
-                        results.empty() ? "no result told" : results.c_str());
+                results += (results.empty() ? "" : "; ") + r;
+            std::printf("%zu. %s: %s\n", k + 1, watcher.plays[k].header.c_str(), results.c_str());
         }
         return 0;
     }
