@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/Program.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/World.h"
 
 namespace {
 
-using Outcome = testsupport::ProgramOutcome;
+using Outcome = testsupport::ProgramRun;
 
-Outcome Baseball(const std::string& args) { return testsupport::RunProgram(BASEBALL_APP, args); }
+Outcome Baseball(const std::string& args) { return Outcome::Of(std::string(BASEBALL_APP) + " " + args); }
 
 TEST(Baseball, AnEmptyContentFolderStopsWithOneLineAndAFailingStatus) {
     testsupport::TempDataDir data;

@@ -7,14 +7,14 @@
 
 #include "engine/Resources.h"
 #include "engine/ui/Texture.h"
-#include "tests/support/Program.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/World.h"
 
 namespace {
 
-using Outcome = testsupport::ProgramOutcome;
+using Outcome = testsupport::ProgramRun;
 
-Outcome PlayRender(const std::string& args) { return testsupport::RunProgram(PLAY_RENDER, args); }
+Outcome PlayRender(const std::string& args) { return Outcome::Of(std::string(PLAY_RENDER) + " " + args); }
 
 struct Rgb {
     uint8_t r, g, b;

@@ -8,23 +8,14 @@
 #include "match/core/MatchPhases.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
+#include "tests/match/core/ShippedTablesSuite.h"
 
 namespace {
 
 using Match::MatchPhases;
 
-class MatchPhasesTest : public ::testing::Test {
+class MatchPhasesTest : public ShippedTablesSuite<> {
   protected:
-    static void SetUpTestSuite() {
-        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
-        AssetLoader::UnLoadResc();
-        engine::LogCapture quiet;
-        AppTables::Initialize();
-    }
-    static void TearDownTestSuite() {
-        AppTables::Destroy();
-        AssetLoader::UnLoadResc();
-    }
     void TearDown() override { MatchPhases::SetEnabled(false); }
     void Play(int frames) {
         engine::LogCapture quiet;

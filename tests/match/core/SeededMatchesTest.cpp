@@ -30,6 +30,7 @@
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
 #include "tables/BasicsTeamTBL.h"
+#include "tests/match/core/ShippedTablesSuite.h"
 
 namespace {
 
@@ -210,18 +211,8 @@ class SeededMatch {
     std::map<const Match::Player*, int> platesDone;
 };
 
-class SeededMatchesTest : public ::testing::TestWithParam<int> {
+class SeededMatchesTest : public ShippedTablesSuite<::testing::TestWithParam<int>> {
   protected:
-    static void SetUpTestSuite() {
-        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
-        AssetLoader::UnLoadResc();
-        engine::LogCapture quiet;
-        AppTables::Initialize();
-    }
-    static void TearDownTestSuite() {
-        AppTables::Destroy();
-        AssetLoader::UnLoadResc();
-    }
 };
 
 TEST_P(SeededMatchesTest, EachEndsByTheRulesAndItsBoxScoreBalances) {

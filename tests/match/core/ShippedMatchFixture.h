@@ -19,23 +19,21 @@
 #include "tables/BasicsTeamTBL.h"
 #include "tables/TableManager.h"
 #include "tables/TableRegister.h"
+#include "tests/match/core/ShippedTablesSuite.h"
 
 // A match between the first two shipped clubs over the shipped tables; the away side is the
 // user's unless a fixture clears awayIsUsers before SetUp.
-class ShippedMatchFixture : public ::testing::Test {
+class ShippedMatchFixture : public ShippedTablesSuite<> {
   protected:
     static void SetUpTestSuite() {
-        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
-        AssetLoader::UnLoadResc();
+        ShippedTablesSuite::SetUpTestSuite();
         engine::LogCapture quiet;
-        AppTables::Initialize();
         TableRegister::OnMatchTBLs();
         TableManager::Inst().Initialize();
     }
     static void TearDownTestSuite() {
         TableManager::Inst().Destroy();
-        AppTables::Destroy();
-        AssetLoader::UnLoadResc();
+        ShippedTablesSuite::TearDownTestSuite();
     }
     void SetUp() override {
         engine::LogCapture quiet;

@@ -16,24 +16,15 @@
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
 #include "tables/BasicsTeamTBL.h"
+#include "tests/match/core/ShippedTablesSuite.h"
 
 namespace {
 
 using P = PlayerPosition;
 
 // Matches built from the clubs the game ships with.
-class ShippedSetupTest : public ::testing::Test {
+class ShippedSetupTest : public ShippedTablesSuite<> {
   protected:
-    static void SetUpTestSuite() {
-        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
-        AssetLoader::UnLoadResc();
-        engine::LogCapture quiet;
-        AppTables::Initialize();
-    }
-    static void TearDownTestSuite() {
-        AppTables::Destroy();
-        AssetLoader::UnLoadResc();
-    }
     void TearDown() override {
         Match::Instance::Destroy();
         Zelt::Mechanism::Instance::Destroy();

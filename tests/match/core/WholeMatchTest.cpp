@@ -30,24 +30,15 @@
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
 #include "tables/BasicsTeamTBL.h"
+#include "tests/match/core/ShippedTablesSuite.h"
 
 namespace {
 
 using S = GameStateType;
 
 // Headless single-play matches between two of the clubs the game ships with.
-class WholeMatchTest : public ::testing::Test {
+class WholeMatchTest : public ShippedTablesSuite<> {
   protected:
-    static void SetUpTestSuite() {
-        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
-        AssetLoader::UnLoadResc();
-        engine::LogCapture quiet;
-        AppTables::Initialize();
-    }
-    static void TearDownTestSuite() {
-        AppTables::Destroy();
-        AssetLoader::UnLoadResc();
-    }
     void SetUp() override {
         for (const auto& entry : BasicsTeamTBL::Inst().dicData) clubs.push_back(entry.first);
         ASSERT_GE(clubs.size(), 2u);
