@@ -16,14 +16,9 @@ int CountSet(const std::array<bool, N>& flags) {
 
 bool ShaderPropertyTBL::LoadData(std::string_view path, std::string_view file) {
     TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    int version = 0;
-    reader.ReadVersion(version);
-    const Zelt::Models::Graphics::IShaderConvert* convert = Zelt::Models::Graphics::GetShaderConvert(version);
-    if (!convert) {
-        reader.Close();
-        return false;
-    }
+    const Zelt::Models::Graphics::IShaderConvert* convert =
+        Zelt::Models::Graphics::OpenShaderTable(reader, path, file);
+    if (!convert) return false;
     std::vector<std::string_view> cells;
     while (reader.ReadLine(cells)) {
         TableRow row(reader.assetName(), reader.lineNumber(), cells);

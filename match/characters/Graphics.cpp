@@ -5,6 +5,7 @@
 #include "engine/Shader.h"
 #include "engine/ui/Texture.h"
 #include "startup/Resource.h"
+#include "tables/TableReader.h"
 
 namespace Zelt::Models {
 namespace {
@@ -60,6 +61,16 @@ const Graphics::IShaderConvert* Graphics::GetShaderConvert(int requested) {
     if (requested == 0) return &old;
     engine::Log::Error("[M.GRPC] ShaderConvert find failed! Now.Ver({0}), Find.Ver({1})", version, requested);
     return nullptr;
+}
+
+const Graphics::IShaderConvert* Graphics::OpenShaderTable(TableReader& reader, std::string_view path,
+                                                          std::string_view file) {
+    if (!reader.Open(path, file)) return nullptr;
+    int layout = 0;
+    reader.ReadVersion(layout);
+    const IShaderConvert* convert = GetShaderConvert(layout);
+    if (!convert) reader.Close();
+    return convert;
 }
 
 bool Graphics::SetMaterial(engine::Material* material, const ShaderProperty* shProp,

@@ -7,6 +7,8 @@
 #include "engine/Color32.h"
 #include "foundation/EnumNames.h"
 
+class TableReader;
+
 namespace engine {
 class Material;
 }
@@ -95,6 +97,10 @@ class Graphics {
 
     // The conversion of a layout version; any other version is logged and gives null.
     static const IShaderConvert* GetShaderConvert(int version);
+    // Opens a table of shader rows and reads its layout version: the conversion from that layout,
+    // or null (the reader closed again) when the file or its version is unknown.
+    static const IShaderConvert* OpenShaderTable(TableReader& reader, std::string_view path,
+                                                 std::string_view file);
 
     // Puts every flagged property of the row on the material, textures from the match's texture
     // cache (a name not cached is logged and skipped). False, logged, without all three.
