@@ -135,11 +135,10 @@ class BallsInPlay {
         if (state == lastState) return;
         lastState = state;
         if (state == GameStateType::Throw) noted = false;
-        const Match::GameInfo& info = *gm.gameInfo;
-        if (noted || state != GameStateType::Control || !info.isHit() || info.isFoul()) return;
+        if (noted || !Match::MatchReport::PlayingFairBall(gm)) return;
         noted = true;
         if (std::optional<Match::MatchReport::BallInPlay> ball = Match::MatchReport::LaunchedBall(gm))
-            (info.inningType() == InningType::Top ? away : home).push_back(*ball);
+            (gm.gameInfo->inningType() == InningType::Top ? away : home).push_back(*ball);
     }
     std::vector<Match::MatchReport::BallInPlay> away, home;
 

@@ -32,6 +32,7 @@
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/HeadlessMatch.h"
+#include "match/core/MatchReport.h"
 #include "match/core/Player.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/sim/core/Instance.h"
@@ -172,12 +173,9 @@ class PlayWatcher {
     void Observe() {
         log.Observe();
         const GameStateType state = gameMgr.GetGameState();
-        // A batted ball enters Hit and leaves it for Control in the same frame; the play runs in Control.
         const bool inPlayState = state == GameStateType::Hit || state == GameStateType::Control ||
                                  state == GameStateType::ControlEnd || state == GameStateType::HomeRun;
-        if (state != lastState && state == GameStateType::Control && gameMgr.gameInfo->isHit() &&
-            !gameMgr.gameInfo->isFoul())
-            Begin();
+        if (state != lastState && Match::MatchReport::PlayingFairBall(gameMgr)) Begin();
         if (state != lastState && state == GameStateType::BatterAdmission) Describe();
         lastState = state;
         if (recording && inPlayState && engine::Time::time() - startTime < kLongestPlay)

@@ -185,6 +185,10 @@ MatchReport MatchReport::Gather(const GameManager& gm, uint32_t seed) {
     return report;
 }
 
+bool MatchReport::PlayingFairBall(const GameManager& gm) {
+    return gm.GetGameState() == GameStateType::Control && gm.gameInfo->isHit() && !gm.gameInfo->isFoul();
+}
+
 std::optional<MatchReport::BallInPlay> MatchReport::LaunchedBall(const GameManager& gm) {
     if (!gm.ballMgr || gm.ballMgr->ballType() != BallType::HitBall) return std::nullopt;
     const BallPhysics* physics = gm.ballMgr->ballPhysics();

@@ -47,6 +47,9 @@ struct MatchReport {
     // The batted ball gm's ball has just been launched on, once it is known to be fair; none
     // when the ball is on no batted path.
     static std::optional<BallInPlay> LaunchedBall(const GameManager& gm);
+    // Whether gm is playing a fair batted ball: it passes Hit and enters Control in one frame, and
+    // the play runs in Control.
+    static bool PlayingFairBall(const GameManager& gm);
 
     // Innings pitched as the box score writes them: 6.2 for six and two thirds.
     static std::string InningsPitched(int outs);
