@@ -14,6 +14,7 @@
 #include "match/core/DefaultCommonTBL.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
+#include "tests/support/BallLaunch.h"
 
 namespace {
 
@@ -34,14 +35,7 @@ struct Park {
 
     // A drive into the left-centre fence that comes back onto the field and rolls.
     bool Launch(float speed, float elevation, float heading) {
-        ball->Initialize();
-        ball->SetStartPos({0, 1, 0});
-        ball->SetMass(BallPhysicsUtil::cfBallMass);
-        ball->SetLHDegree(elevation);
-        ball->SetLRDegree(heading);
-        ball->SetRotation(BallPhysicsUtil::Yaw(heading));
-        const float force = BallPhysicsUtil::RevertForce(speed * BallPhysicsUtil::cfBallMass);
-        return ball->AddForce(force, false, false);
+        return testsupport::LaunchBall(ball, speed, elevation, heading);
     }
 };
 

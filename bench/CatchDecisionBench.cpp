@@ -17,6 +17,7 @@
 #include "match/sim/core/Instance.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
+#include "tests/support/BallLaunch.h"
 
 namespace {
 
@@ -88,14 +89,7 @@ struct Field {
         engine::Engine::Reset();
     }
     bool Launch(float speed, float elevation, float heading) {
-        ball->Initialize();
-        ball->SetStartPos({0, 1, 0});
-        ball->SetMass(BallPhysicsUtil::cfBallMass);
-        ball->SetLHDegree(elevation);
-        ball->SetLRDegree(heading);
-        ball->SetRotation(BallPhysicsUtil::Yaw(heading));
-        const float force = BallPhysicsUtil::RevertForce(speed * BallPhysicsUtil::cfBallMass);
-        return ball->AddForce(force, false, false);
+        return testsupport::LaunchBall(ball, speed, elevation, heading);
     }
     int Flights() const {
         int n = 0;

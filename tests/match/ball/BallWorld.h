@@ -11,6 +11,7 @@
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "tables/AIDefenseConstTBL.h"
+#include "tests/support/BallLaunch.h"
 #include "tests/support/World.h"
 
 // Small collision worlds for the ball path: the game's layer names, the path constants filled by
@@ -80,14 +81,7 @@ class BallWorld : public testsupport::WorldTest {
     }
     static bool Launch(BallPhysics* ball, float speed, float elevation, float heading = 0.0f,
                        engine::Vector3 start = {0, 1, 0}, bool throwBall = false) {
-        ball->Initialize();
-        ball->SetStartPos(start);
-        ball->SetMass(BallPhysicsUtil::cfBallMass);
-        ball->SetLHDegree(elevation);
-        ball->SetLRDegree(heading);
-        ball->SetRotation(BallPhysicsUtil::Yaw(heading));
-        return throwBall ? ball->AddForce(speed * BallPhysicsUtil::cfBallMass, true, true)
-                         : ball->AddForce(GameForce(speed), false, false);
+        return testsupport::LaunchBall(ball, speed, elevation, heading, start, throwBall);
     }
 
     std::vector<ObjectReportType> reports;

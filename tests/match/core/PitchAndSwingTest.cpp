@@ -54,6 +54,7 @@
 #include "tables/DefaultRunnerConstTBL.h"
 #include "tables/TableManager.h"
 #include "tables/TableRegister.h"
+#include "tests/support/BallLaunch.h"
 
 namespace {
 
@@ -687,14 +688,7 @@ class HitResultTest : public PitchAndSwingTest {
     }
     // speed m/s, elevation and heading in degrees (0 to centre field).
     bool Launch(float speed, float elevation, float heading) {
-        ball->Initialize();
-        ball->SetStartPos({0, 1, 0});
-        ball->SetMass(BallPhysicsUtil::cfBallMass);
-        ball->SetLHDegree(elevation);
-        ball->SetLRDegree(heading);
-        ball->SetRotation(BallPhysicsUtil::Yaw(heading));
-        return ball->AddForce(BallPhysicsUtil::RevertForce(speed * BallPhysicsUtil::cfBallMass), false,
-                              false);
+        return testsupport::LaunchBall(ball, speed, elevation, heading);
     }
     engine::GameObject* park = nullptr;
     engine::GameObject* ballObject = nullptr;

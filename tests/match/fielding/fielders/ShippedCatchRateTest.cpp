@@ -17,6 +17,7 @@
 #include "match/sim/core/Utility.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
+#include "tests/support/BallLaunch.h"
 #include "tests/support/World.h"
 
 using namespace Zelt::Mechanism;
@@ -65,14 +66,7 @@ class ShippedCatchRate : public testsupport::WorldTest {
         engine::LayerMask::Reload();
     }
     bool Launch(float speed, float elevation, float heading) {
-        ball->Initialize();
-        ball->SetStartPos({0, 1, 0});
-        ball->SetMass(BallPhysicsUtil::cfBallMass);
-        ball->SetLHDegree(elevation);
-        ball->SetLRDegree(heading);
-        ball->SetRotation(BallPhysicsUtil::Yaw(heading));
-        return ball->AddForce(BallPhysicsUtil::RevertForce(speed * BallPhysicsUtil::cfBallMass), false,
-                              false);
+        return testsupport::LaunchBall(ball, speed, elevation, heading);
     }
     static float Normal(float mean, float sd) {
         float u1 = engine::Random::Range(1e-6f, 1.0f), u2 = engine::Random::Range(0.0f, 1.0f);
