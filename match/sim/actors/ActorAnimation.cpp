@@ -105,6 +105,9 @@ void ActorAnimation::ResetDefence() {
         Instance::ResetTrigger_Defense(role);
     }
     if (actor->isCatcher()) {
+        // A catch called after the pitch was already over (hit at once, or ended at the plate) would
+        // otherwise fire at the next pitch's first move and return the ball while it is in flight.
+        AniParamFunc::ResetTrigger(actor, "CatcherCatchTrigger");
         ForcePlayAnimation("DEFENDER.CATCHER.C_WAIT.HD_wait", 0, 0.0f);
     } else if (actor->isPitcher()) {
         const bool basesEmpty = AIFunc::GetRunnerCount(RunnerCountType::normal) == 0;

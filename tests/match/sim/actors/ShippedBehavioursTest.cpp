@@ -208,6 +208,24 @@ TEST_F(ShippedBehavioursTest, TheCatcherTakesThePitchAtItsMotionTimeThenReturnsT
     EXPECT_EQ(AniParamFunc::GetInt(catcher, "CatcherCatchDetailType"), 0);
 }
 
+// A pitch hit at once (or ended at the plate) leaves the catch called after the catcher has left his
+// stance; the reset between plays must drop it, or the catcher takes the next pitch as the delivery
+// starts and returns the ball to the pitcher while it is in flight.
+TEST_F(ShippedBehavioursTest, ACatchCalledAfterThePitchWasOverDoesNotCarryToTheNextPitch) {
+    Actor* catcher = Make(P::ePP_C);
+    catcher->Reset();
+    Frames(1);
+    AniParamFunc::SetTrigger(catcher, "CatcherCatchTrigger");
+    Frames(10);
+    ASSERT_TRUE(InState(catcher, "DEFENDER.CATCHER.C_WAIT.HD_wait"));
+    catcher->Reset();
+    // The next pitch: the catcher settles as the delivery starts and waits the delivery and flight out.
+    AniParamFunc::SetTrigger(catcher, "CatcherCatchReadyTrigger");
+    RunUntil([] { return false; }, 3.0);
+    EXPECT_TRUE(InState(catcher, "DEFENDER.CATCHER.C_CATCH.HD_catch_ready"));
+    EXPECT_EQ(Count(AnimatorEvent::Type::CatcherReturn), 0);
+}
+
 TEST_F(ShippedBehavioursTest, AStrikeoutThrowGoesFromTransferToReleaseIn07Seconds) {
     struct Case {
         int base;
