@@ -1,6 +1,5 @@
 #include "engine/Animation.h"
 
-#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationSystem.h"

@@ -27,6 +27,10 @@ void Component::FixedUpdate() {
 Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 
+void* Component::FindSibling(const void* typeKey, void* (*as)(Component*)) const {
+    return gameObject_->FindComponent(typeKey, as);
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

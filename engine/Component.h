@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/CachedCast.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/World.h"
@@ -36,7 +37,7 @@ class Component : public Object {
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
-    // Defined with GameObject (engine/GameObject.h): include it where this is called.
+    // The first live T on this component's object, as GameObject::GetComponent finds it.
     template <typename T>
     T* GetComponent() const;
 
@@ -83,6 +84,9 @@ class Component : public Object {
     virtual void LateUpdate();
     virtual void FixedUpdate();
 
+    // GetComponent's body out of line, so that a component's source need not see GameObject.
+    void* FindSibling(const void* typeKey, void* (*as)(Component*)) const;
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -94,5 +98,20 @@ class Component : public Object {
     std::map<std::string, std::function<void()>, std::less<>> methods_;
     std::map<std::string, std::function<void(const AnimationEvent&)>, std::less<>> eventMethods_;
 };
+
+// One address per type, to key GetComponent's cache.
+template <typename T>
+inline constexpr char ComponentTypeKey = 0;
+
+// GetComponent's type test as a plain function: the component as a T (type-erased), or null.
+template <typename T>
+void* ComponentAs(Component* component) {
+    return CachedCast<T>(component);
+}
+
+template <typename T>
+T* Component::GetComponent() const {
+    return static_cast<T*>(FindSibling(&ComponentTypeKey<T>, &ComponentAs<T>));
+}
 
 }  // namespace engine

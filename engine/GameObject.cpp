@@ -93,6 +93,21 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return nullptr;
 }
 
+void* GameObject::FindComponent(const void* typeKey, void* (*as)(Component*)) const {
+    for (const auto& [type, found] : typeCache_) {
+        if (type == typeKey) return found;
+    }
+    void* found = nullptr;
+    for (const auto& c : components_) {
+        if (void* t = as(c.get()); t && !c->destroyRequested()) {
+            found = t;
+            break;
+        }
+    }
+    typeCache_.emplace_back(typeKey, found);
+    return found;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     components_.push_back(std::move(component));

@@ -78,12 +78,14 @@ class GameObject : public Object {
     static GameObject* Find(std::string_view nameOrPath);
 
   private:
+    friend class Component;
     friend class World;
     friend class Transform;
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
-    template <typename T>
-    T* FindComponent() const;
+    // GetComponent's type-erased body: the cached answer for the type's key, else the first live
+    // component that `as` accepts, kept for next time.
+    void* FindComponent(const void* typeKey, void* (*as)(Component*)) const;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -99,10 +101,6 @@ class GameObject : public Object {
     // component comes or goes.
     mutable std::vector<std::pair<const void*, void*>> typeCache_;
 };
-
-// One address per type, to key GetComponent's cache.
-template <typename T>
-inline constexpr char ComponentTypeKey = 0;
 
 template <typename TTransform>
 GameObject* GameObject::Create(std::string name, Transform* parent) {
@@ -121,21 +119,7 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
-    const void* key = &ComponentTypeKey<T>;
-    for (const auto& [type, found] : typeCache_) {
-        if (type == key) return static_cast<T*>(found);
-    }
-    T* found = FindComponent<T>();
-    typeCache_.emplace_back(key, found);
-    return found;
-}
-
-template <typename T>
-T* GameObject::FindComponent() const {
-    for (const auto& c : components_) {
-        if (auto* t = CachedCast<T>(c.get()); t && !c->destroyRequested()) return t;
-    }
-    return nullptr;
+    return static_cast<T*>(FindComponent(&ComponentTypeKey<T>, &ComponentAs<T>));
 }
 
 template <typename T>
@@ -174,11 +158,6 @@ T* GameObject::GetComponentInParent() const {
         if (T* found = o->GetComponent<T>()) return found;
     }
     return nullptr;
-}
-
-template <typename T>
-T* Component::GetComponent() const {
-    return gameObject_->GetComponent<T>();
 }
 
 }  // namespace engine

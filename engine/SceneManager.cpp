@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 
-#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TimeState.h"
 #include "engine/World.h"

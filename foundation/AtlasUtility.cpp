@@ -1,6 +1,5 @@
 #include "foundation/AtlasUtility.h"
 
-#include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "foundation/Utility.h"

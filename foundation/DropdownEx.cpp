@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "foundation/DropdownContent.h"
 #include "match/characters/ColorSetter.h"
+#include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
 
 void DropdownEx::Start() {

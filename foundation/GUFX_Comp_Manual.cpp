@@ -1,6 +1,5 @@
 #include "foundation/GUFX_Comp_Manual.h"
 
-#include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Graphic.h"

@@ -1,6 +1,5 @@
 #include "foundation/GameNotiManager.h"
 
-#include "engine/GameObject.h"
 #include "foundation/GameNotiIconUI.h"
 #include "foundation/GameNotification.h"
 #include "tables/PlayerNotification.h"

@@ -1,6 +1,5 @@
 #include "foundation/ScrollUVAnimator.h"
 
-#include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/MeshRenderer.h"
 #include "engine/templates/FieldVisitor.h"

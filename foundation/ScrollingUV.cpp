@@ -1,6 +1,5 @@
 #include "foundation/ScrollingUV.h"
 
-#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Time.h"

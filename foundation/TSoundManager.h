@@ -4,16 +4,20 @@
 #include <optional>
 
 #include "engine/AudioSource.h"
-#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "foundation/EnumNames.h"
 #include "match/presentation/SoundFading.h"
 
+namespace engine {
+class GameObject;
+}
+
 // A sound player: one audio source per key, each on its own scene object under one root, with a
 // manager volume, fades, pause and an on/off switch. Invalid until Initialize and after Destroy;
 // an invalid or inactive manager, an unregistered key and a source without a clip make every
 // operation a silent no-op. Playing starts an existing source and never loads anything.
+// Initialize, Add, Attach and Detach are defined in foundation/TSoundManagerObjects.h.
 template <NamedEnum ESound>
 class TSoundManager {
   public:
@@ -27,16 +31,7 @@ class TSoundManager {
 
     // The sources hang under root, or under a new object "Sound(s)" when root is null; the root
     // gets a SoundFading when it has none. Volume 1, active.
-    bool Initialize(engine::GameObject* root) {
-        sounds.emplace();
-        goRoot = root ? root : engine::GameObject::Create("Sound(s)");
-        engine::GameObject* rootObject = goRoot.get();
-        SoundFading* found = rootObject->GetComponent<SoundFading>();
-        fading = found ? found : rootObject->AddComponent<SoundFading>();
-        volume = 1.0f;
-        active = true;
-        return true;
-    }
+    bool Initialize(engine::GameObject* root);
 
     // Stops every source at once, unloads the clips' data and forgets every key and the fades.
     // The scene objects stay.
@@ -55,51 +50,17 @@ class TSoundManager {
 
     // Registers the key's source: a new object named after the member (the present one for a key
     // already registered, whose entry is replaced) with a source that does not play on its own.
-    void Add(ESound eSound, std::shared_ptr<engine::AudioClip> clip, float keyVolume, bool IsLoop) {
-        if (!isValid()) return;
-        engine::GameObject* object = nullptr;
-        engine::AudioSource* audio = nullptr;
-        if (SoundInfo* present = Find(eSound)) {
-            object = present->sound.get();
-            audio = present->audio.get();
-        }
-        if (!object) object = engine::GameObject::Create(EnumToString(eSound));
-        if (!audio) audio = object->AddComponent<engine::AudioSource>();
-        if (clip) {
-            audio->SetClip(std::move(clip));
-            audio->SetLoop(IsLoop);
-        }
-        Attach(object, goRoot.get());
-        (*sounds)[eSound] = SoundInfo{object, audio, keyVolume};
-    }
+    void Add(ESound eSound, std::shared_ptr<engine::AudioClip> clip, float keyVolume, bool IsLoop);
     // Unregisters the key; its object stays.
     void Remove(ESound eSound) {
         if (sounds) sounds->erase(eSound);
     }
 
     // Makes sound a child of attach at its origin, unrotated and unscaled, on attach's layer.
-    static void Attach(engine::GameObject* sound, engine::GameObject* attach) {
-        if (!sound || !attach) return;
-        engine::Transform* t = sound->transform();
-        t->SetParent(attach->transform(), false);
-        t->SetLocalPosition(engine::Vector3::zero());
-        t->SetLocalRotation(engine::Quaternion::identity());
-        t->SetLocalScale(engine::Vector3::one());
-        if (sound->layer() != attach->layer()) sound->SetLayer(attach->layer());
-    }
-    void Attach(ESound eSound, engine::GameObject* attach) {
-        if (SoundInfo* info = Find(eSound)) Attach(info->sound.get(), attach);
-    }
+    static void Attach(engine::GameObject* sound, engine::GameObject* attach);
+    void Attach(ESound eSound, engine::GameObject* attach);
     // Back under the root, or free of any parent without attachRoot.
-    void Detach(ESound eSound, bool attachRoot) {
-        SoundInfo* info = Find(eSound);
-        engine::GameObject* object = info ? info->sound.get() : nullptr;
-        if (!object) return;
-        if (attachRoot)
-            Attach(object, goRoot.get());
-        else
-            object->transform()->SetParent(nullptr, true);
-    }
+    void Detach(ESound eSound, bool attachRoot);
 
     void ApplyClip(ESound eSound, std::shared_ptr<engine::AudioClip> clip) {
         if (engine::AudioSource* audio = Source(eSound)) audio->SetClip(std::move(clip));

@@ -6,13 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/templates/Template.h"
 #include "foundation/EnumNames.h"
 #include "startup/AssetLoader.h"
 #include "startup/AssetManager.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Zelt::Models {
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/Texture.h"

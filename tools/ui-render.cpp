@@ -72,6 +72,7 @@
 #include "ui/PlayerSmallCard.h"
 #include "ui/RecycleScrollRect.h"
 #include "ui/ToolTipUI.h"
+#include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
 
 namespace {

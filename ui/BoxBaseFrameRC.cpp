@@ -1,11 +1,14 @@
 #include "ui/BoxBaseFrameRC.h"
 
+#include "engine/GameObject.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 
 void BoxBaseFrameRC::Awake() {
     RegisterMethod("OnClose", [this] { OnClose(); });
 }
+
+void BoxBaseFrameRC::Apply() { gameObject()->SetActive(true); }
 
 void BoxBaseFrameRC::OnClose() {
     // A close handler may close the box and so change the list.

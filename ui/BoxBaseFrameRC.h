@@ -16,7 +16,7 @@ class BoxBaseFrameRC : public UIBase, public engine::Authored {
     // Run in order by the close button.
     std::vector<std::function<void()>> onClose;
 
-    void Apply() { gameObject()->SetActive(true); }
+    void Apply();
     void OnClose();
 
     void Fields(engine::FieldVisitor& v) override;

@@ -1,6 +1,7 @@
 #include "ui/ContentTimerUI.h"
 
 #include "engine/DeviceClock.h"
+#include "engine/GameObject.h"
 #include "engine/templates/FieldVisitor.h"
 #include "foundation/Utility.h"
 #include "ui/UILabel.h"

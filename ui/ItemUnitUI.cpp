@@ -5,6 +5,7 @@
 #include "engine/templates/FieldVisitor.h"
 #include "ui/ItemIconUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilClone.h"
 
 void ItemUnitUI::InitItemIcon() {
     if (!unit_ItemIcon_ && root_ItemIcon && item_IconTemplate.isValid())

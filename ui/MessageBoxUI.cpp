@@ -4,6 +4,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "foundation/Utility.h"
+#include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
 
 namespace {

@@ -1,12 +1,13 @@
 #pragma once
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/Object.h"
 
 class PlayerBase;
 
 namespace engine {
 class FieldVisitor;
+class GameObject;
 class Image;
 class Slider;
 class Text;

@@ -2,8 +2,11 @@
 #include <map>
 
 #include "engine/Event.h"
-#include "engine/GameObject.h"
 #include "foundation/InfiniteScrollRect.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Zelt::UI {
 

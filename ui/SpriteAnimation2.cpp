@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"

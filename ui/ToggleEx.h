@@ -1,7 +1,10 @@
 #pragma once
-#include "engine/GameObject.h"
 #include "engine/ui/Toggle.h"
 #include "match/characters/ColorSetter.h"
+
+namespace engine {
+class GameObject;
+}
 
 // A toggle that paints its text with an on-state and an off-state of a colour setter and shows a
 // linked object while on. It starts with the off look, whatever its authored state, until it is

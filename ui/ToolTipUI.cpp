@@ -8,6 +8,7 @@
 #include "foundation/Utility.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
+#include "ui/UIUtilClone.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameObject.h"
 #include "engine/templates/Authored.h"
 #include "ui/UIBase.h"
 #include "ui/UIResc.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class RectTransform;
 class Text;

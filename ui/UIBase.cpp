@@ -1,6 +1,7 @@
 #include "ui/UIBase.h"
 
 #include "engine/CachedCast.h"
+#include "engine/GameObject.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Debug.h"
@@ -9,6 +10,8 @@ engine::RectTransform* UIBase::rectTransform() {
     if (!mRT) mRT = engine::CachedCast<engine::RectTransform>(transform());
     return mRT;
 }
+
+bool UIBase::isActive() const { return gameObject()->activeSelf(); }
 
 void UIBase::SetActive(bool value) {
     if (gameObject()->activeSelf() != value) gameObject()->SetActive(value);

@@ -1,11 +1,12 @@
 #pragma once
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "ui/UIResc.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
-}
+class Transform;
+}  // namespace engine
 
 // The base of every panel: a component on an object cloned from a panel template. Panels bind
 // their texts and sub-objects in Init and drop callbacks and references in Clear (calling the
@@ -14,14 +15,14 @@ class UIBase : public engine::Component {
   public:
     // Clones the template under the parent and returns its T panel (added when asked and missing),
     // initialised and shown or hidden; null (logged) without a parent, a clone or a panel. The
-    // static flag is left alone.
+    // static flag is left alone. Defined in ui/UIBaseMake.h, included where panels are made.
     template <typename T>
     static T* MakeUI(engine::Transform* uiParent, UIResc uiResc, bool _active, bool _addComponent = false);
 
     engine::RectTransform* rectTransform();
     bool isStatic() const { return isStatic_; }
     // The object's own active flag, whatever its parents.
-    virtual bool isActive() const { return gameObject()->activeSelf(); }
+    virtual bool isActive() const;
     virtual void Init() {}
     virtual void Clear() {}
     virtual bool Shuts() { return false; }
@@ -39,20 +40,3 @@ class UIBase : public engine::Component {
     engine::RectTransform* mRT = nullptr;
     bool isStatic_ = false;
 };
-
-template <typename T>
-T* UIBase::MakeUI(engine::Transform* uiParent, UIResc uiResc, bool _active, bool _addComponent) {
-    static_assert(std::is_base_of_v<UIBase, T>, "MakeUI makes panels");
-    engine::GameObject* clone = Clone(uiParent, uiResc);
-    if (!clone) return nullptr;
-    T* panel = clone->GetComponent<T>();
-    if (!panel && _addComponent) panel = clone->AddComponent<T>();
-    if (!panel) {
-        MissingComponent();
-        return nullptr;
-    }
-    Attach(clone, uiParent);
-    panel->Init();
-    panel->SetActive(_active);
-    return panel;
-}

@@ -2,9 +2,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "ui/ColorUnit.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Zelt::UI {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/GradientEffect.h"
 #include "engine/ui/Outline.h"

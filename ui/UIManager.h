@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "ui/UIBase.h"
 
 // A registry of panels: a fixed array of slots addressed by small numbers. The app's main

@@ -6,7 +6,6 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Vector3.h"
 #include "engine/templates/Authored.h"
 #include "engine/ui/EventHandlers.h"
@@ -15,6 +14,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Toggle;
 }  // namespace engine
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/GameObject.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/Color.h"
-#include "engine/GameObject.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/FontMetrics.h"
 #include "foundation/Utility.h"
@@ -117,7 +116,7 @@ class UIUtil {
     // A clone of the template under root at local zero, scale one, no rotation (logged when none).
     static engine::GameObject* GetTemplateClone(engine::GameObject* root, engine::GameObject* templ);
     // Without force, the first T already in root's tree is reused; else a clone's first T (a new
-    // panel is initialised). Null (logged) without one.
+    // panel is initialised). Null (logged) without one. Defined in ui/UIUtilClone.h.
     template <typename T>
     static T* GetTemplateClone(engine::GameObject* root, engine::GameObject* templ, bool force);
     template <typename T>
@@ -132,23 +131,3 @@ class UIUtil {
     static void CloneFailed(engine::GameObject* templ);
     static void InitIfPanel(engine::Component* component);
 };
-
-template <typename T>
-T* UIUtil::GetTemplateClone(engine::GameObject* root, engine::GameObject* templ, bool force) {
-    if (!force && root) {
-        if (T* existing = root->GetComponentInChildren<T>(true)) return existing;
-    }
-    engine::GameObject* clone = templ ? CloneUnder(root, templ) : nullptr;
-    T* found = clone && root ? clone->GetComponentInChildren<T>(true) : nullptr;
-    if (!found) {
-        CloneFailed(templ);
-        return nullptr;
-    }
-    InitIfPanel(found);
-    return found;
-}
-
-template <typename T>
-T* UIUtil::GetTemplateClone(engine::GameObject* root, UIResc resc, bool force) {
-    return GetTemplateClone<T>(root, resc.GetObject(), force);
-}

@@ -1,6 +1,5 @@
 #include "ui/UVanimatorLoop.h"
 
-#include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Time.h"
 #include "engine/templates/FieldVisitor.h"

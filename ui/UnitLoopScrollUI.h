@@ -2,13 +2,13 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "engine/GameObject.h"
 #include "engine/templates/Authored.h"
 #include "ui/UIBase.h"
 
 namespace engine {
+class GameObject;
 class HorizontalScrollSnap;
-}
+}  // namespace engine
 namespace Zelt::UI {
 class LoopScrollRect;
 }

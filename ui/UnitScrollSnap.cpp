@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/templates/FieldVisitor.h"

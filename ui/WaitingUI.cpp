@@ -1,5 +1,6 @@
 #include "ui/WaitingUI.h"
 
+#include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/templates/FieldVisitor.h"

@@ -1,6 +1,5 @@
 #include "engine/animation/HeadLookAt.h"
 
-#include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/animation/Animator.h"
 #include "engine/templates/FieldVisitor.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
 

@@ -1,6 +1,7 @@
 #include "engine/templates/ComponentTypes.h"
 
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/Animation.h"
@@ -10,6 +11,7 @@
 #include "engine/Projector.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/TrailRenderer.h"
+#include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/HeadLookAt.h"
 #include "engine/tween/TweenAnimation.h"
@@ -58,7 +60,7 @@ struct Registry {
 
 template <typename T>
 void Builtin(Registry& r, const char* name) {
-    r.factories[name] = [](GameObject* o) -> Component* { return o->AddComponent<T>(); };
+    r.factories[name] = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     r.names[typeid(T)] = name;
 }
 
@@ -119,7 +121,11 @@ void ComponentTypes::Add(std::string name, std::type_index type, Factory factory
 
 Component* ComponentTypes::Create(std::string_view name, GameObject* object) {
     auto it = Types().factories.find(name);
-    return it == Types().factories.end() ? nullptr : it->second(object);
+    if (it == Types().factories.end()) return nullptr;
+    std::unique_ptr<Component> component = it->second();
+    Component* added = component.get();
+    World::AttachComponent(object, std::move(component));
+    return added;
 }
 
 bool ComponentTypes::IsRegistered(std::string_view name) { return Types().factories.count(name) > 0; }

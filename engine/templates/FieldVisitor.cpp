@@ -284,6 +284,8 @@ void FieldVisitor::EnumIndex(std::string_view name, int& index, const std::strin
     scope_->Error(fmt::format("field \"{}\": unknown value \"{}\"", name, text));
 }
 
+void FieldVisitor::Ref(std::string_view name, Handle<GameObject>& v) { Ref<GameObject>(name, v); }
+
 Object* FieldVisitor::ReadRef(std::string_view name) {
     const json& reference = *Lookup(name);
     Use(&reference);

@@ -65,6 +65,9 @@ class FieldVisitor {
         if (found && !typed) MissingComponent(name);
         v = typed;
     }
+    // The same for a scene object, out of line: a class holding object handles need not see the
+    // object's class.
+    void Ref(std::string_view name, Handle<GameObject>& v);
 
     // An event's persistent calls: [{"target": path, "method": name}, ...].
     template <typename... A>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/CachedCast.h"
+#include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/templates/FieldVisitor.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/Transform.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/core/MatchUtility.h"
 

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/tween/TweenAnimation.h"

@@ -5,13 +5,13 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Vector3.h"
 #include "engine/templates/Authored.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {
 class Button;
+class GameObject;
 class Graphic;
 class Selectable;
 class Toggle;

@@ -1,14 +1,14 @@
 #pragma once
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/templates/Authored.h"
 #include "tables/E_PLAYER_POSITION.h"
 #include "tables/PartsTypes.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace Unit::Character {
 

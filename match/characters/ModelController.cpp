@@ -1,7 +1,10 @@
 #include "match/characters/ModelController.h"
 
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Transform.h"
+
+ModelController::ModelController(engine::GameObject* go) : target(go) {}
 
 void ModelController::Update() {
     if (!target) return;

@@ -1,12 +1,15 @@
 #pragma once
-#include "engine/GameObject.h"
 #include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+}
 
 // Spins a displayed model about its vertical axis while the primary pointer drags across it:
 // half a degree of yaw per pixel.
 class ModelController {
   public:
-    explicit ModelController(engine::GameObject* go) : target(go) {}
+    explicit ModelController(engine::GameObject* go);
     // One step of the drag; call once a frame.
     void Update();
     // Back to no rotation.

@@ -1,8 +1,11 @@
 #pragma once
-#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "tables/E_PLAYER_POSITION.h"
 #include "tables/PartsTypes.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Unit::Character {
 

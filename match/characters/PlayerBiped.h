@@ -4,8 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameObject.h"
 #include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+}
 
 // A character's skeleton by bone name, read once from the model below its "Root_Dummy".
 class PlayerBiped {

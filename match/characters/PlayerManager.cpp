@@ -1,5 +1,6 @@
 #include "match/characters/PlayerManager.h"
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/templates/Template.h"
 #include "match/characters/PlayerAnimation.h"
@@ -30,6 +31,9 @@ bool ThrowsLeft(const PlayerBase& card) {
 bool PitchesLeft(const PlayerBase& card) { return card.IsLeftThrowHand(true); }
 
 }  // namespace
+
+PlayerHash::PlayerHash(int playerTID, int costumeID, engine::GameObject* go)
+    : playerTID(playerTID), costumeID(costumeID), go(go) {}
 
 void PlayerManager::Initialize(bool simulator) {
     if (!simulator) RescLoader::ADD(RescType::Player, [this] { return Load(); });

@@ -1,15 +1,15 @@
 #pragma once
 #include <vector>
 
-#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 class GameManager;
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 namespace Match {
 class GameInfo;
 class Player;
@@ -19,8 +19,7 @@ class Team;
 // One prepared character: a card's costume model copy on one side (none when it could not be
 // made).
 struct PlayerHash {
-    PlayerHash(int playerTID, int costumeID, engine::GameObject* go)
-        : playerTID(playerTID), costumeID(costumeID), go(go) {}
+    PlayerHash(int playerTID, int costumeID, engine::GameObject* go);
     int playerTID = 0;
     int costumeID = 0;
     engine::Handle<engine::GameObject> go;

@@ -3,11 +3,14 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "match/characters/PlayerBiped.h"
 #include "match/characters/PlayerParts.h"
 #include "match/sim/actors/ActorGraphic.h"
+
+namespace engine {
+class GameObject;
+}
 
 enum class CarelessPitchType;
 

@@ -3,10 +3,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "tables/E_PLAYER_POSITION.h"
 #include "tables/PartsTypes.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Match {
 class Player;

@@ -1,7 +1,11 @@
 #pragma once
-#include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "match/core/CustomTimer.h"
 #include "match/core/Module.h"
+
+namespace engine {
+class GameObject;
+}
 
 class BallManager;
 class PlayerManager;

@@ -1,6 +1,5 @@
 #include "match/core/GameManager.h"
 
-#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "match/ball/BallManager.h"

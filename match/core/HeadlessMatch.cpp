@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/templates/ComponentTypes.h"

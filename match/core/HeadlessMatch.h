@@ -4,7 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/Object.h"
+namespace engine {
+class GameObject;
+}
 
 class GameManager;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
 #include "foundation/AppString.h"
 #include "match/ball/BatterSwingSpeedTBL.h"
 #include "match/characters/PlayerAnimation.h"

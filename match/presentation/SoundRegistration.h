@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "foundation/TSoundManager.h"
+#include "foundation/TSoundManagerObjects.h"
 #include "match/presentation/SoundListTBL.h"
 
 // What the interface sound players share: their child object under the parent, and registering a

@@ -1,6 +1,5 @@
 #include "screens/shop/CostChangeUI.h"
 
-#include "engine/GameObject.h"
 #include "engine/Time.h"
 
 void CostChangeUI::Awake() {

@@ -4,6 +4,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "foundation/TSoundManager.h"
+#include "foundation/TSoundManagerObjects.h"
 #include "tests/support/SoundFixture.h"
 
 namespace {

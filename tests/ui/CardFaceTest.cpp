@@ -13,6 +13,7 @@
 #include "ui/AtlasImage.h"
 #include "ui/PlayerBaseUI.h"
 #include "ui/PlayerSmallCard.h"
+#include "ui/UIBaseMake.h"
 #include "ui/UITexture.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "match/sim/actors/AniParamFunc.h"
 
-#include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "match/sim/actors/Actor.h"
 

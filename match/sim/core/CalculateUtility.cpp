@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallPhysicsUtil.h"

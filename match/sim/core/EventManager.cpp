@@ -1,6 +1,5 @@
 #include "match/sim/core/EventManager.h"
 
-#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match/ball/BallManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"

@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <cmath>
 
-#include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "engine/Random.h"
 #include "foundation/GameGlobal.h"

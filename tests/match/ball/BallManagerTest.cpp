@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "BallWorld.h"
 #include "engine/Animation.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Projector.h"
 #include "engine/TrailRenderer.h"
@@ -16,6 +16,7 @@
 #include "match/core/MatchUtility.h"
 #include "startup/AssetLoader.h"
 #include "tables/PlayerDefinePitchTBL.h"
+#include "tests/support/BallWorld.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include <cmath>
 
-#include "BallWorld.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "match/ball/BallUtility.h"
+#include "tests/support/BallWorld.h"
 
 namespace {
 

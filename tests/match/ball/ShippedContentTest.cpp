@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "BallWorld.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallUtility.h"
 #include "match/ball/SliceBattedBallTBL.h"
@@ -12,6 +11,7 @@
 #include "tables/DefaultDefenderTBL.h"
 #include "tables/TableManager.h"
 #include "tables/TableRegister.h"
+#include "tests/support/BallWorld.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
 #include "foundation/GameGlobal.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"

@@ -7,7 +7,7 @@
 #include "match/fielding/acts/DActManager.h"
 #include "match/sim/core/CalculateUtility.h"
 #include "match/sim/core/Utility.h"
-#include "tests/match/fielding/PlayFixture.h"
+#include "tests/support/PlayFixture.h"
 
 using namespace Zelt::Mechanism;
 using engine::Vector3;

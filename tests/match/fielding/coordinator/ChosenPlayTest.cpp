@@ -6,7 +6,7 @@
 #include "match/fielding/decisions/DTagManager.h"
 #include "match/fielding/decisions/DTimeExpectManager.h"
 #include "match/sim/core/Utility.h"
-#include "tests/match/fielding/PlayFixture.h"
+#include "tests/support/PlayFixture.h"
 
 using namespace Zelt::Mechanism;
 using engine::Vector3;

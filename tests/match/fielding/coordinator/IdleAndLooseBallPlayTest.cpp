@@ -4,7 +4,7 @@
 #include "match/fielding/coordinator/DCatchIdleManager.h"
 #include "match/fielding/coordinator/DLoseBallCatchManager.h"
 #include "match/sim/core/Utility.h"
-#include "tests/match/fielding/PlayFixture.h"
+#include "tests/support/PlayFixture.h"
 
 using namespace Zelt::Mechanism;
 using engine::Vector3;

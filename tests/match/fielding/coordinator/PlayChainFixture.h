@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/LayerMask.h"
@@ -65,26 +64,7 @@ class PlayChainTest : public testsupport::WorldTest,
     static constexpr float kFrame = 1.0f / 60;
 
     // Each test has a fresh world and fresh singletons, so the tables load per test.
-    void SetUp() override {
-        WorldTest::SetUp();
-        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
-        AssetLoader::UnLoadResc();
-        engine::Template::ClearCache();
-        CharacterComponentTypes::Register();
-        AppTables::Initialize();
-        engine::LayerMask::Reload();
-        StadiumCollision::Load();
-        engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
-        Instance::Initialize(false);
-        Instance::CALLBACK_MANAGER()->SetAction(this);
-        Instance::CALLBACK_MANAGER()->SetSender(this);
-        Info().SetStadiumTID(1);
-        Info().SetDefenseControlType(MControlType::AI);
-        Info().SetOffenseControlType(MControlType::AI);
-        for (int role = 1; role <= 9; ++role) AddFielder(static_cast<P>(role));
-        Events().OnEvent_Defense(DEFENSE_EVENT_TYPE::Setup, -1);
-        batter = AddRunner(P::ePP_BATTER);
-    }
+    void SetUp() override;
     void TearDown() override {
         Instance::Destroy();
         AppTables::Destroy();
@@ -101,11 +81,7 @@ class PlayChainTest : public testsupport::WorldTest,
     static DPlayer* Fielder(P role) { return Defence().GetDPlayer(role); }
 
     // A shipped body with its rig (pelvis, hands, feet).
-    static engine::GameObject* Body(P role) {
-        engine::GameObject* go = engine::Template::Instantiate("Player/Model/Body/Body_normal");
-        go->SetName(std::string(EnumToName(role)));
-        return go;
-    }
+    static engine::GameObject* Body(P role);
     // A fielder of good average speed at his default place, playing the shipped defence controller
     // when the test asks for it.
     void AddFielder(P role) {

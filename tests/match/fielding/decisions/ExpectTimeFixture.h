@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "match/ball/BallPhysics.h"
@@ -44,37 +43,7 @@ class ExpectTimeTest : public testsupport::WorldTest {
                                                            {0, 0, 60},
                                                            {30, 0, 76}}};
 
-    void SetUp() override {
-        WorldTest::SetUp();
-        engine::LayerMask::Reload();
-        engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
-        savedDecrease = BallPhysicsConstantsTBL::GetData(BallPhysicsConstantsType::ThrowBallSpeedDecrease);
-        SetDecrease(6);
-        Instance::Initialize(false);
-        for (int role = 1; role <= 9; ++role) {
-            Actor* actor = Instance::CreateActor(true, role, nullptr, static_cast<P>(role), false,
-                                                 PlayerPitcherHand::R_Over, nullptr, 0, role, role);
-            Instance::SetupAI(actor);
-        }
-        defence = Instance::DEFENSE_MANAGER();
-        defence->SetupDefensePlayer();
-        for (int role = 1; role <= 9; ++role) {
-            DPlayer* fielder = Fielder(static_cast<P>(role));
-            Place(fielder, kAlignment[role - 1]);
-            fielder->Base_Throw_Speed = 34;
-            fielder->Throw_Speed_Deviation = 0;
-            fielder->Throw_Front_Speed_Rate = fielder->Throw_Back_Speed_Rate = 100;
-            fielder->Throw_ForeHand_Speed_Rate = fielder->Throw_BackHand_Speed_Rate = 100;
-            fielder->Safe_Zone_Start_Speed = 3;
-            fielder->Safe_Zone_Speed = 7;
-            fielder->Full_Speed_Reach_Dist = 10;
-        }
-        Own(B::Base1, P::ePP_1B);
-        Own(B::Base2, P::ePP_2B);
-        Own(B::Base3, P::ePP_3B);
-        Own(B::BaseH, P::ePP_C);
-        Own(B::Relay, P::ePP_P);
-    }
+    void SetUp() override;
     void TearDown() override {
         Instance::Destroy();
         SetDecrease(savedDecrease);
@@ -100,33 +69,7 @@ class ExpectTimeTest : public testsupport::WorldTest {
         defence->SetBallHavePlayer(role);
     }
     // A runner (or the batter-runner) at pos running at speed (m/s) for target.
-    RunnerAI* Runner(P role, Vector3 pos, float speed, B target, bool forced) {
-        const int id = static_cast<int>(role);
-        // A body with the pelvis the model takes its foot point from.
-        engine::GameObject* go = engine::GameObject::Create(std::string(EnumToName(role)));
-        engine::GameObject* root = engine::GameObject::Create("Root_Dummy");
-        root->transform()->SetParent(go->transform(), false);
-        engine::GameObject::Create("Bip001 Pelvis")->transform()->SetParent(root->transform(), false);
-        Actor* actor =
-            Instance::CreateActor(false, id, go, role, false, PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
-        actor->actorAttrib.SetPositionStat(ActorAttributeType::R_Default_Speed, speed);
-        actor->actorAttrib.SetPositionStat(ActorAttributeType::R_AddRun_Normal, 0);
-        Instance::SetupAI(actor);
-        RunnerAI* runner = actor->aiRunner.get();
-        runner->model()->SetPosition(pos, true);
-        runner->SetForce(forced);
-        runner->targetBase = target;
-        runner->isBaseReach = false;
-        OffenseManager& offence = *Instance::OFFENSE_MANAGER();
-        if (role == P::ePP_BATTER) {
-            runner->SetRunDirection(runDirection::RunTo1B);
-        } else if (target == B::BaseH) {
-            runner->SetRunDirection(runDirection::RunToH);
-        } else {
-            offence.aheadBaseRunner[static_cast<int>(target)] = role;
-        }
-        return runner;
-    }
+    RunnerAI* Runner(P role, Vector3 pos, float speed, B target, bool forced);
     static void Move(RunnerAI* runner, Vector3 pos) { runner->model()->SetPosition(pos, true); }
 
     DefenseManager* defence = nullptr;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
@@ -23,7 +22,7 @@
 #include "match/sim/offence/RunnerAI.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
-#include "tests/match/ball/BallWorld.h"
+#include "tests/support/BallWorld.h"
 
 namespace formationtest {
 
@@ -38,35 +37,7 @@ using engine::Vector3;
 // client deciding the defence, and every behaviour sent to the peer recorded.
 class FormationTest : public BallWorld, public CallBackManager::ISender {
   protected:
-    void SetUp() override {
-        BallWorld::SetUp();
-        engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
-        AssetLoader::UnLoadResc();
-        AppTables::Initialize();
-        Ground();
-        WallAt(100, 4);
-        engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
-        Instance::Initialize(false);
-        Instance::CALLBACK_MANAGER()->SetSender(this);
-        Info().SetDefenseControlType(MControlType::AI);
-        Info().SetStadiumTID(1);
-        for (int role = 1; role <= 9; ++role) {
-            Actor* actor = Instance::CreateActor(true, role, Rig(role), static_cast<P>(role), false,
-                                                 PlayerPitcherHand::R_Over, nullptr, 0, role, role);
-            Instance::SetupAI(actor);
-            DPlayer* fielder = Instance::GetDPlayer(role - 1);
-            // A good fielder: a quick first step and 7 m/s at his safe pace.
-            fielder->Safe_Zone_Start_Speed = 3;
-            fielder->Safe_Zone_Speed = 7;
-            fielder->Tough_Zone_Start_Speed = 3.5f;
-            fielder->Tough_Zone_Speed = 8;
-            fielder->Dynamic_Zone_Start_Speed = 4;
-            fielder->Dynamic_Zone_Speed = 8.5f;
-            fielder->Full_Speed_Reach_Dist = 10;
-        }
-        defence = Instance::DEFENSE_MANAGER();
-        defence->SetupDefensePlayer();
-    }
+    void SetUp() override;
     void TearDown() override {
         Instance::Destroy();
         AppTables::Destroy();
@@ -75,12 +46,7 @@ class FormationTest : public BallWorld, public CallBackManager::ISender {
     }
 
     // A character root with the rig's standing point (its pelvis) right under it.
-    static engine::GameObject* Rig(int role) {
-        engine::GameObject* root = engine::GameObject::Create("Fielder" + std::to_string(role));
-        engine::GameObject* dummy = engine::GameObject::Create("Root_Dummy", root->transform());
-        engine::GameObject::Create("Bip001 Pelvis", dummy->transform());
-        return root;
-    }
+    static engine::GameObject* Rig(int role);
     static InfoContainer& Info() { return *Instance::INFO_CONTAINER(); }
     DFieldFormationManager& Formation() const { return *defence->FIELD_FORMATION_MANAGER(); }
     DPlayer* Fielder(P role) const { return defence->GetDPlayer(role); }

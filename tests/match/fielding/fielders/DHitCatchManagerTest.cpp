@@ -3,7 +3,7 @@
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Option.h"
-#include "tests/match/fielding/fielders/CatchDecisionFixture.h"
+#include "tests/support/CatchDecisionFixture.h"
 
 using namespace Zelt::Mechanism;
 using P = E_PLAYER_POSITION;

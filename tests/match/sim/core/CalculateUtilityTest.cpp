@@ -2,7 +2,7 @@
 
 #include "engine/Quaternion.h"
 #include "match/sim/core/CalculateUtility.h"
-#include "tests/match/sim/core/SimFixture.h"
+#include "tests/support/SimFixture.h"
 
 using namespace Zelt::Mechanism;
 using V = engine::Vector3;

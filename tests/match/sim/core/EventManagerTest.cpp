@@ -11,7 +11,7 @@
 #include "match/sim/core/Option.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
-#include "tests/match/sim/core/SimFixture.h"
+#include "tests/support/SimFixture.h"
 
 using namespace Zelt::Mechanism;
 

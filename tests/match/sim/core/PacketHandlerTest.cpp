@@ -14,7 +14,7 @@
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "tables/DTagCastMotionInfoTBL.h"
-#include "tests/match/sim/core/SimFixture.h"
+#include "tests/support/SimFixture.h"
 #include "tests/tables/TableFixture.h"
 
 using namespace Zelt::Mechanism;

@@ -17,7 +17,7 @@
 #include "match/sim/offence/RunnerAI.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/DefenseFormationTBL.h"
-#include "tests/match/sim/core/SimFixture.h"
+#include "tests/support/SimFixture.h"
 
 using namespace Zelt::Mechanism;
 using P = E_PLAYER_POSITION;

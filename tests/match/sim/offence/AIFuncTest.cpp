@@ -4,7 +4,7 @@
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/RunnerAI.h"
-#include "tests/match/sim/core/SimFixture.h"
+#include "tests/support/SimFixture.h"
 
 using namespace Zelt::Mechanism;
 using P = E_PLAYER_POSITION;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
 #include "engine/physics/LayerMask.h"
 #include "match/ball/BallPhysics.h"
 #include "match/sim/actors/Actor.h"
@@ -19,6 +18,10 @@
 #include "tables/RunnerMotionConstTBL.h"
 #include "tests/support/World.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace offencetest {
 
 using namespace Zelt::Mechanism;
@@ -31,25 +34,7 @@ class OffenceTest : public testsupport::WorldTest,
   protected:
     using P = E_PLAYER_POSITION;
 
-    void SetUp() override {
-        WorldTest::SetUp();
-        engine::LayerMask::Reload();
-        engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
-        savedMotion = RunnerMotionConstTBL::Inst().data;
-        SetMotion(RunnerMotionConstType::defaultBazierSectionCount, 10);
-        SetMotion(RunnerMotionConstType::time_turn, 0.35f);
-        savedRunner = DefaultRunnerConstTBL::Inst().lstData;
-        DefaultRunnerConstTBL::Inst().lstData.assign(static_cast<std::size_t>(DefaultRunnerConstType::total),
-                                                     0.0f);
-        SetRunner(DefaultRunnerConstType::BaseAdvCheckTime, 1.2f);
-        SetRunner(DefaultRunnerConstType::BaseAdvCheckDistanceFlyBall, 9);
-        SetRunner(DefaultRunnerConstType::ReturnInputLength, 1);
-        SetRunner(DefaultRunnerConstType::Advance_Input_Length, 26);
-        Instance::Initialize(false);
-        Instance::CALLBACK_MANAGER()->SetAction(this);
-        Instance::CALLBACK_MANAGER()->SetSender(this);
-        Info().SetOffenseControlType(MControlType::Player);
-    }
+    void SetUp() override;
     void TearDown() override {
         Instance::Destroy();
         RunnerMotionConstTBL::Inst().data = savedMotion;
@@ -68,15 +53,7 @@ class OffenceTest : public testsupport::WorldTest,
     static OffenseManager& Offense() { return *Instance::OFFENSE_MANAGER(); }
 
     // A batter or runner at the given speed (m/s), set up and registered as the match layer does.
-    RunnerAI* Add(P role, float speed = 8) {
-        const int id = static_cast<int>(role);
-        engine::GameObject* go = engine::GameObject::Create(std::string(EnumToName(role)));
-        Actor* actor =
-            Instance::CreateActor(false, id, go, role, false, PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
-        actor->actorAttrib.SetPositionStat(ActorAttributeType::R_Default_Speed, speed);
-        Instance::SetupAI(actor);
-        return actor->aiRunner.get();
-    }
+    RunnerAI* Add(P role, float speed = 8);
     // The state between pitches, then a restarted clock.
     static void NewPitch() {
         Offense().Reset(true);

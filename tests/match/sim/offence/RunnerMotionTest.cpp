@@ -6,6 +6,7 @@
 
 #include "OffenceFixture.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OffenceFixture.h"
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "match/sim/core/Utility.h"
 #include "startup/AssetLoader.h"

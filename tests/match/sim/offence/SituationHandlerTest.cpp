@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "OffenceFixture.h"
+#include "engine/GameObject.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/decisions/DBaseDefenseTimeInfo.h"
 #include "match/fielding/decisions/DTimeExpectManager.h"

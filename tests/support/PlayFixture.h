@@ -12,7 +12,7 @@
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "tests/match/fielding/FielderActs.h"
-#include "tests/match/fielding/fielders/CatchDecisionFixture.h"
+#include "tests/support/CatchDecisionFixture.h"
 
 // The catch field with the shipped tables and the nine fielders, plus runners placed by hand and
 // the defence deciding for itself.
@@ -31,16 +31,7 @@ class PlayTest : public CatchDecisionTest {
     }
 
     // A runner of that role standing at pos, running at speed (m/s).
-    Zelt::Mechanism::RunnerAI* AddRunner(P role, engine::Vector3 pos, float speed = 8) {
-        const int id = static_cast<int>(role);
-        engine::GameObject* go = engine::GameObject::Create(std::string(EnumToName(role)));
-        Zelt::Mechanism::Actor* actor = Zelt::Mechanism::Instance::CreateActor(
-            false, id, go, role, false, PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
-        actor->actorAttrib.SetPositionStat(Zelt::Mechanism::ActorAttributeType::R_Default_Speed, speed);
-        Zelt::Mechanism::Instance::SetupAI(actor);
-        actor->model->SetPosition(pos, true);
-        return actor->aiRunner.get();
-    }
+    Zelt::Mechanism::RunnerAI* AddRunner(P role, engine::Vector3 pos, float speed = 8);
     // The fielder's acts of that kind, in queue order.
     template <typename T>
     static std::vector<T*> Acts(const Zelt::Mechanism::DPlayer* fielder, Zelt::Mechanism::D_ACT_TYPE type) {
@@ -98,18 +89,7 @@ class PlayTest : public CatchDecisionTest {
     }
     // Gives the fielder a scene object with the bones the fielding reads (feet, hands) where he
     // stands, for the acts that need his model.
-    static void GiveModel(Zelt::Mechanism::DPlayer* fielder) {
-        Zelt::Mechanism::Actor* actor = fielder->GetActor();
-        const engine::Vector3 at = fielder->GetFootStepPos();
-        engine::GameObject* body = engine::GameObject::Create(std::string(EnumToName(actor->playerRole)));
-        engine::Transform* root = engine::GameObject::Create("Root_Dummy", body->transform())->transform();
-        for (const char* bone :
-             {"Bip001 Pelvis", "R_Hand_throw", "L_Hand_catch", "L_Hand_throw", "R_Hand_catch"})
-            engine::GameObject::Create(bone, root);
-        actor->SetPlayerDefault(body, actor->pitcherHand, actor->isHomeTeam, actor->isLeftHand,
-                                actor->playerUniqueTID, actor->cardTID, actor->uniformTID);
-        fielder->SetPosition_Force(at);
-    }
+    static void GiveModel(Zelt::Mechanism::DPlayer* fielder);
     // The runner is off his base and heads for that one.
     static void HeadFor(Zelt::Mechanism::RunnerAI* runner, Zelt::Mechanism::MBaseType base,
                         Zelt::Mechanism::runDirection state) {

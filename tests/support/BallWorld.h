@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
@@ -13,6 +12,10 @@
 #include "tables/AIDefenseConstTBL.h"
 #include "tests/support/BallLaunch.h"
 #include "tests/support/World.h"
+
+namespace engine {
+class GameObject;
+}
 
 // Small collision worlds for the ball path: the game's layer names, the path constants filled by
 // hand, and helpers that place ground, walls, the home-run checker and the mound.
@@ -43,39 +46,16 @@ class BallWorld : public testsupport::WorldTest {
                                           c.infieldFlyTime);
     }
 
-    static engine::GameObject* Surface(const char* name, int layer, MeshAttribute attribute) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->SetLayer(layer);
-        object->AddComponent<Attribute>()->m_MeshAttrib = attribute;
-        return object;
-    }
-    static void Ground() {
-        Surface("Ground", 10, MeshAttribute::NN_Normal)
-            ->AddComponent<engine::PlaneCollider>()
-            ->SetSize({1000, 1000});
-    }
+    static engine::GameObject* Surface(const char* name, int layer, MeshAttribute attribute);
+    static void Ground();
     // A wall across +z at distance z, of the given height, 200 m wide.
     static engine::GameObject* WallAt(float z, float height,
-                                      MeshAttribute attribute = MeshAttribute::FS_Fence, int layer = 13) {
-        engine::GameObject* wall = Surface("Wall", layer, attribute);
-        wall->transform()->SetPosition({0, height * 0.5f, z + 0.25f});
-        wall->AddComponent<engine::BoxCollider>()->SetSize({200, height, 0.5f});
-        return wall;
-    }
+                                      MeshAttribute attribute = MeshAttribute::FS_Fence, int layer = 13);
     // The invisible checker standing on a wall top, up to 60 m.
-    static void CheckerAt(float z, float bottom) {
-        engine::GameObject* checker = Surface("Checker", 12, MeshAttribute::HR_HomerunChecker);
-        checker->transform()->SetPosition({0, (bottom + 60.0f) * 0.5f, z});
-        checker->AddComponent<engine::BoxCollider>()->SetSize({200, 60.0f - bottom, 0.1f});
-    }
+    static void CheckerAt(float z, float bottom);
 
     // A ball object with its path, launched like a batted ball of speed v (m/s) from `start`.
-    BallPhysics* Ball() {
-        engine::GameObject* object = engine::GameObject::Create("Ball");
-        BallPhysics* ball = object->AddComponent<BallPhysics>();
-        ball->SetReportFunction([this](ObjectReportType type) { reports.push_back(type); });
-        return ball;
-    }
+    BallPhysics* Ball();
     static float GameForce(float speed) {
         return BallPhysicsUtil::RevertForce(speed * BallPhysicsUtil::cfBallMass);
     }

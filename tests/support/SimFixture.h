@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
 #include "engine/physics/LayerMask.h"
 #include "match/ball/BallPhysics.h"
 #include "match/sim/core/Instance.h"
@@ -11,12 +10,7 @@
 // layer names.
 class SimTest : public testsupport::WorldTest {
   protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        engine::LayerMask::Reload();
-        engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
-        Zelt::Mechanism::Instance::Initialize(false);
-    }
+    void SetUp() override;
     void TearDown() override {
         Zelt::Mechanism::Instance::Destroy();
         WorldTest::TearDown();
