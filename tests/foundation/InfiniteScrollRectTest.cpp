@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/templates/ComponentTypes.h"
 #include "foundation/InfiniteScrollRect.h"
-#include "tests/engine/ui/UiTest.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 

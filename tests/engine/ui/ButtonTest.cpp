@@ -1,8 +1,9 @@
+#include "engine/GameObject.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "tests/engine/ui/UiTest.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 

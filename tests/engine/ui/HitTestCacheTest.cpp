@@ -1,9 +1,10 @@
 #include <functional>
 
+#include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/engine/ui/UiTest.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/engine/ui/UiTest.h"
+#include "tests/support/UiTest.h"
 
 // Templates and textures as a damaged or hostile content pack may bring them: each is refused or
 // built with one log line, and nothing ends the program.

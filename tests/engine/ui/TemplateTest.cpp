@@ -1,3 +1,4 @@
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/templates/Authored.h"
 #include "engine/templates/ComponentTypes.h"
@@ -6,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/ui/UiTest.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 

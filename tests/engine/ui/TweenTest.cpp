@@ -1,10 +1,11 @@
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "tests/engine/ui/UiTest.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "engine/ui/UiRenderer.h"
-#include "tests/engine/ui/UiTest.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/ui/Button.h"
@@ -8,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "match/characters/ColorRegister.h"
 #include "match/characters/ColorSetter.h"
-#include "tests/engine/ui/UiTest.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 

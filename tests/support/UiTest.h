@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "engine/Transform.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -17,14 +17,7 @@ namespace uitest {
 // A fresh world with a 1280 x 720 screen and an event system; templates come from in-memory assets.
 class UiTest : public testsupport::WorldTest {
   protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        engine::Screen::Reset();
-        engine::Template::ClearCache();
-        engine::GameObject* es = engine::GameObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-    }
+    void SetUp() override;
     void TearDown() override {
         engine::Template::ClearCache();
         engine::SpriteAtlas::ClearCache();
@@ -38,9 +31,11 @@ class UiTest : public testsupport::WorldTest {
     }
     template <typename T>
     static T* Find(const std::string& path) {
-        engine::GameObject* o = engine::GameObject::Find(path);
-        return o ? o->GetComponent<T>() : nullptr;
+        engine::Transform* found = FindTransform(path);
+        return found ? found->GetComponent<T>() : nullptr;
     }
+    // The transform of the active object at the path, or null.
+    static engine::Transform* FindTransform(const std::string& path);
 };
 
 // An overlay canvas filling the 1280 x 720 screen, with a raycaster, holding the given children.

@@ -1,0 +1,21 @@
+#include "tests/support/UiTest.h"
+
+#include "engine/GameObject.h"
+
+namespace uitest {
+
+void UiTest::SetUp() {
+    WorldTest::SetUp();
+    engine::Screen::Reset();
+    engine::Template::ClearCache();
+    engine::GameObject* es = engine::GameObject::Create("EventSystem");
+    es->AddComponent<engine::EventSystem>();
+    es->AddComponent<engine::StandaloneInputModule>();
+}
+
+engine::Transform* UiTest::FindTransform(const std::string& path) {
+    engine::GameObject* found = engine::GameObject::Find(path);
+    return found ? found->transform() : nullptr;
+}
+
+}  // namespace uitest
