@@ -93,10 +93,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return nullptr;
 }
 
-void* GameObject::FindComponent(const void* typeKey, void* (*as)(Component*)) const {
-    for (const auto& [type, found] : typeCache_) {
-        if (type == typeKey) return found;
-    }
+void* GameObject::FindUncached(const void* typeKey, void* (*as)(Component*)) const {
     void* found = nullptr;
     for (const auto& c : components_) {
         if (void* t = as(c.get()); t && !c->destroyRequested()) {

@@ -84,8 +84,15 @@ class GameObject : public Object {
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
     // GetComponent's type-erased body: the cached answer for the type's key, else the first live
-    // component that `as` accepts, kept for next time.
-    void* FindComponent(const void* typeKey, void* (*as)(Component*)) const;
+    // component that `as` accepts, kept for next time. The cache is read inline: it answers
+    // nearly every lookup.
+    void* FindComponent(const void* typeKey, void* (*as)(Component*)) const {
+        for (const auto& [type, found] : typeCache_) {
+            if (type == typeKey) return found;
+        }
+        return FindUncached(typeKey, as);
+    }
+    void* FindUncached(const void* typeKey, void* (*as)(Component*)) const;
 
     std::string name_;
     std::string tag_ = "Untagged";
