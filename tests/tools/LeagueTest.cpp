@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -65,6 +66,24 @@ TEST(League, BetterBattersArePlayedOverTheSameSeedsAsTheShippedOnes) {
     EXPECT_EQ(out["shipped"]["games"], 1);
     EXPECT_EQ(out["raised"]["games"], 1);
     EXPECT_TRUE(out["gain"].is_number());
+}
+
+// The folder given is what the matches load: a copy that holds the clubs but no other table
+// must fail every match rather than quietly play on the built-in content.
+TEST(League, TheMatchesArePlayedOnTheContentGiven) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "league-test-content";
+    fs::remove_all(root);
+    fs::create_directories(root / "TBL" / "KQ");
+    fs::copy_file(fs::path(BASEBALL_CONTENT_DIR) / "TBL" / "KQ" / "BasicsTeam.txt",
+                  root / "TBL" / "KQ" / "BasicsTeam.txt");
+    const testsupport::ProgramRun run = League("--matches 1 --json --content-dir " + root.string());
+    fs::remove_all(root);
+    EXPECT_EQ(run.status, 1) << run.output;
+    const nlohmann::json out = nlohmann::json::parse(run.output, nullptr, false);
+    ASSERT_FALSE(out.is_discarded()) << run.output;
+    EXPECT_EQ(out["played"], 0);
+    EXPECT_EQ(out["failed"].size(), 1u);
 }
 
 TEST(League, ABadValueStopsWithOneLineAndStatusTwo) {
