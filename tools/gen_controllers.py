@@ -132,7 +132,7 @@ PITCHER = mc("PITCHER", [
         # Delivery to the release; the release is the entry of the pitch-end state.
         st("P_throw_1", STRETCH_TO_RELEASE, speed=SPEED_PITCH, root=step(STRETCH_TO_RELEASE, 0.6),
            transitions=[go("P_throw_end_cut", "bHit", exit_time=1.0), go("P_throw_end", exit_time=1.0)]),
-        st("P_throw_2", WINDUP_TO_RELEASE, speed=SPEED_PITCH, root=step(WINDUP_TO_RELEASE, 0.7),
+        st("P_throw_2", WINDUP_TO_RELEASE, speed=SPEED_PITCH, root=step(WINDUP_TO_RELEASE, 0.6),
            transitions=[go("P_throw_end_cut", "bHit", exit_time=1.0), go("P_throw_end", exit_time=1.0)]),
         st("P_homerun_derby_throw", 1.2, root=step(1.2, 0.5),
            transitions=[go("P_homerun_derby_throw_end", exit_time=1.0)]),
@@ -159,8 +159,9 @@ PITCHER = mc("PITCHER", [
            transitions=[then("DEFENDER.PITCHER.P_DEFENCE")]),
     ], behaviours=[bh("PlayerPitcherStateHold")]),
     mc("P_RETURN", [
-        # Back to the rubber for the catcher's return throw.
-        st("P_return_catch", 1.6, root=step(1.6, -0.5), behaviours=[bh("PlayerDefenderFeetCalibrate")],
+        # Back to the rubber for the catcher's return throw: as far as the delivery and its
+        # follow-through carried him, or he would pitch from ever closer to the plate.
+        st("P_return_catch", 1.6, root=step(1.6, -1.1), behaviours=[bh("PlayerDefenderFeetCalibrate")],
            transitions=[then("DEFENDER.PITCHER.P_WAIT", 0.2)]),
     ], behaviours=[bh("PlayerPitcherStateReturn")]),
     mc("P_DEFENCE", [

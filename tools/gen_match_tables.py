@@ -76,8 +76,8 @@ def batting_contact_rows():
         line = (8.0, 22.0)
         fly = (22.0, lerp(55.0, 45.0, t))
         success = round(clamp(lerp(300, 30, stat / 100.0), 20, 9000))
-        near = round(clamp(lerp(800, 200, stat / 100.0), 100, 9500))
-        far = round(clamp(lerp(2000, 600, stat / 100.0), 300, 9800))
+        near = round(clamp(lerp(650, 160, stat / 100.0), 100, 9500))
+        far = round(clamp(lerp(1650, 480, stat / 100.0), 300, 9800))
         width = round(clamp(lerp(16.0, 9.0, stat / 100.0), 7.0, 16.0), 2)
         rows.append([stat, *ground, *line, *fly, success, near, far, width])
     return rows
@@ -89,7 +89,7 @@ def batting_eye_rows():
     rows = []
     for stat in range(STAT_TOP + 1):
         t = min(stat, 120) / 100.0
-        rows.append([stat, round(lerp(7000, 9500, t)), round(lerp(6000, 9000, t)), round(lerp(9900, 9995, t)),
+        rows.append([stat, round(lerp(9000, 9800, t)), round(lerp(8500, 9600, t)), round(lerp(9900, 9995, t)),
                      round(lerp(9880, 9990, t)), round(lerp(9800, 9980, t))])
     return rows
 
@@ -97,7 +97,7 @@ def batting_eye_rows():
 def batting_speed_rows():
     # Launch angle and speed are drawn apart, so the hard band stays narrow: a real league's hard
     # balls mostly go on a line, and ours would otherwise clear the fence far too often.
-    weak, medium, hard = (245.0, 310.0), (310.0, 362.0), (362.0, 405.0)
+    weak, medium, hard = (265.0, 310.0), (310.0, 362.0), (362.0, 395.0)
     rows = [[-9999, -101] + speed_ranges(weak, medium, hard, -100)]
     for low in range(-100, 101, 5):
         rows.append([low, low + 4] + speed_ranges(weak, medium, hard, low + 2))
@@ -109,8 +109,8 @@ def speed_ranges(weak, medium, hard, diff):
     # A pitcher with more ball power than the batter has power gets weaker contact. The shipped
     # duels centre near a difference of 38 (a pitch's power with its release bonus against the
     # batter's power with his): there 9 % of the balls are weak and 10 % hard.
-    p_hard = round(clamp(1000 - 50 * (diff - 38), 100, 6000))
-    p_weak = round(clamp(900 + 50 * (diff - 38), 100, 6000))
+    p_hard = round(clamp(550 - 130 * (diff - 38), 100, 6000))
+    p_weak = round(clamp(900 + 130 * (diff - 38), 100, 6000))
     p_medium = 10000 - p_hard - p_weak
     return [*weak, p_weak, *medium, p_medium, *hard, p_hard]
 
