@@ -27,7 +27,7 @@ def count_weights(value):
 
 def ball_chances(value):
     q = quality(value)
-    return [round(6300 + q * 400 + slot * 40) for slot in range(COUNT)]
+    return [round(6260 + q * 400 + slot * 40) for slot in range(COUNT)]
 
 
 def row(value):

@@ -147,7 +147,7 @@ def pitcher_gauge_rows():
 def pitcher_control_rows():
     # stat, careless-pitch chance, wild-pitch chance (per ten thousand): a 50 control pitcher
     # leaves one pitch in seventeen over the middle and throws a wild one in about 300 pitches.
-    return [[s, max(50, 1200 - 12 * min(s, 120)), max(10, 50 - min(s, 120) // 3)]
+    return [[s, max(50, 2100 - 24 * min(s, 120)), max(10, 50 - min(s, 120) // 3)]
             for s in range(STAT_TOP + 1)]
 
 
