@@ -27,6 +27,7 @@ class UILabel : public engine::Text {
     // With an id above 0: makes sure the state has a colour unit, gives every unit of the state
     // the id and recolours.
     void SetColor(int colorTID, int state);
+    using engine::Text::SetColor;
     void CheckColor(int state);
     // With an id above 0, adds an effect unit of that kind and state unless one exists.
     void CheckEffect(int state, int effTID, EffectUnit::TextEffect type);

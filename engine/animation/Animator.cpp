@@ -653,11 +653,12 @@ bool Animator::Evaluate(int layer, uint32_t generation) {
             for (size_t i = 0; i < l.anyState.size(); ++i) {
                 const int gate = l.anyStateGateOf[i];
                 if (gate != kNone && !values_[gate].b) continue;
-                if (Passes(l.anyState[i], run.current, true)) return Start(layer, l.anyState[i], generation);
+                if (Passes(l.anyState[i], run.current, true))
+                    return BeginTransition(layer, l.anyState[i], generation);
             }
         }
         for (const auto& t : states[run.current.state].transitions) {
-            if (Passes(t, run.current, false)) return Start(layer, t, generation);
+            if (Passes(t, run.current, false)) return BeginTransition(layer, t, generation);
         }
         return true;
     }
@@ -680,13 +681,13 @@ bool Animator::Evaluate(int layer, uint32_t generation) {
             } else if (!EndTransition(layer, generation)) {
                 return false;
             }
-            return Start(layer, t, generation);
+            return BeginTransition(layer, t, generation);
         }
     }
     return true;
 }
 
-bool Animator::Start(int layer, const AnimatorController::Transition& t, uint32_t generation) {
+bool Animator::BeginTransition(int layer, const AnimatorController::Transition& t, uint32_t generation) {
     LayerRun& run = layers_[layer];
     const Slot source = run.current;
     ConsumeTriggers(t);

@@ -194,7 +194,7 @@ class Animator : public Component, public Authored {
     bool Crossed(const Slot& slot, float exitTime) const;
     bool ConditionsHold(const AnimatorController::Transition& t) const;
     void ConsumeTriggers(const AnimatorController::Transition& t);
-    bool Start(int layer, const AnimatorController::Transition& t, uint32_t generation);
+    bool BeginTransition(int layer, const AnimatorController::Transition& t, uint32_t generation);
     int Resolve(Kind kind, int target, int machine, bool enterCallbacks);
     bool MachineCallbacks(uint32_t generation);
     bool RootMotionStep(uint32_t generation);

@@ -11,7 +11,7 @@ bool SoundFading::FadeIn(engine::AudioSource* audio, float volume, float speed) 
         return false;
     }
     if (volume < audio->volume()) return false;
-    return Start(audio, volume, speed);
+    return Begin(audio, volume, speed);
 }
 
 bool SoundFading::FadeOut(engine::AudioSource* audio, float volume, float speed) {
@@ -21,10 +21,10 @@ bool SoundFading::FadeOut(engine::AudioSource* audio, float volume, float speed)
         return false;
     }
     if (volume > audio->volume()) return false;
-    return Start(audio, volume, -speed);
+    return Begin(audio, volume, -speed);
 }
 
-bool SoundFading::Start(engine::AudioSource* audio, float volume, float slope) {
+bool SoundFading::Begin(engine::AudioSource* audio, float volume, float slope) {
     Remove(audio);
     fadeInfos.push_back({audio, volume, slope});
     return true;

@@ -33,7 +33,7 @@ class SoundFading : public engine::Component {
     void Update() override;
 
   private:
-    bool Start(engine::AudioSource* audio, float volume, float slope);
+    bool Begin(engine::AudioSource* audio, float volume, float slope);
     // Moves one fade; true when it has ended.
     static bool Step(FadeInfo& fade, float frameTime);
 };
