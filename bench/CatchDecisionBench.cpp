@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <array>
-
 #include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -18,6 +16,7 @@
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
 #include "tests/support/BallLaunch.h"
+#include "tests/support/Fielders.h"
 
 namespace {
 
@@ -37,33 +36,20 @@ struct Field {
         StadiumCollision::Load();
         engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
         Instance::Initialize(false);
-        static constexpr std::array<engine::Vector3, 9> kAlignment = {{{0, 0, 18.4f},
-                                                                       {0, 0, -1},
-                                                                       {17, 0, 26},
-                                                                       {9, 0, 38},
-                                                                       {-17, 0, 26},
-                                                                       {-10, 0, 37},
-                                                                       {-30, 0, 76},
-                                                                       {0, 0, 90},
-                                                                       {30, 0, 76}}};
-        for (int role = 1; role <= 9; ++role) {
-            Actor* actor = Instance::CreateActor(true, role, nullptr, static_cast<E_PLAYER_POSITION>(role),
-                                                 false, PlayerPitcherHand::R_Over, nullptr, 0, role, role);
-            Instance::SetupAI(actor);
-            DPlayer* fielder = Instance::GetDPlayer(role - 1);
-            fielder->SetPosition_Force(kAlignment[role - 1]);
+        testsupport::CreateFielders([](DPlayer& fielder, int role) {
+            fielder.SetPosition_Force(testsupport::kFielderAlignment[role - 1]);
             // Fielders of average speed and catch chances.
-            fielder->Safe_Zone_Start_Speed = 2.5f;
-            fielder->Safe_Zone_Speed = 6.5f;
-            fielder->Tough_Zone_Start_Speed = 3;
-            fielder->Tough_Zone_Speed = 7.5f;
-            fielder->Dynamic_Zone_Start_Speed = 3.5f;
-            fielder->Dynamic_Zone_Speed = 8;
-            fielder->Full_Speed_Reach_Dist = 10;
-            fielder->Tough_Zone_Chance = 30;
-            fielder->Dynamic_Zone_Chance = 10;
-            fielder->Linedrive_Chance = 40;
-        }
+            fielder.Safe_Zone_Start_Speed = 2.5f;
+            fielder.Safe_Zone_Speed = 6.5f;
+            fielder.Tough_Zone_Start_Speed = 3;
+            fielder.Tough_Zone_Speed = 7.5f;
+            fielder.Dynamic_Zone_Start_Speed = 3.5f;
+            fielder.Dynamic_Zone_Speed = 8;
+            fielder.Full_Speed_Reach_Dist = 10;
+            fielder.Tough_Zone_Chance = 30;
+            fielder.Dynamic_Zone_Chance = 10;
+            fielder.Linedrive_Chance = 40;
+        });
         Instance::DEFENSE_MANAGER()->SetupDefensePlayer();
         ball = engine::GameObject::Create("Ball")->AddComponent<BallPhysics>();
         float best[3] = {40, 5, 0};

@@ -1,12 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <string>
 
 #include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/coordinator/DefenseManager.h"
@@ -21,6 +19,8 @@
 #include "match/sim/offence/RunnerAI.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
+#include "tests/support/Fielders.h"
+#include "tests/support/RunnerActor.h"
 
 namespace {
 
@@ -46,16 +46,12 @@ struct Play {
                                                                        {-30, 0, 76},
                                                                        {0, 0, 90},
                                                                        {30, 0, 76}}};
-        for (int role = 1; role <= 9; ++role) {
-            Actor* actor = Instance::CreateActor(true, role, nullptr, static_cast<P>(role), false,
-                                                 PlayerPitcherHand::R_Over, nullptr, 0, role, role);
-            Instance::SetupAI(actor);
-            DPlayer* fielder = Instance::GetDPlayer(role - 1);
-            fielder->SetPosition_Force(kAlignment[role - 1]);
-            fielder->Base_Throw_Speed = 34;
-            fielder->Throw_Front_Speed_Rate = fielder->Throw_Back_Speed_Rate = 95;
-            fielder->Throw_ForeHand_Speed_Rate = fielder->Throw_BackHand_Speed_Rate = 90;
-        }
+        testsupport::CreateFielders([](DPlayer& fielder, int role) {
+            fielder.SetPosition_Force(kAlignment[role - 1]);
+            fielder.Base_Throw_Speed = 34;
+            fielder.Throw_Front_Speed_Rate = fielder.Throw_Back_Speed_Rate = 95;
+            fielder.Throw_ForeHand_Speed_Rate = fielder.Throw_BackHand_Speed_Rate = 90;
+        });
         defence = Instance::DEFENSE_MANAGER();
         defence->SetupDefensePlayer();
         DFieldFormationManager& formation = *defence->FIELD_FORMATION_MANAGER();
@@ -79,14 +75,7 @@ struct Play {
         engine::Engine::Reset();
     }
     void AddRunner(P role, engine::Vector3 pos, B target) {
-        const int id = static_cast<int>(role);
-        engine::GameObject* go = engine::GameObject::Create(std::string(EnumToName(role)));
-        engine::GameObject* root = engine::GameObject::Create("Root_Dummy");
-        root->transform()->SetParent(go->transform(), false);
-        engine::GameObject::Create("Bip001 Pelvis")->transform()->SetParent(root->transform(), false);
-        Actor* actor =
-            Instance::CreateActor(false, id, go, role, false, PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
-        actor->actorAttrib.SetPositionStat(ActorAttributeType::R_Default_Speed, 7.5f);
+        Actor* actor = testsupport::CreateRunnerActor(role, 7.5f);
         Instance::SetupAI(actor);
         RunnerAI* runner = actor->aiRunner.get();
         runner->model()->SetPosition(pos, true);

@@ -78,15 +78,6 @@ class PlayTest : public CatchDecisionTest {
                 return false;
         return true;
     }
-    // Runs the defence for that long in frames of 1/60 s, as the match layer does.
-    void Play(float seconds) {
-        defence->SetPlay(true);
-        const int frames = static_cast<int>(seconds * 60 + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            engine::Engine::Step(1.0 / 60.0);
-            defence->DUpdate();
-        }
-    }
     // Gives the fielder a scene object with the bones the fielding reads (feet, hands) where he
     // stands, for the acts that need his model.
     static void GiveModel(Zelt::Mechanism::DPlayer* fielder);

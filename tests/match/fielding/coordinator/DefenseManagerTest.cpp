@@ -12,10 +12,10 @@
 #include "match/fielding/decisions/DFieldFormationManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/fielding/fielders/DPlayer.h"
-#include "match/sim/actors/Actor.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/AIFunc.h"
+#include "tests/support/Fielders.h"
 #include "tests/support/World.h"
 
 using namespace Zelt::Mechanism;
@@ -33,11 +33,7 @@ class DefenseManagerTest : public testsupport::WorldTest {
         engine::LayerMask::Reload();
         engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
         Instance::Initialize(false);
-        for (int role = 1; role <= 9; ++role) {
-            Actor* actor = Instance::CreateActor(true, role, nullptr, static_cast<P>(role), false,
-                                                 PlayerPitcherHand::R_Over, nullptr, 0, role, role);
-            Instance::SetupAI(actor);
-        }
+        testsupport::CreateFielders();
         defence = Instance::DEFENSE_MANAGER();
         defence->SetupDefensePlayer();
         DInvokeManager::Reset();

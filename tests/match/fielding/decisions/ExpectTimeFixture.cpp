@@ -1,9 +1,8 @@
 #include "tests/match/fielding/decisions/ExpectTimeFixture.h"
 
-#include <string>
-
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "tests/support/Fielders.h"
+#include "tests/support/RunnerActor.h"
 
 namespace expecttest {
 
@@ -14,11 +13,7 @@ void ExpectTimeTest::SetUp() {
     savedDecrease = BallPhysicsConstantsTBL::GetData(BallPhysicsConstantsType::ThrowBallSpeedDecrease);
     SetDecrease(6);
     Instance::Initialize(false);
-    for (int role = 1; role <= 9; ++role) {
-        Actor* actor = Instance::CreateActor(true, role, nullptr, static_cast<P>(role), false,
-                                             PlayerPitcherHand::R_Over, nullptr, 0, role, role);
-        Instance::SetupAI(actor);
-    }
+    testsupport::CreateFielders();
     defence = Instance::DEFENSE_MANAGER();
     defence->SetupDefensePlayer();
     for (int role = 1; role <= 9; ++role) {
@@ -40,15 +35,7 @@ void ExpectTimeTest::SetUp() {
 }
 
 RunnerAI* ExpectTimeTest::Runner(P role, Vector3 pos, float speed, B target, bool forced) {
-    const int id = static_cast<int>(role);
-    // A body with the pelvis the model takes its foot point from.
-    engine::GameObject* go = engine::GameObject::Create(std::string(EnumToName(role)));
-    engine::GameObject* root = engine::GameObject::Create("Root_Dummy");
-    root->transform()->SetParent(go->transform(), false);
-    engine::GameObject::Create("Bip001 Pelvis")->transform()->SetParent(root->transform(), false);
-    Actor* actor =
-        Instance::CreateActor(false, id, go, role, false, PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
-    actor->actorAttrib.SetPositionStat(ActorAttributeType::R_Default_Speed, speed);
+    Actor* actor = testsupport::CreateRunnerActor(role, speed);
     actor->actorAttrib.SetPositionStat(ActorAttributeType::R_AddRun_Normal, 0);
     Instance::SetupAI(actor);
     RunnerAI* runner = actor->aiRunner.get();

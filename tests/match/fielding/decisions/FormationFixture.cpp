@@ -7,14 +7,7 @@
 namespace formationtest {
 
 void FormationTest::SetUp() {
-    BallWorld::SetUp();
-    engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
-    AssetLoader::UnLoadResc();
-    AppTables::Initialize();
-    Ground();
-    WallAt(100, 4);
-    engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
-    Instance::Initialize(false);
+    ShippedField::SetUp();
     Instance::CALLBACK_MANAGER()->SetSender(this);
     Info().SetDefenseControlType(MControlType::AI);
     Info().SetStadiumTID(1);

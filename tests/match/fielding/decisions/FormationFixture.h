@@ -22,7 +22,7 @@
 #include "match/sim/offence/RunnerAI.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
-#include "tests/support/BallWorld.h"
+#include "tests/support/ShippedField.h"
 
 namespace formationtest {
 
@@ -35,15 +35,9 @@ using engine::Vector3;
 // A field with ground and a fence 100 m out, the shipped tables, the nine fielders as rigged
 // characters standing on the shipped normal shift of stadium 1, runners made on demand, this
 // client deciding the defence, and every behaviour sent to the peer recorded.
-class FormationTest : public BallWorld, public CallBackManager::ISender {
+class FormationTest : public testsupport::ShippedField, public CallBackManager::ISender {
   protected:
     void SetUp() override;
-    void TearDown() override {
-        Instance::Destroy();
-        AppTables::Destroy();
-        AssetLoader::UnLoadResc();
-        BallWorld::TearDown();
-    }
 
     // A character root with the rig's standing point (its pelvis) right under it.
     static engine::GameObject* Rig(int role);
@@ -79,15 +73,6 @@ class FormationTest : public BallWorld, public CallBackManager::ISender {
         defence->OnHit();
         Formation().OnEvent(FE::Batter_Hit);
         Formation().OnEvent(FE::Hit_Ball_Expect_Done);
-    }
-    // Frames of the defence on the play clock.
-    void Play(float seconds) {
-        defence->SetPlay(true);
-        const int frames = static_cast<int>(seconds * 60 + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            engine::Engine::Step(1.0 / 60.0);
-            defence->DUpdate();
-        }
     }
     B Action(P role) const {
         const DFieldFormationBehaviour* behav = Formation().GetFormationBehaviour(Fielder(role));
