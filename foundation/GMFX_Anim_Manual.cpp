@@ -1,13 +1,6 @@
 #include "foundation/GMFX_Anim_Manual.h"
 
-#include "engine/Material.h"
 #include "engine/templates/FieldVisitor.h"
-#include "engine/ui/Graphic.h"
-
-void GMFX_Anim_Manual::Start() {
-    graphic_ = GetComponent<engine::Graphic>();
-    animat_ = graphic_ ? graphic_->material() : nullptr;
-}
 
 void GMFX_Anim_Manual::Update() {
     if (!animat()) return;
@@ -19,15 +12,6 @@ void GMFX_Anim_Manual::Update() {
     BldBrt(AnimBrighten);
     FlowTm(AnimFlowtime);
     MaskOp(AnimTransparency);
-}
-
-float GMFX_Anim_Manual::Get(const char* property) const {
-    auto material = animat();
-    return material ? material->GetFloat(property) : 0.0f;
-}
-
-void GMFX_Anim_Manual::Set(const char* property, float value) {
-    if (auto material = animat()) material->SetFloat(property, value);
 }
 
 float GMFX_Anim_Manual::BldPosX() const { return Get("_BldPosX"); }

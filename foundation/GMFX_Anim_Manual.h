@@ -1,17 +1,9 @@
 #pragma once
-#include <memory>
-
-#include "engine/Component.h"
-#include "engine/templates/Authored.h"
-
-namespace engine {
-class Graphic;
-class Material;
-}  // namespace engine
+#include "foundation/UIMaterialDriver.h"
 
 // Copies hand-set or animated blend values into the UI material's properties every frame. The
 // accessors named after each property read and write the material itself (0 without one).
-class GMFX_Anim_Manual : public engine::Component, public engine::Authored {
+class GMFX_Anim_Manual : public UIMaterialDriver {
   public:
     float AnimPosX = 0.0f;
     float AnimPosY = 0.0f;
@@ -21,9 +13,6 @@ class GMFX_Anim_Manual : public engine::Component, public engine::Authored {
     float AnimBrighten = 1.0f;
     float AnimFlowtime = 0.0f;
     float AnimTransparency = 1.0f;
-
-    engine::Graphic* graphic() const { return graphic_.get(); }
-    std::shared_ptr<engine::Material> animat() const { return animat_.lock(); }
 
     float BldPosX() const;
     void BldPosX(float value);
@@ -45,13 +34,5 @@ class GMFX_Anim_Manual : public engine::Component, public engine::Authored {
     void Fields(engine::FieldVisitor& v) override;
 
   protected:
-    void Start() override;
     void Update() override;
-
-  private:
-    float Get(const char* property) const;
-    void Set(const char* property, float value);
-
-    engine::Handle<engine::Graphic> graphic_;
-    std::weak_ptr<engine::Material> animat_;
 };

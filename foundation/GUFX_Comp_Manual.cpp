@@ -1,13 +1,6 @@
 #include "foundation/GUFX_Comp_Manual.h"
 
-#include "engine/Material.h"
 #include "engine/templates/FieldVisitor.h"
-#include "engine/ui/Graphic.h"
-
-void GUFX_Comp_Manual::Start() {
-    graphic_ = GetComponent<engine::Graphic>();
-    animat_ = graphic_ ? graphic_->material() : nullptr;
-}
 
 void GUFX_Comp_Manual::Update() {
     if (!animat()) return;
@@ -21,24 +14,6 @@ void GUFX_Comp_Manual::Update() {
     VarCont2(SubtexBright);
     SubCol1(ColorMask);
     VarCol1(ColorTail);
-}
-
-float GUFX_Comp_Manual::Get(const char* property) const {
-    auto material = animat();
-    return material ? material->GetFloat(property) : 0.0f;
-}
-
-void GUFX_Comp_Manual::Set(const char* property, float value) {
-    if (auto material = animat()) material->SetFloat(property, value);
-}
-
-engine::Color GUFX_Comp_Manual::GetColor(const char* property) const {
-    auto material = animat();
-    return material ? material->GetColor(property) : engine::Color(0, 0, 0, 0);
-}
-
-void GUFX_Comp_Manual::SetColor(const char* property, engine::Color value) {
-    if (auto material = animat()) material->SetColor(property, value);
 }
 
 float GUFX_Comp_Manual::SubCont1() const { return Get("_SubCont1"); }

@@ -1,19 +1,11 @@
 #pragma once
-#include <memory>
-
 #include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/templates/Authored.h"
-
-namespace engine {
-class Graphic;
-class Material;
-}  // namespace engine
+#include "foundation/UIMaterialDriver.h"
 
 // Copies the hand-set or animated sub-texture placement, sharpness, brightness, time shift and
 // two colours into the UI material's properties every frame. The accessors named after each
 // property read and write the material itself (0, or a colour of zeros, without one).
-class GUFX_Comp_Manual : public engine::Component, public engine::Authored {
+class GUFX_Comp_Manual : public UIMaterialDriver {
   public:
     float SubtexPosX = 0.0f;
     float SubtexPosY = 0.0f;
@@ -25,9 +17,6 @@ class GUFX_Comp_Manual : public engine::Component, public engine::Authored {
     float SubtexBright = 1.0f;
     engine::Color ColorMask = engine::Color::white();
     engine::Color ColorTail = engine::Color::white();
-
-    engine::Graphic* graphic() const { return graphic_.get(); }
-    std::shared_ptr<engine::Material> animat() const { return animat_.lock(); }
 
     float SubCont1() const;
     void SubCont1(float value);
@@ -53,15 +42,5 @@ class GUFX_Comp_Manual : public engine::Component, public engine::Authored {
     void Fields(engine::FieldVisitor& v) override;
 
   protected:
-    void Start() override;
     void Update() override;
-
-  private:
-    float Get(const char* property) const;
-    void Set(const char* property, float value);
-    engine::Color GetColor(const char* property) const;
-    void SetColor(const char* property, engine::Color value);
-
-    engine::Handle<engine::Graphic> graphic_;
-    std::weak_ptr<engine::Material> animat_;
 };

@@ -2,8 +2,8 @@
 """Makes the batting HUD's art: the gauge textures and the InGameControl atlas (timing grade
 words, contact icons, the batting button titles). Run from the repository root."""
 import json
-import struct
-import zlib
+
+from png_file import write_png
 
 FONT = {  # 5 x 7, top row first
     'A': ['01110', '10001', '10001', '11111', '10001', '10001', '10001'],
@@ -43,16 +43,7 @@ class Canvas:
             x += 6 * scale
 
     def png(self, path):
-        raw = b''.join(b'\x00' + bytes(v for px in row for v in px) for row in self.pixels)
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xFFFFFFFF)
-
-        header = struct.pack('>IIBBBBB', self.width, self.height, 8, 6, 0, 0, 0)
-        with open(path, 'wb') as f:
-            f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(raw, 9)) +
-                    chunk(b'IEND', b''))
+        write_png(path, self.width, self.height, self.pixels)
 
 
 def gauge():

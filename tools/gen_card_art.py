@@ -11,8 +11,8 @@ content/Texture/Player/*.png.
 import json
 import math
 import os
-import struct
-import zlib
+
+from png_file import write_png
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 KQ = os.path.join(CONTENT, "TBL", "KQ")
@@ -53,16 +53,7 @@ class Canvas:
                     self.put(xx, yy, colour)
 
     def png(self, path):
-        raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in self.px)
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
-        with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
-                    chunk(b"IEND", b""))
+        write_png(path, self.width, self.height, self.px)
 
 
 def rows(name):

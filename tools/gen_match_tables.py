@@ -108,7 +108,8 @@ def batting_speed_rows():
 def speed_ranges(weak, medium, hard, diff):
     # A pitcher with more ball power than the batter has power gets weaker contact. The shipped
     # duels centre near a difference of 38 (a pitch's power with its release bonus against the
-    # batter's power with his): there 9 % of the balls are weak and 10 % hard.
+    # batter's power with his): there 9 % of the balls are weak and 5.5 % hard, and each point of
+    # difference moves 1.3 % of them between weak and hard, so ratings show in the runs.
     p_hard = round(clamp(550 - 130 * (diff - 38), 100, 6000))
     p_weak = round(clamp(900 + 130 * (diff - 38), 100, 6000))
     p_medium = 10000 - p_hard - p_weak
@@ -146,7 +147,8 @@ def pitcher_gauge_rows():
 
 def pitcher_control_rows():
     # stat, careless-pitch chance, wild-pitch chance (per ten thousand): a 50 control pitcher
-    # leaves one pitch in seventeen over the middle and throws a wild one in about 300 pitches.
+    # leaves one pitch in eleven over the middle, a 75 one in thirty-three, and throws a wild one
+    # in about 300 pitches.
     return [[s, max(50, 2100 - 24 * min(s, 120)), max(10, 50 - min(s, 120) // 3)]
             for s in range(STAT_TOP + 1)]
 
