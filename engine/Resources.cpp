@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "BuildPaths.h"
 #include "engine/AudioClip.h"
 #include "engine/Log.h"
 #include "engine/World.h"

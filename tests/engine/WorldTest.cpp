@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

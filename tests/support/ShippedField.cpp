@@ -1,5 +1,6 @@
 #include "tests/support/ShippedField.h"
 
+#include "BuildPaths.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "match/fielding/coordinator/DefenseManager.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "startup/AssetLoader.h"

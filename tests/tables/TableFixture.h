@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "engine/Resources.h"
 #include "startup/AssetLoader.h"
 #include "tables/TableManager.h"

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BuildPaths.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"

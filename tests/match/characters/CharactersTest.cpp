@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

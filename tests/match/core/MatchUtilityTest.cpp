@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BuildPaths.h"
 #include "MatchFixture.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "startup/AssetLoader.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/GameObject.h"
 
 namespace playchain {

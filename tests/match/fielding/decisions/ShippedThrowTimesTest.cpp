@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "match/fielding/acts/DThrowManager.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BuildPaths.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"

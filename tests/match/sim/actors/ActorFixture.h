@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/templates/Template.h"

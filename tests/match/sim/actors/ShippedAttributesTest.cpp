@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "engine/Resources.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/core/Utility.h"

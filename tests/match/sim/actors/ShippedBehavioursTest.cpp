@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "BuildPaths.h"
 #include "OffenceFixture.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

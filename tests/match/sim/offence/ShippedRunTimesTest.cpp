@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BuildPaths.h"
 #include "OffenceFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
