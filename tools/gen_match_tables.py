@@ -50,7 +50,7 @@ def guess_type(guess, pitch):
 # and mostly on the ground or high in the air. The hard, high fly is what clears the fence in our
 # park, so it stays rare.
 ANGLE_SHARES = {
-    1: {"high": (4500, 5100, 400), "low": (5200, 4500, 300)},
+    1: {"high": (4900, 4700, 400), "low": (5600, 4100, 300)},
     2: {"high": (3500, 600, 5900), "low": (4500, 500, 5000)},
     3: {"high": (3600, 300, 6100), "low": (4600, 300, 5100)},
 }
@@ -114,6 +114,9 @@ MPH_PER_UNIT = 0.2615  # exit speed in mph of one batting-speed unit
 
 
 def batting_speed_rows():
+    # Two shapes of exit speed: our park holds a hard fly far less often than a real one, so the
+    # hard balls are the squared-up ones (mostly on the ground or a line, see ANGLE_SHARES) and a
+    # mishit rarely passes 94 mph.
     rows = [[-9999, -101] + speed_ranges(-100)]
     for low in range(-100, 101, 5):
         rows.append([low, low + 4] + speed_ranges(low + 2))
@@ -125,7 +128,7 @@ def squared_up(diff):
     # A squared-up ball (the power difference of a right guess centres near 0): 85-95, 95-105 and
     # 105-114 mph, harder the more the batter's power beats the pitch's.
     medium = clamp(8 + 0.3 * diff, 4, 25)
-    top = clamp(25 - 0.5 * diff, 8, 45)
+    top = clamp(20 - 0.5 * diff, 6, 40)
     return [(85, 95, medium), (95, 105, 100 - medium - top), (105, 114, top)]
 
 
@@ -137,8 +140,8 @@ def mishit(diff):
 
 
 def speed_ranges(diff):
-    # Between the two shapes (differences of 15 to 45) the bands and their shares blend.
-    t = clamp((diff - 15) / 30.0, 0.0, 1.0)
+    # Between the two shapes (differences of 25 to 45) the bands and their shares blend.
+    t = clamp((diff - 25) / 20.0, 0.0, 1.0)
     cells, total = [], 0
     for i, (a, b) in enumerate(zip(squared_up(diff), mishit(diff))):
         low, high, share = (lerp(x, y, t) for x, y in zip(a, b))
