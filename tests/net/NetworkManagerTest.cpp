@@ -177,7 +177,8 @@ TEST_F(NetworkManagerTest, HeartBeatsStartTenSecondsAfterConnectAndMeasureLatenc
     ASSERT_TRUE(StepUntil([&] { return socket->fLatencyCheckTime > 0; }));
     // The first answer measures from time 0: how much later than 10 s it came.
     EXPECT_EQ(socket->rLatency, std::max(0, static_cast<int>((socket->fLatencyCheckTime - 10.0f) * 1000.0f)));
-    net().UpdateLatency(G, socket->fLatencyCheckTime + 10.25f, 0);
+    socket->fLatencyCheckTime = 20.0f;
+    net().UpdateLatency(G, 30.25f, 0);
     EXPECT_EQ(net().recvLatency(G), 250);
 }
 
