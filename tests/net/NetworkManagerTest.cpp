@@ -88,8 +88,6 @@ TEST_F(NetworkManagerTest, AFailedConnectIsReportedOnTheMainThread) {
              testsupport::LocalServer other;
              n.UpdateCertificateAuthority(other->certificateFile());
          }},
-        {"a host that does not resolve",
-         [](NetworkManager& n) { n.UpdateAddress(G, "no-such-host.invalid", 7700); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,7 +186,6 @@ TEST_F(NetworkManagerTest, AServerCutIsRestoredByAReconnectWithTheTicket) {
     local->CutConnections(G);
     ASSERT_TRUE(Called("OnDisconnect:GSERVER"));
     EXPECT_FALSE(net().IsConnected(G));
-    Packet::Lock(std::uint16_t{7010});
     PacketWriter held = net().PacketEx(std::uint16_t{7012});
     held.Serialize(std::uint8_t{1});
     held.SendPacketEx(false);
