@@ -103,14 +103,16 @@ class RawClient {
         auto trust = engine::TlsContext::Client(local->certificateFile(), error);
         std::promise<engine::TlsConnector::Outcome> done;
         auto outcome = done.get_future();
-        engine::TlsConnector connector("127.0.0.1", local->lobbyPort(), trust,
-                                       [&](engine::TlsConnector::Outcome o) { done.set_value(std::move(o)); });
+        engine::TlsConnector connector(
+            "127.0.0.1", local->lobbyPort(), trust,
+            [&](engine::TlsConnector::Outcome o) { done.set_value(std::move(o)); });
         auto o = outcome.get();
         stream = std::move(o.stream);
         EXPECT_TRUE(stream) << o.error;
     }
     void Send(const Bytes& bytes) { ASSERT_EQ(stream->WriteAll(bytes, 1000), engine::TlsStream::Io::Ok); }
-    void SendFrame(std::uint16_t type, const Bytes& body, PACKET_ENCRYPT_TYPE cipher = PACKET_ENCRYPT_TYPE::pET_NONE) {
+    void SendFrame(std::uint16_t type, const Bytes& body,
+                   PACKET_ENCRYPT_TYPE cipher = PACKET_ENCRYPT_TYPE::pET_NONE) {
         Bytes frame;
         codec.Encode(type, cipher, body, frame);
         Send(frame);
@@ -144,9 +146,18 @@ TEST(GameServer, ClosesAConnectionThatSendsWhatNoClientMay) {
         const char* logged;
     };
     std::vector<Case> cases = {
-        {"garbage", [](RawClient& c) { c.Send({0xDE, 0xAD, 0xBE, 0xEF, 1, 2, 3, 4, 5}); }, "refused frame"},
-        {"a message before the handshake", [](RawClient& c) { c.SendFrame(7001, {1}); }, "before the connect handshake"},
-        {"a frame of 8 bytes", [](RawClient& c) { c.Send({8, 0, 14, 1, 0, 0, 1, 0}); }, "without payload"},
+        {"garbage",
+         [](RawClient& c) {
+             c.Send({0xDE, 0xAD, 0xBE, 0xEF, 1, 2, 3, 4, 5});
+         },
+         "refused frame"},
+        {"a message before the handshake", [](RawClient& c) { c.SendFrame(7001, {1}); },
+         "before the connect handshake"},
+        {"a frame of 8 bytes",
+         [](RawClient& c) {
+             c.Send({8, 0, 14, 1, 0, 0, 1, 0});
+         },
+         "without payload"},
         {"a wrong checksum",
          [](RawClient& c) {
              Bytes frame;
