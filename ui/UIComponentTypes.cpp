@@ -44,6 +44,8 @@
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/MessageUI.h"
+#include "ui/NetworkFailUI.h"
+#include "ui/NetworkUI.h"
 #include "ui/OptionBoxUI.h"
 #include "ui/PlatformRecordBoxUI.h"
 #include "ui/PlayerBaseUI.h"
@@ -113,6 +115,8 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<MessageUI>("MessageUI");
     ComponentTypes::Register<MessageNotiUI>("MessageNotiUI");
     ComponentTypes::Register<WaitingUI>("WaitingUI");
+    ComponentTypes::Register<NetworkUI>("NetworkUI");
+    ComponentTypes::Register<NetworkFailUI>("NetworkFailUI");
     ComponentTypes::Register<LoadingImageUI>("LoadingImageUI");
     ComponentTypes::Register<ContentTimerUI>("ContentTimerUI");
     ComponentTypes::Register<GMFX_Anim_Manual>("GMFX_Anim_Manual");
