@@ -30,6 +30,10 @@ class Application {
     static SystemLanguage systemLanguage();
     static void SetSystemLanguage(SystemLanguage language);
 
+    // The application's version text ("1.0.3"); "1.0.0" unless set.
+    static const std::string& version();
+    static void SetVersion(std::string version);
+
     // The frame rate the loop is asked to keep; -1 for the platform's default. Plain state.
     static int targetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
