@@ -66,7 +66,8 @@ TEST_F(ResultTest, OnlyUnusualCodesAreLogged) {
     const struct {
         std::uint16_t server, client;
         bool logged;
-    } cases[] = {{5, 0, false}, {5, Net::Result::kFailed, false}, {10000, 0, true}, {0, Net::Result::kLocked, true}};
+    } cases[] = {
+        {5, 0, false}, {5, Net::Result::kFailed, false}, {10000, 0, true}, {0, Net::Result::kLocked, true}};
     for (const auto& c : cases) {
         engine::LogCapture log;
         Net::Result(c.server, c.client).Log();
