@@ -1,6 +1,6 @@
 #include "net/FrameCodec.h"
 
-#include "engine/Log.h"
+#include <fmt/format.h>
 
 using com::tamsk::crypt::AESCipher;
 
@@ -63,7 +63,7 @@ FrameCodec::Result FrameCodec::Decode(std::span<const std::uint8_t> buffer, Fram
     if (size >= NetworkConstants::HEADER_SIZE && buffer.size() < size) return Result::Incomplete;
     IncRecvCount();
     if (size < NetworkConstants::HEADER_SIZE) {
-        engine::Log::Warning("Network!! Packet size error!! size:{0}", size);
+        lastError = fmt::format("Network!! Packet size error!! size:{0}", size);
         return Result::Refused;
     }
     auto cipherByte = static_cast<PACKET_ENCRYPT_TYPE>(buffer[2]);
@@ -71,16 +71,19 @@ FrameCodec::Result FrameCodec::Decode(std::span<const std::uint8_t> buffer, Fram
     std::uint16_t checkSum = GetUInt16(buffer.data() + 4);
     std::uint16_t type = GetUInt16(buffer.data() + 6);
     if (sequence != m_RecvCount) {
-        engine::Log::Warning("Network!! Packet sequence error!! btSequence:{0}, m_RecvCount:{1}", sequence,
-                             m_RecvCount);
+        lastError = fmt::format("Network!! Packet sequence error!! btSequence:{0}, m_RecvCount:{1}", sequence,
+                                m_RecvCount);
         return Result::Refused;
     }
-    if (size == NetworkConstants::HEADER_SIZE) return Result::Refused;
+    if (size == NetworkConstants::HEADER_SIZE) {
+        lastError = fmt::format("Network!! Packet without payload!! type:{0}", type);
+        return Result::Refused;
+    }
     std::span<const std::uint8_t> payload =
         buffer.subspan(NetworkConstants::HEADER_SIZE, size - NetworkConstants::HEADER_SIZE);
     if (std::uint16_t sum = CheckSum(payload); sum != checkSum) {
-        engine::Log::Warning("Network!! Packet Check sum error!! usCheckSum:{0}, packetCheckSum:{1}", sum,
-                             checkSum);
+        lastError = fmt::format("Network!! Packet Check sum error!! usCheckSum:{0}, packetCheckSum:{1}", sum,
+                                checkSum);
         return Result::Refused;
     }
     frame.type = type;
@@ -93,7 +96,7 @@ FrameCodec::Result FrameCodec::Decode(std::span<const std::uint8_t> buffer, Fram
         try {
             frame.payload = m_Cipher->Decrypt(payload);
         } catch (const com::tamsk::crypt::CipherArgumentError& error) {
-            engine::Log::Warning("Network!! Packet cipher error!! type:{0}, {1}", type, error.what());
+            lastError = fmt::format("Network!! Packet cipher error!! type:{0}, {1}", type, error.what());
             return Result::Refused;
         }
     } else {

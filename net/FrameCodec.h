@@ -36,8 +36,10 @@ class FrameCodec {
                 std::vector<std::uint8_t>& out);
 
     // Examines the frame at the start of `buffer`. Incomplete: more bytes are needed, nothing
-    // changed. Refused: a wrong sequence, a frame without payload, a wrong checksum or a payload
-    // that does not decipher, logged; the receive counter has advanced. Delivered: `frame` holds it.
+    // changed. Refused: a size below the header's, a wrong sequence, a frame without payload, a
+    // wrong checksum or a payload that does not decipher; the receive counter has advanced and
+    // lastError says why (the codec logs nothing, so either end may run it on any thread).
+    // Delivered: `frame` holds it.
     Result Decode(std::span<const std::uint8_t> buffer, Frame& frame);
 
     int SendCount() const { return m_SendCount; }
@@ -46,6 +48,9 @@ class FrameCodec {
     void IncRecvCount() { m_RecvCount = Advance(m_RecvCount); }
     void ResetCounters() { m_SendCount = m_RecvCount = 0; }
     com::tamsk::crypt::AESCipher& cipher() { return *m_Cipher; }
+    void SetCipher(std::unique_ptr<com::tamsk::crypt::AESCipher> cipher) { m_Cipher = std::move(cipher); }
+
+    std::string lastError;
 
     static std::uint16_t CheckSum(std::span<const std::uint8_t> payload);
 

@@ -324,7 +324,8 @@ void NetworkManager::_ReadPacket(SERVER_TYPE ServerType) {
             break;
         }
         if (result == FrameCodec::Result::Refused) {
-            engine::Log::Error("#Network {0}: a refused frame closes the connection", ServerType);
+            engine::Log::Error("#Network {0}: {1}; the refused frame closes the connection", ServerType,
+                               socket->RefusalReason());
             DropConnection(ServerType);
             return;
         }

@@ -32,6 +32,7 @@ class NetworkSocket {
                       std::vector<std::uint8_t>& batch);
     FrameCodec::Result PacketDecrpt(std::span<const std::uint8_t> buffer, Frame& frame);
 
+    std::string RefusalReason() const { return codec ? codec->lastError : "the connection is closed"; }
     int SendCount() const { return codec ? codec->SendCount() : 0; }
     int RecvCount() const { return codec ? codec->RecvCount() : 0; }
     // The connection's 16 AES key bytes; empty once closed.

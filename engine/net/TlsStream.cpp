@@ -6,6 +6,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,6 +23,38 @@ bool IsAddressLiteral(const std::string& name) {
     unsigned char buffer[sizeof(in6_addr)];
     return inet_pton(AF_INET, name.c_str(), buffer) == 1 || inet_pton(AF_INET6, name.c_str(), buffer) == 1;
 }
+
+// A write to a connection the peer has closed raises SIGPIPE, which would end the program; it is
+// held off on this thread while OpenSSL touches the socket and dropped if it came, and the write
+// reports its error instead.
+class PipeGuard {
+  public:
+    PipeGuard() {
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipe, &previous_);
+    }
+    ~PipeGuard() {
+        sigset_t pending;
+        sigpending(&pending);
+        if (!wasPending_ && sigismember(&pending, SIGPIPE) == 1) {
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            timespec none{0, 0};
+            sigtimedwait(&pipe, nullptr, &none);
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+
+  private:
+    sigset_t previous_;
+    bool wasPending_;
+};
 
 }  // namespace
 
@@ -58,6 +91,7 @@ std::unique_ptr<TlsStream> TlsStream::Adopt(int fd, const std::shared_ptr<TlsCon
 TlsStream::~TlsStream() { Close(); }
 
 void TlsStream::Close() {
+    PipeGuard guard;
     if (ssl_) {
         // A close notice where the socket takes it; a peer gone already is no error here.
         if (fd_ >= 0 && SSL_is_init_finished(ssl_)) SSL_shutdown(ssl_);
@@ -104,6 +138,7 @@ TlsStream::Io TlsStream::Failed(int result, const char* what) {
 
 TlsStream::Io TlsStream::Handshake() {
     if (!ssl_) return Io::Error;
+    PipeGuard guard;
     ERR_clear_error();
     int result = SSL_do_handshake(ssl_);
     if (result == 1) return Io::Ok;
@@ -113,6 +148,7 @@ TlsStream::Io TlsStream::Handshake() {
 
 TlsStream::Io TlsStream::ReadAvailable(std::vector<std::uint8_t>& into) {
     if (!ssl_) return Io::Closed;
+    PipeGuard guard;
     std::uint8_t chunk[16384];
     for (;;) {
         ERR_clear_error();
@@ -128,6 +164,7 @@ TlsStream::Io TlsStream::ReadAvailable(std::vector<std::uint8_t>& into) {
 
 TlsStream::Io TlsStream::WriteAll(std::span<const std::uint8_t> bytes, int timeoutMs) {
     if (!ssl_) return Io::Error;
+    PipeGuard guard;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     std::size_t done = 0;
     while (done < bytes.size()) {
