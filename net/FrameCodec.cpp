@@ -60,10 +60,19 @@ FrameCodec::Result FrameCodec::Decode(std::span<const std::uint8_t> buffer, Fram
     if (buffer.size() < 2) return Result::Incomplete;
     std::uint16_t size = GetUInt16(buffer.data());
     // A size below the header's own can never complete; it is refused as soon as it is seen.
-    if (size >= NetworkConstants::HEADER_SIZE && buffer.size() < size) return Result::Incomplete;
+    // A header whose sequence is already wrong is refused before its frame completes: bytes that
+    // are no frame at all would otherwise hold the connection waiting for a size they only claim.
+    bool wrongSequence = buffer.size() >= 4 && buffer[3] != Advance(m_RecvCount);
+    if (size >= NetworkConstants::HEADER_SIZE && buffer.size() < size && !wrongSequence)
+        return Result::Incomplete;
     IncRecvCount();
     if (size < NetworkConstants::HEADER_SIZE) {
         lastError = fmt::format("Network!! Packet size error!! size:{0}", size);
+        return Result::Refused;
+    }
+    if (buffer.size() < NetworkConstants::HEADER_SIZE) {
+        lastError = fmt::format("Network!! Packet sequence error!! btSequence:{0}, m_RecvCount:{1}",
+                                buffer[3], m_RecvCount);
         return Result::Refused;
     }
     auto cipherByte = static_cast<PACKET_ENCRYPT_TYPE>(buffer[2]);

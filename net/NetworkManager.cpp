@@ -29,7 +29,7 @@ NetworkManager::NetworkManager() : wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXE
 
 NetworkManager::~NetworkManager() {
     Release();
-    if (g_Network) g_Network = nullptr;
+    if (g_Network) g_Network->_networkmanager = nullptr;
     if (wakeFd >= 0) ::close(wakeFd);
 }
 

@@ -56,6 +56,7 @@ class g_NetManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    friend class NetworkManager;
     void FixedUpdate() override;
     void Dispatch(float fNow);
     void SendReconnect(SERVER_TYPE ServerType);
