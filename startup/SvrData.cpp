@@ -7,6 +7,7 @@
 void from_json(const nlohmann::json& json, SvrData& data) {
     ConfigJson::RequireObject(json);
     ConfigJson::Read(json, "address", data.address);
+    ConfigJson::Read(json, "certificate", data.certificate);
     // The reader would cut a port out of range to 16 bits; such a record is refused instead.
     std::int64_t port = data.port;
     ConfigJson::Read(json, "port", port);

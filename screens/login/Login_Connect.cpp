@@ -20,6 +20,7 @@ void Login_Connect::Enter() {
         if (!svr) return Error("format error : " + name);
         NetworkManager& net = NetworkManager::Inst();
         net.UpdateAddress(SERVER_TYPE::GSERVER, svr->address, svr->port);
+        if (!svr->certificate.empty()) net.UpdateCertificateAuthority(svr->certificate);
         engine::Handle<LoginScene> owner = scene;
         net.ConnectToServerEx(
             [owner](NetworkResult result) {

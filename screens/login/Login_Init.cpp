@@ -9,8 +9,8 @@ void Login_Init::Enter() {
     LoginScene* s = scene.get();
     if (!s) return;
     s->UpdateText(999001);
-    engine::Handle<LoginScene> owner = scene;
-    s->StartCoroutine([owner]() -> engine::Routine {
+    // The handle is a parameter, so it lives in the routine's frame, not in the lambda.
+    s->StartCoroutine([](engine::Handle<LoginScene> owner) -> engine::Routine {
         co_await engine::WaitForSeconds{0.5f};
         LoginScene* self = owner.get();
         if (!self) co_return;
@@ -18,5 +18,5 @@ void Login_Init::Enter() {
         GameSetting::Initialize();
         NetworkManager::Inst().Initialize(nullptr);
         self->OnMove(static_cast<int>(LoginSequence::CONFIG), 0);
-    }());
+    }(scene));
 }
