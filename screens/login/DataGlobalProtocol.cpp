@@ -20,7 +20,7 @@ void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
             Net::AccountMessages::UserName answer;
             const Net::Result result = GProtocol::OnRecv_A_USER_NAME(reader, answer);
             // 5 is a refused name, like 1 to 4: it gets the failure text, not the success notice.
-            static constexpr int failureTexts[] = {907044, 907045, 907046, 907047, 907044};
+            static constexpr int failureTexts[] = {907044, 907045, 907046, 907047, 907048};
             if (result.isOK()) {
                 UserInfo& user = UserInfo::Inst();
                 user.accountName = answer.name;

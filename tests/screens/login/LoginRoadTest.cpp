@@ -202,6 +202,9 @@ TEST_F(LoginRoadTest, RefusedLoginsBreakWithTheirOverlay) {
         AppBreak::SetBt(BreakType::Break_None);
         ASSERT_TRUE(Run([] { return In("BreakScene"); })) << c.what;
         EXPECT_EQ(AppBreak::bt(), c.expected) << c.what;
+        ReconnectTicket ticket;
+        EXPECT_FALSE(NetworkManager::Inst().FindTicket(SERVER_TYPE::GSERVER, ticket))
+            << "a refusal stores nothing";
         Frames(2);
         const UIBase* overlay =
             c.expected == BreakType::Break_VersionUpdate ? static_cast<UIBase*>(NewVersionUI::newUI())
