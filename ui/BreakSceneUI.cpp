@@ -2,6 +2,7 @@
 
 #include "foundation/AppScene.h"
 #include "ui/MaintenanceUI.h"
+#include "ui/NetworkFailUI.h"
 #include "ui/NewVersionUI.h"
 #include "ui/NotAvailableUI.h"
 

@@ -47,6 +47,8 @@
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/MessageUI.h"
+#include "ui/NetworkFailUI.h"
+#include "ui/NetworkUI.h"
 #include "ui/NewVersionUI.h"
 #include "ui/NotAvailableUI.h"
 #include "ui/OptionBoxUI.h"
@@ -123,6 +125,8 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<NotAvailableUI>("NotAvailableUI");
     ComponentTypes::Register<NewVersionUI>("NewVersionUI");
     ComponentTypes::Register<MaintenanceUI>("MaintenanceUI");
+    ComponentTypes::Register<NetworkUI>("NetworkUI");
+    ComponentTypes::Register<NetworkFailUI>("NetworkFailUI");
     ComponentTypes::Register<LoadingImageUI>("LoadingImageUI");
     ComponentTypes::Register<ContentTimerUI>("ContentTimerUI");
     ComponentTypes::Register<GMFX_Anim_Manual>("GMFX_Anim_Manual");
