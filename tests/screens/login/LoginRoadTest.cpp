@@ -38,6 +38,7 @@
 #include "ui/MainUI.h"
 #include "ui/MaintenanceUI.h"
 #include "ui/MessageBoxUI.h"
+#include "ui/NetworkFailUI.h"
 #include "ui/NewVersionUI.h"
 #include "ui/NotAvailableUI.h"
 
@@ -233,6 +234,10 @@ TEST_F(LoginRoadTest, TheServerDownBreaksToTheNetworkFailure) {
     ServerRecord(1);
     ASSERT_TRUE(Run([] { return In("BreakScene"); }));
     EXPECT_EQ(AppBreak::bt(), BreakType::Break_NetworkConnectError);
+    Frames(2);
+    NetworkFailUI* panel = MainUI::GetUI<NetworkFailUI>(UI::NetworkFailUI);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isActive());
 }
 
 TEST_F(LoginRoadTest, BrokenConfigurationsAndFailedPlatformLoginsEndInTheErrorBoxWhoseOkRestarts) {
