@@ -8,6 +8,9 @@
 
 void BreakSceneUI::Apply(BreakType bt) {
     switch (bt) {
+        case BreakType::Break_NetworkConnectError:
+            NetworkFailUI::Open();
+            break;
         case BreakType::Break_Maintaince:
             MaintenanceUI::Open();
             break;
