@@ -18,6 +18,15 @@ class AccountStore::Statement {
         sqlite3_bind_text(stmt, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
         return *this;
     }
+    Statement& Bind(int index, const std::vector<std::uint8_t>& value) {
+        sqlite3_bind_blob(stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    std::vector<std::uint8_t> Blob(int column) {
+        const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, column));
+        return data ? std::vector<std::uint8_t>(data, data + sqlite3_column_bytes(stmt, column))
+                    : std::vector<std::uint8_t>();
+    }
     // SQLITE_ROW, SQLITE_DONE or an error code.
     int Step() { return stmt ? sqlite3_step(stmt) : SQLITE_ERROR; }
     int Int(int column) { return sqlite3_column_int(stmt, column); }
@@ -64,7 +73,9 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& fi
         "CREATE TABLE IF NOT EXISTS accounts (user_key INTEGER PRIMARY KEY AUTOINCREMENT,"
         " device_id TEXT NOT NULL UNIQUE, name TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS sessions (user_key INTEGER PRIMARY KEY REFERENCES accounts(user_key),"
-        " login_token INTEGER NOT NULL, game_token INTEGER NOT NULL);";
+        " login_token INTEGER NOT NULL, game_token INTEGER NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS clubs (user_key INTEGER PRIMARY KEY REFERENCES accounts(user_key),"
+        " game_data BLOB NOT NULL, card_data BLOB NOT NULL, blocked INTEGER NOT NULL DEFAULT 0);";
     char* message = nullptr;
     if (sqlite3_exec(db, schema, nullptr, nullptr, &message) != SQLITE_OK) {
         error =
@@ -98,6 +109,42 @@ std::optional<int> AccountStore::CreateAccount(const std::string& deviceId, cons
     auto key = static_cast<int>(sqlite3_last_insert_rowid(db));
     if (!change.Commit()) return std::nullopt;
     return key;
+}
+
+std::optional<int> AccountStore::CreateAccount(const std::string& deviceId, const std::string& name,
+                                               const std::function<Club(int userKey)>& build) {
+    Transaction change(db);
+    if (!change.ok()) return std::nullopt;
+    Statement insert(db, "INSERT INTO accounts (device_id, name) VALUES (?1, ?2)");
+    if (insert.Bind(1, deviceId).Bind(2, name).Step() != SQLITE_DONE) {
+        lastError_ = sqlite3_errmsg(db);
+        return std::nullopt;
+    }
+    auto key = static_cast<int>(sqlite3_last_insert_rowid(db));
+    Club club = build(key);
+    Statement club_insert(
+        db, "INSERT INTO clubs (user_key, game_data, card_data, blocked) VALUES (?1, ?2, ?3, ?4)");
+    if (club_insert.Bind(1, key)
+            .Bind(2, club.gameData)
+            .Bind(3, club.cardData)
+            .Bind(4, club.blocked ? 1 : 0)
+            .Step() != SQLITE_DONE) {
+        lastError_ = sqlite3_errmsg(db);
+        return std::nullopt;
+    }
+    if (!change.Commit()) return std::nullopt;
+    return key;
+}
+
+std::optional<AccountStore::Club> AccountStore::FindClub(int userKey) {
+    Statement find(db, "SELECT game_data, card_data, blocked FROM clubs WHERE user_key = ?1");
+    if (find.Bind(1, userKey).Step() != SQLITE_ROW) return std::nullopt;
+    return Club{find.Blob(0), find.Blob(1), find.Int(2) != 0};
+}
+
+bool AccountStore::SetBlocked(int userKey, bool blocked) {
+    Statement update(db, "UPDATE clubs SET blocked = ?2 WHERE user_key = ?1");
+    return update.Bind(1, userKey).Bind(2, blocked ? 1 : 0).Step() == SQLITE_DONE && sqlite3_changes(db) == 1;
 }
 
 std::optional<int> AccountStore::FindAccount(const std::string& deviceId) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -18,6 +20,14 @@ class AccountStore {
         int gameToken = 0;  // the connection the session is bound to
     };
 
+    // An account's club: its two data messages' bodies as the lobby sends them, and whether the
+    // account is blocked.
+    struct Club {
+        std::vector<std::uint8_t> gameData;
+        std::vector<std::uint8_t> cardData;
+        bool blocked = false;
+    };
+
     ~AccountStore();
     // Opens (creating) the store; null, with `error` set, when the file cannot be used.
     static std::unique_ptr<AccountStore> Open(const std::filesystem::path& file, std::string& error);
@@ -25,6 +35,12 @@ class AccountStore {
     // A new account for the device; its user key, or nothing when the device has one already.
     std::optional<int> CreateAccount(const std::string& deviceId, const std::string& name);
     std::optional<int> FindAccount(const std::string& deviceId);
+    // A new account for the device with the club `build` makes for its user key, in one
+    // transaction; nothing (and no change) when the device has one already.
+    std::optional<int> CreateAccount(const std::string& deviceId, const std::string& name,
+                                     const std::function<Club(int userKey)>& build);
+    std::optional<Club> FindClub(int userKey);
+    bool SetBlocked(int userKey, bool blocked);
     // Starts (or restarts) the user's session on the connection with `gameToken`: a fresh login
     // token, which is returned.
     std::optional<int> OpenSession(int userKey, int gameToken);

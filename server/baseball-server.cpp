@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/AccountService.h"
 #include "server/GameServer.h"
 
 namespace {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     GameServer server(options);
+    AccountService accounts(server, options.host);
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());

@@ -8,7 +8,7 @@
 
 namespace testsupport {
 
-LocalServer::LocalServer() {
+LocalServer::LocalServer(const std::function<void(GameServer&)>& setup) {
     static std::atomic<int> counter{0};
     dataDir_ = std::filesystem::temp_directory_path() /
                ("baseball-server-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -20,6 +20,7 @@ LocalServer::LocalServer() {
         lines_.emplace_back(line);
     };
     server_ = std::make_unique<GameServer>(options);
+    if (setup) setup(*server_);
     std::string error;
     running_ = server_->Start(error);
     EXPECT_TRUE(running_) << "the local server did not start: " << error;

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@ namespace testsupport {
 // the destructor. Its log lines are kept, not printed.
 class LocalServer {
   public:
-    LocalServer();
+    // `setup` registers further handlers before the server starts.
+    explicit LocalServer(const std::function<void(GameServer&)>& setup = {});
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
