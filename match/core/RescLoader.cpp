@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
 #include "engine/DeviceClock.h"
+#include "engine/Log.h"
 #include "match/core/Instance.h"
 
 void RescLoader::AddResc(std::shared_ptr<IGameResc> resc) {
@@ -30,7 +30,7 @@ bool RescLoader::Loading() {
         const bool ok = step->Load();
         ++loadCount;
         engine::Log::Debug("[LOAD.N] {0} : game resc({1:02}.{2}) load step {3}", Stamp(), loadCount,
-                            step->type(), ok ? "ok!" : "failed!");
+                           step->type(), ok ? "ok!" : "failed!");
     }
     engine::Log::Debug(
         "[LOAD.N] {0} : game resc({1:02}) load complete.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", Stamp(),
