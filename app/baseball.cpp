@@ -20,6 +20,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/SingletonRegistry.h"
 #include "match/characters/Team.h"
+#include "match/core/BoxScoreTally.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
@@ -240,9 +241,11 @@ int Play(const Options& options, int away, int home) {
         PlayByPlay log;
         if (options.log) log.Attach(*match.gameMgr());
         BallsInPlay balls;
+        Match::BoxScoreTally tally;
         while (match.Step() && match.frames < Match::HeadlessMatch::kFrameLimit) {
             if (options.log) log.Observe();
             balls.Observe(*match.gameMgr());
+            tally.Observe(*match.gameMgr());
         }
         if (!match.isOver()) {
             std::fprintf(stderr,
@@ -251,6 +254,7 @@ int Play(const Options& options, int away, int home) {
             return 1;
         }
         Match::MatchReport report = Match::MatchReport::Gather(*match.gameMgr(), seed);
+        tally.Fill(report);
         report.away.ballsInPlay = std::move(balls.away);
         report.home.ballsInPlay = std::move(balls.home);
         match.Stop();

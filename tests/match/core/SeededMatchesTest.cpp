@@ -16,6 +16,7 @@
 #include "match/characters/Team.h"
 #include "match/core/BasePlayModule.h"
 #include "match/core/BatterRecord.h"
+#include "match/core/BoxScoreTally.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameModule.h"
@@ -84,6 +85,7 @@ class SeededMatch {
         S last = S::None;
         while (!match.isOver() && match.frames < Match::HeadlessMatch::kFrameLimit) {
             match.Step();
+            tally.Observe(gm);
             const S state = gm.GetGameState();
             ASSERT_LE(gm.gameInfo->outCount, 3) << seed;
             if (state == last) continue;
@@ -226,7 +228,8 @@ class SeededMatch {
     }
 
     void CheckBoxScore(GameManager& gm) {
-        const Match::MatchReport report = Match::MatchReport::Gather(gm, seed);
+        Match::MatchReport report = Match::MatchReport::Gather(gm, seed);
+        tally.Fill(report);
         std::map<InningType, std::map<ST, int>> logged;
         for (const Match::GameSituationInfo& entry : gm.gameSituation->lstInfo)
             ++logged[entry.inningType][entry.situation];
@@ -252,8 +255,17 @@ class SeededMatch {
             EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::R), s.bat.R) << side;
             EXPECT_EQ(sumBat(&Match::MatchReport::Batter::H), s.bat.H) << side;
             EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::H), s.bat.H) << side;
-            EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::BB), sumBat(&Match::MatchReport::Batter::BB))
+            EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::BB),
+                      sumBat(&Match::MatchReport::Batter::BB) + sumBat(&Match::MatchReport::Batter::HBP))
                 << side;
+            // Every plate appearance was faced by one pitcher; no more strikes than pitches.
+            EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::BF), sumBat(&Match::MatchReport::Batter::PA))
+                << side;
+            EXPECT_LE(sumPitch(&Match::MatchReport::Pitcher::strikes),
+                      sumPitch(&Match::MatchReport::Pitcher::pitches))
+                << side;
+            EXPECT_EQ(sumBat(&Match::MatchReport::Batter::GDP), logged[s.half][ST::GDP]) << side;
+            EXPECT_LE(s.bat.LOB, 3 * static_cast<int>(s.bat.innings.size())) << side;
             EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::SO), sumBat(&Match::MatchReport::Batter::SO))
                 << side;
             EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::HR), sumBat(&Match::MatchReport::Batter::HR))
@@ -266,7 +278,8 @@ class SeededMatch {
             std::map<ST, int>& log = logged[s.half];
             EXPECT_EQ(log[ST::HIT] + log[ST::HIT_2B] + log[ST::HIT_3B] + log[ST::HR], s.bat.H) << side;
             EXPECT_EQ(log[ST::HR], sumBat(&Match::MatchReport::Batter::HR)) << side;
-            EXPECT_EQ(log[ST::BB] + log[ST::HBP], sumBat(&Match::MatchReport::Batter::BB)) << side;
+            EXPECT_EQ(log[ST::BB], sumBat(&Match::MatchReport::Batter::BB)) << side;
+            EXPECT_EQ(log[ST::HBP], sumBat(&Match::MatchReport::Batter::HBP)) << side;
             EXPECT_EQ(log[ST::SO], sumBat(&Match::MatchReport::Batter::SO)) << side;
             // Every plate appearance that ended was recorded once.
             for (const Match::Player* batter : s.team.batters) {
@@ -284,6 +297,7 @@ class SeededMatch {
     bool started = false;
     std::vector<Half> halves;
     std::map<const Match::Player*, int> platesDone;
+    Match::BoxScoreTally tally;
     std::map<const Match::Player*, int> timesOnBase;
     std::vector<const Match::Player*> scoredThisPlay;
 };
