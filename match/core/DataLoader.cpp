@@ -68,7 +68,7 @@ bool DataLoader::ApplyTeamData(DataManager* dataMgr, const xTeamLoadData& teamDa
     }
     dataMgr->teamMgr.AddTeam(team);
     engine::Log::Debug("[LOADER] Team build success! : {0}, {1}, {2}", dataMgr->gameMode(), side,
-                        teamData.userID);
+                       teamData.userID);
     return true;
 }
 
