@@ -39,17 +39,18 @@ bool StealOn(const GameInfo& info, P slot) {
 
 bool IsWalk(HitResult result) { return result == HitResult::Balls || result == HitResult::HitByPitch; }
 
-// True when the steal's entry names the runner's out.
-bool RecordSteal(Player* player, const RunnerAI& runner, bool advanced) {
+// True when the steal's entry names the runner's out. A runner who went back safely is caught
+// stealing too, unless the inning is already over.
+bool RecordSteal(const GameInfo& info, Player* player, const RunnerAI& runner, bool advanced) {
     if (advanced) {
         GameRecorder::OnStolenBase(player, true);
         GameRecorder::OnSituation(ST::SB, player, 0);
         return false;
     }
-    if (!runner.isOut) return false;
     GameRecorder::OnStolenBase(player, false);
+    if (info.outCount >= 3 && !runner.isOut) return false;
     GameRecorder::OnSituation(ST::CS, player, 0);
-    return true;
+    return runner.isOut;
 }
 
 RunnerFacts RecordRunners(GameManager& gm, Player* pitcher) {
@@ -66,7 +67,7 @@ RunnerFacts RecordRunners(GameManager& gm, Player* pitcher) {
         facts.runnerMoved = facts.runnerMoved || advanced;
         bool logged = false;
         if (!hit && !(IsWalk(info.hitResult()) && runner->isForce) && StealOn(info, slot))
-            logged = RecordSteal(player, *runner, advanced);
+            logged = RecordSteal(info, player, *runner, advanced);
         if (runner->isOut) {
             GameRecorder::OnRunnerOut(pitcher);
             ++facts.runnersOut;
