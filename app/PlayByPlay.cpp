@@ -2,19 +2,25 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <any>
 
+#include "foundation/AppString.h"
+#include "foundation/GameSetting.h"
+#include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameSituation.h"
+#include "match/core/GameUtil.h"
 #include "match/core/Player.h"
 #include "match/core/TurnResult.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "tables/PlayerDefinePitchTBL.h"
 
 namespace {
 
@@ -39,18 +45,20 @@ std::string Toward(P role) {
     return *name ? fmt::format(" to {}", name) : std::string();
 }
 
+constexpr float kLineDriveAngle = 20.0f;
+
 std::string RunsText(int runs) { return runs == 1 ? "1 run scores" : fmt::format("{} runs score", runs); }
 
-const char* CallOf(TurnResult result) {
+const char* CallOf(TurnResult result, const Match::GameInfo& info) {
     switch (result) {
         case TurnResult::Strike:
-            return "Strike";
+            return info.isSwing ? "Swinging strike" : "Called strike";
         case TurnResult::Ball:
             return "Ball";
         case TurnResult::Foul:
             return "Foul";
         case TurnResult::StrikeOut:
-            return "Strike three";
+            return info.isSwing ? "Strike three swinging" : "Strike three called";
         case TurnResult::BaseOnBalls:
             return "Ball four";
         case TurnResult::IntentionalWalk:
@@ -58,11 +66,37 @@ const char* CallOf(TurnResult result) {
         case TurnResult::HitByPitch:
             return "Hit by pitch";
         case TurnResult::PassedBall:
-            return "Gets away";
+            // The catcher should have held a pitch over the plate; one in the dirt is the pitcher's.
+            return GameUtil::IsStrike(info.wildPitchInfo.pos) ? "Passed ball" : "Wild pitch";
         case TurnResult::Steal:
             return "Runner goes";
         default:
             return nullptr;
+    }
+}
+
+// "Slider, 84 mph": the pitch's name and its speed in the unit the player set.
+std::string PitchText(const Match::GameInfo& info) {
+    const PlayerDefinePitch* pitch = PlayerDefinePitchTBL::GetData(info.pitchTID());
+    std::string name = pitch ? AppString::GetString(pitch->stringTID) : std::string();
+    if (name.empty()) name = fmt::format("pitch {}", info.pitchTID());
+    const int kmh = GameUtil::CalcPitchSpeedForUI(info.ballReachTime());
+    if (kmh <= 0) return name;
+    if (GameSetting::isMph())
+        return fmt::format("{}, {} mph", name, GameUtil::ConvertMileToKM(static_cast<float>(kmh)));
+    return fmt::format("{}, {} km/h", name, kmh);
+}
+
+const char* BaseName(Zelt::Mechanism::MBaseType base) {
+    switch (base) {
+        case Zelt::Mechanism::MBaseType::Base1:
+            return "1B";
+        case Zelt::Mechanism::MBaseType::Base2:
+            return "2B";
+        case Zelt::Mechanism::MBaseType::Base3:
+            return "3B";
+        default:
+            return "home";
     }
 }
 
@@ -88,7 +122,7 @@ void PlayByPlay::Observe() {
     } else if (state == GameStateType::Throw) {
         fielders.clear();
         pitchLine = static_cast<int>(lines.size());
-        lines.push_back(fmt::format("  pitch {} ({}-{})", info.pitchTID(), info.ballCount, info.strikeCount));
+        lines.push_back(fmt::format("  {}-{} {}", info.ballCount, info.strikeCount, PitchText(info)));
     } else if (state == GameStateType::Control && info.isHit() && !info.isFoul()) {
         Call("In play");
     } else if (state == GameStateType::TurnEnd) {
@@ -107,7 +141,7 @@ void PlayByPlay::OnTurnResult(const Match::UIDelegaters::Args& args) {
             fielders.push_back(defense->BallHavePlayer());
         return;
     }
-    if (const char* call = CallOf(result)) Call(call);
+    if (const char* call = CallOf(result, info)) Call(call);
 }
 
 void PlayByPlay::Call(const std::string& words) {
@@ -122,14 +156,18 @@ void PlayByPlay::DescribePlay() {
     const Match::Player* batter = gameMgr->attackTeam()->curBatter();
     const int batterTID = batter ? batter->playerTID() : 0;
     std::string play;
+    std::vector<int> named;  // runners whose entry already tells what became of them
     for (; situationsSeen < log.count(); ++situationsSeen) {
         const Match::GameSituationInfo& entry = *log.Item(situationsSeen);
         const bool batterEntry = entry.playerTID == batterTID && entry.situation != ST::SB &&
                                  entry.situation != ST::CS && !(entry.situation == ST::OOB && play.empty());
         const std::string phrase = batterEntry ? BatterPhrase(entry) : RunnerPhrase(entry);
+        if (!batterEntry) named.push_back(entry.playerTID);
         if (phrase.empty()) continue;
         play += play.empty() ? phrase : ", " + phrase;
     }
+    const std::string moves = RunnerMoves(named);
+    if (!moves.empty()) play += play.empty() ? moves : ", " + moves;
     const Match::GameInfo& info = *gameMgr->gameInfo;
     const int runs = info.awayScore() + info.homeScore() - awayRuns - homeRuns;
     if (runs > 0) {
@@ -140,6 +178,24 @@ void PlayByPlay::DescribePlay() {
     awayRuns = info.awayScore();
     homeRuns = info.homeScore();
     if (!play.empty()) lines.push_back("  " + play);
+}
+
+std::string PlayByPlay::RunnerMoves(const std::vector<int>& named) const {
+    using Zelt::Mechanism::MBaseType;
+    std::string moves;
+    for (P role : {P::ePP_RUNNER_3B, P::ePP_RUNNER_2B, P::ePP_RUNNER_1B}) {
+        const Zelt::Mechanism::RunnerAI* runner = Zelt::Mechanism::Instance::GetRunner(role);
+        const Match::Player* player = gameMgr->playerMgr ? gameMgr->playerMgr->GetRunner(role) : nullptr;
+        if (!runner || !player || runner->isOut) continue;
+        if (std::find(named.begin(), named.end(), player->playerTID()) != named.end()) continue;
+        std::string move;
+        if (runner->isScore)
+            move = player->name() + " scores";
+        else if (runner->targetBase > runner->startBase() && runner->targetBase < MBaseType::BaseH)
+            move = fmt::format("{} to {}", player->name(), BaseName(runner->targetBase));
+        if (!move.empty()) moves += moves.empty() ? move : ", " + move;
+    }
+    return moves;
 }
 
 std::string PlayByPlay::Chain() const {
@@ -193,11 +249,13 @@ std::string PlayByPlay::BatterPhrase(const Match::GameSituationInfo& entry) cons
         case ST::AO: {
             const DEFENSE_HIT_CATCH_TYPE type =
                 hitCatch ? hitCatch->CatchType() : DEFENSE_HIT_CATCH_TYPE::None;
-            const char* kind = type == DEFENSE_HIT_CATCH_TYPE::Fly_Linedrive ||
-                                       type == DEFENSE_HIT_CATCH_TYPE::Ground_Linedrive
-                                   ? "Line out"
-                               : hitCatch && hitCatch->InfieldCatch() ? "Pop out"
-                                                                      : "Fly out";
+            // A scorer's line drive leaves the bat below 20 degrees; a fly caught by an
+            // infielder is a pop-up.
+            const bool lineDrive = type == DEFENSE_HIT_CATCH_TYPE::Fly_Linedrive ||
+                                   type == DEFENSE_HIT_CATCH_TYPE::Ground_Linedrive ||
+                                   info.hitInfo.LHValue < kLineDriveAngle;
+            const int fielder = static_cast<int>(fielded);
+            const char* kind = lineDrive ? "Line out" : fielder >= 1 && fielder <= 6 ? "Pop out" : "Fly out";
             return kind + Toward(fielded);
         }
         case ST::GDP:

@@ -31,6 +31,8 @@ class PlayByPlay {
     void DescribePlay();
     std::string BatterPhrase(const Match::GameSituationInfo& entry) const;
     std::string RunnerPhrase(const Match::GameSituationInfo& entry) const;
+    // Where the runners not named by an entry went: "A. Bell scores, C. Dorn to 3B".
+    std::string RunnerMoves(const std::vector<int>& named) const;
     // The fielders who handled the ball, in scoring numbers: "6-4-3", or "3U" for one alone.
     std::string Chain() const;
     std::string NameOf(int playerTID) const;

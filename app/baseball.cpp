@@ -21,6 +21,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/SingletonRegistry.h"
 #include "match/characters/Team.h"
+#include "match/core/BoxScoreTally.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
@@ -37,8 +38,9 @@ constexpr const char* kUsage =
     "\n"
     "Brings up the game's app root on its built-in content, then plays a nine-inning match between\n"
     "two built-in clubs, the computer on both sides, headless and as fast as the machine allows, and\n"
-    "prints the line score and the box score. Exits with 1 and one line on stderr when the content\n"
-    "does not load or a match does not end, with 2 on a bad option.\n"
+    "prints the line score and the box score on stdout; every log line goes to stderr. Exits with 1\n"
+    "and one line on stderr when the content does not load or a match does not end, with 2 on a bad\n"
+    "option.\n"
     "\n"
     "options:\n"
     "  --seed N           seed of the match (default 1); the same seed plays the same match\n"
@@ -50,6 +52,7 @@ constexpr const char* kUsage =
     "  --data-dir DIR     persistent data folder (settings, GameLog.txt)\n"
     "  --content-dir DIR  built-in content folder (default: the source tree's content/)\n"
     "  --quiet            print only warnings and errors\n"
+    "  --verbose          print the steps of loading and set-up too\n"
     "  --help             this text\n";
 
 struct Options {
@@ -60,6 +63,7 @@ struct Options {
     int matches = 1;
     bool json = false;
     bool quiet = false;
+    bool verbose = false;
 };
 
 int BadValue(std::string_view option, std::string_view value, std::string_view expected) {
@@ -86,6 +90,8 @@ int ParseArgs(int argc, char** argv, Options& options) {
             return 0;
         } else if (arg == "--quiet") {
             options.quiet = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--log") {
             options.log = true;
         } else if (arg == "--json") {
@@ -216,9 +222,11 @@ int Play(const Options& options, int away, int home) {
         if (options.log) log.Attach(*match.gameMgr());
         BallByBall balls;
         balls.Attach(*match.gameMgr());
+        Match::BoxScoreTally tally;
         while (match.Step() && match.frames < Match::HeadlessMatch::kFrameLimit) {
             if (options.log) log.Observe();
             balls.Observe();
+            tally.Observe(*match.gameMgr());
         }
         if (!match.isOver()) {
             std::fprintf(stderr,
@@ -228,6 +236,7 @@ int Play(const Options& options, int away, int home) {
         }
         Match::MatchReport report = Match::MatchReport::Gather(*match.gameMgr(), seed);
         balls.Fill(report);
+        tally.Fill(report);
         match.Stop();
         league.Add(report);
         if (options.json) {
@@ -256,7 +265,10 @@ int Play(const Options& options, int away, int home) {
 int main(int argc, char** argv) {
     Options options;
     if (int code = ParseArgs(argc, argv, options); code >= 0) return code;
-    if (options.quiet || options.json) engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    if (options.verbose)
+        engine::Log::SetConsoleLevel(engine::LogLevel::Debug);
+    else if (options.quiet || options.json)
+        engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     engine::Application::SetPlatform(engine::RuntimePlatform::Headless);
 
     const std::filesystem::path& content = engine::Resources::contentRoot();
@@ -280,7 +292,7 @@ int main(int argc, char** argv) {
         Stop();
         return 1;
     }
-    engine::Log::Output("baseball: {0} cards built", CardManager::Inst().BuildAll());
+    engine::Log::Debug("baseball: {0} cards built", CardManager::Inst().BuildAll());
 
     const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
     if (clubs.size() < 2) {

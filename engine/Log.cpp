@@ -10,11 +10,10 @@ LogLevel g_consoleLevel = LogLevel::Output;
 
 void ConsoleSink(LogLevel level, std::string_view message) {
     if (static_cast<int>(level) < static_cast<int>(g_consoleLevel)) return;
-    FILE* out = level == LogLevel::Output ? stdout : stderr;
-    if (level == LogLevel::Output) {
-        std::fprintf(out, "%.*s\n", static_cast<int>(message.size()), message.data());
+    if (level <= LogLevel::Output) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
     } else {
-        std::fprintf(out, "[%s] %.*s\n", Log::LevelName(level), static_cast<int>(message.size()),
+        std::fprintf(stderr, "[%s] %.*s\n", Log::LevelName(level), static_cast<int>(message.size()),
                      message.data());
     }
 }
@@ -45,6 +44,8 @@ void Log::SetConsoleLevel(LogLevel level) { g_consoleLevel = level; }
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Output:
             return "output";
         case LogLevel::Warning:

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-enum class LogLevel { Output, Warning, Error };
+// Debug is for the steps of loading and set-up: a program shows it only when asked to.
+enum class LogLevel { Debug, Output, Warning, Error };
 
 // The one log of the program. Everything the game logs goes through here; a sink receives each
 // line, and tests capture lines with LogCapture. Messages use "{0}" placeholders (fmt syntax).
@@ -17,10 +18,15 @@ class Log {
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Write(LogLevel level, std::string_view message);
+    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Output(std::string_view message) { Write(LogLevel::Output, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
 
+    template <typename... Args>
+    static void Debug(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
+    }
     template <typename... Args>
     static void Output(fmt::format_string<Args...> f, Args&&... args) {
         Write(LogLevel::Output, fmt::format(f, std::forward<Args>(args)...));
@@ -34,9 +40,11 @@ class Log {
         Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
     }
 
-    // Replaces the console sink (stdout for output, stderr for warnings and errors).
+    // Replaces the console sink (stderr for every level, so that a program's stdout holds only its
+    // results).
     static void SetSink(Sink sink);
-    // The lowest level the console sink prints; captures see every line regardless.
+    // The lowest level the console sink prints (Output unless set); captures see every line
+    // regardless.
     static void SetConsoleLevel(LogLevel level);
     static const char* LevelName(LogLevel level);
 

@@ -23,8 +23,8 @@ AppScene::SceneInfo* InfoOf(IState* state) { return dynamic_cast<AppScene::Scene
 
 }  // namespace
 
-void AppScene::SceneInfo::Enter() { engine::Log::Output("[SCENE] {0} enter!", sceneType); }
-void AppScene::SceneInfo::Exit() { engine::Log::Output("[SCENE] {0} exit!", sceneType); }
+void AppScene::SceneInfo::Enter() { engine::Log::Debug("[SCENE] {0} enter!", sceneType); }
+void AppScene::SceneInfo::Exit() { engine::Log::Debug("[SCENE] {0} exit!", sceneType); }
 
 bool AppScene::Initialize() {
     sceneMgr = std::make_unique<TSceneManager<SceneType>>(8);
@@ -130,7 +130,7 @@ void AppScene::OnChangeScene(ChangeListener action) { Inst().onChangeScene_ = st
 void AppScene::Change(int subType) { Inst().ChangeSubSceneType(subType); }
 
 void AppScene::ChangeSubSceneType(int subType) {
-    engine::Log::Output("[SCENE] {0} change sub scene ({1}>{2})", sceneType(), subSceneType_, subType);
+    engine::Log::Debug("[SCENE] {0} change sub scene ({1}>{2})", sceneType(), subSceneType_, subType);
     subSceneType_ = subType;
     if (onChangeScene_) onChangeScene_(sceneType(), subSceneType_);
 }

@@ -13,7 +13,7 @@ bool AppString::Initialize() {
         engine::Log::Error("[TBL] AppStringTBL load failed!");
         return false;
     }
-    engine::Log::Output("[TBL] Table load complete! : {0}", list.ToString());
+    engine::Log::Debug("[TBL] Table load complete! : {0}", list.ToString());
     return true;
 }
 

@@ -27,7 +27,7 @@ std::shared_ptr<DataManager> DataManagerOf(GameMode mode) {
 }  // namespace
 
 void GameData::OnMatchMode(GameMode gMode, GameSubMode sMode) {
-    engine::Log::Output("[GAME MODE] Match.GameMode change! ({0} > {1}-{2})", matchMode_, gMode, sMode);
+    engine::Log::Debug("[GAME MODE] Match.GameMode change! ({0} > {1}-{2})", matchMode_, gMode, sMode);
     matchMode_ = gMode;
     matchSubMode_ = sMode;
     matchDataMgr_ = DataManagerOf(gMode);

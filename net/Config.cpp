@@ -4,12 +4,12 @@
 #include "startup/CommonData.h"
 
 void Config::OnGameMaxInning(int value) {
-    engine::Log::Output("[CONFIG] GameMaxInning : {0} > {1}", gameMaxInning, value);
+    engine::Log::Debug("[CONFIG] GameMaxInning : {0} > {1}", gameMaxInning, value);
     gameMaxInning = value;
 }
 
 void Config::OnWithoutDH(bool value) {
-    engine::Log::Output("[CONFIG] WithoutDH : {0} > {1}", isWithoutDH, value);
+    engine::Log::Debug("[CONFIG] WithoutDH : {0} > {1}", isWithoutDH, value);
     isWithoutDH = value;
 }
 

@@ -23,7 +23,7 @@ bool TableManager::Initialize() {
         bool loaded = table->Initialize();
         std::string name = table->ToString();
         if (loaded)
-            engine::Log::Output("[TBL] Table initialize success! : {0}", name);
+            engine::Log::Debug("[TBL] Table initialize success! : {0}", name);
         else
             engine::Log::Error("[TBL] Table initialize failed! : {0}", name);
         if (!loaded) lstFailed_.push_back(std::move(name));

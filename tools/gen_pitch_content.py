@@ -152,11 +152,24 @@ def definition_row(tid, hand, motion, kind, breaks):
     size = math.hypot(x1, y1)
     moving = kind != 1
     counts = (0, 0, 0) if not moving else ((1, 1, 2) if size < 0.15 else (1, 2, 3) if size < 0.35 else (2, 3, 4))
-    cells = [tid, f"{name} {HANDS[hand]}/{MOTIONS[motion][0]}", 30000 + kind, 30100 + kind, 1 if fast else 2,
+    cells = [tid, f"{name} {HANDS[hand]}/{MOTIONS[motion][0]}", PITCH_NAME_BASE + kind, 30100 + kind, 1 if fast else 2,
              hand, motion, kind, octant(angle) if moving else 0, *counts,
              f"{x1:.3f}", f"{x40:.3f}", f"{y1:.3f}", f"{y40:.3f}", "0.8", f"{angle:.1f}",
              f"Ball_{code}", f"{(angle + 90) % 360:.1f}", f"{spin:.2f}"]
     return ",".join(str(c) for c in cells)
+
+
+PITCH_NAME_BASE = 30000  # a pitch kind's name text is PITCH_NAME_BASE + its kind
+
+
+def write_strings():
+    """Rewrites the pitch kinds' names in the string table, keeping every other row."""
+    path = KQ.parent.parent / "Machanism" / "String.txt"
+    rows = {int(line.split(",", 1)[0]): line for line in path.read_text(encoding="utf-8").splitlines() if line}
+    for kind, (_, name, *_) in KINDS.items():
+        sid = PITCH_NAME_BASE + kind
+        rows[sid] = ",".join([str(sid), name, name, "", name, name])
+    path.write_text("\n".join(rows[sid] for sid in sorted(rows)) + "\n", encoding="utf-8", newline="\n")
 
 
 def main():
@@ -191,6 +204,7 @@ def main():
             lines += [f"{v:.5f}" for v in p]
         lines += [f"{in_time:.5f}", f"{out_time:.5f}", str(speeds[0]), str(speeds[1]), f"{ratio:.5f}"]
     BALL.write_text("\n".join(lines) + "\n")
+    write_strings()
     print(f"{len(rows)} pitches, {len(records)} paths")
 
 

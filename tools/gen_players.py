@@ -322,10 +322,27 @@ def write_club(w, rnd, names, club, club_name):
         w.row("BasicsTeam", club, club_name, tid, pos, order)
 
 
+def unique_names(names):
+    """The names with each repeat given the next free initial, so that a box score never names two
+    players alike; draws nothing, so the ratings drawn after the names stay as they were."""
+    initials = sorted({f[0] for f in FIRST})
+    seen, out = set(), []
+    for name in names:
+        initial, last = name.split(". ", 1)
+        step = initials.index(initial)
+        while f"{initial}. {last}" in seen:
+            step = (step + 1) % len(initials)
+            initial = initials[step]
+        seen.add(f"{initial}. {last}")
+        out.append(f"{initial}. {last}")
+    return out
+
+
 def main():
     rnd = random.Random(SEED)
     names = [f"{f[0]}. {l}" for f, l in zip(rnd.sample(FIRST, len(FIRST)) * 3, rnd.sample(LAST * 3, len(LAST) * 3))]
     rnd.shuffle(names)
+    names = unique_names(names)
     w = Writer()
     write_static(w)
     for club, club_name in CLUBS:

@@ -468,13 +468,16 @@ void BasePlayModule::OnEnterHit() {
     if (Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER(); sim && gameMgr)
         sim->SetHitTime(gameMgr->FromPitcherThrowTimer.Time());
     const HitResult result = info->hitResult();
-    if (info->isFoul() && result != HitResult::FlyOut && result != HitResult::BuntOut) {
+    const bool foulCall = info->isFoul() && result != HitResult::FlyOut && result != HitResult::BuntOut;
+    if (foulCall) {
         if (GameInterface* surface = gameInterface()) surface->OnTurnResult(TurnResult::Foul, nullptr);
         if (info->strikeCount < 2) info->IncStrikeCount();
         if (GameInterface* surface = gameInterface()) surface->OnRefreshScoreBoard();
     }
     if (!info->isFoul()) ActState::OnHitRewindStart();
-    SetState(GS::Control);
+    // A foul that nobody catches has no play: the module ends the turn from its Hit update, and a
+    // Control asked for here would only be replaced by that request.
+    if (!foulCall) SetState(GS::Control);
 }
 
 void BasePlayModule::OnEnterThrowEnd() {

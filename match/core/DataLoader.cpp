@@ -41,7 +41,7 @@ bool DataLoader::ApplyMatchData(DataManager* dataMgr) {
         engine::Log::Error("[LOADER] Home team({0}) loading failed!", homeTeamData.userID);
         return false;
     }
-    engine::Log::Output("[LOADER] Match({0}) data loading success!", gameNo);
+    engine::Log::Debug("[LOADER] Match({0}) data loading success!", gameNo);
     return true;
 }
 
@@ -67,8 +67,8 @@ bool DataLoader::ApplyTeamData(DataManager* dataMgr, const xTeamLoadData& teamDa
         return false;
     }
     dataMgr->teamMgr.AddTeam(team);
-    engine::Log::Output("[LOADER] Team build success! : {0}, {1}, {2}", dataMgr->gameMode(), side,
-                        teamData.userID);
+    engine::Log::Debug("[LOADER] Team build success! : {0}, {1}, {2}", dataMgr->gameMode(), side,
+                       teamData.userID);
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "foundation/Utility.h"
+#include "match/ball/BallDataTBL.h"
+#include "match/core/DefaultCommonTBL.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/MatchUtility.h"
@@ -105,6 +107,16 @@ void GameUtil::SetActive(engine::GameObject* go, bool value) {
 }
 
 int GameUtil::ConvertMileToKM(float km) { return Manage::Utility::RoundToInt(km * 0.621371); }
+
+int GameUtil::CalcPitchSpeedForUI(float ballSpeed) {
+    if (ballSpeed <= 0.0f) return 0;
+    const float distance = DefaultCommonTBL::GetData(DefaultCommonData::Pitching_Distance);
+    const Match::GameInfo* info = gameMgr ? gameMgr->gameInfo.get() : nullptr;
+    const BallData* ball = info ? BallDataTBL::GetBallData(info->pitchTID()) : nullptr;
+    // The reach time took a missing ratio as 1; so does its speed.
+    const float ratio = ball && ball->throwSpeedRatio > 0.0f ? ball->throwSpeedRatio : 1.0f;
+    return Manage::Utility::RoundToInt(distance / (ballSpeed / 3.6f) * ratio);
+}
 
 void GameUtil::GetPitchDirIndicatorsData(const PlayerPitchStat& pitch, unsigned char& btTurn,
                                          unsigned char& btCount) {

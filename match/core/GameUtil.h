@@ -49,6 +49,10 @@ class GameUtil : public IUtility {
     static void SetActive(engine::GameObject* go, bool value);
     // Kilometres to miles, to the nearest integer.
     static int ConvertMileToKM(float km);
+    // The current pitch's speed in km/h, to the nearest integer, from its time to the plate in
+    // seconds (the pitching distance over that time, by the pitch's path-speed ratio); 0 for no
+    // time.
+    static int CalcPitchSpeedForUI(float ballSpeed);
     // The pitch definition's turn and the turn count of the pitch's movement band; both 0 without
     // a definition.
     static void GetPitchDirIndicatorsData(const PlayerPitchStat& pitch, unsigned char& btTurn,

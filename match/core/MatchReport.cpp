@@ -35,24 +35,31 @@ std::vector<int> InningRuns(const ScoreInfo& scores, int innings) {
     return runs;
 }
 
+std::string BattingLine(const std::string& label, const MatchReport::Batter& b) {
+    return fmt::format(
+        "  {:<22}{:>2} {:>2} {:>2} {:>2} {:>2} {:>2} {:>3} {:>2} {:>2} {:>3} {:>2} {:>3} {:>2} {:>2}\n",
+        label, b.AB, b.R, b.H, b.H2, b.H3, b.HR, b.RBI, b.BB, b.SO, b.HBP, b.SF, b.GDP, b.SB, b.CS);
+}
+
 void BattingLines(std::string& out, const MatchReport::Side& side) {
-    out += fmt::format("{:<24} AB  R  H 2B 3B HR RBI BB SO\n", side.club + " batting");
+    out += fmt::format("{:<24} AB  R  H 2B 3B HR RBI BB SO HBP SF GDP SB CS\n", side.club + " batting");
     MatchReport::Batter total;
     for (const MatchReport::Batter& b : side.batters) {
-        out += fmt::format("  {:<22}{:>2} {:>2} {:>2} {:>2} {:>2} {:>2} {:>3} {:>2} {:>2}\n",
-                           b.name + " " + b.position, b.AB, b.R, b.H, b.H2, b.H3, b.HR, b.RBI, b.BB, b.SO);
+        out += BattingLine(b.name + " " + b.position, b);
         total.AB += b.AB, total.R += b.R, total.H += b.H, total.H2 += b.H2, total.H3 += b.H3;
         total.HR += b.HR, total.RBI += b.RBI, total.BB += b.BB, total.SO += b.SO;
+        total.HBP += b.HBP, total.SF += b.SF, total.GDP += b.GDP, total.SB += b.SB, total.CS += b.CS;
     }
-    out += fmt::format("  {:<22}{:>2} {:>2} {:>2} {:>2} {:>2} {:>2} {:>3} {:>2} {:>2}\n", "Totals", total.AB,
-                       total.R, total.H, total.H2, total.H3, total.HR, total.RBI, total.BB, total.SO);
+    out += BattingLine("Totals", total);
+    out += fmt::format("  Left on base: {}\n", side.LOB);
 }
 
 void PitchingLines(std::string& out, const MatchReport::Side& side) {
-    out += fmt::format("{:<24}  IP  H  R ER BB SO HR   P\n", side.club + " pitching");
+    out += fmt::format("{:<24}  IP BF  H  R ER BB SO HR   P   S\n", side.club + " pitching");
     for (const MatchReport::Pitcher& p : side.pitchers)
-        out += fmt::format("  {:<22}{:>4} {:>2} {:>2} {:>2} {:>2} {:>2} {:>2} {:>3}\n", p.name,
-                           MatchReport::InningsPitched(p.outs), p.H, p.R, p.ER, p.BB, p.SO, p.HR, p.pitches);
+        out += fmt::format("  {:<22}{:>4} {:>2} {:>2} {:>2} {:>2} {:>2} {:>2} {:>2} {:>3} {:>3}\n", p.name,
+                           MatchReport::InningsPitched(p.outs), p.BF, p.H, p.R, p.ER, p.BB, p.SO, p.HR,
+                           p.pitches, p.strikes);
 }
 
 nlohmann::json SideJson(const MatchReport::Side& side) {
@@ -69,7 +76,12 @@ nlohmann::json SideJson(const MatchReport::Side& side) {
                            {"RBI", b.RBI},
                            {"BB", b.BB},
                            {"SO", b.SO},
-                           {"PA", b.PA}});
+                           {"PA", b.PA},
+                           {"HBP", b.HBP},
+                           {"SF", b.SF},
+                           {"GDP", b.GDP},
+                           {"SB", b.SB},
+                           {"CS", b.CS}});
     nlohmann::json pitchers = nlohmann::json::array();
     for (const MatchReport::Pitcher& p : side.pitchers)
         pitchers.push_back({{"name", p.name},
@@ -81,7 +93,9 @@ nlohmann::json SideJson(const MatchReport::Side& side) {
                             {"BB", p.BB},
                             {"SO", p.SO},
                             {"HR", p.HR},
-                            {"pitches", p.pitches}});
+                            {"pitches", p.pitches},
+                            {"BF", p.BF},
+                            {"strikes", p.strikes}});
     nlohmann::json balls = nlohmann::json::array();
     for (const MatchReport::BallInPlay& ball : side.ballsInPlay)
         balls.push_back({{"exitSpeed", Tenths(ball.exitSpeed)},
@@ -93,6 +107,7 @@ nlohmann::json SideJson(const MatchReport::Side& side) {
             {"innings", side.innings},
             {"R", side.R},
             {"H", side.H},
+            {"LOB", side.LOB},
             {"batting", batters},
             {"pitching", pitchers},
             {"plays", side.plays},
@@ -116,6 +131,7 @@ void PlayerLines(const Team& team, MatchReport::Side& side) {
         // The bench's substitute batter counts as entered but only bats when he comes in.
         if (player->batterPos() == PlayerPosition::ePP_SubB && rec->GetRecord(B::Bat) == 0) continue;
         MatchReport::Batter line;
+        line.playerTID = player->playerTID();
         line.name = player->name();
         line.position = PositionName(player->batterPos());
         line.BB = rec->GetRecord(B::Balls);
@@ -134,6 +150,7 @@ void PlayerLines(const Team& team, MatchReport::Side& side) {
         const PlayerRecorder* rec = player ? player->recorder : nullptr;
         if (!rec || !rec->pitcherRecord || !rec->pitcherRecord->isGamePlay()) continue;
         MatchReport::Pitcher line;
+        line.playerTID = player->playerTID();
         line.name = player->name();
         line.outs = rec->GetRecord(PR::Outs);
         line.H = rec->GetRecord(PR::PHit);
@@ -148,7 +165,26 @@ void PlayerLines(const Team& team, MatchReport::Side& side) {
     }
 }
 
-// Each side's entries of the play-by-play by kind; substitutions are no plays.
+// The batter's counter an entry of the play-by-play raises, or null.
+int* BatterCount(MatchReport::Batter& b, GameSituationType situation) {
+    switch (situation) {
+        case GameSituationType::HBP:
+            return &b.HBP;
+        case GameSituationType::SF:
+            return &b.SF;
+        case GameSituationType::GDP:
+            return &b.GDP;
+        case GameSituationType::SB:
+            return &b.SB;
+        case GameSituationType::CS:
+            return &b.CS;
+        default:
+            return nullptr;
+    }
+}
+
+// Each side's entries of the play-by-play by kind, and each batter's share; substitutions are no
+// plays.
 void CountPlays(const GameSituation& log, MatchReport& report) {
     for (const GameSituationInfo& info : log.lstInfo) {
         if (info.situation == GameSituationType::CHANGE_IN ||
@@ -156,7 +192,13 @@ void CountPlays(const GameSituation& log, MatchReport& report) {
             continue;
         MatchReport::Side& side = info.inningType == InningType::Top ? report.away : report.home;
         ++side.plays[std::string(EnumToName(info.situation))];
+        for (MatchReport::Batter& b : side.batters)
+            if (int* count = b.playerTID == info.playerTID ? BatterCount(b, info.situation) : nullptr)
+                ++*count;
     }
+    // The recorder counts a hit batsman among the walks.
+    for (MatchReport::Side* side : {&report.away, &report.home})
+        for (MatchReport::Batter& b : side->batters) b.BB -= b.HBP;
 }
 
 // The name of the pitcher a decided record belongs to; empty for none.

@@ -19,10 +19,17 @@ struct MatchReport {
         std::string position;
         int AB = 0, R = 0, H = 0, H2 = 0, H3 = 0, HR = 0, RBI = 0, BB = 0, SO = 0;
         int PA = 0;  // plate appearances
+        // From the play-by-play: hit by pitch (not among BB), sacrifice flies, double plays
+        // grounded into, stolen bases and times caught stealing.
+        int HBP = 0, SF = 0, GDP = 0, SB = 0, CS = 0;
+        int playerTID = 0;
     };
     struct Pitcher {
         std::string name;
         int outs = 0, H = 0, R = 0, ER = 0, BB = 0, SO = 0, HR = 0, pitches = 0;
+        // Filled by a BoxScoreTally that followed the match.
+        int BF = 0, strikes = 0;  // batters faced; pitches called, swung at or put in play
+        int playerTID = 0;
     };
     // A fair ball as it left the bat, who fielded it and how its play ended.
     struct BallInPlay {
@@ -38,6 +45,7 @@ struct MatchReport {
         int R = 0, H = 0;
         std::vector<Batter> batters;
         std::vector<Pitcher> pitchers;
+        int LOB = 0;  // runners left on base at the third outs; filled by a BoxScoreTally
         // The side's plate appearances and running plays by kind, from the play-by-play: HIT,
         // HIT_2B, HIT_3B, HR, BB, HBP, SF, SAC, E, SO, GO, AO, GDP, TP, OOB, SB, CS.
         std::map<std::string, int> plays;

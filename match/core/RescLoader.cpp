@@ -1,10 +1,9 @@
 #include "match/core/RescLoader.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "engine/DeviceClock.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "match/core/Instance.h"
 
 void RescLoader::AddResc(std::shared_ptr<IGameResc> resc) {
@@ -20,7 +19,7 @@ void RescLoader::ADD(RescType type, std::function<bool()> load) {
 }
 
 bool RescLoader::Loading() {
-    engine::Log::Output(
+    engine::Log::Debug(
         "[LOAD.N] {0} : game resc({1:02}) load starting.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", Stamp(),
         rescCount());
     isDone = false;
@@ -30,10 +29,10 @@ bool RescLoader::Loading() {
         std::shared_ptr<IGameResc> step = rescList[i];
         const bool ok = step->Load();
         ++loadCount;
-        engine::Log::Output("[LOAD.N] {0} : game resc({1:02}.{2}) load step {3}", Stamp(), loadCount,
-                            step->type(), ok ? "ok!" : "failed!");
+        engine::Log::Debug("[LOAD.N] {0} : game resc({1:02}.{2}) load step {3}", Stamp(), loadCount,
+                           step->type(), ok ? "ok!" : "failed!");
     }
-    engine::Log::Output(
+    engine::Log::Debug(
         "[LOAD.N] {0} : game resc({1:02}) load complete.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", Stamp(),
         rescCount());
     isDone = true;
@@ -45,6 +44,6 @@ float RescLoader::calcRatio() const {
 }
 
 std::string RescLoader::Stamp() {
-    const long long ms = std::llround(engine::Time::realtimeSinceStartup() * 1000.0);
+    const long long ms = engine::DeviceClock::Now().ticks / 10'000;
     return fmt::format("{:02}:{:02}.{:03}", (ms / 60000) % 60, (ms / 1000) % 60, ms % 1000);
 }

@@ -76,6 +76,6 @@ class RescLoader {
     float loadStaidum = 0.0f;  // progress of the stadium scene load, 0..1
 
   protected:
-    // "mm:ss.fff" of the loop's clock.
+    // "mm:ss.fff" of the time of day.
     static std::string Stamp();
 };

@@ -43,7 +43,8 @@ TEST(Baseball, TablesThatDoNotLoadAreSummedUpInTheLastLine) {
 TEST(Baseball, HelpListsTheOptions) {
     Outcome run = Baseball("--help");
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--seed", "--away", "--home", "--log", "--matches", "--json", "--help"})
+    for (const char* option :
+         {"--seed", "--away", "--home", "--log", "--matches", "--json", "--verbose", "--help"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 
@@ -118,13 +119,43 @@ TEST(Baseball, TheLogSaysEachBallInPlayInWords) {
         if (!lines[i].ends_with(": In play")) continue;
         ++inPlay;
         const std::string& play = lines[i + 1];
-        EXPECT_TRUE(play.starts_with("  ") && !play.starts_with("  pitch ") && play.size() > 2 &&
+        EXPECT_TRUE(play.starts_with("  ") && play.size() > 2 &&
                     std::isupper(static_cast<unsigned char>(play[2])))
             << lines[i] << " / " << play;
     }
     EXPECT_GT(inPlay, 10);
-    for (const char* words : {" bats", "  pitch ", ": Strike", "  Strikeout", "  Ground out ", " out to "})
+    for (const char* words : {" bats", "  0-0 Four-seam fastball, ", ": Called strike", ": Swinging strike",
+                              "  Strikeout", "  Ground out ", " out to ", " to 2B"})
         EXPECT_NE(run.output.find(words), std::string::npos) << words;
+    // Each pitch with its speed, in the unit the player set.
+    EXPECT_TRUE(run.output.find(" mph: ") != std::string::npos ||
+                run.output.find(" km/h: ") != std::string::npos);
+}
+
+// The results go to stdout and every log line to stderr: a clean match logs nothing by default,
+// --quiet keeps it so, and --verbose adds the loading steps without changing the results.
+TEST(Baseball, ResultsGoToStdoutAndTheLogToStderr) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "whole matches take far too long under the sanitizers";
+#endif
+    testsupport::TempDataDir data;
+    const std::string args = "--seed 7 --data-dir " + data.path().string();
+    // The shell's subshell keeps the one stream asked for; the run gathers what comes out of it.
+    const auto stdoutOf = [](const std::string& a) {
+        return Outcome::Of("(" + std::string(BASEBALL_APP) + " " + a + " 2>/dev/null)");
+    };
+    const auto stderrOf = [](const std::string& a) {
+        return Outcome::Of("(" + std::string(BASEBALL_APP) + " " + a + " 2>&1 >/dev/null)");
+    };
+    Outcome results = stdoutOf(args);
+    ASSERT_EQ(results.status, 0);
+    EXPECT_EQ(results.output.rfind("seed 7: ", 0), 0u) << results.output.substr(0, 200);
+    EXPECT_EQ(stderrOf(args).output, "");
+    EXPECT_EQ(stderrOf(args + " --quiet").output, "");
+    Outcome verbose = stderrOf(args + " --verbose");
+    EXPECT_NE(verbose.output.find("[TBL] Table initialize success! : "), std::string::npos);
+    EXPECT_NE(verbose.output.find("[LOAD.N] "), std::string::npos);
+    EXPECT_EQ(stdoutOf(args + " --verbose").output, results.output);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(TableManagerTest, MissingFilesAreLoggedAndStartUpGoesOn) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Table open falied! >> file : KQ/Note"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[TBL] Table initialize failed! : NoteTBL(0)"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Table open falied! >> file : KQ/Country"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Output, "[TBL] Table initialize success! : CountryTBL(0)"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "[TBL] Table initialize success! : CountryTBL(0)"));
     EXPECT_EQ(CountryTBL::GetData(1), nullptr);
 }
 

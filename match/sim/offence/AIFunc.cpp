@@ -520,11 +520,13 @@ void AIFunc::OnHomerun() {
     for (int slot = 3; slot >= 0; --slot) {
         RunnerAI* runner = Slot(slot);
         if (!runner) continue;
+        // Forced: a runner already on his way to the next base (as every runner is with two
+        // outs) would otherwise keep that base as his target and stay on it after scoring.
         if (slot > 0) {
             runner->SetActive(false);
-            runner->SetTargetBase(MBaseType::BaseH, false);
+            runner->SetTargetBase(MBaseType::BaseH, true);
         } else {
-            runner->SetTargetBase(MBaseType::BaseH, false);
+            runner->SetTargetBase(MBaseType::BaseH, true);
             runner->SetRunnerState(runnerState::wait, 0, true);
         }
         runner->SetScore(true);
@@ -556,7 +558,7 @@ void AIFunc::OnTurnEnd() {
         if (!runner) continue;
         if (inningGoesOn) {
             const P role = runner->playerRole();
-            if (runner->isOut || runner->targetBase == MBaseType::BaseH) {
+            if (runner->isOut || runner->isScore || runner->targetBase == MBaseType::BaseH) {
                 runner->SetActive(false);
                 offense->RefreshRunnerRole(role, P::ePP_NONE, true);
                 continue;

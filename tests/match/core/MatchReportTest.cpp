@@ -16,7 +16,12 @@ MatchReport Sample() {
     report.away.R = 3;
     report.away.H = 6;
     report.away.batters.push_back({"Ann Lee", "CF", 4, 1, 2, 1, 0, 0, 1, 0, 1});
+    report.away.batters.back().HBP = 1;
+    report.away.batters.back().SB = 2;
     report.away.pitchers.push_back({"Bo Kim", 23, 7, 4, 4, 2, 5, 1, 101});
+    report.away.pitchers.back().BF = 31;
+    report.away.pitchers.back().strikes = 64;
+    report.away.LOB = 5;
     report.home.club = "Ridge Foxes";
     report.home.innings = {1, 0, 0, 3, 0, 0, 0, 0};
     report.home.R = 4;
@@ -37,7 +42,12 @@ TEST(MatchReportTest, TheLineScoreMarksTheBottomHalfTheHomeSideDidNotBat) {
     EXPECT_EQ(text.rfind("seed 7: Harbor Gulls 3, Ridge Foxes 4\n", 0), 0u) << text;
     EXPECT_NE(text.find("Harbor Gulls    0  0  1  0  0  0  0  0  2    3   6\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Ridge Foxes     1  0  0  3  0  0  0  0  x    4   7\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("  Bo Kim                 7.2  7  4  4  2  5  1 101\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Bo Kim                 7.2 31  7  4  4  2  5  1 101  64\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("  Ann Lee CF             4  1  2  1  0  0   1  0  1   1  0   0  2  0\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("  Left on base: 5\n"), std::string::npos) << text;
     EXPECT_NE(text.find("W: Cy Dunn  L: Bo Kim  S: -\n"), std::string::npos) << text;
 }
 
@@ -49,6 +59,11 @@ TEST(MatchReportTest, TheJsonHoldsTheSameLines) {
     EXPECT_EQ(json["home"]["R"], 4);
     EXPECT_EQ(json["away"]["batting"][0]["2B"], 1);
     EXPECT_EQ(json["away"]["pitching"][0]["IP"], "7.2");
+    EXPECT_EQ(json["away"]["pitching"][0]["BF"], 31);
+    EXPECT_EQ(json["away"]["pitching"][0]["strikes"], 64);
+    EXPECT_EQ(json["away"]["batting"][0]["HBP"], 1);
+    EXPECT_EQ(json["away"]["batting"][0]["SB"], 2);
+    EXPECT_EQ(json["away"]["LOB"], 5);
     EXPECT_EQ(json["save"], "");
 }
 

@@ -129,6 +129,16 @@ TEST(EmotionTest, TheInningEndEmotionFollowsTheScoreAndTheHalfsRuns) {
     EXPECT_EQ(detail, 0);
 }
 
+// The speed a panel shows is the one the pitch was thrown at: the pitching distance (18.44 m
+// here) over the time to the plate, by the path-speed ratio (1 without a ball row).
+TEST_F(StrikeZoneTest, APitchSpeedComesBackFromItsTimeToThePlate) {
+    Start();
+    EXPECT_EQ(GameUtil::CalcPitchSpeedForUI(18.44f * 3.6f / 150.0f), 150);
+    EXPECT_EQ(GameUtil::CalcPitchSpeedForUI(18.44f * 3.6f / 121.4f), 121);
+    EXPECT_EQ(GameUtil::CalcPitchSpeedForUI(0.0f), 0);
+    EXPECT_EQ(GameUtil::CalcPitchSpeedForUI(-1.0f), 0);
+}
+
 TEST(RatioTest, RatiosClampUnlessToldAndAnEmptyRangeIsZero) {
     EXPECT_FLOAT_EQ(MatchUtility::Ratio(10, 20, 15), 0.5f);
     EXPECT_FLOAT_EQ(MatchUtility::Ratio(10, 20, 30), 1.0f);

@@ -128,7 +128,7 @@ const Play kPlays[] = {
      {{P::ePP_RUNNER_1B, {B::Base2, true}}},
      {B::Base1},
      {.AB = 1, .H = 1},
-     {ST::OOB, ST::HIT}},
+     {ST::HIT, ST::OOB}},
     {"GroundRuleDouble",
      HitResult::GroundDouble,
      true,

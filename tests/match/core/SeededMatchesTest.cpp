@@ -12,9 +12,11 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "match/ball/BallManager.h"
+#include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/core/BasePlayModule.h"
 #include "match/core/BatterRecord.h"
+#include "match/core/BoxScoreTally.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameModule.h"
@@ -28,6 +30,7 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/Instance.h"
+#include "match/sim/offence/RunnerAI.h"
 #include "startup/AssetLoader.h"
 #include "tables/AppTables.h"
 #include "tables/BasicsTeamTBL.h"
@@ -82,23 +85,37 @@ class SeededMatch {
         S last = S::None;
         while (!match.isOver() && match.frames < Match::HeadlessMatch::kFrameLimit) {
             match.Step();
+            tally.Observe(gm);
             const S state = gm.GetGameState();
             ASSERT_LE(gm.gameInfo->outCount, 3) << seed;
             if (state == last) continue;
             last = state;
             if (state == S::TurnEnd) OnTurnEnd(gm);
+            if (state == S::BatterAdmission || state == S::Ready2Hit) CheckScorersLeft(gm);
             if (state == S::ChangeInning || state == S::GameEnd) OnHalfEnd(gm);
         }
         ASSERT_TRUE(match.isOver()) << "seed " << seed << " stuck in " << EnumToName(gm.GetGameState());
         CheckNothingWaits(gm);
         CheckHalves(gm);
         CheckBoxScore(gm);
+        CheckOutsInTheLog(gm);
+        CheckRunsAgainstReaches(gm);
     }
 
   private:
     void OnTurnEnd(GameManager& gm) {
         const Match::GameInfo& info = *gm.gameInfo;
         if (info.IsNextBatter()) ++platesDone[gm.attackTeam()->curBatter()];
+        scoredThisPlay.clear();
+        for (P role : {P::ePP_BATTER, P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B}) {
+            const Zelt::Mechanism::RunnerAI* runner = Zelt::Mechanism::Instance::GetRunner(role);
+            const Match::Player* player = RunnerPlayer(gm, role);
+            if (!runner || !player) continue;
+            if (runner->isScore) scoredThisPlay.push_back(player);
+            // He reached a base and stays on (or comes around): a time on base.
+            const bool onBase = runner->isScore || runner->targetBase >= Zelt::Mechanism::MBaseType::Base1;
+            if (role == P::ePP_BATTER && !runner->isOut && onBase) ++timesOnBase[player];
+        }
         if (gm.ballMgr) {
             EXPECT_TRUE(Finite(gm.ballMgr->GetBallPos())) << seed;
         }
@@ -108,6 +125,65 @@ class SeededMatch {
             if (actor && actor->model && actor->model->gameObject) {
                 EXPECT_TRUE(Finite(actor->model->gameObject->transform()->position()))
                     << seed << " " << EnumToName(static_cast<P>(role));
+            }
+        }
+    }
+    static const Match::Player* RunnerPlayer(GameManager& gm, P role) {
+        if (!gm.playerMgr) return nullptr;
+        return role == P::ePP_BATTER ? gm.playerMgr->batter() : gm.playerMgr->GetRunner(role);
+    }
+    // A runner who scored leaves the bases: none of them is on a base for the next pitch.
+    void CheckScorersLeft(GameManager& gm) {
+        for (P role : {P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B}) {
+            if (!Zelt::Mechanism::Instance::GetRunner(role)) continue;
+            const Match::Player* player = RunnerPlayer(gm, role);
+            for (const Match::Player* scored : scoredThisPlay)
+                EXPECT_NE(player, scored) << seed << ": " << (player ? player->name() : "?")
+                                          << " scored and is still on " << EnumToName(role);
+        }
+        scoredThisPlay.clear();
+    }
+    // Every out of a half is named by an entry of the play log.
+    void CheckOutsInTheLog(GameManager& gm) {
+        std::map<std::pair<int, InningType>, int> outs;
+        for (const Match::GameSituationInfo& entry : gm.gameSituation->lstInfo) {
+            int n = 0;
+            switch (entry.situation) {
+                case ST::SO:
+                case ST::GO:
+                case ST::AO:
+                case ST::SF:
+                case ST::SAC:
+                case ST::OOB:
+                case ST::CS:
+                    n = 1;
+                    break;
+                case ST::GDP:
+                    n = 2;
+                    break;
+                case ST::TP:
+                    n = 3;
+                    break;
+                default:
+                    break;
+            }
+            outs[{entry.inning, entry.inningType}] += n;
+        }
+        for (const Half& h : halves) {
+            const int logged = outs[{h.inning, h.type}];
+            EXPECT_EQ(logged, h.outs)
+                << seed << ": the log of " << (h.type == InningType::Top ? "top " : "bottom ") << h.inning;
+        }
+    }
+    // No batter scores more often than he reaches base.
+    void CheckRunsAgainstReaches(GameManager& gm) {
+        for (const Match::Team* team : {gm.awayTeam.get(), gm.homeTeam.get()}) {
+            for (const Match::Player* batter : team->batters) {
+                if (!batter || !batter->recorder) continue;
+                const auto reached = timesOnBase.find(batter);
+                EXPECT_LE(batter->recorder->GetRecord(BatterRecord::Type::Runs),
+                          reached == timesOnBase.end() ? 0 : reached->second)
+                    << seed << " " << batter->name();
             }
         }
     }
@@ -152,7 +228,8 @@ class SeededMatch {
     }
 
     void CheckBoxScore(GameManager& gm) {
-        const Match::MatchReport report = Match::MatchReport::Gather(gm, seed);
+        Match::MatchReport report = Match::MatchReport::Gather(gm, seed);
+        tally.Fill(report);
         std::map<InningType, std::map<ST, int>> logged;
         for (const Match::GameSituationInfo& entry : gm.gameSituation->lstInfo)
             ++logged[entry.inningType][entry.situation];
@@ -178,8 +255,17 @@ class SeededMatch {
             EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::R), s.bat.R) << side;
             EXPECT_EQ(sumBat(&Match::MatchReport::Batter::H), s.bat.H) << side;
             EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::H), s.bat.H) << side;
-            EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::BB), sumBat(&Match::MatchReport::Batter::BB))
+            EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::BB),
+                      sumBat(&Match::MatchReport::Batter::BB) + sumBat(&Match::MatchReport::Batter::HBP))
                 << side;
+            // Every plate appearance was faced by one pitcher; no more strikes than pitches.
+            EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::BF), sumBat(&Match::MatchReport::Batter::PA))
+                << side;
+            EXPECT_LE(sumPitch(&Match::MatchReport::Pitcher::strikes),
+                      sumPitch(&Match::MatchReport::Pitcher::pitches))
+                << side;
+            EXPECT_EQ(sumBat(&Match::MatchReport::Batter::GDP), logged[s.half][ST::GDP]) << side;
+            EXPECT_LE(s.bat.LOB, 3 * static_cast<int>(s.bat.innings.size())) << side;
             EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::SO), sumBat(&Match::MatchReport::Batter::SO))
                 << side;
             EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::HR), sumBat(&Match::MatchReport::Batter::HR))
@@ -192,7 +278,8 @@ class SeededMatch {
             std::map<ST, int>& log = logged[s.half];
             EXPECT_EQ(log[ST::HIT] + log[ST::HIT_2B] + log[ST::HIT_3B] + log[ST::HR], s.bat.H) << side;
             EXPECT_EQ(log[ST::HR], sumBat(&Match::MatchReport::Batter::HR)) << side;
-            EXPECT_EQ(log[ST::BB] + log[ST::HBP], sumBat(&Match::MatchReport::Batter::BB)) << side;
+            EXPECT_EQ(log[ST::BB], sumBat(&Match::MatchReport::Batter::BB)) << side;
+            EXPECT_EQ(log[ST::HBP], sumBat(&Match::MatchReport::Batter::HBP)) << side;
             EXPECT_EQ(log[ST::SO], sumBat(&Match::MatchReport::Batter::SO)) << side;
             // Every plate appearance that ended was recorded once.
             for (const Match::Player* batter : s.team.batters) {
@@ -210,6 +297,9 @@ class SeededMatch {
     bool started = false;
     std::vector<Half> halves;
     std::map<const Match::Player*, int> platesDone;
+    Match::BoxScoreTally tally;
+    std::map<const Match::Player*, int> timesOnBase;
+    std::vector<const Match::Player*> scoredThisPlay;
 };
 
 class SeededMatchesTest : public ShippedTablesSuite<::testing::TestWithParam<int>> {
@@ -237,5 +327,33 @@ TEST_P(SeededMatchesTest, EachEndsByTheRulesAndItsBoxScoreBalances) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, SeededMatchesTest, ::testing::Range(0, kShards));
+
+struct NamedMatch {
+    uint32_t seed;
+    int away;
+    int home;
+};
+
+class NamedMatchesTest : public ShippedTablesSuite<::testing::TestWithParam<NamedMatch>> {};
+
+// Matches that once broke the rules: runners who scored on a two-out home run stayed on their
+// bases and scored again (66, 3, 430); a runner put out after a pitch got away was never named
+// in the play log (91 to 934).
+TEST_P(NamedMatchesTest, KeepsTheRules) {
+    if (kSanitized) GTEST_SKIP() << "a whole match takes minutes under the sanitizers";
+    const NamedMatch& named = GetParam();
+    Match::HeadlessMatch match;
+    SeededMatch(match, named.seed, named.away, named.home).Play();
+    match.Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Regressions, NamedMatchesTest,
+                         ::testing::Values(NamedMatch{66, 2, 4}, NamedMatch{3, 1, 4}, NamedMatch{430, 4, 1},
+                                           NamedMatch{91, 3, 1}, NamedMatch{127, 3, 1}, NamedMatch{182, 1, 3},
+                                           NamedMatch{223, 3, 1}, NamedMatch{741, 3, 4},
+                                           NamedMatch{856, 2, 1}, NamedMatch{934, 4, 1}),
+                         [](const ::testing::TestParamInfo<NamedMatch>& info) {
+                             return "seed" + std::to_string(info.param.seed);
+                         });
 
 }  // namespace
