@@ -12,6 +12,7 @@ enum class LogLevel { Output, Warning, Error };
 
 // The one log of the program. Everything the game logs goes through here; a sink receives each
 // line, and tests capture lines with LogCapture. Messages use "{0}" placeholders (fmt syntax).
+// The sink and the captures are the calling thread's; the console level is the process's.
 class Log {
   public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -34,7 +35,7 @@ class Log {
         Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
     }
 
-    // Replaces the console sink (stdout for output, stderr for warnings and errors).
+    // Replaces this thread's console sink (stdout for output, stderr for warnings and errors).
     static void SetSink(Sink sink);
     // The lowest level the console sink prints; captures see every line regardless.
     static void SetConsoleLevel(LogLevel level);
