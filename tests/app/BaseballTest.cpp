@@ -121,10 +121,15 @@ TEST(Baseball, MatchesOnThreadsPrintWhatTheyPrintOneByOne) {
     Outcome scheduled = Baseball(args + " --schedule " + schedule.string() + " --jobs 2");
     ASSERT_EQ(scheduled.status, 0) << scheduled.output;
     Outcome eight = Baseball(args + " --seed 8 --away 2 --home 1");
-    const nlohmann::json all = nlohmann::json::parse(scheduled.output, nullptr, false);
+    // The output holds the warnings too; the JSON starts on a line of its own.
+    const auto json = [](const std::string& out) {
+        const size_t at = out.rfind("\n{\n");
+        return nlohmann::json::parse(at == std::string::npos ? out : out.substr(at + 1), nullptr, false);
+    };
+    const nlohmann::json all = json(scheduled.output);
     ASSERT_TRUE(all.contains("matches")) << scheduled.output;
     ASSERT_EQ(all["matches"].size(), 3u);
-    EXPECT_EQ(all["matches"][1], nlohmann::json::parse(eight.output, nullptr, false));
+    EXPECT_EQ(all["matches"][1], json(eight.output));
 }
 
 TEST(Baseball, AScheduleLineThatIsNoMatchIsNamed) {
