@@ -1,13 +1,18 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "app/BallByBall.h"
@@ -48,6 +53,10 @@ constexpr const char* kUsage =
     "  --home CLUB        the home club, by id or name (default: the second club)\n"
     "  --log              print the play-by-play: every pitch and every play in words\n"
     "  --matches N        play N matches (seeds N, N+1, ...), then the totals and league rates\n"
+    "  --schedule FILE    play the matches the file lists, one \"SEED AWAY HOME\" a line (clubs by id\n"
+    "                     or name), in place of --seed, --matches, --away and --home\n"
+    "  --jobs J           play the matches on J threads at once (default 1); each seed plays the\n"
+    "                     same match on any thread, and the output is the same\n"
     "  --json             print the results as JSON\n"
     "  --data-dir DIR     persistent data folder (settings, GameLog.txt)\n"
     "  --content-dir DIR  built-in content folder (default: the source tree's content/)\n"
@@ -61,6 +70,8 @@ struct Options {
     std::string home;
     bool log = false;
     int matches = 1;
+    std::string schedule;
+    int jobs = 1;
     bool json = false;
     bool quiet = false;
     bool verbose = false;
@@ -78,7 +89,8 @@ int ParseArgs(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--seed" || arg == "--away" || arg == "--home" || arg == "--matches" ||
-                                arg == "--data-dir" || arg == "--content-dir";
+                                arg == "--schedule" || arg == "--jobs" || arg == "--data-dir" ||
+                                arg == "--content-dir";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "baseball: %.*s needs a value; see --help\n", static_cast<int>(arg.size()),
                          arg.data());
@@ -104,6 +116,12 @@ int ParseArgs(int argc, char** argv, Options& options) {
             const std::optional<int> n = NumberText::ParseInt(v);
             if (!n || *n < 1 || *n > 100000) return BadValue(arg, v, "a whole number from 1 to 100000");
             options.matches = *n;
+        } else if (arg == "--jobs") {
+            const std::optional<int> n = NumberText::ParseInt(v);
+            if (!n || *n < 1 || *n > 256) return BadValue(arg, v, "a whole number from 1 to 256");
+            options.jobs = *n;
+        } else if (arg == "--schedule") {
+            options.schedule = v;
         } else if (arg == "--away") {
             options.away = v;
         } else if (arg == "--home") {
@@ -209,55 +227,164 @@ void Stop() {
     SingletonRegistry::DropAll();
 }
 
+// One match to play: its seed and the two clubs.
+struct Fixture {
+    uint32_t seed = 1;
+    int away = 0;
+    int home = 0;
+};
+
+// What playing one match gave; not ended with an empty error when it did not build (logged).
+struct Played {
+    bool ended = false;
+    std::string error;
+    Match::MatchReport report;
+    std::vector<std::string> log;
+};
+
+Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog) {
+    Played played;
+    if (!match.Start({fixture.seed, fixture.away, fixture.home})) return played;
+    PlayByPlay log;
+    if (withLog) log.Attach(*match.gameMgr());
+    BallByBall balls;
+    balls.Attach(*match.gameMgr());
+    Match::BoxScoreTally tally;
+    while (match.Step() && match.frames < Match::HeadlessMatch::kFrameLimit) {
+        if (withLog) log.Observe();
+        balls.Observe();
+        tally.Observe(*match.gameMgr());
+    }
+    if (!match.isOver()) {
+        played.error =
+            fmt::format("baseball: the match of seed {} did not end within {} frames (stuck in {})",
+                        fixture.seed, match.frames, EnumToName(match.gameMgr()->GetGameState()));
+        match.Stop();
+        return played;
+    }
+    played.report = Match::MatchReport::Gather(*match.gameMgr(), fixture.seed);
+    balls.Fill(played.report);
+    tally.Fill(played.report);
+    match.Stop();
+    played.ended = true;
+    played.log = std::move(log.lines);
+    return played;
+}
+
+// Plays the fixtures, each thread with its own world and match; the results in fixture order.
+// Once one fails no more are started, so those after it may be missing.
+class Season {
+  public:
+    Season(const std::vector<Fixture>& fixtures, bool withLog) : fixtures(fixtures), withLog(withLog) {
+        results.resize(fixtures.size());
+    }
+
+    void Play(int jobs, bool progress) {
+        if (jobs <= 1 || fixtures.size() <= 1) {
+            Match::HeadlessMatch match;
+            while (PlayNext(match))
+                if (progress) Progress(done, static_cast<int>(fixtures.size()));
+            return;
+        }
+        std::vector<std::thread> threads;
+        for (int i = 0; i < jobs && i < static_cast<int>(fixtures.size()); ++i)
+            threads.emplace_back([this] {
+                {
+                    Match::HeadlessMatch match;
+                    while (PlayNext(match)) {
+                    }
+                }
+                Match::HeadlessMatch::ReleaseThread();
+            });
+        for (int shown = 0; progress && shown < static_cast<int>(fixtures.size()) && !failed;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (done != shown) Progress(shown = done, static_cast<int>(fixtures.size()));
+        }
+        for (std::thread& thread : threads) thread.join();
+    }
+
+    std::vector<std::optional<Played>> results;
+
+  private:
+    bool PlayNext(Match::HeadlessMatch& match) {
+        if (failed) return false;
+        const size_t n = next++;
+        if (n >= fixtures.size()) return false;
+        Played played = PlayOne(match, fixtures[n], withLog);
+        if (!played.ended) failed = true;
+        results[n] = std::move(played);
+        ++done;
+        return !failed;
+    }
+
+    const std::vector<Fixture>& fixtures;
+    const bool withLog;
+    std::atomic<size_t> next = 0;
+    std::atomic<int> done = 0;
+    std::atomic<bool> failed = false;
+};
+
 // Plays the matches and prints them; the exit code.
-int Play(const Options& options, int away, int home) {
-    Match::HeadlessMatch match;
+int Play(const Options& options, const std::vector<Fixture>& fixtures) {
+    const bool many = fixtures.size() > 1;
+    Season season(fixtures, options.log);
+    season.Play(options.jobs, many && ::isatty(STDERR_FILENO));
     League league;
     nlohmann::json reports = nlohmann::json::array();
-    const bool progress = options.matches > 1 && ::isatty(STDERR_FILENO);
-    for (int n = 0; n < options.matches; ++n) {
-        const uint32_t seed = options.seed + static_cast<uint32_t>(n);
-        if (!match.Start({seed, away, home})) return 1;
-        PlayByPlay log;
-        if (options.log) log.Attach(*match.gameMgr());
-        BallByBall balls;
-        balls.Attach(*match.gameMgr());
-        Match::BoxScoreTally tally;
-        while (match.Step() && match.frames < Match::HeadlessMatch::kFrameLimit) {
-            if (options.log) log.Observe();
-            balls.Observe();
-            tally.Observe(*match.gameMgr());
-        }
-        if (!match.isOver()) {
-            std::fprintf(stderr,
-                         "baseball: the match of seed %u did not end within %d frames (stuck in %s)\n", seed,
-                         match.frames, std::string(EnumToName(match.gameMgr()->GetGameState())).c_str());
+    for (std::optional<Played>& played : season.results) {
+        if (!played || !played->ended) {
+            if (played && !played->error.empty()) std::fprintf(stderr, "%s\n", played->error.c_str());
             return 1;
         }
-        Match::MatchReport report = Match::MatchReport::Gather(*match.gameMgr(), seed);
-        balls.Fill(report);
-        tally.Fill(report);
-        match.Stop();
-        league.Add(report);
+        league.Add(played->report);
         if (options.json) {
             nlohmann::json one;
-            report.ToJson(one);
-            if (options.log) one["log"] = log.lines;
+            played->report.ToJson(one);
+            if (options.log) one["log"] = played->log;
             reports.push_back(std::move(one));
-        } else if (options.matches == 1 || options.log) {
-            for (const std::string& line : log.lines) std::printf("%s\n", line.c_str());
-            std::printf("%s\n", report.Text().c_str());
+        } else if (!many || options.log) {
+            for (const std::string& line : played->log) std::printf("%s\n", line.c_str());
+            std::printf("%s\n", played->report.Text().c_str());
         }
-        if (progress) Progress(n + 1, options.matches);
     }
     if (options.json) {
-        nlohmann::json out = options.matches == 1 ? reports.front() : nlohmann::json{{"matches", reports}};
-        if (options.matches > 1) out["totals"] = league.Json();
+        nlohmann::json out = !many ? reports.front() : nlohmann::json{{"matches", reports}};
+        if (many) out["totals"] = league.Json();
         std::printf("%s\n", out.dump(2).c_str());
-    } else if (options.matches > 1) {
+    } else if (many) {
         std::printf("%s", league.Text().c_str());
     }
     return 0;
+}
+
+// The fixtures of a schedule file, one "SEED AWAY HOME" a line; empty (with the line printed)
+// when the file cannot be read or a line is not one.
+std::vector<Fixture> ReadSchedule(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "baseball: cannot read the schedule %s\n", path.c_str());
+        return {};
+    }
+    std::vector<Fixture> fixtures;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::istringstream words(line);
+        std::string seed, away, home, rest;
+        if (!(words >> seed)) continue;
+        const std::optional<int> n = NumberText::ParseInt(seed);
+        const int a = (words >> away) ? Match::HeadlessMatch::FindClub(away) : 0;
+        const int h = (words >> home) ? Match::HeadlessMatch::FindClub(home) : 0;
+        if (!n || *n < 0 || !a || !h || (words >> rest)) {
+            std::fprintf(stderr,
+                         "baseball: %s line %d: expected \"SEED AWAY HOME\" (a seed from 0, two built-in "
+                         "clubs)\n",
+                         path.c_str(), number);
+            return {};
+        }
+        fixtures.push_back({static_cast<uint32_t>(*n), a, h});
+    }
+    if (fixtures.empty()) std::fprintf(stderr, "baseball: the schedule %s lists no match\n", path.c_str());
+    return fixtures;
 }
 
 }  // namespace
@@ -301,13 +428,20 @@ int main(int argc, char** argv) {
         Stop();
         return 1;
     }
-    const int away = ChooseClub("--away", options.away, clubs[0]);
-    const int home = ChooseClub("--home", options.home, clubs[1]);
-    if (!away || !home) {
+    std::vector<Fixture> fixtures;
+    if (!options.schedule.empty()) {
+        fixtures = ReadSchedule(options.schedule);
+    } else {
+        const int away = ChooseClub("--away", options.away, clubs[0]);
+        const int home = ChooseClub("--home", options.home, clubs[1]);
+        for (int n = 0; away && home && n < options.matches; ++n)
+            fixtures.push_back({options.seed + static_cast<uint32_t>(n), away, home});
+    }
+    if (fixtures.empty()) {
         Stop();
         return 2;
     }
-    const int code = Play(options, away, home);
+    const int code = Play(options, fixtures);
     Stop();
     return code;
 }

@@ -24,10 +24,11 @@ To* CachedCast(From* from) {
         const std::type_info* type = nullptr;
         Step step{false, 0};
     };
-    static std::unordered_map<const std::type_info*, Step> steps;
+    // Each thread keeps its own, so walks of several worlds at once never share one.
+    static thread_local std::unordered_map<const std::type_info*, Step> steps;
     // Walks meet a handful of types over and over; a small table by type answers them without a
     // hash lookup.
-    static std::array<Recent, 16> recent;
+    static thread_local std::array<Recent, 16> recent;
     const std::type_info* type = &typeid(*from);
     Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 15];
     if (slot.type != type) {

@@ -1,15 +1,17 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 namespace engine {
 namespace {
 
-LogLevel g_consoleLevel = LogLevel::Output;
+std::atomic<LogLevel> g_consoleLevel = LogLevel::Output;
 
+// One formatted write per line: the stream's own lock keeps lines of several threads whole.
 void ConsoleSink(LogLevel level, std::string_view message) {
-    if (static_cast<int>(level) < static_cast<int>(g_consoleLevel)) return;
+    if (static_cast<int>(level) < static_cast<int>(g_consoleLevel.load())) return;
     if (level <= LogLevel::Output) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
     } else {
@@ -18,13 +20,14 @@ void ConsoleSink(LogLevel level, std::string_view message) {
     }
 }
 
+// Sinks and captures are the thread's own, as its world is.
 Log::Sink& CurrentSink() {
-    static Log::Sink sink = ConsoleSink;
+    static thread_local Log::Sink sink = ConsoleSink;
     return sink;
 }
 
 std::vector<LogCapture*>& Captures() {
-    static std::vector<LogCapture*> captures;
+    static thread_local std::vector<LogCapture*> captures;
     return captures;
 }
 

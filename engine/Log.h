@@ -13,6 +13,7 @@ enum class LogLevel { Debug, Output, Warning, Error };
 
 // The one log of the program. Everything the game logs goes through here; a sink receives each
 // line, and tests capture lines with LogCapture. Messages use "{0}" placeholders (fmt syntax).
+// The sink and the captures are the calling thread's; the console level is the process's.
 class Log {
   public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -40,8 +41,8 @@ class Log {
         Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
     }
 
-    // Replaces the console sink (stderr for every level, so that a program's stdout holds only its
-    // results).
+    // Replaces this thread's console sink (stderr for every level, so that a program's stdout holds
+    // only its results).
     static void SetSink(Sink sink);
     // The lowest level the console sink prints (Output unless set); captures see every line
     // regardless.

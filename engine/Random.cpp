@@ -3,7 +3,13 @@
 namespace engine {
 namespace {
 
-uint32_t g_state[4];
+// Each thread draws from its own source (seeded alike at its start), so the matches of several
+// threads never draw from one another's.
+struct Source {
+    Source();
+    uint32_t state[4];
+};
+thread_local Source g_source;
 
 uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
@@ -14,25 +20,27 @@ uint32_t SplitMix(uint32_t& s) {
     return z ^ (z >> 16);
 }
 
-struct Seeder {
-    Seeder() { Random::InitState(0x5EED); }
-} g_seeder;
+Source::Source() {
+    uint32_t seed = 0x5EED;
+    for (uint32_t& s : state) s = SplitMix(seed);
+}
 
 }  // namespace
 
 void Random::InitState(uint32_t seed) {
-    for (uint32_t& s : g_state) s = SplitMix(seed);
+    for (uint32_t& s : g_source.state) s = SplitMix(seed);
 }
 
 uint32_t Random::NextUInt() {
-    const uint32_t result = Rotl(g_state[1] * 5, 7) * 9;
-    const uint32_t t = g_state[1] << 9;
-    g_state[2] ^= g_state[0];
-    g_state[3] ^= g_state[1];
-    g_state[1] ^= g_state[2];
-    g_state[0] ^= g_state[3];
-    g_state[2] ^= t;
-    g_state[3] = Rotl(g_state[3], 11);
+    uint32_t* state = g_source.state;
+    const uint32_t result = Rotl(state[1] * 5, 7) * 9;
+    const uint32_t t = state[1] << 9;
+    state[2] ^= state[0];
+    state[3] ^= state[1];
+    state[1] ^= state[2];
+    state[0] ^= state[3];
+    state[2] ^= t;
+    state[3] = Rotl(state[3], 11);
     return result;
 }
 

@@ -3,7 +3,8 @@
 
 namespace engine {
 
-// The one seedable source of randomness (xoshiro128**). A match is reproducible from its seed.
+// The seedable source of randomness (xoshiro128**), one per thread. A match is reproducible from
+// its seed.
 class Random {
   public:
     static void InitState(uint32_t seed);

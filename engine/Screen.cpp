@@ -1,5 +1,7 @@
 #include "engine/Screen.h"
 
+#include "engine/World.h"
+
 namespace engine {
 namespace {
 
@@ -9,23 +11,24 @@ struct ScreenState {
     float dpi = 320.0f;
     Rect safeArea{0, 0, 1280, 720};
 };
-ScreenState g_screen;
+ScreenState& Current() { return World::Current().Get<ScreenState>(); }
 
 }  // namespace
 
-int Screen::width() { return g_screen.width; }
-int Screen::height() { return g_screen.height; }
-float Screen::dpi() { return g_screen.dpi; }
-Rect Screen::safeArea() { return g_screen.safeArea; }
+int Screen::width() { return Current().width; }
+int Screen::height() { return Current().height; }
+float Screen::dpi() { return Current().dpi; }
+Rect Screen::safeArea() { return Current().safeArea; }
 
 void Screen::SetResolution(int width, int height) {
-    g_screen.width = width > 0 ? width : 1;
-    g_screen.height = height > 0 ? height : 1;
-    g_screen.safeArea = Rect(0, 0, static_cast<float>(g_screen.width), static_cast<float>(g_screen.height));
+    Current().width = width > 0 ? width : 1;
+    Current().height = height > 0 ? height : 1;
+    Current().safeArea =
+        Rect(0, 0, static_cast<float>(Current().width), static_cast<float>(Current().height));
 }
 
-void Screen::SetSafeArea(Rect area) { g_screen.safeArea = area; }
-void Screen::SetDpi(float dpi) { g_screen.dpi = dpi; }
-void Screen::Reset() { g_screen = ScreenState{}; }
+void Screen::SetSafeArea(Rect area) { Current().safeArea = area; }
+void Screen::SetDpi(float dpi) { Current().dpi = dpi; }
+void Screen::Reset() { Current() = ScreenState{}; }
 
 }  // namespace engine

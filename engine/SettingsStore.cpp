@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <variant>
 
@@ -27,6 +28,12 @@ struct Store {
 Store& TheStore() {
     static Store store;
     return store;
+}
+
+// The store is the process's, one file for every thread: each public call holds this.
+std::mutex& StoreLock() {
+    static std::mutex lock;
+    return lock;
 }
 
 // Kept aside so the next save does not overwrite what may still be recovered by hand; the name of
@@ -168,30 +175,46 @@ std::filesystem::path SettingsStore::filePath() {
 }
 
 bool SettingsStore::HasKey(std::string_view key) {
+    std::scoped_lock locked(StoreLock());
     Store& store = Current();
     return store.values.find(key) != store.values.end();
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) {
+    std::scoped_lock locked(StoreLock());
     const int* value = Find<int>(key);
     return value ? *value : defaultValue;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) {
+    std::scoped_lock locked(StoreLock());
     const float* value = Find<float>(key);
     return value ? *value : defaultValue;
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) {
+    std::scoped_lock locked(StoreLock());
     const std::string* value = Find<std::string>(key);
     return value ? *value : std::string(defaultValue);
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void SettingsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
-void SettingsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void SettingsStore::SetInt(std::string_view key, int value) {
+    std::scoped_lock locked(StoreLock());
+    Set(key, value);
+}
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    std::scoped_lock locked(StoreLock());
+    Set(key, value);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    std::scoped_lock locked(StoreLock());
+    Set(key, std::string(value));
+}
 
 void SettingsStore::DeleteKey(std::string_view key) {
+    std::scoped_lock locked(StoreLock());
     Store& store = Current();
     auto it = store.values.find(key);
     if (it == store.values.end()) return;
@@ -200,6 +223,7 @@ void SettingsStore::DeleteKey(std::string_view key) {
 }
 
 void SettingsStore::DeleteAll() {
+    std::scoped_lock locked(StoreLock());
     Store& store = Current();
     if (store.values.empty()) return;
     store.values.clear();
@@ -207,12 +231,14 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
+    std::scoped_lock locked(StoreLock());
     Store& store = TheStore();
     if (store.changed) Write(store);
     return !store.unsaved;
 }
 
 void SettingsStore::Reload() {
+    std::scoped_lock locked(StoreLock());
     Store& store = TheStore();
     store.loaded = false;
     Current();

@@ -2,12 +2,16 @@
 
 #include <map>
 
+#include "engine/World.h"
+
 namespace engine {
 namespace {
 
+struct KnownShaders {
+    std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders;
+};
 std::map<std::string, std::shared_ptr<Shader>, std::less<>>& Known() {
-    static std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders;
-    return shaders;
+    return World::Current().Get<KnownShaders>().shaders;
 }
 
 }  // namespace

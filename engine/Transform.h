@@ -67,8 +67,8 @@ class Transform : public Component {
     void DetachChildren();
     const std::vector<Transform*>& children() const { return children_; }
 
-    // Counts changes of any transform's local pose (and of layout rectangles): world poses derived
-    // from the tree are kept while it and World::hierarchyVersion stay the same.
+    // Counts changes of any transform's local pose on this thread (and of layout rectangles): world poses
+    // derived from the tree are kept while it and World::hierarchyVersion stay the same.
     static std::uint64_t poseVersion() { return poseVersion_; }
 
   protected:
@@ -93,7 +93,7 @@ class Transform : public Component {
         field = value;
         PoseChanged();
     }
-    static inline std::uint64_t poseVersion_ = 0;
+    static inline thread_local std::uint64_t poseVersion_ = 0;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};

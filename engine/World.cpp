@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
@@ -52,8 +53,15 @@ void World::Replace() {
     delete &old;
 }
 
+void World::Release() {
+    if (!current_) return;
+    current_->DropEverything();
+    delete current_;
+    current_ = nullptr;
+}
+
 size_t World::NextPartIndex() {
-    static size_t next = 0;
+    static std::atomic<size_t> next = 0;
     return next++;
 }
 

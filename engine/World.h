@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,8 +16,9 @@ class Transform;
 
 // Everything the host keeps: the objects and their id registry, the scene, the frame phases'
 // lists, and one part per subsystem (routines, delayed calls, colliders, resources, input,
-// time), each made on first use. One world is current; the static facades (GameObject, Time,
-// Resources, ...) forward to it, and Engine::Reset replaces it whole.
+// time, tweens, caches), each made on first use. One world is current on each thread (made there on
+// first use); the static facades (GameObject, Time, Resources, ...) forward to it, and
+// Engine::Reset replaces it whole. Worlds of different threads share nothing.
 class World {
   public:
     World();
@@ -28,6 +30,9 @@ class World {
     // Destroys every object of the current world (OnDisable and OnDestroy run), drops its parts
     // and makes a fresh world current. Ids of the old world's objects never match a new object.
     static void Replace();
+    // Destroys the current thread's world, as Replace does, and leaves none current: the last call
+    // of a thread that used the host.
+    static void Release();
 
     // This world's part of type T, made on first use; parts go in the reverse order they came.
     template <typename T>
@@ -75,7 +80,8 @@ class World {
 
     // Counts changes of what the tree holds and shows: objects made, destroyed, re-parented,
     // re-ordered or (de)activated, components added, destroyed or (dis)abled. Derived views (the
-    // UI's draw order) are kept while it stays the same; it never repeats, not even across resets.
+    // UI's draw order) are kept while it stays the same; it never repeats on a thread, not even
+    // across resets.
     static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
     static void HierarchyChanged() { ++hierarchyVersion_; }
 
@@ -116,9 +122,10 @@ class World {
     static void Begin(Component* component);
     void DropEverything();
 
-    static inline World* current_ = nullptr;
-    static inline uint32_t lastGeneration_ = 0;  // across worlds, so an old id never comes back
-    static inline std::uint64_t hierarchyVersion_ = 0;
+    static inline thread_local World* current_ = nullptr;
+    // Across the worlds of every thread, so an id never comes back nor matches another world's.
+    static inline std::atomic<uint32_t> lastGeneration_ = 0;
+    static inline thread_local std::uint64_t hierarchyVersion_ = 0;
 
     std::vector<Slot> slots_{Slot{}};  // index 0 is never used: a zero id is "no object"
     std::vector<uint32_t> free_;

@@ -19,14 +19,15 @@ class FPSDisplay {
     std::map<std::string, float> time;
     float deltaTime = 0.0f;
 
+    // Each thread's match writes its own.
     // Time accumulated per key in the current window; absent until a display is initialised.
-    static inline std::optional<std::map<std::string, float>> updateTime;
-    static inline int pitcherOverall = 0;
-    static inline int batterOverall = 0;
-    static inline bool isMatch = false;
-    static inline GameStateType gameState = GameStateType::None;  // the last entered match state
-    static inline engine::Vector3 hitPos{};
-    static inline std::string cameraType;
+    static inline thread_local std::optional<std::map<std::string, float>> updateTime;
+    static inline thread_local int pitcherOverall = 0;
+    static inline thread_local int batterOverall = 0;
+    static inline thread_local bool isMatch = false;
+    static inline thread_local GameStateType gameState = GameStateType::None;  // the last entered match state
+    static inline thread_local engine::Vector3 hitPos{};
+    static inline thread_local std::string cameraType;
 
     void Init();
     static void AddTime(const std::string& key, float value);

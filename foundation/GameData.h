@@ -39,7 +39,7 @@ class GameData {
     static void OnMatchMode(GameMode gMode, GameSubMode sMode);
 
   private:
-    static inline GameMode matchMode_ = GameMode::Practice;
-    static inline GameSubMode matchSubMode_ = GameSubMode::None;
-    static inline std::shared_ptr<DataManager> matchDataMgr_;
+    static inline thread_local GameMode matchMode_ = GameMode::Practice;
+    static inline thread_local GameSubMode matchSubMode_ = GameSubMode::None;
+    static inline thread_local std::shared_ptr<DataManager> matchDataMgr_;
 };

@@ -84,5 +84,5 @@ class GameGlobal : public Singleton<GameGlobal> {
     GameGlobal() = default;
 
     float swingHitTiming_ = 0.0f;
-    static inline float timeScale_ = 0.0f;
+    static inline thread_local float timeScale_ = 0.0f;
 };

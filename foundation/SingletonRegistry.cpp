@@ -4,17 +4,34 @@
 
 namespace {
 
-std::vector<SingletonRegistry::Drop>& Drops() {
+std::vector<SingletonRegistry::Drop>& ThreadDrops() {
+    static thread_local std::vector<SingletonRegistry::Drop> drops;
+    return drops;
+}
+
+std::vector<SingletonRegistry::Drop>& ProcessDrops() {
     static auto* drops = new std::vector<SingletonRegistry::Drop>();
     return *drops;
 }
 
 }  // namespace
 
-void SingletonRegistry::Add(Drop drop) { Drops().push_back(drop); }
+std::recursive_mutex& SingletonRegistry::ProcessLock() {
+    static auto* lock = new std::recursive_mutex();
+    return *lock;
+}
 
-void SingletonRegistry::DropAll() {
-    auto& drops = Drops();
+void SingletonRegistry::Add(Drop drop, bool processWide) {
+    if (!processWide) {
+        ThreadDrops().push_back(drop);
+        return;
+    }
+    std::scoped_lock locked(ProcessLock());
+    ProcessDrops().push_back(drop);
+}
+
+void SingletonRegistry::DropThread() {
+    auto& drops = ThreadDrops();
     while (!drops.empty()) {
         Drop drop = drops.back();
         drops.pop_back();
@@ -22,4 +39,18 @@ void SingletonRegistry::DropAll() {
     }
 }
 
-std::size_t SingletonRegistry::count() { return Drops().size(); }
+void SingletonRegistry::DropAll() {
+    DropThread();
+    std::scoped_lock locked(ProcessLock());
+    auto& drops = ProcessDrops();
+    while (!drops.empty()) {
+        Drop drop = drops.back();
+        drops.pop_back();
+        drop();
+    }
+}
+
+std::size_t SingletonRegistry::count() {
+    std::scoped_lock locked(ProcessLock());
+    return ThreadDrops().size() + ProcessDrops().size();
+}

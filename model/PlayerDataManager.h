@@ -6,11 +6,12 @@
 #include "foundation/Singleton.h"
 #include "tables/PlayerData.h"
 
-// The store of every player definition, filled by the player tables as they load. Definitions
+// The store of every player definition, filled by the player tables as they load and shared, as
+// they are, by every thread. Definitions
 // and level rows are created only by the loaders (AddData, AddLevelData); every other lookup of
 // an unknown player or level finds nothing, so a stray id from a message never becomes a phantom
 // card and asking for the level above the top adds no level.
-class PlayerDataManager : public Singleton<PlayerDataManager> {
+class PlayerDataManager : public Singleton<PlayerDataManager, SingletonScope::Process> {
   public:
     // The definition, or null. Holders keep it alive across a reload of the tables.
     std::shared_ptr<const PlayerData> GetData(int playerTID) const;
@@ -36,7 +37,7 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
     void Destory();
 
   private:
-    friend class Singleton<PlayerDataManager>;
+    friend class Singleton<PlayerDataManager, SingletonScope::Process>;
     PlayerDataManager() = default;
 
     std::map<int, std::shared_ptr<PlayerData>> dicData_;

@@ -78,7 +78,7 @@ struct Source<engine::Material> {
 }  // namespace
 
 std::map<std::string, std::any, std::less<>>& AssetLoader::loaded() {
-    static std::map<std::string, std::any, std::less<>> cache;
+    static thread_local std::map<std::string, std::any, std::less<>> cache;
     return cache;
 }
 

@@ -11,7 +11,7 @@ void Resource::CacheManager::Clear() {
 }
 
 Resource::CacheManager& Resource::cacheMgr() {
-    static CacheManager manager;
+    static thread_local CacheManager manager;
     return manager;
 }
 

@@ -43,8 +43,8 @@ class ResourceCacheManager {
     static constexpr std::string_view path_Material_Projector = "InGameMaterial/Projector";
     static constexpr std::string_view path_Material_NameTag = "InGameMaterial/NameTag";
 
-    // The running match's manager, set when the match's game manager is made.
-    static inline GameManager* gameMgr = nullptr;
+    // The running match's manager on this thread, set when the match's game manager is made.
+    static inline thread_local GameManager* gameMgr = nullptr;
 
     // Clears every table; a tool loads the controllers at once, a match registers its load steps.
     void Initialize(bool bTool);

@@ -17,7 +17,8 @@ void AIPlayTBL::Destroy() {
 }
 
 GameLevel& AIPlayTBL::level() {
-    static GameLevel current = GameLevel::Normal;
+    // The level of this thread's match.
+    static thread_local GameLevel current = GameLevel::Normal;
     return current;
 }
 

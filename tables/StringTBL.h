@@ -7,7 +7,7 @@
 #include "tables/StringList.h"
 
 // The game's main table of localised texts, "TBL/Machanism/String".
-class StringTBL : public Singleton<StringTBL>, public ITable {
+class StringTBL : public Singleton<StringTBL, SingletonScope::Process>, public ITable {
   public:
     bool Initialize() override { return lstString.Load("TBL", "String"); }
     void Destroy() override { lstString.Clear(); }
@@ -21,6 +21,6 @@ class StringTBL : public Singleton<StringTBL>, public ITable {
     StringList lstString{"String", false};
 
   private:
-    friend class Singleton<StringTBL>;
+    friend class Singleton<StringTBL, SingletonScope::Process>;
     StringTBL() = default;
 };

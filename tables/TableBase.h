@@ -33,7 +33,7 @@ struct TableInfo {
 //
 // A row whose parse or AddData records an error (row.Fail) is logged once and skipped.
 template <typename Derived>
-class TableBase : public Singleton<Derived>, public ITable {
+class TableBase : public Singleton<Derived, SingletonScope::Process>, public ITable {
   public:
     std::string ToString() const override {
         return fmt::format("{0}({1})", Derived::info.name, self().count());

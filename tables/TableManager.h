@@ -6,7 +6,7 @@
 #include "tables/ITable.h"
 
 // The registry of every loaded table, in registration order (which is load order).
-class TableManager : public Singleton<TableManager>, public ITable {
+class TableManager : public Singleton<TableManager, SingletonScope::Process>, public ITable {
   public:
     // Adds a table. False for no table; false with "[TBL] Table is exists! : {0}" when that table
     // is registered already.

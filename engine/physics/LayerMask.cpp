@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 bool& Loaded() {
-    static bool loaded = false;
+    static thread_local bool loaded = false;
     return loaded;
 }
 
@@ -29,7 +29,7 @@ void ParseLine(std::array<std::string, LayerMask::kLayerCount>& table, const std
 }  // namespace
 
 std::array<std::string, LayerMask::kLayerCount>& LayerMask::names() {
-    static std::array<std::string, kLayerCount> table;
+    static thread_local std::array<std::string, kLayerCount> table;
     if (Loaded()) return table;
     Loaded() = true;
     table.fill({});

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
 #include <unordered_map>
 
 #include "engine/Animation.h"
@@ -112,25 +114,40 @@ Registry& Types() {
     return registry;
 }
 
+// Registration may come from any thread's match set-up while another thread builds objects.
+std::shared_mutex& TypesLock() {
+    static std::shared_mutex lock;
+    return lock;
+}
+
 }  // namespace
 
 void ComponentTypes::Add(std::string name, std::type_index type, Factory factory) {
+    std::unique_lock locked(TypesLock());
     Types().names[type] = name;
     Types().factories[std::move(name)] = std::move(factory);
 }
 
 Component* ComponentTypes::Create(std::string_view name, GameObject* object) {
-    auto it = Types().factories.find(name);
-    if (it == Types().factories.end()) return nullptr;
-    std::unique_ptr<Component> component = it->second();
+    std::unique_ptr<Component> component;
+    {
+        std::shared_lock locked(TypesLock());
+        auto it = Types().factories.find(name);
+        if (it == Types().factories.end()) return nullptr;
+        component = it->second();
+    }
     Component* added = component.get();
     World::AttachComponent(object, std::move(component));
     return added;
 }
 
-bool ComponentTypes::IsRegistered(std::string_view name) { return Types().factories.count(name) > 0; }
+bool ComponentTypes::IsRegistered(std::string_view name) {
+    std::shared_lock locked(TypesLock());
+    return Types().factories.count(name) > 0;
+}
 
 const std::string* ComponentTypes::NameOf(const Component& component) {
+    std::shared_lock locked(TypesLock());
     auto it = Types().names.find(typeid(component));
     return it == Types().names.end() ? nullptr : &it->second;
 }

@@ -12,6 +12,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/World.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/templates/Authored.h"
 #include "engine/templates/ComponentTypes.h"
@@ -42,14 +43,17 @@ struct Budget {
     std::vector<std::string> open;  // templates being built, outermost first
 };
 
+struct TemplateCache {
+    std::map<std::string, std::shared_ptr<const Template>, std::less<>> cache;
+    std::map<std::string, Handle<GameObject>, std::less<>> objects;
+};
+
 std::map<std::string, std::shared_ptr<const Template>, std::less<>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const Template>, std::less<>> cache;
-    return cache;
+    return World::Current().Get<TemplateCache>().cache;
 }
 
 std::map<std::string, Handle<GameObject>, std::less<>>& Objects() {
-    static std::map<std::string, Handle<GameObject>, std::less<>> objects;
-    return objects;
+    return World::Current().Get<TemplateCache>().objects;
 }
 
 std::string Join(const std::string& parent, const std::string& name) {
@@ -340,7 +344,7 @@ GameObject* Template::LoadObject(std::string_view name) {
     if (auto it = Objects().find(name); it != Objects().end() && it->second) return it->second.get();
     std::shared_ptr<const Template> t = Load(name);
     if (!t) return nullptr;
-    static Handle<GameObject> holder;
+    static thread_local Handle<GameObject> holder;
     if (!holder) {
         holder = GameObject::Create("[Templates]");
         holder->SetActive(false);

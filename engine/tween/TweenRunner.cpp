@@ -2,15 +2,16 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
 
-Handle<TweenRunner>& Runner() {
-    static Handle<TweenRunner> runner;
-    return runner;
-}
+struct RunnerPart {
+    Handle<TweenRunner> runner;
+};
+Handle<TweenRunner>& Runner() { return World::Current().Get<RunnerPart>().runner; }
 
 }  // namespace
 

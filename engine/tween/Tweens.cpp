@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/TweenState.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,10 +14,10 @@
 namespace engine {
 namespace {
 
-std::vector<std::shared_ptr<Tween::State>>& All() {
-    static std::vector<std::shared_ptr<Tween::State>> tweens;
-    return tweens;
-}
+struct TweenList {
+    std::vector<std::shared_ptr<Tween::State>> tweens;
+};
+std::vector<std::shared_ptr<Tween::State>>& All() { return World::Current().Get<TweenList>().tweens; }
 
 Vector2 Snapped(Vector2 v, bool snapping) { return snapping ? Vector2{std::round(v.x), std::round(v.y)} : v; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
@@ -16,10 +17,10 @@
 namespace engine {
 namespace {
 
-std::vector<Handle<EventSystem>>& Systems() {
-    static std::vector<Handle<EventSystem>> systems;
-    return systems;
-}
+struct EventSystems {
+    std::vector<Handle<EventSystem>> systems;
+};
+std::vector<Handle<EventSystem>>& Systems() { return World::Current().Get<EventSystems>().systems; }
 
 }  // namespace
 

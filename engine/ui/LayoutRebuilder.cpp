@@ -5,6 +5,7 @@
 
 #include "engine/CachedCast.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,10 +16,7 @@ struct RebuildState {
     std::vector<Handle<RectTransform>> pending;
     bool rebuilding = false;
 };
-RebuildState& State() {
-    static RebuildState state;
-    return state;
-}
+RebuildState& State() { return World::Current().Get<RebuildState>(); }
 
 // The enabled T components of an object already known to be active.
 template <typename T>

@@ -5,6 +5,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace {
@@ -13,10 +14,7 @@ struct AtlasState {
     std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>> cache;
     SpriteAtlas::AtlasRequested requested;
 };
-AtlasState& State() {
-    static AtlasState state;
-    return state;
-}
+AtlasState& State() { return World::Current().Get<AtlasState>(); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace {
@@ -17,9 +18,11 @@ namespace {
 constexpr std::uint32_t kMaxSide = 8192;
 constexpr std::uint64_t kMaxPixels = 4096ull * 4096ull;
 
+struct TextureCache {
+    std::map<std::string, std::shared_ptr<const Texture>, std::less<>> cache;
+};
 std::map<std::string, std::shared_ptr<const Texture>, std::less<>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const Texture>, std::less<>> cache;
-    return cache;
+    return World::Current().Get<TextureCache>().cache;
 }
 
 std::shared_ptr<const Texture> ReadPng(const std::string& name, const std::filesystem::path& file) {

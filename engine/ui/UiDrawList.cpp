@@ -57,9 +57,9 @@ void Walk(GameObject* object, int bucket, std::vector<Bucket>& buckets) {
 }  // namespace
 
 const std::vector<DrawnGraphic>& UiDrawList::Current() {
-    static std::vector<DrawnGraphic> list;
-    static std::uint64_t builtAt = 0;
-    static bool built = false;
+    static thread_local std::vector<DrawnGraphic> list;
+    static thread_local std::uint64_t builtAt = 0;
+    static thread_local bool built = false;
     if (!built || builtAt != World::hierarchyVersion()) {
         list = Build();
         builtAt = World::hierarchyVersion();
@@ -71,9 +71,9 @@ const std::vector<DrawnGraphic>& UiDrawList::Current() {
 const std::vector<Rect>& UiDrawList::HitBounds() {
     // Half a pixel covers the rounding between the corners and the exact test.
     constexpr float kSlack = 0.5f;
-    static std::vector<Rect> bounds;
-    static std::uint64_t builtAt = 0, posedAt = 0;
-    static bool built = false;
+    static thread_local std::vector<Rect> bounds;
+    static thread_local std::uint64_t builtAt = 0, posedAt = 0;
+    static thread_local bool built = false;
     const std::vector<DrawnGraphic>& drawn = Current();
     if (built && builtAt == World::hierarchyVersion() && posedAt == Transform::poseVersion()) return bounds;
     bounds.clear();

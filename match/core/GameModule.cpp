@@ -6,7 +6,7 @@
 #include "match/core/Instance.h"
 
 std::map<PlayModuleType, GameModule::Maker>& GameModule::Makers() {
-    static std::map<PlayModuleType, Maker> makers;
+    static thread_local std::map<PlayModuleType, Maker> makers;
     return makers;
 }
 

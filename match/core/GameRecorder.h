@@ -85,7 +85,7 @@ class GameRecorder {
     // Hits, home runs, walks and runs since the last pitching change; made empty when absent.
     static PitcherRecord& InningPitcherRecord();
 
-    static inline GameManager* gameMgr = nullptr;
+    static inline thread_local GameManager* gameMgr = nullptr;
 
     std::unique_ptr<TeamRecorder> awayTeam;
     std::unique_ptr<TeamRecorder> homeTeam;
@@ -102,7 +102,7 @@ class GameRecorder {
     Team* TeamOf(FieldType side) const;
     void DecidePitchers();
 
-    static inline std::unique_ptr<PitcherRecord> curInningPitcher;
+    static inline thread_local std::unique_ptr<PitcherRecord> curInningPitcher;
     GameManager* owner;
     // The lead as last seen by ChangeScore and the pitchers on the mound when it was taken.
     FieldType followedLead = FieldType::Max;

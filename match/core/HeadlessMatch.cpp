@@ -9,9 +9,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/World.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/templates/Template.h"
 #include "foundation/NumberText.h"
+#include "foundation/SingletonRegistry.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/StadiumCollision.h"
 #include "match/core/DataManager.h"
@@ -53,6 +55,11 @@ std::vector<int> HeadlessMatch::Clubs() {
     std::vector<int> clubs;
     for (const auto& entry : BasicsTeamTBL::Inst().dicData) clubs.push_back(entry.first);
     return clubs;
+}
+
+void HeadlessMatch::ReleaseThread() {
+    SingletonRegistry::DropThread();
+    engine::World::Release();
 }
 
 bool HeadlessMatch::Start(const Setup& setup) {

@@ -15,7 +15,8 @@ namespace Match {
 
 // One computer-against-computer single-play match between two built-in clubs, played headless on
 // the regulation park's colliders as fast as the host steps: what the command line, the tests and
-// the benchmarks play. The game's tables must be loaded; one match at a time.
+// the benchmarks play. The game's tables must be loaded; one match at a time on a thread, and any
+// number of threads side by side, each with its own world.
 class HeadlessMatch {
   public:
     struct Setup {
@@ -36,6 +37,9 @@ class HeadlessMatch {
     static std::string ClubName(int club);
     // The ids of the built-in clubs, in id order.
     static std::vector<int> Clubs();
+    // Drops what this thread kept for its matches (its managers and its world): the last call of
+    // a thread, other than the main one, that played matches. The tables stay for every thread.
+    static void ReleaseThread();
 
     HeadlessMatch() = default;
     ~HeadlessMatch() { Stop(); }

@@ -2,8 +2,9 @@
 
 class GameManager;
 
-// The base of the match's static helpers: the running match's manager, set by its constructor.
+// The base of the match's static helpers: the running match's manager on this thread, set by its
+// constructor.
 class IUtility {
   public:
-    static inline GameManager* gameMgr = nullptr;
+    static inline thread_local GameManager* gameMgr = nullptr;
 };

@@ -9,9 +9,9 @@
 
 namespace Match {
 
-std::unique_ptr<GameManager> Instance::gameMgr_;
-std::shared_ptr<DataManager> Instance::dataMgr_;
-std::unique_ptr<RescLoader> Instance::rescLoader_;
+thread_local std::unique_ptr<GameManager> Instance::gameMgr_;
+thread_local std::shared_ptr<DataManager> Instance::dataMgr_;
+thread_local std::unique_ptr<RescLoader> Instance::rescLoader_;
 
 GameManager* Instance::gameMgr() { return gameMgr_.get(); }
 

@@ -14,10 +14,10 @@ namespace Match {
 class GameInfo;
 class Team;
 
-// The one door to the running match. The match scene builds the match through it, drives it with
-// Tick every frame, PhysicsTick every physics step and LateTick after every frame, and tears it
-// down; everything else reaches the running match only through it. Outside a match it holds
-// nothing and its views answer null, -1 or 0.
+// The one door to the running match of this thread (each thread runs its own match). The match scene builds
+// the match through it, drives it with Tick every frame, PhysicsTick every physics step and LateTick after
+// every frame, and tears it down; everything else reaches the running match only through it. Outside a match
+// it holds nothing and its views answer null, -1 or 0.
 class Instance {
   public:
     // Keeps the set-up data and the loader (a plain one when none is given) and builds the match.
@@ -72,9 +72,9 @@ class Instance {
     };
 
   private:
-    static std::unique_ptr<GameManager> gameMgr_;
-    static std::shared_ptr<DataManager> dataMgr_;
-    static std::unique_ptr<RescLoader> rescLoader_;
+    static thread_local std::unique_ptr<GameManager> gameMgr_;
+    static thread_local std::shared_ptr<DataManager> dataMgr_;
+    static thread_local std::unique_ptr<RescLoader> rescLoader_;
 };
 
 }  // namespace Match

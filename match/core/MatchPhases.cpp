@@ -4,8 +4,8 @@
 
 namespace Match {
 
-bool MatchPhases::enabled = false;
-std::array<double, static_cast<size_t>(MatchPhase::Max)> MatchPhases::seconds{};
+thread_local bool MatchPhases::enabled = false;
+thread_local std::array<double, static_cast<size_t>(MatchPhase::Max)> MatchPhases::seconds{};
 
 void MatchPhases::SetEnabled(bool on) {
     enabled = on;

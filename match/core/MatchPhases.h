@@ -40,8 +40,8 @@ class MatchPhases {
     };
 
   private:
-    static bool enabled;
-    static std::array<double, static_cast<size_t>(MatchPhase::Max)> seconds;
+    static thread_local bool enabled;
+    static thread_local std::array<double, static_cast<size_t>(MatchPhase::Max)> seconds;
 };
 
 }  // namespace Match

@@ -22,6 +22,6 @@ class Module {
     virtual void OnUpdate(GameStateType) {}
     virtual void OnExit(GameStateType) {}
 
-    // The running match's manager, shared by all modules.
-    static inline GameManager* gameMgr = nullptr;
+    // The running match's manager on this thread, shared by all its modules.
+    static inline thread_local GameManager* gameMgr = nullptr;
 };

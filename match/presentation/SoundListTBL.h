@@ -6,7 +6,7 @@
 #include "tables/ITable.h"
 
 // The game's sound list, "TBL/Machanism/SoundList"; lookups that miss are silent.
-class SoundListTBL : public Singleton<SoundListTBL>, public ITable {
+class SoundListTBL : public Singleton<SoundListTBL, SingletonScope::Process>, public ITable {
   public:
     bool Initialize() override { return lstSound.Load("TBL", "SoundList"); }
     void Destroy() override { lstSound.Clear(); }
@@ -19,6 +19,6 @@ class SoundListTBL : public Singleton<SoundListTBL>, public ITable {
     SoundList lstSound{"SoundListTBL", false};
 
   private:
-    friend class Singleton<SoundListTBL>;
+    friend class Singleton<SoundListTBL, SingletonScope::Process>;
     SoundListTBL() = default;
 };

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ TEST(Baseball, ABadValueGetsOneLineAndStatusTwo) {
         {"--matches 0",
          "baseball: bad value \"0\" for --matches (a whole number from 1 to 100000); see --help\n"},
         {"--seed", "baseball: --seed needs a value; see --help\n"},
+        {"--jobs 0", "baseball: bad value \"0\" for --jobs (a whole number from 1 to 256); see --help\n"},
         {"--innings 9", "baseball: unknown option --innings; see --help\n"},
     };
     for (const BadValue& c : cases) {
@@ -96,6 +98,52 @@ TEST(Baseball, TheBuiltInContentPlaysAMatchAndASeedReplaysIt) {
     EXPECT_EQ(second.output, first.output);
     Outcome other = Baseball("--quiet --seed 6 --data-dir " + data.path().string());
     EXPECT_NE(other.output, first.output);
+}
+
+// Played on threads, each match prints what it prints alone, in the order of its seeds; a schedule
+// gives each seed its clubs.
+TEST(Baseball, MatchesOnThreadsPrintWhatTheyPrintOneByOne) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "whole matches take far too long under the sanitizers; the match tests play "
+                    "shorter ones side by side there";
+#endif
+    testsupport::TempDataDir data;
+    const std::filesystem::path schedule = data.path() / "schedule.txt";
+    std::FILE* file = std::fopen(schedule.string().c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("7 1 2\n\n8 2 1\n9 1 2\n", file);
+    std::fclose(file);
+    const std::string args = "--quiet --log --json --data-dir " + data.path().string();
+    Outcome alone = Baseball(args + " --seed 7 --matches 3 --jobs 1 --away 1 --home 2");
+    ASSERT_EQ(alone.status, 0) << alone.output;
+    Outcome threads = Baseball(args + " --seed 7 --matches 3 --jobs 3 --away 1 --home 2");
+    EXPECT_EQ(threads.output, alone.output);
+
+    Outcome scheduled = Baseball(args + " --schedule " + schedule.string() + " --jobs 2");
+    ASSERT_EQ(scheduled.status, 0) << scheduled.output;
+    Outcome eight = Baseball(args + " --seed 8 --away 2 --home 1");
+    // The output holds the warnings too; the JSON starts on a line of its own.
+    const auto json = [](const std::string& out) {
+        const size_t at = out.rfind("\n{\n");
+        return nlohmann::json::parse(at == std::string::npos ? out : out.substr(at + 1), nullptr, false);
+    };
+    const nlohmann::json all = json(scheduled.output);
+    ASSERT_TRUE(all.contains("matches")) << scheduled.output;
+    ASSERT_EQ(all["matches"].size(), 3u);
+    EXPECT_EQ(all["matches"][1], json(eight.output));
+}
+
+TEST(Baseball, AScheduleLineThatIsNoMatchIsNamed) {
+    testsupport::TempDataDir data;
+    const std::filesystem::path schedule = data.path() / "schedule.txt";
+    std::FILE* file = std::fopen(schedule.string().c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("7 1 2\n8 1 Nowhere\n", file);
+    std::fclose(file);
+    Outcome run = Baseball("--quiet --schedule " + schedule.string() + " --data-dir " + data.path().string());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, "baseball: " + schedule.string() +
+                              " line 2: expected \"SEED AWAY HOME\" (a seed from 0, two built-in clubs)\n");
 }
 
 }  // namespace

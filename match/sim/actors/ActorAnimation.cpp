@@ -50,7 +50,7 @@ ActorAnimation::~ActorAnimation() {
 engine::Animator* ActorAnimation::animator() const { return animator_.get(); }
 
 AnimatorEvent& ActorAnimation::AnimEvent() {
-    static AnimatorEvent animEvent;
+    static thread_local AnimatorEvent animEvent;
     return animEvent;
 }
 

@@ -57,7 +57,8 @@ class Instance {
         std::array<DPlayer*, 9> DPlayerArray{};
     };
 
-    static inline MANAGER Inst;
+    // The simulation of this thread's match.
+    static inline thread_local MANAGER Inst;
 
     // Builds a fresh simulation, replacing everything of the previous one. The option flags are
     // not loaded for a net-play match.
