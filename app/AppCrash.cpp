@@ -1,11 +1,11 @@
-#include "foundation/AppCrash.h"
+#include "app/AppCrash.h"
 
 #include <fmt/core.h>
 
 #include <string_view>
 
 #include "engine/Log.h"
-#include "foundation/GameGlobal.h"
+#include "tables/GameGlobal.h"
 
 namespace {
 

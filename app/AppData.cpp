@@ -1,33 +1,39 @@
-#include "foundation/AppData.h"
+#include "app/AppData.h"
 
+#include "app/AppTables.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
-#include "foundation/AppMaster.h"
 #include "foundation/AppMove.h"
-#include "foundation/AppSound.h"
 #include "foundation/ConditionTimer.h"
-#include "foundation/FuncEventManager.h"
-#include "foundation/GameNotiManager.h"
 #include "foundation/GameSetting.h"
-#include "foundation/g_AppManager.h"
-#include "match/characters/ColorRegister.h"
 #include "match/core/Instance.h"
 #include "match/presentation/SkillDataManager.h"
 #include "model/CardManager.h"
-#include "model/PlayerDataManager.h"
+#include "model/CostumeManager.h"
+#include "model/InvenManager.h"
+#include "model/ItemManager.h"
+#include "model/RosterManager.h"
+#include "model/UserInfo.h"
+#include "platform/ServiceKit.h"
 #include "screens/content/EventManager.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/PracticeManager.h"
 #include "screens/content/TutorialManager.h"
-#include "screens/management/RosterManager.h"
-#include "screens/shop/CostumeManager.h"
-#include "screens/shop/InvenManager.h"
-#include "screens/shop/ItemManager.h"
-#include "screens/shop/UserInfo.h"
 #include "startup/TeamCreateManager.h"
-#include "tables/AppTables.h"
+#include "tables/PlayerDataManager.h"
+#include "ui/AppMaster.h"
+#include "ui/AppSound.h"
+#include "ui/ColorRegister.h"
+#include "ui/FuncEventManager.h"
+#include "ui/GameNotiManager.h"
+#include "ui/g_AppManager.h"
 
 bool AppData::Initialize() {
+    AppMaster::updateData = &AppData::Update;
+    AppMaster::ensureData = [] {
+        if (!isValid()) Initialize();
+    };
+    GameSetting::deviceLanguageCode = [] { return service::ServiceKit::getEnv().LanguageCode(); };
     AppTables::Initialize();
     AppSound::Initialize(AppMaster::appMgr()->gameObject());
     ColorRegister::Initialize(GameSetting::skinNo());

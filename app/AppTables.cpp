@@ -1,9 +1,9 @@
-#include "tables/AppTables.h"
+#include "app/AppTables.h"
 
+#include "app/TableRegister.h"
 #include "match/presentation/SkillDataManager.h"
-#include "model/PlayerDataManager.h"
+#include "tables/PlayerDataManager.h"
 #include "tables/TableManager.h"
-#include "tables/TableRegister.h"
 
 bool AppTables::Initialize() {
     TableRegister::OnMatchTBLs();

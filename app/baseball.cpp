@@ -10,13 +10,12 @@
 #include <system_error>
 #include <vector>
 
+#include "app/AppData.h"
 #include "app/PlayByPlay.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "foundation/AppData.h"
-#include "foundation/AppMaster.h"
 #include "foundation/NumberText.h"
 #include "foundation/SingletonRegistry.h"
 #include "match/characters/Team.h"
@@ -28,6 +27,7 @@
 #include "match/core/Player.h"
 #include "model/CardManager.h"
 #include "tables/TableManager.h"
+#include "ui/AppMaster.h"
 
 namespace {
 

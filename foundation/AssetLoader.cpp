@@ -1,4 +1,4 @@
-#include "startup/AssetLoader.h"
+#include "foundation/AssetLoader.h"
 
 #include <fmt/format.h>
 

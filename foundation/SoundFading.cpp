@@ -1,4 +1,4 @@
-#include "match/presentation/SoundFading.h"
+#include "foundation/SoundFading.h"
 
 #include <algorithm>
 

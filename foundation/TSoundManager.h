@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "foundation/EnumNames.h"
-#include "match/presentation/SoundFading.h"
+#include "foundation/SoundFading.h"
 
 namespace engine {
 class GameObject;

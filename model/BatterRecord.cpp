@@ -1,4 +1,4 @@
-#include "match/core/BatterRecord.h"
+#include "model/BatterRecord.h"
 
 #include "model/RecordCalc.h"
 #include "model/ThreeWay.h"

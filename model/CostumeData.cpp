@@ -1,4 +1,4 @@
-#include "screens/shop/CostumeData.h"
+#include "model/CostumeData.h"
 
 #include "tables/PlayerCostumeTBL.h"
 

@@ -1,7 +1,7 @@
-#include "screens/shop/CostumeManager.h"
+#include "model/CostumeManager.h"
 
-#include "model/PlayerDataManager.h"
 #include "tables/PlayerCostumeTBL.h"
+#include "tables/PlayerDataManager.h"
 
 void CostumeManager::Initialize() {
     dicData_.clear();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/Singleton.h"
-#include "screens/shop/CostumeData.h"
+#include "model/CostumeData.h"
 
 // The account's costumes, per player.
 class CostumeManager : public Singleton<CostumeManager> {

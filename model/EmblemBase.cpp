@@ -1,4 +1,4 @@
-#include "screens/shop/EmblemBase.h"
+#include "model/EmblemBase.h"
 
 void EmblemBase::Set(int id) {
     const EmblemData* data = EmblemTBL::GetData(id);

@@ -1,4 +1,4 @@
-#include "screens/shop/InvenManager.h"
+#include "model/InvenManager.h"
 
 #include "engine/Log.h"
 

@@ -2,7 +2,7 @@
 #include <map>
 
 #include "foundation/Singleton.h"
-#include "screens/shop/ItemUnit.h"
+#include "model/ItemUnit.h"
 
 // The account's inventory: the count of each owned item.
 class InvenManager : public Singleton<InvenManager> {

@@ -1,3 +1,3 @@
-#include "screens/shop/ItemManager.h"
+#include "model/ItemManager.h"
 
 void ItemManager::Initialize() {}

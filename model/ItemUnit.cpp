@@ -1,7 +1,7 @@
-#include "screens/shop/ItemUnit.h"
+#include "model/ItemUnit.h"
 
-#include "foundation/Utility.h"
-#include "screens/shop/ItemData.h"
+#include "model/Utility.h"
+#include "tables/ItemData.h"
 
 std::string ItemUnit::GetItemIcon() const {
     const ItemData* data = Manage::Utility::GetItemData(itemID);

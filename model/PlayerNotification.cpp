@@ -1,4 +1,4 @@
-#include "tables/PlayerNotification.h"
+#include "model/PlayerNotification.h"
 
 #include "model/CardManager.h"
 

@@ -1,4 +1,4 @@
-#include "screens/management/Roster.h"
+#include "model/Roster.h"
 
 #include "engine/Log.h"
 #include "model/PlayerBase.h"

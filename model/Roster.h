@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/PlayerTypes.h"
+#include "tables/PlayerTypes.h"
 
 class PlayerBase;
 

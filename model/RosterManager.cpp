@@ -1,4 +1,4 @@
-#include "screens/management/RosterManager.h"
+#include "model/RosterManager.h"
 
 #include "engine/Log.h"
 

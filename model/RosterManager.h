@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "foundation/Singleton.h"
-#include "screens/management/Roster.h"
+#include "model/Roster.h"
 
 // The account's rosters, in the order they were built.
 class RosterManager : public Singleton<RosterManager> {

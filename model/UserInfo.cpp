@@ -1,4 +1,4 @@
-#include "screens/shop/UserInfo.h"
+#include "model/UserInfo.h"
 
 namespace {
 

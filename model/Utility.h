@@ -12,7 +12,7 @@
 #include "foundation/EnumNames.h"
 #include "foundation/ExpireTimer.h"
 #include "foundation/MoneyType.h"
-#include "model/PlayerTypes.h"
+#include "tables/PlayerTypes.h"
 #include "tables/StatUnit.h"
 
 class PlayerBase;

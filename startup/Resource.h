@@ -9,8 +9,8 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/templates/Template.h"
+#include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
-#include "startup/AssetLoader.h"
 #include "startup/AssetManager.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "foundation/EnumNames.h"
-#include "match/core/GameLevel.h"
+#include "tables/GameLevel.h"
 #include "tables/TableBase.h"
 
 // Rows of the computer's pitch-release and swing odds (percentages).

@@ -1,4 +1,4 @@
-#include "model/AddStatData.h"
+#include "tables/AddStatData.h"
 
 #include "engine/Log.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/AppString.h"
+#include "tables/AppString.h"
 
 #include <fmt/format.h>
 

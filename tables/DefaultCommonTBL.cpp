@@ -1,4 +1,4 @@
-#include "match/core/DefaultCommonTBL.h"
+#include "tables/DefaultCommonTBL.h"
 
 #include "engine/Log.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/GameGlobal.h"
+#include "tables/GameGlobal.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +9,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SystemInfo.h"
-#include "match/core/DefaultCommonTBL.h"
+#include "tables/DefaultCommonTBL.h"
 
 void GameGlobal::Initialize() {
     swingHitTiming_ = 0.055f;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/EnumNames.h"
-#include "model/PlayerTypes.h"
 #include "tables/PlayerLevelData.h"
+#include "tables/PlayerTypes.h"
 
 // One player template and its level rows. Only the definition store creates records and rows,
 // and only while the tables load; afterwards every lookup is a plain find.

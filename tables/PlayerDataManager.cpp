@@ -1,4 +1,4 @@
-#include "model/PlayerDataManager.h"
+#include "tables/PlayerDataManager.h"
 
 std::shared_ptr<const PlayerData> PlayerDataManager::GetData(int playerTID) const {
     auto it = dicData_.find(playerTID);

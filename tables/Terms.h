@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "match/presentation/ITerms.h"
+#include "tables/ITerms.h"
 
 // The conditions of a pitch as stored: hand, kind (group) and motion; all 0 when new.
 class Terms : public ITerms {

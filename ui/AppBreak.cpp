@@ -1,6 +1,6 @@
-#include "foundation/AppBreak.h"
+#include "ui/AppBreak.h"
 
-#include "foundation/AppScene.h"
+#include "ui/AppScene.h"
 
 void AppBreak::UpdateBreakType(BreakType b) {
     bt_ = b;

@@ -1,4 +1,4 @@
-#include "foundation/AppConfig.h"
+#include "ui/AppConfig.h"
 
 #include "net/Config.h"
 

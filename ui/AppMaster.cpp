@@ -1,12 +1,12 @@
-#include "foundation/AppMaster.h"
+#include "ui/AppMaster.h"
 
 #include "engine/GameObject.h"
-#include "foundation/AppConfig.h"
-#include "foundation/AppScene.h"
-#include "foundation/AppSound.h"
-#include "foundation/AppString.h"
-#include "foundation/g_AppManager.h"
+#include "tables/AppString.h"
+#include "ui/AppConfig.h"
+#include "ui/AppScene.h"
+#include "ui/AppSound.h"
 #include "ui/UIManager.h"
+#include "ui/g_AppManager.h"
 
 namespace {
 engine::Handle<g_AppManager> m_appMgr;

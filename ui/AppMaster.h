@@ -15,4 +15,9 @@ class AppMaster {
     static bool OnBack();
     // Runs a routine across frames on the app root, for code without a scene object of its own.
     static engine::Coroutine OnStartCoroutine(engine::Routine etr);
+
+    // The app's shared data, which the app sets when it first brings it up: the root runs
+    // updateData every frame, and a widget that wakes while the data is down calls ensureData.
+    static inline void (*updateData)() = nullptr;
+    static inline void (*ensureData)() = nullptr;
 };

@@ -1,11 +1,11 @@
-#include "foundation/AppScene.h"
+#include "ui/AppScene.h"
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
-#include "foundation/AppMaster.h"
-#include "foundation/AppSound.h"
-#include "startup/AssetLoader.h"
+#include "foundation/AssetLoader.h"
+#include "ui/AppMaster.h"
+#include "ui/AppSound.h"
 #include "ui/LoadingImageUI.h"
 #include "ui/WaitingUI.h"
 

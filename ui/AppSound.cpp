@@ -1,4 +1,4 @@
-#include "foundation/AppSound.h"
+#include "ui/AppSound.h"
 
 #include "foundation/GameSetting.h"
 #include "match/presentation/SoundGroupTBL.h"

@@ -1,8 +1,8 @@
-#include "foundation/AtlasUtility.h"
+#include "ui/AtlasUtility.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "ui/AtlasImage.h"
 #include "ui/UIUtil.h"
 

@@ -1,4 +1,4 @@
-#include "tables/BarCardItemUI.h"
+#include "ui/BarCardItemUI.h"
 
 #include <fmt/core.h>
 
@@ -9,13 +9,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
-#include "foundation/Utility.h"
-#include "model/CardUtility.h"
+#include "foundation/AssetLoader.h"
 #include "model/PlayerBase.h"
-#include "startup/AssetLoader.h"
-#include "tables/ContentsColorTBL.h"
+#include "model/Utility.h"
 #include "tables/PlayerDefinePositionTBL.h"
 #include "ui/AtlasImage.h"
+#include "ui/CardUtility.h"
+#include "ui/ContentsColorTBL.h"
 #include "ui/UITexture.h"
 #include "ui/UIUtil.h"
 

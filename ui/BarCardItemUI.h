@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/templates/Authored.h"
-#include "model/PlayerTypes.h"
+#include "tables/PlayerTypes.h"
 #include "ui/PlayerLevelUpUI.h"
 #include "ui/UIBase.h"
 

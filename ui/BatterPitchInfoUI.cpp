@@ -1,12 +1,12 @@
-#include "match/ball/BatterPitchInfoUI.h"
+#include "ui/BatterPitchInfoUI.h"
 
 #include "engine/GameObject.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameObjectUtil.h"
 #include "foundation/GameSetting.h"
-#include "foundation/Utility.h"
 #include "match/ball/BaseAngleTBL.h"
 #include "match/ball/BattingReleaseTBL.h"
 #include "match/characters/Team.h"
@@ -17,6 +17,7 @@
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/presentation/PitcherReleaseTBL.h"
+#include "model/Utility.h"
 #include "ui/AtlasImage.h"
 #include "ui/UIUtil.h"
 
@@ -109,10 +110,17 @@ void BatterPitchInfoUI::ApplyBatterStat() {
     powerStat = batter->playerAttribute->GetStat(PlayerStat::B_Power);
 }
 
+void BatterPitchInfoUI::SetGaugeTimingResult(const AtlasImage* atlas, int grade, engine::Image* image) {
+    if (!atlas || !atlas->spriteAtlas() || !image) return;
+    const int number = grade < 0 ? 1 : std::min(grade, 4) + 1;
+    UIUtil::SetImage(image, atlas->spriteAtlas()->GetSprite(fmt::format("RELEASE_TXT_{0:03}", number)),
+                     false);
+}
+
 void BatterPitchInfoUI::SetTimingResult(BattingRelease grade) {
     UIBase::SetActive(true);
     UIUtil::SetActive(sprite_Timing.get(), true);
-    MatchUtility::SetGaugeTimingResult(textAtlas.get(), static_cast<int>(grade), sprite_Timing.get());
+    SetGaugeTimingResult(textAtlas.get(), static_cast<int>(grade), sprite_Timing.get());
     const Match::GameInfo* info = Match::Instance::gameInfo();
     const Match::Player* batter = Batter();
     if (info && batter && batter->playerAttribute) {

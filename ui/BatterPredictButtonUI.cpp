@@ -1,4 +1,4 @@
-#include "match/ball/BatterPredictButtonUI.h"
+#include "ui/BatterPredictButtonUI.h"
 
 #include <fmt/core.h>
 

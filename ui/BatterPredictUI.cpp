@@ -1,13 +1,13 @@
-#include "match/ball/BatterPredictUI.h"
+#include "ui/BatterPredictUI.h"
 
 #include "engine/templates/FieldVisitor.h"
-#include "match/ball/BatterPitchInfoUI.h"
-#include "match/ball/BatterPredictButtonUI.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
 #include "model/PlayerBase.h"
+#include "ui/BatterPitchInfoUI.h"
+#include "ui/BatterPredictButtonUI.h"
 
 void BatterPredictUI::Init() {
     UIBase::Init();

@@ -1,8 +1,8 @@
-#include "tables/BatterStateGroupUI.h"
+#include "ui/BatterStateGroupUI.h"
 
 #include "engine/templates/FieldVisitor.h"
-#include "screens/management/DetailBatterMainGroupUI.h"
-#include "screens/management/DetailBatterSubGroupUI.h"
+#include "ui/DetailBatterMainGroupUI.h"
+#include "ui/DetailBatterSubGroupUI.h"
 
 void BatterStateGroupUI::Init() {
     UIBase::Init();

@@ -1,4 +1,4 @@
-#include "match/ball/BattingControlUI.h"
+#include "ui/BattingControlUI.h"
 
 #include <fmt/core.h>
 
@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
-#include "foundation/Utility.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
@@ -18,7 +17,8 @@
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
 #include "model/PlayerBase.h"
-#include "screens/management/StatColorTBL.h"
+#include "model/Utility.h"
+#include "tables/StatColorTBL.h"
 #include "ui/UIUtil.h"
 
 namespace {

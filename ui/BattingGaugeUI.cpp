@@ -1,10 +1,9 @@
-#include "match/ball/BattingGaugeUI.h"
+#include "ui/BattingGaugeUI.h"
 
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Transform.h"
 #include "engine/templates/FieldVisitor.h"
-#include "foundation/GameGlobal.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"
@@ -12,6 +11,7 @@
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
+#include "tables/GameGlobal.h"
 #include "ui/UIRawImageUV.h"
 #include "ui/UIUtil.h"
 

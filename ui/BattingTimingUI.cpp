@@ -1,11 +1,11 @@
-#include "match/ball/BattingTimingUI.h"
+#include "ui/BattingTimingUI.h"
 
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "ui/UIUtil.h"
 
 void BattingTimingUI::Awake() {

@@ -1,8 +1,8 @@
-#include "model/CardUtility.h"
+#include "ui/CardUtility.h"
 
 #include "engine/ui/Texture.h"
+#include "foundation/AssetLoader.h"
 #include "model/PlayerBase.h"
-#include "startup/AssetLoader.h"
 #include "tables/PlayerCostumeTBL.h"
 #include "tables/PlayerKindTBL.h"
 #include "ui/UITexture.h"

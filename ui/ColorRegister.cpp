@@ -1,6 +1,6 @@
-#include "match/characters/ColorRegister.h"
+#include "ui/ColorRegister.h"
 
-#include "tables/ContentsColorTBL.h"
+#include "ui/ContentsColorTBL.h"
 
 namespace {
 

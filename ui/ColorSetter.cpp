@@ -1,4 +1,4 @@
-#include "match/characters/ColorSetter.h"
+#include "ui/ColorSetter.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "match/characters/ColorRegister.h"
+#include "ui/ColorRegister.h"
 
 namespace {
 

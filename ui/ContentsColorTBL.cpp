@@ -1,4 +1,4 @@
-#include "tables/ContentsColorTBL.h"
+#include "ui/ContentsColorTBL.h"
 
 #include "tables/TableLog.h"
 

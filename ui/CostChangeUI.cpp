@@ -1,4 +1,4 @@
-#include "screens/shop/CostChangeUI.h"
+#include "ui/CostChangeUI.h"
 
 #include "engine/Time.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/DepthManager.h"
+#include "ui/DepthManager.h"
 
 #include <fmt/format.h>
 

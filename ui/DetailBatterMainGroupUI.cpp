@@ -1,4 +1,4 @@
-#include "screens/management/DetailBatterMainGroupUI.h"
+#include "ui/DetailBatterMainGroupUI.h"
 
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"

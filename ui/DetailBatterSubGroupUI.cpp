@@ -1,3 +1,3 @@
-#include "screens/management/DetailBatterSubGroupUI.h"
+#include "ui/DetailBatterSubGroupUI.h"
 
 void DetailBatterSubGroupUI::Apply(const std::shared_ptr<PlayerBase>&, bool) {}

@@ -1,9 +1,9 @@
-#include "foundation/DropdownContent.h"
+#include "ui/DropdownContent.h"
 
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "match/characters/ColorSetter.h"
+#include "ui/ColorSetter.h"
 
 void DropdownContent::Fields(engine::FieldVisitor& v) {
     v.Ref("BG", BG);

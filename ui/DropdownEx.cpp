@@ -1,8 +1,8 @@
-#include "foundation/DropdownEx.h"
+#include "ui/DropdownEx.h"
 
 #include "engine/GameObject.h"
-#include "foundation/DropdownContent.h"
-#include "match/characters/ColorSetter.h"
+#include "ui/ColorSetter.h"
+#include "ui/DropdownContent.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
 

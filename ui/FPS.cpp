@@ -1,4 +1,4 @@
-#include "foundation/FPS.h"
+#include "ui/FPS.h"
 
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/templates/Authored.h"
-#include "foundation/FPSDisplay.h"
+#include "match/core/FPSDisplay.h"
 #include "ui/UIBase.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
-#include "foundation/FuncEventManager.h"
+#include "ui/FuncEventManager.h"
 
 #include <algorithm>
 
-#include "foundation/AppScene.h"
+#include "ui/AppScene.h"
 
 void FuncEventManager::Initialize() { lstEvents.clear(); }
 

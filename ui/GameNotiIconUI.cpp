@@ -1,7 +1,7 @@
-#include "foundation/GameNotiIconUI.h"
+#include "ui/GameNotiIconUI.h"
 
 #include "engine/templates/FieldVisitor.h"
-#include "foundation/GameNotiManager.h"
+#include "ui/GameNotiManager.h"
 #include "ui/UIUtil.h"
 
 GameNotiManager& GameNotiIconUI::notiMgr() { return GameNotiManager::Inst(); }

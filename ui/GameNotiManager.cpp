@@ -1,8 +1,8 @@
-#include "foundation/GameNotiManager.h"
+#include "ui/GameNotiManager.h"
 
-#include "foundation/GameNotiIconUI.h"
 #include "foundation/GameNotification.h"
-#include "tables/PlayerNotification.h"
+#include "model/PlayerNotification.h"
+#include "ui/GameNotiIconUI.h"
 
 namespace {
 

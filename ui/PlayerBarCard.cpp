@@ -1,4 +1,4 @@
-#include "model/PlayerBarCard.h"
+#include "ui/PlayerBarCard.h"
 
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Image.h"

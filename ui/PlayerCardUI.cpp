@@ -1,4 +1,4 @@
-#include "model/PlayerCardUI.h"
+#include "ui/PlayerCardUI.h"
 
 #include "model/PlayerFactory.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/ScrollUVAnimator.h"
+#include "ui/ScrollUVAnimator.h"
 
 #include "engine/Mathf.h"
 #include "engine/MeshRenderer.h"

@@ -1,11 +1,10 @@
-#include "foundation/g_AppManager.h"
+#include "ui/g_AppManager.h"
 
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
-#include "foundation/AppData.h"
-#include "foundation/AppMaster.h"
-#include "foundation/FuncEventManager.h"
+#include "ui/AppMaster.h"
+#include "ui/FuncEventManager.h"
 
 void g_AppManager::Start() {
     engine::Application::ShowStatusBar(1);
@@ -25,7 +24,7 @@ void g_AppManager::Update() {
             AppMaster::OnBack();
         }
     }
-    AppData::Update();
+    if (AppMaster::updateData) AppMaster::updateData();
 }
 
 engine::Coroutine g_AppManager::OnStartCoroutine(engine::Routine etr) {

@@ -1,4 +1,4 @@
-#include "tables/ZoneDefineTBL.h"
+#include "match/ball/ZoneDefineTBL.h"
 
 ZoneDefineData ZoneDefineTBL::ParseRow(TableRow& row) {
     ZoneDefineData data;

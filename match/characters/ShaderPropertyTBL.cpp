@@ -1,4 +1,4 @@
-#include "tables/ShaderPropertyTBL.h"
+#include "match/characters/ShaderPropertyTBL.h"
 
 #include <algorithm>
 #include <vector>

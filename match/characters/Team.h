@@ -9,7 +9,7 @@
 #include "foundation/EnumNames.h"
 #include "match/ball/PitchKindAnalysisInfo.h"
 #include "match/characters/TeamInfo.h"
-#include "model/PlayerTypes.h"
+#include "tables/PlayerTypes.h"
 
 class GameManager;
 

@@ -1,12 +1,12 @@
-#include "model/TeamFactory.h"
+#include "match/characters/TeamFactory.h"
 
 #include <algorithm>
 
 #include "engine/Log.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
-#include "screens/management/RosterManager.h"
-#include "screens/shop/UserInfo.h"
+#include "model/RosterManager.h"
+#include "model/UserInfo.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tables/PlayerDefinePositionTBL.h"
 

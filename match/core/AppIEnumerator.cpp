@@ -1,4 +1,4 @@
-#include "foundation/AppIEnumerator.h"
+#include "match/core/AppIEnumerator.h"
 
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"

@@ -1,4 +1,4 @@
-#include "foundation/FPSDisplay.h"
+#include "match/core/FPSDisplay.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <memory>
 
 #include "foundation/EnumNames.h"
@@ -37,9 +39,14 @@ class GameData {
     // match data of the mode's manager (none for Editor and the others); logs
     // "[GAME MODE] Match.DataManager({0}) is null pointer." when there is none.
     static void OnMatchMode(GameMode gMode, GameSubMode sMode);
+    // Where OnMatchMode finds a mode's match data: each mode's manager names itself when it is
+    // initialized. Modes outside Practice to Tutorial have none.
+    using ModeData = const std::shared_ptr<DataManager>& (*)();
+    static void SetModeData(GameMode mode, ModeData source);
 
   private:
     static inline GameMode matchMode_ = GameMode::Practice;
     static inline GameSubMode matchSubMode_ = GameSubMode::None;
     static inline std::shared_ptr<DataManager> matchDataMgr_;
+    static inline std::array<ModeData, static_cast<std::size_t>(GameMode::Max)> modeData_{};
 };

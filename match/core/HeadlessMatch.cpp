@@ -14,6 +14,7 @@
 #include "foundation/NumberText.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/StadiumCollision.h"
+#include "match/characters/TeamFactory.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameModule.h"
@@ -23,7 +24,6 @@
 #include "match/core/RescLoader.h"
 #include "match/core/SinglePlayModule.h"
 #include "match/sim/core/Instance.h"
-#include "model/TeamFactory.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tables/StadiumTBL.h"
 

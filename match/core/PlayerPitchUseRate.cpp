@@ -1,4 +1,4 @@
-#include "model/PlayerPitchUseRate.h"
+#include "match/core/PlayerPitchUseRate.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "startup/ResourceCacheManager.h"
+#include "match/core/ResourceCacheManager.h"
 
 #include <fmt/format.h>
 

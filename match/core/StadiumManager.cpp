@@ -1,4 +1,4 @@
-#include "tables/StadiumManager.h"
+#include "match/core/StadiumManager.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"

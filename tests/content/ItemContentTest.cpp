@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "startup/AssetLoader.h"
+#include "foundation/AssetLoader.h"
 #include "tables/EquipListTBL.h"
 #include "tables/ItemTBL.h"
 #include "tables/RulePackageTBL.h"

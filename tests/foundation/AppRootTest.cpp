@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/AppData.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -7,21 +8,20 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "foundation/AppData.h"
-#include "foundation/AppMaster.h"
 #include "foundation/AppResc.h"
-#include "foundation/AppScene.h"
+#include "foundation/AssetLoader.h"
 #include "foundation/ConditionTimer.h"
-#include "foundation/FuncEventManager.h"
-#include "foundation/g_AppManager.h"
 #include "model/CardManager.h"
-#include "screens/management/RosterManager.h"
-#include "screens/shop/InvenManager.h"
-#include "screens/shop/UserInfo.h"
-#include "startup/AssetLoader.h"
+#include "model/InvenManager.h"
+#include "model/RosterManager.h"
+#include "model/UserInfo.h"
 #include "tables/ITable.h"
 #include "tables/TableManager.h"
 #include "tests/support/World.h"
+#include "ui/AppMaster.h"
+#include "ui/AppScene.h"
+#include "ui/FuncEventManager.h"
+#include "ui/g_AppManager.h"
 
 namespace {
 

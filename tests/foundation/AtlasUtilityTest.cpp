@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "foundation/AtlasUtility.h"
 #include "tests/support/World.h"
 #include "ui/AtlasImage.h"
+#include "ui/AtlasUtility.h"
 
 using Manage::Atlas::AtlasType;
 using Manage::Atlas::Utility;

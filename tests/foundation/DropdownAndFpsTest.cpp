@@ -4,10 +4,10 @@
 #include "engine/Resources.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
-#include "foundation/DropdownEx.h"
-#include "foundation/FPS.h"
-#include "foundation/FPSDisplay.h"
+#include "match/core/FPSDisplay.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/DropdownEx.h"
+#include "ui/FPS.h"
 
 namespace {
 

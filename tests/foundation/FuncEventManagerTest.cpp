@@ -7,9 +7,9 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "foundation/AppScene.h"
-#include "foundation/FuncEventManager.h"
 #include "tests/support/World.h"
+#include "ui/AppScene.h"
+#include "ui/FuncEventManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "model/AddStatData.h"
+#include "tables/AddStatData.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "CardFixture.h"
 #include "engine/Log.h"
+#include "model/CostumeData.h"
 #include "model/PlayerBase.h"
-#include "screens/shop/CostumeData.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "CardFixture.h"
 #include "engine/Log.h"
+#include "match/characters/TeamFactory.h"
 #include "model/PlayerBase.h"
-#include "model/TeamFactory.h"
-#include "screens/management/RosterManager.h"
+#include "model/RosterManager.h"
 #include "tables/BasicsTeamTBL.h"
 
 namespace {

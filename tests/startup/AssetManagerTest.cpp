@@ -6,9 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "startup/AssetBundlePatchList.h"
 #include "startup/AssetDownloader.h"
-#include "startup/AssetLoader.h"
 #include "startup/AssetManager.h"
 #include "tests/support/World.h"
 

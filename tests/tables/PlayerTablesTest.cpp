@@ -2,10 +2,10 @@
 
 #include "TableFixture.h"
 #include "engine/Log.h"
-#include "match/core/DefaultCommonTBL.h"
 #include "model/PlayerAbilityTBL.h"
 #include "model/PlayerBatterStatTBL.h"
-#include "model/PlayerDataManager.h"
+#include "tables/DefaultCommonTBL.h"
+#include "tables/PlayerDataManager.h"
 #include "tables/PlayerDefinePitchTBL.h"
 #include "tables/PlayerDefinePositionTBL.h"
 #include "tables/PlayerKindTBL.h"

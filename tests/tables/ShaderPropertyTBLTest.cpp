@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "tables/ShaderPropertyTBL.h"
+#include "match/characters/ShaderPropertyTBL.h"
 #include "tests/support/World.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "TableFixture.h"
 #include "engine/Log.h"
+#include "match/ball/ZoneDefineTBL.h"
 #include "tables/AISituationTBL.h"
 #include "tables/AutoDefenseFormationTBL.h"
 #include "tables/DefenseFormationTBL.h"
-#include "tables/ZoneDefineTBL.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "foundation/GameData.h"
 #include "match/core/DataManager.h"
-#include "tables/StadiumManager.h"
+#include "match/core/GameData.h"
+#include "match/core/StadiumManager.h"
 #include "tables/StadiumTBL.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/BarGraph.h"
 #include "ui/BoxBaseFrameRC.h"

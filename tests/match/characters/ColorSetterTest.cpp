@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
-#include "match/characters/ColorRegister.h"
-#include "match/characters/ColorSetter.h"
 #include "tests/support/UiTest.h"
+#include "ui/ColorRegister.h"
+#include "ui/ColorSetter.h"
 
 namespace {
 

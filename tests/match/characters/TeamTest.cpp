@@ -3,9 +3,9 @@
 #include "engine/Log.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamManager.h"
-#include "match/core/DefaultCommonTBL.h"
 #include "match/core/Player.h"
 #include "model/PlayerBase.h"
+#include "tables/DefaultCommonTBL.h"
 #include "tests/model/CardFixture.h"
 
 namespace {

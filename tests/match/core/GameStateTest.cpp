@@ -2,7 +2,7 @@
 
 #include "MatchFixture.h"
 #include "engine/Log.h"
-#include "foundation/FPSDisplay.h"
+#include "match/core/FPSDisplay.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameStateUI.h"
 

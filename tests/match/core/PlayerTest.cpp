@@ -2,8 +2,8 @@
 
 #include "engine/Log.h"
 #include "match/core/Player.h"
+#include "match/core/PlayerPitchUseRate.h"
 #include "model/PlayerBase.h"
-#include "model/PlayerPitchUseRate.h"
 #include "tests/model/CardFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "model/PlayerBase.h"
-#include "screens/management/RosterManager.h"
+#include "model/RosterManager.h"
 
 namespace {
 
