@@ -6,6 +6,7 @@
 #include "foundation/AppMove.h"
 #include "foundation/ConditionTimer.h"
 #include "foundation/GameSetting.h"
+#include "foundation/g_AppManager.h"
 #include "match/core/Instance.h"
 #include "match/presentation/SkillDataManager.h"
 #include "model/CardManager.h"
@@ -26,10 +27,9 @@
 #include "ui/ColorRegister.h"
 #include "ui/FuncEventManager.h"
 #include "ui/GameNotiManager.h"
-#include "ui/g_AppManager.h"
 
 bool AppData::Initialize() {
-    AppMaster::updateData = &AppData::Update;
+    g_AppManager::onUpdate = &AppData::Update;
     AppMaster::ensureData = [] {
         if (!isValid()) Initialize();
     };

@@ -1,24 +1,22 @@
 #include "ui/AppMaster.h"
 
-#include "engine/GameObject.h"
+#include "foundation/g_AppManager.h"
 #include "tables/AppString.h"
 #include "ui/AppConfig.h"
 #include "ui/AppScene.h"
 #include "ui/AppSound.h"
+#include "ui/FuncEventManager.h"
 #include "ui/UIManager.h"
-#include "ui/g_AppManager.h"
-
-namespace {
-engine::Handle<g_AppManager> m_appMgr;
-}
 
 g_AppManager* AppMaster::appMgr() {
-    if (!m_appMgr) {
-        engine::GameObject* root = engine::GameObject::Create("[App]");
-        m_appMgr = root->AddComponent<g_AppManager>();
-        engine::GameObject::DontDestroyOnLoad(root);
-    }
-    return m_appMgr.get();
+    g_AppManager::onBack = &AppMaster::OnBack;
+    g_AppManager::onStart = [](g_AppManager& root) {
+        engine::Handle<g_AppManager> self(&root);
+        FuncEventManager::Inst().onStartCoroutine = [self](engine::Routine etr) {
+            if (self) self->OnStartCoroutine(std::move(etr));
+        };
+    };
+    return g_AppManager::root();
 }
 
 void AppMaster::Initialize() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Time.h"
+#include "foundation/g_AppManager.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallUtility.h"
@@ -21,7 +22,6 @@
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
 #include "tables/GameGlobal.h"
-#include "ui/AppMaster.h"
 
 namespace Match {
 
@@ -162,7 +162,7 @@ void GameInterface::OnPlaySwing(int area) {
 
 void GameInterface::OnPlayFreeSwing() {
     OnFreeSwing();
-    AppMaster::OnStartCoroutine(AppIEnumerator::OnFreeSwing());
+    g_AppManager::root()->OnStartCoroutine(AppIEnumerator::OnFreeSwing());
 }
 
 void GameInterface::OnFreeSwing() {
