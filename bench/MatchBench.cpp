@@ -4,7 +4,7 @@
 
 #include "BuildPaths.h"
 #include "app/AppTables.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "match/core/GameManager.h"

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/TableRegister.h"
+#include "engine/LogCapture.h"
 #include "foundation/AssetLoader.h"
 #include "fuzz/Harness.h"
 #include "tables/TableManager.h"

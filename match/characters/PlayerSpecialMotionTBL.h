@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Log.h"
 #include "startup/SwapAnimationClipInfo.h"
 #include "tables/KeyedRows.h"
 #include "tables/TableBase.h"
+#include "tables/TableLog.h"
 
 // One clip a player's special motions replace.
 struct PlayerSpecialMotionData {
@@ -79,8 +79,7 @@ class PlayerSpecialMotionTBL : public TableBase<PlayerSpecialMotionTBL> {
     static const PlayerSpecialMotionData* GetData(int playerTID, std::string_view swapClip) {
         const PlayerSpecialMotionList* list = GetDataList(playerTID);
         if (!list) {
-            engine::Log::Error("[TBL] {0} : data({1},{2}) is not exists!", Inst().ToString(), playerTID,
-                               swapClip);
+            TableLog::DataNotExists(Inst(), fmt::format("{0},{1}", playerTID, swapClip));
             return nullptr;
         }
         return list->Find(swapClip);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/AudioClip.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/UIEffectSound.h"

@@ -8,7 +8,7 @@
 #include "app/AppCrash.h"
 #include "engine/DeviceClock.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "tests/support/World.h"
 
 namespace {

@@ -4,13 +4,15 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "foundation/AppResc.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/ConditionTimer.h"
+#include "foundation/EnumNames.h"
+#include "foundation/g_AppManager.h"
 #include "model/CardManager.h"
 #include "model/InvenManager.h"
 #include "model/RosterManager.h"
@@ -21,7 +23,6 @@
 #include "ui/AppMaster.h"
 #include "ui/AppScene.h"
 #include "ui/FuncEventManager.h"
-#include "ui/g_AppManager.h"
 
 namespace {
 

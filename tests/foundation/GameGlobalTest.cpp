@@ -6,7 +6,7 @@
 #include "engine/Application.h"
 #include "engine/DeviceClock.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/SystemInfo.h"
 #include "match/core/DataManager.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/DeviceClock.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
 #include "foundation/GameSetting.h"

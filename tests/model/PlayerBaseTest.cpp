@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CardFixture.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "model/CostumeData.h"
 #include "model/PlayerBase.h"
 

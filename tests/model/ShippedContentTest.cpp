@@ -4,9 +4,10 @@
 #include <set>
 
 #include "app/AppTables.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
+#include "foundation/EnumNames.h"
 #include "match/characters/TeamFactory.h"
 #include "model/CardManager.h"
 #include "model/PlayerAbilityTBL.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "startup/AssetBundlePatchList.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Material.h"
 #include "engine/Resources.h"
 #include "engine/Shader.h"

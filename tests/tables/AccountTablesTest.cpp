@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/AutoLineupsTBL.h"
 #include "tables/BasicsTeamTBL.h"

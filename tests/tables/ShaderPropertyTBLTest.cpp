@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "match/characters/ShaderPropertyTBL.h"
 #include "tests/support/World.h"

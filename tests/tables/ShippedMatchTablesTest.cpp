@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/TableRegister.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "foundation/AssetLoader.h"
 #include "match/ball/BaseAngleTBL.h"
 #include "match/ball/BatterGaugeTBL.h"

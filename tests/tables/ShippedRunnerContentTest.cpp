@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "tables/AddRunnerConstTBL.h"

@@ -3,7 +3,7 @@
 #include "app/AppTables.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "match/ball/StadiumCollision.h"

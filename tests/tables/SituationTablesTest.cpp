@@ -4,7 +4,7 @@
 #include <string>
 
 #include "TableFixture.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "match/ball/ZoneDefineTBL.h"
 #include "tables/AISituationTBL.h"
 #include "tables/AutoDefenseFormationTBL.h"

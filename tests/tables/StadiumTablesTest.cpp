@@ -5,7 +5,7 @@
 #include "TableFixture.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
 #include "match/core/StadiumManager.h"

@@ -2,7 +2,7 @@
 
 #include "TableFixture.h"
 #include "app/AppTables.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "tables/CountryTBL.h"
 #include "tables/ListTable.h"
 

@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/GameSetting.h"

@@ -5,7 +5,7 @@
 
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Projector.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"

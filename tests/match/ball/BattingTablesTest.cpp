@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "match/ball/BaseAngleTBL.h"
 #include "match/ball/BatterGaugeTBL.h"

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/TableRegister.h"
+#include "engine/LogCapture.h"
 #include "foundation/AssetLoader.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallUtility.h"

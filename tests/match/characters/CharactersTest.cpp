@@ -5,7 +5,7 @@
 #include "BuildPaths.h"
 #include "app/AppTables.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/templates/Template.h"

@@ -7,7 +7,7 @@
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Material.h"
 #include "engine/Resources.h"
 #include "engine/Shader.h"

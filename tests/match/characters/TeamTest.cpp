@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamManager.h"
 #include "match/core/Player.h"

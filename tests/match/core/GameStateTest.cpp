@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "match/core/FPSDisplay.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameStateUI.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/AppTables.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "match/core/HeadlessMatch.h"

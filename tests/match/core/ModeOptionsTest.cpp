@@ -3,7 +3,7 @@
 #include "MatchFixture.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "match/core/GameForceSystem.h"

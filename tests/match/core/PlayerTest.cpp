@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerPitchUseRate.h"
 #include "model/PlayerBase.h"

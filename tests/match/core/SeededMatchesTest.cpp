@@ -9,7 +9,7 @@
 
 #include "app/AppTables.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "foundation/AssetLoader.h"

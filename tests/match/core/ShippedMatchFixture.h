@@ -6,7 +6,7 @@
 
 #include "app/AppTables.h"
 #include "app/TableRegister.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "match/characters/Team.h"

@@ -3,7 +3,7 @@
 
 #include "BuildPaths.h"
 #include "app/AppTables.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/AppTables.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"

@@ -2,7 +2,7 @@
 
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/SoundFading.h"

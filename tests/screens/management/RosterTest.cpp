@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "model/PlayerBase.h"
 #include "model/RosterManager.h"
 

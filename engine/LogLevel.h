@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class LogLevel { Output, Warning, Error };
+
+}  // namespace engine
