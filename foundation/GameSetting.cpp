@@ -7,6 +7,7 @@
 #include "engine/QualitySettings.h"
 #include "engine/SettingsStore.h"
 #include "engine/SystemLanguage.h"
+#include "foundation/EnumNames.h"
 
 namespace {
 

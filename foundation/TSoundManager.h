@@ -6,7 +6,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "foundation/SoundFading.h"
 
 namespace engine {

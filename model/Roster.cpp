@@ -1,6 +1,7 @@
 #include "model/Roster.h"
 
 #include "engine/Log.h"
+#include "foundation/EnumNames.h"
 #include "model/PlayerBase.h"
 #include "tables/PlayerDefinePositionTBL.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/TextGenerator.h"
 #include "engine/ui/Texture.h"
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "foundation/GameSetting.h"
 #include "model/InvenManager.h"
 #include "model/PlayerBase.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "foundation/ExpireTimer.h"
 #include "foundation/MoneyType.h"
 #include "tables/PlayerTypes.h"

@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/GameLevel.h"
 #include "tables/TableBase.h"
 

@@ -1,6 +1,7 @@
 #include "tables/AddStatData.h"
 
 #include "engine/Log.h"
+#include "foundation/EnumNames.h"
 
 bool AddStatData::CheckValid() const {
     if (isValid()) return true;

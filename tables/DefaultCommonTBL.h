@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/TableBase.h"
 
 // The rows of the common match constants, by index.

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // Strength of the computer side.
 enum class GameLevel { VeryEasy = 0, Easy = 1, Normal = 2, Hard = 3, VeryHard = 4, Max = 5 };

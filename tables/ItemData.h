@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // What using an item does.
 enum class ItemEffectType {

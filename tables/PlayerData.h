@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/PlayerLevelData.h"
 #include "tables/PlayerTypes.h"
 

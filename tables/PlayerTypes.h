@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // Field and lineup positions of a card; values are shared with the server.
 enum class PlayerPosition {

@@ -4,6 +4,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "foundation/AssetLoader.h"
+#include "foundation/EnumNames.h"
 #include "ui/AppMaster.h"
 #include "ui/AppSound.h"
 #include "ui/LoadingImageUI.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 namespace engine {
 class Image;

@@ -1,5 +1,7 @@
 #include "match/ball/ZoneDefineTBL.h"
 
+#include "foundation/EnumNames.h"
+
 ZoneDefineData ZoneDefineTBL::ParseRow(TableRow& row) {
     ZoneDefineData data;
     data.location = row.Int(0);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Rect.h"
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "match/ball/PitchKindAnalysisInfo.h"
 #include "match/characters/TeamInfo.h"
 #include "tables/PlayerTypes.h"

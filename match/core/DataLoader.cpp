@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "foundation/EnumNames.h"
 #include "match/characters/TeamFactory.h"
 #include "match/core/DataManager.h"
 #include "model/PlayerBase.h"

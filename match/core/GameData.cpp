@@ -1,6 +1,7 @@
 #include "match/core/GameData.h"
 
 #include "engine/Log.h"
+#include "foundation/EnumNames.h"
 #include "match/core/DataManager.h"
 
 namespace {

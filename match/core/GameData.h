@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 class DataManager;
 

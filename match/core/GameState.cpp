@@ -1,6 +1,7 @@
 #include "match/core/GameState.h"
 
 #include "engine/Log.h"
+#include "foundation/EnumNames.h"
 #include "match/core/FPSDisplay.h"
 #include "match/core/GameManager.h"
 

@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/templates/Template.h"
+#include "foundation/EnumNames.h"
 #include "foundation/NumberText.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/StadiumCollision.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/EnumNames.h"
 #include "match/ball/BatterSwingSpeedTBL.h"
 #include "match/characters/PlayerAnimation.h"
 #include "match/characters/PlayerObject.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 class GameManager;

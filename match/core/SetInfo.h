@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "match/core/InningType.h"
 #include "tables/GameLevel.h"
 

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "foundation/EnumNames.h"
 #include "tests/support/World.h"
 #include "ui/AppScene.h"
 #include "ui/FuncEventManager.h"

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "foundation/AssetLoader.h"
+#include "foundation/EnumNames.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/sim/core/Instance.h"
 

@@ -12,6 +12,7 @@
 #include "engine/templates/ComponentTypes.h"
 #include "engine/templates/Template.h"
 #include "foundation/AssetLoader.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallRotation.h"

@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "foundation/AssetLoader.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/Attribute.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/StadiumCollision.h"

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
+#include "foundation/EnumNames.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamFactory.h"
 #include "match/core/DataLoader.h"
