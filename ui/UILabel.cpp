@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/templates/FieldVisitor.h"
-#include "ui/AppMaster.h"
 #include "engine/ui/GradientEffect.h"
 #include "engine/ui/Outline.h"
+#include "ui/AppMaster.h"
 
 namespace Zelt::UI {
 

@@ -3,7 +3,8 @@
 #include "match/core/GameData.h"
 
 void PracticeManager::Initialize() {
-    GameData::SetModeData(GameMode::Practice, []() -> const std::shared_ptr<DataManager>& { return Inst().matchMgr(); });
+    GameData::SetModeData(GameMode::Practice,
+                          []() -> const std::shared_ptr<DataManager>& { return Inst().matchMgr(); });
     matchMgr_ = std::make_shared<DataManager>(GameMode::Practice, GameSubMode::None);
     matchMgr_->Initialize();
 }

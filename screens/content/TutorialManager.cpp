@@ -3,7 +3,8 @@
 #include "match/core/GameData.h"
 
 void TutorialManager::Initialize() {
-    GameData::SetModeData(GameMode::Tutorial, []() -> const std::shared_ptr<DataManager>& { return Inst().matchMgr(); });
+    GameData::SetModeData(GameMode::Tutorial,
+                          []() -> const std::shared_ptr<DataManager>& { return Inst().matchMgr(); });
     matchMgr_ = std::make_shared<DataManager>(GameMode::Tutorial, GameSubMode::None);
     matchMgr_->Initialize();
 }
