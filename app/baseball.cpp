@@ -15,14 +15,13 @@
 #include <thread>
 #include <vector>
 
+#include "app/AppData.h"
 #include "app/BallByBall.h"
 #include "app/PlayByPlay.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "foundation/AppData.h"
-#include "foundation/AppMaster.h"
 #include "foundation/NumberText.h"
 #include "foundation/SingletonRegistry.h"
 #include "match/characters/Team.h"
@@ -35,6 +34,7 @@
 #include "match/core/Player.h"
 #include "model/CardManager.h"
 #include "tables/TableManager.h"
+#include "ui/AppMaster.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/StadiumCollision.h"
-#include "match/core/DefaultCommonTBL.h"
 #include "tables/AIDefenseConstTBL.h"
+#include "tables/DefaultCommonTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
 #include "tests/support/BallLaunch.h"
 

@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "app/AppTables.h"
 #include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/physics/LayerMask.h"
+#include "foundation/AssetLoader.h"
 #include "match/ball/BallBounceItem.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallPhysicsUtil.h"
@@ -13,8 +15,6 @@
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/core/Instance.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
 #include "tests/support/BallLaunch.h"
 #include "tests/support/Fielders.h"
 

@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "app/AppTables.h"
 #include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/physics/LayerMask.h"
+#include "foundation/AssetLoader.h"
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/decisions/DFieldFormationManager.h"
@@ -17,8 +19,6 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
 #include "tests/support/Fielders.h"
 #include "tests/support/RunnerActor.h"
 

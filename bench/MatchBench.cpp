@@ -3,13 +3,13 @@
 #include <string>
 
 #include "BuildPaths.h"
-#include "engine/Log.h"
+#include "app/AppTables.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "match/core/GameManager.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/MatchPhases.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Resources.h"
-#include "startup/AssetLoader.h"
+#include "foundation/AssetLoader.h"
 #include "tables/DictionaryTable.h"
 
 namespace {

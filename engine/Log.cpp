@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -63,23 +67,6 @@ void Log::PushCapture(LogCapture* capture) { Captures().push_back(capture); }
 void Log::PopCapture(LogCapture* capture) {
     auto& list = Captures();
     list.erase(std::remove(list.begin(), list.end(), capture), list.end());
-}
-
-LogCapture::LogCapture(bool echo) : echo_(echo) { Log::PushCapture(this); }
-LogCapture::~LogCapture() { Log::PopCapture(this); }
-
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
-
-bool LogCapture::Contains(LogLevel level, std::string_view text) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) {
-        return l.level == level && l.text.find(text) != std::string::npos;
-    });
-}
-
-int LogCapture::Count(std::string_view text) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
-        return l.text.find(text) != std::string::npos;
-    }));
 }
 
 }  // namespace engine

@@ -2,18 +2,16 @@
 #include <fmt/core.h>
 
 #include <functional>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/LogLevel.h"
 
 namespace engine {
 
-// Debug is for the steps of loading and set-up: a program shows it only when asked to.
-enum class LogLevel { Debug, Output, Warning, Error };
-
 // The one log of the program. Everything the game logs goes through here; a sink receives each
-// line, and tests capture lines with LogCapture. Messages use "{0}" placeholders (fmt syntax).
-// The sink and the captures are the calling thread's; the console level is the process's.
+// line, and tests capture lines with LogCapture (engine/LogCapture.h). Messages use "{0}"
+// placeholders (fmt syntax). The sink and the captures are the calling thread's; the console level
+// is the process's.
 class Log {
   public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -53,34 +51,6 @@ class Log {
     friend class LogCapture;
     static void PushCapture(class LogCapture* capture);
     static void PopCapture(class LogCapture* capture);
-};
-
-struct LogLine {
-    LogLevel level;
-    std::string text;
-};
-
-// Collects every line logged while it lives (nested captures all see the line). By default the
-// captured lines are not printed.
-class LogCapture {
-  public:
-    explicit LogCapture(bool echo = false);
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    const std::vector<LogLine>& lines() const { return lines_; }
-    bool echo() const { return echo_; }
-    // True when a line of this level (any level when omitted) contains the text.
-    bool Contains(std::string_view text) const;
-    bool Contains(LogLevel level, std::string_view text) const;
-    int Count(std::string_view text) const;
-    void Clear() { lines_.clear(); }
-
-  private:
-    friend class Log;
-    std::vector<LogLine> lines_;
-    bool echo_;
 };
 
 }  // namespace engine

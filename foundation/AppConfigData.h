@@ -2,7 +2,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // Where downloaded content comes from.
 enum class CDN { FTP = 0, HTTP = 1, total = 2 };

@@ -1,6 +1,6 @@
 #include "foundation/AppResc.h"
 
-#include "startup/AssetLoader.h"
+#include "foundation/AssetLoader.h"
 
 engine::GameObject* AppResc::smallCard() {
     return AssetLoader::LoadAsset<engine::GameObject>("UI/Common", "PlayerSmallCard");

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/ActionTimer.h"
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "foundation/Singleton.h"
 
 // Registered actions run by one timer: first after the seconds given to OnStart, then once a day.

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // Kind of a queued presentation; waiting presentations play in ascending order of kind.
 enum class EventActionType {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Log.h"
+#include "foundation/EnumNames.h"
 
 void GameMoney::MoneyData::AddValue(int value) {
     std::int64_t sum = std::int64_t{current()} + value;

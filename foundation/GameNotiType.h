@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // Kind of a lobby notice. Kinds below Max are kind-wide flags; kinds above Max carry a value (a
 // player id, an emblem id) that tells the notices of the kind apart. Max on a badge means no kind.

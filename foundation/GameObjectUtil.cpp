@@ -5,7 +5,6 @@
 #include "engine/Transform.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UIManager.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -96,8 +95,7 @@ void GameObjectUtil::SetPosition(GameObject* go, Vector3 pos) {
 
 Vector3 GameObjectUtil::GetParentsScale(const engine::RectTransform* rectTransform) {
     if (!rectTransform) return Vector3{1.0f, 1.0f, 1.0f};
-    const UIManager* mainUI = UIManager::uiMainMgr();
-    const Transform* mainRoot = mainUI ? mainUI->transform() : nullptr;
+    const Transform* mainRoot = mainUIRoot ? mainUIRoot() : nullptr;
     Vector3 scale = rectTransform->localScale();
     for (const Transform* t = rectTransform->parent(); t && t != mainRoot; t = t->parent()) {
         if (!dynamic_cast<const engine::RectTransform*>(t)) break;

@@ -73,6 +73,8 @@ class GameObjectUtil {
     // The component-wise product of the local scales of the element and of its ancestors, going
     // up while the parent has a rectangle transform and is not the root of the main UI.
     static engine::Vector3 GetParentsScale(const engine::RectTransform* rectTransform);
+    // The root of the main UI, or null; the UI sets it when it names its main registry.
+    static inline const engine::Transform* (*mainUIRoot)() = nullptr;
 
     // Binds clone's mesh to target's skeleton: a new object named like clone, under root, whose
     // skinned mesh shares the mesh and materials of the first skinned mesh in clone's subtree and

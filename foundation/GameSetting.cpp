@@ -7,7 +7,7 @@
 #include "engine/QualitySettings.h"
 #include "engine/SettingsStore.h"
 #include "engine/SystemLanguage.h"
-#include "platform/ServiceKit.h"
+#include "foundation/EnumNames.h"
 
 namespace {
 
@@ -81,7 +81,9 @@ void GameSetting::Initialize() {
 }
 
 GameSetting::LANGUAGE GameSetting::DeviceLanguage() {
-    switch (static_cast<engine::SystemLanguage>(service::ServiceKit::getEnv().LanguageCode())) {
+    const auto code = deviceLanguageCode ? static_cast<engine::SystemLanguage>(deviceLanguageCode())
+                                         : engine::Application::systemLanguage();
+    switch (code) {
         case engine::SystemLanguage::Chinese:
         case engine::SystemLanguage::ChineseSimplified:
         case engine::SystemLanguage::ChineseTraditional:

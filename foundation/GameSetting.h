@@ -18,6 +18,10 @@ class GameSetting {
     enum class GRAPHIC { LOW = 0, MEDIUM = 1, HIGH = 2 };
     enum class LINEUPFILTER { NONE = 0, RARITY = 1, DEREARITY = 2, LEVEL = 3, BATTER = 4, PITCHER = 5 };
 
+    // The platform's language code (an engine::SystemLanguage); the app sets it. Unset, the
+    // engine's system language stands in.
+    static inline int (*deviceLanguageCode)() = nullptr;
+
     // The defaults (the language from the device), then LoadSetting(false): on a first run every
     // key ends up stored.
     static void Initialize();

@@ -1,5 +1,6 @@
 #include "foundation/Log.h"
 
+#include "engine/Log.h"
 #include "engine/Time.h"
 
 namespace Zelt {

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The account's currencies.
 enum class MoneyType { Gold = 0, Cash = 1, CCoin = 2, IAP = 3, Free = 4, Max = 5 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The top-level scenes of the app; each member's name is the name of the engine scene loaded.
 enum class SceneType {

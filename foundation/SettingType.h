@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The player's options; each member's name is its key in the stored settings.
 enum class SettingType {

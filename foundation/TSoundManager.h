@@ -6,8 +6,8 @@
 #include "engine/AudioSource.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "foundation/EnumNames.h"
-#include "match/presentation/SoundFading.h"
+#include "foundation/EnumName.h"
+#include "foundation/SoundFading.h"
 
 namespace engine {
 class GameObject;

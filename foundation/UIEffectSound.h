@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The interface's effect sounds; each defined member from GameStart to Failure is a key of the
 // effect player and a key of the sound list's Effect group.

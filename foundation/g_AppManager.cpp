@@ -1,18 +1,26 @@
 #include "foundation/g_AppManager.h"
 
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
-#include "foundation/AppData.h"
-#include "foundation/AppMaster.h"
-#include "foundation/FuncEventManager.h"
+
+namespace {
+engine::Handle<g_AppManager> m_root;
+}
+
+g_AppManager* g_AppManager::root() {
+    if (!m_root) {
+        engine::GameObject* object = engine::GameObject::Create("[App]");
+        m_root = object->AddComponent<g_AppManager>();
+        engine::GameObject::DontDestroyOnLoad(object);
+    }
+    return m_root.get();
+}
 
 void g_AppManager::Start() {
     engine::Application::ShowStatusBar(1);
-    engine::Handle<g_AppManager> self(this);
-    FuncEventManager::Inst().onStartCoroutine = [self](engine::Routine etr) {
-        if (self) self->OnStartCoroutine(std::move(etr));
-    };
+    if (onStart) onStart(*this);
 }
 
 void g_AppManager::Update() {
@@ -22,10 +30,10 @@ void g_AppManager::Update() {
         const float now = engine::Time::unscaledTime();
         if (now > backTime + 0.5f) {
             backTime = now;
-            AppMaster::OnBack();
+            if (onBack) onBack();
         }
     }
-    AppData::Update();
+    if (onUpdate) onUpdate();
 }
 
 engine::Coroutine g_AppManager::OnStartCoroutine(engine::Routine etr) {

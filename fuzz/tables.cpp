@@ -2,11 +2,12 @@
 // the rest is its text, which the tables reading that file then load, and empty again.
 #include <map>
 
+#include "app/TableRegister.h"
+#include "engine/LogCapture.h"
+#include "foundation/AssetLoader.h"
 #include "fuzz/Harness.h"
-#include "startup/AssetLoader.h"
 #include "tables/TableManager.h"
 #include "tables/TableReader.h"
-#include "tables/TableRegister.h"
 
 namespace {
 

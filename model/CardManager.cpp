@@ -1,8 +1,8 @@
 #include "model/CardManager.h"
 
 #include "engine/Log.h"
-#include "model/PlayerDataManager.h"
 #include "model/PlayerFactory.h"
+#include "tables/PlayerDataManager.h"
 
 bool CardManager::Initialize(int capacity) {
     lstCards.Cleanup();

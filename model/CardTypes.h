@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The three card layouts: the small and large cards of the card screens and the bar of lists.
 enum class CardSize { Small = 0, Large = 1, Bar = 2 };

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/KeyedRows.h"
 #include "tables/TableBase.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/Mathf.h"
-#include "foundation/GameGlobal.h"
 #include "foundation/MoneyType.h"
-#include "model/PlayerDataManager.h"
-#include "screens/shop/CostumeData.h"
-#include "screens/shop/CostumeManager.h"
-#include "screens/shop/InvenManager.h"
-#include "screens/shop/UserInfo.h"
+#include "model/CostumeData.h"
+#include "model/CostumeManager.h"
+#include "model/InvenManager.h"
+#include "model/UserInfo.h"
+#include "tables/GameGlobal.h"
 #include "tables/PlayerCostumeTBL.h"
+#include "tables/PlayerDataManager.h"
 #include "tables/PlayerKindTBL.h"
 
 namespace {

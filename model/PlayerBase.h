@@ -6,11 +6,11 @@
 
 #include "foundation/Bit32Flag.h"
 #include "foundation/ExpireTimer.h"
-#include "model/PlayerTypes.h"
 #include "tables/PitchConditionTypes.h"
 #include "tables/PlayerCostumeData.h"
 #include "tables/PlayerData.h"
 #include "tables/PlayerKindData.h"
+#include "tables/PlayerTypes.h"
 #include "tables/StatUnit.h"
 
 class CostumeData;

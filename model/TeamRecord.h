@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "match/core/BatterRecord.h"
+#include "model/BatterRecord.h"
 #include "model/IRecord.h"
 #include "model/PitcherRecord.h"
 #include "model/StreakRecord.h"

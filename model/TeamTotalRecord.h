@@ -1,5 +1,5 @@
 #pragma once
-#include "match/core/BatterRecord.h"
+#include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
 
 class TeamRecord;

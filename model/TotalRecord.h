@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "match/core/BatterRecord.h"
+#include "model/BatterRecord.h"
 #include "model/IRecord.h"
 #include "model/PitcherRecord.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // When a patch entry is downloaded.
 enum class PatchPhase { None = 0, Essential = 1, Base = 2, Optional = 3, Max = 4 };

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "startup/AssetBundlePatchData.h"
 
 class AssetManager;

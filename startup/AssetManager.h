@@ -7,10 +7,10 @@
 
 #include "engine/Object.h"
 #include "foundation/AppConfigData.h"
+#include "foundation/AssetLoader.h"
 #include "foundation/Singleton.h"
 #include "startup/AssetBundlePatchList.h"
 #include "startup/AssetDownloader.h"
-#include "startup/AssetLoader.h"
 
 namespace engine {
 class GameObject;

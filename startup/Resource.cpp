@@ -1,5 +1,7 @@
 #include "startup/Resource.h"
 
+#include "engine/Log.h"
+
 namespace Zelt::Models {
 
 Resource::CacheManager::CacheManager() {

@@ -1,7 +1,7 @@
 #include "startup/SwapAnimationClipInfo.h"
 
 #include "engine/animation/AnimationClip.h"
-#include "startup/AssetLoader.h"
+#include "foundation/AssetLoader.h"
 #include "startup/Resource.h"
 
 SwapAnimationClipInfo::SwapAnimationClipInfo(std::string target, std::string swap, std::string folder) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/EnumArrayTable.h"
 
 // The defence constants, one per column of the file's single row.

@@ -1,5 +1,7 @@
 #include "tables/AIPlayTBL.h"
 
+#include "engine/Log.h"
+#include "foundation/EnumNames.h"
 #include "tables/TableLog.h"
 
 AIPlayTBL::Row AIPlayTBL::ParseRow(TableRow& row) {

@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "foundation/EnumNames.h"
-#include "match/core/GameLevel.h"
+#include "foundation/EnumName.h"
+#include "tables/GameLevel.h"
 #include "tables/TableBase.h"
 
 // Rows of the computer's pitch-release and swing odds (percentages).

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/ListTable.h"
 
 // Which bases are occupied; Any matches every occupancy where a row allows it.

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/DefenderListTable.h"
 
 // Rows of the fielders' attribute additions, in pairs: "_Max" at the highest rating, "_Min" at the

@@ -2,8 +2,8 @@
 #include <optional>
 #include <vector>
 
-#include "model/PlayerTypes.h"
 #include "tables/ListTable.h"
+#include "tables/PlayerTypes.h"
 #include "tables/StatUnit.h"
 
 // One step of the automatic lineup wizard.

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "model/PlayerTypes.h"
 #include "tables/GroupedTable.h"
+#include "tables/PlayerTypes.h"
 
 // One player of a ready-made team.
 struct BasicsTeamData {

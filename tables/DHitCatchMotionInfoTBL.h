@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/DictionaryTable.h"
 
 // The kind of a catch of a batted ball; it picks the rule table.

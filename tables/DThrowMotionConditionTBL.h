@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/ConditionPairs.h"
 #include "tables/ListTable.h"
 

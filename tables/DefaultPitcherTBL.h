@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/DefenderListTable.h"
 
 // Rows of the wild-pitch ranges: the ball's vertical and left-right angles (degrees) and power.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/DefenderListTable.h"
 
 // Rows of the runners' base values; speeds m/s, times s, distances m, chances percent.

@@ -2,7 +2,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/Log.h"
+#include "foundation/Debug.h"
+#include "foundation/EnumNames.h"
 #include "tables/ListTable.h"
 #include "tables/TableLog.h"
 
@@ -21,8 +22,8 @@ class DefenderListTable : public ListTable<Derived, Value> {
     bool Initialize() override {
         if (!this->LoadData(Derived::info.category, Derived::info.file)) return false;
         if (this->lstData.size() == kCount) return true;
-        engine::Log::Error("[TBL] {0} : {1} rows where {2} are needed; the table is emptied",
-                           Derived::info.name, this->lstData.size(), kCount);
+        Debug::LogErrorFormat("[TBL] {0} : {1} rows where {2} are needed; the table is emptied",
+                              Derived::info.name, this->lstData.size(), kCount);
         this->lstData.clear();
         return false;
     }

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The field role of an actor in a match.
 enum class E_PLAYER_POSITION {

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The layers an emblem is built of.
 enum class EmblemType { None = 0, Back = 1, Center = 2, Deco = 3 };

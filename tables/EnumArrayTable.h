@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "foundation/EnumNames.h"
 #include "tables/TableBase.h"
 #include "tables/TableLog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "foundation/MoneyType.h"
 #include "tables/DictionaryTable.h"
 

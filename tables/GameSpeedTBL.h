@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/EnumArrayTable.h"
 
 // The match's time scale by kind of match (net play, automatic, manual) and phase (waiting,

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/EnumArrayTable.h"
 
 // The values of the camera that freezes on the ball at the moment of a hit.

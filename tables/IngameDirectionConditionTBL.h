@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/KeyedRows.h"
 #include "tables/TableBase.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/DictionaryTable.h"
 
 // The rows of the directed states' durations and skip delays.

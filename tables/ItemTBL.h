@@ -1,6 +1,6 @@
 #pragma once
-#include "screens/shop/ItemData.h"
 #include "tables/DictionaryTable.h"
+#include "tables/ItemData.h"
 
 // The item definitions by id ("Item", no header line); a repeated id is skipped.
 class ItemTBL : public DictionaryTable<ItemTBL, ItemData, &ItemData::TID> {

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The three conditions that define a pitch: hand, kind and arm motion.
 enum class HandType { None = 0, Right = 1, Left = 2 };

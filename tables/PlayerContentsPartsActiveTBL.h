@@ -1,5 +1,5 @@
 #pragma once
-#include "match/characters/ContentsPartsActiveList.h"
+#include "tables/ContentsPartsActiveList.h"
 #include "tables/PartsTypes.h"
 #include "tables/TableBase.h"
 

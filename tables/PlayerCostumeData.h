@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "foundation/MoneyType.h"
 
 // One costume of one player: how it is obtained, its three rental offers and its model names.

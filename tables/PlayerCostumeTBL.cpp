@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "tables/TableLog.h"
 
 const PlayerCostumeData* PlayerCostumeList::Find(int costumeNo) const {

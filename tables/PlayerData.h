@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include "foundation/EnumNames.h"
-#include "model/PlayerTypes.h"
+#include "foundation/EnumName.h"
 #include "tables/PlayerLevelData.h"
+#include "tables/PlayerTypes.h"
 
 // One player template and its level rows. Only the definition store creates records and rows,
 // and only while the tables load; afterwards every lookup is a plain find.

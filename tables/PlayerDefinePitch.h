@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "match/presentation/Terms.h"
+#include "tables/Terms.h"
 
 // One pitch a pitcher can throw: names, conditions, the break indicator's shape, ball animation
 // and spin.

@@ -1,5 +1,8 @@
 #include "tables/PlayerDefinePitchTBL.h"
 
+#include "engine/Log.h"
+#include "foundation/EnumNames.h"
+
 PlayerDefinePitch PlayerDefinePitchTBL::ParseRow(TableRow& row) {
     PlayerDefinePitch data;
     data.TID = row.Int(0);

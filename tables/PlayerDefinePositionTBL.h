@@ -1,8 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "model/PlayerTypes.h"
 #include "tables/DictionaryTable.h"
+#include "tables/PlayerTypes.h"
 
 // One field position: its full and short name strings.
 struct PlayerDefinePositionData {

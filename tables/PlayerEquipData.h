@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "model/AddStatData.h"
+#include "tables/AddStatData.h"
 
 // One equipment piece: its slot type and grade, the models it attaches and up to three stat
 // bonuses, optionally a member of an equipment set.

@@ -2,7 +2,7 @@
 #include <set>
 #include <utility>
 
-#include "model/PlayerDataManager.h"
+#include "tables/PlayerDataManager.h"
 #include "tables/TableBase.h"
 
 // The shape of the tables that fill columns of the definition store's level rows, one file row

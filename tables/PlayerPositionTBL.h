@@ -1,6 +1,6 @@
 #pragma once
-#include "model/PlayerTypes.h"
 #include "tables/PlayerLevelRowTable.h"
+#include "tables/PlayerTypes.h"
 
 // Gives each named (player, level) its position array of 12 zeroes; no other column is read.
 class PlayerPositionTBL : public PlayerLevelRowTable<PlayerPositionTBL> {

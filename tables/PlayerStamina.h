@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The seven stamina values, by index.
 enum class StaminaType {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "model/PlayerDataManager.h"
+#include "tables/PlayerDataManager.h"
 #include "tables/TableBase.h"
 
 // The player templates: one row per player fills the store's definition (a repeated id fills the

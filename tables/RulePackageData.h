@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/shop/PackageItemData.h"
+#include "tables/PackageItemData.h"
 
 // A reward package that a shop pack or a slot reward opens: its kept (non-empty) slots.
 struct RulePackageData {

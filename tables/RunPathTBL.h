@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/Vector3.h"
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/KeyedRows.h"
 #include "tables/TableBase.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/EnumArrayTable.h"
 
 // The runner and batter motion constants, one per cell of the file's single row; distances m,

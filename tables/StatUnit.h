@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/PlayerPitchStat.h"
 #include "tables/PlayerStamina.h"
 

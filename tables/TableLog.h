@@ -1,11 +1,15 @@
 #pragma once
+#include <fmt/core.h>
+
 #include <string_view>
 
-#include "engine/Log.h"
-#include "foundation/EnumNames.h"
-#include "tables/ITable.h"
+#include "foundation/EnumName.h"
 
-// The standard messages of table lookups that miss. {0} is always the table's ToString().
+class ITable;
+
+// The standard messages of table lookups that miss. {0} is always the table's ToString(). The
+// templates only format the key; the line is written out of line, so a table header does not
+// pull in the log.
 class TableLog {
   public:
     // "[TBL] {0} : data({1}) is not exists!"
@@ -16,16 +20,21 @@ class TableLog {
     // "[TBL] {0} : <what>({1}) is not exists!", for lookups with their own word ("stadium").
     template <typename Id>
     static void NotExists(const ITable& table, std::string_view what, const Id& id) {
-        engine::Log::Error("[TBL] {0} : {2}({1}) is not exists!", table.ToString(), id, what);
+        WriteNotExists(table, what, fmt::format("{}", id));
     }
     // "[TBL] {0} : <what>({1}) find failed!", for fixed arrays ("rule" or "type").
     template <typename Member>
     static void FindFailed(const ITable& table, std::string_view what, const Member& member) {
-        engine::Log::Error("[TBL] {0} : {2}({1}) find failed!", table.ToString(), member, what);
+        WriteFindFailed(table, what, fmt::format("{}", member));
     }
     // "[TBL] {0} : data({1}) add failed!", for a fixed-array value past the array's end.
     template <typename Member>
     static void AddFailed(const ITable& table, const Member& member) {
-        engine::Log::Error("[TBL] {0} : data({1}) add failed!", table.ToString(), member);
+        WriteAddFailed(table, fmt::format("{}", member));
     }
+
+  private:
+    static void WriteNotExists(const ITable& table, std::string_view what, std::string_view id);
+    static void WriteFindFailed(const ITable& table, std::string_view what, std::string_view member);
+    static void WriteAddFailed(const ITable& table, std::string_view member);
 };

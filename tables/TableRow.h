@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // How an integer flag cell turns into a boolean.
 enum class FlagRule { EqualsOne, AboveZero };

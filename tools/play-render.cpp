@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/AppData.h"
 #include "app/PlayByPlay.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -23,8 +24,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/PixelFont.h"
 #include "engine/ui/UiRenderer.h"
-#include "foundation/AppData.h"
-#include "foundation/AppMaster.h"
 #include "foundation/NumberText.h"
 #include "foundation/SingletonRegistry.h"
 #include "match/ball/BallManager.h"
@@ -40,6 +39,7 @@
 #include "match/sim/offence/RunnerAI.h"
 #include "model/CardManager.h"
 #include "tables/TableManager.h"
+#include "ui/AppMaster.h"
 
 namespace {
 

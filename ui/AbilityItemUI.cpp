@@ -1,7 +1,7 @@
 #include "ui/AbilityItemUI.h"
 
 #include "engine/templates/FieldVisitor.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "ui/AtlasImage.h"
 
 void AbilityItemUI::Awake() {

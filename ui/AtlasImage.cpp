@@ -4,7 +4,7 @@
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "startup/AssetLoader.h"
+#include "foundation/AssetLoader.h"
 
 void AtlasImage::SetSprite(bool isNativeSize) {
     engine::Image* target = image();

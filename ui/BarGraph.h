@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/templates/Authored.h"
-#include "match/characters/ColorSetter.h"
+#include "ui/ColorSetter.h"
 #include "ui/UIBase.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "foundation/Debug.h"
-#include "foundation/DepthManager.h"
 #include "foundation/GameSetting.h"
+#include "ui/DepthManager.h"
 
 bool CanvasDepthManager::Initialize(engine::GameObject* root) {
     if (!root) return false;

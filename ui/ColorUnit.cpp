@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "match/characters/ColorRegister.h"
+#include "ui/ColorRegister.h"
 
 namespace Zelt::UI {
 

@@ -3,7 +3,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/GameObject.h"
 #include "engine/templates/FieldVisitor.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "ui/UILabel.h"
 #include "ui/UIUtil.h"
 

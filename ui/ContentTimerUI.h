@@ -5,7 +5,7 @@
 #include "engine/DateTime.h"
 #include "engine/Routine.h"
 #include "engine/templates/Authored.h"
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "foundation/ExpireTimer.h"
 #include "ui/UIBase.h"
 

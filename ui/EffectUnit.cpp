@@ -4,7 +4,7 @@
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/GradientEffect.h"
 #include "engine/ui/Outline.h"
-#include "match/characters/ColorRegister.h"
+#include "ui/ColorRegister.h"
 
 namespace Zelt::UI {
 

@@ -2,8 +2,8 @@
 
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Texture.h"
-#include "foundation/Utility.h"
-#include "screens/shop/EmblemBase.h"
+#include "model/EmblemBase.h"
+#include "model/Utility.h"
 #include "ui/UILabel.h"
 #include "ui/UITexture.h"
 #include "ui/UIUtil.h"

@@ -2,9 +2,9 @@
 
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Texture.h"
-#include "foundation/Utility.h"
-#include "screens/shop/ItemUnit.h"
-#include "startup/AssetLoader.h"
+#include "foundation/AssetLoader.h"
+#include "model/ItemUnit.h"
+#include "model/Utility.h"
 #include "ui/UILabel.h"
 #include "ui/UISprite.h"
 #include "ui/UITexture.h"

@@ -2,7 +2,7 @@
 
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Texture.h"
-#include "startup/AssetLoader.h"
+#include "foundation/AssetLoader.h"
 #include "tables/LeagueTBL.h"
 #include "ui/UITexture.h"
 #include "ui/UIUtil.h"

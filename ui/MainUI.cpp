@@ -2,7 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "foundation/Debug.h"
-#include "foundation/DepthManager.h"
+#include "ui/DepthManager.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/MessageUI.h"

@@ -3,7 +3,7 @@
 #include "engine/templates/FieldVisitor.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
 

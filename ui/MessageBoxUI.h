@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/templates/Authored.h"
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "ui/UIBase.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "ui/UIUtil.h"
 
 void MessageNotiUI::Active(int message, float activeTime, bool isSkip, std::function<void()> onEvent) {

@@ -1,6 +1,6 @@
 #include "ui/MoveScene.h"
 
-#include "foundation/AppScene.h"
+#include "ui/AppScene.h"
 #include "ui/MainUI.h"
 
 void MoveScene::Action() {

@@ -3,7 +3,7 @@
 #include "engine/Transform.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "tables/CountryTBL.h"
 #include "tables/LeagueTBL.h"
 #include "ui/AtlasImage.h"

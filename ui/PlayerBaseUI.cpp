@@ -3,10 +3,10 @@
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/Utility.h"
-#include "model/CardUtility.h"
 #include "model/PlayerBase.h"
+#include "model/Utility.h"
 #include "ui/AtlasImage.h"
+#include "ui/CardUtility.h"
 #include "ui/UITexture.h"
 #include "ui/UIUtil.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/templates/Authored.h"
-#include "model/PlayerCardUI.h"
+#include "ui/PlayerCardUI.h"
 
 namespace engine {
 class Image;

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // What changed, for the refresh registry.
 enum class RefreshType { Emblem_Takeon = 0, ItemBox_Show = 1, ItemBox_Close = 2 };

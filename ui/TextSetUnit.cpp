@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Outline.h"
-#include "match/characters/ColorRegister.h"
+#include "ui/ColorRegister.h"
 
 namespace Zelt::UI {
 

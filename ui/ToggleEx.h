@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/Toggle.h"
-#include "match/characters/ColorSetter.h"
+#include "ui/ColorSetter.h"
 
 namespace engine {
 class GameObject;

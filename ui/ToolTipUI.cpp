@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilClone.h"

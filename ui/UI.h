@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The slots of the main panel registry, one per shared panel, box and scene UI.
 enum class UI {

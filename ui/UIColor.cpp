@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 
 namespace {
 

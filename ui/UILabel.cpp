@@ -5,13 +5,13 @@
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/GradientEffect.h"
 #include "engine/ui/Outline.h"
-#include "foundation/AppData.h"
+#include "ui/AppMaster.h"
 
 namespace Zelt::UI {
 
 void UILabel::Awake() {
     Text::Awake();
-    if (!AppData::isValid()) AppData::Initialize();
+    if (AppMaster::ensureData) AppMaster::ensureData();
     SetTextUIEffect(TextSetUnit::State::Normal);
     SetColorOption(ColorUnit::State::Normal);
     SetEffectOption(EffectUnit::State::Normal);

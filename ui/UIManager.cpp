@@ -4,6 +4,8 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Debug.h"
+#include "foundation/GameObjectUtil.h"
+#include "match/core/GameUtil.h"
 
 namespace {
 
@@ -17,6 +19,18 @@ engine::Camera* FirstCamera(engine::GameObject* root) {
 }
 
 }  // namespace
+
+void UIManager::SetMainMgr(UIManager* manager) {
+    mainMgr_ = manager;
+    GameObjectUtil::mainUIRoot = []() -> const engine::Transform* {
+        const UIManager* main = uiMainMgr();
+        return main ? main->transform() : nullptr;
+    };
+    GameUtil::mainUICamera = []() -> engine::Camera* {
+        const UIManager* main = uiMainMgr();
+        return main ? main->uiCamera.get() : nullptr;
+    };
+}
 
 void UIManager::NewBases(int maxIndex) {
     uiBases.assign(static_cast<size_t>(maxIndex > 0 ? maxIndex : 0), engine::Handle<UIBase>());

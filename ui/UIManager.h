@@ -14,7 +14,8 @@ class UIManager : public UIBase {
   public:
     // The app's main registry (set by MainUI::Initialize), or null.
     static UIManager* uiMainMgr() { return mainMgr_.get(); }
-    static void SetMainMgr(UIManager* manager) { mainMgr_ = manager; }
+    // Also lets the layers below reach the main registry's root and camera.
+    static void SetMainMgr(UIManager* manager);
 
     // A new empty slot array of that length.
     void NewBases(int maxIndex);

@@ -9,7 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "tables/ContentsColorTBL.h"
+#include "ui/ContentsColorTBL.h"
 
 namespace Zelt::UI {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
+#include "foundation/AssetLoader.h"
 #include "foundation/Debug.h"
-#include "startup/AssetLoader.h"
 #include "ui/UIBase.h"
 
 UIResc::UIResc(UIBase* objt) : uiName(objt ? objt->gameObject()->name() : std::string()), uiBase(objt) {}

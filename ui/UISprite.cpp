@@ -1,13 +1,13 @@
 #include "ui/UISprite.h"
 
 #include "engine/templates/FieldVisitor.h"
-#include "foundation/AppData.h"
+#include "ui/AppMaster.h"
 
 namespace Zelt::UI {
 
 void UISprite::Awake() {
     Image::Awake();
-    if (!AppData::isValid()) AppData::Initialize();
+    if (AppMaster::ensureData) AppMaster::ensureData();
     SetColorOption(ColorUnit::State::Normal);
 }
 

@@ -12,10 +12,10 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/AssetLoader.h"
 #include "foundation/Debug.h"
-#include "match/characters/ColorRegister.h"
-#include "startup/AssetLoader.h"
 #include "ui/AtlasImage.h"
+#include "ui/ColorRegister.h"
 #include "ui/UIBase.h"
 #include "ui/UIColor.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Color.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/FontMetrics.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "ui/UIResc.h"
 
 class AtlasImage;

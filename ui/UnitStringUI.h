@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/templates/Authored.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "ui/UIBase.h"
 #include "ui/UIUtil.h"
 

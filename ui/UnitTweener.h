@@ -1,5 +1,5 @@
 #pragma once
-#include "match/characters/ColorRegister.h"
+#include "ui/ColorRegister.h"
 #include "ui/TweenListPlayer.h"
 
 namespace Unit {

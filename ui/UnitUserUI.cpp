@@ -2,8 +2,8 @@
 
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "foundation/Utility.h"
-#include "screens/shop/Account.h"
+#include "model/Account.h"
+#include "model/Utility.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/CountryTBL.h"
 #include "ui/UILabel.h"

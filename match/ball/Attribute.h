@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Component.h"
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The surface kind of a stadium collider.
 enum class MeshAttribute {

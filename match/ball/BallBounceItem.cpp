@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Mathf.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/core/MatchUtility.h"

@@ -1,5 +1,6 @@
 #include "match/ball/BallDataTBL.h"
 
+#include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "foundation/NumberText.h"
 #include "tables/TableLog.h"

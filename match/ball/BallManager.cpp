@@ -8,11 +8,11 @@
 #include "engine/Projector.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
-#include "foundation/GameGlobal.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallRotation.h"
-#include "match/core/DefaultCommonTBL.h"
 #include "match/core/MatchUtility.h"
+#include "tables/DefaultCommonTBL.h"
+#include "tables/GameGlobal.h"
 
 using engine::GameObject;
 using engine::Quaternion;

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/Transform.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/BallUtility.h"

@@ -4,6 +4,7 @@
 
 #include "engine/Mathf.h"
 #include "engine/physics/LayerMask.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/SliceBattedBallTBL.h"
 
 using engine::Mathf;

@@ -1,5 +1,6 @@
 #include "match/ball/BaseAngleTBL.h"
 
+#include "foundation/EnumNames.h"
 #include "tables/TableLog.h"
 
 BaseAngleData BaseAngleTBL::ParseRow(TableRow& row) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // How the batter's guess of the pitch area relates to the pitch.
 enum class GuessPitchType { Success = 1, Failed_Near = 2, Failed_Far = 3, Max = 4 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The game's layers; a member's name is the name of the physics layer it stands for.
 enum class GameObjectLayer {

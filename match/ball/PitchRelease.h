@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The grade of a pitching gauge stop, best first; Max is no grade yet.
 enum class PitchRelease { Excellent = 0, Great = 1, Nice = 2, Normal = 3, Failed = 4, Max = 5 };

@@ -1,5 +1,6 @@
 #include "match/ball/PitchingGaugeInfo.h"
 
+#include "foundation/EnumNames.h"
 #include "match/presentation/PitcherGaugeTBL.h"
 #include "tables/IngameCommonTBL.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/EnumArrayTable.h"
 
 // The constants of the slice given to a batted ball. Angles in degrees, speeds in batting-speed

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The side of a match a team plays on.
 enum class FieldType { Away = 0, Home = 1, Max = 2 };

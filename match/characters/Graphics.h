@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Color32.h"
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 class TableReader;
 

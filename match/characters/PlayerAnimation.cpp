@@ -7,10 +7,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
+#include "foundation/AssetLoader.h"
 #include "match/characters/CharacterAnimationUnit.h"
+#include "match/core/ResourceCacheManager.h"
 #include "match/sim/actors/Actor.h"
-#include "startup/AssetLoader.h"
-#include "startup/ResourceCacheManager.h"
 #include "startup/SwapAnimationClipInfo.h"
 #include "tables/PlayerCostumeTBL.h"
 

@@ -9,12 +9,12 @@
 #include "match/core/GameManager.h"
 #include "match/core/Player.h"
 #include "match/core/RescLoader.h"
+#include "match/core/ResourceCacheManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 #include "model/PlayerBase.h"
-#include "startup/ResourceCacheManager.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "foundation/GameSetting.h"
 #include "match/core/PitchInfo.h"
 #include "match/core/Player.h"
+#include "match/core/ResourceCacheManager.h"
 #include "match/sim/actors/Actor.h"
-#include "startup/ResourceCacheManager.h"
 
 namespace {
 

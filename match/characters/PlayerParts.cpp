@@ -8,9 +8,9 @@
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/PartsActiveUnits.h"
 #include "match/core/Player.h"
+#include "match/core/ResourceCacheManager.h"
 #include "match/sim/actors/Actor.h"
 #include "model/PlayerBase.h"
-#include "startup/ResourceCacheManager.h"
 #include "tables/PlayerCostumePartsItemTBL.h"
 
 void PlayerParts::model(engine::GameObject* go) {

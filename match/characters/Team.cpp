@@ -1,6 +1,7 @@
 #include "match/characters/Team.h"
 
 #include "engine/Log.h"
+#include "foundation/EnumNames.h"
 #include "match/core/ChangeInfo.h"
 #include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"

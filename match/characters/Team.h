@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/Rect.h"
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "match/ball/PitchKindAnalysisInfo.h"
 #include "match/characters/TeamInfo.h"
-#include "model/PlayerTypes.h"
+#include "tables/PlayerTypes.h"
 
 class GameManager;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Random.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The bases as the match names them.
 enum class BaseType { None = 0, Base_1 = 1, Base_2 = 2, Base_3 = 3, Base_H = 4, Max = 5 };

@@ -1,7 +1,6 @@
 #include "match/core/Batting.h"
 
 #include "engine/Random.h"
-#include "foundation/GameGlobal.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/BaseAngleTBL.h"
@@ -23,6 +22,7 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/AIFunc.h"
 #include "tables/AIPlayTBL.h"
+#include "tables/GameGlobal.h"
 
 namespace Match {
 

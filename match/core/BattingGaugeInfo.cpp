@@ -1,5 +1,6 @@
 #include "match/core/BattingGaugeInfo.h"
 
+#include "foundation/EnumNames.h"
 #include "match/ball/BatterGaugeTBL.h"
 #include "tables/IngameCommonTBL.h"
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "foundation/EnumNames.h"
+#include "match/characters/TeamFactory.h"
 #include "match/core/DataManager.h"
 #include "model/PlayerBase.h"
-#include "model/TeamFactory.h"
 
 int xTeamRecentRecord::CompareByDate(const xTeamRecentRecord* a, const xTeamRecentRecord* b) {
     if (!a || !b) return -1;

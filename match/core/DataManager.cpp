@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "foundation/EnumNames.h"
 #include "tables/StadiumTBL.h"
 
 DataManager::DataManager(GameMode mode, GameSubMode subMode) : gameMode_(mode), gameSubMode_(subMode) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/GameData.h"
 #include "match/characters/TeamManager.h"
+#include "match/core/GameData.h"
 #include "match/core/GameResult.h"
 #include "match/core/PlayModuleType.h"
 #include "match/core/SetInfo.h"

@@ -3,16 +3,15 @@
 #include <array>
 
 #include "engine/Time.h"
-#include "foundation/AppIEnumerator.h"
-#include "foundation/AppMaster.h"
-#include "foundation/GameData.h"
-#include "foundation/GameGlobal.h"
+#include "foundation/g_AppManager.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallUtility.h"
 #include "match/characters/Team.h"
 #include "match/core/ActState.h"
+#include "match/core/AppIEnumerator.h"
 #include "match/core/GameAct.h"
+#include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/Player.h"
@@ -22,6 +21,7 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
+#include "tables/GameGlobal.h"
 
 namespace Match {
 
@@ -162,7 +162,7 @@ void GameInterface::OnPlaySwing(int area) {
 
 void GameInterface::OnPlayFreeSwing() {
     OnFreeSwing();
-    AppMaster::OnStartCoroutine(AppIEnumerator::OnFreeSwing());
+    g_AppManager::root()->OnStartCoroutine(AppIEnumerator::OnFreeSwing());
 }
 
 void GameInterface::OnFreeSwing() {

@@ -19,12 +19,12 @@
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerRecorder.h"
+#include "match/core/ResourceCacheManager.h"
 #include "match/presentation/GameCamera.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
-#include "startup/ResourceCacheManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "foundation/GameData.h"
+#include "match/core/GameData.h"
 
 // The base of a content mode's description of a match, with a value for each side.
 class GameModeInfo {

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "foundation/Bit32Flag.h"
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "foundation/ExpireTimer.h"
 #include "match/core/SetInfo.h"
 

@@ -1,6 +1,7 @@
 #include "match/core/GameModule.h"
 
 #include "engine/Log.h"
+#include "foundation/EnumNames.h"
 #include "match/core/GameForceSystem.h"
 #include "match/core/GameManager.h"
 #include "match/core/Instance.h"

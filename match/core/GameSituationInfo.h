@@ -3,7 +3,7 @@
 
 #include "match/core/GameSituationType.h"
 #include "match/core/InningType.h"
-#include "model/PlayerTypes.h"
+#include "tables/PlayerTypes.h"
 
 namespace Match {
 

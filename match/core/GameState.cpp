@@ -1,7 +1,8 @@
 #include "match/core/GameState.h"
 
 #include "engine/Log.h"
-#include "foundation/FPSDisplay.h"
+#include "foundation/EnumNames.h"
+#include "match/core/FPSDisplay.h"
 #include "match/core/GameManager.h"
 
 void GameState::SetState(GameStateType type, bool force) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The states a match moves through, from the introduction to leaving the match.
 enum class GameStateType {

@@ -7,16 +7,15 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
-#include "foundation/Utility.h"
 #include "match/ball/BallDataTBL.h"
-#include "match/core/DefaultCommonTBL.h"
+#include "foundation/EnumNames.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/MatchUtility.h"
 #include "match/presentation/GameCamera.h"
+#include "model/Utility.h"
 #include "tables/IngameCommonTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
-#include "ui/UIManager.h"
 
 bool GameUtil::IsStrike(engine::Vector3 pos) {
     const Match::GameInfo* info = gameMgr ? gameMgr->gameInfo.get() : nullptr;
@@ -40,10 +39,7 @@ engine::Camera* GameUtil::gameCam() {
     return gameMgr && gameMgr->gameCamera ? gameMgr->gameCamera->cam() : nullptr;
 }
 
-engine::Camera* GameUtil::uguiCam() {
-    UIManager* main = UIManager::uiMainMgr();
-    return main ? main->uiCamera.get() : nullptr;
-}
+engine::Camera* GameUtil::uguiCam() { return mainUICamera ? mainUICamera() : nullptr; }
 
 float GameUtil::resolutionMax() {
     return std::max(static_cast<float>(engine::Screen::height()) / referenceHeight,

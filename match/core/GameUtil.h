@@ -28,6 +28,8 @@ class GameUtil : public IUtility {
     // The match camera's camera and the UI camera; null without them.
     static engine::Camera* gameCam();
     static engine::Camera* uguiCam();
+    // The main UI's camera, or null; the UI sets it when it names its main registry.
+    static inline engine::Camera* (*mainUICamera)() = nullptr;
 
     static float resolutionMax();
     static float resolutionMin();

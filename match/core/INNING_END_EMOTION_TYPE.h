@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // How a side feels when a half-inning ends, by the score and the runs of the half.
 enum class INNING_END_EMOTION_TYPE {

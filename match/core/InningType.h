@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The half of an inning: the away team bats in the top, the home team in the bottom.
 enum class InningType { Top = 0, Bottom = 1, Max = 2 };

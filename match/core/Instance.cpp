@@ -1,8 +1,8 @@
 #include "match/core/Instance.h"
 
-#include "foundation/GameData.h"
 #include "match/characters/Team.h"
 #include "match/core/DataManager.h"
+#include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/RescLoader.h"

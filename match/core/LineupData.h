@@ -1,5 +1,5 @@
 #pragma once
-#include "model/PlayerTypes.h"
+#include "tables/PlayerTypes.h"
 
 class PlayerBase;
 

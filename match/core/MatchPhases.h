@@ -2,7 +2,7 @@
 #include <array>
 #include <chrono>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The parts of a match's frames the benchmark reports apart. Frame is the whole frame: what the
 // others leave is the host's own work (component walks, timers, routines, destroys).

@@ -11,7 +11,6 @@
 #include "match/ball/BallPhysics.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamInfo.h"
-#include "match/core/BatterRecord.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameRecorder.h"
@@ -19,6 +18,7 @@
 #include "match/core/GameSituation.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerRecorder.h"
+#include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
 
 namespace Match {

@@ -9,20 +9,17 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/physics/Physics.h"
-#include "engine/ui/SpriteAtlas.h"
-#include "foundation/GameGlobal.h"
 #include "match/ball/Attribute.h"
 #include "match/ball/BallPhysicsUtil.h"
-#include "match/core/DefaultCommonTBL.h"
+#include "match/ball/ZoneDefineTBL.h"
 #include "match/core/Player.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
+#include "tables/DefaultCommonTBL.h"
+#include "tables/GameGlobal.h"
 #include "tables/PlayerDefinePitchTBL.h"
 #include "tables/StadiumTBL.h"
-#include "tables/ZoneDefineTBL.h"
-#include "ui/AtlasImage.h"
-#include "ui/UIUtil.h"
 
 namespace {
 
@@ -159,13 +156,6 @@ bool MatchUtility::IsLeftHand(bool bThrow, PlayerHand hand) {
 bool MatchUtility::IsLeftPitch(PlayerPitcherHand hand) {
     return hand == PlayerPitcherHand::L_Over || hand == PlayerPitcherHand::L_Side ||
            hand == PlayerPitcherHand::L_Under;
-}
-
-void MatchUtility::SetGaugeTimingResult(const AtlasImage* atlas, int grade, engine::Image* image) {
-    if (!atlas || !atlas->spriteAtlas() || !image) return;
-    const int number = grade < 0 ? 1 : std::min(grade, 4) + 1;
-    UIUtil::SetImage(image, atlas->spriteAtlas()->GetSprite(fmt::format("RELEASE_TXT_{0:03}", number)),
-                     false);
 }
 
 bool MatchUtility::IsFastBall(const Match::Player* pitcher, int pitchTID) {

@@ -5,17 +5,15 @@
 #include "match/core/BaseType.h"
 #include "match/core/INNING_END_EMOTION_TYPE.h"
 #include "match/core/IUtility.h"
-#include "model/PlayerTypes.h"
+#include "tables/PlayerTypes.h"
 
 namespace engine {
 class GameObject;
-class Image;
 }  // namespace engine
 namespace Match {
 class Player;
 }
 class Attribute;
-class AtlasImage;
 
 // Match-wide helpers: the strike zone, field geometry over the stadium's colliders, handedness,
 // inning-end emotions and small ratio helpers. Home plate is the origin, z points to second base
@@ -77,9 +75,6 @@ class MatchUtility : public IUtility {
     static bool IsLeftPitch(PlayerPitcherHand hand);
     // The pitcher has the pitch and the pitch table marks it a fast ball.
     static bool IsFastBall(const Match::Player* pitcher, int pitchTID);
-    // The image shows the atlas's "RELEASE_TXT_001" to "RELEASE_TXT_005" for grades 0 to 4, the
-    // last above them; nothing without the atlas or the image.
-    static void SetGaugeTimingResult(const AtlasImage* atlas, int grade, engine::Image* image);
     // Unless the park's row says the home dugout is on the third-base side.
     static bool IsHomeDugOut1B(int stadiumTID);
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Vector3.h"
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "match/ball/PitchRelease.h"
 
 // A pitch gone wrong: over the middle, at the batter, or past the catcher; Max none.

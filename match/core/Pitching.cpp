@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/Random.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
-#include "match/core/DefaultCommonTBL.h"
 #include "match/core/GameForceSystem.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
@@ -21,6 +21,7 @@
 #include "match/sim/offence/AIFunc.h"
 #include "model/PlayerBase.h"
 #include "tables/AIPlayTBL.h"
+#include "tables/DefaultCommonTBL.h"
 #include "tables/DefaultPitcherTBL.h"
 
 namespace Match {

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // How a match is played: the kind of play module that runs it.
 enum class PlayModuleType {

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-#include "foundation/AppString.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/BatterSwingSpeedTBL.h"
 #include "match/characters/PlayerAnimation.h"
 #include "match/characters/PlayerObject.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/Instance.h"
+#include "match/core/PlayerPitchUseRate.h"
 #include "match/sim/actors/Actor.h"
 #include "model/PlayerBase.h"
-#include "model/PlayerPitchUseRate.h"
+#include "tables/AppString.h"
 
 namespace Match {
 

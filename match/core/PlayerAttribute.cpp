@@ -2,11 +2,11 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "foundation/GameGlobal.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "model/PlayerBase.h"
+#include "tables/GameGlobal.h"
 #include "tables/PitchConditionTypes.h"
 
 using A = Zelt::Mechanism::ActorAttributeType;

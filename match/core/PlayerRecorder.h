@@ -3,7 +3,7 @@
 
 #include "match/ball/BattingTypes.h"
 #include "match/ball/PitchRelease.h"
-#include "match/core/BatterRecord.h"
+#include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
 #include "model/StreakRecord.h"
 #include "model/TotalRecord.h"

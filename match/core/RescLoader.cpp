@@ -4,6 +4,8 @@
 
 #include "engine/DeviceClock.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
+#include "foundation/EnumNames.h"
 #include "match/core/Instance.h"
 
 void RescLoader::AddResc(std::shared_ptr<IGameResc> resc) {

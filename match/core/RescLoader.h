@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The kind of a match load step.
 enum class RescType {

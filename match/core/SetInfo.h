@@ -1,7 +1,7 @@
 #pragma once
-#include "foundation/EnumNames.h"
-#include "match/core/GameLevel.h"
+#include "foundation/EnumName.h"
 #include "match/core/InningType.h"
+#include "tables/GameLevel.h"
 
 // The count rule of a match: FullCount starts every at-bat at three balls and two strikes.
 enum class BallCountRule { Normal = 0, FullCount = 1, Max = 2 };

@@ -1,5 +1,6 @@
 #include "match/core/Shift.h"
 
+#include "foundation/EnumNames.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamInfo.h"

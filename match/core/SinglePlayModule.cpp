@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/Team.h"
 #include "match/core/GameAct.h"

@@ -1,6 +1,7 @@
 #include "match/core/Steal.h"
 
 #include "engine/Random.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/BatterLeadTBL.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // What a pitch or a play came to, as the turn-result display shows it; Max is no result.
 enum class TurnResult {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "foundation/EnumNames.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
 

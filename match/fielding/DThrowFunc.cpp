@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Random.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/fielding/MotionRule.h"
 #include "match/fielding/coordinator/DDefine.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The lobby's music tracks; each is a key of the music player and of the sound list's BGM group.
 enum class BGMSoundType { Main_1 = 1, Main_2 = 2, Main_3 = 3, Max = 4 };

@@ -4,7 +4,7 @@
 
 #include "match/presentation/CatcherLeadSlotData.h"
 #include "match/presentation/CatcherPitchRandomData.h"
-#include "match/presentation/Terms.h"
+#include "tables/Terms.h"
 
 struct PlayerCatcherCompetenceData;
 struct PlayerCatcherLeadData;

@@ -1,5 +1,6 @@
 #include "match/presentation/SoundGroupTBL.h"
 
+#include "foundation/EnumNames.h"
 #include "tables/TableLog.h"
 
 void SoundGroupTBL::AddData(TableRow&, Row&& data) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The groups of the sound list; each group has its own volume (SoundGroupTBL).
 enum class SoundGroupType { BGM = 1, Effect = 2, Cheer = 3, Max = 4 };

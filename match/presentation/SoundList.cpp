@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "foundation/EnumNames.h"
 #include "tables/TableRow.h"
 
 bool SoundList::Load(std::string_view category, std::string_view file) {

@@ -1,6 +1,10 @@
 #include "screens/content/PracticeManager.h"
 
+#include "match/core/GameData.h"
+
 void PracticeManager::Initialize() {
+    GameData::SetModeData(GameMode::Practice,
+                          []() -> const std::shared_ptr<DataManager>& { return Inst().matchMgr(); });
     matchMgr_ = std::make_shared<DataManager>(GameMode::Practice, GameSubMode::None);
     matchMgr_->Initialize();
 }

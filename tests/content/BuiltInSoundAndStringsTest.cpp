@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/AudioClip.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
-#include "foundation/AppString.h"
+#include "foundation/AssetLoader.h"
 #include "foundation/UIEffectSound.h"
 #include "match/presentation/BGMSoundType.h"
 #include "match/presentation/SoundGroupTBL.h"
 #include "match/presentation/SoundListTBL.h"
-#include "startup/AssetLoader.h"
+#include "tables/AppString.h"
 #include "tables/CountryTBL.h"
 #include "tables/LanguageTBL.h"
 #include "tables/StringTBL.h"

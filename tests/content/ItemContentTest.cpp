@@ -4,9 +4,10 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
-#include "startup/AssetLoader.h"
+#include "foundation/AssetLoader.h"
+#include "foundation/EnumNames.h"
 #include "tables/EquipListTBL.h"
 #include "tables/ItemTBL.h"
 #include "tables/RulePackageTBL.h"

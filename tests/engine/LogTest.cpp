@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 
 namespace {

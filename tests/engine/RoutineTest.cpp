@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Time.h"
 #include "tests/support/World.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/SettingsStore.h"
 #include "tests/support/World.h"
 

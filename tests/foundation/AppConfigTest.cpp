@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "foundation/AppConfigUtility.h"
+#include "foundation/EnumNames.h"
 #include "foundation/JsonLoader.h"
 #include "foundation/NumberText.h"
 

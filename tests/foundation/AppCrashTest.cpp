@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/AppCrash.h"
 #include "engine/DeviceClock.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
-#include "foundation/AppCrash.h"
+#include "engine/LogCapture.h"
 #include "tests/support/World.h"
 
 namespace {

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "foundation/AppBreak.h"
-#include "foundation/AppMaster.h"
 #include "foundation/AppMove.h"
-#include "foundation/AppScene.h"
-#include "foundation/AppSound.h"
 #include "foundation/GameSetting.h"
 #include "foundation/g_AppManager.h"
 #include "tests/support/SoundFixture.h"
+#include "ui/AppBreak.h"
+#include "ui/AppMaster.h"
+#include "ui/AppScene.h"
+#include "ui/AppSound.h"
 #include "ui/LoadingImageUI.h"
 
 namespace {

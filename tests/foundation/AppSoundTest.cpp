@@ -2,9 +2,9 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "foundation/AppSound.h"
 #include "foundation/GameSetting.h"
 #include "tests/support/SoundFixture.h"
+#include "ui/AppSound.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "foundation/AtlasUtility.h"
 #include "tests/support/World.h"
 #include "ui/AtlasImage.h"
+#include "ui/AtlasUtility.h"
 
 using Manage::Atlas::AtlasType;
 using Manage::Atlas::Utility;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "foundation/Cache.h"
 #include "foundation/EventCache.h"
 

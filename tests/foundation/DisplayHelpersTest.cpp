@@ -3,10 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/FPSDisplay.h"
 #include "foundation/FollowDisplay.h"
 #include "foundation/SafeArea.h"
 #include "foundation/ShadowFollow.h"
+#include "match/core/FPSDisplay.h"
 #include "tests/support/World.h"
 
 namespace {

@@ -1,13 +1,14 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
-#include "foundation/DropdownEx.h"
-#include "foundation/FPS.h"
-#include "foundation/FPSDisplay.h"
+#include "match/core/FPSDisplay.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/DropdownEx.h"
+#include "ui/FPS.h"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "foundation/AppScene.h"
-#include "foundation/FuncEventManager.h"
+#include "foundation/EnumNames.h"
 #include "tests/support/World.h"
+#include "ui/AppScene.h"
+#include "ui/FuncEventManager.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "foundation/GameNotiIconUI.h"
-#include "foundation/GameNotiManager.h"
 #include "foundation/GameNotification.h"
 #include "tests/support/World.h"
+#include "ui/GameNotiIconUI.h"
+#include "ui/GameNotiManager.h"
 
 namespace {
 

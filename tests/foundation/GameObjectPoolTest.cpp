@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/ui/Image.h"
 #include "foundation/GameObjectPool.h"
 #include "tests/support/World.h"

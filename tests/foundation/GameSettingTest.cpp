@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/QualitySettings.h"
 #include "engine/SettingsStore.h"
 #include "foundation/GameSetting.h"

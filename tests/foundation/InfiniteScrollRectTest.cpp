@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/templates/ComponentTypes.h"
 #include "foundation/InfiniteScrollRect.h"
 #include "tests/support/UiTest.h"

@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "foundation/Debug.h"
 #include "foundation/Log.h"
 #include "tests/support/World.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/LogCapture.h"
 #include "foundation/TSceneManager.h"
 #include "foundation/TStateManager.h"
 

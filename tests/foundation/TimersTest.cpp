@@ -4,7 +4,7 @@
 
 #include "engine/DeviceClock.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "foundation/ExpireTimer.h"
 #include "foundation/InactiveTimer.h"
 #include "tests/support/World.h"

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/DeviceClock.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
-#include "foundation/AppString.h"
 #include "foundation/GameSetting.h"
-#include "foundation/Utility.h"
 #include "model/PlayerBase.h"
+#include "model/Utility.h"
+#include "tables/AppString.h"
 #include "tables/PlayerDefinePositionTBL.h"
 #include "tables/StadiumTBL.h"
 #include "tables/StringTBL.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Resources.h"
@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "foundation/GMFX_Anim_Manual.h"
 #include "foundation/GUFX_Comp_Manual.h"
-#include "foundation/ScrollUVAnimator.h"
 #include "foundation/ScrollingUV.h"
 #include "tests/support/World.h"
+#include "ui/ScrollUVAnimator.h"
 #include "ui/UIComponentTypes.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Log.h"
-#include "model/AddStatData.h"
+#include "engine/LogCapture.h"
+#include "tables/AddStatData.h"
 
 namespace {
 

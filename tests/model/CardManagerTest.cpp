@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "CardFixture.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CardFixture.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "model/CostumeData.h"
 #include "model/PlayerBase.h"
-#include "screens/shop/CostumeData.h"
 
 namespace {
 

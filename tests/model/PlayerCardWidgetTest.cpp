@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "app/AppTables.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
-#include "model/CardUtility.h"
-#include "model/PlayerBarCard.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
-#include "tables/AppTables.h"
 #include "tables/PlayerData.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/AtlasImage.h"
+#include "ui/CardUtility.h"
+#include "ui/PlayerBarCard.h"
 #include "ui/UITexture.h"
 
 namespace {

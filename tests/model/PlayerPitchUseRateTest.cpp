@@ -4,8 +4,8 @@
 
 #include "CardFixture.h"
 #include "match/core/Player.h"
+#include "match/core/PlayerPitchUseRate.h"
 #include "model/PlayerBase.h"
-#include "model/PlayerPitchUseRate.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "match/core/BatterRecord.h"
+#include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
 #include "model/StreakRecord.h"
 #include "model/TeamRecord.h"

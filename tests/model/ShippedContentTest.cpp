@@ -3,17 +3,18 @@
 #include <map>
 #include <set>
 
-#include "engine/Log.h"
+#include "app/AppTables.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
+#include "foundation/EnumNames.h"
+#include "match/characters/TeamFactory.h"
 #include "model/CardManager.h"
 #include "model/PlayerAbilityTBL.h"
-#include "model/PlayerDataManager.h"
-#include "model/TeamFactory.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
 #include "tables/PlayerCatcherCompetenceTBL.h"
 #include "tables/PlayerCatcherLeadTBL.h"
 #include "tables/PlayerCostumeTBL.h"
+#include "tables/PlayerDataManager.h"
 #include "tables/PlayerDefinePositionTBL.h"
 #include "tables/StringTBL.h"
 #include "tables/TableReader.h"

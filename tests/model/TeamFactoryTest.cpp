@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "CardFixture.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "match/characters/TeamFactory.h"
 #include "model/PlayerBase.h"
-#include "model/TeamFactory.h"
-#include "screens/management/RosterManager.h"
+#include "model/RosterManager.h"
 #include "tables/BasicsTeamTBL.h"
 
 namespace {

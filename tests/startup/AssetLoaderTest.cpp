@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Resources.h"
-#include "startup/AssetLoader.h"
+#include "foundation/AssetLoader.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "startup/AssetBundlePatchList.h"
 #include "startup/AssetDownloader.h"
-#include "startup/AssetLoader.h"
 #include "startup/AssetManager.h"
 #include "tests/support/World.h"
 

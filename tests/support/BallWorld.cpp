@@ -1,6 +1,7 @@
 #include "tests/support/BallWorld.h"
 
 #include "engine/GameObject.h"
+#include "foundation/EnumNames.h"
 
 engine::GameObject* BallWorld::Surface(const char* name, int layer, MeshAttribute attribute) {
     engine::GameObject* object = engine::GameObject::Create(name);

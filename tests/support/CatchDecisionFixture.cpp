@@ -1,5 +1,6 @@
 #include "tests/support/CatchDecisionFixture.h"
 
+#include "foundation/EnumNames.h"
 #include "tests/support/Fielders.h"
 
 void CatchDecisionTest::SetUp() {

@@ -1,5 +1,7 @@
 #pragma once
+#include "app/AppTables.h"
 #include "engine/physics/LayerMask.h"
+#include "foundation/AssetLoader.h"
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
@@ -7,8 +9,6 @@
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
 #include "tests/support/ShippedField.h"
 
 // A field for batted-ball catches: the shipped field with the nine fielders at a standard

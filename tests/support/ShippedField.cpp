@@ -1,12 +1,13 @@
 #include "tests/support/ShippedField.h"
 
 #include "BuildPaths.h"
+#include "app/AppTables.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "foundation/AssetLoader.h"
+#include "foundation/EnumNames.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/sim/core/Instance.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
 
 namespace testsupport {
 

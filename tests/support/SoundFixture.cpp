@@ -2,9 +2,9 @@
 
 #include "engine/Resources.h"
 #include "engine/Wav.h"
+#include "foundation/AssetLoader.h"
 #include "match/presentation/SoundGroupTBL.h"
 #include "match/presentation/SoundListTBL.h"
-#include "startup/AssetLoader.h"
 
 namespace testsupport {
 

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "engine/Log.h"
-#include "match/characters/ColorRegister.h"
+#include "engine/LogCapture.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/AutoLineupsTBL.h"
 #include "tables/BasicsTeamTBL.h"
-#include "tables/ContentsColorTBL.h"
 #include "tables/EmblemTBL.h"
 #include "tables/EmblemTypeTBL.h"
 #include "tables/GameSpeedTBL.h"
 #include "tables/ProductChargeTBL.h"
 #include "tables/SystemConfigTBL.h"
+#include "ui/ColorRegister.h"
+#include "ui/ContentsColorTBL.h"
 
 namespace {
 

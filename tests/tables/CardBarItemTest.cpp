@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/AppTables.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
@@ -8,14 +9,13 @@
 #include "engine/ui/Texture.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
-#include "screens/management/DetailBatterMainGroupUI.h"
-#include "screens/management/DetailBatterSubGroupUI.h"
-#include "tables/AppTables.h"
-#include "tables/BarCardItemUI.h"
-#include "tables/BatterStateGroupUI.h"
-#include "tables/ContentsColorTBL.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/AtlasImage.h"
+#include "ui/BarCardItemUI.h"
+#include "ui/BatterStateGroupUI.h"
+#include "ui/ContentsColorTBL.h"
+#include "ui/DetailBatterMainGroupUI.h"
+#include "ui/DetailBatterSubGroupUI.h"
 #include "ui/UITexture.h"
 
 namespace {

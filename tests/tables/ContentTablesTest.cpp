@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "engine/Log.h"
-#include "screens/management/StatColorTBL.h"
+#include "engine/LogCapture.h"
 #include "tables/EventQuestRewardTBL.h"
 #include "tables/EventQuestTBL.h"
 #include "tables/EventTBL.h"
@@ -11,6 +10,7 @@
 #include "tables/LeagueTBL.h"
 #include "tables/QuestTBL.h"
 #include "tables/RulePackageTBL.h"
+#include "tables/StatColorTBL.h"
 #include "tables/TutorialStepTBL.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "tables/DHitCatchMotionInfoTBL.h"
 #include "tables/DHitCatchMotionTBLs.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "TableFixture.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/AIPlayTBL.h"
 #include "tables/AddDefenderTBL.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "TableFixture.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "tables/HitCameraMovementTBL.h"
 #include "tables/HitImpactCameraTBL.h"
 #include "tables/IngameCommonTBL.h"

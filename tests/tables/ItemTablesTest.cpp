@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "TableFixture.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "tables/EquipListTBL.h"
 #include "tables/ItemTBL.h"
 #include "tables/PlayerItem.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "foundation/GameNotiManager.h"
-#include "tables/PlayerNotification.h"
+#include "model/PlayerNotification.h"
 #include "tests/model/CardFixture.h"
+#include "ui/GameNotiManager.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "engine/Log.h"
-#include "match/core/DefaultCommonTBL.h"
+#include "engine/LogCapture.h"
 #include "model/PlayerAbilityTBL.h"
 #include "model/PlayerBatterStatTBL.h"
-#include "model/PlayerDataManager.h"
+#include "tables/DefaultCommonTBL.h"
+#include "tables/PlayerDataManager.h"
 #include "tables/PlayerDefinePitchTBL.h"
 #include "tables/PlayerDefinePositionTBL.h"
 #include "tables/PlayerKindTBL.h"

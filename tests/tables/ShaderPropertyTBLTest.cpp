@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
-#include "tables/ShaderPropertyTBL.h"
+#include "match/characters/ShaderPropertyTBL.h"
 #include "tests/support/World.h"
 
 namespace {

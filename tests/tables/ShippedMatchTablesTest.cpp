@@ -4,7 +4,9 @@
 #include <numeric>
 #include <string>
 
-#include "engine/Log.h"
+#include "app/TableRegister.h"
+#include "engine/LogCapture.h"
+#include "foundation/AssetLoader.h"
 #include "match/ball/BaseAngleTBL.h"
 #include "match/ball/BatterGaugeTBL.h"
 #include "match/ball/BatterLeadTBL.h"
@@ -13,11 +15,11 @@
 #include "match/ball/BattingEyeTBL.h"
 #include "match/ball/BattingReleaseTBL.h"
 #include "match/ball/BattingSpeedTBL.h"
+#include "match/ball/ZoneDefineTBL.h"
 #include "match/presentation/PitcherBallpowerTBL.h"
 #include "match/presentation/PitcherControlTBL.h"
 #include "match/presentation/PitcherGaugeTBL.h"
 #include "match/presentation/PitcherReleaseTBL.h"
-#include "startup/AssetLoader.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/AISituationTBL.h"
 #include "tables/AutoDefenseFormationTBL.h"
@@ -26,8 +28,6 @@
 #include "tables/IngameDirectionConditionTBL.h"
 #include "tables/IngameDirectionInfoTBL.h"
 #include "tables/TableManager.h"
-#include "tables/TableRegister.h"
-#include "tables/ZoneDefineTBL.h"
 #include "tests/support/World.h"
 
 namespace {

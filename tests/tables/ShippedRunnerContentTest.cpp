@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "BuildPaths.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
-#include "startup/AssetLoader.h"
+#include "foundation/AssetLoader.h"
 #include "tables/AddRunnerConstTBL.h"
 #include "tables/DefaultPitcherTBL.h"
 #include "tables/DefaultRunnerConstTBL.h"

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "app/AppTables.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "match/ball/StadiumCollision.h"
-#include "startup/AssetLoader.h"
+#include "match/core/StadiumManager.h"
 #include "tables/AccountLevelTBL.h"
-#include "tables/AppTables.h"
 #include "tables/AutoLineupsTBL.h"
 #include "tables/BasicsTeamTBL.h"
-#include "tables/ContentsColorTBL.h"
 #include "tables/EmblemTBL.h"
 #include "tables/EmblemTypeTBL.h"
 #include "tables/EventQuestRewardTBL.h"
@@ -21,11 +21,11 @@
 #include "tables/ProductChargeTBL.h"
 #include "tables/QuestTBL.h"
 #include "tables/RulePackageTBL.h"
-#include "tables/StadiumManager.h"
 #include "tables/StadiumTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TutorialStepTBL.h"
 #include "tests/support/World.h"
+#include "ui/ContentsColorTBL.h"
 
 namespace {
 

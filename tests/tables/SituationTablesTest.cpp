@@ -4,11 +4,11 @@
 #include <string>
 
 #include "TableFixture.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
+#include "match/ball/ZoneDefineTBL.h"
 #include "tables/AISituationTBL.h"
 #include "tables/AutoDefenseFormationTBL.h"
 #include "tables/DefenseFormationTBL.h"
-#include "tables/ZoneDefineTBL.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "TableFixture.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "foundation/GameData.h"
+#include "engine/LogCapture.h"
 #include "match/core/DataManager.h"
-#include "tables/StadiumManager.h"
+#include "match/core/GameData.h"
+#include "match/core/StadiumManager.h"
 #include "tables/StadiumTBL.h"
 
 namespace {

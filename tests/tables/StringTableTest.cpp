@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
-#include "foundation/AppString.h"
 #include "foundation/GameSetting.h"
+#include "tables/AppString.h"
 #include "tables/CountryTBL.h"
 #include "tables/LanguageTBL.h"
 #include "tables/StringTBL.h"

@@ -5,7 +5,7 @@
 
 #include "BuildPaths.h"
 #include "engine/Resources.h"
-#include "startup/AssetLoader.h"
+#include "foundation/AssetLoader.h"
 #include "tables/TableManager.h"
 #include "tests/support/World.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "engine/Log.h"
-#include "tables/AppTables.h"
+#include "app/AppTables.h"
+#include "engine/LogCapture.h"
 #include "tables/CountryTBL.h"
 #include "tables/ListTable.h"
 

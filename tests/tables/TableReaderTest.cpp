@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TableFixture.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "tables/TableReader.h"
 
 namespace {

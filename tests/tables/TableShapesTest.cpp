@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "tables/DictionaryTable.h"
 #include "tables/EnumArrayTable.h"
 #include "tables/GroupedTable.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/AbilityGroupUI.h"
 #include "ui/AbilityItemUI.h"

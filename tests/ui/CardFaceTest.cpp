@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/AppTables.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Texture.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
-#include "tables/AppTables.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/AtlasImage.h"
 #include "ui/PlayerBaseUI.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/LoadingImageUI.h"
 #include "ui/MessageBoxUI.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/CountryTBL.h"
 #include "tables/LeagueTBL.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Resources.h"
 #include "engine/templates/Template.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/BarGraph.h"
 #include "ui/BoxBaseFrameRC.h"

@@ -4,8 +4,8 @@
 #include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/actors/ActorObject.h"
-#include "model/PlayerTypes.h"
 #include "tables/E_PLAYER_POSITION.h"
+#include "tables/PlayerTypes.h"
 
 namespace engine {
 class Animator;

@@ -1,5 +1,6 @@
 #include "match/sim/actors/AnimatorEvent.h"
 
+#include "foundation/EnumNames.h"
 #include "foundation/Log.h"
 
 namespace Zelt::Mechanism {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 namespace Zelt::Mechanism {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // Animation parameters of the fielders, by name: t trigger, b bool, n int; PitcherWait is a trigger,
 // CatcherCatchType, CatcherCatchDetailType, SituationType and SituationDetailType are ints.

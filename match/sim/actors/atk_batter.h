@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // Animation parameters of the batter, by name: b bool, n int, f float.
 enum class atk_batter {

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // Animation parameters shared by the batter and the runners, by name: t trigger, b bool, n int.
 enum class atk_common {

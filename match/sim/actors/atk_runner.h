@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // Animation parameters of a runner, by name: t trigger, b bool, n int, f float.
 enum class atk_runner {

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // Blend-tree parameters of the runner motions, by name (all floats).
 enum class runner_blend {

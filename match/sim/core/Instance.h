@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "match/sim/actors/ActorAnimation.h"
-#include "model/PlayerTypes.h"
 #include "tables/E_PLAYER_POSITION.h"
+#include "tables/PlayerTypes.h"
 
 class BallManager;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 namespace Zelt::Mechanism {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The cells of the strike zone, and the four corners outside it.
 enum class strikezoneArea {

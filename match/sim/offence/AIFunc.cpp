@@ -6,7 +6,6 @@
 
 #include "engine/Quaternion.h"
 #include "engine/Random.h"
-#include "foundation/GameGlobal.h"
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/DThrowFunc.h"
 #include "match/fielding/coordinator/AI_REPORT.h"
@@ -29,6 +28,7 @@
 #include "match/sim/offence/RunnerAI.h"
 #include "match/sim/offence/RunnerAIMotion.h"
 #include "tables/DefaultRunnerConstTBL.h"
+#include "tables/GameGlobal.h"
 #include "tables/RunnerMotionConstTBL.h"
 
 namespace Zelt::Mechanism {

@@ -1,6 +1,5 @@
 #include "match/sim/offence/RunnerAIMotion.h"
 
-#include "foundation/GameGlobal.h"
 #include "match/ball/BallManager.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/core/InfoContainer.h"
@@ -9,6 +8,7 @@
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "tables/GameGlobal.h"
 #include "tables/RunnerMotionConstTBL.h"
 
 namespace Zelt::Mechanism {

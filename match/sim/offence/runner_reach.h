@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // A runner's end motion at a base; the hundreds give the base group (first; second and third; home).
 enum class runner_reach {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Transform.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorListener.h"

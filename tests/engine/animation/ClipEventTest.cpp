@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "tests/engine/animation/AnimTest.h"
 
 namespace {

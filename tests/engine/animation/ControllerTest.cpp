@@ -3,7 +3,7 @@
 #include <climits>
 #include <limits>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/animation/AnimatorControllerCheck.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "tests/engine/animation/AnimTest.h"

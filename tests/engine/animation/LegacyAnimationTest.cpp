@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Animation.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "tests/engine/animation/AnimTest.h"
 
 namespace {

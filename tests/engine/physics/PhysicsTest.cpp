@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"

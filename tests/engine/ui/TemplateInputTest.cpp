@@ -1,8 +1,10 @@
+#include <fmt/core.h>
+
 #include <cmath>
 
 #include "BuildPaths.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/UiTest.h"

@@ -1,5 +1,5 @@
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/templates/Authored.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/templates/FieldVisitor.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Transform.h"
 #include "match/ball/BallUtility.h"
 #include "tests/support/BallWorld.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"

@@ -4,8 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/BaseAngleTBL.h"
 #include "match/ball/BatterGaugeTBL.h"
 #include "match/ball/BatterLeadTBL.h"

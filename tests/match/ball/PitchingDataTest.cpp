@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "match/ball/PitchingGaugeInfo.h"
 #include "match/ball/PitchingInfo.h"

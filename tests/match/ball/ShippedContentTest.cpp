@@ -1,16 +1,17 @@
 #include <cmath>
 
+#include "app/TableRegister.h"
+#include "engine/LogCapture.h"
+#include "foundation/AssetLoader.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallUtility.h"
 #include "match/ball/SliceBattedBallTBL.h"
 #include "match/ball/StadiumCollision.h"
 #include "match/sim/core/Utility.h"
-#include "startup/AssetLoader.h"
 #include "tables/AIPlayTBL.h"
 #include "tables/AddDefenderTBL.h"
 #include "tables/DefaultDefenderTBL.h"
 #include "tables/TableManager.h"
-#include "tables/TableRegister.h"
 #include "tests/support/BallWorld.h"
 
 namespace {

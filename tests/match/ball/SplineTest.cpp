@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "match/ball/Spline.h"
 
 namespace {

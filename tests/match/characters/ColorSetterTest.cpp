@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
-#include "match/characters/ColorRegister.h"
-#include "match/characters/ColorSetter.h"
 #include "tests/support/UiTest.h"
+#include "ui/ColorRegister.h"
+#include "ui/ColorSetter.h"
 
 namespace {
 

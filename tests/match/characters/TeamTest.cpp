@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamManager.h"
-#include "match/core/DefaultCommonTBL.h"
 #include "match/core/Player.h"
 #include "model/PlayerBase.h"
+#include "tables/DefaultCommonTBL.h"
 #include "tests/model/CardFixture.h"
 
 namespace {

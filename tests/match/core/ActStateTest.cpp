@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayFixture.h"
+#include "engine/LogCapture.h"
+#include "foundation/EnumNames.h"
 #include "match/core/ActState.h"
 #include "match/core/GameSituation.h"
 #include "match/core/PlayRecording.h"

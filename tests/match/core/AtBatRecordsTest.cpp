@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ShippedMatchFixture.h"
+#include "engine/LogCapture.h"
 #include "match/ball/BatterGaugeTBL.h"
 #include "match/characters/Team.h"
 #include "match/core/BattingGaugeInfo.h"

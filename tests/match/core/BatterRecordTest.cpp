@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "match/core/BatterRecord.h"
+#include "model/BatterRecord.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/EnumNames.h"
 #include "match/core/GameInfo.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"

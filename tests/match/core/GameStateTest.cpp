@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
-#include "engine/Log.h"
-#include "foundation/FPSDisplay.h"
+#include "engine/LogCapture.h"
+#include "match/core/FPSDisplay.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameStateUI.h"
 

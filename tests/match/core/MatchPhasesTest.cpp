@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/Log.h"
+#include "app/AppTables.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/MatchPhases.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 
 namespace {

@@ -11,15 +11,16 @@
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/physics/LayerMask.h"
+#include "foundation/AssetLoader.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/Attribute.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/StadiumCollision.h"
-#include "match/core/DefaultCommonTBL.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameUtil.h"
 #include "match/core/MatchUtility.h"
 #include "match/presentation/GameCamera.h"
-#include "startup/AssetLoader.h"
+#include "tables/DefaultCommonTBL.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "MatchFixture.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "match/core/DefaultCommonTBL.h"
 #include "match/core/GameForceSystem.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameModeOptionInfo.h"
+#include "tables/DefaultCommonTBL.h"
 #include "tests/tables/TableFixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "foundation/GameGlobal.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
 #include "match/sim/actors/Actor.h"
 #include "model/PlayerBase.h"
+#include "tables/GameGlobal.h"
 #include "tests/model/CardFixture.h"
 
 namespace {

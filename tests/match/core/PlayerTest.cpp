@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "match/core/Player.h"
+#include "match/core/PlayerPitchUseRate.h"
 #include "model/PlayerBase.h"
-#include "model/PlayerPitchUseRate.h"
 #include "tests/model/CardFixture.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/EnumNames.h"
 #include "match/core/Module.h"
 #include "match/core/ModuleUI.h"
 

@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "app/AppTables.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "foundation/AssetLoader.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/core/BasePlayModule.h"
-#include "match/core/BatterRecord.h"
 #include "match/core/BoxScoreTally.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
@@ -31,8 +32,7 @@
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/RunnerAI.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
+#include "model/BatterRecord.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "match/core/DataLoader.h"
 #include "match/core/DataManager.h"
 #include "match/core/LineupData.h"

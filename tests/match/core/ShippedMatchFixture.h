@@ -4,21 +4,21 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Log.h"
+#include "app/AppTables.h"
+#include "app/TableRegister.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "match/characters/Team.h"
+#include "match/characters/TeamFactory.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/Instance.h"
 #include "match/core/RescLoader.h"
 #include "match/sim/core/Instance.h"
-#include "model/TeamFactory.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tables/TableManager.h"
-#include "tables/TableRegister.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 
 // A match between the first two shipped clubs over the shipped tables; the away side is the

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/AppTables.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
+#include "foundation/EnumNames.h"
 #include "match/characters/Team.h"
+#include "match/characters/TeamFactory.h"
 #include "match/core/DataLoader.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameManager.h"
@@ -12,9 +16,6 @@
 #include "match/sim/core/Instance.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
-#include "model/TeamFactory.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "BuildPaths.h"
-#include "engine/Log.h"
+#include "app/AppTables.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
+#include "foundation/AssetLoader.h"
 
 // The tables the game ships with, loaded once for a whole suite of tests that play on them.
 template <typename Base = ::testing::Test>

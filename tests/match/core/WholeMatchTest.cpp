@@ -7,11 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/AppTables.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
-#include "foundation/GameGlobal.h"
+#include "foundation/AssetLoader.h"
 #include "match/ball/PitchRelease.h"
 #include "match/characters/Team.h"
 #include "match/core/BasePlayModule.h"
@@ -28,9 +29,8 @@
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
 #include "tables/BasicsTeamTBL.h"
+#include "tables/GameGlobal.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 
 namespace {

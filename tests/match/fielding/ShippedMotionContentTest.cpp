@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
+#include "app/AppTables.h"
+#include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "match/fielding/DTagFunc.h"
 #include "match/fielding/DThrowCatchFunc.h"
 #include "match/fielding/DThrowFunc.h"
 #include "match/fielding/fielders/DHitCatchFunc.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
 #include "tables/DHitCatchMotionTBLs.h"
 #include "tables/TableReader.h"
 #include "tests/support/World.h"

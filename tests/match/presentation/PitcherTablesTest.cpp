@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "match/presentation/PitcherBallpowerTBL.h"
 #include "match/presentation/PitcherControlTBL.h"

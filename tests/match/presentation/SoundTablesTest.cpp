@@ -2,14 +2,14 @@
 
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
-#include "match/presentation/SoundFading.h"
+#include "foundation/AssetLoader.h"
+#include "foundation/SoundFading.h"
 #include "match/presentation/SoundGroupTBL.h"
 #include "match/presentation/SoundListTBL.h"
 #include "match/presentation/UIBGMManager.h"
 #include "match/presentation/UISoundManager.h"
-#include "startup/AssetLoader.h"
 #include "tests/support/SoundFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "model/PlayerBase.h"
-#include "screens/management/RosterManager.h"
+#include "model/RosterManager.h"
 
 namespace {
 

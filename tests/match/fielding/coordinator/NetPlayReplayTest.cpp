@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "match/fielding/DRunToBaseInfo.h"
 #include "match/fielding/DTagInfo.h"

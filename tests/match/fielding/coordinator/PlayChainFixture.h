@@ -6,11 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/AppTables.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/templates/Template.h"
+#include "foundation/AssetLoader.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallPhysicsUtil.h"
@@ -33,8 +35,6 @@
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
 #include "tests/match/fielding/FielderActs.h"
 #include "tests/support/World.h"
 

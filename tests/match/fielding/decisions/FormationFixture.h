@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/AppTables.h"
 #include "engine/Engine.h"
 #include "engine/Transform.h"
+#include "foundation/AssetLoader.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/acts/DActAnimation.h"
@@ -20,8 +22,6 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
 #include "tests/support/ShippedField.h"
 
 namespace formationtest {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "BuildPaths.h"
+#include "app/AppTables.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "match/fielding/acts/DThrowManager.h"
 #include "match/sim/core/Utility.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
 #include "tests/match/fielding/decisions/ExpectTimeFixture.h"
 
 namespace expecttest {

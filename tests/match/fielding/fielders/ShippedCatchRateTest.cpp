@@ -2,11 +2,13 @@
 #include <cmath>
 
 #include "BuildPaths.h"
+#include "app/AppTables.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/physics/LayerMask.h"
+#include "foundation/AssetLoader.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/StadiumCollision.h"
@@ -16,8 +18,6 @@
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
-#include "startup/AssetLoader.h"
-#include "tables/AppTables.h"
 #include "tests/support/BallLaunch.h"
 #include "tests/support/World.h"
 

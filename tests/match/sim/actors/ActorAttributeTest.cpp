@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/EnumNames.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "tables/AddDefenderTBL.h"
 #include "tables/AddRunnerConstTBL.h"

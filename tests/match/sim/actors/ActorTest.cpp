@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Transform.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "match/sim/actors/AnimatorEvent.h"
 
 using Zelt::Mechanism::AnimatorEvent;

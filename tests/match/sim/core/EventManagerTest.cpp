@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Transform.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/BallManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DPlayer.h"

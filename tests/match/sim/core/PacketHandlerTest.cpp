@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/sim/actors/Actor.h"

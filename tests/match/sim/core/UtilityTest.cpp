@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/StadiumCollision.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameInfo.h"

@@ -1,3 +1,4 @@
+#include "foundation/EnumNames.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorGraphic.h"
 #include "match/sim/core/EventManager.h"

@@ -7,8 +7,8 @@
 #include "OffenceFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "match/sim/core/Utility.h"
-#include "startup/AssetLoader.h"
 #include "tables/AddRunnerConstTBL.h"
 #include "tables/RunPathTBL.h"
 

@@ -1,8 +1,0 @@
-#include "foundation/AppConfig.h"
-
-#include "net/Config.h"
-
-void AppConfig::Setting() {
-    Config::OnWithoutDH(false);
-    Config::OnGameMaxInning(12);
-}

@@ -1,0 +1,182 @@
+#include "match/core/ResourceCacheManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/ui/Texture.h"
+#include "match/characters/CharacterComponentTypes.h"
+#include "match/characters/Team.h"
+#include "match/core/GameManager.h"
+#include "match/core/Player.h"
+#include "match/core/RescLoader.h"
+#include "model/PlayerBase.h"
+#include "startup/Resource.h"
+#include "tables/PlayerCostumePartsItemTBL.h"
+#include "tables/PlayerKindTBL.h"
+
+namespace {
+
+using Zelt::Models::Resource;
+using A = ResourceCacheManager::res_animator;
+
+constexpr std::string_view kOffensePath = "Player/Animator/InGame/Offense";
+constexpr std::string_view kOffenseFile = "Animator_OFF";
+constexpr std::string_view kDefensePath = "Player/Animator/InGame/Defence";
+constexpr std::string_view kDefenseFile = "Animator_DEF";
+
+std::shared_ptr<const engine::AnimatorController> FindAnimator(A key) {
+    return Resource::AnimationTable().Find<engine::AnimatorController>(EnumToName(key));
+}
+
+bool IsOffense(E_PLAYER_POSITION role) {
+    return role >= E_PLAYER_POSITION::ePP_BATTER && role <= E_PLAYER_POSITION::ePP_RUNNER_3B;
+}
+
+bool IsCoach(E_PLAYER_POSITION role) {
+    return role == E_PLAYER_POSITION::ePP_COACH_1B || role == E_PLAYER_POSITION::ePP_COACH_3B;
+}
+
+}  // namespace
+
+void ResourceCacheManager::Initialize(bool bTool) {
+    CharacterComponentTypes::Register();
+    Resource::cacheMgr().Clear();
+    isTool = isViewer = bTool;
+    listUseItem.clear();
+    listRaceItem.clear();
+    listForceItem.clear();
+    loadIndex = 0;
+    if (bTool)
+        LoadPlayerForce();
+    else
+        Load_InGameResources();
+}
+
+void ResourceCacheManager::Destroy() {
+    listUseItem.clear();
+    listRaceItem.clear();
+    listForceItem.clear();
+    Resource::cacheMgr().Clear();
+}
+
+bool ResourceCacheManager::Load_InGameResources() {
+    RescLoader::ADD(RescType::Player, [this] { return Load_Character(); });
+    RescLoader::ADD(RescType::Player, [this] { return Load_Animator(); });
+    RescLoader::ADD(RescType::Player, [this] { return Load_SkillFX(); });
+    RescLoader::ADD(RescType::Camera, [this] { return Load_CameraAniClip(); });
+    RescLoader::ADD(RescType::Material, [this] { return Load_Material(); });
+    RescLoader::ADD(RescType::Texture, [this] { return Load_Texture(); });
+    return true;
+}
+
+bool ResourceCacheManager::Load_Character() {
+    if (!gameMgr) return true;
+    for (Match::Team* team : {gameMgr->homeTeam.get(), gameMgr->awayTeam.get()}) {
+        if (!team) continue;
+        for (Match::Player* player : team->batters)
+            if (player && player->playerBase) Load_Character(*player->playerBase);
+        for (Match::Player* player : team->pitchers)
+            if (player && player->playerBase) Load_Character(*player->playerBase);
+    }
+    return true;
+}
+
+void ResourceCacheManager::Load_Character(PlayerBase& player) {
+    const PlayerCostumeData* data = player.partsData();
+    if (!data) return;
+    AddCharacterModel(*data);
+    AddSpecialMotion(*data);
+    AddCostumePartsItem(player);
+}
+
+void ResourceCacheManager::AddCharacterModel(const PlayerCostumeData& data) {
+    Resource::ModelTable().Load<engine::GameObject>(
+        data.model_name, fmt::format("{0}/{1}", path_PlayerModel, data.charName), data.model_name, true);
+}
+
+void ResourceCacheManager::AddSpecialMotion(const PlayerCostumeData& data) {
+    Resource::AnimationTable().Load<engine::GameObject>(data.aniPlayMotionName,
+                                                        fmt::format("{0}/{1}", path_Animator, data.charName),
+                                                        data.aniPlayMotionName, true);
+}
+
+void ResourceCacheManager::AddCostumePartsItem(PlayerBase& player) {
+    std::optional<PlayerCostumePartsItemList> items =
+        PlayerCostumePartsItemTBL::GetData(player.playerTID(), player.costumeNo, player.level);
+    if (!items) return;
+    for (const PlayerCostumePartsItemData& item : items->lstData)
+        Resource::ModelTable().Load<engine::GameObject>(
+            item.modelName, fmt::format("{0}/{1}", path_PlayerModel, item.folderName), item.modelName, true);
+}
+
+bool ResourceCacheManager::Load_Animator() {
+    Resource::CacheTable& table = Resource::AnimationTable();
+    for (A key : {A::offense, A::overweightOffense})
+        table.Load<engine::AnimatorController>(EnumToName(key), kOffensePath, kOffenseFile, true);
+    for (A key : {A::defense, A::overweightDefense})
+        table.Load<engine::AnimatorController>(EnumToName(key), kDefensePath, kDefenseFile, true);
+    return true;
+}
+
+bool ResourceCacheManager::Load_Material() {
+    AddNameTag();
+    AddPlayerProjector();
+    return true;
+}
+
+void ResourceCacheManager::AddNameTag() {
+    Resource::CacheTable& table = Resource::MaterialTable();
+    for (int kind = 1; kind <= PlayerKindTBL::GetCount(); ++kind)
+        table.Load<engine::Material>(path_Material_NameTag, fmt::format("FX_Grade_{0}", kind), true);
+    table.Load<engine::Material>(path_Material_NameTag, "FX_NameBG", true);
+}
+
+void ResourceCacheManager::AddPlayerProjector() {
+    for (std::string_view file : {"Projector_My", "Projector_Order"})
+        Resource::MaterialTable().Load<engine::Material>(path_Material_Projector, file, true);
+}
+
+bool ResourceCacheManager::Load_Texture() {
+    AddNameTagTexture();
+    return true;
+}
+
+void ResourceCacheManager::AddNameTagTexture() {
+    for (int kind = 1; kind <= PlayerKindTBL::GetCount(); ++kind)
+        Resource::TextureTable().Load<engine::Texture>(path_Texture_NameTag,
+                                                       fmt::format("FX_Grade_{0}", kind), true);
+}
+
+std::shared_ptr<engine::Material> ResourceCacheManager::FindMaterial(std::string_view name) {
+    return Resource::MaterialTable().Find<engine::Material>(name);
+}
+
+std::shared_ptr<const engine::Texture> ResourceCacheManager::FindTexture(std::string_view name) {
+    return Resource::TextureTable().Find<engine::Texture>(name);
+}
+
+engine::GameObject* ResourceCacheManager::FindModel(std::string_view name) {
+    return Resource::ModelTable().Find<engine::GameObject>(name);
+}
+
+engine::GameObject* ResourceCacheManager::FindSpecialMotion(std::string_view name) {
+    return Resource::AnimationTable().Find<engine::GameObject>(name);
+}
+
+std::shared_ptr<const engine::AnimatorController> ResourceCacheManager::FindSrcAnimator(
+    E_PLAYER_POSITION role) {
+    if (IsCoach(role)) return nullptr;
+    return FindAnimator(IsOffense(role) ? A::offense : A::defense);
+}
+
+std::shared_ptr<const engine::AnimatorController> ResourceCacheManager::FindSrcAnimator(
+    int bodyType, E_PLAYER_POSITION role) {
+    if (IsCoach(role)) return nullptr;
+    const bool offense = IsOffense(role);
+    if (bodyType >= 1 && bodyType <= 3) return FindAnimator(offense ? A::offense : A::defense);
+    if (bodyType == 4 || bodyType == 104)
+        return FindAnimator(offense ? A::overweightOffense : A::overweightDefense);
+    return nullptr;
+}

@@ -1,0 +1,3 @@
+#include "model/ItemManager.h"
+
+void ItemManager::Initialize() {}

@@ -1,3 +1,0 @@
-#include "screens/management/DetailBatterSubGroupUI.h"
-
-void DetailBatterSubGroupUI::Apply(const std::shared_ptr<PlayerBase>&, bool) {}

@@ -1,3 +1,0 @@
-#include "screens/shop/ItemManager.h"
-
-void ItemManager::Initialize() {}

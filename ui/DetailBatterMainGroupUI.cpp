@@ -1,0 +1,23 @@
+#include "ui/DetailBatterMainGroupUI.h"
+
+#include "engine/templates/FieldVisitor.h"
+#include "engine/ui/Text.h"
+#include "ui/UIUtil.h"
+
+namespace {
+
+constexpr int kFastBall = 901062;
+constexpr int kBreakingBall = 901063;
+
+}  // namespace
+
+void DetailBatterMainGroupUI::Apply(const std::shared_ptr<PlayerBase>& pBase, bool) {
+    if (!pBase) return;
+    UIUtil::SetText(label_FastName.get(), kFastBall);
+    UIUtil::SetText(label_BreakName.get(), kBreakingBall);
+}
+
+void DetailBatterMainGroupUI::Fields(engine::FieldVisitor& v) {
+    v.Ref("label_FastName", label_FastName);
+    v.Ref("label_BreakName", label_BreakName);
+}
