@@ -4,7 +4,7 @@
 
 #include "foundation/MoneyType.h"
 #include "foundation/Singleton.h"
-#include "screens/shop/EmblemBase.h"
+#include "model/EmblemBase.h"
 
 // The account: name, level, money, emblem.
 class UserInfo : public Singleton<UserInfo> {
