@@ -77,6 +77,7 @@ void Transform::Reparent(Transform* parent, bool worldPositionStays) {
     RemoveFromParentList();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    if (GameObject* go = gameObject()) go->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -102,6 +103,7 @@ void Transform::LeaveParentForDestroy(bool parentGoesToo) {
     World::HierarchyChanged();
     RemoveFromParentList();
     parent_ = nullptr;
+    if (GameObject* go = gameObject()) go->RefreshActiveInHierarchy();
     if (!parentGoesToo) OnParentChanged();
 }
 
