@@ -75,6 +75,9 @@ void Animator::Awake() {
     if (auto controller = AnimatorController::Load(controllerName_)) SetRuntimeAnimatorController(controller);
 }
 
+void Animator::OnEnable() { AnimationSystem::SetAwake(this, true); }
+void Animator::OnDisable() { AnimationSystem::SetAwake(this, false); }
+
 // ---- binding ----
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller) {

@@ -147,6 +147,8 @@ class Animator : public Component, public Authored {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     friend class AnimationSystem;

@@ -1,5 +1,8 @@
 #include "match/core/BasePlayModule.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -186,9 +189,42 @@ void BasePlayModule::OnEnter(GameStateType state) {
     }
 }
 
+int BasePlayModule::FramesOf(float frameSeconds) {
+    return std::max(1, static_cast<int>(std::lround(frameSeconds / engine::Time::fixedDeltaTime())));
+}
+
+int BasePlayModule::FramesAbove(float left, float floor) {
+    int frames = 0;
+    while (frames < kMaxQuietFrames && (left -= engine::Time::fixedDeltaTime()) >= floor) ++frames;
+    return frames;
+}
+
+int BasePlayModule::PlayTimeFrames(GameStateType state) const {
+    if (!timer.Active()) return 0;
+    const float limit = GetPlayTime(state);
+    int frames = 0;
+    for (float time = timer.Time(); frames < kMaxQuietFrames; ++frames) {
+        time += engine::Time::fixedDeltaTime();
+        if (time >= limit) break;
+    }
+    return frames;
+}
+
+int BasePlayModule::QuietFrames(GameStateType state) const {
+    switch (state) {
+        case GS::MatchInfo:
+        case GS::PitcherAdmission:
+        case GS::ChangeInning:
+            return PlayTimeFrames(state);
+        default:
+            return 0;
+    }
+}
+
 void BasePlayModule::OnUpdate(GameStateType state) {
     if (!timer.Active()) return;
-    timer.Time(timer.Time() + engine::Time::fixedDeltaTime());
+    for (int frame = FramesOf(engine::Time::unscaledDeltaTime()); frame > 0; --frame)
+        timer.Time(timer.Time() + engine::Time::fixedDeltaTime());
     switch (state) {
         case GS::Wait:
             OnUpdateWait();
@@ -522,7 +558,7 @@ void BasePlayModule::OnEnterControl() {
     }
 }
 
-bool BasePlayModule::IsEnabledTurnEnd() {
+bool BasePlayModule::IsEnabledTurnEnd() const {
     const GameInfo* info = gameInfo();
     if (!info) return true;
     switch (info->hitResult()) {

@@ -5,10 +5,14 @@
 #include <memory>
 #include <optional>
 
+#include "engine/DelayedCalls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/templates/Template.h"
 #include "foundation/NumberText.h"
@@ -20,8 +24,10 @@
 #include "match/core/Instance.h"
 #include "match/core/MatchDriver.h"
 #include "match/core/MatchPhases.h"
+#include "match/core/Module.h"
 #include "match/core/RescLoader.h"
 #include "match/core/SinglePlayModule.h"
+#include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/sim/core/Instance.h"
 #include "model/TeamFactory.h"
 #include "tables/BasicsTeamTBL.h"
@@ -94,6 +100,7 @@ bool HeadlessMatch::Start(const Setup& setup) {
     go->AddComponent<MatchDriver>();
     driver = go;
     running = true;
+    still = false;
     frames = 0;
     return true;
 }
@@ -105,12 +112,33 @@ bool HeadlessMatch::isOver() const {
     return !gm || gm->GetGameState() == GameStateType::GameExit;
 }
 
+int HeadlessMatch::QuietFrames() const {
+    const GameManager* gm = gameMgr();
+    if (!gm->gameModule || !gm->gameModule->curModule) return 0;
+    int quiet = gm->gameModule->curModule->QuietFrames(gm->GetGameState());
+    // Something moved in the last frame: a long frame would move it too far at once.
+    if (!still) quiet = std::min(quiet, kMovingFrames);
+    if (quiet < 2 || engine::RoutineScheduler::RunningCount() > 0 ||
+        !Zelt::Mechanism::DInvokeManager::PendingKeys().empty())
+        return 0;
+    const std::optional<int64_t> due = engine::DelayedCalls::NextDueTicks();
+    const auto reach = static_cast<int64_t>(static_cast<double>(quiet * engine::Time::FixedStepTicks) *
+                                            engine::Time::timeScale());
+    return due && *due <= engine::Time::scaledTicks() + reach ? 0 : quiet;
+}
+
 bool HeadlessMatch::Step() {
     if (isOver()) return false;
+    const int quiet = QuietFrames();
+    const uint64_t pose = engine::Transform::poseVersion();
     {
         MatchPhases::Scope timed(MatchPhase::Frame);
-        engine::Engine::Step(kFrameSeconds);
+        if (quiet > 0)
+            engine::Engine::StepTicks(quiet * engine::Time::FixedStepTicks);
+        else
+            engine::Engine::Step(kFrameSeconds);
     }
+    still = engine::Transform::poseVersion() == pose;
     ++frames;
     return !isOver();
 }

@@ -68,10 +68,32 @@ void SinglePlayModule::OnEnterReady2Hit() {
     info->pitchAndStealTime = engine::Random::Range(3.0f, 5.0f);
 }
 
+int SinglePlayModule::QuietFrames(GameStateType state) const {
+    switch (state) {
+        case GS::Ready2Hit:
+            return defenseTeam()->isControl() ? 0 : FramesAbove(gameInfo()->pitchAndStealTime, 0.0f);
+        case GS::BatterAdmission:
+        case GS::HomeRun:
+        case GS::Score:
+        case GS::TurnEnd:
+        case GS::GameEnd:
+            return PlayTimeFrames(state);
+        case GS::ThrowEnd:
+            return gameInfo()->isStealState() && gameInfo()->outCount < 3 ? 0 : PlayTimeFrames(state);
+        case GS::Control:
+            return IsEnabledTurnEnd() ? PlayTimeFrames(state) : 0;
+        default:
+            return BasePlayModule::QuietFrames(state);
+    }
+}
+
 void SinglePlayModule::OnUpdateReady2Hit() {
     if (defenseTeam()->isControl()) return;
     GameInfo* info = gameInfo();
-    info->pitchAndStealTime -= engine::Time::fixedDeltaTime();
+    // Counted down one fixed step per frame; a long frame counts as the frames it stands for, one
+    // step at a time, so the pitch comes on the frame it always did.
+    for (int frame = FramesOf(engine::Time::unscaledDeltaTime()); frame > 0; --frame)
+        info->pitchAndStealTime -= engine::Time::fixedDeltaTime();
     // The computer defends either way, so it throws once the pitch-and-steal time is over; with
     // the computer batting too nobody else would ever supply the pitch.
     if (info->pitchAndStealTime >= 0.0f) return;
