@@ -27,7 +27,7 @@ void LoadTables() {
 }
 
 // A whole nine-inning match between the first two built-in clubs, headless, one seed per match.
-// Besides the time per match, the counters give the frames per match and where a match's time
+// Besides the time per match, the counters give the host frames stepped per match and where a match's time
 // goes, in milliseconds per match: the simulation's actors and managers, the animators, the ball,
 // the match's own logic (its states and acts), and the host's other work; and the heap allocations
 // per match, after a first match that fills the caches that last.
@@ -51,7 +51,7 @@ void BM_WholeMatch(benchmark::State& state) {
             break;
         }
         const bool ended = match.Run();
-        frames += match.frames;
+        frames += match.steps;
         if (!ended) {
             state.SkipWithError(("the match did not end: stuck in " +
                                  std::string(EnumToName(match.gameMgr()->GetGameState())))

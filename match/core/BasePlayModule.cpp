@@ -1,8 +1,5 @@
 #include "match/core/BasePlayModule.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -189,13 +186,9 @@ void BasePlayModule::OnEnter(GameStateType state) {
     }
 }
 
-int BasePlayModule::FramesOf(float frameSeconds) {
-    return std::max(1, static_cast<int>(std::lround(frameSeconds / engine::Time::fixedDeltaTime())));
-}
-
-int BasePlayModule::FramesAbove(float left, float floor) {
+int BasePlayModule::FramesBeforeZero(float left) {
     int frames = 0;
-    while (frames < kMaxQuietFrames && (left -= engine::Time::fixedDeltaTime()) >= floor) ++frames;
+    while (frames < kMaxQuietFrames && (left -= engine::Time::fixedDeltaTime()) >= 0.0f) ++frames;
     return frames;
 }
 
@@ -223,8 +216,7 @@ int BasePlayModule::QuietFrames(GameStateType state) const {
 
 void BasePlayModule::OnUpdate(GameStateType state) {
     if (!timer.Active()) return;
-    for (int frame = FramesOf(engine::Time::unscaledDeltaTime()); frame > 0; --frame)
-        timer.Time(timer.Time() + engine::Time::fixedDeltaTime());
+    for (int frame = 0; frame < frameSpan; ++frame) timer.Time(timer.Time() + engine::Time::fixedDeltaTime());
     switch (state) {
         case GS::Wait:
             OnUpdateWait();

@@ -34,8 +34,8 @@ class BasePlayModule : public Module {
     float CalcTimeScale(GameStateType) const override { return 1.0f; }
     // Time scale of the state, timer restarted, then the state's enter handler.
     void OnEnter(GameStateType state) override;
-    // Nothing while the timer is stopped; else the timer advances by the physics step (one per
-    // fixed step a long frame stands for) and the state's update handler runs.
+    // Nothing while the timer is stopped; else the timer advances by the physics step (once per
+    // frame frameSpan stands for) and the state's update handler runs.
     void OnUpdate(GameStateType state) override;
     // In a state that only waits for its play time: the frames before the one the time is over
     // on, at most a second's worth.
@@ -105,11 +105,9 @@ class BasePlayModule : public Module {
     // The timer has run the state's play time.
     bool PlayTimeOver(GameStateType state) const { return timer.Time() >= GetPlayTime(state); }
     static constexpr int kMaxQuietFrames = 50;
-    // The frames of the fixed step a frame of this many seconds stands for, at least one.
-    static int FramesOf(float frameSeconds);
-    // How many more frames counting `left` down by the fixed step leave it at or above `floor`,
-    // at most kMaxQuietFrames.
-    static int FramesAbove(float left, float floor);
+    // How many more frames counting `left` down by the fixed step leave it at or above 0, at most
+    // kMaxQuietFrames.
+    static int FramesBeforeZero(float left);
     // The frames the state's play time leaves before it is over, counted as OnUpdate counts them.
     int PlayTimeFrames(GameStateType state) const;
     void SetState(GameStateType state, bool force = false);

@@ -102,6 +102,7 @@ bool HeadlessMatch::Start(const Setup& setup) {
     running = true;
     still = false;
     frames = 0;
+    steps = 0;
     return true;
 }
 
@@ -133,13 +134,20 @@ bool HeadlessMatch::Step() {
     const uint64_t pose = engine::Transform::poseVersion();
     {
         MatchPhases::Scope timed(MatchPhase::Frame);
-        if (quiet > 0)
+        if (quiet > 0) {
+            Module* module = gameMgr()->gameModule->curModule.get();
+            module->frameSpan = quiet;
             engine::Engine::StepTicks(quiet * engine::Time::FixedStepTicks);
-        else
+            // The state's update may have changed the module.
+            if (gameMgr() && gameMgr()->gameModule && gameMgr()->gameModule->curModule.get() == module)
+                module->frameSpan = 1;
+        } else {
             engine::Engine::Step(kFrameSeconds);
+        }
     }
     still = engine::Transform::poseVersion() == pose;
-    ++frames;
+    frames += std::max(quiet, 1);
+    ++steps;
     return !isOver();
 }
 

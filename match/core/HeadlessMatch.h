@@ -57,7 +57,10 @@ class HeadlessMatch {
 
     bool isOver() const;
     GameManager* gameMgr() const;
+    // Frames of the match clock so far, a long frame counting as the frames it stands for; and the
+    // frames the host stepped.
     int frames = 0;
+    int steps = 0;
 
   private:
     engine::Handle<engine::GameObject> driver;

@@ -71,7 +71,7 @@ void SinglePlayModule::OnEnterReady2Hit() {
 int SinglePlayModule::QuietFrames(GameStateType state) const {
     switch (state) {
         case GS::Ready2Hit:
-            return defenseTeam()->isControl() ? 0 : FramesAbove(gameInfo()->pitchAndStealTime, 0.0f);
+            return defenseTeam()->isControl() ? 0 : FramesBeforeZero(gameInfo()->pitchAndStealTime);
         case GS::BatterAdmission:
         case GS::HomeRun:
         case GS::Score:
@@ -92,8 +92,7 @@ void SinglePlayModule::OnUpdateReady2Hit() {
     GameInfo* info = gameInfo();
     // Counted down one fixed step per frame; a long frame counts as the frames it stands for, one
     // step at a time, so the pitch comes on the frame it always did.
-    for (int frame = FramesOf(engine::Time::unscaledDeltaTime()); frame > 0; --frame)
-        info->pitchAndStealTime -= engine::Time::fixedDeltaTime();
+    for (int frame = 0; frame < frameSpan; ++frame) info->pitchAndStealTime -= engine::Time::fixedDeltaTime();
     // The computer defends either way, so it throws once the pitch-and-steal time is over; with
     // the computer batting too nobody else would ever supply the pitch.
     if (info->pitchAndStealTime >= 0.0f) return;
