@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "tests/engine/animation/AnimTest.h"
 
 namespace {
