@@ -216,7 +216,7 @@ int BasePlayModule::QuietFrames(GameStateType state) const {
 
 void BasePlayModule::OnUpdate(GameStateType state) {
     if (!timer.Active()) return;
-    for (int frame = 0; frame < frameSpan; ++frame) timer.Time(timer.Time() + engine::Time::fixedDeltaTime());
+    timer.Time(timer.Time() + engine::Time::fixedDeltaTime());
     switch (state) {
         case GS::Wait:
             OnUpdateWait();

@@ -34,8 +34,8 @@ class BasePlayModule : public Module {
     float CalcTimeScale(GameStateType) const override { return 1.0f; }
     // Time scale of the state, timer restarted, then the state's enter handler.
     void OnEnter(GameStateType state) override;
-    // Nothing while the timer is stopped; else the timer advances by the physics step (once per
-    // frame frameSpan stands for) and the state's update handler runs.
+    // Nothing while the timer is stopped; else the timer advances by the physics step and the
+    // state's update handler runs.
     void OnUpdate(GameStateType state) override;
     // In a state that only waits for its play time: the frames before the one the time is over
     // on, at most a second's worth.

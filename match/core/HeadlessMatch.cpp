@@ -113,10 +113,11 @@ bool HeadlessMatch::isOver() const {
     return !gm || gm->GetGameState() == GameStateType::GameExit;
 }
 
-int HeadlessMatch::QuietFrames() const {
+int HeadlessMatch::QuietFrames(int maxFrames) const {
     const GameManager* gm = gameMgr();
-    if (!gm->gameModule || !gm->gameModule->curModule) return 0;
-    int quiet = gm->gameModule->curModule->QuietFrames(gm->GetGameState());
+    // At another time scale a long frame would not hold a whole number of fixed steps.
+    if (!gm->gameModule || !gm->gameModule->curModule || engine::Time::timeScale() != 1.0f) return 0;
+    int quiet = std::min(gm->gameModule->curModule->QuietFrames(gm->GetGameState()), maxFrames - frames);
     // Something moved in the last frame: a long frame would move it too far at once.
     if (!still) quiet = std::min(quiet, kMovingFrames);
     if (quiet < 2 || engine::RoutineScheduler::RunningCount() > 0 ||
@@ -128,22 +129,18 @@ int HeadlessMatch::QuietFrames() const {
     return due && *due <= engine::Time::scaledTicks() + reach ? 0 : quiet;
 }
 
-bool HeadlessMatch::Step() {
+bool HeadlessMatch::Step(int maxFrames) {
     if (isOver()) return false;
-    const int quiet = QuietFrames();
+    const int quiet = QuietFrames(maxFrames);
     const uint64_t pose = engine::Transform::poseVersion();
     {
         MatchPhases::Scope timed(MatchPhase::Frame);
-        if (quiet > 0) {
-            Module* module = gameMgr()->gameModule->curModule.get();
-            module->frameSpan = quiet;
+        // The module's states are updated once per fixed step, so their timers count a long
+        // frame's steps as they count short frames.
+        if (quiet > 0)
             engine::Engine::StepTicks(quiet * engine::Time::FixedStepTicks);
-            // The state's update may have changed the module.
-            if (gameMgr() && gameMgr()->gameModule && gameMgr()->gameModule->curModule.get() == module)
-                module->frameSpan = 1;
-        } else {
+        else
             engine::Engine::Step(kFrameSeconds);
-        }
     }
     still = engine::Transform::poseVersion() == pose;
     frames += std::max(quiet, 1);
@@ -152,7 +149,7 @@ bool HeadlessMatch::Step() {
 }
 
 bool HeadlessMatch::Run(int maxFrames) {
-    while (!isOver() && frames < maxFrames) Step();
+    while (!isOver() && frames < maxFrames) Step(maxFrames);
     if (isOver()) return true;
     const GameManager* gm = gameMgr();
     engine::Log::Error("[HeadlessMatch] no end after {0} frames: stuck in {1}", frames, gm->GetGameState());

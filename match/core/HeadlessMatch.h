@@ -51,7 +51,8 @@ class HeadlessMatch {
     // Steps one frame; false once the match has reached its exit. While nothing on the field moved
     // in the last frame and the match only waits for a timer, the frame is as long as the wait
     // (see Module::QuietFrames), short of the frame the timer fires on.
-    bool Step();
+    // A long frame never takes the match clock past maxFrames.
+    bool Step(int maxFrames = kFrameLimit);
     // Tears the match and its simulation down; nothing when none runs.
     void Stop();
 
@@ -67,7 +68,7 @@ class HeadlessMatch {
     engine::Handle<engine::GameObject> stadium;  // kept from match to match
     engine::Handle<engine::GameObject> ball;
     // The frames the next one may stand for: 0 unless the match waits and nothing is due sooner.
-    int QuietFrames() const;
+    int QuietFrames(int maxFrames) const;
 
     bool running = false;
     bool still = false;  // no transform moved in the last frame

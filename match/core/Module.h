@@ -24,9 +24,6 @@ class Module {
     // How many frames of the fixed step from now on the module only waits in the state, as things
     // stand: a headless run may step them as one long frame. 0 when it cannot tell.
     virtual int QuietFrames(GameStateType) const { return 0; }
-    // The frames of the fixed step the coming update stands for: more than one only while a
-    // headless run steps such a wait as one long frame. Frame-counted timers count them all.
-    int frameSpan = 1;
 
     // The running match's manager, shared by all modules.
     static inline GameManager* gameMgr = nullptr;

@@ -90,9 +90,7 @@ int SinglePlayModule::QuietFrames(GameStateType state) const {
 void SinglePlayModule::OnUpdateReady2Hit() {
     if (defenseTeam()->isControl()) return;
     GameInfo* info = gameInfo();
-    // Counted down one fixed step per frame; a long frame counts as the frames it stands for, one
-    // step at a time, so the pitch comes on the frame it always did.
-    for (int frame = 0; frame < frameSpan; ++frame) info->pitchAndStealTime -= engine::Time::fixedDeltaTime();
+    info->pitchAndStealTime -= engine::Time::fixedDeltaTime();
     // The computer defends either way, so it throws once the pitch-and-steal time is over; with
     // the computer batting too nobody else would ever supply the pitch.
     if (info->pitchAndStealTime >= 0.0f) return;
