@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "AllocationCounter.h"
 #include "BuildPaths.h"
 #include "app/AppTables.h"
 #include "engine/LogCapture.h"
@@ -26,9 +27,10 @@ void LoadTables() {
 }
 
 // A whole nine-inning match between the first two built-in clubs, headless, one seed per match.
-// Besides the time per match, the counters give the frames per match and where a match's time
+// Besides the time per match, the counters give the host frames stepped per match and where a match's time
 // goes, in milliseconds per match: the simulation's actors and managers, the animators, the ball,
-// the match's own logic (its states and acts), and the host's other work.
+// the match's own logic (its states and acts), and the host's other work; and the heap allocations
+// per match, after a first match that fills the caches that last.
 void BM_WholeMatch(benchmark::State& state) {
     LoadTables();
     engine::LogCapture quiet;
@@ -36,6 +38,12 @@ void BM_WholeMatch(benchmark::State& state) {
     Match::HeadlessMatch match;
     uint32_t seed = 1;
     long frames = 0;
+    if (!match.Start({seed++, clubs.at(0), clubs.at(1)}) || !match.Run()) {
+        state.SkipWithError("the first match did not play");
+        return;
+    }
+    match.Stop();
+    const long allocations = bench::Allocations();
     Match::MatchPhases::SetEnabled(true);
     for (auto _ : state) {
         if (!match.Start({seed++, clubs.at(0), clubs.at(1)})) {
@@ -43,7 +51,7 @@ void BM_WholeMatch(benchmark::State& state) {
             break;
         }
         const bool ended = match.Run();
-        frames += match.frames;
+        frames += match.steps;
         if (!ended) {
             state.SkipWithError(("the match did not end: stuck in " +
                                  std::string(EnumToName(match.gameMgr()->GetGameState())))
@@ -57,6 +65,7 @@ void BM_WholeMatch(benchmark::State& state) {
     };
     auto ms = [&](MatchPhase phase) { return perMatch(Match::MatchPhases::Seconds(phase) * 1000.0); };
     state.counters["frames"] = perMatch(static_cast<double>(frames));
+    state.counters["allocs"] = perMatch(static_cast<double>(bench::Allocations() - allocations));
     state.counters["sim_ms"] = ms(MatchPhase::Simulation);
     state.counters["anim_ms"] = ms(MatchPhase::Animation);
     state.counters["ball_ms"] = ms(MatchPhase::Ball);

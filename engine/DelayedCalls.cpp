@@ -74,6 +74,14 @@ bool DelayedCalls::IsPending(const Component* owner) {
     });
 }
 
+std::optional<int64_t> DelayedCalls::NextDueTicks() {
+    std::optional<int64_t> next;
+    for (const Call& c : TheCalls().list) {
+        if (!c.cancelled && (!next || c.dueTicks < *next)) next = c.dueTicks;
+    }
+    return next;
+}
+
 void DelayedCalls::Tick() {
     auto& calls = TheCalls();
     const int64_t now = Time::scaledTicks();

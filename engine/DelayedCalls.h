@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -16,6 +18,8 @@ class DelayedCalls {
     static void CancelAll(const Component* owner);
     static bool IsPending(const Component* owner, std::string_view method);
     static bool IsPending(const Component* owner);
+    // The scaled tick at which the earliest pending call falls due; none when nothing is pending.
+    static std::optional<int64_t> NextDueTicks();
     // Runs the calls that are due, in the order they fall due; calls made now wait for the next tick.
     static void Tick();
 };

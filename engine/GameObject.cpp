@@ -25,11 +25,12 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parentObject()) {
-        if (!o->activeSelf_) return false;
-    }
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const GameObject* parent = parentObject();
+    const bool active = activeSelf_ && (!parent || parent->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    for (Transform* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
@@ -37,6 +38,7 @@ void GameObject::SetActive(bool active) {
     World::HierarchyChanged();
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     World::ActivationChanged(this, wasActive);
 }
 

@@ -34,7 +34,8 @@ class GameObject : public Object {
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Its own flag and every parent's: kept as flags and parents change, so asking costs nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Transform* transform() const { return transform_; }
@@ -93,12 +94,15 @@ class GameObject : public Object {
         return FindUncached(typeKey, as);
     }
     void* FindUncached(const void* typeKey, void* (*as)(Component*)) const;
+    // Takes activeInHierarchy again from the parent's, and down the subtree where it changes.
+    void RefreshActiveInHierarchy();
 
     std::string name_;
     std::string tag_ = "Untagged";
     std::string scene_;
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool keepAcrossLoads_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

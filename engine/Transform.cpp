@@ -7,7 +7,12 @@
 namespace engine {
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!positionKept_) {
+        if (parent_) parent_->position();  // a kept pose's parent keeps its own
+        worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+        positionKept_ = true;
+    }
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -15,7 +20,18 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!rotationKept_) {
+        worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        rotationKept_ = true;
+    }
+    return worldRotation_;
+}
+
+void Transform::ForgetWorldPose() {
+    if (!positionKept_ && !rotationKept_) return;
+    positionKept_ = false;
+    rotationKept_ = false;
+    for (Transform* child : children_) child->ForgetWorldPose();
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -77,6 +93,8 @@ void Transform::Reparent(Transform* parent, bool worldPositionStays) {
     RemoveFromParentList();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    ForgetWorldPose();
+    if (GameObject* go = gameObject()) go->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -102,6 +120,8 @@ void Transform::LeaveParentForDestroy(bool parentGoesToo) {
     World::HierarchyChanged();
     RemoveFromParentList();
     parent_ = nullptr;
+    ForgetWorldPose();
+    if (GameObject* go = gameObject()) go->RefreshActiveInHierarchy();
     if (!parentGoesToo) OnParentChanged();
 }
 

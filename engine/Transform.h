@@ -9,7 +9,8 @@
 namespace engine {
 
 // Position, rotation and scale of a scene object relative to its parent, and its place among its
-// siblings. World values are derived from the parent chain when asked.
+// siblings. World position and rotation are derived from the parent chain when first asked and
+// kept until a local pose or a parent on the chain changes.
 class Transform : public Component {
   public:
     Vector3 localPosition() const { return localPosition_; }
@@ -91,14 +92,22 @@ class Transform : public Component {
     void Assign(V& field, const V& value) {
         if (field == value) return;
         field = value;
+        ForgetWorldPose();
         PoseChanged();
     }
+    // Drops the kept world pose here and below. A kept pose's parent keeps its own, so the walk
+    // ends where nothing is kept.
+    void ForgetWorldPose();
     static inline thread_local std::uint64_t poseVersion_ = 0;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Vector3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
+    mutable bool positionKept_ = false;
+    mutable bool rotationKept_ = false;
 };
 
 }  // namespace engine

@@ -13,12 +13,12 @@
 namespace engine {
 namespace {
 
-template <typename T>
-void Drop(std::vector<T*>& list, T* player, bool walking, bool& holes) {
-    auto it = std::find(list.begin(), list.end(), player);
+template <typename T, typename Is>
+void Drop(std::vector<T>& list, Is is, bool walking, bool& holes) {
+    auto it = std::find_if(list.begin(), list.end(), is);
     if (it == list.end()) return;
     if (walking) {
-        *it = nullptr;
+        *it = T{};
         holes = true;
     } else {
         list.erase(it);
@@ -35,7 +35,8 @@ void AnimationSystem::Step(double deltaSeconds) {
     s.walking = true;
     const size_t animators = s.animators.size();
     for (size_t i = 0; i < animators; ++i) {
-        if (Animator* a = s.animators[i]; a && a->isActiveAndEnabled()) a->Step(deltaSeconds);
+        if (!s.animators[i].awake) continue;
+        if (Animator* a = s.animators[i].animator; a && a->isActiveAndEnabled()) a->Step(deltaSeconds);
     }
     const size_t animations = s.animations.size();
     for (size_t i = 0; i < animations; ++i) {
@@ -43,7 +44,7 @@ void AnimationSystem::Step(double deltaSeconds) {
     }
     s.walking = false;
     if (s.holes) {
-        std::erase(s.animators, nullptr);
+        std::erase_if(s.animators, [](const Entry& e) { return !e.animator; });
         std::erase(s.animations, nullptr);
         s.holes = false;
     }
@@ -60,16 +61,26 @@ double AnimationSystem::stepSeconds() { return state().stepSeconds; }
 
 int AnimationSystem::animatorCount() {
     const auto& animators = state().animators;
-    return static_cast<int>(animators.size() - std::count(animators.begin(), animators.end(), nullptr));
+    return static_cast<int>(
+        std::count_if(animators.begin(), animators.end(), [](const Entry& e) { return e.animator; }));
 }
 
-void AnimationSystem::Add(Animator* animator) { state().animators.push_back(animator); }
+void AnimationSystem::Add(Animator* animator) { state().animators.push_back({animator, false}); }
 void AnimationSystem::Remove(Animator* animator) {
-    Drop(state().animators, animator, state().walking, state().holes);
+    Drop(
+        state().animators, [animator](const Entry& e) { return e.animator == animator; }, state().walking,
+        state().holes);
+}
+void AnimationSystem::SetAwake(Animator* animator, bool awake) {
+    for (Entry& e : state().animators) {
+        if (e.animator == animator) e.awake = awake;
+    }
 }
 void AnimationSystem::Add(Animation* animation) { state().animations.push_back(animation); }
 void AnimationSystem::Remove(Animation* animation) {
-    Drop(state().animations, animation, state().walking, state().holes);
+    Drop(
+        state().animations, [animation](const Animation* a) { return a == animation; }, state().walking,
+        state().holes);
 }
 
 }  // namespace engine

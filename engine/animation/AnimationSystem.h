@@ -39,8 +39,14 @@ class AnimationSystem {
     friend class StateBehaviourTypes;
 
     using BehaviourFactory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
+    // An animator with whether it is enabled on an active object, so the walk passes a sleeping one
+    // without reaching into it.
+    struct Entry {
+        Animator* animator = nullptr;
+        bool awake = false;
+    };
     struct State {
-        std::vector<Animator*> animators;
+        std::vector<Entry> animators;
         std::vector<Animation*> animations;
         bool walking = false;
         bool holes = false;  // those removed during a walk leave a null until it ends
@@ -53,6 +59,7 @@ class AnimationSystem {
     static State& state();
     static void Add(Animator* animator);
     static void Remove(Animator* animator);
+    static void SetAwake(Animator* animator, bool awake);
     static void Add(Animation* animation);
     static void Remove(Animation* animation);
 };

@@ -28,6 +28,7 @@ constexpr double kNormalizedEpsilon = 1e-6;
 // Bounds the pieces of time between exit points and transition ends in one update; a frame never
 // comes near it unless the data is broken.
 constexpr int kMaxSubSteps = 32;
+constexpr double kExitPointMargin = 1e-3;
 
 constexpr std::array<uint32_t, 256> MakeCrcTable() {
     std::array<uint32_t, 256> table{};
@@ -74,6 +75,9 @@ void Animator::Awake() {
     if (auto controller = AnimatorController::Load(controllerName_)) SetRuntimeAnimatorController(controller);
 }
 
+void Animator::OnEnable() { AnimationSystem::SetAwake(this, true); }
+void Animator::OnDisable() { AnimationSystem::SetAwake(this, false); }
+
 // ---- binding ----
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller) {
@@ -87,6 +91,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     behaviours_.clear();
     behaviourOf_.clear();
     values_.clear();
+    ++valuesVersion_;
     layers_.clear();
     clips_.clear();
     stateClips_.clear();
@@ -99,6 +104,8 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
                            p.type == AnimatorControllerParameterType::Trigger ? false : p.defaultBool});
     }
     ResolveClips();
+    ikPass_ =
+        std::any_of(graph_->layers().begin(), graph_->layers().end(), [](const auto& l) { return l.ikPass; });
     for (const AnimatorController::Behaviour& authored : graph_->behaviours()) {
         std::unique_ptr<StateMachineBehaviour> behaviour = StateBehaviourTypes::Create(authored.type);
         if (!behaviour) {
@@ -137,11 +144,18 @@ void Animator::ResolveClips() {
     for (int slot = 0; slot < static_cast<int>(clips_.size()); ++slot)
         clips_[slot] = controller_->clipInSlot(slot);
     stateClips_.clear();
+    auto timed = [](const auto& transitions) {
+        return std::any_of(transitions.begin(), transitions.end(),
+                           [](const auto& t) { return t.hasExitTime; });
+    };
     for (const AnimatorController::State& s : graph_->states()) {
         const AnimationClip* clip = s.clipSlot == kNone ? nullptr : clips_[s.clipSlot].get();
-        stateClips_.push_back(
-            {clip ? clip->length() : s.duration, s.loop >= 0 ? s.loop == 1 : clip && clip->isLooping()});
+        const AnimatorController::Layer& layer = graph_->layers()[s.layer];
+        stateClips_.push_back({clip ? clip->length() : s.duration,
+                               s.loop >= 0 ? s.loop == 1 : clip && clip->isLooping(),
+                               timed(s.transitions) || (layer.anyStateExitTime && timed(layer.anyState))});
     }
+    for (LayerRun& run : layers_) run.settledAt = kUnsettled;
 }
 
 void Animator::Rebind() {
@@ -269,11 +283,11 @@ int Animator::Param(int nameHash, std::string_view name, AnimatorControllerParam
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Float, false); i != kNone)
-        values_[i].f = value;
+        Write(values_[i].f, value);
 }
 void Animator::SetFloat(int nameHash, float value) {
     if (int i = Param(nameHash, {}, AnimatorControllerParameterType::Float, false); i != kNone)
-        values_[i].f = value;
+        Write(values_[i].f, value);
 }
 float Animator::GetFloat(std::string_view name) const {
     int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Float, false);
@@ -285,11 +299,11 @@ float Animator::GetFloat(int nameHash) const {
 }
 void Animator::SetInteger(std::string_view name, int value) {
     if (int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Int, false); i != kNone)
-        values_[i].i = value;
+        Write(values_[i].i, value);
 }
 void Animator::SetInteger(int nameHash, int value) {
     if (int i = Param(nameHash, {}, AnimatorControllerParameterType::Int, false); i != kNone)
-        values_[i].i = value;
+        Write(values_[i].i, value);
 }
 int Animator::GetInteger(std::string_view name) const {
     int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Int, false);
@@ -301,11 +315,11 @@ int Animator::GetInteger(int nameHash) const {
 }
 void Animator::SetBool(std::string_view name, bool value) {
     if (int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Bool, false); i != kNone)
-        values_[i].b = value;
+        Write(values_[i].b, value);
 }
 void Animator::SetBool(int nameHash, bool value) {
     if (int i = Param(nameHash, {}, AnimatorControllerParameterType::Bool, false); i != kNone)
-        values_[i].b = value;
+        Write(values_[i].b, value);
 }
 bool Animator::GetBool(std::string_view name) const {
     int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Bool, true);
@@ -317,25 +331,26 @@ bool Animator::GetBool(int nameHash) const {
 }
 void Animator::SetTrigger(std::string_view name) {
     if (int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Trigger, false); i != kNone)
-        values_[i].b = true;
+        Write(values_[i].b, true);
 }
 void Animator::SetTrigger(int nameHash) {
     if (int i = Param(nameHash, {}, AnimatorControllerParameterType::Trigger, false); i != kNone)
-        values_[i].b = true;
+        Write(values_[i].b, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
     if (int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Trigger, false); i != kNone)
-        values_[i].b = false;
+        Write(values_[i].b, false);
 }
 void Animator::ResetTrigger(int nameHash) {
     if (int i = Param(nameHash, {}, AnimatorControllerParameterType::Trigger, false); i != kNone)
-        values_[i].b = false;
+        Write(values_[i].b, false);
 }
 
 void Animator::ResetAllTriggers() {
     if (!graph_) return;
     for (size_t i = 0; i < values_.size(); ++i) {
-        if (graph_->parameters()[i].type == AnimatorControllerParameterType::Trigger) values_[i].b = false;
+        if (graph_->parameters()[i].type == AnimatorControllerParameterType::Trigger)
+            Write(values_[i].b, false);
     }
 }
 
@@ -419,11 +434,13 @@ bool Animator::StepLayer(int layer, double deltaSeconds, uint32_t generation) {
     if (run.current.state == kNone) return true;
     double remaining = std::max(0.0, deltaSeconds * speed_);
     for (int piece = 0; piece < kMaxSubSteps; ++piece) {
+        const double toExitPoint = run.inTransition ? INFINITY : SecondsToNextExitPoint(run.current);
         double seconds = remaining;
-        if (piece + 1 < kMaxSubSteps) {
-            seconds = std::min(seconds, run.inTransition ? std::max(0.0, run.duration - run.elapsed)
-                                                         : SecondsToNextExitPoint(run.current));
-        }
+        if (piece + 1 < kMaxSubSteps)
+            seconds =
+                std::min(seconds, run.inTransition ? std::max(0.0, run.duration - run.elapsed) : toExitPoint);
+        // Generous: a needless evaluation costs time, a skipped one would change the play.
+        const bool exitPointReached = toExitPoint <= seconds + kExitPointMargin;
         const float weight = run.inTransition ? static_cast<float>(run.elapsed / run.duration) : 0.0f;
         if (!Advance(layer, run.current, seconds, 1.0f - weight, generation)) return false;
         if (run.inTransition && !Advance(layer, run.next, seconds, weight, generation)) return false;
@@ -433,7 +450,7 @@ bool Animator::StepLayer(int layer, double deltaSeconds, uint32_t generation) {
             if (run.elapsed >= run.duration - kSecondsEpsilon && !EndTransition(layer, generation))
                 return false;
         }
-        if (!Evaluate(layer, generation)) return false;
+        if (!Evaluate(layer, exitPointReached, generation)) return false;
         if (remaining <= kSecondsEpsilon) break;
     }
     if (!run.current.entered && !Call(Callback::Update, layer, run.current, generation)) return false;
@@ -445,6 +462,7 @@ bool Animator::ApplyRequest(int layer, uint32_t generation) {
     if (run.request == Request::None) return true;
     const Request request = run.request;
     run.request = Request::None;
+    run.settledAt = kUnsettled;
     const int state = run.requestState;
     if (request == Request::CrossFade && run.requestDuration > 0.0f) {
         if (run.enterPending) {
@@ -542,6 +560,7 @@ void Animator::AccumulateRootMotion(const Slot& slot, double from, double to, fl
 bool Animator::EndTransition(int layer, uint32_t generation) {
     LayerRun& run = layers_[layer];
     const Slot source = run.current;
+    run.settledAt = kUnsettled;
     run.current = run.next;
     run.next = Slot{};
     run.inTransition = false;
@@ -572,8 +591,9 @@ bool Animator::Crossed(const Slot& slot, float exitTime) const {
 }
 
 double Animator::SecondsToNextExitPoint(const Slot& slot) const {
-    const double speed = StateSpeed(slot.state);
     double best = INFINITY;
+    if (!stateClips_[slot.state].exitTimes) return best;
+    const double speed = StateSpeed(slot.state);
     if (!(speed > 0.0)) return best;
     const double length = Length(slot.state);
     const double now = slot.time / length;
@@ -631,7 +651,7 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
 void Animator::ConsumeTriggers(const AnimatorController::Transition& t) {
     for (const AnimatorController::Condition& c : t.conditions) {
         if (graph_->parameters()[c.parameter].type == AnimatorControllerParameterType::Trigger)
-            values_[c.parameter].b = false;
+            Write(values_[c.parameter].b, false);
     }
 }
 
@@ -643,10 +663,11 @@ bool Animator::Passes(const AnimatorController::Transition& t, const Slot& slot,
     return ConditionsHold(t);
 }
 
-bool Animator::Evaluate(int layer, uint32_t generation) {
+bool Animator::Evaluate(int layer, bool exitPointReached, uint32_t generation) {
     LayerRun& run = layers_[layer];
     const auto& states = graph_->states();
     if (!run.inTransition) {
+        if (!exitPointReached && run.settledAt == valuesVersion_) return true;
         const AnimatorController::Layer& l = graph_->layers()[layer];
         if (l.anyStateUngated || std::any_of(l.anyStateGates.begin(), l.anyStateGates.end(),
                                              [&](int p) { return values_[p].b; })) {
@@ -660,6 +681,7 @@ bool Animator::Evaluate(int layer, uint32_t generation) {
         for (const auto& t : states[run.current.state].transitions) {
             if (Passes(t, run.current, false)) return BeginTransition(layer, t, generation);
         }
+        run.settledAt = valuesVersion_;
         return true;
     }
     using Source = TransitionInterruptionSource;
@@ -690,6 +712,7 @@ bool Animator::Evaluate(int layer, uint32_t generation) {
 bool Animator::BeginTransition(int layer, const AnimatorController::Transition& t, uint32_t generation) {
     LayerRun& run = layers_[layer];
     const Slot source = run.current;
+    run.settledAt = kUnsettled;
     ConsumeTriggers(t);
     machineCalls_.clear();
     const int destination = Resolve(t.targetKind, t.target, graph_->states()[source.state].machine, true);
@@ -783,8 +806,10 @@ bool Animator::MachineCallbacks(uint32_t generation) {
 
 bool Animator::Call(Callback callback, int layer, const Slot& slot, uint32_t generation) {
     if (slot.state == kNone) return true;
+    const std::vector<int>& behaviours = graph_->states()[slot.state].behaviours;
+    if (behaviours.empty()) return true;
     const AnimatorStateInfo info = Info(slot);
-    for (int b : graph_->states()[slot.state].behaviours) {
+    for (int b : behaviours) {
         StateMachineBehaviour* behaviour = behaviourOf_[b];
         if (!behaviour) continue;
         switch (callback) {
@@ -851,8 +876,8 @@ bool Animator::RootMotionStep(uint32_t generation) {
 }
 
 bool Animator::IKPass(uint32_t generation) {
+    if (!ikPass_) return true;
     const auto& layers = graph_->layers();
-    if (std::none_of(layers.begin(), layers.end(), [](const auto& l) { return l.ikPass; })) return true;
     lookAtWeight_ = 0.0f;
     bodyPosition_ = transform()->position();
     bodyRotation_ = transform()->rotation();

@@ -147,6 +147,8 @@ class Animator : public Component, public Authored {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     friend class AnimationSystem;
@@ -174,7 +176,11 @@ class Animator : public Component, public Authored {
         int requestState = AnimatorController::kNone;
         float requestTime = 0.0f;
         float requestDuration = 0.0f;
+        // The parameters' version at which the current state's transitions last all failed; until
+        // a parameter changes, the state changes or an exit point is reached they fail again.
+        uint64_t settledAt = kUnsettled;
     };
+    static constexpr uint64_t kUnsettled = UINT64_MAX;
     struct Value {
         float f = 0.0f;
         int i = 0;
@@ -189,7 +195,7 @@ class Animator : public Component, public Authored {
     bool FireEvents(const Slot& slot, double from, double to, bool closedStart, uint32_t generation);
     void AccumulateRootMotion(const Slot& slot, double from, double to, float weight);
     bool EndTransition(int layer, uint32_t generation);
-    bool Evaluate(int layer, uint32_t generation);
+    bool Evaluate(int layer, bool exitPointReached, uint32_t generation);
     bool Passes(const AnimatorController::Transition& t, const Slot& slot, bool anyState) const;
     bool Crossed(const Slot& slot, float exitTime) const;
     bool ConditionsHold(const AnimatorController::Transition& t) const;
@@ -216,6 +222,12 @@ class Animator : public Component, public Authored {
     int Param(int nameHash, std::string_view name, AnimatorControllerParameterType type,
               bool orTrigger) const;
     void ResolveClips();
+    template <typename V>
+    void Write(V& field, V value) {
+        if (field == value) return;
+        field = value;
+        ++valuesVersion_;
+    }
 
     std::string controllerName_;
     std::shared_ptr<const RuntimeAnimatorController> controller_;
@@ -224,9 +236,12 @@ class Animator : public Component, public Authored {
     struct StateClip {
         double length = 1.0;
         bool loops = false;
+        bool exitTimes = false;  // one of its transitions (or its layer's any-state ones) has an exit time
     };
     std::vector<StateClip> stateClips_;  // by state: what its bound clip (or its duration) gives
     std::vector<Value> values_;
+    uint64_t valuesVersion_ = 0;  // counts the changes of values_
+    bool ikPass_ = false;         // a layer of the bound controller has an IK pass
     std::vector<LayerRun> layers_;
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
     // By the controller's behaviour index; null when unregistered.

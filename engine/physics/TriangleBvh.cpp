@@ -84,6 +84,7 @@ bool Bounds::Clip(Vector3 origin, Vector3 invDir, float margin, float& t0, float
 
 void TriangleBvh::Clear() {
     triangles_.clear();
+    normals_.clear();
     nodes_.clear();
 }
 
@@ -93,6 +94,13 @@ void TriangleBvh::Build(std::vector<Triangle> triangles) {
     if (triangles_.empty()) return;
     nodes_.reserve(2 * triangles_.size() / kLeafSize + 2);
     BuildNode(0, static_cast<uint32_t>(triangles_.size()), 0);
+    normals_.clear();
+    normals_.reserve(triangles_.size());
+    for (const Triangle& tri : triangles_) {
+        const Vector3 n = Vector3::Cross(tri.b - tri.a, tri.c - tri.a);
+        const float len = n.magnitude();
+        normals_.push_back(len > 0.0f ? n / len : Vector3{});
+    }
 }
 
 uint32_t TriangleBvh::BuildNode(uint32_t first, uint32_t count, int depth) {
@@ -146,10 +154,8 @@ bool TriangleBvh::Cast(const engine::Cast& cast, TriangleHit& best) const {
 
 bool TriangleBvh::CastTriangle(const engine::Cast& cast, int index, TriangleHit& best) const {
     const Triangle& tri = triangles_[index];
-    Vector3 n = Vector3::Cross(tri.b - tri.a, tri.c - tri.a);
-    float len = n.magnitude();
-    if (len <= 0.0f) return false;
-    n = n / len;
+    const Vector3 n = normals_[index];
+    if (n == Vector3{}) return false;
     const float approach = Vector3::Dot(cast.dir, n);
     // Only front faces are met: a cast leaving a surface or passing out through it sees nothing.
     if (approach >= 0.0f) return false;

@@ -71,6 +71,7 @@ class TriangleBvh {
     bool CastTriangle(const engine::Cast& cast, int index, TriangleHit& best) const;
 
     std::vector<Triangle> triangles_;
+    std::vector<Vector3> normals_;  // unit, by triangle; zero for a degenerate one
     std::vector<Node> nodes_;
     Bounds empty_;
 };

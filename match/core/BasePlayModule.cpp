@@ -187,6 +187,34 @@ void BasePlayModule::OnEnter(GameStateType state) {
     }
 }
 
+int BasePlayModule::FramesBeforeZero(float left) {
+    int frames = 0;
+    while (frames < kMaxQuietFrames && (left -= engine::Time::fixedDeltaTime()) >= 0.0f) ++frames;
+    return frames;
+}
+
+int BasePlayModule::PlayTimeFrames(GameStateType state) const {
+    if (!timer.Active()) return 0;
+    const float limit = GetPlayTime(state);
+    int frames = 0;
+    for (float time = timer.Time(); frames < kMaxQuietFrames; ++frames) {
+        time += engine::Time::fixedDeltaTime();
+        if (time >= limit) break;
+    }
+    return frames;
+}
+
+int BasePlayModule::QuietFrames(GameStateType state) const {
+    switch (state) {
+        case GS::MatchInfo:
+        case GS::PitcherAdmission:
+        case GS::ChangeInning:
+            return PlayTimeFrames(state);
+        default:
+            return 0;
+    }
+}
+
 void BasePlayModule::OnUpdate(GameStateType state) {
     if (!timer.Active()) return;
     timer.Time(timer.Time() + engine::Time::fixedDeltaTime());
@@ -526,7 +554,7 @@ void BasePlayModule::OnEnterControl() {
     }
 }
 
-bool BasePlayModule::IsEnabledTurnEnd() {
+bool BasePlayModule::IsEnabledTurnEnd() const {
     const GameInfo* info = gameInfo();
     if (!info) return true;
     switch (info->hitResult()) {

@@ -37,13 +37,16 @@ class BasePlayModule : public Module {
     // Nothing while the timer is stopped; else the timer advances by the physics step and the
     // state's update handler runs.
     void OnUpdate(GameStateType state) override;
+    // In a state that only waits for its play time: the frames before the one the time is over
+    // on, at most a second's worth.
+    int QuietFrames(GameStateType state) const override;
     void OnExit(GameStateType state) override;
     // Seconds a timed state lasts; 0 for the others.
     virtual float GetPlayTime(GameStateType state) const;
 
     // The simulation has finished all play of the pitch (a home run never before its ball is dead,
     // a ground-rule double once the ball has landed).
-    bool IsEnabledTurnEnd();
+    bool IsEnabledTurnEnd() const;
     // Sends the offence EnterThrow; the pitch's delayed call lands here.
     void EnterThrow();
     // A delayed call of this module is still waiting.
@@ -101,6 +104,12 @@ class BasePlayModule : public Module {
 
     // The timer has run the state's play time.
     bool PlayTimeOver(GameStateType state) const { return timer.Time() >= GetPlayTime(state); }
+    static constexpr int kMaxQuietFrames = 50;
+    // How many more frames counting `left` down by the fixed step leave it at or above 0, at most
+    // kMaxQuietFrames.
+    static int FramesBeforeZero(float left);
+    // The frames the state's play time leaves before it is over, counted as OnUpdate counts them.
+    int PlayTimeFrames(GameStateType state) const;
     void SetState(GameStateType state, bool force = false);
     // The side is played on this device or by the computer.
     static bool JudgedHere(const Team* team);

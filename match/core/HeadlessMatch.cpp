@@ -5,10 +5,14 @@
 #include <memory>
 #include <optional>
 
+#include "engine/DelayedCalls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/templates/Template.h"
@@ -24,8 +28,10 @@
 #include "match/core/Instance.h"
 #include "match/core/MatchDriver.h"
 #include "match/core/MatchPhases.h"
+#include "match/core/Module.h"
 #include "match/core/RescLoader.h"
 #include "match/core/SinglePlayModule.h"
+#include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/sim/core/Instance.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tables/StadiumTBL.h"
@@ -102,7 +108,9 @@ bool HeadlessMatch::Start(const Setup& setup) {
     go->AddComponent<MatchDriver>();
     driver = go;
     running = true;
+    still = false;
     frames = 0;
+    steps = 0;
     return true;
 }
 
@@ -113,18 +121,43 @@ bool HeadlessMatch::isOver() const {
     return !gm || gm->GetGameState() == GameStateType::GameExit;
 }
 
-bool HeadlessMatch::Step() {
+int HeadlessMatch::QuietFrames(int maxFrames) const {
+    const GameManager* gm = gameMgr();
+    // At another time scale a long frame would not hold a whole number of fixed steps.
+    if (!gm->gameModule || !gm->gameModule->curModule || engine::Time::timeScale() != 1.0f) return 0;
+    int quiet = std::min(gm->gameModule->curModule->QuietFrames(gm->GetGameState()), maxFrames - frames);
+    // Something moved in the last frame: a long frame would move it too far at once.
+    if (!still) quiet = std::min(quiet, kMovingFrames);
+    if (quiet < 2 || engine::RoutineScheduler::RunningCount() > 0 ||
+        !Zelt::Mechanism::DInvokeManager::PendingKeys().empty())
+        return 0;
+    const std::optional<int64_t> due = engine::DelayedCalls::NextDueTicks();
+    const auto reach = static_cast<int64_t>(static_cast<double>(quiet * engine::Time::FixedStepTicks) *
+                                            engine::Time::timeScale());
+    return due && *due <= engine::Time::scaledTicks() + reach ? 0 : quiet;
+}
+
+bool HeadlessMatch::Step(int maxFrames) {
     if (isOver()) return false;
+    const int quiet = QuietFrames(maxFrames);
+    const uint64_t pose = engine::Transform::poseVersion();
     {
         MatchPhases::Scope timed(MatchPhase::Frame);
-        engine::Engine::Step(kFrameSeconds);
+        // The module's states are updated once per fixed step, so their timers count a long
+        // frame's steps as they count short frames.
+        if (quiet > 0)
+            engine::Engine::StepTicks(quiet * engine::Time::FixedStepTicks);
+        else
+            engine::Engine::Step(kFrameSeconds);
     }
-    ++frames;
+    still = engine::Transform::poseVersion() == pose;
+    frames += std::max(quiet, 1);
+    ++steps;
     return !isOver();
 }
 
 bool HeadlessMatch::Run(int maxFrames) {
-    while (!isOver() && frames < maxFrames) Step();
+    while (!isOver() && frames < maxFrames) Step(maxFrames);
     if (isOver()) return true;
     const GameManager* gm = gameMgr();
     engine::Log::Error("[HeadlessMatch] no end after {0} frames: stuck in {1}", frames, gm->GetGameState());

@@ -52,20 +52,32 @@ class HeadlessMatch {
     // Steps frames until the match reaches its exit or maxFrames have run; false, with an error
     // line naming the state it is stuck in, at the limit.
     bool Run(int maxFrames = kFrameLimit);
-    // Steps one frame; false once the match has reached its exit.
-    bool Step();
+    // Steps one frame; false once the match has reached its exit. While nothing on the field moved
+    // in the last frame and the match only waits for a timer, the frame is as long as the wait
+    // (see Module::QuietFrames), short of the frame the timer fires on.
+    // A long frame never takes the match clock past maxFrames.
+    bool Step(int maxFrames = kFrameLimit);
     // Tears the match and its simulation down; nothing when none runs.
     void Stop();
 
     bool isOver() const;
     GameManager* gameMgr() const;
+    // Frames of the match clock so far, a long frame counting as the frames it stands for; and the
+    // frames the host stepped.
     int frames = 0;
+    int steps = 0;
 
   private:
     engine::Handle<engine::GameObject> driver;
     engine::Handle<engine::GameObject> stadium;  // kept from match to match
     engine::Handle<engine::GameObject> ball;
+    // The frames the next one may stand for: 0 unless the match waits and nothing is due sooner.
+    int QuietFrames(int maxFrames) const;
+
     bool running = false;
+    bool still = false;  // no transform moved in the last frame
+    // The longest frame while something moves: a tenth of a second.
+    static constexpr int kMovingFrames = 5;
 };
 
 }  // namespace Match

@@ -21,6 +21,9 @@ class Module {
     virtual void OnEnter(GameStateType) {}
     virtual void OnUpdate(GameStateType) {}
     virtual void OnExit(GameStateType) {}
+    // How many frames of the fixed step from now on the module only waits in the state, as things
+    // stand: a headless run may step them as one long frame. 0 when it cannot tell.
+    virtual int QuietFrames(GameStateType) const { return 0; }
 
     // The running match's manager on this thread, shared by all its modules.
     static inline thread_local GameManager* gameMgr = nullptr;

@@ -69,6 +69,25 @@ void SinglePlayModule::OnEnterReady2Hit() {
     info->pitchAndStealTime = engine::Random::Range(3.0f, 5.0f);
 }
 
+int SinglePlayModule::QuietFrames(GameStateType state) const {
+    switch (state) {
+        case GS::Ready2Hit:
+            return defenseTeam()->isControl() ? 0 : FramesBeforeZero(gameInfo()->pitchAndStealTime);
+        case GS::BatterAdmission:
+        case GS::HomeRun:
+        case GS::Score:
+        case GS::TurnEnd:
+        case GS::GameEnd:
+            return PlayTimeFrames(state);
+        case GS::ThrowEnd:
+            return gameInfo()->isStealState() && gameInfo()->outCount < 3 ? 0 : PlayTimeFrames(state);
+        case GS::Control:
+            return IsEnabledTurnEnd() ? PlayTimeFrames(state) : 0;
+        default:
+            return BasePlayModule::QuietFrames(state);
+    }
+}
+
 void SinglePlayModule::OnUpdateReady2Hit() {
     if (defenseTeam()->isControl()) return;
     GameInfo* info = gameInfo();

@@ -14,6 +14,9 @@ class SinglePlayModule : public BasePlayModule {
     PlayModuleType GetModuleType() const override { return PlayModuleType::SinglePlay; }
     // The manual-play speeds: waiting for the pitch, the pitch, and everything else.
     float CalcTimeScale(GameStateType state) const override;
+    // Besides the states that only wait for their play time: in Ready2Hit with the computer
+    // pitching, the frames before the one it pitches on; after a play, once it is over.
+    int QuietFrames(GameStateType state) const override;
 
   protected:
     void OnUpdateBatterAdmission() override;

@@ -78,6 +78,48 @@ TEST_F(Lifecycle, DeactivatingAParentDisablesChildrenAndHierarchyFlagsFollow) {
     EXPECT_EQ(g_calls.back(), "c.OnEnable");
 }
 
+TEST_F(Lifecycle, HierarchyFlagsFollowEveryAncestorAndAMoveToAnotherParent) {
+    auto* root = engine::GameObject::Create("R");
+    auto* mid = engine::GameObject::Create("M", root->transform());
+    auto* leaf = engine::GameObject::Create("L", mid->transform());
+    auto* asleep = engine::GameObject::Create("S");
+    asleep->SetActive(false);
+    mid->SetActive(false);
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_FALSE(leaf->activeInHierarchy());  // its parent is still off
+    mid->SetActive(true);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    mid->transform()->SetParent(asleep->transform());
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    mid->transform()->SetParent(nullptr);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+}
+
+// World poses are kept between reads: a change anywhere up the chain must still reach them.
+TEST_F(Lifecycle, WorldPosesFollowAChangeAnywhereUpTheChain) {
+    auto* root = engine::GameObject::Create("R");
+    auto* mid = engine::GameObject::Create("M", root->transform());
+    auto* leaf = engine::GameObject::Create("L", mid->transform());
+    mid->transform()->SetLocalPosition({1, 0, 0});
+    leaf->transform()->SetLocalPosition({0, 0, 1});
+    auto expect = [&](engine::Vector3 want) {
+        const engine::Vector3 p = leaf->transform()->position();
+        EXPECT_NEAR(p.x, want.x, 1e-5f);
+        EXPECT_NEAR(p.y, want.y, 1e-5f);
+        EXPECT_NEAR(p.z, want.z, 1e-5f);
+    };
+    expect({1, 0, 1});
+    root->transform()->SetLocalEulerAngles({0, 90, 0});
+    expect({1, 0, -1});
+    EXPECT_NEAR(leaf->transform()->rotation().eulerAngles().y, 90.0f, 1e-3f);
+    root->transform()->SetLocalScale({2, 2, 2});
+    expect({2, 0, -2});
+    mid->transform()->SetParent(nullptr, false);
+    expect({1, 0, 1});
+    EXPECT_NEAR(leaf->transform()->rotation().eulerAngles().y, 0.0f, 1e-3f);
+}
+
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenTestAbsent) {
     auto* go = engine::GameObject::Create("A");
     auto* child = engine::GameObject::Create("B", go->transform());

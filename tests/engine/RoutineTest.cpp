@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
@@ -123,6 +124,17 @@ TEST_F(Routines, DelayedCallsByNameCancelAndRepeat) {
     engine::GameObject::Destroy(host);
     Seconds(1.0);
     EXPECT_EQ(hides, 1);
+}
+
+TEST_F(Routines, TheEarliestPendingCallTellsWhenItFallsDue) {
+    host->RegisterMethod("OnHide", [] {});
+    EXPECT_FALSE(engine::DelayedCalls::NextDueTicks());
+    host->Invoke("OnHide", 0.5f);
+    host->Invoke("OnHide", 0.2f);
+    EXPECT_EQ(engine::DelayedCalls::NextDueTicks(),
+              engine::Time::scaledTicks() + engine::Time::SecondsToTicks(0.2f));
+    host->CancelInvoke("OnHide");
+    EXPECT_FALSE(engine::DelayedCalls::NextDueTicks());
 }
 
 TEST_F(Routines, InvokingAnUnknownMethodIsLogged) {

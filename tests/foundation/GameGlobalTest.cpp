@@ -99,8 +99,8 @@ TEST(GameData, MatchModeTakesTheModeManagersData) {
     GameData::OnMatchMode(GameMode::Editor, GameSubMode::None);
     EXPECT_EQ(GameData::matchMode(), GameMode::Editor);
     EXPECT_EQ(GameData::matchDataMgr(), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug,
-                             "[GAME MODE] Match.GameMode change! (Practice > Editor-None)"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Debug, "[GAME MODE] Match.GameMode change! (Practice > Editor-None)"));
     EXPECT_TRUE(
         log.Contains(engine::LogLevel::Error, "[GAME MODE] Match.DataManager(Editor) is null pointer."));
     GameData::SetMatchMode(GameMode::Practice);

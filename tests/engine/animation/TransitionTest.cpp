@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/LogCapture.h"
+#include "engine/Transform.h"
 #include "tests/engine/animation/AnimTest.h"
 
 namespace {
@@ -357,6 +358,20 @@ TEST_F(Transitions, SpeedAndTheSpeedParameterScaleTime) {
     a->SetSpeed(0.0f);
     Frames(6);
     EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f / 0.8f, 1e-5f);
+}
+
+TEST_F(Transitions, AnAnimatorSleepsWithItsParentAndWakesWithIt) {
+    Animator* a = Make("Fixture/Pitcher");
+    auto* parent = engine::GameObject::Create("Parent");
+    a->transform()->SetParent(parent->transform());
+    Frames(6);
+    const float before = a->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    parent->SetActive(false);
+    Frames(3);
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
+    parent->SetActive(true);
+    Frames(3);
+    EXPECT_NE(a->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
 }
 
 TEST_F(Transitions, AnAnimatorOnAnInactiveObjectDoesNothing) {

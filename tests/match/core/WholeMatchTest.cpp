@@ -73,13 +73,17 @@ TEST_F(WholeMatchTest, TwoComputerSidesComeToTheFirstPitch) {
 }
 
 // With the computer on both sides nobody else supplies the pitch: the computer's defence throws
-// once the pitch-and-steal time, drawn in [3, 5] s, has run out.
+// once the pitch-and-steal time, drawn in [3, 5] s, has run out. The wait costs a few long frames.
 TEST_F(WholeMatchTest, TheComputerPitcherThrowsBetweenThreeAndFiveSecondsAfterGettingReady) {
+    int waited = 0, stepped = 0;
     for (uint32_t seed : {1u, 2u, 3u, 4u}) {
         Start(seed);
         ASSERT_TRUE(StepTo(S::Ready2Hit)) << seed;
         const int ready = match.frames;
+        const int steps = match.steps;
         ASSERT_TRUE(StepTo(S::ThrowWait, 400)) << seed;
+        waited += match.frames - ready;
+        stepped += match.steps - steps;
         const float seconds =
             (match.frames - ready) * static_cast<float>(Match::HeadlessMatch::kFrameSeconds);
         EXPECT_GE(seconds, 3.0f) << seed;
@@ -87,6 +91,7 @@ TEST_F(WholeMatchTest, TheComputerPitcherThrowsBetweenThreeAndFiveSecondsAfterGe
         EXPECT_GE(match.gameMgr()->gameInfo->pitchTID(), 1) << seed;
         match.Stop();
     }
+    EXPECT_LT(stepped * 5, waited);
 }
 
 TEST_F(WholeMatchTest, APitchOutsideReady2HitAndASwingOutsideThrowAreIgnored) {
