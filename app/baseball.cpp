@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -231,7 +233,10 @@ int Play(const Options& options, int away, int home) {
     const bool progress = options.matches > 1 && ::isatty(STDERR_FILENO);
     for (int n = 0; n < options.matches; ++n) {
         const uint32_t seed = options.seed + static_cast<uint32_t>(n);
-        if (!match.Start({seed, away, home})) return 1;
+        if (!match.Start({seed, away, home})) {
+            std::fprintf(stderr, "baseball: the match did not start: %s\n", match.startFault().c_str());
+            return 1;
+        }
         PlayByPlay log;
         if (options.log) log.Attach(*match.gameMgr());
         BallsInPlay balls;
@@ -264,7 +269,8 @@ int Play(const Options& options, int away, int home) {
     if (options.json) {
         nlohmann::json out = options.matches == 1 ? reports.front() : nlohmann::json{{"matches", reports}};
         if (options.matches > 1) out["totals"] = league.Json();
-        std::printf("%s\n", out.dump(2).c_str());
+        // A name is text from content: what is not UTF-8 is replaced rather than failing the write.
+        std::printf("%s\n", out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     } else if (options.matches > 1) {
         std::printf("%s", league.Text().c_str());
     }
@@ -292,11 +298,9 @@ int main(int argc, char** argv) {
     AppMaster::Initialize();
     AppData::Initialize();
     if (const std::vector<std::string>& failed = TableManager::Inst().lstFailed(); !failed.empty()) {
-        std::fprintf(
-            stderr,
-            "baseball: %zu of %zu tables did not load from %s (the first: %s); see the errors above\n",
-            failed.size(), TableManager::Inst().lstTable().size(), content.string().c_str(),
-            failed.front().c_str());
+        std::fprintf(stderr, "baseball: %s did not load (%zu of %zu tables failed, from %s); see the errors above\n",
+                     TableManager::Inst().firstFailedAsset().c_str(), failed.size(),
+                     TableManager::Inst().lstTable().size(), content.string().c_str());
         Stop();
         return 1;
     }
@@ -311,11 +315,24 @@ int main(int argc, char** argv) {
     }
     const int away = ChooseClub("--away", options.away, clubs[0]);
     const int home = ChooseClub("--home", options.home, clubs[1]);
+    if (away && away == home) {
+        std::fprintf(stderr, "baseball: --away and --home both name club %d (%s); a match needs two clubs; see --help\n",
+                     away, Match::HeadlessMatch::ClubName(away).c_str());
+        Stop();
+        return 2;
+    }
     if (!away || !home) {
         Stop();
         return 2;
     }
-    const int code = Play(options, away, home);
+    int code = Play(options, away, home);
+    // A full disk or a closed pipe shows only when the buffered results are flushed.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "baseball: the results could not be written to standard output (%s)\n",
+                     errno ? std::strerror(errno) : "write error");
+        code = 1;
+    }
     Stop();
     return code;
 }

@@ -16,7 +16,7 @@ namespace {
 class BallTables : public TableFixture {};
 
 TEST_F(BallTables, PathConstantsTakeOneValuePerLineAndIgnoreTheRest) {
-    engine::Resources::AddText("TBL/Machanism/BallPhysicsConstants", "0.9\n1\n2\n3\n4\n5\n6\n7\n8\n");
+    engine::Resources::AddText("TBL/Machanism/BallPhysicsConstants", "0.995\n0.3\n0.8\n1\n1.1\n1.2\n6\n7\n8\n");
     engine::LogCapture log;
     ASSERT_TRUE(BallPhysicsConstantsTBL::Inst().Initialize());
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[TBL]"));
@@ -24,6 +24,27 @@ TEST_F(BallTables, PathConstantsTakeOneValuePerLineAndIgnoreTheRest) {
     EXPECT_FLOAT_EQ(BallPhysicsConstantsTBL::GetData(BallPhysicsConstantsType::ThrowBallSpeedDecrease), 6.0f);
     EXPECT_EQ(BallPhysicsConstantsTBL::GetData(BallPhysicsConstantsType::Max), 0.0f);
     EXPECT_TRUE(log.Contains("[TBL] BallPhysicsConstants (7) : type(Max) find failed!"));
+}
+
+// A bounce that gains speed never comes to rest; a short file leaves members at the last load's
+// values. Either fails the load, naming the file, row and column.
+TEST_F(BallTables, PathConstantsOutOfRangeOrMissingFailTheLoad) {
+    struct Case {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"0.995\n1e20\n0.8\n1\n1.1\n1.2\n6\n", "BallPhysicsConstants row 2 column 0: 1e+20 is beyond"},
+        {"0.995\n0.3\n1e38\n1\n1.1\n1.2\n6\n", "row 3 column 0: 1e+38 is beyond any quantity"},
+        {"0.995\n10\n0.8\n1\n1.1\n1.2\n6\n", "row 2 column 0: 10 is outside 0 to 1"},
+        {"0.995\n0.3\n0.8\n", "3 values where 7 are needed"},
+        {"", "no rows"},
+    };
+    for (const Case& c : cases) {
+        engine::Resources::AddText("TBL/Machanism/BallPhysicsConstants", c.text);
+        engine::LogCapture log;
+        EXPECT_FALSE(BallPhysicsConstantsTBL::Inst().Initialize()) << c.text;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.line)) << c.text;
+    }
 }
 
 TEST_F(BallTables, SliceConstantsComeFromTheFirstLine) {
