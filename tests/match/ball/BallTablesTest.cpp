@@ -9,6 +9,7 @@
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/SliceBattedBallTBL.h"
+#include "startup/AssetLoader.h"
 #include "tests/tables/TableFixture.h"
 
 namespace {
@@ -37,10 +38,11 @@ TEST_F(BallTables, PathConstantsOutOfRangeOrMissingFailTheLoad) {
         {"0.995\n0.3\n1e38\n1\n1.1\n1.2\n6\n", "row 3 column 0: 1e+38 is beyond any quantity"},
         {"0.995\n10\n0.8\n1\n1.1\n1.2\n6\n", "row 2 column 0: 10 is outside 0 to 1"},
         {"0.995\n0.3\n0.8\n", "3 values where 7 are needed"},
-        {"", "no rows"},
+        {"", "Table open falied!"},
     };
     for (const Case& c : cases) {
         engine::Resources::AddText("TBL/Machanism/BallPhysicsConstants", c.text);
+        AssetLoader::UnLoadResc();
         engine::LogCapture log;
         EXPECT_FALSE(BallPhysicsConstantsTBL::Inst().Initialize()) << c.text;
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.line)) << c.text;
@@ -89,7 +91,8 @@ TEST_F(BallTables, PitchPathsReadOneValuePerLine) {
     engine::Resources::AddText("TBL/Machanism/BallData_zero",
                                "7\n2\n" + PathRecord(101, "Fast", kPath) + "102\nSlow\n1\n0\n1\nx\n");
     engine::LogCapture log;
-    ASSERT_TRUE(BallDataTBL::Inst().Initialize());
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(BallDataTBL::Inst().Initialize());
     EXPECT_EQ(BallDataTBL::Inst().ToString(), "BallDataTBL(1)");
     EXPECT_TRUE(log.Contains("\"x\" is not a number"));
     const BallData* fast = BallDataTBL::GetBallData(101);
@@ -111,7 +114,8 @@ TEST_F(BallTables, PathsTooShortOrWithARepeatedPointAreSkippedByName) {
                                    PathRecord(102, "Stalls", repeated) + PathRecord(103, "Good", kPath) +
                                    PathRecord(104, "Empty", {}));
     engine::LogCapture log;
-    ASSERT_TRUE(BallDataTBL::Inst().Initialize());
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(BallDataTBL::Inst().Initialize());
     EXPECT_EQ(BallDataTBL::Inst().ToString(), "BallDataTBL(1)");
     EXPECT_NE(BallDataTBL::TryGetData(103), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
