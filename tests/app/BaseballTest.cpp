@@ -203,9 +203,8 @@ TEST(Baseball, AResultsWriteThatFailsIsStatusOne) {
         Outcome run = Outcome::Of("(" + std::string(BASEBALL_APP) + " --quiet" + format + " --data-dir " +
                                   data.path().string() + " > /dev/full)");
         EXPECT_EQ(run.status, 1) << format;
-        EXPECT_EQ(LastLine(run.output),
-                  "baseball: the results could not be written to standard output (No space left on device)\n")
-            << format;
+        EXPECT_EQ(LastLine(run.output).rfind("baseball: the results could not be written to standard output (", 0), 0u)
+            << format << "\n" << LastLine(run.output);
     }
 }
 

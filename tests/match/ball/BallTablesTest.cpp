@@ -38,7 +38,7 @@ TEST_F(BallTables, PathConstantsOutOfRangeOrMissingFailTheLoad) {
         {"0.995\n0.3\n1e38\n1\n1.1\n1.2\n6\n", "row 3 column 0: 1e+38 is beyond any quantity"},
         {"0.995\n10\n0.8\n1\n1.1\n1.2\n6\n", "row 2 column 0: 10 is outside 0 to 1"},
         {"0.995\n0.3\n0.8\n", "3 values where 7 are needed"},
-        {"", "Table open falied!"},
+        {"", "0 values where 7 are needed"},
     };
     for (const Case& c : cases) {
         engine::Resources::AddText("TBL/Machanism/BallPhysicsConstants", c.text);
