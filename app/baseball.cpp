@@ -299,7 +299,8 @@ int main(int argc, char** argv) {
     AppMaster::Initialize();
     AppData::Initialize();
     if (const std::vector<std::string>& failed = TableManager::Inst().lstFailed(); !failed.empty()) {
-        std::fprintf(stderr, "baseball: %s did not load (%zu of %zu tables failed, from %s); see the errors above\n",
+        std::fprintf(stderr,
+                     "baseball: %s did not load (%zu of %zu tables failed, from %s); see the errors above\n",
                      TableManager::Inst().firstFailedAsset().c_str(), failed.size(),
                      TableManager::Inst().lstTable().size(), content.string().c_str());
         Stop();
@@ -317,8 +318,10 @@ int main(int argc, char** argv) {
     const int away = ChooseClub("--away", options.away, clubs[0]);
     const int home = ChooseClub("--home", options.home, clubs[1]);
     if (away && away == home) {
-        std::fprintf(stderr, "baseball: --away and --home both name club %d (%s); a match needs two clubs; see --help\n",
-                     away, Match::HeadlessMatch::ClubName(away).c_str());
+        std::fprintf(
+            stderr,
+            "baseball: --away and --home both name club %d (%s); a match needs two clubs; see --help\n", away,
+            Match::HeadlessMatch::ClubName(away).c_str());
         Stop();
         return 2;
     }

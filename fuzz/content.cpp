@@ -66,7 +66,8 @@ std::vector<std::pair<size_t, size_t>> Numbers(const std::string& text) {
             continue;
         }
         size_t end = i;
-        while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.')) ++end;
+        while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.'))
+            ++end;
         spans.emplace_back(i, end);
         i = end;
     }
@@ -135,9 +136,11 @@ const Content& Shipped() {
         AssetLoader::UnLoadResc();
         TableManager::Inst().Initialize();
         for (const auto& [file, table] : c.readers)
-            if (file.starts_with("TBL/") && (c.files.empty() || c.files.back() != file)) c.files.push_back(file);
-        for (const char* file : {"Stadium/Regulation", "Layers", "Player/Animator/InGame/Offense/Animator_OFF",
-                                 "Player/Animator/InGame/Defence/Animator_DEF", "Match/BaseBall"})
+            if (file.starts_with("TBL/") && (c.files.empty() || c.files.back() != file))
+                c.files.push_back(file);
+        for (const char* file :
+             {"Stadium/Regulation", "Layers", "Player/Animator/InGame/Offense/Animator_OFF",
+              "Player/Animator/InGame/Defence/Animator_DEF", "Match/BaseBall"})
             c.files.push_back(file);
         for (auto it = c.files.begin(); it != c.files.end();) {
             if (std::optional<std::string> text = engine::Resources::LoadText(*it)) {

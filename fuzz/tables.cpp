@@ -5,7 +5,6 @@
 #include "tables/TableManager.h"
 #include "tables/TableRegister.h"
 
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const auto readers = [] {
         fuzz::Setup();

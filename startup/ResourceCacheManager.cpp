@@ -174,7 +174,8 @@ std::string ResourceCacheManager::ContentFault() {
     if (!defense)
         return fmt::format("{0}/{1}: the defence role controller does not load", kDefensePath, kDefenseFile);
     auto overrideFault = [&](const Match::Player* player) -> std::string {
-        const PlayerCostumeData* data = player && player->playerBase ? player->playerBase->partsData() : nullptr;
+        const PlayerCostumeData* data =
+            player && player->playerBase ? player->playerBase->partsData() : nullptr;
         engine::GameObject* set = data ? FindSpecialMotion(data->aniPlayMotionName) : nullptr;
         const auto* unit = set ? set->GetComponent<CharacterAnimationUnit>() : nullptr;
         if (!unit) return {};
@@ -182,9 +183,10 @@ std::string ResourceCacheManager::ContentFault() {
             const bool known = offense->FindClipSlot(pair.targetName) != engine::AnimatorController::kNone ||
                                defense->FindClipSlot(pair.targetName) != engine::AnimatorController::kNone;
             if (pair.clip && known) continue;
-            return fmt::format("{0}/{1}/{2}: the override of \"{3}\" {4}", path_Animator, data->charName,
-                               data->aniPlayMotionName, pair.targetName,
-                               pair.clip ? "names a clip neither role controller has" : "has no clip that loads");
+            return fmt::format(
+                "{0}/{1}/{2}: the override of \"{3}\" {4}", path_Animator, data->charName,
+                data->aniPlayMotionName, pair.targetName,
+                pair.clip ? "names a clip neither role controller has" : "has no clip that loads");
         }
         return {};
     };

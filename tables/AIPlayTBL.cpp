@@ -5,7 +5,8 @@
 AIPlayTBL::Row AIPlayTBL::ParseRow(TableRow& row) {
     Row values{};
     if (row.count() != kLevels)
-        row.Fail(kLevels, fmt::format("{0} cells where one per level ({1}) are needed", row.count(), kLevels));
+        row.Fail(kLevels,
+                 fmt::format("{0} cells where one per level ({1}) are needed", row.count(), kLevels));
     for (int lv = 0; lv < kLevels; ++lv) values[lv] = static_cast<float>(row.Int(lv, 0, 100));
     return values;
 }

@@ -29,7 +29,8 @@ bool ReadVector(const json& j, Vector3& out) {
 }
 
 // Events or root keys past the limit are not read.
-bool TooMany(const std::string& clip, const json& list, const char* what, std::vector<std::string>& problems) {
+bool TooMany(const std::string& clip, const json& list, const char* what,
+             std::vector<std::string>& problems) {
     if (list.size() <= static_cast<std::size_t>(Json::kMaxItems)) return false;
     problems.push_back(fmt::format("clip \"{}\": {} {}, more than {}; none is read", clip, list.size(), what,
                                    Json::kMaxItems));

@@ -79,9 +79,10 @@ class ControllerReader {
     bool Room() {
         if (++records_ <= Json::kMaxItems) return true;
         if (records_ == Json::kMaxItems + 1)
-            Problem("has more than {} parameters, machines, states, transitions and behaviours; the rest "
-                    "is not read",
-                    Json::kMaxItems);
+            Problem(
+                "has more than {} parameters, machines, states, transitions and behaviours; the rest "
+                "is not read",
+                Json::kMaxItems);
         return false;
     }
     static bool Flag(const json& record, const char* key, bool fallback) {

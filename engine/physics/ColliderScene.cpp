@@ -145,8 +145,8 @@ GameObject* ColliderScene::LoadText(std::string_view sourceName, std::string_vie
         GameObject::Create(name.is_string() ? name.get<std::string>() : std::string(sourceName));
     const json& objects = doc["objects"];
     if (objects.size() > static_cast<size_t>(Json::kMaxItems))
-        Log::Error("[Physics] {0}: {1} objects, more than {2}; the rest is skipped", sourceName, objects.size(),
-                   Json::kMaxItems);
+        Log::Error("[Physics] {0}: {1} objects, more than {2}; the rest is skipped", sourceName,
+                   objects.size(), Json::kMaxItems);
     for (size_t i = 0; i < objects.size() && i < static_cast<size_t>(Json::kMaxItems); ++i) {
         try {
             MakeEntry(*root, objects[i], hook);

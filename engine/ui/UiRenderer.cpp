@@ -85,7 +85,9 @@ class Painter {
     }
 
   private:
-    static int Pixel(float v, int limit) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(limit))); }
+    static int Pixel(float v, int limit) {
+        return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(limit)));
+    }
 
     ScreenImage& image_;
     Rect clip_;

@@ -30,8 +30,8 @@ struct EnumNames<BallPhysicsConstantsType> {
 
 // One value per line in the first column; line n fills member n and lines past the last member
 // are ignored. Destroy keeps the values. Every member must be there and in its range.
-class BallPhysicsConstantsTBL : public EnumArrayTable<BallPhysicsConstantsTBL, BallPhysicsConstantsType, float,
-                                                      ArrayFill::ByRowUpToMax> {
+class BallPhysicsConstantsTBL : public EnumArrayTable<BallPhysicsConstantsTBL, BallPhysicsConstantsType,
+                                                      float, ArrayFill::ByRowUpToMax> {
   public:
     // ToString reads "BallPhysicsConstants (7)".
     static constexpr TableInfo info{"BallPhysicsConstants ", "TBL", "BallPhysicsConstants"};

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "engine/physics/ColliderScene.h"
 #include "foundation/NumberText.h"
 #include "match/ball/Attribute.h"
@@ -39,6 +39,6 @@ std::string StadiumCollision::Fault(const engine::GameObject& root, std::string_
         fence = fence || attribute->m_MeshAttrib == MeshAttribute::FS_Fence;
     }
     if (ground && fence) return {};
-    return fmt::format("{0}: the park has no {1} collider that loaded (an object with the attribute {2})", assetName,
-                       ground ? "fence" : "ground", ground ? "FS_Fence" : "NN_Normal");
+    return fmt::format("{0}: the park has no {1} collider that loaded (an object with the attribute {2})",
+                       assetName, ground ? "fence" : "ground", ground ? "FS_Fence" : "NN_Normal");
 }

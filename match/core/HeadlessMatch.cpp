@@ -10,8 +10,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/Random.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/templates/Template.h"
 #include "foundation/NumberText.h"
@@ -88,7 +88,8 @@ bool HeadlessMatch::Start(const Setup& setup) {
     Stop();
     startFault_.clear();
     for (int club : {setup.awayClub, setup.homeClub})
-        if (!BasicsTeamTBL::Inst().dicData.Contains(club)) return Fail(fmt::format("no built-in club {0}", club));
+        if (!BasicsTeamTBL::Inst().dicData.Contains(club))
+            return Fail(fmt::format("no built-in club {0}", club));
     engine::Random::InitState(setup.seed);
     if (std::string fault = ParkFault(); !fault.empty()) return Fail(std::move(fault));
     const StadiumData* park = StadiumTBL::GetFirstUsedData();

@@ -96,16 +96,19 @@ TEST(Baseball, ContentAMatchCannotPlayOnStopsTheStartNamingTheFile) {
          "baseball: TBL/Machanism/RunnerMotionConstTBL did not load ("},
         {"TBL/KQ/AIPlay.txt", [](const std::string& t) { return Lines(t, 0, 1) + t; },
          "baseball: TBL/KQ/AIPlay did not load ("},
-        {"TBL/Machanism/AddDefender.txt", [](const std::string& t) { return "2147483648\n" + Lines(t, 1, 100); },
+        {"TBL/Machanism/AddDefender.txt",
+         [](const std::string& t) { return "2147483648\n" + Lines(t, 1, 100); },
          "baseball: TBL/Machanism/AddDefender did not load ("},
         {"TBL/Machanism/DHitCatchMotion_Fence_Play.txt",
          [](const std::string& t) { return "1,9001,1,IsFly,-2147483648\n" + Lines(t, 1, 1000); },
          "baseball: TBL/Machanism/DHitCatchMotion_Fence_Play did not load ("},
-        {"Stadium/Regulation.json", [](const std::string&) { return std::string(R"({"name": "Park", "objects": []})"); },
+        {"Stadium/Regulation.json",
+         [](const std::string&) { return std::string(R"({"name": "Park", "objects": []})"); },
          "baseball: the match did not start: Stadium/Regulation: the park has no ground collider"},
         {"Layers.txt", [](const std::string&) { return std::string(); },
          "baseball: the match did not start: Layers: no layer is named \"Floor\""},
-        {"Player/Animator/InGame/Offense/Animator_OFF.json", [](const std::string& t) { return t.substr(0, t.size() / 2); },
+        {"Player/Animator/InGame/Offense/Animator_OFF.json",
+         [](const std::string& t) { return t.substr(0, t.size() / 2); },
          "baseball: the match did not start: Player/Animator/InGame/Offense/Animator_OFF: the offence role "
          "controller does not load"},
     };
@@ -115,8 +118,8 @@ TEST(Baseball, ContentAMatchCannotPlayOnStopsTheStartNamingTheFile) {
         std::filesystem::copy(BASEBALL_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
         const std::filesystem::path file = content.path() / c.file;
         WriteFile(file, c.change(ReadFile(file)));
-        Outcome run =
-            Baseball("--quiet --content-dir " + content.path().string() + " --data-dir " + data.path().string());
+        Outcome run = Baseball("--quiet --content-dir " + content.path().string() + " --data-dir " +
+                               data.path().string());
         EXPECT_EQ(run.status, 1) << c.file << "\n" << run.output;
         EXPECT_EQ(LastLine(run.output).rfind(c.line, 0), 0u) << c.file << "\n" << LastLine(run.output);
     }
@@ -128,12 +131,14 @@ TEST(Baseball, AnOverrideOfAnUnknownClipStopsTheStart) {
     testsupport::TempDataDir content;
     std::filesystem::copy(BASEBALL_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
     const std::string clip = "Player/Animator/SpecialMotion/P103/Clips/B_wait_P103";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(content.path() / "Player/Animator/SpecialMotion")) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(content.path() / "Player/Animator/SpecialMotion")) {
         if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "Clips") continue;
         nlohmann::json set = nlohmann::json::parse(ReadFile(entry.path()));
         for (auto& component : set["components"])
             if (component["type"] == "CharacterAnimationUnit")
-                component["clips"] = nlohmann::json::array({{{"targetName", "No_Such_Slot"}, {"clip", clip}}});
+                component["clips"] =
+                    nlohmann::json::array({{{"targetName", "No_Such_Slot"}, {"clip", clip}}});
         WriteFile(entry.path(), set.dump());
     }
     Outcome run =
@@ -180,7 +185,8 @@ TEST(Baseball, TheSameClubOnBothSidesIsABadOption) {
         Outcome run = Baseball(std::string("--quiet ") + args + " --data-dir " + data.path().string());
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_EQ(LastLine(run.output).rfind("baseball: --away and --home both name club 1 (", 0), 0u)
-            << args << "\n" << run.output;
+            << args << "\n"
+            << run.output;
     }
 }
 
@@ -203,8 +209,11 @@ TEST(Baseball, AResultsWriteThatFailsIsStatusOne) {
         Outcome run = Outcome::Of("(" + std::string(BASEBALL_APP) + " --quiet" + format + " --data-dir " +
                                   data.path().string() + " > /dev/full)");
         EXPECT_EQ(run.status, 1) << format;
-        EXPECT_EQ(LastLine(run.output).rfind("baseball: the results could not be written to standard output (", 0), 0u)
-            << format << "\n" << LastLine(run.output);
+        EXPECT_EQ(
+            LastLine(run.output).rfind("baseball: the results could not be written to standard output (", 0),
+            0u)
+            << format << "\n"
+            << LastLine(run.output);
     }
 }
 
@@ -223,8 +232,9 @@ TEST(Baseball, JsonOutputReplacesTextThatIsNotUtf8) {
         if (std::isupper(static_cast<unsigned char>(text[at + 1])))
             text[at + 1] = static_cast<char>(text[at + 1] | 0x80);
     WriteFile(file, text);
-    Outcome run = Outcome::Of("(" + std::string(BASEBALL_APP) + " --quiet --json --content-dir " +
-                              content.path().string() + " --data-dir " + data.path().string() + " 2>/dev/null)");
+    Outcome run =
+        Outcome::Of("(" + std::string(BASEBALL_APP) + " --quiet --json --content-dir " +
+                    content.path().string() + " --data-dir " + data.path().string() + " 2>/dev/null)");
     ASSERT_EQ(run.status, 0) << run.output.substr(0, 2000);
     EXPECT_NE(run.output.find("\xEF\xBF\xBD"), std::string::npos);
     EXPECT_TRUE(nlohmann::json::accept(run.output));

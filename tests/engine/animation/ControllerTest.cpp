@@ -238,7 +238,8 @@ TEST_F(Check, DeepOrHugeControllersAndClipsAreRefusedWithOneLine) {
     EXPECT_TRUE(log.Contains("clip \"Test/DeepEvent\" is not valid JSON (nested deeper than 100 levels)"));
 
     std::string states;
-    for (int i = 0; i < 10001; ++i) states += (i ? "," : "") + std::string(R"({"name": "s)") + std::to_string(i) + "\"}";
+    for (int i = 0; i < 10001; ++i)
+        states += (i ? "," : "") + std::string(R"({"name": "s)") + std::to_string(i) + "\"}";
     engine::Resources::AddText("Test/Huge", R"({"layers": [{"name": "Base", "states": [)" + states + "]}]}");
     auto huge = engine::AnimatorController::Load("Test/Huge");
     ASSERT_NE(huge, nullptr);
@@ -249,9 +250,9 @@ TEST_F(Check, DeepOrHugeControllersAndClipsAreRefusedWithOneLine) {
 // A bad record is quoted by a short excerpt, not printed whole.
 TEST_F(Check, ABadRecordIsQuotedByAnExcerpt) {
     engine::LogCapture log;
-    engine::Resources::AddText("Test/LongParameter", R"({"parameters": [{"type": "Float", "note": ")" +
-                                                         std::string(5000, 'x') +
-                                                         R"("}], "layers": [{"name": "Base", "states": [{"name": "A"}]}]})");
+    engine::Resources::AddText("Test/LongParameter",
+                               R"({"parameters": [{"type": "Float", "note": ")" + std::string(5000, 'x') +
+                                   R"("}], "layers": [{"name": "Base", "states": [{"name": "A"}]}]})");
     EXPECT_NE(engine::AnimatorController::Load("Test/LongParameter"), nullptr);
     ASSERT_TRUE(log.Contains("has a parameter without a name or a known type: "));
     for (const engine::LogLine& line : log.lines()) EXPECT_LT(line.text.size(), 300u) << line.text;

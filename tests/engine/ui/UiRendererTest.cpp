@@ -1,8 +1,7 @@
-#include "engine/ui/UiRenderer.h"
-
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/ui/UiRenderer.h"
 #include "tests/support/UiTest.h"
 
 namespace {
@@ -38,9 +37,12 @@ TEST_F(UiRendererTest, RectanglesBeyondAnyIntDrawWithinTheImage) {
     };
     int n = 0;
     for (const char* rect : rects) {
-        engine::GameObject* root = Make("Test/Far" + std::to_string(n++), uitest::Canvas(std::string(R"({"name": "Far", "rect": )") + rect +
-                                        R"(, "components": [{"type": "Image", "color": [1, 0, 0, 1]}]},
-            {"name": "Label", "rect": )" + rect + R"(, "components": [{"type": "Text", "text": "far"}]})"));
+        engine::GameObject* root =
+            Make("Test/Far" + std::to_string(n++),
+                 uitest::Canvas(std::string(R"({"name": "Far", "rect": )") + rect +
+                                R"(, "components": [{"type": "Image", "color": [1, 0, 0, 1]}]},
+            {"name": "Label", "rect": )" +
+                                rect + R"(, "components": [{"type": "Text", "text": "far"}]})"));
         engine::ScreenImage image = engine::UiRenderer::Render(64, 36);
         EXPECT_EQ(image.rgba.size(), 64u * 36u * 4u) << rect;
         engine::GameObject::DestroyImmediate(root);

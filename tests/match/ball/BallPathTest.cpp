@@ -369,8 +369,10 @@ namespace {
 TEST_F(BallPath, BouncesThatGainSpeedStillEndWithBoundedTables) {
     Ground();
     BallPhysics* ball = Ball();
-    BallPhysicsConstantsTBL::Inst().AddData(static_cast<int>(BallPhysicsConstantsType::BallBounce_Min_Power), 10.0f);
-    BallPhysicsConstantsTBL::Inst().AddData(static_cast<int>(BallPhysicsConstantsType::BallBounce_Max_Power), 1e20f);
+    BallPhysicsConstantsTBL::Inst().AddData(static_cast<int>(BallPhysicsConstantsType::BallBounce_Min_Power),
+                                            10.0f);
+    BallPhysicsConstantsTBL::Inst().AddData(static_cast<int>(BallPhysicsConstantsType::BallBounce_Max_Power),
+                                            1e20f);
     Launch(ball, 40.0f, 30.0f);
     for (int i = 0; const BallBounceItem* s = ball->GetBallBounceItem(i); ++i)
         EXPECT_LE(s->ZPosList.size(), 512u) << i;

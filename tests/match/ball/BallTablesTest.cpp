@@ -17,7 +17,8 @@ namespace {
 class BallTables : public TableFixture {};
 
 TEST_F(BallTables, PathConstantsTakeOneValuePerLineAndIgnoreTheRest) {
-    engine::Resources::AddText("TBL/Machanism/BallPhysicsConstants", "0.995\n0.3\n0.8\n1\n1.1\n1.2\n6\n7\n8\n");
+    engine::Resources::AddText("TBL/Machanism/BallPhysicsConstants",
+                               "0.995\n0.3\n0.8\n1\n1.1\n1.2\n6\n7\n8\n");
     engine::LogCapture log;
     ASSERT_TRUE(BallPhysicsConstantsTBL::Inst().Initialize());
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[TBL]"));
