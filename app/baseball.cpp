@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/BallByBall.h"
 #include "app/PlayByPlay.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -129,27 +130,6 @@ int ChooseClub(std::string_view option, const std::string& value, int fallback) 
     return 0;
 }
 
-// The fair balls put in play by each side, as they leave the bat.
-class BallsInPlay {
-  public:
-    // Called after every frame: a batted ball is fair or foul by the time its play begins.
-    void Observe(const GameManager& gm) {
-        const GameStateType state = gm.GetGameState();
-        if (state == lastState) return;
-        lastState = state;
-        if (state == GameStateType::Throw) noted = false;
-        if (noted || !Match::MatchReport::PlayingFairBall(gm)) return;
-        noted = true;
-        if (std::optional<Match::MatchReport::BallInPlay> ball = Match::MatchReport::LaunchedBall(gm))
-            (gm.gameInfo->inningType() == InningType::Top ? away : home).push_back(*ball);
-    }
-    std::vector<Match::MatchReport::BallInPlay> away, home;
-
-  private:
-    GameStateType lastState = GameStateType::None;
-    bool noted = false;
-};
-
 // Totals of many matches and the league's rates.
 struct League {
     int games = 0, awayWins = 0, homeWins = 0, ties = 0;
@@ -240,10 +220,11 @@ int Play(const Options& options, int away, int home) {
         }
         PlayByPlay log;
         if (options.log) log.Attach(*match.gameMgr());
-        BallsInPlay balls;
+        BallByBall balls;
+        balls.Attach(*match.gameMgr());
         while (match.Step() && match.frames < Match::HeadlessMatch::kFrameLimit) {
             if (options.log) log.Observe();
-            balls.Observe(*match.gameMgr());
+            balls.Observe();
         }
         if (!match.isOver()) {
             std::fprintf(stderr,
@@ -252,8 +233,7 @@ int Play(const Options& options, int away, int home) {
             return 1;
         }
         Match::MatchReport report = Match::MatchReport::Gather(*match.gameMgr(), seed);
-        report.away.ballsInPlay = std::move(balls.away);
-        report.home.ballsInPlay = std::move(balls.home);
+        balls.Fill(report);
         match.Stop();
         league.Add(report);
         if (options.json) {

@@ -6,6 +6,11 @@
 namespace engine {
 namespace {
 
+std::string& Version() {
+    static std::string version = "1.0.0";
+    return version;
+}
+
 std::filesystem::path DefaultDataPath() {
     if (const char* dir = std::getenv("BASEBALL_DATA_DIR"); dir && *dir) return dir;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -65,5 +70,9 @@ RuntimePlatform Application::platform() { return g_platform; }
 void Application::SetPlatform(RuntimePlatform platform) { g_platform = platform; }
 bool Application::isDevelopmentBuild() { return g_development; }
 void Application::SetDevelopmentBuild(bool development) { g_development = development; }
+
+const std::string& Application::version() { return Version(); }
+
+void Application::SetVersion(std::string version) { Version() = std::move(version); }
 
 }  // namespace engine

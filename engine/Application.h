@@ -30,6 +30,14 @@ class Application {
     static SystemLanguage systemLanguage();
     static void SetSystemLanguage(SystemLanguage language);
 
+    // The application's version text ("1.0.3"); "1.0.0" unless set.
+    static const std::string& version();
+    static void SetVersion(std::string version);
+
+    // Hands the address to the system's opener of pages; a headless run keeps the last one.
+    static void OpenURL(std::string url) { openedURL_ = std::move(url); }
+    static const std::string& openedURL() { return openedURL_; }
+
     // The frame rate the loop is asked to keep; -1 for the platform's default. Plain state.
     static int targetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
@@ -43,6 +51,7 @@ class Application {
     static int statusBarStyle() { return statusBarStyle_; }
 
   private:
+    static inline std::string openedURL_;
     static inline bool quitRequested_ = false;
     static inline int statusBarStyle_ = -1;
     static inline int targetFrameRate_ = -1;

@@ -56,8 +56,13 @@ std::string DateTime::ToString(std::string_view pattern) const {
     return out;
 }
 
+namespace {
+constexpr int64_t kOleEpochTicks = 599'264'352'000'000'000;  // 1899-12-30
+}
+
+double DateTime::ToOADate() const { return static_cast<double>(ticks - kOleEpochTicks) / 864'000'000'000.0; }
+
 DateTime DateTime::FromOADate(double days) {
-    constexpr int64_t kOleEpochTicks = 599'264'352'000'000'000;  // 1899-12-30
     const double ms = days * 86'400'000.0 + (days >= 0 ? 0.5 : -0.5);
     if (!(ms > -static_cast<double>(kOleEpochTicks / 10'000))) return MinValue();
     if (!(ms < static_cast<double>((MaxTicks - kOleEpochTicks) / 10'000))) return MaxValue();

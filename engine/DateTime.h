@@ -36,6 +36,8 @@ struct DateTime {
     // An OLE Automation date: days since 1899-12-30, the fraction the time of day (to the
     // millisecond); dates outside the calendar saturate.
     static DateTime FromOADate(double days);
+    // The same form back (for dates from 1899-12-30 on, the only ones the game sends).
+    double ToOADate() const;
 
     constexpr bool operator==(const DateTime&) const = default;
     constexpr auto operator<=>(const DateTime&) const = default;

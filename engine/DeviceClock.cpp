@@ -11,22 +11,28 @@ DeviceClock::Source& CurrentSource() {
     return source;
 }
 
-DateTime SystemLocalNow() {
+DateTime SystemNow(bool local) {
     using namespace std::chrono;
     auto now = system_clock::now();
     std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    std::tm parts{};
+    localtime_r(&seconds, &parts);
     auto sinceEpoch =
         duration_cast<duration<int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>>(now.time_since_epoch());
-    return {DateTime::UnixEpochTicks + sinceEpoch.count() + local.tm_gmtoff * TimeSpan::TicksPerSecond};
+    const int64_t offset = local ? parts.tm_gmtoff * TimeSpan::TicksPerSecond : 0;
+    return {DateTime::UnixEpochTicks + sinceEpoch.count() + offset};
 }
 
 }  // namespace
 
 DateTime DeviceClock::Now() {
     const Source& source = CurrentSource();
-    return source ? source() : SystemLocalNow();
+    return source ? source() : SystemNow(true);
+}
+
+DateTime DeviceClock::UtcNow() {
+    const Source& source = CurrentSource();
+    return source ? source() : SystemNow(false);
 }
 
 void DeviceClock::SetSource(Source source) { CurrentSource() = std::move(source); }

@@ -12,6 +12,8 @@ class DeviceClock {
     using Source = std::function<DateTime()>;
 
     static DateTime Now();
+    // The same moment in UTC; a replaced source stands for both clocks.
+    static DateTime UtcNow();
     // Replaces the clock; an empty source restores the system's local clock.
     static void SetSource(Source source);
 };

@@ -1,6 +1,7 @@
 #include "engine/SystemInfo.h"
 
 #include <openssl/evp.h>
+#include <unistd.h>
 
 #include <optional>
 
@@ -12,6 +13,7 @@ namespace {
 
 std::string productName_ = "baseball";
 std::optional<std::string> deviceId_;
+std::optional<std::string> deviceModel_;
 
 std::string HexSha256(const std::string& text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -44,5 +46,15 @@ const std::string& SystemInfo::deviceUniqueIdentifier() {
 }
 
 void SystemInfo::SetDeviceUniqueIdentifier(std::string id) { deviceId_ = std::move(id); }
+
+const std::string& SystemInfo::deviceModel() {
+    if (!deviceModel_) {
+        char name[256] = {};
+        deviceModel_ = gethostname(name, sizeof name - 1) == 0 && name[0] ? std::string(name) : "desktop";
+    }
+    return *deviceModel_;
+}
+
+void SystemInfo::SetDeviceModel(std::string model) { deviceModel_ = std::move(model); }
 
 }  // namespace engine

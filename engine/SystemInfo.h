@@ -15,6 +15,10 @@ class SystemInfo {
     // "unknown" when the machine has none.
     static const std::string& deviceUniqueIdentifier();
     static void SetDeviceUniqueIdentifier(std::string id);
+
+    // The device's model name; the host's name on the desktop, "desktop" when it has none.
+    static const std::string& deviceModel();
+    static void SetDeviceModel(std::string model);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -13,5 +14,15 @@ class JsonLoader {
         nlohmann::json parsed = nlohmann::json::parse(json);
         if (parsed.is_null()) throw std::runtime_error("[ JSON LOADER ] jsonClass is Null!");
         return parsed.get<T>();
+    }
+    // Load, with none in place of any error: text that is not JSON, null, or a value of the wrong
+    // kind.
+    template <typename T>
+    static std::optional<T> TryLoad(std::string_view json) {
+        try {
+            return Load<T>(json);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
     }
 };

@@ -79,3 +79,10 @@ std::string PacketRead::ExtendedTrim(const std::string& source) {
     if (first == std::string::npos) return {};
     return source.substr(first, source.find_last_not_of(kSpace) - first + 1);
 }
+
+Guid PacketRead::ReadGuid() {
+    Guid guid;
+    std::span<const std::uint8_t> bytes = Take(guid.bytes.size());
+    std::copy(bytes.begin(), bytes.end(), guid.bytes.begin());
+    return guid;
+}

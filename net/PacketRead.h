@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "net/Guid.h"
+
 // A read past the end of the payload; a message reader that catches it drops the whole message.
 class PacketReadError : public std::runtime_error {
   public:
@@ -32,6 +34,7 @@ class PacketRead {
     // nLength bytes of UTF-16LE: the text up to its first NUL, white space removed at both ends.
     std::string ReadFixedString(int nLength);
     std::vector<std::uint8_t> ReadBytes(int count);
+    Guid ReadGuid();
     static std::string ExtendedTrim(const std::string& source);
 
     std::size_t Position() const { return position; }

@@ -2,7 +2,9 @@
 #include <memory>
 
 #include "foundation/Singleton.h"
+#include "platform/IAuth.h"
 #include "platform/IEnvironment.h"
+#include "platform/ILogin.h"
 
 namespace service {
 
@@ -10,12 +12,18 @@ namespace service {
 class ServiceKit : public Singleton<ServiceKit> {
   public:
     static void Init();
+    static IAuth& getAuth();
     static IEnvironment& getEnv();
+    static ILogin& getLogin();
+    static std::string UID() { return getAuth().UID(); }
+    static std::string DID() { return getAuth().DeviceID(); }
 
   private:
     friend class Singleton<ServiceKit>;
     ServiceKit();
+    std::unique_ptr<IAuth> authImpl;
     std::unique_ptr<IEnvironment> envImpl;
+    std::unique_ptr<ILogin> loginImpl;
 };
 
 }  // namespace service

@@ -80,6 +80,7 @@
 #include "tables/RulePackageTBL.h"
 #include "tables/RunPathTBL.h"
 #include "tables/RunnerMotionConstTBL.h"
+#include "tables/ServerAlertStringTBL.h"
 #include "tables/StadiumTBL.h"
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
@@ -96,6 +97,7 @@ void Register(ITable& table) { TableManager::Inst().Register(&table); }
 void TableRegister::OnCommonTBLs() {
     Register(ContentsColorTBL::Inst());
     Register(StringTBL::Inst());
+    Register(ServerAlertStringTBL::Inst());
     Register(SystemConfigTBL::Inst());
     Register(CountryTBL::Inst());
     Register(LanguageTBL::Inst());

@@ -44,6 +44,18 @@ def guess_type(guess, pitch):
     return 2 if (guess - pitch) % 4 in (1, 3) else 3
 
 
+# Shares of the three vertical ranges of BattingContact (ground, line, fly), per ten thousand, by
+# how the batter's guess met the pitch and by the pitch's height. A right guess squares the ball
+# up: hard, and mostly on the ground or on a line. A wrong one tops it or gets under it: softer,
+# and mostly on the ground or high in the air. The hard, high fly is what clears the fence in our
+# park, so it stays rare.
+ANGLE_SHARES = {
+    1: {"high": (4900, 4700, 400), "low": (5600, 4100, 300)},
+    2: {"high": (3500, 600, 5900), "low": (4500, 500, 5000)},
+    3: {"high": (3600, 300, 6100), "low": (4600, 300, 5100)},
+}
+
+
 def base_angle_rows():
     rows = []
     for guess in range(1, 5):
@@ -51,30 +63,34 @@ def base_angle_rows():
             kind = guess_type(guess, pitch)
             side = -4.0 if pitch in (1, 4) else 4.0
             edit = 0.0 if kind == 1 else (2.0 if guess in (2, 3) else -2.0) * (kind - 1)
-            ground, line, fly = (4000, 2900, 3100) if pitch in (1, 2) else (5500, 2500, 2000)
-            miss = kind - 1  # a wrong guess tops the ball or gets under it, rarely squares it up
-            rows.append([guess, pitch, kind, side, edit, ground + 200 * miss, line - 900 * miss, fly + 700 * miss])
+            shares = ANGLE_SHARES[kind]["high" if pitch in (1, 2) else "low"]
+            rows.append([guess, pitch, kind, side, edit, *shares])
     return rows
 
 
 def batting_release_rows():
+    # The power multiplier sets the power difference that picks the exit-speed band
+    # (batting_speed_rows): a right guess hits with half again the batter's power, a wrong one
+    # with about half of it, so the hard balls are the squared-up ones.
     rows = []
     contact = [12000, 11000, 10000, 8500]
-    power = [11500, 10500, 10000, 9000]
+    power = {1: [17000, 16000, 15500, 15000], 2: [6600, 6200, 5900, 5600], 3: [5600, 5200, 5000, 4700]}
     angles = [(-14.0, 10.0), (-20.0, 15.0), (-24.0, 19.0), (-28.0, 22.0)]
-    for kind, (cf, pf) in zip((1, 2, 3), ((1.0, 1.0), (0.9, 0.85), (0.8, 0.72))):
+    for kind, cf in zip((1, 2, 3), (1.0, 0.9, 0.8)):
         for grade in range(4):
-            rows.append([kind, grade + 1, round(contact[grade] * cf), round(power[grade] * pf), *angles[grade]])
+            rows.append([kind, grade + 1, round(contact[grade] * cf), power[kind][grade], *angles[grade]])
     return rows
 
 
 def batting_contact_rows():
+    # Vertical ranges: ground balls up to 10 degrees, line drives 10 to 25, fly balls above; a
+    # better contact hitter drives fewer balls into the ground and fewer up for pop-ups.
     rows = []
     for stat in range(STAT_TOP + 1):
         t = min(stat, 100) / 100.0
-        ground = (lerp(-25.0, -15.0, t), 8.0)
-        line = (8.0, 22.0)
-        fly = (22.0, lerp(55.0, 45.0, t))
+        ground = (lerp(-34.0, -26.0, t), 10.0)
+        line = (10.0, 25.0)
+        fly = (25.0, lerp(56.0, 48.0, t))
         success = round(clamp(lerp(300, 30, stat / 100.0), 20, 9000))
         near = round(clamp(lerp(650, 160, stat / 100.0), 100, 9500))
         far = round(clamp(lerp(1650, 480, stat / 100.0), 300, 9800))
@@ -94,26 +110,45 @@ def batting_eye_rows():
     return rows
 
 
+MPH_PER_UNIT = 0.2615  # exit speed in mph of one batting-speed unit
+
+
 def batting_speed_rows():
-    # Launch angle and speed are drawn apart, so the hard band stays narrow: a real league's hard
-    # balls mostly go on a line, and ours would otherwise clear the fence far too often.
-    weak, medium, hard = (265.0, 310.0), (310.0, 362.0), (362.0, 395.0)
-    rows = [[-9999, -101] + speed_ranges(weak, medium, hard, -100)]
+    # Two shapes of exit speed: our park holds a hard fly far less often than a real one, so the
+    # hard balls are the squared-up ones (mostly on the ground or a line, see ANGLE_SHARES) and a
+    # mishit rarely passes 94 mph.
+    rows = [[-9999, -101] + speed_ranges(-100)]
     for low in range(-100, 101, 5):
-        rows.append([low, low + 4] + speed_ranges(weak, medium, hard, low + 2))
-    rows.append([105, 9999] + speed_ranges(weak, medium, hard, 105))
+        rows.append([low, low + 4] + speed_ranges(low + 2))
+    rows.append([105, 9999] + speed_ranges(105))
     return rows
 
 
-def speed_ranges(weak, medium, hard, diff):
-    # A pitcher with more ball power than the batter has power gets weaker contact. The shipped
-    # duels centre near a difference of 38 (a pitch's power with its release bonus against the
-    # batter's power with his): there 9 % of the balls are weak and 5.5 % hard, and each point of
-    # difference moves 1.3 % of them between weak and hard, so ratings show in the runs.
-    p_hard = round(clamp(550 - 130 * (diff - 38), 100, 6000))
-    p_weak = round(clamp(900 + 130 * (diff - 38), 100, 6000))
-    p_medium = 10000 - p_hard - p_weak
-    return [*weak, p_weak, *medium, p_medium, *hard, p_hard]
+def squared_up(diff):
+    # A squared-up ball (the power difference of a right guess centres near 0): 85-95, 95-105 and
+    # 105-114 mph, harder the more the batter's power beats the pitch's.
+    medium = clamp(8 + 0.3 * diff, 4, 25)
+    top = clamp(20 - 0.5 * diff, 6, 40)
+    return [(85, 95, medium), (95, 105, 100 - medium - top), (105, 114, top)]
+
+
+def mishit(diff):
+    # A mishit (a wrong guess centres near 57): 55-75, 75-90 and 90-94 mph.
+    weak = clamp(25 + 0.8 * (diff - 57), 10, 50)
+    hard = clamp(10 - 0.5 * (diff - 57), 3, 25)
+    return [(55, 75, weak), (75, 90, 100 - weak - hard), (90, 94, hard)]
+
+
+def speed_ranges(diff):
+    # Between the two shapes (differences of 25 to 45) the bands and their shares blend.
+    t = clamp((diff - 25) / 20.0, 0.0, 1.0)
+    cells, total = [], 0
+    for i, (a, b) in enumerate(zip(squared_up(diff), mishit(diff))):
+        low, high, share = (lerp(x, y, t) for x, y in zip(a, b))
+        chance = round(share * 100) if i < 2 else 10000 - total
+        total += chance
+        cells += [round(low / MPH_PER_UNIT), round(high / MPH_PER_UNIT) - 1, chance]
+    return cells
 
 
 def swing_speed_rows():

@@ -8,7 +8,10 @@
 // (one of each kind, a pitcher among them) in their shown states, drawn twice their size;
 // "batting": the batter's four touch areas with their contact values and the catcher's sign,
 // beside the batting gauge stopped where a swing met a pitch; "prediction": the pitch
-// information after that swing beside the four prediction buttons. A template without a canvas
+// information after that swing beside the four prediction buttons; "login": the login scene's
+// status panel while it loads the game data; "login-error": its error box after a broken
+// configuration; "break-maintenance", "break-version", "break-overlap": the break overlays of
+// maintenance (the built-in notice), a forced update and a login elsewhere. A template without a canvas
 // of its own is placed on a full-screen overlay canvas. The world runs S seconds (default 0.5)
 // first, so start-up work, layouts and tweens settle.
 #include <fmt/core.h>
@@ -35,6 +38,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "foundation/AppString.h"
 #include "foundation/GameSetting.h"
+#include "foundation/Utility.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
@@ -57,7 +61,9 @@
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
 #include "model/TeamFactory.h"
+#include "net/Config.h"
 #include "screens/shop/UserInfo.h"
+#include "startup/CommonData.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/AppTables.h"
 #include "tables/BasicsTeamTBL.h"
@@ -65,10 +71,14 @@
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TableManager.h"
+#include "ui/LoginSceneUI.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
+#include "ui/MaintenanceUI.h"
 #include "ui/MessageBoxUI.h"
+#include "ui/NewVersionUI.h"
+#include "ui/NotAvailableUI.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/RecycleScrollRect.h"
 #include "ui/ToolTipUI.h"
@@ -331,6 +341,29 @@ std::optional<BatterPanels> PlayOnePitch(bool prediction) {
     return panels;
 }
 
+// The login scene's status panel as the player sees it, part way through a step.
+LoginSceneUI* OpenLoginPanel(int textId, float progress) {
+    if (!OpenUiRoot()) return nullptr;
+    auto* ui = MainUI::ActiveUI<LoginSceneUI>(eUIRootType::Camera, UI::LoginScene,
+                                              UIResc("Login", "LoginSceneUI"), 5000, true, false);
+    if (!ui) return nullptr;
+    ui->UpdateText(Manage::Utility::GetString(textId));
+    if (progress >= 0) ui->UpdateProgress(progress);
+    return ui;
+}
+
+// A break overlay over the break scene's dark field, with the built-in configuration.
+bool OpenBreak(const std::string& name) {
+    if (!OpenUiRoot()) return false;
+    CommonData cfg;
+    cfg.maintanceJsonName = "local";
+    cfg.marketJsonName = "local";
+    Config::commonConfig = std::make_shared<const CommonData>(cfg);
+    if (name == "break-maintenance") return MaintenanceUI::Open() != nullptr;
+    if (name == "break-version") return NewVersionUI::Open() != nullptr;
+    return NotAvailableUI::Open(BreakType::Break_LoginOverlap) != nullptr;
+}
+
 bool PlaceTemplate(const std::string& name) {
     engine::GameObject* root = engine::Template::Instantiate(name);
     if (!root) return false;
@@ -380,6 +413,15 @@ int main(int argc, char** argv) {
         if (!OpenCards()) return 1;
     } else if (name == "batting" || name == "prediction") {
         if (!PlayOnePitch(name == "prediction")) return 1;
+    } else if (name == "login") {
+        if (!OpenLoginPanel(999007, 0.64f)) return 1;
+    } else if (name == "login-error") {
+        if (!OpenLoginPanel(999001, -1)) return 1;
+        if (!MessageBoxUI::Open(MsgType::Ok, nullptr, "[state:CONFIG]\nformat error : config",
+                                Manage::Utility::GetString(900957)))
+            return 1;
+    } else if (name.starts_with("break-")) {
+        if (!OpenBreak(name)) return 1;
     } else if (!PlaceTemplate(name)) {
         return 1;
     }

@@ -29,6 +29,7 @@
 #include "ui/BarGraph.h"
 #include "ui/BoxBaseFrameRC.h"
 #include "ui/BoxBaseFrameUI.h"
+#include "ui/BreakSceneUI.h"
 #include "ui/ButtonEx.h"
 #include "ui/ContentTimerUI.h"
 #include "ui/EmblemBaseUI.h"
@@ -36,14 +37,20 @@
 #include "ui/ItemUnitUI.h"
 #include "ui/LeagueBadgeUI.h"
 #include "ui/LoadingImageUI.h"
+#include "ui/LoginSceneUI.h"
 #include "ui/LongPressEventTrigger.h"
 #include "ui/LoopScrollRect.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
+#include "ui/MaintenanceUI.h"
 #include "ui/MenuBoxUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/MessageUI.h"
+#include "ui/NetworkFailUI.h"
+#include "ui/NetworkUI.h"
+#include "ui/NewVersionUI.h"
+#include "ui/NotAvailableUI.h"
 #include "ui/OptionBoxUI.h"
 #include "ui/PlatformRecordBoxUI.h"
 #include "ui/PlayerBaseUI.h"
@@ -113,6 +120,13 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<MessageUI>("MessageUI");
     ComponentTypes::Register<MessageNotiUI>("MessageNotiUI");
     ComponentTypes::Register<WaitingUI>("WaitingUI");
+    ComponentTypes::Register<LoginSceneUI>("LoginSceneUI");
+    ComponentTypes::Register<BreakSceneUI>("BreakSceneUI");
+    ComponentTypes::Register<NotAvailableUI>("NotAvailableUI");
+    ComponentTypes::Register<NewVersionUI>("NewVersionUI");
+    ComponentTypes::Register<MaintenanceUI>("MaintenanceUI");
+    ComponentTypes::Register<NetworkUI>("NetworkUI");
+    ComponentTypes::Register<NetworkFailUI>("NetworkFailUI");
     ComponentTypes::Register<LoadingImageUI>("LoadingImageUI");
     ComponentTypes::Register<ContentTimerUI>("ContentTimerUI");
     ComponentTypes::Register<GMFX_Anim_Manual>("GMFX_Anim_Manual");

@@ -84,9 +84,21 @@ nlohmann::json SideJson(const MatchReport::Side& side) {
                             {"pitches", p.pitches}});
     nlohmann::json balls = nlohmann::json::array();
     for (const MatchReport::BallInPlay& ball : side.ballsInPlay)
-        balls.push_back({{"exitSpeed", Tenths(ball.exitSpeed)}, {"launchAngle", Tenths(ball.launchAngle)}});
-    return {{"club", side.club},  {"innings", side.innings}, {"R", side.R},         {"H", side.H},
-            {"batting", batters}, {"pitching", pitchers},    {"plays", side.plays}, {"ballsInPlay", balls}};
+        balls.push_back({{"exitSpeed", Tenths(ball.exitSpeed)},
+                         {"launchAngle", Tenths(ball.launchAngle)},
+                         {"spray", Tenths(ball.spray)},
+                         {"fielder", ball.fielder},
+                         {"result", ball.result}});
+    return {{"club", side.club},
+            {"innings", side.innings},
+            {"R", side.R},
+            {"H", side.H},
+            {"batting", batters},
+            {"pitching", pitchers},
+            {"plays", side.plays},
+            {"ballsInPlay", balls},
+            {"pitchResults", side.pitchResults},
+            {"longestPA", side.longestPA}};
 }
 
 std::string PositionName(PlayerPosition position) {
@@ -194,7 +206,11 @@ std::optional<MatchReport::BallInPlay> MatchReport::LaunchedBall(const GameManag
     const BallPhysics* physics = gm.ballMgr->ballPhysics();
     const BallBounceItem* flight = physics ? physics->GetBallBounceItem(0) : nullptr;
     if (!flight || !flight->GetUsedItem()) return std::nullopt;
-    return BallInPlay{flight->m_fVelocity * kMphPerMetrePerSecond, flight->GetLHDegree()};
+    BallInPlay ball;
+    ball.exitSpeed = flight->m_fVelocity * kMphPerMetrePerSecond;
+    ball.launchAngle = flight->GetLHDegree();
+    ball.spray = flight->GetLRDegree();
+    return ball;
 }
 
 std::string MatchReport::Text() const {

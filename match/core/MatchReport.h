@@ -24,10 +24,13 @@ struct MatchReport {
         std::string name;
         int outs = 0, H = 0, R = 0, ER = 0, BB = 0, SO = 0, HR = 0, pitches = 0;
     };
-    // A fair ball as it left the bat.
+    // A fair ball as it left the bat, who fielded it and how its play ended.
     struct BallInPlay {
         float exitSpeed = 0.0f;    // mph
         float launchAngle = 0.0f;  // degrees above the ground
+        float spray = 0.0f;        // degrees off the line to centre field, negative toward left field
+        std::string fielder;       // the fielder chosen to play it ("P" .. "RF"); empty for none
+        std::string result;        // the batter's entry of the play-by-play (HIT, GO, AO, ...)
     };
     struct Side {
         std::string club;
@@ -40,6 +43,10 @@ struct MatchReport {
         std::map<std::string, int> plays;
         // Filled by whoever follows the match frame by frame (see LaunchedBall).
         std::vector<BallInPlay> ballsInPlay;
+        // The side's pitches seen by result: ball, strike (called or swung at), foul, inPlay,
+        // hitByPitch; and the most pitches of one of its plate appearances.
+        std::map<std::string, int> pitchResults;
+        int longestPA = 0;
     };
 
     // The scoreboard and both sides' lines of the match gm has played.

@@ -4,6 +4,7 @@
 
 #include "foundation/MoneyType.h"
 #include "foundation/Singleton.h"
+#include "screens/shop/EmblemBase.h"
 
 // The account: name, level, money, emblem.
 class UserInfo : public Singleton<UserInfo> {
@@ -23,6 +24,10 @@ class UserInfo : public Singleton<UserInfo> {
     std::string accountName;  // the account's name
     int accountLevel = 0;
     int accountExp = 0;  // total experience
+    int nation = 0;
+    int mainPlayerID = 0;
+    double createDate = 0;  // OLE date
+    EmblemBase emblemBase;
 
   private:
     friend class Singleton<UserInfo>;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -9,10 +10,35 @@
 
 namespace {
 
-// The rates of the league table, by key and by the label the text prints.
-const char* const kRateKeys[] = {"runsPerTeamGame",    "AVG",       "OBP",         "SLG",
-                                 "strikeOutRate",      "walkRate",  "homeRunRate", "stolenBaseSuccess",
-                                 "pitchesPerTeamGame", "exitSpeed", "launchAngle"};
+// The measures of the league table, by key and by the label the text prints.
+const char* const kRateKeys[] = {"runsPerTeamGame",
+                                 "AVG",
+                                 "OBP",
+                                 "SLG",
+                                 "strikeOutRate",
+                                 "walkRate",
+                                 "homeRunRate",
+                                 "stolenBaseSuccess",
+                                 "pitchesPerTeamGame",
+                                 "doublesPerTeamGame",
+                                 "triplesPerTeamGame",
+                                 "exitSpeed",
+                                 "exitSpeedSd",
+                                 "exitSpeedMin",
+                                 "exitSpeedMax",
+                                 "hardHitRate",
+                                 "launchAngle",
+                                 "launchAngleSd",
+                                 "groundBallRate",
+                                 "lineDriveRate",
+                                 "flyBallRate",
+                                 "foulRate",
+                                 "ballRate",
+                                 "strikeRate",
+                                 "inPlayRate",
+                                 "longestPA",
+                                 "homeRunExitSpeed",
+                                 "homeRunLaunchAngle"};
 const char* const kRateLabels[] = {"runs per team and game",
                                    "batting average",
                                    "on-base percentage",
@@ -22,8 +48,19 @@ const char* const kRateLabels[] = {"runs per team and game",
                                    "home runs per plate appearance %",
                                    "stolen-base success %",
                                    "pitches per team and game",
+                                   "doubles per team and game",
+                                   "triples per team and game",
                                    "mean exit speed of balls in play, mph",
-                                   "mean launch angle of balls in play, deg"};
+                                   "spread (sd) of exit speed, mph",
+                                   "balls in play at 95 mph or more %",
+                                   "mean launch angle of balls in play, deg",
+                                   "spread (sd) of launch angle, deg",
+                                   "ground balls (under 10 deg) %",
+                                   "line drives (10 to 25 deg) %",
+                                   "fly balls (over 25 deg) %",
+                                   "pitches fouled off %",
+                                   "pitches called balls %",
+                                   "longest plate appearance, pitches"};
 
 testsupport::ProgramRun League(const std::string& args) {
     return testsupport::ProgramRun::Of("python3 " + std::string(LEAGUE_TOOL) + " --baseball " +
@@ -44,7 +81,10 @@ TEST(League, AHandfulOfMatchesGivesEveryRateBesideItsBand) {
     for (const char* key : kRateKeys) EXPECT_TRUE(out["rates"].contains(key)) << key;
     ASSERT_EQ(out["table"].size(), std::size(kRateKeys));
     for (const nlohmann::json& row : out["table"]) {
-        EXPECT_LT(row["low"].get<double>(), row["high"].get<double>()) << row["key"];
+        // A measure without a band is printed for reading beside the real league's.
+        if (!row["low"].is_null() && !row["high"].is_null()) {
+            EXPECT_LT(row["low"].get<double>(), row["high"].get<double>()) << row["key"];
+        }
         EXPECT_TRUE(row.contains("real") && row.contains("verdict")) << row["key"];
     }
     EXPECT_GE(out["seconds"].get<double>(), 0.0);
@@ -53,6 +93,51 @@ TEST(League, AHandfulOfMatchesGivesEveryRateBesideItsBand) {
     ASSERT_EQ(text.status, 0) << text.output;
     for (const char* label : kRateLabels) EXPECT_NE(text.output.find(label), std::string::npos) << label;
     EXPECT_NE(text.output.find("took "), std::string::npos) << text.output;
+}
+
+// Every fair ball is written with how it left the bat, who played it and what became of it.
+TEST(League, ThePerBallRecordHoldsEveryBallInPlay) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "whole matches take far too long under the sanitizers";
+#endif
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "league-test-balls.csv";
+    const testsupport::ProgramRun run = League("--matches 2 --jobs 2 --json --balls " + file.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const nlohmann::json out = nlohmann::json::parse(run.output, nullptr, false);
+    ASSERT_FALSE(out.is_discarded()) << run.output;
+    std::ifstream in(file);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line, "seed,away,home,batting,exitSpeed,launchAngle,spray,fielder,result");
+    int balls = 0, results = 0;
+    while (std::getline(in, line)) {
+        ++balls;
+        results += line.back() != ',';
+    }
+    std::filesystem::remove(file);
+    EXPECT_EQ(balls, out["totals"]["ballsInPlay"].get<int>());
+    EXPECT_GT(results, balls * 9 / 10) << "nearly every ball in play ends in a play of the batter's";
+}
+
+// Two hundred matches are too few for the bands of a season, but they hold wider ones: balls
+// leave the bat over a real spread of speeds and angles, and triples stay rare. The computer
+// batter swings as often at a ball as at a strike and fouls most chases off; fewer fouls would
+// turn into strikeouts beyond a real league's, so the fouls are only held from growing.
+TEST(League, TwoHundredMatchesOfTheShippedContentLookLikeASeason) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "whole matches take far too long under the sanitizers";
+#endif
+    const testsupport::ProgramRun run = League("--matches 200 --jobs 4 --json");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const nlohmann::json out = nlohmann::json::parse(run.output, nullptr, false);
+    ASSERT_FALSE(out.is_discarded()) << run.output;
+    const nlohmann::json& rates = out["rates"];
+    EXPECT_GE(rates["exitSpeedSd"].get<double>(), 10.0);
+    EXPECT_GE(rates["hardHitRate"].get<double>(), 0.25);
+    EXPECT_GE(rates["launchAngleSd"].get<double>(), 20.0);
+    EXPECT_LE(rates["foulRate"].get<double>(), 0.38);
+    EXPECT_LE(rates["triplesPerTeamGame"].get<double>(), 0.35);
+    EXPECT_GE(rates["doublesPerTeamGame"].get<double>(), 1.2);
 }
 
 TEST(League, BetterBattersArePlayedOverTheSameSeedsAsTheShippedOnes) {

@@ -52,11 +52,13 @@ TEST(MatchReportTest, TheJsonHoldsTheSameLines) {
     EXPECT_EQ(json["save"], "");
 }
 
-TEST(MatchReportTest, TheJsonHoldsThePlaysAndBallsInPlayOfEachSide) {
+TEST(MatchReportTest, TheJsonHoldsThePlaysPitchesAndBallsInPlayOfEachSide) {
     MatchReport report = Sample();
     report.away.batters[0].PA = 5;
     report.away.plays = {{"HIT", 2}, {"SB", 1}, {"CS", 1}};
-    report.away.ballsInPlay.push_back({88.04f, 12.36f});
+    report.away.ballsInPlay.push_back({88.04f, 12.36f, -31.27f, "SS", "GO"});
+    report.away.pitchResults = {{"ball", 3}, {"foul", 2}, {"inPlay", 1}};
+    report.away.longestPA = 6;
     nlohmann::json json;
     report.ToJson(json);
     EXPECT_EQ(json["away"]["batting"][0]["PA"], 5);
@@ -65,7 +67,13 @@ TEST(MatchReportTest, TheJsonHoldsThePlaysAndBallsInPlayOfEachSide) {
     ASSERT_EQ(json["away"]["ballsInPlay"].size(), 1u);
     EXPECT_EQ(json["away"]["ballsInPlay"][0]["exitSpeed"], 88.0);
     EXPECT_EQ(json["away"]["ballsInPlay"][0]["launchAngle"], 12.4);
+    EXPECT_EQ(json["away"]["ballsInPlay"][0]["spray"], -31.3);
+    EXPECT_EQ(json["away"]["ballsInPlay"][0]["fielder"], "SS");
+    EXPECT_EQ(json["away"]["ballsInPlay"][0]["result"], "GO");
+    EXPECT_EQ(json["away"]["pitchResults"]["foul"], 2);
+    EXPECT_EQ(json["away"]["longestPA"], 6);
     EXPECT_TRUE(json["home"]["plays"].empty());
+    EXPECT_TRUE(json["home"]["pitchResults"].empty());
     EXPECT_TRUE(json["home"]["ballsInPlay"].empty());
 }
 

@@ -1,0 +1,55 @@
+#include "engine/net/TlsContext.h"
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
+namespace engine {
+
+TlsContext::~TlsContext() { SSL_CTX_free(ctx_); }
+
+std::string TlsContext::LastError() {
+    std::string text;
+    while (unsigned long code = ERR_get_error()) {
+        char line[256];
+        ERR_error_string_n(code, line, sizeof line);
+        if (!text.empty()) text += "; ";
+        text += line;
+    }
+    return text.empty() ? "no TLS error recorded" : text;
+}
+
+std::shared_ptr<TlsContext> TlsContext::Client(const std::filesystem::path& caFile, std::string& error) {
+    SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
+    if (!ctx) {
+        error = LastError();
+        return nullptr;
+    }
+    SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+    SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
+    if (SSL_CTX_load_verify_locations(ctx, caFile.c_str(), nullptr) != 1) {
+        error = "cannot read the certificate authority " + caFile.string() + ": " + LastError();
+        SSL_CTX_free(ctx);
+        return nullptr;
+    }
+    return std::shared_ptr<TlsContext>(new TlsContext(ctx, false));
+}
+
+std::shared_ptr<TlsContext> TlsContext::Server(const std::filesystem::path& certFile,
+                                               const std::filesystem::path& keyFile, std::string& error) {
+    SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+    if (!ctx) {
+        error = LastError();
+        return nullptr;
+    }
+    SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+    if (SSL_CTX_use_certificate_chain_file(ctx, certFile.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(ctx, keyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(ctx) != 1) {
+        error = "cannot use the certificate " + certFile.string() + " with its key: " + LastError();
+        SSL_CTX_free(ctx);
+        return nullptr;
+    }
+    return std::shared_ptr<TlsContext>(new TlsContext(ctx, true));
+}
+
+}  // namespace engine

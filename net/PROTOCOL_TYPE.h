@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+
+#include "foundation/EnumNames.h"
+
+// The lobby messages of the account range; the frame's 16-bit type carries the value.
+enum class PROTOCOL_TYPE : std::uint16_t {
+    PROTOCOL_BEGIN = 1000,
+    GSERVER_START = 7000,
+    R_ACCOUNT_LOGIN = 7001,
+    A_ACCOUNT_LOGIN = 7002,
+    R_ACCOUNT_CREATE = 7003,
+    A_ACCOUNT_CREATE = 7004,
+    E_ACCOUNT_LOGOUT = 7005,
+    E_LOAD_GAMEDATA = 7006,
+    E_LOAD_CARDDATA = 7007,
+    E_PLAYER_UNLOCK = 7008,
+    E_EMBLEM_UNLOCK = 7009,
+    R_ACCOUNT_INFO = 7010,
+    A_ACCOUNT_INFO = 7011,
+    R_EMBLEM_TAKEON = 7012,
+    A_EMBLEM_TAKEON = 7013,
+    N_EMBLEM_NEWCLEAR = 7014,
+    R_USER_NAME = 7015,
+    A_USER_NAME = 7016,
+    N_UPATE_REFRESH = 7017,
+    E_ALRET = 7018,
+    R_OPPONENT_INFO = 7019,
+    A_OPPONENT_INFO = 7020,
+    R_ACCOUNTID = 7021,
+    A_ACCOUNTID = 7022,
+};
+
+template <>
+struct EnumNames<PROTOCOL_TYPE> {
+    using P = PROTOCOL_TYPE;
+    static constexpr EnumName<P> entries[] = {
+        {P::PROTOCOL_BEGIN, "PROTOCOL_BEGIN"},     {P::GSERVER_START, "GSERVER_START"},
+        {P::R_ACCOUNT_LOGIN, "R_ACCOUNT_LOGIN"},   {P::A_ACCOUNT_LOGIN, "A_ACCOUNT_LOGIN"},
+        {P::R_ACCOUNT_CREATE, "R_ACCOUNT_CREATE"}, {P::A_ACCOUNT_CREATE, "A_ACCOUNT_CREATE"},
+        {P::E_ACCOUNT_LOGOUT, "E_ACCOUNT_LOGOUT"}, {P::E_LOAD_GAMEDATA, "E_LOAD_GAMEDATA"},
+        {P::E_LOAD_CARDDATA, "E_LOAD_CARDDATA"},   {P::E_PLAYER_UNLOCK, "E_PLAYER_UNLOCK"},
+        {P::E_EMBLEM_UNLOCK, "E_EMBLEM_UNLOCK"},   {P::R_ACCOUNT_INFO, "R_ACCOUNT_INFO"},
+        {P::A_ACCOUNT_INFO, "A_ACCOUNT_INFO"},     {P::R_EMBLEM_TAKEON, "R_EMBLEM_TAKEON"},
+        {P::A_EMBLEM_TAKEON, "A_EMBLEM_TAKEON"},   {P::N_EMBLEM_NEWCLEAR, "N_EMBLEM_NEWCLEAR"},
+        {P::R_USER_NAME, "R_USER_NAME"},           {P::A_USER_NAME, "A_USER_NAME"},
+        {P::N_UPATE_REFRESH, "N_UPATE_REFRESH"},   {P::E_ALRET, "E_ALRET"},
+        {P::R_OPPONENT_INFO, "R_OPPONENT_INFO"},   {P::A_OPPONENT_INFO, "A_OPPONENT_INFO"},
+        {P::R_ACCOUNTID, "R_ACCOUNTID"},           {P::A_ACCOUNTID, "A_ACCOUNTID"},
+    };
+};

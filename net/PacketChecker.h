@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The request watchdog: once a second of game time it looks for a request lock older than
+// normalTime; finding one, it releases every lock and calls onDisorder (the driver's handler
+// raises the network-delay break). Time in the background does not count.
+class PacketChecker : public engine::Component {
+  public:
+    using dgOnDisorder = std::function<void()>;
+
+    static PacketChecker* Active(engine::GameObject* go, float _normalTime, dgOnDisorder _onDisorder);
+    // Changes the limit of the watchdog on "[Network]", if there is one.
+    static void Refresh(float _normalTime);
+    static void UnlockAll();
+    void Checking();
+
+    float normalTime = 10;
+    bool pauseState = false;
+
+  protected:
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+
+  private:
+    engine::Routine Watch();
+    dgOnDisorder onDisorder;
+};

@@ -1,0 +1,48 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/QVUser.h"
+
+namespace Zelt::Platform {
+
+// The game's requests to the platform plug-in ("com.qvsdk.JavaPlugin"), one static call each.
+// Every call writes a debug line with its method and arguments; the game key and the push API key
+// are written as "***", and the user record's JSON and tokens are never written. Requests that
+// answer through events first make sure the object "QVListener" exists.
+class QVSDK {
+  public:
+    static inline bool isGooglePlayBuild = false;
+
+    // Empties the listener slots, then starts the plug-in with the settings' game key, service
+    // mode ("alpha" -1, "beta" 0, "real" 1, any other -1, case-insensitive) and store-build flag.
+    static void InitSDK();
+    static std::string getServiceMode();
+    static void setServiceMode(int mode);
+    // The signed-in account; none when the plug-in has none.
+    static std::optional<QVUser> getUser();
+    static int Login(int type);
+    static int LoginForLink(int type, bool checkLinked);
+    static void ShowLoginPopup();
+    static void RestoreLogin();
+    static void Logout();
+    static void InitAgreement();
+    static void ShowAgreementView(const std::string& message);
+    static void GetAccountLinkStatus();
+    static void SendLocalPushNotification(int interval, const std::string& message);
+    static void AgreePushNotification(bool isAgree);
+    static void AgreeNightPushNotification(bool isAgree);
+    static void javaInitPush(const std::string& appId, const std::string& apiKey);
+    static void ClearAllCaches();
+    static void ExitApp();
+    // A line for the plug-in's own log.
+    static void PushLog(const std::string& log);
+
+    // The service mode number of a settings text.
+    static int ServiceModeOf(std::string text);
+
+  private:
+    static void addListener();
+};
+
+}  // namespace Zelt::Platform

@@ -1,0 +1,80 @@
+#include "screens/login/AccountDataLoader.h"
+
+#include "foundation/Debug.h"
+#include "foundation/GameNotiManager.h"
+#include "model/CardManager.h"
+#include "model/PlayerBase.h"
+#include "screens/management/Roster.h"
+#include "screens/management/RosterManager.h"
+#include "screens/shop/CostumeData.h"
+#include "screens/shop/CostumeManager.h"
+#include "screens/shop/InvenManager.h"
+#include "screens/shop/UserInfo.h"
+
+using Net::AccountMessages::CardData;
+using Net::AccountMessages::GameData;
+
+void AccountDataLoader::ApplyGameData(const GameData& data) {
+    UserInfo& user = UserInfo::Inst();
+    user.accountID = data.accountID;
+    user.accountName = data.teamName;
+    user.nation = data.nation;
+    user.accountExp = data.exp;
+    user.mainPlayerID = data.mainPlayerID;
+    user.SetMoney(MoneyType::Gold, data.gold);
+    user.SetMoney(MoneyType::Cash, data.cash);
+    user.SetMoney(MoneyType::CCoin, data.ccoin);
+    user.emblemBase.Clear();
+    for (int id : data.emblems) user.emblemBase.Set(id);
+    for (const GameData::Notification& n : data.notifications)
+        GameNotiManager::AddData(static_cast<GameNotiType>(n.type), n.value, n.value != 0);
+    user.createDate = data.createDate;
+    Debug::LogErrorFormat("Key <color=red>{0}</color>, TeamName {1}", data.accountID, data.teamName);
+}
+
+void AccountDataLoader::ApplyCardData(const CardData& data) {
+    CardManager& cards = CardManager::Inst();
+    cards.Destroy();
+    cards.BuildAll();
+    for (const CardData::OpenCard& open : data.openCards) {
+        std::shared_ptr<PlayerBase> card = cards.Find(open.playerID);
+        if (!card) continue;
+        card->openUnit.timer.Active(open.seconds);
+        card->openUnit.btOpen = 1;
+        card->openUnit.seconds = open.seconds;
+    }
+    for (const CardData::OwnedCard& owned : data.cards) {
+        std::shared_ptr<PlayerBase> card = cards.Find(owned.playerID);
+        if (!card) continue;
+        card->totalToken = owned.totalToken;
+        card->SetLevel(owned.level);
+        card->isHave = true;
+        card->isNew = owned.isNew == 1;
+        card->SetCostumeNo(owned.costume);
+        if (card->isNew) GameNotiManager::AddData(GameNotiType::PlayerNew, owned.playerID, true);
+    }
+    RosterManager& rosters = RosterManager::Inst();
+    Roster* roster = nullptr;
+    int rosterNo = -1;
+    for (const CardData::LineupSlot& slot : data.lineups) {
+        if (slot.rosterNo != rosterNo) {
+            rosterNo = slot.rosterNo;
+            roster = rosters.FindRoster(rosterNo);
+            if (!roster) roster = rosters.BuildRoster(rosterNo);
+        }
+        if (!roster) {
+            Debug::LogErrorFormat("[LOAD] roster({0}) find is failed!", rosterNo);
+            continue;
+        }
+        std::shared_ptr<PlayerBase> card = slot.playerID >= 1 ? cards.Find(slot.playerID) : nullptr;
+        if (slot.playerID >= 1 && !card) {
+            Debug::LogErrorFormat("[LOAD] card({0}) find is failed!", slot.playerID);
+            continue;
+        }
+        roster->ApplyLineup(slot.index, static_cast<PlayerPosition>(slot.position), card);
+    }
+    for (const CardData::Item& item : data.items) InvenManager::Inst().Add(item.itemID, item.count);
+    for (const CardData::Costume& c : data.costumes)
+        CostumeManager::Inst().AddData(
+            std::make_shared<CostumeData>(c.playerID, c.costumeID, c.infinite, c.remainSeconds), c.playerID);
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "net/AccountMessages.h"
+
+// Writes the two data messages of a login into the account state: the user record and money,
+// then the cards, lineups, items and costumes. The card model is rebuilt whole from the player
+// table first, so a second login never keeps the first one's cards.
+class AccountDataLoader {
+  public:
+    static void ApplyGameData(const Net::AccountMessages::GameData& data);
+    static void ApplyCardData(const Net::AccountMessages::CardData& data);
+};

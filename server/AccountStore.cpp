@@ -1,0 +1,196 @@
+#include "server/AccountStore.h"
+
+#include <openssl/rand.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+// One prepared statement with bound parameters, finalised with the object.
+class AccountStore::Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement& Bind(int index, int value) {
+        sqlite3_bind_int(stmt, index, value);
+        return *this;
+    }
+    Statement& Bind(int index, const std::string& value) {
+        sqlite3_bind_text(stmt, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& Bind(int index, const std::vector<std::uint8_t>& value) {
+        sqlite3_bind_blob(stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    std::vector<std::uint8_t> Blob(int column) {
+        const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, column));
+        return data ? std::vector<std::uint8_t>(data, data + sqlite3_column_bytes(stmt, column))
+                    : std::vector<std::uint8_t>();
+    }
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int Step() { return stmt ? sqlite3_step(stmt) : SQLITE_ERROR; }
+    int Int(int column) { return sqlite3_column_int(stmt, column); }
+
+  private:
+    sqlite3_stmt* stmt = nullptr;
+};
+
+// BEGIN IMMEDIATE on construction; rolled back unless Commit succeeds.
+class AccountStore::Transaction {
+  public:
+    explicit Transaction(sqlite3* db) : db(db) {
+        begun = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~Transaction() {
+        if (begun && !done) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    bool ok() const { return begun; }
+    bool Commit() {
+        done = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        return done;
+    }
+
+  private:
+    sqlite3* db;
+    bool begun = false;
+    bool done = false;
+};
+
+AccountStore::~AccountStore() { sqlite3_close(db); }
+
+std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& file, std::string& error) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        error =
+            "cannot open the account store " + file.string() + ": " + (db ? sqlite3_errmsg(db) : "no memory");
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    const char* schema =
+        "PRAGMA journal_mode=WAL;"
+        "CREATE TABLE IF NOT EXISTS accounts (user_key INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " device_id TEXT NOT NULL UNIQUE, name TEXT NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS sessions (user_key INTEGER PRIMARY KEY REFERENCES accounts(user_key),"
+        " login_token INTEGER NOT NULL, game_token INTEGER NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS clubs (user_key INTEGER PRIMARY KEY REFERENCES accounts(user_key),"
+        " game_data BLOB NOT NULL, card_data BLOB NOT NULL, blocked INTEGER NOT NULL DEFAULT 0);";
+    char* message = nullptr;
+    if (sqlite3_exec(db, schema, nullptr, nullptr, &message) != SQLITE_OK) {
+        error =
+            "cannot set up the account store " + file.string() + ": " + (message ? message : "unknown error");
+        sqlite3_free(message);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return std::unique_ptr<AccountStore>(new AccountStore(db));
+}
+
+int AccountStore::NewToken() {
+    int token = 0;
+    while (token == 0) {
+        unsigned char bytes[4];
+        RAND_bytes(bytes, sizeof bytes);
+        token = static_cast<int>(
+            (static_cast<unsigned>(bytes[0]) | bytes[1] << 8 | bytes[2] << 16 | (bytes[3] & 0x7Fu) << 24));
+    }
+    return token;
+}
+
+std::optional<int> AccountStore::CreateAccount(const std::string& deviceId, const std::string& name) {
+    Transaction change(db);
+    if (!change.ok()) return std::nullopt;
+    Statement insert(db, "INSERT INTO accounts (device_id, name) VALUES (?1, ?2)");
+    if (insert.Bind(1, deviceId).Bind(2, name).Step() != SQLITE_DONE) {
+        lastError_ = sqlite3_errmsg(db);
+        return std::nullopt;
+    }
+    auto key = static_cast<int>(sqlite3_last_insert_rowid(db));
+    if (!change.Commit()) return std::nullopt;
+    return key;
+}
+
+std::optional<int> AccountStore::CreateAccount(const std::string& deviceId, const std::string& name,
+                                               const std::function<Club(int userKey)>& build) {
+    Transaction change(db);
+    if (!change.ok()) return std::nullopt;
+    Statement insert(db, "INSERT INTO accounts (device_id, name) VALUES (?1, ?2)");
+    if (insert.Bind(1, deviceId).Bind(2, name).Step() != SQLITE_DONE) {
+        lastError_ = sqlite3_errmsg(db);
+        return std::nullopt;
+    }
+    auto key = static_cast<int>(sqlite3_last_insert_rowid(db));
+    Club club = build(key);
+    Statement club_insert(
+        db, "INSERT INTO clubs (user_key, game_data, card_data, blocked) VALUES (?1, ?2, ?3, ?4)");
+    if (club_insert.Bind(1, key)
+            .Bind(2, club.gameData)
+            .Bind(3, club.cardData)
+            .Bind(4, club.blocked ? 1 : 0)
+            .Step() != SQLITE_DONE) {
+        lastError_ = sqlite3_errmsg(db);
+        return std::nullopt;
+    }
+    if (!change.Commit()) return std::nullopt;
+    return key;
+}
+
+std::optional<AccountStore::Club> AccountStore::FindClub(int userKey) {
+    Statement find(db, "SELECT game_data, card_data, blocked FROM clubs WHERE user_key = ?1");
+    if (find.Bind(1, userKey).Step() != SQLITE_ROW) return std::nullopt;
+    return Club{find.Blob(0), find.Blob(1), find.Int(2) != 0};
+}
+
+bool AccountStore::SetBlocked(int userKey, bool blocked) {
+    Statement update(db, "UPDATE clubs SET blocked = ?2 WHERE user_key = ?1");
+    return update.Bind(1, userKey).Bind(2, blocked ? 1 : 0).Step() == SQLITE_DONE && sqlite3_changes(db) == 1;
+}
+
+std::optional<int> AccountStore::FindAccount(const std::string& deviceId) {
+    Statement find(db, "SELECT user_key FROM accounts WHERE device_id = ?1");
+    if (find.Bind(1, deviceId).Step() != SQLITE_ROW) return std::nullopt;
+    return find.Int(0);
+}
+
+std::optional<int> AccountStore::OpenSession(int userKey, int gameToken) {
+    Transaction change(db);
+    if (!change.ok()) return std::nullopt;
+    int token = NewToken();
+    Statement upsert(
+        db,
+        "INSERT INTO sessions (user_key, login_token, game_token) SELECT user_key, ?2, ?3 FROM accounts"
+        " WHERE user_key = ?1 ON CONFLICT(user_key) DO UPDATE SET login_token = ?2, game_token = ?3");
+    if (upsert.Bind(1, userKey).Bind(2, token).Bind(3, gameToken).Step() != SQLITE_DONE ||
+        sqlite3_changes(db) != 1) {
+        lastError_ = sqlite3_changes(db) == 0 ? "no such account" : sqlite3_errmsg(db);
+        return std::nullopt;
+    }
+    if (!change.Commit()) return std::nullopt;
+    return token;
+}
+
+std::optional<AccountStore::Session> AccountStore::FindSession(int userKey) {
+    Statement find(db, "SELECT login_token, game_token FROM sessions WHERE user_key = ?1");
+    if (find.Bind(1, userKey).Step() != SQLITE_ROW) return std::nullopt;
+    return Session{userKey, find.Int(0), find.Int(1)};
+}
+
+std::optional<int> AccountStore::Reconnect(int tokenKey, int loginToken, int oldGameToken, int newGameToken) {
+    Transaction change(db);
+    if (!change.ok()) return std::nullopt;
+    int token = NewToken();
+    Statement move(db,
+                   "UPDATE sessions SET login_token = ?4, game_token = ?5"
+                   " WHERE user_key = ?1 AND login_token = ?2 AND game_token = ?3");
+    if (move.Bind(1, tokenKey)
+                .Bind(2, loginToken)
+                .Bind(3, oldGameToken)
+                .Bind(4, token)
+                .Bind(5, newGameToken)
+                .Step() != SQLITE_DONE ||
+        sqlite3_changes(db) != 1)
+        return std::nullopt;
+    if (!change.Commit()) return std::nullopt;
+    return token;
+}

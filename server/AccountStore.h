@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+// The local server's accounts and login sessions, in one SQLite file. Every change is one
+// transaction, so a crash leaves each account as it was before or after the change, never
+// between; every value reaches SQL as a bound parameter. Used from one thread at a time.
+class AccountStore {
+  public:
+    struct Session {
+        int userKey = 0;
+        int loginToken = 0;
+        int gameToken = 0;  // the connection the session is bound to
+    };
+
+    // An account's club: its two data messages' bodies as the lobby sends them, and whether the
+    // account is blocked.
+    struct Club {
+        std::vector<std::uint8_t> gameData;
+        std::vector<std::uint8_t> cardData;
+        bool blocked = false;
+    };
+
+    ~AccountStore();
+    // Opens (creating) the store; null, with `error` set, when the file cannot be used.
+    static std::unique_ptr<AccountStore> Open(const std::filesystem::path& file, std::string& error);
+
+    // A new account for the device; its user key, or nothing when the device has one already.
+    std::optional<int> CreateAccount(const std::string& deviceId, const std::string& name);
+    std::optional<int> FindAccount(const std::string& deviceId);
+    // A new account for the device with the club `build` makes for its user key, in one
+    // transaction; nothing (and no change) when the device has one already.
+    std::optional<int> CreateAccount(const std::string& deviceId, const std::string& name,
+                                     const std::function<Club(int userKey)>& build);
+    std::optional<Club> FindClub(int userKey);
+    bool SetBlocked(int userKey, bool blocked);
+    // Starts (or restarts) the user's session on the connection with `gameToken`: a fresh login
+    // token, which is returned.
+    std::optional<int> OpenSession(int userKey, int gameToken);
+    std::optional<Session> FindSession(int userKey);
+    // Moves a session to a new connection when the ticket matches it: a fresh login token on
+    // `newGameToken`, returned; nothing (and no change) when the ticket is not the session's.
+    std::optional<int> Reconnect(int tokenKey, int loginToken, int oldGameToken, int newGameToken);
+
+    const std::string& lastError() const { return lastError_; }
+
+  private:
+    explicit AccountStore(sqlite3* db) : db(db) {}
+    class Statement;
+    class Transaction;
+    static int NewToken();
+
+    sqlite3* db;
+    std::string lastError_;
+};

@@ -1,0 +1,274 @@
+#include "server/GameServer.h"
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/rand.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/net/TlsContext.h"
+#include "engine/net/TlsStream.h"
+#include "net/PacketRead.h"
+#include "server/AccountStore.h"
+#include "server/ServerCertificate.h"
+#include "server/ServerConnection.h"
+#include "server/SystemHandlers.h"
+
+namespace {
+
+constexpr const char* kAccountFile = "accounts.sqlite";
+
+const char* ListenerName(int slot) { return slot == 0 ? "lobby" : "match"; }
+
+// A listening socket on host:port (0: any free port); -1 with `error` set.
+int Listen(const std::string& host, std::uint16_t port, std::uint16_t& bound, std::string& error) {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    std::string service = std::to_string(port);
+    if (int code = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found); code != 0) {
+        error = "cannot resolve " + host + ": " + ::gai_strerror(code);
+        return -1;
+    }
+    int fd = ::socket(found->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    int one = 1;
+    if (fd >= 0) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    if (fd < 0 || ::bind(fd, found->ai_addr, found->ai_addrlen) != 0 || ::listen(fd, 64) != 0) {
+        error = fmt::format("cannot listen on {0}:{1}: {2}", host, port, std::strerror(errno));
+        if (fd >= 0) ::close(fd);
+        ::freeaddrinfo(found);
+        return -1;
+    }
+    ::freeaddrinfo(found);
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    bound = ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
+                                                : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+    return fd;
+}
+
+}  // namespace
+
+GameServer::GameServer(Options options)
+    : options(std::move(options)), wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    SystemHandlers::Register(*this);
+}
+
+GameServer::~GameServer() {
+    Stop();
+    if (wakeFd >= 0) ::close(wakeFd);
+}
+
+void GameServer::Handle(SERVER_TYPE listener, std::uint16_t type, Handler handler) {
+    handlers[listener == SERVER_TYPE::ASERVER ? 1 : 0][type] = std::move(handler);
+}
+
+void GameServer::Log(std::string_view line) const {
+    if (options.log)
+        options.log(line);
+    else
+        std::fprintf(stderr, "[server] %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+int GameServer::NewGameToken() {
+    int token = 0;
+    while (token <= 0) {
+        unsigned char bytes[4];
+        RAND_bytes(bytes, sizeof bytes);
+        token = static_cast<int>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | (bytes[3] & 0x7Fu) << 24);
+    }
+    return token;
+}
+
+std::filesystem::path GameServer::certificateFile() const {
+    return options.dataDir / ServerCertificate::CertificateFile;
+}
+
+bool GameServer::Start(std::string& error) {
+    if (thread.joinable()) return true;
+    if (!ServerCertificate::Ensure(options.dataDir, error)) return false;
+    tls = engine::TlsContext::Server(certificateFile(), options.dataDir / ServerCertificate::KeyFile, error);
+    if (!tls) return false;
+    store = AccountStore::Open(options.dataDir / kAccountFile, error);
+    if (!store) return false;
+    std::array<std::uint16_t, 2> wanted{options.lobbyPort, options.matchPort};
+    for (int slot = 0; slot < 2; ++slot) {
+        listeners[static_cast<std::size_t>(slot)] =
+            Listen(options.host, wanted[static_cast<std::size_t>(slot)],
+                   ports[static_cast<std::size_t>(slot)], error);
+        if (listeners[static_cast<std::size_t>(slot)] < 0) {
+            Stop();
+            return false;
+        }
+    }
+    Log(fmt::format("listening on {0}: lobby {1}, match {2}; data in {3}", options.host, ports[0], ports[1],
+                    options.dataDir.string()));
+    thread = std::jthread([this](std::stop_token stop) { Loop(stop); });
+    return true;
+}
+
+void GameServer::Stop() {
+    if (thread.joinable()) {
+        thread.request_stop();
+        std::uint64_t one = 1;
+        [[maybe_unused]] ssize_t wrote = ::write(wakeFd, &one, sizeof one);
+        thread.join();
+    }
+    connections.clear();
+    for (int& fd : listeners) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+    RunCalls();
+}
+
+void GameServer::Call(std::function<void()> task) {
+    if (!thread.joinable() || std::this_thread::get_id() == thread.get_id()) {
+        task();
+        return;
+    }
+    std::packaged_task<void()> job(std::move(task));
+    std::future<void> done = job.get_future();
+    {
+        std::lock_guard lock(callMutex);
+        calls.push_back(std::move(job));
+    }
+    std::uint64_t one = 1;
+    [[maybe_unused]] ssize_t wrote = ::write(wakeFd, &one, sizeof one);
+    done.get();
+}
+
+void GameServer::RunCalls() {
+    std::vector<std::packaged_task<void()>> due;
+    {
+        std::lock_guard lock(callMutex);
+        due.swap(calls);
+    }
+    for (auto& job : due) job();
+}
+
+void GameServer::ForEachConnection(SERVER_TYPE listener,
+                                   const std::function<void(ServerConnection&)>& visit) {
+    Call([&] {
+        for (auto& connection : connections)
+            if (connection->listener == listener && connection->authenticated &&
+                connection->closeReason.empty())
+                visit(*connection);
+    });
+}
+
+void GameServer::CutConnections(SERVER_TYPE listener) {
+    Call([&] {
+        for (auto& connection : connections)
+            if (connection->listener == listener) connection->Close("cut by the server");
+    });
+}
+
+void GameServer::SetAnswerResumeChecks(bool answer) {
+    Call([&] { answerResumeChecks_ = answer; });
+}
+
+void GameServer::Loop(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        std::vector<pollfd> waits{{wakeFd, POLLIN, 0}, {listeners[0], POLLIN, 0}, {listeners[1], POLLIN, 0}};
+        for (auto& connection : connections) {
+            short events = POLLIN;
+            if (!connection->tlsReady && connection->stream().wantsWrite()) events |= POLLOUT;
+            waits.push_back({connection->stream().fd(), events, 0});
+        }
+        ::poll(waits.data(), waits.size(), 200);
+        std::uint64_t count = 0;
+        [[maybe_unused]] ssize_t got = ::read(wakeFd, &count, sizeof count);
+        RunCalls();
+        for (int slot = 0; slot < 2; ++slot)
+            if (waits[static_cast<std::size_t>(slot + 1)].revents & POLLIN) Accept(slot);
+        for (std::size_t i = 0; i + 3 < waits.size() && i < connections.size(); ++i)
+            if (waits[i + 3].revents) Service(*connections[i]);
+        std::erase_if(connections, [this](const std::unique_ptr<ServerConnection>& connection) {
+            if (connection->closeReason.empty()) return false;
+            Log(fmt::format("{0} connection {1} closed: {2}",
+                            ListenerName(connection->listener == SERVER_TYPE::ASERVER), connection->id,
+                            connection->closeReason));
+            return true;
+        });
+    }
+}
+
+void GameServer::Accept(int slot) {
+    for (;;) {
+        int fd = ::accept4(listeners[static_cast<std::size_t>(slot)], nullptr, nullptr,
+                           SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) return;
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        std::string error;
+        std::unique_ptr<engine::TlsStream> stream = engine::TlsStream::Adopt(fd, tls, {}, error);
+        if (!stream) {
+            Log(error);
+            continue;
+        }
+        auto listener = slot == 0 ? SERVER_TYPE::GSERVER : SERVER_TYPE::ASERVER;
+        connections.push_back(
+            std::make_unique<ServerConnection>(std::move(stream), listener, nextConnectionId++));
+        Service(*connections.back());
+    }
+}
+
+void GameServer::Service(ServerConnection& connection) {
+    if (!connection.closeReason.empty()) return;
+    if (!connection.tlsReady) {
+        engine::TlsStream::Io io = connection.stream().Handshake();
+        if (io == engine::TlsStream::Io::Error)
+            return connection.Close("TLS handshake: " + connection.stream().lastError());
+        if (io != engine::TlsStream::Io::Ok) return;
+        connection.tlsReady = true;
+    }
+    engine::TlsStream::Io io = connection.stream().ReadAvailable(connection.received);
+    std::size_t offset = 0;
+    while (offset < connection.received.size() && connection.closeReason.empty()) {
+        Frame frame;
+        FrameCodec::Result result = connection.codec.Decode(
+            std::span<const std::uint8_t>(connection.received).subspan(offset), frame);
+        if (result == FrameCodec::Result::Incomplete) break;
+        if (result == FrameCodec::Result::Refused)
+            return connection.Close("refused frame: " + connection.codec.lastError);
+        offset += frame.size;
+        Dispatch(connection, frame);
+    }
+    connection.received.erase(connection.received.begin(),
+                              connection.received.begin() + static_cast<std::ptrdiff_t>(offset));
+    if (io != engine::TlsStream::Io::Ok) connection.Close(connection.stream().lastError());
+}
+
+void GameServer::Dispatch(ServerConnection& connection, Frame& frame) {
+    bool handshake = frame.type == static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NET_CONNECT);
+    if (handshake == connection.authenticated)
+        return connection.Close(handshake
+                                    ? "a second connect handshake"
+                                    : fmt::format("message {0} before the connect handshake", frame.type));
+    const auto& table = handlers[connection.listener == SERVER_TYPE::ASERVER ? 1 : 0];
+    auto found = table.find(frame.type);
+    if (found == table.end()) {
+        Log(fmt::format("{0} connection {1}: no handler for message {2}; dropped",
+                        ListenerName(connection.listener == SERVER_TYPE::ASERVER), connection.id,
+                        frame.type));
+        return;
+    }
+    try {
+        PacketRead body(frame.payload);
+        found->second(connection, frame, body);
+    } catch (const std::exception& error) {
+        connection.Close(fmt::format("message {0}: {1}", frame.type, error.what()));
+    }
+}

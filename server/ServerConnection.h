@@ -1,0 +1,52 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "net/FrameCodec.h"
+#include "net/NetworkConstants.h"
+
+namespace engine {
+class TlsStream;
+}
+
+// One client connection of the local server: the TLS stream, the frame codec with its counters
+// and the key the client sent in its handshake, the receive buffer and what the server knows of
+// the client. Lives on the server's thread.
+class ServerConnection {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    ServerConnection(std::unique_ptr<engine::TlsStream> stream, SERVER_TYPE listener, int id);
+    ~ServerConnection();
+
+    // Frames the body with this connection's counters and writes it; false when the write failed
+    // (the connection is then closed by the server's loop).
+    bool Send(std::uint16_t type, PACKET_ENCRYPT_TYPE cipher, std::span<const std::uint8_t> body);
+    template <typename E>
+    bool Send(E type, std::span<const std::uint8_t> body) {
+        return Send(static_cast<std::uint16_t>(type), PACKET_ENCRYPT_TYPE::pET_NONE, body);
+    }
+    // Writes bytes as they stand, frame or not.
+    bool SendRaw(std::span<const std::uint8_t> bytes);
+    // Asks the loop to close the connection after the current frame, with the reason logged.
+    void Close(std::string reason);
+
+    engine::TlsStream& stream() { return *stream_; }
+    const SERVER_TYPE listener;
+    const int id;
+    bool tlsReady = false;       // the TLS handshake is done
+    bool authenticated = false;  // NET_CONNECT was accepted
+    int gameToken = 0;
+    int userKey = 0;  // the account bound by a login or reconnect, 0 for none
+    Clock::time_point lastHeartBeat;
+    FrameCodec codec;
+    std::vector<std::uint8_t> received;
+    std::string closeReason;  // non-empty once the connection is to be closed
+
+  private:
+    std::unique_ptr<engine::TlsStream> stream_;
+};

@@ -1,0 +1,78 @@
+// baseball-server: the local game server (lobby and match over TLS, accounts in SQLite), a
+// development and test stand-in for the game's servers. Runs until SIGINT or SIGTERM.
+#include <signal.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "server/AccountService.h"
+#include "server/GameServer.h"
+
+namespace {
+
+int Usage(const char* why) {
+    std::fprintf(stderr,
+                 "baseball-server: %s\n"
+                 "usage: baseball-server --data-dir DIR [--host HOST] [--lobby-port N] [--match-port N]\n"
+                 "  the certificate (server-cert.pem) and the accounts (accounts.sqlite) live in DIR;\n"
+                 "  clients trust DIR/server-cert.pem. Ports default to 7700 and 7701.\n",
+                 why);
+    return 2;
+}
+
+bool ParsePort(std::string_view text, std::uint16_t& port) {
+    unsigned value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value > 65535) return false;
+    port = static_cast<std::uint16_t>(value);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    GameServer::Options options;
+    options.lobbyPort = 7700;
+    options.matchPort = 7701;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--help") return Usage("the local game server");
+        if (i + 1 >= argc) return Usage("an option without its value");
+        std::string_view value = argv[++i];
+        if (arg == "--data-dir")
+            options.dataDir = value;
+        else if (arg == "--host")
+            options.host = value;
+        else if (arg == "--lobby-port"   ? !ParsePort(value, options.lobbyPort)
+                 : arg == "--match-port" ? !ParsePort(value, options.matchPort)
+                                         : true)
+            return Usage(("a bad option or port: " + std::string(arg) + " " + std::string(value)).c_str());
+    }
+    if (options.dataDir.empty()) return Usage("--data-dir is needed");
+
+    // The signals are taken by sigwait below, not by a handler.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    GameServer server(options);
+    AccountService accounts(server, options.host);
+    std::string error;
+    if (!server.Start(error)) {
+        std::fprintf(stderr, "baseball-server: %s\n", error.c_str());
+        return 1;
+    }
+    std::fprintf(stdout, "baseball-server: lobby %u, match %u on %s; trust %s\n", server.lobbyPort(),
+                 server.matchPort(), options.host.c_str(), server.certificateFile().c_str());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.Stop();
+    return 0;
+}

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SettingsStore.h"
+#include "platform/AuthKit.h"
+#include "platform/EnvironmentKit.h"
+#include "platform/LoginKit.h"
+#include "platform/QVListener.h"
+#include "platform/QVSDK.h"
+#include "platform/QVSDKSettings.h"
+#include "platform/QVUser.h"
+#include "sdk/PlatformPlugin.h"
+#include "tests/support/World.h"
+
+namespace {
+
+using sdk::PlatformPlugin;
+using service::AuthKit;
+using service::LoginKit;
+using Zelt::Platform::QVSDK;
+
+constexpr int kGuest = 1000;
+constexpr int kAuto = 10000;
+constexpr int kGooglePlay = 1001;
+
+class PlatformBridgeTest : public testsupport::WorldTest {
+  protected:
+    PlatformBridgeTest() {
+        engine::SettingsStore::Reload();
+        PlatformPlugin::Reset();
+        LoginKit::ClearCallbacks();
+        kit.Init();
+    }
+    ~PlatformBridgeTest() override {
+        LoginKit::ClearCallbacks();
+        PlatformPlugin::Reset();
+    }
+
+    // Logs in and delivers the plug-in's events; true when the login finished.
+    bool LoginAs(int type) {
+        bool finished = false;
+        kit.Login(
+            type, [&] { finished = true; }, nullptr);
+        Frames(1);
+        return finished;
+    }
+
+    testsupport::TempDataDir data;
+    LoginKit kit;
+    AuthKit auth;
+};
+
+bool IsHex128(const std::string& id) {
+    return id.size() == 32 && id.find_first_not_of("0123456789ABCDEF") == std::string::npos;
+}
+
+TEST_F(PlatformBridgeTest, GuestLoginUsesOneRandom128BitIdKeptInTheSettings) {
+    EXPECT_EQ(auth.UID(), "") << "no user before a login";
+    ASSERT_TRUE(LoginAs(kGuest));
+    const std::string guest = auth.UID();
+    EXPECT_TRUE(IsHex128(guest)) << guest;
+    EXPECT_EQ(engine::SettingsStore::GetString("QVSDK_GuestID"), guest);
+
+    // A later run on the same device: the automatic login returns to the same account.
+    PlatformPlugin::Reset();
+    ASSERT_TRUE(LoginAs(kAuto));
+    EXPECT_EQ(auth.UID(), guest);
+
+    // Another device has another guest.
+    testsupport::TempDataDir other;
+    engine::SettingsStore::Reload();
+    PlatformPlugin::Reset();
+    ASSERT_TRUE(LoginAs(kGuest));
+    EXPECT_TRUE(IsHex128(auth.UID()));
+    EXPECT_NE(auth.UID(), guest);
+}
+
+TEST_F(PlatformBridgeTest, EventsArriveOnTheNextFrameThroughOneListenerObject) {
+    bool finished = false;
+    kit.Login(
+        kGuest, [&] { finished = true; }, nullptr);
+    EXPECT_FALSE(finished) << "no event inside the request";
+    kit.Login(
+        kGuest, [&] { finished = true; }, nullptr);
+    Frames(1);
+    EXPECT_TRUE(finished);
+    EXPECT_NE(engine::GameObject::Find("QVListener"), nullptr);
+    engine::LogCapture log;
+    QVSDK::Login(kGuest);
+    EXPECT_TRUE(log.Contains("[QVSDK] addListener : QVListener is alreay loaded."));
+}
+
+TEST_F(PlatformBridgeTest, LinkingANewPlatformFinishesAndAnAlreadyLinkedOneReportsItsAccount) {
+    ASSERT_TRUE(LoginAs(kGuest));
+    const std::string first = auth.UID();
+    int linked = 0, finished = 0;
+    kit.LoginForLink(
+        kGooglePlay, [&] { ++linked; }, [&] { ++finished; }, nullptr);
+    Frames(2);
+    EXPECT_EQ(linked, 0);
+    EXPECT_EQ(finished, 1) << "one link request without the check followed";
+    EXPECT_EQ(auth.GooglePlayID(), first);
+
+    // A new guest on this device tries to link the same platform account.
+    engine::SettingsStore::DeleteKey("QVSDK_GuestID");
+    ASSERT_TRUE(LoginAs(kGuest));
+    const std::string second = auth.UID();
+    ASSERT_NE(second, first);
+    kit.LoginForLink(
+        kGooglePlay, [&] { ++linked; }, [&] { ++finished; }, nullptr);
+    Frames(2);
+    EXPECT_EQ(linked, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(auth.UID(), first) << "the linked account is the one to look up";
+    kit.RestoreLogin();
+    EXPECT_EQ(auth.UID(), second);
+}
+
+TEST_F(PlatformBridgeTest, AFailedLoginPassesItsCodeOnAndLogsItsLine) {
+    const struct {
+        const char* code;
+        const char* line;
+    } cases[] = {
+        {"-3", "[Failed] Login (-3)"}, {"-5", "[Failed] Google Login"}, {"-4", "[Failed] Apple Login"}};
+    for (const auto& c : cases) {
+        PlatformPlugin::FailNextLogin(c.code);
+        std::string got;
+        bool finished = false;
+        engine::LogCapture log;
+        kit.Login(
+            kGuest, [&] { finished = true; }, [&](const std::string& code) { got = code; });
+        Frames(1);
+        EXPECT_FALSE(finished);
+        EXPECT_EQ(got, c.code);
+        EXPECT_TRUE(log.Contains(c.line)) << c.code;
+        EXPECT_TRUE(log.Contains(std::string("[QVListener] didFailedLogin : ") + c.code));
+    }
+}
+
+TEST_F(PlatformBridgeTest, ClearedCallbacksAreNotCalledByALateEvent) {
+    bool agreed = false, finished = false;
+    kit.InitAgreement([&] { agreed = true; });
+    kit.Login(
+        kGuest, [&] { finished = true; }, nullptr);
+    LoginKit::ClearCallbacks();
+    Frames(1);
+    EXPECT_FALSE(agreed);
+    EXPECT_FALSE(finished);
+}
+
+TEST_F(PlatformBridgeTest, TheCallLogNeverShowsTheGameKeyThePushKeyOrTheTokens) {
+    engine::Resources::AddText("QVSDK_Settings", R"({"gameKey": "GAME-KEY-123", "serviceMode": "Beta"})");
+    Zelt::Platform::QVSDKSettings::Reload();
+    engine::LogCapture log;
+    QVSDK::InitSDK();
+    QVSDK::javaInitPush("app-1", "PUSH-API-KEY");
+    kit.Init();
+    ASSERT_TRUE(LoginAs(kGuest));
+    std::optional<QVUser> user = QVSDK::getUser();
+    ASSERT_TRUE(user);
+    ASSERT_FALSE(user->gameToken.empty());
+    for (const engine::LogLine& line : log.lines()) {
+        EXPECT_EQ(line.text.find("GAME-KEY-123"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("PUSH-API-KEY"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find(user->gameToken), std::string::npos) << line.text;
+    }
+    EXPECT_TRUE(log.Contains("method : javaInitSDK args : ***, 0, True,"));
+    EXPECT_TRUE(log.Contains("method : javaInitPush args : app-1, ***,"));
+    EXPECT_TRUE(log.Contains("[getUser] user uid : " + user->uid));
+    // The plug-in itself was given the real key.
+    const auto& calls = PlatformPlugin::calls();
+    auto init =
+        std::find_if(calls.rbegin(), calls.rend(), [](const auto& c) { return c.method == "javaInitSDK"; });
+    ASSERT_NE(init, calls.rend());
+    EXPECT_EQ(std::get<std::string>(init->args[0]), "GAME-KEY-123");
+    engine::Resources::RemoveText("QVSDK_Settings");
+    Zelt::Platform::QVSDKSettings::Reload();
+}
+
+TEST(QVUserTest, ReadsTheRecordAndItsFlagsAsBooleansOrTexts) {
+    EXPECT_FALSE(QVUser::FromJson(""));
+    EXPECT_FALSE(QVUser::FromJson("not json"));
+    std::optional<QVUser> empty = QVUser::FromJson("{}");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->uid, "");
+    EXPECT_FALSE(empty->isLinked || empty->isAgreedPush || empty->isAgreedNightPush);
+
+    const struct {
+        const char* value;
+        bool expected;
+    } flags[] = {{"true", true},   {"\"true\"", true}, {"\"1\"", true},   {"1", true},
+                 {"\"0\"", false}, {"false", false},   {"\"no\"", false}, {"null", false}};
+    for (const auto& f : flags) {
+        const std::string json = std::string(R"({"id": "u1", "isLinked": )") + f.value +
+                                 R"(, "isAgreedPush": )" + f.value + R"(, "isAgreedNightPush": )" + f.value +
+                                 "}";
+        std::optional<QVUser> u = QVUser::FromJson(json);
+        ASSERT_TRUE(u) << json;
+        EXPECT_EQ(u->isLinked, f.expected) << json;
+        EXPECT_EQ(u->isAgreedPush, f.expected) << json;
+        EXPECT_EQ(u->isAgreedNightPush, f.expected) << json;
+        EXPECT_EQ(u->uid, "u1");
+        EXPECT_EQ(u->toString(), json);
+    }
+    std::optional<QVUser> tokens =
+        QVUser::FromJson(R"({"accessTokenPlatform": "a", "refreshTokenPlatform": "r", "platformUID": 42})");
+    ASSERT_TRUE(tokens);
+    EXPECT_EQ(tokens->accessToken, "a");
+    EXPECT_EQ(tokens->refreshToken, "r");
+    EXPECT_EQ(tokens->platformUID, "42");
+}
+
+TEST(QVSDKTest, ServiceModeTextsMapToThePluginsNumbers) {
+    const std::pair<const char*, int> modes[] = {
+        {"alpha", -1}, {"Beta", 0}, {"REAL", 1}, {"", -1}, {"prod", -1}};
+    for (const auto& [text, mode] : modes) EXPECT_EQ(QVSDK::ServiceModeOf(text), mode) << text;
+}
+
+TEST(EnvironmentKitTest, ShortVersionDropsTheDotsAndTheDesktopIsAnotherMarket) {
+    service::EnvironmentKit env;
+    const std::pair<const char*, const char*> versions[] = {{"2.10.0", "2100"}, {"7", "7"}, {"1.0.3", "103"}};
+    for (const auto& [version, folder] : versions) {
+        engine::Application::SetVersion(version);
+        EXPECT_EQ(env.VersionNameShort(), folder);
+    }
+    engine::Application::SetVersion("1.0.0");
+    EXPECT_EQ(env.MarketCode(), Market::Other);
+    EXPECT_EQ(static_cast<int>(env.MarketCode()), 9);
+}
+
+TEST(AuthKitTest, RandomDeviceIdsStayInTheirRange) {
+    for (int i = 0; i < 2000; ++i) {
+        const int id = AuthKit::BuildRandomDID();
+        ASSERT_GE(id, 100000);
+        ASSERT_LE(id, 999998);
+    }
+    EXPECT_TRUE(IsHex128(AuthKit::BuildRandomUID()));
+}
+
+}  // namespace

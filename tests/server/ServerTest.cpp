@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <future>
+#include <vector>
+
+#include "engine/net/TlsConnector.h"
+#include "engine/net/TlsContext.h"
+#include "engine/net/TlsStream.h"
+#include "net/FrameCodec.h"
+#include "net/Guid.h"
+#include "net/PacketRead.h"
+#include "net/PacketWriter.h"
+#include "server/AccountStore.h"
+#include "server/ServerCertificate.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/World.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using testsupport::LocalServer;
+using testsupport::TempDataDir;
+
+TEST(AccountStore, KeepsAccountsAndSessionsAcrossReopening) {
+    TempDataDir folder;
+    std::string error;
+    auto file = folder.path() / "accounts.sqlite";
+    int user = 0, token = 0;
+    {
+        auto store = AccountStore::Open(file, error);
+        ASSERT_TRUE(store) << error;
+        user = store->CreateAccount("device-1", "Tester").value_or(0);
+        ASSERT_GT(user, 0);
+        EXPECT_FALSE(store->CreateAccount("device-1", "Again"));
+        token = store->OpenSession(user, 77).value_or(0);
+        EXPECT_NE(token, 0);
+        EXPECT_FALSE(store->OpenSession(user + 1, 77));
+    }
+    auto store = AccountStore::Open(file, error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->FindAccount("device-1"), user);
+    std::optional<AccountStore::Session> session = store->FindSession(user);
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->loginToken, token);
+    EXPECT_EQ(session->gameToken, 77);
+}
+
+TEST(AccountStore, TakesOutsideTextAsDataNeverAsSql) {
+    TempDataDir folder;
+    std::string error;
+    auto store = AccountStore::Open(folder.path() / "accounts.sqlite", error);
+    ASSERT_TRUE(store) << error;
+    std::string hostile = "x'); DROP TABLE accounts; --";
+    std::optional<int> user = store->CreateAccount(hostile, "O'Brien");
+    ASSERT_TRUE(user);
+    EXPECT_EQ(store->FindAccount(hostile), user);
+    EXPECT_TRUE(store->CreateAccount("device-2", "Other"));
+}
+
+TEST(AccountStore, AReconnectMovesTheSessionOnlyWithItsOwnTicket) {
+    TempDataDir folder;
+    std::string error;
+    auto store = AccountStore::Open(folder.path() / "accounts.sqlite", error);
+    ASSERT_TRUE(store) << error;
+    int user = *store->CreateAccount("device-1", "Tester");
+    int token = *store->OpenSession(user, 10);
+    EXPECT_FALSE(store->Reconnect(user, token + 1, 10, 11));
+    EXPECT_FALSE(store->Reconnect(user, token, 9, 11));
+    EXPECT_FALSE(store->Reconnect(user + 1, token, 10, 11));
+    EXPECT_EQ(store->FindSession(user)->gameToken, 10);
+    std::optional<int> renewed = store->Reconnect(user, token, 10, 11);
+    ASSERT_TRUE(renewed);
+    EXPECT_NE(*renewed, token);
+    EXPECT_EQ(store->FindSession(user)->gameToken, 11);
+    // The old ticket is spent.
+    EXPECT_FALSE(store->Reconnect(user, token, 11, 12));
+}
+
+TEST(ServerCertificate, IsMadeAtFirstStartAndKeptAfter) {
+    TempDataDir folder;
+    std::string error;
+    ASSERT_TRUE(ServerCertificate::Ensure(folder.path(), error)) << error;
+    auto cert = folder.path() / ServerCertificate::CertificateFile;
+    auto key = folder.path() / ServerCertificate::KeyFile;
+    struct stat info {};
+    ASSERT_EQ(::stat(key.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    auto written = std::filesystem::last_write_time(cert);
+    ASSERT_TRUE(ServerCertificate::Ensure(folder.path(), error));
+    EXPECT_EQ(std::filesystem::last_write_time(cert), written);
+    EXPECT_TRUE(engine::TlsContext::Server(cert, key, error)) << error;
+}
+
+// A client that speaks raw bytes inside TLS to the local server, to send what the game never would.
+class RawClient {
+  public:
+    explicit RawClient(LocalServer& local) {
+        std::string error;
+        auto trust = engine::TlsContext::Client(local->certificateFile(), error);
+        std::promise<engine::TlsConnector::Outcome> done;
+        auto outcome = done.get_future();
+        engine::TlsConnector connector(
+            "127.0.0.1", local->lobbyPort(), trust,
+            [&](engine::TlsConnector::Outcome o) { done.set_value(std::move(o)); });
+        auto o = outcome.get();
+        stream = std::move(o.stream);
+        EXPECT_TRUE(stream) << o.error;
+    }
+    void Send(const Bytes& bytes) { ASSERT_EQ(stream->WriteAll(bytes, 1000), engine::TlsStream::Io::Ok); }
+    void SendFrame(std::uint16_t type, const Bytes& body,
+                   PACKET_ENCRYPT_TYPE cipher = PACKET_ENCRYPT_TYPE::pET_NONE) {
+        Bytes frame;
+        codec.Encode(type, cipher, body, frame);
+        Send(frame);
+    }
+    // Reads until the server closes (true) or two seconds pass (false).
+    bool ClosedByServer(Bytes& received) {
+        for (int i = 0; i < 200; ++i) {
+            pollfd wait{stream->fd(), POLLIN, 0};
+            ::poll(&wait, 1, 10);
+            engine::TlsStream::Io io = stream->ReadAvailable(received);
+            if (io != engine::TlsStream::Io::Ok) return true;
+        }
+        return false;
+    }
+    void Handshake() {
+        PacketWriter body;
+        body.Serialize(*Guid::Parse(NetworkConstants::ConnectUUID));
+        body.Serialize(std::uint8_t{0});
+        body._Body(codec.cipher().GetKey());
+        SendFrame(1, body.Bytes());
+    }
+
+    std::unique_ptr<engine::TlsStream> stream;
+    FrameCodec codec{std::make_unique<com::tamsk::crypt::AESCipher>()};
+};
+
+TEST(GameServer, ClosesAConnectionThatSendsWhatNoClientMay) {
+    struct Case {
+        const char* name;
+        std::function<void(RawClient&)> send;
+        const char* logged;
+    };
+    std::vector<Case> cases = {
+        {"garbage",
+         [](RawClient& c) {
+             c.Send({0xDE, 0xAD, 0xBE, 0xEF, 1, 2, 3, 4, 5});
+         },
+         "refused frame"},
+        {"a message before the handshake", [](RawClient& c) { c.SendFrame(7001, {1}); },
+         "before the connect handshake"},
+        {"a frame of 8 bytes",
+         [](RawClient& c) {
+             c.Send({8, 0, 14, 1, 0, 0, 1, 0});
+         },
+         "without payload"},
+        {"a wrong checksum",
+         [](RawClient& c) {
+             Bytes frame;
+             c.codec.Encode(1, PACKET_ENCRYPT_TYPE::pET_NONE, Bytes(33), frame);
+             frame[5] ^= 1;
+             c.Send(frame);
+         },
+         "Check sum error"},
+        {"a reconnect ticket in the clear",
+         [](RawClient& c) {
+             c.Handshake();
+             c.SendFrame(3, Bytes(20));
+         },
+         "without AES"},
+        {"a short body",
+         [](RawClient& c) {
+             c.Handshake();
+             c.SendFrame(5, {1});
+         },
+         "passes the end"},
+    };
+    LocalServer local;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawClient client(local);
+        ASSERT_TRUE(client.stream);
+        c.send(client);
+        Bytes received;
+        EXPECT_TRUE(client.ClosedByServer(received));
+        EXPECT_TRUE(local.Logged(c.logged));
+    }
+}
+
+TEST(GameServer, RefusesAHandshakeWithoutTheGamesTag) {
+    LocalServer local;
+    RawClient client(local);
+    ASSERT_TRUE(client.stream);
+    client.SendFrame(1, Bytes(33, 0x11));
+    Bytes received;
+    EXPECT_TRUE(client.ClosedByServer(received));
+    FrameCodec reader(std::make_unique<com::tamsk::crypt::AESCipher>());
+    Frame answer;
+    ASSERT_EQ(reader.Decode(received, answer), FrameCodec::Result::Delivered);
+    EXPECT_EQ(answer.type, 2);
+    PacketRead body(answer.payload);
+    body.ReadInt32();
+    EXPECT_FALSE(body.ReadBoolean());
+}
+
+TEST(GameServer, TheProgramSaysWhatItNeeds) {
+    testsupport::ProgramRun run = testsupport::ProgramRun::Of(std::string(BASEBALL_SERVER) + " 2>&1");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("--data-dir is needed"), std::string::npos) << run.output;
+}
+
+}  // namespace
