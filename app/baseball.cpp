@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -43,9 +45,10 @@ constexpr const char* kUsage =
     "\n"
     "Brings up the game's app root on its built-in content, then plays a nine-inning match between\n"
     "two built-in clubs, the computer on both sides, headless and as fast as the machine allows, and\n"
-    "prints the line score and the box score on stdout; every log line goes to stderr. Exits with 1\n"
-    "and one line on stderr when the content does not load or a match does not end, with 2 on a bad\n"
-    "option.\n"
+    "prints the line score and the box score on stdout; every log line goes to stderr. Exits with 1 and one "
+    "line on stderr when the content\n"
+    "does not load or cannot be played on (the line names the file), when a match does not end or\n"
+    "the results cannot be written; with 2 on a bad option (the same club on both sides, too).\n"
     "\n"
     "options:\n"
     "  --seed N           seed of the match (default 1); the same seed plays the same match\n"
@@ -244,7 +247,10 @@ struct Played {
 
 Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog) {
     Played played;
-    if (!match.Start({fixture.seed, fixture.away, fixture.home})) return played;
+    if (!match.Start({fixture.seed, fixture.away, fixture.home})) {
+        played.error = "baseball: the match did not start: " + match.startFault();
+        return played;
+    }
     PlayByPlay log;
     if (withLog) log.Attach(*match.gameMgr());
     BallByBall balls;
@@ -350,7 +356,8 @@ int Play(const Options& options, const std::vector<Fixture>& fixtures) {
     if (options.json) {
         nlohmann::json out = !many ? reports.front() : nlohmann::json{{"matches", reports}};
         if (many) out["totals"] = league.Json();
-        std::printf("%s\n", out.dump(2).c_str());
+        // A name is text from content: what is not UTF-8 is replaced rather than failing the write.
+        std::printf("%s\n", out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     } else if (many) {
         std::printf("%s", league.Text().c_str());
     }
@@ -411,11 +418,10 @@ int main(int argc, char** argv) {
     AppMaster::Initialize();
     AppData::Initialize();
     if (const std::vector<std::string>& failed = TableManager::Inst().lstFailed(); !failed.empty()) {
-        std::fprintf(
-            stderr,
-            "baseball: %zu of %zu tables did not load from %s (the first: %s); see the errors above\n",
-            failed.size(), TableManager::Inst().lstTable().size(), content.string().c_str(),
-            failed.front().c_str());
+        std::fprintf(stderr,
+                     "baseball: %s did not load (%zu of %zu tables failed, from %s); see the errors above\n",
+                     TableManager::Inst().firstFailedAsset().c_str(), failed.size(),
+                     TableManager::Inst().lstTable().size(), content.string().c_str());
         Stop();
         return 1;
     }
@@ -434,6 +440,14 @@ int main(int argc, char** argv) {
     } else {
         const int away = ChooseClub("--away", options.away, clubs[0]);
         const int home = ChooseClub("--home", options.home, clubs[1]);
+        if (away && away == home) {
+            std::fprintf(
+                stderr,
+                "baseball: --away and --home both name club %d (%s); a match needs two clubs; see --help\n",
+                away, Match::HeadlessMatch::ClubName(away).c_str());
+            Stop();
+            return 2;
+        }
         for (int n = 0; away && home && n < options.matches; ++n)
             fixtures.push_back({options.seed + static_cast<uint32_t>(n), away, home});
     }
@@ -441,7 +455,14 @@ int main(int argc, char** argv) {
         Stop();
         return 2;
     }
-    const int code = Play(options, fixtures);
+    int code = Play(options, fixtures);
+    // A full disk or a closed pipe shows only when the buffered results are flushed.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "baseball: the results could not be written to standard output (%s)\n",
+                     errno ? std::strerror(errno) : "write error");
+        code = 1;
+    }
     Stop();
     return code;
 }

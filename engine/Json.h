@@ -15,6 +15,10 @@ class Json {
     // Deeper documents are refused whole: copying, comparing and printing values recurse.
     static constexpr int kMaxDepth = 100;
     static constexpr std::size_t kExcerptBytes = 80;
+    // The most records one document may make (objects, states, transitions, events, keys,
+    // colliders, vertices): past it a reader stops with a line, so no file sizes a loop or a
+    // table beyond it.
+    static constexpr int kMaxItems = 10000;
 
     // The document, or a discarded value with the reason in `error` (a syntax error, or nesting
     // deeper than kMaxDepth).

@@ -9,6 +9,7 @@
 class PlayerBatterStatTBL : public PlayerLevelRowTable<PlayerBatterStatTBL> {
   public:
     static constexpr TableInfo info{"PlayerBatterStatTBL", "KQ", "PlayerBatterStat"};
+    static constexpr bool matchNeeds = true;
     static constexpr bool uniqueLevelRows = true;
 
     struct Row {

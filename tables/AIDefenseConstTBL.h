@@ -276,6 +276,7 @@ class AIDefenseConstTBL
     : public EnumArrayTable<AIDefenseConstTBL, AIDefenseConstantsType, float, ArrayFill::ByCell> {
   public:
     static constexpr TableInfo info{"AIDefenseConstTBL", "TBL", "AIDefenseConst"};
+    static constexpr bool matchNeeds = true;
 
     using EnumArrayTable::GetData;
     // The member's value; 0 with "[TBL] {0} : type({1}) find failed!" for 128 or more.

@@ -6,8 +6,20 @@
 
 AIPlayTBL::Row AIPlayTBL::ParseRow(TableRow& row) {
     Row values{};
-    for (int lv = 0; lv < kLevels; ++lv) values[lv] = static_cast<float>(row.Int(lv));
+    if (row.count() != kLevels)
+        row.Fail(kLevels,
+                 fmt::format("{0} cells where one per level ({1}) are needed", row.count(), kLevels));
+    for (int lv = 0; lv < kLevels; ++lv) values[lv] = static_cast<float>(row.Int(lv, 0, 100));
     return values;
+}
+
+bool AIPlayTBL::Usable(const TableReader& reader) const {
+    if (!TableBase::Usable(reader)) return false;
+    if (count() == static_cast<int>(AIPlayType::Max)) return true;
+    // Rows are read by position: one too many or too few shifts every odd after it.
+    engine::Log::Error("[TBL] {0}: {1} rows where {2} are needed; a match cannot use the table",
+                       reader.assetName(), count(), static_cast<int>(AIPlayType::Max));
+    return false;
 }
 
 void AIPlayTBL::AddData(TableRow&, Row&& values) {

@@ -56,12 +56,16 @@ struct EnumNames<AIPlayType> {
 class AIPlayTBL : public TableBase<AIPlayTBL> {
   public:
     static constexpr TableInfo info{"AIPlayTBL", "KQ", "AIPlay"};
+    static constexpr bool matchNeeds = true;
     static constexpr int kLevels = static_cast<int>(GameLevel::Max);
     using Row = std::array<float, kLevels>;
 
     std::array<std::vector<float>, kLevels> lists;
 
+    // One percentage per level.
     static Row ParseRow(TableRow& row);
+    // As every table's, and one row per AIPlayType.
+    bool Usable(const TableReader& reader) const;
     void AddData(TableRow&, Row&& values);
     void Destroy() override;
     int count() const { return static_cast<int>(lists[0].size()); }

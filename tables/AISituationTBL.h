@@ -57,6 +57,7 @@ struct AISituationData {
 class AISituationTBL : public ListTable<AISituationTBL, AISituationData> {
   public:
     static constexpr TableInfo info{"AISituationTBL", "TBL", "AISituation"};
+    static constexpr bool matchNeeds = true;
 
     static AISituationData ParseRow(TableRow& row);
 

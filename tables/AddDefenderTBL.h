@@ -110,4 +110,6 @@ struct EnumNames<AddDefenderData> {
 class AddDefenderTBL : public DefenderListTable<AddDefenderTBL, AddDefenderData> {
   public:
     static constexpr TableInfo info{"AddDefenderTBL", "TBL", "AddDefender"};
+    // Additions to chances in percent, speeds, distances and delays: none reaches a hundred.
+    static constexpr std::pair<float, float> range{-100.0f, 100.0f};
 };

@@ -28,6 +28,7 @@ struct AutoFormationData {
 class AutoDefenseFormationTBL : public ListTable<AutoDefenseFormationTBL, AutoFormationData> {
   public:
     static constexpr TableInfo info{"AutoDefenseFormationTBL", "TBL", "AutoDefenseFormation"};
+    static constexpr bool matchNeeds = true;
 
     static AutoFormationData ParseRow(TableRow& row);
 

@@ -20,6 +20,7 @@ struct BasicsTeamData {
 class BasicsTeamTBL : public GroupedTable<BasicsTeamTBL, BasicsTeamData, &BasicsTeamData::TID> {
   public:
     static constexpr TableInfo info{"BasicsTeamTBL", "KQ", "BasicsTeam"};
+    static constexpr bool matchNeeds = true;
 
     // A lineup number below 1 fails the row.
     static BasicsTeamData ParseRow(TableRow& row);

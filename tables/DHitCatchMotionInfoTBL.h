@@ -97,6 +97,7 @@ class DHitCatchMotionInfoTBL : public DictionaryTable<DHitCatchMotionInfoTBL, DH
                                                       &DHitCatchMotionInfo::ParameterValue> {
   public:
     static constexpr TableInfo info{"DHitCatchMotionInfoTBL", "TBL", "DHitCatchMotionInfo"};
+    static constexpr bool matchNeeds = true;
     static DHitCatchMotionInfo ParseRow(TableRow& row);
     // The motion, or null; no message (the fielding AI falls back by itself).
     static const DHitCatchMotionInfo* GetData(int parameterValue) {

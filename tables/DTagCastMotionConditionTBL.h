@@ -42,6 +42,7 @@ struct DTagCastMotionCondition {
 class DTagCastMotionConditionTBL : public ListTable<DTagCastMotionConditionTBL, DTagCastMotionCondition> {
   public:
     static constexpr TableInfo info{"DTagCastMotionConditionTBL", "TBL", "DTagCastMotionCondition"};
+    static constexpr bool matchNeeds = true;
     static DTagCastMotionCondition ParseRow(TableRow& row);
     static const std::vector<DTagCastMotionCondition>& GetData() { return Inst().lstData; }
 };

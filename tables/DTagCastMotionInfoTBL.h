@@ -16,6 +16,7 @@ class DTagCastMotionInfoTBL
     : public DictionaryTable<DTagCastMotionInfoTBL, DTagCastMotionInfo, &DTagCastMotionInfo::ParameterValue> {
   public:
     static constexpr TableInfo info{"DTagCastMotionInfoTBL", "TBL", "DTagCastMotionInfo"};
+    static constexpr bool matchNeeds = true;
     static DTagCastMotionInfo ParseRow(TableRow& row) {
         return {row.Int(0), row.Text(1), row.Float(2), row.Float(3)};
     }

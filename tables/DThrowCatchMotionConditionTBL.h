@@ -80,6 +80,7 @@ class DThrowCatchMotionConditionTBL
     : public ListTable<DThrowCatchMotionConditionTBL, DThrowCatchMotionCondition> {
   public:
     static constexpr TableInfo info{"DThrowCatchMotionConditionTBL", "TBL", "DThrowCatchMotionCondition"};
+    static constexpr bool matchNeeds = true;
     static DThrowCatchMotionCondition ParseRow(TableRow& row);
     static const std::vector<DThrowCatchMotionCondition>& GetData() { return Inst().lstData; }
 };

@@ -24,6 +24,7 @@ class DThrowCatchMotionInfoTBL : public DictionaryTable<DThrowCatchMotionInfoTBL
                                                         &DThrowCatchMotionInfo::ParameterValue> {
   public:
     static constexpr TableInfo info{"DThrowCatchMotionInfoTBL", "TBL", "DThrowCatchMotionInfo"};
+    static constexpr bool matchNeeds = true;
     static DThrowCatchMotionInfo ParseRow(TableRow& row);
     // The motion, or null; no message.
     static const DThrowCatchMotionInfo* GetData(int parameterValue) {

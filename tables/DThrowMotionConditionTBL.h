@@ -81,6 +81,7 @@ struct DThrowCondition {
 class DThrowMotionConditionTBL : public ListTable<DThrowMotionConditionTBL, DThrowCondition> {
   public:
     static constexpr TableInfo info{"DThrowMotionCondition", "TBL", "DThrowMotionCondition"};
+    static constexpr bool matchNeeds = true;
     static DThrowCondition ParseRow(TableRow& row);
     static const std::vector<DThrowCondition>& GetData() { return Inst().lstData; }
 };

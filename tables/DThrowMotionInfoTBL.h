@@ -20,6 +20,7 @@ class DThrowMotionInfoTBL
     : public DictionaryTable<DThrowMotionInfoTBL, DThrowMotionInfo, &DThrowMotionInfo::ParameterValue> {
   public:
     static constexpr TableInfo info{"DThrowMotionInfoTBL", "TBL", "DThrowMotionInfo"};
+    static constexpr bool matchNeeds = true;
     static DThrowMotionInfo ParseRow(TableRow& row);
     // The motion, or null; no message.
     static const DThrowMotionInfo* GetData(int parameterValue) { return Inst().dicData.Find(parameterValue); }

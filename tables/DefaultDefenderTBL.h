@@ -76,4 +76,6 @@ struct EnumNames<DefaultDefenderData> {
 class DefaultDefenderTBL : public DefenderListTable<DefaultDefenderTBL, DefaultDefenderData> {
   public:
     static constexpr TableInfo info{"DefaultDefenderTBL", "TBL", "DefaultDefender"};
+    // Chances in percent, speeds, distances, delays and rates, none negative.
+    static constexpr std::pair<float, float> range{0.0f, 1000.0f};
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "foundation/Debug.h"
 #include "foundation/EnumNames.h"
@@ -10,14 +12,23 @@
 // A list of values (float unless Value says otherwise), one per row (its first cell), that must
 // hold exactly N rows (E::Max unless given): any other count empties the list and fails the load.
 // Derived declares `static constexpr std::string_view lookupWord = "type"` when misses say "type"
-// instead of "rule".
+// instead of "rule", and `static constexpr std::pair<Value, Value> range{lo, hi}` when its values
+// have a range to keep to (a value outside is a bad row, and so fails the load).
 template <typename Derived, NamedEnum E, typename Value = float,
           std::size_t N = static_cast<std::size_t>(E::Max)>
 class DefenderListTable : public ListTable<Derived, Value> {
   public:
     static constexpr std::string_view lookupWord = "rule";
 
-    static Value ParseRow(TableRow& row) { return row.Get<Value>(0); }
+    static Value ParseRow(TableRow& row) {
+        if constexpr (requires { Derived::range; }) {
+            if constexpr (std::is_same_v<Value, float>)
+                return row.Float(0, Derived::range.first, Derived::range.second);
+            else
+                return row.Int(0, Derived::range.first, Derived::range.second);
+        }
+        return row.Get<Value>(0);
+    }
 
     bool Initialize() override {
         if (!this->LoadData(Derived::info.category, Derived::info.file)) return false;

@@ -29,6 +29,7 @@ struct FormationData {
 class DefenseFormationTBL : public TableBase<DefenseFormationTBL> {
   public:
     static constexpr TableInfo info{"DefenseFormationTBL", "KQ", "DefenseFormation"};
+    static constexpr bool matchNeeds = true;
 
     std::deque<FormationData> lstData;
     KeyedRows<int, std::vector<const FormationData*>> dicStadium;

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "foundation/EnumNames.h"
 #include "tables/TableBase.h"
@@ -17,7 +19,10 @@ enum class ArrayFill {
 // A fixed array of values indexed by an enumeration (`data`, sized by E::Max). It keeps its values
 // across Destroy and missing files; a reload overwrites them member by member. Derived gives no
 // ParseRow: each value is read as Value (int, float, ...). Derived declares
-// `static constexpr std::string_view lookupWord = "rule"` when misses say "rule" instead of "type".
+// `static constexpr std::string_view lookupWord = "rule"` when misses say "rule" instead of "type",
+// and `static std::pair<Value, Value> Range(E member)` when its values have a range to keep to
+// (a value outside is a bad row). A table a match needs (matchNeeds) fails the load unless every
+// member was read.
 template <typename Derived, NamedEnum E, typename Value, ArrayFill Fill,
           std::size_t N = static_cast<std::size_t>(E::Max)>
 class EnumArrayTable : public TableBase<Derived> {
@@ -43,32 +48,59 @@ class EnumArrayTable : public TableBase<Derived> {
         return Value{};
     }
 
+    // As TableBase's, and every member read.
+    bool Usable(const TableReader& reader) const {
+        if (!TableBase<Derived>::Usable(reader)) return false;
+        if (filled_ == N) return true;
+        engine::Log::Error("[TBL] {0}: {1} values where {2} are needed; a match cannot use the table",
+                           reader.assetName(), filled_, N);
+        return false;
+    }
+
     void ReadRows(TableReader& reader) {
+        filled_ = 0;
         std::vector<std::string_view> cells;
         if constexpr (Fill == ArrayFill::ByRow || Fill == ArrayFill::ByRowUpToMax) {
             constexpr bool kCapped = Fill == ArrayFill::ByRowUpToMax;
             for (int index = 0; (!kCapped || index < static_cast<int>(N)) && reader.ReadLine(cells); ++index)
-                ReadValue(TableRow(reader.assetName(), reader.lineNumber(), cells), 0, index);
+                ReadValue(TableRow(reader, cells), 0, index);
         } else if (reader.ReadLine(cells)) {
-            TableRow row(reader.assetName(), reader.lineNumber(), cells);
+            TableRow row(reader, cells);
             for (int index = 0; index < row.count(); ++index) ReadCell(row, index);
         }
     }
 
   private:
+    static Value Read(TableRow& row, int col, int index) {
+        if constexpr (requires { Derived::Range(E{}); }) {
+            if (index >= 0 && static_cast<std::size_t>(index) < N) {
+                auto [lo, hi] = Derived::Range(static_cast<E>(index));
+                if constexpr (std::is_same_v<Value, float>)
+                    return row.Float(col, lo, hi);
+                else
+                    return row.Int(col, lo, hi);
+            }
+        }
+        return row.template Get<Value>(col);
+    }
     void ReadValue(TableRow&& row, int col, int index) {
-        Value value = row.template Get<Value>(col);
+        Value value = Read(row, col, index);
         if (row.ok() && !AddData(index, value))
             row.Fail(col, fmt::format("more rows than the {0} members of the array", N));
+        if (row.ok()) ++filled_;
         row.LogError();
     }
     void ReadCell(TableRow& row, int index) {
-        Value value = row.template Get<Value>(index);
+        Value value = Read(row, index, index);
         if (!row.ok()) {
             row.LogError("cell skipped");
             row.ClearError();
         } else if (!AddData(index, value)) {
             TableLog::AddFailed(*this, static_cast<E>(index));
+        } else {
+            ++filled_;
         }
     }
+
+    std::size_t filled_ = 0;
 };

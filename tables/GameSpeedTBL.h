@@ -38,4 +38,5 @@ struct EnumNames<GameSpeedType> {
 class GameSpeedTBL : public EnumArrayTable<GameSpeedTBL, GameSpeedType, float, ArrayFill::ByCell> {
   public:
     static constexpr TableInfo info{"GameSpeedTBL", "TBL", "GameSpeed"};
+    static constexpr bool matchNeeds = true;
 };

@@ -3,7 +3,7 @@
 void LeagueConfigTBL::ReadRows(TableReader& reader) {
     std::vector<std::string_view> cells;
     for (int index = 0; index < count() && reader.ReadLine(cells); ++index) {
-        TableRow row(reader.assetName(), reader.lineNumber(), cells);
+        TableRow row(reader, cells);
         int value = row.Int(0);
         if (row.ok()) AddData(index, value);
         row.LogError();

@@ -24,6 +24,7 @@ class PlayerCatcherCompetenceTBL
                              &PlayerCatcherCompetenceData::competence> {
   public:
     static constexpr TableInfo info{"PlayerCatcherCompetenceTBL", "KQ", "PlayerCatcherCompetence"};
+    static constexpr bool matchNeeds = true;
 
     static PlayerCatcherCompetenceData ParseRow(TableRow& row);
 };

@@ -37,6 +37,7 @@ class PlayerCatcherLeadTBL
     : public DictionaryTable<PlayerCatcherLeadTBL, PlayerCatcherLeadData, &PlayerCatcherLeadData::lead> {
   public:
     static constexpr TableInfo info{"PlayerCatcherLeadTBL", "KQ", "PlayerCatcherLead"};
+    static constexpr bool matchNeeds = true;
 
     static PlayerCatcherLeadData ParseRow(TableRow& row);
 };

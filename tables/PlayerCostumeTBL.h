@@ -19,6 +19,7 @@ struct PlayerCostumeList {
 class PlayerCostumeTBL : public TableBase<PlayerCostumeTBL> {
   public:
     static constexpr TableInfo info{"PlayerCostumeTBL", "KQ", "PlayerCostume"};
+    static constexpr bool matchNeeds = true;
 
     KeyedRows<int, PlayerCostumeList> dicDatas;
 

@@ -9,6 +9,7 @@ class PlayerDefinePitchTBL
     : public DictionaryTable<PlayerDefinePitchTBL, PlayerDefinePitch, &PlayerDefinePitch::TID> {
   public:
     static constexpr TableInfo info{"PlayerDefinePitchTBL", "KQ", "PlayerDefinePitch"};
+    static constexpr bool matchNeeds = true;
 
     static PlayerDefinePitch ParseRow(TableRow& row);
 

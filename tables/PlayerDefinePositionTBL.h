@@ -16,6 +16,7 @@ class PlayerDefinePositionTBL : public DictionaryTable<PlayerDefinePositionTBL, 
                                                        &PlayerDefinePositionData::tID> {
   public:
     static constexpr TableInfo info{"PlayerDefinePositionTBL", "KQ", "PlayerDefinePosition"};
+    static constexpr bool matchNeeds = true;
 
     static PlayerDefinePositionData ParseRow(TableRow& row) { return {row.Int(0), row.Int(2), row.Int(3)}; }
 

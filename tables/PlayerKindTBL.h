@@ -6,6 +6,7 @@
 class PlayerKindTBL : public DictionaryTable<PlayerKindTBL, PlayerKindData, &PlayerKindData::ID> {
   public:
     static constexpr TableInfo info{"PlayerKindTBL", "KQ", "PlayerKind"};
+    static constexpr bool matchNeeds = true;
 
     static PlayerKindData ParseRow(TableRow& row);
 

@@ -11,6 +11,7 @@
 class PlayerLevelTBL : public PlayerLevelRowTable<PlayerLevelTBL> {
   public:
     static constexpr TableInfo info{"PlayerLevelTBL", "KQ", "PlayerLevel"};
+    static constexpr bool matchNeeds = true;
     static constexpr bool uniqueLevelRows = true;
 
     struct Row {

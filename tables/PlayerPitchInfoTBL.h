@@ -8,6 +8,7 @@
 class PlayerPitchInfoTBL : public PlayerLevelRowTable<PlayerPitchInfoTBL> {
   public:
     static constexpr TableInfo info{"PlayerPitchInfoTBL", "KQ", "PlayerPitchInfo"};
+    static constexpr bool matchNeeds = true;
     static constexpr bool uniqueLevelRows = false;
 
     struct Row {

@@ -10,6 +10,7 @@
 class PlayerPitcherStatTBL : public PlayerLevelRowTable<PlayerPitcherStatTBL> {
   public:
     static constexpr TableInfo info{"PlayerPitcherStatTBL", "KQ", "PlayerPitcherStat"};
+    static constexpr bool matchNeeds = true;
     static constexpr bool uniqueLevelRows = true;
 
     struct Row {

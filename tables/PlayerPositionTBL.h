@@ -6,6 +6,7 @@
 class PlayerPositionTBL : public PlayerLevelRowTable<PlayerPositionTBL> {
   public:
     static constexpr TableInfo info{"PlayerPositionTBL", "KQ", "PlayerPosition"};
+    static constexpr bool matchNeeds = true;
     static constexpr bool uniqueLevelRows = true;
 
     struct Row {

@@ -9,6 +9,7 @@
 class PlayerTBL : public TableBase<PlayerTBL> {
   public:
     static constexpr TableInfo info{"PlayerTBL", "KQ", "Player"};
+    static constexpr bool matchNeeds = true;
 
     static PlayerData ParseRow(TableRow& row);
     void AddData(TableRow& row, PlayerData&& data);

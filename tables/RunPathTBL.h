@@ -53,6 +53,7 @@ class RunPathTBL : public TableBase<RunPathTBL> {
     using HashData = KeyedRows<runPathType, BaseSections>;
 
     static constexpr TableInfo info{"RunPathTBL", "TBL", "RunPathTBL"};
+    static constexpr bool matchNeeds = true;
 
     static RunPathData ParseRow(TableRow& row);
     void AddData(TableRow&, RunPathData&& data) {

@@ -150,6 +150,7 @@ class RunnerMotionConstTBL
     : public EnumArrayTable<RunnerMotionConstTBL, RunnerMotionConstType, float, ArrayFill::ByCell> {
   public:
     static constexpr TableInfo info{"RunnerMotionConstTBL", "TBL", "RunnerMotionConstTBL"};
+    static constexpr bool matchNeeds = true;
 
     using EnumArrayTable::GetData;
     // The member's value by its index; 0 with "[TBL] {0} : type({1}) find failed!" past the end.

@@ -8,6 +8,7 @@
 class StadiumTBL : public DictionaryTable<StadiumTBL, StadiumData, &StadiumData::TID> {
   public:
     static constexpr TableInfo info{"StadiumTBL", "KQ", "Stadium"};
+    static constexpr bool matchNeeds = true;
 
     // The rows of dicData in file order.
     std::vector<const StadiumData*> listData;

@@ -41,9 +41,10 @@ bool StringList::Load(std::string_view category, std::string_view file) {
 }
 
 bool StringList::LoadData(TableReader& reader) {
+    assetName_ = reader.assetName();
     std::vector<std::string_view> cells;
     while (reader.ReadLine(cells)) {
-        TableRow row(reader.assetName(), reader.lineNumber(), cells);
+        TableRow row(reader, cells);
         StringData data;
         const int id = data.stringID = row.Int(0);
         for (int language = 0; language < StringData::languageCount; ++language)
@@ -52,10 +53,21 @@ bool StringList::LoadData(TableReader& reader) {
             row.LogError();
         } else if (!dicData.emplace(id, std::move(data)).second) {
             engine::Log::Error(" [TBL] Same key already exists in the dictionary. ( key = {0} )", id);
+            reader.CountRowError();
         }
     }
+    badRows_ = reader.rowErrors();
     reader.Close();
     return true;
+}
+
+bool StringList::Complete() const {
+    if (badRows_ == 0 && !dicData.empty()) return true;
+    if (badRows_ > 0)
+        engine::Log::Error("[TBL] {0}: {1} bad rows; a match cannot use the table", assetName_, badRows_);
+    else
+        engine::Log::Error("[TBL] {0}: no rows; a match cannot use the table", assetName_);
+    return false;
 }
 
 const StringData* StringList::GetData(int stringID) const {

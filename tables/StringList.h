@@ -32,6 +32,9 @@ class StringList {
     // Reads every row and closes the reader. A bad row is logged and skipped; a repeated id logs
     // " [TBL] Same key already exists in the dictionary. ( key = {0} )" and the first row stays.
     bool LoadData(TableReader& reader);
+    // Whether the last load gave rows and none of them bad or repeated; false with the reason
+    // logged, for a list a match cannot do without.
+    bool Complete() const;
 
     // The row of the id, or null; no message.
     const StringData* GetData(int stringID) const;
@@ -46,4 +49,8 @@ class StringList {
     std::string tblName;
     bool logView;
     std::unordered_map<int, StringData> dicData;
+
+  private:
+    std::string assetName_;
+    int badRows_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Log.h"
 #include "foundation/Singleton.h"
 #include "tables/ITable.h"
 #include "tables/TableReader.h"
@@ -31,12 +32,20 @@ struct TableInfo {
 //     void ReadRows(TableReader& reader);          // every row read (version line first, etc.)
 //     void AddData(TableRow& row, Data&& data);    // one parsed row into the container
 //
-// A row whose parse or AddData records an error (row.Fail) is logged once and skipped.
+// A row whose parse or AddData records an error (row.Fail) is logged once and skipped. A table
+// that a match cannot play without declares `static constexpr bool matchNeeds = true`: then an
+// empty file or any bad row fails the load as well, so a match never starts on part of it.
 template <typename Derived>
 class TableBase : public Singleton<Derived, SingletonScope::Process>, public ITable {
   public:
+    static constexpr bool matchNeeds = false;
+
     std::string ToString() const override {
         return fmt::format("{0}({1})", Derived::info.name, self().count());
+    }
+
+    std::string assetName() const override {
+        return TableReader::FolderOf(Derived::info.category) + "/" + std::string(Derived::info.file);
     }
 
     bool Initialize() override {
@@ -49,14 +58,29 @@ class TableBase : public Singleton<Derived, SingletonScope::Process>, public ITa
         TableReader reader;
         if (!reader.Open(path, file)) return false;
         self().ReadRows(reader);
+        const bool usable = !Derived::matchNeeds || self().Usable(reader);
         reader.Close();
+        return usable;
+    }
+
+    // For a table a match needs: rows, and none of them bad; false with the reason logged.
+    bool Usable(const TableReader& reader) const {
+        if (reader.rowErrors() > 0) {
+            engine::Log::Error("[TBL] {0}: {1} bad rows; a match cannot use the table", reader.assetName(),
+                               reader.rowErrors());
+            return false;
+        }
+        if (self().count() == 0) {
+            engine::Log::Error("[TBL] {0}: no rows; a match cannot use the table", reader.assetName());
+            return false;
+        }
         return true;
     }
 
     void ReadRows(TableReader& reader) {
         std::vector<std::string_view> cells;
         while (reader.ReadLine(cells)) {
-            TableRow row(reader.assetName(), reader.lineNumber(), cells);
+            TableRow row(reader, cells);
             auto data = self().ParseRow(row);
             if (row.ok()) self().AddData(row, std::move(data));
             row.LogError();

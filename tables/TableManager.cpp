@@ -16,6 +16,7 @@ bool TableManager::Register(ITable* table) {
 
 bool TableManager::Initialize() {
     lstFailed_.clear();
+    firstFailedAsset_.clear();
     // By index: a table may register another while it loads.
     for (std::size_t i = 0; i < lstTable_.size(); ++i) {
         ITable* table = lstTable_[i];
@@ -26,7 +27,9 @@ bool TableManager::Initialize() {
             engine::Log::Debug("[TBL] Table initialize success! : {0}", name);
         else
             engine::Log::Error("[TBL] Table initialize failed! : {0}", name);
-        if (!loaded) lstFailed_.push_back(std::move(name));
+        if (loaded) continue;
+        if (lstFailed_.empty()) firstFailedAsset_ = table->assetName().empty() ? name : table->assetName();
+        lstFailed_.push_back(std::move(name));
     }
     return lstFailed_.empty();
 }
@@ -39,6 +42,7 @@ void TableManager::Destroy() {
     }
     lstTable_.clear();
     lstFailed_.clear();
+    firstFailedAsset_.clear();
 }
 
 std::string TableManager::ToString() const { return fmt::format("TableManager({0})", lstTable_.size()); }

@@ -25,8 +25,12 @@ class TableManager : public Singleton<TableManager, SingletonScope::Process>, pu
     const std::vector<ITable*>& lstTable() const { return lstTable_; }
     // The tables whose last Initialize failed, by ToString.
     const std::vector<std::string>& lstFailed() const { return lstFailed_; }
+    // The asset of the first table that failed (its ToString when it names none); empty when
+    // none failed.
+    const std::string& firstFailedAsset() const { return firstFailedAsset_; }
 
   private:
     std::vector<ITable*> lstTable_;
     std::vector<std::string> lstFailed_;
+    std::string firstFailedAsset_;
 };

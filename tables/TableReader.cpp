@@ -43,6 +43,7 @@ bool TableReader::Open(std::shared_ptr<const TextAsset> asset) {
     asset_ = std::move(asset);
     assetName_ = asset_->name;
     start_ = asset_->text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    rowErrors_ = 0;
     Rewind();
     return true;
 }
@@ -99,5 +100,6 @@ void TableReader::Close() {
     assetName_.clear();
     start_ = pos_ = 0;
     lineNumber_ = 0;
+    rowErrors_ = 0;
     stopped_ = false;
 }

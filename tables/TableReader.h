@@ -37,6 +37,11 @@ class TableReader {
     // The 1-based line number of the line read last; 0 before the first.
     int lineNumber() const { return lineNumber_; }
 
+    // Rows of the open file logged as bad (TableRow counts them), for tables that cannot do
+    // without any of their rows.
+    int rowErrors() const { return rowErrors_; }
+    void CountRowError() { ++rowErrors_; }
+
     // "TBL" followed by "/" and the category in which every "TBL" is replaced by "Machanism".
     static std::string FolderOf(std::string_view category);
 
@@ -48,5 +53,6 @@ class TableReader {
     std::size_t start_ = 0;
     std::size_t pos_ = 0;
     int lineNumber_ = 0;
+    int rowErrors_ = 0;
     bool stopped_ = false;
 };

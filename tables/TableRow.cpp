@@ -1,10 +1,16 @@
 #include "tables/TableRow.h"
 
+#include <cmath>
+
 #include "engine/Log.h"
 #include "foundation/NumberText.h"
+#include "tables/TableReader.h"
 
 TableRow::TableRow(std::string_view assetName, int rowNumber, std::span<const std::string_view> cells)
     : assetName_(assetName), rowNumber_(rowNumber), cells_(cells) {}
+
+TableRow::TableRow(TableReader& reader, std::span<const std::string_view> cells)
+    : assetName_(reader.assetName()), rowNumber_(reader.lineNumber()), reader_(&reader), cells_(cells) {}
 
 std::string_view TableRow::Cell(int col) {
     if (!ok()) return {};
@@ -33,7 +39,27 @@ std::uint8_t TableRow::Byte(int col) {
     return ok() ? static_cast<std::uint8_t>(value) : 0;
 }
 
-float TableRow::Float(int col) { return Parsed<float>(col, &NumberText::ParseFloat, "a number"); }
+float TableRow::Float(int col) {
+    float value = Parsed<float>(col, &NumberText::ParseFloat, "a number");
+    if (ok() && std::fabs(value) > kFloatBound)
+        Fail(col, fmt::format("{0} is beyond any quantity of the game (at most {1} either way)", value,
+                              kFloatBound));
+    return ok() ? value : 0.0f;
+}
+
+int TableRow::Int(int col, int lo, int hi) {
+    int value = Int(col);
+    if (ok() && (value < lo || value > hi))
+        Fail(col, fmt::format("{0} is outside {1} to {2}", value, lo, hi));
+    return ok() ? value : 0;
+}
+
+float TableRow::Float(int col, float lo, float hi) {
+    float value = Float(col);
+    if (ok() && !(value >= lo && value <= hi))
+        Fail(col, fmt::format("{0} is outside {1} to {2}", value, lo, hi));
+    return ok() ? value : 0.0f;
+}
 
 bool TableRow::Bool(int col) { return Parsed<bool>(col, &NumberText::ParseBool, "True or False"); }
 
@@ -48,6 +74,7 @@ void TableRow::Fail(int col, std::string_view reason) {
 
 void TableRow::LogError(std::string_view consequence) const {
     if (!error_) return;
+    if (reader_) reader_->CountRowError();
     engine::Log::Error("[TBL] {0} row {1} column {2}: {3}; {4}", assetName_, rowNumber_, error_->col,
                        error_->reason, consequence);
 }

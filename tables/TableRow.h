@@ -10,6 +10,8 @@
 
 #include "foundation/EnumName.h"
 
+class TableReader;
+
 // How an integer flag cell turns into a boolean.
 enum class FlagRule { EqualsOne, AboveZero };
 
@@ -25,6 +27,8 @@ enum class FlagRule { EqualsOne, AboveZero };
 class TableRow {
   public:
     TableRow(std::string_view assetName, int rowNumber, std::span<const std::string_view> cells);
+    // The reader's current row; a logged error is counted by the reader too.
+    TableRow(TableReader& reader, std::span<const std::string_view> cells);
 
     // Number of cells in the row.
     int count() const { return static_cast<int>(cells_.size()); }
@@ -38,8 +42,17 @@ class TableRow {
     int Int(int col);
     // 0 to 255 in decimal.
     std::uint8_t Byte(int col);
-    // 32-bit decimal with "." as the decimal point, exponent allowed.
+    // No distance, speed, time, count or chance of the game comes near this; a float cell beyond it
+    // is a data error however it is read.
+    static constexpr float kFloatBound = 1e6f;
+
+    // 32-bit decimal with "." as the decimal point, exponent allowed, at most kFloatBound either
+    // way.
     float Float(int col);
+    // The same, checked against the range in which the game can use the value (both ends
+    // included); a value outside is a data error.
+    int Int(int col, int lo, int hi);
+    float Float(int col, float lo, float hi);
     // "True" or "False" in any letter case.
     bool Bool(int col);
     // An integer cell turned into a boolean by the table's rule.
@@ -76,6 +89,7 @@ class TableRow {
 
     std::string_view assetName_;
     int rowNumber_;
+    TableReader* reader_ = nullptr;
     std::span<const std::string_view> cells_;
     std::optional<Error> error_;
 };

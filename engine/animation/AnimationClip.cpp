@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/animation/AnimationSystem.h"
@@ -14,17 +15,25 @@ namespace {
 
 using json = nlohmann::json;
 
+// A number beyond float's range or not finite counts as absent.
 float Number(const json& record, const char* key, float fallback) {
     auto it = record.find(key);
-    return it != record.end() && it->is_number() ? it->get<float>() : fallback;
+    return it != record.end() ? Json::Float(*it).value_or(fallback) : fallback;
 }
 
 bool ReadVector(const json& j, Vector3& out) {
-    if (!j.is_array() || j.size() != 3) return false;
-    for (size_t i = 0; i < 3; ++i) {
-        if (!j[i].is_number()) return false;
-        out[static_cast<int>(i)] = j[i].get<float>();
-    }
+    float v[3];
+    if (!Json::Floats(j, v, 3)) return false;
+    out = {v[0], v[1], v[2]};
+    return true;
+}
+
+// Events or root keys past the limit are not read.
+bool TooMany(const std::string& clip, const json& list, const char* what,
+             std::vector<std::string>& problems) {
+    if (list.size() <= static_cast<std::size_t>(Json::kMaxItems)) return false;
+    problems.push_back(fmt::format("clip \"{}\": {} {}, more than {}; none is read", clip, list.size(), what,
+                                   Json::kMaxItems));
     return true;
 }
 
@@ -37,19 +46,19 @@ std::vector<AnimationEvent> ReadEvents(const std::string& clip, const json& reco
         problems.push_back(fmt::format("clip \"{}\": \"events\" is not a list", clip));
         return events;
     }
+    if (TooMany(clip, *it, "events", problems)) return events;
     for (const json& e : *it) {
         auto function = e.is_object() ? e.find("function") : e.end();
         if (!e.is_object() || function == e.end() || !function->is_string() ||
             function->get<std::string>().empty()) {
             problems.push_back(
-                fmt::format("clip \"{}\": an event without a function name: {}", clip, e.dump()));
+                fmt::format("clip \"{}\": an event without a function name: {}", clip, Json::Excerpt(e)));
             continue;
         }
         AnimationEvent event;
         event.time = Number(e, "time", 0.0f);
         event.functionName = function->get<std::string>();
-        if (auto i = e.find("int"); i != e.end() && i->is_number_integer())
-            event.intParameter = i->get<int>();
+        if (auto i = e.find("int"); i != e.end()) event.intParameter = Json::Int(*i).value_or(0);
         event.floatParameter = Number(e, "float", 0.0f);
         if (auto s = e.find("string"); s != e.end() && s->is_string())
             event.stringParameter = s->get<std::string>();
@@ -75,11 +84,12 @@ std::vector<RootKey> ReadRoot(const std::string& clip, const json& record,
         problems.push_back(fmt::format("clip \"{}\": \"root\" is not a list", clip));
         return keys;
     }
+    if (TooMany(clip, *it, "root keys", problems)) return keys;
     for (const json& k : *it) {
         RootKey key;
         auto position = k.is_object() ? k.find("position") : k.end();
         if (!k.is_object() || (position != k.end() && !ReadVector(*position, key.position))) {
-            problems.push_back(fmt::format("clip \"{}\": a malformed root key: {}", clip, k.dump()));
+            problems.push_back(fmt::format("clip \"{}\": a malformed root key: {}", clip, Json::Excerpt(k)));
             continue;
         }
         key.time = Number(k, "time", 0.0f);
@@ -170,9 +180,10 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(std::string_view assetName,
         problems.push_back(fmt::format("clip \"{}\" not found", assetName));
         return nullptr;
     }
-    json record = json::parse(*text, nullptr, false);
+    std::string error;
+    json record = Json::Parse(*text, error);
     if (record.is_discarded()) {
-        problems.push_back(fmt::format("clip \"{}\" is not valid JSON", assetName));
+        problems.push_back(fmt::format("clip \"{}\" is not valid JSON ({})", assetName, error));
         return nullptr;
     }
     std::shared_ptr<AnimationClip> clip = FromJson(std::string(assetName), record, problems);

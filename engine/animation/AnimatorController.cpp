@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/animation/AnimationClip.h"
@@ -68,9 +69,21 @@ class ControllerReader {
         auto it = record.find(key);
         return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
     }
+    // A number beyond float's range or not finite counts as absent.
     static float Number(const json& record, const char* key, float fallback) {
         auto it = record.find(key);
-        return it != record.end() && it->is_number() ? it->get<float>() : fallback;
+        return it != record.end() ? Json::Float(*it).value_or(fallback) : fallback;
+    }
+    // Counts one more record of the controller; false, with one line, once past the limit (the
+    // reader then stops adding).
+    bool Room() {
+        if (++records_ <= Json::kMaxItems) return true;
+        if (records_ == Json::kMaxItems + 1)
+            Problem(
+                "has more than {} parameters, machines, states, transitions and behaviours; the rest "
+                "is not read",
+                Json::kMaxItems);
+        return false;
     }
     static bool Flag(const json& record, const char* key, bool fallback) {
         auto it = record.find(key);
@@ -95,11 +108,12 @@ class ControllerReader {
             return;
         }
         for (const json& p : *list) {
+            if (!Room()) return;
             AnimatorControllerParameter parameter;
             parameter.name = p.is_object() ? Text(p, "name") : std::string();
             if (parameter.name.empty() ||
                 !ParseEnum(Text(p, "type"), kAnimatorControllerParameterTypeNames, parameter.type)) {
-                Problem("has a parameter without a name or a known type: {}", p.dump());
+                Problem("has a parameter without a name or a known type: {}", Json::Excerpt(p));
                 continue;
             }
             parameter.nameHash = Animator::StringToHash(parameter.name);
@@ -109,8 +123,8 @@ class ControllerReader {
             }
             if (auto d = p.find("default"); d != p.end()) {
                 if (d->is_boolean()) parameter.defaultBool = d->get<bool>();
-                if (d->is_number_integer()) parameter.defaultInt = d->get<int>();
-                if (d->is_number()) parameter.defaultFloat = d->get<float>();
+                if (d->is_number_integer()) parameter.defaultInt = Json::Int(*d).value_or(0);
+                if (d->is_number()) parameter.defaultFloat = Json::Float(*d).value_or(0.0f);
             }
             c_.parameters_.push_back(std::move(parameter));
         }
@@ -124,6 +138,7 @@ class ControllerReader {
             return;
         }
         for (const json& record : *list) {
+            if (!Room()) return;
             std::string name = record.is_object() ? Text(record, "name") : std::string();
             if (name.empty()) {
                 Problem("has a clip without a name");
@@ -158,6 +173,7 @@ class ControllerReader {
             return;
         }
         for (const json& b : *list) {
+            if (!Room()) return;
             std::string type = b.is_object() ? Text(b, "type") : std::string();
             if (type.empty()) {
                 Problem("at \"{}\": a behaviour without a type", where);
@@ -169,6 +185,7 @@ class ControllerReader {
     }
 
     void ReadLayer(const json& record) {
+        if (!Room()) return;
         std::string name = record.is_object() ? Text(record, "name") : std::string();
         if (name.empty() || name.find('.') != std::string::npos) {
             Problem("has a layer without a name, or with a dot in it");
@@ -186,6 +203,8 @@ class ControllerReader {
             pending_.push_back({&*any, List::Any, index, machine});
     }
 
+    // Machines nest at most half of Json::kMaxDepth deep (each level is an object in a list), so
+    // this recursion stays shallow.
     int ReadMachine(const json& record, int layer, int parent) {
         AnimatorController::Machine machine;
         machine.name = Text(record, "name");
@@ -206,6 +225,7 @@ class ControllerReader {
         }
         if (auto machines = record.find("machines"); machines != record.end() && machines->is_array()) {
             for (const json& m : *machines) {
+                if (!Room()) break;
                 if (!m.is_object() || Text(m, "name").empty() ||
                     Text(m, "name").find('.') != std::string::npos) {
                     Problem("in \"{}\": a machine without a name, or with a dot in it",
@@ -224,6 +244,7 @@ class ControllerReader {
     }
 
     void ReadState(const json& record, int machine) {
+        if (!Room()) return;
         std::string name = record.is_object() ? Text(record, "name") : std::string();
         if (name.empty() || name.find('.') != std::string::npos) {
             Problem("in \"{}\": a state without a name, or with a dot in it", c_.machines_[machine].fullPath);
@@ -351,6 +372,7 @@ class ControllerReader {
                 return std::nullopt;
             }
             for (const json& c : *conditions) {
+                if (!Room()) return std::nullopt;
                 std::optional<AnimatorController::Condition> condition = ReadCondition(c, where);
                 if (!condition) return std::nullopt;
                 t.conditions.push_back(*condition);
@@ -416,6 +438,7 @@ class ControllerReader {
             return;
         }
         for (const json& record : *p.records) {
+            if (!Room()) return;
             switch (p.list) {
                 case List::State: {
                     AnimatorController::State& s = c_.states_[p.owner];
@@ -471,13 +494,16 @@ class ControllerReader {
     std::map<std::string, std::shared_ptr<const AnimationClip>> inline_;
     std::map<std::string, Target> paths_;
     std::vector<Pending> pending_;
+    int records_ = 0;
 };
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string name, std::string_view text,
                                                                     std::vector<std::string>& problems) {
-    json root = json::parse(text, nullptr, false);
+    std::string error;
+    json root = Json::Parse(text, error);
     if (root.is_discarded() || !root.is_object()) {
-        problems.push_back(fmt::format("controller \"{}\" is not a JSON object", name));
+        problems.push_back(fmt::format("controller \"{}\" is not a JSON object{}", name,
+                                       error.empty() ? "" : " (" + error + ")"));
         return nullptr;
     }
     std::shared_ptr<AnimatorController> controller(new AnimatorController(std::move(name)));

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/Json.h"
 #include "engine/Resources.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateBehaviourTypes.h"
@@ -43,7 +44,8 @@ std::vector<std::string> AnimatorControllerCheck::FindControllers(const std::str
         std::ifstream in(it->path());
         std::stringstream text;
         text << in.rdbuf();
-        nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+        std::string error;
+        nlohmann::json root = Json::Parse(text.str(), error);
         if (!root.is_object() || !root.contains("layers")) continue;
         fs::path relative = fs::relative(it->path(), contentRoot, ec);
         relative.replace_extension();

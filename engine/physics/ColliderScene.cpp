@@ -77,6 +77,9 @@ void AddShape(GameObject& object, const json& entry) {
         const json& indices = mesh.value("indices", json::array());
         if (!flat.is_array() || flat.size() % 3 != 0 || !indices.is_array() || indices.size() % 3 != 0)
             throw EntryError{"a mesh needs vertices in threes and indices in threes"};
+        if (flat.size() / 3 > static_cast<size_t>(Json::kMaxItems) ||
+            indices.size() / 3 > static_cast<size_t>(Json::kMaxItems))
+            throw EntryError{fmt::format("a mesh has more than {} vertices or triangles", Json::kMaxItems)};
         std::vector<Vector3> vertices = ReadVertices(flat);
         std::vector<int> triangles = ReadTriangles(indices, vertices.size());
         object.AddComponent<MeshCollider>()->SetMesh(std::move(vertices), std::move(triangles));
@@ -141,7 +144,10 @@ GameObject* ColliderScene::LoadText(std::string_view sourceName, std::string_vie
     GameObject* root =
         GameObject::Create(name.is_string() ? name.get<std::string>() : std::string(sourceName));
     const json& objects = doc["objects"];
-    for (size_t i = 0; i < objects.size(); ++i) {
+    if (objects.size() > static_cast<size_t>(Json::kMaxItems))
+        Log::Error("[Physics] {0}: {1} objects, more than {2}; the rest is skipped", sourceName,
+                   objects.size(), Json::kMaxItems);
+    for (size_t i = 0; i < objects.size() && i < static_cast<size_t>(Json::kMaxItems); ++i) {
         try {
             MakeEntry(*root, objects[i], hook);
         } catch (const EntryError& e) {

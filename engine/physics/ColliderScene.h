@@ -20,7 +20,8 @@ class GameObject;
 //         "properties": { "key": "value", ... } } ] }                                (optional)
 //
 // Each entry becomes a child of one root object named by "name". A malformed entry (unknown
-// layer, no shape, bad numbers) is logged with the asset name and its index and skipped.
+// layer, no shape, bad numbers, a mesh past Json::kMaxItems vertices or triangles) is logged with
+// the asset name and its index and skipped; objects past Json::kMaxItems are skipped too.
 class ColliderScene {
   public:
     using Properties = std::map<std::string, std::string, std::less<>>;

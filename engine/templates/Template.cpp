@@ -27,7 +27,7 @@ using json = nlohmann::json;
 constexpr int kMaxNesting = 16;
 // Objects of one instance, nested templates included: a template that places another several
 // times grows geometrically with the nesting.
-constexpr int kMaxObjects = 10000;
+constexpr int kMaxObjects = Json::kMaxItems;
 
 struct PendingFields {
     Handle<Component> component;

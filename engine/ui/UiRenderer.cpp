@@ -59,12 +59,13 @@ class Painter {
 
     // Calls shade(u, v) for every pixel centre in the rectangle, u and v from 0 to 1 (v up).
     void Fill(Rect r, const std::function<std::optional<Color>(float, float)>& shade) {
-        int x0 = static_cast<int>(std::floor(r.xMin())), x1 = static_cast<int>(std::ceil(r.xMax()));
-        int y0 = static_cast<int>(std::floor(r.yMin())), y1 = static_cast<int>(std::ceil(r.yMax()));
-        x0 = std::max(x0, 0);
-        y0 = std::max(y0, 0);
-        x1 = std::min(x1, image_.width);
-        y1 = std::min(y1, image_.height);
+        // A template may place a rectangle far outside any int, or at no number at all: it is cut
+        // to the image while still a float, so every conversion below is in range.
+        if (!std::isfinite(r.xMin()) || !std::isfinite(r.xMax()) || !std::isfinite(r.yMin()) ||
+            !std::isfinite(r.yMax()))
+            return;
+        int x0 = Pixel(std::floor(r.xMin()), image_.width), x1 = Pixel(std::ceil(r.xMax()), image_.width);
+        int y0 = Pixel(std::floor(r.yMin()), image_.height), y1 = Pixel(std::ceil(r.yMax()), image_.height);
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
                 float u = (static_cast<float>(x) + 0.5f - r.xMin()) / std::max(r.width, 1e-3f);
@@ -84,15 +85,25 @@ class Painter {
     }
 
   private:
+    static int Pixel(float v, int limit) {
+        return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(limit)));
+    }
+
     ScreenImage& image_;
     Rect clip_;
     const GradientEffect* gradient_ = nullptr;
     Rect gradientBounds_;
 };
 
+// The texel under (u, v), clamped to the edge; a sprite or uv rect from content may put u and v
+// anywhere, so they are clamped while still floats.
 Color TexturePixel(const Texture& t, float u, float v) {
-    int x = std::clamp(static_cast<int>(u * static_cast<float>(t.width())), 0, t.width() - 1);
-    int y = std::clamp(static_cast<int>((1.0f - v) * static_cast<float>(t.height())), 0, t.height() - 1);
+    auto texel = [](float f, int size) {
+        const float at = f * static_cast<float>(size);
+        return std::isfinite(at) ? static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(size - 1))) : 0;
+    };
+    int x = texel(u, t.width());
+    int y = texel(1.0f - v, t.height());
     size_t i = (static_cast<size_t>(y) * static_cast<size_t>(t.width()) + static_cast<size_t>(x)) * 4;
     const auto& p = t.pixels();
     return {p[i] / 255.0f, p[i + 1] / 255.0f, p[i + 2] / 255.0f, p[i + 3] / 255.0f};

@@ -21,6 +21,9 @@ constexpr float kFineStep = 0.1f;
 constexpr float kTableStep = 0.1f;
 // Room for the distance table of a 50 s flight, so launches never grow it.
 constexpr size_t kTableCapacity = 512;
+// No flight or bounce of a baseball lasts this long; a segment that would (constants out of any
+// real range) is not used, rather than tabulated step by step.
+constexpr float kMaxSegmentSeconds = 50.0f;
 
 bool Finite(float v) { return std::isfinite(v); }
 bool Usable(float t) { return Finite(t) && t >= 0.0f; }
@@ -256,7 +259,7 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
         return true;
     }
     // No real contact time (or a speed that is not a number): nothing of this segment can be used.
-    if (!Finite(T) || !Finite(m_fVelocity)) return false;
+    if (!Finite(T) || !Finite(m_fVelocity) || std::fabs(T) > kMaxSegmentSeconds) return false;
     m_fImpactTime = m_fGroundImpactTime = std::fabs(T);
     m_v3ImpactPos = CalcPosition(m_fImpactTime);
     if (NEW_AIR_RESIST) ParseZPos();

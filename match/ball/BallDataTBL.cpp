@@ -43,6 +43,7 @@ class ValueLines {
     void Fail(std::string_view what, std::string_view reason) {
         engine::Log::Error("[TBL] {0} line {1}: {2} of a pitch path: {3}; loading stops", reader_.assetName(),
                            reader_.lineNumber(), what, reason);
+        reader_.CountRowError();
         ok_ = false;
     }
 
@@ -78,6 +79,7 @@ void BallDataTBL::ReadRows(TableReader& reader) {
         if (data.count < 0 || data.count > 1000) {
             engine::Log::Error("[TBL] {0}: pitch path {1} has {2} control points; loading stops",
                                reader.assetName(), data.TID, data.count);
+            reader.CountRowError();
             return;
         }
         for (int i = 0; i < data.count && in.ok(); ++i) data.SPMax.push_back(in.Point("SPMax"));
@@ -88,10 +90,11 @@ void BallDataTBL::ReadRows(TableReader& reader) {
         data.maxSpeed = in.Float("maxSpeed");
         data.throwSpeedRatio = in.Float("throwSpeedRatio");
         if (!in.ok()) return;
-        if (std::string fault = PathFault(data); !fault.empty())
+        if (std::string fault = PathFault(data); !fault.empty()) {
             engine::Log::Error("[TBL] {0} line {1}: pitch path {2} ({3}) {4}; path skipped",
                                reader.assetName(), reader.lineNumber(), data.TID, data.dataName, fault);
-        else
+            reader.CountRowError();
+        } else
             ballList.push_back(std::move(data));
     }
 }

@@ -28,6 +28,7 @@ struct BallData {
 class BallDataTBL : public TableBase<BallDataTBL> {
   public:
     static constexpr TableInfo info{"BallDataTBL", "TBL", "BallData_zero"};
+    static constexpr bool matchNeeds = true;
 
     std::vector<BallData> ballList;
 

@@ -29,12 +29,14 @@ struct EnumNames<BallPhysicsConstantsType> {
 };
 
 // One value per line in the first column; line n fills member n and lines past the last member
-// are ignored. Destroy keeps the values.
-class BallPhysicsConstantsTBL
-    : public EnumArrayTable<BallPhysicsConstantsTBL, BallPhysicsConstantsType, float, ArrayFill::ByRow> {
+// are ignored. Destroy keeps the values. Every member must be there and in its range.
+class BallPhysicsConstantsTBL : public EnumArrayTable<BallPhysicsConstantsTBL, BallPhysicsConstantsType,
+                                                      float, ArrayFill::ByRowUpToMax> {
   public:
     // ToString reads "BallPhysicsConstants (7)".
     static constexpr TableInfo info{"BallPhysicsConstants ", "TBL", "BallPhysicsConstants"};
+    static constexpr bool matchNeeds = true;
 
-    void ReadRows(TableReader& reader);
+    // Where the path model still gives a ball that slows down and comes to rest.
+    static std::pair<float, float> Range(BallPhysicsConstantsType member);
 };

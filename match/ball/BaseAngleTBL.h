@@ -19,6 +19,7 @@ struct BaseAngleData {
 class BaseAngleTBL : public ListTable<BaseAngleTBL, BaseAngleData> {
   public:
     static constexpr TableInfo info{"BaseAngleTBL", "KQ", "BaseAngle"};
+    static constexpr bool matchNeeds = true;
     static constexpr int rangeCount = 3;
 
     static BaseAngleData ParseRow(TableRow& row);

@@ -12,6 +12,7 @@ struct BatterLeadData {
 class BatterLeadTBL : public ListTable<BatterLeadTBL, BatterLeadData> {
   public:
     static constexpr TableInfo info{"BatterLeadTBL", "KQ", "BatterLead"};
+    static constexpr bool matchNeeds = true;
 
     static BatterLeadData ParseRow(TableRow& row);
 

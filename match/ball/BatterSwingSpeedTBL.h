@@ -15,6 +15,7 @@ struct SwingData {
 class BatterSwingSpeedTBL : public DictionaryTable<BatterSwingSpeedTBL, SwingData, &SwingData::swingSpeed> {
   public:
     static constexpr TableInfo info{"BatterSwingSpeedTBL", "KQ", "BatterSwingSpeed"};
+    static constexpr bool matchNeeds = true;
 
     static SwingData ParseRow(TableRow& row);
 };

@@ -24,6 +24,7 @@ class BattingContactTBL
     : public DictionaryTable<BattingContactTBL, BattingContactData, &BattingContactData::stat> {
   public:
     static constexpr TableInfo info{"BattingContactTBL", "KQ", "BattingContact"};
+    static constexpr bool matchNeeds = true;
     static constexpr int rangeCount = 3;
 
     static BattingContactData ParseRow(TableRow& row);

@@ -15,6 +15,7 @@ struct BattingEyeData {
 class BattingEyeTBL : public DictionaryTable<BattingEyeTBL, BattingEyeData, &BattingEyeData::stat> {
   public:
     static constexpr TableInfo info{"BattingEyeTBL", "KQ", "BattingEye"};
+    static constexpr bool matchNeeds = true;
 
     static BattingEyeData ParseRow(TableRow& row);
 

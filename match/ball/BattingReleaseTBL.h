@@ -16,6 +16,7 @@ struct BattingReleaseData {
 class BattingReleaseTBL : public ListTable<BattingReleaseTBL, BattingReleaseData> {
   public:
     static constexpr TableInfo info{"BattingReleaseTBL", "KQ", "BattingRelease"};
+    static constexpr bool matchNeeds = true;
 
     static BattingReleaseData ParseRow(TableRow& row);
 

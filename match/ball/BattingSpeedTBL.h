@@ -28,6 +28,7 @@ struct BattingSpeedData {
 class BattingSpeedTBL : public ListTable<BattingSpeedTBL, BattingSpeedData> {
   public:
     static constexpr TableInfo info{"BattingSpeedTBL", "KQ", "BattingSpeed"};
+    static constexpr bool matchNeeds = true;
     static constexpr int rangeCount = 3;
     static constexpr float kNoRangeSpeed = 100.0f;
 

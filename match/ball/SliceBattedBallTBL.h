@@ -77,4 +77,5 @@ class SliceBattedBallTBL
     : public EnumArrayTable<SliceBattedBallTBL, SliceBattedBallData, float, ArrayFill::ByCell> {
   public:
     static constexpr TableInfo info{"SliceBattedBallTBL", "TBL", "SliceBattedBall"};
+    static constexpr bool matchNeeds = true;
 };

@@ -1,7 +1,10 @@
 #include "match/ball/StadiumCollision.h"
 
+#include <fmt/format.h>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "engine/physics/ColliderScene.h"
 #include "foundation/NumberText.h"
 #include "match/ball/Attribute.h"
@@ -24,4 +27,18 @@ engine::GameObject* StadiumCollision::Load(std::string_view assetName) {
             if (target != properties.end())
                 component->targetID = NumberText::ParseInt(target->second).value_or(0);
         });
+}
+
+std::string StadiumCollision::Fault(const engine::GameObject& root, std::string_view assetName) {
+    bool ground = false, fence = false;
+    const engine::Transform* parent = root.transform();
+    for (int i = 0; i < parent->childCount(); ++i) {
+        const Attribute* attribute = parent->GetChild(i)->gameObject()->GetComponent<Attribute>();
+        if (!attribute) continue;
+        ground = ground || attribute->m_MeshAttrib == MeshAttribute::NN_Normal;
+        fence = fence || attribute->m_MeshAttrib == MeshAttribute::FS_Fence;
+    }
+    if (ground && fence) return {};
+    return fmt::format("{0}: the park has no {1} collider that loaded (an object with the attribute {2})",
+                       assetName, ground ? "fence" : "ground", ground ? "FS_Fence" : "NN_Normal");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -15,4 +16,7 @@ class StadiumCollision {
     // The root object, or null when the asset is missing or malformed. An object with an unknown
     // attribute is logged and gets no Attribute.
     static engine::GameObject* Load(std::string_view assetName = kRegulation);
+    // Why a match cannot be played on the loaded park, as one line naming the asset, or empty: a
+    // ball needs a ground (an NN_Normal collider) to land on and a fence (FS_Fence) to stop it.
+    static std::string Fault(const engine::GameObject& root, std::string_view assetName = kRegulation);
 };

@@ -16,6 +16,7 @@ struct ZoneDefineData {
 class ZoneDefineTBL : public DictionaryTable<ZoneDefineTBL, ZoneDefineData, &ZoneDefineData::location> {
   public:
     static constexpr TableInfo info{"ZoneDefineTBL", "KQ", "ZoneDefine"};
+    static constexpr bool matchNeeds = true;
 
     static ZoneDefineData ParseRow(TableRow& row);
 

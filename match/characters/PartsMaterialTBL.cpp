@@ -9,7 +9,7 @@ bool PartsMaterialTBL::LoadData(std::string_view path, std::string_view file) {
     if (!convert) return false;
     std::vector<std::string_view> cells;
     while (reader.ReadLine(cells)) {
-        TableRow row(reader.assetName(), reader.lineNumber(), cells);
+        TableRow row(reader, cells);
         PartsMaterialData data;
         data.TID = row.Int(0);
         data.name = row.Text(1);

@@ -21,7 +21,7 @@ bool ShaderPropertyTBL::LoadData(std::string_view path, std::string_view file) {
     if (!convert) return false;
     std::vector<std::string_view> cells;
     while (reader.ReadLine(cells)) {
-        TableRow row(reader.assetName(), reader.lineNumber(), cells);
+        TableRow row(reader, cells);
         ShaderProperty data;
         data.name = row.Text(0);
         // The converter moves each group into the current slots; its texture group is text.

@@ -1,5 +1,7 @@
 #include "match/core/HeadlessMatch.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/templates/Template.h"
 #include "foundation/EnumNames.h"
@@ -69,24 +72,44 @@ void HeadlessMatch::ReleaseThread() {
     engine::World::Release();
 }
 
+bool HeadlessMatch::Fail(std::string fault) {
+    engine::Log::Error("[HeadlessMatch] {0}", fault);
+    startFault_ = std::move(fault);
+    return false;
+}
+
+std::string HeadlessMatch::ParkFault() {
+    // The park's colliders sit on these layers; without their names every collider is skipped.
+    for (const char* layer : {"Floor", "VisCollision", "InvCollision"})
+        if (engine::LayerMask::NameToLayer(layer) < 0)
+            return fmt::format("{0}: no layer is named \"{1}\" (is the layer list missing?)",
+                               engine::LayerMask::kAssetName, layer);
+    if (!StadiumTBL::GetFirstUsedData()) return "TBL/KQ/Stadium: no stadium row is in use";
+    if (!stadium) {
+        engine::GameObject* park = StadiumCollision::Load();
+        if (!park) return fmt::format("{0}: the park's colliders do not load", StadiumCollision::kRegulation);
+        if (std::string fault = StadiumCollision::Fault(*park); !fault.empty()) {
+            engine::GameObject::DestroyImmediate(park);
+            return fault;
+        }
+        stadium = park;
+    }
+    return {};
+}
+
 bool HeadlessMatch::Start(const Setup& setup) {
     Stop();
-    for (int club : {setup.awayClub, setup.homeClub}) {
-        if (!BasicsTeamTBL::Inst().dicData.Contains(club)) {
-            engine::Log::Error("[HeadlessMatch] no built-in club {0}", club);
-            return false;
-        }
-    }
+    startFault_.clear();
+    for (int club : {setup.awayClub, setup.homeClub})
+        if (!BasicsTeamTBL::Inst().dicData.Contains(club))
+            return Fail(fmt::format("no built-in club {0}", club));
     engine::Random::InitState(setup.seed);
+    if (std::string fault = ParkFault(); !fault.empty()) return Fail(std::move(fault));
     const StadiumData* park = StadiumTBL::GetFirstUsedData();
-    if (!stadium) stadium = StadiumCollision::Load();
     // The stadium scene's loader registers the path component before it places the ball.
     engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
     ball = engine::Template::Instantiate("Match/BaseBall");
-    if (!park || !stadium || !ball) {
-        engine::Log::Error("[HeadlessMatch] the regulation park or the ball did not load");
-        return false;
-    }
+    if (!ball) return Fail("Match/BaseBall: the ball's template does not load");
     GameModule::Register(PlayModuleType::SinglePlay, [] { return std::make_unique<SinglePlayModule>(); });
     auto data = std::make_shared<DataManager>(GameMode::Editor, GameSubMode::None);
     data->Initialize();
@@ -98,11 +121,14 @@ bool HeadlessMatch::Start(const Setup& setup) {
     data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(setup.homeClub, 0, 2, FieldType::Home,
                                                         ClubName(setup.homeClub), false));
     if (!Instance::Initialize(data, nullptr, true)) {
-        engine::Log::Error("[HeadlessMatch] the match did not build");
         Instance::Destroy();
-        return false;
+        return Fail("the match did not build");
     }
     Instance::Loading();
+    if (std::string fault = ResourceCacheManager::ContentFault(); !fault.empty()) {
+        Instance::Destroy();
+        return Fail(std::move(fault));
+    }
     Instance::LoadMatch01(nullptr);
     engine::GameObject* go = engine::GameObject::Create("HeadlessMatch");
     go->AddComponent<MatchDriver>();

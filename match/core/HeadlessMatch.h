@@ -46,9 +46,12 @@ class HeadlessMatch {
     HeadlessMatch(const HeadlessMatch&) = delete;
     HeadlessMatch& operator=(const HeadlessMatch&) = delete;
 
-    // Seeds the random source and builds the match; false (logged) when a club is unknown or the
-    // match does not build.
+    // Seeds the random source and builds the match; false (logged) when a club is unknown, when
+    // the content the match plays on cannot be used (the layer list, the park, the ball, the role
+    // controllers, a costume's clip overrides) or the match does not build.
     bool Start(const Setup& setup);
+    // Why the last Start failed, as one line naming the club or the file; empty after a start.
+    const std::string& startFault() const { return startFault_; }
     // Steps frames until the match reaches its exit or maxFrames have run; false, with an error
     // line naming the state it is stuck in, at the limit.
     bool Run(int maxFrames = kFrameLimit);
@@ -68,6 +71,10 @@ class HeadlessMatch {
     int steps = 0;
 
   private:
+    bool Fail(std::string fault);
+    // Why the park cannot be played on (loading its colliders the first time), or empty.
+    std::string ParkFault();
+
     engine::Handle<engine::GameObject> driver;
     engine::Handle<engine::GameObject> stadium;  // kept from match to match
     engine::Handle<engine::GameObject> ball;
@@ -78,6 +85,7 @@ class HeadlessMatch {
     bool still = false;  // no transform moved in the last frame
     // The longest frame while something moves: a tenth of a second.
     static constexpr int kMovingFrames = 5;
+    std::string startFault_;
 };
 
 }  // namespace Match

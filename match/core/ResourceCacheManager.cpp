@@ -6,6 +6,7 @@
 #include "engine/Material.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/Texture.h"
+#include "match/characters/CharacterAnimationUnit.h"
 #include "match/characters/CharacterComponentTypes.h"
 #include "match/characters/Team.h"
 #include "match/core/GameManager.h"
@@ -163,6 +164,41 @@ engine::GameObject* ResourceCacheManager::FindModel(std::string_view name) {
 
 engine::GameObject* ResourceCacheManager::FindSpecialMotion(std::string_view name) {
     return Resource::AnimationTable().Find<engine::GameObject>(name);
+}
+
+std::string ResourceCacheManager::ContentFault() {
+    const auto offense = FindAnimator(A::offense);
+    const auto defense = FindAnimator(A::defense);
+    if (!offense)
+        return fmt::format("{0}/{1}: the offence role controller does not load", kOffensePath, kOffenseFile);
+    if (!defense)
+        return fmt::format("{0}/{1}: the defence role controller does not load", kDefensePath, kDefenseFile);
+    auto overrideFault = [&](const Match::Player* player) -> std::string {
+        const PlayerCostumeData* data =
+            player && player->playerBase ? player->playerBase->partsData() : nullptr;
+        engine::GameObject* set = data ? FindSpecialMotion(data->aniPlayMotionName) : nullptr;
+        const auto* unit = set ? set->GetComponent<CharacterAnimationUnit>() : nullptr;
+        if (!unit) return {};
+        for (const AnimationClipSwapInfo& pair : unit->GetList()) {
+            const bool known = offense->FindClipSlot(pair.targetName) != engine::AnimatorController::kNone ||
+                               defense->FindClipSlot(pair.targetName) != engine::AnimatorController::kNone;
+            if (pair.clip && known) continue;
+            return fmt::format(
+                "{0}/{1}/{2}: the override of \"{3}\" {4}", path_Animator, data->charName,
+                data->aniPlayMotionName, pair.targetName,
+                pair.clip ? "names a clip neither role controller has" : "has no clip that loads");
+        }
+        return {};
+    };
+    if (!gameMgr) return {};
+    for (Match::Team* team : {gameMgr->homeTeam.get(), gameMgr->awayTeam.get()}) {
+        if (!team) continue;
+        for (const Match::Player* player : team->batters)
+            if (std::string fault = overrideFault(player); !fault.empty()) return fault;
+        for (const Match::Player* player : team->pitchers)
+            if (std::string fault = overrideFault(player); !fault.empty()) return fault;
+    }
+    return {};
 }
 
 std::shared_ptr<const engine::AnimatorController> ResourceCacheManager::FindSrcAnimator(

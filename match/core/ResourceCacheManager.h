@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -79,6 +80,10 @@ class ResourceCacheManager {
     static std::shared_ptr<const engine::Texture> FindTexture(std::string_view name);
     // The cached special-motion set (a template object carrying its clip list).
     static engine::GameObject* FindSpecialMotion(std::string_view name);
+    // After the in-match resources loaded: why a match cannot be played on them, as one line
+    // naming the file, or empty. Both role controllers must have loaded, and every clip a loaded
+    // costume set swaps in must have loaded and name a clip slot of one of them.
+    static std::string ContentFault();
     // Offence for the batter and runners, none for the base coaches, defence for everyone else.
     static std::shared_ptr<const engine::AnimatorController> FindSrcAnimator(E_PLAYER_POSITION role);
     // The same choice by body type: 1 to 3 the plain controllers, 4 and 104 the overweight ones,

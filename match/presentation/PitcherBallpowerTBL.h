@@ -14,6 +14,7 @@ class PitcherBallpowerTBL
     : public DictionaryTable<PitcherBallpowerTBL, PitcherBallpowerData, &PitcherBallpowerData::stat> {
   public:
     static constexpr TableInfo info{"PitcherBallpowerTBL", "KQ", "PitcherBallpower"};
+    static constexpr bool matchNeeds = true;
 
     static PitcherBallpowerData ParseRow(TableRow& row);
 

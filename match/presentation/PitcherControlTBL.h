@@ -17,6 +17,7 @@ class PitcherControlTBL
     : public DictionaryTable<PitcherControlTBL, PitcherControlData, &PitcherControlData::stats> {
   public:
     static constexpr TableInfo info{"PitcherControlTBL", "KQ", "PitcherControl"};
+    static constexpr bool matchNeeds = true;
 
     static PitcherControlData ParseRow(TableRow& row);
 

@@ -16,6 +16,7 @@ class PitcherReleaseTBL
     : public DictionaryTable<PitcherReleaseTBL, PitcherReleaseData, &PitcherReleaseData::type> {
   public:
     static constexpr TableInfo info{"PitcherReleaseTBL", "KQ", "PitcherRelease"};
+    static constexpr bool matchNeeds = true;
 
     static PitcherReleaseData ParseRow(TableRow& row);
 

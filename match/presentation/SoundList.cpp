@@ -14,7 +14,7 @@ bool SoundList::Load(std::string_view category, std::string_view file) {
 bool SoundList::LoadData(TableReader& reader) {
     std::vector<std::string_view> cells;
     while (reader.ReadLine(cells)) {
-        TableRow row(reader.assetName(), reader.lineNumber(), cells);
+        TableRow row(reader, cells);
         SoundData data{row.Int(0), row.Enum<SoundGroupType>(1),     row.Int(2), row.Text(3),
                        row.Int(4), row.Flag(5, FlagRule::EqualsOne)};
         const int key = data.soundKey();

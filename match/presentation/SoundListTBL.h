@@ -11,6 +11,7 @@ class SoundListTBL : public Singleton<SoundListTBL, SingletonScope::Process>, pu
     bool Initialize() override { return lstSound.Load("TBL", "SoundList"); }
     void Destroy() override { lstSound.Clear(); }
     std::string ToString() const override { return lstSound.ToString(); }
+    std::string assetName() const override { return "TBL/Machanism/SoundList"; }
 
     static const SoundData* GetSound(SoundGroupType groupType, int playType) {
         return Inst().lstSound.GetSound(groupType, playType);

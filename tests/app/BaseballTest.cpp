@@ -3,10 +3,14 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/World.h"
 
@@ -36,7 +40,113 @@ TEST(Baseball, TablesThatDoNotLoadAreSummedUpInTheLastLine) {
     ASSERT_FALSE(run.output.empty());
     std::string last = run.output.substr(run.output.rfind('\n', run.output.size() - 2) + 1);
     EXPECT_EQ(last.rfind("baseball: ", 0), 0u) << last;
-    EXPECT_NE(last.find(" tables did not load from " + content.path().string() + " (the first: "),
+    EXPECT_NE(last.find(" did not load ("), std::string::npos) << last;
+    EXPECT_NE(last.find(" tables failed, from " + content.path().string() + "); see the errors above"),
+              std::string::npos)
+        << last;
+}
+
+std::string LastLine(const std::string& output) {
+    if (output.size() < 2) return output;
+    return output.substr(output.rfind('\n', output.size() - 2) + 1);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The shipped content with one file damaged.
+struct Damage {
+    const char* file;  // under content/
+    std::function<std::string(const std::string&)> change;
+    const char* line;  // what the last line holds
+};
+
+std::string Lines(const std::string& text, int first, int count) {
+    std::istringstream in(text);
+    std::string line, out;
+    for (int n = 0; std::getline(in, line); ++n)
+        if (n >= first && n < first + count) out += line + "\n";
+    return out;
+}
+
+// Content a match needs that is empty, short, of the wrong width or repeated, a park without its
+// colliders or layers, a role controller that does not parse, an override of no known clip: the
+// match does not start, and the last line names the file.
+TEST(Baseball, ContentAMatchCannotPlayOnStopsTheStartNamingTheFile) {
+    const Damage cases[] = {
+        {"TBL/KQ/PlayerBatterStat.txt", [](const std::string&) { return std::string(); },
+         "baseball: TBL/KQ/PlayerBatterStat did not load ("},
+        {"TBL/Machanism/String.txt", [](const std::string&) { return std::string(); },
+         "baseball: TBL/Machanism/String did not load ("},
+        {"TBL/Machanism/BallPhysicsConstants.txt", [](const std::string& t) { return Lines(t, 0, 3); },
+         "baseball: TBL/Machanism/BallPhysicsConstants did not load ("},
+        {"TBL/Machanism/BallPhysicsConstants.txt",
+         [](const std::string& t) { return "0.99998\n1e20\n" + Lines(t, 2, 5); },
+         "baseball: TBL/Machanism/BallPhysicsConstants did not load ("},
+        {"TBL/Machanism/RunnerMotionConstTBL.txt",
+         [](const std::string& t) { return t.substr(0, t.find(',', t.size() / 2)) + "\n"; },
+         "baseball: TBL/Machanism/RunnerMotionConstTBL did not load ("},
+        {"TBL/KQ/AIPlay.txt", [](const std::string& t) { return Lines(t, 0, 1) + t; },
+         "baseball: TBL/KQ/AIPlay did not load ("},
+        {"TBL/Machanism/AddDefender.txt",
+         [](const std::string& t) { return "2147483648\n" + Lines(t, 1, 100); },
+         "baseball: TBL/Machanism/AddDefender did not load ("},
+        {"TBL/Machanism/DHitCatchMotion_Fence_Play.txt",
+         [](const std::string& t) { return "1,9001,1,IsFly,-2147483648\n" + Lines(t, 1, 1000); },
+         "baseball: TBL/Machanism/DHitCatchMotion_Fence_Play did not load ("},
+        {"Stadium/Regulation.json",
+         [](const std::string&) { return std::string(R"({"name": "Park", "objects": []})"); },
+         "baseball: the match did not start: Stadium/Regulation: the park has no ground collider"},
+        {"Layers.txt", [](const std::string&) { return std::string(); },
+         "baseball: the match did not start: Layers: no layer is named \"Floor\""},
+        {"Player/Animator/InGame/Offense/Animator_OFF.json",
+         [](const std::string& t) { return t.substr(0, t.size() / 2); },
+         "baseball: the match did not start: Player/Animator/InGame/Offense/Animator_OFF: the offence role "
+         "controller does not load"},
+    };
+    for (const Damage& c : cases) {
+        testsupport::TempDataDir data;
+        testsupport::TempDataDir content;
+        std::filesystem::copy(BASEBALL_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path file = content.path() / c.file;
+        WriteFile(file, c.change(ReadFile(file)));
+        Outcome run = Baseball("--quiet --content-dir " + content.path().string() + " --data-dir " +
+                               data.path().string());
+        EXPECT_EQ(run.status, 1) << c.file << "\n" << run.output;
+        EXPECT_EQ(LastLine(run.output).rfind(c.line, 0), 0u) << c.file << "\n" << LastLine(run.output);
+    }
+}
+
+// Every costume set of the shipped content swapping a clip into a slot neither role controller has.
+TEST(Baseball, AnOverrideOfAnUnknownClipStopsTheStart) {
+    testsupport::TempDataDir data;
+    testsupport::TempDataDir content;
+    std::filesystem::copy(BASEBALL_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
+    const std::string clip = "Player/Animator/SpecialMotion/P103/Clips/B_wait_P103";
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(content.path() / "Player/Animator/SpecialMotion")) {
+        if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "Clips") continue;
+        nlohmann::json set = nlohmann::json::parse(ReadFile(entry.path()));
+        for (auto& component : set["components"])
+            if (component["type"] == "CharacterAnimationUnit")
+                component["clips"] =
+                    nlohmann::json::array({{{"targetName", "No_Such_Slot"}, {"clip", clip}}});
+        WriteFile(entry.path(), set.dump());
+    }
+    Outcome run =
+        Baseball("--quiet --content-dir " + content.path().string() + " --data-dir " + data.path().string());
+    EXPECT_EQ(run.status, 1) << run.output;
+    const std::string last = LastLine(run.output);
+    EXPECT_EQ(last.rfind("baseball: the match did not start: Player/Animator/SpecialMotion/", 0), 0u) << last;
+    EXPECT_NE(last.find(": the override of \"No_Such_Slot\" names a clip neither role controller has"),
               std::string::npos)
         << last;
 }
@@ -71,6 +181,17 @@ TEST(Baseball, ABadValueGetsOneLineAndStatusTwo) {
     }
 }
 
+TEST(Baseball, TheSameClubOnBothSidesIsABadOption) {
+    testsupport::TempDataDir data;
+    for (const char* args : {"--home 1 --away 1", "--home 1", "--away harbor\\ gulls --home 1"}) {
+        Outcome run = Baseball(std::string("--quiet ") + args + " --data-dir " + data.path().string());
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_EQ(LastLine(run.output).rfind("baseball: --away and --home both name club 1 (", 0), 0u)
+            << args << "\n"
+            << run.output;
+    }
+}
+
 TEST(Baseball, AnUnknownClubNamesTheBuiltInClubs) {
     testsupport::TempDataDir data;
     Outcome run = Baseball("--quiet --home Nowhere --data-dir " + data.path().string());
@@ -78,6 +199,47 @@ TEST(Baseball, AnUnknownClubNamesTheBuiltInClubs) {
     EXPECT_NE(run.output.find("baseball: bad value \"Nowhere\" for --home (a built-in club: 1 "),
               std::string::npos)
         << run.output;
+}
+
+// Results that cannot be written (a full disk) fail the run with one line.
+TEST(Baseball, AResultsWriteThatFailsIsStatusOne) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a whole match takes far too long under the sanitizers";
+#endif
+    testsupport::TempDataDir data;
+    for (const char* format : {"", " --json"}) {
+        Outcome run = Outcome::Of("(" + std::string(BASEBALL_APP) + " --quiet" + format + " --data-dir " +
+                                  data.path().string() + " > /dev/full)");
+        EXPECT_EQ(run.status, 1) << format;
+        EXPECT_EQ(
+            LastLine(run.output).rfind("baseball: the results could not be written to standard output (", 0),
+            0u)
+            << format << "\n"
+            << LastLine(run.output);
+    }
+}
+
+// A name of the content that is not UTF-8 is written with a replacement character.
+TEST(Baseball, JsonOutputReplacesTextThatIsNotUtf8) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a whole match takes far too long under the sanitizers";
+#endif
+    testsupport::TempDataDir data;
+    testsupport::TempDataDir content;
+    std::filesystem::copy(BASEBALL_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = content.path() / "TBL/Machanism/String.txt";
+    std::string text = ReadFile(file);
+    // A flipped top bit in the first letter of every text turns it into a lone continuation byte.
+    for (size_t at = 0; (at = text.find(',', at)) != std::string::npos && at + 1 < text.size(); ++at)
+        if (std::isupper(static_cast<unsigned char>(text[at + 1])))
+            text[at + 1] = static_cast<char>(text[at + 1] | 0x80);
+    WriteFile(file, text);
+    Outcome run =
+        Outcome::Of("(" + std::string(BASEBALL_APP) + " --quiet --json --content-dir " +
+                    content.path().string() + " --data-dir " + data.path().string() + " 2>/dev/null)");
+    ASSERT_EQ(run.status, 0) << run.output.substr(0, 2000);
+    EXPECT_NE(run.output.find("\xEF\xBF\xBD"), std::string::npos);
+    EXPECT_TRUE(nlohmann::json::accept(run.output));
 }
 
 // The main job: a whole match, printed; the same seed prints the same match, byte for byte.

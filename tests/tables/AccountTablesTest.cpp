@@ -30,11 +30,12 @@ class AccountTablesTest : public TableFixture {
         TableFixture::TearDown();
     }
     template <typename Table>
-    static void Load(const char* asset, const char* text) {
+    // loads: whether the table takes the text (a table a match needs fails on a bad row).
+    static void Load(const char* asset, const char* text, bool loads = true) {
         engine::Resources::AddText(asset, text);
         AssetLoader::UnLoadResc();
         Table::Inst().Destroy();
-        ASSERT_TRUE(Table::Inst().Initialize());
+        ASSERT_EQ(Table::Inst().Initialize(), loads);
     }
 };
 
@@ -194,7 +195,7 @@ TEST_F(AccountTablesTest, ARepeatedPositionIsLoggedOncePerRow) {
 TEST_F(AccountTablesTest, LineupNumbersBelowOneFailTheRow) {
     engine::LogCapture log;
     Load<BasicsTeamTBL>("TBL/KQ/BasicsTeam",
-                        "1,club,11,6,-2147483648\n1,club,12,6,0\n1,club,13,6,2147483647\n");
+                        "1,club,11,6,-2147483648\n1,club,12,6,0\n1,club,13,6,2147483647\n", false);
     const std::vector<BasicsTeamData>* team = BasicsTeamTBL::GetData(1);
     ASSERT_NE(team, nullptr);
     ASSERT_EQ(team->size(), 1u);

@@ -34,7 +34,8 @@ TEST_F(DefenceMotionTables, BadRulesAreSkippedWithALine) {
     engine::Resources::AddText("TBL/Machanism/DThrowMotionCondition",
                                "1,3,2,1,Fast,1\n2,3,2,2,InFielder,1\n3,3,2,-1\n4,1,2,1,BaseH,1\n");
     engine::LogCapture log;
-    ASSERT_TRUE(DThrowMotionConditionTBL::Inst().Initialize());
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(DThrowMotionConditionTBL::Inst().Initialize());
     EXPECT_EQ(DThrowMotionConditionTBL::Inst().ToString(), "DThrowMotionCondition(1)");
     EXPECT_TRUE(log.Contains("TBL/Machanism/DThrowMotionCondition row 1 column 4: \"Fast\" is no member"));
     EXPECT_TRUE(log.Contains("TBL/Machanism/DThrowMotionCondition row 2 column 6"));
@@ -47,7 +48,8 @@ TEST_F(DefenceMotionTables, InfoLookupsMissWithoutAMessage) {
     engine::Resources::AddText("TBL/Machanism/DThrowCatchMotionInfo",
                                "2,Catch,0.8,0.25,1,2,1,True,0,0.5,0,1\n2,Again,1,1,0,0,0,0,0,0,0,0\n");
     engine::LogCapture log;
-    ASSERT_TRUE(DThrowCatchMotionInfoTBL::Inst().Initialize());
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(DThrowCatchMotionInfoTBL::Inst().Initialize());
     EXPECT_TRUE(log.Contains("repeated key 2"));
     const DThrowCatchMotionInfo* motion = DThrowCatchMotionInfoTBL::GetData(2);
     ASSERT_NE(motion, nullptr);

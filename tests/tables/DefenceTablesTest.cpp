@@ -52,7 +52,8 @@ TEST_F(DefenceTables, DefenderListsNeedTheirExactRowCount) {
 TEST_F(DefenceTables, ComputerOddsReadTheCurrentLevel) {
     engine::Resources::AddText("TBL/KQ/AIPlay", "1,2,3,4,5\n10,20,30,40,50\nx,1,1,1,1\n");
     engine::LogCapture log;
-    ASSERT_TRUE(AIPlayTBL::Inst().Initialize());
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(AIPlayTBL::Inst().Initialize());
     EXPECT_TRUE(log.Contains("row skipped"));
     EXPECT_EQ(AIPlayTBL::Inst().ToString(), "AIPlayTBL(2)");
     EXPECT_EQ(AIPlayTBL::gameLevel(), GameLevel::Normal);

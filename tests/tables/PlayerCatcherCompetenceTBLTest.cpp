@@ -37,7 +37,8 @@ TEST_F(PlayerCatcherCompetenceTBLTest, RowsHoldCountWeightsBallChancesAndBlockin
 
 TEST_F(PlayerCatcherCompetenceTBLTest, ShortRowsAndRepeatedValuesAreSkipped) {
     engine::LogCapture log;
-    ASSERT_TRUE(
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(
         Load("50,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1\n50,0,0,2,0,0,0,0,0,0,0,0,0,0,0,0,0,2\n"
              "70,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0\n"));
     EXPECT_TRUE(log.Contains("repeated key 50"));

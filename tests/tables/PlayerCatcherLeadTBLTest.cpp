@@ -46,7 +46,8 @@ TEST_F(PlayerCatcherLeadTBLTest, ShortRowsAndRepeatedLeadsAreSkipped) {
     engine::LogCapture log;
     std::string shortRow = Row(70, "0,0,0,0,0", 1);
     shortRow.erase(shortRow.rfind(','));
-    ASSERT_TRUE(Load(Row(50, "0,0,0,0,0", 6) + Row(50, "0,0,0,0,0", 9) + shortRow + "\n"));
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(Load(Row(50, "0,0,0,0,0", 6) + Row(50, "0,0,0,0,0", 9) + shortRow + "\n"));
     EXPECT_TRUE(log.Contains("TBL/KQ/PlayerCatcherLead row 2 column 0: repeated key 50; row skipped"));
     EXPECT_TRUE(log.Contains("TBL/KQ/PlayerCatcherLead row 3 column 41"));
     EXPECT_EQ(PlayerCatcherLeadTBL::GetData(50)->minSpeed, 6);

@@ -44,10 +44,11 @@ class PlayerTablesTest : public TableFixture {
 };
 
 TEST_F(PlayerTablesTest, PlayerRowsFillDefinitionsByName) {
-    ASSERT_TRUE(Load<PlayerTBL>("TBL/KQ/Player",
-                                "7,memo,3,2,Pitcher,0,3,100,101,0,0,55,0,0,7,12,29,188,90,VeryFast\n"
-                                "8,memo,1,1,2,4,0,102,103,0,0,0,0,0,0,0,0,0,0,Slow\n"
-                                "9,memo,1,1,Catcher,4,0,102,103,0,0,0,0,0,0,0,0,0,0,Slow\n"));
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(Load<PlayerTBL>("TBL/KQ/Player",
+                                 "7,memo,3,2,Pitcher,0,3,100,101,0,0,55,0,0,7,12,29,188,90,VeryFast\n"
+                                 "8,memo,1,1,2,4,0,102,103,0,0,0,0,0,0,0,0,0,0,Slow\n"
+                                 "9,memo,1,1,Catcher,4,0,102,103,0,0,0,0,0,0,0,0,0,0,Slow\n"));
     auto pitcher = PlayerTBL::GetData(7);
     ASSERT_TRUE(pitcher);
     EXPECT_EQ(pitcher->positionType, PositionType::Pitcher);
@@ -91,9 +92,10 @@ TEST_F(PlayerTablesTest, UseCountsRunPerPlayerAndRestartWhenInterrupted) {
 
 TEST_F(PlayerTablesTest, RepeatedPairsLevelZeroAndBadAbilitySlotsAreSkippedNamingTheRow) {
     engine::LogCapture log;
-    ASSERT_TRUE(Load<PlayerLevelTBL>("TBL/KQ/PlayerLevel",
-                                     "1,1,m,10,0,0,0,0,0,0,0,0\n1,0,m,20,0,0,0,0,0,0,0,0\n"
-                                     "1,1,m,99,0,0,0,0,0,0,0,0\n"));
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(Load<PlayerLevelTBL>("TBL/KQ/PlayerLevel",
+                                      "1,1,m,10,0,0,0,0,0,0,0,0\n1,0,m,20,0,0,0,0,0,0,0,0\n"
+                                      "1,1,m,99,0,0,0,0,0,0,0,0\n"));
     EXPECT_TRUE(log.Contains("TBL/KQ/PlayerLevel row 2 column 1: level 0 is no level; row skipped"));
     EXPECT_TRUE(
         log.Contains("TBL/KQ/PlayerLevel row 3 column 1: player 1 level 1 is defined twice; row skipped"));
@@ -137,9 +139,10 @@ TEST_F(PlayerTablesTest, StatTablesFillTheirColumnsOfTheLevelRow) {
 
 TEST_F(PlayerTablesTest, PitchRowsBuildTheRepertoireAndRefuseRepeats) {
     engine::LogCapture log;
-    ASSERT_TRUE(Load<PlayerPitchInfoTBL>("TBL/KQ/PlayerPitchInfo",
-                                         "3,1,m,1101,60,61,62,50\n3,1,m,1105,55,56,57,70\n"
-                                         "3,1,m,1101,1,1,1,1\n3,1,m,0,1,1,1,1\n"));
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(Load<PlayerPitchInfoTBL>("TBL/KQ/PlayerPitchInfo",
+                                          "3,1,m,1101,60,61,62,50\n3,1,m,1105,55,56,57,70\n"
+                                          "3,1,m,1101,1,1,1,1\n3,1,m,0,1,1,1,1\n"));
     const PlayerLevelData* row = Level(3, 1);
     ASSERT_EQ(row->ballStat.size(), 2u);
     EXPECT_EQ(row->ballStat[1].pitchTID, 1105);

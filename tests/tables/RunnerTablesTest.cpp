@@ -48,11 +48,13 @@ TEST_F(RunnerTables, MotionConstantsFillByCell) {
     for (int i = 0; i < 40; ++i) row += (i ? "," : "") + std::to_string(i);
     engine::Resources::AddText("TBL/Machanism/RunnerMotionConstTBL", row + "\n99,99\n");
     engine::LogCapture log;
-    ASSERT_TRUE(RunnerMotionConstTBL::Inst().Initialize());
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(RunnerMotionConstTBL::Inst().Initialize());
     EXPECT_EQ(RunnerMotionConstTBL::GetData(RunnerMotionConstType::defaultBazierSectionCount), 39.0f);
     EXPECT_EQ(RunnerMotionConstTBL::GetData(RunnerMotionConstType::time_mid_center_swing_L), 0.0f);
     EXPECT_EQ(static_cast<int>(RunnerMotionConstType::time_mid_center_swing_L), 60);
-    EXPECT_TRUE(log.lines().empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("40 values where 65 are needed"));
     EXPECT_EQ(RunnerMotionConstTBL::GetData(65), 0.0f);
     EXPECT_TRUE(log.Contains("[TBL] RunnerMotionConstTBL(65) : type(Max) find failed!"));
     RunnerMotionConstTBL::Inst().Destroy();
@@ -77,7 +79,8 @@ TEST_F(RunnerTables, RunPathSectionsGatherByTypeAndBaseInFileOrder) {
                                "3,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
                                "1,0,0,0,0,0\n");
     engine::LogCapture log;
-    ASSERT_TRUE(RunPathTBL::Inst().Initialize());
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(RunPathTBL::Inst().Initialize());
     EXPECT_EQ(log.Count("row skipped"), 2);
     EXPECT_EQ(RunPathTBL::Inst().ToString(), "RunPathTBL(2)");
     const RunPathTBL::HashData& hash = RunPathTBL::GetHashData();

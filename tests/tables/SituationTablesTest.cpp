@@ -52,7 +52,8 @@ TEST_F(SituationTables, CountAndScoreSearchTakesTheFirstRowThatFits) {
 TEST_F(SituationTables, AnUnknownCountIsADataError) {
     engine::Resources::AddText("TBL/Machanism/AISituation", "1,0,8,-1,-1,-1,-1,0,0\n2,0,1,4,-1,-1,-1,0,0\n");
     engine::LogCapture log;
-    ASSERT_TRUE(AISituationTBL::Inst().Initialize());
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(AISituationTBL::Inst().Initialize());
     EXPECT_EQ(log.Count("is no member of the enumeration; row skipped"), 2);
     EXPECT_EQ(AISituationTBL::Inst().count(), 0);
 }
@@ -66,7 +67,8 @@ TEST_F(SituationTables, ShiftRulesAreFoundByIdAndGroup) {
     }
     engine::Resources::AddText("TBL/Machanism/AutoDefenseFormation", rules + "1,2,3\n");
     engine::LogCapture log;
-    ASSERT_TRUE(AutoDefenseFormationTBL::Inst().Initialize());
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(AutoDefenseFormationTBL::Inst().Initialize());
     EXPECT_TRUE(log.Contains("row skipped"));
     EXPECT_EQ(AutoDefenseFormationTBL::GetDataList().size(), 2u);
     EXPECT_TRUE(AutoDefenseFormationTBL::GetFormationData(7)->isAutoIcon);

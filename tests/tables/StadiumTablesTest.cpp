@@ -32,11 +32,12 @@ class StadiumTablesTest : public TableFixture {
         engine::Engine::Reset();
         TableFixture::TearDown();
     }
-    static void Load(const std::string& text) {
+    // loads: whether the table takes the text (a repeated park is a bad row, which fails it).
+    static void Load(const std::string& text, bool loads = true) {
         engine::Resources::AddText("TBL/KQ/Stadium", text);
         AssetLoader::UnLoadResc();
         StadiumTBL::Inst().Destroy();
-        ASSERT_TRUE(StadiumTBL::Inst().Initialize());
+        ASSERT_EQ(StadiumTBL::Inst().Initialize(), loads);
     }
 };
 
@@ -87,7 +88,7 @@ TEST_F(StadiumTablesTest, LensFlareNeedsARealPath) {
 
 TEST_F(StadiumTablesTest, RepeatedIdIsSkippedAndReloadKeepsEachParkOnce) {
     engine::LogCapture log;
-    Load(Park(1, "1") + Park(1, "0") + Park(2, "1"));
+    Load(Park(1, "1") + Park(1, "0") + Park(2, "1"), false);
     EXPECT_TRUE(log.Contains("repeated key 1"));
     EXPECT_EQ(StadiumTBL::GetListData().size(), 2u);
     EXPECT_TRUE(StadiumTBL::GetData(1)->isUsed);

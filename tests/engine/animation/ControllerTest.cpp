@@ -198,4 +198,64 @@ TEST_F(Check, AMalformedControllerIsNullAndSaysWhy) {
     EXPECT_TRUE(log.Contains("has no layers"));
 }
 
+std::string Nested(int depth, const std::string& open, const std::string& inner, const std::string& close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
+// Nesting that would overflow the stack of a reader walking it, or of a line printing it, is refused
+// whole with one line; a controller past the record limit stops at it.
+TEST_F(Check, DeepOrHugeControllersAndClipsAreRefusedWithOneLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* line;
+    } cases[] = {
+        {"Test/DeepMachines",
+         R"({"layers": [{"name": "Base", "states": [{"name": "A"}], "machines": [)" +
+             Nested(20000, R"({"name": "m", "machines": [)", "", "]}") + "]}]}",
+         "is not a JSON object (nested deeper than 100 levels)"},
+        {"Test/DeepParameter",
+         R"({"parameters": [{"name": "p", "type": "Float", "default": )" + Nested(50000, "[", "1", "]") +
+             R"(}], "layers": [{"name": "Base", "states": [{"name": "A"}]}]})",
+         "is not a JSON object (nested deeper than 100 levels)"},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        engine::Resources::AddText(c.name, c.text);
+        EXPECT_EQ(engine::AnimatorController::Load(c.name), nullptr) << c.name;
+        EXPECT_TRUE(log.Contains(c.line)) << c.name;
+        EXPECT_EQ(log.lines().size(), 1u) << c.name;
+    }
+
+    engine::LogCapture log;
+    engine::Resources::AddText("Test/DeepEvent", R"({"length": 1, "events": [{"time": 0.5, "function": )" +
+                                                     Nested(50000, "[", "1", "]") + "}]}");
+    EXPECT_EQ(AnimationClip::Load("Test/DeepEvent"), nullptr);
+    EXPECT_TRUE(log.Contains("clip \"Test/DeepEvent\" is not valid JSON (nested deeper than 100 levels)"));
+
+    std::string states;
+    for (int i = 0; i < 10001; ++i)
+        states += (i ? "," : "") + std::string(R"({"name": "s)") + std::to_string(i) + "\"}";
+    engine::Resources::AddText("Test/Huge", R"({"layers": [{"name": "Base", "states": [)" + states + "]}]}");
+    auto huge = engine::AnimatorController::Load("Test/Huge");
+    ASSERT_NE(huge, nullptr);
+    EXPECT_TRUE(log.Contains("has more than 10000 parameters, machines, states, transitions and behaviours"));
+    EXPECT_LT(huge->states().size(), 10001u);
+}
+
+// A bad record is quoted by a short excerpt, not printed whole.
+TEST_F(Check, ABadRecordIsQuotedByAnExcerpt) {
+    engine::LogCapture log;
+    engine::Resources::AddText("Test/LongParameter",
+                               R"({"parameters": [{"type": "Float", "note": ")" + std::string(5000, 'x') +
+                                   R"("}], "layers": [{"name": "Base", "states": [{"name": "A"}]}]})");
+    EXPECT_NE(engine::AnimatorController::Load("Test/LongParameter"), nullptr);
+    ASSERT_TRUE(log.Contains("has a parameter without a name or a known type: "));
+    for (const engine::LogLine& line : log.lines()) EXPECT_LT(line.text.size(), 300u) << line.text;
+}
+
 }  // namespace

@@ -1,3 +1,6 @@
+#include <string>
+
+#include "engine/GameObject.h"
 #include "engine/ui/UiRenderer.h"
 #include "tests/support/UiTest.h"
 
@@ -20,6 +23,30 @@ TEST_F(UiRendererTest, DrawsBoxesInDrawingOrderAndWritesAPng) {
     testsupport::TempDataDir dir;
     EXPECT_TRUE(engine::UiRenderer::WritePng(image, dir.path() / "screen.png"));
     EXPECT_TRUE(std::filesystem::file_size(dir.path() / "screen.png") > 0);
+}
+
+// Sizes, positions, pivots and anchors a template may hold that lie far outside any int: drawn (or
+// not) without an integer conversion out of range, which the sanitizer build checks.
+TEST_F(UiRendererTest, RectanglesBeyondAnyIntDrawWithinTheImage) {
+    const char* rects[] = {
+        R"({"sizeDelta": [3e38, 10]})",
+        R"({"sizeDelta": [10, -3e38]})",
+        R"({"anchoredPosition": [3e38, -3e38], "sizeDelta": [10, 10]})",
+        R"({"pivot": [1e30, -1e30], "sizeDelta": [10, 10]})",
+        R"({"anchorMin": [-1e30, 0], "anchorMax": [1e30, 1]})",
+    };
+    int n = 0;
+    for (const char* rect : rects) {
+        engine::GameObject* root =
+            Make("Test/Far" + std::to_string(n++),
+                 uitest::Canvas(std::string(R"({"name": "Far", "rect": )") + rect +
+                                R"(, "components": [{"type": "Image", "color": [1, 0, 0, 1]}]},
+            {"name": "Label", "rect": )" +
+                                rect + R"(, "components": [{"type": "Text", "text": "far"}]})"));
+        engine::ScreenImage image = engine::UiRenderer::Render(64, 36);
+        EXPECT_EQ(image.rgba.size(), 64u * 36u * 4u) << rect;
+        engine::GameObject::DestroyImmediate(root);
+    }
 }
 
 }  // namespace

@@ -361,3 +361,21 @@ TEST_F(BallPath, HeightQueriesOfAFlight) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bounces that gain speed (constants no table now accepts, set here directly) never reach an end:
+// each segment's distance table stays bounded and the launch comes back.
+TEST_F(BallPath, BouncesThatGainSpeedStillEndWithBoundedTables) {
+    Ground();
+    BallPhysics* ball = Ball();
+    BallPhysicsConstantsTBL::Inst().AddData(static_cast<int>(BallPhysicsConstantsType::BallBounce_Min_Power),
+                                            10.0f);
+    BallPhysicsConstantsTBL::Inst().AddData(static_cast<int>(BallPhysicsConstantsType::BallBounce_Max_Power),
+                                            1e20f);
+    Launch(ball, 40.0f, 30.0f);
+    for (int i = 0; const BallBounceItem* s = ball->GetBallBounceItem(i); ++i)
+        EXPECT_LE(s->ZPosList.size(), 512u) << i;
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/SliceBattedBallTBL.h"
+#include "startup/AssetLoader.h"
 #include "tests/tables/TableFixture.h"
 
 namespace {
@@ -16,7 +17,8 @@ namespace {
 class BallTables : public TableFixture {};
 
 TEST_F(BallTables, PathConstantsTakeOneValuePerLineAndIgnoreTheRest) {
-    engine::Resources::AddText("TBL/Machanism/BallPhysicsConstants", "0.9\n1\n2\n3\n4\n5\n6\n7\n8\n");
+    engine::Resources::AddText("TBL/Machanism/BallPhysicsConstants",
+                               "0.995\n0.3\n0.8\n1\n1.1\n1.2\n6\n7\n8\n");
     engine::LogCapture log;
     ASSERT_TRUE(BallPhysicsConstantsTBL::Inst().Initialize());
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[TBL]"));
@@ -24,6 +26,28 @@ TEST_F(BallTables, PathConstantsTakeOneValuePerLineAndIgnoreTheRest) {
     EXPECT_FLOAT_EQ(BallPhysicsConstantsTBL::GetData(BallPhysicsConstantsType::ThrowBallSpeedDecrease), 6.0f);
     EXPECT_EQ(BallPhysicsConstantsTBL::GetData(BallPhysicsConstantsType::Max), 0.0f);
     EXPECT_TRUE(log.Contains("[TBL] BallPhysicsConstants (7) : type(Max) find failed!"));
+}
+
+// A bounce that gains speed never comes to rest; a short file leaves members at the last load's
+// values. Either fails the load, naming the file, row and column.
+TEST_F(BallTables, PathConstantsOutOfRangeOrMissingFailTheLoad) {
+    struct Case {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"0.995\n1e20\n0.8\n1\n1.1\n1.2\n6\n", "BallPhysicsConstants row 2 column 0: 1e+20 is beyond"},
+        {"0.995\n0.3\n1e38\n1\n1.1\n1.2\n6\n", "row 3 column 0: 1e+38 is beyond any quantity"},
+        {"0.995\n10\n0.8\n1\n1.1\n1.2\n6\n", "row 2 column 0: 10 is outside 0 to 1"},
+        {"0.995\n0.3\n0.8\n", "3 values where 7 are needed"},
+        {"", "0 values where 7 are needed"},
+    };
+    for (const Case& c : cases) {
+        engine::Resources::AddText("TBL/Machanism/BallPhysicsConstants", c.text);
+        AssetLoader::UnLoadResc();
+        engine::LogCapture log;
+        EXPECT_FALSE(BallPhysicsConstantsTBL::Inst().Initialize()) << c.text;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.line)) << c.text;
+    }
 }
 
 TEST_F(BallTables, SliceConstantsComeFromTheFirstLine) {
@@ -68,7 +92,8 @@ TEST_F(BallTables, PitchPathsReadOneValuePerLine) {
     engine::Resources::AddText("TBL/Machanism/BallData_zero",
                                "7\n2\n" + PathRecord(101, "Fast", kPath) + "102\nSlow\n1\n0\n1\nx\n");
     engine::LogCapture log;
-    ASSERT_TRUE(BallDataTBL::Inst().Initialize());
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(BallDataTBL::Inst().Initialize());
     EXPECT_EQ(BallDataTBL::Inst().ToString(), "BallDataTBL(1)");
     EXPECT_TRUE(log.Contains("\"x\" is not a number"));
     const BallData* fast = BallDataTBL::GetBallData(101);
@@ -90,7 +115,8 @@ TEST_F(BallTables, PathsTooShortOrWithARepeatedPointAreSkippedByName) {
                                    PathRecord(102, "Stalls", repeated) + PathRecord(103, "Good", kPath) +
                                    PathRecord(104, "Empty", {}));
     engine::LogCapture log;
-    ASSERT_TRUE(BallDataTBL::Inst().Initialize());
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(BallDataTBL::Inst().Initialize());
     EXPECT_EQ(BallDataTBL::Inst().ToString(), "BallDataTBL(1)");
     EXPECT_NE(BallDataTBL::TryGetData(103), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,

@@ -97,7 +97,8 @@ TEST_F(BattingTables, KeyOfAStatStaysInsideTheIntRange) {
 TEST_F(BattingTables, ARepeatedKeyIsADataError) {
     engine::Resources::AddText("TBL/KQ/BattingContact", "50,0,1,1,2,2,3,1,2,3,4\n50,0,1,1,2,2,3,1,2,3,9\n");
     engine::LogCapture log;
-    ASSERT_TRUE(BattingContactTBL::Inst().Initialize());
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(BattingContactTBL::Inst().Initialize());
     EXPECT_TRUE(log.Contains("repeated key 50"));
     EXPECT_FLOAT_EQ(BattingContactTBL::GetData(50.0f)->angle_default_width, 4.0f);
 }
@@ -147,7 +148,8 @@ TEST_F(BattingTables, LaunchForceOfARangeReachesOnePastItsTop) {
 TEST_F(BattingTables, SwingSpeedsAreReadByMemberName) {
     engine::Resources::AddText("TBL/KQ/BatterSwingSpeed", "Fast,1.08,0.04,0.14\nSlowish,1,1,1\n");
     engine::LogCapture log;
-    ASSERT_TRUE(BatterSwingSpeedTBL::Inst().Initialize());
+    // The bad or missing rows fail the load: a match cannot use the table; the rows read stay.
+    EXPECT_FALSE(BatterSwingSpeedTBL::Inst().Initialize());
     EXPECT_TRUE(log.Contains("\"Slowish\" is no member of the enumeration"));
     const SwingData* fast = BatterSwingSpeedTBL::GetData(PlayerData::SwingSpeed::Fast);
     ASSERT_NE(fast, nullptr);
