@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <any>
 
-#include "foundation/AppString.h"
 #include "foundation/GameSetting.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
@@ -20,6 +19,7 @@
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "tables/AppString.h"
 #include "tables/PlayerDefinePitchTBL.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "tables/ITable.h"
 #include "tables/TableManager.h"

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "app/TableRegister.h"
 #include "engine/Engine.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/templates/Template.h"
+#include "foundation/AssetLoader.h"
 #include "fuzz/Harness.h"
 #include "match/core/HeadlessMatch.h"
-#include "startup/AssetLoader.h"
-#include "tables/TableRegister.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "net/Result.h"
 
 #include "engine/Log.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "net/PacketRead.h"
 #include "tables/ServerAlertStringTBL.h"
 

@@ -3,12 +3,12 @@
 #include "engine/DeviceClock.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "foundation/GameGlobal.h"
 #include "net/ExceptionParser.h"
 #include "net/INetworkAction.h"
 #include "net/NetworkManager.h"
 #include "net/PacketChecker.h"
 #include "net/PacketRead.h"
+#include "tables/GameGlobal.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/AppNetwork.h"
 
-#include "foundation/AppBreak.h"
-#include "foundation/AppScene.h"
+#include "ui/AppBreak.h"
+#include "ui/AppScene.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/NetworkUI.h"
 

@@ -1,6 +1,6 @@
 #include "ui/BreakSceneUI.h"
 
-#include "foundation/AppScene.h"
+#include "ui/AppScene.h"
 #include "ui/MaintenanceUI.h"
 #include "ui/NetworkFailUI.h"
 #include "ui/NewVersionUI.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/AppBreak.h"
+#include "ui/AppBreak.h"
 #include "ui/UIBase.h"
 
 // The break scene's UI root ("Break"/"BreakSceneUI", slot BreakScene): it opens the overlay of the

@@ -2,7 +2,7 @@
 
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
-#include "foundation/AppScene.h"
+#include "ui/AppScene.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
 

@@ -3,8 +3,8 @@
 #include "engine/Transform.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
-#include "foundation/AppScene.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
+#include "ui/AppScene.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
 

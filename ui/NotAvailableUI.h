@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/templates/Authored.h"
-#include "foundation/AppBreak.h"
+#include "ui/AppBreak.h"
 #include "ui/UIBase.h"
 
 namespace engine {

@@ -33,6 +33,7 @@
 #include "match/core/MatchPhases.h"
 #include "match/core/Module.h"
 #include "match/core/RescLoader.h"
+#include "match/core/ResourceCacheManager.h"
 #include "match/core/SinglePlayModule.h"
 #include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/sim/core/Instance.h"

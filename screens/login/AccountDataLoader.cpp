@@ -1,15 +1,15 @@
 #include "screens/login/AccountDataLoader.h"
 
 #include "foundation/Debug.h"
-#include "foundation/GameNotiManager.h"
 #include "model/CardManager.h"
+#include "model/CostumeData.h"
+#include "model/CostumeManager.h"
+#include "model/InvenManager.h"
 #include "model/PlayerBase.h"
-#include "screens/management/Roster.h"
-#include "screens/management/RosterManager.h"
-#include "screens/shop/CostumeData.h"
-#include "screens/shop/CostumeManager.h"
-#include "screens/shop/InvenManager.h"
-#include "screens/shop/UserInfo.h"
+#include "model/Roster.h"
+#include "model/RosterManager.h"
+#include "model/UserInfo.h"
+#include "ui/GameNotiManager.h"
 
 using Net::AccountMessages::CardData;
 using Net::AccountMessages::GameData;

@@ -2,10 +2,10 @@
 
 #include "engine/Resources.h"
 #include "engine/Transform.h"
-#include "foundation/AppBreak.h"
-#include "foundation/AppScene.h"
-#include "foundation/AppSound.h"
 #include "net/NetworkManager.h"
+#include "ui/AppBreak.h"
+#include "ui/AppScene.h"
+#include "ui/AppSound.h"
 #include "ui/BreakSceneUI.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"

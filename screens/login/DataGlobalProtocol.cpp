@@ -1,9 +1,9 @@
 #include "screens/login/DataGlobalProtocol.h"
 
-#include "foundation/AppBreak.h"
-#include "foundation/GameNotiManager.h"
+#include "model/UserInfo.h"
 #include "net/GProtocol.h"
-#include "screens/shop/UserInfo.h"
+#include "ui/AppBreak.h"
+#include "ui/GameNotiManager.h"
 #include "ui/MessageNotiUI.h"
 
 void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {

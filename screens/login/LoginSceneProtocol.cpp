@@ -2,8 +2,6 @@
 
 #include "engine/DeviceClock.h"
 #include "engine/Log.h"
-#include "foundation/AppBreak.h"
-#include "foundation/AppScene.h"
 #include "foundation/Debug.h"
 #include "foundation/GameSetting.h"
 #include "net/GProtocol.h"
@@ -13,6 +11,8 @@
 #include "screens/login/AccountDataLoader.h"
 #include "screens/login/DataGlobalProtocol.h"
 #include "screens/login/LoginScene.h"
+#include "ui/AppBreak.h"
+#include "ui/AppScene.h"
 
 bool LoginSceneProtocol::Initialize(IScene* obj) {
     auto* login = dynamic_cast<LoginScene*>(obj);

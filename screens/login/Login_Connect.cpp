@@ -1,7 +1,5 @@
 #include "screens/login/Login_Connect.h"
 
-#include "foundation/AppBreak.h"
-#include "foundation/AppSound.h"
 #include "foundation/JsonLoader.h"
 #include "net/Config.h"
 #include "net/NetworkManager.h"
@@ -9,6 +7,8 @@
 #include "startup/CommonData.h"
 #include "startup/ConfigRecords.h"
 #include "startup/SvrData.h"
+#include "ui/AppBreak.h"
+#include "ui/AppSound.h"
 
 void Login_Connect::Enter() {
     AppSound::PlayRandomBGM();

@@ -1,8 +1,8 @@
 #include "screens/login/Login_LoadResc.h"
 
+#include "app/AppData.h"
 #include "engine/Routine.h"
-#include "foundation/AppData.h"
-#include "startup/AssetLoader.h"
+#include "foundation/AssetLoader.h"
 
 void Login_LoadResc::Enter() {
     LoginScene* s = scene.get();

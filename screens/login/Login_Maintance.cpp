@@ -1,5 +1,5 @@
 #include "screens/login/Login_Maintance.h"
 
-#include "foundation/AppBreak.h"
+#include "ui/AppBreak.h"
 
 void Login_Maintance::Enter() { AppBreak::UpdateBreakType(BreakType::Break_Maintaince); }

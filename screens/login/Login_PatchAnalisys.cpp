@@ -1,6 +1,6 @@
 #include "screens/login/Login_PatchAnalisys.h"
 
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "net/Config.h"
 
 void Login_PatchAnalisys::Enter() {

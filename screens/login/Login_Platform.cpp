@@ -2,7 +2,7 @@
 
 #include "foundation/Debug.h"
 #include "foundation/GameSetting.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "net/Config.h"
 #include "platform/ServiceKit.h"
 #include "startup/CommonData.h"

@@ -1,15 +1,15 @@
 #include "screens/login/Login_Service.h"
 
 #include "engine/Application.h"
-#include "foundation/AppBreak.h"
 #include "foundation/JsonLoader.h"
-#include "foundation/Utility.h"
+#include "model/Utility.h"
 #include "net/Config.h"
 #include "platform/ServiceKit.h"
 #include "startup/CommonData.h"
 #include "startup/ConfigRecords.h"
 #include "startup/MarketData.h"
 #include "startup/WhiteListData.h"
+#include "ui/AppBreak.h"
 
 void Login_Service::Enter() {
     if (LoginScene* s = scene.get()) s->UpdateText(999004);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/Resources.h"
-#include "model/PlayerDataManager.h"
-#include "startup/AssetLoader.h"
+#include "foundation/AssetLoader.h"
 #include "tables/BasicsTeamTBL.h"
+#include "tables/PlayerDataManager.h"
 #include "tables/PlayerTBL.h"
 #include "tables/StringTBL.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Time.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkSocket.h"

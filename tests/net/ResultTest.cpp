@@ -3,13 +3,14 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
-#include "foundation/AppString.h"
 #include "foundation/GameSetting.h"
 #include "net/GServer.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "net/Result.h"
+#include "tables/AppString.h"
 #include "tables/ServerAlertStringTBL.h"
 #include "tables/StringTBL.h"
 #include "tests/support/World.h"

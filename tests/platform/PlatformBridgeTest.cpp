@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
 #include "platform/AuthKit.h"

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/ui/Text.h"
-#include "foundation/AppBreak.h"
 #include "net/NetworkManager.h"
 #include "tests/support/Pointer.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/AppBreak.h"
 #include "ui/AppNetwork.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/NetworkFailUI.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "foundation/AssetLoader.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/SliceBattedBallTBL.h"
-#include "startup/AssetLoader.h"
 #include "tests/tables/TableFixture.h"
 
 namespace {

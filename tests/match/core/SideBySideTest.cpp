@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "match/core/GameManager.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/MatchReport.h"
