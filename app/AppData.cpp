@@ -28,6 +28,17 @@
 #include "ui/FuncEventManager.h"
 #include "ui/GameNotiManager.h"
 
+namespace {
+
+// The login scene lies below the composition root: it reaches the shared data through the shell.
+const bool kDataHooks = [] {
+    AppMaster::destroyData = &AppData::Destroy;
+    AppMaster::initializeData = &AppData::Initialize;
+    return true;
+}();
+
+}  // namespace
+
 bool AppData::Initialize() {
     g_AppManager::onUpdate = &AppData::Update;
     AppMaster::ensureData = [] {

@@ -18,4 +18,8 @@ class AppMaster {
     // The app's shared data, which the app sets when it first brings it up: a widget that wakes
     // while the data is down calls it.
     static inline void (*ensureData)() = nullptr;
+    // The app's shared data taken down and brought up again (the login scene starts from none and
+    // reloads it once the content is in); set by the app when it is loaded.
+    static inline void (*destroyData)() = nullptr;
+    static inline bool (*initializeData)() = nullptr;
 };

@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "app/AppCrash.h"
-#include "app/AppData.h"
 #include "engine/Transform.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
@@ -21,6 +19,7 @@
 #include "screens/login/Login_PatchAnalisys.h"
 #include "screens/login/Login_Platform.h"
 #include "screens/login/Login_Service.h"
+#include "ui/AppCrash.h"
 #include "ui/AppMaster.h"
 #include "ui/AppScene.h"
 #include "ui/FPS.h"
@@ -42,7 +41,7 @@ void LoginScene::Start() {
 }
 
 void LoginScene::StartScene() {
-    AppData::Destroy();
+    if (AppMaster::destroyData) AppMaster::destroyData();
     AssetLoader::UnLoadResc();
     AppScene::Push(this);
     Packet::UnlockAll();

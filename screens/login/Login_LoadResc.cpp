@@ -1,8 +1,8 @@
 #include "screens/login/Login_LoadResc.h"
 
-#include "app/AppData.h"
 #include "engine/Routine.h"
 #include "foundation/AssetLoader.h"
+#include "ui/AppMaster.h"
 
 void Login_LoadResc::Enter() {
     LoginScene* s = scene.get();
@@ -12,8 +12,8 @@ void Login_LoadResc::Enter() {
     s->StartCoroutine([](engine::Handle<LoginScene> owner) -> engine::Routine {
         co_await engine::WaitForSeconds{0.5f};
         if (!owner.get()) co_return;
-        AppData::Destroy();
-        AppData::Initialize();
+        if (AppMaster::destroyData) AppMaster::destroyData();
+        if (AppMaster::initializeData) AppMaster::initializeData();
         AssetLoader::UnLoadResc();
         if (LoginScene* self = owner.get()) self->OnMove(static_cast<int>(LoginSequence::CONNECT), 0);
     }(scene));

@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/AppCrash.h"
 #include "engine/DeviceClock.h"
 #include "engine/Files.h"
 #include "engine/LogCapture.h"
 #include "tests/support/World.h"
+#include "ui/AppCrash.h"
 
 namespace {
 

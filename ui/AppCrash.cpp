@@ -1,4 +1,4 @@
-#include "app/AppCrash.h"
+#include "ui/AppCrash.h"
 
 #include <fmt/core.h>
 
