@@ -34,6 +34,9 @@ namespace {
 const bool kDataHooks = [] {
     AppMaster::destroyData = &AppData::Destroy;
     AppMaster::initializeData = &AppData::Initialize;
+    AppMaster::ensureData = [] {
+        if (!AppData::isValid()) AppData::Initialize();
+    };
     return true;
 }();
 
@@ -41,9 +44,6 @@ const bool kDataHooks = [] {
 
 bool AppData::Initialize() {
     g_AppManager::onUpdate = &AppData::Update;
-    AppMaster::ensureData = [] {
-        if (!isValid()) Initialize();
-    };
     GameSetting::deviceLanguageCode = [] { return service::ServiceKit::getEnv().LanguageCode(); };
     AppTables::Initialize();
     AppSound::Initialize(AppMaster::appMgr()->gameObject());

@@ -97,7 +97,8 @@ class InGameMaterialTest : public ResourceCacheTest {
   protected:
     void LoadKinds(const std::string& rows) {
         engine::Resources::AddText("TBL/KQ/PlayerKind", rows);
-        ASSERT_TRUE(PlayerKindTBL::Inst().Initialize());
+        // A match cannot play without player kinds, so an empty table loads as a failure.
+        ASSERT_EQ(PlayerKindTBL::Inst().Initialize(), !rows.empty());
     }
     void TearDown() override {
         PlayerKindTBL::Inst().Destroy();

@@ -3,6 +3,7 @@
 #include "engine/Resources.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/ui/Text.h"
+#include "foundation/AssetLoader.h"
 #include "tables/AppString.h"
 #include "tables/StringTBL.h"
 #include "tests/ui/UiFixture.h"
@@ -82,6 +83,9 @@ class ContentTimerTest : public UiFixture {
   protected:
     void SetUp() override {
         UiFixture::SetUp();
+        // The shipped UI's first label loaded the shipped texts; these few replace them.
+        StringTBL::Inst().Destroy();
+        AssetLoader::UnLoadResc();
         engine::Resources::AddText(
             "TBL/Machanism/String",
             "900964,{0}h,{0}h,,,\n900965,{0}m,{0}m,,,\n900966,{0}d,{0}d,,,\n"

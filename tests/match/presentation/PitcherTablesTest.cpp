@@ -25,7 +25,8 @@ class PitcherTables : public TableFixture {
 TEST_F(PitcherTables, ControlRowsRoundTheStatAndNameTheMissAsGiven) {
     engine::Resources::AddText("TBL/KQ/PitcherControl", "64,1700,40\n65,1600,35\n65,1,1\n");
     engine::LogCapture log;
-    ASSERT_TRUE(PitcherControlTBL::Inst().Initialize());
+    // A match needs the table, so the repeated key fails the load; the good rows are still read.
+    EXPECT_FALSE(PitcherControlTBL::Inst().Initialize());
     EXPECT_TRUE(log.Contains("repeated key 65"));
     EXPECT_EQ(PitcherControlTBL::GetData(64.5f)->stats, 65);
     EXPECT_EQ(PitcherControlTBL::GetData(64.49f)->careless_pitch, 1700);
@@ -74,7 +75,7 @@ TEST_F(PitcherTables, ReleaseRowsAreTheGradePlusOneAndFailedForAnyOther) {
 TEST_F(PitcherTables, BallpowerRowsRoundTheValueAndNameTheMissAsGiven) {
     engine::Resources::AddText("TBL/KQ/PitcherBallpower", "50,46,54\n51,47,55\n51,1,1\n");
     engine::LogCapture log;
-    ASSERT_TRUE(PitcherBallpowerTBL::Inst().Initialize());
+    EXPECT_FALSE(PitcherBallpowerTBL::Inst().Initialize());
     EXPECT_TRUE(log.Contains("repeated key 51"));
     EXPECT_EQ(PitcherBallpowerTBL::GetData(50.5f)->stat, 51);
     EXPECT_EQ(PitcherBallpowerTBL::GetData(50.49f)->ballpower_min, 46);
