@@ -38,6 +38,6 @@ void TeamCreatePlatformLoginItemUI::Fields(engine::FieldVisitor& v) {
     v.Ref("sprite_Logo", sprite_Logo);
     v.Ref("label_Platform", label_Platform);
     int code = static_cast<int>(type);
-    v.Field("type", code);
+    v.Field("loginType", code);
     type = static_cast<LoginType>(code);
 }
