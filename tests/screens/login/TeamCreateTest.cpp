@@ -242,7 +242,7 @@ TEST_F(TeamCreateTest, AGuestWalksTheSquadChoosesNationAndLanguageAndReachesTheR
     ASSERT_TRUE(StepUntil([&] { return Choice(LoginType::Guest) && Choice(LoginType::Guest)->info(); }));
     auto* platform = Panel<TeamCreatePlatformSceneUI>(TeamCreateSceneUI::Platform);
     EXPECT_EQ(Text(platform->loginUI->label_Title), "계정 연결");
-    EXPECT_EQ(Text(Choice(LoginType::Guest)->label_Platform), "Guest 연결하기");
+    EXPECT_EQ(Text(Choice(LoginType::Guest)->label_Platform), "Guest");
     EXPECT_TRUE(Choice(LoginType::GooglePlay)->isActive());
     EXPECT_TRUE(Choice(LoginType::Facebook)->isActive());
     EXPECT_FALSE(Choice(LoginType::Apple)->isActive()) << "a choice missing from the platform list stays hidden";
