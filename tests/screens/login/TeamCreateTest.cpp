@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -13,6 +15,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
@@ -23,11 +26,15 @@
 #include "net/NetworkManager.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
+#include "net/PROTOCOL_TYPE.h"
+#include "net/TeamCreateMessages.h"
 #include "screens/login/StartScenes.h"
 #include "screens/login/TeamCreateManager.h"
 #include "screens/login/TeamCreateScene.h"
 #include "screens/login/TeamCreateSceneManager.h"
+#include "screens/login/TeamCreateSceneProtocol.h"
 #include "sdk/PlatformPlugin.h"
+#include "tables/LanguageTBL.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "tests/support/LocalServer.h"
@@ -341,6 +348,80 @@ TEST_F(TeamCreateTest, ARefusedNationShowsItsNoticeAndTheSameChoiceCanBeSentAgai
     Tap(Choice(LoginType::Guest));
     ASSERT_TRUE(StepUntil([] { return In("RosterScene"); }));
     ASSERT_TRUE(StoredClub(kGuest));
+}
+
+TEST_F(TeamCreateTest, TheSquadAppendsAndALaterCardOfOnePositionReplacesTheEarlier) {
+    ReachClubCreation();
+    TeamCreate::LineupInfo& squad = TeamCreateManager::Inst().lineupInfo;
+    ASSERT_EQ(squad.batters.size(), 8u);
+    ASSERT_EQ(squad.pitchers.size(), 3u) << "the two pitchers and the bench batter";
+    TeamCreateManager::Inst().SetLineupInfo(1);
+    EXPECT_EQ(squad.batters.size(), 16u) << "a second fill appends";
+    TeamCreateManager::Inst().SetLineupInfo(404);
+    EXPECT_EQ(squad.batters.size(), 16u) << "a team without rows adds nothing";
+
+    auto* lineup = Panel<TeamCreateLineupSceneUI>(TeamCreateSceneUI::Lineup);
+    auto starter = std::make_shared<PlayerBase>(151), second = std::make_shared<PlayerBase>(155);
+    starter->SetPosition(PlayerPosition::ePP_P);
+    second->SetPosition(PlayerPosition::ePP_P);
+    lineup->ApplyPitcher({starter, second});
+    EXPECT_EQ(lineup->pitcherUI->pitcherCardUI->playerBase->playerTID(), 155);
+    lineup->ApplyBatter(squad.batters);
+    lineup->ApplyBatter({});
+    EXPECT_TRUE(lineup->batterUI->cards().empty());
+    EXPECT_EQ(lineup->batterUI->go_Card->transform()->childCount(), 0) << "every card went back into the pool";
+}
+
+TEST_F(TeamCreateTest, MessagesOutsideTheirMomentChangeNothing) {
+    ReachClubCreation();
+    TeamCreateSceneProtocol* protocol = Scene()->sceneProtocol();
+    Net::TeamCreateMessages::AccountIdAnswer found;
+    found.info.userKey = 5;
+    found.info.userName = "Elsewhere";
+    PacketWriter w;
+    found.Write(w);
+    PacketRead answer(w.Bytes());
+    protocol->OnRecvMessage(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_ACCOUNTID), answer);
+    EXPECT_EQ(answer.Remaining(), 0u) << "read whole";
+    EXPECT_EQ(MainUI::GetUI<PlatformRecordBoxUI>(UI::PlatformRecordBoxUI), nullptr);
+    EXPECT_TRUE(OnPage(Page::Lineup));
+
+    PacketWriter g;
+    service->newGameData.Write(g);
+    PacketRead game(g.Bytes());
+    protocol->OnRecvMessage(static_cast<std::uint16_t>(PROTOCOL_TYPE::E_LOAD_GAMEDATA), game);
+    Frames(30);
+    EXPECT_FALSE(Net::GServer::isLogin());
+    EXPECT_TRUE(In("TeamCreateScene")) << "the game data alone never leaves";
+}
+
+TEST_F(TeamCreateTest, WithoutALanguageListNextOnTheNationPageDoesNothing) {
+    ReachClubCreation();
+    Scene()->OnMove(static_cast<int>(Page::Select), 0);
+    auto* select = Panel<TeamCreateSelectSceneUI>(TeamCreateSceneUI::Select);
+    ASSERT_NE(select, nullptr);
+    const std::vector<LanguageData> languages = std::exchange(LanguageTBL::Inst().lstData, {});
+    Tap(Item(3));
+    Tap(select->button_Next.get());
+    EXPECT_EQ(select->type, TeamCreateSelectSceneUI::Type::Nation);
+    LanguageTBL::Inst().lstData = languages;
+    Tap(select->button_Next.get());
+    EXPECT_EQ(select->type, TeamCreateSelectSceneUI::Type::Language);
+}
+
+TEST_F(TeamCreateTest, APlatformTheUserIsLinkedToShowsInItsColours) {
+    GameSetting::UpdateLanguage(static_cast<int>(GameSetting::LANGUAGE::ENG));
+    engine::SettingsStore::SetString("QVSDK_Link_1001", kGuest);
+    ReachPlatform(1);
+    TeamCreatePlatformLoginItemUI* google = Choice(LoginType::GooglePlay);
+    ASSERT_TRUE(google->info());
+    EXPECT_TRUE(google->info()->isConnect);
+    EXPECT_EQ(Text(google->label_Platform), "Google Play linked");
+    EXPECT_EQ(google->sprite_BG->color(), google->info()->signatureColor);
+    TeamCreatePlatformLoginItemUI* guest = Choice(LoginType::Guest);
+    EXPECT_FALSE(guest->info()->isConnect) << "a guest is never linked";
+    EXPECT_EQ(guest->sprite_BG->color(), engine::Color::white());
+    EXPECT_EQ(Text(Choice(LoginType::Facebook)->label_Platform), "Facebook");
 }
 
 }  // namespace
