@@ -3,9 +3,9 @@
 #include <string>
 
 #include "net/AccountMessages.h"
-#include "net/TeamCreateMessages.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/Result.h"
+#include "net/TeamCreateMessages.h"
 
 class PacketRead;
 

@@ -192,7 +192,8 @@ void AccountService::OnAccountId(ServerConnection& connection, PacketRead& body)
     // Only a connection that has logged in may look platform ids up.
     std::optional<AccountStore::Club> club;
     if (userIds.contains(connection.id)) {
-        if (std::optional<int> key = server.accounts().FindAccount(asked)) club = server.accounts().FindClub(*key);
+        if (std::optional<int> key = server.accounts().FindAccount(asked))
+            club = server.accounts().FindClub(*key);
     }
     if (club) {
         PacketRead r(club->gameData);

@@ -391,7 +391,7 @@ bool OpenTeamCreate(const std::string& name) {
     TeamCreateSceneUI* root = scene ? scene->sceneUI() : nullptr;
     auto* lineup = root ? root->At<TeamCreateLineupSceneUI>(TeamCreateSceneUI::Lineup) : nullptr;
     if (!lineup) return false;
-    const std::vector<std::string> pages{"teamcreate-intro", "teamcreate-batters", "teamcreate-pitchers",
+    const std::vector<std::string> pages{"teamcreate-intro",  "teamcreate-batters",  "teamcreate-pitchers",
                                          "teamcreate-nation", "teamcreate-language", "teamcreate-confirm"};
     const auto page = std::find(pages.begin(), pages.end(), name) - pages.begin();
     for (long i = 0; i < std::min<long>(page, 3); ++i) lineup->OnClickTutoNext();

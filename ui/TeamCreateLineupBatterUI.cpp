@@ -11,8 +11,8 @@
 void TeamCreateLineupBatterUI::Init() {
     UIBase::Init();
     if (!goPool.get())
-        goPool = GameObjectPool::MakeComponent(gameObject(), UIManager::LoadOBJ(UIResc("Common", "PlayerSmallCard")),
-                                               8, 3);
+        goPool = GameObjectPool::MakeComponent(gameObject(),
+                                               UIManager::LoadOBJ(UIResc("Common", "PlayerSmallCard")), 8, 3);
     lstCard.clear();
     UIUtil::SetText(label_Title.get(), 960001);
 }

@@ -13,7 +13,8 @@ void TeamCreateLineupPitcherUI::Init() {
     UIBase::Init();
     auto make = [](engine::Handle<PlayerSmallCard>& card, engine::GameObject* holder) {
         if (card.get() || !holder) return;
-        card = UIBase::MakeUI<PlayerSmallCard>(holder->transform(), UIResc("Common", "PlayerSmallCard"), true);
+        card =
+            UIBase::MakeUI<PlayerSmallCard>(holder->transform(), UIResc("Common", "PlayerSmallCard"), true);
         if (PlayerSmallCard* made = card.get()) made->transform()->SetLocalPosition({0, 0, 0});
     };
     make(pitcherCardUI, go_Pitcher.get());

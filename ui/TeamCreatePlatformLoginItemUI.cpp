@@ -24,8 +24,9 @@ void TeamCreatePlatformLoginItemUI::Apply(const PlatformInfo& platform) {
     UIUtil::SetColor(sprite_BG.get(), linked ? platform.signatureColor : engine::Color::white());
     UIUtil::SetColor(sprite_Logo.get(), linked ? engine::Color::white() : platform.signatureColor);
     UIUtil::SetColor(label_Platform.get(), ContentsColorTBL::GetColor(linked ? 1 : 12));
-    UIUtil::SetText(label_Platform.get(), Manage::Utility::GetStringFormat(linked ? 960021 : 960020,
-                                                                           Manage::Utility::GetString(platform.nameID)));
+    UIUtil::SetText(label_Platform.get(),
+                    Manage::Utility::GetStringFormat(linked ? 960021 : 960020,
+                                                     Manage::Utility::GetString(platform.nameID)));
 }
 
 void TeamCreatePlatformLoginItemUI::OnClickItem() {

@@ -16,14 +16,14 @@ UIBase* TeamCreateSceneUI::ActiveUI(int type) {
     engine::Transform* parent = parentObject ? parentObject->transform() : transform();
     switch (type) {
         case Lineup:
-            return Active<TeamCreateLineupSceneUI>(Lineup, UIResc("TeamCreate", "TeamCreateLineupSceneUI"), parent,
-                                                   false, true);
+            return Active<TeamCreateLineupSceneUI>(Lineup, UIResc("TeamCreate", "TeamCreateLineupSceneUI"),
+                                                   parent, false, true);
         case Select:
-            return Active<TeamCreateSelectSceneUI>(Select, UIResc("TeamCreate", "TeamCreateSelectSceneUI"), parent,
-                                                   false, true);
+            return Active<TeamCreateSelectSceneUI>(Select, UIResc("TeamCreate", "TeamCreateSelectSceneUI"),
+                                                   parent, false, true);
         case Platform:
-            return Active<TeamCreatePlatformSceneUI>(Platform, UIResc("TeamCreate", "TeamCreatePlatformSceneUI"),
-                                                     parent, false, true);
+            return Active<TeamCreatePlatformSceneUI>(
+                Platform, UIResc("TeamCreate", "TeamCreatePlatformSceneUI"), parent, false, true);
         default:
             return nullptr;
     }

@@ -24,7 +24,8 @@ void TeamCreateSelectItemUI::Clear() {
 }
 
 void TeamCreateSelectItemUI::SetSelectColor(bool selected) {
-    AtlasImage::SetSprite(sprite_BG.get(), Manage::Utility::GetSpriteAtlas(Manage::SpriteAtlasType::NewCommon),
+    AtlasImage::SetSprite(sprite_BG.get(),
+                          Manage::Utility::GetSpriteAtlas(Manage::SpriteAtlasType::NewCommon),
                           selected ? "UI_C_BG_003" : "UI_C_BG_001", false);
     UIUtil::SetColor(label_Name.get(), ContentsColorTBL::GetColor(selected ? 11 : 1));
 }

@@ -13,7 +13,8 @@ TeamCreateLineupSceneUI* TeamCreateLineupScene::ui() const { return ui_.get(); }
 
 void TeamCreateLineupScene::Enter() {
     TeamCreateSubScene::Enter();
-    if (TeamCreateSceneUI* root = sceneUI()) ui_ = root->ActiveUI<TeamCreateLineupSceneUI>(TeamCreateSceneUI::Lineup);
+    if (TeamCreateSceneUI* root = sceneUI())
+        ui_ = root->ActiveUI<TeamCreateLineupSceneUI>(TeamCreateSceneUI::Lineup);
     if (TeamCreateManager* mgr = teamCreateMgr()) mgr->SetLineupInfo(kStartingTeam);
     Apply();
 }

@@ -77,8 +77,9 @@ void TeamCreatePlatformScene::OnSend_R_ACCOUNTID(const std::string& UID) {
 }
 
 void TeamCreatePlatformScene::OnFaildLogin(const std::string& code) {
-    const std::string text = code == kCancelledCode ? Manage::Utility::GetString(kLoginCancelledText)
-                                                    : Manage::Utility::GetStringFormat(kLoginFailedText, code);
+    const std::string text = code == kCancelledCode
+                                 ? Manage::Utility::GetString(kLoginCancelledText)
+                                 : Manage::Utility::GetStringFormat(kLoginFailedText, code);
     MessageNotiUI::Active(text, 2.0f, true, nullptr);
 }
 
@@ -93,7 +94,8 @@ void TeamCreatePlatformScene::OnConnect() {
     service::LoginKit* kit = loginKit();
     if (!kit) return;
     kit->Login(
-        static_cast<int>(loginType), [this] { OnMoveLogin(); }, [this](const std::string& code) { OnFaildLogin(code); });
+        static_cast<int>(loginType), [this] { OnMoveLogin(); },
+        [this](const std::string& code) { OnFaildLogin(code); });
 }
 
 void TeamCreatePlatformScene::OnCancel() {

@@ -23,8 +23,9 @@ void TeamCreateScene::Initialize() {
     if (!sceneProtocol_->Initialize(this)) return;
     sceneMgr_ = std::make_unique<TeamCreateSceneManager>();
     if (!sceneMgr_->Initialize(this)) return;
-    sceneUI_ = MainUI::ActiveUI<TeamCreateSceneUI>(eUIRootType::Camera, UI::TeamCreateScene,
-                                                   UIResc("TeamCreate", "TeamCreateSceneUI"), 9000, true, false);
+    sceneUI_ =
+        MainUI::ActiveUI<TeamCreateSceneUI>(eUIRootType::Camera, UI::TeamCreateScene,
+                                            UIResc("TeamCreate", "TeamCreateSceneUI"), 9000, true, false);
     OnMove(static_cast<int>(TeamCreateSubSceneType::Lineup), 0);
 }
 

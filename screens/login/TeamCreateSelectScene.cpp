@@ -9,7 +9,8 @@
 
 void TeamCreateSelectScene::Enter() {
     TeamCreateSubScene::Enter();
-    if (TeamCreateSceneUI* root = sceneUI()) ui_ = root->ActiveUI<TeamCreateSelectSceneUI>(TeamCreateSceneUI::Select);
+    if (TeamCreateSceneUI* root = sceneUI())
+        ui_ = root->ActiveUI<TeamCreateSelectSceneUI>(TeamCreateSceneUI::Select);
     if (TeamCreateManager* mgr = teamCreateMgr()) mgr->selectInfo.Init();
     Apply();
     ApplyNation();

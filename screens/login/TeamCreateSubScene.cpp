@@ -7,7 +7,9 @@
 
 TeamCreateSubScene::TeamCreateSubScene(TeamCreateScene* scene, Type type) : sceneType(type), scene_(scene) {}
 
-void TeamCreateSubScene::Enter() { Debug::LogErrorFormat("[TeamCreate] Enter SubScene - {0}", EnumToString(sceneType)); }
+void TeamCreateSubScene::Enter() {
+    Debug::LogErrorFormat("[TeamCreate] Enter SubScene - {0}", EnumToString(sceneType));
+}
 
 TeamCreateScene* TeamCreateSubScene::scene() const { return scene_.get(); }
 
@@ -26,4 +28,6 @@ TeamCreateSceneManager* TeamCreateSubScene::sceneMgr() const {
     return s ? s->sceneMgr() : nullptr;
 }
 
-TeamCreateManager* TeamCreateSubScene::teamCreateMgr() const { return scene() ? &TeamCreateManager::Inst() : nullptr; }
+TeamCreateManager* TeamCreateSubScene::teamCreateMgr() const {
+    return scene() ? &TeamCreateManager::Inst() : nullptr;
+}

@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/Object.h"
 #include "foundation/EnumName.h"
 #include "foundation/TSceneManager.h"
-#include "engine/Object.h"
 
 class TeamCreateManager;
 class TeamCreateScene;

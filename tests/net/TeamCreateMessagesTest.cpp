@@ -18,8 +18,8 @@ TEST(TeamCreateMessages, AccountIdAnswerGoldenBytesAndRoundTrip) {
     answer.info = {"U1", "Ab", 7, 2, 300, 3, 1500, 9};
     PacketWriter w;
     ASSERT_TRUE(answer.Write(w));
-    const Bytes expected{0, 2, 0, 'U', '1', 4, 0, 'A', 0, 'b', 0, 3, 7, 0, 0, 0, 0x2C, 1, 0, 0,
-                         2, 0, 0, 0, 0xDC, 5, 0, 0, 9, 0, 0, 0};
+    const Bytes expected{0,    2, 0, 'U', '1', 4, 0, 'A', 0,    'b', 0, 3, 7, 0, 0, 0,
+                         0x2C, 1, 0, 0,   2,   0, 0, 0,   0xDC, 5,   0, 0, 9, 0, 0, 0};
     EXPECT_EQ(w.Bytes(), expected) << "result, ascii id, text name, division, key, exp, nation, points, date";
     PacketRead r(w.Bytes());
     AccountIdAnswer back = AccountIdAnswer::Read(r);

@@ -24,9 +24,9 @@
 #include "net/AccountMessages.h"
 #include "net/GServer.h"
 #include "net/NetworkManager.h"
+#include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
-#include "net/PROTOCOL_TYPE.h"
 #include "net/TeamCreateMessages.h"
 #include "screens/login/StartScenes.h"
 #include "screens/login/TeamCreateManager.h"
@@ -34,9 +34,9 @@
 #include "screens/login/TeamCreateSceneManager.h"
 #include "screens/login/TeamCreateSceneProtocol.h"
 #include "sdk/PlatformPlugin.h"
-#include "tables/LanguageTBL.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
+#include "tables/LanguageTBL.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/World.h"
@@ -193,7 +193,8 @@ TEST_F(TeamCreateTest, AGuestWalksTheSquadChoosesNationAndLanguageAndReachesTheR
     ASSERT_NE(lineup, nullptr);
     TutorialItemUI* guide = lineup->tutorialUI.get();
     ASSERT_NE(guide, nullptr);
-    EXPECT_EQ(Text(guide->label_Desc), "Welcome to your club! Let me introduce the players of your new club.");
+    EXPECT_EQ(Text(guide->label_Desc),
+              "Welcome to your club! Let me introduce the players of your new club.");
     EXPECT_FALSE(lineup->batterUI->isActive());
     Tap(guide->go_RayCastAll->transform());
     ASSERT_TRUE(lineup->batterUI->isActive());
@@ -252,7 +253,8 @@ TEST_F(TeamCreateTest, AGuestWalksTheSquadChoosesNationAndLanguageAndReachesTheR
     EXPECT_EQ(Text(Choice(LoginType::Guest)->label_Platform), "Guest");
     EXPECT_TRUE(Choice(LoginType::GooglePlay)->isActive());
     EXPECT_TRUE(Choice(LoginType::Facebook)->isActive());
-    EXPECT_FALSE(Choice(LoginType::Apple)->isActive()) << "a choice missing from the platform list stays hidden";
+    EXPECT_FALSE(Choice(LoginType::Apple)->isActive())
+        << "a choice missing from the platform list stays hidden";
 
     // The guest: the account is created with the nation, both data messages arrive, the roster.
     Tap(Choice(LoginType::Guest));
@@ -272,7 +274,11 @@ TEST_F(TeamCreateTest, LinkingAPlatformAccountTheServerKnowsOffersItsAccountAndC
     ReachPlatform(3);
     Tap(Choice(LoginType::GooglePlay));
     PlatformRecordBoxUI* box = nullptr;
-    ASSERT_TRUE(StepUntil([&] { return (box = MainUI::GetUI<PlatformRecordBoxUI>(UI::PlatformRecordBoxUI)) && box->isActive(); }, 600));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return (box = MainUI::GetUI<PlatformRecordBoxUI>(UI::PlatformRecordBoxUI)) && box->isActive();
+        },
+        600));
     ASSERT_TRUE(box->connectInfo());
     EXPECT_EQ(box->connectInfo()->userKey, owned);
     EXPECT_EQ(box->connectInfo()->userName, "Owned Otters");
@@ -293,7 +299,8 @@ TEST_F(TeamCreateTest, LinkingAPlatformAccountTheServerDoesNotKnowCreatesANewAcc
         const char* linkedTo;  // the user the platform account belongs to; empty for none
         const char* guest;
     } cases[] = {
-        {"a platform account linked to nobody", LoginType::GooglePlay, "", "AAAA0000AAAA0000AAAA0000AAAA0001"},
+        {"a platform account linked to nobody", LoginType::GooglePlay, "",
+         "AAAA0000AAAA0000AAAA0000AAAA0001"},
         {"a platform account of a user without a game account", LoginType::Facebook, kOwner,
          "AAAA0000AAAA0000AAAA0000AAAA0002"},
     };
@@ -301,7 +308,8 @@ TEST_F(TeamCreateTest, LinkingAPlatformAccountTheServerDoesNotKnowCreatesANewAcc
         SCOPED_TRACE(c.what);
         engine::SettingsStore::SetString("QVSDK_GuestID", c.guest);
         engine::SettingsStore::SetString("QVSDK_LastUser", c.guest);
-        engine::SettingsStore::SetString("QVSDK_Link_" + std::to_string(static_cast<int>(c.type)), c.linkedTo);
+        engine::SettingsStore::SetString("QVSDK_Link_" + std::to_string(static_cast<int>(c.type)),
+                                         c.linkedTo);
         ReachPlatform(5);
         Tap(Choice(c.type));
         ASSERT_TRUE(StepUntil([] { return In("RosterScene"); }));
@@ -369,7 +377,8 @@ TEST_F(TeamCreateTest, TheSquadAppendsAndALaterCardOfOnePositionReplacesTheEarli
     lineup->ApplyBatter(squad.batters);
     lineup->ApplyBatter({});
     EXPECT_TRUE(lineup->batterUI->cards().empty());
-    EXPECT_EQ(lineup->batterUI->go_Card->transform()->childCount(), 0) << "every card went back into the pool";
+    EXPECT_EQ(lineup->batterUI->go_Card->transform()->childCount(), 0)
+        << "every card went back into the pool";
 }
 
 TEST_F(TeamCreateTest, MessagesOutsideTheirMomentChangeNothing) {
