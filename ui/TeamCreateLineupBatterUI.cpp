@@ -40,10 +40,6 @@ void TeamCreateLineupBatterUI::SetCard(const std::shared_ptr<PlayerBase>& player
     lstCard.push_back(card);
 }
 
-void TeamCreateLineupBatterUI::OnClickNext() {
-    if (onClickNext) onClickNext();
-}
-
 void TeamCreateLineupBatterUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_Title", label_Title);
     v.Ref("go_Card", go_Card);

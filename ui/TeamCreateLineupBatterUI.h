@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,11 +23,9 @@ class TeamCreateLineupBatterUI : public UIBase, public engine::Authored {
     void Reset();
     void Apply(const std::vector<std::shared_ptr<PlayerBase>>& players);
     void SetCard(const std::shared_ptr<PlayerBase>& player);
-    void OnClickNext();
 
     const std::vector<PlayerSmallCard*>& cards() const { return lstCard; }
 
-    std::function<void()> onClickNext;
     engine::Handle<engine::Text> label_Title;
     engine::Handle<engine::GameObject> go_Card;
 

@@ -49,10 +49,6 @@ void TeamCreateLineupPitcherUI::Apply(const std::vector<std::shared_ptr<PlayerBa
     }
 }
 
-void TeamCreateLineupPitcherUI::OnClickNext() {
-    if (onClickNext) onClickNext();
-}
-
 void TeamCreateLineupPitcherUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_PitcherTitle", label_PitcherTitle);
     v.Ref("label_SubTitle", label_SubTitle);

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,9 +21,7 @@ class TeamCreateLineupPitcherUI : public UIBase, public engine::Authored {
     void SetTitle();
     // Each player on the card of its position; a later one of a position replaces an earlier one.
     void Apply(const std::vector<std::shared_ptr<PlayerBase>>& players);
-    void OnClickNext();
 
-    std::function<void()> onClickNext;
     engine::Handle<engine::Text> label_PitcherTitle, label_SubTitle;
     engine::Handle<engine::GameObject> go_Pitcher, go_SubPitcher, go_SubBatter;
     engine::Handle<PlayerSmallCard> pitcherCardUI, subPitcherCardUI, subBatterCardUI;

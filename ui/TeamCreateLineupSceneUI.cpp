@@ -48,11 +48,6 @@ void TeamCreateLineupSceneUI::ApplyPitcher(const std::vector<std::shared_ptr<Pla
     if (TeamCreateLineupPitcherUI* pitcher = pitcherUI.get()) pitcher->Apply(players);
 }
 
-void TeamCreateLineupSceneUI::SetActiveUI(bool isBatter) {
-    UIUtil::SetActive(batterUI.get(), isBatter);
-    UIUtil::SetActive(pitcherUI.get(), !isBatter);
-}
-
 void TeamCreateLineupSceneUI::OnClickTutoNext() {
     if (onClickTutoNext) onClickTutoNext();
 }

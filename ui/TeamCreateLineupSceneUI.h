@@ -23,7 +23,6 @@ class TeamCreateLineupSceneUI : public UIBase, public engine::Authored {
     void Apply();
     void ApplyBatter(const std::vector<std::shared_ptr<PlayerBase>>& players);
     void ApplyPitcher(const std::vector<std::shared_ptr<PlayerBase>>& players);
-    void SetActiveUI(bool isBatter);
     void OnClickTutoNext();
 
     std::function<void()> onClickTutoNext;

@@ -21,7 +21,6 @@ class TeamCreatePlatformSceneUI : public UIBase, public engine::Authored {
     void OnClickPlatformLogin(LoginType type);
 
     std::function<void(LoginType)> onClickPlatformLogin;
-    std::function<void()> onClickAccountPopup, onClickConnect, onClickCancel;
     engine::Handle<TeamCreatePlatformLoginUI> loginUI;
     engine::Handle<TutorialItemUI> tutorialUI;
 

@@ -15,13 +15,7 @@ void TeamCreateSelectConfirmUI::Init() {
     UIUtil::SetText(label_LanguageTitle.get(), 960009);
 }
 
-void TeamCreateSelectConfirmUI::Clear() {
-    selectInfo = nullptr;
-    UIBase::Clear();
-}
-
 void TeamCreateSelectConfirmUI::Apply(const TeamCreate::SelectInfo& info) {
-    selectInfo = &info;
     if (const CountryData* country = CountryTBL::GetData(info.nationID)) {
         if (TeamCreateSelectItemUI* nation = nationUI.get()) nation->ApplyNation(*country);
     }

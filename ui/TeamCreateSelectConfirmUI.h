@@ -15,7 +15,6 @@ class TeamCreateSelectConfirmUI : public UIBase, public engine::Authored {
   public:
     // The three titles.
     void Init() override;
-    void Clear() override;
     // The chosen nation and language; a part the tables lack stays as it was.
     void Apply(const TeamCreate::SelectInfo& info);
 
@@ -23,7 +22,4 @@ class TeamCreateSelectConfirmUI : public UIBase, public engine::Authored {
     engine::Handle<TeamCreateSelectItemUI> nationUI;
 
     void Fields(engine::FieldVisitor& v) override;
-
-  private:
-    const TeamCreate::SelectInfo* selectInfo = nullptr;
 };

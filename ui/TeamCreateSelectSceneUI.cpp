@@ -44,7 +44,6 @@ void TeamCreateSelectSceneUI::Clear() {
 
 void TeamCreateSelectSceneUI::Apply(TeamCreate::SelectInfo* info) {
     selectInfo = info;
-    if (TeamCreateSelectUI* list = selectUI.get()) list->Apply(info);
 }
 
 void TeamCreateSelectSceneUI::ApplyNationUI(const std::vector<CountryData>& list) {

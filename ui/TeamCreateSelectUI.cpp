@@ -22,7 +22,6 @@ void TeamCreateSelectUI::Init() {
 
 void TeamCreateSelectUI::Clear() {
     Reset();
-    selectInfo = nullptr;
     UIBase::Clear();
 }
 

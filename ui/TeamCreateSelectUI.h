@@ -9,9 +9,6 @@ class GameObjectPool;
 class TeamCreateSelectItemUI;
 struct CountryData;
 struct LanguageData;
-namespace TeamCreate {
-struct SelectInfo;
-}
 namespace engine {
 class GameObject;
 class Text;
@@ -25,7 +22,6 @@ class TeamCreateSelectUI : public UIBase, public engine::Authored {
     void Clear() override;
     // Every item back into the pool.
     void Reset();
-    void Apply(TeamCreate::SelectInfo* info) { selectInfo = info; }
     void ApplyNation(const std::vector<CountryData>& list);
     void ApplyLanguage(const std::vector<LanguageData>& list);
     // An item from the pool under go_Nation, listed; null when the pool gives none.
@@ -37,7 +33,6 @@ class TeamCreateSelectUI : public UIBase, public engine::Authored {
 
     const std::vector<TeamCreateSelectItemUI*>& items() const { return lstItem; }
 
-    std::function<void()> onClickNext;
     std::function<void(int)> onNation, onLanguage;
     engine::Handle<engine::Text> label_Title;
     engine::Handle<engine::GameObject> go_Nation;
@@ -49,5 +44,4 @@ class TeamCreateSelectUI : public UIBase, public engine::Authored {
 
     engine::Handle<GameObjectPool> goPool;
     std::vector<TeamCreateSelectItemUI*> lstItem;
-    TeamCreate::SelectInfo* selectInfo = nullptr;
 };

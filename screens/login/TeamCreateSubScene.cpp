@@ -23,11 +23,6 @@ TeamCreateSceneProtocol* TeamCreateSubScene::sceneProtocol() const {
     return s ? s->sceneProtocol() : nullptr;
 }
 
-TeamCreateSceneManager* TeamCreateSubScene::sceneMgr() const {
-    TeamCreateScene* s = scene();
-    return s ? s->sceneMgr() : nullptr;
-}
-
 TeamCreateManager* TeamCreateSubScene::teamCreateMgr() const {
     return scene() ? &TeamCreateManager::Inst() : nullptr;
 }

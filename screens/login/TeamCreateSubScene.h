@@ -5,7 +5,6 @@
 
 class TeamCreateManager;
 class TeamCreateScene;
-class TeamCreateSceneManager;
 class TeamCreateSceneProtocol;
 class TeamCreateSceneUI;
 
@@ -41,7 +40,6 @@ class TeamCreateSubScene : public TSceneManager<TeamCreateSubSceneType>::IScene 
     TeamCreateScene* scene() const;
     TeamCreateSceneUI* sceneUI() const;
     TeamCreateSceneProtocol* sceneProtocol() const;
-    TeamCreateSceneManager* sceneMgr() const;
     TeamCreateManager* teamCreateMgr() const;
 
   private:
