@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
@@ -25,6 +26,7 @@
 #include "net/GServer.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
+#include "net/Packet.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "net/TeamCreateMessages.h"
@@ -431,6 +433,18 @@ TEST_F(TeamCreateTest, APlatformTheUserIsLinkedToShowsInItsColours) {
     EXPECT_FALSE(guest->info()->isConnect) << "a guest is never linked";
     EXPECT_EQ(guest->sprite_BG->color(), engine::Color::white());
     EXPECT_EQ(Text(Choice(LoginType::Facebook)->label_Platform), "Facebook");
+}
+
+TEST_F(TeamCreateTest, ASecondGuestPressBeforeTheAnswerSendsNothing) {
+    ReachPlatform(1);
+    engine::LogCapture log;
+    Choice(LoginType::Guest)->OnClickItem();
+    EXPECT_TRUE(Packet::IsLock(PROTOCOL_TYPE::R_ACCOUNT_CREATE));
+    Choice(LoginType::Guest)->OnClickItem();
+    EXPECT_EQ(log.Count(":: ( S0, C65534 )"), 1) << "the second press finds its request locked";
+    ASSERT_TRUE(StepUntil([] { return In("RosterScene"); }));
+    EXPECT_FALSE(Packet::IsLock(PROTOCOL_TYPE::R_ACCOUNT_CREATE));
+    EXPECT_TRUE(StoredClub(kGuest));
 }
 
 }  // namespace
