@@ -30,6 +30,7 @@
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "net/TeamCreateMessages.h"
+#include "platform/ServiceKit.h"
 #include "screens/login/StartScenes.h"
 #include "screens/login/TeamCreateManager.h"
 #include "screens/login/TeamCreateScene.h"
@@ -292,6 +293,29 @@ TEST_F(TeamCreateTest, LinkingAPlatformAccountTheServerKnowsOffersItsAccountAndC
     EXPECT_EQ(UserInfo::Inst().accountID, owned);
     EXPECT_EQ(UserInfo::Inst().accountName, "Owned Otters");
     EXPECT_FALSE(StoredClub(kGuest));
+}
+
+TEST_F(TeamCreateTest, CancellingTheFoundAccountRestoresTheGuestWhoMayCreateItsOwn) {
+    const int owned = SeedAccount(kOwner, "Owned Otters");
+    engine::SettingsStore::SetString("QVSDK_Link_1001", kOwner);
+    ReachPlatform(3);
+    Tap(Choice(LoginType::GooglePlay));
+    PlatformRecordBoxUI* box = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return (box = MainUI::GetUI<PlatformRecordBoxUI>(UI::PlatformRecordBoxUI)) && box->isActive();
+        },
+        600));
+    EXPECT_EQ(service::ServiceKit::UID(), kOwner) << "the link signed the platform account in";
+    box->OnClickClose();
+    EXPECT_FALSE(box->isActive());
+    EXPECT_EQ(service::ServiceKit::UID(), kGuest);
+    Tap(Choice(LoginType::Guest));
+    ASSERT_TRUE(StepUntil([] { return In("RosterScene"); }));
+    std::optional<Net::AccountMessages::GameData> stored = StoredClub(kGuest);
+    ASSERT_TRUE(stored);
+    EXPECT_NE(stored->accountID, owned);
+    EXPECT_EQ(UserInfo::Inst().accountID, stored->accountID);
 }
 
 TEST_F(TeamCreateTest, LinkingAPlatformAccountTheServerDoesNotKnowCreatesANewAccount) {
