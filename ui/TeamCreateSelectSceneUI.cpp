@@ -42,9 +42,7 @@ void TeamCreateSelectSceneUI::Clear() {
     UIBase::Clear();
 }
 
-void TeamCreateSelectSceneUI::Apply(TeamCreate::SelectInfo* info) {
-    selectInfo = info;
-}
+void TeamCreateSelectSceneUI::Apply(TeamCreate::SelectInfo* info) { selectInfo = info; }
 
 void TeamCreateSelectSceneUI::ApplyNationUI(const std::vector<CountryData>& list) {
     type = Type::Nation;
