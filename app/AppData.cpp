@@ -20,7 +20,7 @@
 #include "screens/content/LeagueManager.h"
 #include "screens/content/PracticeManager.h"
 #include "screens/content/TutorialManager.h"
-#include "startup/TeamCreateManager.h"
+#include "screens/login/TeamCreateManager.h"
 #include "tables/PlayerDataManager.h"
 #include "ui/AppMaster.h"
 #include "ui/AppSound.h"

@@ -45,6 +45,13 @@ Result GProtocol::OnSend_R_USER_NAME(const std::string& userName) {
     });
 }
 
+Result GProtocol::OnSend_R_ACCOUNTID(const std::string& UID) {
+    return SendRequest(PROTOCOL_TYPE::R_ACCOUNTID, PACKET_ENCRYPT_TYPE::pET_NONE, [&](PacketWriter& w) {
+        w.SerializeA(UID);
+        return !w.isRefused();
+    });
+}
+
 Result GProtocol::OnRecv_A_ACCOUNT_LOGIN(PacketRead& reader, LoginAnswer& out) {
     Release(PROTOCOL_TYPE::R_ACCOUNT_LOGIN);
     out = LoginAnswer::Read(reader);
@@ -74,6 +81,13 @@ Result GProtocol::OnRecv_A_USER_NAME(PacketRead& reader, UserName& out) {
     Release(PROTOCOL_TYPE::R_USER_NAME);
     out = UserName::Read(reader);
     return {out.result, 0};
+}
+
+Result GProtocol::OnRecv_A_ACCOUNTID(PacketRead& reader, TeamCreate::ConnectInfo& out) {
+    Release(PROTOCOL_TYPE::R_ACCOUNTID);
+    TeamCreateMessages::AccountIdAnswer answer = TeamCreateMessages::AccountIdAnswer::Read(reader);
+    out = std::move(answer.info);
+    return {answer.result, 0};
 }
 
 Result GProtocol::OnRecv_E_ALRET(PacketRead& reader, Alerts& out) {

@@ -5,6 +5,7 @@
 #include "net/AccountMessages.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/Result.h"
+#include "net/TeamCreateMessages.h"
 
 class PacketRead;
 
@@ -24,6 +25,8 @@ class GProtocol {
     static Result OnSend_R_ACCOUNT_LOGIN(const AccountMessages::AccountLogin& login);
     static Result OnSend_R_ACCOUNT_CREATE(int nationNo);
     static Result OnSend_R_USER_NAME(const std::string& userName);
+    // The game account of a platform user id, for club creation.
+    static Result OnSend_R_ACCOUNTID(const std::string& UID);
 
     // Reads the result and, for 0 and 4, the lobby address and the reconnect ticket.
     static Result OnRecv_A_ACCOUNT_LOGIN(PacketRead& reader, AccountMessages::LoginAnswer& out);
@@ -32,6 +35,7 @@ class GProtocol {
     static Result OnRecv_E_LOAD_GAMEDATA(PacketRead& reader, AccountMessages::GameData& out);
     static Result OnRecv_E_LOAD_CARDDATA(PacketRead& reader, AccountMessages::CardData& out);
     static Result OnRecv_A_USER_NAME(PacketRead& reader, AccountMessages::UserName& out);
+    static Result OnRecv_A_ACCOUNTID(PacketRead& reader, TeamCreate::ConnectInfo& out);
     static Result OnRecv_E_ALRET(PacketRead& reader, AccountMessages::Alerts& out);
     // The logout reason: 0 a login elsewhere, 1 maintenance.
     static std::uint8_t OnRecv_E_ACCOUNT_LOGOUT(PacketRead& reader);

@@ -8,6 +8,7 @@
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
+#include "net/TeamCreateMessages.h"
 #include "server/AccountStore.h"
 #include "server/GameServer.h"
 #include "server/ServerConnection.h"
@@ -186,23 +187,25 @@ void AccountService::OnCreate(ServerConnection& connection, PacketRead& body) {
 
 void AccountService::OnAccountId(ServerConnection& connection, PacketRead& body) {
     const std::string asked = body.ReadStringA();
-    PacketWriter w;
-    auto own = userIds.find(connection.id);
+    Net::TeamCreateMessages::AccountIdAnswer answer;
+    answer.result = 1;
+    // Only a connection that has logged in may look platform ids up.
     std::optional<AccountStore::Club> club;
-    if (connection.userKey != 0 && own != userIds.end() && own->second == asked)
-        club = server.accounts().FindClub(connection.userKey);
-    std::optional<GameData> game;
+    if (userIds.contains(connection.id)) {
+        if (std::optional<int> key = server.accounts().FindAccount(asked))
+            club = server.accounts().FindClub(*key);
+    }
     if (club) {
         PacketRead r(club->gameData);
-        game = GameData::Read(r);
+        const GameData game = GameData::Read(r);
+        answer.result = 0;
+        answer.info.UID = asked;
+        answer.info.userName = game.teamName;
+        answer.info.userKey = game.accountID;
+        answer.info.userExp = game.exp;
+        answer.info.nation = game.nation;
     }
-    w.Serialize(static_cast<std::uint8_t>(game ? 0 : 1));
-    w.SerializeA(game ? asked : std::string());
-    w.Serialize(std::string_view(game ? game->teamName : std::string()));
-    w.Serialize(std::uint8_t{0});
-    for (int value : {game ? game->accountID : 0, game ? game->exp : 0, game ? game->nation : 0, 0, 0})
-        w.Serialize(static_cast<std::int32_t>(value));
-    connection.Send(PROTOCOL_TYPE::A_ACCOUNTID, w.Bytes());
+    connection.Send(PROTOCOL_TYPE::A_ACCOUNTID, Body(answer));
 }
 
 void AccountService::SendClub(ServerConnection& connection, int userKey) {

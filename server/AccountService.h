@@ -16,9 +16,9 @@ class ServerConnection;
 // all three lineups, and the starting money), the two data messages after each login, and the
 // notices a lobby sends on its own: a logout for a login elsewhere and for maintenance.
 //
-// A login binds the platform user id to the connection, so the account lookup answers only for
-// the account logged in on it. The rules (minimum version, maintenance, white list) are set
-// before or while the server runs, from any thread.
+// A login binds the platform user id to the connection; after it, the connection may look up the
+// game account of any platform user id (the one a platform link leads to). The rules (minimum
+// version, maintenance, white list) are set before or while the server runs, from any thread.
 class AccountService {
   public:
     struct Rules {

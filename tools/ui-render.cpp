@@ -11,11 +11,15 @@
 // information after that swing beside the four prediction buttons; "login": the login scene's
 // status panel while it loads the game data; "login-error": its error box after a broken
 // configuration; "break-maintenance", "break-version", "break-overlap": the break overlays of
-// maintenance (the built-in notice), a forced update and a login elsewhere. A template without a canvas
+// maintenance (the built-in notice), a forced update and a login elsewhere; "teamcreate-intro",
+// "-batters", "-pitchers", "-nation", "-language", "-confirm", "-platform", "-record", "-cancelled":
+// club creation's pages in turn, the last two with the box of a found account and the notice of a
+// cancelled link over the platform choice. A template without a canvas
 // of its own is placed on a full-screen overlay canvas. The world runs S seconds (default 0.5)
 // first, so start-up work, layouts and tweens settle.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +62,11 @@
 #include "model/UserInfo.h"
 #include "model/Utility.h"
 #include "net/Config.h"
+#include "platform/ServiceKit.h"
+#include "screens/login/TeamCreateManager.h"
+#include "screens/login/TeamCreatePlatformScene.h"
+#include "screens/login/TeamCreateScene.h"
+#include "screens/login/TeamCreateSceneManager.h"
 #include "startup/CommonData.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/AppString.h"
@@ -81,6 +90,9 @@
 #include "ui/NotAvailableUI.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/RecycleScrollRect.h"
+#include "ui/TeamCreateLineupSceneUI.h"
+#include "ui/TeamCreateSceneUI.h"
+#include "ui/TeamCreateSelectSceneUI.h"
 #include "ui/ToolTipUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
@@ -364,6 +376,50 @@ bool OpenBreak(const std::string& name) {
     return NotAvailableUI::Open(BreakType::Break_LoginOverlap) != nullptr;
 }
 
+// Club creation's pages as a new player walks them, without a server: the guide's presses and the
+// choices (the USA, English) made up to the page named, the found account's box or the notice of a
+// cancelled link over the platform page.
+bool OpenTeamCreate(const std::string& name) {
+    if (!OpenUiRoot()) return false;
+    if (!AppTables::isValid() && !AppTables::Initialize()) return false;
+    service::ServiceKit::getLogin().Init();
+    TeamCreateManager::Inst().Initialize();
+    engine::GameObject::Create("TeamCreateScene")->AddComponent<TeamCreateScene>();
+    engine::Engine::Step(1.0 / 60.0);
+    engine::GameObject* go = engine::GameObject::Find("TeamCreateScene");
+    TeamCreateScene* scene = go ? go->GetComponent<TeamCreateScene>() : nullptr;
+    TeamCreateSceneUI* root = scene ? scene->sceneUI() : nullptr;
+    auto* lineup = root ? root->At<TeamCreateLineupSceneUI>(TeamCreateSceneUI::Lineup) : nullptr;
+    if (!lineup) return false;
+    const std::vector<std::string> pages{"teamcreate-intro",  "teamcreate-batters",  "teamcreate-pitchers",
+                                         "teamcreate-nation", "teamcreate-language", "teamcreate-confirm"};
+    const auto page = std::find(pages.begin(), pages.end(), name) - pages.begin();
+    for (long i = 0; i < std::min<long>(page, 3); ++i) lineup->OnClickTutoNext();
+    if (page < 3) return true;
+    auto* select = root->At<TeamCreateSelectSceneUI>(TeamCreateSceneUI::Select);
+    if (!select) return false;
+    select->OnSelectNation(2);
+    for (long i = 3; i < std::min<long>(page, 6); ++i) select->OnClickNext();
+    if (page < 6) return true;
+    select->OnClickNext();
+    auto* platform = dynamic_cast<TeamCreatePlatformScene*>(scene->sceneMgr()->currentObject());
+    if (!platform) return false;
+    if (name == "teamcreate-record") {
+        TeamCreate::ConnectInfo found;
+        found.UID = "FEDCBA9876543210FEDCBA9876543210";
+        found.userName = "Harbor Hawks";
+        found.userKey = 480213;
+        found.nation = 2;
+        found.userExp = AccountLevelTBL::GetMaxExp(1) + 20;
+        found.division = 3;
+        found.leaguePoint = 1620;
+        platform->ApplyRecord(found);
+    } else if (name == "teamcreate-cancelled") {
+        platform->OnFaildLogin("-3");
+    }
+    return true;
+}
+
 bool PlaceTemplate(const std::string& name) {
     engine::GameObject* root = engine::Template::Instantiate(name);
     if (!root) return false;
@@ -420,6 +476,8 @@ int main(int argc, char** argv) {
         if (!MessageBoxUI::Open(MsgType::Ok, nullptr, "[state:CONFIG]\nformat error : config",
                                 Manage::Utility::GetString(900957)))
             return 1;
+    } else if (name.starts_with("teamcreate-")) {
+        if (!OpenTeamCreate(name)) return 1;
     } else if (name.starts_with("break-")) {
         if (!OpenBreak(name)) return 1;
     } else if (!PlaceTemplate(name)) {

@@ -57,8 +57,20 @@
 #include "ui/RecycleScrollRect.h"
 #include "ui/ScrollUVAnimator.h"
 #include "ui/SpriteAnimation2.h"
+#include "ui/TeamCreateLineupBatterUI.h"
+#include "ui/TeamCreateLineupPitcherUI.h"
+#include "ui/TeamCreateLineupSceneUI.h"
+#include "ui/TeamCreatePlatformLoginItemUI.h"
+#include "ui/TeamCreatePlatformLoginUI.h"
+#include "ui/TeamCreatePlatformSceneUI.h"
+#include "ui/TeamCreateSceneUI.h"
+#include "ui/TeamCreateSelectConfirmUI.h"
+#include "ui/TeamCreateSelectItemUI.h"
+#include "ui/TeamCreateSelectSceneUI.h"
+#include "ui/TeamCreateSelectUI.h"
 #include "ui/ToggleEx.h"
 #include "ui/ToolTipUI.h"
+#include "ui/TutorialItemUI.h"
 #include "ui/UIButton.h"
 #include "ui/UILabel.h"
 #include "ui/UIManager.h"
@@ -99,6 +111,18 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<AbilityItemUI>("AbilityItemUI");
     ComponentTypes::Register<AbilityGroupUI>("AbilityGroupUI");
     ComponentTypes::Register<PlatformRecordBoxUI>("PlatformRecordBoxUI");
+    ComponentTypes::Register<TeamCreateLineupBatterUI>("TeamCreateLineupBatterUI");
+    ComponentTypes::Register<TeamCreateLineupPitcherUI>("TeamCreateLineupPitcherUI");
+    ComponentTypes::Register<TeamCreateLineupSceneUI>("TeamCreateLineupSceneUI");
+    ComponentTypes::Register<TeamCreatePlatformLoginItemUI>("TeamCreatePlatformLoginItemUI");
+    ComponentTypes::Register<TeamCreatePlatformLoginUI>("TeamCreatePlatformLoginUI");
+    ComponentTypes::Register<TeamCreatePlatformSceneUI>("TeamCreatePlatformSceneUI");
+    ComponentTypes::Register<TeamCreateSceneUI>("TeamCreateSceneUI");
+    ComponentTypes::Register<TeamCreateSelectConfirmUI>("TeamCreateSelectConfirmUI");
+    ComponentTypes::Register<TeamCreateSelectItemUI>("TeamCreateSelectItemUI");
+    ComponentTypes::Register<TeamCreateSelectSceneUI>("TeamCreateSelectSceneUI");
+    ComponentTypes::Register<TeamCreateSelectUI>("TeamCreateSelectUI");
+    ComponentTypes::Register<TutorialItemUI>("TutorialItemUI");
     ComponentTypes::Register<Unit::UnitLoopScrollItem>("UnitLoopScrollItem");
     ComponentTypes::Register<Unit::UnitLoopScrollUI>("UnitLoopScrollUI");
     ComponentTypes::Register<Unit::SpriteAnimation2>("SpriteAnimation2");

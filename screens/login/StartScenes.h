@@ -1,7 +1,7 @@
 #pragma once
 
-// Registers the engine scenes of the start-up road: "LoginScene" and "BreakScene", each one
-// object carrying its scene component.
+// Registers the engine scenes of the start-up road: "LoginScene", "BreakScene" and
+// "TeamCreateScene", each one object carrying its scene component.
 class StartScenes {
   public:
     static void Register();

@@ -62,8 +62,7 @@ class LoginRoadTest : public testsupport::WorldTest {
         AppBreak::SetBt(BreakType::Break_None);
         ServerRecord(local->lobbyPort());
         StartScenes::Register();
-        for (const char* name : {"TeamCreateScene", "RosterScene"})
-            engine::SceneManager::RegisterScene(name, [] {});
+        engine::SceneManager::RegisterScene("RosterScene", [] {});
     }
     ~LoginRoadTest() override {
         for (const char* name : {"server/local", "config"}) engine::Resources::RemoveText(name);

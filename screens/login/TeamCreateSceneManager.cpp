@@ -1,0 +1,19 @@
+#include "screens/login/TeamCreateSceneManager.h"
+
+#include <memory>
+
+#include "foundation/Debug.h"
+#include "screens/login/TeamCreateLineupScene.h"
+#include "screens/login/TeamCreatePlatformScene.h"
+#include "screens/login/TeamCreateSelectScene.h"
+
+bool TeamCreateSceneManager::Initialize(TeamCreateScene* scene) {
+    if (!scene) {
+        Debug::LogError("[TeamCreate] scene object is null!");
+        return false;
+    }
+    Add(TeamCreateSubSceneType::Lineup, std::make_shared<TeamCreateLineupScene>(scene));
+    Add(TeamCreateSubSceneType::Select, std::make_shared<TeamCreateSelectScene>(scene));
+    Add(TeamCreateSubSceneType::Platform, std::make_shared<TeamCreatePlatformScene>(scene));
+    return true;
+}

@@ -1,5 +1,0 @@
-#include "startup/TeamCreateManager.h"
-
-void TeamCreateManager::Initialize() {}
-
-void TeamCreateManager::Destroy() {}
