@@ -115,9 +115,9 @@ bool OpenUiRoot() {
 bool OpenLobbyShell() {
     if (!OpenUiRoot()) return false;
     UserInfo& user = UserInfo::Inst();
-    user.accountID = 1;
-    user.accountLevel = 2;
-    user.accountExp = AccountLevelTBL::GetMaxExp(1) + AccountLevelTBL::GetMaxExp(2) / 3;
+    user.accountID(1);
+    user.accountLevel(2);
+    user.accountExp(AccountLevelTBL::GetMaxExp(1) + AccountLevelTBL::GetMaxExp(2) / 3);
     user.SetMoney(MoneyType::Gold, 12500);
     user.SetMoney(MoneyType::Cash, 80);
     MainTopUI::Active(true);

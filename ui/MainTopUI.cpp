@@ -73,7 +73,7 @@ void MainTopUI::OnClickGold() { AppScene::Load(SceneType::ShopScene, false); }
 void MainTopUI::OnClickCash() { AppScene::Load(SceneType::ShopScene, false); }
 
 void MainTopUI::PlayerLvGroup::Apply() {
-    int level = UserInfo::Inst().accountLevel;
+    int level = UserInfo::Inst().accountLevel();
     isMax = level >= AccountLevelTBL::GetMaxLevel();
     SetSlider(isMax);
     UIUtil::SetTextFormat(lv.get(), 901055, level);
@@ -87,8 +87,8 @@ void MainTopUI::PlayerLvGroup::SetSlider(bool isLevelMax) {
         bar->SetValue(1.0f);
         return;
     }
-    bar->SetMaxValue(static_cast<float>(AccountLevelTBL::GetMaxExp(UserInfo::Inst().accountLevel)));
-    bar->SetValue(static_cast<float>(AccountLevelTBL::GetRemainExp(UserInfo::Inst().accountExp)));
+    bar->SetMaxValue(static_cast<float>(AccountLevelTBL::GetMaxExp(UserInfo::Inst().accountLevel())));
+    bar->SetValue(static_cast<float>(AccountLevelTBL::GetRemainExp(UserInfo::Inst().accountExp())));
 }
 
 void MainTopUI::CostGroup::Apply() {

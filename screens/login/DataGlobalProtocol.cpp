@@ -23,7 +23,7 @@ void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
             static constexpr int failureTexts[] = {907044, 907045, 907046, 907047, 907048};
             if (result.isOK()) {
                 UserInfo& user = UserInfo::Inst();
-                user.accountName = answer.name;
+                user.accountName(answer.name);
                 user.SetMoney(MoneyType::Gold, answer.gold);
                 user.SetMoney(MoneyType::Cash, answer.cash);
                 MessageNotiUI::Active(907049, 2.0f, true, nullptr);
