@@ -1,5 +1,6 @@
 #include "net/GProtocol.h"
 
+#include "model/UserInfo.h"
 #include "net/GServer.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
@@ -45,6 +46,30 @@ Result GProtocol::OnSend_R_USER_NAME(const std::string& userName) {
     });
 }
 
+Result GProtocol::OnSend_R_ACCOUNT_INFO() {
+    return SendRequest(PROTOCOL_TYPE::R_ACCOUNT_INFO, PACKET_ENCRYPT_TYPE::pET_NONE,
+                       [](PacketWriter&) { return true; });
+}
+
+Result GProtocol::OnSend_R_EMBLEM_TAKEON(int emblemID) {
+    return SendRequest(PROTOCOL_TYPE::R_EMBLEM_TAKEON, PACKET_ENCRYPT_TYPE::pET_NONE, [&](PacketWriter& w) {
+        w.Serialize(static_cast<std::int32_t>(emblemID));
+        return true;
+    });
+}
+
+Result GProtocol::OnSend_N_EMBLEM_NEWCLEAR(int emblemID) {
+    PacketWriter w = NetworkManager::Inst().PacketEx(PROTOCOL_TYPE::N_EMBLEM_NEWCLEAR, PACKET_ENCRYPT_TYPE::pET_NONE);
+    w.Serialize(static_cast<std::int32_t>(emblemID));
+    return w.SendPacketEx(false) ? Result::OK() : Result::Failed();
+}
+
+Result GProtocol::OnSend_R_OPPONENT_INFO(int userKey, std::uint8_t division) {
+    return SendRequest(PROTOCOL_TYPE::R_OPPONENT_INFO, PACKET_ENCRYPT_TYPE::pET_NONE, [&](PacketWriter& w) {
+        return OpponentRequest{userKey, division}.Write(w);
+    });
+}
+
 Result GProtocol::OnRecv_A_ACCOUNT_LOGIN(PacketRead& reader, LoginAnswer& out) {
     Release(PROTOCOL_TYPE::R_ACCOUNT_LOGIN);
     out = LoginAnswer::Read(reader);
@@ -78,6 +103,30 @@ Result GProtocol::OnRecv_A_USER_NAME(PacketRead& reader, UserName& out) {
 
 Result GProtocol::OnRecv_E_ALRET(PacketRead& reader, Alerts& out) {
     out = Alerts::Read(reader);
+    return Result::OK();
+}
+
+Result GProtocol::OnRecv_E_EMBLEM_UNLOCK(PacketRead& reader, EmblemUnlock& out) {
+    out = EmblemUnlock::Read(reader);
+    return Result::OK();
+}
+
+Result GProtocol::OnRecv_A_ACCOUNT_INFO(PacketRead& reader, AccountInfo& out) {
+    Release(PROTOCOL_TYPE::R_ACCOUNT_INFO);
+    out = AccountInfo::Read(reader);
+    return Result::OK();
+}
+
+Result GProtocol::OnRecv_A_EMBLEM_TAKEON(PacketRead& reader, EmblemTakeOn& out) {
+    Release(PROTOCOL_TYPE::R_EMBLEM_TAKEON);
+    out = EmblemTakeOn::Read(reader);
+    if (out.result == 0) UserInfo::Inst().SetEmblem(out.emblemID);
+    return {out.result, 0};
+}
+
+Result GProtocol::OnRecv_A_OPPONENT_INFO(PacketRead& reader, OpponentInfo& out) {
+    Release(PROTOCOL_TYPE::R_OPPONENT_INFO);
+    out = OpponentInfo::Read(reader);
     return Result::OK();
 }
 
