@@ -47,8 +47,12 @@ Result GProtocol::OnSend_R_USER_NAME(const std::string& userName) {
 }
 
 Result GProtocol::OnSend_R_ACCOUNT_INFO() {
-    return SendRequest(PROTOCOL_TYPE::R_ACCOUNT_INFO, PACKET_ENCRYPT_TYPE::pET_NONE,
-                       [](PacketWriter&) { return true; });
+    // The request has no fields, but a frame without a payload is refused by its receiver: one
+    // zero byte stands in for the empty body, and the server reads nothing of it.
+    return SendRequest(PROTOCOL_TYPE::R_ACCOUNT_INFO, PACKET_ENCRYPT_TYPE::pET_NONE, [](PacketWriter& w) {
+        w.Serialize(std::uint8_t{0});
+        return true;
+    });
 }
 
 Result GProtocol::OnSend_R_EMBLEM_TAKEON(int emblemID) {
@@ -59,7 +63,8 @@ Result GProtocol::OnSend_R_EMBLEM_TAKEON(int emblemID) {
 }
 
 Result GProtocol::OnSend_N_EMBLEM_NEWCLEAR(int emblemID) {
-    PacketWriter w = NetworkManager::Inst().PacketEx(PROTOCOL_TYPE::N_EMBLEM_NEWCLEAR, PACKET_ENCRYPT_TYPE::pET_NONE);
+    PacketWriter w =
+        NetworkManager::Inst().PacketEx(PROTOCOL_TYPE::N_EMBLEM_NEWCLEAR, PACKET_ENCRYPT_TYPE::pET_NONE);
     w.Serialize(static_cast<std::int32_t>(emblemID));
     return w.SendPacketEx(false) ? Result::OK() : Result::Failed();
 }

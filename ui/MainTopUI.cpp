@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
+#include "net/GProtocol.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "ui/AppScene.h"
@@ -49,6 +50,7 @@ void MainTopUI::RefreshMoney() {
 }
 
 void MainTopUI::Awake() {
+    RegisterMethod("OnClickAccount", [this] { OnClickAccount(); });
     RegisterMethod("OnClickMenu", [this] { OnClickMenu(); });
     RegisterMethod("OnClickGold", [this] { OnClickGold(); });
     RegisterMethod("OnClickCash", [this] { OnClickCash(); });
@@ -60,6 +62,8 @@ void MainTopUI::Apply() {
     playerLv.Apply();
     costGroup.Apply();
 }
+
+void MainTopUI::OnClickAccount() { Net::GProtocol::OnSend_R_ACCOUNT_INFO(); }
 
 void MainTopUI::OnClickMenu() {
     if (MainUI::IsActiveUI(UI::MenuBoxUI))

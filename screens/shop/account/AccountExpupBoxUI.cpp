@@ -10,14 +10,16 @@
 #include "ui/UIUtil.h"
 
 AccountExpupBoxUI* AccountExpupBoxUI::OpenBox(std::shared_ptr<AccountExpupEventData> event) {
-    auto* box = MainUI::ActiveUI<AccountExpupBoxUI>(eUIRootType::Overlay, UI::AccountExpupBoxUI,
-                                                    UIResc("Common", "BoxUI/AccountExpupBoxUI"), 920, true, false);
+    auto* box =
+        MainUI::ActiveUI<AccountExpupBoxUI>(eUIRootType::Overlay, UI::AccountExpupBoxUI,
+                                            UIResc("Common", "BoxUI/AccountExpupBoxUI"), 920, true, false);
     if (box) box->Apply(std::move(event));
     return box;
 }
 
 void AccountExpupBoxUI::CloseBox() {
-    if (auto* box = MainUI::GetUI<AccountExpupBoxUI>(UI::AccountExpupBoxUI); box && box->isActive()) box->OnClose();
+    if (auto* box = MainUI::GetUI<AccountExpupBoxUI>(UI::AccountExpupBoxUI); box && box->isActive())
+        box->OnClose();
 }
 
 void AccountExpupBoxUI::Awake() {
@@ -33,8 +35,9 @@ void AccountExpupBoxUI::Apply(std::shared_ptr<AccountExpupEventData> event) {
     if (event) {
         accExpupInfo = std::move(event);
         UIUtil::SetText(label_Title.get(), 905013);
-        UIUtil::SetText(label_Value.get(), Manage::Utility::GetStringFormat(
-                                               905014, accExpupInfo->currUserExp - accExpupInfo->prevUserExp));
+        UIUtil::SetText(
+            label_Value.get(),
+            Manage::Utility::GetStringFormat(905014, accExpupInfo->currUserExp - accExpupInfo->prevUserExp));
         UIUtil::SetText(label_Close.get(), 905010);
     }
     UIUtil::SetActive(go_Fx.get(), false);

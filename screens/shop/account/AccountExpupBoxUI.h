@@ -37,7 +37,8 @@ class AccountExpupBoxUI : public UIBase, public engine::Authored {
 
   private:
     engine::Handle<engine::Text> label_Title, label_Value, label_Close;
-    engine::Handle<engine::GameObject> go_Fx, go_TitleBG, go_MiddleGroup, go_TopGroup, go_BattomGroup, go_IconBG;
+    engine::Handle<engine::GameObject> go_Fx, go_TitleBG, go_MiddleGroup, go_TopGroup, go_BattomGroup,
+        go_IconBG;
     std::shared_ptr<AccountExpupEventData> accExpupInfo;
     double playTime = 0;
     bool initPlay = false;

@@ -7,8 +7,8 @@ bool AccountExpupEventData::IsPlay(int prevExp, int currExp, int prevLevel) {
     return prevExp < currExp && prevLevel < AccountLevelTBL::GetMaxLevel();
 }
 
-void AccountExpupEventData::Set(std::shared_ptr<PlayerBase> prev, std::shared_ptr<PlayerBase> curr, int prevExp,
-                                int currExp, int prevLevel, int currLevel) {
+void AccountExpupEventData::Set(std::shared_ptr<PlayerBase> prev, std::shared_ptr<PlayerBase> curr,
+                                int prevExp, int currExp, int prevLevel, int currLevel) {
     prevBase = std::move(prev);
     currBase = std::move(curr);
     prevUserExp = prevExp;

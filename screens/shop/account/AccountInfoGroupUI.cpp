@@ -52,7 +52,8 @@ void AccountInfoGroupUI::Apply(std::shared_ptr<AccountInfo> info) {
     if (!info) return;
     shown = info;
     const bool own = info->isMyInfo();
-    for (auto* group : {go_TeamName.get(), go_Emblem.get(), go_ConnetGroup.get()}) UIUtil::SetActive(group, own);
+    for (auto* group : {go_TeamName.get(), go_Emblem.get(), go_ConnetGroup.get()})
+        UIUtil::SetActive(group, own);
     UIUtil::SetActive(emblemInfo.get(), !own);
     User::Account& account = info->account;
     UIUtil::SetText(label_Name.get(), account.name);
@@ -73,8 +74,9 @@ void AccountInfoGroupUI::Apply(std::shared_ptr<AccountInfo> info) {
         slider->SetValueWithoutNotify(isMax ? 1.0f : static_cast<float>(remain));
     }
     if (const CountryData* country = CountryTBL::GetData(account.nation))
-        AtlasImage::SetSprite(img_Nation.get(), Manage::Utility::GetSpriteAtlas(Manage::SpriteAtlasType::Nation),
-                              country->icon, false);
+        AtlasImage::SetSprite(img_Nation.get(),
+                              Manage::Utility::GetSpriteAtlas(Manage::SpriteAtlasType::Nation), country->icon,
+                              false);
     if (!own && emblemInfo) emblemInfo->Apply(info);
     UIUtil::SetActive(label_Max.get(), isMax);
     UIUtil::SetActive(label_Exp.get(), !isMax);

@@ -30,7 +30,9 @@ namespace {
 
 // The popup's panels are scene components owned by their objects; the state machine only calls
 // them.
-std::shared_ptr<IState> Borrowed(IState* state) { return std::shared_ptr<IState>(std::shared_ptr<void>(), state); }
+std::shared_ptr<IState> Borrowed(IState* state) {
+    return std::shared_ptr<IState>(std::shared_ptr<void>(), state);
+}
 
 void Notice(int stringID) { MessageNotiUI::Active(stringID, 2.0f, true, nullptr); }
 
@@ -129,7 +131,8 @@ void AccountPopupUI::SetBtnColor() {
 }
 
 void AccountPopupUI::Adjust() {
-    if (auto* tab = dynamic_cast<IAccountBoxAdjust*>(stateMgr.Find(stateMgr.currentState)); tab && accountBase_)
+    if (auto* tab = dynamic_cast<IAccountBoxAdjust*>(stateMgr.Find(stateMgr.currentState));
+        tab && accountBase_)
         tab->Adjust(*accountBase_);
     SetBtnColor();
 }
@@ -189,7 +192,8 @@ void AccountPopupUI::OnOpenChangeTeamName() {
 
 void AccountPopupUI::OnClickChangeName(const std::string& name) {
     if (name == UserInfo::Inst().accountName()) return Notice(907051);
-    if (name.empty() || Utf16::Encode(name).size() > Net::AccountMessages::teamNameMaxLength) return Notice(907046);
+    if (name.empty() || Utf16::Encode(name).size() > Net::AccountMessages::teamNameMaxLength)
+        return Notice(907046);
     Net::GProtocol::OnSend_R_USER_NAME(name);
 }
 
@@ -203,7 +207,8 @@ void AccountPopupUI::OnClickRoster(int rosterNo, const GameInfoRosterUI::Lineup&
         std::shared_ptr<PlayerBase> card = cards.Find(player->playerTID());
         return !card || !card->isHave;
     });
-    if (missing > 0) return MessageNotiUI::Active(Manage::Utility::GetStringFormat(911050, missing), 2.0f, true, nullptr);
+    if (missing > 0)
+        return MessageNotiUI::Active(Manage::Utility::GetStringFormat(911050, missing), 2.0f, true, nullptr);
     const bool differs = std::any_of(players.begin(), players.end(), [&](const auto& player) {
         const int slot = player->slotIndex();
         const Roster::PlayerLineupInfo* info = nullptr;

@@ -91,7 +91,8 @@ class AccountPopupUI : public UIManager, public engine::Authored, public IState 
     engine::Handle<EmblemInfoGroupUI> emblemInfo;
     engine::Handle<GameInfoGroupUI> gameInfo;
     engine::Handle<engine::GameObject> btn_Menus;
-    engine::Handle<engine::Text> label_Account, label_GameInfo, label_Close, label_HorAccount, label_HorGameInfo;
+    engine::Handle<engine::Text> label_Account, label_GameInfo, label_Close, label_HorAccount,
+        label_HorGameInfo;
     std::shared_ptr<AccountInfo> accountBase_;
     bool isInit = false;
 };

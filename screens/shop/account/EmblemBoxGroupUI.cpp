@@ -53,7 +53,9 @@ void EmblemBoxGroupUI::Apply(const EmblemDataList& list, bool own) {
     }
 }
 
-void EmblemBoxGroupUI::SetTitle(int layer) { UIUtil::SetText(label_Title.get(), layer >= 1 && layer <= 3 ? 907006 + layer : 0); }
+void EmblemBoxGroupUI::SetTitle(int layer) {
+    UIUtil::SetText(label_Title.get(), layer >= 1 && layer <= 3 ? 907006 + layer : 0);
+}
 
 void EmblemBoxGroupUI::SetTip(int layer) {
     UIUtil::SetText(label_Tip.get(), 907010);

@@ -29,7 +29,8 @@ void EmblemItemUI::Clear() {
 void EmblemItemUI::Apply(const EmblemData* row, int column, bool isNew) {
     if (row) data_ = row;
     if (!data_) return;
-    UIUtil::SetTexture(texture_Emblem.get(), Manage::Utility::GetAccountEmblemTexture(data_->smallFile), false);
+    UIUtil::SetTexture(texture_Emblem.get(), Manage::Utility::GetAccountEmblemTexture(data_->smallFile),
+                       false);
     SetSelected(false);
     SetButton(false);
     UIUtil::SetActive(notiIcon.get(), isNew);

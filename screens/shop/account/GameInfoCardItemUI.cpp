@@ -13,7 +13,8 @@ void GameInfoCardItemUI::Apply(const PlayerBase& player, bool own) {
     std::string_view position = EnumToString(player.position());
     if (position.starts_with("ePP_")) position.remove_prefix(4);
     UIUtil::SetText(label_Position.get(), position);
-    UIUtil::SetText(label_Name.get(), player.playerData ? Manage::Utility::GetString(player.playerData->name_string) : "");
+    UIUtil::SetText(label_Name.get(),
+                    player.playerData ? Manage::Utility::GetString(player.playerData->name_string) : "");
     UIUtil::SetText(label_Level.get(), own ? Manage::Utility::GetStringFormat(905016, player.level) : "");
 }
 

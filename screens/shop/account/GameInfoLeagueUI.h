@@ -13,7 +13,8 @@ class Text;
 class GameInfoLeagueUI : public UIBase, public engine::Authored {
   public:
     struct Season {
-        engine::Handle<engine::Text> label_Title, label_League, label_Point, label_PointTitle, label_NonLeague;
+        engine::Handle<engine::Text> label_Title, label_League, label_Point, label_PointTitle,
+            label_NonLeague;
         engine::Handle<engine::GameObject> group;  // shown while the season has points
 
         void Fields(engine::FieldVisitor& v);

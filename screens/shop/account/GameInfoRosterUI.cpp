@@ -80,7 +80,6 @@ void GameInfoRosterUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_CopyTo", label_CopyTo);
     v.Ref("go_Copy", go_Copy);
     v.Ref("go_CopyRoster", go_CopyRoster);
-    v.List("cardItems", cardItems, [](engine::FieldVisitor& f, engine::Handle<GameInfoCardItemUI>& item) {
-        f.Ref("item", item);
-    });
+    v.List("cardItems", cardItems,
+           [](engine::FieldVisitor& f, engine::Handle<GameInfoCardItemUI>& item) { f.Ref("item", item); });
 }

@@ -36,8 +36,8 @@ class GameInfoRosterUI : public UIBase, public engine::Authored {
 
   private:
     Lineup lstLineup;
-    engine::Handle<engine::Text> label_Pitcher, label_Backup, label_Batter, label_Roster, label_Copy, label_RosterA,
-        label_RosterB, label_RosterC, label_CopyTo;
+    engine::Handle<engine::Text> label_Pitcher, label_Backup, label_Batter, label_Roster, label_Copy,
+        label_RosterA, label_RosterB, label_RosterC, label_CopyTo;
     engine::Handle<engine::GameObject> go_Copy, go_CopyRoster;
     std::vector<engine::Handle<GameInfoCardItemUI>> cardItems;
 };

@@ -13,9 +13,10 @@
 
 void GameInfoStatisticsUI::Init() {
     UIBase::Init();
-    const std::pair<engine::Text*, int> texts[] = {{label_Title.get(), 907037},          {label_WinTitle.get(), 907028},
-                                                   {label_PlayerTitle.get(), 907029},    {label_BestPointTitle.get(), 907030},
-                                                   {label_BestLeagueTitle.get(), 907031}, {label_GoodTitle.get(), 907052}};
+    const std::pair<engine::Text*, int> texts[] = {
+        {label_Title.get(), 907037},           {label_WinTitle.get(), 907028},
+        {label_PlayerTitle.get(), 907029},     {label_BestPointTitle.get(), 907030},
+        {label_BestLeagueTitle.get(), 907031}, {label_GoodTitle.get(), 907052}};
     for (auto [label, id] : texts) UIUtil::SetText(label, id);
 }
 
@@ -24,12 +25,13 @@ void GameInfoStatisticsUI::Apply(const AccountInfo& info) {
     int held = static_cast<int>(info.lstLineup.size());
     if (info.isMyInfo()) {
         const auto owned = cards.GetPlayers();
-        held = static_cast<int>(std::count_if(owned.begin(), owned.end(),
-                                              [](const auto& card) { return card->isHave && card->isOpen(); }));
+        held = static_cast<int>(std::count_if(
+            owned.begin(), owned.end(), [](const auto& card) { return card->isHave && card->isOpen(); }));
     }
     UIUtil::SetText(label_Win.get(), Manage::Utility::GetStringFormat(907032, info.totalWinCount));
     UIUtil::SetText(label_Player.get(), Manage::Utility::GetStringFormat(907033, held, cards.cardCount()));
-    UIUtil::SetText(label_BestPoint.get(), Manage::Utility::GetStringFormat(907034, std::max(info.bestPoint, 0)));
+    UIUtil::SetText(label_BestPoint.get(),
+                    Manage::Utility::GetStringFormat(907034, std::max(info.bestPoint, 0)));
     const LeagueData* league = info.bestPoint >= 0 ? LeagueTBL::GetData(info.bestPoint) : nullptr;
     UIUtil::SetText(label_BestLeague.get(), league ? Manage::Utility::GetString(league->nameString) : "-");
     UIUtil::SetText(label_Good.get(), std::to_string(info.goodPlayerCount));

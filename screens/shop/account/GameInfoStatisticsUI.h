@@ -17,5 +17,6 @@ class GameInfoStatisticsUI : public UIBase, public engine::Authored {
 
   private:
     engine::Handle<engine::Text> label_Title, label_WinTitle, label_Win, label_PlayerTitle, label_Player,
-        label_BestPointTitle, label_BestPoint, label_BestLeagueTitle, label_BestLeague, label_GoodTitle, label_Good;
+        label_BestPointTitle, label_BestPoint, label_BestLeagueTitle, label_BestLeague, label_GoodTitle,
+        label_Good;
 };

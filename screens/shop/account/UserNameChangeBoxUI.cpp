@@ -26,7 +26,8 @@ MoneyType PriceType() {
 
 UserNameChangeBoxUI* UserNameChangeBoxUI::Open() {
     auto* box = MainUI::ActiveUI<UserNameChangeBoxUI>(eUIRootType::Overlay, UI::UserNameChangeBoxUI,
-                                                      UIResc("Common", "BoxUI/UserNameChangeBoxUI"), 920, true, false);
+                                                      UIResc("Common", "BoxUI/UserNameChangeBoxUI"), 920,
+                                                      true, false);
     if (box) box->Apply();
     return box;
 }
@@ -47,7 +48,8 @@ void UserNameChangeBoxUI::Init() {
     UIUtil::SetText(label_Question.get(), 907016);
     UIUtil::SetText(label_Free.get(), 907058);
     UIUtil::SetText(label_Change.get(), 907059);
-    if (inputFieid) inputFieid->onValueChanged().AddListener([this](const std::string& text) { OnClickInput(text); });
+    if (inputFieid)
+        inputFieid->onValueChanged().AddListener([this](const std::string& text) { OnClickInput(text); });
 }
 
 void UserNameChangeBoxUI::Clear() {
@@ -65,7 +67,9 @@ int UserNameChangeBoxUI::freeCount() {
            UserInfo::Inst().account.changeCount;
 }
 
-bool UserNameChangeBoxUI::IsUserMoeny() { return UserInfo::Inst().GetMoney(PriceType()) >= Price() || freeCount() > 0; }
+bool UserNameChangeBoxUI::IsUserMoeny() {
+    return UserInfo::Inst().GetMoney(PriceType()) >= Price() || freeCount() > 0;
+}
 
 std::string UserNameChangeBoxUI::FindMoneyIconString() {
     return Manage::Utility::FindMoneyIconString(static_cast<int>(PriceType()));

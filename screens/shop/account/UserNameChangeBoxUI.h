@@ -44,8 +44,8 @@ class UserNameChangeBoxUI : public UIBase, public engine::Authored {
     void Awake() override;
 
   private:
-    engine::Handle<engine::Text> label_CurrentTeamName, label_TeamName, label_Before, label_After, label_Question,
-        label_Price, label_Free, label_Change, label_Gold;
+    engine::Handle<engine::Text> label_CurrentTeamName, label_TeamName, label_Before, label_After,
+        label_Question, label_Price, label_Free, label_Change, label_Gold;
     engine::Handle<engine::InputField> inputFieid;
     engine::Handle<engine::Image> img_MoneyIcon;
     engine::Handle<engine::GameObject> goldGroup;
