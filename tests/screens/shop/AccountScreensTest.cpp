@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "model/AccountInfo.h"
+#include "model/CardManager.h"
+#include "model/PlayerBase.h"
+#include "model/Roster.h"
+#include "model/RosterManager.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
 #include "net/AccountMessages.h"
@@ -68,7 +73,8 @@ class AccountScreensTest : public testsupport::WorldTest {
             "server/local", fmt::format(R"({{"address": "127.0.0.1", "port": {0}, "certificate": "{1}"}})",
                                         local->lobbyPort(), local->certificateFile().string()));
         StartScenes::Register();
-        for (const char* name : {"TeamCreateScene", "RosterScene"}) engine::SceneManager::RegisterScene(name, [] {});
+        for (const char* name : {"TeamCreateScene", "RosterScene"})
+            engine::SceneManager::RegisterScene(name, [] {});
         other = Seed("OTHER-DEVICE", "Ridge Owls", 0);
         key = Seed(kGuest, "Harbor Hawks", 100);
         engine::SceneManager::LoadScene("LoginScene");
@@ -141,7 +147,9 @@ class AccountScreensTest : public testsupport::WorldTest {
         Pointer::Tap(std::string(kPopup) + "AccountInfoGroupUI/TeamName");
         UserNameChangeBoxUI* box = MainUI::GetUI<UserNameChangeBoxUI>(UI::UserNameChangeBoxUI);
         if (!box) return "<no box>";
-        engine::GameObject::Find(std::string(kNameBox) + "Input")->GetComponent<engine::InputField>()->SetText(name);
+        engine::GameObject::Find(std::string(kNameBox) + "Input")
+            ->GetComponent<engine::InputField>()
+            ->SetText(name);
         Pointer::Tap(std::string(kNameBox) + "Change");
         StepUntil([] { return !Notice().empty(); });
         return Notice();
@@ -184,7 +192,8 @@ TEST_F(AccountScreensTest, AnotherAccountShowsItsEmblemsInlineAndOffersItsLineup
     EXPECT_FALSE(popup->accountBase()->isMyInfo());
     const std::string tab = std::string(kPopup) + "AccountInfoGroupUI/";
     EXPECT_EQ(TextOf(tab + "Name"), "Ridge Owls");
-    for (const char* own : {"TeamName", "EmblemButton", "ConnectGroup"}) EXPECT_FALSE(Shown(tab + own)) << own;
+    for (const char* own : {"TeamName", "EmblemButton", "ConnectGroup"})
+        EXPECT_FALSE(Shown(tab + own)) << own;
     EXPECT_TRUE(Shown(tab + "EmblemList"));
     EXPECT_FALSE(popup->accountBase()->lstLineup.empty());
     Pointer::Tap(std::string(kPopup) + "Menus/GameInfo");
@@ -222,7 +231,8 @@ TEST_F(AccountScreensTest, AnOwnedEmblemIsWornAndOneNotOwnedIsRefused) {
 
     ASSERT_TRUE(Net::GProtocol::OnSend_R_EMBLEM_TAKEON(1004).isOK());
     ASSERT_TRUE(StepUntil([] { return !Packet::IsLock(PROTOCOL_TYPE::R_EMBLEM_TAKEON); }));
-    EXPECT_EQ(UserInfo::Inst().emblemBase.Get(EmblemType::Back)->id, 1001) << "a refused take-on wears nothing";
+    EXPECT_EQ(UserInfo::Inst().emblemBase.Get(EmblemType::Back)->id, 1001)
+        << "a refused take-on wears nothing";
 
     // The next login wears what the server stored.
     popup->OnClose();
@@ -268,8 +278,8 @@ TEST_F(AccountScreensTest, TheFreeChangeThenAPaidOneWithAndWithoutTheMoney) {
 TEST_F(AccountScreensTest, RefusedNamesSayWhyAndChangeNothing) {
     ASSERT_NE(OpenOwn(), nullptr);
     const std::pair<std::string, int> cases[] = {
-        {"Ridge Owls", 907044}, {"Drop;Table", 907045}, {"X", 907046}, {"Harbor Hawks", 907051}, {"", 907046},
-        {"A name far longer than twelve", 907046}};
+        {"Ridge Owls", 907044},   {"Drop;Table", 907045}, {"X", 907046},
+        {"Harbor Hawks", 907051}, {"", 907046},           {"A name far longer than twelve", 907046}};
     for (const auto& [name, notice] : cases) {
         EXPECT_EQ(ChangeName(name), Text(notice)) << name;
         EXPECT_EQ(UserInfo::Inst().accountName(), "Harbor Hawks") << name;
@@ -307,6 +317,34 @@ TEST_F(AccountScreensTest, NewEmblemMarksSurviveAnotherProfileAndClearOnceWhenLo
     popup->OnClickEmblem();
     ASSERT_NE(Item(1002), nullptr);
     EXPECT_FALSE(Item(1002)->isNew()) << "the server keeps the mark cleared";
+}
+
+TEST_F(AccountScreensTest, ALineupCopyIsCheckedForMissingCardsFirstAndAnEmptySlotIsADifference) {
+    int sent = 0;
+    AccountPopupUI::sendLineupCopy = [&](int, const GameInfoRosterUI::Lineup&) { ++sent; };
+    AccountPopupUI* popup = OpenOther(other);
+    ASSERT_NE(popup, nullptr);
+    const GameInfoRosterUI::Lineup players = popup->accountBase()->lstLineup;
+    ASSERT_FALSE(players.empty());
+    popup->OnClickRoster(0, players);
+    EXPECT_EQ(Notice(), Text(911051)) << "the same starting club";
+
+    Roster* roster = RosterManager::Inst().FindRoster(0);
+    ASSERT_NE(roster, nullptr);
+    const auto& batter =
+        *std::find_if(players.begin(), players.end(), [](const auto& p) { return !p->isPitcher(); });
+    roster->ApplyLineup(batter->slotIndex(), batter->position(), nullptr);
+    MessageNotiUI::main()->Close();
+    popup->OnClickRoster(0, players);
+    EXPECT_EQ(sent, 1) << "an empty own slot is a difference";
+
+    CardManager::Inst().Find(batter->playerTID())->isHave = false;
+    CardManager::Inst().Find(players.front()->playerTID())->isHave = false;
+    popup->OnClickRoster(0, players);
+    EXPECT_EQ(Notice(), Manage::Utility::GetStringFormat(
+                            911050, batter->playerTID() == players.front()->playerTID() ? 1 : 2));
+    EXPECT_EQ(sent, 1);
+    AccountPopupUI::sendLineupCopy = nullptr;
 }
 
 }  // namespace
