@@ -6,10 +6,12 @@
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "screens/shop/account/AccountExpupEventData.h"
+#include "screens/shop/account/AccountUITypes.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
 
 AccountExpupBoxUI* AccountExpupBoxUI::OpenBox(std::shared_ptr<AccountExpupEventData> event) {
+    AccountUITypes::Register();
     auto* box =
         MainUI::ActiveUI<AccountExpupBoxUI>(eUIRootType::Overlay, UI::AccountExpupBoxUI,
                                             UIResc("Common", "BoxUI/AccountExpupBoxUI"), 920, true, false);

@@ -7,14 +7,16 @@
 #include "engine/ui/Text.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
+#include "screens/shop/account/AccountUITypes.h"
 #include "tables/SystemConfigTBL.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
 
 namespace {
 
-constexpr int kColorEnough = 1;
-constexpr int kColorShort = 301;
+// The colour table's price colours (its row 1 is already the home score's).
+constexpr int kColorEnough = 8;
+constexpr int kColorShort = 9;
 
 int Price() { return SystemConfigTBL::GetData(SystemConfigType::Basic_TeamNameChangeMoney); }
 
@@ -25,6 +27,7 @@ MoneyType PriceType() {
 }  // namespace
 
 UserNameChangeBoxUI* UserNameChangeBoxUI::Open() {
+    AccountUITypes::Register();
     auto* box = MainUI::ActiveUI<UserNameChangeBoxUI>(eUIRootType::Overlay, UI::UserNameChangeBoxUI,
                                                       UIResc("Common", "BoxUI/UserNameChangeBoxUI"), 920,
                                                       true, false);
