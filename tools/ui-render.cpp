@@ -57,6 +57,7 @@
 #include "match/core/PlayerAttribute.h"
 #include "match/core/RescLoader.h"
 #include "model/AccountInfo.h"
+#include "model/CardManager.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
 #include "model/UserInfo.h"
@@ -405,6 +406,8 @@ std::shared_ptr<AccountInfo> SampleAccount(bool own) {
     info->totalWinCount = own ? 18 : 64;
     info->goodPlayerCount = own ? 2 : 7;
     info->leagueEndTime = 3 * 86400 + 5 * 3600;
+    CardManager::Inst().Destroy();
+    CardManager::Inst().BuildAll();
     if (!own) {
         const std::vector<BasicsTeamData>* team =
             BasicsTeamTBL::GetData(BasicsTeamTBL::Inst().dicData.begin()->first);

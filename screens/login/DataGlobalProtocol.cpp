@@ -1,5 +1,6 @@
 #include "screens/login/DataGlobalProtocol.h"
 
+#include "model/RankerData.h"
 #include "model/UserInfo.h"
 #include "net/GProtocol.h"
 #include "screens/shop/account/AccountInfoParse.h"
@@ -52,7 +53,7 @@ void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
             Net::AccountMessages::OpponentInfo answer;
             GProtocol::OnRecv_A_OPPONENT_INFO(reader, answer);
             // User key 0: the server knows no such account.
-            if (answer.userKey != 0) AccountPopupUI::Open(AccountInfoParse::Opponent(answer));
+            if (answer.userKey != 0) AccountPopupUI::Open(AccountInfoParse::Opponent(answer)->accountInfo);
             break;
         }
         case PROTOCOL_TYPE::A_EMBLEM_TAKEON: {

@@ -3,6 +3,7 @@
 #include "foundation/GameNotiType.h"
 #include "model/AccountInfo.h"
 #include "model/PlayerBase.h"
+#include "model/RankerData.h"
 #include "model/UserInfo.h"
 #include "ui/GameNotiManager.h"
 
@@ -41,8 +42,10 @@ std::shared_ptr<AccountInfo> AccountInfoParse::Own(const Net::AccountMessages::A
     return info;
 }
 
-std::shared_ptr<AccountInfo> AccountInfoParse::Opponent(const OpponentInfo& answer) {
-    auto info = std::make_shared<AccountInfo>();
+std::shared_ptr<RankerData> AccountInfoParse::Opponent(const OpponentInfo& answer) {
+    auto ranker = std::make_shared<RankerData>();
+    ranker->userKey = answer.userKey;
+    std::shared_ptr<AccountInfo>& info = ranker->accountInfo;
     User::Account& account = info->account;
     account.SetUserID(answer.userKey);
     info->userID = answer.userID;
@@ -77,5 +80,6 @@ std::shared_ptr<AccountInfo> AccountInfoParse::Opponent(const OpponentInfo& answ
     info->bestPoint = answer.bestPoint;
     info->bestSeasonPoint = answer.bestSeasonPoint;
     info->SetGoodPlayerCount(answer.goodPlayerCount);
-    return info;
+    ranker->emblem = info->emblemBase();
+    return ranker;
 }

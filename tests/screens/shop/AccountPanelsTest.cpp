@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/SettingsStore.h"
 #include "engine/Transform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -38,6 +39,7 @@ EmblemData Emblem(int id, EmblemType type, int condition) {
 // back emblems and one centre emblem, no server.
 class AccountPanelsTest : public uitest::UiFixture {
   protected:
+    testsupport::TempDataDir data;
     void SetUp() override {
         UiFixture::SetUp();
         StringTBL::Inst().Destroy();
@@ -163,6 +165,14 @@ TEST_F(AccountPanelsTest, ATopLevelFillsTheBarAndShowsTheMaximumLabel) {
     auto* slider = Child(group, "Exp")->GetComponent<engine::Slider>();
     EXPECT_FLOAT_EQ(slider->value(), 1.0f);
     EXPECT_FLOAT_EQ(slider->maxValue(), 1.0f);
+}
+
+TEST_F(AccountPanelsTest, CopyingTheUserKeyKeepsItInTheClipboardSettingAndSaysSo) {
+    AccountPopupUI* popup = AccountPopupUI::Open(Record(8, false));
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickCopy();
+    EXPECT_EQ(Notice(), Manage::Utility::GetString(907042));
+    EXPECT_EQ(engine::SettingsStore::GetInt("Clipboard", -1), 8);
 }
 
 class ExpupBoxTest : public AccountPanelsTest {};
