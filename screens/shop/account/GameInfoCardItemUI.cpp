@@ -1,6 +1,6 @@
 #include "screens/shop/account/GameInfoCardItemUI.h"
 
-#include <string_view>
+#include <string>
 
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
@@ -10,8 +10,8 @@
 #include "ui/UIUtil.h"
 
 void GameInfoCardItemUI::Apply(const PlayerBase& player, bool own) {
-    std::string_view position = EnumToString(player.position());
-    if (position.starts_with("ePP_")) position.remove_prefix(4);
+    std::string position(EnumToString(player.position()));
+    if (position.starts_with("ePP_")) position.erase(0, 4);
     UIUtil::SetText(label_Position.get(), position);
     UIUtil::SetText(label_Name.get(),
                     player.playerData ? Manage::Utility::GetString(player.playerData->name_string) : "");

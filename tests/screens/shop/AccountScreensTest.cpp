@@ -184,6 +184,13 @@ TEST_F(AccountScreensTest, TheOwnAccountOpensOnItsAccountTabWithWhatOnlyItsOwner
     EXPECT_FALSE(Shown(tab + "EmblemList"));
     EXPECT_TRUE(Shown(std::string(kPopup) + "Menus/Account/Label"));
     EXPECT_FALSE(Shown(std::string(kPopup) + "Menus/Account/HorLabel"));
+    Pointer::Tap(std::string(kPopup) + "Menus/GameInfo");
+    const std::string roster = std::string(kPopup) + "GameInfoGroupUI/Roster/";
+    EXPECT_NE(TextOf(roster + "Card3/Name"), "") << "the own lineup of the main roster";
+    EXPECT_NE(TextOf(roster + "Card3/Level"), "") << "the own cards show their level";
+    EXPECT_FALSE(Shown(roster + "Copy"));
+    EXPECT_FALSE(Shown(std::string(kPopup) + "Menus/Account/Label"));
+    EXPECT_TRUE(Shown(std::string(kPopup) + "Menus/Account/HorLabel"));
 }
 
 TEST_F(AccountScreensTest, AnotherAccountShowsItsEmblemsInlineAndOffersItsLineupInstead) {
@@ -258,12 +265,20 @@ TEST_F(AccountScreensTest, ExperienceOverALevelBoundaryRaisesTheLevelShown) {
 
 TEST_F(AccountScreensTest, TheFreeChangeThenAPaidOneWithAndWithoutTheMoney) {
     ASSERT_NE(OpenOwn(), nullptr);
+    Pointer::Tap(std::string(kPopup) + "AccountInfoGroupUI/TeamName");
+    EXPECT_TRUE(Shown(std::string(kNameBox) + "Change/Free"));
+    EXPECT_FALSE(Shown(std::string(kNameBox) + "Change/Price"));
     EXPECT_EQ(ChangeName("Bay Herons"), Text(907049));
     EXPECT_EQ(UserInfo::Inst().accountName(), "Bay Herons");
     EXPECT_EQ(UserInfo::Inst().account.changeCount, 1);
     EXPECT_EQ(UserInfo::Inst().GetMoney(MoneyType::Cash), 100) << "the first change is free";
     EXPECT_EQ(TextOf(std::string(kPopup) + "AccountInfoGroupUI/Name"), "Bay Herons");
     EXPECT_FALSE(MainUI::GetUI<UserNameChangeBoxUI>(UI::UserNameChangeBoxUI)->isActive());
+    Pointer::Tap(std::string(kPopup) + "AccountInfoGroupUI/TeamName");
+    EXPECT_TRUE(Shown(std::string(kNameBox) + "Change/Price")) << "no free change is left";
+    EXPECT_FALSE(Shown(std::string(kNameBox) + "Change/Free"));
+    EXPECT_EQ(MainUI::GetUI<UserNameChangeBoxUI>(UI::UserNameChangeBoxUI)->name(), "")
+        << "a closed box forgets";
 
     EXPECT_EQ(ChangeName("Bay Herons 2"), Text(907049));
     EXPECT_EQ(UserInfo::Inst().GetMoney(MoneyType::Cash), 0) << "the second costs the configured price";
