@@ -82,8 +82,8 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& fi
         " game_data BLOB NOT NULL, card_data BLOB NOT NULL, blocked INTEGER NOT NULL DEFAULT 0);"
         "CREATE TABLE IF NOT EXISTS account_emblems (user_key INTEGER NOT NULL REFERENCES accounts(user_key),"
         " emblem_id INTEGER NOT NULL, is_new INTEGER NOT NULL, PRIMARY KEY (user_key, emblem_id));"
-        "CREATE TABLE IF NOT EXISTS account_names (user_key INTEGER PRIMARY KEY REFERENCES accounts(user_key),"
-        " change_count INTEGER NOT NULL);";
+        "CREATE TABLE IF NOT EXISTS account_names (user_key INTEGER PRIMARY KEY"
+        " REFERENCES accounts(user_key), change_count INTEGER NOT NULL);";
     char* message = nullptr;
     if (sqlite3_exec(db, schema, nullptr, nullptr, &message) != SQLITE_OK) {
         error =
@@ -211,7 +211,8 @@ std::optional<std::string> AccountStore::FindDeviceId(int userKey) {
 
 std::vector<AccountStore::OwnedEmblem> AccountStore::FindEmblems(int userKey) {
     std::vector<OwnedEmblem> owned;
-    Statement find(db, "SELECT emblem_id, is_new FROM account_emblems WHERE user_key = ?1 ORDER BY emblem_id");
+    Statement find(db,
+                   "SELECT emblem_id, is_new FROM account_emblems WHERE user_key = ?1 ORDER BY emblem_id");
     find.Bind(1, userKey);
     while (find.Step() == SQLITE_ROW) owned.push_back({find.Int(0), find.Int(1) != 0});
     return owned;
@@ -244,7 +245,8 @@ bool AccountStore::SetGameData(int userKey, const std::vector<std::uint8_t>& gam
     return update.Bind(1, userKey).Bind(2, gameData).Step() == SQLITE_DONE && sqlite3_changes(db) == 1;
 }
 
-bool AccountStore::ChangeName(int userKey, const std::string& name, const std::vector<std::uint8_t>& gameData) {
+bool AccountStore::ChangeName(int userKey, const std::string& name,
+                              const std::vector<std::uint8_t>& gameData) {
     Transaction change(db);
     if (!change.ok()) return false;
     Statement rename(db, "UPDATE accounts SET name = ?2 WHERE user_key = ?1");

@@ -42,7 +42,8 @@ bool IsNameCharacter(char16_t c) {
 
 NameResult CheckName(const std::string& name) {
     const std::u16string text = Utf16::Encode(name);
-    if (text.size() < kNameMin || text.size() > static_cast<std::size_t>(teamNameMaxLength)) return kNameLength;
+    if (text.size() < kNameMin || text.size() > static_cast<std::size_t>(teamNameMaxLength))
+        return kNameLength;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool innerSpace = text[i] == u' ' && i > 0 && i + 1 < text.size() && text[i - 1] != u' ';
         if (!innerSpace && !IsNameCharacter(text[i])) return kNameCharacters;
@@ -53,10 +54,14 @@ NameResult CheckName(const std::string& name) {
 // The game data's amount of a money kind the lobby keeps, or null.
 int* MoneyOf(GameData& game, int kind) {
     switch (kind) {
-        case 0: return &game.gold;
-        case 1: return &game.cash;
-        case 2: return &game.ccoin;
-        default: return nullptr;
+        case 0:
+            return &game.gold;
+        case 1:
+            return &game.cash;
+        case 2:
+            return &game.ccoin;
+        default:
+            return nullptr;
     }
 }
 
@@ -91,7 +96,8 @@ ProfileService::ProfileService(GameServer& server) : server(server) {
 }
 
 int ProfileService::LayerOf(int emblemID) const {
-    auto found = std::find_if(emblems.begin(), emblems.end(), [&](const Emblem& e) { return e.id == emblemID; });
+    auto found =
+        std::find_if(emblems.begin(), emblems.end(), [&](const Emblem& e) { return e.id == emblemID; });
     return found == emblems.end() ? 0 : found->layer;
 }
 
@@ -177,8 +183,9 @@ void ProfileService::OnOpponentInfo(ServerConnection& connection, PacketRead& bo
         info.emblems = game.emblems;
         for (const CardData::LineupSlot& slot : cards.lineups) {
             if (slot.rosterNo != game.rosterNo || slot.playerID < 1) continue;
-            auto card = std::find_if(cards.cards.begin(), cards.cards.end(),
-                                     [&](const CardData::OwnedCard& c) { return c.playerID == slot.playerID; });
+            auto card =
+                std::find_if(cards.cards.begin(), cards.cards.end(),
+                             [&](const CardData::OwnedCard& c) { return c.playerID == slot.playerID; });
             if (card == cards.cards.end()) continue;
             info.lineup.push_back({slot.index, slot.position, card->level, slot.playerID, card->costume});
         }
@@ -199,7 +206,8 @@ void ProfileService::OnEmblemTakeOn(ServerConnection& connection, PacketRead& bo
         GameData game = GameData::Read(r);
         // One worn emblem per layer: the one of the new emblem's layer is replaced.
         std::replace_if(
-            game.emblems.begin(), game.emblems.end(), [&](int id) { return id != 0 && LayerOf(id) == layer; }, 0);
+            game.emblems.begin(), game.emblems.end(), [&](int id) { return id != 0 && LayerOf(id) == layer; },
+            0);
         auto slot = std::find(game.emblems.begin(), game.emblems.end(), 0);
         *slot = emblemID;
         if (server.accounts().SetGameData(connection.userKey, Body(game))) answer.result = 0;
@@ -220,7 +228,8 @@ void ProfileService::OnUserName(ServerConnection& connection, PacketRead& body) 
     GameData game = GameData::Read(r);
     const int changes = store.NameChangeCount(connection.userKey);
     UserName answer{CheckName(name), game.teamName, game.gold, game.cash, changes};
-    if (answer.result == kNameChanged && store.IsNameTaken(name, connection.userKey)) answer.result = kNameTaken;
+    if (answer.result == kNameChanged && store.IsNameTaken(name, connection.userKey))
+        answer.result = kNameTaken;
     if (answer.result == kNameChanged && changes >= freeNameChanges) {
         int* money = MoneyOf(game, nameChangeMoneyType);
         if (!money || *money < nameChangePrice)

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "server/AccountService.h"
-#include "server/ProfileService.h"
 #include "server/GameServer.h"
+#include "server/ProfileService.h"
 
 namespace {
 
