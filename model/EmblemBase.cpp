@@ -12,3 +12,8 @@ const EmblemData* EmblemBase::Get(EmblemType type) const {
     if (type == EmblemType::None || slot >= parts_.size() || !parts_[slot]) return nullptr;
     return &*parts_[slot];
 }
+
+bool EmblemBase::IsEqurls(const EmblemData& data) const {
+    const EmblemData* worn = Get(data.type);
+    return worn && worn->id == data.id;
+}

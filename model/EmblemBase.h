@@ -13,6 +13,8 @@ class EmblemBase {
     void Clear() { parts_.fill(std::nullopt); }
     // The layer's part, or null.
     const EmblemData* Get(EmblemType type) const;
+    // The row's layer wears the row's emblem.
+    bool IsEqurls(const EmblemData& data) const;
 
   private:
     std::array<std::optional<EmblemData>, 4> parts_{};

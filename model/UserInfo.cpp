@@ -1,15 +1,27 @@
 #include "model/UserInfo.h"
 
-namespace {
-
-bool IsMoney(MoneyType type) { return type >= MoneyType::Gold && type < MoneyType::Max; }
-
-}  // namespace
-
 void UserInfo::Initialize() { *this = UserInfo(); }
 
-int UserInfo::GetMoney(MoneyType type) const { return IsMoney(type) ? money_[static_cast<int>(type)] : 0; }
+void UserInfo::Reset() {
+    account.Reset();
+    money_.Reset();
+}
+
+int UserInfo::GetMoney(MoneyType type) const { return money_.GetValue(type); }
 
 void UserInfo::SetMoney(MoneyType type, int value) {
-    if (IsMoney(type)) money_[static_cast<int>(type)] = value;
+    if (money_.InitPrevExchange(type)) money_.SetValue(type, value);
+}
+
+void UserInfo::AddMoney(MoneyType type, int value) {
+    if (money_.InitPrevExchange(type)) money_.AddValue(type, value);
+}
+
+void UserInfo::UseMoney(MoneyType type, int value) { AddMoney(type, value > 0 ? -value : value); }
+
+void UserInfo::SetNewEmblem(int emblemID, bool isNew) {
+    if (isNew)
+        newEmblems.insert(emblemID);
+    else
+        newEmblems.erase(emblemID);
 }

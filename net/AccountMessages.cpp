@@ -238,4 +238,140 @@ bool Alerts::Write(PacketWriter& w) const {
     return !w.isRefused();
 }
 
+EmblemUnlock EmblemUnlock::Read(PacketRead& r) {
+    EmblemUnlock m;
+    for (int n = r.ReadByte(); n > 0; --n) m.emblemIDs.push_back(r.ReadInt32());
+    return m;
+}
+
+bool EmblemUnlock::Write(PacketWriter& w) const {
+    if (!FitsCount(emblemIDs)) return false;
+    Count(w, emblemIDs.size());
+    for (int id : emblemIDs) WriteInt(w, id);
+    return !w.isRefused();
+}
+
+AccountInfo AccountInfo::Read(PacketRead& r) {
+    AccountInfo m;
+    m.teamName = r.ReadString();
+    m.userID = r.ReadStringA();
+    m.exp = r.ReadInt32();
+    m.nation = r.ReadInt32();
+    m.changeCount = r.ReadInt32();
+    for (int& id : m.emblems) id = r.ReadInt32();
+    m.createDate = r.ReadDouble();
+    m.rosterNo = r.ReadByte();
+    for (int n = r.ReadByte(); n > 0; --n) {
+        const int id = r.ReadInt32();
+        m.owned.push_back({id, r.ReadByte()});
+    }
+    for (int* field : {&m.leagueEndTime, &m.currentSeasonPoint, &m.totalWinCount, &m.prevSeasonPoint,
+                       &m.bestPoint, &m.bestSeasonPoint, &m.goodPlayerCount})
+        *field = r.ReadInt32();
+    return m;
+}
+
+bool AccountInfo::Write(PacketWriter& w) const {
+    if (!FitsCount(owned)) return false;
+    w.Serialize(std::string_view(teamName));
+    w.SerializeA(userID);
+    WriteInt(w, exp);
+    WriteInt(w, nation);
+    WriteInt(w, changeCount);
+    for (int id : emblems) WriteInt(w, id);
+    w.Serialize(createDate);
+    w.Serialize(rosterNo);
+    Count(w, owned.size());
+    for (const OwnedEmblem& e : owned) {
+        WriteInt(w, e.emblemID);
+        w.Serialize(e.isNew);
+    }
+    for (int field : {leagueEndTime, currentSeasonPoint, totalWinCount, prevSeasonPoint, bestPoint,
+                      bestSeasonPoint, goodPlayerCount})
+        WriteInt(w, field);
+    return !w.isRefused();
+}
+
+EmblemTakeOn EmblemTakeOn::Read(PacketRead& r) {
+    EmblemTakeOn m;
+    m.result = r.ReadByte();
+    m.emblemID = r.ReadInt32();
+    r.ReadByte();
+    return m;
+}
+
+bool EmblemTakeOn::Write(PacketWriter& w) const {
+    w.Serialize(result);
+    WriteInt(w, emblemID);
+    w.Serialize(uint8_t{0});
+    return !w.isRefused();
+}
+
+OpponentRequest OpponentRequest::Read(PacketRead& r) {
+    OpponentRequest m;
+    m.userKey = r.ReadInt32();
+    m.division = r.ReadByte();
+    return m;
+}
+
+bool OpponentRequest::Write(PacketWriter& w) const {
+    WriteInt(w, userKey);
+    w.Serialize(division);
+    return !w.isRefused();
+}
+
+OpponentInfo OpponentInfo::Read(PacketRead& r) {
+    OpponentInfo m;
+    m.userKey = r.ReadInt32();
+    m.userID = r.ReadStringA();
+    m.teamName = r.ReadString();
+    m.nation = r.ReadInt32();
+    m.exp = r.ReadInt32();
+    r.ReadInt32();
+    m.rosterNo = r.ReadByte();
+    m.createDate = r.ReadDouble();
+    for (int n = r.ReadByte(); n > 0; --n) m.owned.push_back(r.ReadInt32());
+    for (int& id : m.emblems) id = r.ReadInt32();
+    for (int n = r.ReadByte(); n > 0; --n) {
+        LineupPlayer p;
+        p.slotIndex = r.ReadByte();
+        p.position = r.ReadByte();
+        p.level = r.ReadByte();
+        p.playerID = r.ReadInt32();
+        p.costume = r.ReadInt32();
+        m.lineup.push_back(p);
+    }
+    for (int* field : {&m.totalPlayerCount, &m.leagueEndTime, &m.currentSeasonPoint, &m.totalWinCount,
+                       &m.prevSeasonPoint, &m.bestPoint, &m.bestSeasonPoint, &m.goodPlayerCount})
+        *field = r.ReadInt32();
+    return m;
+}
+
+bool OpponentInfo::Write(PacketWriter& w) const {
+    if (!FitsCount(owned) || !FitsCount(lineup)) return false;
+    WriteInt(w, userKey);
+    w.SerializeA(userID);
+    w.Serialize(std::string_view(teamName));
+    WriteInt(w, nation);
+    WriteInt(w, exp);
+    WriteInt(w, 0);
+    w.Serialize(rosterNo);
+    w.Serialize(createDate);
+    Count(w, owned.size());
+    for (int id : owned) WriteInt(w, id);
+    for (int id : emblems) WriteInt(w, id);
+    Count(w, lineup.size());
+    for (const LineupPlayer& p : lineup) {
+        w.Serialize(p.slotIndex);
+        w.Serialize(p.position);
+        w.Serialize(p.level);
+        WriteInt(w, p.playerID);
+        WriteInt(w, p.costume);
+    }
+    for (int field : {totalPlayerCount, leagueEndTime, currentSeasonPoint, totalWinCount, prevSeasonPoint,
+                      bestPoint, bestSeasonPoint, goodPlayerCount})
+        WriteInt(w, field);
+    return !w.isRefused();
+}
+
 }  // namespace Net::AccountMessages

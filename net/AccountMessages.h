@@ -12,6 +12,10 @@ class PacketWriter;
 // false, having written nothing usable, when a list is longer than its one-byte count can say.
 namespace Net::AccountMessages {
 
+// The longest team name, in UTF-16 code units: the client refuses a longer one before sending,
+// the server answers it with its length code.
+inline constexpr int teamNameMaxLength = 12;
+
 // R_ACCOUNT_LOGIN (7001), sent with AES.
 struct AccountLogin {
     std::string userID;
@@ -118,6 +122,91 @@ struct Alerts {
     std::vector<GameData::Notification> entries;
 
     static Alerts Read(PacketRead& r);
+    bool Write(PacketWriter& w) const;
+};
+
+// E_EMBLEM_UNLOCK (7009): the emblems the server has just unlocked.
+struct EmblemUnlock {
+    std::vector<int> emblemIDs;
+
+    static EmblemUnlock Read(PacketRead& r);
+    bool Write(PacketWriter& w) const;
+};
+
+// A_ACCOUNT_INFO (7011): the own account's profile (the account id is the own one, not sent).
+struct AccountInfo {
+    struct OwnedEmblem {
+        int emblemID = 0;
+        std::uint8_t isNew = 0;  // 1 is new
+    };
+    std::string teamName;
+    std::string userID;  // the platform user id
+    int exp = 0;
+    int nation = 0;
+    int changeCount = 0;
+    std::array<int, 3> emblems{};
+    double createDate = 0;
+    std::uint8_t rosterNo = 0;
+    std::vector<OwnedEmblem> owned;
+    int leagueEndTime = 0;
+    int currentSeasonPoint = 0;
+    int totalWinCount = 0;
+    int prevSeasonPoint = 0;
+    int bestPoint = 0;
+    int bestSeasonPoint = 0;
+    int goodPlayerCount = 0;
+
+    static AccountInfo Read(PacketRead& r);
+    bool Write(PacketWriter& w) const;
+};
+
+// A_EMBLEM_TAKEON (7013), read whole whatever the result.
+struct EmblemTakeOn {
+    std::uint8_t result = 0;
+    int emblemID = 0;
+
+    static EmblemTakeOn Read(PacketRead& r);
+    bool Write(PacketWriter& w) const;
+};
+
+// R_OPPONENT_INFO (7019).
+struct OpponentRequest {
+    int userKey = 0;
+    std::uint8_t division = 0;
+
+    static OpponentRequest Read(PacketRead& r);
+    bool Write(PacketWriter& w) const;
+};
+
+// A_OPPONENT_INFO (7020): another user's profile with its lineup.
+struct OpponentInfo {
+    struct LineupPlayer {
+        std::uint8_t slotIndex = 0;
+        std::uint8_t position = 0;
+        std::uint8_t level = 1;
+        int playerID = 0;
+        int costume = 1;
+    };
+    int userKey = 0;
+    std::string userID;
+    std::string teamName;
+    int nation = 0;
+    int exp = 0;
+    std::uint8_t rosterNo = 0;
+    double createDate = 0;
+    std::vector<int> owned;
+    std::array<int, 3> emblems{};
+    std::vector<LineupPlayer> lineup;
+    int totalPlayerCount = 0;
+    int leagueEndTime = 0;
+    int currentSeasonPoint = 0;
+    int totalWinCount = 0;
+    int prevSeasonPoint = 0;
+    int bestPoint = 0;
+    int bestSeasonPoint = 0;
+    int goodPlayerCount = 0;
+
+    static OpponentInfo Read(PacketRead& r);
     bool Write(PacketWriter& w) const;
 };
 

@@ -1,5 +1,6 @@
 #include "net/GProtocol.h"
 
+#include "model/UserInfo.h"
 #include "net/GServer.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
@@ -49,6 +50,32 @@ Result GProtocol::OnSend_R_ACCOUNTID(const std::string& UID) {
     return SendRequest(PROTOCOL_TYPE::R_ACCOUNTID, PACKET_ENCRYPT_TYPE::pET_NONE, [&](PacketWriter& w) {
         w.SerializeA(UID);
         return !w.isRefused();
+Result GProtocol::OnSend_R_ACCOUNT_INFO() {
+    // The request has no fields, but a frame without a payload is refused by its receiver: one
+    // zero byte stands in for the empty body, and the server reads nothing of it.
+    return SendRequest(PROTOCOL_TYPE::R_ACCOUNT_INFO, PACKET_ENCRYPT_TYPE::pET_NONE, [](PacketWriter& w) {
+        w.Serialize(std::uint8_t{0});
+        return true;
+    });
+}
+
+Result GProtocol::OnSend_R_EMBLEM_TAKEON(int emblemID) {
+    return SendRequest(PROTOCOL_TYPE::R_EMBLEM_TAKEON, PACKET_ENCRYPT_TYPE::pET_NONE, [&](PacketWriter& w) {
+        w.Serialize(static_cast<std::int32_t>(emblemID));
+        return true;
+    });
+}
+
+Result GProtocol::OnSend_N_EMBLEM_NEWCLEAR(int emblemID) {
+    PacketWriter w =
+        NetworkManager::Inst().PacketEx(PROTOCOL_TYPE::N_EMBLEM_NEWCLEAR, PACKET_ENCRYPT_TYPE::pET_NONE);
+    w.Serialize(static_cast<std::int32_t>(emblemID));
+    return w.SendPacketEx(false) ? Result::OK() : Result::Failed();
+}
+
+Result GProtocol::OnSend_R_OPPONENT_INFO(int userKey, std::uint8_t division) {
+    return SendRequest(PROTOCOL_TYPE::R_OPPONENT_INFO, PACKET_ENCRYPT_TYPE::pET_NONE, [&](PacketWriter& w) {
+        return OpponentRequest{userKey, division}.Write(w);
     });
 }
 
@@ -92,6 +119,30 @@ Result GProtocol::OnRecv_A_ACCOUNTID(PacketRead& reader, TeamCreate::ConnectInfo
 
 Result GProtocol::OnRecv_E_ALRET(PacketRead& reader, Alerts& out) {
     out = Alerts::Read(reader);
+    return Result::OK();
+}
+
+Result GProtocol::OnRecv_E_EMBLEM_UNLOCK(PacketRead& reader, EmblemUnlock& out) {
+    out = EmblemUnlock::Read(reader);
+    return Result::OK();
+}
+
+Result GProtocol::OnRecv_A_ACCOUNT_INFO(PacketRead& reader, AccountInfo& out) {
+    Release(PROTOCOL_TYPE::R_ACCOUNT_INFO);
+    out = AccountInfo::Read(reader);
+    return Result::OK();
+}
+
+Result GProtocol::OnRecv_A_EMBLEM_TAKEON(PacketRead& reader, EmblemTakeOn& out) {
+    Release(PROTOCOL_TYPE::R_EMBLEM_TAKEON);
+    out = EmblemTakeOn::Read(reader);
+    if (out.result == 0) UserInfo::Inst().SetEmblem(out.emblemID);
+    return {out.result, 0};
+}
+
+Result GProtocol::OnRecv_A_OPPONENT_INFO(PacketRead& reader, OpponentInfo& out) {
+    Release(PROTOCOL_TYPE::R_OPPONENT_INFO);
+    out = OpponentInfo::Read(reader);
     return Result::OK();
 }
 

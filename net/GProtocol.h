@@ -27,6 +27,11 @@ class GProtocol {
     static Result OnSend_R_USER_NAME(const std::string& userName);
     // The game account of a platform user id, for club creation.
     static Result OnSend_R_ACCOUNTID(const std::string& UID);
+    static Result OnSend_R_ACCOUNT_INFO();
+    static Result OnSend_R_EMBLEM_TAKEON(int emblemID);
+    // A notice: no lock, no answer.
+    static Result OnSend_N_EMBLEM_NEWCLEAR(int emblemID);
+    static Result OnSend_R_OPPONENT_INFO(int userKey, std::uint8_t division);
 
     // Reads the result and, for 0 and 4, the lobby address and the reconnect ticket.
     static Result OnRecv_A_ACCOUNT_LOGIN(PacketRead& reader, AccountMessages::LoginAnswer& out);
@@ -37,6 +42,11 @@ class GProtocol {
     static Result OnRecv_A_USER_NAME(PacketRead& reader, AccountMessages::UserName& out);
     static Result OnRecv_A_ACCOUNTID(PacketRead& reader, TeamCreate::ConnectInfo& out);
     static Result OnRecv_E_ALRET(PacketRead& reader, AccountMessages::Alerts& out);
+    static Result OnRecv_E_EMBLEM_UNLOCK(PacketRead& reader, AccountMessages::EmblemUnlock& out);
+    static Result OnRecv_A_ACCOUNT_INFO(PacketRead& reader, AccountMessages::AccountInfo& out);
+    // Wears the emblem in the own account only when the server took it on (result 0).
+    static Result OnRecv_A_EMBLEM_TAKEON(PacketRead& reader, AccountMessages::EmblemTakeOn& out);
+    static Result OnRecv_A_OPPONENT_INFO(PacketRead& reader, AccountMessages::OpponentInfo& out);
     // The logout reason: 0 a login elsewhere, 1 maintenance.
     static std::uint8_t OnRecv_E_ACCOUNT_LOGOUT(PacketRead& reader);
 };

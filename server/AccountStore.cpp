@@ -22,6 +22,10 @@ class AccountStore::Statement {
         sqlite3_bind_blob(stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
         return *this;
     }
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        return text ? std::string(text, sqlite3_column_bytes(stmt, column)) : std::string();
+    }
     std::vector<std::uint8_t> Blob(int column) {
         const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, column));
         return data ? std::vector<std::uint8_t>(data, data + sqlite3_column_bytes(stmt, column))
@@ -75,7 +79,11 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& fi
         "CREATE TABLE IF NOT EXISTS sessions (user_key INTEGER PRIMARY KEY REFERENCES accounts(user_key),"
         " login_token INTEGER NOT NULL, game_token INTEGER NOT NULL);"
         "CREATE TABLE IF NOT EXISTS clubs (user_key INTEGER PRIMARY KEY REFERENCES accounts(user_key),"
-        " game_data BLOB NOT NULL, card_data BLOB NOT NULL, blocked INTEGER NOT NULL DEFAULT 0);";
+        " game_data BLOB NOT NULL, card_data BLOB NOT NULL, blocked INTEGER NOT NULL DEFAULT 0);"
+        "CREATE TABLE IF NOT EXISTS account_emblems (user_key INTEGER NOT NULL REFERENCES accounts(user_key),"
+        " emblem_id INTEGER NOT NULL, is_new INTEGER NOT NULL, PRIMARY KEY (user_key, emblem_id));"
+        "CREATE TABLE IF NOT EXISTS account_names (user_key INTEGER PRIMARY KEY"
+        " REFERENCES accounts(user_key), change_count INTEGER NOT NULL);";
     char* message = nullptr;
     if (sqlite3_exec(db, schema, nullptr, nullptr, &message) != SQLITE_OK) {
         error =
@@ -193,4 +201,60 @@ std::optional<int> AccountStore::Reconnect(int tokenKey, int loginToken, int old
         return std::nullopt;
     if (!change.Commit()) return std::nullopt;
     return token;
+}
+
+std::optional<std::string> AccountStore::FindDeviceId(int userKey) {
+    Statement find(db, "SELECT device_id FROM accounts WHERE user_key = ?1");
+    if (find.Bind(1, userKey).Step() != SQLITE_ROW) return std::nullopt;
+    return find.Text(0);
+}
+
+std::vector<AccountStore::OwnedEmblem> AccountStore::FindEmblems(int userKey) {
+    std::vector<OwnedEmblem> owned;
+    Statement find(db,
+                   "SELECT emblem_id, is_new FROM account_emblems WHERE user_key = ?1 ORDER BY emblem_id");
+    find.Bind(1, userKey);
+    while (find.Step() == SQLITE_ROW) owned.push_back({find.Int(0), find.Int(1) != 0});
+    return owned;
+}
+
+bool AccountStore::AddEmblem(int userKey, int emblemID) {
+    Statement insert(db,
+                     "INSERT OR IGNORE INTO account_emblems (user_key, emblem_id, is_new)"
+                     " SELECT user_key, ?2, 1 FROM clubs WHERE user_key = ?1");
+    return insert.Bind(1, userKey).Bind(2, emblemID).Step() == SQLITE_DONE && sqlite3_changes(db) == 1;
+}
+
+bool AccountStore::ClearNewEmblem(int userKey, int emblemID) {
+    Statement update(db, "UPDATE account_emblems SET is_new = 0 WHERE user_key = ?1 AND emblem_id = ?2");
+    return update.Bind(1, userKey).Bind(2, emblemID).Step() == SQLITE_DONE && sqlite3_changes(db) == 1;
+}
+
+int AccountStore::NameChangeCount(int userKey) {
+    Statement find(db, "SELECT change_count FROM account_names WHERE user_key = ?1");
+    return find.Bind(1, userKey).Step() == SQLITE_ROW ? find.Int(0) : 0;
+}
+
+bool AccountStore::IsNameTaken(const std::string& name, int userKey) {
+    Statement find(db, "SELECT 1 FROM accounts WHERE name = ?1 AND user_key <> ?2");
+    return find.Bind(1, name).Bind(2, userKey).Step() == SQLITE_ROW;
+}
+
+bool AccountStore::SetGameData(int userKey, const std::vector<std::uint8_t>& gameData) {
+    Statement update(db, "UPDATE clubs SET game_data = ?2 WHERE user_key = ?1");
+    return update.Bind(1, userKey).Bind(2, gameData).Step() == SQLITE_DONE && sqlite3_changes(db) == 1;
+}
+
+bool AccountStore::ChangeName(int userKey, const std::string& name,
+                              const std::vector<std::uint8_t>& gameData) {
+    Transaction change(db);
+    if (!change.ok()) return false;
+    Statement rename(db, "UPDATE accounts SET name = ?2 WHERE user_key = ?1");
+    if (rename.Bind(1, userKey).Bind(2, name).Step() != SQLITE_DONE || sqlite3_changes(db) != 1) return false;
+    if (!SetGameData(userKey, gameData)) return false;
+    Statement count(db,
+                    "INSERT INTO account_names (user_key, change_count) VALUES (?1, 1)"
+                    " ON CONFLICT(user_key) DO UPDATE SET change_count = change_count + 1");
+    if (count.Bind(1, userKey).Step() != SQLITE_DONE) return false;
+    return change.Commit();
 }

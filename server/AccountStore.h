@@ -49,6 +49,24 @@ class AccountStore {
     // `newGameToken`, returned; nothing (and no change) when the ticket is not the session's.
     std::optional<int> Reconnect(int tokenKey, int loginToken, int oldGameToken, int newGameToken);
 
+    // The account's profile beside its club: owned emblems (with their new marks) and the count
+    // of team name changes.
+    struct OwnedEmblem {
+        int emblemID = 0;
+        bool isNew = false;
+    };
+    std::optional<std::string> FindDeviceId(int userKey);
+    std::vector<OwnedEmblem> FindEmblems(int userKey);
+    // Adds an emblem marked new; false when the account owns it already or has no club.
+    bool AddEmblem(int userKey, int emblemID);
+    bool ClearNewEmblem(int userKey, int emblemID);
+    int NameChangeCount(int userKey);
+    // Another account has this team name.
+    bool IsNameTaken(const std::string& name, int userKey);
+    bool SetGameData(int userKey, const std::vector<std::uint8_t>& gameData);
+    // The new name, the club's game data that carries it and one more change, in one transaction.
+    bool ChangeName(int userKey, const std::string& name, const std::vector<std::uint8_t>& gameData);
+
     const std::string& lastError() const { return lastError_; }
 
   private:

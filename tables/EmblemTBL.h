@@ -15,8 +15,6 @@ struct EmblemData {
     std::string smallFile;
     std::string largeFile;
     std::string wideFile;
-    // Newly unlocked and not yet viewed; the account's emblem collection sets and clears it.
-    mutable bool isNew = false;
 };
 
 // The emblem parts by id, enumerated in file order.

@@ -14,8 +14,9 @@
 // maintenance (the built-in notice), a forced update and a login elsewhere; "teamcreate-intro",
 // "-batters", "-pitchers", "-nation", "-language", "-confirm", "-platform", "-record", "-cancelled":
 // club creation's pages in turn, the last two with the box of a found account and the notice of a
-// cancelled link over the platform choice. A template without a canvas
-// of its own is placed on a full-screen overlay canvas. The world runs S seconds (default 0.5)
+// cancelled link over the platform choice; "account", "account-game", "account-emblems",
+// "account-other", "name-change", "account-exp": the account popup's tabs for a sample account,
+// the name change box and the experience box. A template without a canvas of its own is placed on a full-screen overlay canvas. The world runs S seconds (default 0.5)
 // first, so start-up work, layouts and tweens settle.
 #include <fmt/core.h>
 
@@ -38,6 +39,7 @@
 #include "engine/Screen.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
@@ -57,6 +59,8 @@
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/core/RescLoader.h"
+#include "model/AccountInfo.h"
+#include "model/CardManager.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
 #include "model/UserInfo.h"
@@ -67,10 +71,16 @@
 #include "screens/login/TeamCreatePlatformScene.h"
 #include "screens/login/TeamCreateScene.h"
 #include "screens/login/TeamCreateSceneManager.h"
+#include "screens/shop/account/AccountExpupBoxUI.h"
+#include "screens/shop/account/AccountExpupEventData.h"
+#include "screens/shop/account/AccountPopupUI.h"
+#include "screens/shop/account/EmblemInfoGroupUI.h"
+#include "screens/shop/account/UserNameChangeBoxUI.h"
 #include "startup/CommonData.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/AppString.h"
 #include "tables/BasicsTeamTBL.h"
+#include "tables/EmblemTBL.h"
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TableManager.h"
@@ -127,9 +137,9 @@ bool OpenUiRoot() {
 bool OpenLobbyShell() {
     if (!OpenUiRoot()) return false;
     UserInfo& user = UserInfo::Inst();
-    user.accountID = 1;
-    user.accountLevel = 2;
-    user.accountExp = AccountLevelTBL::GetMaxExp(1) + AccountLevelTBL::GetMaxExp(2) / 3;
+    user.accountID(1);
+    user.accountLevel(2);
+    user.accountExp(AccountLevelTBL::GetMaxExp(1) + AccountLevelTBL::GetMaxExp(2) / 3);
     user.SetMoney(MoneyType::Gold, 12500);
     user.SetMoney(MoneyType::Cash, 80);
     MainTopUI::Active(true);
@@ -416,6 +426,76 @@ bool OpenTeamCreate(const std::string& name) {
         platform->ApplyRecord(found);
     } else if (name == "teamcreate-cancelled") {
         platform->OnFaildLogin("-3");
+// A sample account's popup: the own account (tabs "account" and "account-emblems", the name box
+// over it in "name-change") or another club's (its game information in "account-game", its
+// account tab with the emblems it owns in "account-other"); "account-exp" is the experience box.
+std::shared_ptr<AccountInfo> SampleAccount(bool own) {
+    UserInfo& user = UserInfo::Inst();
+    user.accountID(1);
+    user.accountName("Harbor Hawks");
+    user.account.changeCount = 1;
+    user.SetMoney(MoneyType::Cash, 40);
+    auto info = std::make_shared<AccountInfo>();
+    info->account.uID = own ? 1 : 2;
+    info->account.SetAccountName(own ? "Harbor Hawks" : "Ridge Owls");
+    info->account.SetExp(own ? 560 : 1490);
+    info->account.GetLevel();
+    info->account.SetNational(own ? 1 : 2);
+    info->account.SetCreateDate(own ? 45292.5 : 45100.25);
+    info->userID = own ? "G-7F3A9C21" : "G-11B04E77";
+    info->isRankingOpen = !own;
+    for (const auto& [id, data] : EmblemTBL::Inst().dicData)
+        if (own || id % 2 == 1) info->accEmblemInfo.Add(id);
+    info->accEmblemInfo.Sort();
+    for (int id : own ? std::vector<int>{1003, 2002, 3002} : std::vector<int>{1004, 2003, 3001})
+        info->SetEmblem(id);
+    if (own) user.SetNewEmblem(2004, true);
+    info->currentSeasonPoint = own ? 1240 : 1620;
+    info->prevSeasonPoint = own ? -1 : 1480;
+    info->bestSeasonPoint = own ? 1240 : 1720;
+    info->bestPoint = own ? 1310 : 1765;
+    info->totalWinCount = own ? 18 : 64;
+    info->goodPlayerCount = own ? 2 : 7;
+    info->leagueEndTime = 3 * 86400 + 5 * 3600;
+    CardManager::Inst().Destroy();
+    CardManager::Inst().BuildAll();
+    if (!own) {
+        const std::vector<BasicsTeamData>* team =
+            BasicsTeamTBL::GetData(BasicsTeamTBL::Inst().dicData.begin()->first);
+        for (const BasicsTeamData& member : team ? *team : std::vector<BasicsTeamData>{}) {
+            auto player = PlayerFactory::BuildPlayerBase(member.playerTID);
+            if (!player) continue;
+            player->SetPosition(member.position);
+            player->SetIndex(member.lineupIndex);
+            info->SetLineup(std::move(player));
+        }
+    }
+    return info;
+}
+
+bool OpenAccount(const std::string& name) {
+    if (!OpenUiRoot()) return false;
+    if (!AppTables::isValid() && !AppTables::Initialize()) return false;
+    if (name == "account-exp") {
+        auto event = std::make_shared<AccountExpupEventData>();
+        event->Set(nullptr, nullptr, 150, 400, 2, 3);
+        return AccountExpupBoxUI::OpenBox(event) != nullptr;
+    }
+    const bool own = name != "account-game" && name != "account-other";
+    AccountPopupUI* popup = AccountPopupUI::Open(SampleAccount(own));
+    if (!popup) return false;
+    if (name == "account-game") popup->OnClickGameInfo();
+    if (name == "account-emblems") {
+        popup->OnClickEmblem();
+        if (!popup->emblemTab()->boxes().empty()) popup->emblemTab()->SetButton(1004);
+    }
+    if (name == "name-change") {
+        popup->OnOpenChangeTeamName();
+        auto* box = MainUI::GetUI<UserNameChangeBoxUI>(UI::UserNameChangeBoxUI);
+        if (!box) return false;
+        engine::GameObject::Find("MainUI/Root_Overlay/Depth0920/UserNameChangeBoxUI/Box/Input")
+            ->GetComponent<engine::InputField>()
+            ->SetText("Bay Herons");
     }
     return true;
 }
@@ -478,6 +558,8 @@ int main(int argc, char** argv) {
             return 1;
     } else if (name.starts_with("teamcreate-")) {
         if (!OpenTeamCreate(name)) return 1;
+    } else if (name.starts_with("account") || name == "name-change") {
+        if (!OpenAccount(name)) return 1;
     } else if (name.starts_with("break-")) {
         if (!OpenBreak(name)) return 1;
     } else if (!PlaceTemplate(name)) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
+#include "net/GProtocol.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "ui/AppScene.h"
@@ -49,6 +50,7 @@ void MainTopUI::RefreshMoney() {
 }
 
 void MainTopUI::Awake() {
+    RegisterMethod("OnClickAccount", [this] { OnClickAccount(); });
     RegisterMethod("OnClickMenu", [this] { OnClickMenu(); });
     RegisterMethod("OnClickGold", [this] { OnClickGold(); });
     RegisterMethod("OnClickCash", [this] { OnClickCash(); });
@@ -60,6 +62,8 @@ void MainTopUI::Apply() {
     playerLv.Apply();
     costGroup.Apply();
 }
+
+void MainTopUI::OnClickAccount() { Net::GProtocol::OnSend_R_ACCOUNT_INFO(); }
 
 void MainTopUI::OnClickMenu() {
     if (MainUI::IsActiveUI(UI::MenuBoxUI))
@@ -73,7 +77,7 @@ void MainTopUI::OnClickGold() { AppScene::Load(SceneType::ShopScene, false); }
 void MainTopUI::OnClickCash() { AppScene::Load(SceneType::ShopScene, false); }
 
 void MainTopUI::PlayerLvGroup::Apply() {
-    int level = UserInfo::Inst().accountLevel;
+    int level = UserInfo::Inst().accountLevel();
     isMax = level >= AccountLevelTBL::GetMaxLevel();
     SetSlider(isMax);
     UIUtil::SetTextFormat(lv.get(), 901055, level);
@@ -87,8 +91,8 @@ void MainTopUI::PlayerLvGroup::SetSlider(bool isLevelMax) {
         bar->SetValue(1.0f);
         return;
     }
-    bar->SetMaxValue(static_cast<float>(AccountLevelTBL::GetMaxExp(UserInfo::Inst().accountLevel)));
-    bar->SetValue(static_cast<float>(AccountLevelTBL::GetRemainExp(UserInfo::Inst().accountExp)));
+    bar->SetMaxValue(static_cast<float>(AccountLevelTBL::GetMaxExp(UserInfo::Inst().accountLevel())));
+    bar->SetValue(static_cast<float>(AccountLevelTBL::GetRemainExp(UserInfo::Inst().accountExp())));
 }
 
 void MainTopUI::CostGroup::Apply() {

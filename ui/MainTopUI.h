@@ -54,6 +54,8 @@ class MainTopUI : public UIBase, public engine::Authored {
     static void RefreshMoney();
 
     void Apply();
+    // The account area: asks for the own account's profile, which opens the account popup.
+    void OnClickAccount();
     void RefreshCost() { costGroup.CostRefreash(); }
     void OnClickMenu();
     void OnClickGold();

@@ -54,7 +54,7 @@ std::shared_ptr<Match::TeamInfo> TeamFactory::_Build_Practice_MyTeam(FieldType f
     for (const std::shared_ptr<PlayerBase>& card : roster->GetLineupPlayers())
         players.push_back(card->Clone());
     const UserInfo& user = UserInfo::Inst();
-    return BuildTeam(starter, std::move(players), user.accountID, fieldType, user.accountName, true);
+    return BuildTeam(starter, std::move(players), user.accountID(), fieldType, user.accountName(), true);
 }
 
 std::shared_ptr<Match::TeamInfo> TeamFactory::_Build_Practice_AiTeam(FieldType fieldType, int teamTID,

@@ -16,10 +16,10 @@ using Net::AccountMessages::GameData;
 
 void AccountDataLoader::ApplyGameData(const GameData& data) {
     UserInfo& user = UserInfo::Inst();
-    user.accountID = data.accountID;
-    user.accountName = data.teamName;
+    user.accountID(data.accountID);
+    user.accountName(data.teamName);
     user.nation = data.nation;
-    user.accountExp = data.exp;
+    user.accountExp(data.exp);
     user.mainPlayerID = data.mainPlayerID;
     user.SetMoney(MoneyType::Gold, data.gold);
     user.SetMoney(MoneyType::Cash, data.cash);

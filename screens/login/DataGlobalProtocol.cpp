@@ -1,10 +1,17 @@
 #include "screens/login/DataGlobalProtocol.h"
 
+#include "model/RankerData.h"
 #include "model/UserInfo.h"
 #include "net/GProtocol.h"
+#include "screens/shop/account/AccountInfoParse.h"
+#include "screens/shop/account/AccountPopupUI.h"
+#include "screens/shop/account/UserNameChangeBoxUI.h"
+#include "tables/EmblemTBL.h"
 #include "ui/AppBreak.h"
 #include "ui/GameNotiManager.h"
+#include "ui/MainTopUI.h"
 #include "ui/MessageNotiUI.h"
+#include "ui/RefreshUI.h"
 
 void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
     using Net::GProtocol;
@@ -23,13 +30,45 @@ void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
             static constexpr int failureTexts[] = {907044, 907045, 907046, 907047, 907048};
             if (result.isOK()) {
                 UserInfo& user = UserInfo::Inst();
-                user.accountName = answer.name;
+                user.accountName(answer.name);
+                user.account.SetChagneCount(answer.changeCount);
                 user.SetMoney(MoneyType::Gold, answer.gold);
                 user.SetMoney(MoneyType::Cash, answer.cash);
                 MessageNotiUI::Active(907049, 2.0f, true, nullptr);
+                AccountPopupUI::Adjust(answer.name, answer.changeCount);
+                MainTopUI::RefreshUI();
+                UserNameChangeBoxUI::Close();
             } else if (result.server() >= 1 && result.server() <= 5) {
                 MessageNotiUI::Active(failureTexts[result.server() - 1], 2.0f, true, nullptr);
             }
+            break;
+        }
+        case PROTOCOL_TYPE::A_ACCOUNT_INFO: {
+            Net::AccountMessages::AccountInfo answer;
+            GProtocol::OnRecv_A_ACCOUNT_INFO(reader, answer);
+            AccountPopupUI::Open(AccountInfoParse::Own(answer));
+            break;
+        }
+        case PROTOCOL_TYPE::A_OPPONENT_INFO: {
+            Net::AccountMessages::OpponentInfo answer;
+            GProtocol::OnRecv_A_OPPONENT_INFO(reader, answer);
+            // User key 0: the server knows no such account.
+            if (answer.userKey != 0) AccountPopupUI::Open(AccountInfoParse::Opponent(answer)->accountInfo);
+            break;
+        }
+        case PROTOCOL_TYPE::A_EMBLEM_TAKEON: {
+            Net::AccountMessages::EmblemTakeOn answer;
+            if (!GProtocol::OnRecv_A_EMBLEM_TAKEON(reader, answer).isOK()) break;
+            MainTopUI::RefreshUI();
+            AccountPopupUI::Adjust(UserInfo::Inst().emblemBase);
+            RefreshUI::Action(RefreshType::Emblem_Takeon);
+            break;
+        }
+        case PROTOCOL_TYPE::E_EMBLEM_UNLOCK: {
+            Net::AccountMessages::EmblemUnlock unlock;
+            GProtocol::OnRecv_E_EMBLEM_UNLOCK(reader, unlock);
+            for (int id : unlock.emblemIDs)
+                if (EmblemTBL::GetData(id)) UserInfo::Inst().SetNewEmblem(id, true);
             break;
         }
         case PROTOCOL_TYPE::E_ALRET: {

@@ -147,8 +147,8 @@ TEST_F(AppRoot, ASecondStartLeavesEveryManagerFresh) {
     AppData::Initialize();
     UserInfo::Inst().SetMoney(MoneyType::Gold, 5000);
     UserInfo::Inst().SetMoney(MoneyType::Cash, 30);
-    UserInfo::Inst().accountID = 77;
-    UserInfo::Inst().accountName = "last player";
+    UserInfo::Inst().accountID(77);
+    UserInfo::Inst().accountName("last player");
     ConditionTimer::Inst().AddAction({ConditionTimer::Type::MyClub_Player, [] {}});
     ConditionTimer::Inst().OnStart(1);
     FuncEventManager::Inst().PushEvent(std::make_shared<Shown>());
@@ -162,8 +162,8 @@ TEST_F(AppRoot, ASecondStartLeavesEveryManagerFresh) {
     const UserInfo& account = UserInfo::Inst();
     for (MoneyType money : {MoneyType::Gold, MoneyType::Cash})
         EXPECT_EQ(account.GetMoney(money), 0) << EnumToString(money);
-    EXPECT_EQ(account.accountID, 0);
-    EXPECT_EQ(account.accountName, "");
+    EXPECT_EQ(account.accountID(), 0);
+    EXPECT_EQ(account.accountName(), "");
     EXPECT_TRUE(ConditionTimer::Inst().actions.empty());
     EXPECT_FALSE(ConditionTimer::Inst().timer.has_value());
     EXPECT_FALSE(FuncEventManager::Inst().isPlaying());

@@ -17,14 +17,14 @@ class TeamFactoryTest : public CardFixture {
         // Batter 3 on the mound and an undefined player 99: both must be handled.
         Load<BasicsTeamTBL>("TBL/KQ/BasicsTeam", "1,club,1,3,1\n1,club,2,1,1\n1,club,99,7,2\n1,club,3,1,2\n");
         RosterManager::Inst().Initialize();
-        UserInfo::Inst().accountID = 4321;
-        UserInfo::Inst().accountName = "Home Nine";
+        UserInfo::Inst().accountID(4321);
+        UserInfo::Inst().accountName("Home Nine");
         CardManager::Inst().BuildAll();
     }
     void TearDown() override {
         RosterManager::Inst().Destroy();
-        UserInfo::Inst().accountID = 0;
-        UserInfo::Inst().accountName.clear();
+        UserInfo::Inst().accountID(0);
+        UserInfo::Inst().accountName("");
         CardFixture::TearDown();
     }
     static std::shared_ptr<PlayerBase> Card(int playerTID) { return CardManager::Inst().Find(playerTID); }

@@ -122,4 +122,69 @@ TEST(AccountMessages, UserNameIsReadWholeWhateverItsResult) {
     EXPECT_EQ(r.Remaining(), 0u);
 }
 
+TEST(AccountMessages, EmblemTakeOnAndUnlockGoldenBytes) {
+    EXPECT_EQ(Written(EmblemTakeOn{1, 0x01020304}), (Bytes{1, 4, 3, 2, 1, 0}));
+    PacketRead r(Bytes{0, 0xE9, 3, 0, 0, 7});
+    EmblemTakeOn back = EmblemTakeOn::Read(r);
+    EXPECT_EQ(back.result, 0);
+    EXPECT_EQ(back.emblemID, 1001);
+    EXPECT_EQ(r.Remaining(), 0u) << "the trailing byte is read";
+    EXPECT_EQ(Written(EmblemUnlock{{1001, 2}}), (Bytes{2, 0xE9, 3, 0, 0, 2, 0, 0, 0}));
+    EXPECT_EQ(Written(OpponentRequest{0x0A0B0C0D, 3}), (Bytes{0x0D, 0x0C, 0x0B, 0x0A, 3}));
+}
+
+TEST(AccountMessages, TheTwoProfilesRoundTripAndRefuseEveryCut) {
+    AccountInfo own;
+    own.teamName = "Harbor Hawks";
+    own.userID = "g-2291";
+    own.exp = 150;
+    own.nation = 2;
+    own.changeCount = 1;
+    own.emblems = {1001, 2001, 0};
+    own.createDate = 45292.5;
+    own.rosterNo = 1;
+    own.owned = {{1001, 0}, {1002, 1}};
+    own.currentSeasonPoint = -1;
+    own.goodPlayerCount = 4;
+    const Bytes ownBytes = Written(own);
+    PacketRead ro(ownBytes);
+    AccountInfo ownBack = AccountInfo::Read(ro);
+    EXPECT_EQ(ro.Remaining(), 0u);
+    EXPECT_EQ(ownBack.teamName, own.teamName);
+    EXPECT_EQ(ownBack.userID, own.userID);
+    EXPECT_EQ(ownBack.emblems, own.emblems);
+    ASSERT_EQ(ownBack.owned.size(), 2u);
+    EXPECT_EQ(ownBack.owned[1].isNew, 1);
+    EXPECT_EQ(ownBack.currentSeasonPoint, -1);
+    EXPECT_EQ(ownBack.goodPlayerCount, 4);
+
+    OpponentInfo other;
+    other.userKey = 9;
+    other.userID = "x";
+    other.teamName = "Ridge Owls";
+    other.owned = {};
+    other.emblems = {1003, 0, 3001};
+    other.lineup = {{0, 1, 5, 101, 2}, {3, 6, 1, 203, 1}};
+    other.totalPlayerCount = 30;
+    other.bestPoint = 1620;
+    const Bytes otherBytes = Written(other);
+    PacketRead rt(otherBytes);
+    OpponentInfo otherBack = OpponentInfo::Read(rt);
+    EXPECT_EQ(rt.Remaining(), 0u);
+    EXPECT_EQ(otherBack.emblems, other.emblems) << "no owned emblems still carries the worn ones";
+    ASSERT_EQ(otherBack.lineup.size(), 2u);
+    EXPECT_EQ(otherBack.lineup[1].playerID, 203);
+    EXPECT_EQ(otherBack.lineup[0].level, 5);
+    EXPECT_EQ(otherBack.bestPoint, 1620);
+    for (const Bytes* bytes : {&ownBytes, &otherBytes}) {
+        for (std::size_t cut = 0; cut < bytes->size(); ++cut) {
+            PacketRead r(std::span<const std::uint8_t>(bytes->data(), cut));
+            if (bytes == &ownBytes)
+                EXPECT_THROW(AccountInfo::Read(r), PacketReadError) << cut;
+            else
+                EXPECT_THROW(OpponentInfo::Read(r), PacketReadError) << cut;
+        }
+    }
+}
+
 }  // namespace

@@ -9,11 +9,14 @@
 #include "engine/net/TlsConnector.h"
 #include "engine/net/TlsContext.h"
 #include "engine/net/TlsStream.h"
+#include "net/AccountMessages.h"
 #include "net/FrameCodec.h"
 #include "net/Guid.h"
+#include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "server/AccountStore.h"
+#include "server/ProfileService.h"
 #include "server/ServerCertificate.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/ProgramRun.h"
@@ -205,6 +208,41 @@ TEST(GameServer, RefusesAHandshakeWithoutTheGamesTag) {
     PacketRead body(answer.payload);
     body.ReadInt32();
     EXPECT_FALSE(body.ReadBoolean());
+}
+
+TEST(ProfileService, AnswersNothingAndChangesNothingBeforeALogin) {
+    std::unique_ptr<ProfileService> profiles;
+    LocalServer local([&](GameServer& server) { profiles = std::make_unique<ProfileService>(server); });
+    int key = 0;
+    local->Call([&] {
+        key = *local->accounts().CreateAccount("DEVICE", "Harbor Hawks", [](int) {
+            PacketWriter game;
+            Net::AccountMessages::GameData{}.Write(game);
+            return AccountStore::Club{game.Bytes(), {0, 0, 0, 0, 0}, false};
+        });
+    });
+    RawClient client(local);
+    ASSERT_TRUE(client.stream);
+    client.Handshake();
+    PacketWriter name;
+    name.Serialize(std::string_view("Hacked"));
+    client.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_USER_NAME), name.Bytes());
+    client.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_ACCOUNT_INFO), {0});
+    PacketWriter asked;
+    Net::AccountMessages::OpponentRequest{key, 0}.Write(asked);
+    client.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_OPPONENT_INFO), asked.Bytes());
+    Bytes received;
+    EXPECT_FALSE(client.ClosedByServer(received));
+    FrameCodec reader(std::make_unique<com::tamsk::crypt::AESCipher>());
+    std::vector<std::uint16_t> types;
+    for (Frame frame; reader.Decode(received, frame) == FrameCodec::Result::Delivered;) {
+        types.push_back(frame.type);
+        received.erase(received.begin(), received.begin() + frame.size);
+    }
+    EXPECT_EQ(types, std::vector<std::uint16_t>{2}) << "only the handshake is answered";
+    int changes = -1;
+    local->Call([&] { changes = local->accounts().NameChangeCount(key); });
+    EXPECT_EQ(changes, 0);
 }
 
 TEST(GameServer, TheProgramSaysWhatItNeeds) {

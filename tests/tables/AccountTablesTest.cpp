@@ -87,7 +87,6 @@ TEST_F(AccountTablesTest, EmblemsByIdAndByLayer) {
     ASSERT_NE(emblem, nullptr);
     EXPECT_EQ(emblem->type, EmblemType::Center);
     EXPECT_EQ(emblem->wideFile, "w2");
-    EXPECT_FALSE(emblem->isNew);
     std::vector<const EmblemData*> backs = EmblemTBL::GetEmblemList(EmblemType::Back);
     ASSERT_EQ(backs.size(), 2u);
     EXPECT_EQ(backs[1]->id, 3);

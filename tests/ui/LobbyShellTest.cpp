@@ -37,9 +37,9 @@ class LobbyShellTest : public UiFixture {
         ASSERT_TRUE(SystemConfigTBL::Inst().Initialize());
         ASSERT_TRUE(AccountLevelTBL::Inst().Initialize());
         UserInfo& user = UserInfo::Inst();
-        user.accountID = 77;
-        user.accountLevel = 3;
-        user.accountExp = AccountLevelTBL::GetMaxExp(1) + AccountLevelTBL::GetMaxExp(2) + 10;
+        user.accountID(77);
+        user.accountLevel(3);
+        user.accountExp(AccountLevelTBL::GetMaxExp(1) + AccountLevelTBL::GetMaxExp(2) + 10);
         user.SetMoney(MoneyType::Gold, 5000);
         user.SetMoney(MoneyType::Cash, 20);
         MainTopUI::Active(true);

@@ -29,7 +29,7 @@ class GlobalHandlersTest : public testsupport::WorldTest {
         StringTBL::Inst().Initialize();
         AppString::Initialize();
         MainUI::SettingUI();
-        UserInfo::Inst().accountName = "Old Name";
+        UserInfo::Inst().accountName("Old Name");
     }
     void Receive(PROTOCOL_TYPE type, const PacketWriter& w) {
         PacketRead r(w.Bytes());
@@ -58,7 +58,7 @@ TEST_F(GlobalHandlersTest, ARefusedTeamNameChangesNothingAndSaysSo) {
         Net::AccountMessages::UserName{c.result, "New Name", 1, 2, 1}.Write(w);
         Receive(PROTOCOL_TYPE::A_USER_NAME, w);
         EXPECT_EQ(Notice(), c.notice) << int(c.result);
-        EXPECT_EQ(UserInfo::Inst().accountName, c.name) << int(c.result);
+        EXPECT_EQ(UserInfo::Inst().accountName(), c.name) << int(c.result);
     }
 }
 

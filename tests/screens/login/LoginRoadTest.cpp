@@ -164,8 +164,8 @@ TEST_F(LoginRoadTest, AnExistingAccountReachesTheLobbyWithItsStoredClub) {
     ASSERT_TRUE(Run([] { return In("RosterScene"); }));
     EXPECT_TRUE(Net::GServer::isLogin());
     UserInfo& user = UserInfo::Inst();
-    EXPECT_EQ(user.accountID, key);
-    EXPECT_EQ(user.accountName, "Seeded Sox");
+    EXPECT_EQ(user.accountID(), key);
+    EXPECT_EQ(user.accountName(), "Seeded Sox");
     EXPECT_EQ(user.GetMoney(MoneyType::Gold), 4321);
     EXPECT_EQ(user.GetMoney(MoneyType::Cash), service->newGameData.cash);
     ASSERT_FALSE(service->newCardData.cards.empty());

@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/SettingsStore.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "model/AccountInfo.h"
+#include "model/CardManager.h"
+#include "model/PlayerBase.h"
+#include "model/Roster.h"
+#include "model/RosterManager.h"
+#include "model/UserInfo.h"
+#include "model/Utility.h"
+#include "net/AccountMessages.h"
+#include "net/GProtocol.h"
+#include "net/GServer.h"
+#include "net/NetworkManager.h"
+#include "net/Packet.h"
+#include "net/PacketWriter.h"
+#include "screens/login/StartScenes.h"
+#include "screens/shop/account/AccountInfoGroupUI.h"
+#include "screens/shop/account/AccountPopupUI.h"
+#include "screens/shop/account/EmblemInfoGroupUI.h"
+#include "screens/shop/account/EmblemItemUI.h"
+#include "screens/shop/account/UserNameChangeBoxUI.h"
+#include "sdk/PlatformPlugin.h"
+#include "server/AccountService.h"
+#include "server/AccountStore.h"
+#include "server/ProfileService.h"
+#include "tables/EmblemTBL.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/Pointer.h"
+#include "tests/support/World.h"
+#include "ui/AppBreak.h"
+#include "ui/MainTopUI.h"
+#include "ui/MainUI.h"
+#include "ui/MessageNotiUI.h"
+
+namespace {
+
+using testsupport::Pointer;
+
+constexpr const char* kGuest = "0123456789ABCDEF0123456789ABCDEF";
+constexpr const char* kPopup = "MainUI/Root_Overlay/Depth0910/AccountPopupUI/Box/";
+constexpr const char* kNameBox = "MainUI/Root_Overlay/Depth0920/UserNameChangeBoxUI/Box/";
+
+// A player logged in to the local server with a club of the server's own making (and a second
+// account beside it), standing in the lobby.
+class AccountScreensTest : public testsupport::WorldTest {
+  protected:
+    AccountScreensTest()
+        : local([this](GameServer& server) {
+              accounts = std::make_unique<AccountService>(server, "127.0.0.1");
+              profiles = std::make_unique<ProfileService>(server);
+          }) {
+        engine::SettingsStore::Reload();
+        engine::SettingsStore::SetString("QVSDK_GuestID", kGuest);
+        sdk::PlatformPlugin::Reset();
+        engine::Application::SetVersion("1.0.0");
+        AppBreak::SetBt(BreakType::Break_None);
+        engine::Resources::AddText(
+            "server/local", fmt::format(R"({{"address": "127.0.0.1", "port": {0}, "certificate": "{1}"}})",
+                                        local->lobbyPort(), local->certificateFile().string()));
+        StartScenes::Register();
+        for (const char* name : {"TeamCreateScene", "RosterScene"})
+            engine::SceneManager::RegisterScene(name, [] {});
+        other = Seed("OTHER-DEVICE", "Ridge Owls", 0);
+        key = Seed(kGuest, "Harbor Hawks", 100);
+        engine::SceneManager::LoadScene("LoginScene");
+        Frames(1);
+        EXPECT_TRUE(StepUntil([] { return engine::SceneManager::activeSceneName() == "RosterScene"; }));
+        MainTopUI::Active(true);
+    }
+    ~AccountScreensTest() override {
+        if (HasFailure())
+            for (const std::string& line : local.lines()) std::fprintf(stderr, "server: %s\n", line.c_str());
+        engine::Resources::RemoveText("server/local");
+        NetworkManager::Inst().Release();
+    }
+
+    int Seed(const char* device, const char* name, int cash) {
+        int made = 0;
+        local->Call([&] {
+            made = *local->accounts().CreateAccount(device, name, [&](int userKey) {
+                Net::AccountMessages::GameData game = accounts->newGameData;
+                game.accountID = userKey;
+                game.teamName = name;
+                game.cash = cash;
+                game.createDate = 45292.5;
+                PacketWriter g, c;
+                game.Write(g);
+                accounts->newCardData.Write(c);
+                return AccountStore::Club{g.Bytes(), c.Bytes(), false};
+            });
+        });
+        return made;
+    }
+    bool StepUntil(const std::function<bool()>& done) {
+        for (int step = 0; step < 3000; ++step) {
+            if (done()) return true;
+            NetworkManager::Inst().WaitForNetwork(2);
+            engine::Engine::Step(engine::Time::fixedDeltaTime());
+        }
+        return done();
+    }
+    // Taps the top bar's account area and waits for the popup with the answer.
+    AccountPopupUI* OpenOwn() {
+        if (AccountPopupUI* open = AccountPopupUI::Find()) open->OnClose();
+        Pointer::Tap("MainUI/Root_Camera/MainTopUI/Level");
+        StepUntil([] { return AccountPopupUI::Find() != nullptr; });
+        return AccountPopupUI::Find();
+    }
+    AccountPopupUI* OpenOther(int userKey) {
+        if (AccountPopupUI* open = AccountPopupUI::Find()) open->OnClose();
+        EXPECT_TRUE(Net::GProtocol::OnSend_R_OPPONENT_INFO(userKey, 0).isOK());
+        StepUntil([] { return AccountPopupUI::Find() != nullptr; });
+        return AccountPopupUI::Find();
+    }
+    static std::string TextOf(const std::string& path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        return go ? go->GetComponent<engine::Text>()->text() : "<missing " + path + ">";
+    }
+    static bool Shown(const std::string& path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        return go && go->activeInHierarchy();
+    }
+    static std::string Notice() {
+        MessageNotiUI* notice = MessageNotiUI::main();
+        if (!notice || !notice->isActive()) return {};
+        return notice->gameObject()->GetComponentInChildren<engine::Text>(true)->text();
+    }
+    static std::string Text(int id) { return Manage::Utility::GetString(id); }
+    // Sends a name from the box and waits for the server's notice.
+    std::string ChangeName(const std::string& name) {
+        MessageNotiUI::main()->Close();
+        Pointer::Tap(std::string(kPopup) + "AccountInfoGroupUI/TeamName");
+        UserNameChangeBoxUI* box = MainUI::GetUI<UserNameChangeBoxUI>(UI::UserNameChangeBoxUI);
+        if (!box) return "<no box>";
+        engine::GameObject::Find(std::string(kNameBox) + "Input")
+            ->GetComponent<engine::InputField>()
+            ->SetText(name);
+        Pointer::Tap(std::string(kNameBox) + "Change");
+        StepUntil([] { return !Notice().empty(); });
+        return Notice();
+    }
+    EmblemItemUI* Item(int emblemID) {
+        EmblemInfoGroupUI* tab = AccountPopupUI::Find()->emblemTab();
+        for (const auto& box : tab->boxes())
+            if (EmblemItemUI* item = box ? box->FindItem(emblemID) : nullptr) return item;
+        return nullptr;
+    }
+
+    testsupport::TempDataDir data;
+    std::unique_ptr<AccountService> accounts;
+    std::unique_ptr<ProfileService> profiles;
+    testsupport::LocalServer local;
+    int other = 0;
+    int key = 0;
+};
+
+TEST_F(AccountScreensTest, TheOwnAccountOpensOnItsAccountTabWithWhatOnlyItsOwnerMayChange) {
+    AccountPopupUI* popup = OpenOwn();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->type(), AccountPopupUI::Type::Accont);
+    ASSERT_TRUE(popup->accountBase());
+    EXPECT_TRUE(popup->accountBase()->isMyInfo());
+    const std::string tab = std::string(kPopup) + "AccountInfoGroupUI/";
+    EXPECT_EQ(TextOf(tab + "Name"), "Harbor Hawks");
+    EXPECT_EQ(TextOf(tab + "UID"), Manage::Utility::GetStringFormat(907006, kGuest));
+    EXPECT_EQ(TextOf(tab + "CreateDate"), Manage::Utility::GetStringFormat(907002, "2024.01.01"));
+    EXPECT_EQ(TextOf(tab + "LevelGroup/Badge/Level"), "1");
+    for (const char* own : {"TeamName", "EmblemButton", "ConnectGroup"}) EXPECT_TRUE(Shown(tab + own)) << own;
+    EXPECT_FALSE(Shown(tab + "EmblemList"));
+    EXPECT_TRUE(Shown(std::string(kPopup) + "Menus/Account/Label"));
+    EXPECT_FALSE(Shown(std::string(kPopup) + "Menus/Account/HorLabel"));
+    Pointer::Tap(std::string(kPopup) + "Menus/GameInfo");
+    const std::string roster = std::string(kPopup) + "GameInfoGroupUI/Roster/";
+    EXPECT_NE(TextOf(roster + "Card3/Name"), "") << "the own lineup of the main roster";
+    EXPECT_NE(TextOf(roster + "Card3/Level"), "") << "the own cards show their level";
+    EXPECT_FALSE(Shown(roster + "Copy"));
+    EXPECT_FALSE(Shown(std::string(kPopup) + "Menus/Account/Label"));
+    EXPECT_TRUE(Shown(std::string(kPopup) + "Menus/Account/HorLabel"));
+}
+
+TEST_F(AccountScreensTest, AnotherAccountShowsItsEmblemsInlineAndOffersItsLineupInstead) {
+    AccountPopupUI* popup = OpenOther(other);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->accountBase()->isMyInfo());
+    const std::string tab = std::string(kPopup) + "AccountInfoGroupUI/";
+    EXPECT_EQ(TextOf(tab + "Name"), "Ridge Owls");
+    for (const char* own : {"TeamName", "EmblemButton", "ConnectGroup"})
+        EXPECT_FALSE(Shown(tab + own)) << own;
+    EXPECT_TRUE(Shown(tab + "EmblemList"));
+    EXPECT_FALSE(popup->accountBase()->lstLineup.empty());
+    Pointer::Tap(std::string(kPopup) + "Menus/GameInfo");
+    EXPECT_EQ(popup->type(), AccountPopupUI::Type::GameInfo);
+    EXPECT_TRUE(Shown(std::string(kPopup) + "GameInfoGroupUI/Roster/Copy"));
+    EXPECT_EQ(TextOf(std::string(kPopup) + "GameInfoGroupUI/League/Current/NonLeague"), Text(907053));
+
+    // The own account reached through a profile request is shown as another's.
+    popup = OpenOther(key);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->accountBase()->isMyInfo());
+    EXPECT_FALSE(Shown(tab + "TeamName"));
+}
+
+TEST_F(AccountScreensTest, AnOwnedEmblemIsWornAndOneNotOwnedIsRefused) {
+    AccountPopupUI* popup = OpenOwn();
+    ASSERT_NE(popup, nullptr);
+    Pointer::Tap(std::string(kPopup) + "AccountInfoGroupUI/EmblemButton");
+    ASSERT_EQ(popup->type(), AccountPopupUI::Type::Emblem);
+    EXPECT_FALSE(Shown(std::string(kPopup) + "Menus"));
+    EmblemItemUI* back = Item(1001);
+    ASSERT_NE(back, nullptr) << "the starting emblems are owned";
+    ASSERT_NE(Item(2001), nullptr);
+    back->OnClickItem();
+    EXPECT_TRUE(back->isButtonShown());
+    EXPECT_FALSE(Item(2001)->isButtonShown());
+    back->OnClickChangeEmblem();
+    ASSERT_TRUE(StepUntil([] { return UserInfo::Inst().emblemBase.Get(EmblemType::Back) != nullptr; }));
+    EXPECT_EQ(UserInfo::Inst().emblemBase.Get(EmblemType::Back)->id, 1001);
+    back = Item(1001);
+    EXPECT_TRUE(back->isSelect());
+    EXPECT_FALSE(back->isButtonShown());
+    back->OnClickItem();
+    EXPECT_FALSE(back->isButtonShown()) << "a worn emblem offers no take-on";
+
+    ASSERT_TRUE(Net::GProtocol::OnSend_R_EMBLEM_TAKEON(1004).isOK());
+    ASSERT_TRUE(StepUntil([] { return !Packet::IsLock(PROTOCOL_TYPE::R_EMBLEM_TAKEON); }));
+    EXPECT_EQ(UserInfo::Inst().emblemBase.Get(EmblemType::Back)->id, 1001)
+        << "a refused take-on wears nothing";
+
+    // The next login wears what the server stored.
+    popup->OnClose();
+    EXPECT_EQ(popup->type(), AccountPopupUI::Type::Accont);
+    EXPECT_TRUE(Shown(std::string(kPopup) + "Menus"));
+    popup->OnClose();
+    EXPECT_EQ(AccountPopupUI::Find(), nullptr);
+}
+
+TEST_F(AccountScreensTest, ExperienceOverALevelBoundaryRaisesTheLevelShown) {
+    ASSERT_TRUE(profiles->SetExperience(key, 111));
+    ASSERT_NE(OpenOwn(), nullptr);
+    const std::string level = std::string(kPopup) + "AccountInfoGroupUI/LevelGroup/Badge/Level";
+    EXPECT_EQ(TextOf(level), "1");
+    EXPECT_EQ(TextOf(std::string(kPopup) + "AccountInfoGroupUI/LevelGroup/ExpText"),
+              Manage::Utility::GetStringFormat(907004, 111, 112));
+    ASSERT_TRUE(profiles->SetExperience(key, 112 + 5));
+    ASSERT_NE(OpenOwn(), nullptr);
+    EXPECT_EQ(TextOf(level), "2");
+    EXPECT_EQ(TextOf(std::string(kPopup) + "AccountInfoGroupUI/LevelGroup/ExpText"),
+              Manage::Utility::GetStringFormat(907004, 5, 148));
+}
+
+TEST_F(AccountScreensTest, TheFreeChangeThenAPaidOneWithAndWithoutTheMoney) {
+    ASSERT_NE(OpenOwn(), nullptr);
+    Pointer::Tap(std::string(kPopup) + "AccountInfoGroupUI/TeamName");
+    EXPECT_TRUE(Shown(std::string(kNameBox) + "Change/Free"));
+    EXPECT_FALSE(Shown(std::string(kNameBox) + "Change/Price"));
+    EXPECT_EQ(ChangeName("Bay Herons"), Text(907049));
+    EXPECT_EQ(UserInfo::Inst().accountName(), "Bay Herons");
+    EXPECT_EQ(UserInfo::Inst().account.changeCount, 1);
+    EXPECT_EQ(UserInfo::Inst().GetMoney(MoneyType::Cash), 100) << "the first change is free";
+    EXPECT_EQ(TextOf(std::string(kPopup) + "AccountInfoGroupUI/Name"), "Bay Herons");
+    EXPECT_FALSE(MainUI::GetUI<UserNameChangeBoxUI>(UI::UserNameChangeBoxUI)->isActive());
+    Pointer::Tap(std::string(kPopup) + "AccountInfoGroupUI/TeamName");
+    EXPECT_TRUE(Shown(std::string(kNameBox) + "Change/Price")) << "no free change is left";
+    EXPECT_FALSE(Shown(std::string(kNameBox) + "Change/Free"));
+    EXPECT_EQ(MainUI::GetUI<UserNameChangeBoxUI>(UI::UserNameChangeBoxUI)->name(), "")
+        << "a closed box forgets";
+
+    EXPECT_EQ(ChangeName("Bay Herons 2"), Text(907049));
+    EXPECT_EQ(UserInfo::Inst().GetMoney(MoneyType::Cash), 0) << "the second costs the configured price";
+    EXPECT_EQ(UserInfo::Inst().account.changeCount, 2);
+
+    EXPECT_EQ(ChangeName("Bay Herons 3"), Text(907047));
+    EXPECT_EQ(UserInfo::Inst().accountName(), "Bay Herons 2");
+    EXPECT_TRUE(MainUI::GetUI<UserNameChangeBoxUI>(UI::UserNameChangeBoxUI)->isActive())
+        << "a refused name leaves the box open";
+}
+
+TEST_F(AccountScreensTest, RefusedNamesSayWhyAndChangeNothing) {
+    ASSERT_NE(OpenOwn(), nullptr);
+    const std::pair<std::string, int> cases[] = {
+        {"Ridge Owls", 907044},   {"Drop;Table", 907045}, {"X", 907046},
+        {"Harbor Hawks", 907051}, {"", 907046},           {"A name far longer than twelve", 907046}};
+    for (const auto& [name, notice] : cases) {
+        EXPECT_EQ(ChangeName(name), Text(notice)) << name;
+        EXPECT_EQ(UserInfo::Inst().accountName(), "Harbor Hawks") << name;
+    }
+    EXPECT_EQ(UserInfo::Inst().account.changeCount, 0);
+    std::string stored;
+    local->Call([&] { stored = local->accounts().NameChangeCount(key) == 0 ? "unchanged" : "changed"; });
+    EXPECT_EQ(stored, "unchanged");
+}
+
+TEST_F(AccountScreensTest, NewEmblemMarksSurviveAnotherProfileAndClearOnceWhenLookedAt) {
+    ASSERT_TRUE(profiles->UnlockEmblem(key, 1002));
+    ASSERT_TRUE(profiles->UnlockEmblem(other, 1002));
+    ASSERT_TRUE(StepUntil([] { return UserInfo::Inst().IsNewEmblem(1002); }));
+    ASSERT_NE(OpenOther(other), nullptr);
+    EXPECT_TRUE(UserInfo::Inst().IsNewEmblem(1002)) << "another player's profile leaves the own marks";
+    AccountPopupUI* popup = OpenOwn();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickEmblem();
+    EmblemItemUI* item = Item(1002);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isNew());
+    item->OnClickItem();
+    EXPECT_FALSE(item->isNew());
+    EXPECT_FALSE(UserInfo::Inst().IsNewEmblem(1002));
+    bool stillNew = true;
+    ASSERT_TRUE(StepUntil([&] {
+        local->Call([&] {
+            for (const auto& e : local->accounts().FindEmblems(key))
+                if (e.emblemID == 1002) stillNew = e.isNew;
+        });
+        return !stillNew;
+    }));
+    ASSERT_NE(OpenOwn(), nullptr);
+    popup->OnClickEmblem();
+    ASSERT_NE(Item(1002), nullptr);
+    EXPECT_FALSE(Item(1002)->isNew()) << "the server keeps the mark cleared";
+}
+
+TEST_F(AccountScreensTest, ALineupCopyIsCheckedForMissingCardsFirstAndAnEmptySlotIsADifference) {
+    int sent = 0;
+    AccountPopupUI::sendLineupCopy = [&](int, const GameInfoRosterUI::Lineup&) { ++sent; };
+    AccountPopupUI* popup = OpenOther(other);
+    ASSERT_NE(popup, nullptr);
+    const GameInfoRosterUI::Lineup players = popup->accountBase()->lstLineup;
+    ASSERT_FALSE(players.empty());
+    popup->OnClickRoster(0, players);
+    EXPECT_EQ(Notice(), Text(911051)) << "the same starting club";
+
+    Roster* roster = RosterManager::Inst().FindRoster(0);
+    ASSERT_NE(roster, nullptr);
+    const auto& batter =
+        *std::find_if(players.begin(), players.end(), [](const auto& p) { return !p->isPitcher(); });
+    roster->ApplyLineup(batter->slotIndex(), batter->position(), nullptr);
+    MessageNotiUI::main()->Close();
+    popup->OnClickRoster(0, players);
+    EXPECT_EQ(sent, 1) << "an empty own slot is a difference";
+
+    CardManager::Inst().Find(batter->playerTID())->isHave = false;
+    CardManager::Inst().Find(players.front()->playerTID())->isHave = false;
+    popup->OnClickRoster(0, players);
+    EXPECT_EQ(Notice(), Manage::Utility::GetStringFormat(
+                            911050, batter->playerTID() == players.front()->playerTID() ? 1 : 2));
+    EXPECT_EQ(sent, 1);
+    AccountPopupUI::sendLineupCopy = nullptr;
+}
+
+}  // namespace
