@@ -50,6 +50,9 @@ Result GProtocol::OnSend_R_ACCOUNTID(const std::string& UID) {
     return SendRequest(PROTOCOL_TYPE::R_ACCOUNTID, PACKET_ENCRYPT_TYPE::pET_NONE, [&](PacketWriter& w) {
         w.SerializeA(UID);
         return !w.isRefused();
+    });
+}
+
 Result GProtocol::OnSend_R_ACCOUNT_INFO() {
     // The request has no fields, but a frame without a payload is refused by its receiver: one
     // zero byte stands in for the empty body, and the server reads nothing of it.

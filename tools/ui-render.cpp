@@ -426,6 +426,10 @@ bool OpenTeamCreate(const std::string& name) {
         platform->ApplyRecord(found);
     } else if (name == "teamcreate-cancelled") {
         platform->OnFaildLogin("-3");
+    }
+    return true;
+}
+
 // A sample account's popup: the own account (tabs "account" and "account-emblems", the name box
 // over it in "name-change") or another club's (its game information in "account-game", its
 // account tab with the emblems it owns in "account-other"); "account-exp" is the experience box.

@@ -266,9 +266,9 @@ TEST_F(TeamCreateTest, AGuestWalksTheSquadChoosesNationAndLanguageAndReachesTheR
     std::optional<Net::AccountMessages::GameData> stored = StoredClub(kGuest);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->nation, 2);
-    EXPECT_EQ(UserInfo::Inst().accountID, stored->accountID);
+    EXPECT_EQ(UserInfo::Inst().accountID(), stored->accountID);
     EXPECT_EQ(UserInfo::Inst().nation, 2);
-    EXPECT_EQ(UserInfo::Inst().accountName, service->newGameData.teamName);
+    EXPECT_EQ(UserInfo::Inst().accountName(), service->newGameData.teamName);
 }
 
 TEST_F(TeamCreateTest, LinkingAPlatformAccountTheServerKnowsOffersItsAccountAndConnectRestoresIt) {
@@ -290,8 +290,8 @@ TEST_F(TeamCreateTest, LinkingAPlatformAccountTheServerKnowsOffersItsAccountAndC
     box->OnClickConnect();
     ASSERT_TRUE(StepUntil([] { return In("LoginScene"); }));
     ASSERT_TRUE(StepUntil([] { return In("RosterScene"); }));
-    EXPECT_EQ(UserInfo::Inst().accountID, owned);
-    EXPECT_EQ(UserInfo::Inst().accountName, "Owned Otters");
+    EXPECT_EQ(UserInfo::Inst().accountID(), owned);
+    EXPECT_EQ(UserInfo::Inst().accountName(), "Owned Otters");
     EXPECT_FALSE(StoredClub(kGuest));
 }
 
@@ -315,7 +315,7 @@ TEST_F(TeamCreateTest, CancellingTheFoundAccountRestoresTheGuestWhoMayCreateItsO
     std::optional<Net::AccountMessages::GameData> stored = StoredClub(kGuest);
     ASSERT_TRUE(stored);
     EXPECT_NE(stored->accountID, owned);
-    EXPECT_EQ(UserInfo::Inst().accountID, stored->accountID);
+    EXPECT_EQ(UserInfo::Inst().accountID(), stored->accountID);
 }
 
 TEST_F(TeamCreateTest, LinkingAPlatformAccountTheServerDoesNotKnowCreatesANewAccount) {
@@ -342,7 +342,7 @@ TEST_F(TeamCreateTest, LinkingAPlatformAccountTheServerDoesNotKnowCreatesANewAcc
         std::optional<Net::AccountMessages::GameData> stored = StoredClub(c.guest);
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->nation, 5);
-        EXPECT_EQ(UserInfo::Inst().accountID, stored->accountID);
+        EXPECT_EQ(UserInfo::Inst().accountID(), stored->accountID);
     }
 }
 
