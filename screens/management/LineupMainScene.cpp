@@ -1,0 +1,94 @@
+#include "screens/management/LineupMainScene.h"
+
+#include "foundation/GameSetting.h"
+#include "model/PlayerBase.h"
+#include "model/RosterManager.h"
+#include "model/UserInfo.h"
+#include "screens/management/LineupScene.h"
+#include "screens/management/LineupSceneProtocol.h"
+#include "ui/GameNotiManager.h"
+#include "ui/MainBottomUI.h"
+#include "ui/MainTopUI.h"
+
+LineupMainScene::LineupMainScene(LineupScene* owner)
+    : LineupSubScene(owner, Type::Main, true, false), setInfo(std::make_unique<LineupSetInfo>()) {
+    setInfo->SetRosterNo(RosterManager::Inst().rosterNo());
+}
+
+void LineupMainScene::Enter() {
+    LineupSubScene::Enter();
+    MainTopUI::Active(true);
+    MainBottomUI::Active(true);
+    MainBottomUI::SetSelectMenu(1);
+    setInfo->GetList(setInfo->filterType);
+}
+
+void LineupMainScene::Adjust() {
+    setInfo->lineupPB = setInfo->GetSelectPlayer();
+    setInfo->changeInfo.Reset();
+    setInfo->GetList(setInfo->filterType);
+}
+
+void LineupMainScene::OnClickItem(std::shared_ptr<PlayerBase> pb, SelectType type) {
+    setInfo->SetPlayer(std::move(pb), type);
+}
+
+void LineupMainScene::OnClickChange(SelectType type) { setInfo->SetChangeMode(type); }
+
+void LineupMainScene::OnClickPlayer() {
+    LineupSceneProtocol* protocol = scene->sceneProtocol();
+    if (!protocol) return;
+    if (setInfo->changeInfo.destType == SelectType::Inven)
+        protocol->OnSend_R_INVEN_SWAPPPLAYER(*setInfo);
+    else
+        protocol->OnSend_R_LINEUP_SWAPPLAYER(*setInfo);
+}
+
+void LineupMainScene::OnClickPosition() {
+    if (LineupSceneProtocol* protocol = scene->sceneProtocol()) protocol->OnSend_R_LINEUP_SWAPPOSITION(*setInfo);
+}
+
+void LineupMainScene::OnClickRoster(int rosterNo) {
+    if (LineupSceneProtocol* protocol = scene->sceneProtocol()) protocol->OnSend_N_MAIN_ROSTER(rosterNo);
+    RosterManager::Inst().rosterNo(static_cast<std::uint8_t>(rosterNo));
+    setInfo->SetRosterNo(rosterNo);
+    setInfo->GetList(setInfo->filterType);
+}
+
+void LineupMainScene::OnClickFilter(LineUpFilterType filterNo) {
+    setInfo->GetList(filterNo);
+    GameSetting::UpdateSetting(SettingType::LineupFilter, static_cast<int>(filterNo), true);
+}
+
+void LineupMainScene::OnCheckPosition() {
+    if (LineupSceneProtocol* protocol = scene->sceneProtocol())
+        protocol->OnSend_R_LINEUP_OPTIMIZE(setInfo->rosterNo, setInfo->lstAutoLineup);
+}
+
+void LineupMainScene::OnClickCancel() {
+    setInfo->changeInfo.Reset();
+    setInfo->GetList(setInfo->filterType);
+}
+
+bool LineupMainScene::OnClickNew(const std::shared_ptr<PlayerBase>& pb) {
+    if (!pb || !pb->isNew) return false;
+    if (LineupSceneProtocol* protocol = scene->sceneProtocol()) protocol->OnSend_N_PLAYER_NEWCLEAR(pb->playerTID());
+    GameNotiManager::ReadData(GameNotiType::PlayerNew, pb->playerTID());
+    pb->isNew = false;
+    return pb->isNew;
+}
+
+void LineupMainScene::OnClickBatterPosGroup() {
+    setInfo->changeInfo.SetIsOpenBatter(!setInfo->changeInfo.isOpenB_PosGroup);
+}
+
+void LineupMainScene::OnClickPitcherPosGroup() {
+    setInfo->changeInfo.SetIsOpenPitcher(!setInfo->changeInfo.isOpenP_PosGroup);
+}
+
+void LineupMainScene::OnClickMainPlayer(int tID) {
+    if (tID == UserInfo::Inst().mainPlayerID) return;
+    if (LineupSceneProtocol* protocol = scene->sceneProtocol()) protocol->OnSend_N_MAIN_PLAYER(tID);
+    UserInfo::Inst().mainPlayerID = tID;
+    Adjust();
+}
