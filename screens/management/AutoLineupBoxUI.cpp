@@ -9,6 +9,7 @@
 #include "screens/management/AutoPositionGroupUI.h"
 #include "screens/management/AutoSelectPlayerGroupUI.h"
 #include "screens/management/AutoStartGroupUI.h"
+#include "screens/management/ManagementComponentTypes.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/UIManager.h"
@@ -36,6 +37,7 @@ class PageState : public IState {
 }  // namespace
 
 AutoLineupBoxUI* AutoLineupBoxUI::Open(LineupSetInfo* setInfo) {
+    ManagementComponentTypes::Register();
     uiBox_ = MainUI::ActiveUI<AutoLineupBoxUI>(eUIRootType::Overlay, UI::AutoLineupBoxUI,
                                                UIResc("LineUp", "AutoLineupBoxUI"), 910, true, false);
     if (AutoLineupBoxUI* box = uiBox_.get()) box->Apply(setInfo);

@@ -4,11 +4,14 @@
 #include "model/PlayerBase.h"
 #include "model/RosterManager.h"
 #include "model/UserInfo.h"
+#include "screens/management/AutoLineupBoxUI.h"
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSceneProtocol.h"
 #include "ui/GameNotiManager.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
+#include "ui/MessageBoxUI.h"
+#include "model/Utility.h"
 
 LineupMainScene::LineupMainScene(LineupScene* owner)
     : LineupSubScene(owner, Type::Main, true, false), setInfo(std::make_unique<LineupSetInfo>()) {
@@ -58,6 +61,18 @@ void LineupMainScene::OnClickRoster(int rosterNo) {
 void LineupMainScene::OnClickFilter(LineUpFilterType filterNo) {
     setInfo->GetList(filterNo);
     GameSetting::UpdateSetting(SettingType::LineupFilter, static_cast<int>(filterNo), true);
+}
+
+void LineupMainScene::OnClickAuto() {
+    const std::string question = Manage::Utility::GetStringFormat(901149, setInfo->GetRosterStr());
+    MessageBoxUI::Open(
+        MsgType::OkCancel,
+        [this](MsgID id) {
+            if (id != MsgID::Ok) return;
+            if (AutoLineupBoxUI* box = AutoLineupBoxUI::Open(setInfo.get())) box->onCheckPosition = [this] { OnCheckPosition(); };
+        },
+        question, Manage::Utility::GetString(901151), Manage::Utility::GetString(906003),
+        Manage::Utility::GetString(906004));
 }
 
 void LineupMainScene::OnCheckPosition() {

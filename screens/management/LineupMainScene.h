@@ -29,6 +29,8 @@ class LineupMainScene : public LineupSubScene {
     void OnClickRoster(int rosterNo);
     // Stores the order (the LineupFilter setting) and sorts by it.
     void OnClickFilter(LineUpFilterType filterNo);
+    // Asks first, then opens the wizard over the shown lineup.
+    void OnClickAuto();
     // The wizard's last pick: the picks go to the server as the shown lineup.
     void OnCheckPosition();
     void OnClickCancel();

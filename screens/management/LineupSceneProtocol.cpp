@@ -7,6 +7,7 @@
 #include "net/NetworkManager.h"
 #include "net/PacketRead.h"
 #include "screens/login/DataGlobalProtocol.h"
+#include "screens/management/AutoLineupBoxUI.h"
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSetInfo.h"
 #include "ui/MessageBoxUI.h"
@@ -105,8 +106,11 @@ void LineupSceneProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) 
             const Net::Result result = GProtocol::OnRecv_A_LINEUP_OPTIMIZE(reader);
             if (!result.isOK()) Refused("A_LINEUP_OPTIMIZE", result);
             const int code = result.server();
+            if (code == 0) AutoLineupBoxUI::PositionOpen();
             if (code >= 1 && code <= 4) Box(901181 + code);
             if (code == 100) MessageBoxUI::Open(MsgType::Ok, nullptr, "Error 100", " ", "", "");
+            // Any other refusal leaves the wizard on its pick page.
+            if ((code >= 1 && code <= 4) || code == 100) AutoLineupBoxUI::ErrorClose();
             return Adjust();
         }
         default:

@@ -17,6 +17,12 @@
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "screens/login/AccountDataLoader.h"
+#include "screens/management/AutoLineupBoxUI.h"
+#include "screens/management/AutoSelectItemUI.h"
+#include "screens/management/AutoSelectPlayerGroupUI.h"
+#include "screens/management/AutoStartGroupUI.h"
+#include "ui/MainUI.h"
+#include "ui/MessageBoxUI.h"
 #include "screens/management/LineupMainScene.h"
 #include "screens/management/LineupOptimizer.h"
 #include "screens/management/LineupScene.h"
@@ -53,6 +59,7 @@ class LineupProtocolTest : public LineupFixture {
         net.UpdateCertificateAuthority((*local)->certificateFile());
         net.UpdateAddress(SERVER_TYPE::GSERVER, "127.0.0.1", (*local)->lobbyPort());
         ASSERT_TRUE(LogIn());
+        MainUI::SettingUI();
         engine::GameObject::Create("LineupScene")->AddComponent<LineupScene>();
         Step(2);
         scene = engine::GameObject::Find("LineupScene")->GetComponent<LineupScene>();
@@ -361,6 +368,67 @@ TEST_F(LineupProtocolTest, AMatchTeamOfTheEditedLineupBatsAndFieldsAsEdited) {
         EXPECT_EQ(batter.batterPosition, fields[slot]) << slot;
     }
     EXPECT_EQ(team->startPitcher()->playerTID(), 1001);
+}
+
+// The wizard: eleven picks, each the best of three candidates by the table's stats, then the
+// positions by defence; the server stores the lineup and the result page follows.
+TEST_F(LineupProtocolTest, TheWizardsElevenPicksBuildTheLineupTheTableAsksFor) {
+    for (int id = 1; id <= 14; ++id) {
+        SetStat(id, PlayerStat::B_Contact, 3 * id);
+        SetStat(id, PlayerStat::D_Defense, 20 - id);
+    }
+    for (int id = 1001; id <= 1005; ++id) SetStat(id, PlayerStat::P_Mental, id - 1000);
+    ASSERT_TRUE(main->setInfo->IsActiveAuto());
+    main->OnClickAuto();
+    ASSERT_NE(MessageBoxUI::main(), nullptr);
+    MessageBoxUI::main()->OnOk();
+    ASSERT_TRUE(StepUntil([] { return AutoLineupBoxUI::uiBox() != nullptr; }));
+    AutoLineupBoxUI* box = AutoLineupBoxUI::uiBox();
+    ASSERT_EQ(box->currentType(), AutoLineupBoxUI::Type::Start);
+    // A tap before the guide has typed his greeting does nothing.
+    box->startGroupUI()->OnNext();
+    EXPECT_EQ(box->currentType(), AutoLineupBoxUI::Type::Start);
+    engine::Engine::Run(AutoStartGroupUI::kEntranceSeconds + AutoStartGroupUI::kTypingSeconds + 0.1,
+                        engine::Time::fixedDeltaTime());
+    box->startGroupUI()->OnNext();
+    ASSERT_EQ(box->currentType(), AutoLineupBoxUI::Type::SelectPlayer);
+
+    AutoSelectPlayerGroupUI* picks = box->selectPlayerGroupUI();
+    std::vector<int> picked;
+    for (int pick = 0; pick < 11; ++pick) {
+        SCOPED_TRACE(pick);
+        std::vector<int> offered;
+        for (const auto& item : picks->items)
+            if (item->isActive()) offered.push_back(item->playerBase->playerTID());
+        const std::vector<int> expected =
+            pick < 9 ? std::vector<int>{14 - pick, 13 - pick, 12 - pick}
+                     : (pick == 9 ? std::vector<int>{1005, 1004, 1003} : std::vector<int>{1004, 1003, 1002});
+        ASSERT_EQ(offered, expected);
+        picked.push_back(offered.front());
+        picks->items[0]->OnSelectCard();
+    }
+    // Further taps are ignored; the lineup is on its way.
+    picks->OnSelectCard(Card(1));
+    EXPECT_EQ(picks->lstSelect.size(), 11u);
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_LINEUP_OPTIMIZE));
+    EXPECT_EQ(box->currentType(), AutoLineupBoxUI::Type::Position);
+    EXPECT_FALSE(box->btn_Exit->activeSelf());
+
+    const PlayerPosition fielded[] = {PlayerPosition::ePP_1B, PlayerPosition::ePP_LF, PlayerPosition::ePP_RF,
+                                      PlayerPosition::ePP_3B, PlayerPosition::ePP_CF, PlayerPosition::ePP_2B,
+                                      PlayerPosition::ePP_SS, PlayerPosition::ePP_C,  PlayerPosition::ePP_SubB};
+    for (int slot = 0; slot < 9; ++slot) {
+        EXPECT_EQ(BatterAt(slot), 14 - slot) << slot;
+        EXPECT_EQ(PositionAt(slot), fielded[slot]) << slot;
+    }
+    EXPECT_EQ(Main().lineupPitchers[0].playerTID(), 1005);
+    EXPECT_EQ(Main().lineupPitchers[1].playerTID(), 1004);
+    EXPECT_EQ((Stored(0)[{false, 7}]), (std::pair<int, int>{7, 2}));
+
+    box->OnNext();
+    EXPECT_EQ(box->currentType(), AutoLineupBoxUI::Type::End);
+    box->OnNext();
+    EXPECT_FALSE(box->isActive());
 }
 
 }  // namespace
