@@ -11,7 +11,8 @@
 // information after that swing beside the four prediction buttons; "login": the login scene's
 // status panel while it loads the game data; "login-error": its error box after a broken
 // configuration; "break-maintenance", "break-version", "break-overlap": the break overlays of
-// maintenance (the built-in notice), a forced update and a login elsewhere. A template without a canvas
+// maintenance (the built-in notice), a forced update and a login elsewhere; "lineup-wizard-start",
+// "-select", "-position", "-end": the auto-lineup wizard's pages over the built-in players. A template without a canvas
 // of its own is placed on a full-screen overlay canvas. The world runs S seconds (default 0.5)
 // first, so start-up work, layouts and tweens settle.
 #include <fmt/core.h>
@@ -80,6 +81,12 @@
 #include "ui/NewVersionUI.h"
 #include "ui/NotAvailableUI.h"
 #include "ui/PlayerSmallCard.h"
+#include "screens/management/AutoLineupBoxUI.h"
+#include "screens/management/AutoSelectItemUI.h"
+#include "screens/management/AutoSelectPlayerGroupUI.h"
+#include "screens/management/LineupSetInfo.h"
+#include "model/CardManager.h"
+#include "model/RosterManager.h"
 #include "ui/RecycleScrollRect.h"
 #include "ui/ToolTipUI.h"
 #include "ui/UIBaseMake.h"
@@ -364,6 +371,40 @@ bool OpenBreak(const std::string& name) {
     return NotAvailableUI::Open(BreakType::Break_LoginOverlap) != nullptr;
 }
 
+// The auto-lineup wizard over the built-in players, all owned: its start page with the greeting
+// typed, the pick page at the fourth batter after three picks, the result page after all eleven
+// picks, or its last page.
+bool OpenLineupWizard(const std::string& page) {
+    if (!OpenUiRoot()) return false;
+    if (!AppTables::isValid()) AppTables::Initialize();
+    CardManager::Inst().Initialize(100);
+    CardManager::Inst().BuildAll();
+    for (const auto& card : CardManager::Inst().GetPlayers()) {
+        card->isHave = true;
+        card->openUnit.btOpen = 1;
+    }
+    RosterManager::Inst().BuildRoster(0);
+    static LineupSetInfo info;
+    info.SetRosterNo(0);
+    AutoLineupBoxUI* box = AutoLineupBoxUI::Open(&info);
+    if (!box) return false;
+    engine::Engine::Run(2.0);
+    if (page == "start") return true;
+    if (page == "end") {
+        box->ChangeType(AutoLineupBoxUI::Type::End);
+        return true;
+    }
+    box->ChangeType(AutoLineupBoxUI::Type::SelectPlayer);
+    AutoSelectPlayerGroupUI* picks = box->selectPlayerGroupUI();
+    const int count = page == "select" ? 3 : AutoSelectPlayerGroupUI::kPicks;
+    for (int pick = 0; pick < count; ++pick) {
+        if (!picks->items[0] || !picks->items[0]->playerBase) return false;
+        picks->items[0]->OnSelectCard();
+    }
+    if (page == "position") AutoLineupBoxUI::PositionOpen();
+    return true;
+}
+
 bool PlaceTemplate(const std::string& name) {
     engine::GameObject* root = engine::Template::Instantiate(name);
     if (!root) return false;
@@ -420,6 +461,8 @@ int main(int argc, char** argv) {
         if (!MessageBoxUI::Open(MsgType::Ok, nullptr, "[state:CONFIG]\nformat error : config",
                                 Manage::Utility::GetString(900957)))
             return 1;
+    } else if (name.starts_with("lineup-wizard-")) {
+        if (!OpenLineupWizard(name.substr(std::string_view("lineup-wizard-").size()))) return 1;
     } else if (name.starts_with("break-")) {
         if (!OpenBreak(name)) return 1;
     } else if (!PlaceTemplate(name)) {
