@@ -12,7 +12,9 @@
 // status panel while it loads the game data; "login-error": its error box after a broken
 // configuration; "break-maintenance", "break-version", "break-overlap": the break overlays of
 // maintenance (the built-in notice), a forced update and a login elsewhere; "lineup-wizard-start",
-// "-select", "-position", "-end": the auto-lineup wizard's pages over the built-in players. A template without a canvas
+// "-select", "-position", "-end": the auto-lineup wizard's pages over the built-in players;
+// "lineup": the lineup screen with a batter and an inventory card selected; "lineup-change": the
+// same screen while an inventory pitcher replaces the starting pitcher. A template without a canvas
 // of its own is placed on a full-screen overlay canvas. The world runs S seconds (default 0.5)
 // first, so start-up work, layouts and tweens settle.
 #include <fmt/core.h>
@@ -85,6 +87,11 @@
 #include "screens/management/AutoSelectItemUI.h"
 #include "screens/management/AutoSelectPlayerGroupUI.h"
 #include "screens/management/LineupSetInfo.h"
+#include "screens/management/LineupMainScene.h"
+#include "screens/management/LineupScene.h"
+#include "screens/management/LineupSceneManager.h"
+#include "model/UserInfo.h"
+#include "app/AppData.h"
 #include "model/CardManager.h"
 #include "model/RosterManager.h"
 #include "ui/RecycleScrollRect.h"
@@ -405,6 +412,46 @@ bool OpenLineupWizard(const std::string& page) {
     return true;
 }
 
+// The lineup screen of a club that owns every built-in player, its lineup the first ready-made
+// team's: as it opens, or ("lineup-change") with a change started from an inventory pitcher and
+// the starting pitcher chosen to go out.
+bool OpenLineupScreen(bool change) {
+    if (!OpenUiRoot()) return false;
+    if (!AppTables::isValid()) AppTables::Initialize();
+    AppData::SetIsValid(true);
+    CardManager::Inst().Initialize(100);
+    CardManager::Inst().BuildAll();
+    int owned = 0;
+    for (const auto& card : CardManager::Inst().GetPlayers()) {
+        card->isHave = owned++ % 9 != 8;
+        card->openUnit.btOpen = 1;
+        card->SetLevel(1 + card->playerTID() % 4);
+    }
+    Roster* roster = RosterManager::Inst().BuildRoster(0);
+    if (const std::vector<BasicsTeamData>* team = BasicsTeamTBL::GetData(1))
+        for (const BasicsTeamData& row : *team)
+            roster->ApplyLineup(row.lineupIndex, row.position, CardManager::Inst().Find(row.playerTID));
+    RosterManager::Inst().rosterNo(0);
+    MainTopUI::Active(true);
+    MainBottomUI::Active(true);
+    engine::GameObject::Create("LineupScene")->AddComponent<LineupScene>();
+    engine::Engine::Run(0.1);
+    auto* scene = engine::GameObject::Find("LineupScene")->GetComponent<LineupScene>();
+    auto* main = scene && scene->sceneMgr() ? dynamic_cast<LineupMainScene*>(scene->sceneMgr()->currentObject()) : nullptr;
+    if (!main) return false;
+    if (change) {
+        main->OnClickFilter(LineUpFilterType::Pitcher);
+        std::shared_ptr<PlayerBase> pitcher = main->setInfo->lstInven.front();
+        main->OnClickItem(pitcher, SelectType::Inven);
+        main->OnClickChange(SelectType::Inven);
+        main->OnClickItem(roster->lineupPitchers[0].playerBase, SelectType::Lineup);
+    } else {
+        main->OnClickItem(roster->lineupBatters[3].playerBase, SelectType::Lineup);
+        main->OnClickItem(main->setInfo->lstInven[1], SelectType::Inven);
+    }
+    return true;
+}
+
 bool PlaceTemplate(const std::string& name) {
     engine::GameObject* root = engine::Template::Instantiate(name);
     if (!root) return false;
@@ -461,6 +508,8 @@ int main(int argc, char** argv) {
         if (!MessageBoxUI::Open(MsgType::Ok, nullptr, "[state:CONFIG]\nformat error : config",
                                 Manage::Utility::GetString(900957)))
             return 1;
+    } else if (name == "lineup" || name == "lineup-change") {
+        if (!OpenLineupScreen(name == "lineup-change")) return 1;
     } else if (name.starts_with("lineup-wizard-")) {
         if (!OpenLineupWizard(name.substr(std::string_view("lineup-wizard-").size()))) return 1;
     } else if (name.starts_with("break-")) {

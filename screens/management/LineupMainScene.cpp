@@ -5,7 +5,9 @@
 #include "model/RosterManager.h"
 #include "model/UserInfo.h"
 #include "screens/management/AutoLineupBoxUI.h"
+#include "screens/management/LineupMainSceneUI.h"
 #include "screens/management/LineupScene.h"
+#include "screens/management/LineupSceneUI.h"
 #include "screens/management/LineupSceneProtocol.h"
 #include "ui/GameNotiManager.h"
 #include "ui/MainBottomUI.h"
@@ -23,20 +25,45 @@ void LineupMainScene::Enter() {
     MainTopUI::Active(true);
     MainBottomUI::Active(true);
     MainBottomUI::SetSelectMenu(1);
+    LineupSceneUI* root = scene->sceneUI();
+    uiMain = root ? root->ActiveLineUpMainSceneUI() : nullptr;
+    if (LineupMainSceneUI* ui = uiMain.get()) {
+        ui->onClickItem = [this](std::shared_ptr<PlayerBase> pb, SelectType type) { OnClickItem(std::move(pb), type); };
+        ui->onClickChange = [this](SelectType type) { OnClickChange(type); };
+        ui->onClickPlayer = [this] { OnClickPlayer(); };
+        ui->onClickPosition = [this] { OnClickPosition(); };
+        ui->onClickRoster = [this](int no) { OnClickRoster(no); };
+        ui->onClickFilter = [this](LineUpFilterType filter) { OnClickFilter(filter); };
+        ui->onClickAuto = [this] { OnClickAuto(); };
+        ui->onClickCancel = [this] { OnClickCancel(); };
+        ui->onClickNew = [this](const std::shared_ptr<PlayerBase>& pb) { return OnClickNew(pb); };
+        ui->onClickBatterGroup = [this] { OnClickBatterPosGroup(); };
+        ui->onClickPitcherGroup = [this] { OnClickPitcherPosGroup(); };
+    }
     setInfo->GetList(setInfo->filterType);
+    ApplyPanel(true);
+}
+
+void LineupMainScene::ApplyPanel(bool bRefresh) {
+    if (LineupMainSceneUI* ui = uiMain.get()) ui->Apply(*setInfo, bRefresh);
 }
 
 void LineupMainScene::Adjust() {
     setInfo->lineupPB = setInfo->GetSelectPlayer();
     setInfo->changeInfo.Reset();
     setInfo->GetList(setInfo->filterType);
+    ApplyPanel(true);
 }
 
 void LineupMainScene::OnClickItem(std::shared_ptr<PlayerBase> pb, SelectType type) {
     setInfo->SetPlayer(std::move(pb), type);
+    ApplyPanel(false);
 }
 
-void LineupMainScene::OnClickChange(SelectType type) { setInfo->SetChangeMode(type); }
+void LineupMainScene::OnClickChange(SelectType type) {
+    setInfo->SetChangeMode(type);
+    ApplyPanel(true);
+}
 
 void LineupMainScene::OnClickPlayer() {
     LineupSceneProtocol* protocol = scene->sceneProtocol();
@@ -56,11 +83,13 @@ void LineupMainScene::OnClickRoster(int rosterNo) {
     RosterManager::Inst().rosterNo(static_cast<std::uint8_t>(rosterNo));
     setInfo->SetRosterNo(rosterNo);
     setInfo->GetList(setInfo->filterType);
+    ApplyPanel(true);
 }
 
 void LineupMainScene::OnClickFilter(LineUpFilterType filterNo) {
     setInfo->GetList(filterNo);
     GameSetting::UpdateSetting(SettingType::LineupFilter, static_cast<int>(filterNo), true);
+    if (LineupMainSceneUI* ui = uiMain.get()) ui->Adjust(setInfo.get());
 }
 
 void LineupMainScene::OnClickAuto() {
@@ -83,6 +112,7 @@ void LineupMainScene::OnCheckPosition() {
 void LineupMainScene::OnClickCancel() {
     setInfo->changeInfo.Reset();
     setInfo->GetList(setInfo->filterType);
+    ApplyPanel(true);
 }
 
 bool LineupMainScene::OnClickNew(const std::shared_ptr<PlayerBase>& pb) {
@@ -95,10 +125,12 @@ bool LineupMainScene::OnClickNew(const std::shared_ptr<PlayerBase>& pb) {
 
 void LineupMainScene::OnClickBatterPosGroup() {
     setInfo->changeInfo.SetIsOpenBatter(!setInfo->changeInfo.isOpenB_PosGroup);
+    if (LineupMainSceneUI* ui = uiMain.get()) ui->SetActiveBatterPosGroup(setInfo->changeInfo.isOpenB_PosGroup);
 }
 
 void LineupMainScene::OnClickPitcherPosGroup() {
     setInfo->changeInfo.SetIsOpenPitcher(!setInfo->changeInfo.isOpenP_PosGroup);
+    if (LineupMainSceneUI* ui = uiMain.get()) ui->SetActivePicherPosGroup(setInfo->changeInfo.isOpenP_PosGroup);
 }
 
 void LineupMainScene::OnClickMainPlayer(int tID) {

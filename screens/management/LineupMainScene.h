@@ -1,9 +1,12 @@
 #pragma once
 #include <memory>
 
+#include "engine/Object.h"
+
 #include "screens/management/LineupSetInfo.h"
 #include "screens/management/LineupSubScene.h"
 
+class LineupMainSceneUI;
 class PlayerBase;
 
 // The lineup screen's one sub-scene: it owns the lineup state and turns every touch into a state
@@ -14,7 +17,8 @@ class LineupMainScene : public LineupSubScene {
   public:
     explicit LineupMainScene(LineupScene* scene);
 
-    // Shows the top and bottom bars with menu 1 selected and rebuilds the inventory.
+    // Shows the top and bottom bars with menu 1 selected, opens the panel and binds its buttons,
+    // and rebuilds the inventory.
     void Enter() override;
     // After every answer of the server: the player the change started from stays selected.
     void Adjust() override;
@@ -45,4 +49,9 @@ class LineupMainScene : public LineupSubScene {
     void SetSetInfo(std::unique_ptr<LineupSetInfo> info) { setInfo = std::move(info); }
 
     std::unique_ptr<LineupSetInfo> setInfo;
+    engine::Handle<LineupMainSceneUI> uiMain;
+
+  private:
+    // Redraws the panel, when there is one; with refresh the inventory is made anew.
+    void ApplyPanel(bool bRefresh);
 };

@@ -3,7 +3,12 @@
 #include "screens/management/LineupMainScene.h"
 #include "screens/management/LineupSceneManager.h"
 #include "screens/management/LineupSceneProtocol.h"
+#include "engine/Transform.h"
+#include "foundation/Debug.h"
+#include "screens/management/LineupSceneUI.h"
+#include "screens/management/ManagementComponentTypes.h"
 #include "ui/AppScene.h"
+#include "ui/MainUI.h"
 
 LineupScene::LineupScene() = default;
 
@@ -19,6 +24,10 @@ void LineupScene::Initialize() {
     if (!sceneProtocol_->Initialize(this)) return;
     sceneMgr_ = std::make_unique<LineupSceneManager>();
     if (!sceneMgr_->Initialize(this)) return;
+    ManagementComponentTypes::Register();
+    sceneUI_ = MainUI::ActiveUI<LineupSceneUI>(eUIRootType::Camera, UI::LineUpScene, UIResc("LineUp", "LineupSceneUI"),
+                                               9000, true, false);
+    if (!sceneUI_.get()) Debug::LogError("[LineUPSceneUI] Load failed");
     sceneMgr_->Change(static_cast<LineupSubSceneType>(AppScene::Inst().subSceneType()), true);
 }
 
@@ -27,7 +36,13 @@ void LineupScene::Destroy() {
     sceneMgr_.reset();
     if (sceneProtocol_) sceneProtocol_->Destroy();
     sceneProtocol_.reset();
+    if (sceneUI_.get()) {
+        sceneUI_ = nullptr;
+        MainUI::CleanUIs();
+    }
 }
+
+LineupSceneUI* LineupScene::sceneUI() const { return sceneUI_.get(); }
 
 bool LineupScene::OnBack() { return sceneMgr_ && sceneMgr_->OnBack(); }
 

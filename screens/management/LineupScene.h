@@ -6,6 +6,7 @@
 
 class LineupSceneManager;
 class LineupSceneProtocol;
+class LineupSceneUI;
 
 // The lineup scene (SceneType LineUpScene): while it is up its protocol receives the lobby
 // messages, and its one sub-scene edits the main lineup through the server.
@@ -27,6 +28,8 @@ class LineupScene : public engine::Component, public IScene {
 
     LineupSceneManager* sceneMgr() const { return sceneMgr_.get(); }
     LineupSceneProtocol* sceneProtocol() const { return sceneProtocol_.get(); }
+    // Null when its template could not be had.
+    LineupSceneUI* sceneUI() const;
 
   protected:
     void Start() override;
@@ -35,4 +38,5 @@ class LineupScene : public engine::Component, public IScene {
   private:
     std::unique_ptr<LineupSceneProtocol> sceneProtocol_;
     std::unique_ptr<LineupSceneManager> sceneMgr_;
+    engine::Handle<LineupSceneUI> sceneUI_;
 };

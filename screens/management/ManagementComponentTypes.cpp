@@ -9,6 +9,13 @@
 #include "screens/management/AutoSelectPlayerGroupUI.h"
 #include "screens/management/AutoSliderItemUI.h"
 #include "screens/management/AutoStartGroupUI.h"
+#include "screens/management/LineUpRosterBtnUI.h"
+#include "screens/management/LineupCardItemUI.h"
+#include "screens/management/LineupGroupUI.h"
+#include "screens/management/LineupInvenGroupUI.h"
+#include "screens/management/LineupItemUI.h"
+#include "screens/management/LineupMainSceneUI.h"
+#include "screens/management/LineupSceneUI.h"
 
 void ManagementComponentTypes::Register() {
     using engine::ComponentTypes;
@@ -20,4 +27,11 @@ void ManagementComponentTypes::Register() {
     ComponentTypes::Register<AutoPositionGroupUI>("AutoPositionGroupUI");
     ComponentTypes::Register<AutoPositionItemUI>("AutoPositionItemUI");
     ComponentTypes::Register<AutoExitGroupUI>("AutoExitGroupUI");
+    ComponentTypes::Register<LineupSceneUI>("LineupSceneUI");
+    ComponentTypes::Register<LineupMainSceneUI>("LineupMainSceneUI");
+    ComponentTypes::Register<LineUpRosterBtnUI>("LineUpRosterBtnUI");
+    ComponentTypes::Register<LineupGroupUI>("LineupGroupUI");
+    ComponentTypes::Register<LineupItemUI>("LineupItemUI");
+    ComponentTypes::Register<LineupInvenGroupUI>("LineupInvenGroupUI");
+    ComponentTypes::Register<LineupCardItemUI>("LineupCardItemUI");
 }
