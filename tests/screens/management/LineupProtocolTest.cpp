@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "match/characters/TeamFactory.h"
 #include "model/UserInfo.h"
+#include "model/Utility.h"
 #include "net/AccountMessages.h"
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
@@ -23,7 +24,13 @@
 #include "screens/management/AutoStartGroupUI.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "screens/management/LineupGroupUI.h"
+#include "screens/management/LineupInvenGroupUI.h"
+#include "screens/management/LineupItemUI.h"
 #include "screens/management/LineupMainScene.h"
+#include "screens/management/LineupMainSceneUI.h"
 #include "screens/management/LineupOptimizer.h"
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSceneManager.h"
@@ -429,6 +436,42 @@ TEST_F(LineupProtocolTest, TheWizardsElevenPicksBuildTheLineupTheTableAsksFor) {
     EXPECT_EQ(box->currentType(), AutoLineupBoxUI::Type::End);
     box->OnNext();
     EXPECT_FALSE(box->isActive());
+}
+
+// The player's path through the panel: a touch on a row, its change button, a touch on the
+// second row and its swap button.
+TEST_F(LineupProtocolTest, ThePanelsRowsPrepareAndSendAChange) {
+    LineupMainSceneUI* panel = main->uiMain.get();
+    ASSERT_NE(panel, nullptr);
+    LineupGroupUI* rows = panel->uiLineupGroup.get();
+    ASSERT_EQ(rows->lstItem.size(), 11u);
+    auto row = [&](int id) -> LineupItemUI* {
+        for (const auto& item : rows->lstItem)
+            if (item->playerTID() == id) return item.get();
+        return nullptr;
+    };
+    ASSERT_NE(row(2), nullptr);
+    row(2)->OnClickItem();
+    EXPECT_TRUE(row(2)->img_Change->activeSelf());
+    row(2)->OnClickChange();
+    ASSERT_TRUE(main->setInfo->isChange());
+    EXPECT_TRUE(row(1001)->img_Mask->activeSelf());
+    EXPECT_FALSE(panel->btn_BatterGroup->interactable());
+    row(5)->OnClickItem();
+    ASSERT_TRUE(row(5)->btn_Player->activeSelf());
+    EXPECT_TRUE(row(5)->btn_Position->activeSelf());
+    EXPECT_FALSE(row(4)->btn_Player->activeSelf());
+    row(5)->OnClickPlayer();
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_LINEUP_SWAPPLAYER));
+    EXPECT_EQ(BatterAt(1), 5);
+    EXPECT_EQ(rows->lstItem[2 + 1]->playerTID(), 5);
+    EXPECT_EQ(rows->lstItem[2 + 4]->playerTID(), 2);
+    EXPECT_FALSE(row(5)->btn_Player->activeSelf());
+    EXPECT_TRUE(panel->btn_BatterGroup->interactable());
+    // The inventory lists the 8 cards outside the lineup, against 100.
+    LineupInvenGroupUI* inven = panel->uiInvenGroup.get();
+    EXPECT_EQ(inven->lstCard.size(), 8u);
+    EXPECT_EQ(inven->label_CharacterCount->text(), Manage::Utility::GetStringFormat(900007, 8, 100));
 }
 
 }  // namespace
