@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/PlayerBase.h"
+#include "model/UserInfo.h"
 #include "model/Utility.h"
+#include "tables/PlayerLevelData.h"
 #include "screens/management/LineupSetInfo.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIUtil.h"
@@ -95,6 +97,11 @@ std::optional<std::pair<bool, ChangeCardType>> LineupItemUI::GetSelected(const L
     }
     if (!setInfo.lineupPB) return std::nullopt;
     return std::pair{row && row == setInfo.lineupPB.get(), ChangeCardType::Dest};
+}
+
+int LineupItemUI::GetUserMoney() const {
+    const PlayerLevelData* level = playerBase ? playerBase->levelData() : nullptr;
+    return level ? UserInfo::Inst().GetMoney(static_cast<MoneyType>(level->upgrade_money_ID)) : 0;
 }
 
 void LineupItemUI::OnClickItem() {

@@ -37,6 +37,10 @@ class LineupItemUI : public UIBase, public engine::Authored {
     static std::optional<std::pair<bool, ChangeCardType>> GetSelected(const LineupSetInfo& setInfo,
                                                                       const PlayerBase* row);
 
+    // The account's money of the kind the row player's next level costs (every kind of money the
+    // account keeps counts, CCoin included); 0 without a player or a level row.
+    int GetUserMoney() const;
+
     void OnClickItem();
     void OnClickChange();
     void OnClickPlayer() {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
+#include "model/UserInfo.h"
 #include "screens/management/LineupCardItemUI.h"
+#include "tables/PlayerLevelTBL.h"
 #include "screens/management/LineupGroupUI.h"
 #include "screens/management/LineupInvenGroupUI.h"
 #include "screens/management/LineupItemUI.h"
@@ -110,6 +113,26 @@ TEST_F(LineupPanelTest, TheSummaryCountsPlayersByGrade) {
     // Ordered by position: 2 at 1B, 4 at 3B, 7 at CF.
     EXPECT_EQ(group.lstBase.front(), Card(2));
     EXPECT_EQ(group.lstBase.back(), Card(7));
+}
+
+// The level-up price of a row's player may be in any money the account keeps.
+TEST_F(LineupPanelTest, ARowReadsTheMoneyOfTheLevelUpsOwnKind) {
+    engine::Resources::AddText("TBL/KQ/PlayerLevel", "1,1,m,10,2,30,0,0,0,0,0,0\n2,1,m,10,1,5,0,0,0,0,0,0\n");
+    ASSERT_TRUE(PlayerLevelTBL::Inst().Initialize());
+    Card(1)->SetLevel(1);
+    Card(2)->SetLevel(1);
+    UserInfo& user = UserInfo::Inst();
+    user.SetMoney(MoneyType::CCoin, 25);
+    user.SetMoney(MoneyType::Cash, 7);
+    auto* row = engine::GameObject::Create("Row")->AddComponent<LineupItemUI>();
+    EXPECT_EQ(row->GetUserMoney(), 0);
+    row->playerBase = Card(1);
+    EXPECT_EQ(row->GetUserMoney(), 25);
+    row->playerBase = Card(2);
+    EXPECT_EQ(row->GetUserMoney(), 7);
+    user.SetMoney(MoneyType::CCoin, 0);
+    user.SetMoney(MoneyType::Cash, 0);
+    PlayerLevelTBL::Inst().Destroy();
 }
 
 }  // namespace
