@@ -22,8 +22,8 @@ void BuildCards() {
     PlayerDataManager::Inst().Destory();
     std::string rows;
     for (int id = 1; id <= 500; ++id)
-        rows += std::to_string(id) + ",p," + std::to_string(id % 5 + 1) + ",2," + (id > 400 ? "Pitcher" : "Batter") +
-                ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,Normal\n";
+        rows += std::to_string(id) + ",p," + std::to_string(id % 5 + 1) + ",2," +
+                (id > 400 ? "Pitcher" : "Batter") + ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,Normal\n";
     engine::Resources::AddText("TBL/KQ/Player", rows);
     PlayerTBL::Inst().Initialize();
     CardManager::Inst().Initialize(100);

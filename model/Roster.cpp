@@ -117,7 +117,8 @@ Roster::Cards Roster::GetLineupPlayers(int starter) {
     return players;
 }
 
-std::shared_ptr<PlayerBase> Roster::GetLineupPlayer(const PlayerLineupInfo* info, bool isPitcher, int starter) {
+std::shared_ptr<PlayerBase> Roster::GetLineupPlayer(const PlayerLineupInfo* info, bool isPitcher,
+                                                    int starter) {
     if (!info) return nullptr;
     std::shared_ptr<PlayerBase> card = info->playerBase;
     if (starter == 0 && !card && !isPitcher) card = lineupPitchers[0].playerBase;

@@ -37,8 +37,9 @@ Result SendNotice(PROTOCOL_TYPE type, WriteBody write) {
 }
 
 Result SendPair(PROTOCOL_TYPE type, int first, int second) {
-    return SendRequest(type, PACKET_ENCRYPT_TYPE::pET_NONE,
-                       [&](PacketWriter& w) { return LineupMessages::SwapRequest{first, second}.Write(w); });
+    return SendRequest(type, PACKET_ENCRYPT_TYPE::pET_NONE, [&](PacketWriter& w) {
+        return LineupMessages::SwapRequest{first, second}.Write(w);
+    });
 }
 
 // A player id without a card empties the slot.

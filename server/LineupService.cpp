@@ -95,12 +95,15 @@ LineupService::LineupService(GameServer& server) : server(server) {
     std::vector<std::string_view> cells;
     if (reader.Open("KQ", "Player")) {
         while (reader.ReadLine(cells))
-            if (cells.size() > 4 && cells[4] == "Pitcher") pitchers.insert(std::atoi(std::string(cells[0]).c_str()));
+            if (cells.size() > 4 && cells[4] == "Pitcher")
+                pitchers.insert(std::atoi(std::string(cells[0]).c_str()));
         reader.Close();
     }
     auto handle = [&](PROTOCOL_TYPE type, void (LineupService::*method)(ServerConnection&, PacketRead&)) {
         server.Handle(SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(type),
-                      [this, method](ServerConnection& c, const Frame&, PacketRead& body) { (this->*method)(c, body); });
+                      [this, method](ServerConnection& c, const Frame&, PacketRead& body) {
+                          (this->*method)(c, body);
+                      });
     };
     handle(PROTOCOL_TYPE::N_MAIN_ROSTER, &LineupService::OnMainRoster);
     handle(PROTOCOL_TYPE::N_MAIN_PLAYER, &LineupService::OnMainPlayer);
@@ -119,7 +122,9 @@ void LineupService::OnMainRoster(ServerConnection& connection, PacketRead& body)
         account.game.rosterNo = rosterNo;
         return 0;
     });
-    if (code != 0) server.Log("lineup: N_MAIN_ROSTER " + std::to_string(rosterNo) + " dropped, code " + std::to_string(code));
+    if (code != 0)
+        server.Log("lineup: N_MAIN_ROSTER " + std::to_string(rosterNo) + " dropped, code " +
+                   std::to_string(code));
 }
 
 void LineupService::OnMainPlayer(ServerConnection& connection, PacketRead& body) {
@@ -129,7 +134,9 @@ void LineupService::OnMainPlayer(ServerConnection& connection, PacketRead& body)
         account.game.mainPlayerID = playerID;
         return 0;
     });
-    if (code != 0) server.Log("lineup: N_MAIN_PLAYER " + std::to_string(playerID) + " dropped, code " + std::to_string(code));
+    if (code != 0)
+        server.Log("lineup: N_MAIN_PLAYER " + std::to_string(playerID) + " dropped, code " +
+                   std::to_string(code));
 }
 
 void LineupService::OnNewClear(ServerConnection& connection, PacketRead& body) {
@@ -142,7 +149,9 @@ void LineupService::OnNewClear(ServerConnection& connection, PacketRead& body) {
             }
         return 1;
     });
-    if (code != 0) server.Log("lineup: N_PLAYER_NEWCLEAR " + std::to_string(playerID) + " dropped, code " + std::to_string(code));
+    if (code != 0)
+        server.Log("lineup: N_PLAYER_NEWCLEAR " + std::to_string(playerID) + " dropped, code " +
+                   std::to_string(code));
 }
 
 void LineupService::OnSwapPlayer(ServerConnection& connection, PacketRead& body) {
@@ -219,7 +228,8 @@ std::uint8_t CheckLineup(const Account& account, const std::vector<CardData::Lin
         } else {
             const bool fielding = slot.position >= static_cast<std::uint8_t>(PlayerPosition::ePP_C) &&
                                   slot.position <= static_cast<std::uint8_t>(PlayerPosition::ePP_RF);
-            if (slot.index > 8 || (!fielding && slot.position != static_cast<std::uint8_t>(PlayerPosition::ePP_SubB)))
+            if (slot.index > 8 ||
+                (!fielding && slot.position != static_cast<std::uint8_t>(PlayerPosition::ePP_SubB)))
                 return 4;
             if (!positions.insert(slot.position).second) return 4;
         }
@@ -235,8 +245,10 @@ void LineupService::OnCopy(ServerConnection& connection, PacketRead& body) {
     answer.result = ChangeAccount(server, connection, [&](Account& account) -> std::uint8_t {
         if (request.rosterNo >= kRosterCount || !account.HasRoster(request.rosterNo)) return 1;
         std::vector<CardData::LineupSlot> slots;
-        for (const CopySlot& s : request.slots) slots.push_back({request.rosterNo, s.position, s.index, s.playerID});
-        if (std::uint8_t fault = CheckLineup(account, slots, [this](int id) { return isPitcher(id); })) return fault;
+        for (const CopySlot& s : request.slots)
+            slots.push_back({request.rosterNo, s.position, s.index, s.playerID});
+        if (std::uint8_t fault = CheckLineup(account, slots, [this](int id) { return isPitcher(id); }))
+            return fault;
         account.ReplaceRoster(request.rosterNo, slots);
         return 0;
     });
@@ -249,8 +261,10 @@ void LineupService::OnOptimize(ServerConnection& connection, PacketRead& body) {
     answer.result = ChangeAccount(server, connection, [&](Account& account) -> std::uint8_t {
         if (request.rosterNo >= kRosterCount || !account.HasRoster(request.rosterNo)) return 1;
         std::vector<CardData::LineupSlot> slots;
-        for (const OptimizeSlot& s : request.slots) slots.push_back({request.rosterNo, s.position, s.index, s.playerID});
-        if (std::uint8_t fault = CheckLineup(account, slots, [this](int id) { return isPitcher(id); })) return fault;
+        for (const OptimizeSlot& s : request.slots)
+            slots.push_back({request.rosterNo, s.position, s.index, s.playerID});
+        if (std::uint8_t fault = CheckLineup(account, slots, [this](int id) { return isPitcher(id); }))
+            return fault;
         account.ReplaceRoster(request.rosterNo, slots);
         return 0;
     });

@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AppData.h"
 #include "app/AppTables.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -56,11 +57,20 @@
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/core/RescLoader.h"
+#include "model/CardManager.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
+#include "model/RosterManager.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
 #include "net/Config.h"
+#include "screens/management/AutoLineupBoxUI.h"
+#include "screens/management/AutoSelectItemUI.h"
+#include "screens/management/AutoSelectPlayerGroupUI.h"
+#include "screens/management/LineupMainScene.h"
+#include "screens/management/LineupScene.h"
+#include "screens/management/LineupSceneManager.h"
+#include "screens/management/LineupSetInfo.h"
 #include "startup/CommonData.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/AppString.h"
@@ -83,17 +93,6 @@
 #include "ui/NewVersionUI.h"
 #include "ui/NotAvailableUI.h"
 #include "ui/PlayerSmallCard.h"
-#include "screens/management/AutoLineupBoxUI.h"
-#include "screens/management/AutoSelectItemUI.h"
-#include "screens/management/AutoSelectPlayerGroupUI.h"
-#include "screens/management/LineupSetInfo.h"
-#include "screens/management/LineupMainScene.h"
-#include "screens/management/LineupScene.h"
-#include "screens/management/LineupSceneManager.h"
-#include "model/UserInfo.h"
-#include "app/AppData.h"
-#include "model/CardManager.h"
-#include "model/RosterManager.h"
 #include "ui/RecycleScrollRect.h"
 #include "ui/ToolTipUI.h"
 #include "ui/UIBaseMake.h"
@@ -437,7 +436,9 @@ bool OpenLineupScreen(bool change) {
     engine::GameObject::Create("LineupScene")->AddComponent<LineupScene>();
     engine::Engine::Run(0.1);
     auto* scene = engine::GameObject::Find("LineupScene")->GetComponent<LineupScene>();
-    auto* main = scene && scene->sceneMgr() ? dynamic_cast<LineupMainScene*>(scene->sceneMgr()->currentObject()) : nullptr;
+    auto* main = scene && scene->sceneMgr()
+                     ? dynamic_cast<LineupMainScene*>(scene->sceneMgr()->currentObject())
+                     : nullptr;
     if (!main) return false;
     if (change) {
         main->OnClickFilter(LineUpFilterType::Pitcher);

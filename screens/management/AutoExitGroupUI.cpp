@@ -4,7 +4,9 @@
 #include "engine/ui/Text.h"
 #include "ui/UIUtil.h"
 
-void AutoExitGroupUI::Awake() { RegisterMethod("OnNext", [this] { OnNext(); }); }
+void AutoExitGroupUI::Awake() {
+    RegisterMethod("OnNext", [this] { OnNext(); });
+}
 
 void AutoExitGroupUI::Apply() {
     UIUtil::SetText(label_Complete.get(), 901180);

@@ -66,25 +66,28 @@ void AutoLineupBoxUI::Awake() {
 void AutoLineupBoxUI::Init() {
     NewBases(4);
     UIManager::Init();
-    auto* start = MakeUI<AutoStartGroupUI>(0, UIResc("LineUp", "AutoStartGroupUI"), transform(), false, false);
-    auto* select = MakeUI<AutoSelectPlayerGroupUI>(1, UIResc("LineUp", "AutoSelectPlayerGroupUI"), transform(), false, false);
-    auto* position = MakeUI<AutoPositionGroupUI>(2, UIResc("LineUp", "AutoPositionGroupUI"), transform(), false, false);
+    auto* start =
+        MakeUI<AutoStartGroupUI>(0, UIResc("LineUp", "AutoStartGroupUI"), transform(), false, false);
+    auto* select = MakeUI<AutoSelectPlayerGroupUI>(1, UIResc("LineUp", "AutoSelectPlayerGroupUI"),
+                                                   transform(), false, false);
+    auto* position =
+        MakeUI<AutoPositionGroupUI>(2, UIResc("LineUp", "AutoPositionGroupUI"), transform(), false, false);
     auto* exit = MakeUI<AutoExitGroupUI>(3, UIResc("LineUp", "AutoExitGroupUI"), transform(), false, false);
     // The close button stays above the pages.
     if (engine::GameObject* button = btn_Exit.get()) button->transform()->SetAsLastSibling();
     stateMgr.Destroy();
     stateMgr.Add(Type::Start, std::make_shared<PageState>(start, [start] {
-        if (start) start->Apply();
-    }));
+                     if (start) start->Apply();
+                 }));
     stateMgr.Add(Type::SelectPlayer, std::make_shared<PageState>(select, [this, select] {
-        if (select) select->Apply(info);
-    }));
+                     if (select) select->Apply(info);
+                 }));
     stateMgr.Add(Type::Position, std::make_shared<PageState>(position, [this, position] {
-        if (position) position->Apply(info);
-    }));
+                     if (position) position->Apply(info);
+                 }));
     stateMgr.Add(Type::End, std::make_shared<PageState>(exit, [exit] {
-        if (exit) exit->Apply();
-    }));
+                     if (exit) exit->Apply();
+                 }));
     if (start) start->onNext = [this] { OnNext(); };
     if (select) {
         select->onNext = [this] { OnNext(); };
@@ -95,7 +98,9 @@ void AutoLineupBoxUI::Init() {
 }
 
 AutoStartGroupUI* AutoLineupBoxUI::startGroupUI() const { return At<AutoStartGroupUI>(0); }
-AutoSelectPlayerGroupUI* AutoLineupBoxUI::selectPlayerGroupUI() const { return At<AutoSelectPlayerGroupUI>(1); }
+AutoSelectPlayerGroupUI* AutoLineupBoxUI::selectPlayerGroupUI() const {
+    return At<AutoSelectPlayerGroupUI>(1);
+}
 AutoPositionGroupUI* AutoLineupBoxUI::positionGroupUI() const { return At<AutoPositionGroupUI>(2); }
 AutoExitGroupUI* AutoLineupBoxUI::exitGroupUI() const { return At<AutoExitGroupUI>(3); }
 
@@ -108,19 +113,26 @@ void AutoLineupBoxUI::Apply(LineupSetInfo* setInfo) {
 
 void AutoLineupBoxUI::OnNext() {
     switch (currentType()) {
-        case Type::Start: return ChangeType(Type::SelectPlayer);
-        case Type::SelectPlayer: return ChangeType(Type::Position);
-        case Type::Position: return ChangeType(Type::End);
-        default: return OnClose();
+        case Type::Start:
+            return ChangeType(Type::SelectPlayer);
+        case Type::SelectPlayer:
+            return ChangeType(Type::Position);
+        case Type::Position:
+            return ChangeType(Type::End);
+        default:
+            return OnClose();
     }
 }
 
 void AutoLineupBoxUI::OnClose() {
     if (currentType() == Type::End) return Hide();
     engine::Handle<AutoLineupBoxUI> self = this;
-    MessageBoxUI::Open(MsgType::OkCancel, [self](MsgID id) {
-        if (AutoLineupBoxUI* box = self.get(); box && id == MsgID::Ok) box->Hide();
-    }, 901187, 901186, 906003, 906004);
+    MessageBoxUI::Open(
+        MsgType::OkCancel,
+        [self](MsgID id) {
+            if (AutoLineupBoxUI* box = self.get(); box && id == MsgID::Ok) box->Hide();
+        },
+        901187, 901186, 906003, 906004);
 }
 
 bool AutoLineupBoxUI::Shuts() {

@@ -7,7 +7,9 @@
 #include "screens/management/LineupSetInfo.h"
 #include "ui/UIUtil.h"
 
-void AutoPositionGroupUI::Awake() { RegisterMethod("OnNext", [this] { OnNext(); }); }
+void AutoPositionGroupUI::Awake() {
+    RegisterMethod("OnNext", [this] { OnNext(); });
+}
 
 void AutoPositionGroupUI::Apply(LineupSetInfo* setInfo) {
     UIUtil::SetText(label_Title.get(), 901177);
@@ -27,5 +29,6 @@ void AutoPositionGroupUI::Apply(LineupSetInfo* setInfo) {
 void AutoPositionGroupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_Title", label_Title);
     v.Ref("label_Text", label_Text);
-    v.List("items", items, [](engine::FieldVisitor& f, engine::Handle<AutoPositionItemUI>& ui) { f.Ref("object", ui); });
+    v.List("items", items,
+           [](engine::FieldVisitor& f, engine::Handle<AutoPositionItemUI>& ui) { f.Ref("object", ui); });
 }

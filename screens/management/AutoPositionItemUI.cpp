@@ -14,10 +14,12 @@ void AutoPositionItemUI::Apply(std::shared_ptr<PlayerBase> pb) {
     if (!pb) return;
     playerBase = pb;
     SetActive(true);
-    if (auto* card = UIUtil::GetTemplateClone<PlayerSmallCard>(cardRoot.get(), UIResc("Common", "PlayerSmallCard"), false))
+    if (auto* card = UIUtil::GetTemplateClone<PlayerSmallCard>(cardRoot.get(),
+                                                               UIResc("Common", "PlayerSmallCard"), false))
         card->Apply(pb);
     UIUtil::SetText(label_Index.get(), std::to_string(pb->slotIndex() + 1));
-    UIUtil::SetText(label_Name.get(), pb->playerData ? Manage::Utility::GetString(pb->playerData->name_string) : "");
+    UIUtil::SetText(label_Name.get(),
+                    pb->playerData ? Manage::Utility::GetString(pb->playerData->name_string) : "");
     UIUtil::SetText(label_Position.get(), GetPositionString(pb->position()));
 }
 

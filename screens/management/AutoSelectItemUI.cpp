@@ -12,13 +12,16 @@
 #include "ui/UIUtil.h"
 #include "ui/UIUtilClone.h"
 
-void AutoSelectItemUI::Awake() { RegisterMethod("OnSelectCard", [this] { OnSelectCard(); }); }
+void AutoSelectItemUI::Awake() {
+    RegisterMethod("OnSelectCard", [this] { OnSelectCard(); });
+}
 
 void AutoSelectItemUI::Apply(std::shared_ptr<PlayerBase> pb, const AutoLineupsData& row) {
     if (!pb) return;
     SetActive(true);
     playerBase = pb;
-    if (auto* card = UIUtil::GetTemplateClone<PlayerSmallCard>(cardRoot.get(), UIResc("Common", "PlayerSmallCard"), false)) {
+    if (auto* card = UIUtil::GetTemplateClone<PlayerSmallCard>(cardRoot.get(),
+                                                               UIResc("Common", "PlayerSmallCard"), false)) {
         card->Apply(pb);
         // The item takes the touch.
         card->SetEnableRaycase(false);
@@ -32,7 +35,8 @@ void AutoSelectItemUI::Apply(std::shared_ptr<PlayerBase> pb, const AutoLineupsDa
     }
     UIUtil::SetText(label_Stat1.get(), AutoSliderItemUI::GetStatString(stat1));
     UIUtil::SetText(label_Stat2.get(), AutoSliderItemUI::GetStatString(stat2));
-    UIUtil::SetText(label_Name.get(), pb->playerData ? Manage::Utility::GetString(pb->playerData->name_string) : "");
+    UIUtil::SetText(label_Name.get(),
+                    pb->playerData ? Manage::Utility::GetString(pb->playerData->name_string) : "");
 }
 
 void AutoSelectItemUI::OnSelectCard() {

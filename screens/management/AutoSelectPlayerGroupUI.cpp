@@ -16,7 +16,9 @@ constexpr std::size_t kCandidates = 3;
 
 }  // namespace
 
-void AutoSelectPlayerGroupUI::Awake() { RegisterMethod("OnNext", [this] { OnNext(); }); }
+void AutoSelectPlayerGroupUI::Awake() {
+    RegisterMethod("OnNext", [this] { OnNext(); });
+}
 
 void AutoSelectPlayerGroupUI::Apply(LineupSetInfo* setInfo) {
     info = setInfo;
@@ -54,11 +56,15 @@ void AutoSelectPlayerGroupUI::Refresh() {
 
 std::vector<std::shared_ptr<PlayerBase>> AutoSelectPlayerGroupUI::GetSelectPlayer() const {
     if (!info) return {};
-    std::vector<std::shared_ptr<PlayerBase>> pool = page == Page::Batter ? info->GetHaveBatter() : info->GetHavePitcher();
-    std::erase_if(pool, [&](const auto& c) { return std::find(lstSelect.begin(), lstSelect.end(), c) != lstSelect.end(); });
+    std::vector<std::shared_ptr<PlayerBase>> pool =
+        page == Page::Batter ? info->GetHaveBatter() : info->GetHavePitcher();
+    std::erase_if(pool, [&](const auto& c) {
+        return std::find(lstSelect.begin(), lstSelect.end(), c) != lstSelect.end();
+    });
     const int type = static_cast<int>(page);
-    std::sort(pool.begin(), pool.end(),
-              [&](const auto& l, const auto& r) { return LineupSetInfo::GetCompareStatValue(*l, *r, type, step); });
+    std::sort(pool.begin(), pool.end(), [&](const auto& l, const auto& r) {
+        return LineupSetInfo::GetCompareStatValue(*l, *r, type, step);
+    });
     if (pool.size() > kCandidates) pool.resize(kCandidates);
     return pool;
 }
@@ -94,5 +100,6 @@ void AutoSelectPlayerGroupUI::OnSelectCard(const std::shared_ptr<PlayerBase>& pb
 void AutoSelectPlayerGroupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_Title", label_Title);
     v.Ref("label_Text", label_Text);
-    v.List("items", items, [](engine::FieldVisitor& f, engine::Handle<AutoSelectItemUI>& ui) { f.Ref("object", ui); });
+    v.List("items", items,
+           [](engine::FieldVisitor& f, engine::Handle<AutoSelectItemUI>& ui) { f.Ref("object", ui); });
 }

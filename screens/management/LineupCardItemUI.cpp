@@ -31,7 +31,8 @@ void LineupCardItemUI::Init() {
 void LineupCardItemUI::Apply(const LineupSetInfo& setInfo, std::shared_ptr<PlayerBase> pb, int pivot) {
     if (pb) {
         playerBase = pb;
-        if (auto* card = UIUtil::GetTemplateClone<PlayerSmallCard>(go_cardRoot.get(), UIResc("Common", "PlayerSmallCard"), false)) {
+        if (auto* card = UIUtil::GetTemplateClone<PlayerSmallCard>(
+                go_cardRoot.get(), UIResc("Common", "PlayerSmallCard"), false)) {
             card->Apply(pb);
             card->SetActiveLevel(pb->isHave);
             card->SetLockActive(!pb->isHave || !pb->isOpen());
@@ -57,7 +58,8 @@ bool LineupCardItemUI::IsButton(const LineupSetInfo& setInfo, const PlayerBase* 
     return !setInfo.isChange() && card && card == setInfo.invenPB.get() && card->isHave && card->isOpen();
 }
 
-std::pair<bool, ChangeCardType> LineupCardItemUI::GetSelected(const LineupSetInfo& setInfo, const PlayerBase* card) {
+std::pair<bool, ChangeCardType> LineupCardItemUI::GetSelected(const LineupSetInfo& setInfo,
+                                                              const PlayerBase* card) {
     if (setInfo.isChange()) {
         if (card && card == setInfo.changeInfo.destPlayer.get()) return {true, ChangeCardType::Dest};
         if (card && card == setInfo.changeInfo.srcPlayer.get()) return {true, ChangeCardType::Src};

@@ -42,7 +42,8 @@ class LineupCardItemUI : public UIBase, public engine::Authored {
     std::function<bool(const std::shared_ptr<PlayerBase>&)> onClickNew;
     std::function<void()> onClickChange;
 
-    engine::Handle<engine::GameObject> go_cardRoot, btn_View, btn_Change, go_LockTip, img_Mask, img_Noti, img_Select;
+    engine::Handle<engine::GameObject> go_cardRoot, btn_View, btn_Change, go_LockTip, img_Mask, img_Noti,
+        img_Select;
     engine::Handle<engine::Text> label_View, label_Change;
 
     void Fields(engine::FieldVisitor& v) override;

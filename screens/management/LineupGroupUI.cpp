@@ -18,7 +18,8 @@ void LineupGroupUI::PositionGroup::Apply(std::vector<std::shared_ptr<PlayerBase>
     std::sort(lstBase.begin(), lstBase.end(),
               [](const auto& l, const auto& r) { return l->position() < r->position(); });
     for (std::size_t g = 0; g < img_color.size(); ++g)
-        if (engine::GameObject* image = img_color[g].get()) image->SetActive(GetGradeCount(static_cast<int>(g) + 1) > 0);
+        if (engine::GameObject* image = img_color[g].get())
+            image->SetActive(GetGradeCount(static_cast<int>(g) + 1) > 0);
     for (std::size_t g = 0; g < label_Grades.size(); ++g)
         UIUtil::SetText(label_Grades[g].get(), std::to_string(GetGradeCount(static_cast<int>(g) + 1)));
 }
@@ -30,7 +31,8 @@ int LineupGroupUI::PositionGroup::GetGradeCount(int grade) const {
 }
 
 void LineupGroupUI::Init() {
-    goPool = GameObjectPool::MakeComponent(gameObject(), UIManager::LoadOBJ(UIResc("LineUp", "LineupItemUI")), 11, 5);
+    goPool = GameObjectPool::MakeComponent(gameObject(), UIManager::LoadOBJ(UIResc("LineUp", "LineupItemUI")),
+                                           11, 5);
     lstItem.clear();
     CreateItem(2, true);
     CreateItem(9, false);
@@ -83,8 +85,10 @@ void LineupGroupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_Batter", label_Batter);
     v.Ref("label_Pitcher", label_Pitcher);
     auto group = [](engine::FieldVisitor& f, PositionGroup& g) {
-        f.List("label_Grades", g.label_Grades, [](engine::FieldVisitor& e, engine::Handle<engine::Text>& t) { e.Ref("object", t); });
-        f.List("img_color", g.img_color, [](engine::FieldVisitor& e, engine::Handle<engine::GameObject>& o) { e.Ref("object", o); });
+        f.List("label_Grades", g.label_Grades,
+               [](engine::FieldVisitor& e, engine::Handle<engine::Text>& t) { e.Ref("object", t); });
+        f.List("img_color", g.img_color,
+               [](engine::FieldVisitor& e, engine::Handle<engine::GameObject>& o) { e.Ref("object", o); });
     };
     v.Record("batterGroup", [&](engine::FieldVisitor& f) { group(f, batterGroup); });
     v.Record("PitcherGroup", [&](engine::FieldVisitor& f) { group(f, PitcherGroup); });

@@ -16,10 +16,13 @@ constexpr int kShownLimit = 100;
 
 }  // namespace
 
-void LineupInvenGroupUI::Awake() { RegisterMethod("OnClickFilter", [this] { OnClickFilter(); }); }
+void LineupInvenGroupUI::Awake() {
+    RegisterMethod("OnClickFilter", [this] { OnClickFilter(); });
+}
 
 void LineupInvenGroupUI::Init() {
-    goPool = GameObjectPool::MakeComponent(gameObject(), UIManager::LoadOBJ(UIResc("LineUp", "LineupCardItemUI")), 11, 5);
+    goPool = GameObjectPool::MakeComponent(gameObject(),
+                                           UIManager::LoadOBJ(UIResc("LineUp", "LineupCardItemUI")), 11, 5);
     lstCard.clear();
     UIUtil::SetText(label_CharacterList.get(), 901009);
     UIUtil::SetText(label_caption.get(), 901037);
@@ -46,7 +49,9 @@ void LineupInvenGroupUI::Apply(const LineupSetInfo& setInfo, bool bRefresh) {
         item->onClickDetail = [this](const std::shared_ptr<PlayerBase>& pb) {
             if (onClickDetail) onClickDetail(pb);
         };
-        item->onClickNew = [this](const std::shared_ptr<PlayerBase>& pb) { return onClickNew && onClickNew(pb); };
+        item->onClickNew = [this](const std::shared_ptr<PlayerBase>& pb) {
+            return onClickNew && onClickNew(pb);
+        };
         shown.push_back(item);
     }
     lstCard = std::move(shown);
@@ -70,7 +75,9 @@ void LineupInvenGroupUI::OnClickFilter() {
 
 LineupCardItemUI* LineupInvenGroupUI::FindListItem(const PlayerBase& p) const {
     for (const engine::Handle<LineupCardItemUI>& item : lstCard)
-        if (LineupCardItemUI* ui = item.get(); ui && ui->playerBase && ui->playerBase->playerTID() == p.playerTID()) return ui;
+        if (LineupCardItemUI* ui = item.get();
+            ui && ui->playerBase && ui->playerBase->playerTID() == p.playerTID())
+            return ui;
     return nullptr;
 }
 

@@ -7,8 +7,8 @@
 #include "model/PlayerBase.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
-#include "tables/PlayerLevelData.h"
 #include "screens/management/LineupSetInfo.h"
+#include "tables/PlayerLevelData.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilClone.h"
@@ -43,13 +43,16 @@ void LineupItemUI::Apply(const LineupSetInfo& setInfo, std::shared_ptr<PlayerBas
     playerBase = std::move(pb);
     const PlayerBase* row = playerBase.get();
     if (row) {
-        if (auto* card = UIUtil::GetTemplateClone<PlayerSmallCard>(goRootCard.get(), UIResc("Common", "PlayerSmallCard"), false)) {
+        if (auto* card = UIUtil::GetTemplateClone<PlayerSmallCard>(
+                goRootCard.get(), UIResc("Common", "PlayerSmallCard"), false)) {
             card->Apply(playerBase);
             card->onClickBase = [this](const std::shared_ptr<PlayerBase>&) { OnClickItem(); };
         }
-        UIUtil::SetText(label_Player.get(),
-                        row->playerData ? Manage::Utility::GetString(row->playerData->name_string) : std::string());
-        UIUtil::SetText(label_Position.get(), Manage::Utility::GetPositionNameENG(row->position()).value_or("--"));
+        UIUtil::SetText(label_Player.get(), row->playerData
+                                                ? Manage::Utility::GetString(row->playerData->name_string)
+                                                : std::string());
+        UIUtil::SetText(label_Position.get(),
+                        Manage::Utility::GetPositionNameENG(row->position()).value_or("--"));
     }
     UIUtil::SetText(label_Slot.get(), isPitcher ? Manage::Utility::GetLineupPositionPitcherName(slotNo)
                                                 : std::to_string(slotNo + 1));
@@ -84,7 +87,8 @@ bool LineupItemUI::IsPositionButton(const LineupSetInfo& setInfo, const PlayerBa
 
 bool LineupItemUI::IsPlay(const LineupSetInfo& setInfo, const PlayerBase* row) {
     if (!row) return false;
-    if (setInfo.isChange()) return row == setInfo.changeInfo.destPlayer.get() || row == setInfo.changeInfo.srcPlayer.get();
+    if (setInfo.isChange())
+        return row == setInfo.changeInfo.destPlayer.get() || row == setInfo.changeInfo.srcPlayer.get();
     return row == setInfo.lineupPB.get();
 }
 

@@ -4,16 +4,16 @@
 #include "model/PlayerBase.h"
 #include "model/RosterManager.h"
 #include "model/UserInfo.h"
+#include "model/Utility.h"
 #include "screens/management/AutoLineupBoxUI.h"
 #include "screens/management/LineupMainSceneUI.h"
 #include "screens/management/LineupScene.h"
-#include "screens/management/LineupSceneUI.h"
 #include "screens/management/LineupSceneProtocol.h"
+#include "screens/management/LineupSceneUI.h"
 #include "ui/GameNotiManager.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MessageBoxUI.h"
-#include "model/Utility.h"
 
 LineupMainScene::LineupMainScene(LineupScene* owner)
     : LineupSubScene(owner, Type::Main, true, false), setInfo(std::make_unique<LineupSetInfo>()) {
@@ -28,7 +28,9 @@ void LineupMainScene::Enter() {
     LineupSceneUI* root = scene->sceneUI();
     uiMain = root ? root->ActiveLineUpMainSceneUI() : nullptr;
     if (LineupMainSceneUI* ui = uiMain.get()) {
-        ui->onClickItem = [this](std::shared_ptr<PlayerBase> pb, SelectType type) { OnClickItem(std::move(pb), type); };
+        ui->onClickItem = [this](std::shared_ptr<PlayerBase> pb, SelectType type) {
+            OnClickItem(std::move(pb), type);
+        };
         ui->onClickChange = [this](SelectType type) { OnClickChange(type); };
         ui->onClickPlayer = [this] { OnClickPlayer(); };
         ui->onClickPosition = [this] { OnClickPosition(); };
@@ -75,7 +77,8 @@ void LineupMainScene::OnClickPlayer() {
 }
 
 void LineupMainScene::OnClickPosition() {
-    if (LineupSceneProtocol* protocol = scene->sceneProtocol()) protocol->OnSend_R_LINEUP_SWAPPOSITION(*setInfo);
+    if (LineupSceneProtocol* protocol = scene->sceneProtocol())
+        protocol->OnSend_R_LINEUP_SWAPPOSITION(*setInfo);
 }
 
 void LineupMainScene::OnClickRoster(int rosterNo) {
@@ -98,7 +101,8 @@ void LineupMainScene::OnClickAuto() {
         MsgType::OkCancel,
         [this](MsgID id) {
             if (id != MsgID::Ok) return;
-            if (AutoLineupBoxUI* box = AutoLineupBoxUI::Open(setInfo.get())) box->onCheckPosition = [this] { OnCheckPosition(); };
+            if (AutoLineupBoxUI* box = AutoLineupBoxUI::Open(setInfo.get()))
+                box->onCheckPosition = [this] { OnCheckPosition(); };
         },
         question, Manage::Utility::GetString(901151), Manage::Utility::GetString(906003),
         Manage::Utility::GetString(906004));
@@ -117,7 +121,8 @@ void LineupMainScene::OnClickCancel() {
 
 bool LineupMainScene::OnClickNew(const std::shared_ptr<PlayerBase>& pb) {
     if (!pb || !pb->isNew) return false;
-    if (LineupSceneProtocol* protocol = scene->sceneProtocol()) protocol->OnSend_N_PLAYER_NEWCLEAR(pb->playerTID());
+    if (LineupSceneProtocol* protocol = scene->sceneProtocol())
+        protocol->OnSend_N_PLAYER_NEWCLEAR(pb->playerTID());
     GameNotiManager::ReadData(GameNotiType::PlayerNew, pb->playerTID());
     pb->isNew = false;
     return pb->isNew;
@@ -125,12 +130,14 @@ bool LineupMainScene::OnClickNew(const std::shared_ptr<PlayerBase>& pb) {
 
 void LineupMainScene::OnClickBatterPosGroup() {
     setInfo->changeInfo.SetIsOpenBatter(!setInfo->changeInfo.isOpenB_PosGroup);
-    if (LineupMainSceneUI* ui = uiMain.get()) ui->SetActiveBatterPosGroup(setInfo->changeInfo.isOpenB_PosGroup);
+    if (LineupMainSceneUI* ui = uiMain.get())
+        ui->SetActiveBatterPosGroup(setInfo->changeInfo.isOpenB_PosGroup);
 }
 
 void LineupMainScene::OnClickPitcherPosGroup() {
     setInfo->changeInfo.SetIsOpenPitcher(!setInfo->changeInfo.isOpenP_PosGroup);
-    if (LineupMainSceneUI* ui = uiMain.get()) ui->SetActivePicherPosGroup(setInfo->changeInfo.isOpenP_PosGroup);
+    if (LineupMainSceneUI* ui = uiMain.get())
+        ui->SetActivePicherPosGroup(setInfo->changeInfo.isOpenP_PosGroup);
 }
 
 void LineupMainScene::OnClickMainPlayer(int tID) {

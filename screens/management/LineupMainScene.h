@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "engine/Object.h"
-
 #include "screens/management/LineupSetInfo.h"
 #include "screens/management/LineupSubScene.h"
 

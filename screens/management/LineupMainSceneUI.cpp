@@ -53,7 +53,9 @@ void LineupMainSceneUI::Init() {
         inven->onClickFilter = [this](LineUpFilterType filter) {
             if (onClickFilter) onClickFilter(filter);
         };
-        inven->onClickNew = [this](const std::shared_ptr<PlayerBase>& pb) { return onClickNew && onClickNew(pb); };
+        inven->onClickNew = [this](const std::shared_ptr<PlayerBase>& pb) {
+            return onClickNew && onClickNew(pb);
+        };
     }
 }
 

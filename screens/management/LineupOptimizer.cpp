@@ -48,11 +48,10 @@ std::optional<Entries> LineupOptimizer::GetBatterOptimize(Cards& lstBatter) {
         int index;
         PlayerStat stat;
     };
-    constexpr Choice order[] = {{3, PlayerStat::B_Power},      {0, PlayerStat::R_Sense},
-                                {1, PlayerStat::B_BattingEye}, {2, PlayerStat::B_BattingEye},
-                                {4, PlayerStat::B_Contact},    {5, PlayerStat::B_Contact},
-                                {6, PlayerStat::B_Contact},    {7, PlayerStat::B_Contact},
-                                {kBench, PlayerStat::B_Power}};
+    constexpr Choice order[] = {
+        {3, PlayerStat::B_Power},      {0, PlayerStat::R_Sense},   {1, PlayerStat::B_BattingEye},
+        {2, PlayerStat::B_BattingEye}, {4, PlayerStat::B_Contact}, {5, PlayerStat::B_Contact},
+        {6, PlayerStat::B_Contact},    {7, PlayerStat::B_Contact}, {kBench, PlayerStat::B_Power}};
     for (const Choice& choice : order) {
         std::shared_ptr<PlayerBase> card = TakeBest(lstBatter, ByStat(choice.stat));
         if (!card) return std::nullopt;
@@ -73,10 +72,11 @@ std::optional<Entries> LineupOptimizer::GetPositionOptimizer(Entries& lstPlayer)
         Compare compare;
         PlayerPosition position;
     };
-    const Turn turns[] = {{GetCompareStatCatcher, PlayerPosition::ePP_C}, {GetCompareStatSense, PlayerPosition::ePP_CF},
-                          {GetCompareStatThrow, PlayerPosition::ePP_RF},  {GetCompareStatDefense, PlayerPosition::ePP_SS},
-                          {GetCompareStatThrow, PlayerPosition::ePP_3B},  {GetCompareStatDefense, PlayerPosition::ePP_LF},
-                          {GetCompareStatPower, PlayerPosition::ePP_1B},  {nullptr, PlayerPosition::ePP_2B}};
+    const Turn turns[] = {
+        {GetCompareStatCatcher, PlayerPosition::ePP_C}, {GetCompareStatSense, PlayerPosition::ePP_CF},
+        {GetCompareStatThrow, PlayerPosition::ePP_RF},  {GetCompareStatDefense, PlayerPosition::ePP_SS},
+        {GetCompareStatThrow, PlayerPosition::ePP_3B},  {GetCompareStatDefense, PlayerPosition::ePP_LF},
+        {GetCompareStatPower, PlayerPosition::ePP_1B},  {nullptr, PlayerPosition::ePP_2B}};
     Entries result;
     for (const Turn& turn : turns) {
         if (pool.empty()) break;
@@ -93,7 +93,8 @@ std::optional<Entries> LineupOptimizer::GetPositionOptimizer(Entries& lstPlayer)
 
 std::optional<Entries> LineupOptimizer::GetPitcherOptimizer(Cards& lstPitcher) {
     Entries entries;
-    for (auto [position, index] : {std::pair{PlayerPosition::ePP_P, 0}, std::pair{PlayerPosition::ePP_SubP, 1}}) {
+    for (auto [position, index] :
+         {std::pair{PlayerPosition::ePP_P, 0}, std::pair{PlayerPosition::ePP_SubP, 1}}) {
         std::shared_ptr<PlayerBase> card = TakeBest(lstPitcher, PitchingTotal);
         if (!card) return std::nullopt;
         entries.emplace_back(std::move(card), position, index);

@@ -1,10 +1,10 @@
 #include "screens/management/LineupScene.h"
 
+#include "engine/Transform.h"
+#include "foundation/Debug.h"
 #include "screens/management/LineupMainScene.h"
 #include "screens/management/LineupSceneManager.h"
 #include "screens/management/LineupSceneProtocol.h"
-#include "engine/Transform.h"
-#include "foundation/Debug.h"
 #include "screens/management/LineupSceneUI.h"
 #include "screens/management/ManagementComponentTypes.h"
 #include "ui/AppScene.h"
@@ -25,8 +25,8 @@ void LineupScene::Initialize() {
     sceneMgr_ = std::make_unique<LineupSceneManager>();
     if (!sceneMgr_->Initialize(this)) return;
     ManagementComponentTypes::Register();
-    sceneUI_ = MainUI::ActiveUI<LineupSceneUI>(eUIRootType::Camera, UI::LineUpScene, UIResc("LineUp", "LineupSceneUI"),
-                                               9000, true, false);
+    sceneUI_ = MainUI::ActiveUI<LineupSceneUI>(eUIRootType::Camera, UI::LineUpScene,
+                                               UIResc("LineUp", "LineupSceneUI"), 9000, true, false);
     if (!sceneUI_.get()) Debug::LogError("[LineUPSceneUI] Load failed");
     sceneMgr_->Change(static_cast<LineupSubSceneType>(AppScene::Inst().subSceneType()), true);
 }

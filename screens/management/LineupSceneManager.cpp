@@ -21,6 +21,7 @@ void LineupSceneManager::Destroy() {
 }
 
 bool LineupSceneManager::OnBack() {
-    if (auto* current = dynamic_cast<LineupSubScene*>(currentObject()); current && current->Back()) return true;
+    if (auto* current = dynamic_cast<LineupSubScene*>(currentObject()); current && current->Back())
+        return true;
     return Return();
 }

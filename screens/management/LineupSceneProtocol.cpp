@@ -60,8 +60,9 @@ bool LineupSceneProtocol::Initialize(IScene* obj) {
 
 void LineupSceneProtocol::Destroy() {
     scene = nullptr;
-    NetworkManager::Inst().CallBackRecv(
-        [](std::uint16_t type, PacketRead& reader) { DataGlobalProtocol::Inst().OnRecvMessage(type, reader); });
+    NetworkManager::Inst().CallBackRecv([](std::uint16_t type, PacketRead& reader) {
+        DataGlobalProtocol::Inst().OnRecvMessage(type, reader);
+    });
 }
 
 void LineupSceneProtocol::Adjust() {
@@ -75,14 +76,22 @@ void LineupSceneProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) 
         case PROTOCOL_TYPE::A_INVEN_SWAPPPLAYER: {
             WaitingUI::Active(false);
             const bool lineup = static_cast<PROTOCOL_TYPE>(type) == PROTOCOL_TYPE::A_LINEUP_SWAPPLAYER;
-            const Net::Result result =
-                lineup ? GProtocol::OnRecv_A_LINEUP_SWAPPLAYER(reader) : GProtocol::OnRecv_A_INVEN_SWAPPPLAYER(reader);
+            const Net::Result result = lineup ? GProtocol::OnRecv_A_LINEUP_SWAPPLAYER(reader)
+                                              : GProtocol::OnRecv_A_INVEN_SWAPPPLAYER(reader);
             if (!result.isOK()) Refused(lineup ? "A_LINEUP_SWAPPLAYER" : "A_INVEN_SWAPPPLAYER", result);
             switch (result.server()) {
-                case 0: Notice(901045); break;
-                case 1: Box(901024); break;
-                case 2: Box(901027); break;
-                default: ServerBox(result.server()); break;
+                case 0:
+                    Notice(901045);
+                    break;
+                case 1:
+                    Box(901024);
+                    break;
+                case 2:
+                    Box(901027);
+                    break;
+                default:
+                    ServerBox(result.server());
+                    break;
             }
             return Adjust();
         }
@@ -130,18 +139,18 @@ void LineupSceneProtocol::OnSend_N_MAIN_ROSTER(int rosterNo) {
 }
 
 void LineupSceneProtocol::OnSend_R_LINEUP_SWAPPLAYER(const LineupSetInfo& setInfo) {
-    Sent("R_LINEUP_SWAPPLAYER",
-         Net::GProtocol::OnSend_R_LINEUP_SWAPPLAYER(setInfo.changeInfo.destTID(), setInfo.changeInfo.srcTID()));
+    Sent("R_LINEUP_SWAPPLAYER", Net::GProtocol::OnSend_R_LINEUP_SWAPPLAYER(setInfo.changeInfo.destTID(),
+                                                                           setInfo.changeInfo.srcTID()));
 }
 
 void LineupSceneProtocol::OnSend_R_LINEUP_SWAPPOSITION(const LineupSetInfo& setInfo) {
-    Sent("R_LINEUP_SWAPPOSITION",
-         Net::GProtocol::OnSend_R_LINEUP_SWAPPOSITION(setInfo.changeInfo.destTID(), setInfo.changeInfo.srcTID()));
+    Sent("R_LINEUP_SWAPPOSITION", Net::GProtocol::OnSend_R_LINEUP_SWAPPOSITION(setInfo.changeInfo.destTID(),
+                                                                               setInfo.changeInfo.srcTID()));
 }
 
 void LineupSceneProtocol::OnSend_R_INVEN_SWAPPPLAYER(const LineupSetInfo& setInfo) {
-    Sent("R_INVEN_SWAPPPLAYER",
-         Net::GProtocol::OnSend_R_INVEN_SWAPPPLAYER(setInfo.changeInfo.srcTID(), setInfo.changeInfo.destTID()));
+    Sent("R_INVEN_SWAPPPLAYER", Net::GProtocol::OnSend_R_INVEN_SWAPPPLAYER(setInfo.changeInfo.srcTID(),
+                                                                           setInfo.changeInfo.destTID()));
 }
 
 void LineupSceneProtocol::OnSend_N_PLAYER_NEWCLEAR(int playerTID) {
@@ -149,8 +158,8 @@ void LineupSceneProtocol::OnSend_N_PLAYER_NEWCLEAR(int playerTID) {
     if (!result.isOK()) engine::Log::Error("[LINEUP] N_PLAYER_NEWCLEAR not sent ({0})", result.ToString());
 }
 
-void LineupSceneProtocol::OnSend_R_LINEUP_OPTIMIZE(int rosterNum,
-                                                   const std::vector<std::shared_ptr<PlayerBase>>& lstLineup) {
+void LineupSceneProtocol::OnSend_R_LINEUP_OPTIMIZE(
+    int rosterNum, const std::vector<std::shared_ptr<PlayerBase>>& lstLineup) {
     Sent("R_LINEUP_OPTIMIZE",
          Net::GProtocol::OnSend_R_LINEUP_OPTIMIZE(static_cast<std::uint8_t>(rosterNum), lstLineup));
 }

@@ -27,11 +27,20 @@ int CompareBy(LineUpFilterType filter, const PlayerBase& l, const PlayerBase& r)
     if (int open = Manage::Utility::GetCompareOpenType(l, r)) return open;
     int key = 0;
     switch (filter) {
-        case LineUpFilterType::DeRarity: key = LargerFirst(Grade(r), Grade(l)); break;
-        case LineUpFilterType::Level: break;
-        case LineUpFilterType::Batter: key = LargerFirst(!l.isPitcher(), !r.isPitcher()); break;
-        case LineUpFilterType::Pitcher: key = LargerFirst(l.isPitcher(), r.isPitcher()); break;
-        default: key = LargerFirst(Grade(l), Grade(r)); break;
+        case LineUpFilterType::DeRarity:
+            key = LargerFirst(Grade(r), Grade(l));
+            break;
+        case LineUpFilterType::Level:
+            break;
+        case LineUpFilterType::Batter:
+            key = LargerFirst(!l.isPitcher(), !r.isPitcher());
+            break;
+        case LineUpFilterType::Pitcher:
+            key = LargerFirst(l.isPitcher(), r.isPitcher());
+            break;
+        default:
+            key = LargerFirst(Grade(l), Grade(r));
+            break;
     }
     if (key) return key;
     if (int level = LargerFirst(l.level, r.level)) return level;
@@ -48,7 +57,8 @@ Cards SortedByPositionType(Cards cards) {
 }
 
 bool Contains(const Cards& cards, int playerTID) {
-    return std::any_of(cards.begin(), cards.end(), [&](const auto& c) { return c->playerTID() == playerTID; });
+    return std::any_of(cards.begin(), cards.end(),
+                       [&](const auto& c) { return c->playerTID() == playerTID; });
 }
 
 }  // namespace
@@ -109,7 +119,8 @@ Cards LineupSetInfo::GetHaveList() const {
     const Cards lineup = shown ? shown->GetLineupPlayers() : Cards{};
     Cards cards;
     for (std::shared_ptr<PlayerBase>& card : cardMgr().GetPlayers())
-        if (card->isHave && card->isOpen() && !Contains(lineup, card->playerTID())) cards.push_back(std::move(card));
+        if (card->isHave && card->isOpen() && !Contains(lineup, card->playerTID()))
+            cards.push_back(std::move(card));
     return cards;
 }
 
@@ -175,7 +186,8 @@ void LineupSetInfo::SetAutoPosition() {
             });
         if (const AutoLineupsData* row = AutoLineupsTBL::GetData(positionType, step))
             for (const std::shared_ptr<PlayerBase>& card : lstAutoLineup)
-                if (card && card->playerTID() == work.front()->playerTID()) card->batterPosition = row->DefencePosition;
+                if (card && card->playerTID() == work.front()->playerTID())
+                    card->batterPosition = row->DefencePosition;
         work.erase(work.begin());
         ++step;
     }

@@ -2,4 +2,6 @@
 
 #include "foundation/Debug.h"
 
-void LineupSubScene::Enter() { Debug::LogFormat("[LineUp] Enter SubScene - {0}", static_cast<int>(sceneType)); }
+void LineupSubScene::Enter() {
+    Debug::LogFormat("[LineUp] Enter SubScene - {0}", static_cast<int>(sceneType));
+}

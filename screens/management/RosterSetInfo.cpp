@@ -16,7 +16,8 @@ int PositionTypeValue(const PlayerBase& p) {
 }  // namespace
 
 RosterSetInfo::RosterSetInfo()
-    : selectPB(CardManager::Inst().Find(UserInfo::Inst().mainPlayerID)), rosterNo(RosterManager::Inst().rosterNo()) {}
+    : selectPB(CardManager::Inst().Find(UserInfo::Inst().mainPlayerID)),
+      rosterNo(RosterManager::Inst().rosterNo()) {}
 
 void RosterSetInfo::SetRosterNo(int n) {
     rosterMgr().rosterNo(static_cast<std::uint8_t>(n));
@@ -38,7 +39,8 @@ RosterSetInfo::Cards RosterSetInfo::GetPlayerList() const {
 std::shared_ptr<PlayerBase> RosterSetInfo::FindFirstPlayer() const {
     const Cards players = GetPlayerList();
     for (const std::shared_ptr<PlayerBase>& card : players)
-        if (card->playerData && card->playerData->positionType == PositionType::Batter && card->slotIndex() == 0)
+        if (card->playerData && card->playerData->positionType == PositionType::Batter &&
+            card->slotIndex() == 0)
             return card;
     return players.empty() ? nullptr : players.front();
 }

@@ -26,8 +26,8 @@ class LineupFixture : public testsupport::WorldTest {
     void LoadPlayers(int batters, int pitchers) {
         std::string rows;
         auto row = [&](int id, const char* type) {
-            rows += std::to_string(id) + ",p" + std::to_string(id) + "," + std::to_string(id % 5 + 1) + ",2," + type +
-                    ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,Normal\n";
+            rows += std::to_string(id) + ",p" + std::to_string(id) + "," + std::to_string(id % 5 + 1) +
+                    ",2," + type + ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,Normal\n";
         };
         for (int id = 1; id <= batters; ++id) row(id, "Batter");
         for (int id = kPitcherBase + 1; id <= kPitcherBase + pitchers; ++id) row(id, "Pitcher");
@@ -40,7 +40,8 @@ class LineupFixture : public testsupport::WorldTest {
     // defence in the order C, SS, 2B, CF, 3B, RF, LF, 1B.
     void LoadAutoLineups() {
         std::string rows;
-        for (int step = 1; step <= 9; ++step) rows += "1," + std::to_string(step) + "," + std::to_string(step) + ",0,0,1\n";
+        for (int step = 1; step <= 9; ++step)
+            rows += "1," + std::to_string(step) + "," + std::to_string(step) + ",0,0,1\n";
         rows += "2,10,1,0,8,-1\n2,11,2,0,8,-1\n";
         const int positions[] = {2, 6, 4, 8, 5, 9, 7, 3};
         for (int step = 1; step <= 8; ++step)
@@ -74,16 +75,15 @@ class LineupFixture : public testsupport::WorldTest {
     static void SetSpeed(int id, int value) {
         Card(id)->baseStatus()->detailStats[static_cast<int>(PlayerDetailStat::R_Speed)] = value;
     }
-    static void SetPitching(int id, int value) {
-        Card(id)->baseStatus()->Set(id, value);
-    }
+    static void SetPitching(int id, int value) { Card(id)->baseStatus()->Set(id, value); }
     // Roster n with pitchers 1001 and 1002 and batters 1 to 9 at C, 1B, ..., RF and the bench.
     static Roster* StandardRoster(int n) {
         Roster* roster = RosterManager::Inst().BuildRoster(n);
         roster->ApplyLineup(0, PlayerPosition::ePP_P, Card(kPitcherBase + 1));
         roster->ApplyLineup(1, PlayerPosition::ePP_SubP, Card(kPitcherBase + 2));
         for (int slot = 0; slot < 8; ++slot)
-            roster->ApplyLineup(slot, static_cast<PlayerPosition>(static_cast<int>(PlayerPosition::ePP_C) + slot),
+            roster->ApplyLineup(slot,
+                                static_cast<PlayerPosition>(static_cast<int>(PlayerPosition::ePP_C) + slot),
                                 Card(slot + 1));
         roster->ApplyLineup(8, PlayerPosition::ePP_SubB, Card(9));
         return roster;

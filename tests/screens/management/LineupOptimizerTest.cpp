@@ -48,9 +48,9 @@ TEST_F(LineupOptimizerTest, TheBestHitterAndRunnerBatsFourthAndTheNextRunnerLead
 
 TEST_F(LineupOptimizerTest, WithMoreThanNineTheBenchIsThePowerLeftAfterEightChoices) {
     for (int id = 1; id <= 12; ++id) SetStat(id, PlayerStat::B_Contact, id);
-    SetStat(1, PlayerStat::B_Power, 90);   // bats fourth
-    SetStat(2, PlayerStat::B_Power, 80);   // nobody's choice for one to eight: the bench
-    SetStat(3, PlayerStat::R_Sense, 70);   // leads off
+    SetStat(1, PlayerStat::B_Power, 90);  // bats fourth
+    SetStat(2, PlayerStat::B_Power, 80);  // nobody's choice for one to eight: the bench
+    SetStat(3, PlayerStat::R_Sense, 70);  // leads off
     SetStat(4, PlayerStat::B_BattingEye, 60);
     SetStat(5, PlayerStat::B_BattingEye, 50);
     SetStat(2, PlayerStat::B_Contact, 0);

@@ -3,11 +3,11 @@
 #include "engine/GameObject.h"
 #include "model/UserInfo.h"
 #include "screens/management/LineupCardItemUI.h"
-#include "tables/PlayerLevelTBL.h"
 #include "screens/management/LineupGroupUI.h"
 #include "screens/management/LineupInvenGroupUI.h"
 #include "screens/management/LineupItemUI.h"
 #include "screens/management/LineupSetInfo.h"
+#include "tables/PlayerLevelTBL.h"
 #include "tests/screens/management/LineupFixture.h"
 
 namespace {
@@ -109,7 +109,8 @@ TEST_F(LineupPanelTest, TheSummaryCountsPlayersByGrade) {
     LineupGroupUI::PositionGroup group;
     group.Apply({Card(2), Card(7), Card(4)});
     const int expected[] = {0, 0, 2, 0, 1};
-    for (int grade = 1; grade <= 5; ++grade) EXPECT_EQ(group.GetGradeCount(grade), expected[grade - 1]) << grade;
+    for (int grade = 1; grade <= 5; ++grade)
+        EXPECT_EQ(group.GetGradeCount(grade), expected[grade - 1]) << grade;
     // Ordered by position: 2 at 1B, 4 at 3B, 7 at CF.
     EXPECT_EQ(group.lstBase.front(), Card(2));
     EXPECT_EQ(group.lstBase.back(), Card(7));

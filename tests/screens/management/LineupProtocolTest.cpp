@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "app/AppData.h"
-
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "match/characters/TeamFactory.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
@@ -22,10 +23,6 @@
 #include "screens/management/AutoSelectItemUI.h"
 #include "screens/management/AutoSelectPlayerGroupUI.h"
 #include "screens/management/AutoStartGroupUI.h"
-#include "ui/MainUI.h"
-#include "ui/MessageBoxUI.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "screens/management/LineupGroupUI.h"
 #include "screens/management/LineupInvenGroupUI.h"
 #include "screens/management/LineupItemUI.h"
@@ -40,6 +37,8 @@
 #include "tests/screens/management/LineupFixture.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
+#include "ui/MainUI.h"
+#include "ui/MessageBoxUI.h"
 
 namespace {
 
@@ -95,7 +94,8 @@ class LineupProtocolTest : public LineupFixture {
             cards.lineups.push_back({roster, static_cast<std::uint8_t>(PlayerPosition::ePP_P), 0, 1001});
             cards.lineups.push_back({roster, static_cast<std::uint8_t>(PlayerPosition::ePP_SubP), 1, 1002});
             for (std::uint8_t slot = 0; slot < 9; ++slot)
-                cards.lineups.push_back({roster, static_cast<std::uint8_t>(slot == 8 ? 11 : 2 + slot), slot, slot + 1});
+                cards.lineups.push_back(
+                    {roster, static_cast<std::uint8_t>(slot == 8 ? 11 : 2 + slot), slot, slot + 1});
         }
         (*local)->Call([&] {
             userKey = *(*local)->accounts().CreateAccount(kDevice, game.teamName, [&](int key) {
@@ -124,7 +124,9 @@ class LineupProtocolTest : public LineupFixture {
             GameData game;
             CardData cards;
             switch (static_cast<PROTOCOL_TYPE>(type)) {
-                case PROTOCOL_TYPE::A_ACCOUNT_LOGIN: Net::GProtocol::OnRecv_A_ACCOUNT_LOGIN(r, answer); break;
+                case PROTOCOL_TYPE::A_ACCOUNT_LOGIN:
+                    Net::GProtocol::OnRecv_A_ACCOUNT_LOGIN(r, answer);
+                    break;
                 case PROTOCOL_TYPE::E_LOAD_GAMEDATA:
                     Net::GProtocol::OnRecv_E_LOAD_GAMEDATA(r, game);
                     AccountDataLoader::ApplyGameData(game);
@@ -134,7 +136,8 @@ class LineupProtocolTest : public LineupFixture {
                     AccountDataLoader::ApplyCardData(cards);
                     loaded = true;
                     break;
-                default: break;
+                default:
+                    break;
             }
         });
         Net::AccountMessages::AccountLogin login;
@@ -265,8 +268,8 @@ TEST_F(LineupProtocolTest, RefusedChangesLeaveTheRostersAsTheyWere) {
          "A_LINEUP_SWAPPLAYER refused by the server: code 2"},
         {"the bench batter's position", 9, 3, SelectType::Lineup, true, PROTOCOL_TYPE::R_LINEUP_SWAPPOSITION,
          "A_LINEUP_SWAPPOSITION refused by the server: code 3"},
-        {"a batter for the sub pitcher", 12, 1002, SelectType::Inven, false, PROTOCOL_TYPE::R_INVEN_SWAPPPLAYER,
-         "A_INVEN_SWAPPPLAYER refused by the server: code 2"},
+        {"a batter for the sub pitcher", 12, 1002, SelectType::Inven, false,
+         PROTOCOL_TYPE::R_INVEN_SWAPPPLAYER, "A_INVEN_SWAPPPLAYER refused by the server: code 2"},
     };
     const auto before = Stored(0);
     for (const Case& c : cases) {
@@ -365,9 +368,10 @@ TEST_F(LineupProtocolTest, AMatchTeamOfTheEditedLineupBatsAndFieldsAsEdited) {
     ASSERT_NE(team, nullptr);
     ASSERT_EQ(team->players.size(), 11u);
     const int order[] = {1, 5, 3, 4, 2, 6, 7, 8, 9};
-    const PlayerPosition fields[] = {PlayerPosition::ePP_C,  PlayerPosition::ePP_1B, PlayerPosition::ePP_LF,
-                                     PlayerPosition::ePP_3B, PlayerPosition::ePP_SS, PlayerPosition::ePP_2B,
-                                     PlayerPosition::ePP_CF, PlayerPosition::ePP_RF, PlayerPosition::ePP_SubB};
+    const PlayerPosition fields[] = {
+        PlayerPosition::ePP_C,  PlayerPosition::ePP_1B, PlayerPosition::ePP_LF,
+        PlayerPosition::ePP_3B, PlayerPosition::ePP_SS, PlayerPosition::ePP_2B,
+        PlayerPosition::ePP_CF, PlayerPosition::ePP_RF, PlayerPosition::ePP_SubB};
     for (int slot = 0; slot < 9; ++slot) {
         const PlayerBase& batter = *team->players[2 + slot];
         EXPECT_EQ(batter.playerTID(), order[slot]) << slot;
@@ -421,9 +425,10 @@ TEST_F(LineupProtocolTest, TheWizardsElevenPicksBuildTheLineupTheTableAsksFor) {
     EXPECT_EQ(box->currentType(), AutoLineupBoxUI::Type::Position);
     EXPECT_FALSE(box->btn_Exit->activeSelf());
 
-    const PlayerPosition fielded[] = {PlayerPosition::ePP_1B, PlayerPosition::ePP_LF, PlayerPosition::ePP_RF,
-                                      PlayerPosition::ePP_3B, PlayerPosition::ePP_CF, PlayerPosition::ePP_2B,
-                                      PlayerPosition::ePP_SS, PlayerPosition::ePP_C,  PlayerPosition::ePP_SubB};
+    const PlayerPosition fielded[] = {
+        PlayerPosition::ePP_1B, PlayerPosition::ePP_LF, PlayerPosition::ePP_RF,
+        PlayerPosition::ePP_3B, PlayerPosition::ePP_CF, PlayerPosition::ePP_2B,
+        PlayerPosition::ePP_SS, PlayerPosition::ePP_C,  PlayerPosition::ePP_SubB};
     for (int slot = 0; slot < 9; ++slot) {
         EXPECT_EQ(BatterAt(slot), 14 - slot) << slot;
         EXPECT_EQ(PositionAt(slot), fielded[slot]) << slot;

@@ -119,8 +119,9 @@ TEST_F(LineupSetInfoTest, TheInventoryHoldsOpenCardsOutsideTheLineupThenTheNotOw
     Card(1003)->isHave = false;
     LineupSetInfo info;
     info.SetRosterNo(0);
-    for (LineUpFilterType filter : {LineUpFilterType::None, LineUpFilterType::Rarity, LineUpFilterType::DeRarity,
-                                    LineUpFilterType::Level, LineUpFilterType::Batter, LineUpFilterType::Pitcher}) {
+    for (LineUpFilterType filter :
+         {LineUpFilterType::None, LineUpFilterType::Rarity, LineUpFilterType::DeRarity,
+          LineUpFilterType::Level, LineUpFilterType::Batter, LineUpFilterType::Pitcher}) {
         std::vector<int> ids = Ids(info.GetList(filter));
         ASSERT_EQ(ids.size(), 6u);
         // 11, 13, 14 and 1004 owned and open; 12 and 1003 not owned, after them whatever the order.
@@ -168,7 +169,8 @@ TEST_F(LineupSetInfoTest, FiveHundredCardsSortInEachOrder) {
             const PlayerBase& a = *list[i - 1];
             const PlayerBase& b = *list[i];
             const auto rank = [&](const PlayerBase& p) {
-                return std::tuple{p.isOpen() ? 1 : 0, p.isHave ? 1 : 0, c.key(p), p.level, p.token(), p.playerTID()};
+                return std::tuple{p.isOpen() ? 1 : 0, p.isHave ? 1 : 0, c.key(p), p.level,
+                                  p.token(),          p.playerTID()};
             };
             ASSERT_GT(rank(a), rank(b)) << a.playerTID() << " before " << b.playerTID();
         }
