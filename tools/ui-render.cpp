@@ -431,6 +431,7 @@ bool OpenLineupScreen(bool change) {
         for (const BasicsTeamData& row : *team)
             roster->ApplyLineup(row.lineupIndex, row.position, CardManager::Inst().Find(row.playerTID));
     RosterManager::Inst().rosterNo(0);
+    GameSetting::UpdateSetting(SettingType::LineupFilter, static_cast<int>(LineUpFilterType::Rarity), true);
     MainTopUI::Active(true);
     MainBottomUI::Active(true);
     engine::GameObject::Create("LineupScene")->AddComponent<LineupScene>();

@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/management/LineUpRosterBtnUI.h"
-#include "screens/management/LineupGroupUI.h"
 #include "screens/management/LineupInvenGroupUI.h"
+#include "screens/management/LineupRosterInfoGroupUI.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -24,7 +24,7 @@ void LineupMainSceneUI::Awake() {
 }
 
 void LineupMainSceneUI::Init() {
-    if (LineupGroupUI* rows = uiLineupGroup.get()) {
+    if (LineupRosterInfoGroupUI* rows = uiRosterGroup.get()) {
         rows->Init();
         rows->onClickItem = [this](std::shared_ptr<PlayerBase> pb, SelectType type) {
             if (onClickItem) onClickItem(std::move(pb), type);
@@ -37,6 +37,12 @@ void LineupMainSceneUI::Init() {
         };
         rows->onClickPosition = [this] {
             if (onClickPosition) onClickPosition();
+        };
+        rows->onClickCancel = [this] {
+            if (onClickCancel) onClickCancel();
+        };
+        rows->onClickDetail = [this](const std::shared_ptr<PlayerBase>& pb) {
+            if (onClickDetail) onClickDetail(pb);
         };
     }
     if (LineupInvenGroupUI* inven = uiInvenGroup.get()) {
@@ -62,7 +68,7 @@ void LineupMainSceneUI::Init() {
 void LineupMainSceneUI::Apply(const LineupSetInfo& setInfo, bool bRefresh) {
     SetTitle(setInfo.rosterNo);
     SetRosterBtn(setInfo.rosterNo);
-    if (LineupGroupUI* rows = uiLineupGroup.get()) rows->Apply(setInfo);
+    if (LineupRosterInfoGroupUI* rows = uiRosterGroup.get()) rows->Apply(&setInfo);
     if (LineupInvenGroupUI* inven = uiInvenGroup.get()) inven->Apply(setInfo, bRefresh);
     ActiveAutoLineup(setInfo.IsActiveAuto());
     Show(BatterLineupGroup, !setInfo.changeInfo.isOpenB_PosGroup);
@@ -74,7 +80,7 @@ void LineupMainSceneUI::Apply(const LineupSetInfo& setInfo, bool bRefresh) {
 
 void LineupMainSceneUI::Adjust(const LineupSetInfo* setInfo) {
     if (!setInfo) return;
-    if (LineupGroupUI* rows = uiLineupGroup.get()) rows->Apply(*setInfo);
+    if (LineupRosterInfoGroupUI* rows = uiRosterGroup.get()) rows->Adjust(setInfo);
     if (LineupInvenGroupUI* inven = uiInvenGroup.get()) inven->Apply(*setInfo, true);
 }
 
@@ -123,6 +129,6 @@ void LineupMainSceneUI::Fields(engine::FieldVisitor& v) {
     v.Ref("BatterPosGroup", BatterPosGroup);
     v.Ref("PitcherLineupGroup", PitcherLineupGroup);
     v.Ref("PitcherPosGroup", PitcherPosGroup);
-    v.Ref("uiLineupGroup", uiLineupGroup);
+    v.Ref("uiRosterGroup", uiRosterGroup);
     v.Ref("uiInvenGroup", uiInvenGroup);
 }

@@ -9,7 +9,7 @@
 #include "ui/UIBase.h"
 
 class LineUpRosterBtnUI;
-class LineupGroupUI;
+class LineupRosterInfoGroupUI;
 class LineupInvenGroupUI;
 class PlayerBase;
 namespace engine {
@@ -60,7 +60,7 @@ class LineupMainSceneUI : public UIBase, public engine::Authored {
     engine::Handle<engine::GameObject> btn_AutoLineup;
     engine::Handle<engine::Button> btn_BatterGroup, btn_PitcherGroup;
     engine::Handle<engine::GameObject> BatterLineupGroup, BatterPosGroup, PitcherLineupGroup, PitcherPosGroup;
-    engine::Handle<LineupGroupUI> uiLineupGroup;
+    engine::Handle<LineupRosterInfoGroupUI> uiRosterGroup;
     engine::Handle<LineupInvenGroupUI> uiInvenGroup;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -11,10 +11,13 @@
 #include "screens/management/AutoStartGroupUI.h"
 #include "screens/management/LineUpRosterBtnUI.h"
 #include "screens/management/LineupCardItemUI.h"
+#include "screens/management/LineupChangeFromLineupUI.h"
 #include "screens/management/LineupGroupUI.h"
 #include "screens/management/LineupInvenGroupUI.h"
 #include "screens/management/LineupItemUI.h"
 #include "screens/management/LineupMainSceneUI.h"
+#include "screens/management/LineupPlayerInfoUI.h"
+#include "screens/management/LineupRosterInfoGroupUI.h"
 #include "screens/management/LineupSceneUI.h"
 
 void ManagementComponentTypes::Register() {
@@ -34,4 +37,7 @@ void ManagementComponentTypes::Register() {
     ComponentTypes::Register<LineupItemUI>("LineupItemUI");
     ComponentTypes::Register<LineupInvenGroupUI>("LineupInvenGroupUI");
     ComponentTypes::Register<LineupCardItemUI>("LineupCardItemUI");
+    ComponentTypes::Register<LineupRosterInfoGroupUI>("LineupRosterInfoGroupUI");
+    ComponentTypes::Register<LineupPlayerInfoUI>("LineupPlayerInfoUI");
+    ComponentTypes::Register<LineupChangeFromLineupUI>("LineupChangeFromLineupUI");
 }

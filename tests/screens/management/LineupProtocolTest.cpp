@@ -29,6 +29,7 @@
 #include "screens/management/LineupMainScene.h"
 #include "screens/management/LineupMainSceneUI.h"
 #include "screens/management/LineupOptimizer.h"
+#include "screens/management/LineupRosterInfoGroupUI.h"
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSceneManager.h"
 #include "server/AccountService.h"
@@ -448,7 +449,7 @@ TEST_F(LineupProtocolTest, TheWizardsElevenPicksBuildTheLineupTheTableAsksFor) {
 TEST_F(LineupProtocolTest, ThePanelsRowsPrepareAndSendAChange) {
     LineupMainSceneUI* panel = main->uiMain.get();
     ASSERT_NE(panel, nullptr);
-    LineupGroupUI* rows = panel->uiLineupGroup.get();
+    LineupGroupUI* rows = panel->uiRosterGroup->uiLineupGroup.get();
     ASSERT_EQ(rows->lstItem.size(), 11u);
     auto row = [&](int id) -> LineupItemUI* {
         for (const auto& item : rows->lstItem)
