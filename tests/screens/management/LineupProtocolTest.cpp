@@ -480,4 +480,30 @@ TEST_F(LineupProtocolTest, ThePanelsRowsPrepareAndSendAChange) {
     EXPECT_EQ(inven->label_CharacterCount->text(), Manage::Utility::GetStringFormat(900007, 8, 100));
 }
 
+TEST_F(LineupProtocolTest, TheMainPlayerAndANewMarkAreStoredOnTheServer) {
+    main->OnClickMainPlayer(5);
+    EXPECT_EQ(UserInfo::Inst().mainPlayerID, 5);
+    ASSERT_TRUE(StepUntil([&] { return StoredGame().mainPlayerID == 5; }));
+    // A player the club does not own is dropped by the server, with a line in its log.
+    main->OnClickMainPlayer(77);
+    ASSERT_TRUE(StepUntil([&] { return local->Logged("N_MAIN_PLAYER 77 dropped"); }));
+    EXPECT_EQ(StoredGame().mainPlayerID, 5);
+
+    ASSERT_TRUE(Card(1005)->isNew);
+    EXPECT_FALSE(main->OnClickNew(Card(1005)));
+    EXPECT_FALSE(Card(1005)->isNew);
+    // A card without the mark sends nothing.
+    EXPECT_FALSE(main->OnClickNew(Card(1004)));
+    auto storedNew = [&] {
+        int isNew = -1;
+        (*local)->Call([&] {
+            PacketRead r((*local)->accounts().FindClub(userKey)->cardData);
+            for (const CardData::OwnedCard& c : CardData::Read(r).cards)
+                if (c.playerID == 1005) isNew = c.isNew;
+        });
+        return isNew;
+    };
+    ASSERT_TRUE(StepUntil([&] { return storedNew() == 0; }));
+}
+
 }  // namespace
