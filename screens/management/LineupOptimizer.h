@@ -3,22 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "tables/PlayerTypes.h"
+#include "screens/management/OptimizerData.h"
 
 class PlayerBase;
-
-// One lineup entry of the optimizer: the card, its fielding position and its slot (batting order
-// 0 to 7, 8 the bench batter; 0 or 1 for the pitchers).
-class OptimizerData {
-  public:
-    OptimizerData() = default;
-    OptimizerData(std::shared_ptr<PlayerBase> pb, PlayerPosition pos, int index = 0)
-        : playerBase(std::move(pb)), position(pos), lineupIndex(index) {}
-
-    std::shared_ptr<PlayerBase> playerBase;
-    PlayerPosition position = PlayerPosition::None;
-    int lineupIndex = 0;
-};
 
 // Builds a whole lineup from a set of cards by greedy rules: each choice sorts what is left by
 // one stat and takes the best. Rankings of cards break ties by player id, highest first; the
