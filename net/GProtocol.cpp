@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "model/CardManager.h"
+#include "model/CostumeData.h"
 #include "model/PlayerBase.h"
 #include "model/Roster.h"
 #include "model/RosterManager.h"
@@ -9,6 +10,7 @@
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "net/PacketRead.h"
+#include "tables/PlayerCostumeTBL.h"
 
 namespace Net {
 
@@ -234,6 +236,28 @@ Result GProtocol::OnRecv_A_LINEUP_OPTIMIZE(PacketRead& reader) {
         if (std::shared_ptr<PlayerBase> card = CardManager::Inst().Find(slot.playerID)) card->isNew = false;
         ApplySlot(*roster, slot.index, slot.position, slot.playerID);
     }
+    return Result::OK();
+}
+
+Result GProtocol::OnSend_R_PLAYERCOSTUME_TAKEON(int pid, int cid) {
+    return SendRequest(PROTOCOL_TYPE::R_PLAYERCOSTUME_TAKEON, PACKET_ENCRYPT_TYPE::pET_NONE,
+                       [&](PacketWriter& w) {
+                           return LineupMessages::CostumeTakeOn{pid, cid}.Write(w);
+                       });
+}
+
+Result GProtocol::OnRecv_A_PLAYERCOSTUME_TAKEON(PacketRead& reader) {
+    Release(PROTOCOL_TYPE::R_PLAYERCOSTUME_TAKEON);
+    const LineupMessages::CostumeTakeOnAnswer m = LineupMessages::CostumeTakeOnAnswer::Read(reader);
+    if (m.result != 0) return {m.result, 0};
+    std::shared_ptr<PlayerBase> card = CardManager::Inst().Find(m.worn.playerID);
+    if (!card) {
+        engine::Log::Error("[LINEUP] A_PLAYERCOSTUME_TAKEON: no card({0}); nothing applied", m.worn.playerID);
+        return Result::OK();
+    }
+    card->SetCostumeNo(m.worn.costumeNo);
+    if (const PlayerCostumeData* row = PlayerCostumeTBL::GetData(m.worn.playerID, m.worn.costumeNo))
+        card->SetCostumeData(std::make_shared<CostumeData>(*row, 0, 0));
     return Result::OK();
 }
 

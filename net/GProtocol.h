@@ -57,6 +57,8 @@ class GProtocol {
     static Result OnSend_R_LINEUP_OPTIMIZE(std::uint8_t btRosterNum,
                                            const std::vector<std::shared_ptr<PlayerBase>>& lstLineup);
 
+    static Result OnSend_R_PLAYERCOSTUME_TAKEON(int pid, int cid);
+
     // B's place is applied before A's.
     static Result OnRecv_A_LINEUP_SWAPPLAYER(PacketRead& reader);
     static Result OnRecv_A_LINEUP_SWAPPOSITION(PacketRead& reader);
@@ -67,6 +69,9 @@ class GProtocol {
     // Applied to the roster the answer names; an answer for a roster the client lacks is logged
     // and changes nothing.
     static Result OnRecv_A_LINEUP_OPTIMIZE(PacketRead& reader);
+    // The card wears the costume, with the costume table's row for it (never expiring); an answer
+    // for a card the client lacks is logged and changes nothing.
+    static Result OnRecv_A_PLAYERCOSTUME_TAKEON(PacketRead& reader);
 };
 
 }  // namespace Net

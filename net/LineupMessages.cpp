@@ -195,4 +195,29 @@ bool LevelUpAnswer::Write(PacketWriter& w) const {
     return !w.isRefused();
 }
 
+CostumeTakeOn CostumeTakeOn::Read(PacketRead& r) {
+    CostumeTakeOn m;
+    m.playerID = r.ReadInt32();
+    m.costumeNo = r.ReadInt32();
+    return m;
+}
+
+bool CostumeTakeOn::Write(PacketWriter& w) const {
+    WriteInt(w, playerID);
+    WriteInt(w, costumeNo);
+    return !w.isRefused();
+}
+
+CostumeTakeOnAnswer CostumeTakeOnAnswer::Read(PacketRead& r) {
+    CostumeTakeOnAnswer m;
+    m.result = r.ReadByte();
+    if (m.result == 0) m.worn = CostumeTakeOn::Read(r);
+    return m;
+}
+
+bool CostumeTakeOnAnswer::Write(PacketWriter& w) const {
+    w.Serialize(result);
+    return result != 0 ? !w.isRefused() : worn.Write(w);
+}
+
 }  // namespace Net::LineupMessages

@@ -114,4 +114,22 @@ struct LevelUpAnswer {
     bool Write(PacketWriter& w) const;
 };
 
+// R_PLAYERCOSTUME_TAKEON (7217): the costume a card wears from now on.
+struct CostumeTakeOn {
+    int playerID = 0;
+    int costumeNo = 0;
+
+    static CostumeTakeOn Read(PacketRead& r);
+    bool Write(PacketWriter& w) const;
+};
+
+// A_PLAYERCOSTUME_TAKEON (7218).
+struct CostumeTakeOnAnswer {
+    std::uint8_t result = 0;
+    CostumeTakeOn worn;
+
+    static CostumeTakeOnAnswer Read(PacketRead& r);
+    bool Write(PacketWriter& w) const;
+};
+
 }  // namespace Net::LineupMessages

@@ -113,6 +113,7 @@ LineupService::LineupService(GameServer& server) : server(server) {
     handle(PROTOCOL_TYPE::R_INVEN_SWAPPPLAYER, &LineupService::OnInvenSwap);
     handle(PROTOCOL_TYPE::R_LINEUP_COPY, &LineupService::OnCopy);
     handle(PROTOCOL_TYPE::R_LINEUP_OPTIMIZE, &LineupService::OnOptimize);
+    handle(PROTOCOL_TYPE::R_PLAYERCOSTUME_TAKEON, &LineupService::OnCostumeTakeOn);
 }
 
 void LineupService::OnMainRoster(ServerConnection& connection, PacketRead& body) {
@@ -269,4 +270,25 @@ void LineupService::OnOptimize(ServerConnection& connection, PacketRead& body) {
         return 0;
     });
     connection.Send(PROTOCOL_TYPE::A_LINEUP_OPTIMIZE, Body(answer));
+}
+
+void LineupService::OnCostumeTakeOn(ServerConnection& connection, PacketRead& body) {
+    const CostumeTakeOn request = CostumeTakeOn::Read(body);
+    CostumeTakeOnAnswer answer{0, request};
+    answer.result = ChangeAccount(server, connection, [&](Account& account) -> std::uint8_t {
+        auto card =
+            std::find_if(account.cards.cards.begin(), account.cards.cards.end(),
+                         [&](const CardData::OwnedCard& c) { return c.playerID == request.playerID; });
+        if (card == account.cards.cards.end()) return 1;
+        const bool owned =
+            request.costumeNo == 1 ||
+            std::any_of(account.cards.costumes.begin(), account.cards.costumes.end(),
+                        [&](const CardData::Costume& c) {
+                            return c.playerID == request.playerID && c.costumeID == request.costumeNo;
+                        });
+        if (!owned) return 2;
+        card->costume = request.costumeNo;
+        return 0;
+    });
+    connection.Send(PROTOCOL_TYPE::A_PLAYERCOSTUME_TAKEON, Body(answer));
 }

@@ -22,6 +22,8 @@ class AccountStore;
 //   4 the same player twice;
 // - optimise and copy: 1 no such roster, 2 a card the account does not own, 3 a card named twice
 //   or a slot filled twice, 4 a position that does not fit its slot or a lineup not complete;
+// - costume take-on: 1 a card the account does not own, 2 a costume it does not own (the first,
+//   basic costume every card owns);
 // - 100 for a connection without a logged-in account.
 //
 // The main roster and main player notices are stored without an answer; a notice naming what
@@ -41,6 +43,7 @@ class LineupService {
     void OnInvenSwap(ServerConnection& connection, PacketRead& body);
     void OnCopy(ServerConnection& connection, PacketRead& body);
     void OnOptimize(ServerConnection& connection, PacketRead& body);
+    void OnCostumeTakeOn(ServerConnection& connection, PacketRead& body);
 
     bool isPitcher(int playerID) const { return pitchers.contains(playerID); }
 

@@ -53,6 +53,12 @@ TEST(LineupMessages, LineupListsGoldenBytes) {
     EXPECT_EQ(Written(LineupCopyAnswer{0, {1, {}}}), (Bytes{0, 1, 0}));
 }
 
+TEST(LineupMessages, CostumeTakeOnGoldenBytes) {
+    EXPECT_EQ(Written(CostumeTakeOn{3, 2}), (Bytes{3, 0, 0, 0, 2, 0, 0, 0}));
+    EXPECT_EQ(Written(CostumeTakeOnAnswer{0, {3, 2}}), (Bytes{0, 3, 0, 0, 0, 2, 0, 0, 0}));
+    EXPECT_EQ(Written(CostumeTakeOnAnswer{2, {3, 2}}), Bytes{2});
+}
+
 TEST(LineupMessages, LevelUpAnswerSkipsThreeIntsWithOrWithoutItems) {
     LevelUpAnswer up;
     up.playerID = 3;

@@ -91,6 +91,7 @@ class LineupProtocolTest : public LineupFixture {
             cards.openCards.push_back({id, 0});
         }
         cards.cards.back().isNew = 1;
+        cards.costumes.push_back({3, 2, 1, 0});
         for (std::uint8_t roster = 0; roster < 3; ++roster) {
             cards.lineups.push_back({roster, static_cast<std::uint8_t>(PlayerPosition::ePP_P), 0, 1001});
             cards.lineups.push_back({roster, static_cast<std::uint8_t>(PlayerPosition::ePP_SubP), 1, 1002});
@@ -504,6 +505,36 @@ TEST_F(LineupProtocolTest, TheMainPlayerAndANewMarkAreStoredOnTheServer) {
         return isNew;
     };
     ASSERT_TRUE(StepUntil([&] { return storedNew() == 0; }));
+}
+
+// The costume messages belong to the costume screen; the catalogue and the server are tested
+// here, with a receive handler of the test's own.
+TEST_F(LineupProtocolTest, ACardWearsOnlyACostumeTheAccountOwns) {
+    std::vector<int> codes;
+    NetworkManager::Inst().CallBackRecv([&](std::uint16_t type, PacketRead& r) {
+        if (static_cast<PROTOCOL_TYPE>(type) == PROTOCOL_TYPE::A_PLAYERCOSTUME_TAKEON)
+            codes.push_back(Net::GProtocol::OnRecv_A_PLAYERCOSTUME_TAKEON(r).server());
+    });
+    auto storedCostume = [&] {
+        int costume = -1;
+        (*local)->Call([&] {
+            PacketRead r((*local)->accounts().FindClub(userKey)->cardData);
+            for (const CardData::OwnedCard& c : CardData::Read(r).cards)
+                if (c.playerID == 3) costume = c.costume;
+        });
+        return costume;
+    };
+    struct Case {
+        int player, costume, code;
+    };
+    for (Case c : {Case{3, 5, 2}, Case{77, 1, 1}, Case{3, 2, 0}}) {
+        ASSERT_TRUE(Net::GProtocol::OnSend_R_PLAYERCOSTUME_TAKEON(c.player, c.costume).isOK());
+        ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_PLAYERCOSTUME_TAKEON));
+        ASSERT_FALSE(codes.empty());
+        EXPECT_EQ(codes.back(), c.code) << c.player << " " << c.costume;
+        EXPECT_EQ(Card(3)->costumeNo, c.code == 0 ? 2 : 1);
+        EXPECT_EQ(storedCostume(), c.code == 0 ? 2 : 1);
+    }
 }
 
 }  // namespace
