@@ -397,6 +397,7 @@ bool OpenLineupWizard(const std::string& page) {
     engine::Engine::Run(2.0);
     if (page == "start") return true;
     if (page == "end") {
+        AutoLineupBoxUI::PositionOpen();
         box->ChangeType(AutoLineupBoxUI::Type::End);
         return true;
     }
