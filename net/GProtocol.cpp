@@ -153,13 +153,6 @@ Result GProtocol::OnSend_R_INVEN_SWAPPPLAYER(int lineupID, int invenID) {
     return SendPair(PROTOCOL_TYPE::R_INVEN_SWAPPPLAYER, lineupID, invenID);
 }
 
-Result GProtocol::OnSend_R_PLAYER_LEVELUP(int playerID) {
-    return SendRequest(PROTOCOL_TYPE::R_PLAYER_LEVELUP, PACKET_ENCRYPT_TYPE::pET_NONE, [&](PacketWriter& w) {
-        w.Serialize(static_cast<std::int32_t>(playerID));
-        return true;
-    });
-}
-
 Result GProtocol::OnSend_N_PLAYER_NEWCLEAR(int playerID) {
     return SendNotice(PROTOCOL_TYPE::N_PLAYER_NEWCLEAR, [&](PacketWriter& w) {
         w.Serialize(static_cast<std::int32_t>(playerID));

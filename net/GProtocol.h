@@ -50,7 +50,6 @@ class GProtocol {
     static Result OnSend_R_LINEUP_SWAPPLAYER(int destID, int srcID);
     static Result OnSend_R_LINEUP_SWAPPOSITION(int destID, int srcID);
     static Result OnSend_R_INVEN_SWAPPPLAYER(int lineupID, int invenID);
-    static Result OnSend_R_PLAYER_LEVELUP(int playerID);
     static Result OnSend_N_PLAYER_NEWCLEAR(int playerID);
     static Result OnSend_R_LINEUP_COPY(const LineupMessages::LineupCopy& lineup);
     // Each card's slot index, player id and position, as the card holds them.
