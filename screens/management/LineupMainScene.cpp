@@ -8,6 +8,7 @@
 #include "screens/management/AutoLineupBoxUI.h"
 #include "screens/management/LineupMainSceneUI.h"
 #include "screens/management/LineupScene.h"
+#include "screens/management/LineupSceneManager.h"
 #include "screens/management/LineupSceneProtocol.h"
 #include "screens/management/LineupSceneUI.h"
 #include "ui/GameNotiManager.h"
@@ -97,12 +98,17 @@ void LineupMainScene::OnClickFilter(LineUpFilterType filterNo) {
 
 void LineupMainScene::OnClickAuto() {
     const std::string question = Manage::Utility::GetStringFormat(901149, setInfo->GetRosterStr());
+    // The box may outlive the scene: the answer finds the sub-scene again through its scene.
+    engine::Handle<LineupScene> owner = scene;
     MessageBoxUI::Open(
         MsgType::OkCancel,
-        [this](MsgID id) {
-            if (id != MsgID::Ok) return;
-            if (AutoLineupBoxUI* box = AutoLineupBoxUI::Open(setInfo.get()))
-                box->onCheckPosition = [this] { OnCheckPosition(); };
+        [owner](MsgID id) {
+            LineupScene* s = owner.get();
+            auto* self =
+                s && s->sceneMgr() ? dynamic_cast<LineupMainScene*>(s->sceneMgr()->currentObject()) : nullptr;
+            if (id != MsgID::Ok || !self) return;
+            if (AutoLineupBoxUI* box = AutoLineupBoxUI::Open(self->setInfo.get()))
+                box->onCheckPosition = [self] { self->OnCheckPosition(); };
         },
         question, Manage::Utility::GetString(901151), Manage::Utility::GetString(906003),
         Manage::Utility::GetString(906004));
