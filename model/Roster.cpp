@@ -14,6 +14,10 @@ void Roster::PlayerLineupInfo::Apply(int rosterNo, PlayerPosition pos, std::shar
     if (playerBase) playerBase->OnActiveRoster(rosterNo);
 }
 
+void Roster::PlayerLineupInfo::Apply(int rosterNo, std::shared_ptr<PlayerBase> player) {
+    Apply(rosterNo, position, std::move(player));
+}
+
 void Roster::PlayerLineupInfo::Clear(int rosterNo) {
     if (playerBase) playerBase->OnRemoveRoster(rosterNo);
     playerBase = nullptr;
@@ -42,29 +46,97 @@ void Roster::ApplyLineup(int idx, PlayerPosition pos, std::shared_ptr<PlayerBase
         apply(lineupBatters);
 }
 
-Roster::Cards Roster::GetLineupPlayers() {
+void Roster::ClearLineup() {
+    for (PlayerLineupInfo& slot : lineupPitchers) slot.Clear(rosterNo);
+    for (PlayerLineupInfo& slot : lineupBatters) slot.Clear(rosterNo);
+}
+
+void Roster::AdjustLineup(int uOrgID, const std::shared_ptr<PlayerBase>& player) {
+    for (PlayerLineupInfo& slot : lineupPitchers)
+        if (slot.playerTID() == uOrgID) slot.Apply(rosterNo, player);
+    for (PlayerLineupInfo& slot : lineupBatters)
+        if (slot.playerTID() == uOrgID) slot.Apply(rosterNo, player);
+}
+
+namespace {
+
+template <typename Slots>
+const Roster::PlayerLineupInfo* FindByID(const Slots& slots, int uID) {
+    for (const Roster::PlayerLineupInfo& slot : slots)
+        if (slot.playerTID() == uID) return &slot;
+    return nullptr;
+}
+
+template <typename Slots>
+const Roster::PlayerLineupInfo* FindByIndex(const Slots& slots, int index) {
+    return index >= 0 && index < static_cast<int>(slots.size()) ? &slots[index] : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<PlayerBase> Roster::GetLineupPitcher(int uID) {
+    return GetLineupPlayer(FindByID(lineupPitchers, uID), true, 0);
+}
+
+std::shared_ptr<PlayerBase> Roster::GetLineupBatter(int uID) {
+    return GetLineupPlayer(FindByID(lineupBatters, uID), false, 0);
+}
+
+std::shared_ptr<PlayerBase> Roster::GetLineupPitcherByIndex(int index) {
+    return GetLineupPlayer(FindByIndex(lineupPitchers, index), true, -1);
+}
+
+std::shared_ptr<PlayerBase> Roster::GetLineupBatterByIndex(int index) {
+    return GetLineupPlayer(FindByIndex(lineupBatters, index), false, -1);
+}
+
+Roster::Cards Roster::GetLineupPitchers() {
+    Cards cards;
+    for (const PlayerLineupInfo& slot : lineupPitchers)
+        if (std::shared_ptr<PlayerBase> card = GetLineupPlayer(&slot, true, -1)) cards.push_back(card);
+    return cards;
+}
+
+Roster::Cards Roster::GetLineupBatters() {
+    Cards cards;
+    for (const PlayerLineupInfo& slot : lineupBatters)
+        if (std::shared_ptr<PlayerBase> card = GetLineupPlayer(&slot, false, -1)) cards.push_back(card);
+    return cards;
+}
+
+Roster::Cards Roster::GetLineupPlayers(int starter) {
     Cards players;
     players.reserve(lineupPitchers.size() + lineupBatters.size());
     for (const PlayerLineupInfo& slot : lineupPitchers)
-        if (std::shared_ptr<PlayerBase> card = GetLineupPlayer(slot, true)) players.push_back(card);
-    for (const PlayerLineupInfo& slot : lineupBatters)
-        if (std::shared_ptr<PlayerBase> card = GetLineupPlayer(slot, false)) players.push_back(card);
+        if (std::shared_ptr<PlayerBase> card = GetLineupPlayer(&slot, true, -1)) players.push_back(card);
+    for (const PlayerLineupInfo& slot : lineupBatters) {
+        if (!slot.playerBase) continue;
+        std::shared_ptr<PlayerBase> card = GetLineupPlayer(&slot, false, starter);
+        if (card && card->pitcherIndex != 0 && card->pitcherIndex != 1) players.push_back(card);
+    }
     return players;
 }
 
-std::shared_ptr<PlayerBase> Roster::GetLineupPlayer(const PlayerLineupInfo& info, bool isPitcher) {
-    std::shared_ptr<PlayerBase> card = info.playerBase;
+std::shared_ptr<PlayerBase> Roster::GetLineupPlayer(const PlayerLineupInfo* info, bool isPitcher,
+                                                    int starter) {
+    if (!info) return nullptr;
+    std::shared_ptr<PlayerBase> card = info->playerBase;
+    if (starter == 0 && !card && !isPitcher) card = lineupPitchers[0].playerBase;
     if (!card) return nullptr;
     if (isPitcher) {
-        card->pitcherIndex = info.index;
-        card->pitcherPosition = info.position;
-        card->batterIndex = -1;
-        card->batterPosition = PlayerPosition::None;
+        card->pitcherIndex = info->index;
+        card->pitcherPosition = info->position;
+        if (starter != info->index) {
+            card->batterIndex = -1;
+            card->batterPosition = PlayerPosition::None;
+        }
     } else {
-        card->batterIndex = info.index;
-        card->batterPosition = info.position;
-        card->pitcherIndex = -1;
-        card->pitcherPosition = PlayerPosition::None;
+        card->batterIndex = info->index;
+        card->batterPosition = info->position;
+        if (starter != card->pitcherIndex) {
+            card->pitcherIndex = -1;
+            card->pitcherPosition = PlayerPosition::None;
+        }
     }
     return card;
 }

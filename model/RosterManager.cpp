@@ -1,26 +1,43 @@
 #include "model/RosterManager.h"
 
-#include "engine/Log.h"
-
 bool RosterManager::Initialize() {
-    rosters.clear();
+    rosters.Cleanup();
     return true;
 }
 
-void RosterManager::Destroy() { rosters.clear(); }
+void RosterManager::Destroy() { rosters.Cleanup(); }
 
-Roster* RosterManager::BuildRoster(int rosterNo) {
-    if (Roster* roster = FindRoster(rosterNo)) {
-        engine::Log::Error("[ROSTER] roster({0}) is exists!", rosterNo);
-        return roster;
-    }
-    rosters.push_back(std::make_unique<Roster>(rosterNo));
-    engine::Log::Output("[ROSTER] roster({0}) build is success!", rosterNo);
-    return rosters.back().get();
+std::shared_ptr<PlayerBase> RosterManager::GetLineupPitcher(int n, int uID) const {
+    Roster* roster = FindRoster(n);
+    return roster ? roster->GetLineupPitcher(uID) : nullptr;
 }
 
-Roster* RosterManager::FindRoster(int rosterNo) const {
-    for (const std::unique_ptr<Roster>& roster : rosters)
-        if (roster->rosterNo == rosterNo) return roster.get();
-    return nullptr;
+std::shared_ptr<PlayerBase> RosterManager::GetLineupBatter(int n, int uID) const {
+    Roster* roster = FindRoster(n);
+    return roster ? roster->GetLineupBatter(uID) : nullptr;
+}
+
+std::shared_ptr<PlayerBase> RosterManager::GetLineupPitcherByIndex(int n, int index) const {
+    Roster* roster = FindRoster(n);
+    return roster ? roster->GetLineupPitcherByIndex(index) : nullptr;
+}
+
+std::shared_ptr<PlayerBase> RosterManager::GetLineupBatterByIndex(int n, int index) const {
+    Roster* roster = FindRoster(n);
+    return roster ? roster->GetLineupBatterByIndex(index) : nullptr;
+}
+
+Roster::Cards RosterManager::GetLineupPitchers(int n) const {
+    Roster* roster = FindRoster(n);
+    return roster ? roster->GetLineupPitchers() : Roster::Cards{};
+}
+
+Roster::Cards RosterManager::GetLineupBatters(int n) const {
+    Roster* roster = FindRoster(n);
+    return roster ? roster->GetLineupBatters() : Roster::Cards{};
+}
+
+Roster::Cards RosterManager::GetLineupPlayer(int n) const {
+    Roster* roster = FindRoster(n);
+    return roster ? roster->GetLineupPlayers() : Roster::Cards{};
 }

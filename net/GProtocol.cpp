@@ -1,10 +1,17 @@
 #include "net/GProtocol.h"
 
+#include "engine/Log.h"
+#include "model/CardManager.h"
+#include "model/CostumeData.h"
+#include "model/PlayerBase.h"
+#include "model/Roster.h"
+#include "model/RosterManager.h"
 #include "model/UserInfo.h"
 #include "net/GServer.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "net/PacketRead.h"
+#include "tables/PlayerCostumeTBL.h"
 
 namespace Net {
 
@@ -24,6 +31,43 @@ Result SendRequest(PROTOCOL_TYPE type, PACKET_ENCRYPT_TYPE cipher, WriteBody wri
 }
 
 void Release(PROTOCOL_TYPE request) { Packet::Unlock(request); }
+
+template <typename WriteBody>
+Result SendNotice(PROTOCOL_TYPE type, WriteBody write) {
+    PacketWriter w = NetworkManager::Inst().PacketEx(type, PACKET_ENCRYPT_TYPE::pET_NONE);
+    if (!write(w) || !w.SendPacketEx(false)) return Result::Failed();
+    return Result::OK();
+}
+
+Result SendPair(PROTOCOL_TYPE type, int first, int second) {
+    return SendRequest(type, PACKET_ENCRYPT_TYPE::pET_NONE, [&](PacketWriter& w) {
+        return LineupMessages::SwapRequest{first, second}.Write(w);
+    });
+}
+
+// A player id without a card empties the slot.
+void ApplySlot(Roster& roster, int index, std::uint8_t position, int playerID) {
+    roster.ApplyLineup(index, static_cast<PlayerPosition>(position), CardManager::Inst().Find(playerID));
+}
+
+Roster* MainRoster(std::string_view answer) {
+    Roster* roster = RosterManager::Inst().FindRoster(RosterManager::Inst().rosterNo());
+    if (!roster)
+        engine::Log::Error("[LINEUP] {0}: the main roster({1}) is missing; nothing applied", answer,
+                           RosterManager::Inst().rosterNo());
+    return roster;
+}
+
+Result ApplySwap(PacketRead& reader, PROTOCOL_TYPE request, std::string_view answer) {
+    Release(request);
+    const LineupMessages::SwapAnswer m = LineupMessages::SwapAnswer::Read(reader);
+    if (m.result != 0) return {m.result, 0};
+    if (Roster* roster = MainRoster(answer)) {
+        ApplySlot(*roster, m.b.index, m.b.position, m.b.playerID);
+        ApplySlot(*roster, m.a.index, m.a.position, m.a.playerID);
+    }
+    return Result::OK();
+}
 
 }  // namespace
 
@@ -150,5 +194,132 @@ Result GProtocol::OnRecv_A_OPPONENT_INFO(PacketRead& reader, OpponentInfo& out) 
 }
 
 std::uint8_t GProtocol::OnRecv_E_ACCOUNT_LOGOUT(PacketRead& reader) { return reader.ReadByte(); }
+
+Result GProtocol::OnSend_N_MAIN_ROSTER(std::uint8_t rosterNo) {
+    return SendNotice(PROTOCOL_TYPE::N_MAIN_ROSTER, [&](PacketWriter& w) {
+        w.Serialize(rosterNo);
+        return true;
+    });
+}
+
+Result GProtocol::OnSend_N_MAIN_PLAYER(int playerID) {
+    return SendNotice(PROTOCOL_TYPE::N_MAIN_PLAYER, [&](PacketWriter& w) {
+        w.Serialize(static_cast<std::int32_t>(playerID));
+        return true;
+    });
+}
+
+Result GProtocol::OnSend_R_LINEUP_SWAPPLAYER(int destID, int srcID) {
+    return SendPair(PROTOCOL_TYPE::R_LINEUP_SWAPPLAYER, destID, srcID);
+}
+
+Result GProtocol::OnSend_R_LINEUP_SWAPPOSITION(int destID, int srcID) {
+    return SendPair(PROTOCOL_TYPE::R_LINEUP_SWAPPOSITION, destID, srcID);
+}
+
+Result GProtocol::OnSend_R_INVEN_SWAPPPLAYER(int lineupID, int invenID) {
+    return SendPair(PROTOCOL_TYPE::R_INVEN_SWAPPPLAYER, lineupID, invenID);
+}
+
+Result GProtocol::OnSend_N_PLAYER_NEWCLEAR(int playerID) {
+    return SendNotice(PROTOCOL_TYPE::N_PLAYER_NEWCLEAR, [&](PacketWriter& w) {
+        w.Serialize(static_cast<std::int32_t>(playerID));
+        return true;
+    });
+}
+
+Result GProtocol::OnSend_R_LINEUP_COPY(const LineupMessages::LineupCopy& lineup) {
+    return SendRequest(PROTOCOL_TYPE::R_LINEUP_COPY, PACKET_ENCRYPT_TYPE::pET_NONE,
+                       [&](PacketWriter& w) { return lineup.Write(w); });
+}
+
+Result GProtocol::OnSend_R_LINEUP_OPTIMIZE(std::uint8_t btRosterNum,
+                                           const std::vector<std::shared_ptr<PlayerBase>>& lstLineup) {
+    LineupMessages::LineupOptimize body{btRosterNum, {}};
+    for (const std::shared_ptr<PlayerBase>& card : lstLineup)
+        if (card)
+            body.slots.push_back({static_cast<std::uint8_t>(card->slotIndex()), card->playerTID(),
+                                  static_cast<std::uint8_t>(card->position())});
+    return SendRequest(PROTOCOL_TYPE::R_LINEUP_OPTIMIZE, PACKET_ENCRYPT_TYPE::pET_NONE,
+                       [&](PacketWriter& w) { return body.Write(w); });
+}
+
+Result GProtocol::OnRecv_A_LINEUP_SWAPPLAYER(PacketRead& reader) {
+    return ApplySwap(reader, PROTOCOL_TYPE::R_LINEUP_SWAPPLAYER, "A_LINEUP_SWAPPLAYER");
+}
+
+Result GProtocol::OnRecv_A_LINEUP_SWAPPOSITION(PacketRead& reader) {
+    return ApplySwap(reader, PROTOCOL_TYPE::R_LINEUP_SWAPPOSITION, "A_LINEUP_SWAPPOSITION");
+}
+
+Result GProtocol::OnRecv_A_INVEN_SWAPPPLAYER(PacketRead& reader) {
+    Release(PROTOCOL_TYPE::R_INVEN_SWAPPPLAYER);
+    const LineupMessages::InvenSwapAnswer m = LineupMessages::InvenSwapAnswer::Read(reader);
+    if (m.result != 0) return {m.result, 0};
+    if (Roster* roster = MainRoster("A_INVEN_SWAPPPLAYER"))
+        ApplySlot(*roster, m.in.index, m.in.position, m.in.playerID);
+    return Result::OK();
+}
+
+Result GProtocol::OnRecv_A_LINEUP_COPY(PacketRead& reader, Roster*& out) {
+    Release(PROTOCOL_TYPE::R_LINEUP_COPY);
+    out = nullptr;
+    const std::uint8_t result = reader.ReadByte();
+    if (result != 0) return {result, 0};
+    const std::uint8_t rosterNo = reader.ReadByte();
+    Roster* roster = RosterManager::Inst().FindRoster(rosterNo);
+    if (!roster) {
+        engine::Log::Error("[LINEUP] A_LINEUP_COPY: no roster({0}); nothing applied", rosterNo);
+        return Result::OK();
+    }
+    const int n = reader.ReadByte();
+    for (int i = 0; i < n; ++i) {
+        const std::uint8_t position = reader.ReadByte();
+        const std::uint8_t index = reader.ReadByte();
+        const int playerID = reader.ReadInt32();
+        if (std::shared_ptr<PlayerBase> card = CardManager::Inst().Find(playerID)) card->isNew = false;
+        ApplySlot(*roster, index, position, playerID);
+    }
+    out = roster;
+    return Result::OK();
+}
+
+Result GProtocol::OnRecv_A_LINEUP_OPTIMIZE(PacketRead& reader) {
+    Release(PROTOCOL_TYPE::R_LINEUP_OPTIMIZE);
+    const LineupMessages::LineupOptimizeAnswer m = LineupMessages::LineupOptimizeAnswer::Read(reader);
+    if (m.result != 0) return {m.result, 0};
+    Roster* roster = RosterManager::Inst().FindRoster(m.lineup.rosterNo);
+    if (!roster) {
+        engine::Log::Error("[LINEUP] A_LINEUP_OPTIMIZE: no roster({0}); nothing applied", m.lineup.rosterNo);
+        return Result::OK();
+    }
+    for (const LineupMessages::OptimizeSlot& slot : m.lineup.slots) {
+        if (std::shared_ptr<PlayerBase> card = CardManager::Inst().Find(slot.playerID)) card->isNew = false;
+        ApplySlot(*roster, slot.index, slot.position, slot.playerID);
+    }
+    return Result::OK();
+}
+
+Result GProtocol::OnSend_R_PLAYERCOSTUME_TAKEON(int pid, int cid) {
+    return SendRequest(PROTOCOL_TYPE::R_PLAYERCOSTUME_TAKEON, PACKET_ENCRYPT_TYPE::pET_NONE,
+                       [&](PacketWriter& w) {
+                           return LineupMessages::CostumeTakeOn{pid, cid}.Write(w);
+                       });
+}
+
+Result GProtocol::OnRecv_A_PLAYERCOSTUME_TAKEON(PacketRead& reader) {
+    Release(PROTOCOL_TYPE::R_PLAYERCOSTUME_TAKEON);
+    const LineupMessages::CostumeTakeOnAnswer m = LineupMessages::CostumeTakeOnAnswer::Read(reader);
+    if (m.result != 0) return {m.result, 0};
+    std::shared_ptr<PlayerBase> card = CardManager::Inst().Find(m.worn.playerID);
+    if (!card) {
+        engine::Log::Error("[LINEUP] A_PLAYERCOSTUME_TAKEON: no card({0}); nothing applied", m.worn.playerID);
+        return Result::OK();
+    }
+    card->SetCostumeNo(m.worn.costumeNo);
+    if (const PlayerCostumeData* row = PlayerCostumeTBL::GetData(m.worn.playerID, m.worn.costumeNo))
+        card->SetCostumeData(std::make_shared<CostumeData>(*row, 0, 0));
+    return Result::OK();
+}
 
 }  // namespace Net

@@ -1,13 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "net/AccountMessages.h"
+#include "net/LineupMessages.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/Result.h"
 #include "net/TeamCreateMessages.h"
 
 class PacketRead;
+class PlayerBase;
+class Roster;
 
 namespace Net {
 
@@ -49,6 +54,37 @@ class GProtocol {
     static Result OnRecv_A_OPPONENT_INFO(PacketRead& reader, AccountMessages::OpponentInfo& out);
     // The logout reason: 0 a login elsewhere, 1 maintenance.
     static std::uint8_t OnRecv_E_ACCOUNT_LOGOUT(PacketRead& reader);
+
+    // --- Rosters, lineups and players (7200-7218). The answers apply the server's places to the
+    // main roster (RosterManager::rosterNo) through Roster::ApplyLineup; a player id without a
+    // card empties the slot it names, and a refusal changes nothing. ---
+
+    static Result OnSend_N_MAIN_ROSTER(std::uint8_t rosterNo);
+    static Result OnSend_N_MAIN_PLAYER(int playerID);
+    static Result OnSend_R_LINEUP_SWAPPLAYER(int destID, int srcID);
+    static Result OnSend_R_LINEUP_SWAPPOSITION(int destID, int srcID);
+    static Result OnSend_R_INVEN_SWAPPPLAYER(int lineupID, int invenID);
+    static Result OnSend_N_PLAYER_NEWCLEAR(int playerID);
+    static Result OnSend_R_LINEUP_COPY(const LineupMessages::LineupCopy& lineup);
+    // Each card's slot index, player id and position, as the card holds them.
+    static Result OnSend_R_LINEUP_OPTIMIZE(std::uint8_t btRosterNum,
+                                           const std::vector<std::shared_ptr<PlayerBase>>& lstLineup);
+
+    static Result OnSend_R_PLAYERCOSTUME_TAKEON(int pid, int cid);
+
+    // B's place is applied before A's.
+    static Result OnRecv_A_LINEUP_SWAPPLAYER(PacketRead& reader);
+    static Result OnRecv_A_LINEUP_SWAPPOSITION(PacketRead& reader);
+    static Result OnRecv_A_INVEN_SWAPPPLAYER(PacketRead& reader);
+    // Each slot's card loses its new mark. `out` is the roster, or null when the client has no
+    // roster of the answer's number (the rest of the body is then not read).
+    static Result OnRecv_A_LINEUP_COPY(PacketRead& reader, Roster*& out);
+    // Applied to the roster the answer names; an answer for a roster the client lacks is logged
+    // and changes nothing.
+    static Result OnRecv_A_LINEUP_OPTIMIZE(PacketRead& reader);
+    // The card wears the costume, with the costume table's row for it (never expiring); an answer
+    // for a card the client lacks is logged and changes nothing.
+    static Result OnRecv_A_PLAYERCOSTUME_TAKEON(PacketRead& reader);
 };
 
 }  // namespace Net

@@ -150,6 +150,19 @@ std::optional<AccountStore::Club> AccountStore::FindClub(int userKey) {
     return Club{find.Blob(0), find.Blob(1), find.Int(2) != 0};
 }
 
+bool AccountStore::UpdateClub(int userKey, const std::function<bool(Club& club)>& change) {
+    Transaction update(db);
+    if (!update.ok()) return false;
+    std::optional<Club> club = FindClub(userKey);
+    if (!club || !change(*club)) return false;
+    Statement store(db, "UPDATE clubs SET game_data = ?2, card_data = ?3 WHERE user_key = ?1");
+    if (store.Bind(1, userKey).Bind(2, club->gameData).Bind(3, club->cardData).Step() != SQLITE_DONE) {
+        lastError_ = sqlite3_errmsg(db);
+        return false;
+    }
+    return update.Commit();
+}
+
 bool AccountStore::SetBlocked(int userKey, bool blocked) {
     Statement update(db, "UPDATE clubs SET blocked = ?2 WHERE user_key = ?1");
     return update.Bind(1, userKey).Bind(2, blocked ? 1 : 0).Step() == SQLITE_DONE && sqlite3_changes(db) == 1;

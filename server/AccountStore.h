@@ -40,6 +40,9 @@ class AccountStore {
     std::optional<int> CreateAccount(const std::string& deviceId, const std::string& name,
                                      const std::function<Club(int userKey)>& build);
     std::optional<Club> FindClub(int userKey);
+    // Reads the account's club, lets `change` edit its data messages, and stores them, in one
+    // transaction; false, and nothing stored, without a club or when `change` answers false.
+    bool UpdateClub(int userKey, const std::function<bool(Club& club)>& change);
     bool SetBlocked(int userKey, bool blocked);
     // Starts (or restarts) the user's session on the connection with `gameToken`: a fresh login
     // token, which is returned.

@@ -10,6 +10,7 @@
 
 #include "server/AccountService.h"
 #include "server/GameServer.h"
+#include "server/LineupService.h"
 #include "server/ProfileService.h"
 
 namespace {
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     GameServer server(options);
     AccountService accounts(server, options.host);
     ProfileService profiles(server);
+    LineupService lineups(server);
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());

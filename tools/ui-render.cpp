@@ -16,7 +16,11 @@
 // club creation's pages in turn, the last two with the box of a found account and the notice of a
 // cancelled link over the platform choice; "account", "account-game", "account-emblems",
 // "account-other", "name-change", "account-exp": the account popup's tabs for a sample account,
-// the name change box and the experience box. A template without a canvas of its own is placed on a full-screen overlay canvas. The world runs S seconds (default 0.5)
+// the name change box and the experience box; "lineup-wizard-start", "-select", "-position",
+// "-end": the auto-lineup wizard's pages over the built-in players; "lineup": the lineup screen
+// with a batter and an inventory card selected; "lineup-change": the same screen while an
+// inventory pitcher replaces the starting pitcher. A template without a canvas of its own is
+// placed on a full-screen overlay canvas. The world runs S seconds (default 0.5)
 // first, so start-up work, layouts and tweens settle.
 #include <fmt/core.h>
 
@@ -31,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AppData.h"
 #include "app/AppTables.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -63,6 +68,7 @@
 #include "model/CardManager.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
+#include "model/RosterManager.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
 #include "net/Config.h"
@@ -71,6 +77,13 @@
 #include "screens/login/TeamCreatePlatformScene.h"
 #include "screens/login/TeamCreateScene.h"
 #include "screens/login/TeamCreateSceneManager.h"
+#include "screens/management/AutoLineupBoxUI.h"
+#include "screens/management/AutoSelectItemUI.h"
+#include "screens/management/AutoSelectPlayerGroupUI.h"
+#include "screens/management/LineupMainScene.h"
+#include "screens/management/LineupScene.h"
+#include "screens/management/LineupSceneManager.h"
+#include "screens/management/LineupSetInfo.h"
 #include "screens/shop/account/AccountExpupBoxUI.h"
 #include "screens/shop/account/AccountExpupEventData.h"
 #include "screens/shop/account/AccountPopupUI.h"
@@ -504,6 +517,84 @@ bool OpenAccount(const std::string& name) {
     return true;
 }
 
+// The auto-lineup wizard over the built-in players, all owned: its start page with the greeting
+// typed, the pick page at the fourth batter after three picks, the result page after all eleven
+// picks, or its last page.
+bool OpenLineupWizard(const std::string& page) {
+    if (!OpenUiRoot()) return false;
+    if (!AppTables::isValid()) AppTables::Initialize();
+    CardManager::Inst().Initialize(100);
+    CardManager::Inst().BuildAll();
+    for (const auto& card : CardManager::Inst().GetPlayers()) {
+        card->isHave = true;
+        card->openUnit.btOpen = 1;
+    }
+    RosterManager::Inst().BuildRoster(0);
+    static LineupSetInfo info;
+    info.SetRosterNo(0);
+    AutoLineupBoxUI* box = AutoLineupBoxUI::Open(&info);
+    if (!box) return false;
+    engine::Engine::Run(2.0);
+    if (page == "start") return true;
+    if (page == "end") {
+        AutoLineupBoxUI::PositionOpen();
+        box->ChangeType(AutoLineupBoxUI::Type::End);
+        return true;
+    }
+    box->ChangeType(AutoLineupBoxUI::Type::SelectPlayer);
+    AutoSelectPlayerGroupUI* picks = box->selectPlayerGroupUI();
+    const int count = page == "select" ? 3 : AutoSelectPlayerGroupUI::kPicks;
+    for (int pick = 0; pick < count; ++pick) {
+        if (!picks->items[0] || !picks->items[0]->playerBase) return false;
+        picks->items[0]->OnSelectCard();
+    }
+    if (page == "position") AutoLineupBoxUI::PositionOpen();
+    return true;
+}
+
+// The lineup screen of a club that owns every built-in player, its lineup the first ready-made
+// team's: as it opens, or ("lineup-change") with a change started from an inventory pitcher and
+// the starting pitcher chosen to go out.
+bool OpenLineupScreen(bool change) {
+    if (!OpenUiRoot()) return false;
+    if (!AppTables::isValid()) AppTables::Initialize();
+    AppData::SetIsValid(true);
+    CardManager::Inst().Initialize(100);
+    CardManager::Inst().BuildAll();
+    int owned = 0;
+    for (const auto& card : CardManager::Inst().GetPlayers()) {
+        card->isHave = owned++ % 9 != 8;
+        card->openUnit.btOpen = 1;
+        card->SetLevel(1 + card->playerTID() % 4);
+    }
+    Roster* roster = RosterManager::Inst().BuildRoster(0);
+    if (const std::vector<BasicsTeamData>* team = BasicsTeamTBL::GetData(1))
+        for (const BasicsTeamData& row : *team)
+            roster->ApplyLineup(row.lineupIndex, row.position, CardManager::Inst().Find(row.playerTID));
+    RosterManager::Inst().rosterNo(0);
+    GameSetting::UpdateSetting(SettingType::LineupFilter, static_cast<int>(LineUpFilterType::Rarity), true);
+    MainTopUI::Active(true);
+    MainBottomUI::Active(true);
+    engine::GameObject::Create("LineupScene")->AddComponent<LineupScene>();
+    engine::Engine::Run(0.1);
+    auto* scene = engine::GameObject::Find("LineupScene")->GetComponent<LineupScene>();
+    auto* main = scene && scene->sceneMgr()
+                     ? dynamic_cast<LineupMainScene*>(scene->sceneMgr()->currentObject())
+                     : nullptr;
+    if (!main) return false;
+    if (change) {
+        main->OnClickFilter(LineUpFilterType::Pitcher);
+        std::shared_ptr<PlayerBase> pitcher = main->setInfo->lstInven.front();
+        main->OnClickItem(pitcher, SelectType::Inven);
+        main->OnClickChange(SelectType::Inven);
+        main->OnClickItem(roster->lineupPitchers[0].playerBase, SelectType::Lineup);
+    } else {
+        main->OnClickItem(roster->lineupBatters[3].playerBase, SelectType::Lineup);
+        main->OnClickItem(main->setInfo->lstInven[1], SelectType::Inven);
+    }
+    return true;
+}
+
 bool PlaceTemplate(const std::string& name) {
     engine::GameObject* root = engine::Template::Instantiate(name);
     if (!root) return false;
@@ -564,6 +655,10 @@ int main(int argc, char** argv) {
         if (!OpenTeamCreate(name)) return 1;
     } else if (name.starts_with("account") || name == "name-change") {
         if (!OpenAccount(name)) return 1;
+    } else if (name == "lineup" || name == "lineup-change") {
+        if (!OpenLineupScreen(name == "lineup-change")) return 1;
+    } else if (name.starts_with("lineup-wizard-")) {
+        if (!OpenLineupWizard(name.substr(std::string_view("lineup-wizard-").size()))) return 1;
     } else if (name.starts_with("break-")) {
         if (!OpenBreak(name)) return 1;
     } else if (!PlaceTemplate(name)) {

@@ -21,6 +21,7 @@ void AccountDataLoader::ApplyGameData(const GameData& data) {
     user.nation = data.nation;
     user.accountExp(data.exp);
     user.mainPlayerID = data.mainPlayerID;
+    RosterManager::Inst().rosterNo(data.rosterNo);
     user.SetMoney(MoneyType::Gold, data.gold);
     user.SetMoney(MoneyType::Cash, data.cash);
     user.SetMoney(MoneyType::CCoin, data.ccoin);

@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+
+#include "engine/templates/Authored.h"
+#include "ui/UIBase.h"
+
+namespace engine {
+class Text;
+}
+
+// The wizard's last page.
+class AutoExitGroupUI : public UIBase, public engine::Authored {
+  public:
+    void Apply();
+    void OnNext() {
+        if (onNext) onNext();
+    }
+
+    std::function<void()> onNext;
+    engine::Handle<engine::Text> label_Complete, label_Text;
+
+    void Fields(engine::FieldVisitor& v) override;
+
+  protected:
+    void Awake() override;
+};

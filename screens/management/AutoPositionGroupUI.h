@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/templates/Authored.h"
+#include "ui/UIBase.h"
+
+class AutoPositionItemUI;
+class LineupSetInfo;
+namespace engine {
+class Text;
+}
+
+// The wizard's result page: the starting batters in pick order with their slots and positions.
+class AutoPositionGroupUI : public UIBase, public engine::Authored {
+  public:
+    void Apply(LineupSetInfo* setInfo);
+    void OnNext() {
+        if (onNext) onNext();
+    }
+
+    std::function<void()> onNext;
+    engine::Handle<engine::Text> label_Title, label_Text;
+    std::vector<engine::Handle<AutoPositionItemUI>> items;
+
+    void Fields(engine::FieldVisitor& v) override;
+
+  protected:
+    void Awake() override;
+};

@@ -1,0 +1,43 @@
+#include "screens/management/ManagementComponentTypes.h"
+
+#include "engine/templates/ComponentTypes.h"
+#include "screens/management/AutoExitGroupUI.h"
+#include "screens/management/AutoLineupBoxUI.h"
+#include "screens/management/AutoPositionGroupUI.h"
+#include "screens/management/AutoPositionItemUI.h"
+#include "screens/management/AutoSelectItemUI.h"
+#include "screens/management/AutoSelectPlayerGroupUI.h"
+#include "screens/management/AutoSliderItemUI.h"
+#include "screens/management/AutoStartGroupUI.h"
+#include "screens/management/LineUpRosterBtnUI.h"
+#include "screens/management/LineupCardItemUI.h"
+#include "screens/management/LineupChangeFromLineupUI.h"
+#include "screens/management/LineupGroupUI.h"
+#include "screens/management/LineupInvenGroupUI.h"
+#include "screens/management/LineupItemUI.h"
+#include "screens/management/LineupMainSceneUI.h"
+#include "screens/management/LineupPlayerInfoUI.h"
+#include "screens/management/LineupRosterInfoGroupUI.h"
+#include "screens/management/LineupSceneUI.h"
+
+void ManagementComponentTypes::Register() {
+    using engine::ComponentTypes;
+    ComponentTypes::Register<AutoLineupBoxUI>("AutoLineupBoxUI");
+    ComponentTypes::Register<AutoStartGroupUI>("AutoStartGroupUI");
+    ComponentTypes::Register<AutoSelectPlayerGroupUI>("AutoSelectPlayerGroupUI");
+    ComponentTypes::Register<AutoSelectItemUI>("AutoSelectItemUI");
+    ComponentTypes::Register<AutoSliderItemUI>("AutoSliderItemUI");
+    ComponentTypes::Register<AutoPositionGroupUI>("AutoPositionGroupUI");
+    ComponentTypes::Register<AutoPositionItemUI>("AutoPositionItemUI");
+    ComponentTypes::Register<AutoExitGroupUI>("AutoExitGroupUI");
+    ComponentTypes::Register<LineupSceneUI>("LineupSceneUI");
+    ComponentTypes::Register<LineupMainSceneUI>("LineupMainSceneUI");
+    ComponentTypes::Register<LineUpRosterBtnUI>("LineUpRosterBtnUI");
+    ComponentTypes::Register<LineupGroupUI>("LineupGroupUI");
+    ComponentTypes::Register<LineupItemUI>("LineupItemUI");
+    ComponentTypes::Register<LineupInvenGroupUI>("LineupInvenGroupUI");
+    ComponentTypes::Register<LineupCardItemUI>("LineupCardItemUI");
+    ComponentTypes::Register<LineupRosterInfoGroupUI>("LineupRosterInfoGroupUI");
+    ComponentTypes::Register<LineupPlayerInfoUI>("LineupPlayerInfoUI");
+    ComponentTypes::Register<LineupChangeFromLineupUI>("LineupChangeFromLineupUI");
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "net/LineupMessages.h"
+
+class GameServer;
+class PacketRead;
+class ServerConnection;
+class AccountStore;
+
+// The lobby's roster, lineup and player messages on the local server. Every change is checked
+// against the logged-in account's owned cards and the lineup's slots, stored in the account's
+// card data in one transaction, and answered with the places the client applies; a refused
+// change stores nothing and is answered with its code alone:
+//
+// - swap player and inventory swap: 1 a player the lineup (or the account) does not hold,
+//   2 a pitcher for a batter or the reverse, or a bench card that already stands in the lineup;
+// - swap position: 1 a player the lineup does not hold, 2 a pitcher, 3 the bench batter,
+//   4 the same player twice;
+// - optimise and copy: 1 no such roster, 2 a card the account does not own, 3 a card named twice
+//   or a slot filled twice, 4 a position that does not fit its slot or a lineup not complete;
+// - costume take-on: 1 a card the account does not own, 2 a costume it does not own (the first,
+//   basic costume every card owns);
+// - 100 for a connection without a logged-in account.
+//
+// The main roster and main player notices are stored without an answer; a notice naming what
+// the account lacks is logged and dropped.
+class LineupService {
+  public:
+    // Reads which players are pitchers from the built-in player table, on the calling thread,
+    // and registers the handlers (before Start).
+    explicit LineupService(GameServer& server);
+
+  private:
+    void OnMainRoster(ServerConnection& connection, PacketRead& body);
+    void OnMainPlayer(ServerConnection& connection, PacketRead& body);
+    void OnNewClear(ServerConnection& connection, PacketRead& body);
+    void OnSwapPlayer(ServerConnection& connection, PacketRead& body);
+    void OnSwapPosition(ServerConnection& connection, PacketRead& body);
+    void OnInvenSwap(ServerConnection& connection, PacketRead& body);
+    void OnCopy(ServerConnection& connection, PacketRead& body);
+    void OnOptimize(ServerConnection& connection, PacketRead& body);
+    void OnCostumeTakeOn(ServerConnection& connection, PacketRead& body);
+
+    bool isPitcher(int playerID) const { return pitchers.contains(playerID); }
+
+    GameServer& server;
+    std::set<int> pitchers;
+};

@@ -1,0 +1,540 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/AppData.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/LogCapture.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "match/characters/TeamFactory.h"
+#include "model/UserInfo.h"
+#include "model/Utility.h"
+#include "net/AccountMessages.h"
+#include "net/GProtocol.h"
+#include "net/NetworkManager.h"
+#include "net/Packet.h"
+#include "net/PacketRead.h"
+#include "net/PacketWriter.h"
+#include "screens/login/AccountDataLoader.h"
+#include "screens/management/AutoLineupBoxUI.h"
+#include "screens/management/AutoSelectItemUI.h"
+#include "screens/management/AutoSelectPlayerGroupUI.h"
+#include "screens/management/AutoStartGroupUI.h"
+#include "screens/management/LineupGroupUI.h"
+#include "screens/management/LineupInvenGroupUI.h"
+#include "screens/management/LineupItemUI.h"
+#include "screens/management/LineupMainScene.h"
+#include "screens/management/LineupMainSceneUI.h"
+#include "screens/management/LineupOptimizer.h"
+#include "screens/management/LineupRosterInfoGroupUI.h"
+#include "screens/management/LineupScene.h"
+#include "screens/management/LineupSceneManager.h"
+#include "server/AccountService.h"
+#include "server/AccountStore.h"
+#include "server/LineupService.h"
+#include "tests/screens/management/LineupFixture.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/NetClient.h"
+#include "ui/MainUI.h"
+#include "ui/MessageBoxUI.h"
+
+namespace {
+
+using Net::AccountMessages::CardData;
+using Net::AccountMessages::GameData;
+constexpr const char* kDevice = "lineup-device";
+
+// The lineup scene of a logged-in account on the local server: 14 batters and 5 pitchers owned
+// and open, three lineups of pitchers 1001 and 1002 and batters 1 to 9 (C, 1B, ... RF, bench).
+class LineupProtocolTest : public LineupFixture {
+  protected:
+    void SetUp() override {
+        LoadPlayers(14, 5);
+        LoadAutoLineups();
+        // The tables of this league stand for the shared data: the panels must not load the app's.
+        AppData::SetIsValid(true);
+        local = std::make_unique<testsupport::LocalServer>([this](GameServer& server) {
+            accounts = std::make_unique<AccountService>(server, "127.0.0.1");
+            lineups = std::make_unique<LineupService>(server);
+        });
+        SeedAccount();
+        NetworkManager& net = NetworkManager::Inst();
+        net.Initialize(actions);
+        net.UpdateCertificateAuthority((*local)->certificateFile());
+        net.UpdateAddress(SERVER_TYPE::GSERVER, "127.0.0.1", (*local)->lobbyPort());
+        ASSERT_TRUE(LogIn());
+        MainUI::SettingUI();
+        engine::GameObject::Create("LineupScene")->AddComponent<LineupScene>();
+        Step(2);
+        scene = engine::GameObject::Find("LineupScene")->GetComponent<LineupScene>();
+        ASSERT_NE(scene, nullptr);
+        main = dynamic_cast<LineupMainScene*>(scene->sceneMgr()->currentObject());
+        ASSERT_NE(main, nullptr);
+    }
+    void TearDown() override {
+        NetworkManager::Inst().Release();
+        local.reset();
+        AppData::SetIsValid(false);
+        LineupFixture::TearDown();
+    }
+
+    void SeedAccount() {
+        GameData game;
+        game.teamName = "Lineup Larks";
+        game.mainPlayerID = 1;
+        CardData cards;
+        for (int id : allIds()) {
+            cards.cards.push_back({id, 0, 1, 0, 1});
+            cards.openCards.push_back({id, 0});
+        }
+        cards.cards.back().isNew = 1;
+        cards.costumes.push_back({3, 2, 1, 0});
+        for (std::uint8_t roster = 0; roster < 3; ++roster) {
+            cards.lineups.push_back({roster, static_cast<std::uint8_t>(PlayerPosition::ePP_P), 0, 1001});
+            cards.lineups.push_back({roster, static_cast<std::uint8_t>(PlayerPosition::ePP_SubP), 1, 1002});
+            for (std::uint8_t slot = 0; slot < 9; ++slot)
+                cards.lineups.push_back(
+                    {roster, static_cast<std::uint8_t>(slot == 8 ? 11 : 2 + slot), slot, slot + 1});
+        }
+        (*local)->Call([&] {
+            userKey = *(*local)->accounts().CreateAccount(kDevice, game.teamName, [&](int key) {
+                game.accountID = key;
+                PacketWriter g, c;
+                game.Write(g);
+                cards.Write(c);
+                return AccountStore::Club{g.Bytes(), c.Bytes(), false};
+            });
+        });
+    }
+    static std::vector<int> allIds() {
+        std::vector<int> ids;
+        for (int id = 1; id <= 14; ++id) ids.push_back(id);
+        for (int id = 1001; id <= 1005; ++id) ids.push_back(id);
+        return ids;
+    }
+
+    bool LogIn() {
+        NetworkManager& net = NetworkManager::Inst();
+        net.ConnectToServerEx([](NetworkResult) {}, SERVER_TYPE::GSERVER);
+        if (!StepUntil([&] { return net.IsAuthenticated(SERVER_TYPE::GSERVER); })) return false;
+        bool loaded = false;
+        net.CallBackRecv([&](std::uint16_t type, PacketRead& r) {
+            Net::AccountMessages::LoginAnswer answer;
+            GameData game;
+            CardData cards;
+            switch (static_cast<PROTOCOL_TYPE>(type)) {
+                case PROTOCOL_TYPE::A_ACCOUNT_LOGIN:
+                    Net::GProtocol::OnRecv_A_ACCOUNT_LOGIN(r, answer);
+                    break;
+                case PROTOCOL_TYPE::E_LOAD_GAMEDATA:
+                    Net::GProtocol::OnRecv_E_LOAD_GAMEDATA(r, game);
+                    AccountDataLoader::ApplyGameData(game);
+                    break;
+                case PROTOCOL_TYPE::E_LOAD_CARDDATA:
+                    Net::GProtocol::OnRecv_E_LOAD_CARDDATA(r, cards);
+                    AccountDataLoader::ApplyCardData(cards);
+                    loaded = true;
+                    break;
+                default:
+                    break;
+            }
+        });
+        Net::AccountMessages::AccountLogin login;
+        login.userID = kDevice;
+        login.version = "1.0.0";
+        Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(login);
+        return StepUntil([&] { return loaded; });
+    }
+
+    static bool StepUntil(const std::function<bool()>& done) {
+        for (int step = 0; step < 2000; ++step) {
+            if (done()) return true;
+            NetworkManager::Inst().WaitForNetwork(5);
+            engine::Engine::Step(engine::Time::fixedDeltaTime());
+        }
+        return done();
+    }
+    static void Step(int frames) {
+        for (int i = 0; i < frames; ++i) engine::Engine::Step(engine::Time::fixedDeltaTime());
+    }
+    // Until the request's answer has been handled.
+    static bool Answered(PROTOCOL_TYPE request) {
+        return StepUntil([&] { return !Packet::IsLock(request); });
+    }
+
+    // The lineup the server keeps for roster n, by (pitching, slot): player id and position.
+    std::map<std::pair<bool, int>, std::pair<int, int>> Stored(int n) {
+        std::map<std::pair<bool, int>, std::pair<int, int>> slots;
+        (*local)->Call([&] {
+            std::optional<AccountStore::Club> club = (*local)->accounts().FindClub(userKey);
+            PacketRead r(club->cardData);
+            for (const CardData::LineupSlot& s : CardData::Read(r).lineups)
+                if (s.rosterNo == n)
+                    slots[{s.position == 1 || s.position == 10, s.index}] = {s.playerID, s.position};
+        });
+        return slots;
+    }
+    GameData StoredGame() {
+        GameData game;
+        (*local)->Call([&] {
+            PacketRead r((*local)->accounts().FindClub(userKey)->gameData);
+            game = GameData::Read(r);
+        });
+        return game;
+    }
+    static Roster& Main() { return *RosterManager::Inst().FindRoster(RosterManager::Inst().rosterNo()); }
+    static int BatterAt(int slot) { return Main().lineupBatters[slot].playerTID(); }
+    static PlayerPosition PositionAt(int slot) { return Main().lineupBatters[slot].position; }
+    // Starts a change from one lineup row and picks the second.
+    void Prepare(int dest, int src, SelectType from = SelectType::Lineup) {
+        main->OnClickItem(Card(dest), from);
+        main->OnClickChange(from);
+        main->OnClickItem(Card(src), SelectType::Lineup);
+        ASSERT_EQ(main->setInfo->changeInfo.destTID(), dest);
+        ASSERT_EQ(main->setInfo->changeInfo.srcTID(), src);
+    }
+
+    std::shared_ptr<testsupport::RecordingNetworkAction> actions =
+        std::make_shared<testsupport::RecordingNetworkAction>();
+    std::unique_ptr<AccountService> accounts;
+    std::unique_ptr<LineupService> lineups;
+    std::unique_ptr<testsupport::LocalServer> local;
+    int userKey = 0;
+    LineupScene* scene = nullptr;
+    LineupMainScene* main = nullptr;
+};
+
+TEST_F(LineupProtocolTest, ABatterSwapIsAppliedOnlyWhenTheServerAnswers) {
+    Prepare(2, 5);
+    main->OnClickPlayer();
+    // Sent, not yet answered: nothing has moved.
+    EXPECT_EQ(BatterAt(1), 2);
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_LINEUP_SWAPPLAYER));
+    EXPECT_EQ(BatterAt(1), 5);
+    EXPECT_EQ(BatterAt(4), 2);
+    EXPECT_EQ(PositionAt(1), PlayerPosition::ePP_1B);
+    EXPECT_EQ(PositionAt(4), PlayerPosition::ePP_SS);
+    EXPECT_TRUE(Card(2)->IsIncludeToRoster(0));
+    EXPECT_TRUE(Card(5)->IsIncludeToRoster(0));
+    EXPECT_FALSE(main->setInfo->isChange());
+    EXPECT_EQ(main->setInfo->lineupPB, Card(2));
+    auto stored = Stored(0);
+    EXPECT_EQ((stored[{false, 1}]), (std::pair<int, int>{5, 3}));
+    EXPECT_EQ((stored[{false, 4}]), (std::pair<int, int>{2, 6}));
+    // The other lineups are untouched.
+    EXPECT_EQ((Stored(1)[{false, 1}]), (std::pair<int, int>{2, 3}));
+}
+
+TEST_F(LineupProtocolTest, APositionExchangeKeepsTheBattingOrder) {
+    Prepare(2, 5);
+    main->OnClickPosition();
+    EXPECT_EQ(PositionAt(1), PlayerPosition::ePP_1B);
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_LINEUP_SWAPPOSITION));
+    EXPECT_EQ(BatterAt(1), 2);
+    EXPECT_EQ(BatterAt(4), 5);
+    EXPECT_EQ(PositionAt(1), PlayerPosition::ePP_SS);
+    EXPECT_EQ(PositionAt(4), PlayerPosition::ePP_1B);
+    EXPECT_EQ((Stored(0)[{false, 1}]), (std::pair<int, int>{2, 6}));
+}
+
+TEST_F(LineupProtocolTest, APitcherFromTheInventoryTakesTheMound) {
+    main->setInfo->GetList(LineUpFilterType::Pitcher);
+    Prepare(1003, 1001, SelectType::Inven);
+    main->OnClickPlayer();
+    EXPECT_EQ(Main().lineupPitchers[0].playerTID(), 1001);
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_INVEN_SWAPPPLAYER));
+    EXPECT_EQ(Main().lineupPitchers[0].playerTID(), 1003);
+    EXPECT_EQ(Main().lineupPitchers[0].position, PlayerPosition::ePP_P);
+    EXPECT_FALSE(Card(1001)->IsIncludeToRoster(0));
+    // The pitcher who left is back in the inventory, the one who came in is not.
+    const auto& inven = main->setInfo->lstInven;
+    EXPECT_NE(std::find(inven.begin(), inven.end(), Card(1001)), inven.end());
+    EXPECT_EQ(std::find(inven.begin(), inven.end(), Card(1003)), inven.end());
+    EXPECT_EQ((Stored(0)[{true, 0}]), (std::pair<int, int>{1003, 1}));
+}
+
+TEST_F(LineupProtocolTest, RefusedChangesLeaveTheRostersAsTheyWere) {
+    struct Case {
+        const char* name;
+        int dest, src;
+        SelectType from;
+        bool position;
+        PROTOCOL_TYPE request;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"a pitcher for a batter", 1001, 3, SelectType::Lineup, false, PROTOCOL_TYPE::R_LINEUP_SWAPPLAYER,
+         "A_LINEUP_SWAPPLAYER refused by the server: code 2"},
+        {"the bench batter's position", 9, 3, SelectType::Lineup, true, PROTOCOL_TYPE::R_LINEUP_SWAPPOSITION,
+         "A_LINEUP_SWAPPOSITION refused by the server: code 3"},
+        {"a batter for the sub pitcher", 12, 1002, SelectType::Inven, false,
+         PROTOCOL_TYPE::R_INVEN_SWAPPPLAYER, "A_INVEN_SWAPPPLAYER refused by the server: code 2"},
+    };
+    const auto before = Stored(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        Prepare(c.dest, c.src, c.from);
+        c.position ? main->OnClickPosition() : main->OnClickPlayer();
+        ASSERT_TRUE(Answered(c.request));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.log));
+        EXPECT_FALSE(main->setInfo->isChange());
+        for (int slot = 0; slot < 9; ++slot) EXPECT_EQ(BatterAt(slot), slot + 1);
+        EXPECT_EQ(Main().lineupPitchers[0].playerTID(), 1001);
+        EXPECT_EQ(Main().lineupPitchers[1].playerTID(), 1002);
+        EXPECT_EQ(Stored(0), before);
+    }
+}
+
+TEST_F(LineupProtocolTest, ALineupTabMakesItTheMainLineupAtOnceAndOnTheServer) {
+    main->OnClickRoster(2);
+    EXPECT_EQ(RosterManager::Inst().rosterNo(), 2);
+    EXPECT_EQ(main->setInfo->rosterNo, 2);
+    ASSERT_TRUE(StepUntil([&] { return StoredGame().rosterNo == 2; }));
+    // The next swap goes to lineup 2.
+    Prepare(3, 4);
+    main->OnClickPlayer();
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_LINEUP_SWAPPLAYER));
+    EXPECT_EQ(RosterManager::Inst().FindRoster(2)->lineupBatters[2].playerTID(), 4);
+    EXPECT_EQ(RosterManager::Inst().FindRoster(0)->lineupBatters[2].playerTID(), 3);
+    EXPECT_EQ((Stored(2)[{false, 2}].first), 4);
+    EXPECT_EQ((Stored(0)[{false, 2}].first), 3);
+}
+
+TEST_F(LineupProtocolTest, AnOptimisedLineupIsStoredWholeAndARefusedOneChangesNothing) {
+    for (int id = 1; id <= 14; ++id) {
+        SetStat(id, PlayerStat::B_Power, id);
+        SetStat(id, PlayerStat::B_Contact, 20 + id);
+    }
+    for (int id = 1001; id <= 1005; ++id) SetPitching(id, id - 1000);
+    LineupOptimizer::Cards batters = main->setInfo->GetHaveBatter();
+    LineupOptimizer::Cards pitchers = main->setInfo->GetHavePitcher();
+    auto order = LineupOptimizer::GetBatterOptimize(batters);
+    auto staff = LineupOptimizer::GetPitcherOptimizer(pitchers);
+    ASSERT_TRUE(order && staff);
+    // Every listing of a lineup rewrites its cards' slots, so the picks are written just before
+    // each send, as the wizard does.
+    auto picks = [&] {
+        LineupSetInfo::Cards cards;
+        for (const OptimizerData& d : *order) {
+            d.playerBase->batterIndex = d.lineupIndex;
+            d.playerBase->batterPosition = d.position;
+            cards.push_back(d.playerBase);
+        }
+        for (const OptimizerData& d : *staff) {
+            d.playerBase->pitcherIndex = d.lineupIndex;
+            d.playerBase->pitcherPosition = d.position;
+            cards.push_back(d.playerBase);
+        }
+        return cards;
+    };
+
+    // Two catchers: refused with code 4, nothing changes.
+    engine::LogCapture log;
+    const auto before = Stored(0);
+    main->setInfo->lstAutoLineup = picks();
+    main->setInfo->lstAutoLineup[1]->batterPosition = PlayerPosition::ePP_C;
+    main->OnCheckPosition();
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_LINEUP_OPTIMIZE));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "A_LINEUP_OPTIMIZE refused by the server: code 4"));
+    EXPECT_EQ(Stored(0), before);
+    EXPECT_EQ(BatterAt(0), 1);
+
+    main->setInfo->lstAutoLineup = picks();
+    main->OnCheckPosition();
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_LINEUP_OPTIMIZE));
+    for (const OptimizerData& d : *order) {
+        EXPECT_EQ(Main().lineupBatters[d.lineupIndex].playerBase, d.playerBase) << d.lineupIndex;
+        EXPECT_EQ(Main().lineupBatters[d.lineupIndex].position, d.position) << d.lineupIndex;
+    }
+    EXPECT_EQ(Main().lineupPitchers[0].playerTID(), 1005);
+    EXPECT_EQ(Main().lineupPitchers[1].playerTID(), 1004);
+    // Cleanup hitter 14 bats fourth; the four cards left out are out of the lineup.
+    EXPECT_EQ(BatterAt(3), 14);
+    EXPECT_EQ((Stored(0)[{false, 3}].first), 14);
+    EXPECT_EQ(Stored(0).size(), 11u);
+}
+
+// A match built from the edited lineup fields and bats in the edited order.
+TEST_F(LineupProtocolTest, AMatchTeamOfTheEditedLineupBatsAndFieldsAsEdited) {
+    Prepare(2, 5);
+    main->OnClickPlayer();
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_LINEUP_SWAPPLAYER));
+    Prepare(3, 6);
+    main->OnClickPosition();
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_LINEUP_SWAPPOSITION));
+    auto team = TeamFactory::_Build_Practice_MyTeam(FieldType::Home, RosterManager::Inst().rosterNo(), 0);
+    ASSERT_NE(team, nullptr);
+    ASSERT_EQ(team->players.size(), 11u);
+    const int order[] = {1, 5, 3, 4, 2, 6, 7, 8, 9};
+    const PlayerPosition fields[] = {
+        PlayerPosition::ePP_C,  PlayerPosition::ePP_1B, PlayerPosition::ePP_LF,
+        PlayerPosition::ePP_3B, PlayerPosition::ePP_SS, PlayerPosition::ePP_2B,
+        PlayerPosition::ePP_CF, PlayerPosition::ePP_RF, PlayerPosition::ePP_SubB};
+    for (int slot = 0; slot < 9; ++slot) {
+        const PlayerBase& batter = *team->players[2 + slot];
+        EXPECT_EQ(batter.playerTID(), order[slot]) << slot;
+        EXPECT_EQ(batter.batterIndex, slot);
+        EXPECT_EQ(batter.batterPosition, fields[slot]) << slot;
+    }
+    EXPECT_EQ(team->startPitcher()->playerTID(), 1001);
+}
+
+// The wizard: eleven picks, each the best of three candidates by the table's stats, then the
+// positions by defence; the server stores the lineup and the result page follows.
+TEST_F(LineupProtocolTest, TheWizardsElevenPicksBuildTheLineupTheTableAsksFor) {
+    for (int id = 1; id <= 14; ++id) {
+        SetStat(id, PlayerStat::B_Contact, 3 * id);
+        SetStat(id, PlayerStat::D_Defense, 20 - id);
+    }
+    for (int id = 1001; id <= 1005; ++id) SetStat(id, PlayerStat::P_Mental, id - 1000);
+    ASSERT_TRUE(main->setInfo->IsActiveAuto());
+    main->OnClickAuto();
+    ASSERT_NE(MessageBoxUI::main(), nullptr);
+    MessageBoxUI::main()->OnOk();
+    ASSERT_TRUE(StepUntil([] { return AutoLineupBoxUI::uiBox() != nullptr; }));
+    AutoLineupBoxUI* box = AutoLineupBoxUI::uiBox();
+    ASSERT_EQ(box->currentType(), AutoLineupBoxUI::Type::Start);
+    // A tap before the guide has typed his greeting does nothing.
+    box->startGroupUI()->OnNext();
+    EXPECT_EQ(box->currentType(), AutoLineupBoxUI::Type::Start);
+    engine::Engine::Run(AutoStartGroupUI::kEntranceSeconds + AutoStartGroupUI::kTypingSeconds + 0.1,
+                        engine::Time::fixedDeltaTime());
+    box->startGroupUI()->OnNext();
+    ASSERT_EQ(box->currentType(), AutoLineupBoxUI::Type::SelectPlayer);
+
+    AutoSelectPlayerGroupUI* picks = box->selectPlayerGroupUI();
+    std::vector<int> picked;
+    for (int pick = 0; pick < 11; ++pick) {
+        SCOPED_TRACE(pick);
+        std::vector<int> offered;
+        for (const auto& item : picks->items)
+            if (item->isActive()) offered.push_back(item->playerBase->playerTID());
+        const std::vector<int> expected =
+            pick < 9 ? std::vector<int>{14 - pick, 13 - pick, 12 - pick}
+                     : (pick == 9 ? std::vector<int>{1005, 1004, 1003} : std::vector<int>{1004, 1003, 1002});
+        ASSERT_EQ(offered, expected);
+        picked.push_back(offered.front());
+        picks->items[0]->OnSelectCard();
+    }
+    // Further taps are ignored; the lineup is on its way.
+    picks->OnSelectCard(Card(1));
+    EXPECT_EQ(picks->lstSelect.size(), 11u);
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_LINEUP_OPTIMIZE));
+    EXPECT_EQ(box->currentType(), AutoLineupBoxUI::Type::Position);
+    EXPECT_FALSE(box->btn_Exit->activeSelf());
+
+    const PlayerPosition fielded[] = {
+        PlayerPosition::ePP_1B, PlayerPosition::ePP_LF, PlayerPosition::ePP_RF,
+        PlayerPosition::ePP_3B, PlayerPosition::ePP_CF, PlayerPosition::ePP_2B,
+        PlayerPosition::ePP_SS, PlayerPosition::ePP_C,  PlayerPosition::ePP_SubB};
+    for (int slot = 0; slot < 9; ++slot) {
+        EXPECT_EQ(BatterAt(slot), 14 - slot) << slot;
+        EXPECT_EQ(PositionAt(slot), fielded[slot]) << slot;
+    }
+    EXPECT_EQ(Main().lineupPitchers[0].playerTID(), 1005);
+    EXPECT_EQ(Main().lineupPitchers[1].playerTID(), 1004);
+    EXPECT_EQ((Stored(0)[{false, 7}]), (std::pair<int, int>{7, 2}));
+
+    box->OnNext();
+    EXPECT_EQ(box->currentType(), AutoLineupBoxUI::Type::End);
+    box->OnNext();
+    EXPECT_FALSE(box->isActive());
+}
+
+// The player's path through the panel: a touch on a row, its change button, a touch on the
+// second row and its swap button.
+TEST_F(LineupProtocolTest, ThePanelsRowsPrepareAndSendAChange) {
+    LineupMainSceneUI* panel = main->uiMain.get();
+    ASSERT_NE(panel, nullptr);
+    LineupGroupUI* rows = panel->uiRosterGroup->uiLineupGroup.get();
+    ASSERT_EQ(rows->lstItem.size(), 11u);
+    auto row = [&](int id) -> LineupItemUI* {
+        for (const auto& item : rows->lstItem)
+            if (item->playerTID() == id) return item.get();
+        return nullptr;
+    };
+    ASSERT_NE(row(2), nullptr);
+    row(2)->OnClickItem();
+    EXPECT_TRUE(row(2)->img_Change->activeSelf());
+    row(2)->OnClickChange();
+    ASSERT_TRUE(main->setInfo->isChange());
+    EXPECT_TRUE(row(1001)->img_Mask->activeSelf());
+    EXPECT_FALSE(panel->btn_BatterGroup->interactable());
+    row(5)->OnClickItem();
+    ASSERT_TRUE(row(5)->btn_Player->activeSelf());
+    EXPECT_TRUE(row(5)->btn_Position->activeSelf());
+    EXPECT_FALSE(row(4)->btn_Player->activeSelf());
+    row(5)->OnClickPlayer();
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_LINEUP_SWAPPLAYER));
+    EXPECT_EQ(BatterAt(1), 5);
+    EXPECT_EQ(rows->lstItem[2 + 1]->playerTID(), 5);
+    EXPECT_EQ(rows->lstItem[2 + 4]->playerTID(), 2);
+    EXPECT_FALSE(row(5)->btn_Player->activeSelf());
+    EXPECT_TRUE(panel->btn_BatterGroup->interactable());
+    // The inventory lists the 8 cards outside the lineup, against 100.
+    LineupInvenGroupUI* inven = panel->uiInvenGroup.get();
+    EXPECT_EQ(inven->lstCard.size(), 8u);
+    EXPECT_EQ(inven->label_CharacterCount->text(), Manage::Utility::GetStringFormat(900007, 8, 100));
+}
+
+TEST_F(LineupProtocolTest, TheMainPlayerAndANewMarkAreStoredOnTheServer) {
+    main->OnClickMainPlayer(5);
+    EXPECT_EQ(UserInfo::Inst().mainPlayerID, 5);
+    ASSERT_TRUE(StepUntil([&] { return StoredGame().mainPlayerID == 5; }));
+    // A player the club does not own is dropped by the server, with a line in its log.
+    main->OnClickMainPlayer(77);
+    ASSERT_TRUE(StepUntil([&] { return local->Logged("N_MAIN_PLAYER 77 dropped"); }));
+    EXPECT_EQ(StoredGame().mainPlayerID, 5);
+
+    ASSERT_TRUE(Card(1005)->isNew);
+    EXPECT_FALSE(main->OnClickNew(Card(1005)));
+    EXPECT_FALSE(Card(1005)->isNew);
+    // A card without the mark sends nothing.
+    EXPECT_FALSE(main->OnClickNew(Card(1004)));
+    auto storedNew = [&] {
+        int isNew = -1;
+        (*local)->Call([&] {
+            PacketRead r((*local)->accounts().FindClub(userKey)->cardData);
+            for (const CardData::OwnedCard& c : CardData::Read(r).cards)
+                if (c.playerID == 1005) isNew = c.isNew;
+        });
+        return isNew;
+    };
+    ASSERT_TRUE(StepUntil([&] { return storedNew() == 0; }));
+}
+
+// The costume messages belong to the costume screen; the catalogue and the server are tested
+// here, with a receive handler of the test's own.
+TEST_F(LineupProtocolTest, ACardWearsOnlyACostumeTheAccountOwns) {
+    std::vector<int> codes;
+    NetworkManager::Inst().CallBackRecv([&](std::uint16_t type, PacketRead& r) {
+        if (static_cast<PROTOCOL_TYPE>(type) == PROTOCOL_TYPE::A_PLAYERCOSTUME_TAKEON)
+            codes.push_back(Net::GProtocol::OnRecv_A_PLAYERCOSTUME_TAKEON(r).server());
+    });
+    auto storedCostume = [&] {
+        int costume = -1;
+        (*local)->Call([&] {
+            PacketRead r((*local)->accounts().FindClub(userKey)->cardData);
+            for (const CardData::OwnedCard& c : CardData::Read(r).cards)
+                if (c.playerID == 3) costume = c.costume;
+        });
+        return costume;
+    };
+    struct Case {
+        int player, costume, code;
+    };
+    for (Case c : {Case{3, 5, 2}, Case{77, 1, 1}, Case{3, 2, 0}}) {
+        ASSERT_TRUE(Net::GProtocol::OnSend_R_PLAYERCOSTUME_TAKEON(c.player, c.costume).isOK());
+        ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_PLAYERCOSTUME_TAKEON));
+        ASSERT_FALSE(codes.empty());
+        EXPECT_EQ(codes.back(), c.code) << c.player << " " << c.costume;
+        EXPECT_EQ(Card(3)->costumeNo, c.code == 0 ? 2 : 1);
+        EXPECT_EQ(storedCostume(), c.code == 0 ? 2 : 1);
+    }
+}
+
+}  // namespace
