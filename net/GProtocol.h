@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "net/AccountMessages.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/Result.h"
 
+class ItemPackageBoxInfo;
 class PacketRead;
 
 namespace Net {
@@ -35,6 +38,20 @@ class GProtocol {
     static Result OnRecv_E_ALRET(PacketRead& reader, AccountMessages::Alerts& out);
     // The logout reason: 0 a login elsewhere, 1 maintenance.
     static std::uint8_t OnRecv_E_ACCOUNT_LOGOUT(PacketRead& reader);
+
+    // Shows (true) or hides the waiting indicator; set by the UI. The item-box requests show it
+    // until their answers arrive.
+    static inline std::function<void(bool)> onWaiting;
+
+    static Result OnSend_R_ITEMBOX_OPENING(int nOpenUID, int nItemID);
+    static Result OnSend_R_ITEMBOX_INFO(int nOpenUID);
+    // Takes the won item into the box held for the answer's key (out: that box, null when the
+    // item manager holds none, and then nothing changes): money, card tokens or the inventory
+    // by the item's effect, then the money totals, the open flag and the next key.
+    static Result OnRecv_A_ITEMBOX_OPENING(PacketRead& reader, std::shared_ptr<ItemPackageBoxInfo>& out);
+    // A new box record from the answer (empty on failure); on success it is kept by the item
+    // manager, and out is the record the manager holds for the key.
+    static Result OnRecv_A_ITEMBOX_INFO(PacketRead& reader, std::shared_ptr<ItemPackageBoxInfo>& out);
 };
 
 }  // namespace Net

@@ -10,6 +10,7 @@
 
 #include "server/AccountService.h"
 #include "server/GameServer.h"
+#include "server/ItemService.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
 
     GameServer server(options);
     AccountService accounts(server, options.host);
+    ItemService itemBoxes(server);
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());
