@@ -20,6 +20,8 @@
 #include "screens/content/LeagueManager.h"
 #include "screens/content/PracticeManager.h"
 #include "screens/content/TutorialManager.h"
+#include "screens/shop/items/ItemComponentTypes.h"
+#include "screens/shop/items/ItemOpenUI.h"
 #include "startup/TeamCreateManager.h"
 #include "tables/PlayerDataManager.h"
 #include "ui/AppMaster.h"
@@ -37,6 +39,8 @@ const bool kDataHooks = [] {
     AppMaster::ensureData = [] {
         if (!AppData::isValid()) AppData::Initialize();
     };
+    ItemComponentTypes::Register();
+    ItemOpenUI::Bind();
     return true;
 }();
 

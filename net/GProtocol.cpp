@@ -175,6 +175,8 @@ Result GProtocol::OnRecv_A_ITEMBOX_OPENING(PacketRead& reader, std::shared_ptr<I
     return Result::OK();
 }
 
+ItemMessages::Unlock GProtocol::OnRecv_E_UNLOCK(PacketRead& reader) { return ItemMessages::Unlock::Read(reader); }
+
 Result GProtocol::OnRecv_A_ITEMBOX_INFO(PacketRead& reader, std::shared_ptr<ItemPackageBoxInfo>& out) {
     Release(PROTOCOL_TYPE::R_ITEMBOX_INFO);
     Waiting(false);

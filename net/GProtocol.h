@@ -5,6 +5,7 @@
 #include <string>
 
 #include "net/AccountMessages.h"
+#include "net/ItemMessages.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/Result.h"
 
@@ -52,6 +53,8 @@ class GProtocol {
     // A new box record from the answer (empty on failure); on success it is kept by the item
     // manager, and out is the record the manager holds for the key.
     static Result OnRecv_A_ITEMBOX_INFO(PacketRead& reader, std::shared_ptr<ItemPackageBoxInfo>& out);
+    // E_PLAYER_UNLOCK and E_EMBLEM_UNLOCK: the ids unlocked.
+    static ItemMessages::Unlock OnRecv_E_UNLOCK(PacketRead& reader);
 };
 
 }  // namespace Net

@@ -6,7 +6,8 @@
 class PacketRead;
 
 // The handlers of lobby messages that may arrive in any scene: the forced logout, the team name
-// answer and the notification marks. A type without a case is dropped.
+// answer, the notification marks, the item-box answers and the card and emblem unlocks (each
+// queued as a reveal). A type without a case is dropped.
 class DataGlobalProtocol : public Singleton<DataGlobalProtocol> {
   public:
     void OnRecvMessage(std::uint16_t type, PacketRead& reader);
