@@ -11,7 +11,10 @@
 // information after that swing beside the four prediction buttons; "login": the login scene's
 // status panel while it loads the game data; "login-error": its error box after a broken
 // configuration; "break-maintenance", "break-version", "break-overlap": the break overlays of
-// maintenance (the built-in notice), a forced update and a login elsewhere. A template without a canvas
+// maintenance (the built-in notice), a forced update and a login elsewhere; "item-open": a gold box
+// opening, its third item counted up beside the two taken before; "card-reveal": the reveal of
+// three unlocked cards; "emblem-reveal": an unlocked emblem's box; "tierup": the account's
+// level-up box after a card's level-up. A template without a canvas
 // of its own is placed on a full-screen overlay canvas. The world runs S seconds (default 0.5)
 // first, so start-up work, layouts and tweens settle.
 #include <fmt/core.h>
@@ -53,11 +56,19 @@
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/core/RescLoader.h"
+#include "model/ItemManager.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
 #include "net/Config.h"
+#include "screens/shop/items/ItemComponentTypes.h"
+#include "screens/shop/items/ItemOpenUI.h"
+#include "screens/shop/items/OpenCardEventData.h"
+#include "screens/shop/items/OpenEmnlemEventData.h"
+#include "screens/shop/items/TierupEventData.h"
+#include "tables/EmblemTBL.h"
+#include "ui/FuncEventManager.h"
 #include "startup/CommonData.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/AppString.h"
@@ -379,6 +390,68 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     return std::sscanf(std::string(text).c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
 }
 
+// The item screens on the app's UI root with every table, as the app wires them.
+bool OpenItemScreens() {
+    if (!OpenUiRoot()) return false;
+    if (!AppTables::isValid()) AppTables::Initialize();
+    ItemComponentTypes::Register();
+    ItemOpenUI::Bind();
+    ItemManager::sendItemBoxInfo = nullptr;
+    return true;
+}
+
+// A gold box of three items: two taken before, the third just handed out by the server.
+bool OpenItemBox() {
+    if (!OpenItemScreens()) return false;
+    UserInfo::Inst().SetMoney(MoneyType::Gold, 12500);
+    auto box = std::make_shared<ItemPackageBoxInfo>();
+    box->key = 1;
+    box->itemID = 100003;
+    box->itemCount = 1;
+    box->bundleCount = 3;
+    box->AddItemUnit(PackageItemUnit(100001, 500, 0, 0));
+    box->AddItemUnit(PackageItemUnit(100001, 750, 0, 0));
+    ItemManager::Inst().AddPackageBoxInfo(box);
+    FuncEventManager::Inst().PushEvent(box);
+    engine::Engine::Run(1.0);
+    box->AddItemUnit(PackageItemUnit(100001, 10000, 12500, 22500));
+    box->isOpen = 1;
+    return ItemOpenUI::ItemOpen(*box) != nullptr;
+}
+
+bool OpenCardReveal() {
+    if (!OpenItemScreens()) return false;
+    auto reveal = std::make_shared<OpenCardEventData>();
+    for (int id : {104, 151, 203}) {
+        auto player = PlayerFactory::BuildPlayerBase(id);
+        if (!player) return false;
+        reveal->AddList(player);
+    }
+    FuncEventManager::Inst().PushEvent(reveal);
+    return true;
+}
+
+bool OpenEmblemReveal() {
+    if (!OpenItemScreens()) return false;
+    if (!EmblemTBL::GetData(2001)) return false;
+    FuncEventManager::Inst().PushEvent(std::make_shared<OpenEmnlemEventData>(EmblemTBL::GetData(2001)));
+    return true;
+}
+
+// Level 2 to 3 with 150 experience gained.
+bool OpenTierUp() {
+    if (!OpenItemScreens()) return false;
+    const int start = AccountLevelTBL::GetMaxExp(1) + AccountLevelTBL::GetMaxExp(2);
+    UserInfo::Inst().accountExp = start + 60;
+    auto tier = std::make_shared<TierupEventData>();
+    tier->prevUserLevel = 2;
+    tier->currUserLevel = 3;
+    tier->prevUserExp = start - 90;
+    tier->currUserExp = start + 60;
+    FuncEventManager::Inst().PushEvent(tier);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -420,6 +493,14 @@ int main(int argc, char** argv) {
         if (!MessageBoxUI::Open(MsgType::Ok, nullptr, "[state:CONFIG]\nformat error : config",
                                 Manage::Utility::GetString(900957)))
             return 1;
+    } else if (name == "item-open") {
+        if (!OpenItemBox()) return 1;
+    } else if (name == "card-reveal") {
+        if (!OpenCardReveal()) return 1;
+    } else if (name == "emblem-reveal") {
+        if (!OpenEmblemReveal()) return 1;
+    } else if (name == "tierup") {
+        if (!OpenTierUp()) return 1;
     } else if (name.starts_with("break-")) {
         if (!OpenBreak(name)) return 1;
     } else if (!PlaceTemplate(name)) {
