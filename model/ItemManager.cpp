@@ -10,7 +10,8 @@ void ItemManager::Initialize() {
 
 void ItemManager::Destroy() { Initialize(); }
 
-std::shared_ptr<ItemPackageBoxInfo> ItemManager::AddPackageBoxInfo(const std::shared_ptr<ItemPackageBoxInfo>& info) {
+std::shared_ptr<ItemPackageBoxInfo> ItemManager::AddPackageBoxInfo(
+    const std::shared_ptr<ItemPackageBoxInfo>& info) {
     if (!info) return nullptr;
     std::shared_ptr<ItemPackageBoxInfo>& held = dicPackageBoxs[info->key];
     if (!held) {

@@ -19,7 +19,8 @@ struct PackageItemUnit : ItemUnit {
 
     PackageItemUnit(int tID, int count, std::int64_t prev, std::int64_t result);
     // A card item: the copy is marked owned here; isNew says it was not owned before.
-    PackageItemUnit(int tID, int count, std::int64_t prev, std::int64_t result, std::shared_ptr<PlayerBase> pb);
+    PackageItemUnit(int tID, int count, std::int64_t prev, std::int64_t result,
+                    std::shared_ptr<PlayerBase> pb);
 
     // The copy with its token total at resultValue.
     PlayerBase* GetResultPlayerBase();

@@ -48,7 +48,8 @@ void TakeItem(ItemPackageBoxInfo& box, const ItemData& row, const ItemMessages::
     UserInfo& user = UserInfo::Inst();
     auto money = [&](MoneyType type) {
         const int prev = user.GetMoney(type);
-        box.AddItemUnit(PackageItemUnit(row.TID, answer.itemCount, prev, std::int64_t{prev} + answer.itemCount));
+        box.AddItemUnit(
+            PackageItemUnit(row.TID, answer.itemCount, prev, std::int64_t{prev} + answer.itemCount));
     };
     switch (row.itemEffectType) {
         case ItemEffectType::Gold:
@@ -67,8 +68,8 @@ void TakeItem(ItemPackageBoxInfo& box, const ItemData& row, const ItemMessages::
                 return box.AddItemUnit(std::move(unit));
             }
             const int prev = card->totalToken;
-            box.AddItemUnit(
-                PackageItemUnit(row.TID, answer.itemCount, prev, std::int64_t{prev} + answer.itemCount, card->Clone()));
+            box.AddItemUnit(PackageItemUnit(row.TID, answer.itemCount, prev,
+                                            std::int64_t{prev} + answer.itemCount, card->Clone()));
             card->totalToken += answer.itemCount;
             if (!card->isHave) {
                 card->isHave = true;
@@ -78,7 +79,8 @@ void TakeItem(ItemPackageBoxInfo& box, const ItemData& row, const ItemMessages::
         }
         default: {
             const int prev = InvenManager::Inst().GetItemCount(row.TID);
-            box.AddItemUnit(PackageItemUnit(row.TID, answer.itemCount, prev, std::int64_t{prev} + answer.itemCount));
+            box.AddItemUnit(
+                PackageItemUnit(row.TID, answer.itemCount, prev, std::int64_t{prev} + answer.itemCount));
             InvenManager::Inst().Add(row.TID, answer.itemCount);
         }
     }
@@ -144,8 +146,9 @@ Result GProtocol::OnRecv_E_ALRET(PacketRead& reader, Alerts& out) {
 std::uint8_t GProtocol::OnRecv_E_ACCOUNT_LOGOUT(PacketRead& reader) { return reader.ReadByte(); }
 
 Result GProtocol::OnSend_R_ITEMBOX_OPENING(int nOpenUID, int nItemID) {
-    return SendWaited(PROTOCOL_TYPE::R_ITEMBOX_OPENING,
-                      [&](PacketWriter& w) { return ItemMessages::ItemBoxOpening{nOpenUID, nItemID}.Write(w); });
+    return SendWaited(PROTOCOL_TYPE::R_ITEMBOX_OPENING, [&](PacketWriter& w) {
+        return ItemMessages::ItemBoxOpening{nOpenUID, nItemID}.Write(w);
+    });
 }
 
 Result GProtocol::OnSend_R_ITEMBOX_INFO(int nOpenUID) {
@@ -175,7 +178,9 @@ Result GProtocol::OnRecv_A_ITEMBOX_OPENING(PacketRead& reader, std::shared_ptr<I
     return Result::OK();
 }
 
-ItemMessages::Unlock GProtocol::OnRecv_E_UNLOCK(PacketRead& reader) { return ItemMessages::Unlock::Read(reader); }
+ItemMessages::Unlock GProtocol::OnRecv_E_UNLOCK(PacketRead& reader) {
+    return ItemMessages::Unlock::Read(reader);
+}
 
 Result GProtocol::OnRecv_A_ITEMBOX_INFO(PacketRead& reader, std::shared_ptr<ItemPackageBoxInfo>& out) {
     Release(PROTOCOL_TYPE::R_ITEMBOX_INFO);
@@ -198,7 +203,8 @@ Result GProtocol::OnRecv_A_ITEMBOX_INFO(PacketRead& reader, std::shared_ptr<Item
                 break;
             case ItemEffectType::Card:
                 if (std::shared_ptr<PlayerBase> card = CardManager::Inst().Find(row->itemEffectValue))
-                    out->AddItemUnit(PackageItemUnit(row->TID, taken.count, 0, card->totalToken, card->Clone()));
+                    out->AddItemUnit(
+                        PackageItemUnit(row->TID, taken.count, 0, card->totalToken, card->Clone()));
                 break;
             default:
                 break;

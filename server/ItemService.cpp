@@ -56,7 +56,8 @@ ItemService::ItemService(GameServer& server) : server(server), random(RandomSeed
         PlayerTBL::Inst().Initialize();
         PlayerLevelTBL::Inst().Initialize();
     }
-    for (const auto& [id, row] : ItemTBL::Inst().dicData) items[id] = {row.itemEffectType, row.itemEffectValue};
+    for (const auto& [id, row] : ItemTBL::Inst().dicData)
+        items[id] = {row.itemEffectType, row.itemEffectValue};
     for (const auto& [id, row] : RulePackageTBL::Inst().dicData) packages[id] = row.lstItems;
     for (const auto& [id, item] : items) {
         if (item.effect != ItemEffectType::Card) continue;
@@ -94,7 +95,8 @@ bool ItemService::EnsureSchema() {
 std::optional<int> ItemService::InsertBox(int userKey, int boxItemID, int parentKey) {
     sqlite3* db = server.accounts().database();
     Statement insert(db, "INSERT INTO item_boxes (user_key, item_id, parent_key) VALUES (?1, ?2, ?3)");
-    if (insert.Bind(1, userKey).Bind(2, boxItemID).Bind(3, parentKey).Step() != SQLITE_DONE) return std::nullopt;
+    if (insert.Bind(1, userKey).Bind(2, boxItemID).Bind(3, parentKey).Step() != SQLITE_DONE)
+        return std::nullopt;
     return static_cast<int>(sqlite3_last_insert_rowid(db));
 }
 
@@ -103,7 +105,8 @@ std::optional<ItemService::Box> ItemService::FindBox(int userKey, int key) {
     Statement find(db, "SELECT item_id, drawn, taken FROM item_boxes WHERE box_key = ?1 AND user_key = ?2");
     if (find.Bind(1, key).Bind(2, userKey).Step() != SQLITE_ROW) return std::nullopt;
     Box box{key, userKey, find.Int(0), find.Int(2), find.Int(1) != 0, {}};
-    Statement contents(db, "SELECT item_id, item_count FROM item_box_contents WHERE box_key = ?1 ORDER BY seq");
+    Statement contents(db,
+                       "SELECT item_id, item_count FROM item_box_contents WHERE box_key = ?1 ORDER BY seq");
     contents.Bind(1, key);
     while (contents.Step() == SQLITE_ROW) box.contents.push_back({contents.Int(0), contents.Int(1)});
     return box;
@@ -131,7 +134,8 @@ bool ItemService::Draw(Box& box) {
     if (!change.ok()) return false;
     std::vector<Content> contents = DrawContents(box.itemID);
     for (std::size_t seq = 0; seq < contents.size(); ++seq) {
-        Statement insert(db, "INSERT INTO item_box_contents (box_key, seq, item_id, item_count) VALUES (?1, ?2, ?3, ?4)");
+        Statement insert(
+            db, "INSERT INTO item_box_contents (box_key, seq, item_id, item_count) VALUES (?1, ?2, ?3, ?4)");
         if (insert.Bind(1, box.key)
                 .Bind(2, static_cast<int>(seq))
                 .Bind(3, contents[seq].itemID)

@@ -13,8 +13,8 @@
 #include "screens/shop/items/OpenCardEventData.h"
 #include "screens/shop/items/OpenEmnlemEventData.h"
 #include "tables/EmblemTBL.h"
-#include "ui/FuncEventManager.h"
 #include "ui/AppBreak.h"
+#include "ui/FuncEventManager.h"
 #include "ui/GameNotiManager.h"
 #include "ui/MessageNotiUI.h"
 
@@ -64,7 +64,8 @@ void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
             }
             // A repeated answer for a box on screen refreshes the record it shows.
             const auto& queued = FuncEventManager::Inst().lstEvents;
-            if (std::find(queued.begin(), queued.end(), box) == queued.end()) FuncEventManager::Inst().PushEvent(box);
+            if (std::find(queued.begin(), queued.end(), box) == queued.end())
+                FuncEventManager::Inst().PushEvent(box);
             break;
         }
         case PROTOCOL_TYPE::A_ITEMBOX_OPENING: {
@@ -93,7 +94,8 @@ void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
         case PROTOCOL_TYPE::E_EMBLEM_UNLOCK: {
             const Net::ItemMessages::Unlock unlock = GProtocol::OnRecv_E_UNLOCK(reader);
             for (int emblemID : unlock.ids)
-                FuncEventManager::Inst().PushEvent(std::make_shared<OpenEmnlemEventData>(EmblemTBL::GetData(emblemID)));
+                FuncEventManager::Inst().PushEvent(
+                    std::make_shared<OpenEmnlemEventData>(EmblemTBL::GetData(emblemID)));
             break;
         }
         default:

@@ -25,8 +25,8 @@ TEST(ItemMessages, OpeningRequestGoldenBytes) {
 
 TEST(ItemMessages, AnOpeningAnswerHasANextKeyOnlyWithItsFlag) {
     OpeningAnswer last{0, 5, 100001, 300, 1000, 20, 7, 1, 9};
-    EXPECT_EQ(Written(last), (Bytes{0, 5, 0, 0, 0, 0, 0xA1, 0x86, 1, 0, 0x2C, 1, 0, 0, 0xE8, 3, 0, 0, 20, 0, 0, 0,
-                                   7, 0, 0, 0, 1, 9, 0, 0, 0}));
+    EXPECT_EQ(Written(last), (Bytes{0, 5, 0,  0, 0, 0, 0xA1, 0x86, 1, 0, 0x2C, 1, 0, 0, 0xE8, 3,
+                                    0, 0, 20, 0, 0, 0, 7,    0,    0, 0, 1,    9, 0, 0, 0}));
     OpeningAnswer more = last;
     more.isOpen = 0;
     const Bytes body = Written(more);
@@ -41,8 +41,8 @@ TEST(ItemMessages, AnOpeningAnswerHasANextKeyOnlyWithItsFlag) {
 
 TEST(ItemMessages, AContentsAnswerListsTheItemsTakenBefore) {
     BoxInfoAnswer answer{0, 4, 100005, 1, 3, {{100002, 10}}};
-    EXPECT_EQ(Written(answer), (Bytes{0, 4, 0, 0, 0, 0xA5, 0x86, 1, 0, 1, 0, 0, 0, 3, 0, 0, 0, 1, 0xA2, 0x86, 1, 0,
-                                     10, 0, 0, 0}));
+    EXPECT_EQ(Written(answer), (Bytes{0, 4, 0, 0, 0, 0xA5, 0x86, 1, 0, 1,  0, 0, 0,
+                                      3, 0, 0, 0, 1, 0xA2, 0x86, 1, 0, 10, 0, 0, 0}));
     PacketRead r(Written(answer));
     const BoxInfoAnswer back = BoxInfoAnswer::Read(r);
     ASSERT_EQ(back.taken.size(), 1u);

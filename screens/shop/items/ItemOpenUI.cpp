@@ -69,8 +69,8 @@ void ItemOpenUI::Bind() {
 ItemOpenUI* ItemOpenUI::main() { return MainUI::GetUI<ItemOpenUI>(UI::ItemOpenUI); }
 
 ItemOpenUI* ItemOpenUI::ItemInit(ItemPackageBoxInfo& info) {
-    auto* panel = MainUI::ActiveUI<ItemOpenUI>(eUIRootType::Camera, UI::ItemOpenUI, UIResc("Common", "ItemOpenUI"),
-                                               2000, true, false);
+    auto* panel = MainUI::ActiveUI<ItemOpenUI>(eUIRootType::Camera, UI::ItemOpenUI,
+                                               UIResc("Common", "ItemOpenUI"), 2000, true, false);
     if (!panel) return nullptr;
     panel->Init();
     panel->Apply(std::static_pointer_cast<ItemPackageBoxInfo>(info.shared_from_this()));
@@ -103,7 +103,9 @@ void ItemOpenUI::OnOpeningFailed(int serverCode) {
         Manage::Utility::GetString(922025));
 }
 
-void ItemOpenUI::Awake() { RegisterMethod("Next", [this] { Next(); }); }
+void ItemOpenUI::Awake() {
+    RegisterMethod("Next", [this] { Next(); });
+}
 
 void ItemOpenUI::LoadClips() {
     if (engine::Animation* fx = aniFx.get())
@@ -127,7 +129,8 @@ void ItemOpenUI::Init() {
     if (goPool) return;
     engine::GameObject* templ = UIManager::LoadOBJ(UIResc("Common", "IconResc", "ItemOpenRescUI"));
     goPool = GameObjectPool::MakeComponent(gameObject(), templ, 5, 5);
-    if (GameObjectPool* pool = goPool.get()) itemOpenUI_ = pool->AddChild<ItemOpenRescUI>(goItemOpenRoot.get());
+    if (GameObjectPool* pool = goPool.get())
+        itemOpenUI_ = pool->AddChild<ItemOpenRescUI>(goItemOpenRoot.get());
     ShowMenus(false);
 }
 
@@ -238,7 +241,8 @@ void ItemOpenUI::OnOpen() {
         case ItemEffectType::Event:
             AniFxBack(0);
             AniFxFront(0);
-            UIUtil::SetTextFormat(label_Count.get(), 810080, Manage::Utility::GetNumberString(item->prevValue));
+            UIUtil::SetTextFormat(label_Count.get(), 810080,
+                                  Manage::Utility::GetNumberString(item->prevValue));
             UIUtil::SetText(label_ItemTitle.get(), 922022);
             UIUtil::SetText(label_ItemName.get(), name);
             break;
@@ -252,7 +256,8 @@ void ItemOpenUI::OnOpen() {
                     ShowCard(widget, item->playerBase.get(), 0.0f);
                 }
             }
-            UIUtil::SetTextFormat(label_Count.get(), 810080, Manage::Utility::GetNumberString(item->itemCount));
+            UIUtil::SetTextFormat(label_Count.get(), 810080,
+                                  Manage::Utility::GetNumberString(item->itemCount));
             const int kind = item->playerBase->cardKindTID();
             const int index = std::max(kind - 1, 0);
             AniFxFront(index);
@@ -345,8 +350,9 @@ void ItemOpenUI::CountUp(float f) {
         const float c = static_cast<float>(item->pbCurrentToken);
         const float m = static_cast<float>(item->pbMaxToken);
         const float n = static_cast<float>(item->itemCount);
-        const float gauge =
-            item->pbCurrentToken >= item->pbMaxToken ? 1.0f : std::min(c / m + f * ((c + n) / m - c / m), 1.0f);
+        const float gauge = item->pbCurrentToken >= item->pbMaxToken
+                                ? 1.0f
+                                : std::min(c / m + f * ((c + n) / m - c / m), 1.0f);
         ShowCard(card, item->GetUpdatePlayerBase(f), gauge);
         return;
     }

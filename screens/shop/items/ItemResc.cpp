@@ -8,7 +8,7 @@
 
 float ItemResc::ScaleOf(RescScale value) {
     static constexpr std::array<float, 12> scales{1.0f, 0.9f, 0.8f, 0.7f, 0.65f, 0.6f,
-                                                  0.5f, 0.4f, 0.3f, 0.2f, 2.0f, 1.5f};
+                                                  0.5f, 0.4f, 0.3f, 0.2f, 2.0f,  1.5f};
     const auto index = static_cast<std::size_t>(value);
     return index < scales.size() ? scales[index] : 1.0f;
 }
@@ -52,8 +52,8 @@ void ItemResc::Fields(engine::FieldVisitor& v) {
     v.Ref("goOPENING", goOPENING);
     v.Ref("goShake", goShake);
     v.Field("fOpenTime", fOpenTime);
-    static constexpr std::array<std::string_view, 12> scaleNames{
-        "original", "down_09", "down_08", "down_07", "down_065", "down_06",
-        "down_05",  "down_04", "down_03", "down_02", "up_20",    "up_15"};
+    static constexpr std::array<std::string_view, 12> scaleNames{"original", "down_09", "down_08", "down_07",
+                                                                 "down_065", "down_06", "down_05", "down_04",
+                                                                 "down_03",  "down_02", "up_20",   "up_15"};
     v.Enum("scale", scale, scaleNames);
 }

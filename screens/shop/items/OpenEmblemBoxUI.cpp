@@ -11,8 +11,9 @@
 #include "ui/UIUtil.h"
 
 OpenEmblemBoxUI* OpenEmblemBoxUI::OpenBox(std::shared_ptr<OpenEmnlemEventData> event) {
-    auto* box = MainUI::ActiveUI<OpenEmblemBoxUI>(eUIRootType::Overlay, UI::OpenEmblemBoxUI,
-                                                  UIResc("Common", "BoxUI/OpenEmblemBoxUI"), 1010, true, false);
+    auto* box =
+        MainUI::ActiveUI<OpenEmblemBoxUI>(eUIRootType::Overlay, UI::OpenEmblemBoxUI,
+                                          UIResc("Common", "BoxUI/OpenEmblemBoxUI"), 1010, true, false);
     if (box) box->Apply(std::move(event));
     return box;
 }

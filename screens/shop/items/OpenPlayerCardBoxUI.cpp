@@ -11,7 +11,8 @@
 
 OpenPlayerCardBoxUI* OpenPlayerCardBoxUI::Open(std::shared_ptr<OpenCardEventData> event) {
     auto* box = MainUI::ActiveUI<OpenPlayerCardBoxUI>(eUIRootType::Overlay, UI::OpenPlayerCardBoxUI,
-                                                      UIResc("Common", "BoxUI/OpenPlayerCardBoxUI"), 930, true, false);
+                                                      UIResc("Common", "BoxUI/OpenPlayerCardBoxUI"), 930,
+                                                      true, false);
     if (box) box->Apply(std::move(event));
     return box;
 }
@@ -20,7 +21,9 @@ OpenPlayerCardBoxUI* OpenPlayerCardBoxUI::main() {
     return MainUI::GetUI<OpenPlayerCardBoxUI>(UI::OpenPlayerCardBoxUI);
 }
 
-void OpenPlayerCardBoxUI::Awake() { RegisterMethod("OnClose", [this] { OnClose(); }); }
+void OpenPlayerCardBoxUI::Awake() {
+    RegisterMethod("OnClose", [this] { OnClose(); });
+}
 
 void OpenPlayerCardBoxUI::Init() {
     UIBase::Init();

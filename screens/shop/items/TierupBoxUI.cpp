@@ -24,7 +24,9 @@ void TierupBoxUI::Close() {
 
 TierupBoxUI* TierupBoxUI::main() { return MainUI::GetUI<TierupBoxUI>(UI::TierupBoxUI); }
 
-void TierupBoxUI::Awake() { RegisterMethod("OnClose", [this] { OnClose(); }); }
+void TierupBoxUI::Awake() {
+    RegisterMethod("OnClose", [this] { OnClose(); });
+}
 
 void TierupBoxUI::Init() {
     UIBase::Init();
@@ -38,7 +40,8 @@ void TierupBoxUI::Apply(std::shared_ptr<TierupEventData> event) {
     const bool isLevelMax = info->currUserLevel >= AccountLevelTBL::GetMaxLevel();
     SetSlider(*info, isLevelMax);
     UIUtil::SetText(label_Level.get(), std::to_string(info->currUserLevel));
-    UIUtil::SetTextFormat(label_GetExpVal.get(), 905014, std::to_string(info->currUserExp - info->prevUserExp));
+    UIUtil::SetTextFormat(label_GetExpVal.get(), 905014,
+                          std::to_string(info->currUserExp - info->prevUserExp));
     if (isLevelMax) {
         UIUtil::SetText(label_SliderVal.get(), 901034);
     } else {
@@ -55,7 +58,8 @@ void TierupBoxUI::SetSlider(const TierupEventData& event, bool isLevelMax) {
     if (!bar) return;
     bar->SetMinValue(0.0f);
     bar->SetMaxValue(isLevelMax ? 1.0f : static_cast<float>(AccountLevelTBL::GetMaxExp(event.currUserLevel)));
-    bar->SetValue(isLevelMax ? 1.0f : static_cast<float>(AccountLevelTBL::GetRemainExp(UserInfo::Inst().accountExp)));
+    bar->SetValue(
+        isLevelMax ? 1.0f : static_cast<float>(AccountLevelTBL::GetRemainExp(UserInfo::Inst().accountExp)));
 }
 
 void TierupBoxUI::OnClose() {

@@ -2,4 +2,6 @@
 
 #include "screens/shop/items/TierupBoxUI.h"
 
-void TierupEventData::Action() { TierupBoxUI::Open(std::static_pointer_cast<TierupEventData>(shared_from_this())); }
+void TierupEventData::Action() {
+    TierupBoxUI::Open(std::static_pointer_cast<TierupEventData>(shared_from_this()));
+}

@@ -82,7 +82,8 @@ namespace {
 
 TEST_F(LegacyAnimation, AClipStateRunsAtItsSpeedUntilItIsSetAgain) {
     engine::Animation* a = Make("Fx", "");
-    a->AddClip(std::make_shared<AnimationClip>("open", 1.4f, false, std::vector<engine::AnimationEvent>{}), "Open");
+    a->AddClip(std::make_shared<AnimationClip>("open", 1.4f, false, std::vector<engine::AnimationEvent>{}),
+               "Open");
     EXPECT_FLOAT_EQ(a->speed("Open"), 1.0f);
     a->Play("Open");
     Frames(12);  // 0.2 s at speed 1

@@ -4,8 +4,8 @@
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
 #include "net/Packet.h"
-#include "tables/PlayerTBL.h"
 #include "screens/shop/items/ItemOpenRescUI.h"
+#include "tables/PlayerTBL.h"
 #include "tests/screens/shop/ItemBoxFixture.h"
 #include "ui/FuncEventManager.h"
 #include "ui/MessageBoxUI.h"
@@ -43,11 +43,13 @@ TEST_F(ItemBoxOpening, ThreeBoxesAskedForAtOnceOpenOneAfterAnotherAndEachComplet
     ASSERT_TRUE(LogIn());
     const int goldBefore = Gold();
     std::vector<int> keys;
-    for (int box : {itembox::kGoldBox, itembox::kGoldBox, itembox::kStarterBox}) keys.push_back(*items->GrantBox(userKey, box));
+    for (int box : {itembox::kGoldBox, itembox::kGoldBox, itembox::kStarterBox})
+        keys.push_back(*items->GrantBox(userKey, box));
     std::vector<int> finished;
     // A league settlement, a shop purchase and a quest reward, each granted a box in one frame.
     for (int screen = 0; screen < 3; ++screen)
-        ItemManager::Inst().UpdateExecItemOpen(keys[screen], [&finished, screen] { finished.push_back(screen); });
+        ItemManager::Inst().UpdateExecItemOpen(keys[screen],
+                                               [&finished, screen] { finished.push_back(screen); });
     EXPECT_EQ(ItemManager::Inst().waitingCount(), 2u);
 
     std::vector<int> shownKeys;
@@ -57,7 +59,8 @@ TEST_F(ItemBoxOpening, ThreeBoxesAskedForAtOnceOpenOneAfterAnotherAndEachComplet
             (shownKeys.empty() || shownKeys.back() != panel->itemInfo->key))
             shownKeys.push_back(panel->itemInfo->key);
         return finished.size() == 3;
-    })) << "finished " << finished.size();
+    })) << "finished "
+        << finished.size();
 
     EXPECT_EQ(finished, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(shownKeys, keys) << "one box on screen at a time, in the order asked";
@@ -133,15 +136,17 @@ TEST_F(ItemBoxOpening, ACardAtItsTopLevelTurnsIntoCardCoins) {
     const int tokensBefore = card->totalToken;
     const int coinsBefore = UserInfo::Inst().GetMoney(MoneyType::CCoin);
     bool finished = false;
-    ItemManager::Inst().UpdateExecItemOpen(*items->GrantBox(userKey, itembox::kStarterBox), [&] { finished = true; });
+    ItemManager::Inst().UpdateExecItemOpen(*items->GrantBox(userKey, itembox::kStarterBox),
+                                           [&] { finished = true; });
     ASSERT_TRUE(PlayUntil([&] { return finished; }));
 
     const int coins = UserInfo::Inst().GetMoney(MoneyType::CCoin);
     EXPECT_EQ(coins, coinsBefore + 10) << "ten scout tokens paid as card coins";
     EXPECT_EQ(card->totalToken, tokensBefore);
     const auto box = ItemManager::Inst().dicPackageBoxs.rbegin()->second;
-    const auto scout = std::find_if(box->lstItemUnits.begin(), box->lstItemUnits.end(),
-                                    [](const PackageItemUnit& u) { return u.GetItemType() == ItemEffectType::Card; });
+    const auto scout =
+        std::find_if(box->lstItemUnits.begin(), box->lstItemUnits.end(),
+                     [](const PackageItemUnit& u) { return u.GetItemType() == ItemEffectType::Card; });
     ASSERT_NE(scout, box->lstItemUnits.end());
     EXPECT_EQ(scout->prevValue, coinsBefore);
     EXPECT_EQ(scout->resultValue, coins);
@@ -158,14 +163,16 @@ TEST_F(ItemBoxOpening, ACardNotOwnedBeforeIsOwnedAndMarkedNewInTheStrip) {
     ASSERT_TRUE(card);
     ASSERT_FALSE(card->isHave);
     bool finished = false;
-    ItemManager::Inst().UpdateExecItemOpen(*items->GrantBox(userKey, itembox::kStarterBox), [&] { finished = true; });
+    ItemManager::Inst().UpdateExecItemOpen(*items->GrantBox(userKey, itembox::kStarterBox),
+                                           [&] { finished = true; });
     ASSERT_TRUE(PlayUntil([&] { return finished; }));
     EXPECT_TRUE(card->isHave);
     EXPECT_TRUE(card->isNew);
     EXPECT_EQ(card->totalToken, 10);
     const auto box = ItemManager::Inst().dicPackageBoxs.rbegin()->second;
-    const auto scout = std::find_if(box->lstItemUnits.begin(), box->lstItemUnits.end(),
-                                    [](const PackageItemUnit& u) { return u.GetItemType() == ItemEffectType::Card; });
+    const auto scout =
+        std::find_if(box->lstItemUnits.begin(), box->lstItemUnits.end(),
+                     [](const PackageItemUnit& u) { return u.GetItemType() == ItemEffectType::Card; });
     ASSERT_NE(scout, box->lstItemUnits.end());
     EXPECT_TRUE(scout->isNew);
     EXPECT_EQ(scout->prevValue, 0);

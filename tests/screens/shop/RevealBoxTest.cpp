@@ -27,7 +27,8 @@ class RevealBoxes : public itembox::ItemBoxTest {
     RevealBoxes() {
         engine::DeviceClock::SetSource([] {
             return engine::DateTime::FromOADate(46000.0) +
-                   engine::TimeSpan{static_cast<std::int64_t>(static_cast<double>(engine::Time::time()) * 1e7)};
+                   engine::TimeSpan{
+                       static_cast<std::int64_t>(static_cast<double>(engine::Time::time()) * 1e7)};
         });
     }
     ~RevealBoxes() override { engine::DeviceClock::SetSource(nullptr); }
@@ -94,7 +95,8 @@ TEST_F(RevealBoxes, TwoUnlockedEmblemsShowTwoBoxesAndATapSkipsOnlyWithinTwoAndAH
 TEST_F(RevealBoxes, ACardUnlockDuringABoxOpeningWaitsForTheBoxToClose) {
     ASSERT_TRUE(LogIn());
     bool finished = false;
-    ItemManager::Inst().UpdateExecItemOpen(*items->GrantBox(userKey, itembox::kGoldBox), [&] { finished = true; });
+    ItemManager::Inst().UpdateExecItemOpen(*items->GrantBox(userKey, itembox::kGoldBox),
+                                           [&] { finished = true; });
     ASSERT_TRUE(StepUntil([] { return ItemOpenUI::main() && ItemOpenUI::main()->isActive(); }));
     Unlock(PROTOCOL_TYPE::E_PLAYER_UNLOCK, {104});
     ASSERT_TRUE(StepUntil([] { return FuncEventManager::Inst().lstEvents.size() == 2; }));
