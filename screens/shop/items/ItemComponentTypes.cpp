@@ -5,6 +5,7 @@
 #include "screens/shop/items/ItemOpenUI.h"
 #include "screens/shop/items/ItemResc.h"
 #include "screens/shop/items/ItemRescUI.h"
+#include "screens/shop/items/LevelupNeedItemUI.h"
 #include "screens/shop/items/OpenEmblemBoxUI.h"
 #include "screens/shop/items/OpenPlayerCardBoxUI.h"
 #include "screens/shop/items/OpenPlayerCardItemUI.h"
@@ -20,4 +21,5 @@ void ItemComponentTypes::Register() {
     ComponentTypes::Register<OpenPlayerCardItemUI>("OpenPlayerCardItemUI");
     ComponentTypes::Register<OpenEmblemBoxUI>("OpenEmblemBoxUI");
     ComponentTypes::Register<TierupBoxUI>("TierupBoxUI");
+    ComponentTypes::Register<LevelupNeedItemUI>("LevelupNeedItemUI");
 }

@@ -28,6 +28,7 @@
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
 #include "tests/support/World.h"
+#include "ui/AppMaster.h"
 #include "ui/MainUI.h"
 
 namespace itembox {
@@ -37,13 +38,17 @@ constexpr int kGoldBox = 100003;
 constexpr int kDiaBox = 100005;
 constexpr int kStarterBox = 100006;
 
-// The built-in tables, loaded before the local server reads what it needs of them.
+// The built-in tables, loaded before the local server reads what it needs of them and emptied
+// after the test.
 struct Tables {
     Tables() {
         GameSetting::Initialize();
         GameSetting::UpdateLanguage(static_cast<int>(GameSetting::LANGUAGE::ENG));
-        AppTables::Initialize();
+        // The first label of the process makes the app's data, tables included, once.
+        if (AppMaster::ensureData) AppMaster::ensureData();
+        if (!AppTables::isValid()) AppTables::Initialize();
     }
+    ~Tables() { AppTables::Destroy(); }
 };
 
 // A logged-in client of the local server (accounts and item boxes) with the lobby UI, the item
