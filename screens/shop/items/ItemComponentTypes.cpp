@@ -10,6 +10,9 @@
 #include "screens/shop/items/OpenPlayerCardBoxUI.h"
 #include "screens/shop/items/OpenPlayerCardItemUI.h"
 #include "screens/shop/items/TierupBoxUI.h"
+#if BASEBALL_DEVELOPMENT
+#include "screens/shop/items/inven/InvenSceneUI.h"
+#endif
 
 void ItemComponentTypes::Register() {
     using engine::ComponentTypes;
@@ -22,4 +25,7 @@ void ItemComponentTypes::Register() {
     ComponentTypes::Register<OpenEmblemBoxUI>("OpenEmblemBoxUI");
     ComponentTypes::Register<TierupBoxUI>("TierupBoxUI");
     ComponentTypes::Register<LevelupNeedItemUI>("LevelupNeedItemUI");
+#if BASEBALL_DEVELOPMENT
+    ComponentTypes::Register<InvenSceneUI>("InvenSceneUI");
+#endif
 }
