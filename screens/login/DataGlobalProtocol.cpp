@@ -59,6 +59,7 @@ void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
             items.ClearOpenKey();
             if (!result.isOK()) {
                 Debug::LogErrorFormat("#Network : OnRecv_A_ITEMBOX_INFO Error {0}", result.server());
+                ItemOpenUI::OnContentsFailed();
                 items.OnFinishAction();
                 break;
             }

@@ -103,6 +103,14 @@ void ItemOpenUI::OnOpeningFailed(int serverCode) {
         Manage::Utility::GetString(922025));
 }
 
+void ItemOpenUI::OnContentsFailed() {
+    ItemOpenUI* panel = main();
+    if (!panel || !panel->isActive() || panel->itemInfo) return;
+    panel->Reset();
+    panel->SetActive(false);
+    ShowMenus(true);
+}
+
 void ItemOpenUI::Awake() {
     RegisterMethod("Next", [this] { Next(); });
 }
@@ -414,7 +422,9 @@ void ItemOpenUI::Next() {
             itemOpenState = ItemOpenState::open;
             return SendOpening();
         case ItemOpenState::end:
-            if (!info || info->nextKey <= 0) return Close();
+            // A finished box of a chain waits here for the next box's record.
+            if (!info) return;
+            if (info->nextKey <= 0) return Close();
             return Finish();
         case ItemOpenState::init:
             return;

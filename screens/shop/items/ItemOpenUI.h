@@ -37,6 +37,8 @@ class ItemOpenUI : public UIBase, public engine::Authored {
     // A failed opening answer: the notice "item open error {0}", then a box that retries the
     // request or closes the opening (which finishes it and runs its completion).
     static void OnOpeningFailed(int serverCode);
+    // A failed contents answer: a panel left waiting for the next box of a chain goes.
+    static void OnContentsFailed();
     static ItemOpenUI* main();
 
     void Init() override;

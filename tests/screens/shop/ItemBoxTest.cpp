@@ -200,3 +200,71 @@ TEST_F(ItemBoxOpening, ARepeatedContentsRequestAnswersTheSameContents) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int kBonusBox = 100007;  // holds one gold box
+
+TEST_F(ItemBoxOpening, AChainedBoxOpensAfterItsParentAndTheCompletionRunsWhenTheLastCloses) {
+    ASSERT_TRUE(LogIn());
+    int completions = 0;
+    const int parent = *items->GrantBox(userKey, kBonusBox);
+    ItemManager::Inst().UpdateExecItemOpen(parent, [&] { ++completions; });
+    std::vector<int> shownKeys;
+    ASSERT_TRUE(PlayUntil([&] {
+        ItemOpenUI* panel = ItemOpenUI::main();
+        if (panel && panel->isActive() && panel->itemInfo &&
+            (shownKeys.empty() || shownKeys.back() != panel->itemInfo->key)) {
+            EXPECT_EQ(completions, 0) << "the completion waits for the last box of the chain";
+            shownKeys.push_back(panel->itemInfo->key);
+        }
+        return completions > 0;
+    }));
+    ASSERT_EQ(shownKeys.size(), 2u);
+    EXPECT_EQ(shownKeys[0], parent);
+    const std::shared_ptr<ItemPackageBoxInfo> first = ItemManager::Inst().GetPackageBoxInfo(parent);
+    EXPECT_EQ(first->nextKey, shownKeys[1]);
+    EXPECT_EQ(ItemManager::Inst().GetPackageBoxInfo(shownKeys[1])->itemID, itembox::kGoldBox);
+    EXPECT_TRUE(ItemManager::Inst().GetPackageBoxInfo(shownKeys[1])->isOpenComplete());
+    StepUntil([] { return false; }, 30);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ItemBoxOpening, ABoxOfAnotherAccountIsRefusedAndItsCompletionRunsAtOnce) {
+    ASSERT_TRUE(LogIn());
+    const int stranger = *items->GrantBox(userKey + 1, itembox::kGoldBox);
+    const int own = *items->GrantBox(userKey, itembox::kGoldBox);
+    std::vector<int> finished;
+    ItemManager::Inst().UpdateExecItemOpen(stranger, [&] { finished.push_back(stranger); });
+    ItemManager::Inst().UpdateExecItemOpen(own, [&] { finished.push_back(own); });
+    ASSERT_TRUE(StepUntil([&] { return !finished.empty(); }));
+    EXPECT_EQ(finished, std::vector<int>{stranger});
+    EXPECT_EQ(ItemManager::Inst().GetPackageBoxInfo(stranger), nullptr) << "no record, no presentation";
+    ASSERT_TRUE(PlayUntil([&] { return finished.size() == 2; })) << "the next box still opens";
+    EXPECT_TRUE(ItemManager::Inst().GetPackageBoxInfo(own)->isOpenComplete());
+}
+
+TEST_F(ItemBoxOpening, TheBackKeyActsAsATapAndIsTaken) {
+    ASSERT_TRUE(LogIn());
+    bool finished = false;
+    ItemManager::Inst().UpdateExecItemOpen(*items->GrantBox(userKey, itembox::kGoldBox),
+                                           [&] { finished = true; });
+    ASSERT_TRUE(StepUntil([] {
+        ItemOpenUI* panel = ItemOpenUI::main();
+        return panel && panel->itemOpenState == State::open_sum;
+    }));
+    ItemOpenUI* panel = ItemOpenUI::main();
+    EXPECT_TRUE(panel->Shuts());
+    StepUntil([] { return false; }, 2);
+    EXPECT_EQ(panel->itemOpenState, State::result) << "the count-up ends at the next frame";
+    EXPECT_TRUE(panel->Shuts());
+    EXPECT_EQ(panel->itemOpenState, State::open) << "the next item is asked for";
+    ASSERT_TRUE(StepUntil([&] {
+        if (panel->itemOpenState == State::result || panel->itemOpenState == State::end ||
+            panel->itemOpenState == State::open_sum)
+            panel->Shuts();
+        return finished;
+    }));
+}
+
+}  // namespace
