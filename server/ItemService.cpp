@@ -191,14 +191,16 @@ void ItemService::OnOpening(ServerConnection& connection, PacketRead& body) {
     CardData cards = CardData::Read(cardReader);
     const Content& content = box->contents[box->taken];
     if (!Apply(connection.userKey, box->key, content, game, cards)) return reply(kNotStored);
+    const bool last = box->taken + 1 >= static_cast<int>(box->contents.size());
+    answer.nextKey = last ? NextKey(connection.userKey, box->key) : 0;
+    // The next login opens again what an interrupted opening left.
+    game.itemOpenKey = last ? answer.nextKey : box->key;
     PacketWriter gameBody, cardBody;
     if (!game.Write(gameBody) || !cards.Write(cardBody)) return reply(kNotStored);
     Statement take(store.database(), "UPDATE item_boxes SET taken = taken + 1 WHERE box_key = ?1");
     if (!store.WriteClub(connection.userKey, {gameBody.Bytes(), cardBody.Bytes(), club->blocked}) ||
         take.Bind(1, box->key).Step() != SQLITE_DONE)
         return reply(kNotStored);
-    const bool last = box->taken + 1 >= static_cast<int>(box->contents.size());
-    answer.nextKey = last ? NextKey(connection.userKey, box->key) : 0;
     if (!change.Commit()) return reply(kNotStored);
 
     answer.key = box->key;

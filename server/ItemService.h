@@ -21,7 +21,8 @@ class ServerConnection;
 // the answer, so a repeated request for the key answers the same contents. Each item taken
 // changes the club (money, card tokens, or the inventory) and the box in one transaction; a card
 // already at its top level pays card coins (one per token) instead. A box won inside a box is
-// granted to the account and becomes the next box of the chain.
+// granted to the account and becomes the next box of the chain. The club's pending box key (sent
+// with the game data at login) names the box being opened until its last item is taken.
 //
 // Results: R_ITEMBOX_INFO 1 no such box of the account; R_ITEMBOX_OPENING 1 no such box, 2 an
 // item id that is not the box's, 3 nothing left to take, 4 the change could not be stored.

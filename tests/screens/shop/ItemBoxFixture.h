@@ -128,6 +128,10 @@ class ItemBoxTest : public testsupport::WorldTest {
                 return AccountStore::Club{g.Bytes(), c.Bytes(), false};
             });
         });
+        return Connect();
+    }
+    // Connects the lobby and logs the seeded account in; true once its data arrived.
+    bool Connect() {
         NetworkManager& net = NetworkManager::Inst();
         net.ConnectToServerEx([](NetworkResult) {}, SERVER_TYPE::GSERVER);
         if (!StepUntil([&] { return net.IsAuthenticated(SERVER_TYPE::GSERVER); })) return false;

@@ -268,3 +268,40 @@ TEST_F(ItemBoxOpening, TheBackKeyActsAsATapAndIsTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemBoxOpening, AnOpeningCutOffIsOpenedAgainAfterTheNextLogin) {
+    ASSERT_TRUE(LogIn());
+    const int key = *items->GrantBox(userKey, itembox::kGoldBox);
+    ItemManager::Inst().UpdateExecItemOpen(key, [] {});
+    ASSERT_TRUE(StepUntil([&] {
+        std::shared_ptr<ItemPackageBoxInfo> box = ItemManager::Inst().GetPackageBoxInfo(key);
+        return box && box->takeCount() == 1;
+    }));
+    const PackageItemUnit taken = ItemManager::Inst().GetPackageBoxInfo(key)->lstItemUnits.front();
+
+    // The app goes away after the first item; the next login starts afresh.
+    NetworkManager::Inst().Disconnect(SERVER_TYPE::GSERVER);
+    StepUntil([] { return false; }, 5);
+    ItemManager::Inst().Initialize();
+    FuncEventManager::Inst().Initialize();
+    MainUI::SettingUI();
+    ASSERT_TRUE(Connect());
+    EXPECT_EQ(ItemManager::Inst().openKey, key) << "the login's game data names the box cut off";
+
+    bool finished = false;
+    ItemManager::Inst().onFinishAction = [&] { finished = true; };
+    ItemManager::Inst().ExecItemOpen();  // as the lobby's main screen does on entry
+    ASSERT_TRUE(PlayUntil([&] { return finished; }));
+    std::shared_ptr<ItemPackageBoxInfo> box = ItemManager::Inst().GetPackageBoxInfo(key);
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->takeCount(), 3);
+    EXPECT_EQ(box->lstItemUnits.front().itemID, taken.itemID);
+    EXPECT_EQ(box->lstItemUnits.front().itemCount, taken.itemCount);
+    EXPECT_TRUE(box->isOpenComplete());
+    EXPECT_EQ(StoredGame().gold, Gold());
+    EXPECT_EQ(StoredGame().itemOpenKey, 0);
+}
+
+}  // namespace
