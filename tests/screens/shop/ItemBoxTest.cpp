@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Animation.h"
+#include "engine/Transform.h"
 #include "model/CardManager.h"
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
@@ -249,11 +251,18 @@ TEST_F(ItemBoxOpening, TheBackKeyActsAsATapAndIsTaken) {
     bool finished = false;
     ItemManager::Inst().UpdateExecItemOpen(*items->GrantBox(userKey, itembox::kGoldBox),
                                            [&] { finished = true; });
-    ASSERT_TRUE(StepUntil([] {
+    engine::Animation* fx = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
         ItemOpenUI* panel = ItemOpenUI::main();
-        return panel && panel->itemOpenState == State::open_sum;
+        fx =
+            panel ? panel->transform()->Find("Fx")->gameObject()->GetComponent<engine::Animation>() : nullptr;
+        return fx && fx->isPlaying() && panel->itemOpenState == State::open;
     }));
     ItemOpenUI* panel = ItemOpenUI::main();
+    EXPECT_TRUE(panel->Shuts());
+    EXPECT_FLOAT_EQ(fx->speed(fx->playingClip()), 7.0f) << "a tap speeds the opening effect up";
+    EXPECT_TRUE(panel->aniSkiped);
+    ASSERT_TRUE(StepUntil([&] { return panel->itemOpenState == State::open_sum; }));
     EXPECT_TRUE(panel->Shuts());
     StepUntil([] { return false; }, 2);
     EXPECT_EQ(panel->itemOpenState, State::result) << "the count-up ends at the next frame";
