@@ -148,7 +148,13 @@ bool ItemOpenUI::Shuts() {
     return true;
 }
 
-void ItemOpenUI::OnDestroy() { Finish(); }
+// A panel removed mid-opening (a scene change cleans the panels) still ends the opening, so the
+// boxes waiting behind it open.
+void ItemOpenUI::OnDestroy() {
+    if (!itemInfo) return;
+    Finish();
+    ItemManager::Inst().OnFinishAction();
+}
 
 void ItemOpenUI::Apply(std::shared_ptr<ItemPackageBoxInfo> record) {
     itemInfo = std::move(record);

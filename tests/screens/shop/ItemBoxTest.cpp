@@ -314,3 +314,22 @@ TEST_F(ItemBoxOpening, AnOpeningCutOffIsOpenedAgainAfterTheNextLogin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemBoxOpening, APanelRemovedMidOpeningStillLetsTheNextBoxOpen) {
+    ASSERT_TRUE(LogIn());
+    std::vector<int> finished;
+    const int first = *items->GrantBox(userKey, itembox::kGoldBox);
+    const int second = *items->GrantBox(userKey, itembox::kGoldBox);
+    ItemManager::Inst().UpdateExecItemOpen(first, [&] { finished.push_back(first); });
+    ItemManager::Inst().UpdateExecItemOpen(second, [&] { finished.push_back(second); });
+    ASSERT_TRUE(StepUntil([] { return ItemOpenUI::main() && ItemOpenUI::main()->itemInfo; }));
+    MainUI::CleanUIs();  // as a scene change does
+    ASSERT_TRUE(StepUntil([&] { return !finished.empty(); }));
+    EXPECT_EQ(finished, std::vector<int>{first});
+    ASSERT_TRUE(PlayUntil([&] { return finished.size() == 2; }));
+    EXPECT_TRUE(ItemManager::Inst().GetPackageBoxInfo(second)->isOpenComplete());
+}
+
+}  // namespace
