@@ -77,6 +77,10 @@ void ItemService::Seed(std::uint32_t seed) {
 }
 
 std::optional<int> ItemService::GrantBox(int userKey, int boxItemID) {
+    auto item = items.find(boxItemID);
+    if (item == items.end() || item->second.effect != ItemEffectType::Box ||
+        !packages.contains(item->second.value))
+        return std::nullopt;
     std::optional<int> key;
     server.Call([&] {
         if (EnsureSchema()) key = InsertBox(userKey, boxItemID, 0);

@@ -32,8 +32,8 @@ class ItemService {
     // handlers (before Start).
     explicit ItemService(GameServer& server);
 
-    // A box of the item for the account; its key, or nothing when it cannot be stored. From any
-    // thread.
+    // A box of the item for the account; its key, or nothing for an item that is not a box with a
+    // package, or when it cannot be stored. From any thread.
     std::optional<int> GrantBox(int userKey, int boxItemID);
     // Seeds the draws, for tests (from any thread).
     void Seed(std::uint32_t seed);

@@ -333,3 +333,13 @@ TEST_F(ItemBoxOpening, APanelRemovedMidOpeningStillLetsTheNextBoxOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemBoxOpening, OnlyABoxWithAPackageCanBeGranted) {
+    ASSERT_TRUE(LogIn());
+    EXPECT_TRUE(items->GrantBox(userKey, itembox::kGoldBox).has_value());
+    for (int notABox : {100001, 300001, 424242}) EXPECT_FALSE(items->GrantBox(userKey, notABox)) << notABox;
+}
+
+}  // namespace
