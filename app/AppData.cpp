@@ -21,6 +21,8 @@
 #include "screens/content/PracticeManager.h"
 #include "screens/content/TutorialManager.h"
 #include "screens/login/TeamCreateManager.h"
+#include "screens/shop/items/ItemComponentTypes.h"
+#include "screens/shop/items/ItemOpenUI.h"
 #include "tables/PlayerDataManager.h"
 #include "ui/AppMaster.h"
 #include "ui/AppSound.h"
@@ -37,6 +39,8 @@ const bool kDataHooks = [] {
     AppMaster::ensureData = [] {
         if (!AppData::isValid()) AppData::Initialize();
     };
+    ItemComponentTypes::Register();
+    ItemOpenUI::Bind();
     return true;
 }();
 

@@ -34,6 +34,13 @@ void Animation::Stop() {
     time_ = 0.0;
 }
 
+void Animation::SetSpeed(std::string_view name, float speed) { speeds_[std::string(name)] = speed; }
+
+float Animation::speed(std::string_view name) const {
+    auto it = speeds_.find(name);
+    return it == speeds_.end() ? 1.0f : it->second;
+}
+
 void Animation::AddClip(std::shared_ptr<AnimationClip> added, std::string name) {
     if (added) clips_[std::move(name)] = std::move(added);
 }
@@ -63,6 +70,7 @@ void Animation::Start() {
 void Animation::Step(double deltaSeconds) {
     if (playing_.empty()) return;
     const std::shared_ptr<AnimationClip> playing = GetClip(playing_);
+    deltaSeconds *= speed(playing_);
     if (!playing || !(deltaSeconds > 0.0)) return;
     const double from = time_;
     const double to = from + deltaSeconds;

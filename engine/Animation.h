@@ -33,6 +33,12 @@ class Animation : public Component, public Authored {
     // Applies the pose at the current time; there is none to apply, the time is what is kept.
     void Sample() {}
 
+    // The speed of the clip's state (1 until set): its time runs that many times the frame time.
+    void SetSpeed(std::string_view name, float speed);
+    float speed(std::string_view name) const;
+    // The clip playing now; empty when none is.
+    const std::string& playingClip() const { return playing_; }
+
     bool isPlaying() const { return !playing_.empty(); }
     bool IsPlaying(std::string_view name) const { return !name.empty() && playing_ == name; }
     float time() const { return static_cast<float>(time_); }
@@ -56,6 +62,7 @@ class Animation : public Component, public Authored {
     double time_ = 0.0;
     bool fresh_ = false;  // the start time is still to be played
     std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>> clips_;
+    std::map<std::string, float, std::less<>> speeds_;
     AnimationEventSender sender_;
 };
 

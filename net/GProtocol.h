@@ -1,15 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "net/AccountMessages.h"
+#include "net/ItemMessages.h"
 #include "net/LineupMessages.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/Result.h"
 #include "net/TeamCreateMessages.h"
 
+class ItemPackageBoxInfo;
 class PacketRead;
 class PlayerBase;
 class Roster;
@@ -85,6 +88,20 @@ class GProtocol {
     // The card wears the costume, with the costume table's row for it (never expiring); an answer
     // for a card the client lacks is logged and changes nothing.
     static Result OnRecv_A_PLAYERCOSTUME_TAKEON(PacketRead& reader);
+    // Shows (true) or hides the waiting indicator; set by the UI. The item-box requests show it
+    // until their answers arrive.
+    static inline std::function<void(bool)> onWaiting;
+    static Result OnSend_R_ITEMBOX_OPENING(int nOpenUID, int nItemID);
+    static Result OnSend_R_ITEMBOX_INFO(int nOpenUID);
+    // Takes the won item into the box held for the answer's key (out: that box, null when the
+    // item manager holds none, and then nothing changes): money, card tokens or the inventory
+    // by the item's effect, then the money totals, the open flag and the next key.
+    static Result OnRecv_A_ITEMBOX_OPENING(PacketRead& reader, std::shared_ptr<ItemPackageBoxInfo>& out);
+    // A new box record from the answer (empty on failure); on success it is kept by the item
+    // manager, and out is the record the manager holds for the key.
+    static Result OnRecv_A_ITEMBOX_INFO(PacketRead& reader, std::shared_ptr<ItemPackageBoxInfo>& out);
+    // E_PLAYER_UNLOCK and E_EMBLEM_UNLOCK: the ids unlocked.
+    static ItemMessages::Unlock OnRecv_E_UNLOCK(PacketRead& reader);
 };
 
 }  // namespace Net

@@ -5,61 +5,6 @@
 
 #include <memory>
 
-// One prepared statement with bound parameters, finalised with the object.
-class AccountStore::Statement {
-  public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt); }
-    Statement& Bind(int index, int value) {
-        sqlite3_bind_int(stmt, index, value);
-        return *this;
-    }
-    Statement& Bind(int index, const std::string& value) {
-        sqlite3_bind_text(stmt, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Bind(int index, const std::vector<std::uint8_t>& value) {
-        sqlite3_bind_blob(stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    std::string Text(int column) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        return text ? std::string(text, sqlite3_column_bytes(stmt, column)) : std::string();
-    }
-    std::vector<std::uint8_t> Blob(int column) {
-        const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, column));
-        return data ? std::vector<std::uint8_t>(data, data + sqlite3_column_bytes(stmt, column))
-                    : std::vector<std::uint8_t>();
-    }
-    // SQLITE_ROW, SQLITE_DONE or an error code.
-    int Step() { return stmt ? sqlite3_step(stmt) : SQLITE_ERROR; }
-    int Int(int column) { return sqlite3_column_int(stmt, column); }
-
-  private:
-    sqlite3_stmt* stmt = nullptr;
-};
-
-// BEGIN IMMEDIATE on construction; rolled back unless Commit succeeds.
-class AccountStore::Transaction {
-  public:
-    explicit Transaction(sqlite3* db) : db(db) {
-        begun = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~Transaction() {
-        if (begun && !done) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    bool ok() const { return begun; }
-    bool Commit() {
-        done = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-        return done;
-    }
-
-  private:
-    sqlite3* db;
-    bool begun = false;
-    bool done = false;
-};
-
 AccountStore::~AccountStore() { sqlite3_close(db); }
 
 std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& file, std::string& error) {
@@ -270,4 +215,21 @@ bool AccountStore::ChangeName(int userKey, const std::string& name,
                     " ON CONFLICT(user_key) DO UPDATE SET change_count = change_count + 1");
     if (count.Bind(1, userKey).Step() != SQLITE_DONE) return false;
     return change.Commit();
+}
+
+bool AccountStore::Exec(const char* sql, std::string& error) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    error = message ? message : "unknown error";
+    sqlite3_free(message);
+    return false;
+}
+
+bool AccountStore::WriteClub(int userKey, const Club& club) {
+    Statement update(db, "UPDATE clubs SET game_data = ?2, card_data = ?3 WHERE user_key = ?1");
+    if (update.Bind(1, userKey).Bind(2, club.gameData).Bind(3, club.cardData).Step() == SQLITE_DONE &&
+        sqlite3_changes(db) == 1)
+        return true;
+    lastError_ = sqlite3_errmsg(db);
+    return false;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <sqlite3.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -6,8 +8,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-struct sqlite3;
 
 // The local server's accounts and login sessions, in one SQLite file. Every change is one
 // transaction, so a crash leaves each account as it was before or after the change, never
@@ -72,10 +72,71 @@ class AccountStore {
 
     const std::string& lastError() const { return lastError_; }
 
+    // For the areas that keep tables of their own in the store (created with Exec at start):
+    // their statements and transactions run on the store's database, so a change of their rows
+    // and of a club (WriteClub) is one transaction.
+    sqlite3* database() { return db; }
+    bool Exec(const char* sql, std::string& error);
+    // Replaces the club's two bodies; inside the caller's transaction when one is open.
+    bool WriteClub(int userKey, const Club& club);
+
+    // One prepared statement with bound parameters, finalised with the object.
+    class Statement {
+      public:
+        Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
+        ~Statement() { sqlite3_finalize(stmt); }
+        Statement& Bind(int index, int value) {
+            sqlite3_bind_int(stmt, index, value);
+            return *this;
+        }
+        Statement& Bind(int index, const std::string& value) {
+            sqlite3_bind_text(stmt, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+            return *this;
+        }
+        Statement& Bind(int index, const std::vector<std::uint8_t>& value) {
+            sqlite3_bind_blob(stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+            return *this;
+        }
+        std::string Text(int column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            return text ? std::string(text, sqlite3_column_bytes(stmt, column)) : std::string();
+        }
+        std::vector<std::uint8_t> Blob(int column) {
+            const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, column));
+            return data ? std::vector<std::uint8_t>(data, data + sqlite3_column_bytes(stmt, column))
+                        : std::vector<std::uint8_t>();
+        }
+        // SQLITE_ROW, SQLITE_DONE or an error code.
+        int Step() { return stmt ? sqlite3_step(stmt) : SQLITE_ERROR; }
+        int Int(int column) { return sqlite3_column_int(stmt, column); }
+
+      private:
+        sqlite3_stmt* stmt = nullptr;
+    };
+
+    // BEGIN IMMEDIATE on construction; rolled back unless Commit succeeds.
+    class Transaction {
+      public:
+        explicit Transaction(sqlite3* db) : db(db) {
+            begun = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        }
+        ~Transaction() {
+            if (begun && !done) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        bool ok() const { return begun; }
+        bool Commit() {
+            done = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+            return done;
+        }
+
+      private:
+        sqlite3* db;
+        bool begun = false;
+        bool done = false;
+    };
+
   private:
     explicit AccountStore(sqlite3* db) : db(db) {}
-    class Statement;
-    class Transaction;
     static int NewToken();
 
     sqlite3* db;

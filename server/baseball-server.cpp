@@ -10,6 +10,7 @@
 
 #include "server/AccountService.h"
 #include "server/GameServer.h"
+#include "server/ItemService.h"
 #include "server/LineupService.h"
 #include "server/ProfileService.h"
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     AccountService accounts(server, options.host);
     ProfileService profiles(server);
     LineupService lineups(server);
+    ItemService itemBoxes(server);
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());

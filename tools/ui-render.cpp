@@ -19,8 +19,11 @@
 // the name change box and the experience box; "lineup-wizard-start", "-select", "-position",
 // "-end": the auto-lineup wizard's pages over the built-in players; "lineup": the lineup screen
 // with a batter and an inventory card selected; "lineup-change": the same screen while an
-// inventory pitcher replaces the starting pitcher. A template without a canvas of its own is
-// placed on a full-screen overlay canvas. The world runs S seconds (default 0.5)
+// inventory pitcher replaces the starting pitcher; "item-open": a gold box opening, its third item
+// counted up beside the two taken before; "card-reveal": the reveal of three unlocked cards;
+// "emblem-reveal": an unlocked emblem's box; "tierup": the account's level-up box after a card's
+// level-up. A template without a canvas of its own is placed on a full-screen overlay canvas. The
+// world runs S seconds (default 0.5)
 // first, so start-up work, layouts and tweens settle.
 #include <fmt/core.h>
 
@@ -66,6 +69,7 @@
 #include "match/core/RescLoader.h"
 #include "model/AccountInfo.h"
 #include "model/CardManager.h"
+#include "model/ItemManager.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
 #include "model/RosterManager.h"
@@ -89,6 +93,11 @@
 #include "screens/shop/account/AccountPopupUI.h"
 #include "screens/shop/account/EmblemInfoGroupUI.h"
 #include "screens/shop/account/UserNameChangeBoxUI.h"
+#include "screens/shop/items/ItemComponentTypes.h"
+#include "screens/shop/items/ItemOpenUI.h"
+#include "screens/shop/items/OpenCardEventData.h"
+#include "screens/shop/items/OpenEmnlemEventData.h"
+#include "screens/shop/items/TierupEventData.h"
 #include "startup/CommonData.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/AppString.h"
@@ -103,6 +112,7 @@
 #include "ui/BattingGaugeUI.h"
 #include "ui/ColorRegister.h"
 #include "ui/ContentsColorTBL.h"
+#include "ui/FuncEventManager.h"
 #include "ui/LoginSceneUI.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
@@ -610,6 +620,68 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     return std::sscanf(std::string(text).c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
 }
 
+// The item screens on the app's UI root with every table, as the app wires them.
+bool OpenItemScreens() {
+    if (!OpenUiRoot()) return false;
+    if (!AppTables::isValid()) AppTables::Initialize();
+    ItemComponentTypes::Register();
+    ItemOpenUI::Bind();
+    ItemManager::sendItemBoxInfo = nullptr;
+    return true;
+}
+
+// A gold box of three items: two taken before, the third just handed out by the server.
+bool OpenItemBox() {
+    if (!OpenItemScreens()) return false;
+    UserInfo::Inst().SetMoney(MoneyType::Gold, 12500);
+    auto box = std::make_shared<ItemPackageBoxInfo>();
+    box->key = 1;
+    box->itemID = 100003;
+    box->itemCount = 1;
+    box->bundleCount = 3;
+    box->AddItemUnit(PackageItemUnit(100001, 500, 0, 0));
+    box->AddItemUnit(PackageItemUnit(100001, 750, 0, 0));
+    ItemManager::Inst().AddPackageBoxInfo(box);
+    FuncEventManager::Inst().PushEvent(box);
+    engine::Engine::Run(1.0);
+    box->AddItemUnit(PackageItemUnit(100001, 10000, 12500, 22500));
+    box->isOpen = 1;
+    return ItemOpenUI::ItemOpen(*box) != nullptr;
+}
+
+bool OpenCardReveal() {
+    if (!OpenItemScreens()) return false;
+    auto reveal = std::make_shared<OpenCardEventData>();
+    for (int id : {104, 151, 203}) {
+        auto player = PlayerFactory::BuildPlayerBase(id);
+        if (!player) return false;
+        reveal->AddList(player);
+    }
+    FuncEventManager::Inst().PushEvent(reveal);
+    return true;
+}
+
+bool OpenEmblemReveal() {
+    if (!OpenItemScreens()) return false;
+    if (!EmblemTBL::GetData(2001)) return false;
+    FuncEventManager::Inst().PushEvent(std::make_shared<OpenEmnlemEventData>(EmblemTBL::GetData(2001)));
+    return true;
+}
+
+// Level 2 to 3 with 150 experience gained.
+bool OpenTierUp() {
+    if (!OpenItemScreens()) return false;
+    const int start = AccountLevelTBL::GetMaxExp(1) + AccountLevelTBL::GetMaxExp(2);
+    UserInfo::Inst().accountExp = start + 60;
+    auto tier = std::make_shared<TierupEventData>();
+    tier->prevUserLevel = 2;
+    tier->currUserLevel = 3;
+    tier->prevUserExp = start - 90;
+    tier->currUserExp = start + 60;
+    FuncEventManager::Inst().PushEvent(tier);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -659,6 +731,14 @@ int main(int argc, char** argv) {
         if (!OpenLineupScreen(name == "lineup-change")) return 1;
     } else if (name.starts_with("lineup-wizard-")) {
         if (!OpenLineupWizard(name.substr(std::string_view("lineup-wizard-").size()))) return 1;
+    } else if (name == "item-open") {
+        if (!OpenItemBox()) return 1;
+    } else if (name == "card-reveal") {
+        if (!OpenCardReveal()) return 1;
+    } else if (name == "emblem-reveal") {
+        if (!OpenEmblemReveal()) return 1;
+    } else if (name == "tierup") {
+        if (!OpenTierUp()) return 1;
     } else if (name.starts_with("break-")) {
         if (!OpenBreak(name)) return 1;
     } else if (!PlaceTemplate(name)) {

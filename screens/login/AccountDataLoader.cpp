@@ -5,6 +5,7 @@
 #include "model/CostumeData.h"
 #include "model/CostumeManager.h"
 #include "model/InvenManager.h"
+#include "model/ItemManager.h"
 #include "model/PlayerBase.h"
 #include "model/Roster.h"
 #include "model/RosterManager.h"
@@ -30,6 +31,8 @@ void AccountDataLoader::ApplyGameData(const GameData& data) {
     for (const GameData::Notification& n : data.notifications)
         GameNotiManager::AddData(static_cast<GameNotiType>(n.type), n.value, n.value != 0);
     user.createDate = data.createDate;
+    // A box whose opening was cut off is opened again from the lobby.
+    if (data.itemOpenKey > 0) ItemManager::Inst().UpdateOpenKey(data.itemOpenKey);
     Debug::LogErrorFormat("Key <color=red>{0}</color>, TeamName {1}", data.accountID, data.teamName);
 }
 

@@ -1,13 +1,24 @@
 #include "screens/login/DataGlobalProtocol.h"
 
+#include <algorithm>
+
+#include "foundation/Debug.h"
+#include "model/CardManager.h"
+#include "model/ItemManager.h"
+#include "model/PlayerBase.h"
 #include "model/RankerData.h"
 #include "model/UserInfo.h"
 #include "net/GProtocol.h"
+#include "net/ItemMessages.h"
 #include "screens/shop/account/AccountInfoParse.h"
 #include "screens/shop/account/AccountPopupUI.h"
 #include "screens/shop/account/UserNameChangeBoxUI.h"
+#include "screens/shop/items/ItemOpenUI.h"
+#include "screens/shop/items/OpenCardEventData.h"
+#include "screens/shop/items/OpenEmnlemEventData.h"
 #include "tables/EmblemTBL.h"
 #include "ui/AppBreak.h"
+#include "ui/FuncEventManager.h"
 #include "ui/GameNotiManager.h"
 #include "ui/MainTopUI.h"
 #include "ui/MessageNotiUI.h"
@@ -77,6 +88,53 @@ void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
             for (const auto& entry : alerts.entries)
                 GameNotiManager::AddData(static_cast<GameNotiType>(entry.type), 0, entry.value != 0);
             GameNotiManager::Inst().CheckNotiMark();
+            break;
+        }
+        case PROTOCOL_TYPE::A_ITEMBOX_INFO: {
+            std::shared_ptr<ItemPackageBoxInfo> box;
+            const Net::Result result = GProtocol::OnRecv_A_ITEMBOX_INFO(reader, box);
+            ItemManager& items = ItemManager::Inst();
+            items.ClearOpenKey();
+            if (!result.isOK()) {
+                Debug::LogErrorFormat("#Network : OnRecv_A_ITEMBOX_INFO Error {0}", result.server());
+                ItemOpenUI::OnContentsFailed();
+                items.OnFinishAction();
+                break;
+            }
+            // A repeated answer for a box on screen refreshes the record it shows.
+            const auto& queued = FuncEventManager::Inst().lstEvents;
+            if (std::find(queued.begin(), queued.end(), box) == queued.end())
+                FuncEventManager::Inst().PushEvent(box);
+            break;
+        }
+        case PROTOCOL_TYPE::A_ITEMBOX_OPENING: {
+            std::shared_ptr<ItemPackageBoxInfo> box;
+            const Net::Result result = GProtocol::OnRecv_A_ITEMBOX_OPENING(reader, box);
+            if (!result.isOK())
+                ItemOpenUI::OnOpeningFailed(result.server());
+            else if (box)
+                ItemOpenUI::ItemOpen(*box);
+            break;
+        }
+        case PROTOCOL_TYPE::E_PLAYER_UNLOCK: {
+            const Net::ItemMessages::Unlock unlock = GProtocol::OnRecv_E_UNLOCK(reader);
+            auto event = std::make_shared<OpenCardEventData>();
+            for (int playerID : unlock.ids) {
+                std::shared_ptr<PlayerBase> card = CardManager::Inst().Find(playerID);
+                if (!card) card = CardManager::Inst().Build(playerID);
+                if (!card) continue;
+                card->openUnit.timer.Active(0);
+                card->openUnit.btOpen = 1;
+                event->AddList(card);
+            }
+            FuncEventManager::Inst().PushEvent(event);
+            break;
+        }
+        case PROTOCOL_TYPE::E_EMBLEM_UNLOCK: {
+            const Net::ItemMessages::Unlock unlock = GProtocol::OnRecv_E_UNLOCK(reader);
+            for (int emblemID : unlock.ids)
+                FuncEventManager::Inst().PushEvent(
+                    std::make_shared<OpenEmnlemEventData>(EmblemTBL::GetData(emblemID)));
             break;
         }
         default:

@@ -9,6 +9,7 @@
 #include "model/PlayerBatterStatTBL.h"
 #include "model/UserInfo.h"
 #include "tables/DefaultCommonTBL.h"
+#include "tables/ItemTBL.h"
 #include "tables/PlayerCostumeTBL.h"
 #include "tables/PlayerDataManager.h"
 #include "tables/PlayerDefinePitchTBL.h"
@@ -20,7 +21,8 @@
 #include "tests/tables/TableFixture.h"
 
 // A tiny league: batter 1 (three levels), pitcher 2 (two levels, two pitches), batter 3 (left
-// hitter, no stats). Stat limits 10 to 100. The device clock stands still.
+// hitter, no stats), and the level-up material 801. Stat limits 10 to 100. The device clock
+// stands still.
 class CardFixture : public TableFixture {
   protected:
     void SetUp() override {
@@ -56,6 +58,7 @@ class CardFixture : public TableFixture {
         Load<PlayerCostumeTBL>("TBL/KQ/PlayerCostume",
                                "1,2,0,0,1,0,0,0,0,0,0,0,0,0,0,C1,M2,A,B,I2,0\n"
                                "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,C1,M1,A,B,I1,0\n");
+        Load<ItemTBL>("TBL/KQ/Item", "801,0,0,4,1,Icon_Material,0\n");
         CardManager::Inst().Initialize(100);
         CostumeManager::Inst().Initialize();
         InvenManager::Inst().Initialize();

@@ -77,3 +77,23 @@ TEST_F(LegacyAnimation, ANameWithoutClipPlaysWithoutEndAndLoadsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LegacyAnimation, AClipStateRunsAtItsSpeedUntilItIsSetAgain) {
+    engine::Animation* a = Make("Fx", "");
+    a->AddClip(std::make_shared<AnimationClip>("open", 1.4f, false, std::vector<engine::AnimationEvent>{}),
+               "Open");
+    EXPECT_FLOAT_EQ(a->speed("Open"), 1.0f);
+    a->Play("Open");
+    Frames(12);  // 0.2 s at speed 1
+    EXPECT_TRUE(a->isPlaying());
+    a->SetSpeed("Open", 7.0f);
+    Frames(15);  // 0.2 + 7 x 0.25 s: past the end
+    EXPECT_FALSE(a->isPlaying());
+    a->Play("Open");
+    Frames(15);  // the speed stays with the clip's state
+    EXPECT_FALSE(a->isPlaying());
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "screens/shop/items/inven/InvenScene.h"
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "match/characters/TeamFactory.h"
+#include "match/core/GameData.h"
+#include "screens/content/PracticeManager.h"
+#include "screens/shop/items/inven/InvenSceneUI.h"
+#include "ui/AppScene.h"
+#include "ui/MainBottomUI.h"
+#include "ui/MainTopUI.h"
+#include "ui/MainUI.h"
+
+void InvenScene::Register() {
+    engine::SceneManager::RegisterScene(
+        "InvenScene", [] { engine::GameObject::Create("InvenScene")->AddComponent<InvenScene>(); });
+}
+
+void InvenScene::Start() {
+    AppScene::Push(this);
+    Initialize();
+}
+
+bool InvenScene::Initialize() {
+    if (!protocol.Initialize(this)) return false;
+    if (!sceneMgr.Initialize(this)) return false;
+    sceneUI_ = MainUI::ActiveUI<InvenSceneUI>(eUIRootType::Camera, UI::InvenScene,
+                                              UIResc("Inven", "", "InvenSceneUI"), 5000, true, false);
+    if (InvenSceneUI* ui = sceneUI_.get()) {
+        ui->onAway = [this] { OnPractice_AwayStart(); };
+        ui->onHome = [this] { OnPractice_HomeStart(); };
+    }
+    MainBottomUI::Active(true);
+    return true;
+}
+
+void InvenScene::Destroy() {
+    protocol.Destroy();
+    sceneMgr.Destroy();
+    if (!sceneUI_) return;
+    sceneUI_ = nullptr;
+    MainUI::CleanUIs();
+}
+
+bool InvenScene::OnMove(int subScene, int) {
+    sceneMgr.Change(static_cast<InvenSubScene::Type>(subScene), true);
+    return false;
+}
+
+void InvenScene::StartPractice(FieldType mySide) {
+    const std::shared_ptr<DataManager>& match = PracticeManager::Inst().matchMgr();
+    if (match) match->teamMgr.Cleanup();
+    const FieldType aiSide = mySide == FieldType::Away ? FieldType::Home : FieldType::Away;
+    std::shared_ptr<Match::TeamInfo> mine = TeamFactory::_Build_Practice_MyTeam(mySide, 0, 0);
+    std::shared_ptr<Match::TeamInfo> ai = TeamFactory::_Build_Practice_AiTeam(aiSide, 1, 0, "AI_Team");
+    if (match) {
+        match->teamMgr.AddTeam(mine);
+        match->teamMgr.AddTeam(ai);
+    }
+    MainBottomUI::Active(false);
+    MainTopUI::Active(false);
+    GameData::OnMatchMode(GameMode::Practice, GameSubMode::None);
+    AppScene::Load(SceneType::GamePlayScene, false);
+}
