@@ -672,7 +672,7 @@ bool OpenEmblemReveal() {
 bool OpenTierUp() {
     if (!OpenItemScreens()) return false;
     const int start = AccountLevelTBL::GetMaxExp(1) + AccountLevelTBL::GetMaxExp(2);
-    UserInfo::Inst().accountExp = start + 60;
+    UserInfo::Inst().accountExp(start + 60);
     auto tier = std::make_shared<TierupEventData>();
     tier->prevUserLevel = 2;
     tier->currUserLevel = 3;

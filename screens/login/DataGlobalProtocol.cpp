@@ -78,8 +78,13 @@ void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
         case PROTOCOL_TYPE::E_EMBLEM_UNLOCK: {
             Net::AccountMessages::EmblemUnlock unlock;
             GProtocol::OnRecv_E_EMBLEM_UNLOCK(reader, unlock);
-            for (int id : unlock.emblemIDs)
-                if (EmblemTBL::GetData(id)) UserInfo::Inst().SetNewEmblem(id, true);
+            // Each unlocked emblem is marked new and queued for its reveal.
+            for (int id : unlock.emblemIDs) {
+                const EmblemData* emblem = EmblemTBL::GetData(id);
+                if (!emblem) continue;
+                UserInfo::Inst().SetNewEmblem(id, true);
+                FuncEventManager::Inst().PushEvent(std::make_shared<OpenEmnlemEventData>(emblem));
+            }
             break;
         }
         case PROTOCOL_TYPE::E_ALRET: {
@@ -128,13 +133,6 @@ void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
                 event->AddList(card);
             }
             FuncEventManager::Inst().PushEvent(event);
-            break;
-        }
-        case PROTOCOL_TYPE::E_EMBLEM_UNLOCK: {
-            const Net::ItemMessages::Unlock unlock = GProtocol::OnRecv_E_UNLOCK(reader);
-            for (int emblemID : unlock.ids)
-                FuncEventManager::Inst().PushEvent(
-                    std::make_shared<OpenEmnlemEventData>(EmblemTBL::GetData(emblemID)));
             break;
         }
         default:

@@ -59,7 +59,7 @@ void TierupBoxUI::SetSlider(const TierupEventData& event, bool isLevelMax) {
     bar->SetMinValue(0.0f);
     bar->SetMaxValue(isLevelMax ? 1.0f : static_cast<float>(AccountLevelTBL::GetMaxExp(event.currUserLevel)));
     bar->SetValue(
-        isLevelMax ? 1.0f : static_cast<float>(AccountLevelTBL::GetRemainExp(UserInfo::Inst().accountExp)));
+        isLevelMax ? 1.0f : static_cast<float>(AccountLevelTBL::GetRemainExp(UserInfo::Inst().accountExp())));
 }
 
 void TierupBoxUI::OnClose() {

@@ -34,6 +34,7 @@
 #include "screens/shop/account/EmblemInfoGroupUI.h"
 #include "screens/shop/account/EmblemItemUI.h"
 #include "screens/shop/account/UserNameChangeBoxUI.h"
+#include "screens/shop/items/OpenEmblemBoxUI.h"
 #include "sdk/PlatformPlugin.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
@@ -309,6 +310,9 @@ TEST_F(AccountScreensTest, NewEmblemMarksSurviveAnotherProfileAndClearOnceWhenLo
     ASSERT_TRUE(profiles->UnlockEmblem(key, 1002));
     ASSERT_TRUE(profiles->UnlockEmblem(other, 1002));
     ASSERT_TRUE(StepUntil([] { return UserInfo::Inst().IsNewEmblem(1002); }));
+    // The unlock is revealed first, over the lobby; the player closes it.
+    ASSERT_TRUE(StepUntil([] { return OpenEmblemBoxUI::main() && OpenEmblemBoxUI::main()->isActive(); }));
+    OpenEmblemBoxUI::main()->OnClose();
     ASSERT_NE(OpenOther(other), nullptr);
     EXPECT_TRUE(UserInfo::Inst().IsNewEmblem(1002)) << "another player's profile leaves the own marks";
     AccountPopupUI* popup = OpenOwn();

@@ -116,8 +116,8 @@ TEST_F(RevealBoxes, TheTierUpBoxShowsTheNewLevelTheGainAndTheBarOfTheLevel) {
     const int level = 2;
     int levelStart = 0;
     for (int l = 1; l < level; ++l) levelStart += AccountLevelTBL::GetMaxExp(l);
-    UserInfo::Inst().accountExp = levelStart + 40;
-    ASSERT_EQ(AccountLevelTBL::GetRemainExp(UserInfo::Inst().accountExp), 40);
+    UserInfo::Inst().accountExp(levelStart + 40);
+    ASSERT_EQ(AccountLevelTBL::GetRemainExp(UserInfo::Inst().accountExp()), 40);
     auto event = std::make_shared<TierupEventData>();
     event->prevUserLevel = 1;
     event->currUserLevel = level;
@@ -127,7 +127,7 @@ TEST_F(RevealBoxes, TheTierUpBoxShowsTheNewLevelTheGainAndTheBarOfTheLevel) {
     TierupBoxUI* box = TierupBoxUI::main();
     ASSERT_TRUE(Shown(box));
     EXPECT_EQ(TextAt(box, "Box/Badge/Level"), std::to_string(level));
-    EXPECT_EQ(TextAt(box, "Box/Gain"), "EXP +150");
+    EXPECT_EQ(TextAt(box, "Box/Gain"), "+150 EXP");
     EXPECT_EQ(TextAt(box, "Box/Bar/Value"), fmt::format("40/{0}", AccountLevelTBL::GetMaxExp(level)));
     EXPECT_TRUE(box->Shuts());
     EXPECT_FALSE(FuncEventManager::Inst().isPlaying());
