@@ -152,8 +152,15 @@ std::string StemOf(const std::string& fileName) {
 
 bool AssetLoader::Patching() { return isPatchMode && isPatchMode(); }
 
-ABLoad& AssetLoader::bundles() {
+namespace {
+engine::Handle<ABLoad>& Registry() {
     static thread_local engine::Handle<ABLoad> registry;
+    return registry;
+}
+}  // namespace
+
+ABLoad& AssetLoader::bundles() {
+    engine::Handle<ABLoad>& registry = Registry();
     if (!registry) {
         engine::GameObject* holder = engine::GameObject::Create("[Bundle]");
         engine::GameObject::DontDestroyOnLoad(holder);
@@ -228,15 +235,20 @@ void AssetLoader::LoadBundls(const std::string& name, std::shared_ptr<engine::As
     bundles().LoadBundle(name, std::move(bundle));
 }
 
-const ABBundle* AssetLoader::FindBundle(std::string_view path) { return bundles().FindBundle(path); }
+const ABBundle* AssetLoader::FindBundle(std::string_view path) {
+    ABLoad* registry = Registry().get();
+    return registry ? registry->FindBundle(path) : nullptr;
+}
 
 void AssetLoader::UnLoadResc() { resc().Destroy(); }
 
 void AssetLoader::Destroy() {
     resc().Destroy();
-    ABLoad& registry = bundles();
-    registry.Destroy();
-    engine::GameObject::DestroyImmediate(registry.gameObject());
+    if (ABLoad* registry = Registry().get()) {
+        registry->Destroy();
+        engine::GameObject::DestroyImmediate(registry->gameObject());
+    }
+    Registry() = {};
 }
 
 #define BASEBALL_ASSET_TYPE(T)                                                                     \

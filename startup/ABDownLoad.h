@@ -8,11 +8,8 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/net/HttpRequest.h"
 #include "startup/ABPatch.h"
-
-namespace engine {
-class HttpRequest;
-}
 
 // Downloads the bundles of a patch's download list, three at a time, into the local folder; checks
 // each file's MD5 and records each verified bundle in the local manifest at once, so an interrupted
