@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -70,7 +71,10 @@ int main(int argc, char** argv) {
         std::optional<std::string> pack = engine::AssetBundle::Build(entries);
         if (!pack) return Fail("the folder of " + key + " holds a file name a pack cannot keep");
         const fs::path target = out / "bundles" / (key + ".g");
-        if (!engine::Files::WriteAtomic(target, *pack)) return Fail("cannot write " + target.string());
+        // A build output needs no sync to disk per file; the manifest, written last, is atomic.
+        std::ofstream file(target, std::ios::binary | std::ios::trunc);
+        file.write(pack->data(), static_cast<std::streamsize>(pack->size()));
+        if (!file.flush()) return Fail("cannot write " + target.string());
         manifest.Add({"bundles", key, ABUtil::FileHash(*pack), "", static_cast<std::int64_t>(pack->size())});
     }
     if (!manifest.Save(out / "patch.json")) return Fail("cannot write " + (out / "patch.json").string());
