@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
@@ -20,6 +21,7 @@
 #include "foundation/ABLoad.h"
 #include "foundation/ABRescLoad.h"
 #include "foundation/ABUtil.h"
+#include "foundation/AsyncAssetData.h"
 
 namespace {
 
@@ -231,6 +233,33 @@ std::vector<AssetLoader::Ref<T>> AssetLoader::LoadAllAssets(std::string_view pat
     return found;
 }
 
+template <typename T>
+engine::Routine AssetLoader::LoadAsyncAsset(std::shared_ptr<AsyncAssetData> asset,
+                                            std::function<void(AsyncAssetData&)> onResult) {
+    using Kept = typename Source<T>::Kept;
+    const std::string full = fmt::format("{0}/{1}", asset->assetPath, asset->assetName);
+    if (const std::any* remembered = resc().FindResc(full)) {
+        const Kept* kept = std::any_cast<Kept>(remembered);
+        Ref<T> cached = kept ? Source<T>::Get(*kept) : nullptr;
+        co_await engine::NextFrame{};
+        asset->assetData = cached;
+    } else {
+        Kept found{};
+        const ABBundle* bundle = Patching() ? FindBundle(full) : nullptr;
+        if (bundle && bundle->get()) {
+            std::string assetName = ABUtil::MakeAssetName(full).value_or(std::string());
+            if (const Entry* entry = FindEntry<T>(*bundle->get(), assetName))
+                found = Source<T>::FromBundle(*bundle->get(), full, *entry);
+        } else {
+            found = Source<T>::Load(full);
+        }
+        engine::Log::Debug("[Async LoadAsset] Complete {0}", asset->assetName);
+        if (Source<T>::Get(found)) resc().AddResc(full, found);
+        asset->assetData = Source<T>::Get(found);
+    }
+    if (onResult) onResult(*asset);
+}
+
 void AssetLoader::LoadBundls(const std::string& name, std::shared_ptr<engine::AssetBundle> bundle) {
     bundles().LoadBundle(name, std::move(bundle));
 }
@@ -253,7 +282,9 @@ void AssetLoader::Destroy() {
 
 #define BASEBALL_ASSET_TYPE(T)                                                                     \
     template AssetLoader::Ref<T> AssetLoader::LoadAsset<T>(std::string_view, std::string_view); \
-    template std::vector<AssetLoader::Ref<T>> AssetLoader::LoadAllAssets<T>(std::string_view);
+    template std::vector<AssetLoader::Ref<T>> AssetLoader::LoadAllAssets<T>(std::string_view);   \
+    template engine::Routine AssetLoader::LoadAsyncAsset<T>(std::shared_ptr<AsyncAssetData>,   \
+                                                            std::function<void(AsyncAssetData&)>);
 BASEBALL_ASSET_TYPE(TextAsset)
 BASEBALL_ASSET_TYPE(engine::GameObject)
 BASEBALL_ASSET_TYPE(engine::Texture)

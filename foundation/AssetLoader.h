@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include <vector>
 
 class ABBundle;
+class AsyncAssetData;
 class ABLoad;
 class ABRescLoad;
 namespace engine {
@@ -15,6 +17,7 @@ class AnimatorController;
 class AssetBundle;
 class GameObject;
 class Material;
+class Routine;
 class SpriteAtlas;
 class Texture;
 }  // namespace engine
@@ -55,6 +58,14 @@ class AssetLoader {
     // exactly what that bundle holds of the type; else the built-in folder's. Nothing is cached.
     template <typename T = TextAsset>
     static std::vector<Ref<T>> LoadAllAssets(std::string_view path);
+
+    // A routine that loads "assetPath/assetName" as T, sets asset->assetData and calls onResult once;
+    // its first step runs inside the call that starts it. A cached asset answers one frame later.
+    // Otherwise the load completes at once: in patch mode from the folder's bundle alone (what the
+    // bundle lacks is answered with no object), else from the built-in content.
+    template <typename T>
+    static engine::Routine LoadAsyncAsset(std::shared_ptr<AsyncAssetData> asset,
+                                          std::function<void(AsyncAssetData&)> onResult);
 
     // Registers a loaded bundle under its name, the key of the folder it holds; a name already
     // registered keeps its first bundle (logged).

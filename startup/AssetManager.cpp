@@ -1,8 +1,26 @@
 #include "startup/AssetManager.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "foundation/Debug.h"
 
-AssetManager::AssetManager() : downloader_(std::make_unique<AssetDownloader>(*this)) {}
+AssetManager::AssetManager() : downloader_(std::make_unique<AssetDownloader>(*this)) {
+    engine::SpriteAtlas::SetAtlasRequested(
+        [this](const std::string& tag, std::function<void(std::shared_ptr<const engine::SpriteAtlas>)> callback) {
+            RequestAtlas(tag, std::move(callback));
+        });
+    engine::SpriteAtlas::SetAtlasRegistered([this](const engine::SpriteAtlas& atlas) { AtlasRegistered(atlas); });
+}
+
+BundleMode AssetManager::mode() const {
+    return AssetLoader::isPatchMode && AssetLoader::isPatchMode() ? BundleMode::patch : BundleMode::full;
+}
+
+void AssetManager::RequestAtlas(const std::string&, std::function<void(std::shared_ptr<const engine::SpriteAtlas>)>) {}
+
+void AssetManager::AtlasRegistered(const engine::SpriteAtlas& atlas) {
+    Debug::LogFormat("Registered {0}.", atlas.name());
+}
 
 engine::GameObject* AssetManager::routineHost() const { return routineHost_.get(); }
 

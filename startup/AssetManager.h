@@ -14,6 +14,7 @@
 
 namespace engine {
 class GameObject;
+class SpriteAtlas;
 }
 
 // The asset loads of the match's resource cache, made on its first load and kept for the run. It
@@ -27,9 +28,8 @@ class AssetManager : public Singleton<AssetManager> {
         return AssetLoader::LoadAsset<T>(path, file);
     }
 
-    // Content packs are not mounted, so the loads are always served whole from the built-in
-    // content.
-    BundleMode mode() const { return BundleMode::full; }
+    // patch when the run patches its content (the asset loader's hook says so), else full.
+    BundleMode mode() const;
     bool isPatchMode() const { return mode() == BundleMode::patch; }
     const AssetBundlePatchList& patchData() const { return patchData_; }
     engine::GameObject* routineHost() const;
@@ -47,6 +47,12 @@ class AssetManager : public Singleton<AssetManager> {
     void OnCachedAssetLoading(float percent) const;
 
     AssetDownloader& downloader() { return *downloader_; }
+
+    // The engine's request for a late-bound atlas: nothing hands one over.
+    void RequestAtlas(const std::string& tag, std::function<void(std::shared_ptr<const engine::SpriteAtlas>)> callback);
+    // The engine's notice of a registered atlas, written to the debug log.
+    void AtlasRegistered(const engine::SpriteAtlas& atlas);
+    void Dispose() {}
 
     AssetDownloader::DownLoading onDownLoading;
     AssetDownloader::AgreementPopup onDownLoadAgreementPopup;
