@@ -39,8 +39,10 @@ struct BundleFolderFixture {
         for (int i = 0; i < 200; ++i) {
             for (size_t b = 0; b < bytes.size(); b += 64) bytes[b] = static_cast<char>(i * 31 + b / 64);
             const std::string name = "bundle_" + std::to_string(i);
-            std::ofstream(folder / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            manifest.Add({"bundles", name, ABUtil::FileHash(bytes), "", static_cast<std::int64_t>(bytes.size())});
+            std::ofstream(folder / name, std::ios::binary)
+                .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            manifest.Add(
+                {"bundles", name, ABUtil::FileHash(bytes), "", static_cast<std::int64_t>(bytes.size())});
         }
     }
     ~BundleFolderFixture() {
@@ -81,8 +83,9 @@ struct LoaderFixture {
         AssetLoader::LoadBundls("tbl_benchpack", bundle);
         std::vector<engine::AssetBundle::Entry> files;
         for (int i = 0; i < 50; ++i) files.push_back({"Item" + std::to_string(i) + ".txt", "1,item,2.5"});
-        AssetLoader::LoadBundls("tbl_batch", engine::AssetBundle::LoadFromMemory(
-                                                 "tbl_batch", engine::AssetBundle::Build(files).value(), error));
+        AssetLoader::LoadBundls("tbl_batch",
+                                engine::AssetBundle::LoadFromMemory(
+                                    "tbl_batch", engine::AssetBundle::Build(files).value(), error));
     }
     std::shared_ptr<engine::AssetBundle> bundle;
 };

@@ -106,7 +106,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string name, std::
     return bundle;
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file,
+                                                       std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot be opened";

@@ -47,7 +47,8 @@ std::optional<std::string> Md5::FileHex(const std::filesystem::path& file) {
     while (in) {
         in.read(block.data(), block.size());
         if (in.bad()) return std::nullopt;
-        if (in.gcount() > 0 && !EVP_DigestUpdate(context.get(), block.data(), static_cast<size_t>(in.gcount())))
+        if (in.gcount() > 0 &&
+            !EVP_DigestUpdate(context.get(), block.data(), static_cast<size_t>(in.gcount())))
             return std::nullopt;
     }
     return Finish(context.get());

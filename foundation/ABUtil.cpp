@@ -36,8 +36,8 @@ std::string ABUtil::GetPatchSize(std::int64_t bytes) {
     // "n2": two decimals with digit grouping; a divided value is at most 1000, so at most one group.
     const long long hundredths = std::llround(value * 100.0);
     const long long whole = hundredths / 100;
-    std::string grouped = whole >= 1000 ? fmt::format("{0},{1:03}", whole / 1000, whole % 1000)
-                                        : fmt::format("{0}", whole);
+    std::string grouped =
+        whole >= 1000 ? fmt::format("{0},{1:03}", whole / 1000, whole % 1000) : fmt::format("{0}", whole);
     return fmt::format("{0}.{1:02}{2}", grouped, hundredths % 100, kUnits[divisions - 1]);
 }
 

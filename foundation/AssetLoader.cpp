@@ -226,7 +226,8 @@ std::vector<AssetLoader::Ref<T>> AssetLoader::LoadAllAssets(std::string_view pat
     if (!engine::Resources::IsAssetName(folder)) return found;
     std::error_code ec;
     std::set<std::string> stems;
-    for (const auto& file : std::filesystem::directory_iterator(engine::Resources::contentRoot() / folder, ec))
+    for (const auto& file :
+         std::filesystem::directory_iterator(engine::Resources::contentRoot() / folder, ec))
         if (file.is_regular_file(ec)) stems.insert(StemOf(file.path().filename().string()));
     for (const std::string& stem : stems)
         if (auto object = Source<T>::Load(folder + "/" + stem)) found.push_back(Source<T>::Get(object));
@@ -280,10 +281,10 @@ void AssetLoader::Destroy() {
     Registry() = {};
 }
 
-#define BASEBALL_ASSET_TYPE(T)                                                                     \
+#define BASEBALL_ASSET_TYPE(T)                                                                  \
     template AssetLoader::Ref<T> AssetLoader::LoadAsset<T>(std::string_view, std::string_view); \
-    template std::vector<AssetLoader::Ref<T>> AssetLoader::LoadAllAssets<T>(std::string_view);   \
-    template engine::Routine AssetLoader::LoadAsyncAsset<T>(std::shared_ptr<AsyncAssetData>,   \
+    template std::vector<AssetLoader::Ref<T>> AssetLoader::LoadAllAssets<T>(std::string_view);  \
+    template engine::Routine AssetLoader::LoadAsyncAsset<T>(std::shared_ptr<AsyncAssetData>,    \
                                                             std::function<void(AsyncAssetData&)>);
 BASEBALL_ASSET_TYPE(TextAsset)
 BASEBALL_ASSET_TYPE(engine::GameObject)

@@ -18,14 +18,15 @@ class AsyncAsset {
 
     // Appends a request for an asset of type T; nothing starts yet.
     template <typename T = engine::GameObject>
-    void RequestAsset(int index, std::string path, std::string file, AsyncAssetData::dgOnAsyncLoadResult onResult) {
+    void RequestAsset(int index, std::string path, std::string file,
+                      AsyncAssetData::dgOnAsyncLoadResult onResult) {
         RequestAssetType<T>(index, std::move(path), std::move(file), 0, std::move(onResult));
     }
     template <typename T = engine::GameObject>
     void RequestAssetType(int index, std::string path, std::string file, int assetType,
                           AsyncAssetData::dgOnAsyncLoadResult onResult) {
-        loadAssets.push_back({std::make_shared<AsyncAssetData>(assetType, index, std::move(path), std::move(file),
-                                                               std::move(onResult)),
+        loadAssets.push_back({std::make_shared<AsyncAssetData>(assetType, index, std::move(path),
+                                                               std::move(file), std::move(onResult)),
                               &AssetLoader::LoadAsyncAsset<T>});
     }
     // Starts every request in list order.
@@ -40,7 +41,8 @@ class AsyncAsset {
     int responses() const { return *responseCount; }
 
   private:
-    using Starter = engine::Routine (*)(std::shared_ptr<AsyncAssetData>, std::function<void(AsyncAssetData&)>);
+    using Starter = engine::Routine (*)(std::shared_ptr<AsyncAssetData>,
+                                        std::function<void(AsyncAssetData&)>);
     struct Request {
         std::shared_ptr<AsyncAssetData> data;
         Starter start;

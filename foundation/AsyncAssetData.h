@@ -16,7 +16,10 @@ class AsyncAssetData {
     using dgOnAsyncLoadResult = std::function<void(AsyncAssetData&)>;
 
     AsyncAssetData(int index, std::string path, std::string name, dgOnAsyncLoadResult onResult)
-        : index(index), assetPath(std::move(path)), assetName(std::move(name)), onResult(std::move(onResult)) {}
+        : index(index),
+          assetPath(std::move(path)),
+          assetName(std::move(name)),
+          onResult(std::move(onResult)) {}
     AsyncAssetData(int assetType, int index, std::string path, std::string name, dgOnAsyncLoadResult onResult)
         : index(index),
           assetType(assetType),

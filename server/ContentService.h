@@ -27,7 +27,7 @@ class ContentService {
   public:
     struct Options {
         std::string host = "127.0.0.1";
-        std::uint16_t port = 0;  // 0: a free port chosen by the system
+        std::uint16_t port = 0;         // 0: a free port chosen by the system
         std::filesystem::path dataDir;  // holds the certificate and its key
         std::filesystem::path records;  // config.json, whitelist/, market/, server/, maintance/
         std::filesystem::path bundles;  // made by make-bundles; empty: no patching

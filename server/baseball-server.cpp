@@ -57,10 +57,9 @@ int main(int argc, char** argv) {
         else if (arg == "--content" || (arg == "--content-port" && ParsePort(value, content.port))) {
             if (arg == "--content") content.bundles = value;
             serveContent = true;
-        }
-        else if (arg == "--lobby-port"   ? !ParsePort(value, options.lobbyPort)
-                 : arg == "--match-port" ? !ParsePort(value, options.matchPort)
-                                         : true)
+        } else if (arg == "--lobby-port"   ? !ParsePort(value, options.lobbyPort)
+                   : arg == "--match-port" ? !ParsePort(value, options.matchPort)
+                                           : true)
             return Usage(("a bad option or port: " + std::string(arg) + " " + std::string(value)).c_str());
     }
     if (options.dataDir.empty()) return Usage("--data-dir is needed");
@@ -92,7 +91,8 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stdout, "baseball-server: lobby %u, match %u on %s; trust %s\n", server.lobbyPort(),
                  server.matchPort(), options.host.c_str(), server.certificateFile().c_str());
-    if (serveContent) std::fprintf(stdout, "baseball-server: content root %s\n", contentService.root().c_str());
+    if (serveContent)
+        std::fprintf(stdout, "baseball-server: content root %s\n", contentService.root().c_str());
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);

@@ -27,7 +27,8 @@ void ABDownLoad::StartDownLoad() {
     for (size_t j = 0; j < down.size() && downLoadCount < patchList_->downLoadCount(); ++j) {
         if (down[j]) continue;
         const PatchData& entry = *patchList_->Get(downLoadCount++);
-        std::string url = fmt::format("{0}/{1}/{2}{3}", remotePath, entry.dir, entry.bundleName, ABConfig::extName);
+        std::string url =
+            fmt::format("{0}/{1}/{2}{3}", remotePath, entry.dir, entry.bundleName, ABConfig::extName);
         down[j] = DW{engine::HttpRequest::GetToFile(std::move(url), localPath / entry.bundleName), entry, 0};
     }
 }
@@ -44,7 +45,8 @@ void ABDownLoad::Update() {
         DW& slot = *down[j];
         if (!slot.Idown->isDone()) {
             const float fraction = slot.Idown->downloadProgress();
-            slot.currentDownLoadBytes = static_cast<std::int64_t>(fraction * static_cast<float>(slot.entry.bytes));
+            slot.currentDownLoadBytes =
+                static_cast<std::int64_t>(fraction * static_cast<float>(slot.entry.bytes));
             engine::Log::Debug("Downloaded {0:.1f}% : {1}, {2}", fraction * 100.0f, slot.entry.bundleName,
                                slot.entry.hash1);
             continue;

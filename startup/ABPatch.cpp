@@ -6,7 +6,8 @@
 #include "foundation/ABUtil.h"
 #include "startup/ABConfig.h"
 
-ABPatch ABPatch::Analisys(std::optional<PatchJson> local, PatchJson remote, const std::filesystem::path& folder) {
+ABPatch ABPatch::Analisys(std::optional<PatchJson> local, PatchJson remote,
+                          const std::filesystem::path& folder) {
     ABPatch patch(std::move(local), std::move(remote));
     for (const PatchData& entry : patch.remotePatchJson.GetList()) {
         const std::filesystem::path file = folder / entry.bundleName;

@@ -19,7 +19,8 @@ class ABPatch {
     // manifest that the remote one lacks is deleted from disk and from the local manifest, which is
     // rewritten once when any was. Whether a bundle is downloaded depends on its file alone, never
     // on the local manifest's hashes.
-    static ABPatch Analisys(std::optional<PatchJson> local, PatchJson remote, const std::filesystem::path& folder);
+    static ABPatch Analisys(std::optional<PatchJson> local, PatchJson remote,
+                            const std::filesystem::path& folder);
 
     // Adds the entry and counts its bytes, unless that same entry is listed.
     void UpdateDownLoadList(const PatchData& p);

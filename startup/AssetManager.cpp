@@ -6,17 +6,20 @@
 
 AssetManager::AssetManager() : downloader_(std::make_unique<AssetDownloader>(*this)) {
     engine::SpriteAtlas::SetAtlasRequested(
-        [this](const std::string& tag, std::function<void(std::shared_ptr<const engine::SpriteAtlas>)> callback) {
+        [this](const std::string& tag,
+               std::function<void(std::shared_ptr<const engine::SpriteAtlas>)> callback) {
             RequestAtlas(tag, std::move(callback));
         });
-    engine::SpriteAtlas::SetAtlasRegistered([this](const engine::SpriteAtlas& atlas) { AtlasRegistered(atlas); });
+    engine::SpriteAtlas::SetAtlasRegistered(
+        [this](const engine::SpriteAtlas& atlas) { AtlasRegistered(atlas); });
 }
 
 BundleMode AssetManager::mode() const {
     return AssetLoader::isPatchMode && AssetLoader::isPatchMode() ? BundleMode::patch : BundleMode::full;
 }
 
-void AssetManager::RequestAtlas(const std::string&, std::function<void(std::shared_ptr<const engine::SpriteAtlas>)>) {}
+void AssetManager::RequestAtlas(const std::string&,
+                                std::function<void(std::shared_ptr<const engine::SpriteAtlas>)>) {}
 
 void AssetManager::AtlasRegistered(const engine::SpriteAtlas& atlas) {
     Debug::LogFormat("Registered {0}.", atlas.name());

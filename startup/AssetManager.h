@@ -15,7 +15,7 @@
 namespace engine {
 class GameObject;
 class SpriteAtlas;
-}
+}  // namespace engine
 
 // The asset loads of the match's resource cache, made on its first load and kept for the run. It
 // also holds the older patch path: a downloader and an empty patch list, built and never started.
@@ -49,7 +49,8 @@ class AssetManager : public Singleton<AssetManager> {
     AssetDownloader& downloader() { return *downloader_; }
 
     // The engine's request for a late-bound atlas: nothing hands one over.
-    void RequestAtlas(const std::string& tag, std::function<void(std::shared_ptr<const engine::SpriteAtlas>)> callback);
+    void RequestAtlas(const std::string& tag,
+                      std::function<void(std::shared_ptr<const engine::SpriteAtlas>)> callback);
     // The engine's notice of a registered atlas, written to the debug log.
     void AtlasRegistered(const engine::SpriteAtlas& atlas);
     void Dispose() {}

@@ -26,7 +26,8 @@ int BundleFolder::Register(const std::filesystem::path& folder, std::string& err
             error = fmt::format("{0}: refused folder \"{1}\"", entry.bundleName, entry.dir);
             return -1;
         }
-        const std::filesystem::path file = folder / entry.dir / (entry.bundleName + std::string(ABConfig::extName));
+        const std::filesystem::path file =
+            folder / entry.dir / (entry.bundleName + std::string(ABConfig::extName));
         if (ABUtil::FileHashOf(file).value_or("") != entry.hash1) {
             error = fmt::format("{0}: {1} is missing or its MD5 differs from the manifest", entry.bundleName,
                                 file.string());

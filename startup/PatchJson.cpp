@@ -8,8 +8,8 @@
 #include "startup/ABConfig.h"
 
 bool PatchJson::IsBundleName(std::string_view name) {
-    return engine::Resources::IsBareName(name) && name.size() <= kMaxBundleName && name != ABConfig::jsonName &&
-           name.find(':') == std::string_view::npos;
+    return engine::Resources::IsBareName(name) && name.size() <= kMaxBundleName &&
+           name != ABConfig::jsonName && name.find(':') == std::string_view::npos;
 }
 
 std::optional<PatchJson> PatchJson::Parse(std::string_view text, std::string& error) {
@@ -40,7 +40,8 @@ std::optional<PatchJson> PatchJson::LoadFile(const std::filesystem::path& file) 
     if (!text) return std::nullopt;
     std::string error;
     std::optional<PatchJson> manifest = Parse(*text, error);
-    if (!manifest) engine::Log::Error("#patch : {0} is no manifest ({1}); read as none", file.string(), error);
+    if (!manifest)
+        engine::Log::Error("#patch : {0} is no manifest ({1}); read as none", file.string(), error);
     return manifest;
 }
 

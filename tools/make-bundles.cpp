@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
             return Fail("unknown option " + std::string(arg));
     }
     if (content.empty() || out.empty())
-        return Fail("usage: make-bundles --content DIR --out DIR (writes DIR/patch.json and DIR/bundles/*.g)");
+        return Fail(
+            "usage: make-bundles --content DIR --out DIR (writes DIR/patch.json and DIR/bundles/*.g)");
     std::error_code ec;
     if (!fs::is_directory(content, ec)) return Fail(content.string() + " is not a folder");
 
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
         const std::string folder = relative.substr(0, relative.rfind('/'));
         if (auto [at, added] = keyFolder.emplace(key, folder); !added && at->second != folder)
             return Fail("the folders " + at->second + " and " + folder + " share the pack name " + key);
-        if (!PatchJson::IsBundleName(key)) return Fail("the folder " + folder + " gives the refused pack name " + key);
+        if (!PatchJson::IsBundleName(key))
+            return Fail("the folder " + folder + " gives the refused pack name " + key);
         folders[key].push_back(it->path());
     }
 

@@ -78,7 +78,8 @@ size_t HttpRequest::OnWrite(char* data, size_t size, size_t count, void* self) {
 
 int HttpRequest::OnProgress(void* self, long long total, long long now, long long, long long) {
     auto* r = static_cast<HttpRequest*>(self);
-    if (total > 0) r->progress_.store(static_cast<float>(static_cast<double>(now) / total), std::memory_order_relaxed);
+    if (total > 0)
+        r->progress_.store(static_cast<float>(static_cast<double>(now) / total), std::memory_order_relaxed);
     return r->abort_.load(std::memory_order_relaxed) ? 1 : 0;
 }
 
@@ -118,7 +119,8 @@ void HttpRequest::Run() {
         else if (code < 200 || code > 299)
             error = fmt::format("HTTP {0}", code);
     }
-    if (out_ && std::fclose(out_) != 0 && error.empty()) error = fmt::format("cannot write {0}", file_.string());
+    if (out_ && std::fclose(out_) != 0 && error.empty())
+        error = fmt::format("cannot write {0}", file_.string());
     out_ = nullptr;
     {
         std::lock_guard lock(mutex_);

@@ -104,7 +104,8 @@ std::shared_ptr<const Texture> Texture::FromBytes(std::string name, std::string_
     std::shared_ptr<const Texture> texture =
         isPng ? ReadPngWith(name,
                             [&](png_image& image) {
-                                return png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) != 0;
+                                return png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) !=
+                                       0;
                             })
               : ReadDescription(name, std::string(bytes));
     if (!texture) Log::Error("[Texture] \"{}\" cannot be read", name);

@@ -4,9 +4,9 @@
 
 #include "engine/Transform.h"
 #include "foundation/AssetLoader.h"
-#include "net/Config.h"
 #include "foundation/EnumNames.h"
 #include "model/Utility.h"
+#include "net/Config.h"
 #include "net/GProtocol.h"
 #include "net/GServer.h"
 #include "net/Packet.h"

@@ -52,7 +52,8 @@ void Login_LoadResc::LoadBundles() {
             if (std::filesystem::is_regular_file(file, ec)) {
                 auto request = std::make_unique<engine::AssetBundleCreateRequest>(file);
                 while (!request->isDone()) {
-                    engine::Log::Debug("[Async LoadBundle] {0} : {1:.1f}%", name, request->progress() * 100.0f);
+                    engine::Log::Debug("[Async LoadBundle] {0} : {1:.1f}%", name,
+                                       request->progress() * 100.0f);
                     if (owner.get()) self->fCurrent[index] = request->progress();
                     co_await engine::NextFrame{};
                 }

@@ -48,11 +48,12 @@ void Login_PatchAnalisys::LoadRemote(std::function<void(const std::string&)> onR
     LoginScene* s = scene.get();
     if (!s) return;
     std::string url = fmt::format("{0}/{1}", RemoteFolder(), ABConfig::jsonName);
-    ConfigRecords::LoadRemoteUri(*s, std::move(url),
-                                 Guarded([this, onResult = std::move(onResult)](const ConfigRecords::Answer& answer) {
-                                     if (!answer.isOk) return Error(answer.resultStr);
-                                     onResult(answer.resultStr);
-                                 }));
+    ConfigRecords::LoadRemoteUri(
+        *s, std::move(url),
+        Guarded([this, onResult = std::move(onResult)](const ConfigRecords::Answer& answer) {
+            if (!answer.isOk) return Error(answer.resultStr);
+            onResult(answer.resultStr);
+        }));
 }
 
 bool Login_PatchAnalisys::AnalisysLocal(const std::string& remoteText) {

@@ -15,18 +15,16 @@ void Login_PatchDownLoad::Enter() {
     ABDownLoad* loader = downLoader.get();
     if (!loader) return;
     std::string size = ABUtil::GetPatchSize(loader->totalByte);
-    MessageBoxUI::Open(
-        MsgType::Ok,
-        Guarded([this](MsgID) {
-            ABDownLoad* loader = downLoader.get();
-            if (!loader) return;
-            loader->onProgress = Guarded([this](float f) {
-                engine::Log::Debug("Total Downloaded {0:.1f}%", f * 100.0f);
-                if (LoginScene* s = scene.get()) s->UpdateProgress(f);
-            });
-            loader->onDone = Guarded([this] { Move(LoginSequence::LOADRESC); });
-            loader->onError = Guarded([this](const std::string& err) { Error(err); });
-            loader->StartDownLoad();
-        }),
-        Manage::Utility::GetStringFormat(999009, size), Manage::Utility::GetString(900958));
+    MessageBoxUI::Open(MsgType::Ok, Guarded([this](MsgID) {
+                           ABDownLoad* loader = downLoader.get();
+                           if (!loader) return;
+                           loader->onProgress = Guarded([this](float f) {
+                               engine::Log::Debug("Total Downloaded {0:.1f}%", f * 100.0f);
+                               if (LoginScene* s = scene.get()) s->UpdateProgress(f);
+                           });
+                           loader->onDone = Guarded([this] { Move(LoginSequence::LOADRESC); });
+                           loader->onError = Guarded([this](const std::string& err) { Error(err); });
+                           loader->StartDownLoad();
+                       }),
+                       Manage::Utility::GetStringFormat(999009, size), Manage::Utility::GetString(900958));
 }

@@ -271,7 +271,8 @@ TEST(Baseball, ContentFromBundlesPlaysTheSameMatchAsTheContentFolder) {
     testsupport::TempDataDir data;
     testsupport::TempDataDir work;
     const std::string bundles = (work.path() / "bundles").string();
-    Outcome made = Outcome::Of(std::string(MAKE_BUNDLES) + " --content " + BASEBALL_CONTENT_DIR + " --out " + bundles);
+    Outcome made =
+        Outcome::Of(std::string(MAKE_BUNDLES) + " --content " + BASEBALL_CONTENT_DIR + " --out " + bundles);
     ASSERT_EQ(made.status, 0) << made.output;
     const std::string args = "--quiet --seed 7 --data-dir " + data.path().string();
     Outcome fromFolder = Baseball(args);
@@ -290,8 +291,9 @@ TEST(Baseball, ContentFromBundlesPlaysTheSameMatchAsTheContentFolder) {
         text.replace(at, 12, "Harbor Terns");
     std::ofstream(teams) << text;
     const std::string renamed = (work.path() / "renamed").string();
-    ASSERT_EQ(Outcome::Of(std::string(MAKE_BUNDLES) + " --content " + other.string() + " --out " + renamed).status,
-              0);
+    ASSERT_EQ(
+        Outcome::Of(std::string(MAKE_BUNDLES) + " --content " + other.string() + " --out " + renamed).status,
+        0);
     Outcome patched = Baseball(args + " --bundles " + renamed);
     ASSERT_EQ(patched.status, 0) << patched.output;
     EXPECT_NE(patched.output.find("Harbor Terns"), std::string::npos) << patched.output.substr(0, 300);

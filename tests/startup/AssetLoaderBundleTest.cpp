@@ -39,7 +39,8 @@ class AssetLoaderBundleTest : public testsupport::WorldTest {
     static std::shared_ptr<engine::AssetBundle> Pack(const std::string& name,
                                                      const std::vector<engine::AssetBundle::Entry>& files) {
         std::string error;
-        auto bundle = engine::AssetBundle::LoadFromMemory(name, engine::AssetBundle::Build(files).value(), error);
+        auto bundle =
+            engine::AssetBundle::LoadFromMemory(name, engine::AssetBundle::Build(files).value(), error);
         EXPECT_NE(bundle, nullptr) << error;
         return bundle;
     }
@@ -68,9 +69,10 @@ TEST_F(AssetLoaderBundleTest, OutsidePatchModeOrWithoutABundleOnlyTheBuiltInCont
 
 TEST_F(AssetLoaderBundleTest, TypedAssetsComeOutOfABundle) {
     AssetLoader::LoadBundls(
-        "ui_sample", Pack("ui_sample", {{"Box.json", R"({"name": "Box", "children": [{"name": "Title"}]})"},
-                                        {"Star.json", R"({"width": 8, "height": 2})"},
-                                        {"Atlas.json", R"({"texture": "Texture/Icon/Star", "sprites": {}})"}}));
+        "ui_sample",
+        Pack("ui_sample", {{"Box.json", R"({"name": "Box", "children": [{"name": "Title"}]})"},
+                           {"Star.json", R"({"width": 8, "height": 2})"},
+                           {"Atlas.json", R"({"texture": "Texture/Icon/Star", "sprites": {}})"}}));
     engine::GameObject* box = AssetLoader::LoadAsset<engine::GameObject>("UI/Sample", "Box");
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->activeInHierarchy()) << "a template object never wakes";
@@ -119,12 +121,11 @@ TEST(AssetBundleTest, APackIsReadWholeOrRefusedWithAReason) {
     EXPECT_EQ(bundle->FindAsset("A")->bytes, "alpha");
     EXPECT_EQ(bundle->FindAsset("B")->fileName, "B.json");
     EXPECT_EQ(bundle->FindAsset("C"), nullptr);
-    const std::pair<std::string, const char*> broken[] = {
-        {pack.substr(0, pack.size() - 1), "is cut short"},
-        {pack + "x", "bytes after the last entry"},
-        {pack.substr(0, 14), "the index ends early"},
-        {"BBPACK2\n", "not a content pack"},
-        {"", "not a content pack"}};
+    const std::pair<std::string, const char*> broken[] = {{pack.substr(0, pack.size() - 1), "is cut short"},
+                                                          {pack + "x", "bytes after the last entry"},
+                                                          {pack.substr(0, 14), "the index ends early"},
+                                                          {"BBPACK2\n", "not a content pack"},
+                                                          {"", "not a content pack"}};
     for (const auto& [bytes, why] : broken) {
         error.clear();
         EXPECT_EQ(engine::AssetBundle::LoadFromMemory("x", bytes, error), nullptr) << why;

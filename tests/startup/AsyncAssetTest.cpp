@@ -42,7 +42,9 @@ class AsyncAssetTest : public testsupport::WorldTest {
     Host* host;
     AsyncAsset batch;
     std::vector<int> answered;
-    AsyncAssetData::dgOnAsyncLoadResult record = [this](AsyncAssetData& data) { answered.push_back(data.index); };
+    AsyncAssetData::dgOnAsyncLoadResult record = [this](AsyncAssetData& data) {
+        answered.push_back(data.index);
+    };
 };
 
 TEST_F(AsyncAssetTest, LoadsThatCompleteAtOnceAnswerInsideTheStartAndTheCacheAFrameLater) {
@@ -103,7 +105,8 @@ TEST_F(AsyncAssetTest, InPatchModeABundleThatLacksTheAssetAnswersWithNoObject) {
     patchMode = true;
     std::string error;
     auto bundle = engine::AssetBundle::LoadFromMemory(
-        "player_model_kim", engine::AssetBundle::Build({{"Head.json", R"({"name": "Head"})"}}).value(), error);
+        "player_model_kim", engine::AssetBundle::Build({{"Head.json", R"({"name": "Head"})"}}).value(),
+        error);
     AssetLoader::LoadBundls("player_model_kim", bundle);
     batch.RequestAsset(0, "Player/Model/Kim", "Head", record);
     batch.RequestAsset(1, "Player/Model/Kim", "Body", record);

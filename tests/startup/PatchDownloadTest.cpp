@@ -68,7 +68,8 @@ class PatchDownloadTest : public testsupport::WorldTest {
         loader->StartDownLoad();
         EXPECT_TRUE(WaitFor([&] { return out.done || !out.error.empty(); }));
         Frames(1);
-        EXPECT_EQ(engine::GameObject::Find(ABConfig::goPatchName), nullptr) << "the downloader ends with its object";
+        EXPECT_EQ(engine::GameObject::Find(ABConfig::goPatchName), nullptr)
+            << "the downloader ends with its object";
         return out;
     }
 
@@ -195,8 +196,9 @@ TEST_F(PatchDownloadTest, AManifestNamingAPathOutsideTheFolderIsRefusedWholeAndT
     const fs::path outside = data.path() / "x";
     ASSERT_TRUE(engine::Files::WriteAtomic(outside, "keep me"));
     const std::string longName(PatchJson::kMaxBundleName + 1, 'n');
-    for (const std::string& name : {std::string("../x"), std::string("/etc/x"), std::string("a/b"), std::string(".."),
-                                    std::string("a\\b"), std::string("C:x"), std::string("patch.json"), longName}) {
+    for (const std::string& name :
+         {std::string("../x"), std::string("/etc/x"), std::string("a/b"), std::string(".."),
+          std::string("a\\b"), std::string("C:x"), std::string("patch.json"), longName}) {
         PatchJson bad;
         bad.Add({"bundles", "fine", "0", "", 1});
         bad.Add({"bundles", name, "0", "", 1});
@@ -205,7 +207,8 @@ TEST_F(PatchDownloadTest, AManifestNamingAPathOutsideTheFolderIsRefusedWholeAndT
         EXPECT_NE(why.find("refused bundle name"), std::string::npos) << name;
         // A local manifest tampered the same way is read as none: nothing it names is deleted.
         ASSERT_TRUE(engine::Files::WriteAtomic(Manifest(), bad.ToText()));
-        ABPatch patch = ABPatch::Analisys(PatchJson::LoadFile(Manifest()), PatchJson{}, ABConfig::localPath());
+        ABPatch patch =
+            ABPatch::Analisys(PatchJson::LoadFile(Manifest()), PatchJson{}, ABConfig::localPath());
         EXPECT_FALSE(patch.localPatchJson.has_value());
         EXPECT_TRUE(fs::exists(outside)) << name;
         EXPECT_TRUE(fs::exists(ABConfig::localPath() / "fine")) << name;
@@ -214,10 +217,13 @@ TEST_F(PatchDownloadTest, AManifestNamingAPathOutsideTheFolderIsRefusedWholeAndT
 }
 
 TEST(PatchSizeTest, SizeTexts) {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0bytes"},        {1000, "1000bytes"},       {1001, "0.98KB"},
-        {1500000, "1.43MB"},  {1024000, "1,000.00KB"},   {3LL << 30, "3.00GB"},
-        {1LL << 50, "1125899906842624bytes"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{0, "0bytes"},
+                                                          {1000, "1000bytes"},
+                                                          {1001, "0.98KB"},
+                                                          {1500000, "1.43MB"},
+                                                          {1024000, "1,000.00KB"},
+                                                          {3LL << 30, "3.00GB"},
+                                                          {1LL << 50, "1125899906842624bytes"}};
     for (const auto& [bytes, text] : cases) EXPECT_EQ(ABUtil::GetPatchSize(bytes), text) << bytes;
 }
 

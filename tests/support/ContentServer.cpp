@@ -45,11 +45,13 @@ ContentServer::~ContentServer() {
     std::filesystem::remove_all(folder_, ec);
 }
 
-PatchData ContentServer::Publish(const std::string& name, const std::vector<engine::AssetBundle::Entry>& files) {
+PatchData ContentServer::Publish(const std::string& name,
+                                 const std::vector<engine::AssetBundle::Entry>& files) {
     std::optional<std::string> pack = engine::AssetBundle::Build(files);
     EXPECT_TRUE(pack.has_value()) << name;
     EXPECT_TRUE(engine::Files::WriteAtomic(bundles_ / "bundles" / (name + ".g"), pack.value_or("")));
-    PatchData entry{"bundles", name, ABUtil::FileHash(pack.value_or("")), "", static_cast<std::int64_t>(pack->size())};
+    PatchData entry{"bundles", name, ABUtil::FileHash(pack.value_or("")), "",
+                    static_cast<std::int64_t>(pack->size())};
     manifest_.UpdateData(entry);
     WriteManifest();
     return entry;

@@ -17,13 +17,13 @@
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
+#include "foundation/ABUtil.h"
 #include "foundation/AssetLoader.h"
 #include "net/NetworkManager.h"
 #include "screens/login/LoginScene.h"
 #include "screens/login/StartScenes.h"
 #include "sdk/PlatformPlugin.h"
 #include "server/AccountService.h"
-#include "foundation/ABUtil.h"
 #include "startup/ABConfig.h"
 #include "startup/PatchJson.h"
 #include "tests/support/ContentServer.h"
@@ -42,21 +42,24 @@ namespace fs = std::filesystem;
 class LoginPatchTest : public testsupport::WorldTest {
   protected:
     LoginPatchTest()
-        : local([this](GameServer& server) { service = std::make_unique<AccountService>(server, "127.0.0.1"); }),
+        : local([this](GameServer& server) {
+              service = std::make_unique<AccountService>(server, "127.0.0.1");
+          }),
           content(local->lobbyPort()) {
         engine::SettingsStore::Reload();
         engine::SettingsStore::SetString("QVSDK_GuestID", "00112233445566778899AABBCCDDEEFF");
         sdk::PlatformPlugin::Reset();
         engine::Application::SetVersion("1.0.0");
         AppBreak::SetBt(BreakType::Break_None);
-        engine::Resources::AddText("server/local",
-                                   fmt::format(R"({{"address": "127.0.0.1", "port": {0}, "certificate": "{1}"}})",
-                                               local->lobbyPort(), local->certificateFile().string()));
+        engine::Resources::AddText(
+            "server/local", fmt::format(R"({{"address": "127.0.0.1", "port": {0}, "certificate": "{1}"}})",
+                                        local->lobbyPort(), local->certificateFile().string()));
         std::string config = engine::Resources::LoadText("config").value();
         config.replace(config.find("\"patchMode\": false"), 18, "\"patchMode\": true");
         engine::Resources::AddText("config", config);
         StartScenes::Register();
-        for (const char* name : {"TeamCreateScene", "RosterScene"}) engine::SceneManager::RegisterScene(name, [] {});
+        for (const char* name : {"TeamCreateScene", "RosterScene"})
+            engine::SceneManager::RegisterScene(name, [] {});
     }
     ~LoginPatchTest() override {
         for (const char* name : {"server/local", "config"}) engine::Resources::RemoveText(name);
@@ -70,7 +73,8 @@ class LoginPatchTest : public testsupport::WorldTest {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done()) {
             if (std::chrono::steady_clock::now() > until) return false;
-            if (State() == LoginSequence::PATCH_DOWNLOAD && !BoxText().empty() && BoxText().find("[state") == 0)
+            if (State() == LoginSequence::PATCH_DOWNLOAD && !BoxText().empty() &&
+                BoxText().find("[state") == 0)
                 return false;
             if (State() == LoginSequence::PATCH_DOWNLOAD && !BoxText().empty()) {
                 sizeText = BoxText();
@@ -103,7 +107,8 @@ class LoginPatchTest : public testsupport::WorldTest {
     std::string sizeText;
 };
 
-TEST_F(LoginPatchTest, AFirstStartDownloadsAndRegistersTheBundlesBeforeClubCreationAndTheNextDownloadsNothing) {
+TEST_F(LoginPatchTest,
+       AFirstStartDownloadsAndRegistersTheBundlesBeforeClubCreationAndTheNextDownloadsNothing) {
     content.Publish("texture_probe", {{"Probe.json", R"({"width": 3, "height": 5})"}});
     content.Publish("tbl_probe", {{"Note.txt", "from the patch"}});
     ASSERT_TRUE(Run([] { return In("TeamCreateScene") || ErrorBox(); })) << BoxText();
