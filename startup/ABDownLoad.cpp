@@ -100,8 +100,7 @@ bool ABDownLoad::Discard(const PatchData& entry) {
     return patchList_->localPatchJson && patchList_->localPatchJson->Delete(entry.bundleName);
 }
 
-void ABDownLoad::EndDownLoad(const std::string& err) {
-    ended_ = true;
+bool ABDownLoad::DiscardRunning() {
     bool changed = false;
     for (auto& slot : down) {
         if (!slot) continue;
@@ -110,7 +109,18 @@ void ABDownLoad::EndDownLoad(const std::string& err) {
         changed = Discard(slot->entry) || changed;
         slot.reset();
     }
-    if (changed) patchList_->localPatchJson->Save(localPath / ABConfig::jsonName);
+    return changed;
+}
+
+void ABDownLoad::OnDestroy() {
+    if (ended_ || !patchList_) return;
+    ended_ = true;
+    if (DiscardRunning()) patchList_->localPatchJson->Save(localPath / ABConfig::jsonName);
+}
+
+void ABDownLoad::EndDownLoad(const std::string& err) {
+    ended_ = true;
+    if (DiscardRunning()) patchList_->localPatchJson->Save(localPath / ABConfig::jsonName);
     std::function<void(const std::string&)> error = std::move(onError);
     std::function<void(float)> progress = std::move(onProgress);
     std::function<void()> done = std::move(onDone);

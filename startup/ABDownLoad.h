@@ -52,10 +52,15 @@ class ABDownLoad : public engine::Component {
 
   protected:
     void Update() override;
+    // A downloader destroyed before its end (a new login) stops its transfers and discards their
+    // files, as a failed end does, without calling back.
+    void OnDestroy() override;
 
   private:
     void Completion(int slot, const std::string& err);
     void EndDownLoad(const std::string& err);
+    // Stops every running transfer and discards its file; true when the local manifest changed.
+    bool DiscardRunning();
     // Deletes a file that is not a verified bundle and drops its entry from the local manifest;
     // true when the manifest changed.
     bool Discard(const PatchData& entry);

@@ -4,7 +4,8 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "foundation/Debug.h"
 
-AssetManager::AssetManager() : downloader_(std::make_unique<AssetDownloader>(*this)) {
+AssetManager::AssetManager()
+    : assetloader_(std::make_unique<AssetBundleLoader>(*this)), downloader_(std::make_unique<AssetDownloader>(*this)) {
     engine::SpriteAtlas::SetAtlasRequested(
         [this](const std::string& tag,
                std::function<void(std::shared_ptr<const engine::SpriteAtlas>)> callback) {
@@ -34,11 +35,12 @@ bool AssetManager::ReadPatchList(std::istream& reader) {
     return true;
 }
 
-void AssetManager::ExecutePatch(engine::GameObject* owner, PatchState, DownloadCompleteSign delComplete,
-                                PatchPhase) {
+void AssetManager::ExecutePatch(engine::GameObject* owner, PatchState patchState, DownloadCompleteSign delComplete,
+                                PatchPhase downloadPhase) {
     routineHost_ = owner;
     delComplete_ = std::move(delComplete);
-    if (!isPatchMode() && delComplete_) delComplete_();
+    if (!isPatchMode()) return Complete();
+    downloader_->Excute(patchState, downloadPhase);
 }
 
 void AssetManager::OnDownLoading(int count, int maxCount, const std::string& name, float rate) const {
