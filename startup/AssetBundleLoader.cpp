@@ -24,6 +24,8 @@ bool AssetBundleLoader::VerifyPath(std::string_view path, std::string_view name,
     return IsContains(newPath);
 }
 
-std::string AssetBundleLoader::GetTypeOfFirstPath(RESOURCE_TYPE type) { return std::string(EnumToName(type)); }
+std::string AssetBundleLoader::GetTypeOfFirstPath(RESOURCE_TYPE type) {
+    return std::string(EnumToName(type));
+}
 
 BundleMode AssetBundleLoader::mode() const { return mgr.mode(); }

@@ -18,10 +18,10 @@ enum class RESOURCE_TYPE { UI = 0, Texture = 1, Sound = 2, Camera = 3, PlayerPho
 template <>
 struct EnumNames<RESOURCE_TYPE> {
     using T = RESOURCE_TYPE;
-    static constexpr EnumName<T> entries[] = {{T::UI, "UI"},         {T::Texture, "Texture"},
-                                              {T::Sound, "Sound"},   {T::Camera, "Camera"},
-                                              {T::PlayerPhoto, "PlayerPhoto"}, {T::TBL, "TBL"},
-                                              {T::total, "total"}};
+    static constexpr EnumName<T> entries[] = {
+        {T::UI, "UI"},         {T::Texture, "Texture"},         {T::Sound, "Sound"},
+        {T::Camera, "Camera"}, {T::PlayerPhoto, "PlayerPhoto"}, {T::TBL, "TBL"},
+        {T::total, "total"}};
 };
 
 // The older path's bundle loader, keyed by resource folders; built with the asset manager, its
@@ -37,7 +37,8 @@ class AssetBundleLoader {
 
     // newName is the last "/"-part of name (the whole name when that part is empty), newPath the
     // path with "/" as "_"; true when a bundle of that name is held.
-    bool VerifyPath(std::string_view path, std::string_view name, std::string& newPath, std::string& newName) const;
+    bool VerifyPath(std::string_view path, std::string_view name, std::string& newPath,
+                    std::string& newName) const;
     static std::string GetTypeOfFirstPath(RESOURCE_TYPE type);
     BundleMode mode() const;
 

@@ -21,7 +21,8 @@ AssetBundle_HTTP::AssetBundle_HTTP(AssetDownloader& downloader) : downloader(dow
                      [this](int count, int maxCount, const std::string& name, float rate) {
                          if (onDownLoading) onDownLoading(count, maxCount, name, rate);
                      }));
-    stateMgr.Add(PatchState::CachingPatch, std::make_shared<CatchingPatch>(downloader, next, [this](float percent) {
+    stateMgr.Add(PatchState::CachingPatch,
+                 std::make_shared<CatchingPatch>(downloader, next, [this](float percent) {
                      if (onCachedAssetLoading) onCachedAssetLoading(percent);
                  }));
 }

@@ -60,7 +60,8 @@ AssetBundlePatchData ReadEntry(const json& entry) {
 
 }  // namespace
 
-AssetDownloader::AssetDownloader(AssetManager& mgr) : mgr(mgr), downloadProtocol(std::make_unique<AssetBundle_HTTP>(*this)) {
+AssetDownloader::AssetDownloader(AssetManager& mgr)
+    : mgr(mgr), downloadProtocol(std::make_unique<AssetBundle_HTTP>(*this)) {
     downloadProtocol->onDownLoading = [this](int count, int maxCount, const std::string& name, float rate) {
         OnDownLoading(count, maxCount, name, rate);
     };

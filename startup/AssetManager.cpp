@@ -5,7 +5,8 @@
 #include "foundation/Debug.h"
 
 AssetManager::AssetManager()
-    : assetloader_(std::make_unique<AssetBundleLoader>(*this)), downloader_(std::make_unique<AssetDownloader>(*this)) {
+    : assetloader_(std::make_unique<AssetBundleLoader>(*this)),
+      downloader_(std::make_unique<AssetDownloader>(*this)) {
     engine::SpriteAtlas::SetAtlasRequested(
         [this](const std::string& tag,
                std::function<void(std::shared_ptr<const engine::SpriteAtlas>)> callback) {
@@ -35,8 +36,8 @@ bool AssetManager::ReadPatchList(std::istream& reader) {
     return true;
 }
 
-void AssetManager::ExecutePatch(engine::GameObject* owner, PatchState patchState, DownloadCompleteSign delComplete,
-                                PatchPhase downloadPhase) {
+void AssetManager::ExecutePatch(engine::GameObject* owner, PatchState patchState,
+                                DownloadCompleteSign delComplete, PatchPhase downloadPhase) {
     routineHost_ = owner;
     delComplete_ = std::move(delComplete);
     if (!isPatchMode()) return Complete();

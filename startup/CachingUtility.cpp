@@ -24,7 +24,8 @@ std::vector<CachingProperty> CachingUtility::GetCachingFolder() {
         for (const auto& version : fs::directory_iterator(bundle.path(), ec)) {
             if (!version.is_directory(ec)) continue;
             const std::string name = bundle.path().filename().string();
-            versions.push_back({"-1", name, (cachingPath() / name).generic_string(), version.path().filename().string()});
+            versions.push_back(
+                {"-1", name, (cachingPath() / name).generic_string(), version.path().filename().string()});
         }
     }
     return versions;

@@ -41,23 +41,26 @@ void DownloadPatch::Step() {
         return Step();
     }
     // The routines run on the app's root, which lives for the run.
-    g_AppManager::root()->OnStartCoroutine([](DownloadPatch* self, AssetBundlePatchData e,
-                                              int total) -> engine::Routine {
-        const std::filesystem::path file = CachingUtility::DataFile(e.name, e.hash);
-        std::error_code ec;
-        std::filesystem::create_directories(file.parent_path(), ec);
-        auto request = engine::HttpRequest::GetToFile(AssetDownloader::GetURL(true, e.fileName(), e.revision), file);
-        while (!request->isDone()) {
-            if (self->onProgress) self->onProgress(self->downloader.downLoadCount + 1, total, e.desc, request->downloadProgress());
-            co_await engine::NextFrame{};
-        }
-        if (request->error().empty()) {
-            std::string why;
-            if (engine::AssetBundle::LoadFromFile(file, why))
-                ++self->downloader.downLoadCount;
-            else
-                engine::Log::Error("[Cache to Bundle failed - {0}", e.fileName());
-        }
-        self->Step();
-    }(this, entry, static_cast<int>(list_->size())));
+    g_AppManager::root()->OnStartCoroutine(
+        [](DownloadPatch* self, AssetBundlePatchData e, int total) -> engine::Routine {
+            const std::filesystem::path file = CachingUtility::DataFile(e.name, e.hash);
+            std::error_code ec;
+            std::filesystem::create_directories(file.parent_path(), ec);
+            auto request =
+                engine::HttpRequest::GetToFile(AssetDownloader::GetURL(true, e.fileName(), e.revision), file);
+            while (!request->isDone()) {
+                if (self->onProgress)
+                    self->onProgress(self->downloader.downLoadCount + 1, total, e.desc,
+                                     request->downloadProgress());
+                co_await engine::NextFrame{};
+            }
+            if (request->error().empty()) {
+                std::string why;
+                if (engine::AssetBundle::LoadFromFile(file, why))
+                    ++self->downloader.downLoadCount;
+                else
+                    engine::Log::Error("[Cache to Bundle failed - {0}", e.fileName());
+            }
+            self->Step();
+        }(this, entry, static_cast<int>(list_->size())));
 }

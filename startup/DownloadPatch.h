@@ -9,8 +9,8 @@
 // fetched entry by entry into the bundle cache (CachingUtility), with progress each frame.
 class DownloadPatch : public AssetBundlePatchState {
   public:
-    DownloadPatch(AssetDownloader& downloader, std::function<void()> onFinish, AssetDownloader::AgreementPopup onAgreement,
-                  AssetDownloader::DownLoading onProgress)
+    DownloadPatch(AssetDownloader& downloader, std::function<void()> onFinish,
+                  AssetDownloader::AgreementPopup onAgreement, AssetDownloader::DownLoading onProgress)
         : AssetBundlePatchState(downloader, std::move(onFinish)),
           onAgreement(std::move(onAgreement)),
           onProgress(std::move(onProgress)) {}

@@ -18,5 +18,6 @@ class PatchAnalisysManager {
     static std::filesystem::path cachingPath();
     static void Clear();
     // False without a list, false when an entry has the version's name and its hash, else true.
-    static bool CheckDeleteTarget(const std::vector<AssetBundlePatchData>* list, const CachingProperty& version);
+    static bool CheckDeleteTarget(const std::vector<AssetBundlePatchData>* list,
+                                  const CachingProperty& version);
 };

@@ -43,7 +43,8 @@ TEST_F(OlderPatchPathTest, TheTransportStepsThroughTheListStatesAndThenCompletes
     int completed = 0;
     patchMode = true;
     ReadList(R"([{"name": "ui_a", "hash": "h1", "phase": 2}, {"name": "ui_b", "hash": "h2", "phase": 3}])");
-    mgr.ExecutePatch(nullptr, PatchState::AnalisysPatchList, [&] { ++completed; }, PatchPhase::Base);
+    mgr.ExecutePatch(
+        nullptr, PatchState::AnalisysPatchList, [&] { ++completed; }, PatchPhase::Base);
     auto& http = dynamic_cast<AssetBundle_HTTP&>(*mgr.downloader().downloadProtocol);
     EXPECT_EQ(http.stateMgr.currentState, PatchState::AnalisysPatchList);
     http.Next();
@@ -62,7 +63,8 @@ TEST_F(OlderPatchPathTest, ACachedVersionIsSortedAsCachedAndADownloadWithNothing
     ReadList(R"([{"name": "ui_a", "hash": "h1", "phase": 2}, {"name": "../x", "hash": "h", "phase": 2}])");
     patchMode = true;
     int completed = 0;
-    AssetManager::Inst().ExecutePatch(nullptr, PatchState::AnalisysPatchList, [&] { ++completed; }, PatchPhase::Base);
+    AssetManager::Inst().ExecutePatch(
+        nullptr, PatchState::AnalisysPatchList, [&] { ++completed; }, PatchPhase::Base);
     auto& http = dynamic_cast<AssetBundle_HTTP&>(*AssetManager::Inst().downloader().downloadProtocol);
     http.Next();
     ASSERT_EQ(PatchAnalisysManager::cacheList.size(), 1u);

@@ -216,6 +216,55 @@ TEST_F(PatchDownloadTest, AManifestNamingAPathOutsideTheFolderIsRefusedWholeAndT
     EXPECT_EQ(engine::Files::ReadAll(outside).value_or(""), "keep me");
 }
 
+TEST_F(PatchDownloadTest, AListOfTwoStartsTwoSlotsAndAVerifiedFileNotInTheManifestStaysUnlisted) {
+    PatchData a = PublishSized("two_a", 1000);
+    PatchData b = PublishSized("two_b", 1000);
+    ABPatch patch = ABPatch::Analisys(std::nullopt, content.manifest(), ABConfig::localPath());
+    engine::GameObject* holder = engine::GameObject::Create(std::string(ABConfig::goPatchName));
+    ABDownLoad* loader = holder->AddComponent<ABDownLoad>();
+    loader->Apply(std::move(patch), ABConfig::svrName + "/100/Other");
+    bool done = false;
+    loader->onDone = [&done] { done = true; };
+    loader->StartDownLoad();
+    EXPECT_EQ(std::count_if(loader->down.begin(), loader->down.end(),
+                            [](const auto& slot) { return slot.has_value(); }),
+              2);
+    ASSERT_TRUE(WaitFor([&] { return done; }));
+
+    // The file of a third bundle is on disk with the right hash, but no download listed it.
+    PatchData c = PublishSized("two_c", 1000);
+    std::filesystem::copy_file(content.bundles() / "bundles" / "two_c.g", ABConfig::localPath() / "two_c");
+    ABPatch next =
+        ABPatch::Analisys(PatchJson::LoadFile(Manifest()), content.manifest(), ABConfig::localPath());
+    EXPECT_FALSE(next.isNeedPatch());
+    EXPECT_EQ(next.localPatchJson->GetData("two_c"), nullptr);
+    EXPECT_NE(next.localPatchJson->GetData(a.bundleName), nullptr);
+    EXPECT_NE(next.localPatchJson->GetData(b.bundleName), nullptr);
+    EXPECT_EQ(c.bundleName, "two_c");
+}
+
+TEST(PatchJsonTest, UpdateReplacesInPlaceAndRepeatedRemoteEntriesAreComparedWithOneFile) {
+    PatchJson manifest;
+    manifest.Add({"d", "a", "1", "", 1});
+    manifest.Add({"d", "b", "2", "", 2});
+    manifest.UpdateData({"d", "a", "9", "", 9});
+    ASSERT_EQ(manifest.GetList().size(), 2u);
+    EXPECT_EQ(manifest.GetList()[0].hash1, "9");
+    manifest.UpdateData({"d", "c", "3", "", 3});
+    EXPECT_EQ(manifest.GetList().back().bundleName, "c");
+    EXPECT_TRUE(manifest.Delete("b"));
+    EXPECT_FALSE(manifest.Delete("b"));
+
+    testsupport::TempDataDir folder;
+    PatchJson remote;
+    remote.Add({"d", "same", "00000000000000000000000000000000", "", 5});
+    remote.Add({"d", "same", "11111111111111111111111111111111", "", 7});
+    remote.Add({"d", "same", "11111111111111111111111111111111", "", 7});
+    ABPatch patch = ABPatch::Analisys(std::nullopt, remote, folder.path());
+    EXPECT_EQ(patch.downLoadCount(), 2) << "a repeated entry is listed once";
+    EXPECT_EQ(patch.totalDownLoadBytes, 12);
+}
+
 TEST(PatchSizeTest, SizeTexts) {
     const std::pair<std::int64_t, const char*> cases[] = {{0, "0bytes"},
                                                           {1000, "1000bytes"},
