@@ -67,6 +67,7 @@ constexpr const char* kUsage =
     "  --content-dir DIR  built-in content folder (default: the source tree's content/)\n"
     "  --bundles DIR      take the content from the bundles of DIR (made by make-bundles) first, as a\n"
     "                     patched game does; each bundle's MD5 is checked against DIR/patch.json\n"
+    "                     (one thread only: not with --jobs)\n"
     "  --quiet            print only warnings and errors\n"
     "  --verbose          print the steps of loading and set-up too\n"
     "  --help             this text\n";
@@ -422,6 +423,12 @@ int main(int argc, char** argv) {
     }
 
     if (!options.bundles.empty()) {
+        // Bundles are registered with the main thread's world; the matches of other threads would
+        // read what they load during play from the built-in content instead.
+        if (options.jobs > 1) {
+            std::fprintf(stderr, "baseball: --bundles plays on one thread; drop --jobs; see --help\n");
+            return 2;
+        }
         std::string error;
         const int registered = BundleFolder::Register(options.bundles, error);
         if (registered < 0) {

@@ -303,6 +303,7 @@ TEST(Baseball, ContentFromBundlesPlaysTheSameMatchAsTheContentFolder) {
     EXPECT_EQ(corrupt.status, 1);
     EXPECT_NE(corrupt.output.find("tbl_kq: "), std::string::npos) << corrupt.output;
     EXPECT_NE(corrupt.output.find("MD5 differs from the manifest; nothing was started"), std::string::npos);
+    EXPECT_EQ(Baseball(args + " --jobs 2 --bundles " + bundles).status, 2);
 }
 
 // Played on threads, each match prints what it prints alone, in the order of its seeds; a schedule
