@@ -24,6 +24,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "foundation/AssetLoader.h"
 #include "foundation/NumberText.h"
 #include "foundation/SingletonRegistry.h"
 #include "match/characters/Team.h"
@@ -35,6 +36,7 @@
 #include "match/core/MatchReport.h"
 #include "match/core/Player.h"
 #include "model/CardManager.h"
+#include "startup/BundleFolder.h"
 #include "tables/TableManager.h"
 #include "ui/AppMaster.h"
 
@@ -63,6 +65,9 @@ constexpr const char* kUsage =
     "  --json             print the results as JSON\n"
     "  --data-dir DIR     persistent data folder (settings, GameLog.txt)\n"
     "  --content-dir DIR  built-in content folder (default: the source tree's content/)\n"
+    "  --bundles DIR      take the content from the bundles of DIR (made by make-bundles) first, as a\n"
+    "                     patched game does; each bundle's MD5 is checked against DIR/patch.json\n"
+    "                     (one thread only: not with --jobs)\n"
     "  --quiet            print only warnings and errors\n"
     "  --verbose          print the steps of loading and set-up too\n"
     "  --help             this text\n";
@@ -78,6 +83,7 @@ struct Options {
     bool json = false;
     bool quiet = false;
     bool verbose = false;
+    std::string bundles;
 };
 
 int BadValue(std::string_view option, std::string_view value, std::string_view expected) {
@@ -93,7 +99,7 @@ int ParseArgs(int argc, char** argv, Options& options) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--seed" || arg == "--away" || arg == "--home" || arg == "--matches" ||
                                 arg == "--schedule" || arg == "--jobs" || arg == "--data-dir" ||
-                                arg == "--content-dir";
+                                arg == "--content-dir" || arg == "--bundles";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "baseball: %.*s needs a value; see --help\n", static_cast<int>(arg.size()),
                          arg.data());
@@ -131,6 +137,8 @@ int ParseArgs(int argc, char** argv, Options& options) {
             options.home = v;
         } else if (arg == "--data-dir") {
             engine::Application::SetPersistentDataPath(std::string(v));
+        } else if (arg == "--bundles") {
+            options.bundles = v;
         } else if (arg == "--content-dir") {
             engine::Resources::SetContentRoot(std::string(v));
         } else {
@@ -412,6 +420,24 @@ int main(int argc, char** argv) {
                      "baseball: %s holds no game content (no TBL folder of tables); nothing was started\n",
                      content.string().c_str());
         return 1;
+    }
+
+    if (!options.bundles.empty()) {
+        // Bundles are registered with the main thread's world; the matches of other threads would
+        // read what they load during play from the built-in content instead.
+        if (options.jobs > 1) {
+            std::fprintf(stderr, "baseball: --bundles plays on one thread; drop --jobs; see --help\n");
+            return 2;
+        }
+        std::string error;
+        const int registered = BundleFolder::Register(options.bundles, error);
+        if (registered < 0) {
+            std::fprintf(stderr, "baseball: the bundles of %s cannot be used: %s; nothing was started\n",
+                         options.bundles.c_str(), error.c_str());
+            return 1;
+        }
+        AssetLoader::isPatchMode = [] { return true; };
+        engine::Log::Debug("baseball: {0} bundles registered from {1}", registered, options.bundles);
     }
 
     AppMaster::appMgr();

@@ -35,8 +35,12 @@ void Group(const json& root, const char* key, std::string_view asset, Fn&& read)
 std::shared_ptr<Material> Material::Load(std::string_view name) {
     std::optional<std::string> text = Resources::LoadText(name);
     if (!text) return nullptr;
+    return Parse(name, *text);
+}
+
+std::shared_ptr<Material> Material::Parse(std::string_view name, std::string_view text) {
     std::string error;
-    json root = Json::Parse(*text, error);
+    json root = Json::Parse(text, error);
     if (!root.is_object()) {
         Log::Error("[Material] \"{}\": not a JSON object{}", name, error.empty() ? "" : " (" + error + ")");
         return nullptr;

@@ -31,6 +31,8 @@ class Material {
     // after the asset's last part. Null when there is no such asset; a malformed one, or a
     // property that cannot be read, is logged (the property is left unset).
     static std::shared_ptr<Material> Load(std::string_view name);
+    // The same from the asset's text; null (logged) when it is not a JSON object.
+    static std::shared_ptr<Material> Parse(std::string_view name, std::string_view text);
 
     std::shared_ptr<const Texture> GetTexture(std::string_view property) const {
         auto it = textures_.find(property);

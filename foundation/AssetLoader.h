@@ -1,16 +1,23 @@
 #pragma once
 #include <any>
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
+class ABBundle;
+class AsyncAssetData;
+class ABLoad;
+class ABRescLoad;
 namespace engine {
 class AnimationClip;
 class AnimatorController;
+class AssetBundle;
 class GameObject;
 class Material;
+class Routine;
 class SpriteAtlas;
 class Texture;
 }  // namespace engine
@@ -23,8 +30,13 @@ struct TextAsset {
 
 // Loads the assets the game asks for by folder and name ("{0}/{1}") and remembers every one found
 // until UnLoadResc, under its path lower-cased with "/" as "_" (so "UI/Common/X" and "ui_common_x"
-// are one entry). A remembered asset of another type than the one asked for gives null. Assets
-// come from the content built into the game; content packs are not mounted, so none is consulted.
+// are one entry). A remembered asset of another type than the one asked for gives null.
+//
+// In patch mode (the hook below answers true) an asset is looked for first in the bundle
+// registered for its folder (the folder's path lower-cased, "/" as "_": "Texture/SlotEvent" is the
+// bundle texture_slotevent), by its last path part; what a bundle lacks comes from the content
+// built into the game. Outside patch mode, and for folders without a bundle, only the built-in
+// content is read.
 class AssetLoader {
   public:
     // What a load gives: the template object (an object tree that never wakes; clone it to use
@@ -36,14 +48,41 @@ class AssetLoader {
                                    std::conditional_t<std::is_same_v<T, engine::Material>, std::shared_ptr<T>,
                                                       std::shared_ptr<const T>>>;
 
+    // Whether the run patches its content; set by the layer that knows the configuration.
+    static inline bool (*isPatchMode)() = nullptr;
+
     // The asset "path/name" of type T, or null when it exists nowhere.
     template <typename T = TextAsset>
     static Ref<T> LoadAsset(std::string_view path, std::string_view name);
-    // Forgets every remembered asset; the next load reads it again.
+    // Every asset of type T of one folder: in patch mode with a bundle registered for the folder,
+    // exactly what that bundle holds of the type; else the built-in folder's. Nothing is cached.
+    template <typename T = TextAsset>
+    static std::vector<Ref<T>> LoadAllAssets(std::string_view path);
+
+    // A routine that loads "assetPath/assetName" as T, sets asset->assetData and calls onResult once;
+    // its first step runs inside the call that starts it. A cached asset answers one frame later.
+    // Otherwise the load completes at once: in patch mode from the folder's bundle alone (what the
+    // bundle lacks is answered with no object), else from the built-in content.
+    template <typename T>
+    static engine::Routine LoadAsyncAsset(std::shared_ptr<AsyncAssetData> asset,
+                                          std::function<void(AsyncAssetData&)> onResult);
+
+    // Registers a loaded bundle under its name, the key of the folder it holds; a name already
+    // registered keeps its first bundle (logged).
+    static void LoadBundls(const std::string& name, std::shared_ptr<engine::AssetBundle> bundle);
+    // The bundle registered for the folder of a full asset path, or null.
+    static const ABBundle* FindBundle(std::string_view path);
+    // Forgets every remembered asset; the next load reads it again. Bundles stay registered.
     static void UnLoadResc();
-    // "path/name" lower-cased with "/" replaced by "_".
-    static std::string CacheKey(std::string_view fullPath);
+    // Unloads every registered bundle with the objects made from it and forgets the remembered
+    // assets; the next use starts with empty holders.
+    static void Destroy();
+
+    // The holders: the bundle registry (a component on the persistent object "[Bundle]") and the
+    // loaded-object cache, each created on first use.
+    static ABLoad& bundles();
+    static ABRescLoad& resc();
 
   private:
-    static std::map<std::string, std::any, std::less<>>& loaded();
+    static bool Patching();
 };

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Resources.h"
 #include "server/AccountService.h"
+#include "server/ContentService.h"
 #include "server/GameServer.h"
 #include "server/ItemService.h"
 #include "server/LineupService.h"
@@ -20,8 +22,11 @@ int Usage(const char* why) {
     std::fprintf(stderr,
                  "baseball-server: %s\n"
                  "usage: baseball-server --data-dir DIR [--host HOST] [--lobby-port N] [--match-port N]\n"
+                 "                       [--content BUNDLES] [--content-port N]\n"
                  "  the certificate (server-cert.pem) and the accounts (accounts.sqlite) live in DIR;\n"
-                 "  clients trust DIR/server-cert.pem. Ports default to 7700 and 7701.\n",
+                 "  clients trust DIR/server-cert.pem. Ports default to 7700 and 7701.\n"
+                 "  --content serves the configuration records and the bundle folder made by make-bundles\n"
+                 "  over HTTPS (port 7702 by default); --content-port alone serves the records only.\n",
                  why);
     return 2;
 }
@@ -40,6 +45,9 @@ int main(int argc, char** argv) {
     GameServer::Options options;
     options.lobbyPort = 7700;
     options.matchPort = 7701;
+    ContentService::Options content;
+    content.port = 7702;
+    bool serveContent = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help") return Usage("the local game server");
@@ -49,9 +57,12 @@ int main(int argc, char** argv) {
             options.dataDir = value;
         else if (arg == "--host")
             options.host = value;
-        else if (arg == "--lobby-port"   ? !ParsePort(value, options.lobbyPort)
-                 : arg == "--match-port" ? !ParsePort(value, options.matchPort)
-                                         : true)
+        else if (arg == "--content" || (arg == "--content-port" && ParsePort(value, content.port))) {
+            if (arg == "--content") content.bundles = value;
+            serveContent = true;
+        } else if (arg == "--lobby-port"   ? !ParsePort(value, options.lobbyPort)
+                   : arg == "--match-port" ? !ParsePort(value, options.matchPort)
+                                           : true)
             return Usage(("a bad option or port: " + std::string(arg) + " " + std::string(value)).c_str());
     }
     if (options.dataDir.empty()) return Usage("--data-dir is needed");
@@ -74,11 +85,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());
         return 1;
     }
+    content.host = options.host;
+    content.dataDir = options.dataDir;
+    content.records = engine::Resources::contentRoot();
+    content.lobbyPort = server.lobbyPort();
+    ContentService contentService(content);
+    if (serveContent && !contentService.Start(error)) {
+        std::fprintf(stderr, "baseball-server: %s\n", error.c_str());
+        server.Stop();
+        return 1;
+    }
     std::fprintf(stdout, "baseball-server: lobby %u, match %u on %s; trust %s\n", server.lobbyPort(),
                  server.matchPort(), options.host.c_str(), server.certificateFile().c_str());
+    if (serveContent)
+        std::fprintf(stdout, "baseball-server: content root %s\n", contentService.root().c_str());
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);
+    contentService.Stop();
     server.Stop();
     return 0;
 }

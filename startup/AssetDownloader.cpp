@@ -8,7 +8,9 @@
 
 #include "engine/Json.h"
 #include "foundation/Debug.h"
+#include "startup/AssetBundle_HTTP.h"
 #include "startup/AssetManager.h"
+#include "startup/PatchAnalisysManager.h"
 
 namespace {
 
@@ -58,7 +60,15 @@ AssetBundlePatchData ReadEntry(const json& entry) {
 
 }  // namespace
 
-AssetDownloader::AssetDownloader(AssetManager& mgr) : mgr(mgr) {
+AssetDownloader::AssetDownloader(AssetManager& mgr)
+    : mgr(mgr), downloadProtocol(std::make_unique<AssetBundle_HTTP>(*this)) {
+    downloadProtocol->onDownLoading = [this](int count, int maxCount, const std::string& name, float rate) {
+        OnDownLoading(count, maxCount, name, rate);
+    };
+    downloadProtocol->onDownLoadAgreementPopup = [this](std::function<void()> onOk, const std::string& size) {
+        OnDownLoadAgreementPopup(std::move(onOk), size);
+    };
+    downloadProtocol->onCachedAssetLoading = [this](float percent) { OnCachedAssetLoading(percent); };
     onDownLoading = [&mgr](int count, int maxCount, const std::string& name, float rate) {
         mgr.OnDownLoading(count, maxCount, name, rate);
     };
@@ -67,6 +77,17 @@ AssetDownloader::AssetDownloader(AssetManager& mgr) : mgr(mgr) {
     };
     onCachedAssetLoading = [&mgr](float percent) { mgr.OnCachedAssetLoading(percent); };
 }
+
+AssetDownloader::~AssetDownloader() = default;
+
+void AssetDownloader::Excute(PatchState patchState, PatchPhase phase) {
+    if (!downloadProtocol) return;
+    downLoadPhase = phase;
+    downLoadCount = 0;
+    downloadProtocol->Execute(patchState);
+}
+
+bool AssetDownloader::existOptionalPatch() const { return !PatchAnalisysManager::downList_Optional.empty(); }
 
 std::string AssetDownloader::GetURL(bool IsPatchList, std::string_view file, std::string_view revision) {
     if (revision == "0") return fmt::format("{0}/{1}/{2}/{3}", kServerRoot, "Src", "AOS", file);

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "startup/AssetBundlePatchData.h"
 
 class AssetManager;
+class IAssetDownProtocol;
 
 // The states of the older patch path.
 enum class PatchState {
@@ -32,9 +34,9 @@ struct EnumNames<PatchState> {
                                               {T::Max, "Max"}};
 };
 
-// The older patch path's downloader, built by the asset manager and never started: it knows the
-// patch list's file names and addresses, reads patch lists, and passes download progress on to
-// the manager.
+// The older patch path's downloader, built by the asset manager with its HTTP transport and never
+// started: it knows the patch list's file names and addresses, reads patch lists, runs the
+// transport's patch states when asked, and passes download progress on to the manager.
 class AssetDownloader {
   public:
     using DownLoading = std::function<void(int count, int maxCount, const std::string& name, float rate)>;
@@ -43,6 +45,12 @@ class AssetDownloader {
 
     // The HTTP form; its progress goes to the manager's forwarders.
     explicit AssetDownloader(AssetManager& mgr);
+    ~AssetDownloader();
+
+    // Takes the phase, counts from 0 and has the transport run the state.
+    void Excute(PatchState patchState, PatchPhase phase);
+    // The optional download list is not empty.
+    bool existOptionalPatch() const;
 
     // The address of a file: revision "0" is the source folder; a patch list of another revision
     // lies in that revision's folder; anything else in the version's folder.
@@ -56,6 +64,7 @@ class AssetDownloader {
     void OnCachedAssetLoading(float percent) const;
 
     AssetManager& mgr;
+    std::unique_ptr<IAssetDownProtocol> downloadProtocol;
     const std::string patchFile = "PatchList.json";
     const std::string serverConfig = "server_config.json";
     PatchPhase downLoadPhase = PatchPhase::None;

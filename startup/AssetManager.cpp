@@ -1,8 +1,31 @@
 #include "startup/AssetManager.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "foundation/Debug.h"
 
-AssetManager::AssetManager() : downloader_(std::make_unique<AssetDownloader>(*this)) {}
+AssetManager::AssetManager()
+    : assetloader_(std::make_unique<AssetBundleLoader>(*this)),
+      downloader_(std::make_unique<AssetDownloader>(*this)) {
+    engine::SpriteAtlas::SetAtlasRequested(
+        [this](const std::string& tag,
+               std::function<void(std::shared_ptr<const engine::SpriteAtlas>)> callback) {
+            RequestAtlas(tag, std::move(callback));
+        });
+    engine::SpriteAtlas::SetAtlasRegistered(
+        [this](const engine::SpriteAtlas& atlas) { AtlasRegistered(atlas); });
+}
+
+BundleMode AssetManager::mode() const {
+    return AssetLoader::isPatchMode && AssetLoader::isPatchMode() ? BundleMode::patch : BundleMode::full;
+}
+
+void AssetManager::RequestAtlas(const std::string&,
+                                std::function<void(std::shared_ptr<const engine::SpriteAtlas>)>) {}
+
+void AssetManager::AtlasRegistered(const engine::SpriteAtlas& atlas) {
+    Debug::LogFormat("Registered {0}.", atlas.name());
+}
 
 engine::GameObject* AssetManager::routineHost() const { return routineHost_.get(); }
 
@@ -13,11 +36,12 @@ bool AssetManager::ReadPatchList(std::istream& reader) {
     return true;
 }
 
-void AssetManager::ExecutePatch(engine::GameObject* owner, PatchState, DownloadCompleteSign delComplete,
-                                PatchPhase) {
+void AssetManager::ExecutePatch(engine::GameObject* owner, PatchState patchState,
+                                DownloadCompleteSign delComplete, PatchPhase downloadPhase) {
     routineHost_ = owner;
     delComplete_ = std::move(delComplete);
-    if (!isPatchMode() && delComplete_) delComplete_();
+    if (!isPatchMode()) return Complete();
+    downloader_->Excute(patchState, downloadPhase);
 }
 
 void AssetManager::OnDownLoading(int count, int maxCount, const std::string& name, float rate) const {

@@ -9,12 +9,14 @@
 #include "foundation/AppConfigData.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/Singleton.h"
+#include "startup/AssetBundleLoader.h"
 #include "startup/AssetBundlePatchList.h"
 #include "startup/AssetDownloader.h"
 
 namespace engine {
 class GameObject;
-}
+class SpriteAtlas;
+}  // namespace engine
 
 // The asset loads of the match's resource cache, made on its first load and kept for the run. It
 // also holds the older patch path: a downloader and an empty patch list, built and never started.
@@ -27,9 +29,8 @@ class AssetManager : public Singleton<AssetManager> {
         return AssetLoader::LoadAsset<T>(path, file);
     }
 
-    // Content packs are not mounted, so the loads are always served whole from the built-in
-    // content.
-    BundleMode mode() const { return BundleMode::full; }
+    // patch when the run patches its content (the asset loader's hook says so), else full.
+    BundleMode mode() const;
     bool isPatchMode() const { return mode() == BundleMode::patch; }
     const AssetBundlePatchList& patchData() const { return patchData_; }
     engine::GameObject* routineHost() const;
@@ -37,7 +38,8 @@ class AssetManager : public Singleton<AssetManager> {
     // Reads the whole text as "PatchList.json" into the patch list; false (logged, the list as it
     // was) when no list comes out.
     bool ReadPatchList(std::istream& reader);
-    // Keeps the owner and the completion; outside patch mode the completion comes at once.
+    // Keeps the owner and the completion; outside patch mode the completion comes at once, in patch
+    // mode the downloader runs the state for the phase. No path of the game calls it.
     void ExecutePatch(engine::GameObject* owner, PatchState patchState, DownloadCompleteSign delComplete,
                       PatchPhase downloadPhase);
 
@@ -45,8 +47,21 @@ class AssetManager : public Singleton<AssetManager> {
     void OnDownLoading(int count, int maxCount, const std::string& name, float rate) const;
     void OnDownLoadAgreementPopup(std::function<void()> onOk, const std::string& size) const;
     void OnCachedAssetLoading(float percent) const;
+    // The end of a patch run: the kept completion.
+    void Complete() const {
+        if (delComplete_) delComplete_();
+    }
 
     AssetDownloader& downloader() { return *downloader_; }
+    AssetBundleLoader& assetloader() { return *assetloader_; }
+    bool existOptionalPatch() const { return downloader_ && downloader_->existOptionalPatch(); }
+
+    // The engine's request for a late-bound atlas: nothing hands one over.
+    void RequestAtlas(const std::string& tag,
+                      std::function<void(std::shared_ptr<const engine::SpriteAtlas>)> callback);
+    // The engine's notice of a registered atlas, written to the debug log.
+    void AtlasRegistered(const engine::SpriteAtlas& atlas);
+    void Dispose() {}
 
     AssetDownloader::DownLoading onDownLoading;
     AssetDownloader::AgreementPopup onDownLoadAgreementPopup;
@@ -57,6 +72,7 @@ class AssetManager : public Singleton<AssetManager> {
     AssetManager();
 
     engine::Handle<engine::GameObject> routineHost_;
+    std::unique_ptr<AssetBundleLoader> assetloader_;
     std::unique_ptr<AssetDownloader> downloader_;
     AssetBundlePatchList patchData_;
     DownloadCompleteSign delComplete_;

@@ -2,9 +2,13 @@
 #include <functional>
 #include <string>
 
-// Fetches the configuration records by their paths. In local-configuration mode (the only mode
-// built so far) a record is the built-in text resource at its local path; the answer comes at
-// once, with the text or "{0} not exists asset".
+namespace engine {
+class Component;
+}
+
+// Fetches the configuration records by their paths. In local-configuration mode a record is the
+// built-in text resource at its local path; the answer comes at once, with the text or "{0} not
+// exists asset". Remote records and the patch manifest come from the content server.
 class ConfigRecords {
   public:
     struct Answer {
@@ -22,6 +26,10 @@ class ConfigRecords {
     static std::string MaintancePath(const std::string& name) { return InFolder("maintance", name); }
 
     static void Load(const std::string& path, const OnAnswer& onAnswer);
+    // An HTTP(S) GET of the address whose body is read as text, answered on the main thread by a
+    // routine of `host` (no answer when the host is destroyed first): the body, or the request's
+    // error text.
+    static void LoadRemoteUri(engine::Component& host, std::string url, OnAnswer onAnswer);
 
   private:
     static std::string InFolder(const char* folder, const std::string& name);

@@ -13,6 +13,7 @@ namespace {
 struct AtlasState {
     std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>> cache;
     SpriteAtlas::AtlasRequested requested;
+    SpriteAtlas::AtlasRegistered registered;
 };
 AtlasState& State() { return World::Current().Get<AtlasState>(); }
 
@@ -83,10 +84,13 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Load(std::string_view name) {
 }
 
 void SpriteAtlas::Register(std::shared_ptr<const SpriteAtlas> atlas) {
-    if (atlas) State().cache[atlas->name()] = std::move(atlas);
+    if (!atlas) return;
+    if (State().registered) State().registered(*atlas);
+    State().cache[atlas->name()] = std::move(atlas);
 }
 
 void SpriteAtlas::SetAtlasRequested(AtlasRequested handler) { State().requested = std::move(handler); }
+void SpriteAtlas::SetAtlasRegistered(AtlasRegistered handler) { State().registered = std::move(handler); }
 void SpriteAtlas::ClearCache() { State().cache.clear(); }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ class SpriteAtlas {
     using AtlasRequested =
         std::function<void(const std::string& name, std::function<void(std::shared_ptr<const SpriteAtlas>)>)>;
 
+    // Told of every atlas handed over by Register.
+    using AtlasRegistered = std::function<void(const SpriteAtlas&)>;
+
     SpriteAtlas(std::string name, std::shared_ptr<const Texture> texture);
 
     const std::string& name() const { return name_; }
@@ -34,6 +37,7 @@ class SpriteAtlas {
     static std::shared_ptr<const SpriteAtlas> Parse(std::string name, std::string_view text);
     static void Register(std::shared_ptr<const SpriteAtlas> atlas);
     static void SetAtlasRequested(AtlasRequested handler);
+    static void SetAtlasRegistered(AtlasRegistered handler);
     static void ClearCache();
 
   private:

@@ -25,10 +25,12 @@ std::map<std::string, std::shared_ptr<const Texture>, std::less<>>& Cache() {
     return World::Current().Get<TextureCache>().cache;
 }
 
-std::shared_ptr<const Texture> ReadPng(const std::string& name, const std::filesystem::path& file) {
+// `begin` opens the image: from a file or from memory.
+template <typename Begin>
+std::shared_ptr<const Texture> ReadPngWith(const std::string& name, Begin begin) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.string().c_str())) {
+    if (!begin(image)) {
         Log::Error("[Texture] \"{}\": unreadable PNG ({})", name, image.message);
         return nullptr;
     }
@@ -48,6 +50,12 @@ std::shared_ptr<const Texture> ReadPng(const std::string& name, const std::files
     }
     return std::make_shared<const Texture>(name, static_cast<int>(image.width),
                                            static_cast<int>(image.height), std::move(pixels));
+}
+
+std::shared_ptr<const Texture> ReadPng(const std::string& name, const std::filesystem::path& file) {
+    return ReadPngWith(name, [&](png_image& image) {
+        return png_image_begin_read_from_file(&image, file.string().c_str()) != 0;
+    });
 }
 
 std::shared_ptr<const Texture> ReadDescription(const std::string& name, const std::string& text) {
@@ -89,6 +97,18 @@ std::shared_ptr<const Texture> Texture::Load(std::string_view name) {
         return nullptr;
     }
     Cache().emplace(key, texture);
+    return texture;
+}
+
+std::shared_ptr<const Texture> Texture::FromBytes(std::string name, std::string_view bytes, bool isPng) {
+    std::shared_ptr<const Texture> texture =
+        isPng ? ReadPngWith(name,
+                            [&](png_image& image) {
+                                return png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) !=
+                                       0;
+                            })
+              : ReadDescription(name, std::string(bytes));
+    if (!texture) Log::Error("[Texture] \"{}\" cannot be read", name);
     return texture;
 }
 

@@ -24,6 +24,9 @@ class Texture {
     // The texture of that asset name, loaded once and shared; null (logged) when there is none or
     // it cannot be read.
     static std::shared_ptr<const Texture> Load(std::string_view name);
+    // A texture from a file's bytes (a PNG, or the text description), not cached; null (logged)
+    // when they cannot be read.
+    static std::shared_ptr<const Texture> FromBytes(std::string name, std::string_view bytes, bool isPng);
     // Makes a texture made at run time findable by name.
     static void Register(std::shared_ptr<const Texture> texture);
     static void ClearCache();

@@ -6,6 +6,7 @@
 #include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
 #include "model/Utility.h"
+#include "net/Config.h"
 #include "net/GProtocol.h"
 #include "net/GServer.h"
 #include "net/Packet.h"
@@ -17,6 +18,7 @@
 #include "screens/login/Login_LoadResc.h"
 #include "screens/login/Login_Maintance.h"
 #include "screens/login/Login_PatchAnalisys.h"
+#include "screens/login/Login_PatchDownLoad.h"
 #include "screens/login/Login_Platform.h"
 #include "screens/login/Login_Service.h"
 #include "ui/AppCrash.h"
@@ -42,7 +44,8 @@ void LoginScene::Start() {
 
 void LoginScene::StartScene() {
     if (AppMaster::destroyData) AppMaster::destroyData();
-    AssetLoader::UnLoadResc();
+    AssetLoader::isPatchMode = &Config::isPatchMode;
+    AssetLoader::Destroy();
     AppScene::Push(this);
     Packet::UnlockAll();
     Net::GServer::OnDefault(Net::GProtocol::loginPacketCount);
@@ -60,6 +63,7 @@ void LoginScene::StartScene() {
     add(LoginSequence::SERVICE, std::make_shared<Login_Service>(loginStateMgr, *this));
     add(LoginSequence::MAINTANCE, std::make_shared<Login_Maintance>(loginStateMgr, *this));
     add(LoginSequence::PATCH_ANALISYS, std::make_shared<Login_PatchAnalisys>(loginStateMgr, *this));
+    add(LoginSequence::PATCH_DOWNLOAD, std::make_shared<Login_PatchDownLoad>(loginStateMgr, *this));
     add(LoginSequence::LOADRESC, std::make_shared<Login_LoadResc>(loginStateMgr, *this));
     add(LoginSequence::CONNECT, std::make_shared<Login_Connect>(loginStateMgr, *this));
     loginStateMgr.ChangeState(LoginSequence::INIT, true);

@@ -262,6 +262,50 @@ TEST(Baseball, TheBuiltInContentPlaysAMatchAndASeedReplaysIt) {
     EXPECT_NE(other.output, first.output);
 }
 
+// A patched game: the content taken from bundles made of the content folders plays the same match;
+// bundles made of other content change it, and a bundle that fails its MD5 stops the start.
+TEST(Baseball, ContentFromBundlesPlaysTheSameMatchAsTheContentFolder) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "whole matches take far too long under the sanitizers";
+#endif
+    testsupport::TempDataDir data;
+    testsupport::TempDataDir work;
+    const std::string bundles = (work.path() / "bundles").string();
+    Outcome made =
+        Outcome::Of(std::string(MAKE_BUNDLES) + " --content " + BASEBALL_CONTENT_DIR + " --out " + bundles);
+    ASSERT_EQ(made.status, 0) << made.output;
+    const std::string args = "--quiet --seed 7 --data-dir " + data.path().string();
+    Outcome fromFolder = Baseball(args);
+    ASSERT_EQ(fromFolder.status, 0) << fromFolder.output;
+    Outcome fromBundles = Baseball(args + " --bundles " + bundles);
+    ASSERT_EQ(fromBundles.status, 0) << fromBundles.output;
+    EXPECT_EQ(fromBundles.output, fromFolder.output);
+
+    const std::filesystem::path other = work.path() / "content";
+    std::filesystem::copy(BASEBALL_CONTENT_DIR, other, std::filesystem::copy_options::recursive);
+    const std::filesystem::path teams = other / "TBL" / "KQ" / "BasicsTeam.txt";
+    std::ifstream in(teams);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    for (size_t at = text.find("Harbor Gulls"); at != std::string::npos; at = text.find("Harbor Gulls"))
+        text.replace(at, 12, "Harbor Terns");
+    std::ofstream(teams) << text;
+    const std::string renamed = (work.path() / "renamed").string();
+    ASSERT_EQ(
+        Outcome::Of(std::string(MAKE_BUNDLES) + " --content " + other.string() + " --out " + renamed).status,
+        0);
+    Outcome patched = Baseball(args + " --bundles " + renamed);
+    ASSERT_EQ(patched.status, 0) << patched.output;
+    EXPECT_NE(patched.output.find("Harbor Terns"), std::string::npos) << patched.output.substr(0, 300);
+
+    std::ofstream(work.path() / "renamed" / "bundles" / "tbl_kq.g", std::ios::app) << "x";
+    Outcome corrupt = Baseball(args + " --bundles " + renamed);
+    EXPECT_EQ(corrupt.status, 1);
+    EXPECT_NE(corrupt.output.find("tbl_kq: "), std::string::npos) << corrupt.output;
+    EXPECT_NE(corrupt.output.find("MD5 differs from the manifest; nothing was started"), std::string::npos);
+    EXPECT_EQ(Baseball(args + " --jobs 2 --bundles " + bundles).status, 2);
+}
+
 // Played on threads, each match prints what it prints alone, in the order of its seeds; a schedule
 // gives each seed its clubs.
 TEST(Baseball, MatchesOnThreadsPrintWhatTheyPrintOneByOne) {
