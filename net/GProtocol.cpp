@@ -1,7 +1,10 @@
 #include "net/GProtocol.h"
 
+#include <type_traits>
+
 #include "net/GServer.h"
 #include "net/NetworkManager.h"
+#include "net/PROTOCOL_TYPE_AX.h"
 #include "net/Packet.h"
 #include "net/PacketRead.h"
 
@@ -11,18 +14,24 @@ namespace {
 
 using namespace AccountMessages;
 
-template <typename WriteBody>
-Result SendRequest(PROTOCOL_TYPE type, PACKET_ENCRYPT_TYPE cipher, WriteBody write) {
+template <typename Type, typename WriteBody>
+Result SendRequest(Type type, PACKET_ENCRYPT_TYPE cipher, WriteBody write) {
     if (!Packet::Lock(type)) return Result::Locked();
     PacketWriter w = NetworkManager::Inst().PacketEx(type, cipher);
-    if (!write(w) || !w.SendPacketEx(false)) {
+    constexpr bool toMatch = std::is_same_v<Type, PROTOCOL_TYPE_AX>;
+    if (!write(w) || !(toMatch ? w.SendPacketAx(false) : w.SendPacketEx(false))) {
         Packet::Unlock(type);
         return Result::Failed();
     }
     return Result::OK();
 }
 
-void Release(PROTOCOL_TYPE request) { Packet::Unlock(request); }
+template <typename Type>
+void Release(Type request) {
+    Packet::Unlock(request);
+}
+
+bool Empty(PacketWriter&) { return true; }
 
 }  // namespace
 
@@ -82,5 +91,46 @@ Result GProtocol::OnRecv_E_ALRET(PacketRead& reader, Alerts& out) {
 }
 
 std::uint8_t GProtocol::OnRecv_E_ACCOUNT_LOGOUT(PacketRead& reader) { return reader.ReadByte(); }
+
+Result GProtocol::OnSend_R_LEAGUE_Q_ENTER() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_Q_ENTER, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_LEAGUE_Q_EXIT() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_Q_EXIT, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_ACCOUNT_LOGIN(const AccountLogin& login, int matchUID) {
+    return SendRequest(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN, PACKET_ENCRYPT_TYPE::pET_NONE, [&](PacketWriter& w) {
+        return LeagueMessages::MatchLogin{login, matchUID}.Write(w);
+    });
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_Q_ENTER(PacketRead& reader, int& searchSecond) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_Q_ENTER);
+    const std::uint8_t result = reader.ReadByte();
+    searchSecond = reader.ReadInt32();
+    return {result, 0};
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_Q_EXIT(PacketRead& reader) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_Q_EXIT);
+    return {reader.ReadByte(), 0};
+}
+
+Result GProtocol::OnRecv_E_MATCH_SERVER(PacketRead& reader, MatchSvrInfo& svrInfo) {
+    svrInfo = MatchSvrInfo::Read(reader);
+    return Result::OK();
+}
+
+Result GProtocol::OnRecv_A_ACCOUNT_LOGIN_AX(PacketRead& reader) {
+    Release(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN);
+    return {reader.ReadByte(), 0};
+}
+
+Result GProtocol::OnRecv_E_MATCH_DATA(PacketRead& reader, MatchData& matchData) {
+    matchData = MatchData::Read(reader);
+    return Result::OK();
+}
 
 }  // namespace Net

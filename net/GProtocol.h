@@ -3,6 +3,7 @@
 #include <string>
 
 #include "net/AccountMessages.h"
+#include "net/LeagueMessages.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/Result.h"
 
@@ -35,6 +36,24 @@ class GProtocol {
     static Result OnRecv_E_ALRET(PacketRead& reader, AccountMessages::Alerts& out);
     // The logout reason: 0 a login elsewhere, 1 maintenance.
     static std::uint8_t OnRecv_E_ACCOUNT_LOGOUT(PacketRead& reader);
+
+    // The league queue and the hand-over to the match server.
+    using MatchSvrInfo = LeagueMessages::MatchSvrInfo;
+    using MatchData = LeagueMessages::MatchData;
+    using MatchTeam = LeagueMessages::MatchTeam;
+    using MatchPlayer = LeagueMessages::MatchPlayer;
+    static Result OnSend_R_LEAGUE_Q_ENTER();
+    static Result OnSend_R_LEAGUE_Q_EXIT();
+    // The match-server login: the lobby login's fields and the match id, without a cipher, in the
+    // match server's lock list and queue.
+    static Result OnSend_R_ACCOUNT_LOGIN(const AccountMessages::AccountLogin& login, int matchUID);
+    // The result, then the expected search seconds whatever the result.
+    static Result OnRecv_A_LEAGUE_Q_ENTER(PacketRead& reader, int& searchSecond);
+    static Result OnRecv_A_LEAGUE_Q_EXIT(PacketRead& reader);
+    static Result OnRecv_E_MATCH_SERVER(PacketRead& reader, MatchSvrInfo& svrInfo);
+    // The match server's login answer (10002).
+    static Result OnRecv_A_ACCOUNT_LOGIN_AX(PacketRead& reader);
+    static Result OnRecv_E_MATCH_DATA(PacketRead& reader, MatchData& matchData);
 };
 
 }  // namespace Net

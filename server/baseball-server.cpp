@@ -10,6 +10,8 @@
 
 #include "server/AccountService.h"
 #include "server/GameServer.h"
+#include "server/LeagueService.h"
+#include "server/MatchService.h"
 
 namespace {
 
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
 
     GameServer server(options);
     AccountService accounts(server, options.host);
+    MatchService matches(server);
+    LeagueService league(server, matches, options.host);
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());

@@ -7,6 +7,8 @@ void LeagueManager::Initialize() {
                           []() -> const std::shared_ptr<DataManager>& { return Inst().matchDataMgr(); });
     matchDataMgr_ = std::make_shared<DataManager>(GameMode::Versus, GameSubMode::None);
     matchDataMgr_->Initialize();
+    svrInfo = {};
+    matchData = {};
 }
 
 void LeagueManager::Destroy() {}

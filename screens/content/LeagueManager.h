@@ -3,6 +3,7 @@
 
 #include "foundation/Singleton.h"
 #include "match/core/DataManager.h"
+#include "net/LeagueMessages.h"
 
 // League state and its match data.
 class LeagueManager : public Singleton<LeagueManager> {
@@ -13,6 +14,10 @@ class LeagueManager : public Singleton<LeagueManager> {
 
     // The match data of league versus play; renewed by Initialize.
     const std::shared_ptr<DataManager>& matchDataMgr() const { return matchDataMgr_; }
+
+    // The hand-over to the match server: where the found match is played, and both teams.
+    Net::LeagueMessages::MatchSvrInfo svrInfo;
+    Net::LeagueMessages::MatchData matchData;
 
   private:
     friend class Singleton<LeagueManager>;
