@@ -31,7 +31,12 @@ void Release(Type request) {
     Packet::Unlock(request);
 }
 
-bool Empty(PacketWriter&) { return true; }
+// A body the catalogue gives as empty goes as one zero byte, which nobody reads: both ends refuse
+// a frame without payload.
+bool Empty(PacketWriter& w) {
+    w.Serialize(std::uint8_t{0});
+    return true;
+}
 
 }  // namespace
 

@@ -96,12 +96,18 @@ void LeagueSceneProtocol::OnRecvMessage(std::uint16_t pType, PacketRead& reader)
 }
 
 void LeagueSceneProtocol::OnMatchServer(PacketRead& reader) {
-    LeagueManager& league = LeagueManager::Inst();
-    GProtocol::OnRecv_E_MATCH_SERVER(reader, league.svrInfo);
+    Net::LeagueMessages::MatchSvrInfo info;
+    GProtocol::OnRecv_E_MATCH_SERVER(reader, info);
     if (state_ != SearchState::Searching && state_ != SearchState::Stopping) {
         engine::Log::Warning("league: E_MATCH_SERVER without a search: dropped");
         return;
     }
+    if (info.matchSvrAdress.empty() || info.matchSvrPort == 0) {
+        engine::Log::Warning("league: E_MATCH_SERVER without an address: the search ends");
+        return AbandonSearch();
+    }
+    LeagueManager& league = LeagueManager::Inst();
+    league.svrInfo = info;
     state_ = SearchState::Found;
     NetworkManager& net = NetworkManager::Inst();
     net.UpdateAddress(SERVER_TYPE::ASERVER, league.svrInfo.matchSvrAdress, league.svrInfo.matchSvrPort);

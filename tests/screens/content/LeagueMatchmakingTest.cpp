@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/LogCapture.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "foundation/SingletonRegistry.h"
+#include "match/core/DataManager.h"
+#include "match/core/GameData.h"
+#include "net/GProtocol.h"
+#include "net/NetworkManager.h"
+#include "net/PROTOCOL_TYPE.h"
+#include "net/PROTOCOL_TYPE_AX.h"
+#include "net/PacketRead.h"
+#include "screens/content/LeagueManager.h"
+#include "screens/content/LeagueSceneProtocol.h"
+#include "server/AccountService.h"
+#include "server/LeagueService.h"
+#include "server/MatchService.h"
+#include "tests/match/core/ShippedTablesSuite.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/NetClient.h"
+
+namespace {
+
+using State = LeagueSceneProtocol::SearchState;
+using testsupport::LocalServer;
+
+// One game client on a thread of its own (its own world, network client and managers), logged in
+// to the lobby as a new account of its guest id, with the league's matchmaking registered.
+class LeagueClient {
+  public:
+    LeagueClient(LocalServer& local, std::string guest) : local(local), guest(std::move(guest)) {}
+
+    // Runs `script` on the client's thread after the login; the thread's world and singletons go
+    // with it.
+    void Run(std::function<void(LeagueClient&)> script) {
+        thread = std::thread([this, script = std::move(script)] {
+            engine::Engine::Reset();
+            {
+                engine::LogCapture capture;
+                if (Login()) script(*this);
+                lines = capture.lines();
+            }
+            protocol.reset();
+            NetworkManager::Inst().Release();
+            SingletonRegistry::DropThread();
+            engine::World::Release();
+        });
+    }
+    void Join() { thread.join(); }
+
+    // Steps physics steps until `done`, waiting for the network between them; false after
+    // `maxSteps`.
+    bool StepUntil(const std::function<bool()>& done, int maxSteps = 3000) {
+        for (int step = 0; step < maxSteps; ++step) {
+            if (done()) return true;
+            NetworkManager::Inst().WaitForNetwork(5);
+            engine::Engine::Step(engine::Time::fixedDeltaTime());
+        }
+        return done();
+    }
+    bool WaitFor(State state) {
+        return StepUntil([&] { return protocol->state() == state; });
+    }
+    bool Logged(std::string_view text) const {
+        for (const engine::LogLine& line : lines)
+            if (line.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    // Logs in to the match server as `userID`, without the matchmaking; the answer's code, -1
+    // for none.
+    int MatchLogin(const std::string& userID, int matchUID) {
+        NetworkManager& net = NetworkManager::Inst();
+        int result = -1;
+        net.CallBackRecvAx([&](std::uint16_t type, PacketRead& reader) {
+            if (type == static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN))
+                result = Net::GProtocol::OnRecv_A_ACCOUNT_LOGIN_AX(reader).server();
+        });
+        net.UpdateAddress(SERVER_TYPE::ASERVER, "127.0.0.1", local->matchPort());
+        net.ConnectToServerEx([](NetworkResult) {}, SERVER_TYPE::ASERVER);
+        if (!StepUntil([&] { return net.IsAuthenticated(SERVER_TYPE::ASERVER); })) return -1;
+        Net::AccountMessages::AccountLogin as = login;
+        as.userID = userID;
+        Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(as, matchUID);
+        StepUntil([&] { return result >= 0; });
+        net.Disconnect(SERVER_TYPE::ASERVER);
+        return result;
+    }
+
+    Net::AccountMessages::AccountLogin login;
+    std::shared_ptr<LeagueSceneProtocol> protocol;
+    bool loggedIn = false;
+    bool gameStarted = false;
+    Net::LeagueMessages::MatchData data;
+    int awayPlayers = 0, homePlayers = 0;
+    bool awayIsUser = false;
+    std::vector<engine::LogLine> lines;
+    std::vector<NetworkResult> connects;
+
+  private:
+    bool Login() {
+        NetworkManager& net = NetworkManager::Inst();
+        net.Initialize(std::make_shared<testsupport::RecordingNetworkAction>());
+        net.UpdateCertificateAuthority(local->certificateFile());
+        net.UpdateAddress(SERVER_TYPE::GSERVER, "127.0.0.1", local->lobbyPort());
+        LeagueManager::Inst().Initialize();
+        login.userID = guest;
+        login.version = "1.0.0";
+        login.deviceName = "test";
+        int loginResult = -1, created = -1, cards = 0;
+        net.CallBackRecv([&](std::uint16_t type, PacketRead& reader) {
+            switch (static_cast<PROTOCOL_TYPE>(type)) {
+                case PROTOCOL_TYPE::A_ACCOUNT_LOGIN: {
+                    Net::AccountMessages::LoginAnswer answer;
+                    loginResult = Net::GProtocol::OnRecv_A_ACCOUNT_LOGIN(reader, answer).server();
+                    break;
+                }
+                case PROTOCOL_TYPE::A_ACCOUNT_CREATE:
+                    created = Net::GProtocol::OnRecv_A_ACCOUNT_CREATE(reader).server();
+                    break;
+                case PROTOCOL_TYPE::E_LOAD_CARDDATA:
+                    ++cards;
+                    break;
+                default:
+                    break;
+            }
+        });
+        net.ConnectToServerEx([this](NetworkResult r) { connects.push_back(r); }, SERVER_TYPE::GSERVER);
+        if (!StepUntil([&] { return net.IsAuthenticated(SERVER_TYPE::GSERVER); })) return false;
+        Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(login);
+        if (!StepUntil([&] { return loginResult >= 0; })) return false;
+        if (loginResult == 4) {
+            Net::GProtocol::OnSend_R_ACCOUNT_CREATE(1);
+            if (!StepUntil([&] { return created >= 0 && cards > 0; }) || created != 0) return false;
+        } else if (loginResult != 0 || !StepUntil([&] { return cards > 0; })) {
+            return false;
+        }
+        protocol = LeagueSceneProtocol::Create(login);
+        protocol->onGameStart = [this] {
+            gameStarted = true;
+            data = LeagueManager::Inst().matchData;
+            const std::shared_ptr<DataManager>& mgr = GameData::matchDataMgr();
+            awayPlayers = static_cast<int>(mgr->teamMgr.awayTeam() ? mgr->teamMgr.awayTeam()->players.size() : 0);
+            homePlayers = static_cast<int>(mgr->teamMgr.homeTeam() ? mgr->teamMgr.homeTeam()->players.size() : 0);
+        };
+        protocol->Register();
+        loggedIn = true;
+        return true;
+    }
+
+    LocalServer& local;
+    std::string guest;
+    std::thread thread;
+};
+
+class LeagueMatchmakingTest : public ShippedTablesSuite<> {
+  protected:
+    LeagueMatchmakingTest()
+        : local([this](GameServer& server) {
+              accounts = std::make_unique<AccountService>(server, "127.0.0.1");
+              matches = std::make_unique<MatchService>(server);
+              league = std::make_unique<LeagueService>(server, *matches, "127.0.0.1");
+          }) {}
+
+    std::unique_ptr<AccountService> accounts;
+    std::unique_ptr<MatchService> matches;
+    std::unique_ptr<LeagueService> league;
+    LocalServer local;
+};
+
+// Both clients search; each is handed over to the match server and ends with both teams built.
+auto SearchUntilStarting = [](LeagueClient& c) {
+    c.protocol->SearchStart();
+    c.WaitFor(State::Starting);
+};
+
+TEST_F(LeagueMatchmakingTest, TwoSearchingAccountsAreHandedOverToOneMatchWithBothTeams) {
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run(SearchUntilStarting);
+    second.Run(SearchUntilStarting);
+    first.Join();
+    second.Join();
+    for (LeagueClient* c : {&first, &second}) {
+        ASSERT_TRUE(c->loggedIn);
+        EXPECT_TRUE(c->gameStarted);
+        EXPECT_TRUE(c->Logged("#Network Arena Login Success!!"));
+        EXPECT_GE(c->awayPlayers, 9);
+        EXPECT_GE(c->homePlayers, 9);
+    }
+    // One match, seen from its two sides.
+    EXPECT_EQ(first.data.away.userKey, second.data.away.userKey);
+    EXPECT_EQ(first.data.home.userKey, second.data.home.userKey);
+    EXPECT_NE(first.data.away.userKey, first.data.home.userKey);
+    EXPECT_NE(first.data.awayIsUser, second.data.awayIsUser);
+    EXPECT_NE(first.data.awayIsUser, first.data.homeIsUser);
+}
+
+TEST_F(LeagueMatchmakingTest, TheMatchServerAdmitsOnlyThePairedAccountsEachOnce) {
+    std::promise<int> matchId;
+    std::shared_future<int> found = matchId.get_future().share();
+    std::atomic<bool> done{false};
+    auto searchAndStay = [&](LeagueClient& c) {
+        c.protocol->SearchStart();
+        c.WaitFor(State::Starting);
+        if (c.data.awayIsUser) matchId.set_value(LeagueManager::Inst().svrInfo.matchUID);
+        c.StepUntil([&] { return done.load(); }, 100000);
+    };
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND"), third(local, "GUEST-THIRD");
+    first.Run(searchAndStay);
+    second.Run(searchAndStay);
+    ASSERT_EQ(found.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    int stranger = -1, again = -1, unknown = -1;
+    third.Run([&](LeagueClient& c) {
+        stranger = c.MatchLogin("GUEST-THIRD", found.get());
+        again = c.MatchLogin("GUEST-FIRST", found.get());
+        unknown = c.MatchLogin("GUEST-THIRD", found.get() + 1);
+    });
+    third.Join();
+    done = true;
+    first.Join();
+    second.Join();
+    EXPECT_EQ(stranger, 1);
+    EXPECT_EQ(again, 1);
+    EXPECT_EQ(unknown, 1);
+    EXPECT_TRUE(local.Logged("match login refused: the account is not a player of the match"));
+    EXPECT_TRUE(local.Logged("match login refused: the player is logged in to the match already"));
+    EXPECT_TRUE(local.Logged("match login refused: no such match"));
+    for (const std::string& line : local.lines()) {
+        EXPECT_EQ(line.find(std::to_string(found.get())), std::string::npos) << line;
+        EXPECT_EQ(line.find("GUEST-"), std::string::npos) << line;
+    }
+}
+
+TEST_F(LeagueMatchmakingTest, AFailedMatchServerConnectEndsTheSearch) {
+    // A lobby that names a match server that cannot be reached.
+    std::unique_ptr<AccountService> lobbyAccounts;
+    std::unique_ptr<MatchService> lobbyMatches;
+    std::unique_ptr<LeagueService> lobbyLeague;
+    LocalServer unreachable([&](GameServer& server) {
+        lobbyAccounts = std::make_unique<AccountService>(server, "127.0.0.1");
+        lobbyMatches = std::make_unique<MatchService>(server);
+        lobbyLeague = std::make_unique<LeagueService>(server, *lobbyMatches, "no-such-host.invalid");
+    });
+    std::array<std::vector<State>, 2> states;
+    auto search = [](std::vector<State>& seen) {
+        return [&seen](LeagueClient& c) {
+            c.protocol->SearchStart();
+            c.StepUntil([&] {
+                if (seen.empty() || seen.back() != c.protocol->state()) seen.push_back(c.protocol->state());
+                return seen.back() == State::Idle && seen.size() > 1;
+            });
+        };
+    };
+    LeagueClient first(unreachable, "GUEST-FIRST"), second(unreachable, "GUEST-SECOND");
+    first.Run(search(states[0]));
+    second.Run(search(states[1]));
+    first.Join();
+    second.Join();
+    for (int c = 0; c < 2; ++c) {
+        // A client may see its queue answer and the hand-over in one step.
+        std::vector<State> seen = states[c];
+        std::erase(seen, State::Searching);
+        EXPECT_EQ(seen, (std::vector<State>{State::Requested, State::Found, State::Stopping, State::Idle}));
+        EXPECT_TRUE((c == 0 ? first : second).Logged("#Network Arena Connect Failed!!"));
+    }
+}
+
+}  // namespace
