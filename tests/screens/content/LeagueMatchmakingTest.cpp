@@ -276,4 +276,38 @@ TEST_F(LeagueMatchmakingTest, AFailedMatchServerConnectEndsTheSearch) {
     }
 }
 
+TEST_F(LeagueMatchmakingTest, APlayerWhoseConnectionWentMayLogInToTheMatchAgain) {
+    std::promise<int> matchId;
+    std::shared_future<int> found = matchId.get_future().share();
+    std::atomic<bool> cut{false}, done{false};
+    int userKey = 0, rejoined = -1;
+    LeagueClient away(local, "GUEST-AWAY"), home(local, "GUEST-HOME");
+    away.Run([&](LeagueClient& c) {
+        c.protocol->SearchStart();
+        c.WaitFor(State::Starting);
+        c.StepUntil([&] { return done.load(); }, 100000);
+    });
+    home.Run([&](LeagueClient& c) {
+        c.protocol->SearchStart();
+        c.WaitFor(State::Starting);
+        userKey = c.data.homeIsUser ? c.data.home.userKey : c.data.away.userKey;
+        matchId.set_value(LeagueManager::Inst().svrInfo.matchUID);
+        NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
+        c.StepUntil([&] { return cut.load(); }, 100000);
+        rejoined = c.MatchLogin(c.login.userID, found.get());
+    });
+    ASSERT_EQ(found.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    MatchService::MatchPlayerStatus status = MatchService::MatchPlayerStatus::Max;
+    for (int i = 0; i < 400 && status != MatchService::MatchPlayerStatus::Disconnect; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        status = matches->Status(found.get(), userKey);
+    }
+    EXPECT_EQ(status, MatchService::MatchPlayerStatus::Disconnect);
+    cut = true;
+    home.Join();
+    done = true;
+    away.Join();
+    EXPECT_EQ(rejoined, 0);
+}
+
 }  // namespace
