@@ -106,9 +106,10 @@ Result GProtocol::OnSend_R_LEAGUE_Q_EXIT() {
 }
 
 Result GProtocol::OnSend_R_ACCOUNT_LOGIN(const AccountLogin& login, int matchUID) {
-    return SendRequest(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN, PACKET_ENCRYPT_TYPE::pET_NONE, [&](PacketWriter& w) {
-        return LeagueMessages::MatchLogin{login, matchUID}.Write(w);
-    });
+    return SendRequest(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN, PACKET_ENCRYPT_TYPE::pET_NONE,
+                       [&](PacketWriter& w) {
+                           return LeagueMessages::MatchLogin{login, matchUID}.Write(w);
+                       });
 }
 
 Result GProtocol::OnRecv_A_LEAGUE_Q_ENTER(PacketRead& reader, int& searchSecond) {

@@ -32,7 +32,8 @@ void LeagueService::OnEnter(ServerConnection& connection) {
         connection.Send(PROTOCOL_TYPE::A_LEAGUE_Q_ENTER, w.Bytes());
     };
     if (connection.userKey == 0) return reply(kNotLoggedIn);
-    if (std::any_of(queue.begin(), queue.end(), [&](const Waiting& w) { return w.userKey == connection.userKey; }))
+    if (std::any_of(queue.begin(), queue.end(),
+                    [&](const Waiting& w) { return w.userKey == connection.userKey; }))
         return reply(kQueuedAlready);
     queue.push_back({connection.id, connection.userKey});
     reply(kQueued);
@@ -40,10 +41,12 @@ void LeagueService::OnEnter(ServerConnection& connection) {
 }
 
 void LeagueService::OnExit(ServerConnection& connection) {
-    auto own = std::find_if(queue.begin(), queue.end(), [&](const Waiting& w) { return w.connection == connection.id; });
+    auto own = std::find_if(queue.begin(), queue.end(),
+                            [&](const Waiting& w) { return w.connection == connection.id; });
     const bool queued = own != queue.end();
     if (queued) queue.erase(own);
-    connection.Send(PROTOCOL_TYPE::A_LEAGUE_Q_EXIT, std::vector<std::uint8_t>{queued ? std::uint8_t{0} : std::uint8_t{1}});
+    connection.Send(PROTOCOL_TYPE::A_LEAGUE_Q_EXIT,
+                    std::vector<std::uint8_t>{queued ? std::uint8_t{0} : std::uint8_t{1}});
 }
 
 void LeagueService::Pair() {
@@ -64,8 +67,8 @@ void LeagueService::Pair() {
             server.Log("a league match could not be opened: an account has no club");
             continue;
         }
-        Net::LeagueMessages::MatchSvrInfo info{*matchUID, static_cast<std::uint8_t>(::GameMode::Versus),
-                                              host, server.matchPort()};
+        Net::LeagueMessages::MatchSvrInfo info{*matchUID, static_cast<std::uint8_t>(::GameMode::Versus), host,
+                                               server.matchPort()};
         PacketWriter w;
         info.Write(w);
         away->Send(PROTOCOL_TYPE::E_MATCH_SERVER, w.Bytes());

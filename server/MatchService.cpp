@@ -22,7 +22,8 @@ enum LoginResult : std::uint8_t { kLoggedIn = 0, kRefused = 1 };
 
 bool Alive(GameServer& server, int connectionId) {
     bool alive = false;
-    server.ForEachConnection(SERVER_TYPE::ASERVER, [&](ServerConnection& c) { alive |= c.id == connectionId; });
+    server.ForEachConnection(SERVER_TYPE::ASERVER,
+                             [&](ServerConnection& c) { alive |= c.id == connectionId; });
     return alive;
 }
 
@@ -107,8 +108,8 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
     side->status = MatchPlayerStatus::Init;
     connection.Send(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN, std::vector<std::uint8_t>{kLoggedIn});
     Refresh(match);
-    const bool bothIn = std::all_of(match.sides.begin(), match.sides.end(),
-                                    [](const Side& s) { return s.connection != 0; });
+    const bool bothIn =
+        std::all_of(match.sides.begin(), match.sides.end(), [](const Side& s) { return s.connection != 0; });
     if (bothIn) {
         for (int s = 0; s < 2; ++s) {
             if (match.dataSent && &match.sides[s] != &*side) continue;

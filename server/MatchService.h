@@ -19,7 +19,14 @@ class ServerConnection;
 class MatchService {
   public:
     // The player statuses of the match protocol.
-    enum class MatchPlayerStatus : std::uint8_t { Disconnect = 0, Init = 1, AI = 2, Play = 3, Wait = 4, Max = 5 };
+    enum class MatchPlayerStatus : std::uint8_t {
+        Disconnect = 0,
+        Init = 1,
+        AI = 2,
+        Play = 3,
+        Wait = 4,
+        Max = 5
+    };
 
     explicit MatchService(GameServer& server);
 

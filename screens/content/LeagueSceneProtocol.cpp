@@ -157,7 +157,8 @@ void LeagueSceneProtocol::OnRecvMessageAX(std::uint16_t pType, PacketRead& reade
             return OnMatchData(reader);
         case PROTOCOL_TYPE_AX::E_USER_STATUS:
         case PROTOCOL_TYPE_AX::E_MATCH_STATUS:
-            engine::Log::Output("league: {0} before the match", EnumToString(static_cast<PROTOCOL_TYPE_AX>(pType)));
+            engine::Log::Output("league: {0} before the match",
+                                EnumToString(static_cast<PROTOCOL_TYPE_AX>(pType)));
             return;
         default:
             engine::Log::Warning("league: match message {0} before the match: dropped", pType);
@@ -172,9 +173,10 @@ void LeagueSceneProtocol::OnMatchData(PacketRead& reader) {
         engine::Log::Warning("league: E_MATCH_DATA before the match login: dropped");
         return;
     }
-    if (data.matchMode > static_cast<std::uint8_t>(GameMode::Tutorial) || data.awayIsUser == data.homeIsUser) {
-        engine::Log::Warning("league: E_MATCH_DATA with mode {0} and user sides {1}/{2}: dropped", data.matchMode,
-                             data.awayIsUser, data.homeIsUser);
+    if (data.matchMode > static_cast<std::uint8_t>(GameMode::Tutorial) ||
+        data.awayIsUser == data.homeIsUser) {
+        engine::Log::Warning("league: E_MATCH_DATA with mode {0} and user sides {1}/{2}: dropped",
+                             data.matchMode, data.awayIsUser, data.homeIsUser);
         return;
     }
     league.matchData = data;

@@ -54,13 +54,14 @@ MatchData TwoTeams() {
 
 TEST(LeagueMessages, MatchDataGoldenBytes) {
     const Bytes header{1, 0, 3, 0, 0, 0, 0, 1};
-    const Bytes away{11, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                     1,  0, 0, 0, 2, 0, 0, 0, 3, 0, 0,   0};
-    const Bytes home{12, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 'H', 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                     0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0,   0};
+    const Bytes away{11, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 'A', 0, 0, 0, 0, 0,
+                     0,  0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0,   3, 0, 0, 0};
+    const Bytes home{12, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 'H', 0, 0, 0, 0, 0,
+                     0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,   0, 0, 0, 0};
     const Bytes players{1, 100, 0, 0, 0, 5, 1, 0, 7, 0, 0, 0, 0};
     Bytes expected = header;
-    for (const Bytes* part : {&away, &home, &players}) expected.insert(expected.end(), part->begin(), part->end());
+    for (const Bytes* part : {&away, &home, &players})
+        expected.insert(expected.end(), part->begin(), part->end());
     EXPECT_EQ(Written(TwoTeams()), expected);
     PacketRead r(expected);
     const MatchData back = MatchData::Read(r);

@@ -19,11 +19,10 @@ namespace {
 class ContentTablesTest : public TableFixture {
   protected:
     void TearDown() override {
-        for (ITable* table : std::initializer_list<ITable*>{&EventTBL::Inst(), &EventQuestTBL::Inst(),
-                                                            &EventQuestRewardTBL::Inst(), &QuestTBL::Inst(),
-                                                            &TutorialStepTBL::Inst(), &RulePackageTBL::Inst(),
-                                                            &LeagueTBL::Inst(), &LeagueWinRewardTBL::Inst(),
-                                                            &StatColorTBL::Inst()})
+        for (ITable* table : std::initializer_list<ITable*>{
+                 &EventTBL::Inst(), &EventQuestTBL::Inst(), &EventQuestRewardTBL::Inst(), &QuestTBL::Inst(),
+                 &TutorialStepTBL::Inst(), &RulePackageTBL::Inst(), &LeagueTBL::Inst(),
+                 &LeagueWinRewardTBL::Inst(), &StatColorTBL::Inst()})
             table->Destroy();
         LeagueConfigTBL::Inst().data = {};
         TableFixture::TearDown();

@@ -151,8 +151,10 @@ class LeagueClient {
             gameStarted = true;
             data = LeagueManager::Inst().matchData;
             const std::shared_ptr<DataManager>& mgr = GameData::matchDataMgr();
-            awayPlayers = static_cast<int>(mgr->teamMgr.awayTeam() ? mgr->teamMgr.awayTeam()->players.size() : 0);
-            homePlayers = static_cast<int>(mgr->teamMgr.homeTeam() ? mgr->teamMgr.homeTeam()->players.size() : 0);
+            awayPlayers =
+                static_cast<int>(mgr->teamMgr.awayTeam() ? mgr->teamMgr.awayTeam()->players.size() : 0);
+            homePlayers =
+                static_cast<int>(mgr->teamMgr.homeTeam() ? mgr->teamMgr.homeTeam()->players.size() : 0);
         };
         protocol->Register();
         loggedIn = true;
