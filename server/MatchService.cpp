@@ -48,7 +48,7 @@ std::optional<int> MatchService::Open(int awayKey, int homeKey) {
     return id;
 }
 
-MatchService::MatchPlayerStatus MatchService::Status(int matchUID, int userKey) {
+MatchPlayerStatus MatchService::Status(int matchUID, int userKey) {
     MatchPlayerStatus status = MatchPlayerStatus::Max;
     server.Call([&] {
         auto found = matches.find(matchUID);

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "match/characters/Team.h"
 #include "net/LeagueMessages.h"
 
 class GameServer;
@@ -18,16 +19,6 @@ class ServerConnection;
 // Refusals are logged without ids: a match login names no account or match in the log.
 class MatchService {
   public:
-    // The player statuses of the match protocol.
-    enum class MatchPlayerStatus : std::uint8_t {
-        Disconnect = 0,
-        Init = 1,
-        AI = 2,
-        Play = 3,
-        Wait = 4,
-        Max = 5
-    };
-
     explicit MatchService(GameServer& server);
 
     // A new match between the two accounts, on the server's thread; its id (random, never 0),

@@ -299,12 +299,12 @@ TEST_F(LeagueMatchmakingTest, APlayerWhoseConnectionWentMayLogInToTheMatchAgain)
         rejoined = c.MatchLogin(c.login.userID, found.get());
     });
     ASSERT_EQ(found.wait_for(std::chrono::seconds(30)), std::future_status::ready);
-    MatchService::MatchPlayerStatus status = MatchService::MatchPlayerStatus::Max;
-    for (int i = 0; i < 400 && status != MatchService::MatchPlayerStatus::Disconnect; ++i) {
+    MatchPlayerStatus status = MatchPlayerStatus::Max;
+    for (int i = 0; i < 400 && status != MatchPlayerStatus::Disconnect; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         status = matches->Status(found.get(), userKey);
     }
-    EXPECT_EQ(status, MatchService::MatchPlayerStatus::Disconnect);
+    EXPECT_EQ(status, MatchPlayerStatus::Disconnect);
     cut = true;
     home.Join();
     done = true;
