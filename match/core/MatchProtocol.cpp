@@ -48,7 +48,8 @@ std::uint8_t RunnerRole(E_PLAYER_POSITION runner) {
 
 MatchProtocol::~MatchProtocol() {
     if (!installed) return;
-    if (Sim::CallBackManager* callbacks = Sim::Instance::CALLBACK_MANAGER(); callbacks && callbacks->sender == this)
+    if (Sim::CallBackManager* callbacks = Sim::Instance::CALLBACK_MANAGER();
+        callbacks && callbacks->sender == this)
         callbacks->SetSender(nullptr);
 }
 
@@ -107,7 +108,8 @@ void MatchProtocol::OnRecvMessageAX(std::uint16_t type, PacketRead& reader) {
                 return;
             case AX::E_MATCH_DESTORY:
                 if (DataManager* data = Instance::dataMgr())
-                    gameMgr->gameInterface->OnGameEnd(data->gameMode(), data->gameSubMode(), PlayModuleType::None);
+                    gameMgr->gameInterface->OnGameEnd(data->gameMode(), data->gameSubMode(),
+                                                      PlayModuleType::None);
                 return SetState(GS::GameExit);
             case AX::E_USER_INTERRUPT:
                 return SetState(GS::Interrupt);
@@ -133,7 +135,8 @@ void MatchProtocol::Recv_E_MATCH_STATUS(PacketRead& reader) {
         case MatchStatus::PitcherAdmission:
             return SetState(GS::PitcherAdmission);
         case MatchStatus::TurnEnd:
-            return SetState(Sim::AIFunc::GetRunnerCount(Sim::RunnerCountType::score) > 0 ? GS::Score : GS::TurnEnd);
+            return SetState(Sim::AIFunc::GetRunnerCount(Sim::RunnerCountType::score) > 0 ? GS::Score
+                                                                                         : GS::TurnEnd);
         case MatchStatus::Wait:
             return SetState(GS::Wait);
         case MatchStatus::End:
@@ -218,8 +221,9 @@ void MatchProtocol::Recv_E_MATCH_BALL_COUNT(PacketRead& reader) {
     const std::uint8_t strikes = reader.ReadByte();
     const std::uint8_t balls = reader.ReadByte();
     if (outs > 3 || strikes > 3 || balls > 4)
-        return engine::Log::Warning("Recv - E_MATCH_BALL_COUNT: a count of {0} outs, {1} strikes, {2} balls: dropped",
-                                    outs, strikes, balls);
+        return engine::Log::Warning(
+            "Recv - E_MATCH_BALL_COUNT: a count of {0} outs, {1} strikes, {2} balls: dropped", outs, strikes,
+            balls);
     GameInfo& info = *gameMgr->gameInfo;
     info.outCount = outs;
     info.strikeCount = strikes;
@@ -284,9 +288,10 @@ void MatchProtocol::Recv_RunnerJudge(std::uint16_t type, PacketRead& reader) {
     const bool baseReach = static_cast<AX>(type) == AX::E_MATCH_DEFENDER_BASE_REACH;
     if (role > kMaxRunnerRole || fielder > kMaxFielderRole)
         return engine::Log::Warning("Recv - {0}: runner role {1}, fielder {2}: dropped",
-                                    baseReach ? "E_MATCH_DEFENDER_BASE_REACH" : "E_MATCH_DEFENDER_BASE_TAG", role,
-                                    fielder);
-    if (!ReopenControl(baseReach ? "Recv_E_MATCH_DEFENDER_BASE_REACH" : "Recv_E_MATCH_DEFENDER_BASE_TAG", true))
+                                    baseReach ? "E_MATCH_DEFENDER_BASE_REACH" : "E_MATCH_DEFENDER_BASE_TAG",
+                                    role, fielder);
+    if (!ReopenControl(baseReach ? "Recv_E_MATCH_DEFENDER_BASE_REACH" : "Recv_E_MATCH_DEFENDER_BASE_TAG",
+                       true))
         return;
     ActState::OnJudgeRunnerOut(static_cast<E_PLAYER_POSITION>(role + 10), out);
 }
@@ -331,8 +336,8 @@ bool MatchProtocol::SendAllowed(std::initializer_list<GameStateType> states, std
     return false;
 }
 
-void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION runner, E_PLAYER_POSITION throwErrorPlayer,
-                                                       bool out) {
+void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION runner,
+                                                       E_PLAYER_POSITION throwErrorPlayer, bool out) {
     if (!isDefenseControl() || !SendAllowed({GS::Control}, "Send failed - Game Status : ")) return;
     PacketWriter w;
     w.Serialize(RunnerRole(runner));
@@ -341,8 +346,8 @@ void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION runner,
     Send(AX::N_MATCH_DEFENDER_BASE_REACH, w);
 }
 
-void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION runner, E_PLAYER_POSITION throwErrorPlayer,
-                                                     bool out) {
+void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION runner,
+                                                     E_PLAYER_POSITION throwErrorPlayer, bool out) {
     if (!isDefenseControl() || !SendAllowed({GS::Control}, "Send failed - Game Status : ")) return;
     PacketWriter w;
     w.Serialize(RunnerRole(runner));
@@ -359,13 +364,15 @@ void MatchProtocol::OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(Sim::OChangeToBaseInfo
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(const Sim::DRunToBaseInfo& Info) {
-    if (!isDefenseControl() || !SendAllowed({GS::Control}, "Send failed - Game Status : ") || !Info.Player) return;
+    if (!isDefenseControl() || !SendAllowed({GS::Control}, "Send failed - Game Status : ") || !Info.Player)
+        return;
     PacketWriter w;
     Sim::PacketHandler::Write(w, Info);
     Send(AX::N_MATCH_DEFENDER_RUN_TO_BASE, w);
 }
 
-void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW(const Sim::DThrowInfo& Info, const Sim::DThrowCatchInfo& catchInfo) {
+void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW(const Sim::DThrowInfo& Info,
+                                                  const Sim::DThrowCatchInfo& catchInfo) {
     if (!isDefenseControl() ||
         !SendAllowed({GS::Control, GS::ThrowEnd, GS::ThrowWait}, "Send failed - Game Status : "))
         return;

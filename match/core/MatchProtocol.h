@@ -44,8 +44,10 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     void OnSend_N_USER_STATUS(MatchPlayerStatus status);
     // Also stores the status as the match's own.
     void OnSend_N_MATCH_SYNC(MatchStatus status);
-    void OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION runner, E_PLAYER_POSITION throwErrorPlayer, bool out);
-    void OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION runner, E_PLAYER_POSITION throwErrorPlayer, bool out);
+    void OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION runner, E_PLAYER_POSITION throwErrorPlayer,
+                                            bool out);
+    void OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION runner, E_PLAYER_POSITION throwErrorPlayer,
+                                          bool out);
     // After the other player dropped: moves the match on from where this client stands.
     void OnSynchMatchState();
 
@@ -54,7 +56,8 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     void OnSend_N_MATCH_DEFENDER_THROW(const Zelt::Mechanism::DThrowInfo& Info,
                                        const Zelt::Mechanism::DThrowCatchInfo& catchInfo) override;
     void OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(const Zelt::Mechanism::DThrowRoundingInfo& Info) override;
-    void OnSend_N_MATCH_TAG(const Zelt::Mechanism::DTagInfo& Info, Zelt::Mechanism::BASE_TAG_TYPE tagType) override;
+    void OnSend_N_MATCH_TAG(const Zelt::Mechanism::DTagInfo& Info,
+                            Zelt::Mechanism::BASE_TAG_TYPE tagType) override;
     void OnSend_N_MATCH_FORMATION_BEHAV(const Zelt::Mechanism::DFieldFormationBehaviour& behav) override;
 
     // The most features a feature list may name: one per player of both teams, twice over.

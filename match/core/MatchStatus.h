@@ -23,7 +23,6 @@ enum class MatchStatus : std::uint8_t {
     Max = 14,
 };
 
-
 template <>
 struct EnumNames<MatchStatus> {
     using T = MatchStatus;
