@@ -1,7 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "match/characters/Team.h"
 #include "match/core/MatchStatus.h"
@@ -60,6 +64,18 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
                             Zelt::Mechanism::BASE_TAG_TYPE tagType) override;
     void OnSend_N_MATCH_FORMATION_BEHAV(const Zelt::Mechanism::DFieldFormationBehaviour& behav) override;
 
+    // The result E_MATCH_END carries.
+    struct MatchEnd {
+        std::uint8_t matchResult = 0;
+        std::uint8_t goodPlayTeam = 0;
+        int awayScore = 0, homeScore = 0;
+        int matchRewardGold = 0, goodplayRewardGold = 0, matchPoint = 0;
+        int maxGold = 0, furtherGold = 0, expireSeconds = 0;
+        std::vector<std::pair<int, int>> rewards;  // item id, count
+    };
+    // The league's result record is filled from here (the league lives above the match).
+    std::function<void(const MatchEnd&)> onMatchEnd;
+
     // The most features a feature list may name: one per player of both teams, twice over.
     static constexpr int kMaxFeatures = 100;
 
@@ -67,6 +83,16 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     void Recv_E_MATCH_STATUS(PacketRead& reader);
     void Recv_E_USER_STATUS(PacketRead& reader);
     void Recv_E_MATCH_BALL_COUNT(PacketRead& reader);
+    void Recv_E_MATCH_INFO(PacketRead& reader);
+    // E_MATCH_BATTER_ADMISSION, and E_MATCH_PREPARE2THROW (the same body without the order).
+    void Recv_Admission(PacketRead& reader, bool batterAdmission);
+    void Recv_E_MATCH_RUNNER_INFO(PacketRead& reader);
+    void Recv_E_MATCH_PLAYER_CHANGE(PacketRead& reader);
+    void Recv_E_MATCH_INNING_CHANGE(PacketRead& reader);
+    void Recv_E_MATCH_TIME(PacketRead& reader);
+    void Recv_E_MATCH_END(PacketRead& reader);
+    // The runner ids are 0 or cards of the attacking team; false (warned) otherwise.
+    bool RunnersKnown(std::string_view event, const std::array<int, 3>& runners) const;
     // The six play notices the simulation replays, and the two judgements of a runner.
     void Recv_PlayEvent(std::uint16_t type, PacketRead& reader);
     void Recv_RunnerJudge(std::uint16_t type, PacketRead& reader);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -8,11 +9,14 @@
 #include "engine/Random.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameModule.h"
+#include "match/core/GameScoreboard.h"
 #include "match/core/GameState.h"
 #include "match/core/MatchProtocol.h"
+#include "match/core/Player.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
+#include "net/PacketWriter.h"
 #include "tests/match/core/ShippedMatchFixture.h"
 
 namespace {
@@ -26,8 +30,9 @@ using GS = GameStateType;
 class MatchProtocolTest : public ShippedMatchFixture {
   protected:
     void SetUp() override {
-        GameModule::Register(PlayModuleType::NetPlay,
-                             [this] { return std::make_unique<RecordingModule>(PlayModuleType::NetPlay, journal); });
+        GameModule::Register(PlayModuleType::NetPlay, [this] {
+            return std::make_unique<RecordingModule>(PlayModuleType::NetPlay, journal);
+        });
         engine::LogCapture quiet;
         std::vector<int> clubs;
         for (const auto& entry : BasicsTeamTBL::Inst().dicData) clubs.push_back(entry.first);
@@ -113,8 +118,8 @@ TEST_F(MatchProtocolTest, ABadFieldDropsTheWholeEventWithOneLine) {
 }
 
 TEST_F(MatchProtocolTest, TheClientWhoseOpponentDroppedPlaysHisTeam) {
-    Receive(AX::E_USER_STATUS,
-            {static_cast<std::uint8_t>(MatchPlayerStatus::Play), static_cast<std::uint8_t>(MatchPlayerStatus::Disconnect)});
+    Receive(AX::E_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play),
+                                static_cast<std::uint8_t>(MatchPlayerStatus::Disconnect)});
     EXPECT_EQ(home().controlType, ControlType::AI);
     EXPECT_EQ(home().matchPlayerState, MatchPlayerStatus::Disconnect);
     EXPECT_TRUE(info().mainClient);
@@ -122,8 +127,8 @@ TEST_F(MatchProtocolTest, TheClientWhoseOpponentDroppedPlaysHisTeam) {
     EXPECT_EQ(state(), GS::Wait);
     EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1) << "the sync of the turn's end";
     // The player is back.
-    Receive(AX::E_USER_STATUS,
-            {static_cast<std::uint8_t>(MatchPlayerStatus::Play), static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+    Receive(AX::E_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play),
+                                static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
     EXPECT_EQ(home().controlType, ControlType::Player);
 }
 
@@ -153,9 +158,9 @@ TEST_F(MatchProtocolTest, AFloodOfBrokenNoticesChangesNothing) {
     info().outCount = 2;
     engine::Random::InitState(7);
     engine::LogCapture quiet;
-    for (AX type : {AX::E_MATCH_ATTACKER_BASE_REACH, AX::E_MATCH_ATTACKER_CHANGE_TOBASE, AX::E_MATCH_DEFENDER_RUN_TO_BASE,
-                    AX::E_MATCH_DEFENDER_THROW, AX::E_MATCH_TAG, AX::E_MATCH_FORMATION_BEHAV,
-                    AX::E_MATCH_DEFENDER_BASE_REACH}) {
+    for (AX type : {AX::E_MATCH_ATTACKER_BASE_REACH, AX::E_MATCH_ATTACKER_CHANGE_TOBASE,
+                    AX::E_MATCH_DEFENDER_RUN_TO_BASE, AX::E_MATCH_DEFENDER_THROW, AX::E_MATCH_TAG,
+                    AX::E_MATCH_FORMATION_BEHAV, AX::E_MATCH_DEFENDER_BASE_REACH}) {
         for (int i = 0; i < 1000; ++i) {
             Bytes body(static_cast<std::size_t>(engine::Random::Range(0, 60)));
             for (std::uint8_t& b : body) b = static_cast<std::uint8_t>(engine::Random::Range(0, 256));
@@ -170,17 +175,161 @@ TEST_F(MatchProtocolTest, AFloodOfBrokenNoticesChangesNothing) {
 
 TEST_F(MatchProtocolTest, NoticesGoOnlyFromTheDecidingSideInTheirStates) {
     Force(GS::Control);
-    protocol().OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_SS, true);
+    protocol().OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_SS,
+                                                  true);
     EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0) << "the defence is the other client's";
     PlayHomeByAI();
     Force(GS::Ready2Hit);
     engine::LogCapture log;
-    protocol().OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_SS, true);
+    protocol().OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_SS,
+                                                  true);
     EXPECT_TRUE(log.Contains("Send failed - Game Status : Ready2Hit"));
     EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0);
     Force(GS::Control);
-    protocol().OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_SS, true);
+    protocol().OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_SS,
+                                                  true);
     EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
+}
+
+// The whole game state as the server resends it on a rejoin.
+struct MatchInfoBody {
+    std::int16_t homePitches = 30, awayPitches = 40;
+    std::uint8_t homeOrder = 2, awayOrder = 5, half = 1, inning = 4, outs = 1, strikes = 2, balls = 3;
+    std::int32_t runnerOnFirst = 0;
+    std::vector<std::array<int, 3>> scores{{1, 0, 2}, {3, 1, 1}};  // inning, half, runs
+    Bytes Write() const {
+        PacketWriter w;
+        w.Serialize(homePitches);
+        w.Serialize(awayPitches);
+        for (std::uint8_t b : {homeOrder, awayOrder, half, inning, outs, strikes, balls}) w.Serialize(b);
+        for (std::int32_t id : {runnerOnFirst, 0, 0, 0, 0, 0}) w.Serialize(id);
+        w.Serialize(static_cast<std::int16_t>(scores.size()));
+        for (const auto& s : scores) {
+            w.Serialize(static_cast<std::uint8_t>(s[0]));
+            w.Serialize(static_cast<std::uint8_t>(s[1]));
+            w.Serialize(static_cast<std::int16_t>(s[2]));
+        }
+        w.Serialize(std::uint8_t{0});  // away players
+        w.Serialize(std::uint8_t{0});  // home players
+        w.Serialize(std::uint8_t{0});  // features
+        for (int i = 0; i < 3; ++i) w.Serialize(std::uint8_t{0});
+        w.Serialize(std::int32_t{0});
+        w.Serialize(std::uint8_t{0});
+        w.Serialize(std::uint8_t{0});
+        w.Serialize(std::int32_t{0});
+        return w.Bytes();
+    }
+};
+
+TEST_F(MatchProtocolTest, AResentGameStateSetsThePitchCountsInsteadOfAddingThem) {
+    const Bytes body = MatchInfoBody{}.Write();
+    Receive(AX::E_MATCH_INFO, body);
+    Receive(AX::E_MATCH_INFO, body);
+    ASSERT_NE(away().pitcher(), nullptr);
+    EXPECT_EQ(away().pitcher()->pitchCount(), 40);
+    EXPECT_EQ(home().pitcher()->pitchCount(), 30);
+    EXPECT_EQ(away().curBattingOrder, 5);
+    EXPECT_EQ(home().curBattingOrder, 2);
+    EXPECT_EQ(info().inning(), 4);
+    EXPECT_EQ(info().inningType(), InningType::Bottom);
+    EXPECT_EQ(info().outCount, 1);
+    EXPECT_EQ(info().strikeCount, 2);
+    EXPECT_EQ(info().ballCount, 3);
+    EXPECT_EQ(info().gameScore->awayScore(), 2);
+    EXPECT_EQ(info().gameScore->homeScore(), 1);
+}
+
+TEST_F(MatchProtocolTest, AGameStateWithAFieldOutOfRangeChangesNothing) {
+    struct Case {
+        const char* name;
+        MatchInfoBody body;
+    };
+    std::vector<Case> cases(5);
+    cases[0] = {"batting order 9", {}};
+    cases[0].body.awayOrder = 9;
+    cases[1] = {"inning 0", {}};
+    cases[1].body.inning = 0;
+    cases[2] = {"half 2", {}};
+    cases[2].body.half = 2;
+    cases[3] = {"a runner of no team", {}};
+    cases[3].body.runnerOnFirst = 123456789;
+    cases[4] = {"negative runs", {}};
+    cases[4].body.scores = {{2, 0, -3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_INFO, c.body.Write());
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(away().curBattingOrder, 0);
+        EXPECT_EQ(info().inning(), 1);
+        EXPECT_EQ(info().gameScore->awayScore(), 0);
+    }
+    Bytes cut = MatchInfoBody{}.Write();
+    cut.resize(cut.size() - 1);
+    engine::LogCapture log;
+    Receive(AX::E_MATCH_INFO, cut);
+    EXPECT_TRUE(log.Contains("E_MATCH_INFO: the body is short"));
+    EXPECT_EQ(info().inning(), 1);
+}
+
+TEST_F(MatchProtocolTest, TheInningChangeOnlyAddsTheRunsNotYetCounted) {
+    auto change = [](std::uint8_t awayRuns, std::uint8_t homeRuns) {
+        PacketWriter w;
+        for (std::uint8_t b : {std::uint8_t{0}, std::uint8_t{0}, awayRuns, homeRuns, std::uint8_t{0},
+                               std::uint8_t{0}, std::uint8_t{0}})
+            w.Serialize(b);
+        w.Serialize(std::int32_t{0});
+        w.Serialize(std::uint8_t{0});
+        return w.Bytes();
+    };
+    Receive(AX::E_MATCH_INNING_CHANGE, change(0, 0));
+    EXPECT_EQ(info().gameScore->awayScore(), 0);
+    EXPECT_EQ(state(), GS::ChangeInning);
+    Receive(AX::E_MATCH_INNING_CHANGE, change(2, 0));
+    EXPECT_EQ(info().gameScore->awayScore(), 2);
+    Force(GS::Control);
+    engine::LogCapture log;
+    Receive(AX::E_MATCH_INNING_CHANGE, change(1, 0));
+    EXPECT_TRUE(log.Contains("below the score"));
+    EXPECT_EQ(info().gameScore->awayScore(), 2);
+    EXPECT_EQ(state(), GS::Control);
+}
+
+TEST_F(MatchProtocolTest, AnAdmissionNamingAPlayerOfNoTeamIsRefused) {
+    PacketWriter w;
+    w.Serialize(std::uint8_t{3});
+    for (int side = 0; side < 2; ++side) {
+        w.Serialize(std::uint8_t{0});
+        w.Serialize(std::uint8_t{0});
+        w.Serialize(std::int32_t{987654});
+        w.Serialize(std::int32_t{987655});
+        w.Serialize(1.0f);
+        w.Serialize(1.0f);
+    }
+    Force(GS::Control);
+    engine::LogCapture log;
+    Receive(AX::E_MATCH_BATTER_ADMISSION, w.Bytes());
+    EXPECT_TRUE(log.Contains("Not Exist Player"));
+    EXPECT_EQ(state(), GS::Control);
+    EXPECT_EQ(away().curBattingOrder, 0);
+}
+
+TEST_F(MatchProtocolTest, TheMatchEndReachesTheLeaguesRecord) {
+    Match::MatchProtocol::MatchEnd got;
+    protocol().onMatchEnd = [&](const Match::MatchProtocol::MatchEnd& end) { got = end; };
+    PacketWriter w;
+    w.Serialize(std::uint8_t{1});
+    w.Serialize(std::uint8_t{0});
+    for (std::int32_t v : {5, 3, 100, 30, 12, 500, 20, 3600}) w.Serialize(v);
+    w.Serialize(std::uint8_t{1});
+    w.Serialize(std::int32_t{100003});
+    w.Serialize(std::int32_t{2});
+    Receive(AX::E_MATCH_END, w.Bytes());
+    EXPECT_EQ(got.awayScore, 5);
+    EXPECT_EQ(got.matchPoint, 12);
+    EXPECT_EQ(got.matchRewardGold + got.furtherGold + got.goodplayRewardGold, 150);
+    ASSERT_EQ(got.rewards.size(), 1u);
+    EXPECT_EQ(got.rewards[0], (std::pair<int, int>{100003, 2}));
 }
 
 }  // namespace
