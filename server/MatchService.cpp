@@ -1,8 +1,13 @@
 #include "server/MatchService.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "foundation/EnumNames.h"
 #include "match/core/GameData.h"
+#include "match/core/MatchProtocol.h"
+#include "match/sim/core/PacketHandler.h"
 #include "net/AccountMessages.h"
 #include "net/NetworkConstants.h"
 #include "net/PROTOCOL_TYPE_AX.h"
@@ -20,6 +25,85 @@ using ClubData = Net::AccountMessages::GameData;
 
 enum LoginResult : std::uint8_t { kLoggedIn = 0, kRefused = 1 };
 
+using AX = PROTOCOL_TYPE_AX;
+namespace Sim = Zelt::Mechanism;
+
+constexpr AX kNotices[] = {AX::N_MATCH_PITCH_INFO,
+                           AX::N_MATCH_SWING,
+                           AX::N_MATCH_HIT,
+                           AX::N_MATCH_THROWEND,
+                           AX::N_MATCH_ATTACKER_BASE_REACH,
+                           AX::N_MATCH_ATTACKER_CHANGE_TOBASE,
+                           AX::N_MATCH_DEFENDER_THROW,
+                           AX::N_MATCH_DEFENDER_RUN_TO_BASE,
+                           AX::N_MATCH_DEFENDER_BASE_REACH,
+                           AX::N_MATCH_DEFENDER_BASE_TAG,
+                           AX::N_MATCH_TAG,
+                           AX::N_MATCH_PREPARE_SWING,
+                           AX::N_MATCH_PREPARE_PITCH,
+                           AX::N_MATCH_FORMATION_BEHAV,
+                           AX::N_MATCH_PLAYER_FEATURE};
+
+// Skips n bytes; false when the body is shorter.
+bool Skip(PacketRead& r, std::size_t n) {
+    if (r.Remaining() < n) return false;
+    r.ReadBytes(static_cast<int>(n));
+    return true;
+}
+
+// The body reads as the receiving client reads it, to its last byte.
+bool BodyReads(AX type, PacketRead& r) {
+    using Match::MatchProtocol;
+    bool ok = false;
+    switch (type) {
+        case AX::N_MATCH_PITCH_INFO:
+            ok = Skip(r, 37) && MatchProtocol::OnRead_FEATURE(r);
+            break;
+        case AX::N_MATCH_SWING:
+            ok = Skip(r, 42) && MatchProtocol::OnRead_FEATURE(r);
+            break;
+        case AX::N_MATCH_HIT:
+            ok = Skip(r, 45);
+            break;
+        case AX::N_MATCH_THROWEND:
+            ok = Skip(r, 22);
+            break;
+        case AX::N_MATCH_ATTACKER_BASE_REACH:
+            ok = Sim::PacketHandler::OnRunnerBaseReach(r).has_value();
+            break;
+        case AX::N_MATCH_ATTACKER_CHANGE_TOBASE:
+            ok = Sim::PacketHandler::OnRunnerChangeToBase(r).has_value();
+            break;
+        case AX::N_MATCH_DEFENDER_THROW:
+            ok = Sim::PacketHandler::OnDefenderThrow(r).has_value() && MatchProtocol::OnRead_FEATURE(r);
+            break;
+        case AX::N_MATCH_DEFENDER_RUN_TO_BASE:
+            ok = Sim::PacketHandler::OnDefenderRunToBase(r).has_value();
+            break;
+        case AX::N_MATCH_DEFENDER_BASE_REACH:
+        case AX::N_MATCH_DEFENDER_BASE_TAG:
+            ok = r.Remaining() == 3 && r.ReadByte() <= 3 && r.ReadByte() <= 9;
+            if (ok) r.ReadByte();
+            break;
+        case AX::N_MATCH_TAG:
+            ok = Sim::PacketHandler::OnDefenderTag(r).has_value();
+            break;
+        case AX::N_MATCH_PREPARE_SWING:
+        case AX::N_MATCH_PREPARE_PITCH:
+            ok = Skip(r, 1);
+            break;
+        case AX::N_MATCH_FORMATION_BEHAV:
+            ok = Sim::PacketHandler::OnDefenderFormationBehav(r).has_value();
+            break;
+        case AX::N_MATCH_PLAYER_FEATURE:
+            ok = MatchProtocol::OnRead_FEATURE(r);
+            break;
+        default:
+            break;
+    }
+    return ok && r.Remaining() == 0;
+}
+
 bool Alive(GameServer& server, int connectionId) {
     bool alive = false;
     server.ForEachConnection(SERVER_TYPE::ASERVER,
@@ -34,6 +118,12 @@ MatchService::MatchService(GameServer& server) : server(server) {
                   [this](ServerConnection& c, const Frame&, PacketRead& body) { OnLogin(c, body); });
     server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_USER_STATUS),
                   [this](ServerConnection& c, const Frame&, PacketRead& body) { OnUserStatus(c, body); });
+    for (PROTOCOL_TYPE_AX notice : kNotices) {
+        const auto type = static_cast<std::uint16_t>(notice);
+        server.Handle(
+            SERVER_TYPE::ASERVER, type,
+            [this, type](ServerConnection& c, const Frame&, PacketRead& body) { OnNotice(c, type, body); });
+    }
 }
 
 std::optional<int> MatchService::Open(int awayKey, int homeKey) {
@@ -134,6 +224,23 @@ void MatchService::OnUserStatus(ServerConnection& connection, PacketRead& body) 
     match->sides[side].status = static_cast<MatchPlayerStatus>(status);
     Refresh(*match);
     SendStatuses(*match);
+}
+
+void MatchService::OnNotice(ServerConnection& connection, std::uint16_t type, PacketRead& body) {
+    const AX notice = static_cast<AX>(type);
+    auto [match, side] = FindSide(connection.id);
+    if (!match)
+        return server.Log(fmt::format("{0} from a connection in no match: dropped", EnumToString(notice)));
+    const std::vector<std::uint8_t> bytes = body.ReadBytes(static_cast<int>(body.Remaining()));
+    PacketRead check(bytes);
+    bool reads = false;
+    try {
+        reads = BodyReads(notice, check);
+    } catch (const PacketReadError&) {
+    }
+    if (!reads)
+        return server.Log(fmt::format("{0} that does not read as a notice: dropped", EnumToString(notice)));
+    SendToSide(*match, 1 - side, static_cast<std::uint16_t>(type + 1), bytes);
 }
 
 bool MatchService::Refresh(Match& match) {

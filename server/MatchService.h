@@ -16,6 +16,10 @@ class ServerConnection;
 // each gets E_MATCH_DATA with both teams (the away team is the first account) and the flag of
 // its own side, and both get every change of the two players' statuses (E_USER_STATUS).
 //
+// The players' play notices (N_, client to server) are checked as the receiving client would
+// read them and relayed as their events (E_, the next id) to the other player; a notice from a
+// connection in no match, or one that does not read whole, is dropped with a log line.
+//
 // Refusals are logged without ids: a match login names no account or match in the log.
 class MatchService {
   public:
@@ -42,6 +46,9 @@ class MatchService {
 
     void OnLogin(ServerConnection& connection, PacketRead& body);
     void OnUserStatus(ServerConnection& connection, PacketRead& body);
+    // A play notice of a player: relayed as its event to the other player when its body reads
+    // whole and in range, else dropped with a log line.
+    void OnNotice(ServerConnection& connection, std::uint16_t type, PacketRead& body);
     // The team of the account's club, from its chosen lineup; false without a club.
     bool BuildTeam(int userKey, Net::LeagueMessages::MatchTeam& team);
     // Marks sides whose connection has gone as disconnected; true when any changed.

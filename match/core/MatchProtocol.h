@@ -76,6 +76,10 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     // The league's result record is filled from here (the league lives above the match).
     std::function<void(const MatchEnd&)> onMatchEnd;
 
+    // Reads a feature list, checked (warned when false), and drops it: a headless match shows no
+    // skills. The match server checks relayed lists with it too.
+    static bool OnRead_FEATURE(PacketRead& reader);
+
     // The most features a feature list may name: one per player of both teams, twice over.
     static constexpr int kMaxFeatures = 100;
 
@@ -96,8 +100,6 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     // The six play notices the simulation replays, and the two judgements of a runner.
     void Recv_PlayEvent(std::uint16_t type, PacketRead& reader);
     void Recv_RunnerJudge(std::uint16_t type, PacketRead& reader);
-    // Reads a feature list, checked, and drops it: a headless match shows no skills.
-    bool OnRead_FEATURE(PacketRead& reader);
 
     // The state rule of the play events: ControlEnd reopens Control; false (warned) when the
     // event needs Control and the match is elsewhere.

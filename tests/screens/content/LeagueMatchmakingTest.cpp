@@ -16,11 +16,13 @@
 #include "foundation/SingletonRegistry.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
+#include "match/sim/core/PacketHandler.h"
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
+#include "net/PacketWriter.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/LeagueSceneProtocol.h"
 #include "server/AccountService.h"
@@ -34,6 +36,8 @@ namespace {
 
 using State = LeagueSceneProtocol::SearchState;
 using testsupport::LocalServer;
+using AX = PROTOCOL_TYPE_AX;
+using Bytes = std::vector<std::uint8_t>;
 
 // One game client on a thread of its own (its own world, network client and managers), logged in
 // to the lobby as a new account of its guest id, with the league's matchmaking registered.
@@ -310,6 +314,48 @@ TEST_F(LeagueMatchmakingTest, APlayerWhoseConnectionWentMayLogInToTheMatchAgain)
     done = true;
     away.Join();
     EXPECT_EQ(rejoined, 0);
+}
+
+TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRead) {
+    auto notice = [](AX type, const Bytes& body) {
+        PacketWriter w = NetworkManager::Inst().PacketEx(type, PACKET_ENCRYPT_TYPE::pET_NONE);
+        w._Body(body);
+        w.SendPacketAx(false);
+    };
+    PacketWriter valid;
+    Zelt::Mechanism::PacketHandler::Write(
+        valid, Zelt::Mechanism::EventFormationBehav{6, 3, 0.5f, 1.5f, 3.0f, 20.0f});
+    std::vector<std::uint16_t> received;
+    std::atomic<bool> done{false};
+    LeagueClient sender(local, "GUEST-SENDER"), receiver(local, "GUEST-RECEIVER");
+    sender.Run([&](LeagueClient& c) {
+        c.protocol->SearchStart();
+        c.WaitFor(State::Starting);
+        notice(AX::N_MATCH_FORMATION_BEHAV, {6, 3});                               // short
+        notice(AX::N_MATCH_DEFENDER_BASE_REACH, {7, 0, 1});                        // no such runner
+        notice(AX::N_MATCH_FORMATION_BEHAV, Bytes(valid.Bytes().size(), 0xFF));    // out of range
+        for (int i = 0; i < 1000; ++i) notice(AX::N_MATCH_PREPARE_PITCH, {1, 2});  // a flood of bad ones
+        notice(AX::N_MATCH_FORMATION_BEHAV, valid.Bytes());
+        notice(AX::N_MATCH_DEFENDER_BASE_REACH, {2, 6, 1});
+        c.StepUntil([&] { return NetworkManager::Inst().SendQCount() == 0; });
+        c.StepUntil([&] { return done.load(); }, 100000);
+    });
+    receiver.Run([&](LeagueClient& c) {
+        c.protocol->SearchStart();
+        c.WaitFor(State::Starting);
+        NetworkManager::Inst().CallBackRecvAx([&](std::uint16_t type, PacketRead&) {
+            if (type != static_cast<std::uint16_t>(AX::E_USER_STATUS)) received.push_back(type);
+        });
+        c.StepUntil([&] { return received.size() >= 2; }, 5000);
+        done = true;
+    });
+    receiver.Join();
+    sender.Join();
+    EXPECT_EQ(received,
+              (std::vector<std::uint16_t>{static_cast<std::uint16_t>(AX::E_MATCH_FORMATION_BEHAV),
+                                          static_cast<std::uint16_t>(AX::E_MATCH_DEFENDER_BASE_REACH)}));
+    EXPECT_TRUE(local.Logged("N_MATCH_FORMATION_BEHAV that does not read as a notice: dropped"));
+    EXPECT_TRUE(local.Logged("N_MATCH_DEFENDER_BASE_REACH that does not read as a notice: dropped"));
 }
 
 }  // namespace
