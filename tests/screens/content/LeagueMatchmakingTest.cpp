@@ -358,4 +358,30 @@ TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRe
     EXPECT_TRUE(local.Logged("N_MATCH_DEFENDER_BASE_REACH that does not read as a notice: dropped"));
 }
 
+TEST(LeagueMatchResult, TheEndMessageFillsTheResultAndTellsItsListener) {
+    LeagueManager& league = LeagueManager::Inst();
+    league.matchResultInfo.lstItems.push_back({1, 1});
+    int refreshed = 0;
+    league.matchResultInfo.onRefresh = [&] { ++refreshed; };
+    Match::MatchProtocol::MatchEnd end;
+    end.awayScore = 4;
+    end.homeScore = 2;
+    end.matchRewardGold = 100;
+    end.furtherGold = 20;
+    end.goodplayRewardGold = 30;
+    end.maxGold = 900;
+    end.expireSeconds = 60;
+    end.rewards = {{100003, 2}, {0, 5}, {7, 0}};
+    league.OnMatchEnd(end);
+    const LeagueMatchResultInfo& info = league.matchResultInfo;
+    EXPECT_EQ(info.limitGold, 150);
+    EXPECT_EQ(info.maxLimitGold, 900);
+    EXPECT_EQ(info.awayScore, 4);
+    ASSERT_EQ(info.lstItems.size(), 1u) << "the earlier items are gone, and empty rewards are not kept";
+    EXPECT_EQ(info.lstItems[0].itemID, 100003);
+    EXPECT_FALSE(info.expireTimer.isExpire());
+    EXPECT_EQ(refreshed, 1);
+    SingletonRegistry::DropThread();
+}
+
 }  // namespace
