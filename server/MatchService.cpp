@@ -118,6 +118,7 @@ MatchService::MatchService(GameServer& server) : server(server) {
                   [this](ServerConnection& c, const Frame&, PacketRead& body) { OnLogin(c, body); });
     server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_USER_STATUS),
                   [this](ServerConnection& c, const Frame&, PacketRead& body) { OnUserStatus(c, body); });
+    server.OnClose(SERVER_TYPE::ASERVER, [this](int id) { OnGone(id); });
     for (PROTOCOL_TYPE_AX notice : kNotices) {
         const auto type = static_cast<std::uint16_t>(notice);
         server.Handle(
@@ -241,6 +242,14 @@ void MatchService::OnNotice(ServerConnection& connection, std::uint16_t type, Pa
     if (!reads)
         return server.Log(fmt::format("{0} that does not read as a notice: dropped", EnumToString(notice)));
     SendToSide(*match, 1 - side, static_cast<std::uint16_t>(type + 1), bytes);
+}
+
+void MatchService::OnGone(int connectionId) {
+    auto [match, side] = FindSide(connectionId);
+    if (!match) return;
+    match->sides[side].connection = 0;
+    match->sides[side].status = MatchPlayerStatus::Disconnect;
+    SendStatuses(*match);
 }
 
 bool MatchService::Refresh(Match& match) {

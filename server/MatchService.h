@@ -14,7 +14,8 @@ class ServerConnection;
 // the two accounts it paired (Open), and only those two may log in to it on the match listener,
 // each once at a time; a player whose connection is gone may log in again. Once both are in,
 // each gets E_MATCH_DATA with both teams (the away team is the first account) and the flag of
-// its own side, and both get every change of the two players' statuses (E_USER_STATUS).
+// its own side, and both get every change of the two players' statuses (E_USER_STATUS), a
+// connection that goes marking its player Disconnect.
 //
 // The players' play notices (N_, client to server) are checked as the receiving client would
 // read them and relayed as their events (E_, the next id) to the other player; a notice from a
@@ -49,6 +50,8 @@ class MatchService {
     // A play notice of a player: relayed as its event to the other player when its body reads
     // whole and in range, else dropped with a log line.
     void OnNotice(ServerConnection& connection, std::uint16_t type, PacketRead& body);
+    // A player's match connection has gone: the other player is told.
+    void OnGone(int connectionId);
     // The team of the account's club, from its chosen lineup; false without a club.
     bool BuildTeam(int userKey, Net::LeagueMessages::MatchTeam& team);
     // Marks sides whose connection has gone as disconnected; true when any changed.

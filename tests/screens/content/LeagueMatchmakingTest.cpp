@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <functional>
@@ -282,16 +283,30 @@ TEST_F(LeagueMatchmakingTest, AFailedMatchServerConnectEndsTheSearch) {
     }
 }
 
+// Among the E_USER_STATUS bodies, one with a player disconnected and a later one with none.
+bool GoneThenBack(const std::vector<Bytes>& statuses) {
+    const auto gone = static_cast<std::uint8_t>(MatchPlayerStatus::Disconnect);
+    auto hasGone = [&](const Bytes& b) { return b[0] == gone || b[1] == gone; };
+    auto first = std::find_if(statuses.begin(), statuses.end(), hasGone);
+    return first != statuses.end() &&
+           std::any_of(first, statuses.end(), [&](const Bytes& b) { return !hasGone(b); });
+}
+
 TEST_F(LeagueMatchmakingTest, APlayerWhoseConnectionWentMayLogInToTheMatchAgain) {
     std::promise<int> matchId;
     std::shared_future<int> found = matchId.get_future().share();
-    std::atomic<bool> cut{false}, done{false};
+    std::atomic<bool> cut{false};
     int userKey = 0, rejoined = -1;
     LeagueClient away(local, "GUEST-AWAY"), home(local, "GUEST-HOME");
+    std::vector<Bytes> statuses;
     away.Run([&](LeagueClient& c) {
         c.protocol->SearchStart();
         c.WaitFor(State::Starting);
-        c.StepUntil([&] { return done.load(); }, 100000);
+        NetworkManager::Inst().CallBackRecvAx([&](std::uint16_t type, PacketRead& reader) {
+            if (type == static_cast<std::uint16_t>(AX::E_USER_STATUS))
+                statuses.push_back(reader.ReadBytes(2));
+        });
+        c.StepUntil([&] { return GoneThenBack(statuses); }, 100000);
     });
     home.Run([&](LeagueClient& c) {
         c.protocol->SearchStart();
@@ -311,9 +326,10 @@ TEST_F(LeagueMatchmakingTest, APlayerWhoseConnectionWentMayLogInToTheMatchAgain)
     EXPECT_EQ(status, MatchPlayerStatus::Disconnect);
     cut = true;
     home.Join();
-    done = true;
     away.Join();
     EXPECT_EQ(rejoined, 0);
+    EXPECT_TRUE(GoneThenBack(statuses))
+        << "the player who stayed is told that the other has gone, and that he is back";
 }
 
 TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRead) {
