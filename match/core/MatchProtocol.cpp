@@ -457,11 +457,11 @@ void MatchProtocol::Recv_E_MATCH_PLAYER_CHANGE(PacketRead& reader) {
     const int side = reader.ReadByte();
     const int out = reader.ReadInt32();
     const int in = reader.ReadInt32();
-    engine::Log::Output("Recv - {0} {1} {2} {3}", "E_MATCH_PLAYER_CHANGE", side, out, in);
     Team* team = side != 0 ? gameMgr->homeTeam.get() : gameMgr->awayTeam.get();
     if (side > 1 || !team->FindPlayer(out) || !team->FindPlayer(in))
         return engine::Log::Warning("Recv - E_MATCH_PLAYER_CHANGE: side {0} has not both players: dropped",
                                     side);
+    engine::Log::Output("Recv - {0} {1} {2} {3}", "E_MATCH_PLAYER_CHANGE", side, out, in);
     const std::array<int, 3> onBase = Change::RunnerIDs();
     const std::vector<int> runners(onBase.begin(), onBase.end());
     gameMgr->gameAct->change.ChangePlayer(team, {ChangeData{out, in}}, runners);

@@ -10,6 +10,7 @@
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
 #include "screens/content/LeagueManager.h"
+#include "screens/login/DataGlobalProtocol.h"
 #include "tables/PlayerDataManager.h"
 
 namespace {
@@ -91,7 +92,7 @@ void LeagueSceneProtocol::OnRecvMessage(std::uint16_t pType, PacketRead& reader)
         case PROTOCOL_TYPE::E_MATCH_SERVER:
             return OnMatchServer(reader);
         default:
-            engine::Log::Output("league: lobby message {0} not handled here", pType);
+            DataGlobalProtocol::Inst().OnRecvMessage(pType, reader);
     }
 }
 

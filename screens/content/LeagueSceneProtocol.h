@@ -25,7 +25,7 @@ class LeagueSceneProtocol : public std::enable_shared_from_this<LeagueSceneProto
     // `login` carries the lobby login's fields, which the match-server login repeats.
     static std::shared_ptr<LeagueSceneProtocol> Create(Net::AccountMessages::AccountLogin login);
 
-    // Makes this the receiver of lobby messages.
+    // Makes this the receiver of lobby messages; those of no league case go to the global ones.
     void Register();
     // Idle only: sends R_LEAGUE_Q_ENTER.
     void SearchStart();

@@ -25,6 +25,11 @@ using AX = PROTOCOL_TYPE_AX;
 using Bytes = std::vector<std::uint8_t>;
 using GS = GameStateType;
 
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // A net-play match between the first two shipped clubs, seen from the away team's client; the
 // play module only records.
 class MatchProtocolTest : public ShippedMatchFixture {
@@ -99,6 +104,14 @@ TEST_F(MatchProtocolTest, ABadFieldDropsTheWholeEventWithOneLine) {
         {AX::E_MATCH_DEFENDER_BASE_TAG, {1, 2}, "E_MATCH_DEFENDER_BASE_TAG: the body is short"},
         {AX::E_MATCH_PLAYER_FEATURE, {101}, "a feature list of 101"},
         {AX::E_MATCH_PLAYER_FEATURE, {1, 2, 0, 0, 0, 0, 0, 0, 0, 0}, "team type 2"},
+        {AX::E_MATCH_PLAYER_CHANGE, {2, 0, 0, 0, 0, 0, 0, 0, 0}, "side 2 has not both players"},
+        {AX::E_MATCH_PLAYER_CHANGE, {0, 1, 0, 0, 0, 2, 0, 0, 0}, "side 0 has not both players"},
+        {AX::E_MATCH_RUNNER_INFO,
+         {0x15, 0xCD, 0x5B, 0x07, 0, 0, 0, 0, 0, 0, 0, 0},
+         "is not of the batting side"},
+        {AX::E_MATCH_TIME, {0xFF, 0xFF, 0xFF, 0xFF}, "-1 seconds"},
+        {AX::E_MATCH_PREPARE2THROW, Bytes(10, 0) + Bytes{0, 0, 0xC0, 0x7F} + Bytes(22, 0),
+         "E_MATCH_PREPARE2THROW: a field out of range"},
     };
     protocol().OnSend_N_MATCH_SYNC(MatchStatus::Load);
     Force(GS::Control);
