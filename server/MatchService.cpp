@@ -118,6 +118,8 @@ MatchService::MatchService(GameServer& server) : server(server) {
                   [this](ServerConnection& c, const Frame&, PacketRead& body) { OnLogin(c, body); });
     server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_USER_STATUS),
                   [this](ServerConnection& c, const Frame&, PacketRead& body) { OnUserStatus(c, body); });
+    server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_MATCH_SYNC),
+                  [this](ServerConnection& c, const Frame&, PacketRead& body) { OnSync(c, body); });
     server.OnClose(SERVER_TYPE::ASERVER, [this](int id) { OnGone(id); });
     for (PROTOCOL_TYPE_AX notice : kNotices) {
         const auto type = static_cast<std::uint16_t>(notice);
@@ -225,6 +227,36 @@ void MatchService::OnUserStatus(ServerConnection& connection, PacketRead& body) 
     match->sides[side].status = static_cast<MatchPlayerStatus>(status);
     Refresh(*match);
     SendStatuses(*match);
+}
+
+void MatchService::OnSync(ServerConnection& connection, PacketRead& body) {
+    const std::uint8_t value = body.ReadByte();
+    auto [match, side] = FindSide(connection.id);
+    if (!match) return server.Log("N_MATCH_SYNC from a connection in no match: dropped");
+    if (value >= static_cast<std::uint8_t>(MatchStatus::Max))
+        return server.Log("N_MATCH_SYNC with an unknown status: dropped");
+    match->sides[side].reached = static_cast<MatchStatus>(value);
+    Refresh(*match);
+    auto allReached = [&](MatchStatus phase) {
+        bool anyone = false;
+        for (const Side& s : match->sides) {
+            if (s.connection == 0) continue;
+            if (s.reached != phase) return false;
+            anyone = true;
+        }
+        return anyone;
+    };
+    MatchStatus next = MatchStatus::Max;
+    if (allReached(MatchStatus::Load))
+        next = MatchStatus::Intro;
+    else if (allReached(MatchStatus::Intro))
+        next = MatchStatus::PitcherAdmission;
+    if (next == MatchStatus::Max) return;
+    for (Side& s : match->sides)
+        if (s.connection != 0) s.reached = MatchStatus::Max;
+    const std::vector<std::uint8_t> status{static_cast<std::uint8_t>(next)};
+    for (int s = 0; s < 2; ++s)
+        SendToSide(*match, s, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::E_MATCH_STATUS), status);
 }
 
 void MatchService::OnNotice(ServerConnection& connection, std::uint16_t type, PacketRead& body) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "match/characters/Team.h"
+#include "match/core/MatchStatus.h"
 #include "net/LeagueMessages.h"
 
 class GameServer;
@@ -16,6 +17,11 @@ class ServerConnection;
 // each gets E_MATCH_DATA with both teams (the away team is the first account) and the flag of
 // its own side, and both get every change of the two players' statuses (E_USER_STATUS), a
 // connection that goes marking its player Disconnect.
+//
+// The match's first phases follow the players' syncs: once every present player has loaded, both
+// get E_MATCH_STATUS(Intro), and once every present player is through the introduction,
+// E_MATCH_STATUS(PitcherAdmission). The phases after it need the game's state, which this server
+// does not keep.
 //
 // The players' play notices (N_, client to server) are checked as the receiving client would
 // read them and relayed as their events (E_, the next id) to the other player; a notice from a
@@ -38,6 +44,7 @@ class MatchService {
         int userKey = 0;
         int connection = 0;  // the live match connection's id, 0 for none
         MatchPlayerStatus status = MatchPlayerStatus::Init;
+        MatchStatus reached = MatchStatus::Max;  // the phase its last N_MATCH_SYNC reported
     };
     struct Match {
         Net::LeagueMessages::MatchData data;
@@ -47,6 +54,8 @@ class MatchService {
 
     void OnLogin(ServerConnection& connection, PacketRead& body);
     void OnUserStatus(ServerConnection& connection, PacketRead& body);
+    // A player reached a phase; once every present player has, the match moves on.
+    void OnSync(ServerConnection& connection, PacketRead& body);
     // A play notice of a player: relayed as its event to the other player when its body reads
     // whole and in range, else dropped with a log line.
     void OnNotice(ServerConnection& connection, std::uint16_t type, PacketRead& body);

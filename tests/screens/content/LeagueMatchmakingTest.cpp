@@ -17,6 +17,7 @@
 #include "foundation/SingletonRegistry.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
+#include "match/core/MatchStatus.h"
 #include "match/sim/core/PacketHandler.h"
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
@@ -398,6 +399,47 @@ TEST(LeagueMatchResult, TheEndMessageFillsTheResultAndTellsItsListener) {
     EXPECT_FALSE(info.expireTimer.isExpire());
     EXPECT_EQ(refreshed, 1);
     SingletonRegistry::DropThread();
+}
+
+TEST_F(LeagueMatchmakingTest, TheMatchMovesOnOnceBothPlayersReachedItsPhase) {
+    auto sync = [](MatchStatus status) {
+        PacketWriter w = NetworkManager::Inst().PacketEx(AX::N_MATCH_SYNC, PACKET_ENCRYPT_TYPE::pET_NONE);
+        w.Serialize(static_cast<std::uint8_t>(status));
+        w.SendPacketAx(false);
+    };
+    std::atomic<bool> firstLoaded{false};
+    std::array<std::vector<int>, 2> seen;
+    std::array<int, 2> beforeBoth{-1, -1};
+    auto play = [&](int me) {
+        return [&, me](LeagueClient& c) {
+            c.protocol->SearchStart();
+            c.WaitFor(State::Starting);
+            NetworkManager::Inst().CallBackRecvAx([&, me](std::uint16_t type, PacketRead& reader) {
+                if (type == static_cast<std::uint16_t>(AX::E_MATCH_STATUS))
+                    seen[me].push_back(reader.ReadByte());
+            });
+            if (me == 1) c.StepUntil([&] { return firstLoaded.load(); }, 100000);
+            sync(MatchStatus::Load);
+            if (me == 0) {
+                c.StepUntil([] { return false; }, 50);
+                beforeBoth[0] = static_cast<int>(seen[0].size());
+                firstLoaded = true;
+            }
+            c.StepUntil([&] { return !seen[me].empty(); });
+            sync(MatchStatus::Intro);
+            c.StepUntil([&] { return seen[me].size() >= 2; });
+        };
+    };
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    EXPECT_EQ(beforeBoth[0], 0) << "one player's load moves nothing";
+    const std::vector<int> flow{static_cast<int>(MatchStatus::Intro),
+                                static_cast<int>(MatchStatus::PitcherAdmission)};
+    EXPECT_EQ(seen[0], flow);
+    EXPECT_EQ(seen[1], flow);
 }
 
 }  // namespace
