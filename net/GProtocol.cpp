@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "foundation/MoneyType.h"
+#include "model/UserInfo.h"
 #include "net/GServer.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
@@ -96,6 +98,115 @@ Result GProtocol::OnRecv_E_ALRET(PacketRead& reader, Alerts& out) {
 }
 
 std::uint8_t GProtocol::OnRecv_E_ACCOUNT_LOGOUT(PacketRead& reader) { return reader.ReadByte(); }
+
+Result GProtocol::OnSend_R_LEAGUE() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_LEAGUE_START() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_START, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_LEAGUE_END() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_END, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_LEAGUE_MATCHOVER() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_MATCHOVER, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_LEAGUE_WINREWARD() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_WINREWARD, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_LEAGUE_WINGAUGE() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_WINGAUGE, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_LEAGUE_MATCHHISTORY() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_MATCHHISTORY, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_LEAGUE_RANKER(std::uint8_t bPrev, int page) {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_RANKER, PACKET_ENCRYPT_TYPE::pET_NONE, [&](PacketWriter& w) {
+        w.Serialize(bPrev);
+        w.Serialize(static_cast<std::int32_t>(page));
+        return true;
+    });
+}
+
+Result GProtocol::OnSend_R_LEAGUE_MATCHHISTORY_LINEUP(int matchIndex, int p1, int p2) {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_MATCHHISTORY_LINEUP, PACKET_ENCRYPT_TYPE::pET_NONE,
+                       [&](PacketWriter& w) {
+                           for (int v : {matchIndex, p1, p2}) w.Serialize(static_cast<std::int32_t>(v));
+                           return true;
+                       });
+}
+
+Result GProtocol::OnRecv_A_LEAGUE(PacketRead& reader, LeagueMessages::LeagueInfo& out) {
+    Release(PROTOCOL_TYPE::R_LEAGUE);
+    const std::uint8_t result = reader.ReadByte();
+    out = LeagueMessages::LeagueInfo::Read(reader);
+    return {result, 0};
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_START(PacketRead& reader) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_START);
+    return {reader.ReadByte(), 0};
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_END(PacketRead& reader, int& itemBoxKey) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_END);
+    const std::uint8_t result = reader.ReadByte();
+    itemBoxKey = reader.ReadInt32();
+    return {result, 0};
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_MATCHOVER(PacketRead& reader, LeagueMessages::LeagueMatchOver& out) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_MATCHOVER);
+    const std::uint8_t result = reader.ReadByte();
+    out = LeagueMessages::LeagueMatchOver::Read(reader);
+    UserInfo::Inst().SetMoney(MoneyType::Gold, out.goldTotal);
+    UserInfo::Inst().SetMoney(MoneyType::Cash, out.cashTotal);
+    return {result, 0};
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_WINREWARD(PacketRead& reader, LeagueMessages::LeagueWinReward& out) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_WINREWARD);
+    const std::uint8_t result = reader.ReadByte();
+    out = LeagueMessages::LeagueWinReward::Read(reader);
+    return {result, 0};
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_WINGAUGE(PacketRead& reader, LeagueMessages::LeagueWinGauge& out) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_WINGAUGE);
+    const std::uint8_t result = reader.ReadByte();
+    out = LeagueMessages::LeagueWinGauge::Read(reader);
+    return {result, 0};
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_RANKER(PacketRead& reader, std::uint8_t& bPrev,
+                                         std::vector<LeagueMessages::LeagueUser>& out) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_RANKER);
+    LeagueMessages::LeagueRanker ranker = LeagueMessages::LeagueRanker::Read(reader);
+    bPrev = ranker.bPrev;
+    out = std::move(ranker.users);
+    return Result::OK();
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_MATCHHISTORY(PacketRead& reader,
+                                               std::vector<LeagueMessages::LeagueMatchHistory>& out) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_MATCHHISTORY);
+    out = LeagueMessages::LeagueMatchHistoryList::Read(reader).matches;
+    return {static_cast<std::uint16_t>(out.empty() ? 1 : 0), 0};
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_MATCHHISTORY_LINEUP(PacketRead& reader,
+                                                      LeagueMessages::LeagueMatchHistoryLineup& out) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_MATCHHISTORY_LINEUP);
+    out = LeagueMessages::LeagueMatchHistoryLineup::Read(reader);
+    return Result::OK();
+}
 
 Result GProtocol::OnSend_R_LEAGUE_Q_ENTER() {
     return SendRequest(PROTOCOL_TYPE::R_LEAGUE_Q_ENTER, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
