@@ -61,6 +61,7 @@
 #include "tables/LanguageTBL.h"
 #include "tables/LeagueConfigTBL.h"
 #include "tables/LeagueTBL.h"
+#include "tables/LeagueWinRewardTBL.h"
 #include "tables/PlayerCatcherCompetenceTBL.h"
 #include "tables/PlayerCatcherLeadTBL.h"
 #include "tables/PlayerContentsPartsActiveTBL.h"
@@ -125,6 +126,7 @@ void TableRegister::OnItemTBLs() {
 void TableRegister::OnLeageuTBLs() {
     Register(LeagueTBL::Inst());
     Register(LeagueConfigTBL::Inst());
+    Register(LeagueWinRewardTBL::Inst());
 }
 
 void TableRegister::OnEventQuestTBLs() {

@@ -1,6 +1,9 @@
 #include "net/GProtocol.h"
 
+#include <type_traits>
+
 #include "engine/Log.h"
+#include "foundation/MoneyType.h"
 #include "model/CardManager.h"
 #include "model/CostumeData.h"
 #include "model/InvenManager.h"
@@ -13,6 +16,7 @@
 #include "net/GServer.h"
 #include "net/ItemMessages.h"
 #include "net/NetworkManager.h"
+#include "net/PROTOCOL_TYPE_AX.h"
 #include "net/Packet.h"
 #include "net/PacketRead.h"
 #include "tables/PlayerCostumeTBL.h"
@@ -23,18 +27,29 @@ namespace {
 
 using namespace AccountMessages;
 
-template <typename WriteBody>
-Result SendRequest(PROTOCOL_TYPE type, PACKET_ENCRYPT_TYPE cipher, WriteBody write) {
+template <typename Type, typename WriteBody>
+Result SendRequest(Type type, PACKET_ENCRYPT_TYPE cipher, WriteBody write) {
     if (!Packet::Lock(type)) return Result::Locked();
     PacketWriter w = NetworkManager::Inst().PacketEx(type, cipher);
-    if (!write(w) || !w.SendPacketEx(false)) {
+    constexpr bool toMatch = std::is_same_v<Type, PROTOCOL_TYPE_AX>;
+    if (!write(w) || !(toMatch ? w.SendPacketAx(false) : w.SendPacketEx(false))) {
         Packet::Unlock(type);
         return Result::Failed();
     }
     return Result::OK();
 }
 
-void Release(PROTOCOL_TYPE request) { Packet::Unlock(request); }
+template <typename Type>
+void Release(Type request) {
+    Packet::Unlock(request);
+}
+
+// A body the catalogue gives as empty goes as one zero byte, which nobody reads: both ends refuse
+// a frame without payload.
+bool Empty(PacketWriter& w) {
+    w.Serialize(std::uint8_t{0});
+    return true;
+}
 
 template <typename WriteBody>
 Result SendNotice(PROTOCOL_TYPE type, WriteBody write) {
@@ -261,6 +276,42 @@ Result GProtocol::OnSend_N_MAIN_ROSTER(std::uint8_t rosterNo) {
     });
 }
 
+Result GProtocol::OnSend_R_LEAGUE() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_LEAGUE_START() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_START, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_LEAGUE_END() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_END, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_LEAGUE_MATCHOVER() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_MATCHOVER, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_LEAGUE_WINREWARD() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_WINREWARD, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_LEAGUE_WINGAUGE() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_WINGAUGE, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_LEAGUE_MATCHHISTORY() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_MATCHHISTORY, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_LEAGUE_RANKER(std::uint8_t bPrev, int page) {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_RANKER, PACKET_ENCRYPT_TYPE::pET_NONE, [&](PacketWriter& w) {
+        w.Serialize(bPrev);
+        w.Serialize(static_cast<std::int32_t>(page));
+        return true;
+    });
+}
+
 Result GProtocol::OnSend_R_ITEMBOX_OPENING(int nOpenUID, int nItemID) {
     return SendWaited(PROTOCOL_TYPE::R_ITEMBOX_OPENING, [&](PacketWriter& w) {
         return ItemMessages::ItemBoxOpening{nOpenUID, nItemID}.Write(w);
@@ -447,6 +498,121 @@ Result GProtocol::OnRecv_A_ITEMBOX_INFO(PacketRead& reader, std::shared_ptr<Item
         }
     }
     out = ItemManager::Inst().AddPackageBoxInfo(out);
+    return Result::OK();
+}
+
+Result GProtocol::OnSend_R_LEAGUE_MATCHHISTORY_LINEUP(int matchIndex, int p1, int p2) {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_MATCHHISTORY_LINEUP, PACKET_ENCRYPT_TYPE::pET_NONE,
+                       [&](PacketWriter& w) {
+                           for (int v : {matchIndex, p1, p2}) w.Serialize(static_cast<std::int32_t>(v));
+                           return true;
+                       });
+}
+
+Result GProtocol::OnRecv_A_LEAGUE(PacketRead& reader, LeagueMessages::LeagueInfo& out) {
+    Release(PROTOCOL_TYPE::R_LEAGUE);
+    const std::uint8_t result = reader.ReadByte();
+    out = LeagueMessages::LeagueInfo::Read(reader);
+    return {result, 0};
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_START(PacketRead& reader) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_START);
+    return {reader.ReadByte(), 0};
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_END(PacketRead& reader, int& itemBoxKey) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_END);
+    const std::uint8_t result = reader.ReadByte();
+    itemBoxKey = reader.ReadInt32();
+    return {result, 0};
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_MATCHOVER(PacketRead& reader, LeagueMessages::LeagueMatchOver& out) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_MATCHOVER);
+    const std::uint8_t result = reader.ReadByte();
+    out = LeagueMessages::LeagueMatchOver::Read(reader);
+    UserInfo::Inst().SetMoney(MoneyType::Gold, out.goldTotal);
+    UserInfo::Inst().SetMoney(MoneyType::Cash, out.cashTotal);
+    return {result, 0};
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_WINREWARD(PacketRead& reader, LeagueMessages::LeagueWinReward& out) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_WINREWARD);
+    const std::uint8_t result = reader.ReadByte();
+    out = LeagueMessages::LeagueWinReward::Read(reader);
+    return {result, 0};
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_WINGAUGE(PacketRead& reader, LeagueMessages::LeagueWinGauge& out) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_WINGAUGE);
+    const std::uint8_t result = reader.ReadByte();
+    out = LeagueMessages::LeagueWinGauge::Read(reader);
+    return {result, 0};
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_RANKER(PacketRead& reader, std::uint8_t& bPrev,
+                                         std::vector<LeagueMessages::LeagueUser>& out) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_RANKER);
+    LeagueMessages::LeagueRanker ranker = LeagueMessages::LeagueRanker::Read(reader);
+    bPrev = ranker.bPrev;
+    out = std::move(ranker.users);
+    return Result::OK();
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_MATCHHISTORY(PacketRead& reader,
+                                               std::vector<LeagueMessages::LeagueMatchHistory>& out) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_MATCHHISTORY);
+    out = LeagueMessages::LeagueMatchHistoryList::Read(reader).matches;
+    return {static_cast<std::uint16_t>(out.empty() ? 1 : 0), 0};
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_MATCHHISTORY_LINEUP(PacketRead& reader,
+                                                      LeagueMessages::LeagueMatchHistoryLineup& out) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_MATCHHISTORY_LINEUP);
+    out = LeagueMessages::LeagueMatchHistoryLineup::Read(reader);
+    return Result::OK();
+}
+
+Result GProtocol::OnSend_R_LEAGUE_Q_ENTER() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_Q_ENTER, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_LEAGUE_Q_EXIT() {
+    return SendRequest(PROTOCOL_TYPE::R_LEAGUE_Q_EXIT, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
+}
+
+Result GProtocol::OnSend_R_ACCOUNT_LOGIN(const AccountLogin& login, int matchUID) {
+    return SendRequest(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN, PACKET_ENCRYPT_TYPE::pET_NONE,
+                       [&](PacketWriter& w) {
+                           return LeagueMessages::MatchLogin{login, matchUID}.Write(w);
+                       });
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_Q_ENTER(PacketRead& reader, int& searchSecond) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_Q_ENTER);
+    const std::uint8_t result = reader.ReadByte();
+    searchSecond = reader.ReadInt32();
+    return {result, 0};
+}
+
+Result GProtocol::OnRecv_A_LEAGUE_Q_EXIT(PacketRead& reader) {
+    Release(PROTOCOL_TYPE::R_LEAGUE_Q_EXIT);
+    return {reader.ReadByte(), 0};
+}
+
+Result GProtocol::OnRecv_E_MATCH_SERVER(PacketRead& reader, MatchSvrInfo& svrInfo) {
+    svrInfo = MatchSvrInfo::Read(reader);
+    return Result::OK();
+}
+
+Result GProtocol::OnRecv_A_ACCOUNT_LOGIN_AX(PacketRead& reader) {
+    Release(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN);
+    return {reader.ReadByte(), 0};
+}
+
+Result GProtocol::OnRecv_E_MATCH_DATA(PacketRead& reader, MatchData& matchData) {
+    matchData = MatchData::Read(reader);
     return Result::OK();
 }
 

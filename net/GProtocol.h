@@ -7,6 +7,7 @@
 
 #include "net/AccountMessages.h"
 #include "net/ItemMessages.h"
+#include "net/LeagueMessages.h"
 #include "net/LineupMessages.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/Result.h"
@@ -102,6 +103,48 @@ class GProtocol {
     static Result OnRecv_A_ITEMBOX_INFO(PacketRead& reader, std::shared_ptr<ItemPackageBoxInfo>& out);
     // E_PLAYER_UNLOCK and E_EMBLEM_UNLOCK: the ids unlocked.
     static ItemMessages::Unlock OnRecv_E_UNLOCK(PacketRead& reader);
+    // The league queue and the hand-over to the match server.
+    using MatchSvrInfo = LeagueMessages::MatchSvrInfo;
+    using MatchData = LeagueMessages::MatchData;
+    using MatchTeam = LeagueMessages::MatchTeam;
+    using MatchPlayer = LeagueMessages::MatchPlayer;
+    static Result OnSend_R_LEAGUE();
+    static Result OnSend_R_LEAGUE_START();
+    static Result OnSend_R_LEAGUE_END();
+    static Result OnSend_R_LEAGUE_MATCHOVER();
+    static Result OnSend_R_LEAGUE_WINREWARD();
+    static Result OnSend_R_LEAGUE_WINGAUGE();
+    static Result OnSend_R_LEAGUE_MATCHHISTORY();
+    static Result OnSend_R_LEAGUE_RANKER(std::uint8_t bPrev, int page);
+    static Result OnSend_R_LEAGUE_MATCHHISTORY_LINEUP(int matchIndex, int p1, int p2);
+    static Result OnSend_R_LEAGUE_Q_ENTER();
+    static Result OnSend_R_LEAGUE_Q_EXIT();
+    // The match-server login: the lobby login's fields and the match id, without a cipher, in the
+    // match server's lock list and queue.
+    static Result OnSend_R_ACCOUNT_LOGIN(const AccountMessages::AccountLogin& login, int matchUID);
+    // The league answers marked "read always" build their record whatever the result byte; the
+    // match-over answer also sets the account's gold and cash totals.
+    static Result OnRecv_A_LEAGUE(PacketRead& reader, LeagueMessages::LeagueInfo& out);
+    static Result OnRecv_A_LEAGUE_START(PacketRead& reader);
+    static Result OnRecv_A_LEAGUE_END(PacketRead& reader, int& itemBoxKey);
+    static Result OnRecv_A_LEAGUE_MATCHOVER(PacketRead& reader, LeagueMessages::LeagueMatchOver& out);
+    static Result OnRecv_A_LEAGUE_WINREWARD(PacketRead& reader, LeagueMessages::LeagueWinReward& out);
+    static Result OnRecv_A_LEAGUE_WINGAUGE(PacketRead& reader, LeagueMessages::LeagueWinGauge& out);
+    // Always OK.
+    static Result OnRecv_A_LEAGUE_RANKER(PacketRead& reader, std::uint8_t& bPrev,
+                                         std::vector<LeagueMessages::LeagueUser>& out);
+    // Server code 1 for an empty history.
+    static Result OnRecv_A_LEAGUE_MATCHHISTORY(PacketRead& reader,
+                                               std::vector<LeagueMessages::LeagueMatchHistory>& out);
+    static Result OnRecv_A_LEAGUE_MATCHHISTORY_LINEUP(PacketRead& reader,
+                                                      LeagueMessages::LeagueMatchHistoryLineup& out);
+    // The result, then the expected search seconds whatever the result.
+    static Result OnRecv_A_LEAGUE_Q_ENTER(PacketRead& reader, int& searchSecond);
+    static Result OnRecv_A_LEAGUE_Q_EXIT(PacketRead& reader);
+    static Result OnRecv_E_MATCH_SERVER(PacketRead& reader, MatchSvrInfo& svrInfo);
+    // The match server's login answer (10002).
+    static Result OnRecv_A_ACCOUNT_LOGIN_AX(PacketRead& reader);
+    static Result OnRecv_E_MATCH_DATA(PacketRead& reader, MatchData& matchData);
 };
 
 }  // namespace Net

@@ -74,6 +74,10 @@ void GameServer::Handle(SERVER_TYPE listener, std::uint16_t type, Handler handle
     handlers[listener == SERVER_TYPE::ASERVER ? 1 : 0][type] = std::move(handler);
 }
 
+void GameServer::OnClose(SERVER_TYPE listener, std::function<void(int connectionId)> closed) {
+    closeHandlers[listener == SERVER_TYPE::ASERVER ? 1 : 0].push_back(std::move(closed));
+}
+
 void GameServer::Log(std::string_view line) const {
     if (options.log)
         options.log(line);
@@ -195,13 +199,17 @@ void GameServer::Loop(const std::stop_token& stop) {
             if (waits[static_cast<std::size_t>(slot + 1)].revents & POLLIN) Accept(slot);
         for (std::size_t i = 0; i + 3 < waits.size() && i < connections.size(); ++i)
             if (waits[i + 3].revents) Service(*connections[i]);
-        std::erase_if(connections, [this](const std::unique_ptr<ServerConnection>& connection) {
+        std::vector<std::pair<int, int>> closed;  // listener slot, connection id
+        std::erase_if(connections, [&](const std::unique_ptr<ServerConnection>& connection) {
             if (connection->closeReason.empty()) return false;
             Log(fmt::format("{0} connection {1} closed: {2}",
                             ListenerName(connection->listener == SERVER_TYPE::ASERVER), connection->id,
                             connection->closeReason));
+            closed.emplace_back(connection->listener == SERVER_TYPE::ASERVER ? 1 : 0, connection->id);
             return true;
         });
+        for (auto [slot, id] : closed)
+            for (const auto& handler : closeHandlers[static_cast<std::size_t>(slot)]) handler(id);
     }
 }
 

@@ -51,6 +51,9 @@ class GameServer {
 
     // Registers the handler of one message type on one listener (before Start).
     void Handle(SERVER_TYPE listener, std::uint16_t type, Handler handler);
+    // Registers what runs, on the server's thread, once a connection of the listener has gone
+    // (before Start); it is given the connection's id.
+    void OnClose(SERVER_TYPE listener, std::function<void(int connectionId)> closed);
 
     // Makes the certificate at first start, opens the account store, binds both listeners and
     // starts the thread. False, with `error` set, when any of it fails.
@@ -85,6 +88,7 @@ class GameServer {
 
     Options options;
     std::array<std::map<std::uint16_t, Handler>, 2> handlers;
+    std::array<std::vector<std::function<void(int)>>, 2> closeHandlers;
     std::array<int, 2> listeners{-1, -1};
     std::array<std::uint16_t, 2> ports{0, 0};
     std::shared_ptr<engine::TlsContext> tls;

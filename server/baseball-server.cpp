@@ -13,7 +13,9 @@
 #include "server/ContentService.h"
 #include "server/GameServer.h"
 #include "server/ItemService.h"
+#include "server/LeagueService.h"
 #include "server/LineupService.h"
+#include "server/MatchService.h"
 #include "server/ProfileService.h"
 
 namespace {
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
     ProfileService profiles(server);
     LineupService lineups(server);
     ItemService itemBoxes(server);
+    MatchService matches(server);
+    LeagueService league(server, matches, options.host);
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());

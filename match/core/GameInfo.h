@@ -13,6 +13,7 @@
 #include "match/core/GameScoreboard.h"
 #include "match/core/HitResult.h"
 #include "match/core/HitType.h"
+#include "match/core/MatchStatus.h"
 #include "match/core/PitchInfo.h"
 #include "match/core/SetInfo.h"
 #include "match/core/TurnResult.h"
@@ -179,6 +180,8 @@ class GameInfo {
     bool mainClient = false;  // this client runs the match's logic
     bool isAttackThrowEnd = false;
     bool isReceiveHit = false;
+    // Net play: the last match status this client reached or received; Max before the first.
+    MatchStatus matchStatus = MatchStatus::Max;
     float playerStatusTime = 0.0f;
     float pitchAndStealTime = 0.0f;
     float changePlayerTime = 0.0f;

@@ -16,6 +16,7 @@
 #include "match/core/GameSituation.h"
 #include "match/core/IUtility.h"
 #include "match/core/MatchPhases.h"
+#include "match/core/MatchProtocol.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerRecorder.h"
@@ -54,6 +55,8 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     if (ballMgr) ballMgr->SetReportCallBack(Match::ActState::OnBallReport);
     gameAction = std::make_unique<Match::GameAction>();
     Zelt::Mechanism::Instance::CALLBACK_MANAGER()->SetAction(gameAction.get());
+    matchProtocol = std::make_unique<Match::MatchProtocol>(this);
+    matchProtocol->Install();
     gameInfo = std::make_unique<Match::GameInfo>();
     gameInfo->Reset(dataMgr.setInfo);
     gameState = std::make_unique<GameState>(this);

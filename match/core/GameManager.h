@@ -18,6 +18,7 @@ namespace Match {
 class GameAct;
 class GameAction;
 class GameInfo;
+class MatchProtocol;
 class GameInterface;
 class GameRecorder;
 class GameSituation;
@@ -102,6 +103,7 @@ class GameManager {
     std::unique_ptr<Match::Team> homeTeam;
     std::unique_ptr<Match::GameRecorder> gameRecorder;
     std::unique_ptr<Match::GameAction> gameAction;        // the simulation's judge reports come in here
+    std::unique_ptr<Match::MatchProtocol> matchProtocol;  // the match server's, in every mode
     std::unique_ptr<Match::GameSituation> gameSituation;  // the play-by-play
     std::unique_ptr<Match::GameSituation> sendSituation;  // net play: this turn's entries
     BallManager* ballMgr = nullptr;                       // the simulation's

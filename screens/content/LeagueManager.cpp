@@ -7,6 +7,26 @@ void LeagueManager::Initialize() {
                           []() -> const std::shared_ptr<DataManager>& { return Inst().matchDataMgr(); });
     matchDataMgr_ = std::make_shared<DataManager>(GameMode::Versus, GameSubMode::None);
     matchDataMgr_->Initialize();
+    svrInfo = {};
+    matchData = {};
+    matchResultInfo = LeagueMatchResultInfo{};
 }
 
 void LeagueManager::Destroy() {}
+
+void LeagueManager::OnMatchEnd(const Match::MatchProtocol::MatchEnd& end) {
+    LeagueMatchResultInfo& info = matchResultInfo;
+    info.Reset();
+    info.awayScore = end.awayScore;
+    info.homeScore = end.homeScore;
+    info.matchResult = end.matchResult;
+    info.matchRewardGold = end.matchRewardGold;
+    info.goodplayRewardGold = end.goodplayRewardGold;
+    info.matchPoint = end.matchPoint;
+    info.goodplayTeam = end.goodPlayTeam;
+    info.limitGold = end.matchRewardGold + end.furtherGold + end.goodplayRewardGold;
+    info.maxLimitGold = end.maxGold;
+    info.SetExpireTimer(end.expireSeconds);
+    for (const auto& [item, count] : end.rewards) info.AdditionReward(item, count);
+    info.Refresh();
+}

@@ -3,6 +3,9 @@
 
 #include "foundation/Singleton.h"
 #include "match/core/DataManager.h"
+#include "match/core/MatchProtocol.h"
+#include "net/LeagueMessages.h"
+#include "screens/content/LeagueMatchResultInfo.h"
 
 // League state and its match data.
 class LeagueManager : public Singleton<LeagueManager> {
@@ -13,6 +16,14 @@ class LeagueManager : public Singleton<LeagueManager> {
 
     // The match data of league versus play; renewed by Initialize.
     const std::shared_ptr<DataManager>& matchDataMgr() const { return matchDataMgr_; }
+
+    // The hand-over to the match server: where the found match is played, and both teams.
+    Net::LeagueMessages::MatchSvrInfo svrInfo;
+    Net::LeagueMessages::MatchData matchData;
+    // The last net-play match's result, filled from the match server's end message.
+    LeagueMatchResultInfo matchResultInfo;
+    // Fills matchResultInfo from the end message and tells its listener.
+    void OnMatchEnd(const Match::MatchProtocol::MatchEnd& end);
 
   private:
     friend class Singleton<LeagueManager>;

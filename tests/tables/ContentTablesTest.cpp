@@ -8,6 +8,7 @@
 #include "tables/LeagueConfigTBL.h"
 #include "tables/LeagueData.h"
 #include "tables/LeagueTBL.h"
+#include "tables/LeagueWinRewardTBL.h"
 #include "tables/QuestTBL.h"
 #include "tables/RulePackageTBL.h"
 #include "tables/StatColorTBL.h"
@@ -18,10 +19,10 @@ namespace {
 class ContentTablesTest : public TableFixture {
   protected:
     void TearDown() override {
-        for (ITable* table : std::initializer_list<ITable*>{&EventTBL::Inst(), &EventQuestTBL::Inst(),
-                                                            &EventQuestRewardTBL::Inst(), &QuestTBL::Inst(),
-                                                            &TutorialStepTBL::Inst(), &RulePackageTBL::Inst(),
-                                                            &LeagueTBL::Inst(), &StatColorTBL::Inst()})
+        for (ITable* table : std::initializer_list<ITable*>{
+                 &EventTBL::Inst(), &EventQuestTBL::Inst(), &EventQuestRewardTBL::Inst(), &QuestTBL::Inst(),
+                 &TutorialStepTBL::Inst(), &RulePackageTBL::Inst(), &LeagueTBL::Inst(),
+                 &LeagueWinRewardTBL::Inst(), &StatColorTBL::Inst()})
             table->Destroy();
         LeagueConfigTBL::Inst().data = {};
         TableFixture::TearDown();
@@ -176,6 +177,22 @@ TEST_F(ContentTablesTest, TheLeagueOfPointsHoldsThemBetweenBothEnds) {
     EXPECT_EQ(LeagueTBL::GetData(-1), nullptr);
     EXPECT_EQ(LeagueTBL::GetDataID(9)->gameLevel, 3);
     EXPECT_EQ(LeagueTBL::GetDataID(4), nullptr);
+}
+
+TEST_F(ContentTablesTest, WinRewardsAreFoundByGroupAndStep) {
+    Load<LeagueWinRewardTBL>("TBL/KQ/LeagueWinReward",
+                             "1,1,1,10,0,0\n"
+                             "1,3,1,30,31,-1\n"
+                             "1,3,2,99,0,0\n"
+                             "2,1,1,20,0,0\n");
+    EXPECT_EQ(LeagueWinRewardTBL::Inst().ToString(), "LeagueWinRewardTBL(4)");
+    ASSERT_NE(LeagueWinRewardTBL::GetData(1, 3), nullptr);
+    EXPECT_EQ(LeagueWinRewardTBL::GetData(1, 3)->winRewardItemID, (std::array<int, 3>{30, 31, -1}))
+        << "the earlier row of a repeated step wins";
+    EXPECT_EQ(LeagueWinRewardTBL::GetData(1, 2), nullptr);
+    EXPECT_EQ(LeagueWinRewardTBL::GetMaxStap(1), 3);
+    EXPECT_EQ(LeagueWinRewardTBL::GetMaxStap(2), 1);
+    EXPECT_EQ(LeagueWinRewardTBL::GetMaxStap(7), 0);
 }
 
 TEST_F(ContentTablesTest, WithoutItsFileTheLeagueTableIsEmptyAndLoaded) {

@@ -1,0 +1,701 @@
+#include "match/core/MatchProtocol.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "foundation/EnumNames.h"
+#include "match/characters/PlayerManager.h"
+#include "match/characters/Team.h"
+#include "match/core/ActState.h"
+#include "match/core/Change.h"
+#include "match/core/DataManager.h"
+#include "match/core/GameAct.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
+#include "match/core/GameScoreboard.h"
+#include "match/core/GameState.h"
+#include "match/core/GameStateType.h"
+#include "match/core/Instance.h"
+#include "match/core/Player.h"
+#include "match/fielding/DRunToBaseInfo.h"
+#include "match/fielding/DTagInfo.h"
+#include "match/sim/core/EventManager.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/core/PacketHandler.h"
+#include "match/sim/offence/AIFunc.h"
+#include "model/PlayerBase.h"
+#include "net/NetworkManager.h"
+#include "net/PROTOCOL_TYPE_AX.h"
+#include "net/PacketRead.h"
+#include "net/PacketWriter.h"
+
+namespace Match {
+
+namespace {
+
+namespace Sim = Zelt::Mechanism;
+using AX = PROTOCOL_TYPE_AX;
+using GS = GameStateType;
+
+constexpr std::uint8_t kMaxRunnerRole = 3;
+constexpr std::uint8_t kMaxFielderRole = 9;
+constexpr std::uint8_t kMaxTeamType = 1;
+
+void Send(AX type, const PacketWriter& body) {
+    PacketWriter w = NetworkManager::Inst().PacketEx(type, PACKET_ENCRYPT_TYPE::pET_NONE);
+    w._Body(body.Bytes());
+    if (!w.SendPacketAx(false)) engine::Log::Warning("Send - {0} could not be queued", EnumToString(type));
+}
+
+// A runner's position travels as position - 10.
+std::uint8_t RunnerRole(E_PLAYER_POSITION runner) {
+    return static_cast<std::uint8_t>(static_cast<int>(runner) + 246);
+}
+
+}  // namespace
+
+MatchProtocol::~MatchProtocol() {
+    if (!installed) return;
+    if (Sim::CallBackManager* callbacks = Sim::Instance::CALLBACK_MANAGER();
+        callbacks && callbacks->sender == this)
+        callbacks->SetSender(nullptr);
+}
+
+void MatchProtocol::Install() {
+    if (Sim::CallBackManager* callbacks = Sim::Instance::CALLBACK_MANAGER()) {
+        callbacks->SetSender(this);
+        installed = true;
+    }
+}
+
+bool MatchProtocol::isAttackControl() const {
+    Team* team = gameMgr ? gameMgr->attackTeam() : nullptr;
+    return gameMgr && gameMgr->isNetworkGame() && team && (team->isControl() || team->isAI());
+}
+
+bool MatchProtocol::isDefenseControl() const {
+    Team* team = gameMgr ? gameMgr->defenseTeam() : nullptr;
+    return gameMgr && gameMgr->isNetworkGame() && team && (team->isControl() || team->isAI());
+}
+
+GameStateType MatchProtocol::state() const { return gameMgr->gameState->state; }
+
+void MatchProtocol::SetState(GameStateType next) const { gameMgr->gameState->SetState(next, true); }
+
+Team* MatchProtocol::myTeam() const {
+    if (gameMgr->awayTeam && gameMgr->awayTeam->isMyTeam()) return gameMgr->awayTeam.get();
+    if (gameMgr->homeTeam && gameMgr->homeTeam->isMyTeam()) return gameMgr->homeTeam.get();
+    return nullptr;
+}
+
+// --- Events ---------------------------------------------------------------------------------
+
+void MatchProtocol::OnRecvMessageAX(std::uint16_t type, PacketRead& reader) {
+    if (!gameMgr || !gameMgr->gameState || !gameMgr->gameInfo) return;
+    const AX message = static_cast<AX>(type);
+    try {
+        switch (message) {
+            case AX::E_MATCH_STATUS:
+                return Recv_E_MATCH_STATUS(reader);
+            case AX::E_USER_STATUS:
+                return Recv_E_USER_STATUS(reader);
+            case AX::E_MATCH_BALL_COUNT:
+                return Recv_E_MATCH_BALL_COUNT(reader);
+            case AX::E_MATCH_INFO:
+                return Recv_E_MATCH_INFO(reader);
+            case AX::E_MATCH_BATTER_ADMISSION:
+                return Recv_Admission(reader, true);
+            case AX::E_MATCH_PREPARE2THROW:
+                return Recv_Admission(reader, false);
+            case AX::E_MATCH_RUNNER_INFO:
+                return Recv_E_MATCH_RUNNER_INFO(reader);
+            case AX::E_MATCH_PLAYER_CHANGE:
+                return Recv_E_MATCH_PLAYER_CHANGE(reader);
+            case AX::E_MATCH_INNING_CHANGE:
+                return Recv_E_MATCH_INNING_CHANGE(reader);
+            case AX::E_MATCH_TIME:
+                return Recv_E_MATCH_TIME(reader);
+            case AX::E_MATCH_END:
+                return Recv_E_MATCH_END(reader);
+            case AX::E_MATCH_DATA:
+                NetworkManager::Inst().ForceHeartBeat(
+                    static_cast<float>(engine::Time::realtimeSinceStartup()), SERVER_TYPE::ASERVER);
+                return OnSend_N_USER_STATUS(MatchPlayerStatus::Play);
+            case AX::E_MATCH_ATTACKER_BASE_REACH:
+            case AX::E_MATCH_ATTACKER_CHANGE_TOBASE:
+            case AX::E_MATCH_DEFENDER_RUN_TO_BASE:
+            case AX::E_MATCH_DEFENDER_THROW:
+            case AX::E_MATCH_TAG:
+            case AX::E_MATCH_FORMATION_BEHAV:
+                return Recv_PlayEvent(type, reader);
+            case AX::E_MATCH_DEFENDER_BASE_REACH:
+            case AX::E_MATCH_DEFENDER_BASE_TAG:
+                return Recv_RunnerJudge(type, reader);
+            case AX::E_MATCH_PLAYER_FEATURE:
+                OnRead_FEATURE(reader);
+                return;
+            case AX::E_MATCH_DESTORY:
+                if (DataManager* data = Instance::dataMgr())
+                    gameMgr->gameInterface->OnGameEnd(data->gameMode(), data->gameSubMode(),
+                                                      PlayModuleType::None);
+                return SetState(GS::GameExit);
+            case AX::E_USER_INTERRUPT:
+                return SetState(GS::Interrupt);
+            default:
+                return;
+        }
+    } catch (const PacketReadError&) {
+        engine::Log::Warning("Recv - {0}: the body is short: dropped", EnumToString(message));
+    }
+}
+
+void MatchProtocol::Recv_E_MATCH_STATUS(PacketRead& reader) {
+    const std::uint8_t value = reader.ReadByte();
+    if (value >= static_cast<std::uint8_t>(MatchStatus::Max))
+        return engine::Log::Warning("Recv - E_MATCH_STATUS: unknown status {0}: dropped", value);
+    GameInfo& info = *gameMgr->gameInfo;
+    if (info.matchStatus == MatchStatus::Max) return;
+    const auto status = static_cast<MatchStatus>(value);
+    info.matchStatus = status;
+    switch (status) {
+        case MatchStatus::Intro:
+            return SetState(GS::MatchInfo);
+        case MatchStatus::PitcherAdmission:
+            return SetState(GS::PitcherAdmission);
+        case MatchStatus::TurnEnd:
+            return SetState(Sim::AIFunc::GetRunnerCount(Sim::RunnerCountType::score) > 0 ? GS::Score
+                                                                                         : GS::TurnEnd);
+        case MatchStatus::Wait:
+            return SetState(GS::Wait);
+        case MatchStatus::End:
+            return SetState(GS::GameEnd);
+        default:
+            return;
+    }
+}
+
+void MatchProtocol::Recv_E_USER_STATUS(PacketRead& reader) {
+    const std::uint8_t away = reader.ReadByte();
+    const std::uint8_t home = reader.ReadByte();
+    constexpr auto kMax = static_cast<std::uint8_t>(MatchPlayerStatus::Max);
+    if (away >= kMax || home >= kMax)
+        return engine::Log::Warning("Recv - E_USER_STATUS: unknown status {0}/{1}: dropped", away, home);
+    Team* awayTeam = gameMgr->awayTeam.get();
+    Team* homeTeam = gameMgr->homeTeam.get();
+    if (!awayTeam || !homeTeam) return;
+    const auto A = static_cast<MatchPlayerStatus>(away);
+    const auto B = static_cast<MatchPlayerStatus>(home);
+    GameInfo& info = *gameMgr->gameInfo;
+    awayTeam->matchPlayerState = A;
+    homeTeam->matchPlayerState = B;
+    for (auto [team, status] : {std::pair{homeTeam, B}, std::pair{awayTeam, A}}) {
+        if (status == MatchPlayerStatus::Play) {
+            team->controlType = ControlType::Player;
+        } else {
+            info.mainClient = false;
+            team->controlType = ControlType::AI;
+        }
+    }
+    // The player whose opponent is away becomes the main client and plays the opponent's team.
+    auto decide = [&](MatchPlayerStatus status, MatchPlayerStatus other, Team* own, Team* opponent) {
+        switch (status) {
+            case MatchPlayerStatus::Wait:
+                if (opponent->isMyTeam()) info.mainClient = true;
+                if (own->isMyTeam() && state() == GS::None) SetState(GS::Wait);
+                return true;
+            case MatchPlayerStatus::Disconnect:
+                if (opponent->isControl()) {
+                    info.mainClient = true;
+                    OnSynchMatchState();
+                    return true;
+                }
+                if (other == MatchPlayerStatus::Init) return false;
+                OnSend_N_USER_STATUS(MatchPlayerStatus::Play);
+                return true;
+            default:
+                if (status != MatchPlayerStatus::Play && opponent->isMyTeam()) info.mainClient = true;
+                return true;
+        }
+    };
+    if (!decide(B, A, homeTeam, awayTeam)) {
+        if (A != MatchPlayerStatus::Play && homeTeam->isMyTeam()) info.mainClient = true;
+        return;
+    }
+    decide(A, B, awayTeam, homeTeam);
+}
+
+void MatchProtocol::OnSynchMatchState() {
+    switch (state()) {
+        case GS::None:
+            if (gameMgr->awayTeam->matchPlayerState == MatchPlayerStatus::Disconnect ||
+                gameMgr->homeTeam->matchPlayerState == MatchPlayerStatus::Disconnect)
+                OnSend_N_MATCH_SYNC(MatchStatus::TurnEnd);
+            return SetState(GS::Wait);
+        case GS::Wait:
+            return OnSend_N_MATCH_SYNC(MatchStatus::TurnEnd);
+        case GS::ThrowWait:
+            if (gameMgr->attackTeam() && gameMgr->attackTeam()->isControl()) SetState(GS::ThrowWait);
+            return;
+        case GS::Throw:
+            gameMgr->gameInfo->isAttackThrowEnd = true;
+            return;
+        default:
+            return;
+    }
+}
+
+void MatchProtocol::Recv_E_MATCH_BALL_COUNT(PacketRead& reader) {
+    const std::uint8_t outs = reader.ReadByte();
+    const std::uint8_t strikes = reader.ReadByte();
+    const std::uint8_t balls = reader.ReadByte();
+    if (outs > 3 || strikes > 3 || balls > 4)
+        return engine::Log::Warning(
+            "Recv - E_MATCH_BALL_COUNT: a count of {0} outs, {1} strikes, {2} balls: dropped", outs, strikes,
+            balls);
+    GameInfo& info = *gameMgr->gameInfo;
+    info.outCount = outs;
+    info.strikeCount = strikes;
+    info.ballCount = balls;
+}
+
+bool MatchProtocol::RunnersKnown(std::string_view event, const std::array<int, 3>& runners) const {
+    Team* attack = gameMgr->attackTeam();
+    for (int id : runners) {
+        if (id == 0 || (attack && attack->FindPlayer(id))) continue;
+        engine::Log::Warning("Recv - {0}: runner {1} is not of the batting side: dropped", event, id);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+struct PlayerEntry {
+    int playerTID = 0;
+    int position = 0;
+    int index = 0;
+    int changeCount = 0;
+    float stamina = 0;
+};
+
+bool ReadPlayers(PacketRead& reader, std::vector<PlayerEntry>& out) {
+    const int count = reader.ReadByte();
+    for (int i = 0; i < count; ++i) {
+        PlayerEntry e;
+        e.playerTID = reader.ReadInt32();
+        reader.ReadByte();
+        e.position = reader.ReadByte();
+        e.index = reader.ReadByte();
+        e.changeCount = reader.ReadByte();
+        e.stamina = reader.ReadFloat();
+        reader.ReadInt32();
+        if (!std::isfinite(e.stamina) || e.stamina < 0 || e.position >= static_cast<int>(PlayerPosition::Max))
+            return false;
+        out.push_back(e);
+    }
+    return true;
+}
+
+void ApplyPlayers(Team& team, const std::vector<PlayerEntry>& entries) {
+    for (const PlayerEntry& e : entries) {
+        Player* player = team.FindPlayer(e.playerTID);
+        if (!player) continue;
+        if (player->playerBase && player->playerBase->isPitcher()) {
+            player->pitcherPos(static_cast<PlayerPosition>(e.position));
+            player->pitcherIdx(e.index);
+        } else {
+            player->batterPos(static_cast<PlayerPosition>(e.position));
+            player->batterIdx(e.index);
+        }
+        player->changeCount = e.changeCount;
+        player->ApplyStamina(e.stamina);
+    }
+}
+
+constexpr int kBattingSlots = 9;
+constexpr int kMaxInning = 99;
+
+}  // namespace
+
+void MatchProtocol::Recv_E_MATCH_INFO(PacketRead& reader) {
+    const int homePitches = reader.ReadInt16(), awayPitches = reader.ReadInt16();
+    const int homeOrder = reader.ReadByte(), awayOrder = reader.ReadByte();
+    const int half = reader.ReadByte(), inning = reader.ReadByte();
+    const int outs = reader.ReadByte(), strikes = reader.ReadByte(), balls = reader.ReadByte();
+    std::array<int, 3> runners{};
+    for (int& id : runners) {
+        id = reader.ReadInt32();
+        reader.ReadInt32();
+    }
+    struct InningScore {
+        int inning, half, runs;
+    };
+    const int scoreCount = reader.ReadInt16();
+    const bool scoresFit = scoreCount >= 0 && scoreCount <= 2 * kMaxInning;
+    std::vector<InningScore> scores;
+    for (int i = 0; scoresFit && i < scoreCount; ++i) {
+        const int n = reader.ReadByte(), t = reader.ReadByte();
+        scores.push_back({n, t, reader.ReadInt16()});
+    }
+    std::vector<PlayerEntry> awayPlayers, homePlayers;
+    const bool playersFit = scoresFit && ReadPlayers(reader, awayPlayers) && ReadPlayers(reader, homePlayers);
+    const bool featuresFit = playersFit && OnRead_FEATURE(reader);
+    int options[7] = {};
+    if (featuresFit) {
+        options[0] = reader.ReadByte();
+        options[1] = reader.ReadByte();
+        options[2] = reader.ReadByte();
+        options[3] = reader.ReadInt32();
+        options[4] = reader.ReadByte();
+        options[5] = reader.ReadByte();
+        options[6] = reader.ReadInt32();
+    }
+    const bool scoresValid = std::all_of(scores.begin(), scores.end(), [](const InningScore& s) {
+        return s.inning >= 1 && s.inning <= kMaxInning && s.half <= 1 && s.runs >= 0;
+    });
+    if (!featuresFit || !scoresValid || homePitches < 0 || awayPitches < 0 || homeOrder >= kBattingSlots ||
+        awayOrder >= kBattingSlots || half > 1 || inning < 1 || inning > kMaxInning || outs > 3 ||
+        strikes > 3 || balls > 4)
+        return engine::Log::Warning("Recv - E_MATCH_INFO: a field out of range: dropped");
+    Team& away = *gameMgr->awayTeam;
+    Team& home = *gameMgr->homeTeam;
+    const Team* attack = half == 0 ? &away : &home;
+    for (int id : runners)
+        if (id != 0 && !attack->FindPlayer(id))
+            return engine::Log::Warning("Recv - E_MATCH_INFO: runner {0} is not of the batting side: dropped",
+                                        id);
+
+    away.SetBattingOrder(awayOrder);
+    home.SetBattingOrder(homeOrder);
+    // The state is resent whole on every rejoin: the counts are the pitchers', not added to them.
+    if (Player* p = away.pitcher()) p->SetPitchCount(awayPitches);
+    if (Player* p = home.pitcher()) p->SetPitchCount(homePitches);
+    GameInfo& info = *gameMgr->gameInfo;
+    info.SetInning(inning);
+    info.SetInningType(static_cast<InningType>(half));
+    gameMgr->ChangeInning(static_cast<InningType>(half), false);
+    info.outCount = outs;
+    info.strikeCount = strikes;
+    info.ballCount = balls;
+    for (const InningScore& s : scores)
+        info.gameScore->SetInningScore(s.inning, static_cast<InningType>(s.half), s.runs);
+    ApplyPlayers(away, awayPlayers);
+    ApplyPlayers(home, homePlayers);
+    GameModeOptionInfo& modes = info.modeOptionInfo;
+    modes.Reset();
+    modes.Set(ModeOptionType::FullCount, options[0], 0);
+    modes.Set(ModeOptionType::ExtraMode, options[1], 0);
+    modes.Set(ModeOptionType::BatterLimit, options[2], options[5]);
+    modes.Set(ModeOptionType::TimeLimit, options[3], options[6]);
+    modes.Set(ModeOptionType::BatterBuff, options[4], 0);
+    if (PlayerManager* players = gameMgr->playerMgr.get()) {
+        players->CreatePitcher();
+        players->CreateBatter();
+        players->CreateDefender();
+    }
+    gameMgr->gameAct->change.SynchRunner(runners[0], runners[1], runners[2]);
+    if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
+        events->OnEvent_Defense(Sim::DEFENSE_EVENT_TYPE::Setup, -1);
+}
+
+void MatchProtocol::Recv_Admission(PacketRead& reader, bool batterAdmission) {
+    const int order = batterAdmission ? reader.ReadByte() : -1;
+    struct Side {
+        int changeCount, batterCount;
+        int players[2];
+        float stamina[2];
+    } sides[2];
+    for (Side& side : sides) {
+        side.changeCount = reader.ReadByte();
+        side.batterCount = reader.ReadByte();
+        side.players[0] = reader.ReadInt32();
+        side.players[1] = reader.ReadInt32();
+        side.stamina[0] = reader.ReadFloat();
+        side.stamina[1] = reader.ReadFloat();
+    }
+    const char* name = batterAdmission ? "E_MATCH_BATTER_ADMISSION" : "E_MATCH_PREPARE2THROW";
+    auto finite = [](float v) { return std::isfinite(v) && v >= 0; };
+    if (order >= kBattingSlots || !std::all_of(std::begin(sides), std::end(sides), [&](const Side& s) {
+            return finite(s.stamina[0]) && finite(s.stamina[1]);
+        }))
+        return engine::Log::Warning("Recv - {0}: a field out of range: dropped", name);
+    Team* teams[2] = {gameMgr->attackTeam(), gameMgr->defenseTeam()};
+    if (!teams[0] || !teams[1]) return;
+    Player* players[2][2] = {};
+    for (int s = 0; s < 2; ++s)
+        for (int p = 0; p < 2; ++p)
+            if (!(players[s][p] = teams[s]->FindPlayer(sides[s].players[p])))
+                return engine::Log::Error("[Error] Recv_{0} : Not Exist Player", name);
+    engine::Log::Output("Recv - {0}", name);
+    if (batterAdmission) teams[0]->SetBattingOrder(order);
+    GameInfo& info = *gameMgr->gameInfo;
+    for (int s = 0; s < 2; ++s) {
+        if (teams[s]->isMyTeam()) {
+            info.batterCount = sides[s].batterCount;
+            info.changeCount = sides[s].changeCount;
+        }
+        for (int p = 0; p < 2; ++p) players[s][p]->SetStamina(sides[s].stamina[p]);
+    }
+    if (batterAdmission) return SetState(GS::BatterAdmission);
+    gameMgr->gameInterface->OnRefreshStamina();
+    SetState(GS::Ready2Hit);
+}
+
+void MatchProtocol::Recv_E_MATCH_RUNNER_INFO(PacketRead& reader) {
+    std::array<int, 3> runners{};
+    for (int& id : runners) id = reader.ReadInt32();
+    if (!RunnersKnown("E_MATCH_RUNNER_INFO", runners)) return;
+    gameMgr->gameAct->change.SynchRunner(runners[0], runners[1], runners[2]);
+    engine::Log::Output("Recv - {0} : 1B({1}), 2B({2}), 3B({3})", "E_MATCH_RUNNER_INFO", runners[0],
+                        runners[1], runners[2]);
+}
+
+void MatchProtocol::Recv_E_MATCH_PLAYER_CHANGE(PacketRead& reader) {
+    const int side = reader.ReadByte();
+    const int out = reader.ReadInt32();
+    const int in = reader.ReadInt32();
+    Team* team = side != 0 ? gameMgr->homeTeam.get() : gameMgr->awayTeam.get();
+    if (side > 1 || !team->FindPlayer(out) || !team->FindPlayer(in))
+        return engine::Log::Warning("Recv - E_MATCH_PLAYER_CHANGE: side {0} has not both players: dropped",
+                                    side);
+    engine::Log::Output("Recv - {0} {1} {2} {3}", "E_MATCH_PLAYER_CHANGE", side, out, in);
+    const std::array<int, 3> onBase = Change::RunnerIDs();
+    const std::vector<int> runners(onBase.begin(), onBase.end());
+    gameMgr->gameAct->change.ChangePlayer(team, {ChangeData{out, in}}, runners);
+    SetState(GS::ChangePlayer);
+}
+
+void MatchProtocol::Recv_E_MATCH_INNING_CHANGE(PacketRead& reader) {
+    reader.ReadByte();
+    reader.ReadByte();
+    const int awayRuns = reader.ReadByte(), homeRuns = reader.ReadByte();
+    const int fullCount = reader.ReadByte(), extraMode = reader.ReadByte(), batterLimit = reader.ReadByte();
+    const int timeLimit = reader.ReadInt32();
+    const int batterBuff = reader.ReadByte();
+    GameInfo& info = *gameMgr->gameInfo;
+    const int awayScore = info.gameScore->awayScore();
+    const int homeScore = info.gameScore->homeScore();
+    // The server's score only ever catches up with runs this client has not counted yet.
+    if (awayRuns < awayScore || homeRuns < homeScore)
+        return engine::Log::Warning(
+            "Recv - E_MATCH_INNING_CHANGE: runs {0}/{1} below the score {2}/{3}: dropped", awayRuns, homeRuns,
+            awayScore, homeScore);
+    if (awayRuns != awayScore) info.AddScore(awayRuns - awayScore, InningType::Top);
+    if (homeRuns != homeScore) info.AddScore(homeRuns - homeScore, InningType::Bottom);
+    GameModeOptionInfo& modes = info.modeOptionInfo;
+    modes.Reset();
+    modes.Set(ModeOptionType::FullCount, fullCount, 0);
+    modes.Set(ModeOptionType::ExtraMode, extraMode, 0);
+    modes.Set(ModeOptionType::BatterLimit, batterLimit, batterLimit);
+    modes.Set(ModeOptionType::TimeLimit, timeLimit, timeLimit);
+    modes.Set(ModeOptionType::BatterBuff, batterBuff, 0);
+    SetState(GS::ChangeInning);
+}
+
+void MatchProtocol::Recv_E_MATCH_TIME(PacketRead& reader) {
+    const int seconds = reader.ReadInt32();
+    if (seconds < 0) return engine::Log::Warning("Recv - E_MATCH_TIME: {0} seconds: dropped", seconds);
+    gameMgr->gameInfo->modeOptionInfo.SetCurrTime(seconds);
+}
+
+void MatchProtocol::Recv_E_MATCH_END(PacketRead& reader) {
+    MatchEnd end;
+    end.matchResult = reader.ReadByte();
+    end.goodPlayTeam = reader.ReadByte();
+    end.awayScore = reader.ReadInt32();
+    end.homeScore = reader.ReadInt32();
+    end.matchRewardGold = reader.ReadInt32();
+    end.goodplayRewardGold = reader.ReadInt32();
+    end.matchPoint = reader.ReadInt32();
+    end.maxGold = reader.ReadInt32();
+    end.furtherGold = reader.ReadInt32();
+    end.expireSeconds = reader.ReadInt32();
+    for (int n = reader.ReadByte(); n > 0; --n) {
+        const int item = reader.ReadInt32();
+        end.rewards.emplace_back(item, reader.ReadInt32());
+    }
+    if (onMatchEnd) onMatchEnd(end);
+}
+
+bool MatchProtocol::ReopenControl(std::string_view event, bool needsControl) {
+    if (state() == GS::ControlEnd) SetState(GS::Control);
+    if (!needsControl || state() == GS::Control) return true;
+    engine::Log::Warning("{0} failed - Game Status : {1}", event, EnumToString(state()));
+    return false;
+}
+
+void MatchProtocol::Recv_PlayEvent(std::uint16_t type, PacketRead& reader) {
+    using T = Sim::MECHANISM_PACKET_TYPE;
+    const AX message = static_cast<AX>(type);
+    // What the side decided here comes back from the server: it has been played already.
+    if (isDefenseControl()) return;
+    T kind = T::None;
+    bool needsControl = true;
+    switch (message) {
+        case AX::E_MATCH_ATTACKER_BASE_REACH:
+            kind = T::RUNNER_BASE_REACH;
+            needsControl = false;
+            break;
+        case AX::E_MATCH_ATTACKER_CHANGE_TOBASE:
+            kind = T::RUNNER_CHANGE_TO_BASE;
+            needsControl = false;
+            break;
+        case AX::E_MATCH_DEFENDER_RUN_TO_BASE:
+            kind = T::DEFENDER_RUN_TO_BASE;
+            break;
+        case AX::E_MATCH_DEFENDER_THROW:
+            kind = T::DEFENDER_THROW;
+            break;
+        case AX::E_MATCH_TAG:
+            kind = T::DEFENDER_TAG;
+            break;
+        default:
+            // The formation's behaviour has no state rule.
+            return Sim::PacketHandler::OnReceive(T::DEFENDER_FORMATION_BEHAV, &reader, false);
+    }
+    if (kind == T::DEFENDER_THROW) {
+        // The throw and its trailing feature list are checked whole before the throw is played.
+        PacketRead probe = reader;
+        if (!Sim::PacketHandler::OnDefenderThrow(probe) || !OnRead_FEATURE(probe)) return;
+    }
+    if (!ReopenControl(message == AX::E_MATCH_DEFENDER_RUN_TO_BASE ? "E_MATCH_DEFENDER_RUN_TO_BASE"
+                       : message == AX::E_MATCH_DEFENDER_THROW     ? "Recv_E_MATCH_DEFENDER_THROW"
+                       : message == AX::E_MATCH_TAG                ? "Recv_E_MATCH_TAG"
+                                                                   : EnumToString(message),
+                       needsControl))
+        return;
+    Sim::PacketHandler::OnReceive(kind, &reader, false);
+}
+
+void MatchProtocol::Recv_RunnerJudge(std::uint16_t type, PacketRead& reader) {
+    const std::uint8_t role = reader.ReadByte();
+    const std::uint8_t fielder = reader.ReadByte();
+    const bool out = reader.ReadBoolean();
+    if (isDefenseControl()) return;
+    const bool baseReach = static_cast<AX>(type) == AX::E_MATCH_DEFENDER_BASE_REACH;
+    if (role > kMaxRunnerRole || fielder > kMaxFielderRole)
+        return engine::Log::Warning("Recv - {0}: runner role {1}, fielder {2}: dropped",
+                                    baseReach ? "E_MATCH_DEFENDER_BASE_REACH" : "E_MATCH_DEFENDER_BASE_TAG",
+                                    role, fielder);
+    if (!ReopenControl(baseReach ? "Recv_E_MATCH_DEFENDER_BASE_REACH" : "Recv_E_MATCH_DEFENDER_BASE_TAG",
+                       true))
+        return;
+    ActState::OnJudgeRunnerOut(static_cast<E_PLAYER_POSITION>(role + 10), out);
+}
+
+bool MatchProtocol::OnRead_FEATURE(PacketRead& reader) {
+    const int count = reader.ReadByte();
+    if (count > kMaxFeatures) {
+        engine::Log::Warning("Recv - a feature list of {0}: dropped", count);
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t teamType = reader.ReadByte();
+        reader.ReadInt32();
+        reader.ReadInt32();
+        if (teamType > kMaxTeamType) {
+            engine::Log::Warning("Recv - a feature of team type {0}: dropped", teamType);
+            return false;
+        }
+    }
+    return true;
+}
+
+// --- Notices --------------------------------------------------------------------------------
+
+void MatchProtocol::OnSend_N_USER_STATUS(MatchPlayerStatus status) {
+    PacketWriter w;
+    w.Serialize(static_cast<std::uint8_t>(status));
+    Send(AX::N_USER_STATUS, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_SYNC(MatchStatus status) {
+    gameMgr->gameInfo->matchStatus = status;
+    PacketWriter w;
+    w.Serialize(static_cast<std::uint8_t>(status));
+    Send(AX::N_MATCH_SYNC, w);
+}
+
+bool MatchProtocol::SendAllowed(std::initializer_list<GameStateType> states, std::string_view warning) const {
+    for (GameStateType allowed : states)
+        if (state() == allowed) return true;
+    engine::Log::Warning("{0}{1}", warning, EnumToString(state()));
+    return false;
+}
+
+void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION runner,
+                                                       E_PLAYER_POSITION throwErrorPlayer, bool out) {
+    if (!isDefenseControl() || !SendAllowed({GS::Control}, "Send failed - Game Status : ")) return;
+    PacketWriter w;
+    w.Serialize(RunnerRole(runner));
+    w.Serialize(static_cast<std::uint8_t>(throwErrorPlayer));
+    w.Serialize(out);
+    Send(AX::N_MATCH_DEFENDER_BASE_REACH, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION runner,
+                                                     E_PLAYER_POSITION throwErrorPlayer, bool out) {
+    if (!isDefenseControl() || !SendAllowed({GS::Control}, "Send failed - Game Status : ")) return;
+    PacketWriter w;
+    w.Serialize(RunnerRole(runner));
+    w.Serialize(static_cast<std::uint8_t>(throwErrorPlayer));
+    w.Serialize(out);
+    Send(AX::N_MATCH_DEFENDER_BASE_TAG, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(Sim::OChangeToBaseInfo Info) {
+    if (!isDefenseControl() || !SendAllowed({GS::Control, GS::Throw}, "Send failed - Game Status : ")) return;
+    PacketWriter w;
+    Sim::PacketHandler::Write(w, Info);
+    Send(AX::N_MATCH_ATTACKER_CHANGE_TOBASE, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(const Sim::DRunToBaseInfo& Info) {
+    if (!isDefenseControl() || !SendAllowed({GS::Control}, "Send failed - Game Status : ") || !Info.Player)
+        return;
+    PacketWriter w;
+    Sim::PacketHandler::Write(w, Info);
+    Send(AX::N_MATCH_DEFENDER_RUN_TO_BASE, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW(const Sim::DThrowInfo& Info,
+                                                  const Sim::DThrowCatchInfo& catchInfo) {
+    if (!isDefenseControl() ||
+        !SendAllowed({GS::Control, GS::ThrowEnd, GS::ThrowWait}, "Send failed - Game Status : "))
+        return;
+    PacketWriter w;
+    Sim::PacketHandler::Write(w, Info, catchInfo);
+    w.Serialize(std::uint8_t{0});  // no features: a headless match has no skills
+    Send(AX::N_MATCH_DEFENDER_THROW, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(const Sim::DThrowRoundingInfo& Info) {
+    if (!isDefenseControl() ||
+        !SendAllowed({GS::Control, GS::ThrowEnd, GS::ThrowWait}, "Send failed - Game Status : "))
+        return;
+    PacketWriter w;
+    Sim::PacketHandler::Write(w, Info);
+    w.Serialize(std::uint8_t{0});
+    Send(AX::N_MATCH_DEFENDER_THROW, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_TAG(const Sim::DTagInfo& Info, Sim::BASE_TAG_TYPE tagType) {
+    if (!isDefenseControl() || !Info.Player ||
+        !SendAllowed({GS::ThrowEnd, GS::Control}, "OnSend_N_MATCH_TAG failed - Game Status : "))
+        return;
+    PacketWriter w;
+    Sim::PacketHandler::Write(w, Info, tagType);
+    Send(AX::N_MATCH_TAG, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_FORMATION_BEHAV(const Sim::DFieldFormationBehaviour& behav) {
+    if (!isDefenseControl()) return;
+    PacketWriter w;
+    Sim::PacketHandler::Write(w, behav);
+    Send(AX::N_MATCH_FORMATION_BEHAV, w);
+}
+
+}  // namespace Match

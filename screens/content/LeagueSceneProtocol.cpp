@@ -1,0 +1,200 @@
+#include "screens/content/LeagueSceneProtocol.h"
+
+#include "engine/DeviceClock.h"
+#include "engine/Log.h"
+#include "match/core/DataLoader.h"
+#include "match/core/GameData.h"
+#include "net/GProtocol.h"
+#include "net/NetworkManager.h"
+#include "net/PROTOCOL_TYPE.h"
+#include "net/PROTOCOL_TYPE_AX.h"
+#include "net/PacketRead.h"
+#include "screens/content/LeagueManager.h"
+#include "screens/login/DataGlobalProtocol.h"
+#include "tables/PlayerDataManager.h"
+
+namespace {
+
+using Net::GProtocol;
+using Net::LeagueMessages::MatchTeam;
+
+std::vector<xPlayerData> LoadPlayers(const MatchTeam& team) {
+    std::vector<xPlayerData> players;
+    players.reserve(team.listPlayer.size());
+    for (const Net::LeagueMessages::MatchPlayer& p : team.listPlayer) {
+        xPlayerData data;
+        data.playerTID = p.playerID;
+        data.level = p.playerLv;
+        data.costumeID = p.costumeID;
+        if (std::shared_ptr<const PlayerData> row = PlayerDataManager::Inst().GetData(p.playerID)) {
+            if (row->positionType == PositionType::Pitcher) {
+                data.pitcher_pos = p.position;
+                data.pitcher_idx = p.index;
+            } else {
+                data.batter_pos = p.position;
+                data.batter_idx = p.index;
+            }
+        }
+        players.push_back(std::move(data));
+    }
+    return players;
+}
+
+xTeamLoadData LoadTeam(const MatchTeam& team, bool isUserTeam) {
+    xTeamLoadData data;
+    data.userID = team.userKey;
+    data.teamName = team.userName;
+    data.countryCode = team.country;
+    data.isUserTeam = isUserTeam;
+    data.players = LoadPlayers(team);
+    return data;
+}
+
+}  // namespace
+
+std::shared_ptr<LeagueSceneProtocol> LeagueSceneProtocol::Create(Net::AccountMessages::AccountLogin login) {
+    return std::shared_ptr<LeagueSceneProtocol>(new LeagueSceneProtocol(std::move(login)));
+}
+
+void LeagueSceneProtocol::Register() {
+    NetworkManager::Inst().CallBackRecv([weak = weak_from_this()](std::uint16_t type, PacketRead& reader) {
+        if (auto self = weak.lock()) self->OnRecvMessage(type, reader);
+    });
+}
+
+void LeagueSceneProtocol::SearchStart() {
+    if (state_ != SearchState::Idle) return;
+    if (GProtocol::OnSend_R_LEAGUE_Q_ENTER().isOK()) state_ = SearchState::Requested;
+}
+
+void LeagueSceneProtocol::SearchStop() {
+    if (state_ != SearchState::Searching) return;
+    if (GProtocol::OnSend_R_LEAGUE_Q_EXIT().isOK()) state_ = SearchState::Stopping;
+}
+
+void LeagueSceneProtocol::AbandonSearch() {
+    state_ = SearchState::Stopping;
+    GProtocol::OnSend_R_LEAGUE_Q_EXIT();
+}
+
+void LeagueSceneProtocol::OnRecvMessage(std::uint16_t pType, PacketRead& reader) {
+    switch (static_cast<PROTOCOL_TYPE>(pType)) {
+        case PROTOCOL_TYPE::A_LEAGUE_Q_ENTER: {
+            const Net::Result result = GProtocol::OnRecv_A_LEAGUE_Q_ENTER(reader, searchSecond_);
+            if (state_ != SearchState::Requested) return;
+            state_ = result.isOK() ? SearchState::Searching : SearchState::Idle;
+            return;
+        }
+        case PROTOCOL_TYPE::A_LEAGUE_Q_EXIT:
+            GProtocol::OnRecv_A_LEAGUE_Q_EXIT(reader);
+            if (state_ == SearchState::Stopping) state_ = SearchState::Idle;
+            return;
+        case PROTOCOL_TYPE::E_MATCH_SERVER:
+            return OnMatchServer(reader);
+        default:
+            DataGlobalProtocol::Inst().OnRecvMessage(pType, reader);
+    }
+}
+
+void LeagueSceneProtocol::OnMatchServer(PacketRead& reader) {
+    Net::LeagueMessages::MatchSvrInfo info;
+    GProtocol::OnRecv_E_MATCH_SERVER(reader, info);
+    if (state_ != SearchState::Searching && state_ != SearchState::Stopping) {
+        engine::Log::Warning("league: E_MATCH_SERVER without a search: dropped");
+        return;
+    }
+    if (info.matchSvrAdress.empty() || info.matchSvrPort == 0) {
+        engine::Log::Warning("league: E_MATCH_SERVER without an address: the search ends");
+        return AbandonSearch();
+    }
+    LeagueManager& league = LeagueManager::Inst();
+    league.svrInfo = info;
+    state_ = SearchState::Found;
+    NetworkManager& net = NetworkManager::Inst();
+    net.UpdateAddress(SERVER_TYPE::ASERVER, league.svrInfo.matchSvrAdress, league.svrInfo.matchSvrPort);
+    net.CallBackRecvAx([weak = weak_from_this()](std::uint16_t type, PacketRead& r) {
+        if (auto self = weak.lock()) self->OnRecvMessageAX(type, r);
+    });
+    net.ConnectToServerEx(
+        [weak = weak_from_this()](NetworkResult result) {
+            if (auto self = weak.lock()) self->OnConnectServerA(result);
+        },
+        SERVER_TYPE::ASERVER);
+    engine::Log::Output("#Network Arena Svr {0} Port {1}", league.svrInfo.matchSvrAdress,
+                        league.svrInfo.matchSvrPort);
+}
+
+void LeagueSceneProtocol::OnConnectServerA(const NetworkResult& result) {
+    if (state_ != SearchState::Found) return;
+    if (!result.bResult) {
+        engine::Log::Warning("#Network Arena Connect Failed!!");
+        return AbandonSearch();
+    }
+    engine::Log::Output("#Network Arena Connect Success!!");
+    Net::AccountMessages::AccountLogin now = login;
+    now.deviceTime = engine::DeviceClock::Now().ToOADate();
+    if (!GProtocol::OnSend_R_ACCOUNT_LOGIN(now, LeagueManager::Inst().svrInfo.matchUID).isOK()) {
+        engine::Log::Warning("#Network Arena Login Failed!!");
+        NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
+        AbandonSearch();
+    }
+}
+
+void LeagueSceneProtocol::OnRecvMessageAX(std::uint16_t pType, PacketRead& reader) {
+    switch (static_cast<PROTOCOL_TYPE_AX>(pType)) {
+        case PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN: {
+            const Net::Result result = GProtocol::OnRecv_A_ACCOUNT_LOGIN_AX(reader);
+            if (state_ != SearchState::Found) return;
+            if (result.isServerOK()) {
+                state_ = SearchState::LoggedIn;
+                engine::Log::Output("#Network Arena Login Success!!");
+                return;
+            }
+            engine::Log::Warning("#Network Arena Login Failed!!");
+            NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
+            return AbandonSearch();
+        }
+        case PROTOCOL_TYPE_AX::E_MATCH_DATA:
+            return OnMatchData(reader);
+        case PROTOCOL_TYPE_AX::E_USER_STATUS:
+        case PROTOCOL_TYPE_AX::E_MATCH_STATUS:
+            engine::Log::Output("league: {0} before the match",
+                                EnumToString(static_cast<PROTOCOL_TYPE_AX>(pType)));
+            return;
+        default:
+            engine::Log::Warning("league: match message {0} before the match: dropped", pType);
+    }
+}
+
+void LeagueSceneProtocol::OnMatchData(PacketRead& reader) {
+    LeagueManager& league = LeagueManager::Inst();
+    Net::LeagueMessages::MatchData data;
+    GProtocol::OnRecv_E_MATCH_DATA(reader, data);
+    if (state_ != SearchState::LoggedIn) {
+        engine::Log::Warning("league: E_MATCH_DATA before the match login: dropped");
+        return;
+    }
+    if (data.matchMode > static_cast<std::uint8_t>(GameMode::Tutorial) ||
+        data.awayIsUser == data.homeIsUser) {
+        engine::Log::Warning("league: E_MATCH_DATA with mode {0} and user sides {1}/{2}: dropped",
+                             data.matchMode, data.awayIsUser, data.homeIsUser);
+        return;
+    }
+    league.matchData = data;
+    GameData::OnMatchMode(static_cast<GameMode>(data.matchMode), GameSubMode::None);
+    const std::shared_ptr<DataManager>& dataMgr = GameData::matchDataMgr();
+    DataLoader loader;
+    loader.stadiumTID = data.matchStadiumID;
+    loader.awayTeamData = LoadTeam(data.away, data.awayIsUser);
+    loader.homeTeamData = LoadTeam(data.home, data.homeIsUser);
+    if (!dataMgr || !loader.ApplyMatchData(dataMgr.get())) {
+        engine::Log::Warning("league: the match data does not make two teams: the search ends");
+        NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
+        return AbandonSearch();
+    }
+    dataMgr->SetModuleType(PlayModuleType::NetPlay);
+    state_ = SearchState::Starting;
+    engine::Log::Output("#Network Arena Match Data away{0} vs home{1} Success!!", data.away.userKey,
+                        data.home.userKey);
+    if (onGameStart) onGameStart();
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "net/AccountMessages.h"
+#include "net/NetworkCallBack.h"
+
+class PacketRead;
+
+// The league's matchmaking on the network: the queue requests to the lobby, the hand-over to the
+// match server that E_MATCH_SERVER names (connect, login with the match id), and E_MATCH_DATA,
+// which fills LeagueManager's match data and the versus mode's set-up data for a net-play match.
+// The records live in LeagueManager; the callbacks it registers hold it weakly, so a protocol
+// that is gone receives nothing.
+//
+// Search states: Idle; Requested (queue entry sent); Searching (queued); Stopping (exit sent);
+// Found (E_MATCH_SERVER, connecting); LoggedIn (match login accepted); Starting (match data in).
+// A failed match-server connect or a refused match login ends the search: the exit is sent once
+// (the request lock refuses a second) and its answer, whatever its code, returns to Idle.
+class LeagueSceneProtocol : public std::enable_shared_from_this<LeagueSceneProtocol> {
+  public:
+    enum class SearchState { Idle, Requested, Searching, Stopping, Found, LoggedIn, Starting };
+
+    // `login` carries the lobby login's fields, which the match-server login repeats.
+    static std::shared_ptr<LeagueSceneProtocol> Create(Net::AccountMessages::AccountLogin login);
+
+    // Makes this the receiver of lobby messages; those of no league case go to the global ones.
+    void Register();
+    // Idle only: sends R_LEAGUE_Q_ENTER.
+    void SearchStart();
+    // While queued: sends R_LEAGUE_Q_EXIT.
+    void SearchStop();
+
+    void OnRecvMessage(std::uint16_t pType, PacketRead& reader);
+    void OnRecvMessageAX(std::uint16_t pType, PacketRead& reader);
+    void OnConnectServerA(const NetworkResult& result);
+
+    SearchState state() const { return state_; }
+    int searchSecond() const { return searchSecond_; }
+    // Called once the match data has been applied: the net-play match can start.
+    std::function<void()> onGameStart;
+
+  private:
+    explicit LeagueSceneProtocol(Net::AccountMessages::AccountLogin login) : login(std::move(login)) {}
+    void OnMatchServer(PacketRead& reader);
+    void OnMatchData(PacketRead& reader);
+    // The search ends from the client's side: the exit goes to the lobby once.
+    void AbandonSearch();
+
+    Net::AccountMessages::AccountLogin login;
+    SearchState state_ = SearchState::Idle;
+    int searchSecond_ = 0;
+};

@@ -1,0 +1,74 @@
+#pragma once
+#include <array>
+#include <map>
+#include <optional>
+
+#include "match/characters/Team.h"
+#include "match/core/MatchStatus.h"
+#include "net/LeagueMessages.h"
+
+class GameServer;
+class PacketRead;
+class ServerConnection;
+
+// The match server's side of a league match on the local server: the lobby opens a match for
+// the two accounts it paired (Open), and only those two may log in to it on the match listener,
+// each once at a time; a player whose connection is gone may log in again. Once both are in,
+// each gets E_MATCH_DATA with both teams (the away team is the first account) and the flag of
+// its own side, and both get every change of the two players' statuses (E_USER_STATUS), a
+// connection that goes marking its player Disconnect.
+//
+// The match's first phases follow the players' syncs: once every present player has loaded, both
+// get E_MATCH_STATUS(Intro), and once every present player is through the introduction,
+// E_MATCH_STATUS(PitcherAdmission). The phases after it need the game's state, which this server
+// does not keep.
+//
+// The players' play notices (N_, client to server) are checked as the receiving client would
+// read them and relayed as their events (E_, the next id) to the other player; a notice from a
+// connection in no match, or one that does not read whole, is dropped with a log line.
+//
+// Refusals are logged without ids: a match login names no account or match in the log.
+class MatchService {
+  public:
+    explicit MatchService(GameServer& server);
+
+    // A new match between the two accounts, on the server's thread; its id (random, never 0),
+    // or nothing when either account has no club.
+    std::optional<int> Open(int awayKey, int homeKey);
+    // The side's player status as the match keeps it, for tests (on any thread); Max when the
+    // match or the account is unknown.
+    MatchPlayerStatus Status(int matchUID, int userKey);
+
+  private:
+    struct Side {
+        int userKey = 0;
+        int connection = 0;  // the live match connection's id, 0 for none
+        MatchPlayerStatus status = MatchPlayerStatus::Init;
+        MatchStatus reached = MatchStatus::Max;  // the phase its last N_MATCH_SYNC reported
+    };
+    struct Match {
+        Net::LeagueMessages::MatchData data;
+        std::array<Side, 2> sides;  // away, home
+        bool dataSent = false;
+    };
+
+    void OnLogin(ServerConnection& connection, PacketRead& body);
+    void OnUserStatus(ServerConnection& connection, PacketRead& body);
+    // A player reached a phase; once every present player has, the match moves on.
+    void OnSync(ServerConnection& connection, PacketRead& body);
+    // A play notice of a player: relayed as its event to the other player when its body reads
+    // whole and in range, else dropped with a log line.
+    void OnNotice(ServerConnection& connection, std::uint16_t type, PacketRead& body);
+    // A player's match connection has gone: the other player is told.
+    void OnGone(int connectionId);
+    // The team of the account's club, from its chosen lineup; false without a club.
+    bool BuildTeam(int userKey, Net::LeagueMessages::MatchTeam& team);
+    // Marks sides whose connection has gone as disconnected; true when any changed.
+    bool Refresh(Match& match);
+    void SendStatuses(const Match& match);
+    void SendToSide(const Match& match, int side, std::uint16_t type, const std::vector<std::uint8_t>& body);
+    std::pair<Match*, int> FindSide(int connectionId);
+
+    GameServer& server;
+    std::map<int, Match> matches;
+};

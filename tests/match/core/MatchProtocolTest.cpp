@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "RecordingModule.h"
+#include "engine/LogCapture.h"
+#include "engine/Random.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameModule.h"
+#include "match/core/GameScoreboard.h"
+#include "match/core/GameState.h"
+#include "match/core/MatchProtocol.h"
+#include "match/core/Player.h"
+#include "net/NetworkManager.h"
+#include "net/PROTOCOL_TYPE_AX.h"
+#include "net/PacketRead.h"
+#include "net/PacketWriter.h"
+#include "tests/match/core/ShippedMatchFixture.h"
+
+namespace {
+
+using AX = PROTOCOL_TYPE_AX;
+using Bytes = std::vector<std::uint8_t>;
+using GS = GameStateType;
+
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A net-play match between the first two shipped clubs, seen from the away team's client; the
+// play module only records.
+class MatchProtocolTest : public ShippedMatchFixture {
+  protected:
+    void SetUp() override {
+        GameModule::Register(PlayModuleType::NetPlay, [this] {
+            return std::make_unique<RecordingModule>(PlayModuleType::NetPlay, journal);
+        });
+        engine::LogCapture quiet;
+        std::vector<int> clubs;
+        for (const auto& entry : BasicsTeamTBL::Inst().dicData) clubs.push_back(entry.first);
+        data = std::make_shared<DataManager>(GameMode::Versus, GameSubMode::None);
+        data->Initialize();
+        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[0], 0, 1, FieldType::Away, "away", true));
+        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[1], 0, 2, FieldType::Home, "home", false));
+        data->SetModuleType(PlayModuleType::NetPlay);
+        ASSERT_TRUE(Match::Instance::Initialize(data, nullptr, true));
+        Match::Instance::Loading();
+        Match::Instance::LoadMatch01({});
+        gm = Match::Instance::gameMgr();
+        ASSERT_TRUE(gm->isNetworkGame());
+        NetworkManager::Inst().ResetSendQ();
+    }
+    void TearDown() override {
+        ShippedMatchFixture::TearDown();
+        GameModule::Unregister(PlayModuleType::NetPlay);
+    }
+    Match::MatchProtocol& protocol() { return *gm->matchProtocol; }
+    void Receive(AX type, const Bytes& body) {
+        PacketRead reader(body);
+        protocol().OnRecvMessageAX(static_cast<std::uint16_t>(type), reader);
+    }
+    void Force(GS state) { gm->gameState->SetState(state, true); }
+    GS state() const { return gm->gameState->state; }
+    // The home team's player is gone: this client plays it by AI, so it decides the defence.
+    void PlayHomeByAI() {
+        home().controlType = ControlType::AI;
+        info().mainClient = true;
+    }
+
+    Journal journal;
+};
+
+TEST_F(MatchProtocolTest, AStatusBeforeTheFirstSyncChangesNothing) {
+    Receive(AX::E_MATCH_STATUS, {static_cast<std::uint8_t>(MatchStatus::Wait)});
+    EXPECT_EQ(info().matchStatus, MatchStatus::Max);
+    EXPECT_NE(state(), GS::Wait);
+    protocol().OnSend_N_MATCH_SYNC(MatchStatus::Load);
+    EXPECT_EQ(info().matchStatus, MatchStatus::Load);
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
+    Receive(AX::E_MATCH_STATUS, {static_cast<std::uint8_t>(MatchStatus::Intro)});
+    EXPECT_EQ(state(), GS::MatchInfo);
+    Receive(AX::E_MATCH_STATUS, {static_cast<std::uint8_t>(MatchStatus::End)});
+    EXPECT_EQ(state(), GS::GameEnd);
+}
+
+TEST_F(MatchProtocolTest, ABadFieldDropsTheWholeEventWithOneLine) {
+    struct Case {
+        AX type;
+        Bytes body;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {AX::E_MATCH_STATUS, {14}, "unknown status 14"},
+        {AX::E_MATCH_STATUS, {}, "E_MATCH_STATUS: the body is short"},
+        {AX::E_USER_STATUS, {3, 5}, "unknown status 3/5"},
+        {AX::E_USER_STATUS, {3}, "E_USER_STATUS: the body is short"},
+        {AX::E_MATCH_BALL_COUNT, {4, 0, 0}, "a count of 4 outs"},
+        {AX::E_MATCH_BALL_COUNT, {0, 9, 0}, "9 strikes"},
+        {AX::E_MATCH_DEFENDER_BASE_REACH, {7, 0, 1}, "runner role 7"},
+        {AX::E_MATCH_DEFENDER_BASE_TAG, {1, 12, 1}, "fielder 12"},
+        {AX::E_MATCH_DEFENDER_BASE_TAG, {1, 2}, "E_MATCH_DEFENDER_BASE_TAG: the body is short"},
+        {AX::E_MATCH_PLAYER_FEATURE, {101}, "a feature list of 101"},
+        {AX::E_MATCH_PLAYER_FEATURE, {1, 2, 0, 0, 0, 0, 0, 0, 0, 0}, "team type 2"},
+        {AX::E_MATCH_PLAYER_CHANGE, {2, 0, 0, 0, 0, 0, 0, 0, 0}, "side 2 has not both players"},
+        {AX::E_MATCH_PLAYER_CHANGE, {0, 1, 0, 0, 0, 2, 0, 0, 0}, "side 0 has not both players"},
+        {AX::E_MATCH_RUNNER_INFO,
+         {0x15, 0xCD, 0x5B, 0x07, 0, 0, 0, 0, 0, 0, 0, 0},
+         "is not of the batting side"},
+        {AX::E_MATCH_TIME, {0xFF, 0xFF, 0xFF, 0xFF}, "-1 seconds"},
+        {AX::E_MATCH_PREPARE2THROW, Bytes(10, 0) + Bytes{0, 0, 0xC0, 0x7F} + Bytes(22, 0),
+         "E_MATCH_PREPARE2THROW: a field out of range"},
+    };
+    protocol().OnSend_N_MATCH_SYNC(MatchStatus::Load);
+    Force(GS::Control);
+    info().outCount = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        engine::LogCapture log;
+        Receive(c.type, c.body);
+        EXPECT_EQ(log.Count(c.logged), 1);
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(state(), GS::Control);
+        EXPECT_EQ(info().outCount, 1);
+        EXPECT_EQ(info().matchStatus, MatchStatus::Load);
+        EXPECT_EQ(away().controlType, ControlType::Player);
+        EXPECT_EQ(home().controlType, ControlType::Player);
+    }
+}
+
+TEST_F(MatchProtocolTest, TheClientWhoseOpponentDroppedPlaysHisTeam) {
+    Receive(AX::E_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play),
+                                static_cast<std::uint8_t>(MatchPlayerStatus::Disconnect)});
+    EXPECT_EQ(home().controlType, ControlType::AI);
+    EXPECT_EQ(home().matchPlayerState, MatchPlayerStatus::Disconnect);
+    EXPECT_TRUE(info().mainClient);
+    EXPECT_TRUE(home().isAI());
+    EXPECT_EQ(state(), GS::Wait);
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1) << "the sync of the turn's end";
+    // The player is back.
+    Receive(AX::E_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play),
+                                static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+    EXPECT_EQ(home().controlType, ControlType::Player);
+}
+
+TEST_F(MatchProtocolTest, ThisClientsOwnDefenceIsNeverAppliedAgain) {
+    const Bytes judge{1, 0, 1};  // the runner from first, out
+    Force(GS::ControlEnd);
+    Receive(AX::E_MATCH_DEFENDER_BASE_REACH, judge);
+    EXPECT_EQ(state(), GS::Control) << "the other side's play reopens the control phase";
+    PlayHomeByAI();
+    ASSERT_TRUE(protocol().isDefenseControl());
+    Force(GS::ControlEnd);
+    Receive(AX::E_MATCH_DEFENDER_BASE_REACH, judge);
+    Receive(AX::E_MATCH_DEFENDER_THROW, Bytes(80, 1));
+    EXPECT_EQ(state(), GS::ControlEnd);
+}
+
+TEST_F(MatchProtocolTest, APlayEventOutsideTheControlPhaseIsDropped) {
+    Force(GS::Ready2Hit);
+    engine::LogCapture log;
+    Receive(AX::E_MATCH_DEFENDER_BASE_TAG, {2, 0, 1});
+    EXPECT_TRUE(log.Contains("Recv_E_MATCH_DEFENDER_BASE_TAG failed - Game Status : Ready2Hit"));
+    EXPECT_EQ(state(), GS::Ready2Hit);
+}
+
+TEST_F(MatchProtocolTest, AFloodOfBrokenNoticesChangesNothing) {
+    Force(GS::Control);
+    info().outCount = 2;
+    engine::Random::InitState(7);
+    engine::LogCapture quiet;
+    for (AX type : {AX::E_MATCH_ATTACKER_BASE_REACH, AX::E_MATCH_ATTACKER_CHANGE_TOBASE,
+                    AX::E_MATCH_DEFENDER_RUN_TO_BASE, AX::E_MATCH_DEFENDER_THROW, AX::E_MATCH_TAG,
+                    AX::E_MATCH_FORMATION_BEHAV, AX::E_MATCH_DEFENDER_BASE_REACH}) {
+        for (int i = 0; i < 1000; ++i) {
+            Bytes body(static_cast<std::size_t>(engine::Random::Range(0, 60)));
+            for (std::uint8_t& b : body) b = static_cast<std::uint8_t>(engine::Random::Range(0, 256));
+            // A runner judgement with a valid role would be a legal play; keep those out.
+            if (type == AX::E_MATCH_DEFENDER_BASE_REACH && !body.empty()) body[0] |= 0x10;
+            Receive(type, body);
+        }
+    }
+    EXPECT_EQ(state(), GS::Control);
+    EXPECT_EQ(info().outCount, 2);
+}
+
+TEST_F(MatchProtocolTest, NoticesGoOnlyFromTheDecidingSideInTheirStates) {
+    Force(GS::Control);
+    protocol().OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_SS,
+                                                  true);
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0) << "the defence is the other client's";
+    PlayHomeByAI();
+    Force(GS::Ready2Hit);
+    engine::LogCapture log;
+    protocol().OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_SS,
+                                                  true);
+    EXPECT_TRUE(log.Contains("Send failed - Game Status : Ready2Hit"));
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0);
+    Force(GS::Control);
+    protocol().OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_SS,
+                                                  true);
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
+}
+
+// The whole game state as the server resends it on a rejoin.
+struct MatchInfoBody {
+    std::int16_t homePitches = 30, awayPitches = 40;
+    std::uint8_t homeOrder = 2, awayOrder = 5, half = 1, inning = 4, outs = 1, strikes = 2, balls = 3;
+    std::int32_t runnerOnFirst = 0;
+    std::vector<std::array<int, 3>> scores{{1, 0, 2}, {3, 1, 1}};  // inning, half, runs
+    Bytes Write() const {
+        PacketWriter w;
+        w.Serialize(homePitches);
+        w.Serialize(awayPitches);
+        for (std::uint8_t b : {homeOrder, awayOrder, half, inning, outs, strikes, balls}) w.Serialize(b);
+        for (std::int32_t id : {runnerOnFirst, 0, 0, 0, 0, 0}) w.Serialize(id);
+        w.Serialize(static_cast<std::int16_t>(scores.size()));
+        for (const auto& s : scores) {
+            w.Serialize(static_cast<std::uint8_t>(s[0]));
+            w.Serialize(static_cast<std::uint8_t>(s[1]));
+            w.Serialize(static_cast<std::int16_t>(s[2]));
+        }
+        w.Serialize(std::uint8_t{0});  // away players
+        w.Serialize(std::uint8_t{0});  // home players
+        w.Serialize(std::uint8_t{0});  // features
+        for (int i = 0; i < 3; ++i) w.Serialize(std::uint8_t{0});
+        w.Serialize(std::int32_t{0});
+        w.Serialize(std::uint8_t{0});
+        w.Serialize(std::uint8_t{0});
+        w.Serialize(std::int32_t{0});
+        return w.Bytes();
+    }
+};
+
+TEST_F(MatchProtocolTest, AResentGameStateSetsThePitchCountsInsteadOfAddingThem) {
+    const Bytes body = MatchInfoBody{}.Write();
+    Receive(AX::E_MATCH_INFO, body);
+    Receive(AX::E_MATCH_INFO, body);
+    ASSERT_NE(away().pitcher(), nullptr);
+    EXPECT_EQ(away().pitcher()->pitchCount(), 40);
+    EXPECT_EQ(home().pitcher()->pitchCount(), 30);
+    EXPECT_EQ(away().curBattingOrder, 5);
+    EXPECT_EQ(home().curBattingOrder, 2);
+    EXPECT_EQ(info().inning(), 4);
+    EXPECT_EQ(info().inningType(), InningType::Bottom);
+    EXPECT_EQ(info().outCount, 1);
+    EXPECT_EQ(info().strikeCount, 2);
+    EXPECT_EQ(info().ballCount, 3);
+    EXPECT_EQ(info().gameScore->awayScore(), 2);
+    EXPECT_EQ(info().gameScore->homeScore(), 1);
+}
+
+TEST_F(MatchProtocolTest, AGameStateWithAFieldOutOfRangeChangesNothing) {
+    struct Case {
+        const char* name;
+        MatchInfoBody body;
+    };
+    std::vector<Case> cases(5);
+    cases[0] = {"batting order 9", {}};
+    cases[0].body.awayOrder = 9;
+    cases[1] = {"inning 0", {}};
+    cases[1].body.inning = 0;
+    cases[2] = {"half 2", {}};
+    cases[2].body.half = 2;
+    cases[3] = {"a runner of no team", {}};
+    cases[3].body.runnerOnFirst = 123456789;
+    cases[4] = {"negative runs", {}};
+    cases[4].body.scores = {{2, 0, -3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_INFO, c.body.Write());
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(away().curBattingOrder, 0);
+        EXPECT_EQ(info().inning(), 1);
+        EXPECT_EQ(info().gameScore->awayScore(), 0);
+    }
+    Bytes cut = MatchInfoBody{}.Write();
+    cut.resize(cut.size() - 1);
+    engine::LogCapture log;
+    Receive(AX::E_MATCH_INFO, cut);
+    EXPECT_TRUE(log.Contains("E_MATCH_INFO: the body is short"));
+    EXPECT_EQ(info().inning(), 1);
+}
+
+TEST_F(MatchProtocolTest, TheInningChangeOnlyAddsTheRunsNotYetCounted) {
+    auto change = [](std::uint8_t awayRuns, std::uint8_t homeRuns) {
+        PacketWriter w;
+        for (std::uint8_t b : {std::uint8_t{0}, std::uint8_t{0}, awayRuns, homeRuns, std::uint8_t{0},
+                               std::uint8_t{0}, std::uint8_t{0}})
+            w.Serialize(b);
+        w.Serialize(std::int32_t{0});
+        w.Serialize(std::uint8_t{0});
+        return w.Bytes();
+    };
+    Receive(AX::E_MATCH_INNING_CHANGE, change(0, 0));
+    EXPECT_EQ(info().gameScore->awayScore(), 0);
+    EXPECT_EQ(state(), GS::ChangeInning);
+    Receive(AX::E_MATCH_INNING_CHANGE, change(2, 0));
+    EXPECT_EQ(info().gameScore->awayScore(), 2);
+    Force(GS::Control);
+    engine::LogCapture log;
+    Receive(AX::E_MATCH_INNING_CHANGE, change(1, 0));
+    EXPECT_TRUE(log.Contains("below the score"));
+    EXPECT_EQ(info().gameScore->awayScore(), 2);
+    EXPECT_EQ(state(), GS::Control);
+}
+
+TEST_F(MatchProtocolTest, AnAdmissionNamingAPlayerOfNoTeamIsRefused) {
+    PacketWriter w;
+    w.Serialize(std::uint8_t{3});
+    for (int side = 0; side < 2; ++side) {
+        w.Serialize(std::uint8_t{0});
+        w.Serialize(std::uint8_t{0});
+        w.Serialize(std::int32_t{987654});
+        w.Serialize(std::int32_t{987655});
+        w.Serialize(1.0f);
+        w.Serialize(1.0f);
+    }
+    Force(GS::Control);
+    engine::LogCapture log;
+    Receive(AX::E_MATCH_BATTER_ADMISSION, w.Bytes());
+    EXPECT_TRUE(log.Contains("Not Exist Player"));
+    EXPECT_EQ(state(), GS::Control);
+    EXPECT_EQ(away().curBattingOrder, 0);
+}
+
+TEST_F(MatchProtocolTest, TheMatchEndReachesTheLeaguesRecord) {
+    Match::MatchProtocol::MatchEnd got;
+    protocol().onMatchEnd = [&](const Match::MatchProtocol::MatchEnd& end) { got = end; };
+    PacketWriter w;
+    w.Serialize(std::uint8_t{1});
+    w.Serialize(std::uint8_t{0});
+    for (std::int32_t v : {5, 3, 100, 30, 12, 500, 20, 3600}) w.Serialize(v);
+    w.Serialize(std::uint8_t{1});
+    w.Serialize(std::int32_t{100003});
+    w.Serialize(std::int32_t{2});
+    Receive(AX::E_MATCH_END, w.Bytes());
+    EXPECT_EQ(got.awayScore, 5);
+    EXPECT_EQ(got.matchPoint, 12);
+    EXPECT_EQ(got.matchRewardGold + got.furtherGold + got.goodplayRewardGold, 150);
+    ASSERT_EQ(got.rewards.size(), 1u);
+    EXPECT_EQ(got.rewards[0], (std::pair<int, int>{100003, 2}));
+}
+
+}  // namespace

@@ -1,0 +1,445 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/LogCapture.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "foundation/SingletonRegistry.h"
+#include "match/core/DataManager.h"
+#include "match/core/GameData.h"
+#include "match/core/MatchStatus.h"
+#include "match/sim/core/PacketHandler.h"
+#include "net/GProtocol.h"
+#include "net/NetworkManager.h"
+#include "net/PROTOCOL_TYPE.h"
+#include "net/PROTOCOL_TYPE_AX.h"
+#include "net/PacketRead.h"
+#include "net/PacketWriter.h"
+#include "screens/content/LeagueManager.h"
+#include "screens/content/LeagueSceneProtocol.h"
+#include "server/AccountService.h"
+#include "server/LeagueService.h"
+#include "server/MatchService.h"
+#include "tests/match/core/ShippedTablesSuite.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/NetClient.h"
+
+namespace {
+
+using State = LeagueSceneProtocol::SearchState;
+using testsupport::LocalServer;
+using AX = PROTOCOL_TYPE_AX;
+using Bytes = std::vector<std::uint8_t>;
+
+// One game client on a thread of its own (its own world, network client and managers), logged in
+// to the lobby as a new account of its guest id, with the league's matchmaking registered.
+class LeagueClient {
+  public:
+    LeagueClient(LocalServer& local, std::string guest) : local(local), guest(std::move(guest)) {}
+
+    // Runs `script` on the client's thread after the login; the thread's world and singletons go
+    // with it.
+    void Run(std::function<void(LeagueClient&)> script) {
+        thread = std::thread([this, script = std::move(script)] {
+            engine::Engine::Reset();
+            {
+                engine::LogCapture capture;
+                if (Login()) script(*this);
+                lines = capture.lines();
+            }
+            protocol.reset();
+            NetworkManager::Inst().Release();
+            SingletonRegistry::DropThread();
+            engine::World::Release();
+        });
+    }
+    void Join() { thread.join(); }
+
+    // Steps physics steps until `done`, waiting for the network between them; false after
+    // `maxSteps`.
+    bool StepUntil(const std::function<bool()>& done, int maxSteps = 3000) {
+        for (int step = 0; step < maxSteps; ++step) {
+            if (done()) return true;
+            NetworkManager::Inst().WaitForNetwork(5);
+            engine::Engine::Step(engine::Time::fixedDeltaTime());
+        }
+        return done();
+    }
+    bool WaitFor(State state) {
+        return StepUntil([&] { return protocol->state() == state; });
+    }
+    bool Logged(std::string_view text) const {
+        for (const engine::LogLine& line : lines)
+            if (line.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    // Logs in to the match server as `userID`, without the matchmaking; the answer's code, -1
+    // for none.
+    int MatchLogin(const std::string& userID, int matchUID) {
+        NetworkManager& net = NetworkManager::Inst();
+        int result = -1;
+        net.CallBackRecvAx([&](std::uint16_t type, PacketRead& reader) {
+            if (type == static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN))
+                result = Net::GProtocol::OnRecv_A_ACCOUNT_LOGIN_AX(reader).server();
+        });
+        net.UpdateAddress(SERVER_TYPE::ASERVER, "127.0.0.1", local->matchPort());
+        net.ConnectToServerEx([](NetworkResult) {}, SERVER_TYPE::ASERVER);
+        if (!StepUntil([&] { return net.IsAuthenticated(SERVER_TYPE::ASERVER); })) return -1;
+        Net::AccountMessages::AccountLogin as = login;
+        as.userID = userID;
+        Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(as, matchUID);
+        StepUntil([&] { return result >= 0; });
+        net.Disconnect(SERVER_TYPE::ASERVER);
+        return result;
+    }
+
+    Net::AccountMessages::AccountLogin login;
+    std::shared_ptr<LeagueSceneProtocol> protocol;
+    bool loggedIn = false;
+    bool gameStarted = false;
+    Net::LeagueMessages::MatchData data;
+    int awayPlayers = 0, homePlayers = 0;
+    bool awayIsUser = false;
+    std::vector<engine::LogLine> lines;
+    std::vector<NetworkResult> connects;
+
+  private:
+    bool Login() {
+        NetworkManager& net = NetworkManager::Inst();
+        net.Initialize(std::make_shared<testsupport::RecordingNetworkAction>());
+        net.UpdateCertificateAuthority(local->certificateFile());
+        net.UpdateAddress(SERVER_TYPE::GSERVER, "127.0.0.1", local->lobbyPort());
+        LeagueManager::Inst().Initialize();
+        login.userID = guest;
+        login.version = "1.0.0";
+        login.deviceName = "test";
+        int loginResult = -1, created = -1, cards = 0;
+        net.CallBackRecv([&](std::uint16_t type, PacketRead& reader) {
+            switch (static_cast<PROTOCOL_TYPE>(type)) {
+                case PROTOCOL_TYPE::A_ACCOUNT_LOGIN: {
+                    Net::AccountMessages::LoginAnswer answer;
+                    loginResult = Net::GProtocol::OnRecv_A_ACCOUNT_LOGIN(reader, answer).server();
+                    break;
+                }
+                case PROTOCOL_TYPE::A_ACCOUNT_CREATE:
+                    created = Net::GProtocol::OnRecv_A_ACCOUNT_CREATE(reader).server();
+                    break;
+                case PROTOCOL_TYPE::E_LOAD_CARDDATA:
+                    ++cards;
+                    break;
+                default:
+                    break;
+            }
+        });
+        net.ConnectToServerEx([this](NetworkResult r) { connects.push_back(r); }, SERVER_TYPE::GSERVER);
+        if (!StepUntil([&] { return net.IsAuthenticated(SERVER_TYPE::GSERVER); })) return false;
+        Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(login);
+        if (!StepUntil([&] { return loginResult >= 0; })) return false;
+        if (loginResult == 4) {
+            Net::GProtocol::OnSend_R_ACCOUNT_CREATE(1);
+            if (!StepUntil([&] { return created >= 0 && cards > 0; }) || created != 0) return false;
+        } else if (loginResult != 0 || !StepUntil([&] { return cards > 0; })) {
+            return false;
+        }
+        protocol = LeagueSceneProtocol::Create(login);
+        protocol->onGameStart = [this] {
+            gameStarted = true;
+            data = LeagueManager::Inst().matchData;
+            const std::shared_ptr<DataManager>& mgr = GameData::matchDataMgr();
+            awayPlayers =
+                static_cast<int>(mgr->teamMgr.awayTeam() ? mgr->teamMgr.awayTeam()->players.size() : 0);
+            homePlayers =
+                static_cast<int>(mgr->teamMgr.homeTeam() ? mgr->teamMgr.homeTeam()->players.size() : 0);
+        };
+        protocol->Register();
+        loggedIn = true;
+        return true;
+    }
+
+    LocalServer& local;
+    std::string guest;
+    std::thread thread;
+};
+
+class LeagueMatchmakingTest : public ShippedTablesSuite<> {
+  protected:
+    LeagueMatchmakingTest()
+        : local([this](GameServer& server) {
+              accounts = std::make_unique<AccountService>(server, "127.0.0.1");
+              matches = std::make_unique<MatchService>(server);
+              league = std::make_unique<LeagueService>(server, *matches, "127.0.0.1");
+          }) {}
+
+    std::unique_ptr<AccountService> accounts;
+    std::unique_ptr<MatchService> matches;
+    std::unique_ptr<LeagueService> league;
+    LocalServer local;
+};
+
+// Both clients search; each is handed over to the match server and ends with both teams built.
+auto SearchUntilStarting = [](LeagueClient& c) {
+    c.protocol->SearchStart();
+    c.WaitFor(State::Starting);
+};
+
+TEST_F(LeagueMatchmakingTest, TwoSearchingAccountsAreHandedOverToOneMatchWithBothTeams) {
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run(SearchUntilStarting);
+    second.Run(SearchUntilStarting);
+    first.Join();
+    second.Join();
+    for (LeagueClient* c : {&first, &second}) {
+        ASSERT_TRUE(c->loggedIn);
+        EXPECT_TRUE(c->gameStarted);
+        EXPECT_TRUE(c->Logged("#Network Arena Login Success!!"));
+        EXPECT_GE(c->awayPlayers, 9);
+        EXPECT_GE(c->homePlayers, 9);
+    }
+    // One match, seen from its two sides.
+    EXPECT_EQ(first.data.away.userKey, second.data.away.userKey);
+    EXPECT_EQ(first.data.home.userKey, second.data.home.userKey);
+    EXPECT_NE(first.data.away.userKey, first.data.home.userKey);
+    EXPECT_NE(first.data.awayIsUser, second.data.awayIsUser);
+    EXPECT_NE(first.data.awayIsUser, first.data.homeIsUser);
+}
+
+TEST_F(LeagueMatchmakingTest, TheMatchServerAdmitsOnlyThePairedAccountsEachOnce) {
+    std::promise<int> matchId;
+    std::shared_future<int> found = matchId.get_future().share();
+    std::atomic<bool> done{false};
+    auto searchAndStay = [&](LeagueClient& c) {
+        c.protocol->SearchStart();
+        c.WaitFor(State::Starting);
+        if (c.data.awayIsUser) matchId.set_value(LeagueManager::Inst().svrInfo.matchUID);
+        c.StepUntil([&] { return done.load(); }, 100000);
+    };
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND"), third(local, "GUEST-THIRD");
+    first.Run(searchAndStay);
+    second.Run(searchAndStay);
+    ASSERT_EQ(found.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    int stranger = -1, again = -1, unknown = -1;
+    third.Run([&](LeagueClient& c) {
+        stranger = c.MatchLogin("GUEST-THIRD", found.get());
+        again = c.MatchLogin("GUEST-FIRST", found.get());
+        unknown = c.MatchLogin("GUEST-THIRD", found.get() + 1);
+    });
+    third.Join();
+    done = true;
+    first.Join();
+    second.Join();
+    EXPECT_EQ(stranger, 1);
+    EXPECT_EQ(again, 1);
+    EXPECT_EQ(unknown, 1);
+    EXPECT_TRUE(local.Logged("match login refused: the account is not a player of the match"));
+    EXPECT_TRUE(local.Logged("match login refused: the player is logged in to the match already"));
+    EXPECT_TRUE(local.Logged("match login refused: no such match"));
+    for (const std::string& line : local.lines()) {
+        EXPECT_EQ(line.find(std::to_string(found.get())), std::string::npos) << line;
+        EXPECT_EQ(line.find("GUEST-"), std::string::npos) << line;
+    }
+}
+
+TEST_F(LeagueMatchmakingTest, AFailedMatchServerConnectEndsTheSearch) {
+    // A lobby that names a match server that cannot be reached.
+    std::unique_ptr<AccountService> lobbyAccounts;
+    std::unique_ptr<MatchService> lobbyMatches;
+    std::unique_ptr<LeagueService> lobbyLeague;
+    LocalServer unreachable([&](GameServer& server) {
+        lobbyAccounts = std::make_unique<AccountService>(server, "127.0.0.1");
+        lobbyMatches = std::make_unique<MatchService>(server);
+        lobbyLeague = std::make_unique<LeagueService>(server, *lobbyMatches, "no-such-host.invalid");
+    });
+    std::array<std::vector<State>, 2> states;
+    auto search = [](std::vector<State>& seen) {
+        return [&seen](LeagueClient& c) {
+            c.protocol->SearchStart();
+            c.StepUntil([&] {
+                if (seen.empty() || seen.back() != c.protocol->state()) seen.push_back(c.protocol->state());
+                return seen.back() == State::Idle && seen.size() > 1;
+            });
+        };
+    };
+    LeagueClient first(unreachable, "GUEST-FIRST"), second(unreachable, "GUEST-SECOND");
+    first.Run(search(states[0]));
+    second.Run(search(states[1]));
+    first.Join();
+    second.Join();
+    for (int c = 0; c < 2; ++c) {
+        // A client may see its queue answer and the hand-over in one step.
+        std::vector<State> seen = states[c];
+        std::erase(seen, State::Searching);
+        EXPECT_EQ(seen, (std::vector<State>{State::Requested, State::Found, State::Stopping, State::Idle}));
+        EXPECT_TRUE((c == 0 ? first : second).Logged("#Network Arena Connect Failed!!"));
+    }
+}
+
+// Among the E_USER_STATUS bodies, one with a player disconnected and a later one with none.
+bool GoneThenBack(const std::vector<Bytes>& statuses) {
+    const auto gone = static_cast<std::uint8_t>(MatchPlayerStatus::Disconnect);
+    auto hasGone = [&](const Bytes& b) { return b[0] == gone || b[1] == gone; };
+    auto first = std::find_if(statuses.begin(), statuses.end(), hasGone);
+    return first != statuses.end() &&
+           std::any_of(first, statuses.end(), [&](const Bytes& b) { return !hasGone(b); });
+}
+
+TEST_F(LeagueMatchmakingTest, APlayerWhoseConnectionWentMayLogInToTheMatchAgain) {
+    std::promise<int> matchId;
+    std::shared_future<int> found = matchId.get_future().share();
+    std::atomic<bool> cut{false};
+    int userKey = 0, rejoined = -1;
+    LeagueClient away(local, "GUEST-AWAY"), home(local, "GUEST-HOME");
+    std::vector<Bytes> statuses;
+    away.Run([&](LeagueClient& c) {
+        c.protocol->SearchStart();
+        c.WaitFor(State::Starting);
+        NetworkManager::Inst().CallBackRecvAx([&](std::uint16_t type, PacketRead& reader) {
+            if (type == static_cast<std::uint16_t>(AX::E_USER_STATUS))
+                statuses.push_back(reader.ReadBytes(2));
+        });
+        c.StepUntil([&] { return GoneThenBack(statuses); }, 100000);
+    });
+    home.Run([&](LeagueClient& c) {
+        c.protocol->SearchStart();
+        c.WaitFor(State::Starting);
+        userKey = c.data.homeIsUser ? c.data.home.userKey : c.data.away.userKey;
+        matchId.set_value(LeagueManager::Inst().svrInfo.matchUID);
+        NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
+        c.StepUntil([&] { return cut.load(); }, 100000);
+        rejoined = c.MatchLogin(c.login.userID, found.get());
+    });
+    ASSERT_EQ(found.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    MatchPlayerStatus status = MatchPlayerStatus::Max;
+    for (int i = 0; i < 400 && status != MatchPlayerStatus::Disconnect; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        status = matches->Status(found.get(), userKey);
+    }
+    EXPECT_EQ(status, MatchPlayerStatus::Disconnect);
+    cut = true;
+    home.Join();
+    away.Join();
+    EXPECT_EQ(rejoined, 0);
+    EXPECT_TRUE(GoneThenBack(statuses))
+        << "the player who stayed is told that the other has gone, and that he is back";
+}
+
+TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRead) {
+    auto notice = [](AX type, const Bytes& body) {
+        PacketWriter w = NetworkManager::Inst().PacketEx(type, PACKET_ENCRYPT_TYPE::pET_NONE);
+        w._Body(body);
+        w.SendPacketAx(false);
+    };
+    PacketWriter valid;
+    Zelt::Mechanism::PacketHandler::Write(
+        valid, Zelt::Mechanism::EventFormationBehav{6, 3, 0.5f, 1.5f, 3.0f, 20.0f});
+    std::vector<std::uint16_t> received;
+    std::atomic<bool> done{false};
+    LeagueClient sender(local, "GUEST-SENDER"), receiver(local, "GUEST-RECEIVER");
+    sender.Run([&](LeagueClient& c) {
+        c.protocol->SearchStart();
+        c.WaitFor(State::Starting);
+        notice(AX::N_MATCH_FORMATION_BEHAV, {6, 3});                               // short
+        notice(AX::N_MATCH_DEFENDER_BASE_REACH, {7, 0, 1});                        // no such runner
+        notice(AX::N_MATCH_FORMATION_BEHAV, Bytes(valid.Bytes().size(), 0xFF));    // out of range
+        for (int i = 0; i < 1000; ++i) notice(AX::N_MATCH_PREPARE_PITCH, {1, 2});  // a flood of bad ones
+        notice(AX::N_MATCH_FORMATION_BEHAV, valid.Bytes());
+        notice(AX::N_MATCH_DEFENDER_BASE_REACH, {2, 6, 1});
+        c.StepUntil([&] { return NetworkManager::Inst().SendQCount() == 0; });
+        c.StepUntil([&] { return done.load(); }, 100000);
+    });
+    receiver.Run([&](LeagueClient& c) {
+        c.protocol->SearchStart();
+        c.WaitFor(State::Starting);
+        NetworkManager::Inst().CallBackRecvAx([&](std::uint16_t type, PacketRead&) {
+            if (type != static_cast<std::uint16_t>(AX::E_USER_STATUS)) received.push_back(type);
+        });
+        c.StepUntil([&] { return received.size() >= 2; }, 5000);
+        done = true;
+    });
+    receiver.Join();
+    sender.Join();
+    EXPECT_EQ(received,
+              (std::vector<std::uint16_t>{static_cast<std::uint16_t>(AX::E_MATCH_FORMATION_BEHAV),
+                                          static_cast<std::uint16_t>(AX::E_MATCH_DEFENDER_BASE_REACH)}));
+    EXPECT_TRUE(local.Logged("N_MATCH_FORMATION_BEHAV that does not read as a notice: dropped"));
+    EXPECT_TRUE(local.Logged("N_MATCH_DEFENDER_BASE_REACH that does not read as a notice: dropped"));
+}
+
+TEST(LeagueMatchResult, TheEndMessageFillsTheResultAndTellsItsListener) {
+    LeagueManager& league = LeagueManager::Inst();
+    league.matchResultInfo.lstItems.push_back({1, 1});
+    int refreshed = 0;
+    league.matchResultInfo.onRefresh = [&] { ++refreshed; };
+    Match::MatchProtocol::MatchEnd end;
+    end.awayScore = 4;
+    end.homeScore = 2;
+    end.matchRewardGold = 100;
+    end.furtherGold = 20;
+    end.goodplayRewardGold = 30;
+    end.maxGold = 900;
+    end.expireSeconds = 60;
+    end.rewards = {{100003, 2}, {0, 5}, {7, 0}};
+    league.OnMatchEnd(end);
+    const LeagueMatchResultInfo& info = league.matchResultInfo;
+    EXPECT_EQ(info.limitGold, 150);
+    EXPECT_EQ(info.maxLimitGold, 900);
+    EXPECT_EQ(info.awayScore, 4);
+    ASSERT_EQ(info.lstItems.size(), 1u) << "the earlier items are gone, and empty rewards are not kept";
+    EXPECT_EQ(info.lstItems[0].itemID, 100003);
+    EXPECT_FALSE(info.expireTimer.isExpire());
+    EXPECT_EQ(refreshed, 1);
+    SingletonRegistry::DropThread();
+}
+
+TEST_F(LeagueMatchmakingTest, TheMatchMovesOnOnceBothPlayersReachedItsPhase) {
+    auto sync = [](MatchStatus status) {
+        PacketWriter w = NetworkManager::Inst().PacketEx(AX::N_MATCH_SYNC, PACKET_ENCRYPT_TYPE::pET_NONE);
+        w.Serialize(static_cast<std::uint8_t>(status));
+        w.SendPacketAx(false);
+    };
+    std::atomic<bool> firstLoaded{false};
+    std::array<std::vector<int>, 2> seen;
+    std::array<int, 2> beforeBoth{-1, -1};
+    auto play = [&](int me) {
+        return [&, me](LeagueClient& c) {
+            c.protocol->SearchStart();
+            c.WaitFor(State::Starting);
+            NetworkManager::Inst().CallBackRecvAx([&, me](std::uint16_t type, PacketRead& reader) {
+                if (type == static_cast<std::uint16_t>(AX::E_MATCH_STATUS))
+                    seen[me].push_back(reader.ReadByte());
+            });
+            if (me == 1) c.StepUntil([&] { return firstLoaded.load(); }, 100000);
+            sync(MatchStatus::Load);
+            if (me == 0) {
+                c.StepUntil([] { return false; }, 50);
+                beforeBoth[0] = static_cast<int>(seen[0].size());
+                firstLoaded = true;
+            }
+            c.StepUntil([&] { return !seen[me].empty(); });
+            sync(MatchStatus::Intro);
+            c.StepUntil([&] { return seen[me].size() >= 2; });
+        };
+    };
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    EXPECT_EQ(beforeBoth[0], 0) << "one player's load moves nothing";
+    const std::vector<int> flow{static_cast<int>(MatchStatus::Intro),
+                                static_cast<int>(MatchStatus::PitcherAdmission)};
+    EXPECT_EQ(seen[0], flow);
+    EXPECT_EQ(seen[1], flow);
+}
+
+}  // namespace
