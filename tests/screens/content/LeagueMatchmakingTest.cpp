@@ -30,6 +30,7 @@
 #include "server/AccountService.h"
 #include "server/LeagueService.h"
 #include "server/MatchService.h"
+#include "tables/ItemTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
@@ -376,6 +377,8 @@ TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRe
 }
 
 TEST(LeagueMatchResult, TheEndMessageFillsTheResultAndTellsItsListener) {
+    // A reward names an item of the shipped item table; one the table does not know is dropped.
+    ASSERT_TRUE(ItemTBL::Inst().Initialize());
     LeagueManager& league = LeagueManager::Inst();
     league.matchResultInfo.lstItems.push_back({1, 1});
     int refreshed = 0;
@@ -399,6 +402,7 @@ TEST(LeagueMatchResult, TheEndMessageFillsTheResultAndTellsItsListener) {
     EXPECT_FALSE(info.expireTimer.isExpire());
     EXPECT_EQ(refreshed, 1);
     SingletonRegistry::DropThread();
+    ItemTBL::Inst().Destroy();
 }
 
 TEST_F(LeagueMatchmakingTest, TheMatchMovesOnOnceBothPlayersReachedItsPhase) {
