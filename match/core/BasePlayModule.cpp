@@ -1,6 +1,9 @@
 #include "match/core/BasePlayModule.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
+#include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "foundation/EnumNames.h"
@@ -20,6 +23,7 @@
 #include "match/core/GameResult.h"
 #include "match/core/GameUtil.h"
 #include "match/core/Instance.h"
+#include "match/core/MatchUtility.h"
 #include "match/core/PlayModuleInvoker.h"
 #include "match/core/PlayRecording.h"
 #include "match/core/Player.h"
@@ -31,9 +35,12 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
+#include "model/PlayerBase.h"
 #include "tables/GameGlobal.h"
 #include "tables/IngameCommonTBL.h"
 #include "tables/IngameDirectionInfoTBL.h"
+#include "tables/PlayerDefinePitch.h"
+#include "tables/PlayerPitchStat.h"
 
 namespace Match {
 
@@ -390,6 +397,7 @@ void BasePlayModule::OnEnterBatterAdmission() {
     info->modeOptionInfo.AddBatterCount();
     if (PlayerManager* players = playerMgr()) players->CreateBatter();
     GameRecorder::OnEnterAtBat(batter(), pitcher());
+    ApplyBatterBuff(info->modeOptionInfo);
     if (gameMgr) {
         gameMgr->OnReset();
         gameMgr->RefreshPlayerRecord();
@@ -398,6 +406,16 @@ void BasePlayModule::OnEnterBatterAdmission() {
         act->shift.Reset();
         act->shift.OnDefenseFormation();
     }
+}
+
+void BasePlayModule::ApplyBatterBuff(const GameModeOptionInfo& options) {
+    Player* hitter = batter();
+    StatUnit* buff = hitter && hitter->playerBase ? hitter->playerBase->buffStatus() : nullptr;
+    if (!buff) return;
+    if (options.isBatterBuff())
+        buff->Set(PlayerDetailStat::B_Power, options.batterBuff);
+    else
+        buff->Reset();
 }
 
 void BasePlayModule::OnEnterReady2Hit() {
@@ -477,6 +495,32 @@ void BasePlayModule::OnEnterThrow() {
         host->Invoke(kEnterThrowCall, reach - 1.0f);
     else
         EnterThrow();
+    SetPitchStartIndicatorPos();
+}
+
+void BasePlayModule::SetPitchStartIndicatorPos() {
+    const GameInfo* info = gameInfo();
+    const Player* thrower = pitcher();
+    GameAct* act = gameAct();
+    if (!info || !act || !thrower || !thrower->playerAttribute) return;
+    const PlayerPitchStat* stat = thrower->playerAttribute->GetPitch(info->pitchTID());
+    if (!stat) return;
+    unsigned char turn = 0, count = 0;
+    GameUtil::GetPitchDirIndicatorsData(*stat, turn, count);
+    const PlayerDefinePitch* row = stat->pitchData();
+    if (!row) return;
+    const auto movement = static_cast<float>(stat->movement());
+    const float sx = MatchUtility::LerpByStat(row->pitchStartX40, row->pitchStartX100, movement);
+    const float sy = MatchUtility::LerpByStat(row->pitchStartY40, row->pitchStartY100, movement);
+    engine::Vector2 start = info->pitchInfo.pitchPos;
+    if (row->isPitchMove()) {
+        // The indicator starts back along the break, further for a pitch that turns more often.
+        const float angle = row->pitchStartAngle * engine::Mathf::Deg2Rad;
+        const float reach = row->pitchDistanceOffset * static_cast<float>(count + 1);
+        start.x += std::sin(angle) * std::fabs(sx) * reach;
+        start.y += std::cos(angle) * std::fabs(sy) * reach;
+    }
+    act->pitching.SetIndicatorStartPos(start);
 }
 
 void BasePlayModule::EnterThrow() { Offense(OE::EnterThrow); }

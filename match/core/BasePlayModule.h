@@ -8,6 +8,7 @@ class GameObject;
 }
 
 class BallManager;
+class GameModeOptionInfo;
 class PlayerManager;
 
 namespace Match {
@@ -49,6 +50,12 @@ class BasePlayModule : public Module {
     bool IsEnabledTurnEnd() const;
     // Sends the offence EnterThrow; the pitch's delayed call lands here.
     void EnterThrow();
+    // Where the pitch's break indicator starts: the aimed point, moved back along the pitch's
+    // break by its movement and turn count (a four-seam fastball starts on the aimed point).
+    // Nothing without the pitch in the pitcher's repertoire or its definition.
+    void SetPitchStartIndicatorPos();
+    // The batter's buff layer: the mode's batter buff on his power, or nothing.
+    void ApplyBatterBuff(const GameModeOptionInfo& options);
     // A delayed call of this module is still waiting.
     bool IsInvoking() const;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "app/AppTables.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/Mathf.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "foundation/AssetLoader.h"
@@ -20,6 +22,7 @@
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
+#include "match/core/GameModeOptionInfo.h"
 #include "match/core/GameModule.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Player.h"
@@ -29,8 +32,11 @@
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
+#include "model/PlayerBase.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tables/GameGlobal.h"
+#include "tables/PlayerDefinePitch.h"
+#include "tables/PlayerDefinePitchTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 
 namespace {
@@ -92,6 +98,47 @@ TEST_F(WholeMatchTest, TheComputerPitcherThrowsBetweenThreeAndFiveSecondsAfterGe
         match.Stop();
     }
     EXPECT_LT(stepped * 5, waited);
+}
+
+TEST_F(WholeMatchTest, TheBatterBuffOptionRaisesEachNewBattersPowerAndIsTakenOffWithout) {
+    GameManager& gm = Start(5);
+    gm.gameInfo->modeOptionInfo.Set(ModeOptionType::BatterBuff, 4, 0);
+    ASSERT_TRUE(StepTo(S::BatterAdmission));
+    Match::Player* first = gm.attackTeam()->curBatter();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->playerBase->buffStatus()->Get(PlayerDetailStat::B_Power), 4);
+    gm.gameInfo->modeOptionInfo.Set(ModeOptionType::BatterBuff, 0, 0);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    ASSERT_TRUE(StepTo(S::BatterAdmission));
+    EXPECT_EQ(gm.attackTeam()->curBatter()->playerBase->buffStatus()->Get(PlayerDetailStat::B_Power), 0);
+}
+
+// The break indicator starts on the aimed point for a four-seam fastball and back along the break
+// (the side of its start angle) for every other pitch.
+TEST_F(WholeMatchTest, EachPitchsIndicatorStartsBackAlongItsBreak) {
+    GameManager& gm = Start(11);
+    int moving = 0, straight = 0;
+    for (int pitch = 0; pitch < 40 && (moving == 0 || straight == 0); ++pitch) {
+        ASSERT_TRUE(StepTo(S::Throw));
+        const Match::PitchInfo& info = gm.gameInfo->pitchInfo;
+        const PlayerDefinePitch* row = PlayerDefinePitchTBL::GetData(info.pitchTID);
+        ASSERT_NE(row, nullptr) << info.pitchTID;
+        const engine::Vector2 shift = info.indicatorStartPos - info.pitchPos;
+        if (row->isPitchMove()) {
+            ++moving;
+            EXPECT_GT(std::fabs(shift.x) + std::fabs(shift.y), 0.01f) << info.pitchTID;
+            if (std::fabs(std::sin(row->pitchStartAngle * engine::Mathf::Deg2Rad)) > 0.1f) {
+                EXPECT_EQ(shift.x > 0, row->pitchStartAngle > 0) << info.pitchTID;
+            }
+        } else {
+            ++straight;
+            EXPECT_FLOAT_EQ(shift.x, 0.0f);
+            EXPECT_FLOAT_EQ(shift.y, 0.0f);
+        }
+        ASSERT_TRUE(StepTo(S::TurnEnd));
+    }
+    EXPECT_GT(moving, 0);
+    EXPECT_GT(straight, 0);
 }
 
 TEST_F(WholeMatchTest, APitchOutsideReady2HitAndASwingOutsideThrowAreIgnored) {
