@@ -183,6 +183,9 @@ void BasePlayModule::OnEnter(GameStateType state) {
         case GS::ChangePlayer:
             OnEnterChangePlayer();
             break;
+        case GS::Pause:
+            OnEnterPause();
+            break;
         case GS::GameEnd:
             OnEnterGameEnd();
             break;
@@ -694,6 +697,15 @@ void BasePlayModule::OnUpdateChangePlayer() {
 
 void BasePlayModule::OnExitChangePlayer() {
     if (GameAct* act = gameAct()) act->change.Clear();
+}
+
+void BasePlayModule::OnEnterPause() {
+    GameAct* act = gameAct();
+    if (!act) return;
+    act->change.changeMgr.Clear();
+    const Team* batting = attackTeam();
+    act->change.changeMgr.Start(batting && batting->isMyTeam());
+    if (gameMgr) gameMgr->RefreshPlayerStatus();
 }
 
 void BasePlayModule::OnEnterGameEnd() {

@@ -105,6 +105,8 @@ class BasePlayModule : public Module {
     virtual void OnEnterChangePlayer();
     virtual void OnUpdateChangePlayer();
     virtual void OnExitChangePlayer();
+    // Opens the user's substitution edit: his side bats (attack) or fields (defence).
+    virtual void OnEnterPause();
     virtual void OnEnterGameEnd();
     virtual void OnUpdateGameEnd() {}
     virtual void OnEnterGameExit();

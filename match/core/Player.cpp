@@ -166,6 +166,8 @@ float Player::getHitDelay() const {
     return data ? data->hitDelay : 0.15f;
 }
 
+bool Player::isChangable() const { return recorder && recorder->isChangable; }
+
 int Player::gameOverall() const {
     if (!playerBase) return 0;
     PlayerBase::Status& status = *playerBase->playerStatus;

@@ -102,6 +102,9 @@ class Player {
     float getHitTiming() const;
     float getHitDelay() const;
 
+    // He has a recorder that still lets him come in.
+    bool isChangable() const;
+
     // Pitcher overall for a lineup pitcher, else batter overall, over the card's current layers.
     int gameOverall() const;
     static constexpr int realOverall = 99;

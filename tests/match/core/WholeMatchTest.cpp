@@ -18,6 +18,8 @@
 #include "match/ball/PitchRelease.h"
 #include "match/characters/Team.h"
 #include "match/core/BasePlayModule.h"
+#include "match/core/Change.h"
+#include "match/core/ChangeManager.h"
 #include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
@@ -139,6 +141,19 @@ TEST_F(WholeMatchTest, EachPitchsIndicatorStartsBackAlongItsBreak) {
     }
     EXPECT_GT(moving, 0);
     EXPECT_GT(straight, 0);
+}
+
+TEST_F(WholeMatchTest, PausingOpensASubstitutionEditForTheFieldingSideWhenTheUserDoesNotBat) {
+    GameManager& gm = Start(3);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    ASSERT_FALSE(gm.attackTeam()->isMyTeam());
+    gm.SetGameState(S::Pause, true);
+    const Match::ChangeManager& edit = gm.gameAct->change.changeMgr;
+    EXPECT_TRUE(edit.isStart);
+    EXPECT_FALSE(edit.isAttack);
+    ASSERT_EQ(edit.mainPlayers.size(), 9u);
+    EXPECT_EQ(edit.mainPlayers[0].player, gm.defenseTeam()->pitcher());
+    EXPECT_FALSE(edit.IsChanged());
 }
 
 TEST_F(WholeMatchTest, APitchOutsideReady2HitAndASwingOutsideThrowAreIgnored) {
