@@ -686,9 +686,43 @@ void BasePlayModule::OnEnterChangePlayer() {
         players->CreateBatter();
         players->CreateDefender();
     }
+    // A runner still on his base gets his body back after everyone was taken off.
+    if (PlayerManager* players = playerMgr())
+        for (P slot : {P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B})
+            if (const Player* runner = players->GetRunner(slot);
+                runner && !Sim::Instance::IsActorActive(slot))
+                players->CreateRunner(slot, runner->playerTID());
     Defense(DE::Setup);
     if (gameMgr) gameMgr->OnReset();
     GameRecorder::OnEnterAtBat(batter(), pitcher());
+    PresentChange();
+}
+
+void BasePlayModule::PresentChange() {
+    GameAct* act = gameAct();
+    if (!act) return;
+    Change& change = act->change;
+    const Team* fielding = defenseTeam();
+    const bool userFields = fielding && fielding->isMyTeam();
+    if (!change.offenseTeamChangeList.empty() && !userFields) {
+        PresentOffenseChange(change.offenseTeamChangeList.front());
+    } else if (!change.defenseTeamChangeList.empty()) {
+        const ChangeInfo& first = change.defenseTeamChangeList.front();
+        if (first.inPlayer) change.SetChangePlayerRole(false, first.inPlayer->actorPosition());
+    } else if (!change.offenseTeamChangeList.empty()) {
+        PresentOffenseChange(change.offenseTeamChangeList.front());
+    }
+}
+
+void BasePlayModule::PresentOffenseChange(const ChangeInfo& first) {
+    GameAct* act = gameAct();
+    if (!act || !first.inPlayer) return;
+    GameRecorder::OnSituation(GameSituationType::CHANGE_OUT, first.outPlayer, 0);
+    GameRecorder::OnSituation(GameSituationType::CHANGE_IN, first.inPlayer, 0);
+    act->change.SetChangePlayerRole(true, first.inPlayer->actorPosition());
+    if (first.inPlayer->actorPosition() != P::ePP_BATTER) return;
+    act->shift.Reset();
+    act->shift.OnDefenseFormation();
 }
 
 void BasePlayModule::OnUpdateChangePlayer() {

@@ -14,6 +14,7 @@ class PlayerManager;
 namespace Match {
 
 class GameAct;
+struct ChangeInfo;
 class GameInfo;
 class GameInterface;
 class Player;
@@ -105,6 +106,11 @@ class BasePlayModule : public Module {
     virtual void OnEnterChangePlayer();
     virtual void OnUpdateChangePlayer();
     virtual void OnExitChangePlayer();
+    // Presents one change of the substitution: the attacking side's first unless the user fields,
+    // else the fielding side's first. An attacking change is logged (out, then in) and a new
+    // batter gets the shift afresh; each stores the changed role.
+    void PresentChange();
+    void PresentOffenseChange(const ChangeInfo& first);
     // Opens the user's substitution edit: his side bats (attack) or fields (defence).
     virtual void OnEnterPause();
     virtual void OnEnterGameEnd();

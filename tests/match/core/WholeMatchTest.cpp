@@ -16,6 +16,7 @@
 #include "engine/Transform.h"
 #include "foundation/AssetLoader.h"
 #include "match/ball/PitchRelease.h"
+#include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/core/BasePlayModule.h"
 #include "match/core/Change.h"
@@ -26,6 +27,7 @@
 #include "match/core/GameManager.h"
 #include "match/core/GameModeOptionInfo.h"
 #include "match/core/GameModule.h"
+#include "match/core/GameSituation.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
@@ -154,6 +156,31 @@ TEST_F(WholeMatchTest, PausingOpensASubstitutionEditForTheFieldingSideWhenTheUse
     ASSERT_EQ(edit.mainPlayers.size(), 9u);
     EXPECT_EQ(edit.mainPlayers[0].player, gm.defenseTeam()->pitcher());
     EXPECT_FALSE(edit.IsChanged());
+}
+
+TEST_F(WholeMatchTest, APinchHitterIsLoggedOutThenInAndTheRunnersKeepTheirBodies) {
+    GameManager& gm = Start(4);
+    // Up to the first pitch with a runner on first.
+    bool runner = false;
+    for (int pitch = 0; pitch < 200 && !runner; ++pitch) {
+        ASSERT_TRUE(StepTo(S::TurnEnd));
+        ASSERT_TRUE(StepTo(S::Ready2Hit));
+        runner = gm.playerMgr->GetRunner(E_PLAYER_POSITION::ePP_RUNNER_1B) != nullptr;
+    }
+    ASSERT_TRUE(runner);
+    Match::Team& batting = *gm.attackTeam();
+    Match::Player* out = batting.curBatter();
+    Match::Player* in = batting.batters[8];
+    ASSERT_TRUE(batting.ChangePlayer(out->playerTID(), in->playerTID()));
+    const size_t logged = gm.gameSituation->lstInfo.size();
+    gm.SetGameState(S::ChangePlayer, true);
+    EXPECT_TRUE(Zelt::Mechanism::Instance::IsActorActive(E_PLAYER_POSITION::ePP_RUNNER_1B));
+    ASSERT_EQ(gm.gameSituation->lstInfo.size(), logged + 2);
+    EXPECT_EQ(gm.gameSituation->lstInfo[logged].situation, Match::GameSituationType::CHANGE_OUT);
+    EXPECT_EQ(gm.gameSituation->lstInfo[logged].playerTID, out->playerTID());
+    EXPECT_EQ(gm.gameSituation->lstInfo[logged + 1].situation, Match::GameSituationType::CHANGE_IN);
+    EXPECT_EQ(gm.gameSituation->lstInfo[logged + 1].playerTID, in->playerTID());
+    EXPECT_EQ(gm.gameAct->change.offenseTeamChangeRole, E_PLAYER_POSITION::ePP_BATTER);
 }
 
 TEST_F(WholeMatchTest, APitchOutsideReady2HitAndASwingOutsideThrowAreIgnored) {
