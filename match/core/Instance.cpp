@@ -4,6 +4,7 @@
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
+#include "match/core/GameLoader.h"
 #include "match/core/GameManager.h"
 #include "match/core/RescLoader.h"
 
@@ -50,6 +51,8 @@ void Instance::LateTick() {
 
 void Instance::LoadMatch01(GameModuleUI::Factory factory) {
     if (gameMgr_->gameModuleUI) gameMgr_->gameModuleUI->onGetModuleUI = std::move(factory);
+    // The record asks for the state to go on from before the module would ask for the start.
+    if (dataMgr_->gameLoader) dataMgr_->gameLoader->ApplyMatchGame(*gameMgr_, false);
     ChangePlayModule(dataMgr_->moduleType, true);
     gameMgr_->gameInfo->mainClient = gameMgr_->isLocalGame();
 }
