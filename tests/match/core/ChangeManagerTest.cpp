@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <vector>
 
 #include "ShippedMatchFixture.h"
 #include "match/core/Change.h"
 #include "match/core/ChangeManager.h"
 #include "match/core/GameAct.h"
+#include "match/core/GameInterface.h"
+#include "match/core/PitchInfo.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerChangeData.h"
+#include "match/core/Shift.h"
+#include "match/sim/core/InfoContainer.h"
+#include "match/sim/core/Instance.h"
 
 namespace {
 
@@ -103,6 +109,32 @@ TEST_F(ChangeManagerTest, ACardBroughtInAndTakenOutAgainLeavesNoTrace) {
     EXPECT_FALSE(manager().IsChangedPlayer(Card(bench)));
     EXPECT_FALSE(manager().IsChanged());
     EXPECT_TRUE(Complete().empty());
+}
+
+using CommandSurfaceTest = ShippedMatchFixture;
+
+TEST_F(CommandSurfaceTest, TheUsersShiftIsToldToTheDefenceAndTheScreens) {
+    int refreshed = 0;
+    gm->gameInterface->uiDelegaters.AttachDelegate("OnRefreshFormShift", this,
+                                                   [&](const Match::UIDelegaters::Args&) { ++refreshed; });
+    gm->gameInterface->OnSwitchDefenseFormation(12);
+    EXPECT_EQ(gm->gameAct->shift.shiftFormTID, 12);
+    EXPECT_EQ(Zelt::Mechanism::Instance::INFO_CONTAINER()->formationID, 12);
+    EXPECT_EQ(refreshed, 1);
+}
+
+TEST_F(CommandSurfaceTest, APitchErrorNamesThePlayerTheKindAndWhetherHePitches) {
+    std::vector<std::any> fired;
+    gm->gameInterface->uiDelegaters.AttachDelegate(
+        "OnShowPitchError", this, [&](const Match::UIDelegaters::Args& args) { fired = args; });
+    Match::Player* pitcher = home().pitcher();
+    gm->gameInterface->OnShowPitchError(pitcher, true, CarelessPitchType::CenterPitch);
+    ASSERT_EQ(fired.size(), 3u);
+    EXPECT_EQ(std::any_cast<Match::Player*>(fired[0]), pitcher);
+    EXPECT_EQ(std::any_cast<CarelessPitchType>(fired[1]), CarelessPitchType::CenterPitch);
+    EXPECT_EQ(std::any_cast<int>(fired[2]), 0);
+    gm->gameInterface->OnShowPitchError(pitcher, false, CarelessPitchType::CenterPitch);
+    EXPECT_EQ(std::any_cast<int>(fired[2]), 1);
 }
 
 }  // namespace
