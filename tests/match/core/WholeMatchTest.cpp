@@ -29,6 +29,7 @@
 #include "match/core/GameModule.h"
 #include "match/core/GameSituation.h"
 #include "match/core/HeadlessMatch.h"
+#include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/presentation/CatcherLeadData.h"
@@ -181,6 +182,29 @@ TEST_F(WholeMatchTest, APinchHitterIsLoggedOutThenInAndTheRunnersKeepTheirBodies
     EXPECT_EQ(gm.gameSituation->lstInfo[logged + 1].situation, Match::GameSituationType::CHANGE_IN);
     EXPECT_EQ(gm.gameSituation->lstInfo[logged + 1].playerTID, in->playerTID());
     EXPECT_EQ(gm.gameAct->change.offenseTeamChangeRole, E_PLAYER_POSITION::ePP_BATTER);
+}
+
+TEST(MatchUtilityTest, ALineupPositionIsAFieldRoleOnlyOnTheField) {
+    EXPECT_EQ(MatchUtility::ConvertPositionType(PlayerPosition::ePP_P), E_PLAYER_POSITION::ePP_P);
+    EXPECT_EQ(MatchUtility::ConvertPositionType(PlayerPosition::ePP_RF), E_PLAYER_POSITION::ePP_RF);
+    EXPECT_EQ(MatchUtility::ConvertPositionType(PlayerPosition::ePP_SubP), E_PLAYER_POSITION::ePP_P);
+    EXPECT_EQ(MatchUtility::ConvertPositionType(PlayerPosition::ePP_SubB), E_PLAYER_POSITION::ePP_NONE);
+    EXPECT_EQ(MatchUtility::ConvertPositionType(PlayerPosition::None), E_PLAYER_POSITION::ePP_NONE);
+}
+
+TEST_F(WholeMatchTest, EffectsAttachToTheModelsPointsAndNowhereElse) {
+    GameManager& gm = Start(3);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    EXPECT_FALSE(MatchUtility::IsCrisis());
+    const Match::Player* pitcher = gm.defenseTeam()->pitcher();
+    engine::Transform* hand = MatchUtility::GetFXTransform(FXPosition::ThrowHand, pitcher);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand, pitcher->actor->model->throwHand->transform());
+    engine::LogCapture log;
+    EXPECT_EQ(MatchUtility::GetFXTransform(FXPosition::Camera, pitcher), nullptr);
+    EXPECT_EQ(MatchUtility::GetFXTransform(FXPosition::Bat, nullptr), nullptr);
+    EXPECT_EQ(log.Count("[ERROR] Not Find FXPosition(Camera)"), 1);
+    EXPECT_EQ(log.Count("[ERROR] Not Find FXPosition(Bat)"), 1);
 }
 
 TEST_F(WholeMatchTest, APitchOutsideReady2HitAndASwingOutsideThrowAreIgnored) {
