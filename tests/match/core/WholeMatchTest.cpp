@@ -29,6 +29,7 @@
 #include "match/core/GameModule.h"
 #include "match/core/GameSituation.h"
 #include "match/core/HeadlessMatch.h"
+#include "match/core/Instance.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
@@ -205,6 +206,26 @@ TEST_F(WholeMatchTest, EffectsAttachToTheModelsPointsAndNowhereElse) {
     EXPECT_EQ(MatchUtility::GetFXTransform(FXPosition::Bat, nullptr), nullptr);
     EXPECT_EQ(log.Count("[ERROR] Not Find FXPosition(Camera)"), 1);
     EXPECT_EQ(log.Count("[ERROR] Not Find FXPosition(Bat)"), 1);
+}
+
+TEST_F(WholeMatchTest, TheFacadeForwardsTheBackKeyListenersPlayersAndSubstitutions) {
+    GameManager& gm = Start(3);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    int paused = 0;
+    Match::Instance::AttachDelegate("OnGamePause", this, [&](const Match::UIDelegaters::Args&) { ++paused; });
+    Match::Instance::OnBack();
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(Match::Instance::GetPlayer(static_cast<int>(E_PLAYER_POSITION::ePP_P)),
+              gm.defenseTeam()->pitcher());
+    EXPECT_EQ(Match::Instance::GetPlayer(static_cast<int>(E_PLAYER_POSITION::ePP_RUNNER_3B)), nullptr);
+    gm.RefreshPlayerShadow();
+    // Neither side is the user's: the change is the fielding side's.
+    Match::Team& fielding = *gm.defenseTeam();
+    Match::Player* starter = fielding.pitcher();
+    Match::Player* relief = fielding.pitchers[1];
+    Match::Instance::OnChangePlayer({{.outCardTID = starter->playerTID(), .inCardTID = relief->playerTID()}});
+    EXPECT_EQ(fielding.pitcher(), relief);
+    EXPECT_EQ(gm.GetGameState(), S::ChangePlayer);
 }
 
 TEST_F(WholeMatchTest, APitchOutsideReady2HitAndASwingOutsideThrowAreIgnored) {
