@@ -144,6 +144,40 @@ bool GameLoader::ApplyGameRecord(GameManager& gm, int win, int lose, int save, i
     return true;
 }
 
+bool GameLoader::SetPlayerOrder(xTeamLoadInfo& info) {
+    if (!info.players) {
+        engine::Log::Error("!!!--ERROR--!!!");
+        return false;
+    }
+    std::vector<xPlayerData>& players = *info.players;
+    for (xPlayerData& player : players) {
+        if (player.batter_idx <= 8) player.batter_order = 1;
+        if (player.pitcher_idx <= 4) player.pitcher_order = 0;
+    }
+    const auto find = [&](int card) -> xPlayerData* {
+        for (xPlayerData& player : players)
+            if (player.playerTID == card) return &player;
+        return nullptr;
+    };
+    for (const xChangeData& change : info.changeDatas) {
+        xPlayerData* in = find(change.inCardTID);
+        xPlayerData* out = find(change.outCardTID);
+        if (!in || !out) continue;
+        if (out->batter_order >= 1 && in->batter_order == 0) {
+            in->batter_idx = out->batter_idx;
+            in->batter_pos = out->batter_pos;
+            in->batter_order = out->batter_order + 1;
+        }
+        if (out->batter_order == 0 && out->pitcher_order == 0) out->pitcher_order = 1;
+        if (out->pitcher_order >= 1 && in->pitcher_order == 0) {
+            in->pitcher_idx = out->pitcher_idx;
+            in->pitcher_pos = out->pitcher_pos;
+            in->pitcher_order = out->pitcher_order + 1;
+        }
+    }
+    return true;
+}
+
 bool GameLoader::ApplyGameState(GameManager& gm) const {
     const GameInfo& info = *gm.gameInfo;
     if (info.IsGameEnd())

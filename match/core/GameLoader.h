@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "match/core/DataManager.h"
 #include "match/core/GameSituation.h"
 #include "match/core/InningType.h"
+#include "match/core/xPlayerData.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 class GameManager;
@@ -58,6 +60,7 @@ struct xTeamLoadInfo {
     std::vector<xPlayerRecord> batterRecords;
     std::vector<xPlayerRecord> pitcherRecords;
     std::vector<xChangeData> changeDatas;
+    std::optional<std::vector<xPlayerData>> players;  // the side's cards, when the record has them
 
     // The runs of every inning.
     int score() const;
@@ -92,6 +95,10 @@ class GameLoader {
     // The recorded play log appended to the match's; false without one.
     bool ApplyGameSituation(GameManager& gm) const;
     static bool ApplyGameRecord(GameManager& gm, int win, int lose, int save, int homeHC, int awayHC);
+    // Batter and pitcher orders from the substitutions: every batting slot's starter is order 1
+    // and each substitute the next; a pitcher gets an order only through a change, the replaced
+    // starter 1. False, with "!!!--ERROR--!!!", without a player list.
+    static bool SetPlayerOrder(xTeamLoadInfo& info);
     // GameEnd when the match is over, ChangeInning after three outs, BatterAdmission to go on at
     // the next at-bat, else MatchInfo.
     bool ApplyGameState(GameManager& gm) const;

@@ -15,6 +15,7 @@
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerRecorder.h"
+#include "match/core/xPlayerData.h"
 #include "model/BatterRecord.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
@@ -61,6 +62,41 @@ TEST(GameLoaderTest, TheSetUpKeepsARecordAndItsPlayTypes) {
     EXPECT_TRUE(data.isQuickPlay());
     EXPECT_FALSE(data.ApplyGameLoader(nullptr));
     EXPECT_EQ(data.gameLoader, loader);
+}
+
+xPlayerData Card(int tid, int batterIdx, int pitcherIdx, int batterPos = -1, int pitcherPos = -1) {
+    xPlayerData card;
+    card.playerTID = tid;
+    card.batter_idx = batterIdx;
+    card.batter_pos = batterPos;
+    card.pitcher_idx = pitcherIdx;
+    card.pitcher_pos = pitcherPos;
+    return card;
+}
+
+TEST(GameLoaderTest, SubstitutesTakeTheNextOrderOfTheSlotOrTheMound) {
+    Match::xTeamLoadInfo info;
+    engine::LogCapture log;
+    EXPECT_FALSE(GameLoader::SetPlayerOrder(info));
+    EXPECT_TRUE(log.Contains("!!!--ERROR--!!!"));
+    // 1 bats third at short; 2 and 3 sit on the bench (slot 9, 10); 4 starts, 5 relieves.
+    info.players = std::vector<xPlayerData>{Card(1, 2, -1, 6),    Card(2, 9, -1),         Card(3, 10, -1),
+                                            Card(4, 9, 0, -1, 1), Card(5, 11, 1, -1, 10), Card(6, 12, -1)};
+    (*info.players)[1].batter_order = 0;
+    (*info.players)[2].batter_order = 7;
+    info.changeDatas = {{1, 2, 1}, {2, 5, 4}, {3, 99, 1}};
+    ASSERT_TRUE(GameLoader::SetPlayerOrder(info));
+    const std::vector<xPlayerData>& p = *info.players;
+    EXPECT_EQ(p[0].batter_order, 1);
+    EXPECT_EQ(p[1].batter_idx, 2);
+    EXPECT_EQ(p[1].batter_pos, 6);
+    EXPECT_EQ(p[1].batter_order, 2);
+    EXPECT_EQ(p[2].batter_order, 7);  // slot 10 keeps what it had
+    EXPECT_EQ(p[3].pitcher_order, 1);
+    EXPECT_EQ(p[4].pitcher_idx, 0);
+    EXPECT_EQ(p[4].pitcher_pos, 1);
+    EXPECT_EQ(p[4].pitcher_order, 2);
+    EXPECT_EQ(p[5].batter_order, 0);
 }
 
 // A match recorded in the top of the fifth, one out, a runner on first, goes on from there.
