@@ -33,11 +33,14 @@
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/presentation/CatcherLeadData.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
+#include "match/sim/core/Utility.h"
 #include "model/PlayerBase.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tables/GameGlobal.h"
@@ -226,6 +229,32 @@ TEST_F(WholeMatchTest, TheFacadeForwardsTheBackKeyListenersPlayersAndSubstitutio
     Match::Instance::OnChangePlayer({{.outCardTID = starter->playerTID(), .inCardTID = relief->playerTID()}});
     EXPECT_EQ(fielding.pitcher(), relief);
     EXPECT_EQ(gm.GetGameState(), S::ChangePlayer);
+}
+
+// The camera of a batted ball follows to the planned catch, halfway between the catch and the
+// catcher's arrival.
+TEST_F(WholeMatchTest, TheHitCameraFollowsToThePlannedCatch) {
+    Start(6);
+    namespace Sim = Zelt::Mechanism;
+    bool seen = false;
+    for (int play = 0; play < 200 && !seen && !match.isOver(); ++play) {
+        ASSERT_TRUE(StepTo(S::Control) || match.isOver());
+        const Sim::DHitCatchManager* catcher = Sim::Instance::DEFENSE_MANAGER()->HIT_CATCH_MANAGER();
+        const HitResult result = Sim::Instance::INFO_CONTAINER()->hitResult;
+        if (catcher->SetupDone && catcher->CatchPlayer() && result != HitResult::Homerun &&
+            result != HitResult::GroundDouble) {
+            seen = true;
+            engine::Vector3 target;
+            float follow = 0;
+            Sim::Utility::CalcHitBallCam(target, follow);
+            EXPECT_FLOAT_EQ(target.x, catcher->CatchPos().x);
+            EXPECT_FLOAT_EQ(target.z, catcher->CatchPos().z);
+            EXPECT_EQ(target.y, 0.0f);
+            EXPECT_FLOAT_EQ(follow, (catcher->Time() + catcher->MoveEndTime) * 0.5f);
+        }
+        ASSERT_TRUE(StepTo(S::TurnEnd) || match.isOver());
+    }
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(WholeMatchTest, APitchOutsideReady2HitAndASwingOutsideThrowAreIgnored) {
