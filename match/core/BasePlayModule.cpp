@@ -1,6 +1,9 @@
 #include "match/core/BasePlayModule.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
+#include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "foundation/EnumNames.h"
@@ -20,6 +23,7 @@
 #include "match/core/GameResult.h"
 #include "match/core/GameUtil.h"
 #include "match/core/Instance.h"
+#include "match/core/MatchUtility.h"
 #include "match/core/PlayModuleInvoker.h"
 #include "match/core/PlayRecording.h"
 #include "match/core/Player.h"
@@ -31,9 +35,12 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
+#include "model/PlayerBase.h"
 #include "tables/GameGlobal.h"
 #include "tables/IngameCommonTBL.h"
 #include "tables/IngameDirectionInfoTBL.h"
+#include "tables/PlayerDefinePitch.h"
+#include "tables/PlayerPitchStat.h"
 
 namespace Match {
 
@@ -175,6 +182,9 @@ void BasePlayModule::OnEnter(GameStateType state) {
             break;
         case GS::ChangePlayer:
             OnEnterChangePlayer();
+            break;
+        case GS::Pause:
+            OnEnterPause();
             break;
         case GS::GameEnd:
             OnEnterGameEnd();
@@ -390,6 +400,7 @@ void BasePlayModule::OnEnterBatterAdmission() {
     info->modeOptionInfo.AddBatterCount();
     if (PlayerManager* players = playerMgr()) players->CreateBatter();
     GameRecorder::OnEnterAtBat(batter(), pitcher());
+    ApplyBatterBuff(info->modeOptionInfo);
     if (gameMgr) {
         gameMgr->OnReset();
         gameMgr->RefreshPlayerRecord();
@@ -398,6 +409,16 @@ void BasePlayModule::OnEnterBatterAdmission() {
         act->shift.Reset();
         act->shift.OnDefenseFormation();
     }
+}
+
+void BasePlayModule::ApplyBatterBuff(const GameModeOptionInfo& options) {
+    Player* hitter = batter();
+    StatUnit* buff = hitter && hitter->playerBase ? hitter->playerBase->buffStatus() : nullptr;
+    if (!buff) return;
+    if (options.isBatterBuff())
+        buff->Set(PlayerDetailStat::B_Power, options.batterBuff);
+    else
+        buff->Reset();
 }
 
 void BasePlayModule::OnEnterReady2Hit() {
@@ -477,6 +498,32 @@ void BasePlayModule::OnEnterThrow() {
         host->Invoke(kEnterThrowCall, reach - 1.0f);
     else
         EnterThrow();
+    SetPitchStartIndicatorPos();
+}
+
+void BasePlayModule::SetPitchStartIndicatorPos() {
+    const GameInfo* info = gameInfo();
+    const Player* thrower = pitcher();
+    GameAct* act = gameAct();
+    if (!info || !act || !thrower || !thrower->playerAttribute) return;
+    const PlayerPitchStat* stat = thrower->playerAttribute->GetPitch(info->pitchTID());
+    if (!stat) return;
+    unsigned char turn = 0, count = 0;
+    GameUtil::GetPitchDirIndicatorsData(*stat, turn, count);
+    const PlayerDefinePitch* row = stat->pitchData();
+    if (!row) return;
+    const auto movement = static_cast<float>(stat->movement());
+    const float sx = MatchUtility::LerpByStat(row->pitchStartX40, row->pitchStartX100, movement);
+    const float sy = MatchUtility::LerpByStat(row->pitchStartY40, row->pitchStartY100, movement);
+    engine::Vector2 start = info->pitchInfo.pitchPos;
+    if (row->isPitchMove()) {
+        // The indicator starts back along the break, further for a pitch that turns more often.
+        const float angle = row->pitchStartAngle * engine::Mathf::Deg2Rad;
+        const float reach = row->pitchDistanceOffset * static_cast<float>(count + 1);
+        start.x += std::sin(angle) * std::fabs(sx) * reach;
+        start.y += std::cos(angle) * std::fabs(sy) * reach;
+    }
+    act->pitching.SetIndicatorStartPos(start);
 }
 
 void BasePlayModule::EnterThrow() { Offense(OE::EnterThrow); }
@@ -639,9 +686,43 @@ void BasePlayModule::OnEnterChangePlayer() {
         players->CreateBatter();
         players->CreateDefender();
     }
+    // A runner still on his base gets his body back after everyone was taken off.
+    if (PlayerManager* players = playerMgr())
+        for (P slot : {P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B})
+            if (const Player* runner = players->GetRunner(slot);
+                runner && !Sim::Instance::IsActorActive(slot))
+                players->CreateRunner(slot, runner->playerTID());
     Defense(DE::Setup);
     if (gameMgr) gameMgr->OnReset();
     GameRecorder::OnEnterAtBat(batter(), pitcher());
+    PresentChange();
+}
+
+void BasePlayModule::PresentChange() {
+    GameAct* act = gameAct();
+    if (!act) return;
+    Change& change = act->change;
+    const Team* fielding = defenseTeam();
+    const bool userFields = fielding && fielding->isMyTeam();
+    if (!change.offenseTeamChangeList.empty() && !userFields) {
+        PresentOffenseChange(change.offenseTeamChangeList.front());
+    } else if (!change.defenseTeamChangeList.empty()) {
+        const ChangeInfo& first = change.defenseTeamChangeList.front();
+        if (first.inPlayer) change.SetChangePlayerRole(false, first.inPlayer->actorPosition());
+    } else if (!change.offenseTeamChangeList.empty()) {
+        PresentOffenseChange(change.offenseTeamChangeList.front());
+    }
+}
+
+void BasePlayModule::PresentOffenseChange(const ChangeInfo& first) {
+    GameAct* act = gameAct();
+    if (!act || !first.inPlayer) return;
+    GameRecorder::OnSituation(GameSituationType::CHANGE_OUT, first.outPlayer, 0);
+    GameRecorder::OnSituation(GameSituationType::CHANGE_IN, first.inPlayer, 0);
+    act->change.SetChangePlayerRole(true, first.inPlayer->actorPosition());
+    if (first.inPlayer->actorPosition() != P::ePP_BATTER) return;
+    act->shift.Reset();
+    act->shift.OnDefenseFormation();
 }
 
 void BasePlayModule::OnUpdateChangePlayer() {
@@ -650,6 +731,15 @@ void BasePlayModule::OnUpdateChangePlayer() {
 
 void BasePlayModule::OnExitChangePlayer() {
     if (GameAct* act = gameAct()) act->change.Clear();
+}
+
+void BasePlayModule::OnEnterPause() {
+    GameAct* act = gameAct();
+    if (!act) return;
+    act->change.changeMgr.Clear();
+    const Team* batting = attackTeam();
+    act->change.changeMgr.Start(batting && batting->isMyTeam());
+    if (gameMgr) gameMgr->RefreshPlayerStatus();
 }
 
 void BasePlayModule::OnEnterGameEnd() {

@@ -8,11 +8,13 @@ class GameObject;
 }
 
 class BallManager;
+class GameModeOptionInfo;
 class PlayerManager;
 
 namespace Match {
 
 class GameAct;
+struct ChangeInfo;
 class GameInfo;
 class GameInterface;
 class Player;
@@ -49,6 +51,12 @@ class BasePlayModule : public Module {
     bool IsEnabledTurnEnd() const;
     // Sends the offence EnterThrow; the pitch's delayed call lands here.
     void EnterThrow();
+    // Where the pitch's break indicator starts: the aimed point, moved back along the pitch's
+    // break by its movement and turn count (a four-seam fastball starts on the aimed point).
+    // Nothing without the pitch in the pitcher's repertoire or its definition.
+    void SetPitchStartIndicatorPos();
+    // The batter's buff layer: the mode's batter buff on his power, or nothing.
+    void ApplyBatterBuff(const GameModeOptionInfo& options);
     // A delayed call of this module is still waiting.
     bool IsInvoking() const;
 
@@ -98,6 +106,13 @@ class BasePlayModule : public Module {
     virtual void OnEnterChangePlayer();
     virtual void OnUpdateChangePlayer();
     virtual void OnExitChangePlayer();
+    // Presents one change of the substitution: the attacking side's first unless the user fields,
+    // else the fielding side's first. An attacking change is logged (out, then in) and a new
+    // batter gets the shift afresh; each stores the changed role.
+    void PresentChange();
+    void PresentOffenseChange(const ChangeInfo& first);
+    // Opens the user's substitution edit: his side bats (attack) or fields (defence).
+    virtual void OnEnterPause();
     virtual void OnEnterGameEnd();
     virtual void OnUpdateGameEnd() {}
     virtual void OnEnterGameExit();

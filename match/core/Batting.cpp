@@ -311,19 +311,13 @@ void Batting::OnFreeSwingMotion() {
 }
 
 void Batting::ChooseSwing(bool middle, batter_swing& swing, strikezoneArea& area) {
-    const GameInfo& info = *gameInfo();
-    const Zelt::Mechanism::InfoContainer* zone = Zelt::Mechanism::Instance::INFO_CONTAINER();
-    const PitchDirectionType guess = info.enum_SwingDirection();
+    const PitchDirectionType guess = gameInfo()->enum_SwingDirection();
     engine::Vector2 aim = hitIndicatorPos;
     if (middle) {
-        aim = {0.0f, 0.72f};
-    } else if (guess != PitchDirectionType::Max && zone) {
-        // Each area is a quarter of the zone: upper left, upper right, lower left, lower right.
-        const engine::Vector3 c = zone->StrikeZoneCenter();
-        const engine::Rect r = zone->StrikeZoneSize();
-        const int quarter = static_cast<int>(guess);
-        aim = {c.x + (quarter % 2 == 0 ? -0.25f : 0.25f) * r.width,
-               c.y + (quarter < 2 ? 0.25f : -0.25f) * r.height};
+        aim = kMiddleAim;
+    } else if (const int area = static_cast<int>(guess);
+               area >= 0 && area < static_cast<int>(kAreaAims.size())) {
+        aim = kAreaAims[area];
     }
     hitIndicatorPos = aim;
     Zelt::Mechanism::AIFunc::GetSwingMotion(false, {aim.x, aim.y, 0.0f}, swing, area);

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/Vector3.h"
 #include "match/ball/BattingTypes.h"
 #include "match/core/Act.h"
@@ -73,6 +75,12 @@ class Batting : public Act {
     // The bat has met the ball: the defence learns of the hit and, when it is decided here (a
     // local match, or a side played here or by the computer), chooses its catch.
     void OnPreDefense();
+
+    // Where a swing aims for each area of the zone (upper left, upper right, lower left, lower
+    // right) and over the middle; fixed points of the zone's plane, whatever the zone's size.
+    static constexpr std::array<engine::Vector2, 4> kAreaAims{
+        {{-0.2f, 0.92f}, {0.2f, 0.92f}, {-0.2f, 0.52f}, {0.2f, 0.52f}}};
+    static constexpr engine::Vector2 kMiddleAim{0.0f, 0.72f};
 
     engine::Vector2 hitIndicatorPos;
     bool aiSwing = false;

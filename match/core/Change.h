@@ -5,6 +5,7 @@
 
 #include "match/core/Act.h"
 #include "match/core/ChangeInfo.h"
+#include "match/core/ChangeManager.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 class PlayerBase;
@@ -20,7 +21,7 @@ struct ChangeData {
 // Applies substitutions to a side and keeps each side's changes for the substitution directing.
 class Change : public Act {
   public:
-    explicit Change(GameManager* gm) : Act(gm) {}
+    explicit Change(GameManager* gm) : Act(gm), changeMgr(gm) {}
 
     // To the offence list for the attacking side, else to the defence list; nothing for a missing
     // side.
@@ -47,6 +48,8 @@ class Change : public Act {
     static void SortDefense(std::vector<ChangeInfo>& list);
     static void SortOffense(std::vector<ChangeInfo>& list);
 
+    // The user's working copy of a substitution, opened when the match pauses.
+    ChangeManager changeMgr;
     std::vector<ChangeInfo> offenseTeamChangeList;
     std::vector<ChangeInfo> defenseTeamChangeList;
     E_PLAYER_POSITION offenseTeamChangeRole = E_PLAYER_POSITION::ePP_NONE;

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "foundation/EnumNames.h"
+#include "match/core/GameLoader.h"
 #include "tables/StadiumTBL.h"
 
 DataManager::DataManager(GameMode mode, GameSubMode subMode) : gameMode_(mode), gameSubMode_(subMode) {
@@ -52,4 +53,12 @@ void DataManager::SetRecentRecords(bool isAway, const RecentRecordData& record) 
 std::string DataManager::GetStadiumRes() const {
     const StadiumData* row = StadiumTBL::GetData(setInfo.stadiumTID);
     return row ? row->resource : std::string();
+}
+
+bool DataManager::ApplyGameLoader(std::shared_ptr<Match::GameLoader> loader) {
+    if (!loader) return false;
+    playTypeBegin = loader->playTypeBegin;
+    playType = loader->playType;
+    gameLoader = std::move(loader);
+    return true;
 }

@@ -9,6 +9,10 @@
 #include "match/core/PlayModuleType.h"
 #include "match/core/SetInfo.h"
 
+namespace Match {
+class GameLoader;
+}
+
 // How a match is played out.
 enum class PlayType { Play = 0, View = 1, Highlight = 2, Quick = 3 };
 
@@ -76,6 +80,12 @@ class DataManager {
     std::vector<RecentRecordData> homeTeamRecentRecords;
     bool isAllStar = false;
     GameResult gameResult;  // what the last match of this set-up left behind
+    // The record a match goes on from; null for a match from the first pitch. It stays until the
+    // next ApplyGameLoader.
+    std::shared_ptr<Match::GameLoader> gameLoader;
+
+    // Keeps the record and its play types; false and nothing changed without one.
+    bool ApplyGameLoader(std::shared_ptr<Match::GameLoader> loader);
 
   private:
     GameMode gameMode_;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Time.h"
+#include "foundation/GameSetting.h"
 #include "foundation/g_AppManager.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
@@ -61,6 +62,29 @@ void GameInterface::OnAdjustOptionUI() { uiDelegaters.ExeDelegate("OnAdjustOptio
 
 void GameInterface::OnPlayerChange(const std::vector<ChangeData>& list) {
     uiDelegaters.ExeDelegate("OnPlayerChange", {list});
+}
+
+void GameInterface::OnShowPitchError(Player* player, bool bPitcher, CarelessPitchType pitchType) {
+    uiDelegaters.ExeDelegate("OnShowPitchError", {player, pitchType, bPitcher ? 0 : 1});
+}
+
+void GameInterface::OnShowEmoticon(int ID, bool bAttackTeam) {
+    uiDelegaters.ExeDelegate("OnShowEmoticon", {ID, bAttackTeam});
+}
+void GameInterface::OnChangeSimulation() { uiDelegaters.ExeDelegate("OnChangeSimulation"); }
+void GameInterface::OnResizeStrikeZone() { uiDelegaters.ExeDelegate("OnResizeStrikeZone"); }
+void GameInterface::OnShieldEffect() { uiDelegaters.ExeDelegate("OnShield"); }
+void GameInterface::OnSpecialBall(int ballID) { uiDelegaters.ExeDelegate("OnSpecialBall", {ballID}); }
+void GameInterface::OnStartTime(int time) { uiDelegaters.ExeDelegate("OnStartTime", {time}); }
+void GameInterface::OnBullsEye(bool isL, bool isC, bool isR) {
+    uiDelegaters.ExeDelegate("OnBullsEye", {isL, isC, isR});
+}
+void GameInterface::OnBurningEffect() { uiDelegaters.ExeDelegate("OnBurningStart"); }
+void GameInterface::OnStadiumHR(bool isL, bool isC, bool isR) {
+    uiDelegaters.ExeDelegate("OnStadiumHR", {isL, isC, isR});
+}
+void GameInterface::OnHRResult(HRGameResult hrGameResult, int value, int subValue, int ratio) {
+    uiDelegaters.ExeDelegate("OnHRHitResult", {hrGameResult, value, subValue, ratio});
 }
 
 void GameInterface::OnPitchStart() {
@@ -267,6 +291,18 @@ void GameInterface::OnChangePlayerCancel() {
 void GameInterface::OnAdjustOption() {
     OnAdjustOptionUI();
     if (gameMgr && gameMgr->GetGameState() == GS::Ready2Hit) gameAct()->pitching.CatcherLead();
+}
+
+void GameInterface::OnSwitchDefenseFormation(int formTID) {
+    GameAct* act = gameAct();
+    if (!act) return;
+    act->shift.SetShiftFormationTID(formTID);
+    act->shift.OnDefenseFormation();
+    if (!gameMgr->isNetworkGame()) OnRefreshFormShift();
+}
+
+void GameInterface::OnAutoContact() {
+    GameSetting::UpdateSetting(SettingType::PlayOptionAutoTracking, false, true);
 }
 
 void GameInterface::OnCancleModuleChange() {

@@ -16,6 +16,7 @@ class PlayerManager;
 enum class GameMode;
 enum class GameSubMode;
 enum class PitchRelease;
+enum class CarelessPitchType;
 
 namespace Match {
 
@@ -28,6 +29,17 @@ struct CatcherLeadTerms;
 // The one door through which the controls, the computer and the screens command the match (pitch,
 // swing, run, throw, steal, pause, substitute), and through which the match tells the screens what
 // happened, by text key.
+// Results of a home-run mode's swing.
+enum class HRGameResult {
+    Hit = 0,
+    Homerun = 1,
+    Combo = 2,
+    Crash = 3,
+    Cycling = 4,
+    BullsEye = 5,
+    PoleHit = 6
+};
+
 class GameInterface {
   public:
     explicit GameInterface(GameManager* gm) : gameMgr(gm) {}
@@ -47,6 +59,19 @@ class GameInterface {
     void OnRefreshFormShift();                                                // "OnRefreshFormShift"
     void OnAdjustOptionUI();                                                  // "OnAdjustOption"
     void OnPlayerChange(const std::vector<ChangeData>& list);                 // "OnPlayerChange"
+    // The pitcher's careless mark for a panel: the player, the kind, 0 for the pitcher else 1.
+    void OnShowPitchError(Player* player, bool bPitcher, CarelessPitchType pitchType);  // "OnShowPitchError"
+    // Hooks of the home-run and event modes; nothing in the match fires them.
+    void OnShowEmoticon(int ID, bool bAttackTeam);                                   // "OnShowEmoticon"
+    void OnChangeSimulation();                                                       // "OnChangeSimulation"
+    void OnResizeStrikeZone();                                                       // "OnResizeStrikeZone"
+    void OnShieldEffect();                                                           // "OnShield"
+    void OnSpecialBall(int ballID);                                                  // "OnSpecialBall"
+    void OnStartTime(int time);                                                      // "OnStartTime"
+    void OnBullsEye(bool isL, bool isC, bool isR);                                   // "OnBullsEye"
+    void OnBurningEffect();                                                          // "OnBurningStart"
+    void OnStadiumHR(bool isL, bool isC, bool isR);                                  // "OnStadiumHR"
+    void OnHRResult(HRGameResult hrGameResult, int value, int subValue, int ratio);  // "OnHRHitResult"
 
     // Commands.
     void OnPitchStart();
@@ -97,6 +122,10 @@ class GameInterface {
     void OnChangePlayerMeToo() {}
     void OnAdjustOption();
     void OnCancleModuleChange();
+    // The user sets a shift: the formation for the coming batter, told to the defence.
+    void OnSwitchDefenseFormation(int formTID);
+    // The user plays his own contact: the stored auto-tracking option goes off.
+    void OnAutoContact();
 
     bool isPanelty() const { return paneltyType == 2; }
     GameInfo* gameInfo() const;

@@ -176,6 +176,15 @@ void GameManager::RefreshPlayerStatus() {
     }
 }
 
+void GameManager::RefreshPlayerShadow() {
+    for (Match::Team* team : {attackTeam(), defenseTeam()}) {
+        for (Match::Player* player : team->batters)
+            if (player) player->RefreshShadow();
+        for (Match::Player* player : team->pitchers)
+            if (player) player->RefreshShadow();
+    }
+}
+
 void GameManager::RefreshPlayerRecord() {
     for (Match::Team* team : {attackTeam(), defenseTeam()}) {
         for (Match::Player* player : team->batters)

@@ -65,6 +65,8 @@ class GameManager {
     // Refreshes the ratings of every present batter, then pitcher, of the attacking side, then of
     // the defending side.
     void RefreshPlayerStatus();
+    // Every present player's shadow for his role, in the same order as the status.
+    void RefreshPlayerShadow();
     // In the same order, rebuilds the total record of every present player's recorder.
     void RefreshPlayerRecord();
 

@@ -117,6 +117,7 @@ bool HeadlessMatch::Start(const Setup& setup) {
     data->SetModuleType(PlayModuleType::SinglePlay);
     data->setInfo.stadiumTID = park->TID;
     data->setInfo.startInning = setup.startInning;
+    data->ApplyGameLoader(setup.resume);
     data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(setup.awayClub, 0, 1, FieldType::Away,
                                                         ClubName(setup.awayClub), false));
     data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(setup.homeClub, 0, 2, FieldType::Home,

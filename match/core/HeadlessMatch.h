@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ class GameManager;
 
 namespace Match {
 
+class GameLoader;
+
 // One computer-against-computer single-play match between two built-in clubs, played headless on
 // the regulation park's colliders as fast as the host steps: what the command line, the tests and
 // the benchmarks play. The game's tables must be loaded; one match at a time on a thread, and any
@@ -25,6 +28,8 @@ class HeadlessMatch {
         int homeClub = 0;
         // The inning play starts in: a later one makes a shorter match (the last inning alone at 9).
         int startInning = 1;
+        // The record the match goes on from; null to play from the first pitch.
+        std::shared_ptr<GameLoader> resume = nullptr;
     };
     // The frame step: one physics step per frame.
     static constexpr double kFrameSeconds = 0.02;

@@ -1,9 +1,12 @@
 #include "match/core/Instance.h"
 
+#include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameLoader.h"
 #include "match/core/GameManager.h"
 #include "match/core/RescLoader.h"
 
@@ -50,6 +53,8 @@ void Instance::LateTick() {
 
 void Instance::LoadMatch01(GameModuleUI::Factory factory) {
     if (gameMgr_->gameModuleUI) gameMgr_->gameModuleUI->onGetModuleUI = std::move(factory);
+    // The record asks for the state to go on from before the module would ask for the start.
+    if (dataMgr_->gameLoader) dataMgr_->gameLoader->ApplyMatchGame(*gameMgr_, false);
     ChangePlayModule(dataMgr_->moduleType, true);
     gameMgr_->gameInfo->mainClient = gameMgr_->isLocalGame();
 }
@@ -59,6 +64,29 @@ void Instance::ChangePlayModule(PlayModuleType type, bool force) {
 }
 
 void Instance::ReloadTBL() {}
+
+void Instance::OnBack() {
+    if (!gameMgr_ || !gameMgr_->gameInterface) return;
+    if (gameMgr_->isNetworkGame())
+        gameMgr_->gameInterface->OnGameExit();
+    else
+        gameMgr_->gameInterface->OnGamePause();
+}
+
+void Instance::AttachDelegate(const std::string& key, const void* listener,
+                              UIDelegaters::dgOnInterface handler) {
+    if (gameMgr_ && gameMgr_->gameInterface)
+        gameMgr_->gameInterface->uiDelegaters.AttachDelegate(key, listener, std::move(handler));
+}
+
+Player* Instance::GetPlayer(int position) {
+    if (!gameMgr_ || !gameMgr_->playerMgr) return nullptr;
+    return gameMgr_->playerMgr->GetPlayer(static_cast<E_PLAYER_POSITION>(position));
+}
+
+void Instance::OnChangePlayer(const std::vector<ChangeData>& datas) {
+    if (gameMgr_ && gameMgr_->gameInterface) gameMgr_->gameInterface->OnChangePlayerComplete(datas);
+}
 
 DataManager* Instance::dataMgr() { return dataMgr_ ? dataMgr_.get() : GameData::matchDataMgr().get(); }
 

@@ -1,9 +1,12 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "match/core/GameModuleUI.h"
 #include "match/core/GameStateType.h"
 #include "match/core/PlayModuleType.h"
+#include "match/core/UIDelegaters.h"
 
 class DataManager;
 class GameManager;
@@ -12,7 +15,9 @@ class RescLoader;
 namespace Match {
 
 class GameInfo;
+class Player;
 class Team;
+struct ChangeData;
 
 // The one door to the running match of this thread (each thread runs its own match). The match scene builds
 // the match through it, drives it with Tick every frame, PhysicsTick every physics step and LateTick after
@@ -42,6 +47,16 @@ class Instance {
     static void OnLinkProtocol() {}
     // Makes a running match's game camera reload its camera tables; nothing outside a match.
     static void ReloadTBL();
+
+    // The back key in a match: leaving a net match, pausing any other.
+    static void OnBack();
+    // A screen listens to a key of the command surface; nothing outside a match.
+    static void AttachDelegate(const std::string& key, const void* listener,
+                               UIDelegaters::dgOnInterface handler);
+    // The player in that field role; null outside a match or without one.
+    static Player* GetPlayer(int position);
+    // The user's confirmed substitutions, handed to the command surface.
+    static void OnChangePlayer(const std::vector<ChangeData>& datas);
 
     static GameManager* gameMgr();
     // The data the running match is built from; outside a match, the current mode's (the one the

@@ -7,12 +7,19 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Transform.h"
 #include "engine/physics/Physics.h"
 #include "match/ball/Attribute.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/ZoneDefineTBL.h"
+#include "match/characters/ETCActiveUnits.h"
+#include "match/characters/PlayerObject.h"
+#include "match/characters/PlayerParts.h"
 #include "match/core/Player.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
@@ -229,4 +236,57 @@ float MatchUtility::LerpByStat(float min, float max, float stat) {
 
 bool MatchUtility::CheckRandomPer100(float fValue) {
     return Zelt::Mechanism::Utility::CheckRandomPer100(fValue);
+}
+
+E_PLAYER_POSITION MatchUtility::ConvertPositionType(PlayerPosition position) {
+    if (position == PlayerPosition::ePP_SubP) return E_PLAYER_POSITION::ePP_P;
+    const int value = static_cast<int>(position);
+    const bool onTheField =
+        value >= static_cast<int>(PlayerPosition::ePP_P) && value <= static_cast<int>(PlayerPosition::ePP_RF);
+    return onTheField ? static_cast<E_PLAYER_POSITION>(value) : E_PLAYER_POSITION::ePP_NONE;
+}
+
+bool MatchUtility::IsCrisis() {
+    return Zelt::Mechanism::Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_2B) ||
+           Zelt::Mechanism::Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_3B);
+}
+
+engine::Transform* MatchUtility::GetFXTransform(FXPosition pos, const Match::Player* player) {
+    const Zelt::Mechanism::ActorObject* model =
+        player && player->actor ? player->actor->model.get() : nullptr;
+    engine::GameObject* point = nullptr;
+    if (model) {
+        switch (pos) {
+            case FXPosition::DownSide:
+                point = model->downsideFX.get();
+                break;
+            case FXPosition::UpSide:
+                point = model->upsideFX.get();
+                break;
+            case FXPosition::ThrowHand:
+                point = model->throwHand.get();
+                break;
+            case FXPosition::Bat:
+                point = model->bat.get();
+                break;
+            case FXPosition::LeftFoot:
+                point = model->leftFoot.get();
+                break;
+            case FXPosition::RightFoot:
+                point = model->rightFoot.get();
+                break;
+            case FXPosition::ShadowPlane: {
+                PlayerParts* parts = player->playerObject ? player->playerObject->playerParts() : nullptr;
+                Unit::Character::ETCActiveUnits* etc = parts ? parts->unit_ETCActive() : nullptr;
+                if (engine::Transform* shadow = etc ? etc->shadowPlan.trasform_shadow() : nullptr)
+                    return shadow;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    if (point) return point->transform();
+    engine::Log::Error("[ERROR] Not Find FXPosition({0})", pos);
+    return nullptr;
 }

@@ -1,15 +1,47 @@
 #pragma once
 #include "engine/Rect.h"
 #include "engine/Vector3.h"
+#include "foundation/EnumName.h"
 #include "match/ball/BattingTypes.h"
 #include "match/core/BaseType.h"
 #include "match/core/INNING_END_EMOTION_TYPE.h"
 #include "match/core/IUtility.h"
+#include "tables/E_PLAYER_POSITION.h"
 #include "tables/PlayerTypes.h"
 
 namespace engine {
 class GameObject;
+class Transform;
 }  // namespace engine
+
+// The attachment points of an effect on a player.
+enum class FXPosition {
+    None = 0,
+    DownSide = 1,
+    UpSide = 2,
+    ThrowHand = 3,
+    Bat = 4,
+    LeftFoot = 5,
+    RightFoot = 6,
+    ShadowPlane = 7,
+    Overlay = 8,
+    Camera = 9
+};
+
+template <>
+struct EnumNames<FXPosition> {
+    using T = FXPosition;
+    static constexpr EnumName<T> entries[] = {{T::None, "None"},
+                                              {T::DownSide, "DownSide"},
+                                              {T::UpSide, "UpSide"},
+                                              {T::ThrowHand, "ThrowHand"},
+                                              {T::Bat, "Bat"},
+                                              {T::LeftFoot, "LeftFoot"},
+                                              {T::RightFoot, "RightFoot"},
+                                              {T::ShadowPlane, "ShadowPlane"},
+                                              {T::Overlay, "Overlay"},
+                                              {T::Camera, "Camera"}};
+};
 namespace Match {
 class Player;
 }
@@ -77,6 +109,14 @@ class MatchUtility : public IUtility {
     static bool IsFastBall(const Match::Player* pitcher, int pitchTID);
     // Unless the park's row says the home dugout is on the third-base side.
     static bool IsHomeDugOut1B(int stadiumTID);
+    // The field role of a lineup position: the nine positions as they are, the substitute pitcher
+    // as the pitcher, anything else none.
+    static E_PLAYER_POSITION ConvertPositionType(PlayerPosition position);
+    // A runner stands in scoring position, on second or third.
+    static bool IsCrisis();
+    // Where an effect attaches on the player's model; null, with "[ERROR] Not Find FXPosition(..)",
+    // for another place or a point the model lacks.
+    static engine::Transform* GetFXTransform(FXPosition pos, const Match::Player* player);
 
     static INNING_END_EMOTION_TYPE GetInningEndEmotionType(int homeScore, int awayScore, int inningScore,
                                                            bool isHomeTeam, int inning);

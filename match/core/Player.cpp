@@ -2,15 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/BatterSwingSpeedTBL.h"
+#include "match/characters/ETCActiveUnits.h"
 #include "match/characters/PlayerAnimation.h"
 #include "match/characters/PlayerObject.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/Instance.h"
 #include "match/core/PlayerPitchUseRate.h"
+#include "match/core/PlayerRecorder.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorObject.h"
+#include "model/PitcherRecord.h"
 #include "model/PlayerBase.h"
 #include "tables/AppString.h"
 
@@ -71,7 +78,21 @@ void Player::IncPitchCount(int count) {
 }
 
 void Player::SetPitchCount(int count) {
-    if (playerBase) playerBase->pitchCount = count;
+    if (!playerBase) return;
+    playerBase->pitchCount = count;
+    if (recorder && recorder->pitcherRecord) recorder->pitcherRecord->SetPitchCount(playerBase->pitchCount);
+}
+
+void Player::Destroy() {
+    if (playerObject) playerObject->Remove();
+    recorder = nullptr;
+    lineupData.Clear();
+    actor = nullptr;
+    playerBase.reset();
+    playerObject.reset();
+    playerAnimation.reset();
+    playerAttribute.reset();
+    pitchUseRate.reset();
 }
 
 bool Player::isLineupPitcher() const {
@@ -85,6 +106,26 @@ E_PLAYER_POSITION Player::actorPosition() const {
 
 void Player::SetActorPosition(E_PLAYER_POSITION role) {
     if (actor) actor->SetPlayerPosition(role);
+}
+
+void Player::SetAnimatorSpeed(float speed) {
+    if (engine::Animator* animator = actor ? actor->animator() : nullptr) animator->SetSpeed(speed);
+}
+
+void Player::SetActiveShadow(E_PLAYER_POSITION role) {
+    PlayerParts* parts = playerObject ? playerObject->playerParts() : nullptr;
+    if (Unit::Character::ETCActiveUnits* etc = parts ? parts->unit_ETCActive() : nullptr)
+        etc->shadowPlan.Apply(role);
+}
+
+void Player::RefreshShadow() {
+    if (playerObject) playerObject->RefreshShadow(actorPosition());
+}
+
+engine::Vector3 Player::GetPitchHandPos() const {
+    if (actor && actor->model && actor->model->throwHand)
+        return actor->model->throwHand->transform()->position();
+    return {0.0f, 1.7f, 18.44f};
 }
 
 int Player::playerTID() const { return playerBase ? playerBase->playerTID() : 0; }
@@ -124,6 +165,8 @@ float Player::getHitDelay() const {
     const SwingData* data = GetSwingData();
     return data ? data->hitDelay : 0.15f;
 }
+
+bool Player::isChangable() const { return recorder && recorder->isChangable; }
 
 int Player::gameOverall() const {
     if (!playerBase) return 0;

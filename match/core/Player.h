@@ -47,6 +47,7 @@ class Player {
     // Counts count more pitches on the card and one use of the current pitch's kind; nothing
     // for 0.
     void IncPitchCount(int count);
+    // Stores the count on the card and in the pitcher record, when the player has one.
     void SetPitchCount(int count);
 
     int batterIdx() const { return lineupData.batter_idx; }
@@ -70,10 +71,21 @@ class Player {
     // them all; an actor with a model is dressed and given the dressing as its graphic.
     bool Initialize(bool bLeft, Zelt::Mechanism::Actor* player, bool isTool);
 
+    // Removes the dressing and lets go of the card, the actor, the records and the attributes.
+    void Destroy();
+
     // The actor's role; ePP_NONE without an actor. SetActorPosition gives the actor a new role.
     E_PLAYER_POSITION actorPosition() const;
     void SetActorPosition(E_PLAYER_POSITION role);
     void ActiveErrorMark(CarelessPitchType type);
+    // Forwarded to the actor's animator, the shadow plane and the dressing; nothing without them.
+    void SetAnimatorSpeed(float speed);
+    void SetActiveShadow(E_PLAYER_POSITION role);
+    // The dressing's shadow for the actor's present role.
+    void RefreshShadow();
+    // The world position of the model's throwing hand; the release point above the mound
+    // (0, 1.7, 18.44) without model or hand.
+    engine::Vector3 GetPitchHandPos() const;
 
     int playerTID() const;
     int costumeNo() const;
@@ -89,6 +101,9 @@ class Player {
     float getSwingAniSpeed() const;
     float getHitTiming() const;
     float getHitDelay() const;
+
+    // He has a recorder that still lets him come in.
+    bool isChangable() const;
 
     // Pitcher overall for a lineup pitcher, else batter overall, over the card's current layers.
     int gameOverall() const;

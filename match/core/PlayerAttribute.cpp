@@ -1,5 +1,7 @@
 #include "match/core/PlayerAttribute.h"
 
+#include <cmath>
+
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "match/core/MatchUtility.h"
@@ -8,6 +10,7 @@
 #include "model/PlayerBase.h"
 #include "tables/GameGlobal.h"
 #include "tables/PitchConditionTypes.h"
+#include "tables/PlayerCatcherCompetenceTBL.h"
 
 using A = Zelt::Mechanism::ActorAttributeType;
 
@@ -50,6 +53,10 @@ void PlayerAttribute::RefreshAttributes_Defender() {
     if (card) {
         actorAttrib->SetPositionStat(A::D_Position, card->GetPositionStat(player->position()) * 0.01f);
         actorAttrib->SetPositionStat(A::C_Position, card->GetPositionStat(PlayerPosition::ePP_C) * 0.01f);
+        // Every card gets its block chance: any of them may be moved behind the plate.
+        const auto competence = static_cast<int>(std::lround(GetStat(PlayerDetailStat::B_Competence)));
+        const PlayerCatcherCompetenceData* row = PlayerCatcherCompetenceTBL::Inst().dicData.Find(competence);
+        actorAttrib->SetPositionStat(A::Catcher_Block_Probability, row ? row->blocking / 10000.0f : 0.0f);
     }
     RefreshDefenseSpeed();
     RefreshDefenseThrow();

@@ -33,7 +33,9 @@ bool SinglePlayModule::Initialize(GameManager* gm) {
     BasePlayModule::Initialize(gm);
     for (Team* team : {gm->awayTeam.get(), gm->homeTeam.get()})
         if (team) team->controlType = team->isMyTeam() ? ControlType::Player : ControlType::AI;
-    if (gm->GetGameState() == GS::None) gm->SetGameState(GS::MatchInfo, false);
+    // A resumed match has already asked for the state it goes on from.
+    if (gm->GetGameState() == GS::None && gm->GetNextGameState() == GS::None)
+        gm->SetGameState(GS::MatchInfo, false);
     enableStealCam = true;
     return true;
 }

@@ -13,8 +13,10 @@
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/core/Instance.h"
 #include "match/fielding/coordinator/DDefine.h"
+#include "match/fielding/coordinator/DLoseBallCatchManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/decisions/DTimeExpectManager.h"
+#include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
@@ -236,9 +238,29 @@ engine::Vector3 Utility::GetLineCrossPoint(engine::Vector3 pPos, engine::Vector3
     return {x, 0.0f, ballStart.z + b * (x - ballStart.x)};
 }
 
-void Utility::CalcHitBallCam(engine::Vector3& tPos, float& FollowTime) { FirstImpact(tPos, FollowTime); }
+void Utility::CalcHitBallCam(engine::Vector3& tPos, float& FollowTime) {
+    if (!FirstImpact(tPos, FollowTime)) return;
+    const InfoContainer* info = Instance::INFO_CONTAINER();
+    const DHitCatchManager* catcher = Instance::DEFENSE_MANAGER()->HIT_CATCH_MANAGER();
+    if (!info || !catcher || !catcher->SetupDone || info->hitResult == HitResult::Homerun ||
+        info->hitResult == HitResult::GroundDouble)
+        return;
+    // A set-up that planned no catch has no time to follow.
+    constexpr float never = std::numeric_limits<float>::max();
+    if (catcher->Time() == never || catcher->MoveEndTime == never) return;
+    tPos = catcher->CatchPos();
+    tPos.y = 0;
+    FollowTime = (catcher->Time() + catcher->MoveEndTime) * 0.5f;
+}
 
-void Utility::CalcWildPitchCam(engine::Vector3& tPos, float& FollowTime) { FirstImpact(tPos, FollowTime); }
+void Utility::CalcWildPitchCam(engine::Vector3& tPos, float& FollowTime) {
+    if (!FirstImpact(tPos, FollowTime)) return;
+    const DLoseBallCatchManager* pickup = Instance::DEFENSE_MANAGER()->LOSE_BALL_CATCH_MANAGER();
+    if (!pickup || !pickup->SetupDone) return;
+    tPos = pickup->CatchPos();
+    tPos.y = 0;
+    FollowTime = pickup->Time();
+}
 
 engine::Vector3 Utility::GetPosForCam() {
     const DefenseManager* defense = Instance::DEFENSE_MANAGER();

@@ -444,8 +444,9 @@ bool RunnerAI::IsOverrunCancel() {
         AIFunc::IsEnableUseAI() && !AIFunc::IsEnableRunAI(EnableRunCheck::on_reach_base, this, false, false);
     const OffenseManager* offense = Offense();
     if (!offense) return holdByRule;
+    // A runner who has stopped on that base holds it as surely as one coming back to it.
     if (const RunnerAI* ahead = offense->GetRunnerAIAheadToBase(reserveBase); ahead && ahead != this)
-        return holdByRule || !ahead->isAdvance;
+        return holdByRule || !ahead->isAdvance || ahead->StaysOn(reserveBase);
     return holdByRule;
 }
 

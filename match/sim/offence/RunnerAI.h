@@ -158,6 +158,10 @@ class RunnerAI {
     MBaseType startBase() const;
     bool isAI() const;
     bool isBaseCatchOutState() const { return isForce || isMustReturn; }
+    // He has reached `base` and means to go no further.
+    bool StaysOn(MBaseType base) const {
+        return isBaseReach && currentBase == base && targetBase == base && reserveBase == base;
+    }
     bool curvedMove() const { return runnerMove && runnerMove->curveMove; }
     float moveRemainTime() const;
     runnerMoveType GetMoveType() const;

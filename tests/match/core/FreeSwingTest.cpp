@@ -50,8 +50,13 @@ TEST_F(FreeSwingTest, AFreeSwingAimsAtTheGuessedAreaEvenAfterAFailedRelease) {
     info().battingInfo.SetSwingDirection(PitchDirectionType::pitchArea_2);
     Match::Batting& batting = gm->gameAct->batting;
     batting.OnFreeSwingMotion();
-    EXPECT_FLOAT_EQ(batting.hitIndicatorPos.x, 0.1f);
-    EXPECT_FLOAT_EQ(batting.hitIndicatorPos.y, 0.9f);
+    // The area's own point, not the quarter of this zone (0.1, 0.9).
+    EXPECT_FLOAT_EQ(batting.hitIndicatorPos.x, 0.2f);
+    EXPECT_FLOAT_EQ(batting.hitIndicatorPos.y, 0.92f);
+    info().battingInfo.SetSwingDirection(PitchDirectionType::pitchArea_3);
+    batting.OnFreeSwingMotion();
+    EXPECT_FLOAT_EQ(batting.hitIndicatorPos.x, -0.2f);
+    EXPECT_FLOAT_EQ(batting.hitIndicatorPos.y, 0.52f);
     // The swing at a pitch after a failed release goes over the middle.
     batting.OnSwingMotion();
     EXPECT_FLOAT_EQ(batting.hitIndicatorPos.x, 0.0f);

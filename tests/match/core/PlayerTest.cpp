@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/LogCapture.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerPitchUseRate.h"
+#include "match/core/PlayerRecorder.h"
+#include "match/sim/actors/ActorAttribute.h"
 #include "model/PlayerBase.h"
+#include "tables/PlayerCatcherCompetenceTBL.h"
 #include "tests/model/CardFixture.h"
 
 namespace {
@@ -41,6 +47,53 @@ TEST_F(PlayerTest, PitchesAreCountedOnTheCardAndNothingChangesForZero) {
     EXPECT_EQ(pitcher.playerBase->pitchCount, 5);
     pitcher.SetPitchCount(1);
     EXPECT_EQ(pitcher.pitchCount(), 1);
+}
+
+TEST_F(PlayerTest, ThePitchCountReachesThePitcherRecord) {
+    Match::Player pitcher(std::make_shared<PlayerBase>(2));
+    Match::PlayerRecorder recorder;
+    ASSERT_TRUE(recorder.Initialize(nullptr, &pitcher, false));
+    pitcher.recorder = &recorder;
+    pitcher.IncPitchCount(4);
+    EXPECT_EQ(recorder.pitcherRecord->pitchCount, 4);
+    pitcher.SetPitchCount(9);
+    EXPECT_EQ(recorder.pitcherRecord->pitchCount, 9);
+}
+
+TEST_F(PlayerTest, TheBlockChanceComesFromTheCatcherCompetenceRowOfTheRoundedStat) {
+    auto card = std::make_shared<PlayerBase>(1);
+    Match::Player player(card);
+    const float competence = player.playerAttribute->GetStat(PlayerDetailStat::B_Competence);
+    const int row = static_cast<int>(std::lround(competence));
+    Load<PlayerCatcherCompetenceTBL>("TBL/KQ/PlayerCatcherCompetence",
+                                     std::to_string(row) + ",1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,7500\n");
+    Zelt::Mechanism::ActorAttribute block;
+    engine::LogCapture fielderTablesMissing;
+    player.playerAttribute->Init(&player, &block);
+    player.playerAttribute->RefreshAttributes_Defender();
+    EXPECT_FLOAT_EQ(block.GetAttrib(Zelt::Mechanism::ActorAttributeType::Catcher_Block_Probability), 0.75f);
+    // A competence without its row blocks nothing.
+    card->addStatus()->Set(PlayerDetailStat::B_Competence, 3);
+    player.playerAttribute->RefreshAttributes_Defender();
+    EXPECT_EQ(block.GetAttrib(Zelt::Mechanism::ActorAttributeType::Catcher_Block_Probability), 0.0f);
+}
+
+TEST_F(PlayerTest, WithoutActorTheHelpersDoNothingAndTheHandIsAboveTheMound) {
+    Match::Player player(std::make_shared<PlayerBase>(2));
+    player.SetAnimatorSpeed(0.0f);
+    player.SetActiveShadow(E_PLAYER_POSITION::ePP_C);
+    player.RefreshShadow();
+    const engine::Vector3 hand = player.GetPitchHandPos();
+    EXPECT_EQ(hand.x, 0.0f);
+    EXPECT_FLOAT_EQ(hand.y, 1.7f);
+    EXPECT_FLOAT_EQ(hand.z, 18.44f);
+    player.Destroy();
+    EXPECT_EQ(player.playerBase, nullptr);
+    EXPECT_EQ(player.playerAttribute, nullptr);
+    EXPECT_EQ(player.pitchUseRate, nullptr);
+    EXPECT_EQ(player.recorder, nullptr);
+    EXPECT_EQ(player.playerTID(), 0);
+    EXPECT_EQ(player.lineupData.playerTID, 0);
 }
 
 TEST_F(PlayerTest, ThePlacementDecidesPitcherSubstituteAndPosition) {

@@ -107,15 +107,21 @@ class SeededMatch {
         const Match::GameInfo& info = *gm.gameInfo;
         if (info.IsNextBatter()) ++platesDone[gm.attackTeam()->curBatter()];
         scoredThisPlay.clear();
+        staying.clear();
         for (P role : {P::ePP_BATTER, P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B}) {
             const Zelt::Mechanism::RunnerAI* runner = Zelt::Mechanism::Instance::GetRunner(role);
             const Match::Player* player = RunnerPlayer(gm, role);
             if (!runner || !player) continue;
             if (runner->isScore) scoredThisPlay.push_back(player);
+            if (!runner->isOut && !runner->isScore &&
+                runner->targetBase >= Zelt::Mechanism::MBaseType::Base1 &&
+                runner->targetBase <= Zelt::Mechanism::MBaseType::Base3)
+                staying.push_back(player->name() + " to " + std::string(EnumToName(runner->targetBase)));
             // He reached a base and stays on (or comes around): a time on base.
             const bool onBase = runner->isScore || runner->targetBase >= Zelt::Mechanism::MBaseType::Base1;
             if (role == P::ePP_BATTER && !runner->isOut && onBase) ++timesOnBase[player];
         }
+        if (info.outCount >= 3) staying.clear();
         if (gm.ballMgr) {
             EXPECT_TRUE(Finite(gm.ballMgr->GetBallPos())) << seed;
         }
@@ -132,8 +138,20 @@ class SeededMatch {
         if (!gm.playerMgr) return nullptr;
         return role == P::ePP_BATTER ? gm.playerMgr->batter() : gm.playerMgr->GetRunner(role);
     }
-    // A runner who scored leaves the bases: none of them is on a base for the next pitch.
+    // A runner who scored leaves the bases: none of them is on a base for the next pitch. Every
+    // runner who stayed on a base after the play is on one for the next pitch: two runners never
+    // end on one base.
     void CheckScorersLeft(GameManager& gm) {
+        int onBase = 0;
+        for (P role : {P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B})
+            onBase += Zelt::Mechanism::Instance::GetRunner(role) ? 1 : 0;
+        if (!staying.empty()) {
+            std::string who;
+            for (const std::string& s : staying) who += " " + s + ";";
+            EXPECT_EQ(onBase, static_cast<int>(staying.size()))
+                << seed << ": stayed on after the play:" << who;
+        }
+        staying.clear();
         for (P role : {P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B}) {
             if (!Zelt::Mechanism::Instance::GetRunner(role)) continue;
             const Match::Player* player = RunnerPlayer(gm, role);
@@ -300,6 +318,8 @@ class SeededMatch {
     Match::BoxScoreTally tally;
     std::map<const Match::Player*, int> timesOnBase;
     std::vector<const Match::Player*> scoredThisPlay;
+    // The runners who ended the last play on a base, and the base.
+    std::vector<std::string> staying;
 };
 
 class SeededMatchesTest : public ShippedTablesSuite<::testing::TestWithParam<int>> {
@@ -338,7 +358,8 @@ class NamedMatchesTest : public ShippedTablesSuite<::testing::TestWithParam<Name
 
 // Matches that once broke the rules: runners who scored on a two-out home run stayed on their
 // bases and scored again (66, 3, 430); a runner put out after a pitch got away was never named
-// in the play log (91 to 934).
+// in the play log (91 to 934); a batter ran on to a base where the runner ahead had stopped, and
+// one of the two vanished (120, 133, 162).
 TEST_P(NamedMatchesTest, KeepsTheRules) {
     if (kSanitized) GTEST_SKIP() << "a whole match takes minutes under the sanitizers";
     const NamedMatch& named = GetParam();
@@ -351,7 +372,9 @@ INSTANTIATE_TEST_SUITE_P(Regressions, NamedMatchesTest,
                          ::testing::Values(NamedMatch{66, 2, 4}, NamedMatch{3, 1, 4}, NamedMatch{430, 4, 1},
                                            NamedMatch{91, 3, 1}, NamedMatch{127, 3, 1}, NamedMatch{182, 1, 3},
                                            NamedMatch{223, 3, 1}, NamedMatch{741, 3, 4},
-                                           NamedMatch{856, 2, 1}, NamedMatch{934, 4, 1}),
+                                           NamedMatch{856, 2, 1}, NamedMatch{934, 4, 1},
+                                           NamedMatch{120, 1, 2}, NamedMatch{133, 1, 2},
+                                           NamedMatch{162, 1, 2}),
                          [](const ::testing::TestParamInfo<NamedMatch>& info) {
                              return "seed" + std::to_string(info.param.seed);
                          });

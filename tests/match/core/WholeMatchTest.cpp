@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -10,27 +11,41 @@
 #include "app/AppTables.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/Mathf.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "foundation/AssetLoader.h"
 #include "match/ball/PitchRelease.h"
+#include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/core/BasePlayModule.h"
+#include "match/core/Change.h"
+#include "match/core/ChangeManager.h"
 #include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
+#include "match/core/GameModeOptionInfo.h"
 #include "match/core/GameModule.h"
+#include "match/core/GameSituation.h"
 #include "match/core/HeadlessMatch.h"
+#include "match/core/Instance.h"
+#include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/presentation/CatcherLeadData.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
+#include "match/sim/core/Utility.h"
+#include "model/PlayerBase.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tables/GameGlobal.h"
+#include "tables/PlayerDefinePitch.h"
+#include "tables/PlayerDefinePitchTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 
 namespace {
@@ -92,6 +107,154 @@ TEST_F(WholeMatchTest, TheComputerPitcherThrowsBetweenThreeAndFiveSecondsAfterGe
         match.Stop();
     }
     EXPECT_LT(stepped * 5, waited);
+}
+
+TEST_F(WholeMatchTest, TheBatterBuffOptionRaisesEachNewBattersPowerAndIsTakenOffWithout) {
+    GameManager& gm = Start(5);
+    gm.gameInfo->modeOptionInfo.Set(ModeOptionType::BatterBuff, 4, 0);
+    ASSERT_TRUE(StepTo(S::BatterAdmission));
+    Match::Player* first = gm.attackTeam()->curBatter();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->playerBase->buffStatus()->Get(PlayerDetailStat::B_Power), 4);
+    gm.gameInfo->modeOptionInfo.Set(ModeOptionType::BatterBuff, 0, 0);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    ASSERT_TRUE(StepTo(S::BatterAdmission));
+    EXPECT_EQ(gm.attackTeam()->curBatter()->playerBase->buffStatus()->Get(PlayerDetailStat::B_Power), 0);
+}
+
+// The break indicator starts on the aimed point for a four-seam fastball and back along the break
+// (the side of its start angle) for every other pitch.
+TEST_F(WholeMatchTest, EachPitchsIndicatorStartsBackAlongItsBreak) {
+    GameManager& gm = Start(11);
+    int moving = 0, straight = 0;
+    for (int pitch = 0; pitch < 40 && (moving == 0 || straight == 0); ++pitch) {
+        ASSERT_TRUE(StepTo(S::Throw));
+        const Match::PitchInfo& info = gm.gameInfo->pitchInfo;
+        const PlayerDefinePitch* row = PlayerDefinePitchTBL::GetData(info.pitchTID);
+        ASSERT_NE(row, nullptr) << info.pitchTID;
+        const engine::Vector2 shift = info.indicatorStartPos - info.pitchPos;
+        if (row->isPitchMove()) {
+            ++moving;
+            EXPECT_GT(std::fabs(shift.x) + std::fabs(shift.y), 0.01f) << info.pitchTID;
+            if (std::fabs(std::sin(row->pitchStartAngle * engine::Mathf::Deg2Rad)) > 0.1f) {
+                EXPECT_EQ(shift.x > 0, row->pitchStartAngle > 0) << info.pitchTID;
+            }
+        } else {
+            ++straight;
+            EXPECT_FLOAT_EQ(shift.x, 0.0f);
+            EXPECT_FLOAT_EQ(shift.y, 0.0f);
+        }
+        ASSERT_TRUE(StepTo(S::TurnEnd));
+    }
+    EXPECT_GT(moving, 0);
+    EXPECT_GT(straight, 0);
+}
+
+TEST_F(WholeMatchTest, PausingOpensASubstitutionEditForTheFieldingSideWhenTheUserDoesNotBat) {
+    GameManager& gm = Start(3);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    ASSERT_FALSE(gm.attackTeam()->isMyTeam());
+    gm.SetGameState(S::Pause, true);
+    const Match::ChangeManager& edit = gm.gameAct->change.changeMgr;
+    EXPECT_TRUE(edit.isStart);
+    EXPECT_FALSE(edit.isAttack);
+    ASSERT_EQ(edit.mainPlayers.size(), 9u);
+    EXPECT_EQ(edit.mainPlayers[0].player, gm.defenseTeam()->pitcher());
+    EXPECT_FALSE(edit.IsChanged());
+}
+
+TEST_F(WholeMatchTest, APinchHitterIsLoggedOutThenInAndTheRunnersKeepTheirBodies) {
+    GameManager& gm = Start(4);
+    // Up to the first pitch with a runner on first.
+    bool runner = false;
+    for (int pitch = 0; pitch < 200 && !runner; ++pitch) {
+        ASSERT_TRUE(StepTo(S::TurnEnd));
+        ASSERT_TRUE(StepTo(S::Ready2Hit));
+        runner = gm.playerMgr->GetRunner(E_PLAYER_POSITION::ePP_RUNNER_1B) != nullptr;
+    }
+    ASSERT_TRUE(runner);
+    Match::Team& batting = *gm.attackTeam();
+    Match::Player* out = batting.curBatter();
+    Match::Player* in = batting.batters[8];
+    ASSERT_TRUE(batting.ChangePlayer(out->playerTID(), in->playerTID()));
+    const size_t logged = gm.gameSituation->lstInfo.size();
+    gm.SetGameState(S::ChangePlayer, true);
+    EXPECT_TRUE(Zelt::Mechanism::Instance::IsActorActive(E_PLAYER_POSITION::ePP_RUNNER_1B));
+    ASSERT_EQ(gm.gameSituation->lstInfo.size(), logged + 2);
+    EXPECT_EQ(gm.gameSituation->lstInfo[logged].situation, Match::GameSituationType::CHANGE_OUT);
+    EXPECT_EQ(gm.gameSituation->lstInfo[logged].playerTID, out->playerTID());
+    EXPECT_EQ(gm.gameSituation->lstInfo[logged + 1].situation, Match::GameSituationType::CHANGE_IN);
+    EXPECT_EQ(gm.gameSituation->lstInfo[logged + 1].playerTID, in->playerTID());
+    EXPECT_EQ(gm.gameAct->change.offenseTeamChangeRole, E_PLAYER_POSITION::ePP_BATTER);
+}
+
+TEST(MatchUtilityTest, ALineupPositionIsAFieldRoleOnlyOnTheField) {
+    EXPECT_EQ(MatchUtility::ConvertPositionType(PlayerPosition::ePP_P), E_PLAYER_POSITION::ePP_P);
+    EXPECT_EQ(MatchUtility::ConvertPositionType(PlayerPosition::ePP_RF), E_PLAYER_POSITION::ePP_RF);
+    EXPECT_EQ(MatchUtility::ConvertPositionType(PlayerPosition::ePP_SubP), E_PLAYER_POSITION::ePP_P);
+    EXPECT_EQ(MatchUtility::ConvertPositionType(PlayerPosition::ePP_SubB), E_PLAYER_POSITION::ePP_NONE);
+    EXPECT_EQ(MatchUtility::ConvertPositionType(PlayerPosition::None), E_PLAYER_POSITION::ePP_NONE);
+}
+
+TEST_F(WholeMatchTest, EffectsAttachToTheModelsPointsAndNowhereElse) {
+    GameManager& gm = Start(3);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    EXPECT_FALSE(MatchUtility::IsCrisis());
+    const Match::Player* pitcher = gm.defenseTeam()->pitcher();
+    engine::Transform* hand = MatchUtility::GetFXTransform(FXPosition::ThrowHand, pitcher);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand, pitcher->actor->model->throwHand->transform());
+    engine::LogCapture log;
+    EXPECT_EQ(MatchUtility::GetFXTransform(FXPosition::Camera, pitcher), nullptr);
+    EXPECT_EQ(MatchUtility::GetFXTransform(FXPosition::Bat, nullptr), nullptr);
+    EXPECT_EQ(log.Count("[ERROR] Not Find FXPosition(Camera)"), 1);
+    EXPECT_EQ(log.Count("[ERROR] Not Find FXPosition(Bat)"), 1);
+}
+
+TEST_F(WholeMatchTest, TheFacadeForwardsTheBackKeyListenersPlayersAndSubstitutions) {
+    GameManager& gm = Start(3);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    int paused = 0;
+    Match::Instance::AttachDelegate("OnGamePause", this, [&](const Match::UIDelegaters::Args&) { ++paused; });
+    Match::Instance::OnBack();
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(Match::Instance::GetPlayer(static_cast<int>(E_PLAYER_POSITION::ePP_P)),
+              gm.defenseTeam()->pitcher());
+    EXPECT_EQ(Match::Instance::GetPlayer(static_cast<int>(E_PLAYER_POSITION::ePP_RUNNER_3B)), nullptr);
+    gm.RefreshPlayerShadow();
+    // Neither side is the user's: the change is the fielding side's.
+    Match::Team& fielding = *gm.defenseTeam();
+    Match::Player* starter = fielding.pitcher();
+    Match::Player* relief = fielding.pitchers[1];
+    Match::Instance::OnChangePlayer({{.outCardTID = starter->playerTID(), .inCardTID = relief->playerTID()}});
+    EXPECT_EQ(fielding.pitcher(), relief);
+    EXPECT_EQ(gm.GetGameState(), S::ChangePlayer);
+}
+
+// The camera of a batted ball follows to the planned catch, halfway between the catch and the
+// catcher's arrival.
+TEST_F(WholeMatchTest, TheHitCameraFollowsToThePlannedCatch) {
+    Start(6);
+    namespace Sim = Zelt::Mechanism;
+    bool seen = false;
+    for (int play = 0; play < 200 && !seen && !match.isOver(); ++play) {
+        ASSERT_TRUE(StepTo(S::Control) || match.isOver());
+        const Sim::DHitCatchManager* catcher = Sim::Instance::DEFENSE_MANAGER()->HIT_CATCH_MANAGER();
+        const HitResult result = Sim::Instance::INFO_CONTAINER()->hitResult;
+        if (catcher->SetupDone && catcher->CatchPlayer() && result != HitResult::Homerun &&
+            result != HitResult::GroundDouble) {
+            seen = true;
+            engine::Vector3 target;
+            float follow = 0;
+            Sim::Utility::CalcHitBallCam(target, follow);
+            EXPECT_FLOAT_EQ(target.x, catcher->CatchPos().x);
+            EXPECT_FLOAT_EQ(target.z, catcher->CatchPos().z);
+            EXPECT_EQ(target.y, 0.0f);
+            EXPECT_FLOAT_EQ(follow, (catcher->Time() + catcher->MoveEndTime) * 0.5f);
+        }
+        ASSERT_TRUE(StepTo(S::TurnEnd) || match.isOver());
+    }
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(WholeMatchTest, APitchOutsideReady2HitAndASwingOutsideThrowAreIgnored) {

@@ -1,0 +1,126 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "match/core/DataManager.h"
+#include "match/core/GameSituation.h"
+#include "match/core/InningType.h"
+#include "match/core/xPlayerData.h"
+#include "tables/E_PLAYER_POSITION.h"
+
+class GameManager;
+
+namespace Match {
+
+class Team;
+
+// Runs of one inning of a side.
+struct xInningScore {
+    std::uint16_t inning = 0;
+    std::uint16_t score = 0;
+};
+
+// A runner on a base and the pitcher charged with him; no runner for a card of 0 or less.
+struct xRunnerData {
+    int playerTID = 0;
+    int pitcherTID = 0;
+    // "runner/pitcher".
+    std::string ToString() const;
+};
+
+// One counter of a player's record: its type (of the batter or the pitcher record) and value.
+struct xPlayerRecord {
+    int playerTID = 0;
+    int recordType = 0;
+    int recordValue = 0;
+};
+
+// One substitution in the order it was made.
+struct xChangeData {
+    int seqNO = 0;
+    int inCardTID = 0;
+    int outCardTID = 0;
+    static bool Compare(const xChangeData& a, const xChangeData& b) { return a.seqNO < b.seqNO; }
+};
+
+// One side's recorded state.
+struct xTeamLoadInfo {
+    int userID = 0;
+    std::vector<xInningScore> inningScore;
+    int errorCount = 0;
+    int hitCount = 0;
+    int ballCount = 0;
+    int runCount = 0;
+    int pitchCount = 0;  // the current pitcher's
+    int batterIndex = 0;
+    int holdCondition = 0;
+    std::vector<xPlayerRecord> batterRecords;
+    std::vector<xPlayerRecord> pitcherRecords;
+    std::vector<xChangeData> changeDatas;
+    std::optional<std::vector<xPlayerData>> players;  // the side's cards, when the record has them
+
+    // The runs of every inning.
+    int score() const;
+};
+
+// The record of a match that does not start from the first pitch: the inning and count, the
+// runners, each side's substitutions, records and inning runs, the decided pitchers and the play
+// log. A record from the server's match data (isNetMode) carries only the substitutions, pitch
+// counts and batting orders; the server states the rest.
+class GameLoader {
+  public:
+    GameLoader() {
+        awayTeamInfo.inningScore.reserve(12);
+        homeTeamInfo.inningScore.reserve(12);
+    }
+
+    // Puts the running match into the recorded situation and asks for the state to go on from.
+    bool ApplyMatchGame(GameManager& gm, bool isSimul);
+    // From the record alone: from the ninth inning on, the top half over with the home side
+    // ahead, or in the bottom half the home side ahead, or the scores apart with three outs.
+    bool IsGameEnd() const;
+
+    // The side's substitutions in order, its pitcher's pitch count and its batting order.
+    static bool ApplyTeamPlayer(Team& team, const xTeamLoadInfo& info);
+    // The recorded counters into the players' records; cards not on the side are skipped.
+    static bool ApplyTeamRecord(Team& team, const xTeamLoadInfo& info);
+    // The runs of each inning, the inning and half to play, the count; unless isSimul the field
+    // is set afresh for the half.
+    bool ApplyGameInning(GameManager& gm, bool isSimul) const;
+    // The runner on his base, charged to his pitcher; nothing for no runner.
+    static bool ApplyGameRunner(GameManager& gm, const xRunnerData& runner, E_PLAYER_POSITION position);
+    // The recorded play log appended to the match's; false without one.
+    bool ApplyGameSituation(GameManager& gm) const;
+    static bool ApplyGameRecord(GameManager& gm, int win, int lose, int save, int homeHC, int awayHC);
+    // Batter and pitcher orders from the substitutions: every batting slot's starter is order 1
+    // and each substitute the next; a pitcher gets an order only through a change, the replaced
+    // starter 1. False, with "!!!--ERROR--!!!", without a player list.
+    static bool SetPlayerOrder(xTeamLoadInfo& info);
+    // GameEnd when the match is over, ChangeInning after three outs, BatterAdmission to go on at
+    // the next at-bat, else MatchInfo.
+    bool ApplyGameState(GameManager& gm) const;
+
+    bool isNetMode = false;
+    bool isContinue = false;
+    PlayType playTypeBegin = PlayType::Play;
+    PlayType playType = PlayType::Play;
+    int playInning = 0;
+    InningType playInningType = InningType::Max;  // Max keeps the half the inning runs left
+    int outCount = 0;
+    int ballCount = 0;
+    int strikeCount = 0;
+    xTeamLoadInfo awayTeamInfo;
+    xTeamLoadInfo homeTeamInfo;
+    xRunnerData runner_01base;
+    xRunnerData runner_02base;
+    xRunnerData runner_03base;
+    int winPitcherID = 0;
+    int losePitcherID = 0;
+    int savePitcherID = 0;
+    std::unique_ptr<GameSituation> gameSituation;  // null without a play log
+};
+
+}  // namespace Match

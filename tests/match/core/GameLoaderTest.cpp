@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/LogCapture.h"
+#include "match/characters/PlayerManager.h"
+#include "match/characters/Team.h"
+#include "match/core/DataManager.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameLoader.h"
+#include "match/core/GameManager.h"
+#include "match/core/GameScoreboard.h"
+#include "match/core/GameSituation.h"
+#include "match/core/HeadlessMatch.h"
+#include "match/core/Player.h"
+#include "match/core/PlayerRecorder.h"
+#include "match/core/xPlayerData.h"
+#include "model/BatterRecord.h"
+#include "tables/BasicsTeamTBL.h"
+#include "tests/match/core/ShippedTablesSuite.h"
+
+namespace {
+
+using Match::GameLoader;
+using S = GameStateType;
+
+TEST(GameLoaderTest, TheRecordAloneSaysWhenTheMatchIsOver) {
+    struct Case {
+        int inning;
+        InningType half;
+        int outs;
+        int away;
+        int home;
+        bool over;
+    };
+    for (const Case& c :
+         {Case{9, InningType::Bottom, 1, 2, 3, true}, Case{9, InningType::Top, 3, 3, 2, false},
+          Case{9, InningType::Top, 3, 2, 3, true}, Case{9, InningType::Bottom, 3, 3, 2, true},
+          Case{9, InningType::Bottom, 2, 3, 2, false}, Case{8, InningType::Bottom, 3, 3, 2, false}}) {
+        GameLoader loader;
+        loader.playInning = c.inning;
+        loader.playInningType = c.half;
+        loader.outCount = c.outs;
+        loader.awayTeamInfo.inningScore = {{1, static_cast<std::uint16_t>(c.away)}};
+        loader.homeTeamInfo.inningScore = {{2, static_cast<std::uint16_t>(c.home)}};
+        EXPECT_EQ(loader.IsGameEnd(), c.over) << c.inning << " " << c.outs << " " << c.away << "-" << c.home;
+    }
+    EXPECT_EQ((Match::xRunnerData{12, 34}).ToString(), "12/34");
+}
+
+TEST(GameLoaderTest, TheSetUpKeepsARecordAndItsPlayTypes) {
+    DataManager data(GameMode::Editor, GameSubMode::None);
+    EXPECT_FALSE(data.ApplyGameLoader(nullptr));
+    EXPECT_EQ(data.gameLoader, nullptr);
+    auto loader = std::make_shared<GameLoader>();
+    loader->playTypeBegin = PlayType::View;
+    loader->playType = PlayType::Quick;
+    ASSERT_TRUE(data.ApplyGameLoader(loader));
+    EXPECT_EQ(data.gameLoader, loader);
+    EXPECT_EQ(data.playTypeBegin, PlayType::View);
+    EXPECT_TRUE(data.isQuickPlay());
+    EXPECT_FALSE(data.ApplyGameLoader(nullptr));
+    EXPECT_EQ(data.gameLoader, loader);
+}
+
+xPlayerData Card(int tid, int batterIdx, int pitcherIdx, int batterPos = -1, int pitcherPos = -1) {
+    xPlayerData card;
+    card.playerTID = tid;
+    card.batter_idx = batterIdx;
+    card.batter_pos = batterPos;
+    card.pitcher_idx = pitcherIdx;
+    card.pitcher_pos = pitcherPos;
+    return card;
+}
+
+TEST(GameLoaderTest, SubstitutesTakeTheNextOrderOfTheSlotOrTheMound) {
+    Match::xTeamLoadInfo info;
+    engine::LogCapture log;
+    EXPECT_FALSE(GameLoader::SetPlayerOrder(info));
+    EXPECT_TRUE(log.Contains("!!!--ERROR--!!!"));
+    // 1 bats third at short; 2 and 3 sit on the bench (slot 9, 10); 4 starts, 5 relieves.
+    info.players = std::vector<xPlayerData>{Card(1, 2, -1, 6),    Card(2, 9, -1),         Card(3, 10, -1),
+                                            Card(4, 9, 0, -1, 1), Card(5, 11, 1, -1, 10), Card(6, 12, -1)};
+    (*info.players)[1].batter_order = 0;
+    (*info.players)[2].batter_order = 7;
+    info.changeDatas = {{1, 2, 1}, {2, 5, 4}, {3, 99, 1}};
+    ASSERT_TRUE(GameLoader::SetPlayerOrder(info));
+    const std::vector<xPlayerData>& p = *info.players;
+    EXPECT_EQ(p[0].batter_order, 1);
+    EXPECT_EQ(p[1].batter_idx, 2);
+    EXPECT_EQ(p[1].batter_pos, 6);
+    EXPECT_EQ(p[1].batter_order, 2);
+    EXPECT_EQ(p[2].batter_order, 7);  // slot 10 keeps what it had
+    EXPECT_EQ(p[3].pitcher_order, 1);
+    EXPECT_EQ(p[4].pitcher_idx, 0);
+    EXPECT_EQ(p[4].pitcher_pos, 1);
+    EXPECT_EQ(p[4].pitcher_order, 2);
+    EXPECT_EQ(p[5].batter_order, 0);
+}
+
+// A match recorded in the top of the fifth, one out, a runner on first, goes on from there.
+class ResumeTest : public ShippedTablesSuite<> {
+  protected:
+    void SetUp() override {
+        for (const auto& entry : BasicsTeamTBL::Inst().dicData) clubs.push_back(entry.first);
+        ASSERT_GE(clubs.size(), 2u);
+        // The clubs' cards, from a match that is only built.
+        engine::LogCapture quiet;
+        ASSERT_TRUE(match.Start({5, clubs[0], clubs[1]}));
+        const GameManager& gm = *match.gameMgr();
+        runnerCard = gm.awayTeam->batters[3]->playerTID();
+        starterCard = gm.homeTeam->pitcher()->playerTID();
+        reliefCard = gm.homeTeam->pitchers[1]->playerTID();
+        match.Stop();
+    }
+    std::shared_ptr<GameLoader> FifthInning() const {
+        auto loader = std::make_shared<GameLoader>();
+        loader->isContinue = true;
+        loader->playInning = 5;
+        loader->playInningType = InningType::Top;
+        loader->outCount = 1;
+        loader->awayTeamInfo.inningScore = {{1, 0}, {2, 1}, {3, 0}, {4, 0}};
+        loader->homeTeamInfo.inningScore = {{1, 0}, {2, 0}, {3, 2}, {4, 0}};
+        loader->awayTeamInfo.batterIndex = 4;
+        loader->homeTeamInfo.batterIndex = 6;
+        loader->homeTeamInfo.changeDatas = {{1, reliefCard, starterCard}};
+        loader->homeTeamInfo.pitchCount = 12;
+        loader->awayTeamInfo.batterRecords = {{runnerCard, static_cast<int>(BatterRecord::Type::Hit1), 2}};
+        loader->runner_01base = {runnerCard, reliefCard};
+        loader->gameSituation = std::make_unique<Match::GameSituation>();
+        Match::GameSituationInfo single;
+        single.inning = 5;
+        single.playerTID = runnerCard;
+        single.situation = Match::GameSituationType::HIT;
+        loader->gameSituation->Happend(single);
+        return loader;
+    }
+
+    std::vector<int> clubs;
+    Match::HeadlessMatch match;
+    int runnerCard = 0, starterCard = 0, reliefCard = 0;
+};
+
+TEST_F(ResumeTest, AMatchRecordedInTheFifthGoesOnFromThereAndPlaysToTheEnd) {
+    engine::LogCapture log;
+    ASSERT_TRUE(match.Start({5, clubs[0], clubs[1], 1, FifthInning()}));
+    GameManager& gm = *match.gameMgr();
+    const Match::GameInfo& info = *gm.gameInfo;
+    EXPECT_EQ(info.inning(), 5);
+    EXPECT_EQ(info.inningType(), InningType::Top);
+    EXPECT_EQ(info.outCount, 1);
+    EXPECT_EQ(info.awayScore(), 1);
+    EXPECT_EQ(info.homeScore(), 2);
+    EXPECT_EQ(gm.awayTeam->curBattingOrder, 4);
+    EXPECT_EQ(gm.homeTeam->curBattingOrder, 6);
+    ASSERT_NE(gm.homeTeam->pitcher(), nullptr);
+    EXPECT_EQ(gm.homeTeam->pitcher()->playerTID(), reliefCard);
+    EXPECT_EQ(gm.homeTeam->pitcher()->pitchCount(), 12);
+    const Match::Player* runner = gm.awayTeam->FindBatter(runnerCard);
+    EXPECT_EQ(runner->recorder->GetRecord(BatterRecord::Type::Hit1), 2);
+    ASSERT_EQ(gm.gameSituation->count(), 1);
+    EXPECT_EQ(gm.GetNextGameState(), S::BatterAdmission);
+
+    while (!match.isOver() && gm.GetGameState() != S::Ready2Hit) match.Step();
+    ASSERT_EQ(gm.GetGameState(), S::Ready2Hit);
+    EXPECT_EQ(gm.playerMgr->GetRunner(E_PLAYER_POSITION::ePP_RUNNER_1B), runner);
+    EXPECT_EQ(gm.attackTeam()->curBatter(), gm.awayTeam->batters[4]);
+
+    while (!match.isOver() && match.frames < Match::HeadlessMatch::kFrameLimit) match.Step();
+    ASSERT_TRUE(match.isOver());
+    EXPECT_GE(info.inning(), GameScoreboard::regulationInning);
+    EXPECT_NE(info.awayScore(), info.homeScore());
+    const GameScoreboard& board = *info.gameScore;
+    EXPECT_EQ(board.GetInningScore(2, InningType::Top), 1);
+    EXPECT_EQ(board.GetInningScore(3, InningType::Bottom), 2);
+    EXPECT_EQ(board.GetInningScore(1, InningType::Top) + board.GetInningScore(4, InningType::Bottom), 0);
+    EXPECT_EQ(gm.gameSituation->lstInfo.front().playerTID, runnerCard);
+    EXPECT_FALSE(log.Contains("Already Change GameState"));
+    match.Stop();
+}
+
+TEST_F(ResumeTest, TheRecordedCountDecidesTheStateToGoOnFrom) {
+    struct Case {
+        int outs;
+        bool goOn;
+        S state;
+    };
+    for (const Case& c :
+         {Case{2, false, S::MatchInfo}, Case{2, true, S::BatterAdmission}, Case{3, true, S::ChangeInning}}) {
+        std::shared_ptr<GameLoader> loader = FifthInning();
+        loader->outCount = c.outs;
+        loader->isContinue = c.goOn;
+        loader->runner_01base = {0, reliefCard};
+        engine::LogCapture quiet;
+        ASSERT_TRUE(match.Start({5, clubs[0], clubs[1], 1, loader}));
+        EXPECT_EQ(match.gameMgr()->GetNextGameState(), c.state) << c.outs << " " << c.goOn;
+        EXPECT_EQ(match.gameMgr()->playerMgr->GetRunner(E_PLAYER_POSITION::ePP_RUNNER_1B), nullptr);
+        match.Stop();
+    }
+}
+
+}  // namespace
