@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/Attribute.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/ZoneDefineTBL.h"
