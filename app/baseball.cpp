@@ -35,6 +35,7 @@
 #include "match/core/MatchReport.h"
 #include "match/core/Player.h"
 #include "model/CardManager.h"
+#include "screens/match/MatchScenes.h"
 #include "tables/TableManager.h"
 #include "ui/AppMaster.h"
 
@@ -426,6 +427,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Log::Debug("baseball: {0} cards built", CardManager::Inst().BuildAll());
+    MatchScenes::Register();
 
     const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
     if (clubs.size() < 2) {

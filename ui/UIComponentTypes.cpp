@@ -76,11 +76,21 @@
 #include "ui/UnitTweener.h"
 #include "ui/UnitUserUI.h"
 #include "ui/WaitingUI.h"
+#include "ui/GameErrorUI.h"
+#include "ui/GameFeedbackItemUI.h"
+#include "ui/GameFeedbackUI.h"
+#include "ui/GameOptionUI.h"
+#include "ui/GamePlaySceneUI.h"
 
 void UIComponentTypes::Register() {
     using engine::ComponentTypes;
     ComponentTypes::Register<UIBase>("UIBase");
     ComponentTypes::Register<UIManager>("UIManager");
+    ComponentTypes::Register<GamePlaySceneUI>("GamePlaySceneUI");
+    ComponentTypes::Register<GameFeedbackUI>("GameFeedbackUI");
+    ComponentTypes::Register<GameFeedbackItemUI>("GameFeedbackItemUI");
+    ComponentTypes::Register<GameErrorUI>("GameErrorUI");
+    ComponentTypes::Register<GameOptionUI>("GameOptionUI");
     ComponentTypes::Register<DepthManager>("DepthManager");
     ComponentTypes::Register<DepthUnit>("DepthUnit");
     ComponentTypes::Register<Zelt::UI::UILabel>("UILabel");

@@ -21,6 +21,7 @@
 #include "match/core/PlayerRecorder.h"
 #include "match/core/ResourceCacheManager.h"
 #include "match/presentation/GameCamera.h"
+#include "match/presentation/GameSound.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
@@ -71,6 +72,8 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
         gameModuleUI = std::make_unique<GameModuleUI>();
         gameForce = std::make_unique<GameForceSystem>();
         gameCamera = std::make_unique<GameCamera>();
+        gameSound = std::make_unique<GameSound>();
+        gameSound->Initialize();
     }
     // A headless match still plays with characters: their controllers time every motion.
     resourceCacheMgr = std::make_unique<ResourceCacheManager>();
@@ -93,6 +96,8 @@ void GameManager::Destroy() {
     gameInterface.reset();
     playerMgr.reset();
     gameCamera.reset();
+    if (gameSound) gameSound->Destroy();
+    gameSound.reset();
     gameForce.reset();
     gameModuleUI.reset();
     gameModule.reset();

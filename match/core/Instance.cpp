@@ -4,6 +4,7 @@
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
 #include "match/core/RescLoader.h"
 
@@ -46,6 +47,14 @@ void Instance::PhysicsTick() {
 
 void Instance::LateTick() {
     if (gameMgr_ && !isLoading()) gameMgr_->LateTick();
+}
+
+void Instance::OnBack() {
+    GameInterface* surface = gameMgr_ ? gameMgr_->gameInterface.get() : nullptr;
+    if (!surface) return;
+    if (gameMgr_->isNetworkGame()) return surface->OnGameExit();
+    surface->OnGamePause();
+    surface->OnPause(!gameMgr_->pause());
 }
 
 void Instance::LoadMatch01(GameModuleUI::Factory factory) {
