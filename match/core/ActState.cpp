@@ -12,6 +12,7 @@
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
+#include "match/presentation/GameSound.h"
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
 #include "match/sim/core/EventManager.h"
@@ -46,6 +47,15 @@ void Offense(OFFENSE_EVENT_TYPE type, int param = -1) {
 
 void Defense(DEFENSE_EVENT_TYPE type, int param = -1) {
     if (Zelt::Mechanism::EventManager* events = Sim::EVENT_MANAGER()) events->OnEvent_Defense(type, param);
+}
+
+// Sounds play only in a match built with presentation.
+void Sound(const GameManager& gm, EffectSoundType type) {
+    if (gm.gameSound) gm.gameSound->PlaySound(type);
+}
+
+void StopCheer(const GameManager& gm, float fadeTime) {
+    if (gm.gameSound) gm.gameSound->StopCheer(fadeTime);
 }
 
 void ReportTurnResult(GameManager& gm, TurnResult result, Player* player = nullptr) {
@@ -104,8 +114,10 @@ void ActState::OnPitching() {
         const Team* defense = gm->defenseTeam();
         gm->SetGameState(
             defense && defense->isMyTeam() ? GameStateType::ThrowDirecting : GameStateType::Throw, true);
+        Sound(*gm, EffectSoundType::PitchBall);
     } else if (state == GameStateType::ThrowDirectingEnd) {
         gm->SetGameState(GameStateType::Throw, true);
+        Sound(*gm, EffectSoundType::PitchBall);
     }
 }
 
@@ -175,22 +187,35 @@ void ActState::OnThrowEnd() {
             if (!swung) Offense(OFFENSE_EVENT_TYPE::BatterHitCancel);
             info.IncStrikeCount();
             ReportTurnResult(*gm, TurnResult::Strike);
+            Sound(*gm, EffectSoundType::CatcherCatch);
+            Sound(*gm, info.strikeCount == 1 ? EffectSoundType::CallStrike : EffectSoundType::CallStrike2);
             break;
         case HitResult::Ball:
             if (!swung) Offense(OFFENSE_EVENT_TYPE::BatterHitCancel);
+            Sound(*gm, EffectSoundType::CatcherCatch);
+            Sound(*gm, info.ballCount <= 0   ? EffectSoundType::CallBall
+                       : info.ballCount == 1 ? EffectSoundType::CallBall2
+                                             : EffectSoundType::CallBall3);
             info.IncBallCount();
             ReportTurnResult(*gm, TurnResult::Ball);
             break;
         case HitResult::HitByPitch:
+            StopCheer(*gm, 0.0f);
+            Sound(*gm, EffectSoundType::HitByPitch);
+            Sound(*gm, EffectSoundType::CallHitByPitch);
             Offense(OFFENSE_EVENT_TYPE::HitByPitch);
             ReportTurnResult(*gm, TurnResult::HitByPitch);
             break;
         case HitResult::Balls:
+            Sound(*gm, EffectSoundType::CatcherCatch);
             if (gm->gameAct) gm->gameAct->steal.OnResetRunner();
+            if (!info.isIBB) Sound(*gm, EffectSoundType::CallBaseOnBalls);
             Offense(OFFENSE_EVENT_TYPE::BaseOnBalls);
             ReportTurnResult(*gm, info.isIBB ? TurnResult::IntentionalWalk : TurnResult::BaseOnBalls);
             break;
         case HitResult::StrikeOut: {
+            Sound(*gm, EffectSoundType::CatcherCatch);
+            Sound(*gm, EffectSoundType::CallStrikeOut);
             OnJudgeRunnerOut(P::ePP_BATTER, true);
             const Team* defense = gm->defenseTeam();
             ReportTurnResult(*gm, TurnResult::StrikeOut,
@@ -262,15 +287,34 @@ void ActState::OnJudgeRunnerOut(P position, bool isOut) {
     GameManager* gm = Manager();
     Player* player = gm && gm->playerMgr ? gm->playerMgr->GetPlayer(position) : nullptr;
     if (!player || !Sim::GetRunner(position)) return;
+    const bool atHome = Sim::GetRunner(position)->targetBase == Zelt::Mechanism::MBaseType::BaseH;
     if (isOut) {
         Offense(OFFENSE_EVENT_TYPE::OnBaseOut, static_cast<int>(position));
+        StopCheer(*gm, 1.0f);
         gm->gameInfo->IncOutCount();
         RefreshScoreBoard(*gm);
         ReportTurnResult(*gm, TurnResult::Out);
+        Sound(*gm, atHome ? EffectSoundType::CallHomeOut : EffectSoundType::CallOut);
     } else {
         Offense(OFFENSE_EVENT_TYPE::OnBaseSafe, static_cast<int>(position));
         ReportTurnResult(*gm, TurnResult::Safe, player);
+        Sound(*gm, atHome ? EffectSoundType::CallHomeSafe : EffectSoundType::CallSafe);
     }
+}
+
+void ActState::PlayCheer() {
+    GameManager* gm = Manager();
+    GameSound* sound = gm ? gm->gameSound.get() : nullptr;
+    if (!sound || sound->isPlayingCheer()) return;
+    const GameInfo& info = *gm->gameInfo;
+    if (info.strikeCount >= 2) {
+        const Team* defense = gm->defenseTeam();
+        const bool homeFields = defense && defense == gm->homeTeam.get();
+        sound->PlayCheer(homeFields ? CheerSoundType::StrikeOut_Home : CheerSoundType::StrikeOut_Away);
+    }
+    const bool fullCount = info.strikeCount == 2 && info.ballCount == 3;
+    sound->StopSound(fullCount ? EffectSoundType::CrowdIdle : EffectSoundType::CrowdIdleFullcount, 0.0f);
+    sound->PlaySound(fullCount ? EffectSoundType::CrowdIdleFullcount : EffectSoundType::CrowdIdle);
 }
 
 void ActState::SetErrorChance() {

@@ -24,6 +24,7 @@
 #include "match/core/PlayRecording.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
+#include "match/presentation/GameSound.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/EventManager.h"
@@ -46,6 +47,9 @@ using DE = Sim::DEFENSE_EVENT_TYPE;
 using P = E_PLAYER_POSITION;
 
 constexpr const char* kEnterThrowCall = "OnEvent_Offense(EnterThrow)";
+
+// Sounds play only in a match built with presentation.
+GameSound* Sound(const GameManager* gm) { return gm ? gm->gameSound.get() : nullptr; }
 
 void Offense(OE type, int param = -1) {
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER()) events->OnEvent_Offense(type, param);
@@ -286,6 +290,9 @@ void BasePlayModule::OnExit(GameStateType state) {
         case GS::PitcherAdmission:
             OnExitPitcherAdmission();
             break;
+        case GS::BatterAdmission:
+            OnExitBatterAdmission();
+            break;
         case GS::TurnEnd:
             OnExitTurnEnd();
             break;
@@ -355,6 +362,7 @@ void BasePlayModule::SetupDefence() {
 }
 
 void BasePlayModule::OnEnterMatchInfo() {
+    if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::InGameStart);
     GameRecorder::OnGameStart();
     SetupDefence();
     if (gameMgr) {
@@ -394,10 +402,20 @@ void BasePlayModule::OnEnterBatterAdmission() {
         gameMgr->OnReset();
         gameMgr->RefreshPlayerRecord();
     }
+    if (GameSound* sound = Sound(gameMgr)) {
+        sound->StopCheer(0.0f);
+        ActState::PlayCheer();
+        sound->StopSound(EffectSoundType::CrowdIdleFullcount, 0.0f);
+        sound->PlaySound(EffectSoundType::CrowdIdle);
+    }
     if (GameAct* act = gameAct()) {
         act->shift.Reset();
         act->shift.OnDefenseFormation();
     }
+}
+
+void BasePlayModule::OnExitBatterAdmission() {
+    if (GameSound* sound = Sound(gameMgr)) sound->StopSound(EffectSoundType::InGameStart, 0.5f);
 }
 
 void BasePlayModule::OnEnterReady2Hit() {
@@ -411,6 +429,7 @@ void BasePlayModule::OnEnterReady2Hit() {
         gameMgr->RefreshPlayerRecord();
     }
     info->ResetReleaseResult();
+    ActState::PlayCheer();
     if (GameAct* act = gameAct()) act->steal.OnLeadRunner();
     Offense(OE::EnterPitchAndSteal);
     Defense(DE::Ready2Hit);
@@ -497,9 +516,21 @@ void BasePlayModule::OnEnterHit() {
     if (Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER(); sim && gameMgr)
         sim->SetHitTime(gameMgr->FromPitcherThrowTimer.Time());
     const HitResult result = info->hitResult();
+    GameSound* sound = Sound(gameMgr);
+    if (sound) {
+        sound->PlaySound(info->impactDistance > GameGlobal::outFieldDistance  ? EffectSoundType::Hit3
+                         : info->impactDistance > GameGlobal::inFieldDistance ? EffectSoundType::Hit2
+                                                                               : EffectSoundType::Hit1);
+        if (result != HitResult::Foul) {
+            sound->StopCheer(1.0f);
+            const bool homeBats = attackTeam() == gameMgr->homeTeam.get();
+            sound->PlaySound(homeBats ? EffectSoundType::CrowdCheerHit_Home : EffectSoundType::CrowdCheerHit_Away);
+        }
+    }
     const bool foulCall = info->isFoul() && result != HitResult::FlyOut && result != HitResult::BuntOut;
     if (foulCall) {
         if (GameInterface* surface = gameInterface()) surface->OnTurnResult(TurnResult::Foul, nullptr);
+        if (sound) sound->PlaySound(EffectSoundType::CallFoul);
         if (info->strikeCount < 2) info->IncStrikeCount();
         if (GameInterface* surface = gameInterface()) surface->OnRefreshScoreBoard();
     }
@@ -577,6 +608,11 @@ void BasePlayModule::OnEnterHomeRun() {
                               : runners == 1 ? TurnResult::TwoRunHomerun
                                              : TurnResult::SoloHomerun;
     if (GameInterface* surface = gameInterface()) surface->OnTurnResult(result, batter());
+    if (GameSound* sound = Sound(gameMgr)) {
+        sound->PlaySound(EffectSoundType::CallHomeRun);
+        const bool homeBats = attackTeam() == gameMgr->homeTeam.get();
+        sound->PlaySound(homeBats ? EffectSoundType::CrowdCheerHomerun_Home : EffectSoundType::CrowdCheerHomerun_Away);
+    }
     Offense(OE::ChangeBatter2Runner);
     Offense(OE::HomeRun);
     Defense(DE::HomeRun);
@@ -602,7 +638,12 @@ void BasePlayModule::OnExitTurnEnd() {
         thrower->playerAttribute->RefreshAttributes();
 }
 
+void BasePlayModule::OnEnterScore() {
+    if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::Score);
+}
+
 void BasePlayModule::OnEnterChangeInning() {
+    if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::InGameInning);
     Offense(OE::ChangeInning);
     gameInfo()->ClearPitchingData();
 }
@@ -614,6 +655,7 @@ void BasePlayModule::OnUpdateChangeInning() {
 }
 
 void BasePlayModule::OnExitChangeInning() {
+    if (GameSound* sound = Sound(gameMgr)) sound->StopSound(EffectSoundType::InGameInning, 1.0f);
     GameInfo* info = gameInfo();
     info->ChangeInning();
     if (gameMgr) gameMgr->ChangeInning(info->inningType(), false);
@@ -631,7 +673,9 @@ void BasePlayModule::OnExitChangeInningEnd() {
 }
 
 void BasePlayModule::OnEnterChangePlayer() {
+    if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::InGamePlayerChange);
     if (BallManager* ball = ballMgr()) ball->Reset();
+    if (GameSound* sound = Sound(gameMgr)) sound->StopCheer(1.0f);
     Sim::Instance::SetActorActive(P::ePP_BATTER, false);
     Sim::Instance::SetAllActorActive(false, false);
     if (PlayerManager* players = playerMgr()) {
@@ -649,12 +693,24 @@ void BasePlayModule::OnUpdateChangePlayer() {
 }
 
 void BasePlayModule::OnExitChangePlayer() {
+    if (GameSound* sound = Sound(gameMgr)) sound->StopSound(EffectSoundType::InGamePlayerChange, 0.0f);
     if (GameAct* act = gameAct()) act->change.Clear();
 }
 
 void BasePlayModule::OnEnterGameEnd() {
     GameRecorder::OnGameEnd();
     if (DataManager* data = Instance::dataMgr(); data && gameMgr) data->gameResult.GatherBy(*gameMgr);
+    if (GameSound* sound = Sound(gameMgr)) {
+        // The user's side wins or loses; a tie sounds as a loss, and so does a match of two
+        // computer sides.
+        const GameInfo* info = gameInfo();
+        const Team* mine = gameMgr->homeTeam && gameMgr->homeTeam->isMyTeam() ? gameMgr->homeTeam.get()
+                           : gameMgr->awayTeam && gameMgr->awayTeam->isMyTeam() ? gameMgr->awayTeam.get()
+                                                                               : nullptr;
+        const int ours = !mine ? 0 : mine == gameMgr->homeTeam.get() ? info->homeScore() : info->awayScore();
+        const int theirs = !mine ? 0 : mine == gameMgr->homeTeam.get() ? info->awayScore() : info->homeScore();
+        sound->PlaySound(mine && ours > theirs ? EffectSoundType::InGameWin : EffectSoundType::InGameLose);
+    }
     Offense(OE::ChangeInning);
     // A walk-off ends the match at once: the fielders' play still in flight stops with it.
     Defense(DE::Reset);
