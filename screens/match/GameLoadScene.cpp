@@ -62,6 +62,7 @@ engine::Routine GameLoadScene::StadiumRoutine() {
     std::shared_ptr<engine::AsyncOperation> load =
         engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
     load->allowSceneActivation = false;
+    stadiumLoad = load;
     float loadTime = 0.0f;
     float shown = 0.0f;
     if (RescLoader* l = loader()) l->loadStaidum = 0.0f;
@@ -114,6 +115,7 @@ void GameLoadScene::Exit() {
 
 void GameLoadScene::Break() {
     if (GamePlayScene* owner = scene.get(); owner && stadium.running()) owner->StopCoroutine(stadium);
+    if (stadiumLoad) stadiumLoad->allowSceneActivation = true;
     if (RescLoader* l = loader()) l->Break();
     Exit();
 }

@@ -4,6 +4,9 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
+namespace engine {
+class AsyncOperation;
+}
 class DataManager;
 class GamePlayScene;
 class RescLoader;
@@ -25,7 +28,8 @@ class GameLoadScene {
     void Execute();
     // Closes the loading picture.
     void Exit();
-    // Loading abandoned: the loader and the stadium routine stop, then Exit.
+    // Loading abandoned: the loader and the stadium routine stop (a stadium load held back is let
+    // in, so the loads asked for after it are not held too), then Exit.
     void Break();
 
     // Builds the match on data (with a loader running on the scene object when isAsync), adds the
@@ -47,4 +51,5 @@ class GameLoadScene {
 
     engine::Handle<GamePlayScene> scene;
     engine::Coroutine stadium;
+    std::shared_ptr<engine::AsyncOperation> stadiumLoad;
 };
