@@ -15,6 +15,7 @@
 #include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
+#include "match/core/GameJumper.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameRecorder.h"
 #include "match/core/GameResult.h"
@@ -122,6 +123,7 @@ PlayerManager* BasePlayModule::playerMgr() const { return gameMgr ? gameMgr->pla
 void BasePlayModule::OnEnter(GameStateType state) {
     engine::Time::SetTimeScale(CalcTimeScale(state));
     timer.Active(true);
+    if (gameMgr && gameMgr->gameJumper) gameMgr->gameJumper->SetSkipDelayTime();
     switch (state) {
         case GS::Wait:
             OnEnterWait();

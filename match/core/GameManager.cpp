@@ -12,6 +12,7 @@
 #include "match/core/GameForceSystem.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
+#include "match/core/GameJumper.h"
 #include "match/core/GameRecorder.h"
 #include "match/core/GameSituation.h"
 #include "match/core/IUtility.h"
@@ -68,6 +69,8 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     gameRecorder->Initialize();
     gameAct = std::make_unique<Match::GameAct>(this);
     gameModule = std::make_unique<GameModule>(this);
+    gameJumper = std::make_unique<GameJumper>(this);
+    gameJumper->Initialize();
     if (!simulator) {
         gameModuleUI = std::make_unique<GameModuleUI>();
         gameForce = std::make_unique<GameForceSystem>();
@@ -100,6 +103,7 @@ void GameManager::Destroy() {
     gameSound.reset();
     gameForce.reset();
     gameModuleUI.reset();
+    gameJumper.reset();
     gameModule.reset();
     gameAct.reset();
     if (gameRecorder) gameRecorder->Destroy();
@@ -131,6 +135,7 @@ void GameManager::Tick() {
     Match::MatchPhases::Scope timed(MatchPhase::Logic);
     gameState->Tick();
     if (FromPitcherThrowTimer.Active()) FromPitcherThrowTimer.AddDeltaTime();
+    if (gameJumper) gameJumper->Tick();
 }
 
 void GameManager::PhysicsTick() {
@@ -146,6 +151,7 @@ void GameManager::PhysicsTick() {
 void GameManager::LateTick() {}
 
 void GameManager::SetGameState(GameStateType type, bool force) {
+    if (gameJumper) gameJumper->SetSkipState(false);
     if (gameState->state == GameStateType::ChangeInning && type != GameStateType::ChangeInningEnd)
         gameState->SetState(GameStateType::ChangeInningEnd, true);
     gameState->SetState(type, force);

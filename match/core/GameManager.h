@@ -11,6 +11,7 @@ class BallManager;
 class DataManager;
 class GameCamera;
 class GameForceSystem;
+class GameJumper;
 class GameSound;
 class PlayerManager;
 class ResourceCacheManager;
@@ -106,6 +107,7 @@ class GameManager {
     std::unique_ptr<Match::GameAction> gameAction;        // the simulation's judge reports come in here
     std::unique_ptr<Match::GameSituation> gameSituation;  // the play-by-play
     std::unique_ptr<Match::GameSituation> sendSituation;  // net play: this turn's entries
+    std::unique_ptr<GameJumper> gameJumper;                // the tap that skips a directing
     BallManager* ballMgr = nullptr;                       // the simulation's
     CustomTimer FromPitcherThrowTimer;
 };

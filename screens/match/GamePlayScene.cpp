@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
@@ -44,7 +45,7 @@ void GamePlayScene::Awake() {
 
 bool GamePlayScene::Initialize() {
     if (AppMaster::ensureData) AppMaster::ensureData();
-    GameSetting::ApplyQualitySetting(true);
+    ApplyQuality(true);
     loadScene_ = std::make_unique<GameLoadScene>(*this);
     loadScene_->Enter();
     GameGlobal::Inst().Initialize();
@@ -146,5 +147,11 @@ void GamePlayScene::OnDestroy() {
     AssetLoader::UnLoadResc();
     engine::Resources::UnloadUnusedAssets();
     engine::Screen::SetSleepTimeout(engine::Screen::kSystemSetting);
-    GameSetting::ApplyQualitySetting(false);
+    ApplyQuality(false);
+}
+
+void GamePlayScene::ApplyQuality(bool inMatch) {
+    // A headless host draws nothing: there is no display whose quality to set.
+    if (engine::Application::platform() != engine::RuntimePlatform::Headless)
+        GameSetting::ApplyQualitySetting(inMatch);
 }

@@ -50,6 +50,9 @@ class GamePlayScene : public engine::Component, public IScene {
     void OnDestroy() override;
 
   private:
+    // The app's quality for a match, or for outside one.
+    static void ApplyQuality(bool inMatch);
+
     std::unique_ptr<GameLoadScene> loadScene_;
     std::unique_ptr<GamePlaySceneProtocol> sceneProtocol_;
     engine::Handle<GamePlaySceneUI> sceneUI_;
