@@ -10,7 +10,7 @@ namespace engine {
 class AudioMixer {
   public:
     struct Start {
-        double time = 0.0;  // unscaled seconds since the world began
+        double time = 0.0;   // unscaled seconds since the world began
         std::string source;  // the source's object name
         std::string clip;
         float volume = 0.0f;

@@ -24,8 +24,8 @@ void AudioSource::PlayDelayed(float delay) {
     delayTicks_ = Time::SecondsToTicks(std::max(delay, 0.0f));
     timeTicks_ = 0;
     if (AudioMixer::recording())
-        AudioMixer::Record({Time::TicksToSeconds(TimeState::Get().unscaled), gameObject()->name(), clip_->name(),
-                            volume_, std::max(delay, 0.0f)});
+        AudioMixer::Record({Time::TicksToSeconds(TimeState::Get().unscaled), gameObject()->name(),
+                            clip_->name(), volume_, std::max(delay, 0.0f)});
 }
 
 void AudioSource::Stop() {

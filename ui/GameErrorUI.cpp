@@ -35,7 +35,8 @@ void GameErrorUI::Fields(engine::FieldVisitor& v) {
 }
 
 void GameErrorUI::Init() {
-    auto instance = [this](engine::Handle<engine::GameObject>& made, const engine::Handle<engine::GameObject>& from) {
+    auto instance = [this](engine::Handle<engine::GameObject>& made,
+                           const engine::Handle<engine::GameObject>& from) {
         if (made || !from) return;
         made = engine::Template::Clone(from.get(), transform());
         if (made) made->SetActive(false);
@@ -44,7 +45,7 @@ void GameErrorUI::Init() {
     instance(eff_WilidPitch, eff_WildPitchTemplate);
     if (GameManager* gm = Match::Instance::gameMgr(); gm && gm->gameInterface)
         gm->gameInterface->uiDelegaters.AttachDelegate("OnShowError", this,
-                                                        [this](const auto& args) { OnShowPittchError(args); });
+                                                       [this](const auto& args) { OnShowPittchError(args); });
 }
 
 GameErrorUI::ErrorType GameErrorUI::ConvertPitchType(CarelessPitchType type) {

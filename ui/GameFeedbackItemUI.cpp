@@ -27,9 +27,8 @@ void GameFeedbackItemUI::Init() {
 
 void GameFeedbackItemUI::ApplySkill(const SkillInfo& info) {
     if (!info.player) return;
-    const std::string level = Manage::Utility::GetStringFormat(910012, info.player->playerBase
-                                                                           ? info.player->playerBase->level
-                                                                           : 1);
+    const std::string level = Manage::Utility::GetStringFormat(
+        910012, info.player->playerBase ? info.player->playerBase->level : 1);
     Apply(Manage::Utility::GetStringFormat(910013, level, info.player->name(), info.skillName));
 }
 

@@ -17,11 +17,11 @@ void GameFeedbackUI::Fields(engine::FieldVisitor& v) { v.Ref("go_Feedback", go_F
 void GameFeedbackUI::Init() {
     lstItem.clear();
     if (!goPool)
-        goPool = GameObjectPool::MakeComponent(gameObject(), UIManager::LoadOBJ(UIResc("GamePlay", "GameFeedbackItemUI")),
-                                               kPoolSize, kPoolSize);
+        goPool = GameObjectPool::MakeComponent(
+            gameObject(), UIManager::LoadOBJ(UIResc("GamePlay", "GameFeedbackItemUI")), kPoolSize, kPoolSize);
     if (GameManager* gm = Match::Instance::gameMgr(); gm && gm->gameInterface)
         gm->gameInterface->uiDelegaters.AttachDelegate("OnSkillEffectUI", this,
-                                                        [this](const auto& args) { ApplySkill(args); });
+                                                       [this](const auto& args) { ApplySkill(args); });
 }
 
 void GameFeedbackUI::Clear() {
@@ -37,7 +37,8 @@ void GameFeedbackUI::ApplySkill(const std::vector<std::any>& args) {
 
 bool GameFeedbackUI::IsFeedback(GameFeedbackType type, const SkillInfo& info) {
     if (type != GameFeedbackType::Skill || !info.player) return false;
-    const Match::Team* team = info.player->isHomeTeam ? Match::Instance::homeTeam() : Match::Instance::awayTeam();
+    const Match::Team* team =
+        info.player->isHomeTeam ? Match::Instance::homeTeam() : Match::Instance::awayTeam();
     return team && !team->isMyTeam();
 }
 

@@ -33,14 +33,16 @@ void GameOptionUI::OnEnter(GameStateType) {
 void GameOptionUI::Refresh() {
     static constexpr const char* kQuality[] = {"Low", "Medium", "High"};
     const int quality = GameSetting::GetSetting_Int(SettingType::QualitySetting);
-    if (engine::Text* text = txt_Quality.get()) text->SetText(quality >= 0 && quality <= 2 ? kQuality[quality] : "");
+    if (engine::Text* text = txt_Quality.get())
+        text->SetText(quality >= 0 && quality <= 2 ? kQuality[quality] : "");
     if (engine::Text* text = txt_LogOn.get()) text->SetText(bLog ? "ON" : "OFF");
     if (engine::Text* text = txt_Log.get()) text->gameObject()->SetActive(bLog);
 }
 
 void GameOptionUI::OnClickQuality() {
     const int quality = GameSetting::GetSetting_Int(SettingType::QualitySetting);
-    GameSetting::UpdateSetting(SettingType::QualitySetting, quality >= 2 || quality < 0 ? 0 : quality + 1, true);
+    GameSetting::UpdateSetting(SettingType::QualitySetting, quality >= 2 || quality < 0 ? 0 : quality + 1,
+                               true);
     Refresh();
 }
 

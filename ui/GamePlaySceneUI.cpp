@@ -25,7 +25,8 @@ void GamePlaySceneUI::Clear() {
 std::unique_ptr<ModuleUI> GamePlaySceneUI::CreateModuleUI(PlayModuleType) { return nullptr; }
 
 GameFeedbackUI* GamePlaySceneUI::ActiveFeedback() {
-    auto* panel = Active<GameFeedbackUI>(Feedback, UIResc("GamePlay", "GameFeedbackUI"), nullptr, false, true);
+    auto* panel =
+        Active<GameFeedbackUI>(Feedback, UIResc("GamePlay", "GameFeedbackUI"), nullptr, false, true);
     if (panel && gameStateUI_) gameStateUI_->Add(panel);
     return panel;
 }

@@ -31,6 +31,11 @@
 #include "ui/DropdownEx.h"
 #include "ui/EmblemBaseUI.h"
 #include "ui/FPS.h"
+#include "ui/GameErrorUI.h"
+#include "ui/GameFeedbackItemUI.h"
+#include "ui/GameFeedbackUI.h"
+#include "ui/GameOptionUI.h"
+#include "ui/GamePlaySceneUI.h"
 #include "ui/ItemIconUI.h"
 #include "ui/ItemUnitUI.h"
 #include "ui/LeagueBadgeUI.h"
@@ -76,11 +81,6 @@
 #include "ui/UnitTweener.h"
 #include "ui/UnitUserUI.h"
 #include "ui/WaitingUI.h"
-#include "ui/GameErrorUI.h"
-#include "ui/GameFeedbackItemUI.h"
-#include "ui/GameFeedbackUI.h"
-#include "ui/GameOptionUI.h"
-#include "ui/GamePlaySceneUI.h"
 
 void UIComponentTypes::Register() {
     using engine::ComponentTypes;

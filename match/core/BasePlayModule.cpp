@@ -522,11 +522,12 @@ void BasePlayModule::OnEnterHit() {
     if (sound) {
         sound->PlaySound(info->impactDistance > GameGlobal::outFieldDistance  ? EffectSoundType::Hit3
                          : info->impactDistance > GameGlobal::inFieldDistance ? EffectSoundType::Hit2
-                                                                               : EffectSoundType::Hit1);
+                                                                              : EffectSoundType::Hit1);
         if (result != HitResult::Foul) {
             sound->StopCheer(1.0f);
             const bool homeBats = attackTeam() == gameMgr->homeTeam.get();
-            sound->PlaySound(homeBats ? EffectSoundType::CrowdCheerHit_Home : EffectSoundType::CrowdCheerHit_Away);
+            sound->PlaySound(homeBats ? EffectSoundType::CrowdCheerHit_Home
+                                      : EffectSoundType::CrowdCheerHit_Away);
         }
     }
     const bool foulCall = info->isFoul() && result != HitResult::FlyOut && result != HitResult::BuntOut;
@@ -613,7 +614,8 @@ void BasePlayModule::OnEnterHomeRun() {
     if (GameSound* sound = Sound(gameMgr)) {
         sound->PlaySound(EffectSoundType::CallHomeRun);
         const bool homeBats = attackTeam() == gameMgr->homeTeam.get();
-        sound->PlaySound(homeBats ? EffectSoundType::CrowdCheerHomerun_Home : EffectSoundType::CrowdCheerHomerun_Away);
+        sound->PlaySound(homeBats ? EffectSoundType::CrowdCheerHomerun_Home
+                                  : EffectSoundType::CrowdCheerHomerun_Away);
     }
     Offense(OE::ChangeBatter2Runner);
     Offense(OE::HomeRun);
@@ -706,11 +708,13 @@ void BasePlayModule::OnEnterGameEnd() {
         // The user's side wins or loses; a tie sounds as a loss, and so does a match of two
         // computer sides.
         const GameInfo* info = gameInfo();
-        const Team* mine = gameMgr->homeTeam && gameMgr->homeTeam->isMyTeam() ? gameMgr->homeTeam.get()
+        const Team* mine = gameMgr->homeTeam && gameMgr->homeTeam->isMyTeam()   ? gameMgr->homeTeam.get()
                            : gameMgr->awayTeam && gameMgr->awayTeam->isMyTeam() ? gameMgr->awayTeam.get()
-                                                                               : nullptr;
+                                                                                : nullptr;
         const int ours = !mine ? 0 : mine == gameMgr->homeTeam.get() ? info->homeScore() : info->awayScore();
-        const int theirs = !mine ? 0 : mine == gameMgr->homeTeam.get() ? info->awayScore() : info->homeScore();
+        const int theirs = !mine                             ? 0
+                           : mine == gameMgr->homeTeam.get() ? info->awayScore()
+                                                             : info->homeScore();
         sound->PlaySound(mine && ours > theirs ? EffectSoundType::InGameWin : EffectSoundType::InGameLose);
     }
     Offense(OE::ChangeInning);

@@ -40,8 +40,8 @@ class GameManager {
     // shared state reset from the set-up, the state
     // machine, the away side then the home side from the set-up's teams, the module holder with
     // no module yet, the recorder and both situation logs and, unless simulator, the module UI holder, the
-    // forced outcomes, the camera rig and the sound. A headless (simulator) match has no presentation but runs the same
-    // loop. True.
+    // forced outcomes, the camera rig and the sound. A headless (simulator) match has no presentation but
+    // runs the same loop. True.
     bool Initialize(const DataManager& dataMgr, bool simulator);
     void Destroy();
 
@@ -107,7 +107,7 @@ class GameManager {
     std::unique_ptr<Match::GameAction> gameAction;        // the simulation's judge reports come in here
     std::unique_ptr<Match::GameSituation> gameSituation;  // the play-by-play
     std::unique_ptr<Match::GameSituation> sendSituation;  // net play: this turn's entries
-    std::unique_ptr<GameJumper> gameJumper;                // the tap that skips a directing
+    std::unique_ptr<GameJumper> gameJumper;               // the tap that skips a directing
     BallManager* ballMgr = nullptr;                       // the simulation's
     CustomTimer FromPitcherThrowTimer;
 };

@@ -172,7 +172,8 @@ bool HeadlessMatch::EnterScene() {
         engine::Engine::Step(kFrameSeconds);
     if (!scene->GetComponent<MatchDriver>())
         return leave(fmt::format("the match scene did not load within {0} frames", kLoadFrameLimit));
-    if (std::string fault = ResourceCacheManager::ContentFault(); !fault.empty()) return leave(std::move(fault));
+    if (std::string fault = ResourceCacheManager::ContentFault(); !fault.empty())
+        return leave(std::move(fault));
     driver = scene;
     return true;
 }

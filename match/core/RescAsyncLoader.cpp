@@ -20,8 +20,8 @@ void RescAsyncLoader::Break() {
 
 engine::Routine RescAsyncLoader::Run() {
     engine::Log::Debug(
-        "[LOAD.A] {0} : game resc({1:02}) loadB starting.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", Stamp(),
-        rescCount());
+        "[LOAD.A] {0} : game resc({1:02}) loadB starting.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+        Stamp(), rescCount());
     co_await engine::NextFrame{};
     // A step may add steps; they run in this pass too.
     for (std::size_t i = 0; i < rescList.size(); ++i) {

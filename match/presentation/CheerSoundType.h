@@ -17,12 +17,8 @@ template <>
 struct EnumNames<CheerSoundType> {
     using C = CheerSoundType;
     static constexpr EnumName<C> entries[] = {
-        {C::Hit_Home, "Hit_Home"},
-        {C::Homerun_Home, "Homerun_Home"},
-        {C::StrikeOut_Home, "StrikeOut_Home"},
-        {C::Hit_Away, "Hit_Away"},
-        {C::Homerun_Away, "Homerun_Away"},
-        {C::StrikeOut_Away, "StrikeOut_Away"},
+        {C::Hit_Home, "Hit_Home"}, {C::Homerun_Home, "Homerun_Home"}, {C::StrikeOut_Home, "StrikeOut_Home"},
+        {C::Hit_Away, "Hit_Away"}, {C::Homerun_Away, "Homerun_Away"}, {C::StrikeOut_Away, "StrikeOut_Away"},
         {C::Max, "Max"},
     };
 };

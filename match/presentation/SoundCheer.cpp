@@ -17,7 +17,8 @@ bool SoundCheer::Initialize(engine::GameObject* parent) {
         const SoundData* row = SoundListTBL::GetSound(SoundGroupType::Cheer, static_cast<int>(entry.value));
         if (!row) continue;
         if (std::shared_ptr<engine::AudioClip> clip = Clip(row->filepath))
-            manager.Add(entry.value, std::move(clip), static_cast<float>(row->adjustVolume) / 100.0f, row->loop);
+            manager.Add(entry.value, std::move(clip), static_cast<float>(row->adjustVolume) / 100.0f,
+                        row->loop);
     }
     manager.Add(CheerSoundType::Max, nullptr, 1.0f, false);
     return true;

@@ -53,12 +53,14 @@ bool GamePlayScene::Initialize() {
     sceneProtocol_->Initialize(this);
     sceneUI_ = MainUI::ActiveUI<GamePlaySceneUI>(eUIRootType::Overlay, UI::GamePlayScene,
                                                  UIResc("GamePlay", "GamePlaySceneUI"), 0, true, false);
-    if (Match::GameInterface* surface = Match::Instance::gameMgr() ? Match::Instance::gameMgr()->gameInterface.get()
-                                                                   : nullptr) {
+    if (Match::GameInterface* surface =
+            Match::Instance::gameMgr() ? Match::Instance::gameMgr()->gameInterface.get() : nullptr) {
         surface->uiDelegaters.AttachDelegate("OnPlayerChange", this,
                                              [this](const auto& args) { OnPlayerChange(args); });
-        surface->uiDelegaters.AttachDelegate("OnGameEnd", this, [this](const auto& args) { OnGameEnd(args); });
-        surface->uiDelegaters.AttachDelegate("OnGameExit", this, [this](const auto& args) { OnGameExit(args); });
+        surface->uiDelegaters.AttachDelegate("OnGameEnd", this,
+                                             [this](const auto& args) { OnGameEnd(args); });
+        surface->uiDelegaters.AttachDelegate("OnGameExit", this,
+                                             [this](const auto& args) { OnGameExit(args); });
     }
     FPSDisplay::isMatch = true;
     return sceneUI_.get() != nullptr;
@@ -87,7 +89,8 @@ void GamePlayScene::OnApplicationPause(bool paused) {
 void GamePlayScene::OnPauseEvent(bool isPause) {
     const int mode = Match::Instance::MatchInfo::gameMode();
     GameManager* gm = Match::Instance::gameMgr();
-    if (isPause && gm && (mode == static_cast<int>(GameMode::Versus) || mode == static_cast<int>(GameMode::Event)))
+    if (isPause && gm &&
+        (mode == static_cast<int>(GameMode::Versus) || mode == static_cast<int>(GameMode::Event)))
         gm->SetGameState(GameStateType::Interrupt, true);
 }
 

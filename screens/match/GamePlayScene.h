@@ -13,8 +13,9 @@ class GamePlaySceneUI;
 // The app scene every match is played in. When its object is made it registers as the current
 // scene, keeps the screen awake and builds the match through its loading phase; once loading is
 // over the match runs from the frame, fixed-step and after-frame callbacks of a driver this scene
-// adds to its object (so the match's entries run after every object the loading made). It hosts the match's UI root, hands the back key and the
-// application's pause to the match, and leaves by the mode's route when the match ends.
+// adds to its object (so the match's entries run after every object the loading made). It hosts the match's
+// UI root, hands the back key and the application's pause to the match, and leaves by the mode's route when
+// the match ends.
 class GamePlayScene : public engine::Component, public IScene {
   public:
     GamePlayScene();

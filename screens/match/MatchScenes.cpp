@@ -19,6 +19,7 @@ void MatchScenes::Register() {
         if (row && !row->resource.empty() && !engine::SceneManager::HasScene(row->resource))
             engine::SceneManager::RegisterScene(row->resource, [] {
                 if (engine::GameObject::Find("Stadium")) return;
-                if (engine::GameObject* park = StadiumCollision::Load()) engine::GameObject::DontDestroyOnLoad(park);
+                if (engine::GameObject* park = StadiumCollision::Load())
+                    engine::GameObject::DontDestroyOnLoad(park);
             });
 }

@@ -20,10 +20,11 @@ TEST(GameJumperSkipTest, ASingleMatchJumpsFromEachIntroductionStateToItsTarget) 
     struct Case {
         S from, to;
     };
-    for (const Case& c : {Case{S::MatchInfo, S::PitcherAdmission}, Case{S::PitcherAdmission, S::BatterAdmission},
-                          Case{S::BatterAdmission, S::Ready2Hit}, Case{S::ChangePlayer, S::Ready2Hit},
-                          Case{S::HomeRun, S::Score}, Case{S::ChangeInning, S::ChangeInningEnd},
-                          Case{S::ThrowWait, S::ThrowWait}, Case{S::Throw, S::Throw}})
+    for (const Case& c :
+         {Case{S::MatchInfo, S::PitcherAdmission}, Case{S::PitcherAdmission, S::BatterAdmission},
+          Case{S::BatterAdmission, S::Ready2Hit}, Case{S::ChangePlayer, S::Ready2Hit},
+          Case{S::HomeRun, S::Score}, Case{S::ChangeInning, S::ChangeInningEnd},
+          Case{S::ThrowWait, S::ThrowWait}, Case{S::Throw, S::Throw}})
         EXPECT_EQ(GameJumper::OnSingleSkip(c.from), c.to) << EnumToString(c.from);
     EXPECT_EQ(GameJumper::OnNetworkSkip(S::ChangeInning), S::ChangeInningEnd);
     EXPECT_EQ(GameJumper::OnNetworkSkip(S::MatchInfo), S::MatchInfo) << "the match server moves it on";

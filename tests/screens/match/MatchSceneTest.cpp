@@ -71,7 +71,8 @@ class MatchSceneTest : public ShippedTablesSuite<> {
 
     // The lobby's set-up for a single-play match of that mode between the first two clubs.
     std::shared_ptr<DataManager> Setup(GameMode mode) {
-        GameModule::Register(PlayModuleType::SinglePlay, [] { return std::make_unique<Match::SinglePlayModule>(); });
+        GameModule::Register(PlayModuleType::SinglePlay,
+                             [] { return std::make_unique<Match::SinglePlayModule>(); });
         auto data = std::make_shared<DataManager>(mode, GameSubMode::None);
         data->Initialize();
         data->SetModuleType(PlayModuleType::SinglePlay);
@@ -89,7 +90,8 @@ class MatchSceneTest : public ShippedTablesSuite<> {
         engine::Engine::Step(0.0);
         std::vector<float> shown;
         for (int frame = 0; frame < 3000 && !Driver(); ++frame) {
-            if (const RescLoader* loader = Match::Instance::rescLoader()) shown.push_back(loader->loadRatio());
+            if (const RescLoader* loader = Match::Instance::rescLoader())
+                shown.push_back(loader->loadRatio());
             engine::Engine::Step(0.02);
         }
         return shown;
@@ -183,8 +185,8 @@ TEST_F(MatchSceneTest, SendingTheAppAwayInterruptsOnlyAVersusOrEventMatch) {
         GameMode mode;
         bool interrupts;
     };
-    for (const Case& c : {Case{GameMode::Practice, false}, Case{GameMode::Versus, true}, Case{GameMode::Event, true},
-                          Case{GameMode::Tutorial, false}}) {
+    for (const Case& c : {Case{GameMode::Practice, false}, Case{GameMode::Versus, true},
+                          Case{GameMode::Event, true}, Case{GameMode::Tutorial, false}}) {
         Enter(Setup(c.mode));
         ASSERT_NE(Driver(), nullptr);
         ASSERT_TRUE(StepTo(S::Ready2Hit));
@@ -199,7 +201,8 @@ TEST_F(MatchSceneTest, SendingTheAppAwayInterruptsOnlyAVersusOrEventMatch) {
 
 TEST_F(MatchSceneTest, WithoutSetUpDataOnlyADevelopmentBuildPlaysATestMatch) {
     engine::LogCapture log;
-    GameModule::Register(PlayModuleType::SinglePlay, [] { return std::make_unique<Match::SinglePlayModule>(); });
+    GameModule::Register(PlayModuleType::SinglePlay,
+                         [] { return std::make_unique<Match::SinglePlayModule>(); });
     engine::Application::SetDevelopmentBuild(false);
     engine::SceneManager::LoadScene(Match::HeadlessMatch::kSceneName);
     engine::Engine::Step(0.0);
@@ -248,7 +251,8 @@ TEST_F(MatchSceneTest, ASeededMatchSoundsTheSameTwiceWithACallForEveryPitchAndPl
 
     int walks = 0, homeRuns = 0, strikeOuts = 0;
     for (const auto* side : {&report.away, &report.home})
-        for (const auto& batter : side->batters) walks += batter.BB, homeRuns += batter.HR, strikeOuts += batter.SO;
+        for (const auto& batter : side->batters)
+            walks += batter.BB, homeRuns += batter.HR, strikeOuts += batter.SO;
     EXPECT_EQ(Count(first, "CallBaseOnBalls"), walks);
     EXPECT_EQ(Count(first, "CallHomeRun"), homeRuns);
     EXPECT_EQ(Count(first, "CallStrikeOut"), strikeOuts);
