@@ -18,6 +18,7 @@
 #include "match/characters/TeamInfo.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
+#include "match/core/GameStateUI.h"
 #include "match/core/GameUtil.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Instance.h"
@@ -33,6 +34,7 @@
 #include "ui/GameFeedbackItemUI.h"
 #include "ui/GameFeedbackUI.h"
 #include "ui/GameOptionUI.h"
+#include "ui/GamePlaySceneUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIComponentTypes.h"
 
@@ -163,6 +165,25 @@ TEST_F(MatchPanelsTest, TheOptionPanelCyclesTheStoredQualityAndLogsTheFrameTimes
     EXPECT_GT(panel->lastFPS, 0);
     EXPECT_GT(panel->lastTime, 0.0f);
     EXPECT_NE(panel->txt_Log->text().find(fmt::format("{0:.1f} ms", panel->lastTime)), std::string::npos);
+}
+
+TEST_F(MatchPanelsTest, TheUiRootOpensItsFeedbackPanelIntoItsSlotAndTheStateList) {
+    engine::LogCapture log;
+    GamePlaySceneUI* root = Make<GamePlaySceneUI>("GamePlaySceneUI");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->capacity(), GamePlaySceneUI::SlotCount);
+    EXPECT_EQ(root->CreateModuleUI(PlayModuleType::SinglePlay), nullptr);
+    GameFeedbackUI* feedback = root->ActiveFeedback();
+    ASSERT_NE(feedback, nullptr);
+    EXPECT_EQ(root->uiFeedback(), feedback);
+    ASSERT_EQ(root->gameStateUI()->gsUIs.size(), 1u);
+    EXPECT_EQ(root->gameStateUI()->gsUIs.front(), feedback);
+
+    engine::GameObject* marker = engine::GameObject::Create("HITPOS");
+    root->OnEnter(S::TurnEnd);
+    EXPECT_EQ(marker->transform()->position(), engine::Vector3::down()) << "below the ground";
+    root->Clear();
+    EXPECT_EQ(root->gameStateUI(), nullptr);
 }
 
 }  // namespace
