@@ -1,10 +1,12 @@
 #include "match/core/ActState.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Random.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/BallManager.h"
+#include "match/ball/BallPhysics.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/core/GameAct.h"
@@ -56,6 +58,18 @@ void Sound(const GameManager& gm, EffectSoundType type) {
 
 void StopCheer(const GameManager& gm, float fadeTime) {
     if (gm.gameSound) gm.gameSound->StopCheer(fadeTime);
+}
+
+// A ground ball that hit the fence on the fly sounds it; one landing wide of the lines and deep
+// gets the umpire's fair call.
+void ImpactSound(const GameManager& gm) {
+    const BallPhysics* physics = gm.ballMgr ? gm.ballMgr->ballPhysics() : nullptr;
+    if (!physics) return;
+    engine::Vector3 at;
+    int segment = -1;
+    if (physics->IsCollision(at, segment) && segment == 0) return Sound(gm, EffectSoundType::FenceHit);
+    if (std::abs(gm.gameInfo->hitInfo.LRValue) > 40.0f && physics->GetImpactPosition(0).magnitude() > 30.0f)
+        Sound(gm, EffectSoundType::CallFair);
 }
 
 void ReportTurnResult(GameManager& gm, TurnResult result, Player* player = nullptr) {
@@ -246,7 +260,10 @@ void ActState::OnBallReport(ObjectReportType type) {
             if (result == HitResult::GroundDouble) Offense(OFFENSE_EVENT_TYPE::GroundDouble);
             break;
         case ObjectReportType::BallImpact:
-            if (result == HitResult::BuntOut) OnJudgeRunnerOut(P::ePP_BATTER, true);
+            if (result == HitResult::BuntOut)
+                OnJudgeRunnerOut(P::ePP_BATTER, true);
+            else if (result == HitResult::GroundBall)
+                ImpactSound(*gm);
             break;
         default:
             break;
