@@ -708,14 +708,11 @@ void BasePlayModule::OnEnterGameEnd() {
         // The user's side wins or loses; a tie sounds as a loss, and so does a match of two
         // computer sides.
         const GameInfo* info = gameInfo();
-        const Team* mine = gameMgr->homeTeam && gameMgr->homeTeam->isMyTeam()   ? gameMgr->homeTeam.get()
-                           : gameMgr->awayTeam && gameMgr->awayTeam->isMyTeam() ? gameMgr->awayTeam.get()
-                                                                                : nullptr;
-        const int ours = !mine ? 0 : mine == gameMgr->homeTeam.get() ? info->homeScore() : info->awayScore();
-        const int theirs = !mine                             ? 0
-                           : mine == gameMgr->homeTeam.get() ? info->awayScore()
-                                                             : info->homeScore();
-        sound->PlaySound(mine && ours > theirs ? EffectSoundType::InGameWin : EffectSoundType::InGameLose);
+        const bool homeMine = gameMgr->homeTeam && gameMgr->homeTeam->isMyTeam();
+        const bool awayMine = gameMgr->awayTeam && gameMgr->awayTeam->isMyTeam();
+        const bool won = (homeMine && info->homeScore() > info->awayScore()) ||
+                         (awayMine && info->awayScore() > info->homeScore());
+        sound->PlaySound(won ? EffectSoundType::InGameWin : EffectSoundType::InGameLose);
     }
     Offense(OE::ChangeInning);
     // A walk-off ends the match at once: the fielders' play still in flight stops with it.
