@@ -51,8 +51,9 @@ bool GamePlayScene::Initialize() {
     GameGlobal::Inst().Initialize();
     sceneProtocol_ = std::make_unique<GamePlaySceneProtocol>();
     sceneProtocol_->Initialize(this);
-    sceneUI_ = MainUI::ActiveUI<GamePlaySceneUI>(eUIRootType::Overlay, UI::GamePlayScene,
-                                                 UIResc("GamePlay", "GamePlaySceneUI"), 0, true, false);
+    if (Draws())
+        sceneUI_ = MainUI::ActiveUI<GamePlaySceneUI>(eUIRootType::Overlay, UI::GamePlayScene,
+                                                     UIResc("GamePlay", "GamePlaySceneUI"), 0, true, false);
     if (Match::GameInterface* surface =
             Match::Instance::gameMgr() ? Match::Instance::gameMgr()->gameInterface.get() : nullptr) {
         surface->uiDelegaters.AttachDelegate("OnPlayerChange", this,
@@ -63,7 +64,7 @@ bool GamePlayScene::Initialize() {
                                              [this](const auto& args) { OnGameExit(args); });
     }
     FPSDisplay::isMatch = true;
-    return sceneUI_.get() != nullptr;
+    return !Draws() || sceneUI_.get() != nullptr;
 }
 
 void GamePlayScene::Update() {
@@ -153,8 +154,12 @@ void GamePlayScene::OnDestroy() {
     ApplyQuality(false);
 }
 
+bool GamePlayScene::Draws() {
+    // A headless host has no display whose quality to set, and the app's UI root is one per
+    // process: matches played side by side on threads must not share it.
+    return engine::Application::platform() != engine::RuntimePlatform::Headless;
+}
+
 void GamePlayScene::ApplyQuality(bool inMatch) {
-    // A headless host draws nothing: there is no display whose quality to set.
-    if (engine::Application::platform() != engine::RuntimePlatform::Headless)
-        GameSetting::ApplyQualitySetting(inMatch);
+    if (Draws()) GameSetting::ApplyQualitySetting(inMatch);
 }

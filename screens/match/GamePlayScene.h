@@ -23,7 +23,7 @@ class GamePlayScene : public engine::Component, public IScene {
 
     // The app's quality for a match, the loading phase (which builds the match), the global game
     // state, the protocol, the UI root and the three command-surface handlers; false when the UI
-    // root does not open.
+    // root does not open on a host that shows it.
     bool Initialize();
     // Sending the app to the background interrupts a versus or event match at once.
     void OnPauseEvent(bool isPause);
@@ -51,6 +51,8 @@ class GamePlayScene : public engine::Component, public IScene {
     void OnDestroy() override;
 
   private:
+    // Whether the host shows anything: a headless one sets no quality and opens no UI root.
+    static bool Draws();
     // The app's quality for a match, or for outside one.
     static void ApplyQuality(bool inMatch);
 

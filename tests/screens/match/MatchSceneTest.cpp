@@ -129,6 +129,8 @@ TEST_F(MatchSceneTest, LoadsWithARisingProgressPlaysToTheEndAndLeavesByItsRouteW
     EXPECT_FLOAT_EQ(Match::Instance::rescLoader()->loadRatio(), 1.0f);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), StadiumTBL::GetFirstUsedData()->resource);
     EXPECT_NE(Game()->gameSound, nullptr);
+    ASSERT_NE(Scene(), nullptr);
+    EXPECT_NE(Scene()->sceneUI(), nullptr) << "the scene's UI root is open";
 
     ASSERT_TRUE(StepTo(S::GameExit, 50 * 60 * 60 * 3)) << "the match never ended";
     // Practice goes back to the roster scene, which replaces the match scene and its match.
