@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -16,8 +17,8 @@
 //             {EmblemType::Center, "Center"}, {EmblemType::Deco, "Deco"}};
 //     };
 //
-// An enumeration's header needs only this; code that prints a member (EnumToString, "{0}" in a
-// log line) includes foundation/EnumNames.h.
+// An enumeration's header needs only this; code that formats a member ("{0}" in a log line)
+// includes foundation/EnumNames.h.
 template <typename E>
 struct EnumName {
     E value;
@@ -38,6 +39,13 @@ constexpr std::string_view EnumToName(E value) {
     for (const auto& entry : EnumNames<E>::entries)
         if (entry.value == value) return entry.name;
     return {};
+}
+
+// The member's name, or its decimal value when it is no declared member.
+template <NamedEnum E>
+std::string EnumToString(E value) {
+    std::string_view name = EnumToName(value);
+    return name.empty() ? std::to_string(static_cast<long long>(value)) : std::string(name);
 }
 
 // A member from its name exactly as declared or from its decimal value; spaces around the text are

@@ -4,7 +4,7 @@
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "foundation/TSoundManager.h"
 
 // The manager's members that make and move its scene objects, apart from TSoundManager.h so that

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The two servers the client talks to; SERVER_MAX means none.
 enum class SERVER_TYPE { GSERVER = 0, ASERVER = 1, SERVER_MAX = 2 };

@@ -11,6 +11,7 @@
 #include "engine/net/TlsConnector.h"
 #include "engine/net/TlsContext.h"
 #include "engine/net/TlsStream.h"
+#include "foundation/EnumNames.h"
 #include "net/NetworkSocket.h"
 #include "net/PacketRead.h"
 #include "net/g_NetManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The lobby messages of the account range; the frame's 16-bit type carries the value.
 enum class PROTOCOL_TYPE : std::uint16_t {

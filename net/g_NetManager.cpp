@@ -3,6 +3,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "foundation/EnumNames.h"
 #include "net/ExceptionParser.h"
 #include "net/INetworkAction.h"
 #include "net/NetworkManager.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The store code the game sends to its servers and puts into download paths.
 enum class Market { Android = 1, IOS = 2, StandaloneWindows = 3, ONE = 7, Other = 9, Max = 10 };

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "foundation/Debug.h"
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/ListTable.h"
 #include "tables/TableLog.h"
 

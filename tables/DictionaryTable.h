@@ -21,7 +21,7 @@ class DictionaryTable : public TableBase<Derived> {
     void AddData(TableRow& row, Data&& data) {
         Key key = data.*KeyField;
         if (!dicData.Add(key, std::move(data)))
-            row.Fail(Derived::keyColumn, fmt::format("repeated key {0}", key));
+            row.Fail(Derived::keyColumn, "repeated key " + TableLog::Text(key));
     }
     void Destroy() override { dicData.clear(); }
     int count() const { return dicData.size(); }

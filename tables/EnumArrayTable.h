@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 #include "tables/TableBase.h"
 #include "tables/TableLog.h"
 
@@ -52,8 +52,7 @@ class EnumArrayTable : public TableBase<Derived> {
     bool Usable(const TableReader& reader) const {
         if (!TableBase<Derived>::Usable(reader)) return false;
         if (filled_ == N) return true;
-        engine::Log::Error("[TBL] {0}: {1} values where {2} are needed; a match cannot use the table",
-                           reader.assetName(), filled_, N);
+        TableLog::Unusable(reader.assetName(), fmt::format("{0} values where {1} are needed", filled_, N));
         return false;
     }
 

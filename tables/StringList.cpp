@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "tables/TableLog.h"
 #include "tables/TableRow.h"
 
 namespace {
@@ -63,10 +64,7 @@ bool StringList::LoadData(TableReader& reader) {
 
 bool StringList::Complete() const {
     if (badRows_ == 0 && !dicData.empty()) return true;
-    if (badRows_ > 0)
-        engine::Log::Error("[TBL] {0}: {1} bad rows; a match cannot use the table", assetName_, badRows_);
-    else
-        engine::Log::Error("[TBL] {0}: no rows; a match cannot use the table", assetName_);
+    TableLog::Unusable(assetName_, badRows_ > 0 ? fmt::format("{0} bad rows", badRows_) : "no rows");
     return false;
 }
 

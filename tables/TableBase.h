@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Log.h"
 #include "foundation/Singleton.h"
 #include "tables/ITable.h"
+#include "tables/TableLog.h"
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"
 
@@ -66,12 +66,11 @@ class TableBase : public Singleton<Derived, SingletonScope::Process>, public ITa
     // For a table a match needs: rows, and none of them bad; false with the reason logged.
     bool Usable(const TableReader& reader) const {
         if (reader.rowErrors() > 0) {
-            engine::Log::Error("[TBL] {0}: {1} bad rows; a match cannot use the table", reader.assetName(),
-                               reader.rowErrors());
+            TableLog::Unusable(reader.assetName(), fmt::format("{0} bad rows", reader.rowErrors()));
             return false;
         }
         if (self().count() == 0) {
-            engine::Log::Error("[TBL] {0}: no rows; a match cannot use the table", reader.assetName());
+            TableLog::Unusable(reader.assetName(), "no rows");
             return false;
         }
         return true;

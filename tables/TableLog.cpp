@@ -14,3 +14,7 @@ void TableLog::WriteFindFailed(const ITable& table, std::string_view what, std::
 void TableLog::WriteAddFailed(const ITable& table, std::string_view member) {
     engine::Log::Error("[TBL] {0} : data({1}) add failed!", table.ToString(), member);
 }
+
+void TableLog::Unusable(std::string_view assetName, std::string_view reason) {
+    engine::Log::Error("[TBL] {0}: {1}; a match cannot use the table", assetName, reason);
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <fmt/core.h>
 
+#include <string>
 #include <string_view>
 
 #include "foundation/EnumName.h"
@@ -20,17 +21,30 @@ class TableLog {
     // "[TBL] {0} : <what>({1}) is not exists!", for lookups with their own word ("stadium").
     template <typename Id>
     static void NotExists(const ITable& table, std::string_view what, const Id& id) {
-        WriteNotExists(table, what, fmt::format("{}", id));
+        WriteNotExists(table, what, Text(id));
     }
     // "[TBL] {0} : <what>({1}) find failed!", for fixed arrays ("rule" or "type").
     template <typename Member>
     static void FindFailed(const ITable& table, std::string_view what, const Member& member) {
-        WriteFindFailed(table, what, fmt::format("{}", member));
+        WriteFindFailed(table, what, Text(member));
     }
     // "[TBL] {0} : data({1}) add failed!", for a fixed-array value past the array's end.
     template <typename Member>
     static void AddFailed(const ITable& table, const Member& member) {
-        WriteAddFailed(table, fmt::format("{}", member));
+        WriteAddFailed(table, Text(member));
+    }
+
+    // "[TBL] {0}: {1}; a match cannot use the table", for a table a match needs that failed its load.
+    static void Unusable(std::string_view assetName, std::string_view reason);
+
+    // A key or member as the messages write it: a named enumeration's member by name, so that
+    // table headers need no formatter for it.
+    template <typename T>
+    static std::string Text(const T& value) {
+        if constexpr (NamedEnum<T>)
+            return EnumToString(value);
+        else
+            return fmt::format("{}", value);
     }
 
   private:

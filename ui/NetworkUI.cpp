@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
+#include "foundation/EnumNames.h"
 #include "net/NetworkManager.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/EnumNames.h"
+#include "foundation/EnumName.h"
 
 // The states of the login sequence, in the order a start runs them.
 enum class LoginSequence {

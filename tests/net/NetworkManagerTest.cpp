@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
+#include "foundation/EnumNames.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkSocket.h"
 #include "net/Packet.h"

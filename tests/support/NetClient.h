@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/EnumNames.h"
 #include "net/INetworkAction.h"
 #include "net/NetworkCallBack.h"
 #include "tests/support/LocalServer.h"

@@ -7,6 +7,7 @@
 #include "app/TableRegister.h"
 #include "engine/LogCapture.h"
 #include "foundation/AssetLoader.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/BaseAngleTBL.h"
 #include "match/ball/BatterGaugeTBL.h"
 #include "match/ball/BatterLeadTBL.h"
