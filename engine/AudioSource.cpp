@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/AudioMixer.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/TimeState.h"
 
@@ -21,6 +23,9 @@ void AudioSource::PlayDelayed(float delay) {
     state_ = State::Playing;
     delayTicks_ = Time::SecondsToTicks(std::max(delay, 0.0f));
     timeTicks_ = 0;
+    if (AudioMixer::recording())
+        AudioMixer::Record({Time::TicksToSeconds(TimeState::Get().unscaled), gameObject()->name(),
+                            clip_->name(), volume_, std::max(delay, 0.0f)});
 }
 
 void AudioSource::Stop() {

@@ -6,16 +6,24 @@
 
 namespace engine {
 
-// A scene load running in the background: not done (progress 0) until the scene is in, then done
-// (progress 1).
+// How a loaded scene meets the objects present: Single destroys every object not kept across
+// loads, Additive adds its objects beside them.
+enum class LoadSceneMode { Single, Additive };
+
+// A scene load running in the background: not done until the scene is in, then done (progress
+// 1). A single load shows progress 0 until then. An additive load reads in over a few frames, its
+// progress rising to 0.9; with allowSceneActivation cleared it holds there, and the scene comes in
+// at the end of the first frame after activation is allowed again.
 class AsyncOperation {
   public:
     bool isDone() const { return done_; }
-    float progress() const { return done_ ? 1.0f : 0.0f; }
+    float progress() const { return done_ ? 1.0f : progress_; }
+    bool allowSceneActivation = true;
 
   private:
     friend class SceneManager;
     bool done_ = false;
+    float progress_ = 0.0f;
 };
 
 // Engine scenes by name. A scene is a builder that creates its objects; loading one destroys every
@@ -32,14 +40,19 @@ class SceneManager {
     // Loads in the background; the operation reports when the scene is in. Loads complete in the
     // order they were asked for.
     static std::shared_ptr<const AsyncOperation> LoadSceneAsync(std::string name);
+    // The same in either mode; the caller may hold the activation back through the operation.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name, LoadSceneMode mode);
     static const std::string& activeSceneName();
+    // Makes a loaded scene the active one (the name new objects' scene reads); false for a scene
+    // that was never loaded since the last single load.
+    static bool SetActiveScene(std::string_view name);
     // An immediate or background load is waiting.
     static bool loadPending();
 
   private:
     friend class Engine;
     static void ApplyPendingLoad();
-    static void Apply(const std::string& name);
+    static void Apply(const std::string& name, LoadSceneMode mode);
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@ struct ScreenState {
     int height = 720;
     float dpi = 320.0f;
     Rect safeArea{0, 0, 1280, 720};
+    int sleepTimeout = Screen::kSystemSetting;
 };
 ScreenState& Current() { return World::Current().Get<ScreenState>(); }
 
@@ -27,6 +28,8 @@ void Screen::SetResolution(int width, int height) {
         Rect(0, 0, static_cast<float>(Current().width), static_cast<float>(Current().height));
 }
 
+int Screen::sleepTimeout() { return Current().sleepTimeout; }
+void Screen::SetSleepTimeout(int seconds) { Current().sleepTimeout = seconds; }
 void Screen::SetSafeArea(Rect area) { Current().safeArea = area; }
 void Screen::SetDpi(float dpi) { Current().dpi = dpi; }
 void Screen::Reset() { Current() = ScreenState{}; }

@@ -11,6 +11,11 @@ class Screen {
     static int height();
     static float dpi();
     static Rect safeArea();
+    // Seconds of no touch before the display sleeps, or one of the two values below.
+    static constexpr int kNeverSleep = -1;
+    static constexpr int kSystemSetting = -2;
+    static int sleepTimeout();
+    static void SetSleepTimeout(int seconds);
 
     // A new size also resets the safe area to the whole screen.
     static void SetResolution(int width, int height);

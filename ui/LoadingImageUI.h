@@ -28,5 +28,6 @@ class LoadingImageUI : public UIBase, public engine::Authored {
   private:
     engine::Handle<engine::Slider> slider;
     engine::Handle<engine::Text> text_Percent;
-    static inline engine::Handle<LoadingImageUI> main_;
+    // Each thread's world shows its own.
+    static inline thread_local engine::Handle<LoadingImageUI> main_;
 };

@@ -31,6 +31,11 @@
 #include "ui/DropdownEx.h"
 #include "ui/EmblemBaseUI.h"
 #include "ui/FPS.h"
+#include "ui/GameErrorUI.h"
+#include "ui/GameFeedbackItemUI.h"
+#include "ui/GameFeedbackUI.h"
+#include "ui/GameOptionUI.h"
+#include "ui/GamePlaySceneUI.h"
 #include "ui/ItemIconUI.h"
 #include "ui/ItemUnitUI.h"
 #include "ui/LeagueBadgeUI.h"
@@ -93,6 +98,11 @@ void UIComponentTypes::Register() {
     using engine::ComponentTypes;
     ComponentTypes::Register<UIBase>("UIBase");
     ComponentTypes::Register<UIManager>("UIManager");
+    ComponentTypes::Register<GamePlaySceneUI>("GamePlaySceneUI");
+    ComponentTypes::Register<GameFeedbackUI>("GameFeedbackUI");
+    ComponentTypes::Register<GameFeedbackItemUI>("GameFeedbackItemUI");
+    ComponentTypes::Register<GameErrorUI>("GameErrorUI");
+    ComponentTypes::Register<GameOptionUI>("GameOptionUI");
     ComponentTypes::Register<DepthManager>("DepthManager");
     ComponentTypes::Register<DepthUnit>("DepthUnit");
     ComponentTypes::Register<Zelt::UI::UILabel>("UILabel");

@@ -1,10 +1,12 @@
 #include "match/core/ActState.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Random.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/BallManager.h"
+#include "match/ball/BallPhysics.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/core/GameAct.h"
@@ -14,6 +16,7 @@
 #include "match/core/GameManager.h"
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
+#include "match/presentation/GameSound.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Option.h"
@@ -46,6 +49,27 @@ void Offense(OFFENSE_EVENT_TYPE type, int param = -1) {
 
 void Defense(DEFENSE_EVENT_TYPE type, int param = -1) {
     if (Zelt::Mechanism::EventManager* events = Sim::EVENT_MANAGER()) events->OnEvent_Defense(type, param);
+}
+
+// Sounds play only in a match built with presentation.
+void Sound(const GameManager& gm, EffectSoundType type) {
+    if (gm.gameSound) gm.gameSound->PlaySound(type);
+}
+
+void StopCheer(const GameManager& gm, float fadeTime) {
+    if (gm.gameSound) gm.gameSound->StopCheer(fadeTime);
+}
+
+// A ground ball that hit the fence on the fly sounds it; one landing wide of the lines and deep
+// gets the umpire's fair call.
+void ImpactSound(const GameManager& gm) {
+    const BallPhysics* physics = gm.ballMgr ? gm.ballMgr->ballPhysics() : nullptr;
+    if (!physics) return;
+    engine::Vector3 at;
+    int segment = -1;
+    if (physics->IsCollision(at, segment) && segment == 0) return Sound(gm, EffectSoundType::FenceHit);
+    if (std::abs(gm.gameInfo->hitInfo.LRValue) > 40.0f && physics->GetImpactPosition(0).magnitude() > 30.0f)
+        Sound(gm, EffectSoundType::CallFair);
 }
 
 void ReportTurnResult(GameManager& gm, TurnResult result, Player* player = nullptr) {
@@ -104,8 +128,10 @@ void ActState::OnPitching() {
         const Team* defense = gm->defenseTeam();
         gm->SetGameState(
             defense && defense->isMyTeam() ? GameStateType::ThrowDirecting : GameStateType::Throw, true);
+        Sound(*gm, EffectSoundType::PitchBall);
     } else if (state == GameStateType::ThrowDirectingEnd) {
         gm->SetGameState(GameStateType::Throw, true);
+        Sound(*gm, EffectSoundType::PitchBall);
     }
 }
 
@@ -175,22 +201,35 @@ void ActState::OnThrowEnd() {
             if (!swung) Offense(OFFENSE_EVENT_TYPE::BatterHitCancel);
             info.IncStrikeCount();
             ReportTurnResult(*gm, TurnResult::Strike);
+            Sound(*gm, EffectSoundType::CatcherCatch);
+            Sound(*gm, info.strikeCount == 1 ? EffectSoundType::CallStrike : EffectSoundType::CallStrike2);
             break;
         case HitResult::Ball:
             if (!swung) Offense(OFFENSE_EVENT_TYPE::BatterHitCancel);
+            Sound(*gm, EffectSoundType::CatcherCatch);
+            Sound(*gm, info.ballCount <= 0   ? EffectSoundType::CallBall
+                       : info.ballCount == 1 ? EffectSoundType::CallBall2
+                                             : EffectSoundType::CallBall3);
             info.IncBallCount();
             ReportTurnResult(*gm, TurnResult::Ball);
             break;
         case HitResult::HitByPitch:
+            StopCheer(*gm, 0.0f);
+            Sound(*gm, EffectSoundType::HitByPitch);
+            Sound(*gm, EffectSoundType::CallHitByPitch);
             Offense(OFFENSE_EVENT_TYPE::HitByPitch);
             ReportTurnResult(*gm, TurnResult::HitByPitch);
             break;
         case HitResult::Balls:
+            Sound(*gm, EffectSoundType::CatcherCatch);
             if (gm->gameAct) gm->gameAct->steal.OnResetRunner();
+            if (!info.isIBB) Sound(*gm, EffectSoundType::CallBaseOnBalls);
             Offense(OFFENSE_EVENT_TYPE::BaseOnBalls);
             ReportTurnResult(*gm, info.isIBB ? TurnResult::IntentionalWalk : TurnResult::BaseOnBalls);
             break;
         case HitResult::StrikeOut: {
+            Sound(*gm, EffectSoundType::CatcherCatch);
+            Sound(*gm, EffectSoundType::CallStrikeOut);
             OnJudgeRunnerOut(P::ePP_BATTER, true);
             const Team* defense = gm->defenseTeam();
             ReportTurnResult(*gm, TurnResult::StrikeOut,
@@ -221,7 +260,10 @@ void ActState::OnBallReport(ObjectReportType type) {
             if (result == HitResult::GroundDouble) Offense(OFFENSE_EVENT_TYPE::GroundDouble);
             break;
         case ObjectReportType::BallImpact:
-            if (result == HitResult::BuntOut) OnJudgeRunnerOut(P::ePP_BATTER, true);
+            if (result == HitResult::BuntOut)
+                OnJudgeRunnerOut(P::ePP_BATTER, true);
+            else if (result == HitResult::GroundBall)
+                ImpactSound(*gm);
             break;
         default:
             break;
@@ -262,15 +304,34 @@ void ActState::OnJudgeRunnerOut(P position, bool isOut) {
     GameManager* gm = Manager();
     Player* player = gm && gm->playerMgr ? gm->playerMgr->GetPlayer(position) : nullptr;
     if (!player || !Sim::GetRunner(position)) return;
+    const bool atHome = Sim::GetRunner(position)->targetBase == Zelt::Mechanism::MBaseType::BaseH;
     if (isOut) {
         Offense(OFFENSE_EVENT_TYPE::OnBaseOut, static_cast<int>(position));
+        StopCheer(*gm, 1.0f);
         gm->gameInfo->IncOutCount();
         RefreshScoreBoard(*gm);
         ReportTurnResult(*gm, TurnResult::Out);
+        Sound(*gm, atHome ? EffectSoundType::CallHomeOut : EffectSoundType::CallOut);
     } else {
         Offense(OFFENSE_EVENT_TYPE::OnBaseSafe, static_cast<int>(position));
         ReportTurnResult(*gm, TurnResult::Safe, player);
+        Sound(*gm, atHome ? EffectSoundType::CallHomeSafe : EffectSoundType::CallSafe);
     }
+}
+
+void ActState::PlayCheer() {
+    GameManager* gm = Manager();
+    GameSound* sound = gm ? gm->gameSound.get() : nullptr;
+    if (!sound || sound->isPlayingCheer()) return;
+    const GameInfo& info = *gm->gameInfo;
+    if (info.strikeCount >= 2) {
+        const Team* defense = gm->defenseTeam();
+        const bool homeFields = defense && defense == gm->homeTeam.get();
+        sound->PlayCheer(homeFields ? CheerSoundType::StrikeOut_Home : CheerSoundType::StrikeOut_Away);
+    }
+    const bool fullCount = info.strikeCount == 2 && info.ballCount == 3;
+    sound->StopSound(fullCount ? EffectSoundType::CrowdIdle : EffectSoundType::CrowdIdleFullcount, 0.0f);
+    sound->PlaySound(fullCount ? EffectSoundType::CrowdIdleFullcount : EffectSoundType::CrowdIdle);
 }
 
 void ActState::SetErrorChance() {

@@ -37,6 +37,10 @@ class ActState {
     static void OnJudgeRunnerOut(E_PLAYER_POSITION position, bool isOut);
     // The fielding-error draws of the coming ball, into the shared state.
     static void SetErrorChance();
+    // The crowd by the count: nothing while a chosen cheer song plays; with two strikes the
+    // fielding side's strike-out cheer; at a full count the tense crowd replaces the idle one,
+    // otherwise the reverse.
+    static void PlayCheer();
     // Whether the current situation matches the situation row (a cell of -1 matches anything).
     static bool IsEqualSituation(int situationID, int scoreType, int scoreUnit);
     // The tie-break runners on second and first: the two batters before the one due up.

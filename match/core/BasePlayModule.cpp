@@ -18,6 +18,7 @@
 #include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
+#include "match/core/GameJumper.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameRecorder.h"
 #include "match/core/GameResult.h"
@@ -28,6 +29,7 @@
 #include "match/core/PlayRecording.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
+#include "match/presentation/GameSound.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/EventManager.h"
@@ -53,6 +55,9 @@ using DE = Sim::DEFENSE_EVENT_TYPE;
 using P = E_PLAYER_POSITION;
 
 constexpr const char* kEnterThrowCall = "OnEvent_Offense(EnterThrow)";
+
+// Sounds play only in a match built with presentation.
+GameSound* Sound(const GameManager* gm) { return gm ? gm->gameSound.get() : nullptr; }
 
 void Offense(OE type, int param = -1) {
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER()) events->OnEvent_Offense(type, param);
@@ -125,6 +130,7 @@ PlayerManager* BasePlayModule::playerMgr() const { return gameMgr ? gameMgr->pla
 void BasePlayModule::OnEnter(GameStateType state) {
     engine::Time::SetTimeScale(CalcTimeScale(state));
     timer.Active(true);
+    if (gameMgr && gameMgr->gameJumper) gameMgr->gameJumper->SetSkipDelayTime();
     switch (state) {
         case GS::Wait:
             OnEnterWait();
@@ -296,6 +302,9 @@ void BasePlayModule::OnExit(GameStateType state) {
         case GS::PitcherAdmission:
             OnExitPitcherAdmission();
             break;
+        case GS::BatterAdmission:
+            OnExitBatterAdmission();
+            break;
         case GS::TurnEnd:
             OnExitTurnEnd();
             break;
@@ -365,6 +374,7 @@ void BasePlayModule::SetupDefence() {
 }
 
 void BasePlayModule::OnEnterMatchInfo() {
+    if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::InGameStart);
     GameRecorder::OnGameStart();
     SetupDefence();
     if (gameMgr) {
@@ -405,6 +415,12 @@ void BasePlayModule::OnEnterBatterAdmission() {
         gameMgr->OnReset();
         gameMgr->RefreshPlayerRecord();
     }
+    if (GameSound* sound = Sound(gameMgr)) {
+        sound->StopCheer(0.0f);
+        ActState::PlayCheer();
+        sound->StopSound(EffectSoundType::CrowdIdleFullcount, 0.0f);
+        sound->PlaySound(EffectSoundType::CrowdIdle);
+    }
     if (GameAct* act = gameAct()) {
         act->shift.Reset();
         act->shift.OnDefenseFormation();
@@ -421,6 +437,10 @@ void BasePlayModule::ApplyBatterBuff(const GameModeOptionInfo& options) {
         buff->Reset();
 }
 
+void BasePlayModule::OnExitBatterAdmission() {
+    if (GameSound* sound = Sound(gameMgr)) sound->StopSound(EffectSoundType::InGameStart, 0.5f);
+}
+
 void BasePlayModule::OnEnterReady2Hit() {
     GameInfo* info = gameInfo();
     if (!info) return;
@@ -432,6 +452,7 @@ void BasePlayModule::OnEnterReady2Hit() {
         gameMgr->RefreshPlayerRecord();
     }
     info->ResetReleaseResult();
+    ActState::PlayCheer();
     if (GameAct* act = gameAct()) act->steal.OnLeadRunner();
     Offense(OE::EnterPitchAndSteal);
     Defense(DE::Ready2Hit);
@@ -544,9 +565,22 @@ void BasePlayModule::OnEnterHit() {
     if (Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER(); sim && gameMgr)
         sim->SetHitTime(gameMgr->FromPitcherThrowTimer.Time());
     const HitResult result = info->hitResult();
+    GameSound* sound = Sound(gameMgr);
+    if (sound) {
+        sound->PlaySound(info->impactDistance > GameGlobal::outFieldDistance  ? EffectSoundType::Hit3
+                         : info->impactDistance > GameGlobal::inFieldDistance ? EffectSoundType::Hit2
+                                                                              : EffectSoundType::Hit1);
+        if (result != HitResult::Foul) {
+            sound->StopCheer(1.0f);
+            const bool homeBats = attackTeam() == gameMgr->homeTeam.get();
+            sound->PlaySound(homeBats ? EffectSoundType::CrowdCheerHit_Home
+                                      : EffectSoundType::CrowdCheerHit_Away);
+        }
+    }
     const bool foulCall = info->isFoul() && result != HitResult::FlyOut && result != HitResult::BuntOut;
     if (foulCall) {
         if (GameInterface* surface = gameInterface()) surface->OnTurnResult(TurnResult::Foul, nullptr);
+        if (sound) sound->PlaySound(EffectSoundType::CallFoul);
         if (info->strikeCount < 2) info->IncStrikeCount();
         if (GameInterface* surface = gameInterface()) surface->OnRefreshScoreBoard();
     }
@@ -624,6 +658,12 @@ void BasePlayModule::OnEnterHomeRun() {
                               : runners == 1 ? TurnResult::TwoRunHomerun
                                              : TurnResult::SoloHomerun;
     if (GameInterface* surface = gameInterface()) surface->OnTurnResult(result, batter());
+    if (GameSound* sound = Sound(gameMgr)) {
+        sound->PlaySound(EffectSoundType::CallHomeRun);
+        const bool homeBats = attackTeam() == gameMgr->homeTeam.get();
+        sound->PlaySound(homeBats ? EffectSoundType::CrowdCheerHomerun_Home
+                                  : EffectSoundType::CrowdCheerHomerun_Away);
+    }
     Offense(OE::ChangeBatter2Runner);
     Offense(OE::HomeRun);
     Defense(DE::HomeRun);
@@ -649,7 +689,12 @@ void BasePlayModule::OnExitTurnEnd() {
         thrower->playerAttribute->RefreshAttributes();
 }
 
+void BasePlayModule::OnEnterScore() {
+    if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::Score);
+}
+
 void BasePlayModule::OnEnterChangeInning() {
+    if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::InGameInning);
     Offense(OE::ChangeInning);
     gameInfo()->ClearPitchingData();
 }
@@ -661,6 +706,7 @@ void BasePlayModule::OnUpdateChangeInning() {
 }
 
 void BasePlayModule::OnExitChangeInning() {
+    if (GameSound* sound = Sound(gameMgr)) sound->StopSound(EffectSoundType::InGameInning, 1.0f);
     GameInfo* info = gameInfo();
     info->ChangeInning();
     if (gameMgr) gameMgr->ChangeInning(info->inningType(), false);
@@ -678,7 +724,9 @@ void BasePlayModule::OnExitChangeInningEnd() {
 }
 
 void BasePlayModule::OnEnterChangePlayer() {
+    if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::InGamePlayerChange);
     if (BallManager* ball = ballMgr()) ball->Reset();
+    if (GameSound* sound = Sound(gameMgr)) sound->StopCheer(1.0f);
     Sim::Instance::SetActorActive(P::ePP_BATTER, false);
     Sim::Instance::SetAllActorActive(false, false);
     if (PlayerManager* players = playerMgr()) {
@@ -730,6 +778,7 @@ void BasePlayModule::OnUpdateChangePlayer() {
 }
 
 void BasePlayModule::OnExitChangePlayer() {
+    if (GameSound* sound = Sound(gameMgr)) sound->StopSound(EffectSoundType::InGamePlayerChange, 0.0f);
     if (GameAct* act = gameAct()) act->change.Clear();
 }
 
@@ -745,6 +794,16 @@ void BasePlayModule::OnEnterPause() {
 void BasePlayModule::OnEnterGameEnd() {
     GameRecorder::OnGameEnd();
     if (DataManager* data = Instance::dataMgr(); data && gameMgr) data->gameResult.GatherBy(*gameMgr);
+    if (GameSound* sound = Sound(gameMgr)) {
+        // The user's side wins or loses; a tie sounds as a loss, and so does a match of two
+        // computer sides.
+        const GameInfo* info = gameInfo();
+        const bool homeMine = gameMgr->homeTeam && gameMgr->homeTeam->isMyTeam();
+        const bool awayMine = gameMgr->awayTeam && gameMgr->awayTeam->isMyTeam();
+        const bool won = (homeMine && info->homeScore() > info->awayScore()) ||
+                         (awayMine && info->awayScore() > info->homeScore());
+        sound->PlaySound(won ? EffectSoundType::InGameWin : EffectSoundType::InGameLose);
+    }
     Offense(OE::ChangeInning);
     // A walk-off ends the match at once: the fielders' play still in flight stops with it.
     Defense(DE::Reset);

@@ -74,6 +74,7 @@ class BasePlayModule : public Module {
     virtual void OnEnterPitcherAdmission();
     virtual void OnUpdatePitcherAdmission();
     virtual void OnExitPitcherAdmission();
+    virtual void OnExitBatterAdmission();
     virtual void OnEnterBatterAdmission();
     virtual void OnUpdateBatterAdmission() {}
     virtual void OnEnterReady2Hit();
@@ -93,7 +94,7 @@ class BasePlayModule : public Module {
     virtual void OnUpdateControl() {}
     virtual void OnEnterHomeRun();
     virtual void OnUpdateHomeRun() {}
-    virtual void OnEnterScore() {}
+    virtual void OnEnterScore();
     virtual void OnUpdateScore() {}
     virtual void OnEnterTurnEnd();
     virtual void OnUpdateTurnEnd() {}

@@ -17,6 +17,7 @@
 #include "match/core/GameManager.h"
 #include "match/core/Player.h"
 #include "match/presentation/CatcherLeadData.h"
+#include "match/presentation/GameSound.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
@@ -256,9 +257,11 @@ void GameInterface::OnPause(bool bPause) {
     if (!info || !gameMgr || gameMgr->isNetworkGame()) return;
     info->pause = bPause;
     if (bPause) {
+        if (gameMgr->gameSound) gameMgr->gameSound->Pause();
         Sim::Instance::Pause();
     } else {
         engine::Time::SetTimeScale(GameGlobal::timeScale());
+        if (gameMgr->gameSound) gameMgr->gameSound->UnPause();
         Sim::Instance::UnPause();
     }
 }

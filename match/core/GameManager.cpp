@@ -12,6 +12,7 @@
 #include "match/core/GameForceSystem.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
+#include "match/core/GameJumper.h"
 #include "match/core/GameRecorder.h"
 #include "match/core/GameSituation.h"
 #include "match/core/IUtility.h"
@@ -22,6 +23,7 @@
 #include "match/core/PlayerRecorder.h"
 #include "match/core/ResourceCacheManager.h"
 #include "match/presentation/GameCamera.h"
+#include "match/presentation/GameSound.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
@@ -70,10 +72,14 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     gameRecorder->Initialize();
     gameAct = std::make_unique<Match::GameAct>(this);
     gameModule = std::make_unique<GameModule>(this);
+    gameJumper = std::make_unique<GameJumper>(this);
+    gameJumper->Initialize();
     if (!simulator) {
         gameModuleUI = std::make_unique<GameModuleUI>();
         gameForce = std::make_unique<GameForceSystem>();
         gameCamera = std::make_unique<GameCamera>();
+        gameSound = std::make_unique<GameSound>();
+        gameSound->Initialize();
     }
     // A headless match still plays with characters: their controllers time every motion.
     resourceCacheMgr = std::make_unique<ResourceCacheManager>();
@@ -96,8 +102,11 @@ void GameManager::Destroy() {
     gameInterface.reset();
     playerMgr.reset();
     gameCamera.reset();
+    if (gameSound) gameSound->Destroy();
+    gameSound.reset();
     gameForce.reset();
     gameModuleUI.reset();
+    gameJumper.reset();
     gameModule.reset();
     gameAct.reset();
     if (gameRecorder) gameRecorder->Destroy();
@@ -129,6 +138,7 @@ void GameManager::Tick() {
     Match::MatchPhases::Scope timed(MatchPhase::Logic);
     gameState->Tick();
     if (FromPitcherThrowTimer.Active()) FromPitcherThrowTimer.AddDeltaTime();
+    if (gameJumper) gameJumper->Tick();
 }
 
 void GameManager::PhysicsTick() {
@@ -144,6 +154,7 @@ void GameManager::PhysicsTick() {
 void GameManager::LateTick() {}
 
 void GameManager::SetGameState(GameStateType type, bool force) {
+    if (gameJumper) gameJumper->SetSkipState(false);
     if (gameState->state == GameStateType::ChangeInning && type != GameStateType::ChangeInningEnd)
         gameState->SetState(GameStateType::ChangeInningEnd, true);
     gameState->SetState(type, force);

@@ -11,6 +11,8 @@ class BallManager;
 class DataManager;
 class GameCamera;
 class GameForceSystem;
+class GameJumper;
+class GameSound;
 class PlayerManager;
 class ResourceCacheManager;
 
@@ -39,8 +41,8 @@ class GameManager {
     // shared state reset from the set-up, the state
     // machine, the away side then the home side from the set-up's teams, the module holder with
     // no module yet, the recorder and both situation logs and, unless simulator, the module UI holder, the
-    // forced outcomes and the camera rig. A headless (simulator) match has no presentation but runs the same
-    // loop. True.
+    // forced outcomes, the camera rig and the sound. A headless (simulator) match has no presentation but
+    // runs the same loop. True.
     bool Initialize(const DataManager& dataMgr, bool simulator);
     void Destroy();
 
@@ -98,6 +100,7 @@ class GameManager {
     std::unique_ptr<GameModuleUI> gameModuleUI;              // none in a headless match
     std::unique_ptr<GameForceSystem> gameForce;              // none in a headless match
     std::unique_ptr<GameCamera> gameCamera;                  // none in a headless match
+    std::unique_ptr<GameSound> gameSound;                    // none in a headless match
     std::unique_ptr<ResourceCacheManager> resourceCacheMgr;  // none in a headless match
     std::unique_ptr<PlayerManager> playerMgr;
     std::unique_ptr<Match::GameInterface> gameInterface;
@@ -108,6 +111,7 @@ class GameManager {
     std::unique_ptr<Match::MatchProtocol> matchProtocol;  // the match server's, in every mode
     std::unique_ptr<Match::GameSituation> gameSituation;  // the play-by-play
     std::unique_ptr<Match::GameSituation> sendSituation;  // net play: this turn's entries
+    std::unique_ptr<GameJumper> gameJumper;               // the tap that skips a directing
     BallManager* ballMgr = nullptr;                       // the simulation's
     CustomTimer FromPitcherThrowTimer;
 };

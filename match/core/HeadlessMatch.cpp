@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -22,10 +23,12 @@
 #include "foundation/EnumNames.h"
 #include "foundation/NumberText.h"
 #include "foundation/SingletonRegistry.h"
+#include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/StadiumCollision.h"
 #include "match/characters/TeamFactory.h"
 #include "match/core/DataManager.h"
+#include "match/core/GameData.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameModule.h"
 #include "match/core/Instance.h"
@@ -93,6 +96,8 @@ std::string HeadlessMatch::ParkFault() {
             engine::GameObject::DestroyImmediate(park);
             return fault;
         }
+        // The match scene's load replaces every object not kept: the park stays for the next match.
+        engine::GameObject::DontDestroyOnLoad(park);
         stadium = park;
     }
     return {};
@@ -107,10 +112,13 @@ bool HeadlessMatch::Start(const Setup& setup) {
     engine::Random::InitState(setup.seed);
     if (std::string fault = ParkFault(); !fault.empty()) return Fail(std::move(fault));
     const StadiumData* park = StadiumTBL::GetFirstUsedData();
-    // The stadium scene's loader registers the path component before it places the ball.
-    engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
-    ball = engine::Template::Instantiate("Match/BaseBall");
-    if (!ball) return Fail("Match/BaseBall: the ball's template does not load");
+    throughScene = engine::SceneManager::HasScene(kSceneName);
+    if (!throughScene) {
+        // The stadium scene's loader registers the path component before it places the ball.
+        engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
+        ball = engine::Template::Instantiate("Match/BaseBall");
+        if (!ball) return Fail("Match/BaseBall: the ball's template does not load");
+    }
     GameModule::Register(PlayModuleType::SinglePlay, [] { return std::make_unique<SinglePlayModule>(); });
     auto data = std::make_shared<DataManager>(GameMode::Editor, GameSubMode::None);
     data->Initialize();
@@ -122,23 +130,52 @@ bool HeadlessMatch::Start(const Setup& setup) {
                                                         ClubName(setup.awayClub), false));
     data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(setup.homeClub, 0, 2, FieldType::Home,
                                                         ClubName(setup.homeClub), false));
-    if (!Instance::Initialize(data, nullptr, true)) {
-        Instance::Destroy();
-        return Fail("the match did not build");
+    if (throughScene) {
+        GameData::SetMatchDataMgr(std::move(data));
+        if (!EnterScene()) return false;
+    } else {
+        if (!Instance::Initialize(data, nullptr, true)) {
+            Instance::Destroy();
+            return Fail("the match did not build");
+        }
+        Instance::Loading();
+        if (std::string fault = ResourceCacheManager::ContentFault(); !fault.empty()) {
+            Instance::Destroy();
+            return Fail(std::move(fault));
+        }
+        Instance::LoadMatch01(nullptr);
+        engine::GameObject* go = engine::GameObject::Create("HeadlessMatch");
+        go->AddComponent<MatchDriver>();
+        driver = go;
     }
-    Instance::Loading();
-    if (std::string fault = ResourceCacheManager::ContentFault(); !fault.empty()) {
-        Instance::Destroy();
-        return Fail(std::move(fault));
-    }
-    Instance::LoadMatch01(nullptr);
-    engine::GameObject* go = engine::GameObject::Create("HeadlessMatch");
-    go->AddComponent<MatchDriver>();
-    driver = go;
     running = true;
     still = false;
     frames = 0;
     steps = 0;
+    return true;
+}
+
+bool HeadlessMatch::EnterScene() {
+    engine::SceneManager::LoadScene(kSceneName);
+    // The scene comes in at the end of this frame and builds the match as its object wakes.
+    engine::Engine::Step(0.0);
+    engine::GameObject* scene = engine::GameObject::Find(kSceneName);
+    auto leave = [this, scene](std::string fault) {
+        if (scene) engine::GameObject::Destroy(scene);
+        engine::Engine::Step(0.0);
+        GameData::SetMatchDataMgr(nullptr);
+        return Fail(std::move(fault));
+    };
+    if (!scene || !Instance::gameMgr()) return leave("the match did not build");
+    const BallManager* balls = Zelt::Mechanism::Instance::BALL_MANAGER();
+    if (!balls || !balls->ballObject()) return leave("Match/BaseBall: the ball's template does not load");
+    for (int frame = 0; frame < kLoadFrameLimit && !scene->GetComponent<MatchDriver>(); ++frame)
+        engine::Engine::Step(kFrameSeconds);
+    if (!scene->GetComponent<MatchDriver>())
+        return leave(fmt::format("the match scene did not load within {0} frames", kLoadFrameLimit));
+    if (std::string fault = ResourceCacheManager::ContentFault(); !fault.empty())
+        return leave(std::move(fault));
+    driver = scene;
     return true;
 }
 
@@ -195,9 +232,16 @@ bool HeadlessMatch::Run(int maxFrames) {
 void HeadlessMatch::Stop() {
     if (!running) return;
     running = false;
+    // The match scene tears its match down as it goes.
     if (engine::GameObject* go = driver.get()) engine::GameObject::Destroy(go);
     // The ball ends a match in some fielder's glove: the next match places a new one.
     if (engine::GameObject* go = ball.get()) engine::GameObject::Destroy(go);
+    if (throughScene) {
+        if (const BallManager* balls = Zelt::Mechanism::Instance::BALL_MANAGER())
+            if (engine::GameObject* go = balls->ballObject()) engine::GameObject::Destroy(go);
+        engine::Engine::Step(0.0);
+        GameData::SetMatchDataMgr(nullptr);
+    }
     Instance::Destroy();
     Zelt::Mechanism::Instance::Destroy();
     GameModule::Unregister(PlayModuleType::SinglePlay);

@@ -19,7 +19,10 @@ class GameLoader;
 // One computer-against-computer single-play match between two built-in clubs, played headless on
 // the regulation park's colliders as fast as the host steps: what the command line, the tests and
 // the benchmarks play. The game's tables must be loaded; one match at a time on a thread, and any
-// number of threads side by side, each with its own world.
+// number of threads side by side, each with its own world. Where the app has registered the match
+// scene (the engine scene "GamePlayScene"), the match is entered through it, with its loading,
+// presentation and sound, as every mode enters its matches; otherwise it is built directly, as a
+// simulation without presentation.
 class HeadlessMatch {
   public:
     struct Setup {
@@ -35,6 +38,9 @@ class HeadlessMatch {
     static constexpr double kFrameSeconds = 0.02;
     // A whole match takes well under an hour of match time; past this it is stuck.
     static constexpr int kFrameLimit = 50 * 60 * 60 * 3;
+    // The match scene's engine scene, and the frames its loading may take.
+    static constexpr const char* kSceneName = "GamePlayScene";
+    static constexpr int kLoadFrameLimit = 50 * 60;
 
     // The built-in club named by its id or by its name (any case); 0 when there is none.
     static int FindClub(std::string_view idOrName);
@@ -77,6 +83,9 @@ class HeadlessMatch {
 
   private:
     bool Fail(std::string fault);
+    // Loads the match scene on the set-up and steps until its loading is over; false (logged)
+    // when the match does not build or its content cannot be used.
+    bool EnterScene();
     // Why the park cannot be played on (loading its colliders the first time), or empty.
     std::string ParkFault();
 
@@ -87,6 +96,7 @@ class HeadlessMatch {
     int QuietFrames(int maxFrames) const;
 
     bool running = false;
+    bool throughScene = false;
     bool still = false;  // no transform moved in the last frame
     // The longest frame while something moves: a tenth of a second.
     static constexpr int kMovingFrames = 5;

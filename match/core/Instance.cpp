@@ -51,6 +51,14 @@ void Instance::LateTick() {
     if (gameMgr_ && !isLoading()) gameMgr_->LateTick();
 }
 
+void Instance::OnBack() {
+    GameInterface* surface = gameMgr_ ? gameMgr_->gameInterface.get() : nullptr;
+    if (!surface) return;
+    if (gameMgr_->isNetworkGame()) return surface->OnGameExit();
+    surface->OnGamePause();
+    surface->OnPause(!gameMgr_->pause());
+}
+
 void Instance::LoadMatch01(GameModuleUI::Factory factory) {
     if (gameMgr_->gameModuleUI) gameMgr_->gameModuleUI->onGetModuleUI = std::move(factory);
     // The record asks for the state to go on from before the module would ask for the start.

@@ -38,6 +38,9 @@ class Instance {
     static void Tick();
     static void PhysicsTick();
     static void LateTick();
+    // The back key during a match: a net-play match exits; a local one is paused, or resumed when
+    // it is paused.
+    static void OnBack();
 
     // The first load step: keeps the module-UI factory, switches by force to the set-up's play
     // module and marks this client as the main one in local play.

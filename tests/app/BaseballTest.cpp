@@ -408,7 +408,8 @@ TEST(Baseball, ResultsGoToStdoutAndTheLogToStderr) {
     EXPECT_EQ(stderrOf(args + " --quiet").output, "");
     Outcome verbose = stderrOf(args + " --verbose");
     EXPECT_NE(verbose.output.find("[TBL] Table initialize success! : "), std::string::npos);
-    EXPECT_NE(verbose.output.find("[LOAD.N] "), std::string::npos);
+    // The match scene runs the match's load steps a frame at a time.
+    EXPECT_NE(verbose.output.find("[LOAD.A] "), std::string::npos);
     EXPECT_EQ(stdoutOf(args + " --verbose").output, results.output);
 }
 

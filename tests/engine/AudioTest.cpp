@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/AudioClip.h"
+#include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
@@ -182,6 +183,32 @@ TEST_F(AudioTest, DeactivatingTheObjectStopsTheSource) {
     source->Play();
     source->gameObject()->SetActive(false);
     EXPECT_FALSE(source->isPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AudioTest, TheMixerRecordsEveryStartOnlyWhileRecording) {
+    source->Play();
+    EXPECT_TRUE(engine::AudioMixer::starts().empty()) << "recording is off unless asked for";
+    engine::AudioMixer::SetRecording(true);
+    Frames(30);
+    source->SetVolume(0.25f);
+    source->PlayDelayed(0.5f);
+    source->Stop();
+    source->Play();
+    const std::vector<engine::AudioMixer::Start>& heard = engine::AudioMixer::starts();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].source, "Speaker");
+    EXPECT_EQ(heard[0].clip, "Sound/Test");
+    EXPECT_FLOAT_EQ(heard[0].volume, 0.25f);
+    EXPECT_FLOAT_EQ(heard[0].delay, 0.5f);
+    EXPECT_EQ(heard[0].time, heard[1].time);
+    EXPECT_NEAR(heard[0].time, 0.5, 1e-6);
+    engine::AudioMixer::Clear();
+    EXPECT_TRUE(engine::AudioMixer::starts().empty());
+    engine::AudioMixer::SetRecording(false);
 }
 
 }  // namespace

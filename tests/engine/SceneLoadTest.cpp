@@ -59,3 +59,49 @@ TEST_F(SceneLoadTest, ObjectsKeptAcrossLoadsSurviveABackgroundLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneLoadTest, AnAdditiveLoadHeldBackStopsAtNineTenthsUntilItMayComeIn) {
+    SceneManager::LoadScene("First");
+    Frames(1);
+    std::shared_ptr<engine::AsyncOperation> load =
+        SceneManager::LoadSceneAsync("Second", engine::LoadSceneMode::Additive);
+    load->allowSceneActivation = false;
+    std::vector<float> progress;
+    for (int i = 0; i < 6; ++i) {
+        Frames(1);
+        progress.push_back(load->progress());
+    }
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(progress.back(), 0.9f) << "exactly nine tenths, so a caller may test for it";
+    for (size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
+
+    load->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(load->progress(), 1.0f);
+    EXPECT_NE(engine::GameObject::Find("FirstObject"), nullptr)
+        << "an additive scene keeps the objects present";
+    EXPECT_NE(engine::GameObject::Find("SecondObject"), nullptr);
+    EXPECT_EQ(SceneManager::activeSceneName(), "First");
+    EXPECT_TRUE(SceneManager::SetActiveScene("Second"));
+    EXPECT_EQ(SceneManager::activeSceneName(), "Second");
+    EXPECT_FALSE(SceneManager::SetActiveScene("Nowhere"));
+}
+
+TEST_F(SceneLoadTest, ALoadAskedForAfterAHeldOneWaitsForIt) {
+    std::shared_ptr<engine::AsyncOperation> held =
+        SceneManager::LoadSceneAsync("Second", engine::LoadSceneMode::Additive);
+    held->allowSceneActivation = false;
+    auto later = SceneManager::LoadSceneAsync("First");
+    Frames(6);
+    EXPECT_FALSE(later->isDone());
+    held->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(held->isDone());
+    EXPECT_TRUE(later->isDone());
+    EXPECT_EQ(built, (std::vector<std::string>{"Second", "First"}));
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include "match/presentation/SoundPlayer.h"
+
+#include "engine/GameObject.h"
+#include "match/presentation/SoundRegistration.h"
+
+bool SoundPlayer::Initialize(engine::GameObject* parent) {
+    goEffectRoot.Reset();
+    TSoundManager::Initialize(SoundRegistration::ChildRoot(goEffectRoot, parent, "Effect"));
+    for (const auto& entry : EnumNames<EffectSoundType>::entries)
+        if (entry.value != EffectSoundType::Max)
+            SoundRegistration::AddFromList(*this, SoundGroupType::Effect, entry.value);
+    return true;
+}
+
+void SoundPlayer::Destroy() {
+    TSoundManager::Destroy();
+    SoundRegistration::DestroyRoot(goEffectRoot);
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class AsyncOperation;
+}
+class DataManager;
+class GamePlayScene;
+class RescLoader;
+
+// The loading phase of the match scene: builds the match from the set-up data the lobby left, loads
+// the stadium scene beside the match scene with its activation held until the loading picture has
+// caught up, then runs the match's load steps one a frame; the picture shows the mean of the
+// stadium's progress and the steps done.
+class GameLoadScene {
+  public:
+    explicit GameLoadScene(GamePlayScene& owner);
+
+    // Builds the match (test set-up data when none was left, in a development build only) and
+    // starts the stadium; the loading picture shows the first progress. Without set-up data
+    // outside a development build it logs the error and returns to the lobby.
+    void Enter();
+    // Each frame while loading: the picture follows the loader; once the loader is done, the
+    // loading phase ends (the scene's OnLoadFinish).
+    void Execute();
+    // Closes the loading picture.
+    void Exit();
+    // Loading abandoned: the loader and the stadium routine stop (a stadium load held back is let
+    // in, so the loads asked for after it are not held too), then Exit.
+    void Break();
+
+    // Builds the match on data (with a loader running on the scene object when isAsync), adds the
+    // two match steps and starts the stadium; false when the match does not build.
+    bool OnApplyMatch(std::shared_ptr<DataManager> data, bool isAsync);
+    bool LoadStadium();
+    // Creates the play module, with the scene UI's module-UI factory, so the first state is set.
+    bool LoadMatch01();
+    bool LoadMatch02() { return true; }
+    // An editor match between two basic teams on the first stadium in use; false (logged under
+    // "[TEST]") when no stadium is in use.
+    static bool BuildTestMatchData(std::shared_ptr<DataManager>& out);
+
+    RescLoader* loader() const;
+    static constexpr bool isAsyncLoad = true;
+
+  private:
+    engine::Routine StadiumRoutine();
+
+    engine::Handle<GamePlayScene> scene;
+    engine::Coroutine stadium;
+    std::shared_ptr<engine::AsyncOperation> stadiumLoad;
+};

@@ -1,0 +1,54 @@
+#include "ui/GamePlaySceneUI.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameStateUI.h"
+#include "match/core/Instance.h"
+#include "ui/GameFeedbackUI.h"
+
+GamePlaySceneUI::GamePlaySceneUI() = default;
+GamePlaySceneUI::~GamePlaySceneUI() = default;
+
+void GamePlaySceneUI::Init() {
+    NewBases(SlotCount);
+    UIManager::Init();
+    gameStateUI_ = std::make_unique<GameStateUI>();
+}
+
+void GamePlaySceneUI::Clear() {
+    if (gameStateUI_) gameStateUI_->Clear();
+    gameStateUI_.reset();
+    UIManager::Clear();
+}
+
+std::unique_ptr<ModuleUI> GamePlaySceneUI::CreateModuleUI(PlayModuleType) { return nullptr; }
+
+GameFeedbackUI* GamePlaySceneUI::ActiveFeedback() {
+    auto* panel =
+        Active<GameFeedbackUI>(Feedback, UIResc("GamePlay", "GameFeedbackUI"), nullptr, false, true);
+    if (panel && gameStateUI_) gameStateUI_->Add(panel);
+    return panel;
+}
+
+GameFeedbackUI* GamePlaySceneUI::uiFeedback() const { return At<GameFeedbackUI>(Feedback); }
+
+void GamePlaySceneUI::OnEnter(GameStateType state) {
+    if (gameStateUI_) gameStateUI_->OnEnter(state);
+    engine::GameObject* hitPos = engine::GameObject::Find("HITPOS");
+    if (!hitPos) return;
+    if (state == GameStateType::TurnEnd) {
+        hitPos->transform()->SetPosition(engine::Vector3::down());
+    } else if (state == GameStateType::Hit) {
+        if (const Match::GameInfo* info = Match::Instance::gameInfo())
+            hitPos->transform()->SetPosition(info->hitInfo.hitPos);
+    }
+}
+
+void GamePlaySceneUI::OnUpdate(GameStateType state) {
+    if (gameStateUI_) gameStateUI_->OnUpdate(state);
+}
+
+void GamePlaySceneUI::OnExit(GameStateType state) {
+    if (gameStateUI_) gameStateUI_->OnExit(state);
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+
+#include "match/core/GameStateType.h"
+#include "match/core/ModuleUI.h"
+#include "match/core/PlayModuleType.h"
+#include "ui/UIManager.h"
+
+class GameFeedbackUI;
+class GameStateUI;
+
+// The match scene's UI root: a registry of seven slots for the in-match panels, the state list
+// through which they follow the match, and the factory of the module UI of each play module.
+class GamePlaySceneUI : public UIManager {
+  public:
+    enum Slot {
+        ActionPlay = 0,
+        Batter = 1,
+        Pitcher = 2,
+        Defender = 3,
+        Minimap = 4,
+        Feedback = 5,
+        PracticeModePlay = 6,
+        SlotCount = 7
+    };
+
+    GamePlaySceneUI();
+    ~GamePlaySceneUI() override;
+
+    // Seven slots and a fresh state list.
+    void Init() override;
+    // Empties the state list and the slots.
+    void Clear() override;
+
+    // The module UI of a play module: none is built yet for any type, so the match runs without
+    // one.
+    std::unique_ptr<ModuleUI> CreateModuleUI(PlayModuleType type);
+
+    // Opens the feedback panel in its slot ("GamePlay"/"GameFeedbackUI") and adds it to the state
+    // list; null (nothing added) when it does not open.
+    GameFeedbackUI* ActiveFeedback();
+    GameFeedbackUI* uiFeedback() const;
+
+    // Forwarded to the state list. Entering TurnEnd also puts "HITPOS" below the ground; entering
+    // Hit puts it at the play's hit position.
+    void OnEnter(GameStateType state);
+    void OnUpdate(GameStateType state);
+    void OnExit(GameStateType state);
+    void OnModuleChange(PlayModuleType) {}
+
+    GameStateUI* gameStateUI() const { return gameStateUI_.get(); }
+
+  private:
+    std::unique_ptr<GameStateUI> gameStateUI_;
+};
