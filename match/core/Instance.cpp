@@ -73,14 +73,6 @@ void Instance::ChangePlayModule(PlayModuleType type, bool force) {
 
 void Instance::ReloadTBL() {}
 
-void Instance::OnBack() {
-    if (!gameMgr_ || !gameMgr_->gameInterface) return;
-    if (gameMgr_->isNetworkGame())
-        gameMgr_->gameInterface->OnGameExit();
-    else
-        gameMgr_->gameInterface->OnGamePause();
-}
-
 void Instance::AttachDelegate(const std::string& key, const void* listener,
                               UIDelegaters::dgOnInterface handler) {
     if (gameMgr_ && gameMgr_->gameInterface)

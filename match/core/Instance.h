@@ -51,8 +51,6 @@ class Instance {
     // Makes a running match's game camera reload its camera tables; nothing outside a match.
     static void ReloadTBL();
 
-    // The back key in a match: leaving a net match, pausing any other.
-    static void OnBack();
     // A screen listens to a key of the command surface; nothing outside a match.
     static void AttachDelegate(const std::string& key, const void* listener,
                                UIDelegaters::dgOnInterface handler);
