@@ -172,12 +172,7 @@ Result GProtocol::OnSend_R_ACCOUNTID(const std::string& UID) {
 }
 
 Result GProtocol::OnSend_R_ACCOUNT_INFO() {
-    // The request has no fields, but a frame without a payload is refused by its receiver: one
-    // zero byte stands in for the empty body, and the server reads nothing of it.
-    return SendRequest(PROTOCOL_TYPE::R_ACCOUNT_INFO, PACKET_ENCRYPT_TYPE::pET_NONE, [](PacketWriter& w) {
-        w.Serialize(std::uint8_t{0});
-        return true;
-    });
+    return SendRequest(PROTOCOL_TYPE::R_ACCOUNT_INFO, PACKET_ENCRYPT_TYPE::pET_NONE, Empty);
 }
 
 Result GProtocol::OnSend_R_EMBLEM_TAKEON(int emblemID) {

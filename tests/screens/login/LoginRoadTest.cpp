@@ -33,6 +33,7 @@
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/SeededClub.h"
 #include "tests/support/World.h"
 #include "ui/AppBreak.h"
 #include "ui/MainUI.h"
@@ -108,20 +109,10 @@ class LoginRoadTest : public testsupport::WorldTest {
     static bool In(const char* scene) { return engine::SceneManager::activeSceneName() == scene; }
     // An account of the guest with a club of the server's own making, and extra money.
     int SeedAccount(int gold) {
-        int key = 0;
-        local->Call([&] {
-            key = *local->accounts().CreateAccount(kGuest, "Seeded", [&](int userKey) {
-                Net::AccountMessages::GameData game = service->newGameData;
-                game.accountID = userKey;
-                game.teamName = "Seeded Sox";
-                game.gold = gold;
-                PacketWriter g, c;
-                game.Write(g);
-                service->newCardData.Write(c);
-                return AccountStore::Club{g.Bytes(), c.Bytes(), false};
-            });
-        });
-        return key;
+        Net::AccountMessages::GameData game = service->newGameData;
+        game.teamName = "Seeded Sox";
+        game.gold = gold;
+        return testsupport::SeedClub(local.server(), kGuest, "Seeded", game, service->newCardData);
     }
     std::string BoxText() const {
         MessageBoxUI* box = MessageBoxUI::main();

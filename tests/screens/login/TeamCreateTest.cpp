@@ -42,6 +42,7 @@
 #include "tables/LanguageTBL.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/SeededClub.h"
 #include "tests/support/World.h"
 #include "ui/AppBreak.h"
 #include "ui/MainUI.h"
@@ -154,20 +155,10 @@ class TeamCreateTest : public testsupport::WorldTest {
         ASSERT_TRUE(StepUntil([&] { return Choice(LoginType::Guest) && Choice(LoginType::Guest)->info(); }));
     }
     int SeedAccount(const std::string& platformId, const std::string& teamName) {
-        int key = 0;
-        local->Call([&] {
-            key = *local->accounts().CreateAccount(platformId, teamName, [&](int userKey) {
-                Net::AccountMessages::GameData game = service->newGameData;
-                game.accountID = userKey;
-                game.teamName = teamName;
-                game.nation = 4;
-                PacketWriter g, c;
-                game.Write(g);
-                service->newCardData.Write(c);
-                return AccountStore::Club{g.Bytes(), c.Bytes(), false};
-            });
-        });
-        return key;
+        Net::AccountMessages::GameData game = service->newGameData;
+        game.teamName = teamName;
+        game.nation = 4;
+        return testsupport::SeedClub(local.server(), platformId, teamName, game, service->newCardData);
     }
     // The stored club of the platform id, when there is one.
     std::optional<Net::AccountMessages::GameData> StoredClub(const std::string& platformId) {

@@ -17,7 +17,6 @@
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "net/PacketRead.h"
-#include "net/PacketWriter.h"
 #include "screens/login/AccountDataLoader.h"
 #include "screens/management/AutoLineupBoxUI.h"
 #include "screens/management/AutoSelectItemUI.h"
@@ -38,6 +37,7 @@
 #include "tests/screens/management/LineupFixture.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
+#include "tests/support/SeededClub.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
 
@@ -99,15 +99,7 @@ class LineupProtocolTest : public LineupFixture {
                 cards.lineups.push_back(
                     {roster, static_cast<std::uint8_t>(slot == 8 ? 11 : 2 + slot), slot, slot + 1});
         }
-        (*local)->Call([&] {
-            userKey = *(*local)->accounts().CreateAccount(kDevice, game.teamName, [&](int key) {
-                game.accountID = key;
-                PacketWriter g, c;
-                game.Write(g);
-                cards.Write(c);
-                return AccountStore::Club{g.Bytes(), c.Bytes(), false};
-            });
-        });
+        userKey = testsupport::SeedClub(local->server(), kDevice, game.teamName, game, cards);
     }
     static std::vector<int> allIds() {
         std::vector<int> ids;

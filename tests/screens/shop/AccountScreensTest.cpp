@@ -27,7 +27,6 @@
 #include "net/GServer.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
-#include "net/PacketWriter.h"
 #include "screens/login/StartScenes.h"
 #include "screens/shop/account/AccountInfoGroupUI.h"
 #include "screens/shop/account/AccountPopupUI.h"
@@ -42,6 +41,7 @@
 #include "tables/EmblemTBL.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/SeededClub.h"
 #include "tests/support/World.h"
 #include "ui/AppBreak.h"
 #include "ui/MainTopUI.h"
@@ -91,21 +91,11 @@ class AccountScreensTest : public testsupport::WorldTest {
     }
 
     int Seed(const char* device, const char* name, int cash) {
-        int made = 0;
-        local->Call([&] {
-            made = *local->accounts().CreateAccount(device, name, [&](int userKey) {
-                Net::AccountMessages::GameData game = accounts->newGameData;
-                game.accountID = userKey;
-                game.teamName = name;
-                game.cash = cash;
-                game.createDate = 45292.5;
-                PacketWriter g, c;
-                game.Write(g);
-                accounts->newCardData.Write(c);
-                return AccountStore::Club{g.Bytes(), c.Bytes(), false};
-            });
-        });
-        return made;
+        Net::AccountMessages::GameData game = accounts->newGameData;
+        game.teamName = name;
+        game.cash = cash;
+        game.createDate = 45292.5;
+        return testsupport::SeedClub(local.server(), device, name, game, accounts->newCardData);
     }
     bool StepUntil(const std::function<bool()>& done) {
         for (int step = 0; step < 3000; ++step) {

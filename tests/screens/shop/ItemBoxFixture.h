@@ -27,6 +27,7 @@
 #include "server/ServerConnection.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
+#include "tests/support/SeededClub.h"
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
 #include "ui/MainUI.h"
@@ -115,19 +116,11 @@ class ItemBoxTest : public testsupport::WorldTest {
     // Seeds the account (the server's new club, `change` applied) and logs it in.
     bool LogIn(const std::function<void(Net::AccountMessages::GameData&, Net::AccountMessages::CardData&)>&
                    change = {}) {
-        local->Call([&] {
-            userKey = *local->accounts().CreateAccount(kPlayer, "Boxes", [&](int key) {
-                Net::AccountMessages::GameData game = accounts->newGameData;
-                Net::AccountMessages::CardData cards = accounts->newCardData;
-                game.accountID = key;
-                game.teamName = "Box Sox";
-                if (change) change(game, cards);
-                PacketWriter g, c;
-                game.Write(g);
-                cards.Write(c);
-                return AccountStore::Club{g.Bytes(), c.Bytes(), false};
-            });
-        });
+        Net::AccountMessages::GameData game = accounts->newGameData;
+        Net::AccountMessages::CardData cards = accounts->newCardData;
+        game.teamName = "Box Sox";
+        if (change) change(game, cards);
+        userKey = testsupport::SeedClub(local.server(), kPlayer, "Boxes", game, cards);
         return Connect();
     }
     // Connects the lobby and logs the seeded account in; true once its data arrived.
