@@ -86,7 +86,8 @@ class MatchSceneTest : public ShippedTablesSuite<> {
     std::vector<float> Enter(std::shared_ptr<DataManager> data) {
         engine::Random::InitState(1);
         GameData::SetMatchDataMgr(std::move(data));
-        engine::SceneManager::LoadScene(Match::HeadlessMatch::kSceneName);
+        // Through the app's scene machine, as the lobby enters it: the exit route leaves from there.
+        AppScene::Load(SceneType::GamePlayScene, true);
         engine::Engine::Step(0.0);
         std::vector<float> shown;
         for (int frame = 0; frame < 3000 && !Driver(); ++frame) {
