@@ -1,0 +1,38 @@
+#include "screens/match/MatchGameGetScoreUI.h"
+
+#include "engine/templates/FieldVisitor.h"
+#include "match/core/GameInfo.h"
+#include "match/core/Instance.h"
+
+void MatchGameGetScoreUI::Fields(engine::FieldVisitor& v) {
+    v.Record("uiAway", [&](engine::FieldVisitor& n) { uiAway.Fields(n); });
+    v.Record("uiHome", [&](engine::FieldVisitor& n) { uiHome.Fields(n); });
+}
+
+void MatchGameGetScoreUI::Init() {
+    uiAway.Init(FieldType::Away);
+    uiHome.Init(FieldType::Home);
+}
+
+void MatchGameGetScoreUI::OnEnter(GameStateType state) {
+    SetActive(state);
+    if (isActive()) Apply();
+}
+
+void MatchGameGetScoreUI::Apply() {
+    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const GameScoreboard* scoreboard = info ? info->gameScore.get() : nullptr;
+    SetAwayTeam(MatchUserInfoUI::TeamOf(FieldType::Away), scoreboard);
+    SetHomeTeam(MatchUserInfoUI::TeamOf(FieldType::Home), scoreboard);
+}
+
+void MatchGameGetScoreUI::SetTeam(MatchUserInfoUI& ui, const Net::LeagueMessages::MatchTeam& team,
+                                  const GameScoreboard* scoreboard) {
+    if (!MatchUserInfoUI::HasTeam(team)) return;
+    ui.SetUser(team);
+    ui.SetMine(MatchUserInfoUI::IsMine(team));
+    if (!scoreboard) return;
+    const bool home = ui.fieldType == FieldType::Home;
+    const bool batting = home == (scoreboard->inningType == InningType::Bottom);
+    ui.SetScore(home ? scoreboard->homeScore() : scoreboard->awayScore(), batting ? 203 : 2);
+}

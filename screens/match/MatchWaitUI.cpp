@@ -1,0 +1,31 @@
+#include "screens/match/MatchWaitUI.h"
+
+#include "engine/templates/FieldVisitor.h"
+#include "engine/ui/Text.h"
+#include "match/core/GameData.h"
+#include "match/core/Instance.h"
+#include "model/Utility.h"
+#include "ui/UIUtil.h"
+
+void MatchWaitUI::Fields(engine::FieldVisitor& v) {
+    v.Ref("label_Title", label_Title);
+    v.Ref("label_Message", label_Message);
+}
+
+bool MatchWaitUI::IsShown(GameStateType state) {
+    return state == GameStateType::None || state == GameStateType::Interrupt || state == GameStateType::Wait;
+}
+
+void MatchWaitUI::OnEnter(GameStateType state) {
+    SetActive(state);
+    if (isActive()) Apply(state);
+}
+
+void MatchWaitUI::Apply(GameStateType state) {
+    const auto mode = static_cast<GameMode>(Match::Instance::MatchInfo::gameMode());
+    const std::string name = mode == GameMode::Event    ? Manage::Utility::GetString(908001)
+                             : mode == GameMode::Versus ? Manage::Utility::GetString(904001)
+                                                        : std::string();
+    UIUtil::SetTextFormat(label_Title.get(), 912042, name);
+    UIUtil::SetText(label_Message.get(), state == GameStateType::Interrupt ? 912044 : 912043);
+}
