@@ -21,6 +21,7 @@
 #include "screens/content/PracticeManager.h"
 #include "screens/content/TutorialManager.h"
 #include "screens/login/TeamCreateManager.h"
+#include "screens/match/MatchBoardComponentTypes.h"
 #include "screens/shop/items/ItemComponentTypes.h"
 #include "screens/shop/items/ItemOpenUI.h"
 #include "tables/PlayerDataManager.h"
@@ -40,6 +41,7 @@ const bool kDataHooks = [] {
         if (!AppData::isValid()) AppData::Initialize();
     };
     ItemComponentTypes::Register();
+    MatchBoardComponentTypes::Register();
     ItemOpenUI::Bind();
     return true;
 }();

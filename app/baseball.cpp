@@ -19,11 +19,13 @@
 
 #include "app/AppData.h"
 #include "app/BallByBall.h"
+#include "app/MatchBoards.h"
 #include "app/PlayByPlay.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/NumberText.h"
 #include "foundation/SingletonRegistry.h"
@@ -69,6 +71,8 @@ constexpr const char* kUsage =
     "  --bundles DIR      take the content from the bundles of DIR (made by make-bundles) first, as a\n"
     "                     patched game does; each bundle's MD5 is checked against DIR/patch.json\n"
     "                     (one thread only: not with --jobs)\n"
+    "  --screens DIR      draw the match's boards as it plays: a PNG of the scoreboard after every\n"
+    "                     half-inning and of each end screen, in DIR (one match, one thread)\n"
     "  --quiet            print only warnings and errors\n"
     "  --verbose          print the steps of loading and set-up too\n"
     "  --help             this text\n";
@@ -85,6 +89,7 @@ struct Options {
     bool quiet = false;
     bool verbose = false;
     std::string bundles;
+    std::string screens;
 };
 
 int BadValue(std::string_view option, std::string_view value, std::string_view expected) {
@@ -100,7 +105,7 @@ int ParseArgs(int argc, char** argv, Options& options) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--seed" || arg == "--away" || arg == "--home" || arg == "--matches" ||
                                 arg == "--schedule" || arg == "--jobs" || arg == "--data-dir" ||
-                                arg == "--content-dir" || arg == "--bundles";
+                                arg == "--content-dir" || arg == "--bundles" || arg == "--screens";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "baseball: %.*s needs a value; see --help\n", static_cast<int>(arg.size()),
                          arg.data());
@@ -140,6 +145,8 @@ int ParseArgs(int argc, char** argv, Options& options) {
             engine::Application::SetPersistentDataPath(std::string(v));
         } else if (arg == "--bundles") {
             options.bundles = v;
+        } else if (arg == "--screens") {
+            options.screens = v;
         } else if (arg == "--content-dir") {
             engine::Resources::SetContentRoot(std::string(v));
         } else {
@@ -254,11 +261,21 @@ struct Played {
     std::vector<std::string> log;
 };
 
-Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog) {
+Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog, const std::string& screens) {
     Played played;
     if (!match.Start({fixture.seed, fixture.away, fixture.home})) {
         played.error = "baseball: the match did not start: " + match.startFault();
         return played;
+    }
+    std::optional<MatchBoards> boards;
+    if (!screens.empty()) {
+        boards.emplace(screens);
+        if (!boards->Open(*match.gameMgr(), Match::HeadlessMatch::ClubName(fixture.away),
+                          Match::HeadlessMatch::ClubName(fixture.home))) {
+            played.error = "baseball: the match's boards could not be made for --screens; see the errors above";
+            match.Stop();
+            return played;
+        }
     }
     PlayByPlay log;
     if (withLog) log.Attach(*match.gameMgr());
@@ -269,6 +286,12 @@ Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog
         if (withLog) log.Observe();
         balls.Observe();
         tally.Observe(*match.gameMgr());
+        if (boards) boards->Observe();
+    }
+    if (boards && !boards->ok()) {
+        played.error = fmt::format("baseball: a picture could not be written to {}", screens);
+        match.Stop();
+        return played;
     }
     if (!match.isOver()) {
         played.error =
@@ -290,7 +313,8 @@ Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog
 // Once one fails no more are started, so those after it may be missing.
 class Season {
   public:
-    Season(const std::vector<Fixture>& fixtures, bool withLog) : fixtures(fixtures), withLog(withLog) {
+    Season(const std::vector<Fixture>& fixtures, bool withLog, std::string screens)
+        : fixtures(fixtures), withLog(withLog), screens(std::move(screens)) {
         results.resize(fixtures.size());
     }
 
@@ -325,7 +349,7 @@ class Season {
         if (failed) return false;
         const size_t n = next++;
         if (n >= fixtures.size()) return false;
-        Played played = PlayOne(match, fixtures[n], withLog);
+        Played played = PlayOne(match, fixtures[n], withLog, screens);
         if (!played.ended) failed = true;
         results[n] = std::move(played);
         ++done;
@@ -334,6 +358,7 @@ class Season {
 
     const std::vector<Fixture>& fixtures;
     const bool withLog;
+    const std::string screens;
     std::atomic<size_t> next = 0;
     std::atomic<int> done = 0;
     std::atomic<bool> failed = false;
@@ -342,7 +367,7 @@ class Season {
 // Plays the matches and prints them; the exit code.
 int Play(const Options& options, const std::vector<Fixture>& fixtures) {
     const bool many = fixtures.size() > 1;
-    Season season(fixtures, options.log);
+    Season season(fixtures, options.log, options.screens);
     season.Play(options.jobs, many && ::isatty(STDERR_FILENO));
     League league;
     nlohmann::json reports = nlohmann::json::array();
@@ -423,6 +448,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (!options.screens.empty()) {
+        // The pictures are drawn from this thread's world, one match's boards at a time.
+        if (options.jobs > 1) {
+            std::fprintf(stderr, "baseball: --screens plays on one thread; drop --jobs; see --help\n");
+            return 2;
+        }
+        engine::Screen::SetResolution(1280, 720);
+    }
     if (!options.bundles.empty()) {
         // Bundles are registered with the main thread's world; the matches of other threads would
         // read what they load during play from the built-in content instead.

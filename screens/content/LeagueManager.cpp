@@ -1,6 +1,7 @@
 #include "screens/content/LeagueManager.h"
 
 #include "match/core/GameData.h"
+#include "match/core/MatchResult.h"
 
 void LeagueManager::Initialize() {
     GameData::SetModeData(GameMode::Versus,
@@ -28,5 +29,19 @@ void LeagueManager::OnMatchEnd(const Match::MatchProtocol::MatchEnd& end) {
     info.maxLimitGold = end.maxGold;
     info.SetExpireTimer(end.expireSeconds);
     for (const auto& [item, count] : end.rewards) info.AdditionReward(item, count);
+    info.Refresh();
+}
+
+void LeagueManager::OnLocalMatchEnd(int awayScore, int homeScore, FieldType mySide) {
+    LeagueMatchResultInfo& info = matchResultInfo;
+    info.Reset();
+    info.awayScore = awayScore;
+    info.homeScore = homeScore;
+    const int mine = mySide == FieldType::Home ? homeScore : awayScore;
+    const int theirs = mySide == FieldType::Home ? awayScore : homeScore;
+    const MatchResult result = mine > theirs ? MatchResult::Win : mine < theirs ? MatchResult::Lose : MatchResult::Draw;
+    info.matchResult = static_cast<int>(result);
+    // Nobody earns the good-play award without a server to judge it.
+    info.goodplayTeam = static_cast<int>(FieldType::Max);
     info.Refresh();
 }

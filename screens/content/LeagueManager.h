@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "foundation/Singleton.h"
+#include "match/characters/FieldType.h"
 #include "match/core/DataManager.h"
 #include "match/core/MatchProtocol.h"
 #include "net/LeagueMessages.h"
@@ -24,6 +25,9 @@ class LeagueManager : public Singleton<LeagueManager> {
     LeagueMatchResultInfo matchResultInfo;
     // Fills matchResultInfo from the end message and tells its listener.
     void OnMatchEnd(const Match::MatchProtocol::MatchEnd& end);
+    // A match played on this device alone has no server to report its end: its result is the
+    // final score seen from the user's side, with no reward, and its listener is told.
+    void OnLocalMatchEnd(int awayScore, int homeScore, FieldType mySide);
 
   private:
     friend class Singleton<LeagueManager>;

@@ -2,6 +2,8 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "match/characters/Team.h"
+#include "match/core/GameInfo.h"
 #include "match/core/Instance.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/match/MatchGameAdditionRewardUI.h"
@@ -84,7 +86,17 @@ void MatchGameEndUI::Clear() {
 
 void MatchGameEndUI::SetActive(GameStateType state) { SetActive(state == GameStateType::GameEnd); }
 
-void MatchGameEndUI::OnEnter(GameStateType state) { SetActive(state); }
+void MatchGameEndUI::OnEnter(GameStateType state) {
+    SetActive(state);
+    if (state != GameStateType::GameEnd || Match::Instance::isNetworkGame()) return;
+    // In net play the server's end message fills the result record; a local match fills it from
+    // its own scoreboard, which starts the sequence.
+    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::Team* home = Match::Instance::homeTeam();
+    if (info && info->gameScore)
+        LeagueManager::Inst().OnLocalMatchEnd(info->awayScore(), info->homeScore(),
+                                              home && home->isMyTeam() ? FieldType::Home : FieldType::Away);
+}
 
 void MatchGameEndUI::OnUpdate(GameStateType) {
     if (!isActive() || !setInfo) return;

@@ -9,6 +9,7 @@
 #include "model/Utility.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/match/MatchGameEndRewardItemIconUI.h"
+#include "ui/UIManager.h"
 #include "ui/UIUtil.h"
 
 void MatchGameMatchRewardUI::Fields(engine::FieldVisitor& v) {
@@ -16,7 +17,6 @@ void MatchGameMatchRewardUI::Fields(engine::FieldVisitor& v) {
     v.Record("uiRewardInfo", [&](engine::FieldVisitor& n) {
         n.Ref("root", uiRewardInfo.root);
         n.Ref("layoutGroup", uiRewardInfo.layoutGroup);
-        n.Ref("iconTemplate", uiRewardInfo.iconTemplate);
         n.Ref("label_RewardTitle", uiRewardInfo.label_RewardTitle);
         n.Ref("label_RewardDesc", uiRewardInfo.label_RewardDesc);
         n.Ref("label_LimitGold", uiRewardInfo.label_LimitGold);
@@ -133,7 +133,8 @@ void MatchGameMatchRewardUI::OnClickNextStep() {
 void MatchGameMatchRewardUI::RewardInfoUI::Init() {
     lstItems.clear();
     if (engine::GameObject* go = root.get(); go && !goPool)
-        goPool = GameObjectPool::MakeComponent(go, iconTemplate.get(), kPoolSize, kPoolSize);
+        goPool = GameObjectPool::MakeComponent(
+            go, UIManager::LoadOBJ(UIResc("GamePlay", "League", "GameEndRewardItemIconUI")), kPoolSize, kPoolSize);
 }
 
 void MatchGameMatchRewardUI::RewardInfoUI::ClearPool() {

@@ -21,7 +21,7 @@ class MatchGameMatchRewardUI : public UIBase, public IState, public engine::Auth
     static constexpr int kPoolSize = 5;
 
     struct RewardInfoUI {
-        engine::Handle<engine::GameObject> root, layoutGroup, iconTemplate;
+        engine::Handle<engine::GameObject> root, layoutGroup;
         engine::Handle<engine::Text> label_RewardTitle, label_RewardDesc, label_LimitGold;
         engine::Handle<GameObjectPool> goPool;
         ExpireTimer expireTimer;

@@ -9,6 +9,7 @@
 #include "model/Utility.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/match/MatchGameEndInningScoreItemUI.h"
+#include "ui/UIManager.h"
 #include "ui/UIUtil.h"
 
 void MatchGameResultViewUI::Fields(engine::FieldVisitor& v) {
@@ -23,7 +24,6 @@ void MatchGameResultViewUI::Fields(engine::FieldVisitor& v) {
     v.Record("uiInningScore", [&](engine::FieldVisitor& n) {
         n.Ref("root", uiInningScore.root);
         n.Ref("layoutGroup", uiInningScore.layoutGroup);
-        n.Ref("itemTemplate", uiInningScore.itemTemplate);
     });
 }
 
@@ -47,7 +47,9 @@ void MatchGameResultViewUI::Init() {
     uiResultGroup.uiHome.Init(FieldType::Home);
     if (engine::GameObject* root = uiInningScore.root.get(); root && !uiInningScore.goPool)
         uiInningScore.goPool =
-            GameObjectPool::MakeComponent(root, uiInningScore.itemTemplate.get(), kPoolSize, kPoolSize);
+            GameObjectPool::MakeComponent(
+            root, UIManager::LoadOBJ(UIResc("GamePlay", "League", "MatchGameEndInningScoreItemUI")), kPoolSize,
+            kPoolSize);
     UIUtil::SetText(gameObject(), "UILabel_TouchDesc", 912040);
 }
 

@@ -20,7 +20,7 @@ class MatchGameResultViewUI : public UIBase, public IState, public engine::Autho
         engine::Handle<engine::GameObject> goMyResult_FxWin, goMyResult_FxDraw, goMyResult_FxLose;
     };
     struct InningScoreGroupUI {
-        engine::Handle<engine::GameObject> root, layoutGroup, itemTemplate;
+        engine::Handle<engine::GameObject> root, layoutGroup;
         engine::Handle<GameObjectPool> goPool;
     };
     static constexpr int kPoolSize = 5;
