@@ -50,7 +50,8 @@ void MatchUserInfoUI::SetUser(const Net::LeagueMessages::MatchTeam& team) {
     }
     if (Unit::EmblemBaseUI* emblem = unit_emblem.get()) {
         EmblemBase parts;
-        for (int id : team.emblem) parts.Set(id);
+        for (int id : team.emblem)
+            if (id > 0) parts.Set(id);
         emblem->Apply(&parts);
     }
 }
