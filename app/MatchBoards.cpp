@@ -28,14 +28,14 @@
 
 namespace {
 
-Net::LeagueMessages::MatchTeam Side(int userKey, const std::string& name, int nation, int exp,
+Net::LeagueMessages::MatchTeam Side(int userKey, const std::string& name, int nation, int exp, int points,
                                     std::array<int, 3> emblem) {
     Net::LeagueMessages::MatchTeam team;
     team.userKey = userKey;
     team.userName = name;
     team.country = nation;
     team.userExp = exp;
-    team.leaguePoint = 1000 + 37 * exp % 900;
+    team.leaguePoint = points;
     team.emblem = emblem;
     return team;
 }
@@ -65,8 +65,8 @@ bool MatchBoards::Open(GameManager& gm, const std::string& awayName, const std::
     ColorRegister::Initialize(0);
     const int me = UserInfo::Inst().accountID();
     Net::LeagueMessages::MatchData& data = LeagueManager::Inst().matchData;
-    data.away = Side(me, awayName, 2, 5200, {1001, 2001, 3001});
-    data.home = Side(me + 1, homeName, 3, 8800, {1002, 2002, 3002});
+    data.away = Side(me, awayName, 2, 5200, 1250, {1001, 2001, 3001});
+    data.home = Side(me + 1, homeName, 3, 8800, 980, {1002, 2002, 3002});
     data.awayIsUser = true;
     engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>("MatchBoards");
     canvas->AddComponent<engine::Canvas>();

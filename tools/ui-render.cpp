@@ -22,7 +22,9 @@
 // inventory pitcher replaces the starting pitcher; "item-open": a gold box opening, its third item
 // counted up beside the two taken before; "card-reveal": the reveal of three unlocked cards;
 // "emblem-reveal": an unlocked emblem's box; "tierup": the account's level-up box after a card's
-// level-up. A template without a canvas of its own is placed on a full-screen overlay canvas. The
+// level-up; "boards-scoreboard", "boards-start", "-inning", "-score", "-wait", "-result",
+// "-match-reward", "-goodplay-reward", "-addition-reward", "-total-reward": the match's boards and end
+// screens over a seeded match (see OpenMatchBoards). A template without a canvas of its own is placed on a full-screen overlay canvas. The
 // world runs S seconds (default 0.5)
 // first, so start-up work, layouts and tweens settle.
 #include <fmt/core.h>
@@ -40,6 +42,7 @@
 
 #include "app/AppData.h"
 #include "app/AppTables.h"
+#include "app/MatchBoards.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -66,6 +69,9 @@
 #include "match/core/Pitching.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
+#include "match/core/HeadlessMatch.h"
+#include "match/core/MatchProtocol.h"
+#include "match/core/MatchResult.h"
 #include "match/core/RescLoader.h"
 #include "model/AccountInfo.h"
 #include "model/CardManager.h"
@@ -77,7 +83,10 @@
 #include "model/Utility.h"
 #include "net/Config.h"
 #include "platform/ServiceKit.h"
+#include "screens/content/LeagueManager.h"
 #include "screens/login/TeamCreateManager.h"
+#include "screens/match/MatchGameEndUI.h"
+#include "screens/match/MatchWaitUI.h"
 #include "screens/login/TeamCreatePlatformScene.h"
 #include "screens/login/TeamCreateScene.h"
 #include "screens/login/TeamCreateSceneManager.h"
@@ -102,10 +111,12 @@
 #include "tables/AccountLevelTBL.h"
 #include "tables/AppString.h"
 #include "tables/BasicsTeamTBL.h"
+#include "tables/E_PLAYER_POSITION.h"
 #include "tables/EmblemTBL.h"
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TableManager.h"
+#include "ui/AppMaster.h"
 #include "ui/BatterPitchInfoUI.h"
 #include "ui/BatterPredictUI.h"
 #include "ui/BattingControlUI.h"
@@ -682,6 +693,73 @@ bool OpenTierUp() {
     return true;
 }
 
+// A seeded match between the first two clubs with the match's boards over it, played up to the
+// board asked for: "boards-scoreboard" (a batter waits with a runner on second base, the batting
+// side offered a pinch hitter), "boards-start", "boards-inning", "boards-score", "boards-wait",
+// or, after the match with a league result of 1,000 match gold, 500 good-play gold and two items,
+// "boards-result", "boards-match-reward", "-goodplay-reward", "-addition-reward", "-total-reward".
+bool OpenMatchBoards(const std::string& name) {
+    // The app's own start, as `baseball` makes it.
+    engine::Application::SetPersistentDataPath(std::filesystem::temp_directory_path() / "ui-render");
+    engine::Application::SetPlatform(engine::RuntimePlatform::Headless);
+    AppMaster::appMgr();
+    AppMaster::Initialize();
+    AppData::Initialize();
+    // Both live until the picture is drawn and are left to the end of the process, after the world.
+    auto& match = *new Match::HeadlessMatch;
+    auto* boards = new MatchBoards;
+    const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
+    if (clubs.size() < 2 || !match.Start({3, clubs[0], clubs[1]})) return false;
+    if (!boards->Open(*match.gameMgr(), Match::HeadlessMatch::ClubName(clubs[0]),
+                      Match::HeadlessMatch::ClubName(clubs[1])))
+        return false;
+    const std::string board = name.substr(std::string_view("boards-").size());
+    GameManager& gm = *match.gameMgr();
+    const auto reached = [&] {
+        const GameStateType state = gm.GetGameState();
+        if (board == "scoreboard")
+            return state == GameStateType::Ready2Hit && gm.gameInfo->inning() >= 3 &&
+                   Match::Instance::GetPlayer(static_cast<int>(E_PLAYER_POSITION::ePP_RUNNER_2B)) &&
+                   gm.gameInfo->ballCount + gm.gameInfo->strikeCount > 1;
+        if (board == "start") return state == GameStateType::MatchInfo;
+        if (board == "inning") return state == GameStateType::ChangeInning && gm.gameInfo->inning() >= 2;
+        if (board == "score") return state == GameStateType::Score;
+        if (board == "wait") return state == GameStateType::BatterAdmission;
+        return state == GameStateType::GameEnd;
+    };
+    boards->Observe();
+    while (!reached()) {
+        if (!match.Step()) return false;
+        boards->Observe();
+    }
+    if (board == "wait") {
+        UIUtil::SetActive(engine::GameObject::Find("MatchBoards/MatchGameInningChangeUI"), false);
+        if (auto* wait = engine::GameObject::Find("MatchBoards/MatchWaitUI")) wait->GetComponent<MatchWaitUI>()->OnEnter(GameStateType::Wait);
+        return true;
+    }
+    if (gm.GetGameState() != GameStateType::GameEnd) return true;
+    Match::MatchProtocol::MatchEnd end;
+    end.awayScore = gm.gameInfo->awayScore();
+    end.homeScore = gm.gameInfo->homeScore();
+    end.matchResult = static_cast<std::uint8_t>(end.awayScore > end.homeScore   ? MatchResult::Win
+                                                : end.awayScore < end.homeScore ? MatchResult::Lose
+                                                                                : MatchResult::Draw);
+    end.goodPlayTeam = static_cast<std::uint8_t>(FieldType::Away);
+    end.matchRewardGold = 1000;
+    end.goodplayRewardGold = 500;
+    end.matchPoint = 18;
+    end.maxGold = 30000;
+    end.expireSeconds = 3 * 3600 + 25 * 60;
+    end.rewards = {{100003, 1}, {100002, 20}};
+    LeagueManager::Inst().OnMatchEnd(end);
+    const std::vector<std::string> order{"result", "match-reward", "goodplay-reward", "addition-reward",
+                                         "total-reward"};
+    const auto at = std::find(order.begin(), order.end(), board);
+    if (at == order.end()) return false;
+    for (auto step = order.begin(); step != at; ++step) boards->endUI()->OnNextStep();
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -739,6 +817,8 @@ int main(int argc, char** argv) {
         if (!OpenEmblemReveal()) return 1;
     } else if (name == "tierup") {
         if (!OpenTierUp()) return 1;
+    } else if (name.starts_with("boards-")) {
+        if (!OpenMatchBoards(name)) return 1;
     } else if (name.starts_with("break-")) {
         if (!OpenBreak(name)) return 1;
     } else if (!PlaceTemplate(name)) {
