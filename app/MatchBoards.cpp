@@ -77,7 +77,8 @@ bool MatchBoards::Open(GameManager& gm, const std::string& awayName, const std::
                       Make<MatchGameInningChangeUI>(canvas, "League", "MatchGameInningChangeUI", list) &&
                       Make<MatchGameGetScoreUI>(canvas, "League", "MatchGameGetScoreUI", list);
     end_ = made ? Make<MatchGameEndUI>(canvas, "League", "MatchGameEndUI", list) : nullptr;
-    scoreBoard_ = end_ ? Make<MatchGameScoreBoardUI>(canvas, "League", "MatchGameScoreBoardUI", list) : nullptr;
+    scoreBoard_ =
+        end_ ? Make<MatchGameScoreBoardUI>(canvas, "League", "MatchGameScoreBoardUI", list) : nullptr;
     board_ = scoreBoard_ ? Make<GameBoardUI>(canvas, nullptr, "GameBoardUI", list) : nullptr;
     if (!board_ || !Make<MatchWaitUI>(canvas, nullptr, "MatchWaitUI", list)) {
         engine::Log::Error("[BOARD] the match's boards could not be made");
@@ -130,7 +131,8 @@ void MatchBoards::HalfInningPicture() {
     board->Apply();
     UIUtil::SetActive(board_.get(), true);
     board_->Apply();
-    Picture(fmt::format("inning-{:02}-{}", info->inning(), info->inningType() == InningType::Top ? "top" : "bottom"));
+    Picture(fmt::format("inning-{:02}-{}", info->inning(),
+                        info->inningType() == InningType::Top ? "top" : "bottom"));
     board->SetActive(state_);
     board_->SetActive(state_);
 }
@@ -147,7 +149,8 @@ void MatchBoards::EndPictures() {
     for (int shown = 0; shown < static_cast<int>(MatchGameEndUI::UIs::Max); ++shown) {
         const MatchGameEndUI::UIs screen = end->currentScreen();
         if (screen == MatchGameEndUI::UIs::Max) return;
-        Picture(fmt::format("end-{}-{}", static_cast<int>(screen), MatchGameEndUI::UIsNames[static_cast<size_t>(screen)]));
+        Picture(fmt::format("end-{}-{}", static_cast<int>(screen),
+                            MatchGameEndUI::UIsNames[static_cast<size_t>(screen)]));
         if (screen == MatchGameEndUI::UIs::TotalListReward) return;
         end->OnNextStep();
     }

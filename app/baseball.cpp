@@ -261,7 +261,8 @@ struct Played {
     std::vector<std::string> log;
 };
 
-Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog, const std::string& screens) {
+Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog,
+               const std::string& screens) {
     Played played;
     if (!match.Start({fixture.seed, fixture.away, fixture.home})) {
         played.error = "baseball: the match did not start: " + match.startFault();
@@ -272,7 +273,8 @@ Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog
         boards.emplace(screens);
         if (!boards->Open(*match.gameMgr(), Match::HeadlessMatch::ClubName(fixture.away),
                           Match::HeadlessMatch::ClubName(fixture.home))) {
-            played.error = "baseball: the match's boards could not be made for --screens; see the errors above";
+            played.error =
+                "baseball: the match's boards could not be made for --screens; see the errors above";
             match.Stop();
             return played;
         }

@@ -24,9 +24,9 @@
 // "emblem-reveal": an unlocked emblem's box; "tierup": the account's level-up box after a card's
 // level-up; "boards-scoreboard", "boards-start", "-inning", "-score", "-wait", "-result",
 // "-match-reward", "-goodplay-reward", "-addition-reward", "-total-reward": the match's boards and end
-// screens over a seeded match (see OpenMatchBoards). A template without a canvas of its own is placed on a full-screen overlay canvas. The
-// world runs S seconds (default 0.5)
-// first, so start-up work, layouts and tweens settle.
+// screens over a seeded match (see OpenMatchBoards). A template without a canvas of its own is placed on a
+// full-screen overlay canvas. The world runs S seconds (default 0.5) first, so start-up work, layouts and
+// tweens settle.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -65,13 +65,13 @@
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
+#include "match/core/HeadlessMatch.h"
 #include "match/core/Instance.h"
+#include "match/core/MatchProtocol.h"
+#include "match/core/MatchResult.h"
 #include "match/core/Pitching.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
-#include "match/core/HeadlessMatch.h"
-#include "match/core/MatchProtocol.h"
-#include "match/core/MatchResult.h"
 #include "match/core/RescLoader.h"
 #include "model/AccountInfo.h"
 #include "model/CardManager.h"
@@ -85,8 +85,6 @@
 #include "platform/ServiceKit.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/login/TeamCreateManager.h"
-#include "screens/match/MatchGameEndUI.h"
-#include "screens/match/MatchWaitUI.h"
 #include "screens/login/TeamCreatePlatformScene.h"
 #include "screens/login/TeamCreateScene.h"
 #include "screens/login/TeamCreateSceneManager.h"
@@ -97,6 +95,8 @@
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSceneManager.h"
 #include "screens/management/LineupSetInfo.h"
+#include "screens/match/MatchGameEndUI.h"
+#include "screens/match/MatchWaitUI.h"
 #include "screens/shop/account/AccountExpupBoxUI.h"
 #include "screens/shop/account/AccountExpupEventData.h"
 #include "screens/shop/account/AccountPopupUI.h"
@@ -722,7 +722,8 @@ bool OpenMatchBoards(const std::string& name) {
                    Match::Instance::GetPlayer(static_cast<int>(E_PLAYER_POSITION::ePP_RUNNER_2B)) &&
                    gm.gameInfo->ballCount + gm.gameInfo->strikeCount > 1;
         if (board == "start") return state == GameStateType::MatchInfo;
-        if (board == "inning") return state == GameStateType::ChangeInning && gm.gameInfo->inning() >= 2;
+        if (board == "inning")
+            return state == GameStateType::ChangeInning && gm.gameInfo->inningType() == InningType::Bottom;
         if (board == "score") return state == GameStateType::Score;
         if (board == "wait") return state == GameStateType::BatterAdmission;
         return state == GameStateType::GameEnd;
@@ -734,7 +735,8 @@ bool OpenMatchBoards(const std::string& name) {
     }
     if (board == "wait") {
         UIUtil::SetActive(engine::GameObject::Find("MatchBoards/MatchGameInningChangeUI"), false);
-        if (auto* wait = engine::GameObject::Find("MatchBoards/MatchWaitUI")) wait->GetComponent<MatchWaitUI>()->OnEnter(GameStateType::Wait);
+        if (auto* wait = engine::GameObject::Find("MatchBoards/MatchWaitUI"))
+            wait->GetComponent<MatchWaitUI>()->OnEnter(GameStateType::Wait);
         return true;
     }
     if (gm.GetGameState() != GameStateType::GameEnd) return true;

@@ -53,7 +53,8 @@ std::string Utility::GetResultFromSituationType(T type, int extraValue) {
         case T::SF:
         case T::SAC:
         case T::GO: {
-            const std::string runs = extraValue > 0 ? Manage::Utility::GetStringFormat(900395, extraValue) : "";
+            const std::string runs =
+                extraValue > 0 ? Manage::Utility::GetStringFormat(900395, extraValue) : "";
             return Manage::Utility::GetTextFormat("{0} {1}", Text(text->longID), runs);
         }
         case T::HR:

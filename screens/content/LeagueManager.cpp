@@ -39,7 +39,9 @@ void LeagueManager::OnLocalMatchEnd(int awayScore, int homeScore, FieldType mySi
     info.homeScore = homeScore;
     const int mine = mySide == FieldType::Home ? homeScore : awayScore;
     const int theirs = mySide == FieldType::Home ? awayScore : homeScore;
-    const MatchResult result = mine > theirs ? MatchResult::Win : mine < theirs ? MatchResult::Lose : MatchResult::Draw;
+    const MatchResult result = mine > theirs   ? MatchResult::Win
+                               : mine < theirs ? MatchResult::Lose
+                                               : MatchResult::Draw;
     info.matchResult = static_cast<int>(result);
     // Nobody earns the good-play award without a server to judge it.
     info.goodplayTeam = static_cast<int>(FieldType::Max);

@@ -67,7 +67,8 @@ void GameBoardUI::Refresh() {
         UIUtil::SetActive(info_inning.goTopInning.get(), info->inningType() == InningType::Top);
         UIUtil::SetActive(info_inning.goBotInning.get(), info->inningType() == InningType::Bottom);
     }
-    UIUtil::SetText(info_ballCount.txt_ballCount.get(), fmt::format("{}-{}", info->ballCount, info->strikeCount));
+    UIUtil::SetText(info_ballCount.txt_ballCount.get(),
+                    fmt::format("{}-{}", info->ballCount, info->strikeCount));
     UIUtil::SetText(info_ballCount.txt_out.get(), std::to_string(info->outCount));
     const Match::Team* fielding = Match::Instance::defenseTeam();
     const Match::Player* pitcher = fielding ? fielding->pitcher() : nullptr;

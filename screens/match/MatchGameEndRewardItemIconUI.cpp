@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/templates/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "model/ItemUnit.h"
 #include "model/Utility.h"
 #include "screens/shop/items/ItemRescUI.h"
@@ -32,5 +32,6 @@ void MatchGameEndRewardItemIconUI::Apply(const ItemUnit& item) {
 }
 
 void MatchGameEndRewardItemIconUI::SetItemCount(int count) {
-    if (tmPro_ItemCount) UIUtil::SetTextFormat(tmPro_ItemCount.get(), 922005, Manage::Utility::GetNumberString(count));
+    if (tmPro_ItemCount)
+        UIUtil::SetTextFormat(tmPro_ItemCount.get(), 922005, Manage::Utility::GetNumberString(count));
 }

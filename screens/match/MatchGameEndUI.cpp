@@ -37,8 +37,8 @@ class ScreenState : public IState {
 
 template <typename T>
 T* MakeScreen(MatchGameEndUI& panel, MatchGameEndUI::UIs slot, const char* name) {
-    return panel.AddByMake<T>(static_cast<int>(slot), UIResc("GamePlay", "League", name), panel.transform(), false,
-                              false);
+    return panel.AddByMake<T>(static_cast<int>(slot), UIResc("GamePlay", "League", name), panel.transform(),
+                              false, false);
 }
 
 }  // namespace
@@ -54,23 +54,27 @@ void MatchGameEndUI::Init() {
     using U = UIs;
     uiResultView = MakeScreen<MatchGameResultViewUI>(*this, U::ResultView, "MatchGameResultUI");
     uiMatchReward = MakeScreen<MatchGameMatchRewardUI>(*this, U::MatchReward, "MatchGameMatchRewardUI");
-    uiGoodPlayReward = MakeScreen<MatchGameGoodPlayRewardUI>(*this, U::GoodPlayReward, "MatchGameGoodPlayRewardUI");
-    uiAdditionReward = MakeScreen<MatchGameAdditionRewardUI>(*this, U::AdditionReward, "MatchGameAdditionRewardUI");
+    uiGoodPlayReward =
+        MakeScreen<MatchGameGoodPlayRewardUI>(*this, U::GoodPlayReward, "MatchGameGoodPlayRewardUI");
+    uiAdditionReward =
+        MakeScreen<MatchGameAdditionRewardUI>(*this, U::AdditionReward, "MatchGameAdditionRewardUI");
     uiTotalReard = MakeScreen<MatchGameTotalRewardUI>(*this, U::TotalListReward, "MatchGameTotalRewardUI");
     setInfo = std::make_unique<SetInfo>();
     started_ = false;
     const std::array<UIBase*, 5> screens{uiResultView.get(), uiMatchReward.get(), uiGoodPlayReward.get(),
                                          uiAdditionReward.get(), uiTotalReard.get()};
     for (size_t i = 0; i < screens.size(); ++i)
-        if (screens[i]) setInfo->stateMgr->Add(static_cast<UIs>(i), std::make_shared<ScreenState>(screens[i]));
+        if (screens[i])
+            setInfo->stateMgr->Add(static_cast<UIs>(i), std::make_shared<ScreenState>(screens[i]));
     const engine::Handle<MatchGameEndUI> self(this);
     auto next = [self] {
         if (MatchGameEndUI* panel = self.get()) panel->OnNextStep();
     };
     if (MatchGameResultViewUI* s = uiResultView.get()) s->onNextStep = next;
-    for (MatchGameMatchRewardUI* s : {uiMatchReward.get(), static_cast<MatchGameMatchRewardUI*>(uiGoodPlayReward.get()),
-                                      static_cast<MatchGameMatchRewardUI*>(uiAdditionReward.get()),
-                                      static_cast<MatchGameMatchRewardUI*>(uiTotalReard.get())})
+    for (MatchGameMatchRewardUI* s :
+         {uiMatchReward.get(), static_cast<MatchGameMatchRewardUI*>(uiGoodPlayReward.get()),
+          static_cast<MatchGameMatchRewardUI*>(uiAdditionReward.get()),
+          static_cast<MatchGameMatchRewardUI*>(uiTotalReard.get())})
         if (s) s->onNextStep = next;
     LeagueManager::Inst().matchResultInfo.onRefresh = [self] {
         if (MatchGameEndUI* panel = self.get()) panel->OnRefresh();

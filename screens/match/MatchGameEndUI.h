@@ -19,7 +19,14 @@ class MatchGameTotalRewardUI;
 // result record's refresh notice.
 class MatchGameEndUI : public UIManager, public IGameStateUI {
   public:
-    enum class UIs { ResultView = 0, MatchReward = 1, GoodPlayReward = 2, AdditionReward = 3, TotalListReward = 4, Max = 5 };
+    enum class UIs {
+        ResultView = 0,
+        MatchReward = 1,
+        GoodPlayReward = 2,
+        AdditionReward = 3,
+        TotalListReward = 4,
+        Max = 5
+    };
     static constexpr std::array<std::string_view, 5> UIsNames{"ResultView", "MatchReward", "GoodPlayReward",
                                                               "AdditionReward", "TotalListReward"};
 

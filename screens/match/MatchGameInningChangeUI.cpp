@@ -2,9 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/templates/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "match/core/GameInfo.h"
 #include "match/core/Instance.h"
 #include "ui/UIUtil.h"

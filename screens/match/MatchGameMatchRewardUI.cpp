@@ -32,8 +32,8 @@ void MatchGameMatchRewardUI::Init() {
     uiRewardInfo.Init();
     if (TitleString()) {
         UIUtil::SetText(uiRewardInfo.label_RewardTitle.get(), TitleString());
-        UIUtil::SetText(uiRewardInfo.label_RewardDesc.get(), DescString() ? Manage::Utility::GetString(DescString())
-                                                                          : std::string());
+        UIUtil::SetText(uiRewardInfo.label_RewardDesc.get(),
+                        DescString() ? Manage::Utility::GetString(DescString()) : std::string());
     }
     engine::GameObject* descRoot = LimitDescOnScreen() ? gameObject() : uiRewardInfo.root.get();
     if (descRoot) UIUtil::SetText(descRoot, "UILabel_GetLimitGoldDesc", 912003);
@@ -91,7 +91,8 @@ void MatchGameMatchRewardUI::SetUserInfo(const Net::LeagueMessages::MatchTeam& t
     ui.SetUser(team);
     UIUtil::SetActive(ui.sprite_GoodIcon.get(), resultInfo.goodplayTeam == static_cast<int>(fieldType));
     if (GameData::matchMode() == GameMode::Event)
-        UIUtil::SetTextFormat(ui.label_GradePoint.get(), 912045, Manage::Utility::GetNumberString(team.leaguePoint));
+        UIUtil::SetTextFormat(ui.label_GradePoint.get(), 912045,
+                              Manage::Utility::GetNumberString(team.leaguePoint));
     else
         UIUtil::SetTextFormat(ui.label_GradePoint.get(), resultInfo.matchPoint < 0 ? 912039 : 912017,
                               Manage::Utility::GetNumberString(team.leaguePoint),
@@ -134,7 +135,8 @@ void MatchGameMatchRewardUI::RewardInfoUI::Init() {
     lstItems.clear();
     if (engine::GameObject* go = root.get(); go && !goPool)
         goPool = GameObjectPool::MakeComponent(
-            go, UIManager::LoadOBJ(UIResc("GamePlay", "League", "GameEndRewardItemIconUI")), kPoolSize, kPoolSize);
+            go, UIManager::LoadOBJ(UIResc("GamePlay", "League", "GameEndRewardItemIconUI")), kPoolSize,
+            kPoolSize);
 }
 
 void MatchGameMatchRewardUI::RewardInfoUI::ClearPool() {
@@ -164,7 +166,8 @@ void MatchGameMatchRewardUI::RewardInfoUI::AddReward(const ItemUnit& item) {
 void MatchGameMatchRewardUI::RewardInfoUI::SetLimitGold(const LeagueMatchResultInfo& resultInfo) {
     SetLimitGold(resultInfo.expireTimer);
     if (!isLimit)
-        UIUtil::SetTextFormat(label_LimitGold.get(), 912001, Manage::Utility::GetNumberString(resultInfo.limitGold),
+        UIUtil::SetTextFormat(label_LimitGold.get(), 912001,
+                              Manage::Utility::GetNumberString(resultInfo.limitGold),
                               Manage::Utility::GetNumberString(resultInfo.maxLimitGold));
 }
 

@@ -46,10 +46,9 @@ void MatchGameResultViewUI::Init() {
     uiResultGroup.uiAway.Init(FieldType::Away);
     uiResultGroup.uiHome.Init(FieldType::Home);
     if (engine::GameObject* root = uiInningScore.root.get(); root && !uiInningScore.goPool)
-        uiInningScore.goPool =
-            GameObjectPool::MakeComponent(
-            root, UIManager::LoadOBJ(UIResc("GamePlay", "League", "MatchGameEndInningScoreItemUI")), kPoolSize,
-            kPoolSize);
+        uiInningScore.goPool = GameObjectPool::MakeComponent(
+            root, UIManager::LoadOBJ(UIResc("GamePlay", "League", "MatchGameEndInningScoreItemUI")),
+            kPoolSize, kPoolSize);
     UIUtil::SetText(gameObject(), "UILabel_TouchDesc", 912040);
 }
 
@@ -79,8 +78,10 @@ void MatchGameResultViewUI::ApplyTeam(MatchUserInfoUI& ui, const LeagueMatchResu
                 ScoreColor(result.matchResult, mine));
     // The other side's panel shows the result the other way round.
     int shown = result.matchResult;
-    if (!mine && shown == static_cast<int>(MatchResult::Win)) shown = static_cast<int>(MatchResult::Lose);
-    else if (!mine && shown == static_cast<int>(MatchResult::Lose)) shown = static_cast<int>(MatchResult::Win);
+    if (!mine && shown == static_cast<int>(MatchResult::Win))
+        shown = static_cast<int>(MatchResult::Lose);
+    else if (!mine && shown == static_cast<int>(MatchResult::Lose))
+        shown = static_cast<int>(MatchResult::Win);
     ui.SetResult(shown);
     ui.SetMine(mine);
 }
@@ -89,7 +90,8 @@ void MatchGameResultViewUI::SetResultGroup() {
     const LeagueMatchResultInfo& result = LeagueManager::Inst().matchResultInfo;
     ApplyTeam(uiResultGroup.uiAway, result);
     ApplyTeam(uiResultGroup.uiHome, result);
-    UIUtil::SetActive(uiResultGroup.goMyResult_FxWin.get(), result.matchResult == static_cast<int>(MatchResult::Win));
+    UIUtil::SetActive(uiResultGroup.goMyResult_FxWin.get(),
+                      result.matchResult == static_cast<int>(MatchResult::Win));
     UIUtil::SetActive(uiResultGroup.goMyResult_FxLose.get(),
                       result.matchResult == static_cast<int>(MatchResult::Lose));
     UIUtil::SetActive(uiResultGroup.goMyResult_FxDraw.get(),

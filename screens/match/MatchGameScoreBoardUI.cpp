@@ -127,7 +127,8 @@ void MatchGameScoreBoardUI::Init() {
         if (mode.rootTooltip && !mode.uiTooltip)
             mode.uiTooltip = ToolTipUI::Init(mode.rootTooltip.get(), TooltipString(mode.type),
                                              ToolTipUI::AlignType::DownLeft, true, 23.0f);
-    if (engine::GameObject* cardRoot = uiPlayerChange.cardRoot.get(); cardRoot && !uiPlayerChange.uiSmallCard) {
+    if (engine::GameObject* cardRoot = uiPlayerChange.cardRoot.get();
+        cardRoot && !uiPlayerChange.uiSmallCard) {
         uiPlayerChange.uiSmallCard =
             UIUtil::GetTemplateClone<PlayerSmallCard>(cardRoot, UIResc("Common", "PlayerSmallCard"), false);
         if (PlayerSmallCard* card = uiPlayerChange.uiSmallCard.get()) card->SetEnableRaycase(false);
@@ -185,8 +186,9 @@ void MatchGameScoreBoardUI::SetTeam(MatchUserInfoUI& ui, FieldType type, const G
                           Manage::Utility::GetNumberString(AccountLevelTBL::GetLevel(team.userExp)));
     UIUtil::SetText(ui.label_GradePoint.get(), Manage::Utility::GetNumberString(team.leaguePoint));
     if (scoreboard)
-        UIUtil::SetText(ui.label_Score.get(),
-                        std::to_string(type == FieldType::Home ? scoreboard->homeScore() : scoreboard->awayScore()));
+        UIUtil::SetText(
+            ui.label_Score.get(),
+            std::to_string(type == FieldType::Home ? scoreboard->homeScore() : scoreboard->awayScore()));
     UIUtil::SetActive(ui.sprite_MyTeamIcon.get(), MatchUserInfoUI::IsMine(team));
 }
 
@@ -211,7 +213,8 @@ void MatchGameScoreBoardUI::SetBaseIcon() {
     constexpr std::array<E_PLAYER_POSITION, 3> runners{
         E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_RUNNER_2B, E_PLAYER_POSITION::ePP_RUNNER_3B};
     for (size_t i = 0; i < runners.size(); ++i)
-        Show(uiBaseIcon.sprite_BaseIcons[i], Match::Instance::GetPlayer(static_cast<int>(runners[i])) != nullptr);
+        Show(uiBaseIcon.sprite_BaseIcons[i],
+             Match::Instance::GetPlayer(static_cast<int>(runners[i])) != nullptr);
 }
 
 void MatchGameScoreBoardUI::CountIconUI::Apply(bool active, int count) {

@@ -3,9 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
+#include "match/core/MatchResult.h"
 #include "model/Account.h"
 #include "model/EmblemBase.h"
-#include "match/core/MatchResult.h"
 #include "model/UserInfo.h"
 #include "screens/content/LeagueManager.h"
 #include "ui/ContentsColorTBL.h"
@@ -35,8 +35,8 @@ void MatchUserInfoUI::Fields(engine::FieldVisitor& v) {
 void MatchUserInfoUI::Init(FieldType type) {
     fieldType = type;
     if (unit_emblem || !rootEmblem) return;
-    unit_emblem = UIBase::MakeUI<Unit::EmblemBaseUI>(rootEmblem->transform(), UIResc("AccountEmblem", "EmblemBaseUI"),
-                                                     true);
+    unit_emblem = UIBase::MakeUI<Unit::EmblemBaseUI>(rootEmblem->transform(),
+                                                     UIResc("AccountEmblem", "EmblemBaseUI"), true);
 }
 
 void MatchUserInfoUI::SetUser(const Net::LeagueMessages::MatchTeam& team) {

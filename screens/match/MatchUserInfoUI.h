@@ -20,8 +20,8 @@ struct MatchUserInfoUI {
     engine::Handle<Unit::UnitUserUI> unit_user;
     engine::Handle<engine::GameObject> rootEmblem;
     engine::Handle<Unit::EmblemBaseUI> unit_emblem;
-    engine::Handle<engine::GameObject> sprite_MyTeamDeco, sprite_OtherTeamDeco, sprite_GoodIcon, sprite_GradeIcon,
-        sprite_MyTeamIcon, sprite_Win, sprite_Draw, sprite_Lose;
+    engine::Handle<engine::GameObject> sprite_MyTeamDeco, sprite_OtherTeamDeco, sprite_GoodIcon,
+        sprite_GradeIcon, sprite_MyTeamIcon, sprite_Win, sprite_Draw, sprite_Lose;
     engine::Handle<engine::Text> label_Level, label_Score, label_GradePoint;
     FieldType fieldType = FieldType::Away;
 

@@ -427,14 +427,15 @@ TEST(Baseball, ScreensDrawTheScoreboardAfterEveryHalfInningAndEachEndScreen) {
     const std::filesystem::path pictures = data.path() / "screens";
     const std::string args = "--seed 1 --data-dir " + data.path().string();
     Outcome plain = Outcome::Of(std::string(BASEBALL_APP) + " " + args + " 2>/dev/null");
-    Outcome drawn =
-        Outcome::Of(std::string(BASEBALL_APP) + " " + args + " --screens " + pictures.string() + " 2>/dev/null");
+    Outcome drawn = Outcome::Of(std::string(BASEBALL_APP) + " " + args + " --screens " + pictures.string() +
+                                " 2>/dev/null");
     ASSERT_EQ(drawn.status, 0) << drawn.output;
     EXPECT_EQ(drawn.output, plain.output);
-    for (const char* name : {"inning-01-top", "inning-01-bottom", "inning-09-top", "end-0-ResultView",
-                             "end-4-TotalListReward"})
+    for (const char* name :
+         {"inning-01-top", "inning-01-bottom", "inning-09-top", "end-0-ResultView", "end-4-TotalListReward"})
         EXPECT_GT(std::filesystem::file_size(pictures / (std::string(name) + ".png")), 1000u) << name;
-    EXPECT_FALSE(std::filesystem::exists(pictures / "end-1-MatchReward.png")) << "a match alone earns no reward";
+    EXPECT_FALSE(std::filesystem::exists(pictures / "end-1-MatchReward.png"))
+        << "a match alone earns no reward";
 
     Outcome threads = Baseball("--screens " + pictures.string() + " --jobs 2 --matches 2");
     EXPECT_EQ(threads.status, 2);

@@ -144,7 +144,8 @@ TEST_F(MatchBoardsTest, BothBoardsShowTheCountOutsBasesInningAndScoreOfASituatio
     info->strikeCount = 1;
     info->outCount = 1;
     PlayerManager& players = *match.gameMgr()->playerMgr;
-    players.CreateRunner(E_PLAYER_POSITION::ePP_RUNNER_2B, Match::Instance::attackTeam()->batters[1]->playerTID());
+    players.CreateRunner(E_PLAYER_POSITION::ePP_RUNNER_2B,
+                         Match::Instance::attackTeam()->batters[1]->playerTID());
     board->OnEnter(S::Ready2Hit);
     plain->OnEnter(S::Ready2Hit);
 
@@ -258,7 +259,8 @@ TEST_F(MatchBoardsTest, TheSubstitutionCardLocksATiredReliefPitcherAndEveryOneBe
         EXPECT_EQ(board->currPlayer, fielding->pitcher());
         EXPECT_TRUE(Shown(board->uiPlayerChange.root));
         ASSERT_TRUE(board->uiPlayerChange.button_Change);
-        EXPECT_EQ(board->uiPlayerChange.button_Change->interactable(), c.allowed) << c.stamina << " " << c.batters;
+        EXPECT_EQ(board->uiPlayerChange.button_Change->interactable(), c.allowed)
+            << c.stamina << " " << c.batters;
     }
     board->OnEnter(S::Throw);
     EXPECT_FALSE(Shown(board->uiPlayerChange.root));
@@ -289,7 +291,10 @@ TEST_F(MatchBoardsTest, TheEndSequenceShowsOnlyScreensWithARewardInOrderAndReach
     const std::vector<Case> cases{
         {"nothing", 0, 0, {}, {U::ResultView, U::TotalListReward}},
         {"items only", 0, 0, {ItemUnit(100003, 1)}, {U::ResultView, U::AdditionReward, U::TotalListReward}},
-        {"all", 1000, 500, {ItemUnit(100003, 1)},
+        {"all",
+         1000,
+         500,
+         {ItemUnit(100003, 1)},
          {U::ResultView, U::MatchReward, U::GoodPlayReward, U::AdditionReward, U::TotalListReward}},
     };
     for (const Case& c : cases) {
@@ -397,7 +402,8 @@ TEST_F(MatchBoardsTest, TheResultViewShowsEveryInningAndADrawOnBothPanels) {
     auto* end = Make<MatchGameEndUI>("League", "MatchGameEndUI");
     ASSERT_TRUE(end);
     info->gameScore->Reset(1, 12);
-    for (int inning = 1; inning < 11; ++inning) info->gameScore->ChangeInning(), info->gameScore->ChangeInning();
+    for (int inning = 1; inning < 11; ++inning)
+        info->gameScore->ChangeInning(), info->gameScore->ChangeInning();
     info->gameScore->SetInningScore(11, InningType::Top, 2);
     ASSERT_EQ(info->gameScore->inning, 11);
     LeagueMatchResultInfo& r = Result(0, 0, {});
@@ -408,7 +414,8 @@ TEST_F(MatchBoardsTest, TheResultViewShowsEveryInningAndADrawOnBothPanels) {
     engine::GameObject* list = view.uiInningScore.layoutGroup.get();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->transform()->childCount(), 11);
-    auto* eleventh = list->transform()->GetChild(10)->gameObject()->GetComponent<MatchGameEndInningScoreItemUI>();
+    auto* eleventh =
+        list->transform()->GetChild(10)->gameObject()->GetComponent<MatchGameEndInningScoreItemUI>();
     ASSERT_TRUE(eleventh);
     EXPECT_EQ(TextOf(eleventh->label_InningNo), "11th");
     EXPECT_EQ(TextOf(eleventh->label_AwayScore), "2");
@@ -454,8 +461,9 @@ TEST_F(MatchBoardsTest, TheRewardPanelsLeagueLineFollowsTheModeAndTheSignOfThePo
         int points;
         const char* line;
     };
-    for (const Case& c : {Case{GameMode::Versus, 15, "1,250 LP (+15)"}, Case{GameMode::Versus, -8, "1,250 LP (-8)"},
-                          Case{GameMode::Event, 15, "1,250 LP"}}) {
+    for (const Case& c :
+         {Case{GameMode::Versus, 15, "1,250 LP (+15)"}, Case{GameMode::Versus, -8, "1,250 LP (-8)"},
+          Case{GameMode::Event, 15, "1,250 LP"}}) {
         GameData::SetMatchMode(c.mode);
         LeagueMatchResultInfo& r = Result(0, 0, {});
         r.matchPoint = c.points;
