@@ -6,11 +6,15 @@
 #include "engine/templates/Template.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/StadiumCollision.h"
+#include "match/core/GameModule.h"
+#include "match/core/PracticeModule.h"
 #include "screens/match/GamePlayScene.h"
 #include "tables/StadiumTBL.h"
 
 void MatchScenes::Register() {
     engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
+    GameModule::Register(PlayModuleType::PracticePlay,
+                         [] { return std::make_unique<Match::PracticeModule>(); });
     engine::SceneManager::RegisterScene("GamePlayScene", [] {
         engine::Template::Instantiate("Match/BaseBall");
         engine::GameObject::Create("GamePlayScene")->AddComponent<GamePlayScene>();
