@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
@@ -29,14 +30,23 @@
 #include "model/Roster.h"
 #include "model/RosterManager.h"
 #include "model/UserInfo.h"
+#include "screens/content/PracticeCardItemUI.h"
 #include "screens/content/PracticeManager.h"
+#include "screens/content/PracticeModePlayUI.h"
+#include "screens/content/PracticeOptionUI.h"
+#include "screens/content/PracticePopupUI.h"
 #include "screens/content/PracticeSetInfo.h"
+#include "screens/match/GamePlayScene.h"
 #include "screens/match/MatchScenes.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
 #include "ui/AppScene.h"
+#include "ui/GamePlaySceneUI.h"
+#include "ui/MainUI.h"
+#include "ui/MessageBoxUI.h"
+#include "ui/UIComponentTypes.h"
 
 namespace {
 
@@ -73,6 +83,8 @@ class PracticeTest : public ShippedTablesSuite<> {
         if (engine::GameObject* scene = engine::GameObject::Find(Match::HeadlessMatch::kSceneName))
             engine::GameObject::Destroy(scene);
         engine::Engine::Step(0.0);
+        // The app's scene machine leaves the match, as the match's own exit would.
+        if (AppScene::sceneType() == SceneType::GamePlayScene) AppScene::Load(SceneType::RosterScene, true);
         GameData::SetMatchDataMgr(nullptr);
         RosterManager::Inst().Destroy();
         CardManager::Inst().Destroy();
@@ -303,6 +315,130 @@ TEST_F(PracticeTest, APitchingUserAddsUpStrikesAndAStrikeOutBringsTheNextBatter)
     module->RecoveryStamina();
     EXPECT_FLOAT_EQ(thrower->staminaCurrVal, std::min(full, full - cost + gain));
     EXPECT_EQ(ai->curBatter()->staminaCurrVal, hitter);
+}
+
+// The screens of practice, drawn as on a device: the popup, and the HUD over a practice match.
+class PracticeScreensTest : public PracticeTest {
+  protected:
+    void SetUp() override {
+        PracticeTest::SetUp();
+        platform = engine::Application::platform();
+        engine::Application::SetPlatform(engine::RuntimePlatform::Editor);
+        UIComponentTypes::Register();
+        MainUI::SettingUI();
+    }
+    void TearDown() override {
+        PracticeTest::TearDown();
+        engine::LogCapture quiet;
+        MainUI::CleanUIs();
+        engine::Application::SetPlatform(platform);
+    }
+    static PracticeCardItemUI* Selected(const PracticePopupUI& popup) {
+        PracticeCardItemUI* found = nullptr;
+        int marks = 0;
+        for (const auto& handle : popup.items())
+            if (PracticeCardItemUI* item = handle.get(); item && item->selectGroup->activeSelf())
+                found = item, ++marks;
+        return marks == 1 ? found : nullptr;
+    }
+    static PracticeModePlayUI* Hud() {
+        engine::GameObject* scene = engine::GameObject::Find(Match::HeadlessMatch::kSceneName);
+        GamePlayScene* play = scene ? scene->GetComponent<GamePlayScene>() : nullptr;
+        GamePlaySceneUI* ui = play ? play->sceneUI() : nullptr;
+        return ui ? ui->At<PracticeModePlayUI>(GamePlaySceneUI::PracticeModePlay) : nullptr;
+    }
+    static MessageBoxUI* Box() { return MainUI::GetUI<MessageBoxUI>(UI::MessageBox); }
+    static PracticeOptionUI* Option() {
+        PracticeModePlayUI* hud = Hud();
+        return hud ? hud->At<PracticeOptionUI>(PracticeModePlayUI::Option) : nullptr;
+    }
+
+    engine::RuntimePlatform platform = engine::RuntimePlatform::Headless;
+};
+
+TEST_F(PracticeScreensTest, ThePopupShowsTheTabsCardsWithTheFirstChosenAndStartsThePracticeMatch) {
+    engine::LogCapture log;
+    PracticePopupUI* popup = PracticePopupUI::Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->pitcherTab()) << "the batter tab first";
+    ASSERT_EQ(popup->items().size(), popup->setInfo()->lstBatter.size());
+    ASSERT_NE(Selected(*popup), nullptr);
+    EXPECT_EQ(Selected(*popup)->playerBase, popup->setInfo()->lstBatter.front());
+
+    popup->OnClickPitcher();
+    ASSERT_EQ(popup->items().size(), popup->setInfo()->lstPitcher.size());
+    ASSERT_GE(popup->items().size(), 2u);
+    EXPECT_EQ(Selected(*popup)->playerBase, popup->setInfo()->lstPitcher.front())
+        << "a new tab chooses its first card";
+    PracticeCardItemUI* second = popup->items()[1].get();
+    second->OnClickItem(second->playerBase);
+    EXPECT_EQ(Selected(*popup), second);
+    EXPECT_EQ(popup->setInfo()->selectPlayer, second->playerBase);
+
+    const int chosen = second->playerBase->playerTID();
+    popup->OnClickInGame();
+    EXPECT_FALSE(popup->isActive()) << "the popup closes";
+    EXPECT_EQ(GameData::matchMode(), GameMode::Practice);
+    ASSERT_NE(UserTeam(), nullptr);
+    EXPECT_EQ(UserTeam()->fieldType, FieldType::Home) << "a pitcher pitches first";
+    EXPECT_EQ(UserTeam()->GetLineupPitcher(0)->playerTID(), chosen);
+    for (int i = 0; i < 3000 && !(Game() && Game()->GetGameState() != S::None); ++i)
+        engine::Engine::Step(0.02);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(Game()->curModuleType(), PlayModuleType::PracticePlay);
+}
+
+TEST_F(PracticeScreensTest, TheOptionPanelPausesChangesThePlayerAndLeavesWithNothingRunning) {
+    engine::LogCapture log;
+    Start(Outsider(false));
+    ASSERT_NE(Hud(), nullptr) << "the practice panel opens in its slot";
+    ASSERT_TRUE(StepTo(S::BatterAdmission));
+    EXPECT_FALSE(Hud()->isActive()) << "hidden during the walk-ups";
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    EXPECT_TRUE(Hud()->isActive());
+    PracticeOptionUI* option = Option();
+    ASSERT_NE(option, nullptr);
+    EXPECT_TRUE(option->isActive());
+    EXPECT_FALSE(option->isPauseOpen());
+
+    // The back key opens the pause group instead of leaving.
+    ASSERT_NE(AppScene::scene(), nullptr);
+    ASSERT_TRUE(AppScene::scene()->OnBack());
+    EXPECT_TRUE(option->isPauseOpen());
+    EXPECT_TRUE(Info().pause);
+    option->OnClickExit();
+    ASSERT_NE(Box(), nullptr);
+    Box()->OnMessage(MsgID::Cancel);
+    for (int i = 0; i < 50; ++i) engine::Engine::Step(0.02);
+    EXPECT_EQ(Game()->GetGameState(), S::Ready2Hit) << "a cancelled exit stays";
+    EXPECT_TRUE(option->isPauseOpen());
+    EXPECT_TRUE(Info().pause);
+
+    // A pitcher chosen while the user bats swaps the sides, and the new card pitches.
+    option->OnClickChange();
+    PracticePopupUI* popup = MainUI::GetUI<PracticePopupUI>(UI::PracticePopupUI);
+    ASSERT_TRUE(popup && popup->isActive());
+    popup->OnClickPitcher();
+    const std::shared_ptr<PlayerBase> pitcher = popup->setInfo()->selectPlayer;
+    ASSERT_TRUE(pitcher && pitcher->isPitcher());
+    popup->OnClickInGame();
+    EXPECT_FALSE(Info().pause);
+    EXPECT_FALSE(option->isPauseOpen());
+    ASSERT_TRUE(StepTo(S::ChangeInningEnd));
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    Match::Team* mine = Game()->awayTeam.get();
+    EXPECT_EQ(Game()->defenseTeam(), mine) << "the user now fields";
+    ASSERT_NE(mine->pitcher(), nullptr);
+    EXPECT_EQ(mine->pitcher()->playerTID(), pitcher->playerTID()) << "the chosen card pitches";
+
+    // Leaving, confirmed: the match ends and the roster scene takes over.
+    option->OnClickOpenOption();
+    option->OnClickExit();
+    ASSERT_NE(Box(), nullptr);
+    Box()->OnMessage(MsgID::Ok);
+    for (int i = 0; i < 500 && Game(); ++i) engine::Engine::Step(0.02);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(AppScene::sceneType(), SceneType::RosterScene);
 }
 
 }  // namespace
