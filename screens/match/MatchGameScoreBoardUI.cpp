@@ -266,11 +266,11 @@ MatchGameScoreBoardUI::ModeUI* MatchGameScoreBoardUI::FindMode(ModeOptionType ty
 }
 
 void MatchGameScoreBoardUI::OnPressTooltip(ModeOptionType type) {
-    if (ModeUI* mode = FindMode(type)) UIUtil::SetActive(mode->uiTooltip.get(), true);
+    if (ModeUI* mode = FindMode(type); mode && mode->uiTooltip) mode->uiTooltip->Active();
 }
 
 void MatchGameScoreBoardUI::OnReleaseTooltip(ModeOptionType type) {
-    if (ModeUI* mode = FindMode(type)) UIUtil::SetActive(mode->uiTooltip.get(), false);
+    if (ModeUI* mode = FindMode(type); mode && mode->uiTooltip) mode->uiTooltip->Close();
 }
 
 void MatchGameScoreBoardUI::FindCandidates() {

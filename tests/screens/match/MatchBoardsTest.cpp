@@ -45,6 +45,8 @@
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
 #include "ui/ContentsColorTBL.h"
+#include "ui/MainUI.h"
+#include "ui/ToolTipUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIComponentTypes.h"
 #include "ui/UnitUtility.h"
@@ -235,6 +237,36 @@ TEST_F(MatchBoardsTest, RuleOptionsTurnTheirLampRowsInactiveAndTheClockRedFromFi
         EXPECT_EQ(Shown(board->uiModeOption.sprite_TimeOver), c.over) << c.left;
     }
     EXPECT_TRUE(Shown(board->uiBallCount.uiOutCount.inactiveRoot));
+}
+
+TEST_F(MatchBoardsTest, ARuleIconsTooltipOpensWhilePressedAndClosesOnRelease) {
+    // The tooltips live on the app's overlay.
+    MainUI::SettingUI();
+    struct Clean {
+        ~Clean() {
+            engine::LogCapture quiet;
+            MainUI::CleanUIs();
+        }
+    } clean;
+    auto* board = Make<MatchGameScoreBoardUI>("League", "MatchGameScoreBoardUI");
+    ASSERT_TRUE(board);
+    info->modeOptionInfo.Set(ModeOptionType::BatterLimit, 9, 4);
+    info->modeOptionInfo.batterCount = 4;
+    board->OnEnter(S::Ready2Hit);
+    MatchGameScoreBoardUI::ModeUI* limit = nullptr;
+    for (auto& mode : board->uiModeOption.uiModes)
+        if (mode.type == ModeOptionType::BatterLimit) limit = &mode;
+    ASSERT_TRUE(limit && limit->uiTooltip);
+    EXPECT_TRUE(Shown(limit->root));
+    EXPECT_EQ(TextOf(board->uiModeOption.label_BatterLimit), "Batters 4/9");
+    EXPECT_FALSE(limit->uiTooltip->isActive());
+    board->OnPressTooltip(ModeOptionType::BatterLimit);
+    EXPECT_TRUE(limit->uiTooltip->isActive());
+    board->OnReleaseTooltip(ModeOptionType::BatterLimit);
+    EXPECT_FALSE(limit->uiTooltip->isActive());
+    EXPECT_EQ(MatchGameScoreBoardUI::TooltipString(ModeOptionType::BatterLimit), 912036);
+    EXPECT_EQ(MatchGameScoreBoardUI::TooltipString(ModeOptionType::FullCount), 912035);
+    EXPECT_EQ(MatchGameScoreBoardUI::TooltipString(ModeOptionType::BatterBuff), 912038);
 }
 
 TEST_F(MatchBoardsTest, TheSubstitutionCardLocksATiredReliefPitcherAndEveryOneBeforeTheFirstBatter) {
