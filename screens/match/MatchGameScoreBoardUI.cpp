@@ -316,8 +316,12 @@ void MatchGameScoreBoardUI::OnRefreshStamina(const std::vector<std::any>& args) 
 }
 
 void MatchGameScoreBoardUI::OnChangePlayer() {
-    // In net play the match server makes the change and sends it back to both players.
-    if (Match::Instance::isNetworkGame()) return;
+    // In net play the match server makes the change and sends it to both players; the match
+    // protocol has no sender of the request yet, so the button says so rather than change alone.
+    if (Match::Instance::isNetworkGame()) {
+        engine::Log::Warning("[BOARD] a substitution in net play cannot be sent to the match server yet");
+        return;
+    }
     if (!subPlayer || !currPlayer) {
         engine::Log::Error("[Error] 후보 선수 없음");
         return;
