@@ -12,6 +12,7 @@
 #include "screens/management/LineUpRosterBtnUI.h"
 #include "screens/management/LineupCardItemUI.h"
 #include "screens/management/LineupChangeFromLineupUI.h"
+#include "screens/management/LineupChangeSetInfo.h"
 #include "screens/management/LineupGroupUI.h"
 #include "screens/management/LineupInvenGroupUI.h"
 #include "screens/management/LineupItemUI.h"
@@ -19,6 +20,11 @@
 #include "screens/management/LineupPlayerInfoUI.h"
 #include "screens/management/LineupRosterInfoGroupUI.h"
 #include "screens/management/LineupSceneUI.h"
+#include "screens/management/PlayerDetailDataGroupUI.h"
+#include "screens/management/PlayerDetailItemGroupUI.h"
+#include "screens/management/PlayerDetailItemUI.h"
+#include "screens/management/PlayerDetailPopupUI.h"
+#include "screens/management/PlayerLargeCard.h"
 
 void ManagementComponentTypes::Register() {
     using engine::ComponentTypes;
@@ -40,4 +46,10 @@ void ManagementComponentTypes::Register() {
     ComponentTypes::Register<LineupRosterInfoGroupUI>("LineupRosterInfoGroupUI");
     ComponentTypes::Register<LineupPlayerInfoUI>("LineupPlayerInfoUI");
     ComponentTypes::Register<LineupChangeFromLineupUI>("LineupChangeFromLineupUI");
+    ComponentTypes::Register<LineupChangeSetInfo>("LineupChangeSetInfo");
+    ComponentTypes::Register<PlayerLargeCard>("PlayerLargeCard");
+    ComponentTypes::Register<PlayerDetailPopupUI>("PlayerDetailPopupUI");
+    ComponentTypes::Register<PlayerDetailDataGroupUI>("PlayerDetailDataGroupUI");
+    ComponentTypes::Register<PlayerDetailItemGroupUI>("PlayerDetailItemGroupUI");
+    ComponentTypes::Register<PlayerDetailItemUI>("PlayerDetailItemUI");
 }
