@@ -24,7 +24,6 @@
 #include "screens/management/PlayerDetailItemGroupUI.h"
 #include "screens/management/PlayerDetailItemUI.h"
 #include "screens/management/PlayerDetailPopupUI.h"
-#include "screens/management/PlayerLargeCard.h"
 
 void ManagementComponentTypes::Register() {
     using engine::ComponentTypes;
@@ -47,7 +46,6 @@ void ManagementComponentTypes::Register() {
     ComponentTypes::Register<LineupPlayerInfoUI>("LineupPlayerInfoUI");
     ComponentTypes::Register<LineupChangeFromLineupUI>("LineupChangeFromLineupUI");
     ComponentTypes::Register<LineupChangeSetInfo>("LineupChangeSetInfo");
-    ComponentTypes::Register<PlayerLargeCard>("PlayerLargeCard");
     ComponentTypes::Register<PlayerDetailPopupUI>("PlayerDetailPopupUI");
     ComponentTypes::Register<PlayerDetailDataGroupUI>("PlayerDetailDataGroupUI");
     ComponentTypes::Register<PlayerDetailItemGroupUI>("PlayerDetailItemGroupUI");

@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "model/PlayerAbilityTBL.h"
 #include "model/PlayerBase.h"
-#include "screens/management/PlayerLargeCard.h"
 #include "ui/AbilityGroupUI.h"
+#include "ui/PlayerLargeCard.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilClone.h"
 

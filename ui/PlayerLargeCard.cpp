@@ -1,4 +1,4 @@
-#include "screens/management/PlayerLargeCard.h"
+#include "ui/PlayerLargeCard.h"
 
 void PlayerLargeCard::Apply(std::shared_ptr<PlayerBase> player) {
     PlayerCardUI::Apply(std::move(player));
