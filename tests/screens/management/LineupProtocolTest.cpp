@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,7 @@
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSceneManager.h"
 #include "screens/management/LineupSceneProtocol.h"
+#include "screens/management/ManagementScenes.h"
 #include "screens/management/PlayerDetailPopupUI.h"
 #include "screens/shop/account/AccountExpupEventData.h"
 #include "screens/shop/items/LevelupNeedItemUI.h"
@@ -728,6 +730,21 @@ TEST_F(LineupProtocolTest, TheViewButtonOpensTheDetailPopupWithTheLevelUpSection
     EXPECT_FALSE(popup->btn_Levelup->interactable());
     popup->OnChangeMainPlayer();
     EXPECT_EQ(UserInfo::Inst().mainPlayerID, 3);
+}
+
+TEST_F(LineupProtocolTest, TheLineupSceneLoadsByItsName) {
+    ManagementScenes::Register();
+    engine::SceneManager::LoadScene("LineUpScene");
+    Step(2);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "LineUpScene");
+    engine::GameObject* go = engine::GameObject::Find("LineupScene");
+    ASSERT_NE(go, nullptr);
+    LineupScene* loaded = go->GetComponent<LineupScene>();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NE(loaded, scene);
+    auto* sub = dynamic_cast<LineupMainScene*>(loaded->sceneMgr()->currentObject());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_NE(sub->uiMain.get(), nullptr);
 }
 
 }  // namespace
