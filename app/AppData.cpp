@@ -21,6 +21,7 @@
 #include "screens/content/PracticeManager.h"
 #include "screens/content/TutorialManager.h"
 #include "screens/login/TeamCreateManager.h"
+#include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/shop/items/ItemComponentTypes.h"
 #include "screens/shop/items/ItemOpenUI.h"
 #include "tables/PlayerDataManager.h"
@@ -41,6 +42,7 @@ const bool kDataHooks = [] {
     };
     ItemComponentTypes::Register();
     ItemOpenUI::Bind();
+    EffectPlayerLevelupUI::Bind();
     return true;
 }();
 

@@ -9,6 +9,8 @@
 #include "screens/management/AutoSelectPlayerGroupUI.h"
 #include "screens/management/AutoSliderItemUI.h"
 #include "screens/management/AutoStartGroupUI.h"
+#include "screens/management/EffectLevelupGroupUI.h"
+#include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/management/LineUpRosterBtnUI.h"
 #include "screens/management/LineupCardItemUI.h"
 #include "screens/management/LineupChangeFromLineupUI.h"
@@ -46,6 +48,8 @@ void ManagementComponentTypes::Register() {
     ComponentTypes::Register<LineupPlayerInfoUI>("LineupPlayerInfoUI");
     ComponentTypes::Register<LineupChangeFromLineupUI>("LineupChangeFromLineupUI");
     ComponentTypes::Register<LineupChangeSetInfo>("LineupChangeSetInfo");
+    ComponentTypes::Register<EffectPlayerLevelupUI>("EffectPlayerLevelupUI");
+    ComponentTypes::Register<EffectLevelupGroupUI>("EffectLevelupGroupUI");
     ComponentTypes::Register<PlayerDetailPopupUI>("PlayerDetailPopupUI");
     ComponentTypes::Register<PlayerDetailDataGroupUI>("PlayerDetailDataGroupUI");
     ComponentTypes::Register<PlayerDetailItemGroupUI>("PlayerDetailItemGroupUI");
