@@ -12,6 +12,7 @@
 #include "screens/management/EffectLevelupGroupUI.h"
 #include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/management/LineUpRosterBtnUI.h"
+#include "screens/management/LineupAbilityGroupUI.h"
 #include "screens/management/LineupCardItemUI.h"
 #include "screens/management/LineupChangeFromLineupUI.h"
 #include "screens/management/LineupChangeSetInfo.h"
@@ -20,8 +21,10 @@
 #include "screens/management/LineupItemUI.h"
 #include "screens/management/LineupMainSceneUI.h"
 #include "screens/management/LineupPlayerInfoUI.h"
+#include "screens/management/LineupPositionCardItemUI.h"
 #include "screens/management/LineupRosterInfoGroupUI.h"
 #include "screens/management/LineupSceneUI.h"
+#include "screens/management/LineupSelectGroupUI.h"
 #include "screens/management/PlayerDetailDataGroupUI.h"
 #include "screens/management/PlayerDetailItemGroupUI.h"
 #include "screens/management/PlayerDetailItemUI.h"
@@ -47,6 +50,9 @@ void ManagementComponentTypes::Register() {
     ComponentTypes::Register<LineupRosterInfoGroupUI>("LineupRosterInfoGroupUI");
     ComponentTypes::Register<LineupPlayerInfoUI>("LineupPlayerInfoUI");
     ComponentTypes::Register<LineupChangeFromLineupUI>("LineupChangeFromLineupUI");
+    ComponentTypes::Register<LineupAbilityGroupUI>("LineupAbilityGroupUI");
+    ComponentTypes::Register<LineupSelectGroupUI>("LineupSelectGroupUI");
+    ComponentTypes::Register<LineupPositionCardItemUI>("LineupPositionCardItemUI");
     ComponentTypes::Register<LineupChangeSetInfo>("LineupChangeSetInfo");
     ComponentTypes::Register<EffectPlayerLevelupUI>("EffectPlayerLevelupUI");
     ComponentTypes::Register<EffectLevelupGroupUI>("EffectLevelupGroupUI");

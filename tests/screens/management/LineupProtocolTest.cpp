@@ -8,6 +8,8 @@
 #include "engine/LogCapture.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "match/characters/TeamFactory.h"
@@ -27,13 +29,17 @@
 #include "screens/management/AutoSelectItemUI.h"
 #include "screens/management/AutoSelectPlayerGroupUI.h"
 #include "screens/management/AutoStartGroupUI.h"
+#include "screens/management/LineupAbilityGroupUI.h"
 #include "screens/management/LineupCardItemUI.h"
+#include "screens/management/LineupChangeFromLineupUI.h"
 #include "screens/management/LineupGroupUI.h"
 #include "screens/management/LineupInvenGroupUI.h"
 #include "screens/management/LineupItemUI.h"
 #include "screens/management/LineupMainScene.h"
 #include "screens/management/LineupMainSceneUI.h"
 #include "screens/management/LineupOptimizer.h"
+#include "screens/management/LineupPlayerInfoUI.h"
+#include "screens/management/LineupPositionCardItemUI.h"
 #include "screens/management/LineupRosterInfoGroupUI.h"
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSceneManager.h"
@@ -745,6 +751,58 @@ TEST_F(LineupProtocolTest, TheLineupSceneLoadsByItsName) {
     auto* sub = dynamic_cast<LineupMainScene*>(loaded->sceneMgr()->currentObject());
     ASSERT_NE(sub, nullptr);
     EXPECT_NE(sub->uiMain.get(), nullptr);
+}
+
+// The rows' pulse, the change panel's detail buttons, the sections' arrows and summary cards.
+TEST_F(LineupProtocolTest, ThePanelPulsesTheChangeRowsAndFoldsItsSectionsWithTheirArrows) {
+    LineupMainSceneUI* panel = main->uiMain.get();
+    LineupGroupUI* rows = panel->uiRosterGroup->uiLineupGroup.get();
+    auto pulsing = [&](int id) {
+        Step(1);
+        for (const auto& item : rows->lstItem)
+            if (item->playerTID() == id) {
+                auto* tween = item->GetComponent<engine::TweenAnimation>();
+                return tween && tween->tween().IsPlaying();
+            }
+        return false;
+    };
+    main->OnClickItem(Card(2), SelectType::Lineup);
+    main->OnClickChange(SelectType::Lineup);
+    EXPECT_TRUE(pulsing(2));
+    EXPECT_FALSE(pulsing(5));
+    LineupChangeFromLineupUI* change = panel->uiRosterGroup->uiChangeFromLineup.get();
+    // Before the second player only the incoming card shows, without detail buttons.
+    EXPECT_FALSE(change->btn_InCardInfo->activeSelf());
+    EXPECT_FALSE(change->btn_OutCardInfo->activeSelf());
+    main->OnClickItem(Card(5), SelectType::Lineup);
+    EXPECT_TRUE(pulsing(2));
+    EXPECT_TRUE(pulsing(5));
+    ASSERT_TRUE(change->btn_OutCardInfo->activeSelf());
+    change->OnClickOutCardInfo();
+    ASSERT_NE(PlayerDetailPopupUI::uiBox(), nullptr);
+    EXPECT_EQ(PlayerDetailPopupUI::uiBox()->playerBase, Card(5));
+    main->OnClickCancel();
+    EXPECT_FALSE(pulsing(5));
+
+    // The batter section folds to its summary, the arrow turned; the cards go C first, bench last.
+    main->OnClickBatterPosGroup();
+    EXPECT_TRUE(panel->BatterPosGroup->activeSelf());
+    EXPECT_FALSE(panel->BatterLineupGroup->activeSelf());
+    EXPECT_NEAR(panel->sprite_Batter->transform()->localEulerAngles().z, 180.0f, 0.01f);
+    const auto& summary = rows->batterGroup;
+    ASSERT_EQ(summary.players.size(), 9u);
+    EXPECT_EQ(summary.lstBase.front()->position(), PlayerPosition::ePP_C);
+    EXPECT_EQ(summary.lstBase.back()->position(), PlayerPosition::ePP_SubB);
+    EXPECT_EQ(summary.players[8]->label_Text->text(), "1");
+    main->OnClickBatterPosGroup();
+    EXPECT_NEAR(panel->sprite_Batter->transform()->localEulerAngles().z, 0.0f, 0.01f);
+    // The pitchers' summary has a card per slot.
+    ASSERT_EQ(rows->PitcherGroup.players.size(), 2u);
+    EXPECT_TRUE(rows->PitcherGroup.players[1]->isActive());
+    // The information area's ability group was made from its template.
+    LineupPlayerInfoUI* info = panel->uiRosterGroup->uiPlayerInfoGroup.get();
+    ASSERT_NE(info->uiAbilityGroup.get(), nullptr);
+    EXPECT_NE(info->uiAbilityGroup->abilityGroupUI.get(), nullptr);
 }
 
 }  // namespace
