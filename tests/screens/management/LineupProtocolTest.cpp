@@ -28,6 +28,7 @@
 #include "screens/management/AutoLineupBoxUI.h"
 #include "screens/management/AutoSelectItemUI.h"
 #include "screens/management/AutoSelectPlayerGroupUI.h"
+#include "screens/management/AutoSliderItemUI.h"
 #include "screens/management/AutoStartGroupUI.h"
 #include "screens/management/LineupAbilityGroupUI.h"
 #include "screens/management/LineupCardItemUI.h"
@@ -444,12 +445,24 @@ TEST_F(LineupProtocolTest, TheWizardsElevenPicksBuildTheLineupTheTableAsksFor) {
     // A tap before the guide has typed his greeting does nothing.
     box->startGroupUI()->OnNext();
     EXPECT_EQ(box->currentType(), AutoLineupBoxUI::Type::Start);
-    engine::Engine::Run(AutoStartGroupUI::kEntranceSeconds + AutoStartGroupUI::kTypingSeconds + 0.1,
-                        engine::Time::fixedDeltaTime());
+    // The guide comes in, then types his greeting.
+    AutoStartGroupUI* start = box->startGroupUI();
+    ASSERT_TRUE(StepUntil([&] { return !start->label_Text->text().empty(); }));
+    EXPECT_FALSE(start->isNext);
+    EXPECT_NE(start->label_Text->text(), Manage::Utility::GetString(901152));
+    ASSERT_TRUE(StepUntil([&] { return start->isNext; }));
+    EXPECT_EQ(start->label_Text->text(), Manage::Utility::GetString(901152));
     box->startGroupUI()->OnNext();
     ASSERT_EQ(box->currentType(), AutoLineupBoxUI::Type::SelectPlayer);
 
     AutoSelectPlayerGroupUI* picks = box->selectPlayerGroupUI();
+    // Each stat bar carries a tooltip with the stat's name and value, shown when the bar is pressed.
+    AutoSliderItemUI* bar = picks->items[0]->item_Slider1.get();
+    ASSERT_NE(bar->uiTooltip.get(), nullptr);
+    EXPECT_FALSE(bar->uiTooltip->isActive());
+    bar->OnShowToolTip();
+    EXPECT_TRUE(bar->uiTooltip->isActive());
+    bar->uiTooltip->Close();
     std::vector<int> picked;
     for (int pick = 0; pick < 11; ++pick) {
         SCOPED_TRACE(pick);
