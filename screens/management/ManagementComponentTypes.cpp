@@ -9,6 +9,7 @@
 #include "screens/management/AutoSelectPlayerGroupUI.h"
 #include "screens/management/AutoSliderItemUI.h"
 #include "screens/management/AutoStartGroupUI.h"
+#include "screens/management/CharacterLockTip.h"
 #include "screens/management/EffectLevelupGroupUI.h"
 #include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/management/LineUpRosterBtnUI.h"
@@ -50,6 +51,7 @@ void ManagementComponentTypes::Register() {
     ComponentTypes::Register<LineupRosterInfoGroupUI>("LineupRosterInfoGroupUI");
     ComponentTypes::Register<LineupPlayerInfoUI>("LineupPlayerInfoUI");
     ComponentTypes::Register<LineupChangeFromLineupUI>("LineupChangeFromLineupUI");
+    ComponentTypes::Register<CharacterLockTip>("CharacterLockTip");
     ComponentTypes::Register<LineupAbilityGroupUI>("LineupAbilityGroupUI");
     ComponentTypes::Register<LineupSelectGroupUI>("LineupSelectGroupUI");
     ComponentTypes::Register<LineupPositionCardItemUI>("LineupPositionCardItemUI");
