@@ -4,6 +4,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
+#include "screens/management/GuideText.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -31,13 +32,7 @@ void AutoStartGroupUI::Apply() {
 }
 
 void AutoStartGroupUI::BossText() {
-    engine::TweenAnimation* typing = tween_Text.get();
-    if (!typing) return;
-    // The typing is made again for the new text.
-    typing->endText = Manage::Utility::GetString(901152);
-    typing->Rewind();
-    typing->Kill();
-    typing->Play();
+    GuideText::Type(tween_Text.get(), label_Text.get(), Manage::Utility::GetString(901152));
 }
 
 void AutoStartGroupUI::OnNext() {
