@@ -18,7 +18,8 @@
 // "account-other", "name-change", "account-exp": the account popup's tabs for a sample account,
 // the name change box and the experience box; "lineup-wizard-start", "-select", "-position",
 // "-end": the auto-lineup wizard's pages over the built-in players; "lineup": the lineup screen
-// with a batter and an inventory card selected; "lineup-change": the same screen while an
+// with a batter and an inventory card selected ("lineup-detail": with that batter's detail popup;
+// "lineup-levelup": his level-up presentation as it drains); "lineup-change": the same screen while an
 // inventory pitcher replaces the starting pitcher; "item-open": a gold box opening, its third item
 // counted up beside the two taken before; "card-reveal": the reveal of three unlocked cards;
 // "emblem-reveal": an unlocked emblem's box; "tierup": the account's level-up box after a card's
@@ -69,6 +70,7 @@
 #include "match/core/RescLoader.h"
 #include "model/AccountInfo.h"
 #include "model/CardManager.h"
+#include "model/ExpupDirectInfo.h"
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
@@ -84,6 +86,7 @@
 #include "screens/management/AutoLineupBoxUI.h"
 #include "screens/management/AutoSelectItemUI.h"
 #include "screens/management/AutoSelectPlayerGroupUI.h"
+#include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/management/LineupMainScene.h"
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSceneManager.h"
@@ -565,7 +568,8 @@ bool OpenLineupWizard(const std::string& page) {
 // The lineup screen of a club that owns every built-in player, its lineup the first ready-made
 // team's: as it opens, or ("lineup-change") with a change started from an inventory pitcher and
 // the starting pitcher chosen to go out.
-bool OpenLineupScreen(bool change) {
+bool OpenLineupScreen(std::string_view mode) {
+    const bool change = mode == "lineup-change";
     if (!OpenUiRoot()) return false;
     if (!AppTables::isValid()) AppTables::Initialize();
     AppData::SetIsValid(true);
@@ -601,6 +605,21 @@ bool OpenLineupScreen(bool change) {
     } else {
         main->OnClickItem(roster->lineupBatters[3].playerBase, SelectType::Lineup);
         main->OnClickItem(main->setInfo->lstInven[1], SelectType::Inven);
+    }
+    std::shared_ptr<PlayerBase> batter = roster->lineupBatters[3].playerBase;
+    if (mode == "lineup-detail") {
+        batter->totalToken = batter->GetMaxToken();
+        main->OnClickDetail(batter);
+    } else if (mode == "lineup-levelup") {
+        EffectPlayerLevelupUI::Bind();
+        auto expup = std::make_shared<ExpupDirectInfo>();
+        batter->totalToken = batter->GetMaxToken();
+        expup->prevBase = batter->Clone();
+        expup->currBase = batter->Clone();
+        expup->currBase->SetLevel(batter->level + 1);
+        MainTopUI::Active(false);
+        MainBottomUI::Active(false);
+        FuncEventManager::Inst().PushEvent(expup);
     }
     return true;
 }
@@ -727,8 +746,9 @@ int main(int argc, char** argv) {
         if (!OpenTeamCreate(name)) return 1;
     } else if (name.starts_with("account") || name == "name-change") {
         if (!OpenAccount(name)) return 1;
-    } else if (name == "lineup" || name == "lineup-change") {
-        if (!OpenLineupScreen(name == "lineup-change")) return 1;
+    } else if (name == "lineup" || name == "lineup-change" || name == "lineup-detail" ||
+               name == "lineup-levelup") {
+        if (!OpenLineupScreen(name)) return 1;
     } else if (name.starts_with("lineup-wizard-")) {
         if (!OpenLineupWizard(name.substr(std::string_view("lineup-wizard-").size()))) return 1;
     } else if (name == "item-open") {
