@@ -322,6 +322,8 @@ Result GProtocol::OnSend_R_ITEMBOX_INFO(int nOpenUID) {
     });
 }
 
+Result GProtocol::OnSend_N_UPATE_REFRESH() { return SendNotice(PROTOCOL_TYPE::N_UPATE_REFRESH, Empty); }
+
 Result GProtocol::OnSend_N_MAIN_PLAYER(int playerID) {
     return SendNotice(PROTOCOL_TYPE::N_MAIN_PLAYER, [&](PacketWriter& w) {
         w.Serialize(static_cast<std::int32_t>(playerID));

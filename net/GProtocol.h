@@ -43,6 +43,8 @@ class GProtocol {
     // A notice: no lock, no answer.
     static Result OnSend_N_EMBLEM_NEWCLEAR(int emblemID);
     static Result OnSend_R_OPPONENT_INFO(int userKey, std::uint8_t division);
+    // A notice without a body, sent when the roster screen is entered.
+    static Result OnSend_N_UPATE_REFRESH();
 
     // Reads the result and, for 0 and 4, the lobby address and the reconnect ticket.
     static Result OnRecv_A_ACCOUNT_LOGIN(PacketRead& reader, AccountMessages::LoginAnswer& out);

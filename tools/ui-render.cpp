@@ -91,6 +91,9 @@
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSceneManager.h"
 #include "screens/management/LineupSetInfo.h"
+#include "screens/management/RosterMainScene.h"
+#include "screens/management/RosterScene.h"
+#include "screens/management/RosterSceneManager.h"
 #include "screens/shop/account/AccountExpupBoxUI.h"
 #include "screens/shop/account/AccountExpupEventData.h"
 #include "screens/shop/account/AccountPopupUI.h"
@@ -624,6 +627,23 @@ bool OpenLineupScreen(std::string_view mode) {
     return true;
 }
 
+// The roster screen over the same club as the lineup screen, its fourth batter selected.
+bool OpenRosterScreen() {
+    if (!OpenLineupScreen("lineup")) return false;
+    // The lineup scene gives its panels back before the roster scene opens, as a scene load would.
+    if (engine::GameObject* lineup = engine::GameObject::Find("LineupScene"))
+        engine::GameObject::DestroyImmediate(lineup);
+    engine::GameObject::Create("RosterScene")->AddComponent<RosterScene>();
+    engine::Engine::Run(0.1);
+    auto* scene = engine::GameObject::Find("RosterScene")->GetComponent<RosterScene>();
+    auto* main = scene && scene->sceneMgr()
+                     ? dynamic_cast<RosterMainScene*>(scene->sceneMgr()->currentObject())
+                     : nullptr;
+    if (!main) return false;
+    main->OnClickItem(RosterManager::Inst().FindRoster(0)->lineupBatters[3].playerBase);
+    return true;
+}
+
 bool PlaceTemplate(const std::string& name) {
     engine::GameObject* root = engine::Template::Instantiate(name);
     if (!root) return false;
@@ -749,6 +769,8 @@ int main(int argc, char** argv) {
     } else if (name == "lineup" || name == "lineup-change" || name == "lineup-detail" ||
                name == "lineup-levelup") {
         if (!OpenLineupScreen(name)) return 1;
+    } else if (name == "roster") {
+        if (!OpenRosterScreen()) return 1;
     } else if (name.starts_with("lineup-wizard-")) {
         if (!OpenLineupWizard(name.substr(std::string_view("lineup-wizard-").size()))) return 1;
     } else if (name == "item-open") {

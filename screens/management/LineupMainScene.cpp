@@ -13,6 +13,7 @@
 #include "screens/management/LineupSceneProtocol.h"
 #include "screens/management/LineupSceneUI.h"
 #include "screens/management/PlayerDetailPopupUI.h"
+#include "screens/management/PlayerLevelup.h"
 #include "ui/AppScene.h"
 #include "ui/GameNotiManager.h"
 #include "ui/MainBottomUI.h"
@@ -167,20 +168,10 @@ void LineupMainScene::OnClickDetail(const std::shared_ptr<PlayerBase>& pb) {
 }
 
 void LineupMainScene::OnClickLevelup(const std::shared_ptr<PlayerBase>& pb) {
-    const PlayerLevelData* level = pb ? pb->levelData() : nullptr;
-    if (!level) return;
-    if (UserInfo::Inst().GetMoney(static_cast<MoneyType>(level->upgrade_money_ID)) <
-        level->upgrade_money_count) {
-        MessageBoxUI::Open(
-            MsgType::OkCancel,
-            [](MsgID answer) {
-                if (answer == MsgID::Ok) AppScene::Load(SceneType::ShopScene, false);
-            },
-            903008, 903007, 0, 0);
-        return;
-    }
-    if (LineupSceneProtocol* protocol = scene->sceneProtocol())
-        protocol->OnSend_R_TEAMCARD_LEVELUP(pb->playerTID());
+    PlayerLevelup::Request(pb, [this](int playerTID) {
+        if (LineupSceneProtocol* protocol = scene->sceneProtocol())
+            protocol->OnSend_R_TEAMCARD_LEVELUP(playerTID);
+    });
 }
 
 void LineupMainScene::OnClickCosutem(const std::shared_ptr<PlayerBase>& pb) {

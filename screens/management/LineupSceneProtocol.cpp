@@ -11,7 +11,7 @@
 #include "screens/management/AutoLineupBoxUI.h"
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSetInfo.h"
-#include "screens/management/PlayerLevelupResult.h"
+#include "screens/management/PlayerLevelup.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/WaitingUI.h"
@@ -128,7 +128,7 @@ void LineupSceneProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) 
             WaitingUI::Active(false);
             std::shared_ptr<ExpupDirectInfo> expup;
             const Net::Result result = GProtocol::OnRecv_A_PLAYER_LEVELUP(reader, expup);
-            PlayerLevelupResult::Show(result, expup);
+            PlayerLevelup::ShowAnswer(result, expup);
             return Adjust();
         }
         case PROTOCOL_TYPE::E_PLAYER_UNLOCK:

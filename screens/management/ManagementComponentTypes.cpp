@@ -30,6 +30,10 @@
 #include "screens/management/PlayerDetailItemGroupUI.h"
 #include "screens/management/PlayerDetailItemUI.h"
 #include "screens/management/PlayerDetailPopupUI.h"
+#include "screens/management/PlayerListGroupUI.h"
+#include "screens/management/RosterListItem.h"
+#include "screens/management/RosterMainSceneUI.h"
+#include "screens/management/RosterSceneUI.h"
 
 void ManagementComponentTypes::Register() {
     using engine::ComponentTypes;
@@ -58,6 +62,10 @@ void ManagementComponentTypes::Register() {
     ComponentTypes::Register<LineupChangeSetInfo>("LineupChangeSetInfo");
     ComponentTypes::Register<EffectPlayerLevelupUI>("EffectPlayerLevelupUI");
     ComponentTypes::Register<EffectLevelupGroupUI>("EffectLevelupGroupUI");
+    ComponentTypes::Register<RosterSceneUI>("RosterSceneUI");
+    ComponentTypes::Register<RosterMainSceneUI>("RosterMainSceneUI");
+    ComponentTypes::Register<PlayerListGroupUI>("PlayerListGroupUI");
+    ComponentTypes::Register<RosterListItem>("RosterListItem");
     ComponentTypes::Register<PlayerDetailPopupUI>("PlayerDetailPopupUI");
     ComponentTypes::Register<PlayerDetailDataGroupUI>("PlayerDetailDataGroupUI");
     ComponentTypes::Register<PlayerDetailItemGroupUI>("PlayerDetailItemGroupUI");

@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "match/characters/TeamFactory.h"
 #include "model/CostumeData.h"
@@ -47,6 +48,12 @@
 #include "screens/management/LineupSceneProtocol.h"
 #include "screens/management/ManagementScenes.h"
 #include "screens/management/PlayerDetailPopupUI.h"
+#include "screens/management/PlayerListGroupUI.h"
+#include "screens/management/RosterListItem.h"
+#include "screens/management/RosterMainScene.h"
+#include "screens/management/RosterMainSceneUI.h"
+#include "screens/management/RosterScene.h"
+#include "screens/management/RosterSceneManager.h"
 #include "screens/shop/account/AccountExpupEventData.h"
 #include "screens/shop/items/LevelupNeedItemUI.h"
 #include "screens/shop/items/TierupEventData.h"
@@ -64,6 +71,7 @@
 #include "ui/FuncEventManager.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
+#include "ui/RefreshUI.h"
 
 namespace {
 
@@ -816,6 +824,52 @@ TEST_F(LineupProtocolTest, ThePanelPulsesTheChangeRowsAndFoldsItsSectionsWithThe
     LineupPlayerInfoUI* info = panel->uiRosterGroup->uiPlayerInfoGroup.get();
     ASSERT_NE(info->uiAbilityGroup.get(), nullptr);
     EXPECT_NE(info->uiAbilityGroup->abilityGroupUI.get(), nullptr);
+}
+
+// The roster scene over the same club: the shown roster's list, a roster switch, a level-up.
+TEST_F(LineupProtocolTest, TheRosterSceneListsTheRosterSwitchesItAndLevelsAPlayerUp) {
+    ManagementScenes::Register();
+    engine::SceneManager::LoadScene("RosterScene");
+    Step(2);
+    engine::GameObject* go = engine::GameObject::Find("RosterScene");
+    ASSERT_NE(go, nullptr);
+    RosterScene* roster = go->GetComponent<RosterScene>();
+    auto* sub = dynamic_cast<RosterMainScene*>(roster->sceneMgr()->currentObject());
+    ASSERT_NE(sub, nullptr);
+    PlayerListGroupUI* list = sub->uiRoster->lstGroupUI.get();
+    ASSERT_NE(list, nullptr);
+    // Nine batters in batting order, then the two pitchers; the main player selected.
+    ASSERT_EQ(list->lstItem.size(), 11u);
+    EXPECT_EQ(list->lstItem[0]->playerBase->playerTID(), 1);
+    EXPECT_EQ(list->lstItem[10]->playerBase->playerTID(), 1002);
+    EXPECT_EQ(sub->setInfo.selectPB, Card(1));
+    EXPECT_EQ(list->dropDown->options()[1].text, Manage::Utility::GetString(900004));
+
+    // The roster shown already sends nothing; another is told to the server and shown from its
+    // lead-off batter.
+    sub->OnClickItem(Card(3));
+    sub->OnClickFilter(0);
+    EXPECT_EQ(sub->setInfo.selectPB, Card(3));
+    sub->OnClickFilter(2);
+    EXPECT_EQ(RosterManager::Inst().rosterNo(), 2);
+    EXPECT_EQ(sub->setInfo.selectPB, Card(1));
+    ASSERT_TRUE(StepUntil([&] { return StoredGame().rosterNo == 2; }));
+
+    // Player 3 levels up from the detail popup; the list shows the new level.
+    sub->OnClickItem(Card(3));
+    sub->OnClickDetailPopup(Card(3));
+    PlayerDetailPopupUI::uiBox()->OnClickLevelup();
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_PLAYER_LEVELUP));
+    EXPECT_EQ(Card(3)->level, 2);
+    EXPECT_FALSE(PlayerDetailPopupUI::uiBox()->isActive());
+    EXPECT_EQ(list->label_Lv->text(), Manage::Utility::GetStringFormat(900008, 2));
+    ASSERT_FALSE(FuncEventManager::Inst().lstEvents.empty());
+
+    // The selected player's area hides while an item box is shown.
+    RefreshUI::Action(RefreshType::ItemBox_Show);
+    EXPECT_FALSE(sub->uiRoster->playerGroupUi->activeSelf());
+    RefreshUI::Action(RefreshType::ItemBox_Close);
+    EXPECT_TRUE(sub->uiRoster->playerGroupUi->activeSelf());
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
-#include "screens/management/PlayerLevelupResult.h"
+#include "screens/management/PlayerLevelup.h"
 
 #include "engine/Log.h"
 #include "model/ExpupDirectInfo.h"
+#include "model/PlayerBase.h"
+#include "model/UserInfo.h"
 #include "net/Result.h"
 #include "screens/management/PlayerDetailPopupUI.h"
 #include "screens/shop/account/AccountExpupEventData.h"
 #include "screens/shop/items/TierupEventData.h"
+#include "ui/AppScene.h"
 #include "ui/FuncEventManager.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
@@ -41,7 +44,23 @@ void QueuePresentations(const std::shared_ptr<ExpupDirectInfo>& expup) {
 
 }  // namespace
 
-void PlayerLevelupResult::Show(const Net::Result& result, const std::shared_ptr<ExpupDirectInfo>& expup) {
+void PlayerLevelup::Request(const std::shared_ptr<PlayerBase>& pb, const std::function<void(int)>& send) {
+    const PlayerLevelData* level = pb ? pb->levelData() : nullptr;
+    if (!level) return;
+    if (UserInfo::Inst().GetMoney(static_cast<MoneyType>(level->upgrade_money_ID)) <
+        level->upgrade_money_count) {
+        MessageBoxUI::Open(
+            MsgType::OkCancel,
+            [](MsgID answer) {
+                if (answer == MsgID::Ok) AppScene::Load(SceneType::ShopScene, false);
+            },
+            903008, 903007, 0, 0);
+        return;
+    }
+    if (send) send(pb->playerTID());
+}
+
+void PlayerLevelup::ShowAnswer(const Net::Result& result, const std::shared_ptr<ExpupDirectInfo>& expup) {
     const int code = result.server();
     if (code != 0) engine::Log::Error("[LINEUP] A_PLAYER_LEVELUP refused by the server: code {0}", code);
     // The notice of each refusal code, 1 to 6.
