@@ -18,7 +18,8 @@
 // "account-other", "name-change", "account-exp": the account popup's tabs for a sample account,
 // the name change box and the experience box; "lineup-wizard-start", "-select", "-position",
 // "-end": the auto-lineup wizard's pages over the built-in players; "lineup": the lineup screen
-// with a batter and an inventory card selected ("lineup-detail": with that batter's detail popup;
+// with a batter and an inventory card selected ("lineup-detail": with that batter's detail popup,
+// "lineup-profile": and his profile over it;
 // "lineup-levelup": his level-up presentation as it drains); "lineup-change": the same screen while an
 // inventory pitcher replaces the starting pitcher; "item-open": a gold box opening, its third item
 // counted up beside the two taken before; "card-reveal": the reveal of three unlocked cards;
@@ -91,6 +92,7 @@
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSceneManager.h"
 #include "screens/management/LineupSetInfo.h"
+#include "screens/management/PlayerInfoPopupUI.h"
 #include "screens/management/RosterMainScene.h"
 #include "screens/management/RosterScene.h"
 #include "screens/management/RosterSceneManager.h"
@@ -610,9 +612,10 @@ bool OpenLineupScreen(std::string_view mode) {
         main->OnClickItem(main->setInfo->lstInven[1], SelectType::Inven);
     }
     std::shared_ptr<PlayerBase> batter = roster->lineupBatters[3].playerBase;
-    if (mode == "lineup-detail") {
+    if (mode == "lineup-detail" || mode == "lineup-profile") {
         batter->totalToken = batter->GetMaxToken();
         main->OnClickDetail(batter);
+        if (mode == "lineup-profile") PlayerInfoPopupUI::Open(batter);
     } else if (mode == "lineup-levelup") {
         EffectPlayerLevelupUI::Bind();
         auto expup = std::make_shared<ExpupDirectInfo>();
@@ -767,7 +770,7 @@ int main(int argc, char** argv) {
     } else if (name.starts_with("account") || name == "name-change") {
         if (!OpenAccount(name)) return 1;
     } else if (name == "lineup" || name == "lineup-change" || name == "lineup-detail" ||
-               name == "lineup-levelup") {
+               name == "lineup-profile" || name == "lineup-levelup") {
         if (!OpenLineupScreen(name)) return 1;
     } else if (name == "roster") {
         if (!OpenRosterScreen()) return 1;

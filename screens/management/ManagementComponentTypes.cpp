@@ -30,6 +30,7 @@
 #include "screens/management/PlayerDetailItemGroupUI.h"
 #include "screens/management/PlayerDetailItemUI.h"
 #include "screens/management/PlayerDetailPopupUI.h"
+#include "screens/management/PlayerInfoPopupUI.h"
 #include "screens/management/PlayerListGroupUI.h"
 #include "screens/management/RosterListItem.h"
 #include "screens/management/RosterMainSceneUI.h"
@@ -66,6 +67,7 @@ void ManagementComponentTypes::Register() {
     ComponentTypes::Register<RosterMainSceneUI>("RosterMainSceneUI");
     ComponentTypes::Register<PlayerListGroupUI>("PlayerListGroupUI");
     ComponentTypes::Register<RosterListItem>("RosterListItem");
+    ComponentTypes::Register<PlayerInfoPopupUI>("PlayerInfoPopupUI");
     ComponentTypes::Register<PlayerDetailPopupUI>("PlayerDetailPopupUI");
     ComponentTypes::Register<PlayerDetailDataGroupUI>("PlayerDetailDataGroupUI");
     ComponentTypes::Register<PlayerDetailItemGroupUI>("PlayerDetailItemGroupUI");

@@ -11,6 +11,7 @@
 #include "screens/management/ManagementComponentTypes.h"
 #include "screens/management/PlayerDetailDataGroupUI.h"
 #include "screens/management/PlayerDetailItemGroupUI.h"
+#include "screens/management/PlayerInfoPopupUI.h"
 #include "screens/shop/items/LevelupNeedItemUI.h"
 #include "ui/AtlasImage.h"
 #include "ui/ContentsColorTBL.h"
@@ -53,6 +54,7 @@ void PlayerDetailPopupUI::Init() {
     if (PlayerDetailDataGroupUI* data = dataGroupUI.get()) {
         data->Init();
         data->onClickCostume = [this](const std::shared_ptr<PlayerBase>& pb) { OnClickCostume(pb); };
+        data->onOpenInfoPopup = [](const std::shared_ptr<PlayerBase>& pb) { PlayerInfoPopupUI::Open(pb); };
     }
     if (PlayerDetailItemGroupUI* items = itemGroupUI.get()) items->Init();
 }

@@ -47,7 +47,9 @@
 #include "screens/management/LineupSceneManager.h"
 #include "screens/management/LineupSceneProtocol.h"
 #include "screens/management/ManagementScenes.h"
+#include "screens/management/PlayerDetailDataGroupUI.h"
 #include "screens/management/PlayerDetailPopupUI.h"
+#include "screens/management/PlayerInfoPopupUI.h"
 #include "screens/management/PlayerListGroupUI.h"
 #include "screens/management/RosterListItem.h"
 #include "screens/management/RosterMainScene.h"
@@ -112,6 +114,7 @@ class LineupProtocolTest : public LineupFixture {
         local.reset();
         FuncEventManager::Inst().Clear();
         MainUI::RemoveUI(UI::PlayerDetailPopupUI);
+        MainUI::RemoveUI(UI::PlayerInfoPopupUI);
         ItemTBL::Inst().Destroy();
         AccountLevelTBL::Inst().Destroy();
         PlayerCostumeTBL::Inst().Destroy();
@@ -757,6 +760,15 @@ TEST_F(LineupProtocolTest, TheViewButtonOpensTheDetailPopupWithTheLevelUpSection
     EXPECT_FALSE(popup->btn_Levelup->interactable());
     popup->OnChangeMainPlayer();
     EXPECT_EQ(UserInfo::Inst().mainPlayerID, 3);
+    // The profile button opens the information popup; a player without his grade and costume
+    // rows shows nothing but the biography's start.
+    popup->dataGroupUI->OnClickInfo();
+    PlayerInfoPopupUI* info = PlayerInfoPopupUI::uiBox();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isActive());
+    EXPECT_EQ(info->label_Name->text(), "");
+    EXPECT_TRUE(info->Shuts());
+    EXPECT_FALSE(info->isActive());
 }
 
 TEST_F(LineupProtocolTest, TheLineupSceneLoadsByItsName) {
