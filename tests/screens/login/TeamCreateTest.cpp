@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
+#include "model/AccountInfo.h"
 #include "model/PlayerBase.h"
 #include "model/UserInfo.h"
 #include "net/AccountMessages.h"
@@ -36,9 +37,12 @@
 #include "screens/login/TeamCreateScene.h"
 #include "screens/login/TeamCreateSceneManager.h"
 #include "screens/login/TeamCreateSceneProtocol.h"
+#include "screens/shop/account/AccountInfoGroupUI.h"
+#include "screens/shop/account/AccountPopupUI.h"
 #include "sdk/PlatformPlugin.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
+#include "server/ProfileService.h"
 #include "tables/LanguageTBL.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/Pointer.h"
@@ -77,6 +81,7 @@ class TeamCreateTest : public testsupport::WorldTest {
     TeamCreateTest()
         : local([this](GameServer& server) {
               service = std::make_unique<AccountService>(server, "127.0.0.1");
+              profiles = std::make_unique<ProfileService>(server);
           }) {
         engine::SettingsStore::Reload();
         engine::SettingsStore::SetString("QVSDK_GuestID", kGuest);
@@ -175,6 +180,7 @@ class TeamCreateTest : public testsupport::WorldTest {
 
     testsupport::TempDataDir data;
     std::unique_ptr<AccountService> service;
+    std::unique_ptr<ProfileService> profiles;
     testsupport::LocalServer local;
 };
 
@@ -277,6 +283,17 @@ TEST_F(TeamCreateTest, LinkingAPlatformAccountTheServerKnowsOffersItsAccountAndC
     EXPECT_EQ(box->connectInfo()->userKey, owned);
     EXPECT_EQ(box->connectInfo()->userName, "Owned Otters");
     EXPECT_FALSE(StoredClub(kGuest)) << "nothing is created while the found account is offered";
+
+    // Details: the found club's profile, without its platform links.
+    box->OnClickAccoutPopup();
+    ASSERT_TRUE(StepUntil([] { return AccountPopupUI::Find() != nullptr; }, 600));
+    AccountPopupUI* popup = AccountPopupUI::Find();
+    EXPECT_EQ(popup->accountBase()->account.name, "Owned Otters");
+    EXPECT_FALSE(popup->accountBase()->isMyInfo());
+    ASSERT_NE(popup->accountTab()->loginUI(), nullptr);
+    EXPECT_FALSE(popup->accountTab()->loginUI()->gameObject()->activeSelf());
+    EXPECT_TRUE(box->isActive());
+    popup->OnClose();
 
     box->OnClickConnect();
     ASSERT_TRUE(StepUntil([] { return In("LoginScene"); }));
@@ -460,6 +477,21 @@ TEST_F(TeamCreateTest, ASecondGuestPressBeforeTheAnswerSendsNothing) {
     ASSERT_TRUE(StepUntil([] { return In("RosterScene"); }));
     EXPECT_FALSE(Packet::IsLock(PROTOCOL_TYPE::R_ACCOUNT_CREATE));
     EXPECT_TRUE(StoredClub(kGuest));
+}
+
+TEST_F(TeamCreateTest, TheSceneLeavesTheBackKeyToTheAppAndItsPagesGoBackInTheOrderWalked) {
+    ReachClubCreation();
+    TeamCreateScene* scene = Scene();
+    EXPECT_FALSE(scene->OnBack());
+    scene->OnMove(static_cast<int>(Page::Select), 0);
+    scene->OnMove(static_cast<int>(Page::Platform), 0);
+    TeamCreateSceneManager* pages = scene->sceneMgr();
+    EXPECT_TRUE(pages->OnBack());
+    EXPECT_TRUE(OnPage(Page::Select));
+    EXPECT_TRUE(pages->OnBack());
+    EXPECT_TRUE(OnPage(Page::Lineup));
+    EXPECT_FALSE(pages->OnBack()) << "the first page has nothing below it";
+    EXPECT_TRUE(OnPage(Page::Lineup));
 }
 
 }  // namespace
