@@ -5,7 +5,6 @@
 #include "model/RankerData.h"
 #include "model/Utility.h"
 #include "net/GProtocol.h"
-#include "net/GServer.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "screens/login/AccountDataLoader.h"
@@ -16,8 +15,6 @@
 #include "screens/login/TeamCreateSelectScene.h"
 #include "screens/shop/account/AccountInfoParse.h"
 #include "screens/shop/account/AccountPopupUI.h"
-#include "ui/AppScene.h"
-#include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/PlatformRecordBoxUI.h"
@@ -122,8 +119,4 @@ void TeamCreateSceneProtocol::OnRecvMessage(std::uint16_t pType, PacketRead& rea
     }
 }
 
-void TeamCreateSceneProtocol::OnLobby() {
-    if (!Net::GServer::isLogin()) return;
-    MainTopUI::RefreshUI();
-    AppScene::Load(SceneType::RosterScene, false);
-}
+void TeamCreateSceneProtocol::OnLobby() { AccountDataLoader::OnLobby(); }

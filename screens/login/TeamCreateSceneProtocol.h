@@ -30,7 +30,8 @@ class TeamCreateSceneProtocol {
     TeamCreateSelectScene* selectScene() const;
     TeamCreatePlatformScene* platformScene() const;
 
-    // Once both data messages have arrived: the roster scene.
+    // Once both data messages have arrived: the roster scene, or the tutorial match while the
+    // first tutorial contents is still to play.
     void OnLobby();
 
   private:

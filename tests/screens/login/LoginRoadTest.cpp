@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameSetting.h"
+#include "match/core/GameData.h"
 #include "model/CardManager.h"
 #include "model/PlayerBase.h"
 #include "model/Roster.h"
@@ -27,6 +28,7 @@
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketWriter.h"
+#include "screens/content/TutorialManager.h"
 #include "screens/login/LoginScene.h"
 #include "screens/login/StartScenes.h"
 #include "sdk/PlatformPlugin.h"
@@ -169,6 +171,21 @@ TEST_F(LoginRoadTest, AnExistingAccountReachesTheLobbyWithItsStoredClub) {
         EXPECT_NE(RosterManager::Inst().FindRoster(roster), nullptr) << roster;
     ReconnectTicket ticket;
     EXPECT_TRUE(NetworkManager::Inst().FindTicket(SERVER_TYPE::GSERVER, ticket));
+}
+
+TEST_F(LoginRoadTest, AnAccountWhoseTutorialMatchIsStillToPlayLogsInToIt) {
+    engine::SceneManager::RegisterScene("GamePlayScene", [] {});
+    const GameMode before = GameData::matchMode();
+    Net::AccountMessages::GameData game = service->newGameData;
+    game.tutorialState = static_cast<std::uint8_t>(TutorialStateType::Doing);
+    game.tutorialContents = 1;
+    game.tutorialStep = 3;
+    testsupport::SeedClub(local.server(), kGuest, "Seeded", game, service->newCardData);
+    ASSERT_TRUE(Run([] { return In("GamePlayScene"); })) << Trace();
+    EXPECT_EQ(GameData::matchMode(), GameMode::Tutorial);
+    EXPECT_EQ(TutorialManager::Inst().contentsID(), 1);
+    EXPECT_TRUE(TutorialManager::Inst().isTutorial());
+    GameData::SetMatchMode(before);
 }
 
 TEST_F(LoginRoadTest, RefusedLoginsBreakWithTheirOverlay) {
