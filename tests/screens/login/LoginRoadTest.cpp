@@ -34,7 +34,9 @@
 #include "sdk/PlatformPlugin.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
+#include "server/ServerConnection.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/Pointer.h"
 #include "tests/support/SeededClub.h"
 #include "tests/support/World.h"
 #include "ui/AppBreak.h"
@@ -42,6 +44,7 @@
 #include "ui/MaintenanceUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/NetworkFailUI.h"
+#include "ui/NetworkUI.h"
 #include "ui/NewVersionUI.h"
 #include "ui/NotAvailableUI.h"
 
@@ -293,6 +296,27 @@ TEST_F(LoginRoadTest, ASecondLoginOfTheSameAccountLogsTheFirstOut) {
     ASSERT_TRUE(w.SendPacketAx(false));
     ASSERT_TRUE(StepUntil([] { return In("BreakScene"); }));
     EXPECT_EQ(AppBreak::bt(), BreakType::Break_LoginOverlap);
+}
+
+TEST_F(LoginRoadTest, ALostLobbyConnectionOffersTheReconnectWhichResumesTheSession) {
+    const int key = SeedAccount(0);
+    ASSERT_TRUE(Run([] { return In("RosterScene"); }));
+    local->Call([&] {
+        local->ForEachConnection(SERVER_TYPE::GSERVER,
+                                 [](ServerConnection& c) { c.Close("cut by the test"); });
+    });
+    ASSERT_TRUE(StepUntil([] { return NetworkUI::networkUI() && NetworkUI::networkUI()->isActive(); }));
+    testsupport::Pointer::Tap("MainUI/Root_Overlay/Depth1000/NetworkUI");
+    ASSERT_TRUE(StepUntil([] { return !NetworkUI::networkUI()->isActive(); }));
+    EXPECT_TRUE(In("RosterScene"));
+    EXPECT_TRUE(NetworkManager::Inst().IsAuthenticated(SERVER_TYPE::GSERVER));
+    int bound = 0;
+    local->Call([&] {
+        local->ForEachConnection(SERVER_TYPE::GSERVER, [&](ServerConnection& c) {
+            if (c.userKey == key && c.platformUserID == kGuest) ++bound;
+        });
+    });
+    EXPECT_EQ(bound, 1) << "the new connection is the account's, with its platform id";
 }
 
 }  // namespace
