@@ -3,19 +3,22 @@
 #include "platform/AuthKit.h"
 #include "platform/EnvironmentKit.h"
 #include "platform/LoginKit.h"
+#include "platform/PushKit.h"
 
 namespace service {
 
 ServiceKit::ServiceKit()
     : authImpl(std::make_unique<AuthKit>()),
       envImpl(std::make_unique<EnvironmentKit>()),
-      loginImpl(std::make_unique<LoginKit>()) {}
+      loginImpl(std::make_unique<LoginKit>()),
+      pushImpl(std::make_unique<PushKit>()) {}
 
 void ServiceKit::Init() {
     ServiceKit& kit = Inst();
     kit.authImpl = std::make_unique<AuthKit>();
     kit.envImpl = std::make_unique<EnvironmentKit>();
     kit.loginImpl = std::make_unique<LoginKit>();
+    kit.pushImpl = std::make_unique<PushKit>();
 }
 
 IAuth& ServiceKit::getAuth() { return *Inst().authImpl; }
@@ -23,5 +26,7 @@ IAuth& ServiceKit::getAuth() { return *Inst().authImpl; }
 IEnvironment& ServiceKit::getEnv() { return *Inst().envImpl; }
 
 ILogin& ServiceKit::getLogin() { return *Inst().loginImpl; }
+
+IPush& ServiceKit::getPush() { return *Inst().pushImpl; }
 
 }  // namespace service

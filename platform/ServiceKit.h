@@ -5,6 +5,7 @@
 #include "platform/IAuth.h"
 #include "platform/IEnvironment.h"
 #include "platform/ILogin.h"
+#include "platform/IPush.h"
 
 namespace service {
 
@@ -15,6 +16,7 @@ class ServiceKit : public Singleton<ServiceKit> {
     static IAuth& getAuth();
     static IEnvironment& getEnv();
     static ILogin& getLogin();
+    static IPush& getPush();
     static std::string UID() { return getAuth().UID(); }
     static std::string DID() { return getAuth().DeviceID(); }
 
@@ -24,6 +26,7 @@ class ServiceKit : public Singleton<ServiceKit> {
     std::unique_ptr<IAuth> authImpl;
     std::unique_ptr<IEnvironment> envImpl;
     std::unique_ptr<ILogin> loginImpl;
+    std::unique_ptr<IPush> pushImpl;
 };
 
 }  // namespace service
