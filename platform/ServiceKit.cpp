@@ -3,6 +3,7 @@
 #include "platform/AuthKit.h"
 #include "platform/EnvironmentKit.h"
 #include "platform/LoginKit.h"
+#include "platform/PurchaseKit.h"
 #include "platform/PushKit.h"
 
 namespace service {
@@ -11,7 +12,8 @@ ServiceKit::ServiceKit()
     : authImpl(std::make_unique<AuthKit>()),
       envImpl(std::make_unique<EnvironmentKit>()),
       loginImpl(std::make_unique<LoginKit>()),
-      pushImpl(std::make_unique<PushKit>()) {}
+      pushImpl(std::make_unique<PushKit>()),
+      purchaseImpl(std::make_unique<PurchaseKit>()) {}
 
 void ServiceKit::Init() {
     ServiceKit& kit = Inst();
@@ -19,6 +21,7 @@ void ServiceKit::Init() {
     kit.envImpl = std::make_unique<EnvironmentKit>();
     kit.loginImpl = std::make_unique<LoginKit>();
     kit.pushImpl = std::make_unique<PushKit>();
+    kit.purchaseImpl = std::make_unique<PurchaseKit>();
 }
 
 IAuth& ServiceKit::getAuth() { return *Inst().authImpl; }
@@ -28,5 +31,7 @@ IEnvironment& ServiceKit::getEnv() { return *Inst().envImpl; }
 ILogin& ServiceKit::getLogin() { return *Inst().loginImpl; }
 
 IPush& ServiceKit::getPush() { return *Inst().pushImpl; }
+
+IPurchase& ServiceKit::getPurchase() { return *Inst().purchaseImpl; }
 
 }  // namespace service

@@ -5,6 +5,7 @@
 #include "platform/IAuth.h"
 #include "platform/IEnvironment.h"
 #include "platform/ILogin.h"
+#include "platform/IPurchase.h"
 #include "platform/IPush.h"
 
 namespace service {
@@ -17,6 +18,7 @@ class ServiceKit : public Singleton<ServiceKit> {
     static IEnvironment& getEnv();
     static ILogin& getLogin();
     static IPush& getPush();
+    static IPurchase& getPurchase();
     static std::string UID() { return getAuth().UID(); }
     static std::string DID() { return getAuth().DeviceID(); }
 
@@ -27,6 +29,7 @@ class ServiceKit : public Singleton<ServiceKit> {
     std::unique_ptr<IEnvironment> envImpl;
     std::unique_ptr<ILogin> loginImpl;
     std::unique_ptr<IPush> pushImpl;
+    std::unique_ptr<IPurchase> purchaseImpl;
 };
 
 }  // namespace service

@@ -13,6 +13,7 @@
 #include "platform/AuthKit.h"
 #include "platform/EnvironmentKit.h"
 #include "platform/LoginKit.h"
+#include "platform/PurchaseKit.h"
 #include "platform/PushKit.h"
 #include "platform/QVListener.h"
 #include "platform/QVSDK.h"
@@ -138,6 +139,23 @@ TEST_F(PlatformBridgeTest, APushConsentIsStoredInItsSettingBeforeThePlugInHearsO
     EXPECT_TRUE(GameSetting::IsPushNotify());
     push.SendLocalPush(60, "Your box is ready");
     EXPECT_TRUE(log.Contains("javaSendLocalPushNotification args : 60, Your box is ready"));
+}
+
+TEST_F(PlatformBridgeTest, TheStoresProductListAnswersOnTheNextFrameAndOnlyOnce) {
+    service::PurchaseKit store;
+    store.Init();
+    int answers = 0;
+    std::string products;
+    engine::LogCapture log;
+    store.ProuctList("kr", [&](bool isOk, const std::string& list) {
+        answers += isOk ? 1 : 100;
+        products = list;
+    });
+    EXPECT_EQ(answers, 0);
+    Frames(2);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(products, "[]") << "the host's store has no products";
+    EXPECT_TRUE(log.Contains("method : javaProductList args : kr"));
 }
 
 TEST_F(PlatformBridgeTest, AFailedLoginPassesItsCodeOnAndLogsItsLine) {
