@@ -1,18 +1,14 @@
 #include "screens/shop/account/GameInfoCardItemUI.h"
 
-#include <string>
-
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
-#include "foundation/EnumNames.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
+#include "ui/BarCardItemUI.h"
 #include "ui/UIUtil.h"
 
 void GameInfoCardItemUI::Apply(const PlayerBase& player, bool own) {
-    std::string position(EnumToString(player.position()));
-    if (position.starts_with("ePP_")) position.erase(0, 4);
-    UIUtil::SetText(label_Position.get(), position);
+    UIUtil::SetText(label_Position.get(), BarCardItemUI::GetPositionString(player.position()));
     UIUtil::SetText(label_Name.get(),
                     player.playerData ? Manage::Utility::GetString(player.playerData->name_string) : "");
     UIUtil::SetText(label_Level.get(), own ? Manage::Utility::GetStringFormat(905016, player.level) : "");
