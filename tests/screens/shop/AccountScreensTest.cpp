@@ -35,6 +35,7 @@
 #include "screens/shop/account/AccountPopupUI.h"
 #include "screens/shop/account/EmblemInfoGroupUI.h"
 #include "screens/shop/account/EmblemItemUI.h"
+#include "screens/shop/account/GameInfoCardItemUI.h"
 #include "screens/shop/account/UserNameChangeBoxUI.h"
 #include "screens/shop/items/OpenEmblemBoxUI.h"
 #include "sdk/PlatformPlugin.h"
@@ -52,6 +53,7 @@
 #include "ui/MainUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/PlatformRecordBoxUI.h"
+#include "ui/PlayerSmallCard.h"
 #include "ui/TeamCreatePlatformLoginItemUI.h"
 #include "ui/TeamCreatePlatformLoginUI.h"
 
@@ -153,6 +155,14 @@ class AccountScreensTest : public testsupport::WorldTest {
         StepUntil([] { return !Notice().empty(); });
         return Notice();
     }
+    // The small card's level of a lineup card.
+    static bool CardLevelShown(const std::string& path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        GameInfoCardItemUI* item = go ? go->GetComponent<GameInfoCardItemUI>() : nullptr;
+        PlayerSmallCard* card = item ? item->playerCardUI() : nullptr;
+        engine::Transform* level = card ? card->transform()->Find("Level") : nullptr;
+        return level && level->gameObject()->activeInHierarchy();
+    }
     static TeamCreatePlatformLoginItemUI* Login(LoginType type) {
         AccountPopupUI* popup = AccountPopupUI::Find();
         TeamCreatePlatformLoginUI* logins = popup ? popup->accountTab()->loginUI() : nullptr;
@@ -196,7 +206,7 @@ TEST_F(AccountScreensTest, TheOwnAccountOpensOnItsAccountTabWithWhatOnlyItsOwner
     Pointer::Tap(std::string(kPopup) + "Menus/GameInfo");
     const std::string roster = std::string(kPopup) + "GameInfoGroupUI/Roster/";
     EXPECT_NE(TextOf(roster + "Card3/Name"), "") << "the own lineup of the main roster";
-    EXPECT_NE(TextOf(roster + "Card3/Level"), "") << "the own cards show their level";
+    EXPECT_TRUE(CardLevelShown(roster + "Card3")) << "the own cards show their level";
     EXPECT_FALSE(Shown(roster + "Copy"));
     EXPECT_FALSE(Shown(std::string(kPopup) + "Menus/Account/Label"));
     EXPECT_TRUE(Shown(std::string(kPopup) + "Menus/Account/HorLabel"));
@@ -215,6 +225,8 @@ TEST_F(AccountScreensTest, AnotherAccountShowsItsEmblemsInlineAndOffersItsLineup
     Pointer::Tap(std::string(kPopup) + "Menus/GameInfo");
     EXPECT_EQ(popup->type(), AccountPopupUI::Type::GameInfo);
     EXPECT_TRUE(Shown(std::string(kPopup) + "GameInfoGroupUI/Roster/Copy"));
+    EXPECT_FALSE(CardLevelShown(std::string(kPopup) + "GameInfoGroupUI/Roster/Card3"));
+    EXPECT_EQ(TextOf(std::string(kPopup) + "GameInfoGroupUI/Roster/Card0/Position"), Text(900061));
     EXPECT_EQ(TextOf(std::string(kPopup) + "GameInfoGroupUI/League/Current/NonLeague"), Text(907053));
 
     // The own account reached through a profile request is shown as another's.
