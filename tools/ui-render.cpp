@@ -14,9 +14,11 @@
 // maintenance (the built-in notice), a forced update and a login elsewhere; "teamcreate-intro",
 // "-batters", "-pitchers", "-nation", "-language", "-confirm", "-platform", "-record", "-cancelled":
 // club creation's pages in turn, the last two with the box of a found account and the notice of a
-// cancelled link over the platform choice; "account", "account-game", "account-emblems",
-// "account-other", "name-change", "account-exp": the account popup's tabs for a sample account,
-// the name change box and the experience box; "lineup-wizard-start", "-select", "-position",
+// cancelled link over the platform choice, "-details": the found account's profile over its box;
+// "account", "account-game", "account-emblems", "account-other", "name-change", "account-exp",
+// "account-link": the account popup's tabs for a sample account, the name change box, the
+// experience box and the box of a platform account's club over the account tab; "lineup-wizard-start",
+// "-select", "-position",
 // "-end": the auto-lineup wizard's pages over the built-in players; "lineup": the lineup screen
 // with a batter and an inventory card selected ("lineup-detail": with that batter's detail popup,
 // "lineup-profile": and his profile over it;
@@ -141,6 +143,7 @@
 #include "ui/MessageBoxUI.h"
 #include "ui/NewVersionUI.h"
 #include "ui/NotAvailableUI.h"
+#include "ui/PlatformRecordBoxUI.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/RecycleScrollRect.h"
 #include "ui/TeamCreateLineupSceneUI.h"
@@ -429,9 +432,24 @@ bool OpenBreak(const std::string& name) {
     return NotAvailableUI::Open(BreakType::Break_LoginOverlap) != nullptr;
 }
 
+std::shared_ptr<AccountInfo> SampleAccount(bool own);
+
+// The game account of a platform account, as the lobby's lookup answers it.
+TeamCreate::ConnectInfo SampleFoundAccount() {
+    TeamCreate::ConnectInfo found;
+    found.UID = "FEDCBA9876543210FEDCBA9876543210";
+    found.userName = "Ridge Owls";
+    found.userKey = 480213;
+    found.nation = 2;
+    found.userExp = AccountLevelTBL::GetMaxExp(1) + 20;
+    found.division = 3;
+    found.leaguePoint = 1620;
+    return found;
+}
+
 // Club creation's pages as a new player walks them, without a server: the guide's presses and the
 // choices (the USA, English) made up to the page named, the found account's box or the notice of a
-// cancelled link over the platform page.
+// cancelled link over the platform page, or the found account's profile over its box.
 bool OpenTeamCreate(const std::string& name) {
     if (!OpenUiRoot()) return false;
     if (!AppTables::isValid() && !AppTables::Initialize()) return false;
@@ -457,16 +475,13 @@ bool OpenTeamCreate(const std::string& name) {
     select->OnClickNext();
     auto* platform = dynamic_cast<TeamCreatePlatformScene*>(scene->sceneMgr()->currentObject());
     if (!platform) return false;
-    if (name == "teamcreate-record") {
-        TeamCreate::ConnectInfo found;
-        found.UID = "FEDCBA9876543210FEDCBA9876543210";
-        found.userName = "Harbor Hawks";
-        found.userKey = 480213;
-        found.nation = 2;
-        found.userExp = AccountLevelTBL::GetMaxExp(1) + 20;
-        found.division = 3;
-        found.leaguePoint = 1620;
-        platform->ApplyRecord(found);
+    if (name == "teamcreate-record" || name == "teamcreate-details") {
+        platform->ApplyRecord(SampleFoundAccount());
+        if (name == "teamcreate-details") {
+            AccountPopupUI* popup = AccountPopupUI::Open(SampleAccount(false));
+            if (!popup) return false;
+            popup->SetAcitvePlatformUI(false);
+        }
     } else if (name == "teamcreate-cancelled") {
         platform->OnFaildLogin("-3");
     }
@@ -474,8 +489,9 @@ bool OpenTeamCreate(const std::string& name) {
 }
 
 // A sample account's popup: the own account (tabs "account" and "account-emblems", the name box
-// over it in "name-change") or another club's (its game information in "account-game", its
-// account tab with the emblems it owns in "account-other"); "account-exp" is the experience box.
+// over it in "name-change", the box of a platform account's club in "account-link") or another
+// club's (its game information in "account-game", its account tab with the emblems it owns in
+// "account-other"); "account-exp" is the experience box.
 std::shared_ptr<AccountInfo> SampleAccount(bool own) {
     UserInfo& user = UserInfo::Inst();
     user.accountID(1);
@@ -532,6 +548,10 @@ bool OpenAccount(const std::string& name) {
     AccountPopupUI* popup = AccountPopupUI::Open(SampleAccount(own));
     if (!popup) return false;
     if (name == "account-game") popup->OnClickGameInfo();
+    if (name == "account-link") {
+        popup->OpenPlatformRecord(SampleFoundAccount());
+        if (!MainUI::GetUI<PlatformRecordBoxUI>(UI::PlatformRecordBoxUI)) return false;
+    }
     if (name == "account-emblems") {
         popup->OnClickEmblem();
         if (!popup->emblemTab()->boxes().empty()) popup->emblemTab()->SetButton(1004);
