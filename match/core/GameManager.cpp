@@ -23,6 +23,7 @@
 #include "match/core/PlayerRecorder.h"
 #include "match/core/ResourceCacheManager.h"
 #include "match/presentation/GameCamera.h"
+#include "match/presentation/GameDirection.h"
 #include "match/presentation/GameSound.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
@@ -78,6 +79,8 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
         gameModuleUI = std::make_unique<GameModuleUI>();
         gameForce = std::make_unique<GameForceSystem>();
         gameCamera = std::make_unique<GameCamera>();
+        gameCamera->Initialize();
+        gameDirection = std::make_unique<GameDirection>();
         gameSound = std::make_unique<GameSound>();
         gameSound->Initialize();
     }
@@ -101,7 +104,9 @@ void GameManager::Destroy() {
     resourceCacheMgr.reset();
     gameInterface.reset();
     playerMgr.reset();
+    if (gameCamera) gameCamera->Destroy();
     gameCamera.reset();
+    gameDirection.reset();
     if (gameSound) gameSound->Destroy();
     gameSound.reset();
     gameForce.reset();
@@ -137,6 +142,7 @@ void GameManager::Tick() {
     }
     Match::MatchPhases::Scope timed(MatchPhase::Logic);
     gameState->Tick();
+    if (gameDirection) gameDirection->Update();
     if (FromPitcherThrowTimer.Active()) FromPitcherThrowTimer.AddDeltaTime();
     if (gameJumper) gameJumper->Tick();
 }
@@ -151,7 +157,9 @@ void GameManager::PhysicsTick() {
     gameState->PhysicsTick();
 }
 
-void GameManager::LateTick() {}
+void GameManager::LateTick() {
+    if (gameCamera) gameCamera->LateTick();
+}
 
 void GameManager::SetGameState(GameStateType type, bool force) {
     if (gameJumper) gameJumper->SetSkipState(false);

@@ -13,6 +13,7 @@ void MatchScenes::Register() {
     engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
     engine::SceneManager::RegisterScene("GamePlayScene", [] {
         engine::Template::Instantiate("Match/BaseBall");
+        engine::Template::Instantiate("Match/BatterCamera");
         engine::GameObject::Create("GamePlayScene")->AddComponent<GamePlayScene>();
     });
     for (const StadiumData* row : StadiumTBL::GetListData())
