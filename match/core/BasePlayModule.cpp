@@ -10,6 +10,8 @@
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
+#include "match/fielding/fielders/DHitCatchManager.h"
+#include "match/fielding/coordinator/DefenseManager.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/core/ActState.h"
@@ -29,6 +31,8 @@
 #include "match/core/PlayRecording.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
+#include "match/presentation/GameCamera.h"
+#include "match/presentation/GameDirection.h"
 #include "match/presentation/GameSound.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
@@ -56,8 +60,14 @@ using P = E_PLAYER_POSITION;
 
 constexpr const char* kEnterThrowCall = "OnEvent_Offense(EnterThrow)";
 
-// Sounds play only in a match built with presentation.
+// Sounds, camera and directing play only in a match built with presentation.
 GameSound* Sound(const GameManager* gm) { return gm ? gm->gameSound.get() : nullptr; }
+GameCamera* Camera(const GameManager* gm) { return gm ? gm->gameCamera.get() : nullptr; }
+GameDirection* Directing(const GameManager* gm) { return gm ? gm->gameDirection.get() : nullptr; }
+
+void Direct(const GameManager* gm, IngameDirectionType type, P position = P::TOTAL) {
+    if (GameDirection* directing = Directing(gm)) directing->PlayDirection(type, position);
+}
 
 void Offense(OE type, int param = -1) {
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER()) events->OnEvent_Offense(type, param);
@@ -130,12 +140,15 @@ PlayerManager* BasePlayModule::playerMgr() const { return gameMgr ? gameMgr->pla
 void BasePlayModule::OnEnter(GameStateType state) {
     engine::Time::SetTimeScale(CalcTimeScale(state));
     timer.Active(true);
+    if (GameDirection* directing = Directing(gameMgr)) directing->Clear();
     if (gameMgr && gameMgr->gameJumper) gameMgr->gameJumper->SetSkipDelayTime();
     switch (state) {
         case GS::Wait:
+            Direct(gameMgr, IngameDirectionType::Wait_01);
             OnEnterWait();
             break;
         case GS::Interrupt:
+            Direct(gameMgr, IngameDirectionType::Wait_01);
             OnEnterInterrupt();
             break;
         case GS::MatchInfo:
@@ -305,6 +318,9 @@ void BasePlayModule::OnExit(GameStateType state) {
         case GS::BatterAdmission:
             OnExitBatterAdmission();
             break;
+        case GS::ThrowDirecting:
+            if (GameDirection* directing = Directing(gameMgr)) directing->OnExitThrowDirecting();
+            break;
         case GS::TurnEnd:
             OnExitTurnEnd();
             break;
@@ -382,6 +398,7 @@ void BasePlayModule::OnEnterMatchInfo() {
         gameMgr->RefreshPlayerStatus();
         gameMgr->RefreshPlayerRecord();
     }
+    Direct(gameMgr, IngameDirectionType::Start);
 }
 
 void BasePlayModule::OnUpdateMatchInfo() {
@@ -390,6 +407,7 @@ void BasePlayModule::OnUpdateMatchInfo() {
 
 void BasePlayModule::OnEnterPitcherAdmission() {
     if (GameAct* act = gameAct()) act->shift.OnDefenseFormation();
+    if (GameDirection* directing = Directing(gameMgr)) directing->PlayPitchAdmissionDirection();
 }
 
 void BasePlayModule::OnUpdatePitcherAdmission() {
@@ -415,6 +433,7 @@ void BasePlayModule::OnEnterBatterAdmission() {
         gameMgr->OnReset();
         gameMgr->RefreshPlayerRecord();
     }
+    if (GameDirection* directing = Directing(gameMgr)) directing->PlayBatterAdmissionDirection();
     if (GameSound* sound = Sound(gameMgr)) {
         sound->StopCheer(0.0f);
         ActState::PlayCheer();
@@ -453,6 +472,9 @@ void BasePlayModule::OnEnterReady2Hit() {
     }
     info->ResetReleaseResult();
     ActState::PlayCheer();
+    if (GameCamera* camera = Camera(gameMgr)) camera->ClearCamera();
+    const Team* batting = attackTeam();
+    Direct(gameMgr, batting && batting->isMyTeam() ? IngameDirectionType::BatterView : IngameDirectionType::PitcherView);
     if (GameAct* act = gameAct()) act->steal.OnLeadRunner();
     Offense(OE::EnterPitchAndSteal);
     Defense(DE::Ready2Hit);
@@ -490,11 +512,16 @@ void BasePlayModule::OnEnterThrowDirecting() {
     const PitchInfo& pitch = gameInfo()->pitchInfo;
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->SetEventParamterVector({pitch.pitchPos.x, pitch.pitchPos.y, 0.0f});
+    if (GameDirection* directing = Directing(gameMgr)) directing->PlayThrowDirectingDirection();
 }
 
 void BasePlayModule::OnUpdateThrowDirecting() {
     const GameInfo* info = gameInfo();
-    if (!info || info->enum_pitchingResult() != PitchRelease::Max) return;
+    if (!info) return;
+    if (info->enum_pitchingResult() != PitchRelease::Max) {
+        if (GameDirection* directing = Directing(gameMgr)) directing->OnUpdateThrowDirecting(timer.Time());
+        return;
+    }
     if (timer.Time() < 0.05f) timer.Time(0.05f);
     if (BallManager* ball = ballMgr()) ball->UpdateBallLocation(timer.Time(), info->ballReachTime());
 }
@@ -585,6 +612,7 @@ void BasePlayModule::OnEnterHit() {
         if (GameInterface* surface = gameInterface()) surface->OnRefreshScoreBoard();
     }
     if (!info->isFoul()) ActState::OnHitRewindStart();
+    DirectHit();
     // A foul that nobody catches has no play: the module ends the turn from its Hit update, and a
     // Control asked for here would only be replaced by that request.
     if (!foulCall) SetState(GS::Control);
@@ -635,6 +663,23 @@ void BasePlayModule::OnEnterControl() {
     }
 }
 
+void BasePlayModule::DirectHit() {
+    const GameInfo* info = gameInfo();
+    const HitResult result = info->hitResult();
+    const Player* hitter = batter();
+    const bool left = hitter && hitter->playerBase && hitter->playerBase->isLeftHit();
+    if (result == HitResult::Homerun && info->impactDistance > GameGlobal::bigHomerunDistance) {
+        Direct(gameMgr, left ? IngameDirectionType::Homerun_L : IngameDirectionType::Homerun_R, P::ePP_BATTER);
+        return;
+    }
+    if (info->isFoul() && result != HitResult::FlyOut) return;
+    const Sim::DefenseManager* defence = Sim::Instance::DEFENSE_MANAGER();
+    const Sim::DHitCatchManager* catches = defence ? defence->HIT_CATCH_MANAGER() : nullptr;
+    const bool behind = info->hitInfo.LHValue > 90.0f || std::fabs(info->hitInfo.LRValue) > 90.0f;
+    const bool catcherPlays = catches && catches->CatchPlayerRole() == P::ePP_C;
+    Direct(gameMgr, catcherPlays && behind ? IngameDirectionType::BehindCatch : IngameDirectionType::DefenseCamera);
+}
+
 bool BasePlayModule::IsEnabledTurnEnd() const {
     const GameInfo* info = gameInfo();
     if (!info) return true;
@@ -664,6 +709,7 @@ void BasePlayModule::OnEnterHomeRun() {
         sound->PlaySound(homeBats ? EffectSoundType::CrowdCheerHomerun_Home
                                   : EffectSoundType::CrowdCheerHomerun_Away);
     }
+    Direct(gameMgr, IngameDirectionType::HomeRun_base1);
     Offense(OE::ChangeBatter2Runner);
     Offense(OE::HomeRun);
     Defense(DE::HomeRun);
@@ -695,6 +741,7 @@ void BasePlayModule::OnEnterScore() {
 
 void BasePlayModule::OnEnterChangeInning() {
     if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::InGameInning);
+    Direct(gameMgr, IngameDirectionType::ChangeInning);
     Offense(OE::ChangeInning);
     gameInfo()->ClearPitchingData();
 }
@@ -804,6 +851,7 @@ void BasePlayModule::OnEnterGameEnd() {
                          (awayMine && info->awayScore() > info->homeScore());
         sound->PlaySound(won ? EffectSoundType::InGameWin : EffectSoundType::InGameLose);
     }
+    Direct(gameMgr, IngameDirectionType::GameEnd);
     Offense(OE::ChangeInning);
     // A walk-off ends the match at once: the fielders' play still in flight stops with it.
     Defense(DE::Reset);
