@@ -1,5 +1,6 @@
 #include "match/core/BasePlayModule.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -648,6 +649,7 @@ void BasePlayModule::OnEnterThrowWildPitch() {
     if (info->outCount <= 2) {
         enableStealCam = true;
         Defense(DE::WildPitch);
+        Direct(gameMgr, IngameDirectionType::Wild_Pitch);
         SetState(GS::Control);
     }
     Offense(OE::WildPitch);
@@ -737,6 +739,12 @@ void BasePlayModule::OnExitTurnEnd() {
 
 void BasePlayModule::OnEnterScore() {
     if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::Score);
+    if (gameInfo()->hitResult() != HitResult::Homerun) return;
+    // The batter and the runners he drove in: one run is the solo home run.
+    using D = IngameDirectionType;
+    constexpr D kScores[] = {D::HomeRun_Score1, D::HomeRun_Score2, D::HomeRun_Score3, D::HomeRun_Score4};
+    const int runs = std::clamp(Sim::AIFunc::GetRunnerCount(Sim::RunnerCountType::score), 1, 4);
+    Direct(gameMgr, kScores[runs - 1]);
 }
 
 void BasePlayModule::OnEnterChangeInning() {
@@ -803,7 +811,10 @@ void BasePlayModule::PresentChange() {
         PresentOffenseChange(change.offenseTeamChangeList.front());
     } else if (!change.defenseTeamChangeList.empty()) {
         const ChangeInfo& first = change.defenseTeamChangeList.front();
-        if (first.inPlayer) change.SetChangePlayerRole(false, first.inPlayer->actorPosition());
+        if (first.inPlayer) {
+            change.SetChangePlayerRole(false, first.inPlayer->actorPosition());
+            DirectDefenceChange(*first.inPlayer);
+        }
     } else if (!change.offenseTeamChangeList.empty()) {
         PresentOffenseChange(change.offenseTeamChangeList.front());
     }
@@ -815,9 +826,33 @@ void BasePlayModule::PresentOffenseChange(const ChangeInfo& first) {
     GameRecorder::OnSituation(GameSituationType::CHANGE_OUT, first.outPlayer, 0);
     GameRecorder::OnSituation(GameSituationType::CHANGE_IN, first.inPlayer, 0);
     act->change.SetChangePlayerRole(true, first.inPlayer->actorPosition());
-    if (first.inPlayer->actorPosition() != P::ePP_BATTER) return;
+    if (first.inPlayer->actorPosition() != P::ePP_BATTER) {
+        Direct(gameMgr, IngameDirectionType::ChangeRunner, first.inPlayer->actorPosition());
+        return;
+    }
+    if (GameDirection* directing = Directing(gameMgr);
+        directing && directing->PlayDirection(IngameDirectionType::BatterAdmission, P::ePP_BATTER) <= 0.0f) {
+        const bool left = first.inPlayer->playerBase && first.inPlayer->playerBase->isLeftHit();
+        directing->PlayDirection(left ? IngameDirectionType::ChangeBatter_L : IngameDirectionType::ChangeBatter_R,
+                                 P::ePP_BATTER);
+    }
     act->shift.Reset();
     act->shift.OnDefenseFormation();
+}
+
+void BasePlayModule::DirectDefenceChange(const Player& incoming) {
+    GameDirection* directing = Directing(gameMgr);
+    if (!directing) return;
+    const P role = incoming.actorPosition();
+    if (role == P::ePP_C) {
+        directing->PlayDirection(IngameDirectionType::ChangeCatcher, P::ePP_C);
+    } else if (role != P::ePP_P) {
+        directing->PlayDirection(IngameDirectionType::ChangeDefender, role);
+    } else if (directing->PlayDirection(IngameDirectionType::PitcherAdmission, P::ePP_P) <= 0.0f) {
+        const bool left = incoming.playerBase && incoming.playerBase->IsLeftThrowHand(true);
+        directing->PlayDirection(left ? IngameDirectionType::ChangePitcher_L : IngameDirectionType::ChangePitcher_R,
+                                 P::ePP_P);
+    }
 }
 
 void BasePlayModule::OnUpdateChangePlayer() {

@@ -112,6 +112,9 @@ class BasePlayModule : public Module {
     // batter gets the shift afresh; each stores the changed role.
     void PresentChange();
     void PresentOffenseChange(const ChangeInfo& first);
+    // The incoming fielder's scene: the catcher's, a fielder's at his position, or the pitcher's
+    // admission (by his throwing hand when the admission has no scene).
+    void DirectDefenceChange(const Player& incoming);
     // Opens the user's substitution edit: his side bats (attack) or fields (defence).
     virtual void OnEnterPause();
     virtual void OnEnterGameEnd();
