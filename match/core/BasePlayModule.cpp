@@ -12,6 +12,8 @@
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
+#include "match/fielding/fielders/DPlayer.h"
+#include "match/fielding/coordinator/DThrowCatchManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
@@ -35,6 +37,7 @@
 #include "match/presentation/GameCamera.h"
 #include "match/presentation/GameDirection.h"
 #include "match/presentation/GameSound.h"
+#include "match/presentation/TeamProjectorManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/EventManager.h"
@@ -65,6 +68,14 @@ constexpr const char* kEnterThrowCall = "OnEvent_Offense(EnterThrow)";
 GameSound* Sound(const GameManager* gm) { return gm ? gm->gameSound.get() : nullptr; }
 GameCamera* Camera(const GameManager* gm) { return gm ? gm->gameCamera.get() : nullptr; }
 GameDirection* Directing(const GameManager* gm) { return gm ? gm->gameDirection.get() : nullptr; }
+TeamProjectorManager* Projectors(const GameManager* gm) { return gm ? gm->teamProjectorMgr.get() : nullptr; }
+
+void ProjectorsOff(const GameManager* gm) {
+    if (TeamProjectorManager* projectors = Projectors(gm)) {
+        projectors->SetActive(false);
+        projectors->ClearThrowCather();
+    }
+}
 
 void Direct(const GameManager* gm, IngameDirectionType type, P position = P::TOTAL) {
     if (GameDirection* directing = Directing(gm)) directing->PlayDirection(type, position);
@@ -280,6 +291,7 @@ void BasePlayModule::OnUpdate(GameStateType state) {
             OnUpdateThrowEnd();
             break;
         case GS::Control:
+            MarkThrowCatcher();
             OnUpdateControl();
             break;
         case GS::HomeRun:
@@ -655,9 +667,23 @@ void BasePlayModule::OnEnterThrowWildPitch() {
     Offense(OE::WildPitch);
 }
 
+void BasePlayModule::MarkThrowCatcher() {
+    TeamProjectorManager* projectors = Projectors(gameMgr);
+    const Sim::DefenseManager* defence = Sim::Instance::DEFENSE_MANAGER();
+    const Sim::DThrowCatchManager* throws = defence ? defence->THROW_CATCH_MANAGER() : nullptr;
+    if (projectors && throws && throws->Player()) projectors->SetCatcher(throws->Player()->DefenseRole());
+}
+
 void BasePlayModule::OnEnterControl() {
     GameInfo* info = gameInfo();
     GameInterface* surface = gameInterface();
+    TeamProjectorManager* projectors = Projectors(gameMgr);
+    if (projectors && (info->isHit() || info->isWildPitch()) && !info->isFoul()) {
+        projectors->SetRunner();
+        const Sim::DefenseManager* defence = Sim::Instance::DEFENSE_MANAGER();
+        const Sim::DHitCatchManager* catches = defence ? defence->HIT_CATCH_MANAGER() : nullptr;
+        if (catches && catches->CatchPlayer()) projectors->SetCatcher(catches->CatchPlayerRole());
+    }
     if (info->isStealState()) {
         if (surface) surface->OnTurnResult(TurnResult::Steal, nullptr);
     } else if (info->isWildPitch() && !info->isSwing && !info->isHit()) {
@@ -712,6 +738,7 @@ void BasePlayModule::OnEnterHomeRun() {
                                   : EffectSoundType::CrowdCheerHomerun_Away);
     }
     Direct(gameMgr, IngameDirectionType::HomeRun_base1);
+    ProjectorsOff(gameMgr);
     Offense(OE::ChangeBatter2Runner);
     Offense(OE::HomeRun);
     Defense(DE::HomeRun);
@@ -730,6 +757,7 @@ void BasePlayModule::OnEnterTurnEnd() {
 }
 
 void BasePlayModule::OnExitTurnEnd() {
+    ProjectorsOff(gameMgr);
     Offense(OE::TurnEnd);
     gameInfo()->ResetResult();
     if (gameMgr && gameMgr->gameRecorder) gameMgr->gameRecorder->ChangeScore();

@@ -150,6 +150,8 @@ class BasePlayModule : public Module {
     // nobody catches) the defence camera, or the shot from behind when the catcher plays a ball
     // that went back.
     void DirectHit();
+    // The fielder about to receive a throw gets his marker.
+    void MarkThrowCatcher();
     // The fielding side on the field again: pitcher and fielders made and set up.
     void SetupDefence();
 

@@ -25,6 +25,7 @@
 #include "match/presentation/GameCamera.h"
 #include "match/presentation/GameDirection.h"
 #include "match/presentation/GameSound.h"
+#include "match/presentation/TeamProjectorManager.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
@@ -92,6 +93,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     gameInterface = std::make_unique<Match::GameInterface>(this);
     gameInterface->Initialize();
     MatchUtility::CalcStrikeZone();
+    if (!simulator) teamProjectorMgr = std::make_unique<TeamProjectorManager>(this);
     Zelt::Mechanism::InfoContainer* info = Zelt::Mechanism::Instance::INFO_CONTAINER();
     info->SetStadiumTID(dataMgr.setInfo.stadiumTID);
     info->SetHomeDugOut1B(MatchUtility::IsHomeDugOut1B(dataMgr.setInfo.stadiumTID));
@@ -107,6 +109,7 @@ void GameManager::Destroy() {
     if (gameCamera) gameCamera->Destroy();
     gameCamera.reset();
     gameDirection.reset();
+    teamProjectorMgr.reset();
     if (gameSound) gameSound->Destroy();
     gameSound.reset();
     gameForce.reset();

@@ -14,6 +14,7 @@ class GameDirection;
 class GameForceSystem;
 class GameJumper;
 class GameSound;
+class TeamProjectorManager;
 class PlayerManager;
 class ResourceCacheManager;
 
@@ -102,6 +103,7 @@ class GameManager {
     std::unique_ptr<GameForceSystem> gameForce;              // none in a headless match
     std::unique_ptr<GameCamera> gameCamera;                  // none in a headless match
     std::unique_ptr<GameDirection> gameDirection;            // none in a headless match
+    std::unique_ptr<TeamProjectorManager> teamProjectorMgr;  // none in a headless match
     std::unique_ptr<GameSound> gameSound;                    // none in a headless match
     std::unique_ptr<ResourceCacheManager> resourceCacheMgr;  // none in a headless match
     std::unique_ptr<PlayerManager> playerMgr;

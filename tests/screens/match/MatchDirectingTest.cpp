@@ -13,6 +13,11 @@
 #include "match/core/HeadlessMatch.h"
 #include "match/presentation/CameraActionType.h"
 #include "match/presentation/GameCamera.h"
+#include "match/presentation/ProjectorItem.h"
+#include "match/presentation/TeamProjectorManager.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorObject.h"
+#include "match/sim/core/Instance.h"
 #include "screens/match/MatchScenes.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/World.h"
@@ -21,11 +26,15 @@
 namespace {
 
 using S = GameStateType;
+using P = E_PLAYER_POSITION;
 
 // What the camera and the directing did: each scene played ("scene (group)") and each shot
 // taken ("shot TYPE as KIND").
 struct Staging {
     std::vector<std::string> steps;
+    // The markers shown when the ball went live: in the attacking side's colour, in the fielding side's.
+    int runnerMarkers = -1;
+    int fielderMarkers = -1;
     bool sawTraceHit = false;
     engine::Vector3 start;
     bool cameraMoved = false;
@@ -75,6 +84,10 @@ class MatchDirectingTest : public ShippedTablesSuite<> {
                 staged.steps.push_back("shot " + shot + " as " + std::string(EnumToName(camera.actionType())));
                 staged.start = camera.cameraObject()->transform()->position();
             }
+            if (batters == 3 && state == S::Control && staged.runnerMarkers < 0) {
+                staged.runnerMarkers = Markers("Projector_Order");
+                staged.fielderMarkers = Markers("Projector_My");
+            }
             if (batters == 3 && camera.actionType() == CameraActionType::TraceHit) {
                 staged.sawTraceHit = true;
                 staged.cameraMoved |= camera.cameraObject()->transform()->position() != staged.start;
@@ -85,6 +98,27 @@ class MatchDirectingTest : public ShippedTablesSuite<> {
         EXPECT_GE(gm->gameInfo->awayScore(), 2) << "the single drove a runner in";
         return staged;
     }
+
+    // Shown markers under the players whose projector carries that material.
+    static int Markers(const std::string& material) {
+        int n = 0;
+        for (P role : kRoles) {
+            const ProjectorItem* item = ItemOf(role);
+            if (item && item->gameObject()->activeSelf() && item->projector->material &&
+                item->projector->material->name == material)
+                ++n;
+        }
+        return n;
+    }
+    static ProjectorItem* ItemOf(P role) {
+        const Zelt::Mechanism::Actor* actor = Zelt::Mechanism::Instance::GetActor(role);
+        engine::GameObject* mount = actor && actor->model ? actor->model->projectorRoot.get() : nullptr;
+        if (!mount || mount->transform()->childCount() == 0) return nullptr;
+        return mount->transform()->GetChild(0)->gameObject()->GetComponent<ProjectorItem>();
+    }
+    static constexpr P kRoles[] = {P::ePP_P,  P::ePP_C,  P::ePP_1B, P::ePP_2B,      P::ePP_3B,
+                                   P::ePP_SS, P::ePP_LF, P::ePP_CF, P::ePP_RF,      P::ePP_BATTER,
+                                   P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B};
 
     testsupport::TempDataDir dir;
     std::vector<int> clubs;
@@ -103,8 +137,31 @@ TEST_F(MatchDirectingTest, ASingleToRightWithARunnerScoringIsStagedAsTheTablesGi
     EXPECT_EQ(staged.steps, expected);
     EXPECT_TRUE(staged.sawTraceHit) << "the defence camera follows the ball";
     EXPECT_TRUE(staged.cameraMoved) << "and moves while it does";
+    // Neither side is the user's: the runners' markers take the other side's colour, the
+    // fielder's the opposite one. The batter and the runner on third, and the right fielder.
+    EXPECT_EQ(staged.runnerMarkers, 2);
+    EXPECT_EQ(staged.fielderMarkers, 1);
     match.Stop();
     EXPECT_EQ(StageTheSingle().steps, expected) << "the same seed stages the same play";
+}
+
+TEST_F(MatchDirectingTest, TheLastThreeFieldersWithTheBallKeepTwoMarkersShown) {
+    StageTheSingle();
+    TeamProjectorManager* projectors = match.gameMgr()->teamProjectorMgr.get();
+    ASSERT_NE(projectors, nullptr);
+    projectors->ClearThrowCather();
+    projectors->SetCatcher(P::ePP_1B);
+    projectors->SetCatcher(P::ePP_1B);
+    EXPECT_EQ(projectors->prevCatcher, P::ePP_NONE) << "the same fielder twice changes nothing";
+    projectors->SetCatcher(P::ePP_2B);
+    projectors->SetCatcher(P::ePP_3B);
+    ASSERT_NE(ItemOf(P::ePP_1B), nullptr);
+    EXPECT_FALSE(ItemOf(P::ePP_1B)->gameObject()->activeSelf()) << "the third fielder hides the first's marker";
+    EXPECT_TRUE(ItemOf(P::ePP_2B)->gameObject()->activeSelf());
+    EXPECT_TRUE(ItemOf(P::ePP_3B)->gameObject()->activeSelf());
+    projectors->SetActive(false);
+    projectors->ClearThrowCather();
+    EXPECT_FALSE(ItemOf(P::ePP_3B)->gameObject()->activeSelf());
 }
 
 }  // namespace
