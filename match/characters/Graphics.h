@@ -29,6 +29,8 @@ class Graphics {
     struct LightData;
     struct LightMap;
     struct Reflection;
+    struct Rotation;
+    struct Emission;
     template <typename DATA>
     class DataTable;
     template <typename DATA>

@@ -7,6 +7,7 @@
 #include "engine/PostProcessVolume.h"
 #include "engine/ReflectionProbe.h"
 #include "engine/RenderSettings.h"
+#include "engine/Transform.h"
 
 namespace Zelt::Models {
 
@@ -93,6 +94,36 @@ bool Graphics::Reflection::Get(const engine::ReflectionProbe* probe, Reflection&
 bool Graphics::Reflection::Set(engine::ReflectionProbe* probe, const Reflection& data) {
     if (!probe) return false;
     probe->intensity = data.intensity;
+    return true;
+}
+
+bool Graphics::Rotation::Get(const engine::Transform* target, Rotation& data) {
+    if (!target) return false;
+    data.value = target->rotation();
+    return true;
+}
+
+bool Graphics::Rotation::Set(engine::Transform* target, const Rotation& data) {
+    if (!target) return false;
+    target->SetRotation(data.value);
+    return true;
+}
+
+bool Graphics::Emission::Get(const engine::Material* mtrl, Emission& data) {
+    if (!mtrl) return false;
+    data.intensity = mtrl->GetFloat("_VarCont2");
+    data.useColor = mtrl->GetFloat("_SubCont1");
+    data.color1 = ToColor32(mtrl->GetColor("_VarCol2"));
+    data.color2 = ToColor32(mtrl->GetColor("_VarCol1"));
+    return true;
+}
+
+bool Graphics::Emission::Set(engine::Material* mtrl, const Emission& data) {
+    if (!mtrl) return false;
+    mtrl->SetFloat("_VarCont2", data.intensity);
+    mtrl->SetFloat("_SubCont1", data.useColor);
+    mtrl->SetColor("_VarCol2", data.color1);
+    mtrl->SetColor("_VarCol1", data.color2);
     return true;
 }
 

@@ -4,10 +4,12 @@
 
 #include "engine/Color32.h"
 #include "engine/Mathf.h"
+#include "engine/Quaternion.h"
 #include "match/characters/EnvKey.h"
 
 namespace engine {
 class Light;
+class Transform;
 class Material;
 class PostProcessVolume;
 class ReflectionProbe;
@@ -83,6 +85,40 @@ struct Graphics::Reflection : Graphics::EnvKey {
     void LerpBy(const Reflection& a, const Reflection& b, float t) { intensity = GraphicsLerp::Of(a.intensity, b.intensity, t); }
     static bool Get(const engine::ReflectionProbe* probe, Reflection& data);
     static bool Set(engine::ReflectionProbe* probe, const Reflection& data);
+};
+
+// An object's world rotation, blended along the shorter way.
+struct Graphics::Rotation : Graphics::EnvKey {
+    engine::Quaternion value{};
+
+    void CopyBy(const Rotation& o) { value = o.value; }
+    void LerpBy(const Rotation& a, const Rotation& b, float t) { value = engine::Quaternion::Lerp(a.value, b.value, t); }
+    static bool Get(const engine::Transform* target, Rotation& data);
+    static bool Set(engine::Transform* target, const Rotation& data);
+};
+
+// A material's glow: "_VarCont2" the intensity, "_SubCont1" how much colour, "_VarCol2" and
+// "_VarCol1" the two colours.
+struct Graphics::Emission : Graphics::EnvKey {
+    float intensity = 0.0f;
+    float useColor = 0.0f;
+    engine::Color32 color1;
+    engine::Color32 color2;
+
+    void CopyBy(const Emission& o) {
+        intensity = o.intensity;
+        useColor = o.useColor;
+        color1 = o.color1;
+        color2 = o.color2;
+    }
+    void LerpBy(const Emission& a, const Emission& b, float t) {
+        intensity = GraphicsLerp::Of(a.intensity, b.intensity, t);
+        useColor = GraphicsLerp::Of(a.useColor, b.useColor, t);
+        color1 = GraphicsLerp::Of(a.color1, b.color1, t);
+        color2 = GraphicsLerp::Of(a.color2, b.color2, t);
+    }
+    static bool Get(const engine::Material* mtrl, Emission& data);
+    static bool Set(engine::Material* mtrl, const Emission& data);
 };
 
 }  // namespace Zelt::Models

@@ -21,6 +21,7 @@
 #include "match/characters/Graphics_LightMapSetter.h"
 #include "match/characters/Graphics_LightSetter.h"
 #include "match/characters/Graphics_ReflectionSetter.h"
+#include "match/characters/Graphics_RotationSetter.h"
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"
 
@@ -88,7 +89,7 @@ engine::GameObject* StadiumLook::Build(engine::Transform* parent, std::string_vi
                                                 row.Int(3, 0, 15)};
             if (row.ok()) env->setting.timeSteps.push_back(step);
         } else if (kind == "Ambient" || kind == "Light" || kind == "Bloom" || kind == "Reflection" ||
-                   kind == "LightMap") {
+                   kind == "LightMap" || kind == "Rotation") {
             const std::string name = kind == "Ambient" ? std::string("Ambient") : row.Text(1);
             const Graphics::EnvKey key = KeyOf(row);
             if (kind == "Ambient") {
@@ -114,6 +115,11 @@ engine::GameObject* StadiumLook::Build(engine::Transform* parent, std::string_vi
                 data.intensity = row.Float(6, 0.0f, 100.0f);
                 if (row.ok())
                     AddRecord(*SetterOn<Zelt::Models::Graphics_ReflectionSetter>(*look, name, reach), data, reach[name]);
+            } else if (kind == "Rotation") {
+                Graphics::Rotation data;
+                data.key = key.key;
+                data.value = engine::Quaternion::Euler(row.Float(6), row.Float(7), row.Float(8));
+                if (row.ok()) AddRecord(*SetterOn<Zelt::Models::Graphics_RotationSetter>(*look, name, reach), data, reach[name]);
             } else {
                 Graphics::LightMap data;
                 data.key = key.key;
@@ -155,6 +161,7 @@ engine::GameObject* StadiumLook::Build(engine::Transform* parent, std::string_vi
             renderer->sharedMaterials.push_back(std::make_shared<engine::Material>(go->name()));
         }
         table(go->GetComponent<Zelt::Models::Graphics_AmbientSetter>());
+        table(go->GetComponent<Zelt::Models::Graphics_RotationSetter>());
     }
     env->Apply(0, true);
     return look;

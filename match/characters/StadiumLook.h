@@ -12,7 +12,8 @@ class Transform;
 // ambient light has none) with its setter and table, under a "Look" object that carries the
 // preset. Each row: "Grid,Q,W,P,T"; "Step,keyTime,changeTime,period"; "Ambient,-,q,w,p,t,r,g,b,a";
 // "Light,name,q,w,p,t,intensity,strength,r,g,b,a"; "Bloom,name,q,w,p,t,intensity";
-// "Reflection,name,q,w,p,t,intensity"; "LightMap,name,q,w,p,t,blend". A table varies along the
+// "Reflection,name,q,w,p,t,intensity"; "LightMap,name,q,w,p,t,blend"; "Rotation,name,q,w,p,t,x,y,z"
+// (Euler angles, degrees). A table varies along the
 // dimensions its rows use. A malformed row is logged with its line and skipped.
 class StadiumLook {
   public:

@@ -6,11 +6,15 @@
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/LogCapture.h"
+#include "engine/Quaternion.h"
 #include "engine/RenderSettings.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "match/characters/EnvSetting.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
 #include "match/characters/Graphics_AmbientSetter.h"
+#include "match/characters/Graphics_EmissionSetter.h"
 #include "match/characters/Graphics_EnvSetting.h"
 #include "match/characters/Graphics_LightSetter.h"
 #include "match/characters/StadiumLook.h"
@@ -203,6 +207,27 @@ TEST_F(LookPresetTest, AStadiumsLookIsBuiltFromItsFileAndAMalformedRowIsLoggedAn
     EXPECT_EQ(StadiumLook::Build(park->transform(), "TBL/Machanism/NoLook"), nullptr);
 }
 
+TEST_F(LookPresetTest, TheEmissionSetterDrivesTheFirstMaterialNamedByItsFragment) {
+    engine::GameObject* board = engine::GameObject::Create("Board");
+    auto* renderer = board->AddComponent<engine::MeshRenderer>();
+    renderer->sharedMaterials = {std::make_shared<engine::Material>("Board_Frame"),
+                                 std::make_shared<engine::Material>("Board_Glow")};
+    auto* setter = board->AddComponent<Zelt::Models::Graphics_EmissionSetter>();
+    setter->mtrl = "Glow";
+    Graphics::Emission glow;
+    glow.intensity = 2.5f;
+    glow.color1 = {255, 0, 0, 255};
+    setter->table.datas = {glow};
+    setter->Setting(0);
+    EXPECT_EQ(renderer->sharedMaterials[1]->GetFloat("_VarCont2"), 2.5f);
+    EXPECT_EQ(renderer->sharedMaterials[1]->GetColor("_VarCol2"), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(renderer->sharedMaterials[0]->GetFloat("_VarCont2"), 0.0f);
+    setter->mtrl = "Neon";
+    engine::LogCapture log;
+    setter->Setting(0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[M.GRPC] EmissionSetter : Material find failed! : Neon, Board"));
+}
+
 TEST_F(LookPresetTest, TheShippedParkLooksLikeDayAndFadesToNight) {
     engine::GameObject* park = engine::GameObject::Create("Stadium");
     engine::LogCapture log;
@@ -210,10 +235,14 @@ TEST_F(LookPresetTest, TheShippedParkLooksLikeDayAndFadesToNight) {
     ASSERT_NE(look, nullptr);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, ""));
     EXPECT_EQ(Ambient(), (engine::Color32{150, 160, 175, 255}));
+    const engine::Transform* sun = look->transform()->Find("Sun");
+    ASSERT_NE(sun, nullptr);
+    EXPECT_NEAR(engine::Quaternion::Angle(sun->rotation(), engine::Quaternion::Euler(50, -30, 0)), 0.0f, 0.01f);
     engine::Engine::Step(0.0);
     Graphics::Change(2, -1.0f, false);
     Steps(400);
     EXPECT_EQ(Ambient(), (engine::Color32{40, 45, 70, 255}));
+    EXPECT_NEAR(engine::Quaternion::Angle(sun->rotation(), engine::Quaternion::Euler(-10, -110, 0)), 0.0f, 0.01f);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "setting failed"));
 }
 
