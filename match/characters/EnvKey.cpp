@@ -9,7 +9,8 @@ int32_t Graphics::EnvKey::MakeKey(int quality, int weather, int period, int time
 }
 
 int32_t Graphics::EnvKey::MaskKey(int quality, int weather, int period, int time) {
-    return (quality ? 0xF << 24 : 0) | (weather ? 0xF << 16 : 0) | (period ? 0xF << 8 : 0) | (time ? 0x3F : 0);
+    return (quality ? 0xF << 24 : 0) | (weather ? 0xF << 16 : 0) | (period ? 0xF << 8 : 0) |
+           (time ? 0x3F : 0);
 }
 
 std::string Graphics::EnvKey::keyString() const { return fmt::format("{0:08X}", static_cast<uint32_t>(key)); }

@@ -43,19 +43,23 @@ bool Graphics::EnvSetting::Apply(int step, float change, bool force) {
     }
     step = std::clamp(step, 0, std::max(stepCount() - 1, 0));
     if (step == stepIndex && !force) {
-        Line(engine::LogLevel::Warning, fmt::format("Graphics setting : The steps are the same and can not be set! ({0})", step));
+        Line(engine::LogLevel::Warning,
+             fmt::format("Graphics setting : The steps are the same and can not be set! ({0})", step));
         return false;
     }
     stepIndex = step;
     const TimeStep* at = (*this)[step];
     if (!at) {
-        Line(engine::LogLevel::Error, fmt::format("Graphics setting : TimeStep object find failed! ({0}/{1})", step, stepCount()));
+        Line(engine::LogLevel::Error,
+             fmt::format("Graphics setting : TimeStep object find failed! ({0}/{1})", step, stepCount()));
         return false;
     }
     const float changeTime = change >= 0.0f ? change : at->changeTime;
-    Line(engine::LogLevel::Debug,
-         fmt::format("Graphics setting : step({0}), key({1:02}/{2:02}/{3}/{4:03}), lerp({5}), change({6}), count({7})", step,
-                     quality, weather, at->period, at->timeKey(), at->lerpValue(), changeTime, setters.size()));
+    Line(
+        engine::LogLevel::Debug,
+        fmt::format(
+            "Graphics setting : step({0}), key({1:02}/{2:02}/{3}/{4:03}), lerp({5}), change({6}), count({7})",
+            step, quality, weather, at->period, at->timeKey(), at->lerpValue(), changeTime, setters.size()));
     const int32_t key = EnvKey::MakeKey(quality, weather, at->period, at->timeKey());
     for (const engine::Handle<EnvSetter>& setter : setters)
         if (setter) setter->Setting(key, at->lerpValue(), changeTime);

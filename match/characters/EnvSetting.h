@@ -13,7 +13,7 @@ namespace Zelt::Models {
 class Graphics::EnvSetting {
   public:
     struct TimeStep {
-        float keyTime = 0.0f;  // the whole part is the time index, the fraction the blend toward the next
+        float keyTime = 0.0f;     // the whole part is the time index, the fraction the blend toward the next
         float changeTime = 0.0f;  // seconds of the fade into the step
         int period = 0;
 

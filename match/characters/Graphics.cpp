@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
-#include "match/characters/EnvSetting.h"
 #include "engine/Material.h"
 #include "engine/Shader.h"
 #include "engine/ui/Texture.h"
+#include "match/characters/EnvSetting.h"
 #include "startup/Resource.h"
 #include "tables/TableReader.h"
 
@@ -105,7 +105,6 @@ void Graphics::SetShaderQuality(shaderQuality sq) {
             shader->SetMaximumLOD(static_cast<int>(sq));
 }
 
-
 namespace {
 
 // The look presets' facade: one registered preset a thread, as its match.
@@ -146,11 +145,13 @@ int Graphics::period() {
 void Graphics::Register(EnvSetting* obj) {
     Facade& facade = TheFacade();
     if (facade.setting)
-        Line(engine::LogLevel::Warning, "Models.Grphics's Registered Setting object exists. It is overwritten.");
+        Line(engine::LogLevel::Warning,
+             "Models.Grphics's Registered Setting object exists. It is overwritten.");
     facade.setting = obj;
     if (!obj) return;
-    Line(engine::LogLevel::Debug, fmt::format("Models.Grphics's Setting object register! : Key({0}), Count({1})",
-                                              obj->cfgKey.keyStringEx(), obj->stepCount()));
+    Line(engine::LogLevel::Debug,
+         fmt::format("Models.Grphics's Setting object register! : Key({0}), Count({1})",
+                     obj->cfgKey.keyStringEx(), obj->stepCount()));
     obj->quality = facade.quality;
     obj->weather = facade.weather;
 }
@@ -158,8 +159,9 @@ void Graphics::Register(EnvSetting* obj) {
 void Graphics::Remove() {
     Facade& facade = TheFacade();
     if (facade.setting)
-        Line(engine::LogLevel::Debug, fmt::format("Models.Grphics's Setting object remove! : Key({0}), Count({1})",
-                                                  facade.setting->cfgKey.keyStringEx(), facade.setting->stepCount()));
+        Line(engine::LogLevel::Debug,
+             fmt::format("Models.Grphics's Setting object remove! : Key({0}), Count({1})",
+                         facade.setting->cfgKey.keyStringEx(), facade.setting->stepCount()));
     facade.setting = nullptr;
 }
 
@@ -173,14 +175,16 @@ void Graphics::Change(int step, float chgTime, bool force) {
 
 void Graphics::SetQuality(int v) {
     Facade& facade = TheFacade();
-    Line(engine::LogLevel::Debug, fmt::format("Models.Grphics's Quality setting! ({0} > {1})", facade.quality, v));
+    Line(engine::LogLevel::Debug,
+         fmt::format("Models.Grphics's Quality setting! ({0} > {1})", facade.quality, v));
     facade.quality = v;
     if (facade.setting) facade.setting->quality = v;
 }
 
 void Graphics::SetWeather(int v) {
     Facade& facade = TheFacade();
-    Line(engine::LogLevel::Debug, fmt::format("Models.Grphics's Weather setting! ({0} > {1})", facade.weather, v));
+    Line(engine::LogLevel::Debug,
+         fmt::format("Models.Grphics's Weather setting! ({0} > {1})", facade.weather, v));
     facade.weather = v;
     if (facade.setting) facade.setting->weather = v;
 }

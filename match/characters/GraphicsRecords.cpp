@@ -14,11 +14,14 @@ namespace Zelt::Models {
 namespace {
 
 uint8_t Channel(uint8_t a, uint8_t b, float t) {
-    return static_cast<uint8_t>(std::lround(engine::Mathf::Lerp(static_cast<float>(a), static_cast<float>(b), t)));
+    return static_cast<uint8_t>(
+        std::lround(engine::Mathf::Lerp(static_cast<float>(a), static_cast<float>(b), t)));
 }
 
 engine::Color32 ToColor32(engine::Color c) {
-    const auto byte = [](float v) { return static_cast<uint8_t>(std::lround(engine::Mathf::Clamp01(v) * 255.0f)); };
+    const auto byte = [](float v) {
+        return static_cast<uint8_t>(std::lround(engine::Mathf::Clamp01(v) * 255.0f));
+    };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 

@@ -42,7 +42,9 @@ struct Graphics::BloomData : Graphics::EnvKey {
     float intensity = 0.0f;
 
     void CopyBy(const BloomData& o) { intensity = o.intensity; }
-    void LerpBy(const BloomData& a, const BloomData& b, float t) { intensity = GraphicsLerp::Of(a.intensity, b.intensity, t); }
+    void LerpBy(const BloomData& a, const BloomData& b, float t) {
+        intensity = GraphicsLerp::Of(a.intensity, b.intensity, t);
+    }
     static bool Get(const engine::PostProcessVolume* volume, BloomData& data);
     static bool Set(engine::PostProcessVolume* volume, const BloomData& data);
 };
@@ -72,7 +74,9 @@ struct Graphics::LightMap : Graphics::EnvKey {
     float blend = 0.0f;
 
     void CopyBy(const LightMap& o) { blend = o.blend; }
-    void LerpBy(const LightMap& a, const LightMap& b, float t) { blend = GraphicsLerp::Of(a.blend, b.blend, t); }
+    void LerpBy(const LightMap& a, const LightMap& b, float t) {
+        blend = GraphicsLerp::Of(a.blend, b.blend, t);
+    }
     static bool Get(const std::vector<std::shared_ptr<engine::Material>>* mtrls, LightMap& data);
     static bool Set(std::vector<std::shared_ptr<engine::Material>>* mtrls, const LightMap& data);
 };
@@ -82,7 +86,9 @@ struct Graphics::Reflection : Graphics::EnvKey {
     float intensity = 0.0f;
 
     void CopyBy(const Reflection& o) { intensity = o.intensity; }
-    void LerpBy(const Reflection& a, const Reflection& b, float t) { intensity = GraphicsLerp::Of(a.intensity, b.intensity, t); }
+    void LerpBy(const Reflection& a, const Reflection& b, float t) {
+        intensity = GraphicsLerp::Of(a.intensity, b.intensity, t);
+    }
     static bool Get(const engine::ReflectionProbe* probe, Reflection& data);
     static bool Set(engine::ReflectionProbe* probe, const Reflection& data);
 };
@@ -92,7 +98,9 @@ struct Graphics::Rotation : Graphics::EnvKey {
     engine::Quaternion value{};
 
     void CopyBy(const Rotation& o) { value = o.value; }
-    void LerpBy(const Rotation& a, const Rotation& b, float t) { value = engine::Quaternion::Lerp(a.value, b.value, t); }
+    void LerpBy(const Rotation& a, const Rotation& b, float t) {
+        value = engine::Quaternion::Lerp(a.value, b.value, t);
+    }
     static bool Get(const engine::Transform* target, Rotation& data);
     static bool Set(engine::Transform* target, const Rotation& data);
 };

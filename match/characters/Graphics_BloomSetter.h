@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/PostProcessVolume.h"
 #include "match/characters/GraphicsRecords.h"
 #include "match/characters/Graphics_ValueSetter.h"
-#include "engine/PostProcessVolume.h"
 namespace Zelt::Models {
 
 // Fades the bloom of the post-processing volume on its own object.

@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/Light.h"
 #include "match/characters/GraphicsRecords.h"
 #include "match/characters/Graphics_ValueSetter.h"
-#include "engine/Light.h"
 namespace Zelt::Models {
 
 // Fades the light on its own object.

@@ -1,11 +1,12 @@
 #pragma once
+#include "engine/ReflectionProbe.h"
 #include "match/characters/GraphicsRecords.h"
 #include "match/characters/Graphics_ValueSetter.h"
-#include "engine/ReflectionProbe.h"
 namespace Zelt::Models {
 
 // Fades the reflection probe on its own object.
-class Graphics_ReflectionSetter : public Graphics_ValueSetter<Graphics::Reflection, engine::ReflectionProbe*> {
+class Graphics_ReflectionSetter
+    : public Graphics_ValueSetter<Graphics::Reflection, engine::ReflectionProbe*> {
   protected:
     std::string_view kind() const override { return "Reflection"; }
     engine::ReflectionProbe* FindTarget() override;

@@ -35,8 +35,8 @@ class Graphics_ValueSetter : public Graphics::EnvSetter {
         if (lerp <= 0.0f && changeTime <= 0.0f) return Setting(key);
         Target target = FindTarget();
         if (!table.Bring(key, lerp, setData)) {
-            Warn(fmt::format("{0} setting failed! name({1}), key({2}), lerp({3})", kind(), Name(),
-                             Hex(key), lerp));
+            Warn(fmt::format("{0} setting failed! name({1}), key({2}), lerp({3})", kind(), Name(), Hex(key),
+                             lerp));
             return;
         }
         if (changeTime > 0.0f) {
@@ -49,7 +49,8 @@ class Graphics_ValueSetter : public Graphics::EnvSetter {
             return;
         }
         if (!DATA::Set(target, setData))
-            Warn(fmt::format("{0} setting failed! name({1}), key({2}), lerp({3})", kind(), Name(), Hex(key), lerp));
+            Warn(fmt::format("{0} setting failed! name({1}), key({2}), lerp({3})", kind(), Name(), Hex(key),
+                             lerp));
     }
 
     void Changing(float deltaTime) override {
@@ -69,7 +70,9 @@ class Graphics_ValueSetter : public Graphics::EnvSetter {
   private:
     std::string Name() const { return gameObject() ? gameObject()->name() : std::string(); }
     static std::string Hex(int key) { return Graphics::EnvKey(key).keyString(); }
-    static void Warn(const std::string& line) { engine::Log::Warning(fmt::format("{0} {1}", Graphics::tag, line)); }
+    static void Warn(const std::string& line) {
+        engine::Log::Warning(fmt::format("{0} {1}", Graphics::tag, line));
+    }
 };
 
 }  // namespace Zelt::Models

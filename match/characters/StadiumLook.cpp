@@ -46,8 +46,9 @@ struct Reach {
 
 template <typename Setter>
 Setter* SetterOn(engine::GameObject& look, const std::string& name, std::map<std::string, Reach>& reach) {
-    engine::GameObject* go = look.transform()->Find(name) ? look.transform()->Find(name)->gameObject()
-                                                          : engine::GameObject::Create(name, look.transform());
+    engine::GameObject* go = look.transform()->Find(name)
+                                 ? look.transform()->Find(name)->gameObject()
+                                 : engine::GameObject::Create(name, look.transform());
     auto* setter = go->GetComponent<Setter>();
     if (!setter) setter = go->AddComponent<Setter>();
     reach.try_emplace(name);
@@ -82,7 +83,8 @@ engine::GameObject* StadiumLook::Build(engine::Transform* parent, std::string_vi
         TableRow row(reader, cells);
         const std::string_view kind = row.Cell(0);
         if (kind == "Grid") {
-            const Graphics::EnvKey sizes(row.Int(1, 0, 15), row.Int(2, 0, 15), row.Int(3, 0, 15), row.Int(4, 0, 63));
+            const Graphics::EnvKey sizes(row.Int(1, 0, 15), row.Int(2, 0, 15), row.Int(3, 0, 15),
+                                         row.Int(4, 0, 63));
             if (row.ok()) env->setting.cfgKey = sizes;
         } else if (kind == "Step") {
             Graphics::EnvSetting::TimeStep step{row.Float(1, 0.0f, 63.0f), row.Float(2, 0.0f, 3600.0f),
@@ -96,35 +98,46 @@ engine::GameObject* StadiumLook::Build(engine::Transform* parent, std::string_vi
                 Graphics::Ambient data;
                 data.key = key.key;
                 data.ambientColor = ColorOf(row, 6);
-                if (row.ok()) AddRecord(*SetterOn<Zelt::Models::Graphics_AmbientSetter>(*look, name, reach), data, reach[name]);
+                if (row.ok())
+                    AddRecord(*SetterOn<Zelt::Models::Graphics_AmbientSetter>(*look, name, reach), data,
+                              reach[name]);
             } else if (kind == "Light") {
                 Graphics::LightData data;
                 data.key = key.key;
                 data.intensity = row.Float(6, 0.0f, 100.0f);
                 data.strength = row.Float(7, 0.0f, 1.0f);
                 data.color = ColorOf(row, 8);
-                if (row.ok()) AddRecord(*SetterOn<Zelt::Models::Graphics_LightSetter>(*look, name, reach), data, reach[name]);
+                if (row.ok())
+                    AddRecord(*SetterOn<Zelt::Models::Graphics_LightSetter>(*look, name, reach), data,
+                              reach[name]);
             } else if (kind == "Bloom") {
                 Graphics::BloomData data;
                 data.key = key.key;
                 data.intensity = row.Float(6, 0.0f, 100.0f);
-                if (row.ok()) AddRecord(*SetterOn<Zelt::Models::Graphics_BloomSetter>(*look, name, reach), data, reach[name]);
+                if (row.ok())
+                    AddRecord(*SetterOn<Zelt::Models::Graphics_BloomSetter>(*look, name, reach), data,
+                              reach[name]);
             } else if (kind == "Reflection") {
                 Graphics::Reflection data;
                 data.key = key.key;
                 data.intensity = row.Float(6, 0.0f, 100.0f);
                 if (row.ok())
-                    AddRecord(*SetterOn<Zelt::Models::Graphics_ReflectionSetter>(*look, name, reach), data, reach[name]);
+                    AddRecord(*SetterOn<Zelt::Models::Graphics_ReflectionSetter>(*look, name, reach), data,
+                              reach[name]);
             } else if (kind == "Rotation") {
                 Graphics::Rotation data;
                 data.key = key.key;
                 data.value = engine::Quaternion::Euler(row.Float(6), row.Float(7), row.Float(8));
-                if (row.ok()) AddRecord(*SetterOn<Zelt::Models::Graphics_RotationSetter>(*look, name, reach), data, reach[name]);
+                if (row.ok())
+                    AddRecord(*SetterOn<Zelt::Models::Graphics_RotationSetter>(*look, name, reach), data,
+                              reach[name]);
             } else {
                 Graphics::LightMap data;
                 data.key = key.key;
                 data.blend = row.Float(6, 0.0f, 1.0f);
-                if (row.ok()) AddRecord(*SetterOn<Zelt::Models::Graphics_LightMapSetter>(*look, name, reach), data, reach[name]);
+                if (row.ok())
+                    AddRecord(*SetterOn<Zelt::Models::Graphics_LightMapSetter>(*look, name, reach), data,
+                              reach[name]);
             }
         } else {
             row.Fail(0, fmt::format("\"{0}\" is no kind of look row", kind));

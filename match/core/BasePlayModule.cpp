@@ -11,10 +11,6 @@
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
-#include "match/fielding/fielders/DHitCatchManager.h"
-#include "match/fielding/fielders/DPlayer.h"
-#include "match/fielding/coordinator/DThrowCatchManager.h"
-#include "match/fielding/coordinator/DefenseManager.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/core/ActState.h"
@@ -34,6 +30,10 @@
 #include "match/core/PlayRecording.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
+#include "match/fielding/coordinator/DThrowCatchManager.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/fielders/DHitCatchManager.h"
+#include "match/fielding/fielders/DPlayer.h"
 #include "match/presentation/GameCamera.h"
 #include "match/presentation/GameDirection.h"
 #include "match/presentation/GameSound.h"
@@ -487,7 +487,8 @@ void BasePlayModule::OnEnterReady2Hit() {
     ActState::PlayCheer();
     if (GameCamera* camera = Camera(gameMgr)) camera->ClearCamera();
     const Team* batting = attackTeam();
-    Direct(gameMgr, batting && batting->isMyTeam() ? IngameDirectionType::BatterView : IngameDirectionType::PitcherView);
+    Direct(gameMgr, batting && batting->isMyTeam() ? IngameDirectionType::BatterView
+                                                   : IngameDirectionType::PitcherView);
     if (GameAct* act = gameAct()) act->steal.OnLeadRunner();
     Offense(OE::EnterPitchAndSteal);
     Defense(DE::Ready2Hit);
@@ -697,7 +698,8 @@ void BasePlayModule::DirectHit() {
     const Player* hitter = batter();
     const bool left = hitter && hitter->playerBase && hitter->playerBase->isLeftHit();
     if (result == HitResult::Homerun && info->impactDistance > GameGlobal::bigHomerunDistance) {
-        Direct(gameMgr, left ? IngameDirectionType::Homerun_L : IngameDirectionType::Homerun_R, P::ePP_BATTER);
+        Direct(gameMgr, left ? IngameDirectionType::Homerun_L : IngameDirectionType::Homerun_R,
+               P::ePP_BATTER);
         return;
     }
     if (info->isFoul() && result != HitResult::FlyOut) return;
@@ -705,7 +707,8 @@ void BasePlayModule::DirectHit() {
     const Sim::DHitCatchManager* catches = defence ? defence->HIT_CATCH_MANAGER() : nullptr;
     const bool behind = info->hitInfo.LHValue > 90.0f || std::fabs(info->hitInfo.LRValue) > 90.0f;
     const bool catcherPlays = catches && catches->CatchPlayerRole() == P::ePP_C;
-    Direct(gameMgr, catcherPlays && behind ? IngameDirectionType::BehindCatch : IngameDirectionType::DefenseCamera);
+    Direct(gameMgr,
+           catcherPlays && behind ? IngameDirectionType::BehindCatch : IngameDirectionType::DefenseCamera);
 }
 
 bool BasePlayModule::IsEnabledTurnEnd() const {
@@ -861,8 +864,8 @@ void BasePlayModule::PresentOffenseChange(const ChangeInfo& first) {
     if (GameDirection* directing = Directing(gameMgr);
         directing && directing->PlayDirection(IngameDirectionType::BatterAdmission, P::ePP_BATTER) <= 0.0f) {
         const bool left = first.inPlayer->playerBase && first.inPlayer->playerBase->isLeftHit();
-        directing->PlayDirection(left ? IngameDirectionType::ChangeBatter_L : IngameDirectionType::ChangeBatter_R,
-                                 P::ePP_BATTER);
+        directing->PlayDirection(
+            left ? IngameDirectionType::ChangeBatter_L : IngameDirectionType::ChangeBatter_R, P::ePP_BATTER);
     }
     act->shift.Reset();
     act->shift.OnDefenseFormation();
@@ -878,8 +881,8 @@ void BasePlayModule::DirectDefenceChange(const Player& incoming) {
         directing->PlayDirection(IngameDirectionType::ChangeDefender, role);
     } else if (directing->PlayDirection(IngameDirectionType::PitcherAdmission, P::ePP_P) <= 0.0f) {
         const bool left = incoming.playerBase && incoming.playerBase->IsLeftThrowHand(true);
-        directing->PlayDirection(left ? IngameDirectionType::ChangePitcher_L : IngameDirectionType::ChangePitcher_R,
-                                 P::ePP_P);
+        directing->PlayDirection(
+            left ? IngameDirectionType::ChangePitcher_L : IngameDirectionType::ChangePitcher_R, P::ePP_P);
     }
 }
 

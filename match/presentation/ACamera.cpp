@@ -61,6 +61,7 @@ void ACamera::SetupView(const std::function<float(int)>& value, float sign) {
     }
     if (SmoothNear* near = camera.camSmoothNear()) near->Stop();
     if (SmoothFov* fov = camera.camSmoothFov())
-        fov->Set(value(static_cast<int>(T::Cam_Fov_Start)), value(static_cast<int>(T::Cam_Fov_End)), 0.0f, time);
+        fov->Set(value(static_cast<int>(T::Cam_Fov_Start)), value(static_cast<int>(T::Cam_Fov_End)), 0.0f,
+                 time);
     if (SmoothPositionLook* posLook = camera.camPosLook()) posLook->Set(look, look, 0.0f, time);
 }

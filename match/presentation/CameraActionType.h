@@ -19,9 +19,15 @@ enum class CameraActionType {
 template <>
 struct EnumNames<CameraActionType> {
     using T = CameraActionType;
-    static constexpr EnumName<T> entries[] = {
-        {T::None, "None"},           {T::TraceTarget, "TraceTarget"},   {T::PitcherView, "PitcherView"},
-        {T::PitcherThrow, "PitcherThrow"}, {T::BatterView, "BatterView"}, {T::HitImpact, "HitImpact"},
-        {T::TraceHit, "TraceHit"},   {T::TraceHomerun, "TraceHomerun"}, {T::BatterLink, "BatterLink"},
-        {T::WildPitch, "WildPitch"}, {T::Max, "Max"}};
+    static constexpr EnumName<T> entries[] = {{T::None, "None"},
+                                              {T::TraceTarget, "TraceTarget"},
+                                              {T::PitcherView, "PitcherView"},
+                                              {T::PitcherThrow, "PitcherThrow"},
+                                              {T::BatterView, "BatterView"},
+                                              {T::HitImpact, "HitImpact"},
+                                              {T::TraceHit, "TraceHit"},
+                                              {T::TraceHomerun, "TraceHomerun"},
+                                              {T::BatterLink, "BatterLink"},
+                                              {T::WildPitch, "WildPitch"},
+                                              {T::Max, "Max"}};
 };

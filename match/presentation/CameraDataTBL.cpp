@@ -12,8 +12,8 @@ void CheckVersion(TableReader& reader, int expected, std::string_view file, int&
     if (!reader.ReadVersion(version)) return;
     read = version;
     if (version != expected)
-        engine::Log::Warning(fmt::format("[TBL] Versions do not match : {0} != {1}.({2} file)", expected,
-                                         version, file));
+        engine::Log::Warning(
+            fmt::format("[TBL] Versions do not match : {0} != {1}.({2} file)", expected, version, file));
 }
 
 engine::Vector3 ReadVector(TableRow& row, int col) {

@@ -55,8 +55,8 @@ float DepthOfFieldSetter::FocusDistance() const {
 void DepthOfFieldSetter::Adjust() {
     engine::PostProcessVolume::DepthOfField* effect = dof();
     if (!effect) return;
-    const bool active = gameObject()->activeInHierarchy() && data &&
-                        !(data->focusType == FocusType::Object && !target);
+    const bool active =
+        gameObject()->activeInHierarchy() && data && !(data->focusType == FocusType::Object && !target);
     if (active) {
         effect->aperture = data->aperture;
         effect->focalLength = data->focalLength;

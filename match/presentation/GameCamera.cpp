@@ -136,7 +136,8 @@ bool GameCamera::ActiveCamera(const std::string& type, engine::GameObject* targe
     if (ACamera* kind = CurACamera())
         kind->Setup(target);
     else if (actionType_ != CameraActionType::None && actionType_ != CameraActionType::Max)
-        engine::Log::Output(fmt::format("<color=green>not exist camera : {0}</color>", EnumToName(actionType_)));
+        engine::Log::Output(
+            fmt::format("<color=green>not exist camera : {0}</color>", EnumToName(actionType_)));
     if (Zelt::Mechanism::EventManager* events = Zelt::Mechanism::Instance::EVENT_MANAGER())
         events->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Catcher_Camera_Parts_Set,
                                 isActiveCatcherArm() ? 1 : 0);
@@ -267,7 +268,8 @@ void GameCamera::LateTick() {
     if (kind) kind->UpdateTrace();
     if (isAfterError) {
         // A step of (physics step x distance) toward the target: quick when far, gentle when close.
-        targetAfterError = targetAfterError + (TargetPos() - targetAfterError) * engine::Time::fixedDeltaTime();
+        targetAfterError =
+            targetAfterError + (TargetPos() - targetAfterError) * engine::Time::fixedDeltaTime();
         SetLookAt(targetAfterError);
     }
     if (kind) kind->UpdateFOV();

@@ -64,8 +64,8 @@ float GameDirection::PlayDirection(IngameDirectionType type, E_PLAYER_POSITION p
     return PlayDirection(std::string(EnumToName(type)), position);
 }
 
-bool GameDirection::GroupPasses(const std::vector<IngameDirectionConditionData>& rows, E_PLAYER_POSITION position,
-                                int scoreType, int scoreUnit) const {
+bool GameDirection::GroupPasses(const std::vector<IngameDirectionConditionData>& rows,
+                                E_PLAYER_POSITION position, int scoreType, int scoreUnit) const {
     for (const IngameDirectionConditionData& row : rows) {
         if (row.situationID > 0 && !Match::ActState::IsEqualSituation(row.situationID, scoreType, scoreUnit))
             return false;
@@ -137,8 +137,8 @@ float GameDirection::PlayDirection(const std::vector<IngameDirectionConditionDat
     return result;
 }
 
-void GameDirection::PlayDirectionMotion(int target, E_PLAYER_POSITION position, const std::string& motion, int min,
-                                        int max) {
+void GameDirection::PlayDirectionMotion(int target, E_PLAYER_POSITION position, const std::string& motion,
+                                        int min, int max) {
     const Sim::Actor* actor = GetDirectionTargetPlayer(target, position);
     if (!actor || motion.size() <= 1) return;
     const int variant = random_.Range(min, max + 1);

@@ -39,7 +39,8 @@ class GameDirection : public Match::Direction {
     // of more than 3 characters is kept. Its longest row time.
     float PlayDirection(const std::vector<IngameDirectionConditionData>& rows, E_PLAYER_POSITION position);
     // Starts one motion on the target's player, with a variant drawn from min to max inclusive.
-    void PlayDirectionMotion(int target, E_PLAYER_POSITION position, const std::string& motion, int min, int max);
+    void PlayDirectionMotion(int target, E_PLAYER_POSITION position, const std::string& motion, int min,
+                             int max);
     // One condition of a row; an unknown code logs "not exist direction condition : {0}" and fails.
     bool isDirectionCondition(int condition, int value, E_PLAYER_POSITION position) const;
     // 11 the pitcher, 12 the catcher, 13 the batter, 14 and 15 the player at `position`; else none.

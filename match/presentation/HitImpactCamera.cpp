@@ -33,16 +33,19 @@ void HitImpactCamera::Setup(engine::GameObject*) {
     const engine::Vector3 contact = info ? info->hitInfo.hitPos : engine::Vector3{};
     if (ball) {
         ball->SetBallType(BallType::HitBall);
-        if (engine::GameObject* go = ball->ballObject()) go->transform()->SetPosition(MatchUtility::strikeZoneCenter());
+        if (engine::GameObject* go = ball->ballObject())
+            go->transform()->SetPosition(MatchUtility::strikeZoneCenter());
     }
     const engine::Vector3 point{contact.x, std::max(contact.y - 0.5f, 0.2f), contact.z};
-    const engine::Vector3 away = mid + (mid - point).normalized() * HitImpactCameraTBL::GetData(HI::Cam_Distance);
+    const engine::Vector3 away =
+        mid + (mid - point).normalized() * HitImpactCameraTBL::GetData(HI::Cam_Distance);
     const float delay = HitImpactCameraTBL::GetData(HI::Cam_Freeze_Time);
     const float time = HitImpactCameraTBL::GetData(HI::Cam_Move_Time);
     GameCamera& camera = gameCamera();
     if (SmoothMove* move = camera.camMove()) move->Set({away.x, mid.y, away.z}, delay, time);
     if (SmoothNear* near = camera.camSmoothNear()) near->Stop();
-    if (SmoothFov* fov = camera.camSmoothFov()) fov->Set(HitImpactCameraTBL::GetData(HI::Cam_Fov_End), delay, time);
+    if (SmoothFov* fov = camera.camSmoothFov())
+        fov->Set(HitImpactCameraTBL::GetData(HI::Cam_Fov_End), delay, time);
     if (SmoothPositionLook* posLook = camera.camPosLook()) posLook->Set(look, point, delay, time);
     timer.Active(true);
 }
@@ -54,5 +57,6 @@ void HitImpactCamera::UpdateTrace() {
                                     gameCamera().isActiveCatcherArm() ? 1 : 0);
     timer.AddDeltaTime();
     if (BallManager* ball = Match::Direction::ballMgr())
-        ball->HitBallDirectionMove(HitImpactCameraTBL::GetData(HitImpactCameraDataType::Freeze_Speed) * timer.Time());
+        ball->HitBallDirectionMove(HitImpactCameraTBL::GetData(HitImpactCameraDataType::Freeze_Speed) *
+                                   timer.Time());
 }

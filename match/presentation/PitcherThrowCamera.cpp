@@ -14,5 +14,6 @@ void PitcherThrowCamera::Setup(engine::GameObject*) {
     if (SmoothNear* near = camera.camSmoothNear()) near->Stop();
     if (SmoothPositionLook* posLook = camera.camPosLook()) posLook->Stop();
     if (SmoothFov* fov = camera.camSmoothFov())
-        fov->Set(PitcherThrowCameraTBL::GetData(T::Cam_Fov_End), 0.0f, PitcherThrowCameraTBL::GetData(T::Cam_Move_Time));
+        fov->Set(PitcherThrowCameraTBL::GetData(T::Cam_Fov_End), 0.0f,
+                 PitcherThrowCameraTBL::GetData(T::Cam_Move_Time));
 }

@@ -13,13 +13,12 @@ template <>
 struct EnumNames<PitcherThrowCameraDataType> {
     using T = PitcherThrowCameraDataType;
     static constexpr EnumName<T> entries[] = {
-        {T::Cam_Move_Time, "Cam_Move_Time"},
-        {T::Cam_Fov_End, "Cam_Fov_End"},
-        {T::Max, "Max"}};
+        {T::Cam_Move_Time, "Cam_Move_Time"}, {T::Cam_Fov_End, "Cam_Fov_End"}, {T::Max, "Max"}};
 };
 
 // Row r's first cell is member r; rows past the last member are not read. Destroy keeps the values.
-class PitcherThrowCameraTBL : public EnumArrayTable<PitcherThrowCameraTBL, PitcherThrowCameraDataType, float, ArrayFill::ByRowUpToMax> {
+class PitcherThrowCameraTBL : public EnumArrayTable<PitcherThrowCameraTBL, PitcherThrowCameraDataType, float,
+                                                    ArrayFill::ByRowUpToMax> {
   public:
     static constexpr TableInfo info{"PitcherThrowCameraTBL ", "KQ", "PitcherThrowCamera"};
 

@@ -22,24 +22,24 @@ enum class PitcherViewCameraDataType {
 template <>
 struct EnumNames<PitcherViewCameraDataType> {
     using T = PitcherViewCameraDataType;
-    static constexpr EnumName<T> entries[] = {
-        {T::Cam_Move_Time, "Cam_Move_Time"},
-        {T::Cam_Move_Start_X, "Cam_Move_Start_X"},
-        {T::Cam_Move_Start_Y, "Cam_Move_Start_Y"},
-        {T::Cam_Move_Start_Z, "Cam_Move_Start_Z"},
-        {T::Cam_Move_End_X, "Cam_Move_End_X"},
-        {T::Cam_Move_End_Y, "Cam_Move_End_Y"},
-        {T::Cam_Move_End_Z, "Cam_Move_End_Z"},
-        {T::Cam_Fov_Start, "Cam_Fov_Start"},
-        {T::Cam_Fov_End, "Cam_Fov_End"},
-        {T::Cam_Pos_Look_X, "Cam_Pos_Look_X"},
-        {T::Cam_Pos_Look_Y, "Cam_Pos_Look_Y"},
-        {T::Cam_Pos_Look_Z, "Cam_Pos_Look_Z"},
-        {T::Max, "Max"}};
+    static constexpr EnumName<T> entries[] = {{T::Cam_Move_Time, "Cam_Move_Time"},
+                                              {T::Cam_Move_Start_X, "Cam_Move_Start_X"},
+                                              {T::Cam_Move_Start_Y, "Cam_Move_Start_Y"},
+                                              {T::Cam_Move_Start_Z, "Cam_Move_Start_Z"},
+                                              {T::Cam_Move_End_X, "Cam_Move_End_X"},
+                                              {T::Cam_Move_End_Y, "Cam_Move_End_Y"},
+                                              {T::Cam_Move_End_Z, "Cam_Move_End_Z"},
+                                              {T::Cam_Fov_Start, "Cam_Fov_Start"},
+                                              {T::Cam_Fov_End, "Cam_Fov_End"},
+                                              {T::Cam_Pos_Look_X, "Cam_Pos_Look_X"},
+                                              {T::Cam_Pos_Look_Y, "Cam_Pos_Look_Y"},
+                                              {T::Cam_Pos_Look_Z, "Cam_Pos_Look_Z"},
+                                              {T::Max, "Max"}};
 };
 
 // Row r's first cell is member r; rows past the last member are not read. Destroy keeps the values.
-class PitcherViewCameraTBL : public EnumArrayTable<PitcherViewCameraTBL, PitcherViewCameraDataType, float, ArrayFill::ByRowUpToMax> {
+class PitcherViewCameraTBL
+    : public EnumArrayTable<PitcherViewCameraTBL, PitcherViewCameraDataType, float, ArrayFill::ByRowUpToMax> {
   public:
     static constexpr TableInfo info{"PitcherViewCameraTBL ", "KQ", "PitcherViewCamera"};
 

@@ -4,7 +4,8 @@
 
 void ProjectorItem::Awake() { projector = gameObject()->GetComponentInChildren<engine::Projector>(true); }
 
-void ProjectorItem::SetMaterial(std::shared_ptr<engine::Material> my, std::shared_ptr<engine::Material> other) {
+void ProjectorItem::SetMaterial(std::shared_ptr<engine::Material> my,
+                                std::shared_ptr<engine::Material> other) {
     materials = {std::move(my), std::move(other)};
 }
 

@@ -15,7 +15,6 @@ class SmoothFov : public SmoothTimer {
     float orig{};
     float target{};
 
-
   protected:
     bool HasTarget() const override;
 

@@ -5,9 +5,7 @@
 #include "engine/Time.h"
 #include "match/presentation/SmoothTimer.h"
 
-void SmoothLookAt::SetTarget(engine::GameObject* go) {
-    target = go ? go->transform() : nullptr;
-}
+void SmoothLookAt::SetTarget(engine::GameObject* go) { target = go ? go->transform() : nullptr; }
 
 void SmoothLookAt::LateUpdate() {
     if (SmoothTimer::MatchPaused() || !target) return;

@@ -13,8 +13,6 @@ class SmoothMove : public SmoothTimer {
     engine::Vector3 orig{};
     engine::Vector3 target{};
 
-
   protected:
     bool HasTarget() const override;
-
 };

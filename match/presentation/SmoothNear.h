@@ -14,7 +14,6 @@ class SmoothNear : public SmoothTimer {
     float orig{};
     float target{};
 
-
   protected:
     bool HasTarget() const override;
 

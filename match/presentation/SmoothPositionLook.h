@@ -12,8 +12,6 @@ class SmoothPositionLook : public SmoothTimer {
     engine::Vector3 orig{};
     engine::Vector3 target{};
 
-
   protected:
     bool HasTarget() const override;
-
 };

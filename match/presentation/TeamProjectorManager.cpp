@@ -33,7 +33,8 @@ bool TeamProjectorManager::AttackIsMine() const {
 }
 
 ProjectorItem* TeamProjectorManager::CreateItem(engine::GameObject* model) {
-    engine::GameObject* go = engine::Template::Instantiate("InGame/ProjectorItem", model ? model->transform() : nullptr);
+    engine::GameObject* go =
+        engine::Template::Instantiate("InGame/ProjectorItem", model ? model->transform() : nullptr);
     if (!go) {
         engine::Log::Error("[Item] Not exist : InGame, ProjectorItem");
         return nullptr;
@@ -52,7 +53,8 @@ ProjectorItem* TeamProjectorManager::ItemOf(P role, bool& created) {
     engine::GameObject* mount = MountOf(role);
     if (!mount) return nullptr;
     if (mount->transform()->childCount() > 0)
-        if (auto* item = mount->transform()->GetChild(0)->gameObject()->GetComponent<ProjectorItem>()) return item;
+        if (auto* item = mount->transform()->GetChild(0)->gameObject()->GetComponent<ProjectorItem>())
+            return item;
     created = true;
     return CreateItem(mount);
 }
@@ -105,6 +107,4 @@ void TeamProjectorManager::SetActive(bool active) {
     SetActiveThrowCather(active);
 }
 
-void TeamProjectorManager::ClearThrowCather() {
-    pastCatcher = prevCatcher = currCatcher = P::ePP_NONE;
-}
+void TeamProjectorManager::ClearThrowCather() { pastCatcher = prevCatcher = currCatcher = P::ePP_NONE; }

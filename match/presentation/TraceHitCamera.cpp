@@ -29,7 +29,8 @@ void TraceHitCamera::Setup(engine::GameObject*) {
     GameCamera& camera = gameCamera();
     if (SmoothMove* move = camera.camMove())
         move->Set(end, value(HM::Cam_Move_Time_Delay), timeOf(HM::Cam_Move_Time_Rate, HM::Cam_Move_Time_Min));
-    if (SmoothNear* near = camera.camSmoothNear()) near->Set(5.0f, 7.0f, value(HM::Cam_Move_Time_Delay), 0.5f);
+    if (SmoothNear* near = camera.camSmoothNear())
+        near->Set(5.0f, 7.0f, value(HM::Cam_Move_Time_Delay), 0.5f);
     if (SmoothFov* fov = camera.camSmoothFov())
         fov->Set(blend(HM::Cam_Fov_Min_Dist, HM::Cam_Fov_Max_Dist), value(HM::Cam_Fov_Time_Delay),
                  timeOf(HM::Cam_Fov_Time_Rate, HM::Cam_Fov_Time_Min));

@@ -11,7 +11,8 @@ void WildPitchCamera::Setup(engine::GameObject* target) {
     float time = 0.0f;
     Zelt::Mechanism::Utility::CalcWildPitchCam(point, time);
     point.y = 0.0f;
-    if (SmoothPositionLook* posLook = gameCamera().camPosLook()) posLook->Set({0.0f, 1.0f, 3.0f}, point, 0.0f, 1.0f);
+    if (SmoothPositionLook* posLook = gameCamera().camPosLook())
+        posLook->Set({0.0f, 1.0f, 3.0f}, point, 0.0f, 1.0f);
     gameCamera().SetSmoothLookAt(target);
 }
 

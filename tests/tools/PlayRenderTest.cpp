@@ -60,8 +60,8 @@ TEST(PlayRender, DrawsTheBallAndEveryFieldersTrack) {
 TEST(PlayRender, WithTheCameraEveryHalfSecondOfThePlayGetsACone) {
     testsupport::TempDataDir data;
     testsupport::TempDataDir out;
-    const Outcome run = PlayRender("--seed 6 --play 2 --camera --data-dir " + data.path().string() + " --out " +
-                                   (out.path() / "play.png").string());
+    const Outcome run = PlayRender("--seed 6 --play 2 --camera --data-dir " + data.path().string() +
+                                   " --out " + (out.path() / "play.png").string());
     ASSERT_EQ(run.status, 0) << run.output;
     const std::filesystem::path content = engine::Resources::contentRoot();
     engine::Resources::SetContentRoot(out.path());

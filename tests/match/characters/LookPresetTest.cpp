@@ -6,13 +6,13 @@
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/LogCapture.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Quaternion.h"
 #include "engine/RenderSettings.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "match/characters/EnvSetting.h"
-#include "engine/Material.h"
-#include "engine/MeshRenderer.h"
 #include "match/characters/Graphics_AmbientSetter.h"
 #include "match/characters/Graphics_EmissionSetter.h"
 #include "match/characters/Graphics_EnvSetting.h"
@@ -53,7 +53,8 @@ class LookPresetTest : public testsupport::WorldTest {
         env = look->AddComponent<Zelt::Models::Graphics_EnvSetting>();
         env->setting.cfgKey = Key(0, 0, 2, 0);
         env->setting.timeSteps = {{0.0f, 0.0f, 0}, {0.0f, 2.0f, 1}};
-        ambient = engine::GameObject::Create("Ambient", look->transform())->AddComponent<Zelt::Models::Graphics_AmbientSetter>();
+        ambient = engine::GameObject::Create("Ambient", look->transform())
+                      ->AddComponent<Zelt::Models::Graphics_AmbientSetter>();
         ambient->table.datas = {AmbientAt(0, kDayAmbient), AmbientAt(1, kNightAmbient)};
         engine::GameObject* sun = engine::GameObject::Create("Sun", look->transform());
         light = sun->AddComponent<engine::Light>();
@@ -150,13 +151,15 @@ TEST_F(LookPresetTest, AMissingPresetRowKeepsThePreviousValuesWithAWarning) {
     EXPECT_EQ(light->intensity, 1.2f) << "the day's light stays, not zero";
     EXPECT_EQ(light->color, (engine::Color{1, 1, 1, 1}));
     EXPECT_EQ(Ambient(), kNightAmbient) << "the other setters still run";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[M.GRPC] Light setting failed! name(Sun), key(00000100)"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "[M.GRPC] Light setting failed! name(Sun), key(00000100)"));
     env->setting.Apply(0, 0.0f, false);
     engine::LogCapture again;
     light->intensity = 3.0f;
     env->setting.Apply(1, 0.0f, false);
     EXPECT_EQ(light->intensity, 3.0f) << "the immediate form leaves it too";
-    EXPECT_TRUE(again.Contains(engine::LogLevel::Warning, "[M.GRPC] Light setting failed! name(Sun), key(00000100)"));
+    EXPECT_TRUE(
+        again.Contains(engine::LogLevel::Warning, "[M.GRPC] Light setting failed! name(Sun), key(00000100)"));
 }
 
 TEST_F(LookPresetTest, TheAppliedStepIsRefusedAgainUnlessForcedAndAPresetWithoutStepsAppliesNothing) {
@@ -167,13 +170,15 @@ TEST_F(LookPresetTest, TheAppliedStepIsRefusedAgainUnlessForcedAndAPresetWithout
     EXPECT_TRUE(env->setting.Apply(0, 0.0f, true));
     env->setting.timeSteps.clear();
     EXPECT_FALSE(env->setting.Apply(3, 0.0f, true));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Graphics setting : TimeStep object find failed! (0/0)"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Graphics setting : TimeStep object find failed! (0/0)"));
 }
 
 TEST_F(LookPresetTest, TheFacadeRegistersOnePresetAndNeedsOneToChange) {
     engine::LogCapture log;
     Graphics::Change(1, 0.0f, true);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[M.GRPC] Models.Grphics's Setting object isn't exists."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "[M.GRPC] Models.Grphics's Setting object isn't exists."));
     Graphics::SetWeather(2);
     Make(true);
     EXPECT_EQ(Graphics::setting(), &env->setting);
@@ -188,11 +193,12 @@ TEST_F(LookPresetTest, TheFacadeRegistersOnePresetAndNeedsOneToChange) {
 }
 
 TEST_F(LookPresetTest, AStadiumsLookIsBuiltFromItsFileAndAMalformedRowIsLoggedAndSkipped) {
-    engine::Resources::AddText("TBL/Machanism/TestLook",
-                               "Grid,0,0,2,0\nStep,0,0,0\nStep,0,1,1\n"
-                               "Ambient,-,0,0,0,0,10,20,30,255\nAmbient,-,0,0,1,0,1,2,3,255\n"
-                               "Light,Sun,0,0,0,0,1.5,0.5,255,255,255,255\nLight,Sun,0,0,1,0,lots,0.5,255,255,255,255\n"
-                               "Fog,Thick,0,0,0,0,1\n");
+    engine::Resources::AddText(
+        "TBL/Machanism/TestLook",
+        "Grid,0,0,2,0\nStep,0,0,0\nStep,0,1,1\n"
+        "Ambient,-,0,0,0,0,10,20,30,255\nAmbient,-,0,0,1,0,1,2,3,255\n"
+        "Light,Sun,0,0,0,0,1.5,0.5,255,255,255,255\nLight,Sun,0,0,1,0,lots,0.5,255,255,255,255\n"
+        "Fog,Thick,0,0,0,0,1\n");
     engine::GameObject* park = engine::GameObject::Create("Stadium");
     engine::LogCapture log;
     engine::GameObject* look = StadiumLook::Build(park->transform(), "TBL/Machanism/TestLook");
@@ -225,7 +231,8 @@ TEST_F(LookPresetTest, TheEmissionSetterDrivesTheFirstMaterialNamedByItsFragment
     setter->mtrl = "Neon";
     engine::LogCapture log;
     setter->Setting(0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[M.GRPC] EmissionSetter : Material find failed! : Neon, Board"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "[M.GRPC] EmissionSetter : Material find failed! : Neon, Board"));
 }
 
 TEST_F(LookPresetTest, TheShippedParkLooksLikeDayAndFadesToNight) {
@@ -237,12 +244,14 @@ TEST_F(LookPresetTest, TheShippedParkLooksLikeDayAndFadesToNight) {
     EXPECT_EQ(Ambient(), (engine::Color32{150, 160, 175, 255}));
     const engine::Transform* sun = look->transform()->Find("Sun");
     ASSERT_NE(sun, nullptr);
-    EXPECT_NEAR(engine::Quaternion::Angle(sun->rotation(), engine::Quaternion::Euler(50, -30, 0)), 0.0f, 0.01f);
+    EXPECT_NEAR(engine::Quaternion::Angle(sun->rotation(), engine::Quaternion::Euler(50, -30, 0)), 0.0f,
+                0.01f);
     engine::Engine::Step(0.0);
     Graphics::Change(2, -1.0f, false);
     Steps(400);
     EXPECT_EQ(Ambient(), (engine::Color32{40, 45, 70, 255}));
-    EXPECT_NEAR(engine::Quaternion::Angle(sun->rotation(), engine::Quaternion::Euler(-10, -110, 0)), 0.0f, 0.01f);
+    EXPECT_NEAR(engine::Quaternion::Angle(sun->rotation(), engine::Quaternion::Euler(-10, -110, 0)), 0.0f,
+                0.01f);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "setting failed"));
 }
 

@@ -12,7 +12,8 @@
 namespace {
 
 constexpr const char* kRow20 = "1,Wide,None,CAM_WIDE,0,25,-45,20,0,0,50,0.3,1000,False,True,-,0,0,0,3\n";
-constexpr const char* kRow21 = "2,Front,TraceTarget,CAM_FRONT,1,2,3,0,180,0,30,0.5,500,True,False,Front_Clip,0,1.5,0,4,80\n";
+constexpr const char* kRow21 =
+    "2,Front,TraceTarget,CAM_FRONT,1,2,3,0,180,0,30,0.5,500,True,False,Front_Clip,0,1.5,0,4,80\n";
 
 class CameraTablesTest : public testsupport::WorldTest {
   protected:
@@ -49,8 +50,10 @@ TEST_F(CameraTablesTest, AnotherVersionWarnsAndStillLoadsEveryShot) {
     ASSERT_TRUE(Load(std::string("Ver.20180101\n") + kRow20 + kRow21, "Ver.1\n"));
     EXPECT_EQ(CameraDataTBL::GetData().size(), 2u);
     EXPECT_EQ(CameraDataTBL::Inst().readVersion, 20180101);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[TBL] Versions do not match : 20191206 != 20180101.(CAM file)"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[TBL] Versions do not match : 20191206 != 1.(DOF file)"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "[TBL] Versions do not match : 20191206 != 20180101.(CAM file)"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "[TBL] Versions do not match : 20191206 != 1.(DOF file)"));
 }
 
 TEST_F(CameraTablesTest, DepthOfFieldGoesToItsShotAndALaterLineReplacesAnEarlier) {
@@ -66,8 +69,8 @@ TEST_F(CameraTablesTest, DepthOfFieldGoesToItsShotAndALaterLineReplacesAnEarlier
 }
 
 TEST_F(CameraTablesTest, AMalformedShotIsLoggedWithItsLineAndSkipped) {
-    ASSERT_TRUE(Load(std::string(kRow20) + "3,Bad,Sideways,CAM_BAD,0,0,0,0,0,0,50,0.3,1000,False,True,-,0,0,0,3\n" +
-                         kRow21,
+    ASSERT_TRUE(Load(std::string(kRow20) +
+                         "3,Bad,Sideways,CAM_BAD,0,0,0,0,0,0,50,0.3,1000,False,True,-,0,0,0,3\n" + kRow21,
                      "Ver.20191206\n"));
     EXPECT_EQ(CameraDataTBL::GetData().size(), 2u);
     EXPECT_TRUE(log.Contains("TBL/Machanism/CameraData"));
@@ -86,7 +89,8 @@ TEST_F(CameraTablesTest, WithoutTheDepthOfFieldFileTheTableFailsWithItsLine) {
 }
 
 TEST_F(CameraTablesTest, TheShotsOfATypeAreGatheredInOrder) {
-    ASSERT_TRUE(Load(std::string(kRow20) + kRow21 + "3,Wide2,None,CAM_WIDE,0,30,-50,20,0,0,50,0.3,1000,False,True,-,0,0,0,3\n",
+    ASSERT_TRUE(Load(std::string(kRow20) + kRow21 +
+                         "3,Wide2,None,CAM_WIDE,0,30,-50,20,0,0,50,0.3,1000,False,True,-,0,0,0,3\n",
                      "Ver.20191206\n"));
     std::vector<CameraData> list{CameraData{}};
     ASSERT_TRUE(CameraDataTBL::GatherFromTBL("CAM_WIDE", list));

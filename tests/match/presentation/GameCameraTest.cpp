@@ -29,7 +29,8 @@ namespace {
 using engine::Vector3;
 
 std::string Shot(int no, const char* action, const char* type, const char* pos = "0,2,-6") {
-    return std::to_string(no) + "," + type + "," + action + "," + type + "," + pos + ",0,0,0,50,0.3,1000,True,True,-,0,1,0,4\n";
+    return std::to_string(no) + "," + type + "," + action + "," + type + "," + pos +
+           ",0,0,0,50,0.3,1000,True,True,-,0,1,0,4\n";
 }
 
 // A camera object with its volume, and small camera and value tables: a view move of one second
@@ -37,14 +38,15 @@ std::string Shot(int no, const char* action, const char* type, const char* pos =
 class GameCameraTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
-        engine::Resources::AddText("TBL/Machanism/CameraData",
-                                   Shot(1, "PitcherView", "CAM_PV") + Shot(2, "BatterView", "CAM_BV") +
-                                       Shot(3, "TraceTarget", "CAM_TT", "0,2,0") + Shot(4, "TraceHomerun", "CAM_HR") +
-                                       Shot(5, "None", "CAM_TRIO") + Shot(6, "None", "CAM_TRIO") +
-                                       Shot(7, "None", "CAM_TRIO") + Shot(8, "None", "CAM_DOF_OBJ") +
-                                       Shot(9, "None", "CAM_DOF_POS", "0,0,0"));
-        engine::Resources::AddText("TBL/Machanism/CameraData_DOF",
-                                   "8,CAM_DOF_OBJ,Object,0,0,0,5,2.8,85\n9,CAM_DOF_POS,Position,0,1,10,3,4,70\n");
+        engine::Resources::AddText(
+            "TBL/Machanism/CameraData",
+            Shot(1, "PitcherView", "CAM_PV") + Shot(2, "BatterView", "CAM_BV") +
+                Shot(3, "TraceTarget", "CAM_TT", "0,2,0") + Shot(4, "TraceHomerun", "CAM_HR") +
+                Shot(5, "None", "CAM_TRIO") + Shot(6, "None", "CAM_TRIO") + Shot(7, "None", "CAM_TRIO") +
+                Shot(8, "None", "CAM_DOF_OBJ") + Shot(9, "None", "CAM_DOF_POS", "0,0,0"));
+        engine::Resources::AddText(
+            "TBL/Machanism/CameraData_DOF",
+            "8,CAM_DOF_OBJ,Object,0,0,0,5,2.8,85\n9,CAM_DOF_POS,Position,0,1,10,3,4,70\n");
         const std::string view = "1\n1\n2\n20\n3\n4\n22\n40\n20\n0\n1\n0\n";
         engine::Resources::AddText("TBL/KQ/PitcherViewCamera", view);
         engine::Resources::AddText("TBL/KQ/BatterViewCamera", view);

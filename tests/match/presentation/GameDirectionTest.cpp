@@ -14,11 +14,11 @@
 
 namespace {
 
-std::string Row(const std::string& type, int link, const std::string& cam, float time, const std::string& next,
-                int weight, int condition = 0, int value = 0) {
+std::string Row(const std::string& type, int link, const std::string& cam, float time,
+                const std::string& next, int weight, int condition = 0, int value = 0) {
     return type + "," + std::to_string(link) + "," + cam + ",0," + std::to_string(time) + ",0,-,0,0,0," +
-           std::to_string(condition) + "," + std::to_string(value) + ",0,0,0,0," + next + "," + std::to_string(weight) +
-           "\n";
+           std::to_string(condition) + "," + std::to_string(value) + ",0,0,0,0," + next + "," +
+           std::to_string(weight) + "\n";
 }
 
 class GameDirectionTest : public testsupport::WorldTest {
@@ -29,12 +29,14 @@ class GameDirectionTest : public testsupport::WorldTest {
             "TBL/Machanism/IngameDirectionCondition",
             Row("Wait_01", 1, "CAM_FIRST", 1, "-", 30) + Row("Wait_01", 2, "CAM_SECOND", 2, "-", 20) +
                 Row("Wait_02", 1, "CAM_FIRST", 1, "-", 150) + Row("Wait_02", 2, "CAM_SECOND", 2, "-", 50) +
-                Row("Wait_03", -1, "CAM_LEAD", 1, "-", 100) +
-                Row("Start", 1, "CAM_FIRST", 1, "-", 100) + Row("Start", 1, "CAM_FIRST", 1, "-", 100, 7, 0) +
-                Row("Start", 2, "CAM_SECOND", 3, "-", 100) +
-                Row("Lineup_Att", 1, "CAM_A", 1, "abc", 100) + Row("Lineup_Att", 1, "CAM_LONGER", 2.5f, "-", 0) +
-                Row("Lineup_Def", 1, "CAM_FIRST", 1, "Default", 100) + Row("Default", 1, "CAM_SECOND", 2, "-", 100) +
-                Row("Balls", -1, "CAM_LEAD", 0.5f, "Default", 100) + Row("Balls", 1, "CAM_FIRST", 1.5f, "-", 100) +
+                Row("Wait_03", -1, "CAM_LEAD", 1, "-", 100) + Row("Start", 1, "CAM_FIRST", 1, "-", 100) +
+                Row("Start", 1, "CAM_FIRST", 1, "-", 100, 7, 0) + Row("Start", 2, "CAM_SECOND", 3, "-", 100) +
+                Row("Lineup_Att", 1, "CAM_A", 1, "abc", 100) +
+                Row("Lineup_Att", 1, "CAM_LONGER", 2.5f, "-", 0) +
+                Row("Lineup_Def", 1, "CAM_FIRST", 1, "Default", 100) +
+                Row("Default", 1, "CAM_SECOND", 2, "-", 100) +
+                Row("Balls", -1, "CAM_LEAD", 0.5f, "Default", 100) +
+                Row("Balls", 1, "CAM_FIRST", 1.5f, "-", 100) +
                 Row("GameEnd", 1, "CAM_FIRST", 1, "-", 100, 99, 123));
         AssetLoader::UnLoadResc();
         IngameDirectionConditionTBL::Inst().Destroy();
@@ -90,12 +92,14 @@ TEST_F(GameDirectionTest, AGroupLastsItsLongestRowAndShortNamesCountForNothing) 
 TEST_F(GameDirectionTest, TheLeadInPlaysBeforeTheChosenGroup) {
     engine::LogCapture log;
     EXPECT_EQ(direction.PlayDirection(IngameDirectionType::Balls, E_PLAYER_POSITION::TOTAL), 1.5f);
-    EXPECT_EQ(direction.nextDirectionType, "Default") << "the lead-in's follow-up, the chosen one naming none";
+    EXPECT_EQ(direction.nextDirectionType, "Default")
+        << "the lead-in's follow-up, the chosen one naming none";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "[DIRECTION] Balls (1)"));
 }
 
 TEST_F(GameDirectionTest, AFollowUpPlaysOnceTheSceneHasRunOut) {
-    direction.directionTime = direction.PlayDirection(IngameDirectionType::Lineup_Def, E_PLAYER_POSITION::TOTAL);
+    direction.directionTime =
+        direction.PlayDirection(IngameDirectionType::Lineup_Def, E_PLAYER_POSITION::TOTAL);
     EXPECT_EQ(direction.nextDirectionType, "Default");
     engine::LogCapture log;
     engine::Engine::Step(0.5);

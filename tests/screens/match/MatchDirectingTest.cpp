@@ -75,13 +75,15 @@ class MatchDirectingTest : public ShippedTablesSuite<> {
             last = state;
             for (; seen < log.lines().size(); ++seen) {
                 const std::string& line = log.lines()[seen].text;
-                if (batters == 3 && line.rfind("[DIRECTION] ", 0) == 0 && line.find("motion") == std::string::npos)
+                if (batters == 3 && line.rfind("[DIRECTION] ", 0) == 0 &&
+                    line.find("motion") == std::string::npos)
                     staged.steps.push_back(line.substr(12));
             }
             const GameCamera& camera = *gm->gameCamera;
             if (batters == 3 && !camera.cameraType().empty() && camera.cameraType() != shot) {
                 shot = camera.cameraType();
-                staged.steps.push_back("shot " + shot + " as " + std::string(EnumToName(camera.actionType())));
+                staged.steps.push_back("shot " + shot + " as " +
+                                       std::string(EnumToName(camera.actionType())));
                 staged.start = camera.cameraObject()->transform()->position();
             }
             if (batters == 3 && state == S::Control && staged.runnerMarkers < 0) {
@@ -116,9 +118,9 @@ class MatchDirectingTest : public ShippedTablesSuite<> {
         if (!mount || mount->transform()->childCount() == 0) return nullptr;
         return mount->transform()->GetChild(0)->gameObject()->GetComponent<ProjectorItem>();
     }
-    static constexpr P kRoles[] = {P::ePP_P,  P::ePP_C,  P::ePP_1B, P::ePP_2B,      P::ePP_3B,
-                                   P::ePP_SS, P::ePP_LF, P::ePP_CF, P::ePP_RF,      P::ePP_BATTER,
-                                   P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B};
+    static constexpr P kRoles[] = {
+        P::ePP_P,  P::ePP_C,  P::ePP_1B,     P::ePP_2B,        P::ePP_3B,        P::ePP_SS,       P::ePP_LF,
+        P::ePP_CF, P::ePP_RF, P::ePP_BATTER, P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B};
 
     testsupport::TempDataDir dir;
     std::vector<int> clubs;
@@ -131,9 +133,10 @@ TEST_F(MatchDirectingTest, ASingleToRightWithARunnerScoringIsStagedAsTheTablesGi
     // The right-handed batter's admission (group 1 of 2, drawn), the pitcher's view while he
     // waits for the pitch (the computer bats), then the defence camera's low trace (group 1 of 2,
     // drawn) for the ball in play; its runner scoring has no scene of its own.
-    const std::vector<std::string> expected = {"BatterAdmission_R (1)", "shot CAM_BATTER_FRONT as TraceTarget",
-                                               "PitcherView (1)",       "shot CAM_PITCHER_VIEW as PitcherView",
-                                               "DefenseCamera (1)",     "shot CAM_DEFENSE_LOW as TraceHit"};
+    const std::vector<std::string> expected = {
+        "BatterAdmission_R (1)", "shot CAM_BATTER_FRONT as TraceTarget",
+        "PitcherView (1)",       "shot CAM_PITCHER_VIEW as PitcherView",
+        "DefenseCamera (1)",     "shot CAM_DEFENSE_LOW as TraceHit"};
     EXPECT_EQ(staged.steps, expected);
     EXPECT_TRUE(staged.sawTraceHit) << "the defence camera follows the ball";
     EXPECT_TRUE(staged.cameraMoved) << "and moves while it does";
@@ -156,7 +159,8 @@ TEST_F(MatchDirectingTest, TheLastThreeFieldersWithTheBallKeepTwoMarkersShown) {
     projectors->SetCatcher(P::ePP_2B);
     projectors->SetCatcher(P::ePP_3B);
     ASSERT_NE(ItemOf(P::ePP_1B), nullptr);
-    EXPECT_FALSE(ItemOf(P::ePP_1B)->gameObject()->activeSelf()) << "the third fielder hides the first's marker";
+    EXPECT_FALSE(ItemOf(P::ePP_1B)->gameObject()->activeSelf())
+        << "the third fielder hides the first's marker";
     EXPECT_TRUE(ItemOf(P::ePP_2B)->gameObject()->activeSelf());
     EXPECT_TRUE(ItemOf(P::ePP_3B)->gameObject()->activeSelf());
     projectors->SetActive(false);
