@@ -14,10 +14,14 @@
 #include "match/ball/SliceBattedBallTBL.h"
 #include "match/ball/ZoneDefineTBL.h"
 #include "match/characters/PlayerSpecialMotionTBL.h"
+#include "match/presentation/BatterViewCameraTBL.h"
+#include "match/presentation/CameraDataTBL.h"
 #include "match/presentation/PitcherBallpowerTBL.h"
 #include "match/presentation/PitcherControlTBL.h"
 #include "match/presentation/PitcherGaugeTBL.h"
 #include "match/presentation/PitcherReleaseTBL.h"
+#include "match/presentation/PitcherThrowCameraTBL.h"
+#include "match/presentation/PitcherViewCameraTBL.h"
 #include "match/presentation/SoundGroupTBL.h"
 #include "match/presentation/SoundListTBL.h"
 #include "model/PlayerAbilityTBL.h"
@@ -225,6 +229,10 @@ void TableRegister::OnMatchTBLs() {
     Register(RunPathTBL::Inst());
     Register(BallPhysicsConstantsTBL::Inst());
     Register(HitImpactCameraTBL::Inst());
+    Register(CameraDataTBL::Inst());
+    Register(PitcherViewCameraTBL::Inst());
+    Register(BatterViewCameraTBL::Inst());
+    Register(PitcherThrowCameraTBL::Inst());
     Register(HitCameraMovementTBL::Inst());
     Register(PitcherGaugeTBL::Inst());
     Register(BatterGaugeTBL::Inst());
