@@ -8,6 +8,8 @@ namespace engine {
 class Random {
   public:
     static void InitState(uint32_t seed);
+    // The seed of this thread's last InitState (0x5EED before any).
+    static uint32_t seed();
     // Integer in [min, max) — the top is exclusive; min when max <= min.
     static int Range(int min, int max);
     // Float in [min, max] — both ends inclusive.

@@ -16,12 +16,14 @@
 #include "match/core/GameManager.h"
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
+#include "match/presentation/GameDirection.h"
 #include "match/presentation/GameSound.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Option.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "model/PlayerBase.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/AISituationTBL.h"
 
@@ -54,6 +56,32 @@ void Defense(DEFENSE_EVENT_TYPE type, int param = -1) {
 // Sounds play only in a match built with presentation.
 void Sound(const GameManager& gm, EffectSoundType type) {
     if (gm.gameSound) gm.gameSound->PlaySound(type);
+}
+
+void Direct(const GameManager& gm, IngameDirectionType type, P position = P::TOTAL) {
+    if (gm.gameDirection) gm.gameDirection->PlayDirection(type, position);
+}
+
+bool LeftHit(const Player* player) { return player && player->playerBase && player->playerBase->isLeftHit(); }
+
+// The strike-out's scene: the user's batter looking or swinging; the user's pitcher on an out
+// short of the third, or changing sides on it; none between two computer sides.
+void DirectStrikeOut(const GameManager& gm, bool swung) {
+    using D = IngameDirectionType;
+    const Team* attack = gm.attackTeam();
+    const Team* defense = gm.defenseTeam();
+    const bool left = LeftHit(attack ? attack->curBatter() : nullptr);
+    if (attack && attack->isMyTeam()) {
+        Direct(gm, swung ? (left ? D::StrikeOut_L : D::StrikeOut_R)
+                         : (left ? D::Looking_StrikeOut_L : D::Looking_StrikeOut_R));
+    } else if (defense && defense->isMyTeam()) {
+        const Player* pitcher = defense->pitcher();
+        const bool leftArm = pitcher && pitcher->playerBase && pitcher->playerBase->IsLeftThrowHand(true);
+        if (gm.gameInfo->outCount < 3)
+            Direct(gm, left ? D::StrikeOut_Pitcher_L : D::StrikeOut_Pitcher_R);
+        else
+            Direct(gm, leftArm ? D::StrikeOut_Change_L : D::StrikeOut_Change_R);
+    }
 }
 
 void StopCheer(const GameManager& gm, float fadeTime) {
@@ -219,6 +247,7 @@ void ActState::OnThrowEnd() {
             Sound(*gm, EffectSoundType::CallHitByPitch);
             Offense(OFFENSE_EVENT_TYPE::HitByPitch);
             ReportTurnResult(*gm, TurnResult::HitByPitch);
+            Direct(*gm, IngameDirectionType::HitByPitch, P::ePP_BATTER);
             break;
         case HitResult::Balls:
             Sound(*gm, EffectSoundType::CatcherCatch);
@@ -226,6 +255,7 @@ void ActState::OnThrowEnd() {
             if (!info.isIBB) Sound(*gm, EffectSoundType::CallBaseOnBalls);
             Offense(OFFENSE_EVENT_TYPE::BaseOnBalls);
             ReportTurnResult(*gm, info.isIBB ? TurnResult::IntentionalWalk : TurnResult::BaseOnBalls);
+            Direct(*gm, IngameDirectionType::Balls, P::ePP_BATTER);
             break;
         case HitResult::StrikeOut: {
             Sound(*gm, EffectSoundType::CatcherCatch);
@@ -234,6 +264,7 @@ void ActState::OnThrowEnd() {
             const Team* defense = gm->defenseTeam();
             ReportTurnResult(*gm, TurnResult::StrikeOut,
                              defense && defense->isMyTeam() ? defense->pitcher() : nullptr);
+            DirectStrikeOut(*gm, swung);
             break;
         }
         default:

@@ -23,7 +23,9 @@
 #include "match/core/PlayerRecorder.h"
 #include "match/core/ResourceCacheManager.h"
 #include "match/presentation/GameCamera.h"
+#include "match/presentation/GameDirection.h"
 #include "match/presentation/GameSound.h"
+#include "match/presentation/TeamProjectorManager.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
@@ -78,6 +80,8 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
         gameModuleUI = std::make_unique<GameModuleUI>();
         gameForce = std::make_unique<GameForceSystem>();
         gameCamera = std::make_unique<GameCamera>();
+        gameCamera->Initialize();
+        gameDirection = std::make_unique<GameDirection>();
         gameSound = std::make_unique<GameSound>();
         gameSound->Initialize();
     }
@@ -89,6 +93,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     gameInterface = std::make_unique<Match::GameInterface>(this);
     gameInterface->Initialize();
     MatchUtility::CalcStrikeZone();
+    if (!simulator) teamProjectorMgr = std::make_unique<TeamProjectorManager>(this);
     Zelt::Mechanism::InfoContainer* info = Zelt::Mechanism::Instance::INFO_CONTAINER();
     info->SetStadiumTID(dataMgr.setInfo.stadiumTID);
     info->SetHomeDugOut1B(MatchUtility::IsHomeDugOut1B(dataMgr.setInfo.stadiumTID));
@@ -101,7 +106,10 @@ void GameManager::Destroy() {
     resourceCacheMgr.reset();
     gameInterface.reset();
     playerMgr.reset();
+    if (gameCamera) gameCamera->Destroy();
     gameCamera.reset();
+    gameDirection.reset();
+    teamProjectorMgr.reset();
     if (gameSound) gameSound->Destroy();
     gameSound.reset();
     gameForce.reset();
@@ -137,6 +145,7 @@ void GameManager::Tick() {
     }
     Match::MatchPhases::Scope timed(MatchPhase::Logic);
     gameState->Tick();
+    if (gameDirection) gameDirection->Update();
     if (FromPitcherThrowTimer.Active()) FromPitcherThrowTimer.AddDeltaTime();
     if (gameJumper) gameJumper->Tick();
 }
@@ -151,7 +160,9 @@ void GameManager::PhysicsTick() {
     gameState->PhysicsTick();
 }
 
-void GameManager::LateTick() {}
+void GameManager::LateTick() {
+    if (gameCamera) gameCamera->LateTick();
+}
 
 void GameManager::SetGameState(GameStateType type, bool force) {
     if (gameJumper) gameJumper->SetSkipState(false);
