@@ -19,10 +19,16 @@
 #include "match/core/GameState.h"
 #include "match/core/GameStateType.h"
 #include "match/core/Instance.h"
+#include "match/core/PitchInfo.h"
 #include "match/core/Player.h"
+#include "match/core/Steal.h"
 #include "match/fielding/DRunToBaseInfo.h"
 #include "match/fielding/DTagInfo.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/fielders/DHitCatchInfo.h"
+#include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/sim/core/EventManager.h"
+#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/PacketHandler.h"
 #include "match/sim/offence/AIFunc.h"
@@ -31,6 +37,7 @@
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
+#include "tables/DHitCatchMotionInfoTBL.h"
 
 namespace Match {
 
@@ -98,6 +105,8 @@ void MatchProtocol::OnRecvMessageAX(std::uint16_t type, PacketRead& reader) {
     const AX message = static_cast<AX>(type);
     try {
         switch (message) {
+            case AX::A_ACCOUNT_LOGIN:
+                return Recv_A_ACCOUNT_LOGIN(reader);
             case AX::E_MATCH_STATUS:
                 return Recv_E_MATCH_STATUS(reader);
             case AX::E_USER_STATUS:
@@ -150,6 +159,21 @@ void MatchProtocol::OnRecvMessageAX(std::uint16_t type, PacketRead& reader) {
     } catch (const PacketReadError&) {
         engine::Log::Warning("Recv - {0}: the body is short: dropped", EnumToString(message));
     }
+}
+
+void MatchProtocol::OnConnectServerA(const NetworkResult& result) {
+    if (!gameMgr || !gameMgr->gameState) return;
+    if (!result.bResult) {
+        engine::Log::Error("#Network Arena Connect Failed!!");
+        return SetState(GS::GameExit);
+    }
+    if (sendLogin) sendLogin();
+}
+
+void MatchProtocol::Recv_A_ACCOUNT_LOGIN(PacketRead& reader) {
+    if (reader.ReadByte() == 0) return engine::Log::Output("#Network Arena Login Success!!");
+    engine::Log::Warning("#Network Arena Login Failed!!");
+    SetState(GS::GameExit);
 }
 
 void MatchProtocol::Recv_E_MATCH_STATUS(PacketRead& reader) {
@@ -617,6 +641,75 @@ void MatchProtocol::OnSend_N_MATCH_SYNC(MatchStatus status) {
     PacketWriter w;
     w.Serialize(static_cast<std::uint8_t>(status));
     Send(AX::N_MATCH_SYNC, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_PITCH_INFO() {
+    if (!isDefenseControl()) return;
+    GameInfo& info = *gameMgr->gameInfo;
+    const PitchInfo& pitch = info.pitchInfo;
+    const Steal& steal = gameMgr->gameAct->steal;
+    engine::Log::Output("Send - N_MATCH_PITCH_INFO");
+    PacketWriter w;
+    w.Serialize(static_cast<std::int32_t>(info.pitchTID()));
+    w.Serialize(static_cast<std::uint8_t>(info.pitchDirection()));
+    w.Serialize(static_cast<std::uint8_t>(info.pitchingResult()));
+    w.Serialize(static_cast<std::uint8_t>(info.pitchLureBall() ? 1 : 0));
+    w.Serialize(pitch.ballReachTime);
+    w.Serialize(pitch.pitchPos.x);
+    w.Serialize(pitch.pitchPos.y);
+    w.Serialize(static_cast<std::uint8_t>(pitch.carelessPitch));
+    w.Serialize(static_cast<std::uint8_t>(pitch.pitchRelease));
+    w.Serialize(static_cast<std::uint8_t>(std::clamp(info.pitchingInfo().velocity(), 0, 255)));
+    w.Serialize(steal.delayTime1Bto2B);
+    w.Serialize(steal.delayTime2Bto3B);
+    w.Serialize(steal.delayTime3BtoHB);
+    w.Serialize(steal.isSteal1Bto2B);
+    w.Serialize(steal.isSteal2Bto3B);
+    w.Serialize(steal.isSteal3BtoHB);
+    w.Serialize(std::uint8_t{0});  // no features: a headless match has no skills
+    Send(AX::N_MATCH_PITCH_INFO, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_HIT() {
+    if (!isDefenseControl()) return;
+    const GameInfo& info = *gameMgr->gameInfo;
+    engine::Log::Output("Send - N_MATCH_HIT");
+    PacketWriter w;
+    w.Serialize(static_cast<std::uint8_t>(info.hitResult()));
+    const Sim::DefenseManager* defense = Sim::Instance::DEFENSE_MANAGER();
+    const Sim::DHitCatchManager* catches = defense ? defense->HIT_CATCH_MANAGER() : nullptr;
+    const Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER();
+    const Sim::DHitCatchInfo* c = catches && catches->SetupDone && catches->Info ? &*catches->Info : nullptr;
+    w.Serialize(static_cast<std::uint8_t>(c && sim ? static_cast<int>(sim->hitBallCatchType) : 0));
+    w.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(catches->CatchPlayerRole()) : 0));
+    w.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(c->Type) : 0));
+    w.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(c->CatchSpeedType) : 0));
+    w.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(c->Dir) : 0));
+    w.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(c->MoveType) : 0));
+    w.Serialize(c && c->IsFly);
+    w.Serialize(c && c->IsFencePlay);
+    for (float value : {c ? c->Position.x : 0.0f, c ? c->Position.z : 0.0f, c ? c->Height : 0.0f,
+                        c ? c->Time : 0.0f, c ? c->CatchAngle : 0.0f, c ? c->BallSpeed : 0.0f,
+                        c ? c->AverageSpeedOfPlayer : 0.0f, c ? c->RemainTimeWithBestSpeed : 0.0f})
+        w.Serialize(value);
+    w.Serialize(static_cast<std::int32_t>(c && c->MotionInfo ? c->MotionInfo->ParameterValue : 0));
+    Send(AX::N_MATCH_HIT, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_THROWEND() {
+    if (!isAttackControl()) return;
+    const GameInfo& info = *gameMgr->gameInfo;
+    const WildPitchInfo& wild = info.wildPitchInfo;
+    engine::Log::Output("Send - N_MATCH_THROWEND");
+    PacketWriter w;
+    w.Serialize(static_cast<std::uint8_t>(info.hitResult()));
+    w.Serialize(wild.active);
+    w.Serialize(wild.pos.x);
+    w.Serialize(wild.pos.y);
+    w.Serialize(wild.lh);
+    w.Serialize(wild.lr);
+    w.Serialize(wild.power);
+    Send(AX::N_MATCH_THROWEND, w);
 }
 
 bool MatchProtocol::SendAllowed(std::initializer_list<GameStateType> states, std::string_view warning) const {

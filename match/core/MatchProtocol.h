@@ -10,6 +10,7 @@
 #include "match/characters/Team.h"
 #include "match/core/MatchStatus.h"
 #include "match/sim/core/CallBackManager.h"
+#include "net/NetworkCallBack.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 class GameManager;
@@ -44,6 +45,11 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     bool isDefenseControl() const;
 
     void OnRecvMessageAX(std::uint16_t type, PacketRead& reader);
+    // The match connection's connect result after a reconnect: a failure ends the match
+    // ("#Network Arena Connect Failed!!"); else the login goes out through sendLogin.
+    void OnConnectServerA(const NetworkResult& result);
+    // Sends the match login (the league above the match holds the account and the match's id).
+    std::function<void()> sendLogin;
 
     void OnSend_N_USER_STATUS(MatchPlayerStatus status);
     // Also stores the status as the match's own.
@@ -52,6 +58,12 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
                                             bool out);
     void OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION runner, E_PLAYER_POSITION throwErrorPlayer,
                                           bool out);
+    // The pitch the defending side decided, with its steals.
+    void OnSend_N_MATCH_PITCH_INFO();
+    // The batted ball's result and the fielding's catch (zeros while no catch is set up).
+    void OnSend_N_MATCH_HIT();
+    // The result of a pitch not hit, and its wild pitch.
+    void OnSend_N_MATCH_THROWEND();
     // After the other player dropped: moves the match on from where this client stands.
     void OnSynchMatchState();
 
@@ -84,6 +96,7 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     static constexpr int kMaxFeatures = 100;
 
   private:
+    void Recv_A_ACCOUNT_LOGIN(PacketRead& reader);
     void Recv_E_MATCH_STATUS(PacketRead& reader);
     void Recv_E_USER_STATUS(PacketRead& reader);
     void Recv_E_MATCH_BALL_COUNT(PacketRead& reader);
