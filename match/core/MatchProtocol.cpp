@@ -21,6 +21,7 @@
 #include "match/core/Instance.h"
 #include "match/core/PitchInfo.h"
 #include "match/core/Player.h"
+#include "match/core/PlayerAttribute.h"
 #include "match/core/Steal.h"
 #include "match/fielding/DRunToBaseInfo.h"
 #include "match/fielding/DTagInfo.h"
@@ -109,6 +110,10 @@ void MatchProtocol::OnRecvMessageAX(std::uint16_t type, PacketRead& reader) {
                 return Recv_A_ACCOUNT_LOGIN(reader);
             case AX::E_MATCH_STATUS:
                 return Recv_E_MATCH_STATUS(reader);
+            case AX::E_MATCH_PITCH_INFO:
+                return Recv_E_MATCH_PITCH_INFO(reader);
+            case AX::E_MATCH_THROWEND:
+                return Recv_E_MATCH_THROWEND(reader);
             case AX::E_USER_STATUS:
                 return Recv_E_USER_STATUS(reader);
             case AX::E_MATCH_BALL_COUNT:
@@ -174,6 +179,74 @@ void MatchProtocol::Recv_A_ACCOUNT_LOGIN(PacketRead& reader) {
     if (reader.ReadByte() == 0) return engine::Log::Output("#Network Arena Login Success!!");
     engine::Log::Warning("#Network Arena Login Failed!!");
     SetState(GS::GameExit);
+}
+
+void MatchProtocol::Recv_E_MATCH_PITCH_INFO(PacketRead& reader) {
+    engine::Log::Output("E_MATCH_PITCH_INFO");
+    const int pitchTID = reader.ReadInt32();
+    const int direction = reader.ReadByte(), result = reader.ReadByte(), lure = reader.ReadByte();
+    const float reachTime = reader.ReadFloat(), x = reader.ReadFloat(), y = reader.ReadFloat();
+    const int careless = reader.ReadByte(), release = reader.ReadByte(), velocity = reader.ReadByte();
+    std::array<float, 3> delays{};
+    for (float& delay : delays) delay = reader.ReadFloat();
+    std::array<bool, 3> steals{};
+    for (bool& steal : steals) steal = reader.ReadBoolean();
+    if (!OnRead_FEATURE(reader)) return;
+    if (isDefenseControl()) return;
+    Player* thrower = gameMgr->defenseTeam() ? gameMgr->defenseTeam()->pitcher() : nullptr;
+    const bool finite =
+        std::isfinite(reachTime) && reachTime > 0 && std::isfinite(x) && std::isfinite(y) &&
+        std::all_of(delays.begin(), delays.end(), [](float d) { return std::isfinite(d) && d >= 0; });
+    if (!finite || direction >= static_cast<int>(PitchDirectionType::Max) ||
+        result >= static_cast<int>(PitchRelease::Max) ||
+        careless > static_cast<int>(CarelessPitchType::Max) || release > static_cast<int>(PitchRelease::Max))
+        return engine::Log::Warning("Recv - E_MATCH_PITCH_INFO: a field out of range: dropped");
+    const PlayerPitchStat* stat =
+        thrower && thrower->playerAttribute ? thrower->playerAttribute->GetPitch(pitchTID) : nullptr;
+    if (!stat)
+        return engine::Log::Warning("Recv - E_MATCH_PITCH_INFO: pitch {0} is not the pitcher's: dropped",
+                                    pitchTID);
+    GameInfo& info = *gameMgr->gameInfo;
+    info.SetPitchingResult(static_cast<PitchRelease>(result));
+    PitchingPredictionData prediction;
+    prediction.direction = static_cast<PitchDirectionType>(direction);
+    prediction.pitchTID = pitchTID;
+    prediction.velocity = velocity;
+    prediction.pitchStat = *stat;
+    prediction.isStrike = lure != 1;
+    info.SetPitchingData(prediction);
+    PitchInfo pitch;
+    pitch.pitchTID = pitchTID;
+    pitch.ballReachTime = reachTime;
+    pitch.pitchPos = {x, y};
+    pitch.pitchRelease = static_cast<PitchRelease>(release);
+    pitch.carelessPitch = static_cast<CarelessPitchType>(careless);
+    info.SetPitchInfo(pitch);
+    info.SetStealBase(BaseType::Base_2, steals[0], delays[0]);
+    info.SetStealBase(BaseType::Base_3, steals[1], delays[1]);
+    info.SetStealBase(BaseType::Base_H, steals[2], delays[2]);
+    SetState(GS::ThrowStart);
+}
+
+void MatchProtocol::Recv_E_MATCH_THROWEND(PacketRead& reader) {
+    const int result = reader.ReadByte();
+    WildPitchInfo wild;
+    wild.active = reader.ReadBoolean();
+    wild.pos.x = reader.ReadFloat();
+    wild.pos.y = reader.ReadFloat();
+    wild.lh = reader.ReadFloat();
+    wild.lr = reader.ReadFloat();
+    wild.power = reader.ReadFloat();
+    if (isAttackControl()) return;
+    const bool finite = std::isfinite(wild.pos.x) && std::isfinite(wild.pos.y) && std::isfinite(wild.lh) &&
+                        std::isfinite(wild.lr) && std::isfinite(wild.power);
+    if (!finite || result > static_cast<int>(HitResult::Foul))
+        return engine::Log::Warning("Recv - E_MATCH_THROWEND: a field out of range: dropped");
+    GameInfo& info = *gameMgr->gameInfo;
+    info.SetHitResult(static_cast<HitResult>(result));
+    if (!wild.active) wild = WildPitchInfo();
+    info.SetWildPitchInfo(wild);
+    info.isAttackThrowEnd = true;
 }
 
 void MatchProtocol::Recv_E_MATCH_STATUS(PacketRead& reader) {

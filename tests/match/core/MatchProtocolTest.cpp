@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "RecordingModule.h"
@@ -13,6 +14,7 @@
 #include "match/core/GameState.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/Player.h"
+#include "match/core/PlayerAttribute.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
@@ -343,6 +345,105 @@ TEST_F(MatchProtocolTest, TheMatchEndReachesTheLeaguesRecord) {
     EXPECT_EQ(got.matchRewardGold + got.furtherGold + got.goodplayRewardGold, 150);
     ASSERT_EQ(got.rewards.size(), 1u);
     EXPECT_EQ(got.rewards[0], (std::pair<int, int>{100003, 2}));
+}
+
+// The pitch the other client decided, as it sends it.
+struct PitchInfoBody {
+    std::int32_t pitchTID = 0;
+    std::uint8_t direction = 2, result = 1, lure = 0;
+    float reachTime = 0.45f, x = 0.1f, y = 0.7f;
+    std::uint8_t careless = 3, release = 1, velocity = 140;
+    float firstDelay = 0.3f;
+    bool stealSecond = true;
+    Bytes Write() const {
+        PacketWriter w;
+        w.Serialize(pitchTID);
+        for (std::uint8_t b : {direction, result, lure}) w.Serialize(b);
+        for (float f : {reachTime, x, y}) w.Serialize(f);
+        for (std::uint8_t b : {careless, release, velocity}) w.Serialize(b);
+        for (float f : {firstDelay, 0.0f, 0.0f}) w.Serialize(f);
+        for (bool b : {stealSecond, false, false}) w.Serialize(b);
+        w.Serialize(std::uint8_t{0});
+        return w.Bytes();
+    }
+};
+
+TEST_F(MatchProtocolTest, TheOtherSidesPitchIsPlayedWithItsLureAndSteals) {
+    PitchInfoBody pitch;
+    pitch.pitchTID = home().pitcher()->playerAttribute->GetFirstPitchTID();
+    for (std::uint8_t lure : {0, 1, 2}) {
+        SCOPED_TRACE(lure);
+        pitch.lure = lure;
+        Force(GS::ThrowWait);
+        engine::LogCapture quiet;
+        Receive(AX::E_MATCH_PITCH_INFO, pitch.Write());
+        EXPECT_EQ(state(), GS::ThrowStart);
+        EXPECT_EQ(info().pitchingInfo().isStrike(), lure != 1);
+        EXPECT_EQ(info().pitchTID(), pitch.pitchTID);
+        EXPECT_FLOAT_EQ(info().ballReachTime(), 0.45f);
+        EXPECT_TRUE(info().steal1Bto2B());
+        EXPECT_FALSE(info().steal2Bto3B());
+    }
+}
+
+TEST_F(MatchProtocolTest, ABrokenPitchOrThrowEndChangesNothing) {
+    PitchInfoBody pitch;
+    pitch.pitchTID = home().pitcher()->playerAttribute->GetFirstPitchTID();
+    PitchInfoBody badDirection = pitch, badTime = pitch, unknownPitch = pitch;
+    badDirection.direction = 4;
+    badTime.reachTime = std::numeric_limits<float>::quiet_NaN();
+    unknownPitch.pitchTID = 1;
+    Force(GS::ThrowWait);
+    const std::vector<std::pair<Bytes, const char*>> pitches = {
+        {badDirection.Write(), "E_MATCH_PITCH_INFO: a field out of range: dropped"},
+        {badTime.Write(), "E_MATCH_PITCH_INFO: a field out of range: dropped"},
+        {unknownPitch.Write(), "E_MATCH_PITCH_INFO: pitch 1 is not the pitcher's: dropped"},
+    };
+    for (const auto& [body, logged] : pitches) {
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_PITCH_INFO, body);
+        EXPECT_EQ(log.Count(logged), 1);
+    }
+    info().SetInningType(InningType::Bottom);  // the home side bats: its throw ends come here
+    Bytes badResult(22, 0);
+    badResult[0] = 14;
+    {
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_THROWEND, badResult);
+        EXPECT_EQ(log.Count("E_MATCH_THROWEND: a field out of range: dropped"), 1);
+    }
+    EXPECT_EQ(state(), GS::ThrowWait);
+    EXPECT_FALSE(info().isAttackThrowEnd);
+}
+
+TEST_F(MatchProtocolTest, TheOtherSidesThrowEndIsStoredAndOwnOnesAreNot) {
+    Bytes strike(22, 0);
+    strike[0] = static_cast<std::uint8_t>(HitResult::Strike);
+    Receive(AX::E_MATCH_THROWEND, strike);
+    EXPECT_FALSE(info().isAttackThrowEnd) << "the away side bats here: its throw ends are its own";
+    info().SetInningType(InningType::Bottom);
+    Receive(AX::E_MATCH_THROWEND, strike);
+    EXPECT_TRUE(info().isAttackThrowEnd);
+    EXPECT_EQ(info().hitResult(), HitResult::Strike);
+    EXPECT_FALSE(info().isWildPitch());
+}
+
+TEST_F(MatchProtocolTest, AFailedReconnectOrARefusedLoginEndsTheMatch) {
+    int logins = 0;
+    protocol().sendLogin = [&] { ++logins; };
+    Force(GS::Interrupt);
+    protocol().OnConnectServerA(NetworkResult{true, {}, SERVER_TYPE::ASERVER});
+    EXPECT_EQ(logins, 1);
+    Receive(AX::A_ACCOUNT_LOGIN, {0});
+    EXPECT_EQ(state(), GS::Interrupt);
+    engine::LogCapture quiet;
+    Receive(AX::A_ACCOUNT_LOGIN, {1});
+    EXPECT_EQ(state(), GS::GameExit);
+    Force(GS::Interrupt);
+    protocol().OnConnectServerA(NetworkResult{false, "refused", SERVER_TYPE::ASERVER});
+    EXPECT_TRUE(quiet.Contains("#Network Arena Connect Failed!!"));
+    EXPECT_EQ(state(), GS::GameExit);
+    EXPECT_EQ(logins, 1);
 }
 
 }  // namespace
