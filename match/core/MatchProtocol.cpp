@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "foundation/EnumNames.h"
+#include "match/ball/BattingTypes.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/core/ActState.h"
@@ -32,6 +34,8 @@
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/PacketHandler.h"
+#include "match/sim/core/batter_swing.h"
+#include "match/sim/core/strikezoneArea.h"
 #include "match/sim/offence/AIFunc.h"
 #include "model/PlayerBase.h"
 #include "net/NetworkManager.h"
@@ -114,6 +118,8 @@ void MatchProtocol::OnRecvMessageAX(std::uint16_t type, PacketRead& reader) {
                 return Recv_E_MATCH_PITCH_INFO(reader);
             case AX::E_MATCH_THROWEND:
                 return Recv_E_MATCH_THROWEND(reader);
+            case AX::E_MATCH_SWING:
+                return Recv_E_MATCH_SWING(reader);
             case AX::E_USER_STATUS:
                 return Recv_E_USER_STATUS(reader);
             case AX::E_MATCH_BALL_COUNT:
@@ -247,6 +253,64 @@ void MatchProtocol::Recv_E_MATCH_THROWEND(PacketRead& reader) {
     if (!wild.active) wild = WildPitchInfo();
     info.SetWildPitchInfo(wild);
     info.isAttackThrowEnd = true;
+}
+
+namespace {
+
+// A swing type as one byte: the kinds of a swing and of a bunt, or none (-1 as 255).
+std::optional<batter_swing> SwingType(std::uint8_t value) {
+    if (value == 0xFF) return batter_swing::none;
+    const bool swing = value <= static_cast<int>(batter_swing::free);
+    const bool bunt =
+        value >= static_cast<int>(batter_swing::bunt_swing) && value < static_cast<int>(batter_swing::total);
+    if (!swing && !bunt) return std::nullopt;
+    return static_cast<batter_swing>(value);
+}
+
+}  // namespace
+
+void MatchProtocol::Recv_E_MATCH_SWING(PacketRead& reader) {
+    const int direction = reader.ReadByte(), result = reader.ReadByte();
+    const float depth = reader.ReadFloat();
+    HitInfo hit;
+    hit.hitPos.x = reader.ReadFloat();
+    hit.hitPos.y = reader.ReadFloat();
+    hit.hitPos.z = reader.ReadFloat();
+    hit.LHValue = reader.ReadFloat();
+    hit.LRValue = reader.ReadFloat();
+    hit.hitForce = reader.ReadFloat();
+    const std::optional<batter_swing> swing = SwingType(reader.ReadByte());
+    const int area = reader.ReadByte();
+    hit.hitSlice = reader.ReadBoolean();
+    hit.sliceAngle = reader.ReadFloat();
+    hit.slicePoint = reader.ReadFloat();
+    const int hitResult = reader.ReadByte();
+    if (!OnRead_FEATURE(reader)) return;
+    if (isAttackControl()) return;
+    const bool finite = std::isfinite(depth) && std::isfinite(hit.hitPos.x) && std::isfinite(hit.hitPos.y) &&
+                        std::isfinite(hit.hitPos.z) && std::isfinite(hit.LHValue) &&
+                        std::isfinite(hit.LRValue) && std::isfinite(hit.hitForce) &&
+                        std::isfinite(hit.sliceAngle) && std::isfinite(hit.slicePoint);
+    if (!finite || !swing || direction >= static_cast<int>(PitchDirectionType::Max) ||
+        result >= static_cast<int>(BattingRelease::Max) || area >= static_cast<int>(strikezoneArea::total) ||
+        hitResult > static_cast<int>(HitResult::Foul))
+        return engine::Log::Warning("Recv - E_MATCH_SWING: a field out of range: dropped");
+    GameInfo& info = *gameMgr->gameInfo;
+    info.battingInfo.SetSwingDirection(static_cast<PitchDirectionType>(direction));
+    info.battingInfo.SetBattingResult(static_cast<BattingRelease>(result));
+    gameMgr->gameAct->batting.SetupBattingAI(depth);
+    const bool foul = static_cast<HitResult>(hitResult) == HitResult::Foul;
+    if (Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER()) {
+        sim->SetSwingType(*swing);
+        sim->SetStrikezoneType(static_cast<strikezoneArea>(area));
+        sim->SetHitResult(static_cast<HitResult>(hitResult));
+        if (foul) sim->SetFoul(true);
+        sim->SetHit(GameInfo::IsHit(*swing, foul));
+    }
+    hit.active = true;
+    info.SetHitInfo(hit);
+    info.isAttackThrowEnd = true;
+    SetState(GS::Throw);
 }
 
 void MatchProtocol::Recv_E_MATCH_STATUS(PacketRead& reader) {

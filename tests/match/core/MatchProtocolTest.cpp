@@ -15,6 +15,7 @@
 #include "match/core/MatchProtocol.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
+#include "match/sim/core/batter_swing.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
@@ -444,6 +445,43 @@ TEST_F(MatchProtocolTest, AFailedReconnectOrARefusedLoginEndsTheMatch) {
     EXPECT_TRUE(quiet.Contains("#Network Arena Connect Failed!!"));
     EXPECT_EQ(state(), GS::GameExit);
     EXPECT_EQ(logins, 1);
+}
+
+// The other client's swing, as it sends it.
+Bytes SwingBody(std::uint8_t swingType, HitResult result) {
+    PacketWriter w;
+    w.Serialize(std::uint8_t{1});  // direction
+    w.Serialize(std::uint8_t{2});  // batting result
+    for (float f : {0.3f, 0.1f, 0.9f, 0.2f, 25.0f, -10.0f, 0.8f}) w.Serialize(f);
+    w.Serialize(swingType);
+    w.Serialize(std::uint8_t{5});  // the middle of the zone
+    w.Serialize(false);
+    w.Serialize(0.0f);
+    w.Serialize(0.0f);
+    w.Serialize(static_cast<std::uint8_t>(result));
+    w.Serialize(std::uint8_t{0});
+    return w.Bytes();
+}
+
+TEST_F(MatchProtocolTest, TheOtherSidesSwingStartsThePitchAndOwnOnesAreNotReplayed) {
+    const Bytes foul = SwingBody(static_cast<std::uint8_t>(batter_swing::foul), HitResult::Foul);
+    Force(GS::ThrowStart);
+    Receive(AX::E_MATCH_SWING, foul);
+    EXPECT_EQ(state(), GS::ThrowStart) << "the away side bats here: its swings are its own";
+    info().SetInningType(InningType::Bottom);
+    {
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_SWING, SwingBody(50, HitResult::Foul));
+        EXPECT_EQ(log.Count("E_MATCH_SWING: a field out of range: dropped"), 1);
+        EXPECT_EQ(state(), GS::ThrowStart);
+    }
+    engine::LogCapture quiet;
+    Receive(AX::E_MATCH_SWING, foul);
+    EXPECT_EQ(state(), GS::Throw);
+    EXPECT_TRUE(info().isAttackThrowEnd);
+    EXPECT_TRUE(info().isFoul());
+    EXPECT_TRUE(info().hitInfo.active);
+    EXPECT_FLOAT_EQ(info().hitInfo.LHValue, 25.0f);
 }
 
 }  // namespace
