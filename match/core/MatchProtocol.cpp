@@ -31,12 +31,14 @@
 #include "match/fielding/fielders/DHitCatchInfo.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/sim/core/EventManager.h"
+#include "match/sim/core/EventRunnerBaseReach.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/PacketHandler.h"
 #include "match/sim/core/batter_swing.h"
 #include "match/sim/core/strikezoneArea.h"
 #include "match/sim/offence/AIFunc.h"
+#include "match/sim/offence/RunnerAI.h"
 #include "model/PlayerBase.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
@@ -53,6 +55,8 @@ using AX = PROTOCOL_TYPE_AX;
 using GS = GameStateType;
 
 constexpr std::uint8_t kMaxRunnerRole = 3;
+// The runner role of a judgement that judged nobody (ePP_RUNNER_TOTAL).
+constexpr std::uint8_t kNobodyJudged = 10;
 constexpr std::uint8_t kMaxFielderRole = 9;
 constexpr std::uint8_t kMaxTeamType = 1;
 
@@ -735,7 +739,7 @@ void MatchProtocol::Recv_RunnerJudge(std::uint16_t type, PacketRead& reader) {
     const std::uint8_t role = reader.ReadByte();
     const std::uint8_t fielder = reader.ReadByte();
     const bool out = reader.ReadBoolean();
-    if (isDefenseControl()) return;
+    if (isDefenseControl() || role == kNobodyJudged) return;
     const bool baseReach = static_cast<AX>(type) == AX::E_MATCH_DEFENDER_BASE_REACH;
     if (role > kMaxRunnerRole || fielder > kMaxFielderRole)
         return engine::Log::Warning("Recv - {0}: runner role {1}, fielder {2}: dropped",
@@ -854,6 +858,21 @@ bool MatchProtocol::SendAllowed(std::initializer_list<GameStateType> states, std
         if (state() == allowed) return true;
     engine::Log::Warning("{0}{1}", warning, EnumToString(state()));
     return false;
+}
+
+void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION runner) {
+    if (!isDefenseControl() || runner < E_PLAYER_POSITION::ePP_BATTER ||
+        runner > E_PLAYER_POSITION::ePP_RUNNER_3B)
+        return;
+    const Sim::RunnerAI* ai = Sim::Instance::GetRunner(runner);
+    if (!ai || !SendAllowed({GS::Control}, "Send failed - Game Status : ")) return;
+    Sim::EventRunnerBaseReach reach;
+    reach.attackerRole = RunnerRole(runner);
+    reach.position = runner;
+    reach.runState = ai->runState;
+    PacketWriter w;
+    Sim::PacketHandler::Write(w, reach);
+    Send(AX::N_MATCH_ATTACKER_BASE_REACH, w);
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION runner,

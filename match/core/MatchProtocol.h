@@ -54,6 +54,8 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     void OnSend_N_USER_STATUS(MatchPlayerStatus status);
     // Also stores the status as the match's own.
     void OnSend_N_MATCH_SYNC(MatchStatus status);
+    // A runner of the batting side reached his base (batter-runner to runner from third only).
+    void OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION runner);
     void OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION runner, E_PLAYER_POSITION throwErrorPlayer,
                                             bool out);
     void OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION runner, E_PLAYER_POSITION throwErrorPlayer,

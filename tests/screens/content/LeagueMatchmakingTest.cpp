@@ -17,6 +17,7 @@
 #include "foundation/SingletonRegistry.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
+#include "match/core/HitResult.h"
 #include "match/core/MatchStatus.h"
 #include "match/sim/core/PacketHandler.h"
 #include "net/GProtocol.h"
@@ -28,6 +29,7 @@
 #include "screens/content/LeagueManager.h"
 #include "screens/content/LeagueSceneProtocol.h"
 #include "server/AccountService.h"
+#include "server/LeagueResultStore.h"
 #include "server/LeagueService.h"
 #include "server/MatchService.h"
 #include "tables/ItemTBL.h"
@@ -374,6 +376,119 @@ TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRe
                                           static_cast<std::uint16_t>(AX::E_MATCH_DEFENDER_BASE_REACH)}));
     EXPECT_TRUE(local.Logged("N_MATCH_FORMATION_BEHAV that does not read as a notice: dropped"));
     EXPECT_TRUE(local.Logged("N_MATCH_DEFENDER_BASE_REACH that does not read as a notice: dropped"));
+}
+
+// A player who follows the match server's phases as the net play module does, deciding its
+// side's pitches by a script: in the first at-bat of the match the away batter hits a home run,
+// every other at-bat ends in a strikeout.
+struct ScriptedPlayer {
+    bool away = false;
+    bool awayBats = true;
+    bool homerHit = false;
+    int pitches = 0, inningChanges = 0;
+    Bytes end;
+    bool over = false;
+
+    static void Send(AX type, const Bytes& body) {
+        PacketWriter w = NetworkManager::Inst().PacketEx(type, PACKET_ENCRYPT_TYPE::pET_NONE);
+        w._Body(body);
+        w.SendPacketAx(false);
+    }
+    static void Sync(MatchStatus status) { Send(AX::N_MATCH_SYNC, {static_cast<std::uint8_t>(status)}); }
+    void OnEvent(std::uint16_t type, PacketRead& reader) {
+        switch (static_cast<AX>(type)) {
+            case AX::E_MATCH_STATUS:
+                switch (static_cast<MatchStatus>(reader.ReadByte())) {
+                    case MatchStatus::Intro:
+                        return Sync(MatchStatus::Intro);
+                    case MatchStatus::PitcherAdmission:
+                        return Sync(MatchStatus::PitcherAdmission);
+                    case MatchStatus::TurnEnd:
+                        return Sync(MatchStatus::TurnEnd);
+                    case MatchStatus::End:
+                        over = true;
+                        return;
+                    default:
+                        return;
+                }
+            case AX::E_MATCH_BATTER_ADMISSION:
+                return Sync(MatchStatus::BatterAdmission);
+            case AX::E_MATCH_PREPARE2THROW:
+                ++pitches;
+                if (away == awayBats) Bat();
+                return Sync(MatchStatus::TurnEnd);
+            case AX::E_MATCH_INNING_CHANGE:
+                ++inningChanges;
+                awayBats = !awayBats;
+                return Sync(MatchStatus::ChangeInning);
+            case AX::E_MATCH_END:
+                end = reader.ReadBytes(static_cast<int>(reader.Remaining()));
+                return;
+            default:
+                return;
+        }
+    }
+    void Bat() {
+        if (away && !homerHit) {
+            homerHit = true;
+            Bytes swing(43, 0);
+            swing[41] = static_cast<std::uint8_t>(HitResult::Homerun);
+            return Send(AX::N_MATCH_SWING, swing);
+        }
+        Bytes strikeOut(22, 0);
+        strikeOut[0] = static_cast<std::uint8_t>(HitResult::StrikeOut);
+        Send(AX::N_MATCH_THROWEND, strikeOut);
+    }
+};
+
+TEST_F(LeagueMatchmakingTest, TheServerLeadsAWholeMatchAndStoresItsResultOnBothAccounts) {
+    std::array<ScriptedPlayer, 2> players;
+    std::array<int, 2> keys{};
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    auto play = [&](int index) {
+        return [&, index](LeagueClient& c) {
+            c.protocol->SearchStart();
+            c.WaitFor(State::Starting);
+            ScriptedPlayer& player = players[static_cast<std::size_t>(index)];
+            player.away = c.data.awayIsUser;
+            keys[static_cast<std::size_t>(index)] = player.away ? c.data.away.userKey : c.data.home.userKey;
+            NetworkManager::Inst().CallBackRecvAx(
+                [&player](std::uint16_t type, PacketRead& reader) { player.OnEvent(type, reader); });
+            ScriptedPlayer::Sync(MatchStatus::Load);
+            ScriptedPlayer::Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+            c.StepUntil([&] { return player.over && !player.end.empty(); }, 20000);
+        };
+    };
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    for (const ScriptedPlayer& p : players) {
+        ASSERT_TRUE(p.over);
+        // Nine innings of three strikeouts a half, and the home run.
+        EXPECT_EQ(p.pitches, 9 * 2 * 3 + 1);
+        EXPECT_EQ(p.inningChanges, 17);
+        ASSERT_GE(p.end.size(), 10u);
+        PacketRead end(p.end);
+        EXPECT_EQ(end.ReadByte(), p.away ? 0 : 1) << "won from the away side, lost from the home side";
+        end.ReadByte();
+        EXPECT_EQ(end.ReadInt32(), 1);
+        EXPECT_EQ(end.ReadInt32(), 0);
+    }
+    const int awayKey = players[0].away ? keys[0] : keys[1];
+    const int homeKey = players[0].away ? keys[1] : keys[0];
+    const std::vector<LeagueResultStore::Entry> won = matches->results().Matches(awayKey);
+    const std::vector<LeagueResultStore::Entry> lost = matches->results().Matches(homeKey);
+    ASSERT_EQ(won.size(), 1u);
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(won[0].result, LeagueResultStore::Result::win);
+    EXPECT_EQ(lost[0].result, LeagueResultStore::Result::lose);
+    EXPECT_EQ(won[0].score, 1);
+    EXPECT_EQ(lost[0].opponentScore, 1);
+    EXPECT_GT(won[0].points, 0);
+    EXPECT_LT(lost[0].points, 0);
+    EXPECT_EQ(matches->results().PointsOf(awayKey) - matches->results().PointsOf(homeKey),
+              won[0].points - lost[0].points);
 }
 
 TEST(LeagueMatchResult, TheEndMessageFillsTheResultAndTellsItsListener) {
