@@ -206,6 +206,9 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
     connection.userKey = *key;
     side->connection = connection.id;
     side->status = MatchPlayerStatus::Init;
+    // A player back in a match under way joins at its next phase; the other does not wait for him.
+    side->joining = match.started;
+    side->reached = MatchStatus::Max;
     connection.Send(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN, std::vector<std::uint8_t>{kLoggedIn});
     Refresh(match);
     const bool bothIn =
@@ -250,16 +253,19 @@ void MatchService::OnSync(ServerConnection& connection, PacketRead& body) {
         // Back in a match under way: the whole game state, then the next phase with the other.
         player.joining = true;
         player.reached = MatchStatus::Max;
-        return SendToSide(*match, side, static_cast<std::uint16_t>(AX::E_MATCH_INFO),
-                          match->record->MatchInfo());
+        SendToSide(*match, side, static_cast<std::uint16_t>(AX::E_MATCH_INFO), match->record->MatchInfo());
     }
-    bool anyone = false;
-    for (const Side& s : match->sides) {
+    TryAdvance(*match);
+}
+
+void MatchService::TryAdvance(Match& match) {
+    std::optional<MatchStatus> reached;
+    for (const Side& s : match.sides) {
         if (s.connection == 0 || s.joining) continue;
-        if (s.reached != player.reached) return;
-        anyone = true;
+        if (reached && s.reached != *reached) return;
+        reached = s.reached;
     }
-    if (anyone) Advance(*match, MatchId(*match), player.reached);
+    if (reached && *reached != MatchStatus::Max) Advance(match, MatchId(match), *reached);
 }
 
 int MatchService::MatchId(const Match& match) const {
@@ -406,6 +412,8 @@ void MatchService::OnGone(int connectionId) {
     match->sides[side].connection = 0;
     match->sides[side].status = MatchPlayerStatus::Disconnect;
     SendStatuses(*match);
+    // The player who stays may be waiting for the one who went.
+    if (!match->ended) TryAdvance(*match);
 }
 
 bool MatchService::Refresh(Match& match) {

@@ -77,7 +77,9 @@ class MatchService {
     void OnNotice(ServerConnection& connection, std::uint16_t type, PacketRead& body);
     // A player's match connection has gone: the other player is told.
     void OnGone(int connectionId);
-    // The phase every present player has reached moves the match on.
+    // Once every present player has reached the same phase, the match moves on.
+    void TryAdvance(Match& match);
+    // What follows the phase every present player has reached.
     void Advance(Match& match, int matchUID, MatchStatus reached);
     // The play result a notice carries goes into the record when its side decides it.
     void Record(Match& match, int side, std::uint16_t type, const std::vector<std::uint8_t>& body);

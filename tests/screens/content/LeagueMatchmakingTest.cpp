@@ -388,6 +388,13 @@ struct ScriptedPlayer {
     int pitches = 0, inningChanges = 0;
     Bytes end;
     bool over = false;
+    // Whether the other player is away (this one then decides for his side too).
+    bool otherGone = false;
+    // Drops the match connection at the first pitch after this many inning changes; -1 never.
+    int dropAfterChanges = -1;
+    bool dropNow = false;
+    // The inning and half of the game state resent on the rejoin; -1 before.
+    int rejoinInning = -1, rejoinHalf = -1;
 
     static void Send(AX type, const Bytes& body) {
         PacketWriter w = NetworkManager::Inst().PacketEx(type, PACKET_ENCRYPT_TYPE::pET_NONE);
@@ -414,9 +421,29 @@ struct ScriptedPlayer {
             case AX::E_MATCH_BATTER_ADMISSION:
                 return Sync(MatchStatus::BatterAdmission);
             case AX::E_MATCH_PREPARE2THROW:
+                if (inningChanges == dropAfterChanges && rejoinInning < 0) {
+                    dropNow = true;
+                    return;
+                }
                 ++pitches;
-                if (away == awayBats) Bat();
+                if (away == awayBats || otherGone) Bat();
                 return Sync(MatchStatus::TurnEnd);
+            case AX::E_USER_STATUS: {
+                const std::uint8_t awayStatus = reader.ReadByte(), homeStatus = reader.ReadByte();
+                otherGone = (away ? homeStatus : awayStatus) ==
+                            static_cast<std::uint8_t>(MatchPlayerStatus::Disconnect);
+                return;
+            }
+            case AX::E_MATCH_DATA:
+                Sync(MatchStatus::Load);
+                return Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+            case AX::E_MATCH_INFO:
+                reader.ReadBytes(6);
+                rejoinHalf = reader.ReadByte();
+                rejoinInning = reader.ReadByte();
+                awayBats = rejoinHalf == 0;
+                inningChanges = (rejoinInning - 1) * 2 + rejoinHalf;
+                return;
             case AX::E_MATCH_INNING_CHANGE:
                 ++inningChanges;
                 awayBats = !awayBats;
@@ -429,7 +456,7 @@ struct ScriptedPlayer {
         }
     }
     void Bat() {
-        if (away && !homerHit) {
+        if (awayBats && !homerHit) {
             homerHit = true;
             Bytes swing(43, 0);
             swing[41] = static_cast<std::uint8_t>(HitResult::Homerun);
@@ -489,6 +516,56 @@ TEST_F(LeagueMatchmakingTest, TheServerLeadsAWholeMatchAndStoresItsResultOnBothA
     EXPECT_LT(lost[0].points, 0);
     EXPECT_EQ(matches->results().PointsOf(awayKey) - matches->results().PointsOf(homeKey),
               won[0].points - lost[0].points);
+}
+
+TEST_F(LeagueMatchmakingTest, APlayerCutOffInTheFourthRejoinsWhereTheMatchStandsAndBothSeeTheSameEnd) {
+    std::array<ScriptedPlayer, 2> players;
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    auto play = [&](int index) {
+        return [&, index](LeagueClient& c) {
+            c.protocol->SearchStart();
+            c.WaitFor(State::Starting);
+            ScriptedPlayer& player = players[static_cast<std::size_t>(index)];
+            player.away = c.data.awayIsUser;
+            // The home player is cut off at the first pitch of the fourth inning.
+            if (!player.away) player.dropAfterChanges = 6;
+            NetworkManager& net = NetworkManager::Inst();
+            net.CallBackRecvAx(
+                [&player](std::uint16_t type, PacketRead& reader) { player.OnEvent(type, reader); });
+            ScriptedPlayer::Sync(MatchStatus::Load);
+            ScriptedPlayer::Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+            auto done = [&] { return player.over && !player.end.empty(); };
+            if (player.dropAfterChanges >= 0) {
+                ASSERT_TRUE(c.StepUntil([&] { return player.dropNow; }, 20000));
+                const int matchUID = LeagueManager::Inst().svrInfo.matchUID;
+                const int key = c.data.home.userKey;
+                net.Disconnect(SERVER_TYPE::ASERVER);
+                ASSERT_TRUE(c.StepUntil(
+                    [&] { return matches->Status(matchUID, key) == MatchPlayerStatus::Disconnect; }, 2000));
+                net.ConnectToServerEx([](NetworkResult) {}, SERVER_TYPE::ASERVER);
+                ASSERT_TRUE(c.StepUntil([&] { return net.IsAuthenticated(SERVER_TYPE::ASERVER); }));
+                Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(c.login, matchUID);
+            }
+            c.StepUntil(done, 20000);
+        };
+    };
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    const ScriptedPlayer& home = players[0].away ? players[1] : players[0];
+    EXPECT_EQ(home.rejoinInning, 4);
+    EXPECT_EQ(home.rejoinHalf, 0);
+    for (const ScriptedPlayer& p : players) {
+        ASSERT_TRUE(p.over);
+        ASSERT_GE(p.end.size(), 10u);
+        PacketRead end(p.end);
+        end.ReadBytes(2);
+        EXPECT_EQ(end.ReadInt32(), 1);
+        EXPECT_EQ(end.ReadInt32(), 0);
+    }
+    EXPECT_GT(players[0].pitches + players[1].pitches, 9 * 2 * 3)
+        << "both played, one of them not throughout";
 }
 
 TEST(LeagueMatchResult, TheEndMessageFillsTheResultAndTellsItsListener) {
