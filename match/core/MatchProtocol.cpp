@@ -28,6 +28,8 @@
 #include "match/fielding/DRunToBaseInfo.h"
 #include "match/fielding/DTagInfo.h"
 #include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/decisions/DFieldFormationManager.h"
+#include "match/fielding/decisions/DTimeExpectManager.h"
 #include "match/fielding/fielders/DHitCatchInfo.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/sim/core/EventManager.h"
@@ -35,6 +37,7 @@
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/PacketHandler.h"
+#include "match/sim/core/batter_hitstep.h"
 #include "match/sim/core/batter_swing.h"
 #include "match/sim/core/strikezoneArea.h"
 #include "match/sim/offence/AIFunc.h"
@@ -124,6 +127,8 @@ void MatchProtocol::OnRecvMessageAX(std::uint16_t type, PacketRead& reader) {
                 return Recv_E_MATCH_THROWEND(reader);
             case AX::E_MATCH_SWING:
                 return Recv_E_MATCH_SWING(reader);
+            case AX::E_MATCH_HIT:
+                return Recv_E_MATCH_HIT(reader);
             case AX::E_USER_STATUS:
                 return Recv_E_USER_STATUS(reader);
             case AX::E_MATCH_BALL_COUNT:
@@ -315,6 +320,50 @@ void MatchProtocol::Recv_E_MATCH_SWING(PacketRead& reader) {
     info.SetHitInfo(hit);
     info.isAttackThrowEnd = true;
     SetState(GS::Throw);
+}
+
+void MatchProtocol::Recv_E_MATCH_HIT(PacketRead& reader) {
+    const int result = reader.ReadByte();
+    const std::uint8_t catchType = reader.ReadByte();
+    std::array<std::uint8_t, 5> codes{};  // fielder, catch kind, speed kind, direction, move kind
+    for (std::uint8_t& code : codes) code = reader.ReadByte();
+    const bool fly = reader.ReadBoolean(), fence = reader.ReadBoolean();
+    std::array<float, 8> values{};  // x, z, height, time, angle, ball speed, fielder speed, time left
+    for (float& value : values) value = reader.ReadFloat();
+    const int motion = reader.ReadInt32();
+    if (isDefenseControl()) return;
+    Sim::DefenseManager* defense = Sim::Instance::DEFENSE_MANAGER();
+    const bool finite = std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+    if (!finite || result > static_cast<int>(HitResult::Foul) ||
+        (catchType != 0 && (codes[0] < 1 || codes[0] > kMaxFielderRole ||
+                            !(defense && defense->GetDPlayer(static_cast<E_PLAYER_POSITION>(codes[0]))))))
+        return engine::Log::Warning("Recv - E_MATCH_HIT: a field out of range: dropped");
+    GameInfo& info = *gameMgr->gameInfo;
+    info.isReceiveHit = true;
+    info.SetHitResult(static_cast<HitResult>(result));
+    if (catchType == 0) {
+        if (static_cast<HitResult>(result) == HitResult::Foul) return;
+        if (defense) {
+            defense->OnHit();
+            if (Sim::DFieldFormationManager* formation = defense->FIELD_FORMATION_MANAGER())
+                formation->OnEvent(Sim::FIELD_FORMATION_EVENT::Batter_Hit);
+        }
+        Sim::AIFunc::SetBatterHitStep(batter_hitstep::hit, false);
+        return SetState(GS::HitDirectingEnd);
+    }
+    if (defense) {
+        defense->OnHit();
+        if (Sim::DHitCatchManager* catches = defense->HIT_CATCH_MANAGER()) {
+            catches->Setup_By_Network(catchType, codes[0], codes[1], codes[2], codes[3], codes[4], fly, fence,
+                                      values[0], values[1], values[2], values[3], values[4], values[5],
+                                      values[6], values[7], motion);
+            if (Sim::DTimeExpectManager* times = defense->TIME_EXPECT_MANAGER())
+                times->ExpectTime_Simple(catches->CatchPlayer());
+        }
+    }
+    Sim::AIFunc::SetBatterHitStep(batter_hitstep::swing, false);
+    SetState(GS::HitDirectingEnd);
+    ActState::OnHitBall();
 }
 
 void MatchProtocol::Recv_E_MATCH_STATUS(PacketRead& reader) {

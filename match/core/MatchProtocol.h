@@ -103,6 +103,7 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     void Recv_E_MATCH_PITCH_INFO(PacketRead& reader);
     void Recv_E_MATCH_THROWEND(PacketRead& reader);
     void Recv_E_MATCH_SWING(PacketRead& reader);
+    void Recv_E_MATCH_HIT(PacketRead& reader);
     void Recv_E_USER_STATUS(PacketRead& reader);
     void Recv_E_MATCH_BALL_COUNT(PacketRead& reader);
     void Recv_E_MATCH_INFO(PacketRead& reader);

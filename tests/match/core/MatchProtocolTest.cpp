@@ -8,6 +8,7 @@
 #include "RecordingModule.h"
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "match/characters/PlayerManager.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameModule.h"
 #include "match/core/GameScoreboard.h"
@@ -15,6 +16,7 @@
 #include "match/core/MatchProtocol.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
+#include "match/fielding/coordinator/DefenseManager.h"
 #include "match/sim/core/batter_swing.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
@@ -482,6 +484,41 @@ TEST_F(MatchProtocolTest, TheOtherSidesSwingStartsThePitchAndOwnOnesAreNotReplay
     EXPECT_TRUE(info().isFoul());
     EXPECT_TRUE(info().hitInfo.active);
     EXPECT_FLOAT_EQ(info().hitInfo.LHValue, 25.0f);
+}
+
+// The other client's batted ball: its result, and the catch its fielding set up.
+Bytes HitBody(HitResult result, std::uint8_t catchType, std::uint8_t fielder) {
+    PacketWriter w;
+    w.Serialize(static_cast<std::uint8_t>(result));
+    w.Serialize(catchType);
+    w.Serialize(fielder);
+    for (int i = 0; i < 4; ++i) w.Serialize(std::uint8_t{0});
+    w.Serialize(true);
+    w.Serialize(false);
+    for (float f : {-10.0f, 30.0f, 120.0f, 2.5f, 0.0f, 90.0f, 6.0f, 0.5f}) w.Serialize(f);
+    w.Serialize(std::int32_t{0});
+    return w.Bytes();
+}
+
+TEST_F(MatchProtocolTest, TheOtherSidesBattedBallIsCaughtAsItsFieldingSetItUp) {
+    Force(GS::Hit);
+    Receive(AX::E_MATCH_HIT, HitBody(HitResult::Foul, 0, 0));
+    EXPECT_TRUE(info().isReceiveHit);
+    EXPECT_EQ(info().hitResult(), HitResult::Foul);
+    EXPECT_EQ(state(), GS::Hit) << "a foul nobody plays changes only the result";
+    {
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_HIT, HitBody(HitResult::FlyOut, 1, 12));
+        EXPECT_EQ(log.Count("E_MATCH_HIT: a field out of range: dropped"), 1);
+        EXPECT_EQ(state(), GS::Hit);
+    }
+    engine::LogCapture quiet;
+    gm->playerMgr->CreatePitcher();
+    gm->playerMgr->CreateDefender();
+    Zelt::Mechanism::Instance::DEFENSE_MANAGER()->SetupDefensePlayer();
+    Receive(AX::E_MATCH_HIT, HitBody(HitResult::FlyOut, 1, 6));
+    EXPECT_EQ(state(), GS::HitDirectingEnd);
+    EXPECT_EQ(info().hitResult(), HitResult::FlyOut);
 }
 
 }  // namespace
