@@ -15,6 +15,7 @@
 #include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
+#include "match/core/MatchProtocol.h"
 #include "match/core/Player.h"
 #include "match/presentation/CatcherLeadData.h"
 #include "match/presentation/GameSound.h"
@@ -167,6 +168,8 @@ void GameInterface::OnSwing(bool force) {
     }
     if (judgedHere) gameAct()->batting.OnSwingMotion();
     if (events) events->OnEvent_Offense(Sim::OFFENSE_EVENT_TYPE::BatterHit, -1);
+    // In net play the other client replays the swing this one decided.
+    if (judgedHere && gameMgr->matchProtocol) gameMgr->matchProtocol->OnSend_N_MATCH_SWING();
 }
 
 void GameInterface::OnPlaySwing(int area) {

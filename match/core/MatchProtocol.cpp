@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "foundation/EnumNames.h"
+#include "match/ball/BallManager.h"
 #include "match/ball/BattingTypes.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
@@ -212,9 +213,10 @@ void MatchProtocol::Recv_E_MATCH_PITCH_INFO(PacketRead& reader) {
     const bool finite =
         std::isfinite(reachTime) && reachTime > 0 && std::isfinite(x) && std::isfinite(y) &&
         std::all_of(delays.begin(), delays.end(), [](float d) { return std::isfinite(d) && d >= 0; });
-    if (!finite || direction >= static_cast<int>(PitchDirectionType::Max) ||
-        result >= static_cast<int>(PitchRelease::Max) ||
-        careless > static_cast<int>(CarelessPitchType::Max) || release > static_cast<int>(PitchRelease::Max))
+    // Max stands for none in each of these codes.
+    if (!finite || direction > static_cast<int>(PitchDirectionType::Max) ||
+        result > static_cast<int>(PitchRelease::Max) || careless > static_cast<int>(CarelessPitchType::Max) ||
+        release > static_cast<int>(PitchRelease::Max))
         return engine::Log::Warning("Recv - E_MATCH_PITCH_INFO: a field out of range: dropped");
     const PlayerPitchStat* stat =
         thrower && thrower->playerAttribute ? thrower->playerAttribute->GetPitch(pitchTID) : nullptr;
@@ -300,8 +302,8 @@ void MatchProtocol::Recv_E_MATCH_SWING(PacketRead& reader) {
                         std::isfinite(hit.hitPos.z) && std::isfinite(hit.LHValue) &&
                         std::isfinite(hit.LRValue) && std::isfinite(hit.hitForce) &&
                         std::isfinite(hit.sliceAngle) && std::isfinite(hit.slicePoint);
-    if (!finite || !swing || direction >= static_cast<int>(PitchDirectionType::Max) ||
-        result >= static_cast<int>(BattingRelease::Max) || area >= static_cast<int>(strikezoneArea::total) ||
+    if (!finite || !swing || direction > static_cast<int>(PitchDirectionType::Max) ||
+        result > static_cast<int>(BattingRelease::Max) || area >= static_cast<int>(strikezoneArea::total) ||
         hitResult > static_cast<int>(HitResult::Foul))
         return engine::Log::Warning("Recv - E_MATCH_SWING: a field out of range: dropped");
     GameInfo& info = *gameMgr->gameInfo;
@@ -858,6 +860,29 @@ void MatchProtocol::OnSend_N_MATCH_PITCH_INFO() {
     w.Serialize(steal.isSteal3BtoHB);
     w.Serialize(std::uint8_t{0});  // no features: a headless match has no skills
     Send(AX::N_MATCH_PITCH_INFO, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_SWING() {
+    if (!isAttackControl()) return;
+    const GameInfo& info = *gameMgr->gameInfo;
+    const HitInfo& hit = info.hitInfo;
+    const Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER();
+    engine::Log::Output("Send - N_MATCH_SWING");
+    PacketWriter w;
+    w.Serialize(static_cast<std::uint8_t>(info.battingInfo.enum_swingDirection));
+    w.Serialize(static_cast<std::uint8_t>(info.battingInfo.enum_BattingResult));
+    w.Serialize(gameMgr->ballMgr ? gameMgr->ballMgr->GetBallPos().z : 0.0f);
+    for (float value : {hit.hitPos.x, hit.hitPos.y, hit.hitPos.z, hit.LHValue, hit.LRValue, hit.hitForce})
+        w.Serialize(value);
+    // A swing of none travels as 255.
+    w.Serialize(static_cast<std::uint8_t>(sim ? static_cast<int>(sim->swingType) : -1));
+    w.Serialize(static_cast<std::uint8_t>(sim ? static_cast<int>(sim->strikezoneType) : 0));
+    w.Serialize(hit.hitSlice);
+    w.Serialize(hit.sliceAngle);
+    w.Serialize(hit.slicePoint);
+    w.Serialize(static_cast<std::uint8_t>(info.hitResult()));
+    w.Serialize(std::uint8_t{0});  // no features: a headless match has no skills
+    Send(AX::N_MATCH_SWING, w);
 }
 
 void MatchProtocol::OnSend_N_MATCH_HIT() {

@@ -62,6 +62,8 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
                                           bool out);
     // The pitch the defending side decided, with its steals.
     void OnSend_N_MATCH_PITCH_INFO();
+    // The swing this client's batter made: its ball, zone and result.
+    void OnSend_N_MATCH_SWING();
     // The batted ball's result and the fielding's catch (zeros while no catch is set up).
     void OnSend_N_MATCH_HIT();
     // The result of a pitch not hit, and its wild pitch.

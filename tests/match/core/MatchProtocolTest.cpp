@@ -393,7 +393,7 @@ TEST_F(MatchProtocolTest, ABrokenPitchOrThrowEndChangesNothing) {
     PitchInfoBody pitch;
     pitch.pitchTID = home().pitcher()->playerAttribute->GetFirstPitchTID();
     PitchInfoBody badDirection = pitch, badTime = pitch, unknownPitch = pitch;
-    badDirection.direction = 4;
+    badDirection.direction = 5;
     badTime.reachTime = std::numeric_limits<float>::quiet_NaN();
     unknownPitch.pitchTID = 1;
     Force(GS::ThrowWait);
@@ -519,6 +519,19 @@ TEST_F(MatchProtocolTest, TheOtherSidesBattedBallIsCaughtAsItsFieldingSetItUp) {
     Receive(AX::E_MATCH_HIT, HitBody(HitResult::FlyOut, 1, 6));
     EXPECT_EQ(state(), GS::HitDirectingEnd);
     EXPECT_EQ(info().hitResult(), HitResult::FlyOut);
+}
+
+TEST_F(MatchProtocolTest, OnlyTheBattingSideHereSendsItsSwingAndThrowEnd) {
+    info().SetInningType(InningType::Bottom);
+    protocol().OnSend_N_MATCH_SWING();
+    protocol().OnSend_N_MATCH_THROWEND();
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0) << "the home side bats: its swings are the other's";
+    info().SetInningType(InningType::Top);
+    engine::LogCapture log;
+    protocol().OnSend_N_MATCH_SWING();
+    protocol().OnSend_N_MATCH_THROWEND();
+    EXPECT_TRUE(log.Contains("Send - N_MATCH_SWING"));
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 2);
 }
 
 }  // namespace
