@@ -18,6 +18,7 @@
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
 #include "match/core/HitResult.h"
+#include "match/core/MatchProtocol.h"
 #include "match/core/MatchStatus.h"
 #include "match/sim/core/PacketHandler.h"
 #include "net/GProtocol.h"
@@ -113,6 +114,7 @@ class LeagueClient {
     bool gameStarted = false;
     Net::LeagueMessages::MatchData data;
     int awayPlayers = 0, homePlayers = 0;
+    int resultAwayScore = -1;
     bool awayIsUser = false;
     std::vector<engine::LogLine> lines;
     std::vector<NetworkResult> connects;
@@ -164,6 +166,17 @@ class LeagueClient {
                 static_cast<int>(mgr->teamMgr.awayTeam() ? mgr->teamMgr.awayTeam()->players.size() : 0);
             homePlayers =
                 static_cast<int>(mgr->teamMgr.homeTeam() ? mgr->teamMgr.homeTeam()->players.size() : 0);
+            // The match the set-up builds gets the league's login and result record.
+            if (mgr->onNetMatch) {
+                Match::MatchProtocol matchProtocol(nullptr);
+                mgr->onNetMatch(matchProtocol);
+                Match::MatchProtocol::MatchEnd end;
+                end.awayScore = 7;
+                if (matchProtocol.sendLogin && matchProtocol.onMatchEnd) {
+                    matchProtocol.onMatchEnd(end);
+                    resultAwayScore = LeagueManager::Inst().matchResultInfo.awayScore;
+                }
+            }
         };
         protocol->Register();
         loggedIn = true;
@@ -208,6 +221,7 @@ TEST_F(LeagueMatchmakingTest, TwoSearchingAccountsAreHandedOverToOneMatchWithBot
         EXPECT_TRUE(c->Logged("#Network Arena Login Success!!"));
         EXPECT_GE(c->awayPlayers, 9);
         EXPECT_GE(c->homePlayers, 9);
+        EXPECT_EQ(c->resultAwayScore, 7);
     }
     // One match, seen from its two sides.
     EXPECT_EQ(first.data.away.userKey, second.data.away.userKey);
