@@ -130,6 +130,9 @@ void MatchProtocol::OnRecvMessageAX(std::uint16_t type, PacketRead& reader) {
                 return Recv_E_MATCH_SWING(reader);
             case AX::E_MATCH_HIT:
                 return Recv_E_MATCH_HIT(reader);
+            case AX::E_MATCH_PREPARE_SWING:
+            case AX::E_MATCH_PREPARE_PITCH:
+                return Recv_Prepare(type, reader);
             case AX::E_USER_STATUS:
                 return Recv_E_USER_STATUS(reader);
             case AX::E_MATCH_BALL_COUNT:
@@ -366,6 +369,16 @@ void MatchProtocol::Recv_E_MATCH_HIT(PacketRead& reader) {
     Sim::AIFunc::SetBatterHitStep(batter_hitstep::swing, false);
     SetState(GS::HitDirectingEnd);
     ActState::OnHitBall();
+}
+
+void MatchProtocol::Recv_Prepare(std::uint16_t type, PacketRead& reader) {
+    const int location = reader.ReadByte();
+    const bool swing = static_cast<AX>(type) == AX::E_MATCH_PREPARE_SWING;
+    if (location > static_cast<int>(PitchDirectionType::Max))
+        return engine::Log::Warning("Recv - {0}: location {1}: dropped",
+                                    swing ? "E_MATCH_PREPARE_SWING" : "E_MATCH_PREPARE_PITCH", location);
+    if (!swing) return gameMgr->gameInterface->OnBatterPredictPitch(location);
+    if (isDefenseControl()) gameMgr->gameInterface->OnPlaySwing(location);
 }
 
 void MatchProtocol::Recv_E_MATCH_STATUS(PacketRead& reader) {
@@ -883,6 +896,15 @@ void MatchProtocol::OnSend_N_MATCH_SWING() {
     w.Serialize(static_cast<std::uint8_t>(info.hitResult()));
     w.Serialize(std::uint8_t{0});  // no features: a headless match has no skills
     Send(AX::N_MATCH_SWING, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_PREPARE_SWING(std::uint8_t location) {
+    if (!isAttackControl() ||
+        !SendAllowed({GS::Ready2Hit}, "OnSend_N_MATCH_PREPARE_SWING failed - Game Status : "))
+        return;
+    PacketWriter w;
+    w.Serialize(location);
+    Send(AX::N_MATCH_PREPARE_SWING, w);
 }
 
 void MatchProtocol::OnSend_N_MATCH_HIT() {

@@ -64,6 +64,8 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     void OnSend_N_MATCH_PITCH_INFO();
     // The swing this client's batter made: its ball, zone and result.
     void OnSend_N_MATCH_SWING();
+    // The batter's free swing before the pitch, in its direction (in Ready2Hit only).
+    void OnSend_N_MATCH_PREPARE_SWING(std::uint8_t location);
     // The batted ball's result and the fielding's catch (zeros while no catch is set up).
     void OnSend_N_MATCH_HIT();
     // The result of a pitch not hit, and its wild pitch.
@@ -106,6 +108,8 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     void Recv_E_MATCH_THROWEND(PacketRead& reader);
     void Recv_E_MATCH_SWING(PacketRead& reader);
     void Recv_E_MATCH_HIT(PacketRead& reader);
+    // E_MATCH_PREPARE_SWING and E_MATCH_PREPARE_PITCH: a direction, or none (4).
+    void Recv_Prepare(std::uint16_t type, PacketRead& reader);
     void Recv_E_USER_STATUS(PacketRead& reader);
     void Recv_E_MATCH_BALL_COUNT(PacketRead& reader);
     void Recv_E_MATCH_INFO(PacketRead& reader);

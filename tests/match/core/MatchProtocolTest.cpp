@@ -534,4 +534,24 @@ TEST_F(MatchProtocolTest, OnlyTheBattingSideHereSendsItsSwingAndThrowEnd) {
     EXPECT_EQ(NetworkManager::Inst().SendQCount(), 2);
 }
 
+TEST_F(MatchProtocolTest, TheFreeSwingGoesOutOnlyBeforeThePitchAndThePredictionIsShown) {
+    Force(GS::Throw);
+    {
+        engine::LogCapture log;
+        protocol().OnSend_N_MATCH_PREPARE_SWING(1);
+        EXPECT_TRUE(log.Contains("OnSend_N_MATCH_PREPARE_SWING failed - Game Status : Throw"));
+        EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0);
+    }
+    Force(GS::Ready2Hit);
+    protocol().OnSend_N_MATCH_PREPARE_SWING(1);
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
+    {
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_PREPARE_PITCH, {9});
+        EXPECT_EQ(log.Count("E_MATCH_PREPARE_PITCH: location 9: dropped"), 1);
+    }
+    Receive(AX::E_MATCH_PREPARE_PITCH, {2});
+    EXPECT_EQ(info().battingInfo.enum_PitchPredictType, PitchDirectionType::pitchArea_3);
+}
+
 }  // namespace
