@@ -18,7 +18,9 @@
 // "account-other", "name-change", "account-exp": the account popup's tabs for a sample account,
 // the name change box and the experience box; "lineup-wizard-start", "-select", "-position",
 // "-end": the auto-lineup wizard's pages over the built-in players; "lineup": the lineup screen
-// with a batter and an inventory card selected; "lineup-change": the same screen while an
+// with a batter and an inventory card selected ("lineup-detail": with that batter's detail popup,
+// "lineup-profile": and his profile over it;
+// "lineup-levelup": his level-up presentation as it drains); "lineup-change": the same screen while an
 // inventory pitcher replaces the starting pitcher; "item-open": a gold box opening, its third item
 // counted up beside the two taken before; "card-reveal": the reveal of three unlocked cards;
 // "emblem-reveal": an unlocked emblem's box; "tierup": the account's level-up box after a card's
@@ -74,6 +76,7 @@
 #include "match/core/RescLoader.h"
 #include "model/AccountInfo.h"
 #include "model/CardManager.h"
+#include "model/ExpupDirectInfo.h"
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
@@ -93,10 +96,15 @@
 #include "screens/management/AutoLineupBoxUI.h"
 #include "screens/management/AutoSelectItemUI.h"
 #include "screens/management/AutoSelectPlayerGroupUI.h"
+#include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/management/LineupMainScene.h"
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSceneManager.h"
 #include "screens/management/LineupSetInfo.h"
+#include "screens/management/PlayerInfoPopupUI.h"
+#include "screens/management/RosterMainScene.h"
+#include "screens/management/RosterScene.h"
+#include "screens/management/RosterSceneManager.h"
 #include "screens/match/GamePlayScene.h"
 #include "screens/match/MatchScenes.h"
 #include "screens/shop/account/AccountExpupBoxUI.h"
@@ -574,9 +582,6 @@ bool OpenLineupWizard(const std::string& page) {
     return true;
 }
 
-// The lineup screen of a club that owns every built-in player, its lineup the first ready-made
-// team's: as it opens, or ("lineup-change") with a change started from an inventory pitcher and
-// the starting pitcher chosen to go out.
 // The built-in players at levels 1 to 4, all owned but every unownedEvery-th (none for 0), with
 // ready-made team 1 as roster 0.
 Roster* OwnBuiltInPlayers(int unownedEvery) {
@@ -627,7 +632,11 @@ bool OpenPractice(const std::string& name) {
     return true;
 }
 
-bool OpenLineupScreen(bool change) {
+// The lineup screen of a club that owns every built-in player, its lineup the first ready-made
+// team's: as it opens, or ("lineup-change") with a change started from an inventory pitcher and
+// the starting pitcher chosen to go out.
+bool OpenLineupScreen(std::string_view mode) {
+    const bool change = mode == "lineup-change";
     if (!OpenUiRoot()) return false;
     if (!AppTables::isValid()) AppTables::Initialize();
     Roster* roster = OwnBuiltInPlayers(9);
@@ -651,6 +660,39 @@ bool OpenLineupScreen(bool change) {
         main->OnClickItem(roster->lineupBatters[3].playerBase, SelectType::Lineup);
         main->OnClickItem(main->setInfo->lstInven[1], SelectType::Inven);
     }
+    std::shared_ptr<PlayerBase> batter = roster->lineupBatters[3].playerBase;
+    if (mode == "lineup-detail" || mode == "lineup-profile") {
+        batter->totalToken = batter->GetMaxToken();
+        main->OnClickDetail(batter);
+        if (mode == "lineup-profile") PlayerInfoPopupUI::Open(batter);
+    } else if (mode == "lineup-levelup") {
+        EffectPlayerLevelupUI::Bind();
+        auto expup = std::make_shared<ExpupDirectInfo>();
+        batter->totalToken = batter->GetMaxToken();
+        expup->prevBase = batter->Clone();
+        expup->currBase = batter->Clone();
+        expup->currBase->SetLevel(batter->level + 1);
+        MainTopUI::Active(false);
+        MainBottomUI::Active(false);
+        FuncEventManager::Inst().PushEvent(expup);
+    }
+    return true;
+}
+
+// The roster screen over the same club as the lineup screen, its fourth batter selected.
+bool OpenRosterScreen() {
+    if (!OpenLineupScreen("lineup")) return false;
+    // The lineup scene gives its panels back before the roster scene opens, as a scene load would.
+    if (engine::GameObject* lineup = engine::GameObject::Find("LineupScene"))
+        engine::GameObject::DestroyImmediate(lineup);
+    engine::GameObject::Create("RosterScene")->AddComponent<RosterScene>();
+    engine::Engine::Run(0.1);
+    auto* scene = engine::GameObject::Find("RosterScene")->GetComponent<RosterScene>();
+    auto* main = scene && scene->sceneMgr()
+                     ? dynamic_cast<RosterMainScene*>(scene->sceneMgr()->currentObject())
+                     : nullptr;
+    if (!main) return false;
+    main->OnClickItem(RosterManager::Inst().FindRoster(0)->lineupBatters[3].playerBase);
     return true;
 }
 
@@ -776,8 +818,11 @@ int main(int argc, char** argv) {
         if (!OpenTeamCreate(name)) return 1;
     } else if (name.starts_with("account") || name == "name-change") {
         if (!OpenAccount(name)) return 1;
-    } else if (name == "lineup" || name == "lineup-change") {
-        if (!OpenLineupScreen(name == "lineup-change")) return 1;
+    } else if (name == "lineup" || name == "lineup-change" || name == "lineup-detail" ||
+               name == "lineup-profile" || name == "lineup-levelup") {
+        if (!OpenLineupScreen(name)) return 1;
+    } else if (name == "roster") {
+        if (!OpenRosterScreen()) return 1;
     } else if (name.starts_with("lineup-wizard-")) {
         if (!OpenLineupWizard(name.substr(std::string_view("lineup-wizard-").size()))) return 1;
     } else if (name == "item-open") {
