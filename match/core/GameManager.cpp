@@ -61,6 +61,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     Zelt::Mechanism::Instance::CALLBACK_MANAGER()->SetAction(gameAction.get());
     matchProtocol = std::make_unique<Match::MatchProtocol>(this);
     matchProtocol->Install();
+    if (dataMgr.onNetMatch) dataMgr.onNetMatch(*matchProtocol);
     gameInfo = std::make_unique<Match::GameInfo>();
     gameInfo->Reset(dataMgr.setInfo);
     gameState = std::make_unique<GameState>(this);

@@ -4,6 +4,9 @@
 #include "engine/Log.h"
 #include "match/core/DataLoader.h"
 #include "match/core/GameData.h"
+#include "match/core/GameModule.h"
+#include "match/core/MatchProtocol.h"
+#include "match/core/NetPlayModule.h"
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
@@ -193,6 +196,17 @@ void LeagueSceneProtocol::OnMatchData(PacketRead& reader) {
         return AbandonSearch();
     }
     dataMgr->SetModuleType(PlayModuleType::NetPlay);
+    GameModule::Register(PlayModuleType::NetPlay, [] { return std::make_unique<Match::NetPlayModule>(); });
+    dataMgr->onNetMatch = [account = login](Match::MatchProtocol& protocol) {
+        protocol.sendLogin = [account] {
+            Net::AccountMessages::AccountLogin now = account;
+            now.deviceTime = engine::DeviceClock::Now().ToOADate();
+            GProtocol::OnSend_R_ACCOUNT_LOGIN(now, LeagueManager::Inst().svrInfo.matchUID);
+        };
+        protocol.onMatchEnd = [](const Match::MatchProtocol::MatchEnd& end) {
+            LeagueManager::Inst().OnMatchEnd(end);
+        };
+    };
     state_ = SearchState::Starting;
     engine::Log::Output("#Network Arena Match Data away{0} vs home{1} Success!!", data.away.userKey,
                         data.home.userKey);
