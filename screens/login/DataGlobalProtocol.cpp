@@ -7,7 +7,9 @@
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
 #include "model/RankerData.h"
+#include "model/Roster.h"
 #include "model/UserInfo.h"
+#include "model/Utility.h"
 #include "net/GProtocol.h"
 #include "net/ItemMessages.h"
 #include "screens/shop/account/AccountInfoParse.h"
@@ -23,6 +25,13 @@
 #include "ui/MainTopUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/RefreshUI.h"
+
+namespace {
+
+// The copy's answer that the roster does not exist.
+constexpr int kCopyNoRoster = 1;
+
+}  // namespace
 
 void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
     using Net::GProtocol;
@@ -119,6 +128,19 @@ void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
                 ItemOpenUI::OnOpeningFailed(result.server());
             else if (box)
                 ItemOpenUI::ItemOpen(*box);
+            break;
+        }
+        case PROTOCOL_TYPE::A_LINEUP_COPY: {
+            Roster* roster = nullptr;
+            const Net::Result result = GProtocol::OnRecv_A_LINEUP_COPY(reader, roster);
+            if (result.isOK() && roster)
+                MessageNotiUI::Active(Manage::Utility::GetStringFormat(
+                                          911048, Manage::Utility::GetString(901002 + roster->rosterNo)),
+                                      2.0f, true, nullptr);
+            else if (result.server() == kCopyNoRoster)
+                MessageNotiUI::Active(911049, 2.0f, true, nullptr);
+            else if (!result.isOK())
+                Debug::LogErrorFormat("#Network : OnRecv_A_LINEUP_COPY Error {0}", result.server());
             break;
         }
         case PROTOCOL_TYPE::E_PLAYER_UNLOCK: {
