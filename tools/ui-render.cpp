@@ -129,6 +129,7 @@
 #include "ui/ToolTipUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
+#include "tools/ui-render-league.h"
 
 namespace {
 
@@ -739,6 +740,8 @@ int main(int argc, char** argv) {
         if (!OpenEmblemReveal()) return 1;
     } else if (name == "tierup") {
         if (!OpenTierUp()) return 1;
+    } else if (name.starts_with("league-")) {
+        if (!OpenUiRoot() || !OpenLeagueScreen(name)) return 1;
     } else if (name.starts_with("break-")) {
         if (!OpenBreak(name)) return 1;
     } else if (!PlaceTemplate(name)) {
