@@ -60,11 +60,13 @@ std::vector<LeaguePlayer> Lineup(int team) {
     if (const std::vector<BasicsTeamData>* rows = BasicsTeamTBL::GetData(team))
         for (const BasicsTeamData& row : *rows)
             players.push_back({row.playerTID, 1, static_cast<std::uint8_t>(1 + row.playerTID % 5),
-                               static_cast<std::uint8_t>(row.position), static_cast<std::uint8_t>(row.lineupIndex)});
+                               static_cast<std::uint8_t>(row.position),
+                               static_cast<std::uint8_t>(row.lineupIndex)});
     return players;
 }
 
-LeagueMatchHistory SampleMatch(int index, int opponent, const char* name, int own, int other, int points, int age) {
+LeagueMatchHistory SampleMatch(int index, int opponent, const char* name, int own, int other, int points,
+                               int age) {
     LeagueMatchHistory match;
     match.matchIndex = index;
     match.matchResult = own > other ? 0 : own < other ? 1 : 2;
@@ -72,7 +74,8 @@ LeagueMatchHistory SampleMatch(int index, int opponent, const char* name, int ow
     match.goodPlayUserKey = own >= other ? 1 : opponent;
     match.matchEndSecond = age;
     match.matchScore = {own, other};
-    match.matchUser = {SampleUser(1, "Harbor Hawks", 1240, 1, 560), SampleUser(opponent, name, 1180 + index * 37, 2, 900)};
+    match.matchUser = {SampleUser(1, "Harbor Hawks", 1240, 1, 560),
+                       SampleUser(opponent, name, 1180 + index * 37, 2, 900)};
     return match;
 }
 
@@ -104,7 +107,14 @@ bool OpenLeagueScreen(const std::string& name) {
     MainTopUI::Active(true);
     MainBottomUI::Active(true);
     if (name == "league-main") return OpenScene(LeagueSubSceneType::Main, 1240) != nullptr;
-    if (name == "league-start") return OpenScene(LeagueSubSceneType::Start, 1240) != nullptr;
+    if (name == "league-start") {
+        // The start panel shows the season once the league information has come.
+        LeagueScene* scene = OpenScene(LeagueSubSceneType::Start, 1240);
+        if (!scene) return false;
+        scene->Refresh();
+        engine::Engine::Run(3.0);
+        return true;
+    }
     if (name == "league-end") {
         if (!OpenScene(LeagueSubSceneType::End, 1620)) return false;
         engine::Engine::Run(3.0);
@@ -113,19 +123,18 @@ bool OpenLeagueScreen(const std::string& name) {
     if (!OpenScene(LeagueSubSceneType::Main, 1240)) return false;
     if (name == "league-promotion") return LeagueAdvencedUI::Open(SampleInfo(1520)) != nullptr;
     if (name == "league-ranking") {
-        std::vector<LeagueUser> users{SampleUser(7, "Iron Bay Gulls", 2140, 3, 5200),
-                                      SampleUser(4, "Ridge Owls", 1620, 2, 1490),
-                                      SampleUser(9, "Delta Cranes", 1575, 4, 2200),
-                                      SampleUser(1, "Harbor Hawks", 1240, 1, 560),
-                                      SampleUser(5, "Mesa Coyotes", 1180, 1, 700),
-                                      SampleUser(3, "Pine Hollow Elks", 990, 2, 300)};
+        std::vector<LeagueUser> users{
+            SampleUser(7, "Iron Bay Gulls", 2140, 3, 5200), SampleUser(4, "Ridge Owls", 1620, 2, 1490),
+            SampleUser(9, "Delta Cranes", 1575, 4, 2200),   SampleUser(1, "Harbor Hawks", 1240, 1, 560),
+            SampleUser(5, "Mesa Coyotes", 1180, 1, 700),    SampleUser(3, "Pine Hollow Elks", 990, 2, 300)};
         for (int rank = 0; rank < static_cast<int>(users.size()); ++rank) users[rank].leagueRank = rank + 1;
         auto set = std::make_shared<LeagueRankSetInfo>();
         set->SetRankerData(users, false);
         return LeagueRankPopupUI::Open(set) != nullptr;
     }
     LeagueManager& league = LeagueManager::Inst();
-    league.leagueMatchHistory = {SampleMatch(12, 4, "Ridge Owls", 5, 3, 15, 1500), SampleMatch(11, 9, "Delta Cranes", 2, 4, -12, 7200),
+    league.leagueMatchHistory = {SampleMatch(12, 4, "Ridge Owls", 5, 3, 15, 1500),
+                                 SampleMatch(11, 9, "Delta Cranes", 2, 4, -12, 7200),
                                  SampleMatch(10, 5, "Mesa Coyotes", 3, 3, 0, 90000)};
     if (name == "league-records") return LeagueRecordBoxUI::Open(league.leagueMatchHistory) != nullptr;
     if (name != "league-lineup") return false;
