@@ -114,10 +114,6 @@ LeagueRecordService::LeagueRecordService(GameServer& server, ItemService* items)
                   [this](ServerConnection& c, const Frame&, PacketRead& body) { OnHistoryLineup(c, body); });
 }
 
-int LeagueRecordService::ResetPoint(int point, int resetLevel) {
-    return point > resetLevel ? resetLevel + (point - resetLevel) / 2 : point;
-}
-
 int LeagueRecordService::MatchPoint(int own, int opponent, int result, int winMinPoint, int loseMinPoint,
                                     int scale) {
     constexpr double kStake = 30.0;
@@ -287,7 +283,7 @@ void LeagueRecordService::OnEnd(ServerConnection& connection) {
     const LeagueData* reached = LeagueOf(account->points);
     if (reached) account->tier = std::max(account->tier, reached->leagueID);
     account->prevPoints = account->points;
-    account->points = ResetPoint(account->points, resetPoint);
+    account->points = LeagueConfigTBL::SeasonEndPoint(account->points, resetPoint);
     account->season = CurrentSeason();
     account->started = true;
     account->gauge = account->winStep = 0;

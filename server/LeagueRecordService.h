@@ -64,8 +64,6 @@ class LeagueRecordService {
     // The seconds now, for the season's end, the win steps' waits and the match ages.
     std::function<std::time_t()> clock = [] { return std::time(nullptr); };
 
-    // The points a season end carries into the next season.
-    static int ResetPoint(int point, int resetLevel);
     // The points a match moves: a win gains, a loss loses (both more against a stronger
     // opponent, and at least the table's minimum), a draw none.
     static int MatchPoint(int own, int opponent, int result, int winMin, int loseMin, int scale);

@@ -2,8 +2,12 @@
 
 #include "engine/templates/ComponentTypes.h"
 #include "screens/content/LeagueAdvencedUI.h"
+#include "screens/content/LeagueBoxUI.h"
 #include "screens/content/LeagueCardItemUI.h"
 #include "screens/content/LeagueEndSceneUI.h"
+#include "screens/content/LeagueGaugeItem.h"
+#include "screens/content/LeagueGaugeRewardUI.h"
+#include "screens/content/LeagueGaugeUI.h"
 #include "screens/content/LeagueMainSceneUI.h"
 #include "screens/content/LeagueRankItemUI.h"
 #include "screens/content/LeagueRankPopupUI.h"
@@ -30,4 +34,8 @@ void LeagueComponentTypes::Register() {
     ComponentTypes::Register<LeagueStartSceneUI>("LeagueStartSceneUI");
     ComponentTypes::Register<LeagueEndSceneUI>("LeagueEndSceneUI");
     ComponentTypes::Register<LeagueAdvencedUI>("LeagueAdvencedUI");
+    ComponentTypes::Register<LeagueBoxUI>("LeagueBoxUI");
+    ComponentTypes::Register<LeagueGaugeRewardUI>("LeagueGaugeRewardUI");
+    ComponentTypes::Register<LeagueGaugeUI>("LeagueGaugeUI");
+    ComponentTypes::Register<LeagueGaugeItem>("LeagueGaugeItem");
 }

@@ -4,6 +4,7 @@
 #include "model/ItemManager.h"
 #include "net/GProtocol.h"
 #include "screens/content/LeagueAdvencedUI.h"
+#include "screens/content/LeagueBoxUI.h"
 #include "screens/content/LeagueMainSceneUI.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/LeagueScene.h"
@@ -138,6 +139,13 @@ void LeagueMainScene::RequestRecord() { Net::GProtocol::OnSend_R_LEAGUE_MATCHHIS
 void LeagueMainScene::RequestGaugeReward() { Net::GProtocol::OnSend_R_LEAGUE_WINGAUGE().Log(); }
 
 void LeagueMainScene::RequestWinReward() { Net::GProtocol::OnSend_R_LEAGUE_WINREWARD().Log(); }
+
+void LeagueMainScene::LeagueBox() {
+    const auto& info = LeagueManager::Inst().leagueInfo;
+    if (!info) return;
+    if (const LeagueData* league = LeagueTBL::GetData(info->leaugePoint))
+        LeagueBoxUI::Open(league->leagueID, info->leaugePoint, info->tLeagueTimer);
+}
 
 void LeagueMainScene::OnRecvMatchReward() {
     MainTopUI::RefreshMoney();

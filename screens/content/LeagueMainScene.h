@@ -27,8 +27,8 @@ class LeagueMainScene : public LeagueSubScene {
     void RequestRecord();
     void RequestGaugeReward();
     void RequestWinReward();
-    // The league information box is not built: the points' league is all it would show.
-    void LeagueBox() {}
+    // The information box of the points' league; nothing for points in no league.
+    void LeagueBox();
     // After a settled match: the money, then 0.1 s later the promotion panel when the league
     // rose, and a fresh start at Init.
     void OnRecvMatchReward();

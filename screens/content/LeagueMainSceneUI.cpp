@@ -6,10 +6,14 @@
 #include "engine/Routine.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
+#include "screens/content/LeagueGaugeRewardUI.h"
+#include "screens/content/LeagueGaugeUI.h"
 #include "screens/content/LeagueRewardRescUI.h"
+#include "tables/ItemData.h"
 #include "tables/LeagueTBL.h"
 #include "tables/LeagueWinRewardTBL.h"
 #include "ui/AtlasImage.h"
@@ -68,6 +72,11 @@ void LeagueMainSceneUI::Apply(const Net::LeagueMessages::LeagueInfo& i) {
     UIUtil::SetTextFormat(label_WinRewardCount.get(), 911072, i.winGaugeCurrent, i.winGaugeMax);
     // A gauge without a maximum stays empty.
     if (engine::Slider* gauge = winGaugeUI.get()) gauge->SetValueWithoutNotify(i.winGaugeRate());
+    if (LeagueGaugeUI* cells = uiGaugeCells.get()) {
+        const auto* rect = cells->rectTransform();
+        cells->Apply(i.winGaugeMax, i.winGaugeCurrent, i.winGaugeCurrent,
+                     static_cast<int>(rect->sizeDelta().x), static_cast<int>(rect->sizeDelta().y));
+    }
     AtlasImage::SetSprite(sprite_Gauge.get(),
                           Manage::Utility::GetSpriteAtlas(Manage::SpriteAtlasType::NewCommon),
                           i.winGaugeCurrent < i.winGaugeMax ? "GAUGE_Z_ICON" : "GAUGE_F_ICON", false);
@@ -110,7 +119,9 @@ bool LeagueMainSceneUI::DrawTimer() {
 }
 
 void LeagueMainSceneUI::OnClickGaugeReward() {
-    if (info.winGaugeCurrent >= info.winGaugeMax && info.winGaugeMax > 0) Invoke(onGaugeReward);
+    if (info.winGaugeCurrent >= info.winGaugeMax) return Invoke(onGaugeReward);
+    if (const ItemData* item = Manage::Utility::GetItemData(info.winGaugeRewardID))
+        LeagueGaugeRewardUI::Open(*item);
 }
 
 void LeagueMainSceneUI::Fields(engine::FieldVisitor& v) {
@@ -125,6 +136,7 @@ void LeagueMainSceneUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_GaugeReward", label_GaugeReward);
     v.Ref("uiLeagueBadge", uiLeagueBadge);
     v.Ref("winGaugeUI", winGaugeUI);
+    v.Ref("uiGaugeCells", uiGaugeCells);
     v.Ref("sprite_Gauge", sprite_Gauge);
     v.Ref("btnPrev", btnPrev);
     v.Ref("btnNext", btnNext);

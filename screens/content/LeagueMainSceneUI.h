@@ -8,6 +8,7 @@
 #include "ui/UIBase.h"
 
 class AtlasImage;
+class LeagueGaugeUI;
 class LeagueRewardRescUI;
 namespace Unit {
 class LeagueBadgeUI;
@@ -36,8 +37,7 @@ class LeagueMainSceneUI : public UIBase, public engine::Authored {
 
     void OnClickPrevReward() { ApplyReward(currentStepNo - 1); }
     void OnClickNextReward() { ApplyReward(currentStepNo + 1); }
-    // A gauge not yet full does nothing here (its reward's preview is not built); a full one
-    // asks for its reward.
+    // A gauge not yet full previews its reward; a full one asks for it.
     void OnClickGaugeReward();
     void OnClickWinReward() { Invoke(onWinReward); }
     void OnClickLeague() { Invoke(onLeague); }
@@ -57,6 +57,8 @@ class LeagueMainSceneUI : public UIBase, public engine::Authored {
         label_GaugeReward;
     engine::Handle<Unit::LeagueBadgeUI> uiLeagueBadge;
     engine::Handle<engine::Slider> winGaugeUI;
+    // The wins of the gauge, one cell each.
+    engine::Handle<LeagueGaugeUI> uiGaugeCells;
     engine::Handle<AtlasImage> sprite_Gauge;
     engine::Handle<engine::Button> btnPrev, btnNext;
     engine::Handle<engine::GameObject> goRewardItems, goWaitingItems, goWinRewardRoot;

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -23,9 +24,12 @@
 #include "net/Packet.h"
 #include "net/PacketRead.h"
 #include "screens/content/LeagueAdvencedUI.h"
+#include "screens/content/LeagueBoxUI.h"
 #include "screens/content/LeagueComponentTypes.h"
 #include "screens/content/LeagueEndScene.h"
 #include "screens/content/LeagueEndSceneUI.h"
+#include "screens/content/LeagueGaugeItem.h"
+#include "screens/content/LeagueGaugeUI.h"
 #include "screens/content/LeagueMainScene.h"
 #include "screens/content/LeagueMainSceneUI.h"
 #include "screens/content/LeagueManager.h"
@@ -52,6 +56,7 @@
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
 #include "tests/support/SeededClub.h"
+#include "ui/AtlasImage.h"
 #include "ui/MainUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/RecycleScrollRect.h"
@@ -485,10 +490,10 @@ TEST_F(LeagueScreensTest, TheGaugeRateNeverDividesByZero) {
 }
 
 TEST_F(LeagueScreensTest, SeasonEndPointsKeepHalfTheExcessOverTheResetLevel) {
-    EXPECT_EQ(LeagueRecordService::ResetPoint(150, 100), 125);
-    EXPECT_EQ(LeagueRecordService::ResetPoint(151, 100), 125);
-    EXPECT_EQ(LeagueRecordService::ResetPoint(90, 100), 90);
-    EXPECT_EQ(LeagueRecordService::ResetPoint(100, 100), 100);
+    EXPECT_EQ(LeagueConfigTBL::SeasonEndPoint(150, 100), 125);
+    EXPECT_EQ(LeagueConfigTBL::SeasonEndPoint(151, 100), 125);
+    EXPECT_EQ(LeagueConfigTBL::SeasonEndPoint(90, 100), 90);
+    EXPECT_EQ(LeagueConfigTBL::SeasonEndPoint(100, 100), 100);
 }
 
 TEST_F(LeagueScreensTest, MatchPointsFavourTheWeakerSideAndKeepTheirMinimums) {
@@ -542,6 +547,110 @@ TEST_F(LeagueScreensTest, TheAutomaticUpwardScrollStopsAtTheTop) {
     // A finished routine moves nothing more.
     Frames(10);
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The main panel over league information of the given gauge, in a scene without a server.
+class LeagueMainPanelTest : public LeagueScreensTest {
+  protected:
+    LeagueMainSceneUI* Open(int current, int max) {
+        LeagueManager::Inst().Initialize();
+        Net::LeagueMessages::LeagueInfo info;
+        info.leaugePoint = 1240;
+        info.winGaugeCurrent = current;
+        info.winGaugeMax = max;
+        info.winRewardGroupID = 1;
+        LeagueManager::Inst().leagueInfo = info;
+        engine::GameObject::Create("LeagueScene")->AddComponent<LeagueScene>();
+        Frames(2);
+        auto* scene = engine::GameObject::Find("LeagueScene")->GetComponent<LeagueScene>();
+        scene->OnMove(static_cast<int>(LeagueSubSceneType::Main), 0);
+        auto* main = dynamic_cast<LeagueMainScene*>(scene->sceneMgr()->current());
+        return main ? main->ui.get() : nullptr;
+    }
+    static int Cells(LeagueMainSceneUI* panel) {
+        return panel->uiGaugeCells->goRoot->transform()->childCount();
+    }
+};
+
+TEST_F(LeagueMainPanelTest, AGaugeWithoutAMaximumShowsEmptyWithNoCells) {
+    LeagueMainSceneUI* panel = Open(3, 0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->winGaugeUI->value(), 0.0f);
+    EXPECT_EQ(panel->uiGaugeCells->itemWidth(), 0);
+    EXPECT_EQ(Cells(panel), 0);
+    EXPECT_EQ(panel->sprite_Gauge->spriteName(), "GAUGE_F_ICON");
+}
+
+TEST_F(LeagueMainPanelTest, TheGaugeShowsItsWinsAsCellsAndItsIcon) {
+    LeagueMainSceneUI* panel = Open(3, 5);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->winGaugeUI->value(), 0.6f);
+    EXPECT_EQ(panel->sprite_Gauge->spriteName(), "GAUGE_Z_ICON");
+    ASSERT_EQ(panel->uiGaugeCells->goItems.size(), 5u);
+    EXPECT_EQ(panel->uiGaugeCells->itemWidth(), 340 / 5);
+    for (int i = 0; i < 5; ++i) {
+        LeagueGaugeItem* cell = panel->uiGaugeCells->goItems[i].get();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->spriteGaugeItem[0]->gameObject()->activeSelf(), i < 3) << i;
+        EXPECT_EQ(cell->spriteBar->gameObject()->activeSelf(), i < 4) << i;
+    }
+    // Not full: the gauge button previews the reward instead of asking for it.
+    panel->OnClickGaugeReward();
+    EXPECT_FALSE(Packet::IsLock(PROTOCOL_TYPE::R_LEAGUE_WINGAUGE));
+}
+
+TEST_F(LeagueMainPanelTest, TheStepButtonsFollowTheGroupsSteps) {
+    LeagueMainSceneUI* panel = Open(3, 5);
+    ASSERT_NE(panel, nullptr);
+    const struct {
+        int step;
+        bool prev, next;
+    } cases[] = {{0, false, true}, {1, true, true}, {2, true, false}};
+    for (const auto& c : cases) {
+        panel->ApplyReward(c.step);
+        EXPECT_EQ(panel->currentStepNo, c.step);
+        EXPECT_EQ(panel->btnPrev->interactable(), c.prev) << c.step;
+        EXPECT_EQ(panel->btnNext->interactable(), c.next) << c.step;
+    }
+    // Group 1 has three steps: a fourth has no row and changes nothing.
+    panel->ApplyReward(3);
+    EXPECT_EQ(panel->currentStepNo, 2);
+}
+
+TEST_F(LeagueMainPanelTest, ASettledMatchWithABoxWaitsForTheBoxBeforeStartingAfresh) {
+    ASSERT_NE(Open(3, 5), nullptr);
+    LeagueScene* scene = engine::GameObject::Find("LeagueScene")->GetComponent<LeagueScene>();
+    ItemManager::Inst().UpdateExecItemOpen(77, nullptr);  // a box being opened already
+    LeagueManager::Inst().leagueMatchOver = Net::LeagueMessages::LeagueMatchOver{15, 200, 1, 0, 0, 5};
+    scene->Refresh();
+    EXPECT_FALSE(LeagueManager::Inst().leagueMatchOver.has_value());
+    EXPECT_EQ(LeagueManager::Inst().leagueInfo->leaugePoint, 1255);
+    Seconds(0.5);
+    EXPECT_EQ(scene->sceneMgr()->currentScene(), LeagueSubSceneType::Main);
+    // The first box closes, then the settlement's: 0.1 s later the scene starts again at Init.
+    ItemManager::Inst().OnFinishAction();
+    ItemManager::Inst().OnFinishAction();
+    Seconds(0.2);
+    EXPECT_EQ(scene->sceneMgr()->currentScene(), LeagueSubSceneType::Init);
+}
+
+TEST_F(LeagueMainPanelTest, TheLeagueBoxShowsThePointsKeptIntoTheNextSeason) {
+    ASSERT_NE(Open(3, 5), nullptr);
+    ExpireTimer timer;
+    timer.Active(3600);
+    const struct {
+        int point;
+        const char* kept;
+    } cases[] = {{1500, "1,250"}, {1501, "1,250"}, {990, "990"}};
+    for (const auto& c : cases) {
+        LeagueBoxUI* box = LeagueBoxUI::Open(2, c.point, timer);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(Text(box->lable_SeasonEndPoint), c.kept) << c.point;
+    }
 }
 
 }  // namespace
