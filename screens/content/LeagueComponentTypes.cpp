@@ -17,6 +17,7 @@
 #include "screens/content/LeagueRewardRescUI.h"
 #include "screens/content/LeagueRosterUI.h"
 #include "screens/content/LeagueSceneUI.h"
+#include "screens/content/LeagueSearchUI.h"
 #include "screens/content/LeagueStartSceneUI.h"
 
 void LeagueComponentTypes::Register() {
@@ -38,4 +39,5 @@ void LeagueComponentTypes::Register() {
     ComponentTypes::Register<LeagueGaugeRewardUI>("LeagueGaugeRewardUI");
     ComponentTypes::Register<LeagueGaugeUI>("LeagueGaugeUI");
     ComponentTypes::Register<LeagueGaugeItem>("LeagueGaugeItem");
+    ComponentTypes::Register<LeagueSearchUI>("LeagueSearchUI");
 }

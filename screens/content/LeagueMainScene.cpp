@@ -123,7 +123,12 @@ void LeagueMainScene::Refresh() {
 void LeagueMainScene::SearchStart() {
     const auto& info = LeagueManager::Inst().leagueInfo;
     if (!info || info->leageuState != LeagueState::Normal) return;
-    if (LeagueSceneProtocol* protocol = sceneProtocol()) protocol->SearchStart();
+    LeagueSceneProtocol* protocol = sceneProtocol();
+    if (!protocol) return;
+    protocol->SearchStart();
+    if (LeagueMainSceneUI* panel = ui.get();
+        panel && protocol->state() == LeagueSceneProtocol::SearchState::Requested)
+        panel->OnSearchStart();
 }
 
 void LeagueMainScene::SearchStop() {

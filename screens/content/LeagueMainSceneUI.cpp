@@ -13,6 +13,7 @@
 #include "screens/content/LeagueGaugeRewardUI.h"
 #include "screens/content/LeagueGaugeUI.h"
 #include "screens/content/LeagueRewardRescUI.h"
+#include "screens/content/LeagueSearchUI.h"
 #include "tables/ItemData.h"
 #include "tables/LeagueTBL.h"
 #include "tables/LeagueWinRewardTBL.h"
@@ -116,6 +117,12 @@ bool LeagueMainSceneUI::DrawTimer() {
     if (waiting)
         UIUtil::SetText(label_WinRewardWaitingTime.get(), Manage::Utility::ToTime(info.tWinRewardTimer));
     return waiting;
+}
+
+void LeagueMainSceneUI::OnSearchStart() {
+    LeagueSearchUI* panel = LeagueSearchUI::Open();
+    uiSearch = panel;
+    if (panel) panel->onStopSearch = [this] { StopSearch(); };
 }
 
 void LeagueMainSceneUI::OnClickGaugeReward() {

@@ -10,6 +10,7 @@
 class AtlasImage;
 class LeagueGaugeUI;
 class LeagueRewardRescUI;
+class LeagueSearchUI;
 namespace Unit {
 class LeagueBadgeUI;
 }
@@ -42,6 +43,8 @@ class LeagueMainSceneUI : public UIBase, public engine::Authored {
     void OnClickWinReward() { Invoke(onWinReward); }
     void OnClickLeague() { Invoke(onLeague); }
     void OnClickSearch() { Invoke(onSearchStart); }
+    // Opens the search panel (hidden until the queue answers) with StopSearch as its stop action.
+    void OnSearchStart();
     void StopSearch() { Invoke(onSearchStop); }
     void OnClickRanker() { Invoke(onRanker); }
     void OnClickRecord() { Invoke(onRecord); }
@@ -63,6 +66,7 @@ class LeagueMainSceneUI : public UIBase, public engine::Authored {
     engine::Handle<engine::Button> btnPrev, btnNext;
     engine::Handle<engine::GameObject> goRewardItems, goWaitingItems, goWinRewardRoot;
     std::array<engine::Handle<LeagueRewardRescUI>, 3> reward_Win;
+    engine::Handle<LeagueSearchUI> uiSearch;
 
     void Fields(engine::FieldVisitor& v) override;
 

@@ -14,6 +14,7 @@
 #include "screens/content/LeagueRankSetInfo.h"
 #include "screens/content/LeagueScene.h"
 #include "screens/content/LeagueSceneManager.h"
+#include "screens/content/LeagueSearchUI.h"
 #include "screens/login/DataGlobalProtocol.h"
 #include "tables/PlayerDataManager.h"
 #include "ui/MessageNotiUI.h"
@@ -212,6 +213,10 @@ void LeagueSceneProtocol::OnRecvMessage(std::uint16_t pType, PacketRead& reader)
             const Net::Result result = GProtocol::OnRecv_A_LEAGUE_Q_ENTER(reader, searchSecond_);
             if (state_ != SearchState::Requested) return;
             state_ = result.isOK() ? SearchState::Searching : SearchState::Idle;
+            if (result.isOK() && scene.get()) {
+                const auto& info = LeagueManager::Inst().leagueInfo;
+                LeagueSearchUI::RefreshLeague(true, info ? &*info : nullptr, searchSecond_);
+            }
             if (result.server() == kQueueRestart) {
                 MessageNotiUI::Active(911055, 2.0f, true, nullptr);
                 if (LeagueScene* s = scene.get(); s && s->sceneMgr())
@@ -220,7 +225,7 @@ void LeagueSceneProtocol::OnRecvMessage(std::uint16_t pType, PacketRead& reader)
             return;
         }
         case PROTOCOL_TYPE::A_LEAGUE_Q_EXIT:
-            GProtocol::OnRecv_A_LEAGUE_Q_EXIT(reader);
+            if (GProtocol::OnRecv_A_LEAGUE_Q_EXIT(reader).isOK() && scene.get()) LeagueSearchUI::Close();
             if (state_ == SearchState::Stopping) state_ = SearchState::Idle;
             return;
         case PROTOCOL_TYPE::E_MATCH_SERVER:
@@ -285,6 +290,7 @@ void LeagueSceneProtocol::OnRecvMessageAX(std::uint16_t pType, PacketRead& reade
                 return;
             }
             engine::Log::Warning("#Network Arena Login Failed!!");
+            if (scene.get()) LeagueSearchUI::Close();
             NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
             return AbandonSearch();
         }

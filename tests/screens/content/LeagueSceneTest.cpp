@@ -41,13 +41,17 @@
 #include "screens/content/LeagueRecordLineupBoxUI.h"
 #include "screens/content/LeagueScene.h"
 #include "screens/content/LeagueSceneManager.h"
+#include "screens/content/LeagueSceneProtocol.h"
+#include "screens/content/LeagueSearchUI.h"
 #include "screens/content/LeagueStartScene.h"
 #include "screens/content/LeagueStartSceneUI.h"
 #include "screens/login/AccountDataLoader.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "server/LeagueRecordService.h"
+#include "server/LeagueService.h"
 #include "server/LineupService.h"
+#include "server/MatchService.h"
 #include "tables/LeagueConfigTBL.h"
 #include "tables/LeagueTBL.h"
 #include "tables/LeagueWinRewardTBL.h"
@@ -117,6 +121,8 @@ class LeagueSceneTest : public LineupFixture {
             accounts = std::make_unique<AccountService>(server, "127.0.0.1");
             lineups = std::make_unique<LineupService>(server);
             records = std::make_unique<LeagueRecordService>(server, nullptr);
+            matches = std::make_unique<MatchService>(server);
+            queue = std::make_unique<LeagueService>(server, *matches, "127.0.0.1");
             records->clock = [this] { return static_cast<std::time_t>(now.load()); };
         });
         keyA = Seed("league-a", "Harbor Hawks", kLineupA, 12, 1004);
@@ -265,6 +271,8 @@ class LeagueSceneTest : public LineupFixture {
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<LineupService> lineups;
     std::unique_ptr<LeagueRecordService> records;
+    std::unique_ptr<MatchService> matches;
+    std::unique_ptr<LeagueService> queue;
     std::unique_ptr<testsupport::LocalServer> local;
     std::atomic<long long> now{1'700'000'000};
     int keyA = 0, keyB = 0, keyC = 0;
@@ -446,6 +454,23 @@ TEST_F(LeagueSceneTest, TheSeasonEndPromotesOrKeepsTheTierAndCarriesThePoints) {
     panel->OnClickPanel();
     ASSERT_TRUE(Settle(Type::Start));
     EXPECT_EQ(Text(Current<LeagueStartScene>()->ui->label_Point), "995");
+}
+
+TEST_F(LeagueSceneTest, TheSearchPanelCountsDownOnceQueuedAndClosesWhenStopped) {
+    PlayAndSettle();
+    Current<LeagueMainScene>()->SearchStart();
+    auto* panel = MainUI::GetUI<LeagueSearchUI>(UI::LeagueSearchUI);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isActive());
+    ASSERT_TRUE(StepUntil([&] { return panel->isActive(); }));
+    EXPECT_EQ(Text(panel->lable_LeaguePoint), Manage::Utility::GetStringFormat(911007, "1,020"));
+    EXPECT_EQ(Text(panel->label_Timer),
+              Manage::Utility::GetStringFormat(911021, Manage::Utility::ToTime(panel->tTimer)));
+    LeagueSceneProtocol* protocol = scene()->sceneProtocol();
+    EXPECT_EQ(protocol->state(), LeagueSceneProtocol::SearchState::Searching);
+    panel->OnClickStopSearch();
+    ASSERT_TRUE(StepUntil([&] { return !panel->isActive(); }));
+    EXPECT_EQ(protocol->state(), LeagueSceneProtocol::SearchState::Idle);
 }
 
 // --- without a server ---
@@ -636,6 +661,22 @@ TEST_F(LeagueMainPanelTest, ASettledMatchWithABoxWaitsForTheBoxBeforeStartingAfr
     ItemManager::Inst().OnFinishAction();
     Seconds(0.2);
     EXPECT_EQ(scene->sceneMgr()->currentScene(), LeagueSubSceneType::Init);
+}
+
+TEST_F(LeagueMainPanelTest, ASearchOfNoSecondsStopsAtOnce) {
+    ASSERT_NE(Open(3, 5), nullptr);
+    LeagueSearchUI* panel = LeagueSearchUI::Open();
+    ASSERT_NE(panel, nullptr);
+    int stops = 0;
+    panel->onStopSearch = [&] { ++stops; };
+    Net::LeagueMessages::LeagueInfo info;
+    LeagueSearchUI::RefreshLeague(true, &info, 0);
+    EXPECT_EQ(stops, 1);
+    // The app sent to the background while searching stops the search too.
+    LeagueSearchUI::RefreshLeague(true, &info, 30);
+    engine::Engine::Pause(true);
+    engine::Engine::Pause(false);
+    EXPECT_EQ(stops, 2);
 }
 
 TEST_F(LeagueMainPanelTest, TheLeagueBoxShowsThePointsKeptIntoTheNextSeason) {
