@@ -19,6 +19,7 @@
 #include "screens/content/EventManager.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/PracticeManager.h"
+#include "screens/content/PracticePopupUI.h"
 #include "screens/content/TutorialManager.h"
 #include "screens/login/TeamCreateManager.h"
 #include "screens/shop/items/ItemComponentTypes.h"
@@ -29,6 +30,7 @@
 #include "ui/ColorRegister.h"
 #include "ui/FuncEventManager.h"
 #include "ui/GameNotiManager.h"
+#include "ui/MenuBoxUI.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ const bool kDataHooks = [] {
     };
     ItemComponentTypes::Register();
     ItemOpenUI::Bind();
+    MenuBoxUI::onPractice = [] { PracticePopupUI::Open(); };
     return true;
 }();
 
