@@ -19,6 +19,7 @@
 #include "tables/LeagueWinRewardTBL.h"
 #include "ui/AtlasImage.h"
 #include "ui/LeagueBadgeUI.h"
+#include "ui/ToolTipUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
 
@@ -43,6 +44,8 @@ void LeagueMainSceneUI::Awake() {
     RegisterMethod("OnClickSearch", [this] { OnClickSearch(); });
     RegisterMethod("OnClickRanker", [this] { OnClickRanker(); });
     RegisterMethod("OnClickRecord", [this] { OnClickRecord(); });
+    RegisterMethod("OnShowRewardTip", [this] { OnShowRewardTip(); });
+    RegisterMethod("OnShowTrophyTip", [this] { OnShowTrophyTip(); });
 }
 
 void LeagueMainSceneUI::Init() {
@@ -82,6 +85,18 @@ void LeagueMainSceneUI::Apply(const Net::LeagueMessages::LeagueInfo& i) {
                           Manage::Utility::GetSpriteAtlas(Manage::SpriteAtlasType::NewCommon),
                           i.winGaugeCurrent < i.winGaugeMax ? "GAUGE_Z_ICON" : "GAUGE_F_ICON", false);
     ApplyReward(currentStepNo);
+    if (!tipReward.get() && goTipReward.get())
+        tipReward = ToolTipUI::Init(goTipReward.get(), 911026, ToolTipUI::AlignType::UpRight, false, 23);
+    if (!tipTrophy.get() && goTipTrophy.get())
+        tipTrophy = ToolTipUI::Init(goTipTrophy.get(), 911025, ToolTipUI::AlignType::UpRight, false, 23);
+}
+
+void LeagueMainSceneUI::OnShowRewardTip() {
+    if (ToolTipUI* tip = tipReward.get()) tip->Active();
+}
+
+void LeagueMainSceneUI::OnShowTrophyTip() {
+    if (ToolTipUI* tip = tipTrophy.get()) tip->Active();
 }
 
 void LeagueMainSceneUI::ApplyReward(int selectStep) {
@@ -150,4 +165,6 @@ void LeagueMainSceneUI::Fields(engine::FieldVisitor& v) {
     v.Ref("goRewardItems", goRewardItems);
     v.Ref("goWaitingItems", goWaitingItems);
     v.Ref("goWinRewardRoot", goWinRewardRoot);
+    v.Ref("goTipReward", goTipReward);
+    v.Ref("goTipTrophy", goTipTrophy);
 }

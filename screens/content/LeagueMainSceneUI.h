@@ -11,6 +11,7 @@ class AtlasImage;
 class LeagueGaugeUI;
 class LeagueRewardRescUI;
 class LeagueSearchUI;
+class ToolTipUI;
 namespace Unit {
 class LeagueBadgeUI;
 }
@@ -48,6 +49,8 @@ class LeagueMainSceneUI : public UIBase, public engine::Authored {
     void StopSearch() { Invoke(onSearchStop); }
     void OnClickRanker() { Invoke(onRanker); }
     void OnClickRecord() { Invoke(onRecord); }
+    void OnShowRewardTip();
+    void OnShowTrophyTip();
 
     std::function<void()> onSearchStart, onSearchStop, onRanker, onRecord, onLeague, onGaugeReward,
         onWinReward;
@@ -67,6 +70,8 @@ class LeagueMainSceneUI : public UIBase, public engine::Authored {
     engine::Handle<engine::GameObject> goRewardItems, goWaitingItems, goWinRewardRoot;
     std::array<engine::Handle<LeagueRewardRescUI>, 3> reward_Win;
     engine::Handle<LeagueSearchUI> uiSearch;
+    engine::Handle<engine::GameObject> goTipReward, goTipTrophy;
+    engine::Handle<ToolTipUI> tipReward, tipTrophy;
 
     void Fields(engine::FieldVisitor& v) override;
 

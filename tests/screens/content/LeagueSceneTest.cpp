@@ -695,3 +695,61 @@ TEST_F(LeagueMainPanelTest, TheLeagueBoxShowsThePointsKeptIntoTheNextSeason) {
 }
 
 }  // namespace
+
+namespace {
+
+class LeagueCopyCheckTest : public LineupFixture {
+  protected:
+    void SetUp() override {
+        LoadPlayers(14, 5);
+        BuildCards();
+    }
+    // The standard roster as a stored lineup.
+    static std::vector<LeaguePlayer> Same() {
+        std::vector<LeaguePlayer> list{{1001, 0, 1, 1, 0}, {1002, 0, 1, 10, 1}};
+        for (int slot = 0; slot < 9; ++slot)
+            list.push_back({slot + 1, 0, 1, static_cast<std::uint8_t>(slot == 8 ? 11 : 2 + slot),
+                            static_cast<std::uint8_t>(slot)});
+        return list;
+    }
+};
+
+TEST_F(LeagueCopyCheckTest, MissingCardsComeFirstAndAnEmptySlotIsADifference) {
+    using Check = LeagueScene::CopyCheck;
+    struct Case {
+        const char* what;
+        std::function<void(Roster&, std::vector<LeaguePlayer>&)> change;
+        Check check;
+        int missing;
+    };
+    const Case cases[] = {
+        {"the roster's own lineup", [](Roster&, std::vector<LeaguePlayer>&) {}, Check::Same, 0},
+        {"a batter at another position",
+         [](Roster&, std::vector<LeaguePlayer>& l) { std::swap(l[2].position, l[3].position); }, Check::Send,
+         0},
+        {"another batter in a slot", [](Roster&, std::vector<LeaguePlayer>& l) { l[4].playerID = 12; },
+         Check::Send, 0},
+        {"an empty slot of the roster",
+         [](Roster& r, std::vector<LeaguePlayer>&) { r.lineupBatters[4].Clear(0); }, Check::Send, 0},
+        {"two cards not owned, the rest the same",
+         [](Roster&, std::vector<LeaguePlayer>& l) {
+             Card(13)->isHave = false;
+             Card(14)->isHave = false;
+             l.push_back({13, 0, 1, 11, 8});
+             l.push_back({14, 0, 1, 11, 8});
+         },
+         Check::Missing, 2},
+    };
+    for (const Case& c : cases) {
+        Roster* roster = StandardRoster(0);
+        std::vector<LeaguePlayer> list = Same();
+        c.change(*roster, list);
+        int missing = -1;
+        EXPECT_EQ(LeagueScene::CheckCopyRoster(*roster, list, missing), c.check) << c.what;
+        EXPECT_EQ(missing, c.missing) << c.what;
+        for (int id : {13, 14}) Card(id)->isHave = true;
+        RosterManager::Inst().Destroy();
+    }
+}
+
+}  // namespace
