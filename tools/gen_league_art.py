@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the league badges (content/Texture/League/): for each row of the league table its large
-and small icon, a shield in the league's colour with one bar per league step, and its large and
-small background, a plain disc of the darker colour."""
+and small icon, a shield in the league's colour with one bar per league step, its large and small
+background, a plain disc of the darker colour, and its title banners (the main screen's wide one,
+the ranking heading's short one), bands of the colour with one notch per league step."""
 import csv
 import os
 import sys
@@ -43,6 +44,20 @@ def disc(size, colour):
             for y in range(size)]
 
 
+def banner(width, height, colour, notches):
+    dark = tuple(int(v * 0.55) for v in colour)
+    rows = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            edge = y < 3 or y >= height - 3 or x < 3 or x >= width - 3
+            notch = y < height // 3 and any(abs(x - (width // 2 + (n - (notches - 1) / 2) * 12)) < 4
+                                             for n in range(notches))
+            row.append((*dark, 255) if edge else (255, 255, 255, 255) if notch else (*colour, 255))
+        rows.append(row)
+    return rows
+
+
 def main():
     out = os.path.join(ROOT, "content", "Texture", "League")
     os.makedirs(out, exist_ok=True)
@@ -56,6 +71,9 @@ def main():
                 write_png(os.path.join(out, name + ".png"), size, size, shield(size, colour, min(league, 6)))
             for name, size in ((row[4], 128), (row[5], 64)):
                 write_png(os.path.join(out, name + ".png"), size, size, disc(size, colour))
+            steps = min(league, 6)
+            write_png(os.path.join(out, "L_GRADE_TITLE_%03d.png" % league), 256, 48, banner(256, 48, colour, steps))
+            write_png(os.path.join(out, "L_GRADE_P_TITLE_%03d.png" % league), 80, 48, banner(80, 48, colour, steps))
 
 
 if __name__ == "__main__":

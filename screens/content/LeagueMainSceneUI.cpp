@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Texture.h"
+#include "foundation/AssetLoader.h"
 #include "model/Utility.h"
 #include "screens/content/LeagueGaugeRewardUI.h"
 #include "screens/content/LeagueGaugeUI.h"
@@ -21,6 +23,7 @@
 #include "ui/LeagueBadgeUI.h"
 #include "ui/ToolTipUI.h"
 #include "ui/UIBaseMake.h"
+#include "ui/UITexture.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -72,6 +75,10 @@ void LeagueMainSceneUI::Apply(const Net::LeagueMessages::LeagueInfo& i) {
     UIUtil::SetTextFormat(lable_LeaguePoint.get(), 911007, Manage::Utility::GetNumberString(i.leaugePoint));
     UIUtil::SetText(lable_LeagueName.get(), league->nameString);
     if (Unit::LeagueBadgeUI* badge = uiLeagueBadge.get()) badge->Apply(i.leaugePoint);
+    if (Zelt::UI::UITexture* title = texture_Title.get())
+        if (auto texture = AssetLoader::LoadAsset<engine::Texture>(
+                "Texture/League", fmt::format("L_GRADE_TITLE_{0:03}", league->leagueID)))
+            title->SetTexture(std::move(texture));
     ApplyTimer();
     UIUtil::SetTextFormat(label_WinRewardCount.get(), 911072, i.winGaugeCurrent, i.winGaugeMax);
     // A gauge without a maximum stays empty.
@@ -157,6 +164,7 @@ void LeagueMainSceneUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_WinRewardWaitingTime", label_WinRewardWaitingTime);
     v.Ref("label_GaugeReward", label_GaugeReward);
     v.Ref("uiLeagueBadge", uiLeagueBadge);
+    v.Ref("texture_Title", texture_Title);
     v.Ref("winGaugeUI", winGaugeUI);
     v.Ref("uiGaugeCells", uiGaugeCells);
     v.Ref("sprite_Gauge", sprite_Gauge);

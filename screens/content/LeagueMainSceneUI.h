@@ -15,6 +15,9 @@ class ToolTipUI;
 namespace Unit {
 class LeagueBadgeUI;
 }
+namespace Zelt::UI {
+class UITexture;
+}
 namespace engine {
 class Button;
 class GameObject;
@@ -62,6 +65,7 @@ class LeagueMainSceneUI : public UIBase, public engine::Authored {
         label_WinReward, label_WinRewardCount, label_WinRewardWaiting, label_WinRewardWaitingTime,
         label_GaugeReward;
     engine::Handle<Unit::LeagueBadgeUI> uiLeagueBadge;
+    engine::Handle<Zelt::UI::UITexture> texture_Title;
     engine::Handle<engine::Slider> winGaugeUI;
     // The wins of the gauge, one cell each.
     engine::Handle<LeagueGaugeUI> uiGaugeCells;

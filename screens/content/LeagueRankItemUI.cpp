@@ -5,12 +5,15 @@
 #include "engine/GameObject.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Texture.h"
+#include "foundation/AssetLoader.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
 #include "tables/CountryTBL.h"
 #include "ui/AtlasImage.h"
 #include "ui/ContentsColorTBL.h"
 #include "ui/EmblemBaseUI.h"
+#include "ui/UITexture.h"
 #include "ui/UIUtil.h"
 
 void LeagueRankItemUI::Awake() {
@@ -23,7 +26,12 @@ void LeagueRankItemUI::Apply(const RankerData& data) {
     UIUtil::SetActive(leagueGroupUI.get(), heading);
     UIUtil::SetActive(rankGroupUI.get(), !heading);
     if (heading) {
-        if (data.leagueData) UIUtil::SetText(label_LeagueName.get(), data.leagueData->nameString);
+        if (!data.leagueData) return;
+        UIUtil::SetText(label_LeagueName.get(), data.leagueData->nameString);
+        if (Zelt::UI::UITexture* emblem = texture_LeagueEmblem.get())
+            if (auto texture = AssetLoader::LoadAsset<engine::Texture>(
+                    "Texture/League", fmt::format("L_GRADE_P_TITLE_{0:03}", data.leagueData->leagueID)))
+                emblem->SetTexture(std::move(texture));
         return;
     }
     if (Unit::EmblemBaseUI* emblem = unit_EmblemBase.get()) emblem->Apply(&data.emblem);
@@ -68,4 +76,5 @@ void LeagueRankItemUI::Fields(engine::FieldVisitor& v) {
     v.Ref("img_Emblem", img_Emblem);
     v.Ref("img_Nation", img_Nation);
     v.Ref("unit_EmblemBase", unit_EmblemBase);
+    v.Ref("texture_LeagueEmblem", texture_LeagueEmblem);
 }

@@ -10,6 +10,9 @@ class AtlasImage;
 namespace Unit {
 class EmblemBaseUI;
 }
+namespace Zelt::UI {
+class UITexture;
+}
 namespace engine {
 class GameObject;
 class Text;
@@ -32,6 +35,7 @@ class LeagueRankItemUI : public UIBase, public engine::Authored {
     engine::Handle<engine::Text> label_LeagueName, label_Rank, label_Lv, label_Name, label_Point;
     engine::Handle<AtlasImage> img_Back, img_Rank, img_Emblem, img_Nation;
     engine::Handle<Unit::EmblemBaseUI> unit_EmblemBase;
+    engine::Handle<Zelt::UI::UITexture> texture_LeagueEmblem;
 
     void Fields(engine::FieldVisitor& v) override;
 
