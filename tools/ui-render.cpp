@@ -117,6 +117,7 @@
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TableManager.h"
+#include "tools/ui-render-league.h"
 #include "ui/BatterPitchInfoUI.h"
 #include "ui/BatterPredictUI.h"
 #include "ui/BattingControlUI.h"
@@ -141,7 +142,6 @@
 #include "ui/ToolTipUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
-#include "tools/ui-render-league.h"
 
 namespace {
 
