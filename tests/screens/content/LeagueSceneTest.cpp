@@ -454,6 +454,54 @@ TEST_F(LeagueSceneTest, TheSeasonEndPromotesOrKeepsTheTierAndCarriesThePoints) {
     panel->OnClickPanel();
     ASSERT_TRUE(Settle(Type::Start));
     EXPECT_EQ(Text(Current<LeagueStartScene>()->ui->label_Point), "995");
+
+    // Last season's ranking: A closed it with 995 points.
+    Current<LeagueStartScene>()->ui->onEnd();
+    ASSERT_TRUE(Settle(Type::Main));
+    Current<LeagueMainScene>()->RequestRanker();
+    ASSERT_TRUE(Settle(Type::Main));
+    auto* popup = MainUI::GetUI<LeagueRankPopupUI>(UI::LeagueRankPopupUI);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->info->isPrev);
+    popup->OnClikcPrevRank();
+    ASSERT_TRUE(Settle(Type::Main));
+    ASSERT_TRUE(popup->info->isPrev);
+    ASSERT_EQ(popup->info->lstRanking.size(), 2u);
+    EXPECT_EQ(popup->info->lstRanking[1].userKey, keyA);
+    EXPECT_EQ(popup->info->lstRanking[1].leaguePoint, 995);
+}
+
+TEST_F(LeagueSceneTest, AWinStepAndAFullGaugeAreCollectedOnceEach) {
+    for (int match = 0; match < 5; ++match) {
+        const bool b = match % 2 == 0;
+        Play(keyA, kLineupA, b ? keyB : keyC, b ? kLineupB : kLineupC, 4, 1);
+    }
+    PlayAndSettle();
+    const auto& info = LeagueManager::Inst().leagueInfo;
+    // Five wins fill the gauge; the first win step has become collectable.
+    EXPECT_EQ(info->winGaugeCurrent, 5);
+    EXPECT_TRUE(info->hasGaugeReward());
+    EXPECT_EQ(info->winRewardHas, 1);
+    EXPECT_EQ(info->winRewardCurrentStepCount, 0);
+    auto* main = Current<LeagueMainScene>();
+    main->RequestWinReward();
+    ASSERT_TRUE(StepUntil([] { return !Packet::IsLock(PROTOCOL_TYPE::R_LEAGUE_WINREWARD); }));
+    EXPECT_EQ(info->winRewardCurrentStepCount, 1);
+    EXPECT_EQ(info->winRewardHas, 0);
+    EXPECT_FALSE(info->tWinRewardTimer.isExpire());
+    main->RequestGaugeReward();
+    ASSERT_TRUE(StepUntil([] { return !Packet::IsLock(PROTOCOL_TYPE::R_LEAGUE_WINGAUGE); }));
+    EXPECT_EQ(info->winGaugeCurrent, 0);
+    EXPECT_EQ(info->winGaugeMax, 5);
+    // Neither can be collected a second time: the server refuses, and nothing changes.
+    main->RequestWinReward();
+    main->RequestGaugeReward();
+    ASSERT_TRUE(StepUntil([] {
+        return !Packet::IsLock(PROTOCOL_TYPE::R_LEAGUE_WINREWARD) &&
+               !Packet::IsLock(PROTOCOL_TYPE::R_LEAGUE_WINGAUGE);
+    }));
+    EXPECT_EQ(info->winRewardCurrentStepCount, 1);
+    EXPECT_EQ(info->winGaugeCurrent, 0);
 }
 
 TEST_F(LeagueSceneTest, TheSearchPanelCountsDownOnceQueuedAndClosesWhenStopped) {
