@@ -393,7 +393,8 @@ void LeagueRecordService::OnWinGauge(ServerConnection& connection) {
 
 void LeagueRecordService::OnRanker(ServerConnection& connection, PacketRead& body) {
     const std::uint8_t bPrev = body.ReadByte() != 0 ? 1 : 0;
-    const int page = std::max(1, static_cast<int>(body.ReadInt32()));
+    // Far pages are empty anyway; the clamp keeps the offset in range.
+    const int page = std::clamp(static_cast<int>(body.ReadInt32()), 1, 1 << 20);
     LeagueRanker ranker;
     ranker.bPrev = bPrev;
     if (connection.userKey != 0 && EnsureSchema()) {
