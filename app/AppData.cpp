@@ -22,6 +22,7 @@
 #include "screens/content/PracticePopupUI.h"
 #include "screens/content/TutorialManager.h"
 #include "screens/login/TeamCreateManager.h"
+#include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/shop/items/ItemComponentTypes.h"
 #include "screens/shop/items/ItemOpenUI.h"
 #include "tables/PlayerDataManager.h"
@@ -43,6 +44,7 @@ const bool kDataHooks = [] {
     };
     ItemComponentTypes::Register();
     ItemOpenUI::Bind();
+    EffectPlayerLevelupUI::Bind();
     MenuBoxUI::onPractice = [] { PracticePopupUI::Open(); };
     return true;
 }();
