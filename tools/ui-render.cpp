@@ -127,6 +127,7 @@
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TableManager.h"
+#include "tools/ui-render-league.h"
 #include "ui/BatterPitchInfoUI.h"
 #include "ui/BatterPredictUI.h"
 #include "ui/BattingControlUI.h"
@@ -855,6 +856,8 @@ int main(int argc, char** argv) {
         if (!OpenPractice(name)) return 1;
     } else if (name == "tierup") {
         if (!OpenTierUp()) return 1;
+    } else if (name.starts_with("league-")) {
+        if (!OpenUiRoot() || !OpenLeagueScreen(name)) return 1;
     } else if (name.starts_with("break-")) {
         if (!OpenBreak(name)) return 1;
     } else if (!PlaceTemplate(name)) {
