@@ -3,14 +3,6 @@
 namespace engine {
 namespace {
 
-// Each thread draws from its own source (seeded alike at its start), so the matches of several
-// threads never draw from one another's.
-struct Source {
-    Source();
-    uint32_t state[4];
-};
-thread_local Source g_source;
-
 uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
 uint32_t SplitMix(uint32_t& s) {
@@ -20,19 +12,32 @@ uint32_t SplitMix(uint32_t& s) {
     return z ^ (z >> 16);
 }
 
-Source::Source() {
+// Each thread's own source is seeded alike at its start, so the matches of several threads never
+// draw from one another's.
+Random::Source FirstSource() {
+    Random::Source source;
     uint32_t seed = 0x5EED;
-    for (uint32_t& s : state) s = SplitMix(seed);
+    for (uint32_t& s : source.state) s = SplitMix(seed);
+    return source;
 }
+
+thread_local Random::Source g_own = FirstSource();
+thread_local Random::Source* g_source = nullptr;
+
+Random::Source& Drawn() { return g_source ? *g_source : g_own; }
 
 }  // namespace
 
+void Random::Use(Source* source) { g_source = source; }
+
+Random::Source& Random::ThreadSource() { return g_own; }
+
 void Random::InitState(uint32_t seed) {
-    for (uint32_t& s : g_source.state) s = SplitMix(seed);
+    for (uint32_t& s : Drawn().state) s = SplitMix(seed);
 }
 
 uint32_t Random::NextUInt() {
-    uint32_t* state = g_source.state;
+    uint32_t* state = Drawn().state;
     const uint32_t result = Rotl(state[1] * 5, 7) * 9;
     const uint32_t t = state[1] << 9;
     state[2] ^= state[0];

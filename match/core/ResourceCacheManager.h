@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/EnumName.h"
+#include "match/core/CurrentGameManager.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 class GameManager;
@@ -44,8 +45,8 @@ class ResourceCacheManager {
     static constexpr std::string_view path_Material_Projector = "InGameMaterial/Projector";
     static constexpr std::string_view path_Material_NameTag = "InGameMaterial/NameTag";
 
-    // The running match's manager on this thread, set when the match's game manager is made.
-    static inline thread_local GameManager* gameMgr = nullptr;
+    // The manager of the thread's current match.
+    static constexpr CurrentGameManager gameMgr{};
 
     // Clears every table; a tool loads the controllers at once, a match registers its load steps.
     void Initialize(bool bTool);
