@@ -246,8 +246,13 @@ bool HeadlessMatch::Run(int maxFrames) {
 void HeadlessMatch::Stop() {
     if (!running) return;
     running = false;
-    // The match scene tears its match down as it goes.
-    if (engine::GameObject* go = driver.get()) engine::GameObject::Destroy(go);
+    // The match scene tears its match down as it goes; a driver of the match built here stops
+    // before the match goes, since the object goes only at the next step.
+    if (engine::GameObject* go = driver.get()) {
+        if (match_)
+            if (MatchDriver* drive = go->GetComponent<MatchDriver>()) drive->SetEnabled(false);
+        engine::GameObject::Destroy(go);
+    }
     // The ball ends a match in some fielder's glove: the next match places a new one.
     if (engine::GameObject* go = ball.get()) engine::GameObject::Destroy(go);
     if (throughScene) {
