@@ -39,6 +39,7 @@ Match* Match::Current() { return g_current; }
 void Match::SetCurrent(Match* match) {
     g_current = match;
     engine::Random::Use(match ? &match->random_ : nullptr);
+    Zelt::Models::Resource::UseCache(match ? &match->caches_ : nullptr);
 }
 
 Match::Scope::Scope(Match* match) : previous(g_current) { SetCurrent(match); }

@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/sim/core/Instance.h"
+#include "startup/Resource.h"
 
 class DataManager;
 class GameManager;
@@ -13,9 +14,10 @@ namespace Match {
 
 // Everything that lives for one match: its set-up data and loader, the match manager with its
 // parts (teams, recorder, play-by-play, modules, acts), the simulation's managers and actors, the
-// keyed delayed-call queue its plays run on and its random source. One match is current on a
-// thread at a time; the static facades (Instance, the simulation's Instance, IUtility, Module,
-// GameRecorder, ResourceCacheManager, DInvokeManager, engine::Random) answer from it. Several
+// keyed delayed-call queue its plays run on, the named caches of its characters and its random
+// source. One match is current on a thread at a time; the static facades (Instance, the
+// simulation's Instance, IUtility, GameRecorder, ResourceCacheManager, DInvokeManager, the caches of
+// Resource, engine::Random) answer from it. Several
 // matches may exist on one thread; the host world is the thread's, so only the current one is
 // stepped.
 class Match {
@@ -56,11 +58,13 @@ class Match {
     Zelt::Mechanism::Instance::MANAGER& simulation() { return simulation_; }
     Zelt::Mechanism::DInvokeManager& invokes() { return invokes_; }
     engine::Random::Source& random() { return random_; }
+    Zelt::Models::Resource::CacheManager& caches() { return caches_; }
 
   private:
     // Declared in the order they are needed: the manager goes first, then the simulation it
-    // drives, then the queue the simulation's plays ran on.
+    // drives, then the queue the simulation's plays ran on and the caches its characters came from.
     engine::Random::Source random_;
+    Zelt::Models::Resource::CacheManager caches_;
     Zelt::Mechanism::DInvokeManager invokes_;
     Zelt::Mechanism::Instance::MANAGER simulation_;
     std::shared_ptr<DataManager> dataMgr_;

@@ -26,8 +26,8 @@ class Actor;
 // Fills the match's named caches before play: every costume model, special-motion set and costume
 // item of both sides' batters and pitchers, the offence and defence controllers, the name-tag and
 // projector materials and the name-tag grade textures. The match's characters, name tags and
-// projectors then find them by name. One per match; the tables it fills are process-wide and are
-// cleared by Initialize and Destroy.
+// projectors then find them by name. One per match; the tables it fills are the current match's
+// (the thread's own outside a match) and are cleared by Initialize and Destroy.
 class ResourceCacheManager {
   public:
     enum class res_animator {

@@ -15,6 +15,7 @@
 #include "match/core/MatchReport.h"
 #include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/sim/core/Instance.h"
+#include "startup/Resource.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 
@@ -59,9 +60,12 @@ class MatchOwnershipTest : public ShippedTablesSuite<> {
 };
 
 TEST_F(MatchOwnershipTest, TwoMatchesOnOneThreadEachOwnTheirPartsAndTheFacadesAnswerFromTheCurrentOne) {
+    using Cache = Zelt::Models::Resource::CacheType;
     Match::HeadlessMatch first;
     Match::HeadlessMatch second;
     ASSERT_TRUE(first.Start(SetupOf(31)));
+    const int controllers = first.match()->caches().Item(Cache::Animation).Count();
+    EXPECT_GT(controllers, 0);
     ASSERT_TRUE(second.Start(SetupOf(32)));
     Match::Match* a = first.match();
     Match::Match* b = second.match();
@@ -72,6 +76,7 @@ TEST_F(MatchOwnershipTest, TwoMatchesOnOneThreadEachOwnTheirPartsAndTheFacadesAn
     EXPECT_NE(a->simulation().ballManager.get(), b->simulation().ballManager.get());
     EXPECT_NE(&a->invokes(), &b->invokes());
     EXPECT_NE(&a->random(), &b->random());
+    EXPECT_NE(&a->caches(), &b->caches());
 
     // The one started last is current; a scope makes the other current and back.
     EXPECT_EQ(Match::Match::Current(), b);
@@ -114,6 +119,7 @@ TEST_F(MatchOwnershipTest, TwoMatchesOnOneThreadEachOwnTheirPartsAndTheFacadesAn
     EXPECT_EQ(a->gameMgr(), manager);
     EXPECT_EQ(manager->gameRecorder.get(), recorder);
     EXPECT_EQ(manager->awayTeam.get(), away);
+    EXPECT_EQ(a->caches().Item(Cache::Animation).Count(), controllers);
     EXPECT_TRUE(std::equal(std::begin(untouched.state), std::end(untouched.state), a->random().state));
     const Match::Match::Scope current(a);
     EXPECT_EQ(Match::Instance::gameMgr(), manager);
