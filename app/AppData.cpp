@@ -19,8 +19,10 @@
 #include "screens/content/EventManager.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/PracticeManager.h"
+#include "screens/content/PracticePopupUI.h"
 #include "screens/content/TutorialManager.h"
 #include "screens/login/TeamCreateManager.h"
+#include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/shop/items/ItemComponentTypes.h"
 #include "screens/shop/items/ItemOpenUI.h"
 #include "tables/PlayerDataManager.h"
@@ -29,6 +31,7 @@
 #include "ui/ColorRegister.h"
 #include "ui/FuncEventManager.h"
 #include "ui/GameNotiManager.h"
+#include "ui/MenuBoxUI.h"
 
 namespace {
 
@@ -41,6 +44,8 @@ const bool kDataHooks = [] {
     };
     ItemComponentTypes::Register();
     ItemOpenUI::Bind();
+    EffectPlayerLevelupUI::Bind();
+    MenuBoxUI::onPractice = [] { PracticePopupUI::Open(); };
     return true;
 }();
 

@@ -81,7 +81,15 @@
 #include "tables/RulePackageTBL.h"
 #include "tables/RunPathTBL.h"
 #include "tables/RunnerMotionConstTBL.h"
+#include "tables/SeasonalAnimationTBL.h"
+#include "tables/SeasonalDropTBL.h"
+#include "tables/SeasonalEventDefineTBL.h"
+#include "tables/SeasonalRewardTBL.h"
+#include "tables/SeasonalStepTBL.h"
 #include "tables/ServerAlertStringTBL.h"
+#include "tables/SlotEventDefineTBL.h"
+#include "tables/SlotListTBL.h"
+#include "tables/SlotMissionRewardTBL.h"
 #include "tables/StadiumTBL.h"
 #include "tables/StatColorTBL.h"
 #include "tables/StringTBL.h"
@@ -134,6 +142,14 @@ void TableRegister::OnEventQuestTBLs() {
     Register(EventQuestTBL::Inst());
     Register(EventTBL::Inst());
     Register(EventQuestRewardTBL::Inst());
+    Register(SeasonalEventDefineTBL::Inst());
+    Register(SeasonalRewardTBL::Inst());
+    Register(SeasonalStepTBL::Inst());
+    Register(SeasonalDropTBL::Inst());
+    Register(SeasonalAnimationTBL::Inst());
+    Register(SlotEventDefineTBL::Inst());
+    Register(SlotListTBL::Inst());
+    Register(SlotMissionRewardTBL::Inst());
 }
 
 void TableRegister::OnTutorialTBLs() { Register(TutorialStepTBL::Inst()); }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Makes club creation's art: the list item backgrounds of the NewCommon atlas and the flags of the
-Nation atlas (one per row of the country table, by its icon name). Run from the repository root;
-the files are committed."""
+"""Makes the NewCommon atlas (club creation's list item backgrounds, the tabs of tabbed boxes) and
+the flags of the Nation atlas (one per row of the country table, by its icon name). Run from the
+repository root; the files are committed."""
 import json
 import os
 import sys
@@ -69,9 +69,12 @@ def flag(sheet, name, x, y, design):
 
 
 def main():
-    common = Sheet(128, 64)
+    common = Sheet(256, 64)
     panel(common, "UI_C_BG_001", 0, (236, 236, 230), (150, 155, 165))
     panel(common, "UI_C_BG_003", 64, (245, 150, 45), (170, 90, 20))
+    # The shown and the other tab of tabbed boxes.
+    panel(common, "UI_T_TITLE_003", 128, (40, 110, 200), (20, 60, 120))
+    panel(common, "UI_T_TITLE_004", 192, (90, 95, 105), (55, 58, 66))
     common.save("NewCommon")
     nations = Sheet(256, 64)
     for i, (name, design) in enumerate(FLAGS.items()):

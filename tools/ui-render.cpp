@@ -18,11 +18,16 @@
 // "account-other", "name-change", "account-exp": the account popup's tabs for a sample account,
 // the name change box and the experience box; "lineup-wizard-start", "-select", "-position",
 // "-end": the auto-lineup wizard's pages over the built-in players; "lineup": the lineup screen
-// with a batter and an inventory card selected; "lineup-change": the same screen while an
+// with a batter and an inventory card selected ("lineup-detail": with that batter's detail popup,
+// "lineup-profile": and his profile over it;
+// "lineup-levelup": his level-up presentation as it drains); "lineup-change": the same screen while an
 // inventory pitcher replaces the starting pitcher; "item-open": a gold box opening, its third item
 // counted up beside the two taken before; "card-reveal": the reveal of three unlocked cards;
 // "emblem-reveal": an unlocked emblem's box; "tierup": the account's level-up box after a card's
-// level-up. A template without a canvas of its own is placed on a full-screen overlay canvas. The
+// level-up; "practice-popup": the practice popup's batter tab with its first card chosen;
+// "practice-hud", "practice-pause": the practice match's HUD while the user's batter waits for the
+// pitch, and with its pause group open. A template without a canvas of its own is placed on a
+// full-screen overlay canvas. The
 // world runs S seconds (default 0.5)
 // first, so start-up work, layouts and tweens settle.
 #include <fmt/core.h>
@@ -44,6 +49,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"
@@ -59,6 +65,7 @@
 #include "match/characters/TeamFactory.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameAct.h"
+#include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
@@ -69,6 +76,7 @@
 #include "match/core/RescLoader.h"
 #include "model/AccountInfo.h"
 #include "model/CardManager.h"
+#include "model/ExpupDirectInfo.h"
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
@@ -77,6 +85,10 @@
 #include "model/Utility.h"
 #include "net/Config.h"
 #include "platform/ServiceKit.h"
+#include "screens/content/PracticeModePlayUI.h"
+#include "screens/content/PracticeOptionUI.h"
+#include "screens/content/PracticePopupUI.h"
+#include "screens/content/PracticeSetInfo.h"
 #include "screens/login/TeamCreateManager.h"
 #include "screens/login/TeamCreatePlatformScene.h"
 #include "screens/login/TeamCreateScene.h"
@@ -84,10 +96,17 @@
 #include "screens/management/AutoLineupBoxUI.h"
 #include "screens/management/AutoSelectItemUI.h"
 #include "screens/management/AutoSelectPlayerGroupUI.h"
+#include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/management/LineupMainScene.h"
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSceneManager.h"
 #include "screens/management/LineupSetInfo.h"
+#include "screens/management/PlayerInfoPopupUI.h"
+#include "screens/management/RosterMainScene.h"
+#include "screens/management/RosterScene.h"
+#include "screens/management/RosterSceneManager.h"
+#include "screens/match/GamePlayScene.h"
+#include "screens/match/MatchScenes.h"
 #include "screens/shop/account/AccountExpupBoxUI.h"
 #include "screens/shop/account/AccountExpupEventData.h"
 #include "screens/shop/account/AccountPopupUI.h"
@@ -113,6 +132,7 @@
 #include "ui/ColorRegister.h"
 #include "ui/ContentsColorTBL.h"
 #include "ui/FuncEventManager.h"
+#include "ui/GamePlaySceneUI.h"
 #include "ui/LoginSceneUI.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
@@ -562,18 +582,15 @@ bool OpenLineupWizard(const std::string& page) {
     return true;
 }
 
-// The lineup screen of a club that owns every built-in player, its lineup the first ready-made
-// team's: as it opens, or ("lineup-change") with a change started from an inventory pitcher and
-// the starting pitcher chosen to go out.
-bool OpenLineupScreen(bool change) {
-    if (!OpenUiRoot()) return false;
-    if (!AppTables::isValid()) AppTables::Initialize();
+// The built-in players at levels 1 to 4, all owned but every unownedEvery-th (none for 0), with
+// ready-made team 1 as roster 0.
+Roster* OwnBuiltInPlayers(int unownedEvery) {
     AppData::SetIsValid(true);
     CardManager::Inst().Initialize(100);
     CardManager::Inst().BuildAll();
     int owned = 0;
     for (const auto& card : CardManager::Inst().GetPlayers()) {
-        card->isHave = owned++ % 9 != 8;
+        card->isHave = unownedEvery <= 0 || owned++ % unownedEvery != unownedEvery - 1;
         card->openUnit.btOpen = 1;
         card->SetLevel(1 + card->playerTID() % 4);
     }
@@ -582,6 +599,47 @@ bool OpenLineupScreen(bool change) {
         for (const BasicsTeamData& row : *team)
             roster->ApplyLineup(row.lineupIndex, row.position, CardManager::Inst().Find(row.playerTID));
     RosterManager::Inst().rosterNo(0);
+    return roster;
+}
+
+// The practice popup over the built-in players, or the practice match's HUD with a batter of
+// theirs waiting for the computer's pitch (its pause group open for "practice-pause").
+bool OpenPractice(const std::string& name) {
+    if (!OpenUiRoot()) return false;
+    if (!AppTables::isValid() && !AppTables::Initialize()) return false;
+    OwnBuiltInPlayers(0);
+    if (name == "practice-popup") return PracticePopupUI::Open() != nullptr;
+    PracticeSetInfo setInfo;
+    setInfo.GetListPlayer();
+    if (!setInfo.lstBatter.empty()) setInfo.SetSelectPlayer(setInfo.lstBatter.back());
+    setInfo.SettingInGameInfo();
+    GameData::OnMatchMode(GameMode::Practice, GameSubMode::None);
+    MatchScenes::Register();
+    engine::SceneManager::LoadScene("GamePlayScene");
+    for (int frame = 0; frame < 50 * 60; ++frame) {
+        const GameManager* gm = Match::Instance::gameMgr();
+        if (gm && gm->GetGameState() == GameStateType::Ready2Hit) break;
+        engine::Engine::Step(0.02);
+    }
+    engine::Engine::Step(0.02);
+    const engine::GameObject* scene = engine::GameObject::Find("GamePlayScene");
+    const GamePlayScene* play = scene ? scene->GetComponent<GamePlayScene>() : nullptr;
+    GamePlaySceneUI* ui = play ? play->sceneUI() : nullptr;
+    auto* hud = ui ? ui->At<PracticeModePlayUI>(GamePlaySceneUI::PracticeModePlay) : nullptr;
+    if (!hud || !hud->isActive()) return false;
+    if (name == "practice-pause")
+        if (auto* option = hud->At<PracticeOptionUI>(PracticeModePlayUI::Option)) option->OnClickOpenOption();
+    return true;
+}
+
+// The lineup screen of a club that owns every built-in player, its lineup the first ready-made
+// team's: as it opens, or ("lineup-change") with a change started from an inventory pitcher and
+// the starting pitcher chosen to go out.
+bool OpenLineupScreen(std::string_view mode) {
+    const bool change = mode == "lineup-change";
+    if (!OpenUiRoot()) return false;
+    if (!AppTables::isValid()) AppTables::Initialize();
+    Roster* roster = OwnBuiltInPlayers(9);
     GameSetting::UpdateSetting(SettingType::LineupFilter, static_cast<int>(LineUpFilterType::Rarity), true);
     MainTopUI::Active(true);
     MainBottomUI::Active(true);
@@ -602,6 +660,39 @@ bool OpenLineupScreen(bool change) {
         main->OnClickItem(roster->lineupBatters[3].playerBase, SelectType::Lineup);
         main->OnClickItem(main->setInfo->lstInven[1], SelectType::Inven);
     }
+    std::shared_ptr<PlayerBase> batter = roster->lineupBatters[3].playerBase;
+    if (mode == "lineup-detail" || mode == "lineup-profile") {
+        batter->totalToken = batter->GetMaxToken();
+        main->OnClickDetail(batter);
+        if (mode == "lineup-profile") PlayerInfoPopupUI::Open(batter);
+    } else if (mode == "lineup-levelup") {
+        EffectPlayerLevelupUI::Bind();
+        auto expup = std::make_shared<ExpupDirectInfo>();
+        batter->totalToken = batter->GetMaxToken();
+        expup->prevBase = batter->Clone();
+        expup->currBase = batter->Clone();
+        expup->currBase->SetLevel(batter->level + 1);
+        MainTopUI::Active(false);
+        MainBottomUI::Active(false);
+        FuncEventManager::Inst().PushEvent(expup);
+    }
+    return true;
+}
+
+// The roster screen over the same club as the lineup screen, its fourth batter selected.
+bool OpenRosterScreen() {
+    if (!OpenLineupScreen("lineup")) return false;
+    // The lineup scene gives its panels back before the roster scene opens, as a scene load would.
+    if (engine::GameObject* lineup = engine::GameObject::Find("LineupScene"))
+        engine::GameObject::DestroyImmediate(lineup);
+    engine::GameObject::Create("RosterScene")->AddComponent<RosterScene>();
+    engine::Engine::Run(0.1);
+    auto* scene = engine::GameObject::Find("RosterScene")->GetComponent<RosterScene>();
+    auto* main = scene && scene->sceneMgr()
+                     ? dynamic_cast<RosterMainScene*>(scene->sceneMgr()->currentObject())
+                     : nullptr;
+    if (!main) return false;
+    main->OnClickItem(RosterManager::Inst().FindRoster(0)->lineupBatters[3].playerBase);
     return true;
 }
 
@@ -727,8 +818,11 @@ int main(int argc, char** argv) {
         if (!OpenTeamCreate(name)) return 1;
     } else if (name.starts_with("account") || name == "name-change") {
         if (!OpenAccount(name)) return 1;
-    } else if (name == "lineup" || name == "lineup-change") {
-        if (!OpenLineupScreen(name == "lineup-change")) return 1;
+    } else if (name == "lineup" || name == "lineup-change" || name == "lineup-detail" ||
+               name == "lineup-profile" || name == "lineup-levelup") {
+        if (!OpenLineupScreen(name)) return 1;
+    } else if (name == "roster") {
+        if (!OpenRosterScreen()) return 1;
     } else if (name.starts_with("lineup-wizard-")) {
         if (!OpenLineupWizard(name.substr(std::string_view("lineup-wizard-").size()))) return 1;
     } else if (name == "item-open") {
@@ -737,6 +831,8 @@ int main(int argc, char** argv) {
         if (!OpenCardReveal()) return 1;
     } else if (name == "emblem-reveal") {
         if (!OpenEmblemReveal()) return 1;
+    } else if (name.starts_with("practice-")) {
+        if (!OpenPractice(name)) return 1;
     } else if (name == "tierup") {
         if (!OpenTierUp()) return 1;
     } else if (name.starts_with("break-")) {
