@@ -14,6 +14,7 @@ class RandomStream {
     // Float in [min, max] — both ends inclusive.
     float Range(float min, float max);
     uint32_t NextUInt();
+    bool operator==(const RandomStream&) const = default;
 
   private:
     uint32_t state_[4]{};

@@ -136,6 +136,7 @@
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TableManager.h"
+#include "tools/ui-render-league.h"
 #include "ui/AppMaster.h"
 #include "ui/BatterPitchInfoUI.h"
 #include "ui/BatterPredictUI.h"
@@ -936,6 +937,8 @@ int main(int argc, char** argv) {
         if (!OpenTierUp()) return 1;
     } else if (name.starts_with("boards-")) {
         if (!OpenMatchBoards(name)) return 1;
+    } else if (name.starts_with("league-")) {
+        if (!OpenUiRoot() || !OpenLeagueScreen(name)) return 1;
     } else if (name.starts_with("break-")) {
         if (!OpenBreak(name)) return 1;
     } else if (!PlaceTemplate(name)) {

@@ -15,6 +15,7 @@
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
 #include "match/core/Instance.h"
+#include "match/core/MatchProtocol.h"
 #include "match/core/Player.h"
 #include "match/presentation/GameDirection.h"
 #include "match/presentation/GameSound.h"
@@ -135,7 +136,11 @@ void OnAttackerBaseReach(GameManager& gm, P position) {
     // way home on his own ball in play scores here.
     if (position == P::ePP_BATTER && AIFunc::IsValidScore(position))
         if (RunnerAI* batter = Sim::GetRunner(P::ePP_BATTER)) batter->SetScore(true);
-    if (!DecidesDefense(gm) || !gm.isLocalGame()) return;
+    if (!DecidesDefense(gm)) return;
+    if (gm.isNetworkGame()) {
+        if (gm.matchProtocol) gm.matchProtocol->OnSend_N_MATCH_ATTACKER_BASE_REACH(position);
+        return;
+    }
     const GameInfo& info = *gm.gameInfo;
     const int scoring = AIFunc::GetRunnerCount(Zelt::Mechanism::RunnerCountType::score);
     if (info.inning() < WalkOffInning(info) || info.inningType() != InningType::Bottom ||
@@ -312,23 +317,40 @@ void ActState::OnJudgeReport(AI_REPORT report, P position, MBaseType targetBase)
             OnAttackerBaseReach(*gm, position);
             break;
         case AI_REPORT::eAR_DEFENDER_BASE_TAG:
-            if (DecidesDefense(*gm)) JudgeRunner(position);
+            if (DecidesDefense(*gm)) ReportJudgement(*gm, true, JudgeRunner(position));
             break;
         case AI_REPORT::eAR_DEFENDER_BASE_CATCH:
-        case AI_REPORT::eAR_DEFENDER_BASE_REACH:
+        case AI_REPORT::eAR_DEFENDER_BASE_REACH: {
             if (!DecidesDefense(*gm)) break;
+            std::optional<Judgement> judged;
             if (const RunnerAI* runner = AIFunc::GetBaseAheadRunner(targetBase, true);
                 runner && runner->isBaseCatchOutState())
-                JudgeRunner(runner->playerRole());
+                judged = JudgeRunner(runner->playerRole());
+            ReportJudgement(*gm, false, judged);
             break;
+        }
         default:
             break;
     }
 }
 
-void ActState::JudgeRunner(P position) {
+std::optional<ActState::Judgement> ActState::JudgeRunner(P position) {
     const RunnerAI* runner = Sim::GetRunner(position);
-    if (runner && !runner->isOut) OnJudgeRunnerOut(position, !runner->isBaseReach);
+    if (!runner || runner->isOut) return std::nullopt;
+    const bool out = !runner->isBaseReach;
+    OnJudgeRunnerOut(position, out);
+    return Judgement{position, out};
+}
+
+void ActState::ReportJudgement(GameManager& gm, bool tag, const std::optional<Judgement>& judged) {
+    if (!gm.isNetworkGame() || !gm.matchProtocol) return;
+    // A report that judged nobody still tells the other client the fielder's play was judged.
+    const P runner = judged ? judged->runner : P::ePP_RUNNER_TOTAL;
+    const bool out = judged && judged->out;
+    if (tag)
+        gm.matchProtocol->OnSend_N_MATCH_DEFENDER_BASE_TAG(runner, P::ePP_NONE, out);
+    else
+        gm.matchProtocol->OnSend_N_MATCH_DEFENDER_BASE_REACH(runner, P::ePP_NONE, out);
 }
 
 void ActState::OnJudgeRunnerOut(P position, bool isOut) {

@@ -15,7 +15,6 @@
 #include "match/core/GameJumper.h"
 #include "match/core/GameRecorder.h"
 #include "match/core/GameSituation.h"
-#include "match/core/IUtility.h"
 #include "match/core/MatchPhases.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/MatchUtility.h"
@@ -41,16 +40,9 @@ void UninstallAction(const Match::GameAction* action) {
 
 }  // namespace
 
-GameManager::GameManager() {
-    IUtility::gameMgr = this;
-    ResourceCacheManager::gameMgr = this;
-}
+GameManager::GameManager() = default;
 
-GameManager::~GameManager() {
-    UninstallAction(gameAction.get());
-    if (IUtility::gameMgr == this) IUtility::gameMgr = nullptr;
-    if (ResourceCacheManager::gameMgr == this) ResourceCacheManager::gameMgr = nullptr;
-}
+GameManager::~GameManager() { UninstallAction(gameAction.get()); }
 
 bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     Zelt::Mechanism::Instance::Initialize(dataMgr.moduleType == PlayModuleType::NetPlay);
@@ -61,6 +53,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     Zelt::Mechanism::Instance::CALLBACK_MANAGER()->SetAction(gameAction.get());
     matchProtocol = std::make_unique<Match::MatchProtocol>(this);
     matchProtocol->Install();
+    if (dataMgr.onNetMatch) dataMgr.onNetMatch(*matchProtocol);
     gameInfo = std::make_unique<Match::GameInfo>();
     gameInfo->Reset(dataMgr.setInfo);
     gameState = std::make_unique<GameState>(this);

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/Object.h"
+#include "net/AccountMessages.h"
 
 class IScene;
 class LoginScene;
@@ -20,6 +21,8 @@ class LoginSceneProtocol {
     void Register();
 
     // The platform user id, app version, market, device name, language, push option and local time.
+    // The lobby login's fields of this device and account now; the match-server login repeats them.
+    static Net::AccountMessages::AccountLogin CurrentLogin();
     void OnSend_R_ACCOUNT_LOGIN();
     void OnSend_R_ACCOUNT_CREATE(int nationNo);
     void OnRecvMessage(std::uint16_t pType, PacketRead& reader);
