@@ -14,9 +14,9 @@ using Statement = AccountStore::Statement;
 using Config = LeagueConfigTBL::LeagueConfigType;
 
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS league_points (user_key INTEGER PRIMARY KEY REFERENCES accounts(user_key),"
+    "CREATE TABLE IF NOT EXISTS match_points (user_key INTEGER PRIMARY KEY REFERENCES accounts(user_key),"
     " points INTEGER NOT NULL);"
-    "CREATE TABLE IF NOT EXISTS league_results (match_uid INTEGER NOT NULL,"
+    "CREATE TABLE IF NOT EXISTS match_results (match_uid INTEGER NOT NULL,"
     " user_key INTEGER NOT NULL REFERENCES accounts(user_key), opponent_key INTEGER NOT NULL,"
     " result INTEGER NOT NULL, points INTEGER NOT NULL, gold INTEGER NOT NULL, score INTEGER NOT NULL,"
     " opponent_score INTEGER NOT NULL, PRIMARY KEY (match_uid, user_key));";
@@ -53,7 +53,7 @@ int LeagueResultStore::Gold(int points, Result result) const {
 
 int LeagueResultStore::Points(int userKey) {
     if (!EnsureSchema()) return defaultPoints;
-    Statement find(server.accounts().database(), "SELECT points FROM league_points WHERE user_key = ?1");
+    Statement find(server.accounts().database(), "SELECT points FROM match_points WHERE user_key = ?1");
     return find.Bind(1, userKey).Step() == SQLITE_ROW ? find.Int(0) : defaultPoints;
 }
 
@@ -63,7 +63,7 @@ std::optional<std::array<LeagueResultStore::Entry, 2>> LeagueResultStore::Store(
     if (!EnsureSchema()) return std::nullopt;
     sqlite3* db = server.accounts().database();
     AccountStore::Transaction transaction(db);
-    Statement stored(db, "SELECT 1 FROM league_results WHERE match_uid = ?1");
+    Statement stored(db, "SELECT 1 FROM match_results WHERE match_uid = ?1");
     if (stored.Bind(1, matchUID).Step() == SQLITE_ROW) {
         server.Log("a league result is stored once: the second is dropped");
         return std::nullopt;
@@ -88,11 +88,11 @@ std::optional<std::array<LeagueResultStore::Entry, 2>> LeagueResultStore::Store(
         e.points = after - before;
         e.gold = Gold(before, e.result);
         Statement points(db,
-                         "INSERT INTO league_points (user_key, points) VALUES (?1, ?2)"
+                         "INSERT INTO match_points (user_key, points) VALUES (?1, ?2)"
                          " ON CONFLICT(user_key) DO UPDATE SET points = excluded.points");
         Statement row(
             db,
-            "INSERT INTO league_results (match_uid, user_key, opponent_key, result, points, gold, score,"
+            "INSERT INTO match_results (match_uid, user_key, opponent_key, result, points, gold, score,"
             " opponent_score) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
         if (points.Bind(1, e.userKey).Bind(2, after).Step() != SQLITE_DONE ||
             row.Bind(1, matchUID)
@@ -121,7 +121,7 @@ std::vector<LeagueResultStore::Entry> LeagueResultStore::Matches(int userKey) {
         if (!EnsureSchema()) return;
         Statement find(server.accounts().database(),
                        "SELECT match_uid, opponent_key, result, points, gold, score, opponent_score"
-                       " FROM league_results WHERE user_key = ?1 ORDER BY rowid");
+                       " FROM match_results WHERE user_key = ?1 ORDER BY rowid");
         find.Bind(1, userKey);
         while (find.Step() == SQLITE_ROW) {
             Entry e;

@@ -15,6 +15,7 @@ void GameInfoLeagueUI::Season::Fields(engine::FieldVisitor& v) {
     v.Ref("label_PointTitle", label_PointTitle);
     v.Ref("label_NonLeague", label_NonLeague);
     v.Ref("group", group);
+    v.Record("badge", [this](engine::FieldVisitor& f) { badge.Fields(f); });
 }
 
 void GameInfoLeagueUI::Init() {
@@ -36,9 +37,10 @@ void GameInfoLeagueUI::SetSeason(Season& season, int points) {
     UIUtil::SetActive(season.label_NonLeague.get(), !has);
     UIUtil::SetText(season.label_Point.get(), Manage::Utility::GetNumberString(std::max(points, 0)));
     const LeagueData* league = has ? LeagueTBL::GetData(points) : nullptr;
-    if (league)
+    if (league) {
         UIUtil::SetText(season.label_League.get(), league->nameString);
-    else
+        season.badge.Apply(league);
+    } else
         UIUtil::SetText(season.label_League.get(), 907026);
 }
 

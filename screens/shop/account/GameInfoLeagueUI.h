@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/templates/Authored.h"
+#include "ui/LeagueBadgeUI.h"
 #include "ui/UIBase.h"
 
 class AccountInfo;
@@ -9,13 +10,14 @@ class Text;
 }  // namespace engine
 
 // The league standing of the shown account: the current, the previous and the best season, each
-// with its league and points or a no-league line.
+// with its league's badge, name and points or a no-league line.
 class GameInfoLeagueUI : public UIBase, public engine::Authored {
   public:
     struct Season {
         engine::Handle<engine::Text> label_Title, label_League, label_Point, label_PointTitle,
             label_NonLeague;
         engine::Handle<engine::GameObject> group;  // shown while the season has points
+        Unit::LeagueBadgeUI::BadgeUI badge;        // the league's emblem on its background
 
         void Fields(engine::FieldVisitor& v);
     };

@@ -30,6 +30,7 @@
 #include "screens/content/LeagueManager.h"
 #include "screens/content/LeagueSceneProtocol.h"
 #include "server/AccountService.h"
+#include "server/LeagueRecordService.h"
 #include "server/LeagueResultStore.h"
 #include "server/LeagueService.h"
 #include "server/MatchService.h"
@@ -195,11 +196,14 @@ class LeagueMatchmakingTest : public ShippedTablesSuite<> {
               accounts = std::make_unique<AccountService>(server, "127.0.0.1");
               matches = std::make_unique<MatchService>(server);
               league = std::make_unique<LeagueService>(server, *matches, "127.0.0.1");
+              // As the server program sets it up: the league's records share the account store.
+              records = std::make_unique<LeagueRecordService>(server, nullptr);
           }) {}
 
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<MatchService> matches;
     std::unique_ptr<LeagueService> league;
+    std::unique_ptr<LeagueRecordService> records;
     LocalServer local;
 };
 
