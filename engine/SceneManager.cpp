@@ -40,7 +40,10 @@ struct Loads {
     std::optional<std::string> pending;
     std::deque<BackgroundLoad> background;
     std::vector<BackgroundUnload> unloads;
-    std::vector<std::string> loaded;  // the active scene and those added to it
+    std::vector<std::string> loaded;  // the scene of the last single load and those added to it
+    // The scene of the last single load, or the world's own scene when there was none yet: the one
+    // that cannot be unloaded and that becomes active again when the active added scene goes.
+    std::string base;
 };
 
 Loads& TheLoads() { return World::Current().Get<Loads>(); }
@@ -78,8 +81,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name, L
 const std::string& SceneManager::activeSceneName() { return World::currentScene(); }
 
 bool SceneManager::SetActiveScene(std::string_view name) {
-    const std::vector<std::string>& loaded = TheLoads().loaded;
-    if (std::find(loaded.begin(), loaded.end(), name) == loaded.end()) return false;
+    const Loads& scenes = TheLoads();
+    if (name != scenes.base &&
+        std::find(scenes.loaded.begin(), scenes.loaded.end(), name) == scenes.loaded.end())
+        return false;
     World::SetCurrentScene(std::string(name));
     return true;
 }
@@ -91,7 +96,7 @@ bool SceneManager::loadPending() {
 
 std::shared_ptr<const AsyncOperation> SceneManager::UnloadSceneAsync(std::string name) {
     Loads& scenes = TheLoads();
-    if (scenes.loaded.size() < 2 ||
+    if (name == scenes.base ||
         std::find(scenes.loaded.begin(), scenes.loaded.end(), name) == scenes.loaded.end())
         return nullptr;
     auto operation = std::make_shared<AsyncOperation>();
@@ -130,8 +135,7 @@ void SceneManager::ApplyPendingUnloads() {
                 if (root) World::DestroyNow(root.get());
             World::FlushDestroys();
             scenes.loaded.erase(at);
-            if (World::currentScene() == unload.name && !scenes.loaded.empty())
-                World::SetCurrentScene(scenes.loaded.front());
+            if (World::currentScene() == unload.name) World::SetCurrentScene(scenes.base);
         }
         unload.operation->done_ = true;
     }
@@ -170,6 +174,9 @@ void SceneManager::Apply(const std::string& name, LoadSceneMode mode) {
         World::SetCurrentScene(name);
         TimeState::Get().levelLoad = TimeState::Get().scaled;
         scenes.loaded.clear();
+        scenes.base = name;
+    } else if (scenes.loaded.empty()) {
+        scenes.base = World::currentScene();
     }
     scenes.loaded.push_back(name);
     auto& builders = Builders();

@@ -48,13 +48,13 @@ class SceneManager {
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name, LoadSceneMode mode);
     static const std::string& activeSceneName();
     // Makes a loaded scene the active one (the name new objects' scene reads); false for a scene
-    // that was never loaded since the last single load.
+    // that was never loaded since the last single load (the scene added to is always loaded).
     static bool SetActiveScene(std::string_view name);
     // An immediate or background load is waiting.
     static bool loadPending();
-    // Takes a loaded scene out at the end of the next frame: its root objects not kept across loads
-    // are destroyed, and when it was the active scene the first scene loaded becomes active again.
-    // None for a scene not loaded, or for the only one.
+    // Takes an added scene out at the end of the next frame: its root objects not kept across loads
+    // are destroyed, and when it was the active scene the scene it was added to becomes active
+    // again. None for a scene not added since the last single load.
     static std::shared_ptr<const AsyncOperation> UnloadSceneAsync(std::string name);
     // The root objects of a loaded scene, in creation order; empty for a scene not loaded.
     static std::vector<GameObject*> GetRootGameObjects(std::string_view name);

@@ -155,13 +155,30 @@ TEST_F(SceneUnloadTest, AnAddedScenesObjectsBelongToItAndGoWhenItIsUnloaded) {
 TEST_F(SceneUnloadTest, OnlyAnAddedSceneThatIsLoadedCanBeUnloaded) {
     SceneManager::LoadScene("First");
     Frames(1);
-    EXPECT_EQ(SceneManager::UnloadSceneAsync("First"), nullptr) << "the only scene stays";
+    EXPECT_EQ(SceneManager::UnloadSceneAsync("First"), nullptr) << "the scene added to stays";
     EXPECT_EQ(SceneManager::UnloadSceneAsync("Second"), nullptr);
     AddSecond();
     ASSERT_NE(SceneManager::UnloadSceneAsync("Second"), nullptr);
     Frames(2);
     EXPECT_EQ(SceneManager::UnloadSceneAsync("Second"), nullptr);
     EXPECT_NE(engine::GameObject::Find("FirstObject"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneUnloadTest, ASceneAddedBeforeAnySingleLoadGoesBackToTheWorldsOwnScene) {
+    const std::string own = SceneManager::activeSceneName();
+    engine::GameObject::Create("OwnObject");
+    SceneManager::LoadSceneAsync("Second", engine::LoadSceneMode::Additive);
+    Frames(4);
+    ASSERT_TRUE(SceneManager::SetActiveScene("Second"));
+    ASSERT_NE(SceneManager::UnloadSceneAsync("Second"), nullptr);
+    Frames(2);
+    EXPECT_EQ(engine::GameObject::Find("SecondObject"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("OwnObject"), nullptr);
+    EXPECT_EQ(SceneManager::activeSceneName(), own);
 }
 
 }  // namespace
