@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/DeviceClock.h"
 #include "engine/Transform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "model/CardManager.h"
+#include "model/ExpupDirectInfo.h"
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
 #include "net/ItemMessages.h"
@@ -141,6 +144,43 @@ TEST_F(RevealBoxes, TheTierUpBoxShowsTheNewLevelTheGainAndTheBarOfTheLevel) {
     EXPECT_FLOAT_EQ(bar->maxValue(), 1.0f);
     EXPECT_EQ(TextAt(box, "Box/Bar/Value"), "MAX");
     box->OnClose();
+}
+
+TEST(TierupEventDataSet, CopiesTheCardAndTheAccountOfALevelUpAndNothingOfAnythingElse) {
+    auto info = std::make_shared<ExpupDirectInfo>();
+    info->prevBase = std::make_shared<PlayerBase>(101);
+    info->currBase = std::make_shared<PlayerBase>(101);
+    info->prevUserExp = 90;
+    info->currUserExp = 240;
+    info->prevUserLevel = 1;
+    info->currUserLevel = 2;
+    TierupEventData event;
+    event.Set(static_cast<const IEventAction*>(info.get()));
+    EXPECT_EQ(event.prevBase, info->prevBase);
+    EXPECT_EQ(event.currBase, info->currBase);
+    EXPECT_EQ(std::tie(event.prevUserExp, event.currUserExp, event.prevUserLevel, event.currUserLevel),
+              std::make_tuple(90, 240, 1, 2));
+
+    TierupEventData other;
+    other.currUserLevel = 7;
+    event.Set(static_cast<const IEventAction*>(&other));
+    event.Set(static_cast<const ExpupDirectInfo*>(nullptr));
+    EXPECT_EQ(event.currUserLevel, 2) << "a tier-up event and none copy nothing";
+}
+
+TEST(ExpupDirectInfoAction, WithoutALevelUpPanelTheRecordFinishesSoTheQueueGoesOn) {
+    auto info = std::make_shared<ExpupDirectInfo>();
+    EXPECT_EQ(info->type(), EventActionType::PlayerLevelUp);
+    int finished = 0;
+    info->SetOnFinish([&](const std::shared_ptr<IEventAction>& e) {
+        EXPECT_EQ(e.get(), info.get());
+        ++finished;
+    });
+    const auto saved = ExpupDirectInfo::onAction;
+    ExpupDirectInfo::onAction = nullptr;
+    info->Action();
+    ExpupDirectInfo::onAction = saved;
+    EXPECT_EQ(finished, 1);
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#include "model/ExpupDirectInfo.h"
+
+void ExpupDirectInfo::Action() {
+    if (onAction)
+        onAction(*this);
+    else
+        Finish();
+}
