@@ -663,8 +663,8 @@ bool OpenCardReveal() {
 
 bool OpenEmblemReveal() {
     if (!OpenItemScreens()) return false;
-    if (!EmblemTBL::GetData(2001)) return false;
-    FuncEventManager::Inst().PushEvent(std::make_shared<OpenEmnlemEventData>(EmblemTBL::GetData(2001)));
+    if (!EmblemTBL::GetData(2002)) return false;
+    FuncEventManager::Inst().PushEvent(std::make_shared<OpenEmnlemEventData>(EmblemTBL::GetData(2002)));
     return true;
 }
 

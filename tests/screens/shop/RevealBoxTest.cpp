@@ -18,6 +18,7 @@
 #include "screens/shop/items/TierupEventData.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/EmblemTBL.h"
+#include "tables/StringTBL.h"
 #include "tests/screens/shop/ItemBoxFixture.h"
 #include "ui/FuncEventManager.h"
 
@@ -73,6 +74,7 @@ TEST_F(RevealBoxes, TwoUnlockedEmblemsShowTwoBoxesAndATapSkipsOnlyWithinTwoAndAH
     OpenEmblemBoxUI* box = OpenEmblemBoxUI::main();
     ASSERT_TRUE(box->emData);
     EXPECT_EQ(box->emData->id, 2001);
+    EXPECT_EQ(TextAt(box, "Condition"), "Given to every club");
     EXPECT_EQ(FuncEventManager::Inst().lstEvents.size(), 2u);
     // A Center emblem shows only the second decoration.
     EXPECT_FALSE(Active(box, "Eff/Back"));
@@ -88,11 +90,21 @@ TEST_F(RevealBoxes, TwoUnlockedEmblemsShowTwoBoxesAndATapSkipsOnlyWithinTwoAndAH
 
     ASSERT_TRUE(StepUntil([] { return Shown(OpenEmblemBoxUI::main()); }));
     EXPECT_EQ(box->emData->id, 1001);
+    EXPECT_EQ(TextAt(box, "Condition"), "Given to every club");
     Seconds(2.6);
     box->OnClickSkip();
     EXPECT_FALSE(box->isSimple()) << "after 2.5 s a tap does not skip";
     box->OnClose();
     EXPECT_FALSE(FuncEventManager::Inst().isPlaying());
+}
+
+TEST_F(RevealBoxes, EveryShippedEmblemHasItsConditionTextAndItsImage) {
+    for (const EmblemType type : {EmblemType::Back, EmblemType::Center, EmblemType::Deco})
+        for (const EmblemData* row : EmblemTBL::GetEmblemList(type)) {
+            SCOPED_TRACE(row->id);
+            EXPECT_NE(StringTBL::Inst().lstString.GetData(row->conditionString), nullptr);
+            EXPECT_TRUE(OpenEmblemBoxUI::GetTexture(*row));
+        }
 }
 
 TEST_F(RevealBoxes, ACardUnlockDuringABoxOpeningWaitsForTheBoxToClose) {
