@@ -36,7 +36,7 @@ void LoginSceneProtocol::Register() {
     });
 }
 
-void LoginSceneProtocol::OnSend_R_ACCOUNT_LOGIN() {
+Net::AccountMessages::AccountLogin LoginSceneProtocol::AccountLogin() {
     service::IEnvironment& env = service::ServiceKit::getEnv();
     Net::AccountMessages::AccountLogin login;
     login.userID = service::ServiceKit::UID();
@@ -46,7 +46,11 @@ void LoginSceneProtocol::OnSend_R_ACCOUNT_LOGIN() {
     login.language = env.LanguageCode() & 0xFF;
     login.push = GameSetting::IsPushNotify() ? 1 : 0;
     login.deviceTime = engine::DeviceClock::Now().ToOADate();
-    Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(login).Log();
+    return login;
+}
+
+void LoginSceneProtocol::OnSend_R_ACCOUNT_LOGIN() {
+    Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(AccountLogin()).Log();
 }
 
 void LoginSceneProtocol::OnSend_R_ACCOUNT_CREATE(int nationNo) {

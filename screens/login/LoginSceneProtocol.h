@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/Object.h"
+#include "net/AccountMessages.h"
 
 class IScene;
 class LoginScene;
@@ -19,7 +20,9 @@ class LoginSceneProtocol {
     void Destroy();
     void Register();
 
-    // The platform user id, app version, market, device name, language, push option and local time.
+    // The platform user id, app version, market, device name, language, push option and local time,
+    // as every login of this device sends them.
+    static Net::AccountMessages::AccountLogin AccountLogin();
     void OnSend_R_ACCOUNT_LOGIN();
     void OnSend_R_ACCOUNT_CREATE(int nationNo);
     void OnRecvMessage(std::uint16_t pType, PacketRead& reader);
