@@ -84,6 +84,8 @@ class InvenSceneMatchTest : public InvenSceneTest {
     }
     ~InvenSceneMatchTest() override {
         peer.Stop();
+        GameData::SetMatchMode(GameMode::Practice);
+        GameData::SetMatchSubMode(GameSubMode::None);
         sdk::PlatformPlugin::Reset();
         engine::SettingsStore::SetString("QVSDK_GuestID", "");
         NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
@@ -137,7 +139,9 @@ TEST_F(InvenSceneMatchTest, AMatchServerNamedByTheLobbyIsJoinedAndItsMatchDataSt
         desc = Text(s->sceneUI(), "Desc");
         detail = Text(s->sceneUI(), "Detail");
     });
-    ASSERT_TRUE(StepUntil([&] { return GameData::matchMode() == GameMode::Versus; }, 6000));
+    GameData::SetMatchMode(GameMode::Practice);
+    ASSERT_TRUE(StepUntil([&] { return !desc.empty(); }, 6000));
+    EXPECT_EQ(GameData::matchMode(), GameMode::Versus);
     EXPECT_EQ(desc, "매치 data 수신완료 게임 고고");
     const Net::LeagueMessages::MatchData& data = LeagueManager::Inst().matchData;
     EXPECT_EQ(detail, fmt::format("away{0} vs home{1}", data.away.userName, data.home.userName));
