@@ -17,6 +17,7 @@
 #include "server/LineupService.h"
 #include "server/MatchService.h"
 #include "server/ProfileService.h"
+#include "server/ShopService.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     ProfileService profiles(server);
     LineupService lineups(server);
     ItemService itemBoxes(server);
+    ShopService shop(server, itemBoxes);
     MatchService matches(server);
     LeagueService league(server, matches, options.host);
     std::string error;
