@@ -105,8 +105,8 @@ void ItemOpenUI::OnOpeningFailed(int serverCode) {
             ItemManager::Inst().ClearOpenKey();
             self->Close();
         },
-        Manage::Utility::GetStringFormat(922023, serverCode), "", Manage::Utility::GetString(922024),
-        Manage::Utility::GetString(922025));
+        Manage::Utility::GetStringFormat(922901, serverCode), "", Manage::Utility::GetString(922902),
+        Manage::Utility::GetString(922903));
 }
 
 void ItemOpenUI::OnContentsFailed() {
