@@ -27,6 +27,7 @@
 #include "ui/AppMaster.h"
 #include "ui/AppSound.h"
 #include "ui/ColorRegister.h"
+#include "screens/shop/store/ShopComponentTypes.h"
 #include "ui/FuncEventManager.h"
 #include "ui/GameNotiManager.h"
 
@@ -41,6 +42,7 @@ const bool kDataHooks = [] {
     };
     ItemComponentTypes::Register();
     ItemOpenUI::Bind();
+    ShopComponentTypes::Register();
     return true;
 }();
 

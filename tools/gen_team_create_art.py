@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes club creation's art: the list item backgrounds of the NewCommon atlas and the flags of the
+"""Makes club creation's art: the list item backgrounds and the money icons of the NewCommon atlas and the flags of the
 Nation atlas (one per row of the country table, by its icon name). Run from the repository root;
 the files are committed."""
 import json
@@ -53,6 +53,17 @@ def panel(sheet, name, x, fill, edge):
     sheet.sprites[name] = [x, 0, 64, 64]
 
 
+def money(sheet, name, x, fill, edge, diamond):
+    """A coin, or a diamond, in a 64 x 64 cell."""
+    for yy in range(64):
+        for xx in range(64):
+            dx, dy = abs(xx + 0.5 - 32), abs(yy + 0.5 - 32)
+            d = (dx + dy) / 26 if diamond else (dx * dx + dy * dy) ** 0.5 / 26
+            if d <= 1:
+                sheet.put(x + xx, yy, edge if d > 0.85 else fill)
+    sheet.sprites[name] = [x, 0, 64, 64]
+
+
 def flag(sheet, name, x, y, design):
     direction, stripes, centre = design
     w, h = 48, 32
@@ -69,9 +80,12 @@ def flag(sheet, name, x, y, design):
 
 
 def main():
-    common = Sheet(128, 64)
+    common = Sheet(320, 64)
     panel(common, "UI_C_BG_001", 0, (236, 236, 230), (150, 155, 165))
     panel(common, "UI_C_BG_003", 64, (245, 150, 45), (170, 90, 20))
+    money(common, "ICON_G_001", 128, (245, 200, 40), (180, 130, 20), False)
+    money(common, "ICON_G_002", 192, (90, 200, 240), (30, 110, 170), True)
+    money(common, "ICON_G_003", 256, (180, 120, 230), (100, 60, 150), False)
     common.save("NewCommon")
     nations = Sheet(256, 64)
     for i, (name, design) in enumerate(FLAGS.items()):
