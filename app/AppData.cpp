@@ -23,11 +23,11 @@
 #include "screens/login/TeamCreateManager.h"
 #include "screens/shop/items/ItemComponentTypes.h"
 #include "screens/shop/items/ItemOpenUI.h"
+#include "screens/shop/store/ShopComponentTypes.h"
 #include "tables/PlayerDataManager.h"
 #include "ui/AppMaster.h"
 #include "ui/AppSound.h"
 #include "ui/ColorRegister.h"
-#include "screens/shop/store/ShopComponentTypes.h"
 #include "ui/FuncEventManager.h"
 #include "ui/GameNotiManager.h"
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes club creation's art: the list item backgrounds and the money icons of the NewCommon atlas and the flags of the
+"""Makes club creation's art: the list item backgrounds and the money and odds icons of the NewCommon atlas and the flags of the
 Nation atlas (one per row of the country table, by its icon name). Run from the repository root;
 the files are committed."""
 import json
@@ -64,6 +64,16 @@ def money(sheet, name, x, fill, edge, diamond):
     sheet.sprites[name] = [x, 0, 64, 64]
 
 
+def odds(sheet, name, x, n):
+    """n of five bars lit: how often a box gives the item."""
+    for bar in range(5):
+        colour = (245, 200, 40) if bar < n else (70, 75, 90)
+        for yy in range(8, 8 + 10 * (bar + 1)):
+            for xx in range(4 + bar * 12, 14 + bar * 12):
+                sheet.put(x + xx, yy, colour)
+    sheet.sprites[name] = [x, 0, 64, 64]
+
+
 def flag(sheet, name, x, y, design):
     direction, stripes, centre = design
     w, h = 48, 32
@@ -80,12 +90,14 @@ def flag(sheet, name, x, y, design):
 
 
 def main():
-    common = Sheet(320, 64)
+    common = Sheet(640, 64)
     panel(common, "UI_C_BG_001", 0, (236, 236, 230), (150, 155, 165))
     panel(common, "UI_C_BG_003", 64, (245, 150, 45), (170, 90, 20))
     money(common, "ICON_G_001", 128, (245, 200, 40), (180, 130, 20), False)
     money(common, "ICON_G_002", 192, (90, 200, 240), (30, 110, 170), True)
     money(common, "ICON_G_003", 256, (180, 120, 230), (100, 60, 150), False)
+    for n in range(1, 6):
+        odds(common, f"TIP_CARD_ICON_00{n}", 256 + 64 * n, n)
     common.save("NewCommon")
     nations = Sheet(256, 64)
     for i, (name, design) in enumerate(FLAGS.items()):

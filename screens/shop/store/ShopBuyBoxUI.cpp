@@ -28,11 +28,14 @@ void ShopBuyBoxUI::Awake() {
 }
 
 void ShopBuyBoxUI::SetCostIcon(const GoodsInfo& goods) {
-    UIUtil::SetImage(sprite_CostType.get(), Manage::Utility::GetSpriteAtlas(Manage::SpriteAtlasType::NewCommon),
+    UIUtil::SetImage(sprite_CostType.get(),
+                     Manage::Utility::GetSpriteAtlas(Manage::SpriteAtlasType::NewCommon),
                      CostIconName(goods.eCostType()), false);
 }
 
-void ShopBuyBoxUI::SetCostValue(const GoodsInfo& goods) { UIUtil::SetText(label_CostValue.get(), goods.getPrice()); }
+void ShopBuyBoxUI::SetCostValue(const GoodsInfo& goods) {
+    UIUtil::SetText(label_CostValue.get(), goods.getPrice());
+}
 
 void ShopBuyBoxUI::SetActiveCostGroup(const GoodsInfo& goods) {
     UIUtil::SetActive(rootCost.get(), !goods.isCostFree());

@@ -15,8 +15,9 @@
 #include "ui/UIUtil.h"
 
 ShopCharacterBuyBoxUI* ShopCharacterBuyBoxUI::Open(std::shared_ptr<GoodsInfo> goods) {
-    auto* box = MainUI::ActiveUI<ShopCharacterBuyBoxUI>(eUIRootType::Overlay, UI::ShopCharacterBuyBoxUI,
-                                                        UIResc("Shop", "CharacterBuyBoxUI"), 910, true, false);
+    auto* box =
+        MainUI::ActiveUI<ShopCharacterBuyBoxUI>(eUIRootType::Overlay, UI::ShopCharacterBuyBoxUI,
+                                                UIResc("Shop", "CharacterBuyBoxUI"), 910, true, false);
     if (box) box->Apply(std::move(goods));
     return box;
 }
@@ -32,7 +33,8 @@ void ShopCharacterBuyBoxUI::Apply(std::shared_ptr<GoodsInfo> goods) {
     goodsInfo_ = std::move(goods);
     if (!goodsInfo_) return;
     SetCharacterCard(*goodsInfo_);
-    UIUtil::SetTextFormat(label_ItemCount.get(), 922017, Manage::Utility::GetNumberString(goodsInfo_->itemCount));
+    UIUtil::SetTextFormat(label_ItemCount.get(), 922017,
+                          Manage::Utility::GetNumberString(goodsInfo_->itemCount));
     ApplyCost();
 }
 

@@ -45,9 +45,11 @@ void ShopCostBuyBoxUI::Apply(std::shared_ptr<GoodsInfo> goods) {
     goodsInfo_ = std::move(goods);
     itemData = goodsInfo_ ? goodsInfo_->itemData : nullptr;
     UIUtil::SetText(label_BoxTitle.get(), TitleOf(itemData));
-    if (ItemRescUI* resc = uiItemResc.get(); resc && itemData) resc->Apply(itemData->TID, ItemResc::RescScale::down_07);
+    if (ItemRescUI* resc = uiItemResc.get(); resc && itemData)
+        resc->Apply(itemData->TID, ItemResc::RescScale::down_07);
     if (tmPro_ItemCount && goodsInfo_)
-        UIUtil::SetTextFormat(tmPro_ItemCount.get(), 922005, Manage::Utility::GetNumberString(goodsInfo_->itemCount));
+        UIUtil::SetTextFormat(tmPro_ItemCount.get(), 922005,
+                              Manage::Utility::GetNumberString(goodsInfo_->itemCount));
     ApplyCost();
 }
 

@@ -30,7 +30,8 @@ void ShopGoodsItemUI::Apply(std::shared_ptr<GoodsInfo> goods) {
     if (!isValid()) return;
     UIUtil::SetText(label_ItemName.get(), itemData->nameStringTID);
     if (tmPro_ItemCount)
-        UIUtil::SetTextFormat(tmPro_ItemCount.get(), 922005, Manage::Utility::GetNumberString(goods_->itemCount));
+        UIUtil::SetTextFormat(tmPro_ItemCount.get(), 922005,
+                              Manage::Utility::GetNumberString(goods_->itemCount));
     SetItemIcon(*itemData);
     SetCostIcon(*goods_);
     UIUtil::SetText(label_CostValue.get(), goods_->getPrice());
@@ -67,7 +68,8 @@ void ShopGoodsItemUI::SetItemIcon(const ItemData& itData) {
 }
 
 void ShopGoodsItemUI::SetCostIcon(const GoodsInfo& goods) {
-    UIUtil::SetImage(sprite_CostIcon.get(), Manage::Utility::GetSpriteAtlas(Manage::SpriteAtlasType::NewCommon),
+    UIUtil::SetImage(sprite_CostIcon.get(),
+                     Manage::Utility::GetSpriteAtlas(Manage::SpriteAtlasType::NewCommon),
                      ShopBuyBoxUI::CostIconName(goods.eCostType()), false);
 }
 

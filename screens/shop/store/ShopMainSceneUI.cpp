@@ -38,8 +38,8 @@ void ShopMainSceneUI::Init() {
     UIBase::Init();
     lstGoodsListGroup.clear();
     if (!goPool)
-        goPool = GameObjectPool::MakeComponent(gameObject(), UIManager::LoadOBJ(UIResc("Shop", "ShopGoodsListGroupUI")),
-                                               5, 5);
+        goPool = GameObjectPool::MakeComponent(
+            gameObject(), UIManager::LoadOBJ(UIResc("Shop", "ShopGoodsListGroupUI")), 5, 5);
     lstExceptionTypes = {ItemEffectType::Gold, ItemEffectType::Dia};
     if (ShopRecommendGroupUI* recommend = uiRecommendGroup.get()) {
         recommend->Init();
@@ -73,7 +73,8 @@ void ShopMainSceneUI::SetNormalGoodsList(const ShopMainSubScene::SetInfo& setInf
 void ShopMainSceneUI::SetGoodsList(ItemEffectType type, const GoodsListInfo* goodsInfos) {
     if (!goodsInfos || goodsInfos->count() == 0) return;
     GameObjectPool* pool = goPool.get();
-    ShopGoodsListGroupUI* group = pool ? pool->AddChild<ShopGoodsListGroupUI>(normalGoodsRoot.get()) : nullptr;
+    ShopGoodsListGroupUI* group =
+        pool ? pool->AddChild<ShopGoodsListGroupUI>(normalGoodsRoot.get()) : nullptr;
     if (group) {
         group->Init();
         group->SetTitle(GetGoodsGroupName(type));
@@ -106,12 +107,14 @@ std::string ShopMainSceneUI::GetGoodsGroupName(ItemEffectType type) {
 }
 
 void ShopMainSceneUI::ClearPool() {
-    if (GameObjectPool* pool = goPool.get(); pool && pool->Remove(normalGoodsRoot.get())) lstGoodsListGroup.clear();
+    if (GameObjectPool* pool = goPool.get(); pool && pool->Remove(normalGoodsRoot.get()))
+        lstGoodsListGroup.clear();
 }
 
 void ShopMainSceneUI::NormalGoodsListResize() {
     if (engine::GameObject* root = normalGoodsRoot.get())
-        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<engine::RectTransform*>(root->transform()));
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(
+            dynamic_cast<engine::RectTransform*>(root->transform()));
 }
 
 void ShopMainSceneUI::Adjust() {

@@ -38,7 +38,8 @@ std::unique_ptr<GoodsListInfo> ShopMainSubScene::SetInfo::GetGoodsList(ItemEffec
     return Get(ShopManager::Inst().Find(GoodsType::None), type);
 }
 
-std::unique_ptr<GoodsListInfo> ShopMainSubScene::SetInfo::Get(const GoodsListInfo* lstInfo, ItemEffectType type) {
+std::unique_ptr<GoodsListInfo> ShopMainSubScene::SetInfo::Get(const GoodsListInfo* lstInfo,
+                                                              ItemEffectType type) {
     if (!lstInfo || lstInfo->count() == 0) return nullptr;
     auto list = std::make_unique<GoodsListInfo>(lstInfo->eGoodsType);
     if (auto goods = lstInfo->Get(type))

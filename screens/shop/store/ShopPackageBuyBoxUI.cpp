@@ -34,7 +34,8 @@ void ShopPackageBuyBoxUI::Apply(std::shared_ptr<GoodsInfo> goods) {
     if (item) {
         UIUtil::SetText(label_PackageName.get(), item->nameStringTID);
         UIUtil::SetText(label_PackageDesc.get(), item->descStringTID);
-        if (ItemRescUI* resc = uiItemResc_PackageIcon.get()) resc->Apply(item->TID, ItemResc::RescScale::down_06);
+        if (ItemRescUI* resc = uiItemResc_PackageIcon.get())
+            resc->Apply(item->TID, ItemResc::RescScale::down_06);
     }
     ApplyCost();
     SetSubItemInfo(item);

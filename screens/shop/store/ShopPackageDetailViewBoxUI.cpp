@@ -15,8 +15,8 @@
 
 ShopPackageDetailViewBoxUI* ShopPackageDetailViewBoxUI::Open(const ItemData* item) {
     auto* view = MainUI::ActiveUI<ShopPackageDetailViewBoxUI>(
-        eUIRootType::Overlay, UI::ShopPackageDetailViewBoxUI, UIResc("Shop", "ShopPackageDetailViewBoxUI"), 912,
-        true, false);
+        eUIRootType::Overlay, UI::ShopPackageDetailViewBoxUI, UIResc("Shop", "ShopPackageDetailViewBoxUI"),
+        912, true, false);
     if (view) view->Apply(item);
     return view;
 }
@@ -39,7 +39,8 @@ void ShopPackageDetailViewBoxUI::Apply(const ItemData* itData) {
     // The touch that opened the view does not close it.
     shownFrame = engine::Time::frameCount();
     if (!itData) return;
-    UIUtil::SetText(label_PackageName.get(), UIUtil::RemoveNewLine(Manage::Utility::GetString(itData->nameStringTID)));
+    UIUtil::SetText(label_PackageName.get(),
+                    UIUtil::RemoveNewLine(Manage::Utility::GetString(itData->nameStringTID)));
     UIUtil::SetText(label_PackageDesc.get(), itData->descStringTID);
     uiSubItemInfo.Apply(RulePackageTBL::GetData(itData->itemEffectValue));
 }

@@ -32,8 +32,8 @@ bool ShopScene::Initialize() {
     if (!sceneProtocol_->Initialize(this)) return false;
     sceneMgr_ = std::make_unique<ShopSceneManager>();
     if (!sceneMgr_->Initialize(this)) return false;
-    sceneUI_ = MainUI::ActiveUI<ShopSceneUI>(eUIRootType::Camera, UI::ShopScene, UIResc("Shop", "ShopSceneUI"),
-                                             9000, true, false);
+    sceneUI_ = MainUI::ActiveUI<ShopSceneUI>(eUIRootType::Camera, UI::ShopScene,
+                                             UIResc("Shop", "ShopSceneUI"), 9000, true, false);
     if (!sceneUI_) return false;
     Net::GProtocol::OnSend_R_SHOP_LIST().Log();
     MainBottomUI::Active(true);

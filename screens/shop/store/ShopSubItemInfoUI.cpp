@@ -25,7 +25,8 @@ void ShopSubItemInfoUI::SubItemIconUI::Apply(const PackageItemData& pitData) {
     SetActive(true);
     UIUtil::SetText(label_ItemName.get(), item->nameStringTID);
     if (label_ItemCount)
-        UIUtil::SetTextFormat(label_ItemCount.get(), 922005, Manage::Utility::GetNumberString(pitData.itemCount));
+        UIUtil::SetTextFormat(label_ItemCount.get(), 922005,
+                              Manage::Utility::GetNumberString(pitData.itemCount));
     SetItemIcon(pitData);
     SetIconColor(*item);
 }

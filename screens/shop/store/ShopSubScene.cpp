@@ -14,4 +14,6 @@ struct EnumNames<ShopSubSceneType> {
                                                              {ShopSubSceneType::Max, "Max"}};
 };
 
-void ShopSubScene::Enter() { engine::Log::Error("[ShopScene] Enter SubScene - {0}", EnumToString(sceneType)); }
+void ShopSubScene::Enter() {
+    engine::Log::Error("[ShopScene] Enter SubScene - {0}", EnumToString(sceneType));
+}

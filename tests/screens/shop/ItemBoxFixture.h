@@ -27,6 +27,7 @@
 #include "server/LeagueService.h"
 #include "server/MatchService.h"
 #include "server/ServerConnection.h"
+#include "server/ShopService.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
 #include "tests/support/SeededClub.h"
@@ -65,6 +66,7 @@ class ItemBoxTest : public testsupport::WorldTest {
         : local([this, league](GameServer& server) {
               accounts = std::make_unique<AccountService>(server, "127.0.0.1");
               items = std::make_unique<ItemService>(server);
+              shop = std::make_unique<ShopService>(server, *items);
               if (!league) return;
               matches = std::make_unique<MatchService>(server);
               leagues = std::make_unique<LeagueService>(server, *matches, "127.0.0.1");
@@ -165,6 +167,7 @@ class ItemBoxTest : public testsupport::WorldTest {
     testsupport::TempDataDir data;
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<ItemService> items;
+    std::unique_ptr<ShopService> shop;
     std::unique_ptr<MatchService> matches;
     std::unique_ptr<LeagueService> leagues;
     testsupport::LocalServer local;
