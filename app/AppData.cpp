@@ -19,6 +19,7 @@
 #include "screens/content/EventManager.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/PracticeManager.h"
+#include "screens/content/PracticePopupUI.h"
 #include "screens/content/TutorialManager.h"
 #include "screens/login/TeamCreateManager.h"
 #include "screens/shop/items/ItemComponentTypes.h"
@@ -30,6 +31,7 @@
 #include "ui/ColorRegister.h"
 #include "ui/FuncEventManager.h"
 #include "ui/GameNotiManager.h"
+#include "ui/MenuBoxUI.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ const bool kDataHooks = [] {
     ItemComponentTypes::Register();
     ItemOpenUI::Bind();
     ShopComponentTypes::Register();
+    MenuBoxUI::onPractice = [] { PracticePopupUI::Open(); };
     return true;
 }();
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Makes club creation's art: the list item backgrounds and the money and odds icons of the NewCommon atlas and the flags of the
-Nation atlas (one per row of the country table, by its icon name). Run from the repository root;
-the files are committed."""
+"""Makes the NewCommon atlas (club creation's list item backgrounds, the tabs of tabbed boxes, the
+shop's money and odds icons) and the flags of the Nation atlas (one per row of the country table,
+by its icon name). Run from the repository root; the files are committed."""
 import json
 import os
 import sys
@@ -90,14 +90,17 @@ def flag(sheet, name, x, y, design):
 
 
 def main():
-    common = Sheet(640, 64)
+    common = Sheet(768, 64)
     panel(common, "UI_C_BG_001", 0, (236, 236, 230), (150, 155, 165))
     panel(common, "UI_C_BG_003", 64, (245, 150, 45), (170, 90, 20))
-    money(common, "ICON_G_001", 128, (245, 200, 40), (180, 130, 20), False)
-    money(common, "ICON_G_002", 192, (90, 200, 240), (30, 110, 170), True)
-    money(common, "ICON_G_003", 256, (180, 120, 230), (100, 60, 150), False)
+    # The shown and the other tab of tabbed boxes.
+    panel(common, "UI_T_TITLE_003", 128, (40, 110, 200), (20, 60, 120))
+    panel(common, "UI_T_TITLE_004", 192, (90, 95, 105), (55, 58, 66))
+    money(common, "ICON_G_001", 256, (245, 200, 40), (180, 130, 20), False)
+    money(common, "ICON_G_002", 320, (90, 200, 240), (30, 110, 170), True)
+    money(common, "ICON_G_003", 384, (180, 120, 230), (100, 60, 150), False)
     for n in range(1, 6):
-        odds(common, f"TIP_CARD_ICON_00{n}", 256 + 64 * n, n)
+        odds(common, f"TIP_CARD_ICON_00{n}", 384 + 64 * n, n)
     common.save("NewCommon")
     nations = Sheet(256, 64)
     for i, (name, design) in enumerate(FLAGS.items()):

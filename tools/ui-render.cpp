@@ -22,10 +22,12 @@
 // inventory pitcher replaces the starting pitcher; "item-open": a gold box opening, its third item
 // counted up beside the two taken before; "card-reveal": the reveal of three unlocked cards;
 // "emblem-reveal": an unlocked emblem's box; "tierup": the account's level-up box after a card's
-// level-up; "shop": the shop's main screen over the built-in goods; "shop-buy-box": the buy box
-// of a gold box; "shop-package-detail": the contents of a diamond box. A template without a canvas of its own
-// is placed on a full-screen overlay canvas. The world runs S seconds (default 0.5) first, so start-up work,
-// layouts and tweens settle.
+// level-up; "practice-popup": the practice popup's batter tab with its first card chosen;
+// "practice-hud", "practice-pause": the practice match's HUD while the user's batter waits for the
+// pitch, and with its pause group open; "shop": the shop's main screen over the built-in goods;
+// "shop-buy-box": the buy box of a gold box; "shop-package-detail": the contents of a diamond box.
+// A template without a canvas of its own is placed on a full-screen overlay canvas. The world runs
+// S seconds (default 0.5) first, so start-up work, layouts and tweens settle.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -45,6 +47,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"
@@ -60,6 +63,7 @@
 #include "match/characters/TeamFactory.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameAct.h"
+#include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
@@ -83,6 +87,10 @@
 #include "net/PacketWriter.h"
 #include "net/ShopMessages.h"
 #include "platform/ServiceKit.h"
+#include "screens/content/PracticeModePlayUI.h"
+#include "screens/content/PracticeOptionUI.h"
+#include "screens/content/PracticePopupUI.h"
+#include "screens/content/PracticeSetInfo.h"
 #include "screens/login/TeamCreateManager.h"
 #include "screens/login/TeamCreatePlatformScene.h"
 #include "screens/login/TeamCreateScene.h"
@@ -94,6 +102,8 @@
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSceneManager.h"
 #include "screens/management/LineupSetInfo.h"
+#include "screens/match/GamePlayScene.h"
+#include "screens/match/MatchScenes.h"
 #include "screens/shop/account/AccountExpupBoxUI.h"
 #include "screens/shop/account/AccountExpupEventData.h"
 #include "screens/shop/account/AccountPopupUI.h"
@@ -124,6 +134,7 @@
 #include "ui/ColorRegister.h"
 #include "ui/ContentsColorTBL.h"
 #include "ui/FuncEventManager.h"
+#include "ui/GamePlaySceneUI.h"
 #include "ui/LoginSceneUI.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
@@ -576,15 +587,15 @@ bool OpenLineupWizard(const std::string& page) {
 // The lineup screen of a club that owns every built-in player, its lineup the first ready-made
 // team's: as it opens, or ("lineup-change") with a change started from an inventory pitcher and
 // the starting pitcher chosen to go out.
-bool OpenLineupScreen(bool change) {
-    if (!OpenUiRoot()) return false;
-    if (!AppTables::isValid()) AppTables::Initialize();
+// The built-in players at levels 1 to 4, all owned but every unownedEvery-th (none for 0), with
+// ready-made team 1 as roster 0.
+Roster* OwnBuiltInPlayers(int unownedEvery) {
     AppData::SetIsValid(true);
     CardManager::Inst().Initialize(100);
     CardManager::Inst().BuildAll();
     int owned = 0;
     for (const auto& card : CardManager::Inst().GetPlayers()) {
-        card->isHave = owned++ % 9 != 8;
+        card->isHave = unownedEvery <= 0 || owned++ % unownedEvery != unownedEvery - 1;
         card->openUnit.btOpen = 1;
         card->SetLevel(1 + card->playerTID() % 4);
     }
@@ -593,6 +604,43 @@ bool OpenLineupScreen(bool change) {
         for (const BasicsTeamData& row : *team)
             roster->ApplyLineup(row.lineupIndex, row.position, CardManager::Inst().Find(row.playerTID));
     RosterManager::Inst().rosterNo(0);
+    return roster;
+}
+
+// The practice popup over the built-in players, or the practice match's HUD with a batter of
+// theirs waiting for the computer's pitch (its pause group open for "practice-pause").
+bool OpenPractice(const std::string& name) {
+    if (!OpenUiRoot()) return false;
+    if (!AppTables::isValid() && !AppTables::Initialize()) return false;
+    OwnBuiltInPlayers(0);
+    if (name == "practice-popup") return PracticePopupUI::Open() != nullptr;
+    PracticeSetInfo setInfo;
+    setInfo.GetListPlayer();
+    if (!setInfo.lstBatter.empty()) setInfo.SetSelectPlayer(setInfo.lstBatter.back());
+    setInfo.SettingInGameInfo();
+    GameData::OnMatchMode(GameMode::Practice, GameSubMode::None);
+    MatchScenes::Register();
+    engine::SceneManager::LoadScene("GamePlayScene");
+    for (int frame = 0; frame < 50 * 60; ++frame) {
+        const GameManager* gm = Match::Instance::gameMgr();
+        if (gm && gm->GetGameState() == GameStateType::Ready2Hit) break;
+        engine::Engine::Step(0.02);
+    }
+    engine::Engine::Step(0.02);
+    const engine::GameObject* scene = engine::GameObject::Find("GamePlayScene");
+    const GamePlayScene* play = scene ? scene->GetComponent<GamePlayScene>() : nullptr;
+    GamePlaySceneUI* ui = play ? play->sceneUI() : nullptr;
+    auto* hud = ui ? ui->At<PracticeModePlayUI>(GamePlaySceneUI::PracticeModePlay) : nullptr;
+    if (!hud || !hud->isActive()) return false;
+    if (name == "practice-pause")
+        if (auto* option = hud->At<PracticeOptionUI>(PracticeModePlayUI::Option)) option->OnClickOpenOption();
+    return true;
+}
+
+bool OpenLineupScreen(bool change) {
+    if (!OpenUiRoot()) return false;
+    if (!AppTables::isValid()) AppTables::Initialize();
+    Roster* roster = OwnBuiltInPlayers(9);
     GameSetting::UpdateSetting(SettingType::LineupFilter, static_cast<int>(LineUpFilterType::Rarity), true);
     MainTopUI::Active(true);
     MainBottomUI::Active(true);
@@ -787,6 +835,8 @@ int main(int argc, char** argv) {
         if (!OpenCardReveal()) return 1;
     } else if (name == "emblem-reveal") {
         if (!OpenEmblemReveal()) return 1;
+    } else if (name.starts_with("practice-")) {
+        if (!OpenPractice(name)) return 1;
     } else if (name == "tierup") {
         if (!OpenTierUp()) return 1;
     } else if (name.starts_with("shop")) {

@@ -22,7 +22,19 @@ void GamePlaySceneUI::Clear() {
     UIManager::Clear();
 }
 
-std::unique_ptr<ModuleUI> GamePlaySceneUI::CreateModuleUI(PlayModuleType) { return nullptr; }
+std::map<PlayModuleType, GamePlaySceneUI::ModuleUIMaker>& GamePlaySceneUI::ModuleUIMakers() {
+    static std::map<PlayModuleType, ModuleUIMaker> makers;
+    return makers;
+}
+
+void GamePlaySceneUI::RegisterModuleUI(PlayModuleType type, ModuleUIMaker maker) {
+    ModuleUIMakers()[type] = std::move(maker);
+}
+
+std::unique_ptr<ModuleUI> GamePlaySceneUI::CreateModuleUI(PlayModuleType type) {
+    const auto found = ModuleUIMakers().find(type);
+    return found != ModuleUIMakers().end() && found->second ? found->second(this) : nullptr;
+}
 
 GameFeedbackUI* GamePlaySceneUI::ActiveFeedback() {
     auto* panel =

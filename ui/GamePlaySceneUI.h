@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "match/core/GameStateType.h"
@@ -32,8 +34,12 @@ class GamePlaySceneUI : public UIManager {
     // Empties the state list and the slots.
     void Clear() override;
 
-    // The module UI of a play module: none is built yet for any type, so the match runs without
-    // one.
+    using ModuleUIMaker = std::function<std::unique_ptr<ModuleUI>(GamePlaySceneUI*)>;
+    // Makes type's module UIs from now on (content modes register theirs; the match scene never
+    // names them); a maker given again replaces the earlier one.
+    static void RegisterModuleUI(PlayModuleType type, ModuleUIMaker maker);
+    // The module UI of a play module over this UI; null for a type without a maker, so the match
+    // runs without one.
     std::unique_ptr<ModuleUI> CreateModuleUI(PlayModuleType type);
 
     // Opens the feedback panel in its slot ("GamePlay"/"GameFeedbackUI") and adds it to the state
@@ -51,5 +57,7 @@ class GamePlaySceneUI : public UIManager {
     GameStateUI* gameStateUI() const { return gameStateUI_.get(); }
 
   private:
+    static std::map<PlayModuleType, ModuleUIMaker>& ModuleUIMakers();
+
     std::unique_ptr<GameStateUI> gameStateUI_;
 };

@@ -18,6 +18,7 @@ void MenuBoxUI::OnClose() {
 
 void MenuBoxUI::Awake() {
     RegisterMethod("OnClickOption", [this] { OnClickOption(); });
+    RegisterMethod("OnClickPractice", [this] { OnClickPractice(); });
     RegisterMethod("OnClickMake", [this] { OnClickMake(); });
 }
 
@@ -33,6 +34,11 @@ void MenuBoxUI::Close() { MainUI::InactiveUI<MenuBoxUI>(UI::MenuBoxUI); }
 void MenuBoxUI::OnClickOption() {
     Close();
     OptionBoxUI::Open();
+}
+
+void MenuBoxUI::OnClickPractice() {
+    Close();
+    if (onPractice) onPractice();
 }
 
 void MenuBoxUI::Fields(engine::FieldVisitor& v) {

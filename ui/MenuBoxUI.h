@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/templates/Authored.h"
 #include "ui/UIBase.h"
 
@@ -6,8 +8,8 @@ namespace engine {
 class Text;
 }
 
-// The lobby menu box (main-registry slot MenuBoxUI, overlay depth 900, not static): options and
-// make. The back key closes it.
+// The lobby menu box (main-registry slot MenuBoxUI, overlay depth 900, not static): options,
+// practice and make. The back key closes it.
 class MenuBoxUI : public UIBase, public engine::Authored {
   public:
     static MenuBoxUI* uiBox() { return main_.get(); }
@@ -18,6 +20,9 @@ class MenuBoxUI : public UIBase, public engine::Authored {
     void Init() override;
     void Close();
     void OnClickOption();
+    // Closes the box and opens the practice popup, which the content screens supply.
+    void OnClickPractice();
+    static inline std::function<void()> onPractice;
     // The third entry has no action of its own: it closes the box.
     void OnClickMake() { Close(); }
     bool Shuts() override {

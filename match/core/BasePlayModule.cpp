@@ -671,6 +671,10 @@ void BasePlayModule::OnEnterHomeRun() {
 
 void BasePlayModule::OnEnterTurnEnd() {
     if (gameMgr) PlayRecording::OnRecording(*gameMgr);
+    ProcessTurnEnd();
+}
+
+void BasePlayModule::ProcessTurnEnd() {
     GameInfo* info = gameInfo();
     info->ProcessTurnEnd();
     const PitchInfo& pitch = info->pitchInfo;

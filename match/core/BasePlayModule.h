@@ -99,6 +99,9 @@ class BasePlayModule : public Module {
     virtual void OnEnterTurnEnd();
     virtual void OnUpdateTurnEnd() {}
     virtual void OnExitTurnEnd();
+    // The turn's end without its record: the counts, the defence's pitch analysis and the
+    // pitching data.
+    void ProcessTurnEnd();
     virtual void OnEnterChangeInning();
     virtual void OnUpdateChangeInning();
     virtual void OnExitChangeInning();

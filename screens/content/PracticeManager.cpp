@@ -7,4 +7,5 @@ void PracticeManager::Initialize() {
                           []() -> const std::shared_ptr<DataManager>& { return Inst().matchMgr(); });
     matchMgr_ = std::make_shared<DataManager>(GameMode::Practice, GameSubMode::None);
     matchMgr_->Initialize();
+    matchMgr_->setInfo.stadiumTID = 1;
 }

@@ -7,11 +7,15 @@
 // Practice mode state and its match data.
 class PracticeManager : public Singleton<PracticeManager> {
   public:
-    // Leaves the manager fresh: it may run again after every return to the login scene.
+    // A fresh practice set-up (mode Practice, stadium 1, no teams): at start-up, after every
+    // return to the login scene, and for every new practice selection.
     void Initialize();
+    void Destroy() {}
 
     // The match data of practice play; renewed by Initialize.
     const std::shared_ptr<DataManager>& matchMgr() const { return matchMgr_; }
+    // The practice match's teams; null without match data.
+    Match::TeamManager* teamMgr() const { return matchMgr_ ? &matchMgr_->teamMgr : nullptr; }
 
   private:
     friend class Singleton<PracticeManager>;

@@ -96,6 +96,8 @@ void GamePlayScene::OnPauseEvent(bool isPause) {
 }
 
 bool GamePlayScene::OnBack() {
+    // A panel of the match that takes the back key (practice's option panel) has it first.
+    if (GamePlaySceneUI* ui = sceneUI_.get(); ui && ui->Shuts()) return true;
     Match::Instance::OnBack();
     return true;
 }

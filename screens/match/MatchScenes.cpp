@@ -6,11 +6,21 @@
 #include "engine/templates/Template.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/StadiumCollision.h"
+#include "match/core/GameModule.h"
+#include "match/core/PracticeModule.h"
+#include "screens/content/PracticeModuleUI.h"
 #include "screens/match/GamePlayScene.h"
 #include "tables/StadiumTBL.h"
+#include "ui/GamePlaySceneUI.h"
 
 void MatchScenes::Register() {
     engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
+    GameModule::Register(PlayModuleType::PracticePlay,
+                         [] { return std::make_unique<Match::PracticeModule>(); });
+    // The tutorial match shows the practice HUD too.
+    for (PlayModuleType type : {PlayModuleType::PracticePlay, PlayModuleType::TutorialPlay})
+        GamePlaySceneUI::RegisterModuleUI(
+            type, [](GamePlaySceneUI* ui) { return std::make_unique<PracticeModuleUI>(ui); });
     engine::SceneManager::RegisterScene("GamePlayScene", [] {
         engine::Template::Instantiate("Match/BaseBall");
         engine::GameObject::Create("GamePlayScene")->AddComponent<GamePlayScene>();

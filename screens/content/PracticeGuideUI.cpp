@@ -1,0 +1,45 @@
+#include "screens/content/PracticeGuideUI.h"
+
+#include "engine/templates/FieldVisitor.h"
+#include "engine/ui/Text.h"
+#include "match/characters/Team.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
+#include "match/core/Instance.h"
+#include "ui/UIUtil.h"
+
+namespace {
+
+bool UserBats() {
+    const GameManager* gm = Match::Instance::gameMgr();
+    const Match::Team* attack = gm ? gm->attackTeam() : nullptr;
+    return attack && attack->isMyTeam();
+}
+
+}  // namespace
+
+void PracticeGuideUI::SetActive(GameStateType state) {
+    using S = GameStateType;
+    switch (state) {
+        case S::Ready2Hit:
+            SetActive(true);
+            SetGuide(UserBats() ? 930014 : 930015);
+            return;
+        case S::ThrowWait:
+        case S::ThrowStart: {
+            const Match::GameInfo* info = Match::Instance::gameInfo();
+            SetActive(info && info->battingInfo.enum_swingDirection == PitchDirectionType::Max);
+            return;
+        }
+        case S::Throw:
+            SetGuide(930016);
+            SetActive(UserBats());
+            return;
+        default:
+            SetActive(false);
+    }
+}
+
+void PracticeGuideUI::SetGuide(int stringID) { UIUtil::SetText(label_Guide.get(), stringID); }
+
+void PracticeGuideUI::Fields(engine::FieldVisitor& v) { v.Ref("label_Guide", label_Guide); }

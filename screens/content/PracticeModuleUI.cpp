@@ -1,0 +1,37 @@
+#include "screens/content/PracticeModuleUI.h"
+
+#include "engine/GameObject.h"
+#include "match/core/GameStateUI.h"
+#include "screens/content/PracticeModePlayUI.h"
+#include "screens/content/PracticeUITypes.h"
+#include "ui/GamePlaySceneUI.h"
+
+bool PracticeModuleUI::Initialize() {
+    if (!sceneUI) return false;
+    PracticeUITypes::Register();
+    // The batter's and pitcher's control panels are not part of this build; the practice panel is.
+    auto* panel = sceneUI->Active<PracticeModePlayUI>(
+        GamePlaySceneUI::PracticeModePlay, UIResc("GamePlay", "PracticeModePlayUI"), nullptr, false, true);
+    if (panel && sceneUI->gameStateUI()) sceneUI->gameStateUI()->Add(panel);
+    return true;
+}
+
+void PracticeModuleUI::Destroy() {
+    if (!sceneUI) return;
+    if (auto* panel = sceneUI->At<PracticeModePlayUI>(GamePlaySceneUI::PracticeModePlay);
+        panel && sceneUI->gameStateUI())
+        sceneUI->gameStateUI()->Del(panel);
+    sceneUI->SetActiveAll(false, nullptr);
+}
+
+void PracticeModuleUI::OnEnter(GameStateType state) {
+    if (sceneUI) sceneUI->OnEnter(state);
+}
+
+void PracticeModuleUI::OnUpdate(GameStateType state) {
+    if (sceneUI) sceneUI->OnUpdate(state);
+}
+
+void PracticeModuleUI::OnExit(GameStateType state) {
+    if (sceneUI) sceneUI->OnExit(state);
+}
