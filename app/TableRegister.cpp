@@ -82,6 +82,7 @@
 #include "tables/RunPathTBL.h"
 #include "tables/RunnerMotionConstTBL.h"
 #include "tables/ServerAlertStringTBL.h"
+#include "tables/ShopPromotionListTBL.h"
 #include "tables/StadiumTBL.h"
 #include "tables/StatColorTBL.h"
 #include "tables/StringTBL.h"
@@ -121,6 +122,7 @@ void TableRegister::OnItemTBLs() {
     Register(ItemTBL::Inst());
     Register(RulePackageTBL::Inst());
     Register(ProductChargeTBL::Inst());
+    Register(ShopPromotionListTBL::Inst());
 }
 
 void TableRegister::OnLeageuTBLs() {

@@ -753,6 +753,9 @@ bool OpenShopScreens() {
                    {7, 1007, 1, 50, 300001, 10}};
     list.recommendSeconds = 5 * 3600 + 42 * 60;
     list.recommend = {{2001, 0, 1, 0, 8000, 100007, 1}, {2002, 1, 3, 0, 2000, 200002, 2}};
+    Net::ShopMessages::ShopListAnswer::Promotion pack{1, 0, 6 * 86400, 1, 1, 80, 20, 100, {}};
+    pack.items = {{{100005, 1}, {200003, 2}, {100001, 20000}}};
+    list.promotion = {pack};
     PacketWriter w;
     if (!list.Write(w)) return false;
     PacketRead r(w.Bytes());

@@ -13,6 +13,9 @@
 #include "screens/shop/store/ShopMainSceneUI.h"
 #include "screens/shop/store/ShopPackageBuyBoxUI.h"
 #include "screens/shop/store/ShopPackageDetailViewBoxUI.h"
+#include "screens/shop/store/ShopPromotionGroupUI.h"
+#include "screens/shop/store/ShopPromotionItemIconUI.h"
+#include "screens/shop/store/ShopPromotionItemUI.h"
 #include "screens/shop/store/ShopRecommendGroupUI.h"
 #include "screens/shop/store/ShopScene.h"
 #include "screens/shop/store/ShopSceneUI.h"
@@ -23,6 +26,9 @@ void ShopComponentTypes::Register() {
     ComponentTypes::Register<ShopMainSceneUI>("ShopMainSceneUI");
     ComponentTypes::Register<ShopGoodsListGroupUI>("ShopGoodsListGroupUI");
     ComponentTypes::Register<ShopRecommendGroupUI>("ShopRecommendGroupUI");
+    ComponentTypes::Register<ShopPromotionGroupUI>("ShopPromotionGroupUI");
+    ComponentTypes::Register<ShopPromotionItemUI>("ShopPromotionItemUI");
+    ComponentTypes::Register<ShopPromotionItemIconUI>("ShopPromotionItemIconUI");
     ComponentTypes::Register<ShopGoodsItemUI>("ShopGoodsItemUI");
     ComponentTypes::Register<ShopCostBuyBoxUI>("ShopCostBuyBoxUI");
     ComponentTypes::Register<ShopCharacterBuyBoxUI>("ShopCharacterBuyBoxUI");

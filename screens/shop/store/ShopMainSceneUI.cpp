@@ -12,6 +12,7 @@
 #include "foundation/GameObjectPool.h"
 #include "model/Utility.h"
 #include "screens/shop/store/ShopGoodsListGroupUI.h"
+#include "screens/shop/store/ShopPromotionGroupUI.h"
 #include "screens/shop/store/ShopRecommendGroupUI.h"
 #include "ui/MessageUI.h"
 #include "ui/UIManager.h"
@@ -41,6 +42,14 @@ void ShopMainSceneUI::Init() {
         goPool = GameObjectPool::MakeComponent(
             gameObject(), UIManager::LoadOBJ(UIResc("Shop", "ShopGoodsListGroupUI")), 5, 5);
     lstExceptionTypes = {ItemEffectType::Gold, ItemEffectType::Dia};
+    if (ShopPromotionGroupUI* promotion = uiPromotionGroup.get()) {
+        promotion->Init();
+        promotion->SetStaticUI();
+        promotion->onPromotionBuy = [this](std::shared_ptr<GoodsInfo> goods) {
+            OnGoodsBuy(std::move(goods));
+        };
+        promotion->onPromotionDetail = [this](const ItemUnit& unit) { OnPromotionDetail(unit); };
+    }
     if (ShopRecommendGroupUI* recommend = uiRecommendGroup.get()) {
         recommend->Init();
         recommend->onGoodsBuy = [this](std::shared_ptr<GoodsInfo> goods) { OnGoodsBuy(std::move(goods)); };
@@ -52,8 +61,13 @@ void ShopMainSceneUI::Init() {
 void ShopMainSceneUI::SetTitle() { UIUtil::SetText(txt_Title.get(), 903001); }
 
 void ShopMainSceneUI::Apply(const ShopMainSubScene::SetInfo& setInfo) {
+    SetPromotionGoodsList(setInfo.GetPromotionGoodsList());
     SetRecommendGoodsList(setInfo.GetRecommendGoodsList());
     SetNormalGoodsList(setInfo);
+}
+
+void ShopMainSceneUI::SetPromotionGoodsList(const GoodsListInfo* lstInfo) {
+    if (ShopPromotionGroupUI* promotion = uiPromotionGroup.get()) promotion->Apply(lstInfo);
 }
 
 void ShopMainSceneUI::SetRecommendGoodsList(const GoodsListInfo* lstInfo) {
@@ -118,6 +132,7 @@ void ShopMainSceneUI::NormalGoodsListResize() {
 }
 
 void ShopMainSceneUI::Adjust() {
+    if (ShopPromotionGroupUI* promotion = uiPromotionGroup.get()) promotion->Adjust();
     if (ShopRecommendGroupUI* recommend = uiRecommendGroup.get()) recommend->Adjust();
     for (const auto& group : lstGoodsListGroup)
         if (group) group->Adjust();
@@ -134,6 +149,7 @@ void ShopMainSceneUI::OnPromotionDetail(const ItemUnit& goods) {
 void ShopMainSceneUI::OnClickWiderrufsrechDetail() { MessageUI::Active(903009, 903010, 2.0f, true, nullptr); }
 
 void ShopMainSceneUI::Fields(engine::FieldVisitor& v) {
+    v.Ref("uiPromotionGroup", uiPromotionGroup);
     v.Ref("uiRecommendGroup", uiRecommendGroup);
     v.Ref("normalGoodsRoot", normalGoodsRoot);
     v.Ref("txt_Title", txt_Title);

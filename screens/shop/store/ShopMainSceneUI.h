@@ -10,14 +10,15 @@
 
 class GameObjectPool;
 class ShopGoodsListGroupUI;
+class ShopPromotionGroupUI;
 class ShopRecommendGroupUI;
 namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
 
-// The main shop screen: the recommended area, then the normal goods grouped by the kind of item
-// they sell (gold and diamonds last), each group a titled list of cells, and the withdrawal-right
+// The main shop screen: the promotion area, the recommended area, then the normal goods grouped by the kind
+// of item they sell (gold and diamonds last), each group a titled list of cells, and the withdrawal-right
 // notice. Buy taps of every area go up as onGoodsBuy.
 class ShopMainSceneUI : public UIBase, public engine::Authored {
   public:
@@ -30,6 +31,8 @@ class ShopMainSceneUI : public UIBase, public engine::Authored {
     void Init() override;
     void SetTitle();
     void Apply(const ShopMainSubScene::SetInfo& setInfo);
+    // None empties and hides the area.
+    void SetPromotionGoodsList(const GoodsListInfo* lstInfo);
     void SetRecommendGoodsList(const GoodsListInfo* lstInfo);
     void SetNormalGoodsList(const ShopMainSubScene::SetInfo& setInfo);
     void SetGoodsList(ItemEffectType type, const GoodsListInfo* goodsInfos);
@@ -45,6 +48,7 @@ class ShopMainSceneUI : public UIBase, public engine::Authored {
 
     const std::vector<engine::Handle<ShopGoodsListGroupUI>>& goodsGroups() const { return lstGoodsListGroup; }
     ShopRecommendGroupUI* recommendGroup() const { return uiRecommendGroup.get(); }
+    ShopPromotionGroupUI* promotionGroup() const { return uiPromotionGroup.get(); }
 
     std::function<void(const ItemUnit&)> onPromotionDetail;
     std::function<void(std::shared_ptr<GoodsInfo>)> onGoodsBuy;
@@ -55,6 +59,7 @@ class ShopMainSceneUI : public UIBase, public engine::Authored {
     void Awake() override;
 
   private:
+    engine::Handle<ShopPromotionGroupUI> uiPromotionGroup;
     engine::Handle<ShopRecommendGroupUI> uiRecommendGroup;
     engine::Handle<engine::GameObject> normalGoodsRoot;
     WiderrufsrechUI uiWiderrufsrech;

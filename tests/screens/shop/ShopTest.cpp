@@ -20,6 +20,8 @@
 #include "screens/shop/store/ShopMainSceneUI.h"
 #include "screens/shop/store/ShopMainSubScene.h"
 #include "screens/shop/store/ShopPackageBuyBoxUI.h"
+#include "screens/shop/store/ShopPromotionGroupUI.h"
+#include "screens/shop/store/ShopPromotionItemUI.h"
 #include "screens/shop/store/ShopRecommendGroupUI.h"
 #include "screens/shop/store/ShopScene.h"
 #include "screens/shop/store/ShopSceneManager.h"
@@ -113,6 +115,28 @@ TEST_F(ShopTest, TheListAnswerShowsTheNormalGoodsByItemKindWithGoldAndDiamondsLa
     EXPECT_TRUE(Shown(main()->recommendGroup()));
     EXPECT_EQ(main()->recommendGroup()->goodsItems().size(), 2u);
     EXPECT_FALSE(scene()->OnBack()) << "the back key goes on to the app";
+}
+
+TEST_F(ShopTest, APromotionCardShowsItsTableTextsAndLimitAndItsBuyGoesStraightToTheConfirmation) {
+    ASSERT_TRUE(OpenShop(20000));
+    ShopPromotionGroupUI* area = main()->promotionGroup();
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(Shown(area));
+    ASSERT_EQ(area->items().size(), 1u);
+    ShopPromotionItemUI* card = area->items().front().get();
+    EXPECT_EQ(TextOf(card, "Name"), "Weekly diamond pack");
+    EXPECT_EQ(TextOf(card, "Bought"), "Bought 0/1");
+    EXPECT_EQ(TextOf(card, "Buy/Cost/Value"), "80");
+    EXPECT_TRUE(card->transform()->Find("Icons/Icon0")->gameObject()->activeSelf());
+    EXPECT_TRUE(card->transform()->Find("Icons/Icon0/Detail")->gameObject()->activeSelf())
+        << "a box has details";
+    EXPECT_FALSE(card->transform()->Find("Icons/Icon1/Detail")->gameObject()->activeSelf());
+    card->OnPromotionBuy();
+    ASSERT_TRUE(Shown(MessageBoxUI::main())) << "no buy box for a promotion";
+    EXPECT_EQ(TextOf(MessageBoxUI::main(), "Box/Message"), "Do you want to buy this?");
+    MessageBoxUI::main()->OnCancel();
+    StepUntil([] { return false; }, 20);
+    EXPECT_EQ(StoredGame().cash, accounts->newGameData.cash) << "a cancelled confirmation sends nothing";
 }
 
 TEST_F(ShopTest, APurchaseWithEnoughMoneyTakesItAndOpensTheBoughtBox) {
