@@ -22,6 +22,7 @@
 #include "screens/content/PracticePopupUI.h"
 #include "screens/content/TutorialManager.h"
 #include "screens/login/TeamCreateManager.h"
+#include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/shop/items/ItemComponentTypes.h"
 #include "screens/shop/items/ItemOpenUI.h"
 #include "screens/shop/store/ShopComponentTypes.h"
@@ -45,6 +46,7 @@ const bool kDataHooks = [] {
     ItemComponentTypes::Register();
     ItemOpenUI::Bind();
     ShopComponentTypes::Register();
+    EffectPlayerLevelupUI::Bind();
     MenuBoxUI::onPractice = [] { PracticePopupUI::Open(); };
     return true;
 }();

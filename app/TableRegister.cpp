@@ -14,10 +14,14 @@
 #include "match/ball/SliceBattedBallTBL.h"
 #include "match/ball/ZoneDefineTBL.h"
 #include "match/characters/PlayerSpecialMotionTBL.h"
+#include "match/presentation/BatterViewCameraTBL.h"
+#include "match/presentation/CameraDataTBL.h"
 #include "match/presentation/PitcherBallpowerTBL.h"
 #include "match/presentation/PitcherControlTBL.h"
 #include "match/presentation/PitcherGaugeTBL.h"
 #include "match/presentation/PitcherReleaseTBL.h"
+#include "match/presentation/PitcherThrowCameraTBL.h"
+#include "match/presentation/PitcherViewCameraTBL.h"
 #include "match/presentation/SoundGroupTBL.h"
 #include "match/presentation/SoundListTBL.h"
 #include "model/PlayerAbilityTBL.h"
@@ -81,8 +85,16 @@
 #include "tables/RulePackageTBL.h"
 #include "tables/RunPathTBL.h"
 #include "tables/RunnerMotionConstTBL.h"
+#include "tables/SeasonalAnimationTBL.h"
+#include "tables/SeasonalDropTBL.h"
+#include "tables/SeasonalEventDefineTBL.h"
+#include "tables/SeasonalRewardTBL.h"
+#include "tables/SeasonalStepTBL.h"
 #include "tables/ServerAlertStringTBL.h"
 #include "tables/ShopPromotionListTBL.h"
+#include "tables/SlotEventDefineTBL.h"
+#include "tables/SlotListTBL.h"
+#include "tables/SlotMissionRewardTBL.h"
 #include "tables/StadiumTBL.h"
 #include "tables/StatColorTBL.h"
 #include "tables/StringTBL.h"
@@ -136,6 +148,14 @@ void TableRegister::OnEventQuestTBLs() {
     Register(EventQuestTBL::Inst());
     Register(EventTBL::Inst());
     Register(EventQuestRewardTBL::Inst());
+    Register(SeasonalEventDefineTBL::Inst());
+    Register(SeasonalRewardTBL::Inst());
+    Register(SeasonalStepTBL::Inst());
+    Register(SeasonalDropTBL::Inst());
+    Register(SeasonalAnimationTBL::Inst());
+    Register(SlotEventDefineTBL::Inst());
+    Register(SlotListTBL::Inst());
+    Register(SlotMissionRewardTBL::Inst());
 }
 
 void TableRegister::OnTutorialTBLs() { Register(TutorialStepTBL::Inst()); }
@@ -211,6 +231,10 @@ void TableRegister::OnMatchTBLs() {
     Register(RunPathTBL::Inst());
     Register(BallPhysicsConstantsTBL::Inst());
     Register(HitImpactCameraTBL::Inst());
+    Register(CameraDataTBL::Inst());
+    Register(PitcherViewCameraTBL::Inst());
+    Register(BatterViewCameraTBL::Inst());
+    Register(PitcherThrowCameraTBL::Inst());
     Register(HitCameraMovementTBL::Inst());
     Register(PitcherGaugeTBL::Inst());
     Register(BatterGaugeTBL::Inst());

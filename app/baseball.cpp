@@ -36,6 +36,7 @@
 #include "match/core/MatchReport.h"
 #include "match/core/Player.h"
 #include "model/CardManager.h"
+#include "screens/management/ManagementScenes.h"
 #include "screens/match/MatchScenes.h"
 #include "startup/BundleFolder.h"
 #include "tables/TableManager.h"
@@ -454,6 +455,7 @@ int main(int argc, char** argv) {
     }
     engine::Log::Debug("baseball: {0} cards built", CardManager::Inst().BuildAll());
     MatchScenes::Register();
+    ManagementScenes::Register();
 
     const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
     if (clubs.size() < 2) {

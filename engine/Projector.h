@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "engine/Component.h"
+#include "engine/Material.h"
 #include "engine/templates/Authored.h"
 #include "engine/templates/FieldVisitor.h"
 
@@ -13,6 +16,7 @@ class Projector : public Component, public Authored {
     float orthographicSize = 1.0f;  // half the height of the projected area, metres
     float nearClipPlane = 0.1f;
     float farClipPlane = 100.0f;
+    std::shared_ptr<Material> material;  // what it projects; none until set
 
     void Fields(FieldVisitor& v) override {
         v.Field("orthographic", orthographic);

@@ -3,55 +3,34 @@
 namespace engine {
 namespace {
 
-// Each thread draws from its own source (seeded alike at its start), so the matches of several
-// threads never draw from one another's.
-struct Source {
-    Source();
-    uint32_t state[4];
-};
-thread_local Source g_source;
+// Each thread's own source is seeded alike at its start, so the matches of several threads never
+// draw from one another's.
+constexpr uint32_t kFirstSeed = 0x5EED;
+thread_local RandomStream g_own{kFirstSeed};
+thread_local RandomStream* g_source = nullptr;
+thread_local uint32_t g_seed = kFirstSeed;
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
-
-uint32_t SplitMix(uint32_t& s) {
-    uint32_t z = (s += 0x9E3779B9u);
-    z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
-    z = (z ^ (z >> 13)) * 0xC2B2AE35u;
-    return z ^ (z >> 16);
-}
-
-Source::Source() {
-    uint32_t seed = 0x5EED;
-    for (uint32_t& s : state) s = SplitMix(seed);
-}
+RandomStream& Drawn() { return g_source ? *g_source : g_own; }
 
 }  // namespace
 
+void Random::Use(Source* source) { g_source = source; }
+
+Random::Source& Random::ThreadSource() { return g_own; }
+
 void Random::InitState(uint32_t seed) {
-    for (uint32_t& s : g_source.state) s = SplitMix(seed);
+    g_seed = seed;
+    Drawn().InitState(seed);
 }
 
-uint32_t Random::NextUInt() {
-    uint32_t* state = g_source.state;
-    const uint32_t result = Rotl(state[1] * 5, 7) * 9;
-    const uint32_t t = state[1] << 9;
-    state[2] ^= state[0];
-    state[3] ^= state[1];
-    state[1] ^= state[2];
-    state[0] ^= state[3];
-    state[2] ^= t;
-    state[3] = Rotl(state[3], 11);
-    return result;
-}
+uint32_t Random::seed() { return g_seed; }
 
-int Random::Range(int min, int max) {
-    if (max <= min) return min;
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
-    return static_cast<int>(min + static_cast<int64_t>((static_cast<uint64_t>(NextUInt()) * span) >> 32));
-}
+uint32_t Random::NextUInt() { return Drawn().NextUInt(); }
 
-float Random::value() { return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1); }
+int Random::Range(int min, int max) { return Drawn().Range(min, max); }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::value() { return Drawn().Range(0.0f, 1.0f); }
+
+float Random::Range(float min, float max) { return Drawn().Range(min, max); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "tables/PlayerDataManager.h"
 
 void CostumeManager::Initialize() {
+    setInfo = {};
     dicData_.clear();
     for (int playerTID : PlayerDataManager::Inst().GetTIDList()) {
         const PlayerCostumeList* list = PlayerCostumeTBL::Inst().dicDatas.Find(playerTID);

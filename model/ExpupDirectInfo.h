@@ -6,16 +6,19 @@
 
 class PlayerBase;
 
-// A card's level-up as the presentation queue plays it: copies of the card before and after, and
-// the account's experience and level before and after. Its Action opens the level-up panel, which
-// the UI sets in onAction.
+// A card's level-up, before and after, queued as the level-up presentation: copies of the card
+// before the level-up and with its new level, and the account's experience and level around it.
+// Its Action opens the presentation, which the UI sets in onAction.
 class ExpupDirectInfo : public IEventAction {
   public:
-    // Opens the level-up panel for the record; set by the layer that draws it.
-    static inline std::function<void(ExpupDirectInfo&)> onAction;
+    static inline std::function<void(const std::shared_ptr<ExpupDirectInfo>&)> onAction;
 
-    std::shared_ptr<PlayerBase> prevBase, currBase;
-    int prevUserExp = 0, currUserExp = 0, prevUserLevel = 0, currUserLevel = 0;
+    std::shared_ptr<PlayerBase> prevBase;
+    std::shared_ptr<PlayerBase> currBase;
+    int prevUserExp = 0;
+    int currUserExp = 0;
+    int prevUserLevel = 0;
+    int currUserLevel = 0;
 
     void SetOnFinish(EventActionFinish finish) override { onFinish_ = std::move(finish); }
     const EventActionFinish& onFinish() const override { return onFinish_; }
@@ -24,11 +27,8 @@ class ExpupDirectInfo : public IEventAction {
     EventActionType type() const override { return EventActionType::PlayerLevelUp; }
     float nextSeconds() const override { return nextSeconds_; }
     void SetNextSeconds(float seconds) { nextSeconds_ = seconds; }
-    // Without a panel to open the record finishes at once, so the queue goes on.
     void Action() override;
-    void Finish() override {
-        if (onFinish_) onFinish_(shared_from_this());
-    }
+    void Finish() override;
     bool IsPlay() override { return true; }
 
   private:

@@ -6,6 +6,8 @@
 #include "foundation/MoneyType.h"
 #include "model/CardManager.h"
 #include "model/CostumeData.h"
+#include "model/CostumeManager.h"
+#include "model/ExpupDirectInfo.h"
 #include "model/InvenManager.h"
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
@@ -394,6 +396,8 @@ Result GProtocol::OnSend_R_ITEMBOX_INFO(int nOpenUID) {
     });
 }
 
+Result GProtocol::OnSend_N_UPATE_REFRESH() { return SendNotice(PROTOCOL_TYPE::N_UPATE_REFRESH, Empty); }
+
 Result GProtocol::OnSend_N_MAIN_PLAYER(int playerID) {
     return SendNotice(PROTOCOL_TYPE::N_MAIN_PLAYER, [&](PacketWriter& w) {
         w.Serialize(static_cast<std::int32_t>(playerID));
@@ -492,6 +496,62 @@ Result GProtocol::OnRecv_A_LINEUP_OPTIMIZE(PacketRead& reader) {
     return Result::OK();
 }
 
+Result GProtocol::OnSend_R_PLAYER_LEVELUP(int playerID) {
+    return SendRequest(PROTOCOL_TYPE::R_PLAYER_LEVELUP, PACKET_ENCRYPT_TYPE::pET_NONE, [&](PacketWriter& w) {
+        w.Serialize(static_cast<std::int32_t>(playerID));
+        return true;
+    });
+}
+
+Result GProtocol::OnRecv_A_PLAYER_LEVELUP(PacketRead& reader, std::shared_ptr<ExpupDirectInfo>& out) {
+    Release(PROTOCOL_TYPE::R_PLAYER_LEVELUP);
+    out = std::make_shared<ExpupDirectInfo>();
+    const LineupMessages::LevelUpAnswer m = LineupMessages::LevelUpAnswer::Read(reader);
+    if (m.result != 0) return {m.result, 0};
+    std::shared_ptr<PlayerBase> card = CardManager::Inst().Find(m.playerID);
+    if (!card) {
+        engine::Log::Error("[LINEUP] A_PLAYER_LEVELUP: no card({0}); nothing applied", m.playerID);
+        return Result::OK();
+    }
+    for (const LineupMessages::LevelUpAnswer::ItemUse& use : m.items)
+        InvenManager::Inst().Use(use.itemID, use.count);
+    UserInfo& user = UserInfo::Inst();
+    out->prevBase = card->Clone();
+    out->currBase = card->Clone();
+    out->prevUserLevel = user.accountLevel();
+    out->prevUserExp = user.accountExp();
+    card->SetLevel(m.level);
+    card->totalToken = m.totalToken;
+    user.accountExp(m.accountExp);
+    out->currBase->SetLevel(m.level);
+    out->currUserExp = user.accountExp();
+    out->currUserLevel = user.accountLevel();
+    user.SetMoney(MoneyType::Gold, m.gold);
+    user.SetMoney(MoneyType::Cash, m.cash);
+    user.SetMoney(MoneyType::CCoin, m.ccoin);
+    return Result::OK();
+}
+
+Result GProtocol::OnSend_R_PLAYERCOSTUME_UPDATE(int pid, int cid, std::uint8_t opt) {
+    return SendRequest(PROTOCOL_TYPE::R_PLAYERCOSTUME_UPDATE, PACKET_ENCRYPT_TYPE::pET_NONE,
+                       [&](PacketWriter& w) {
+                           return LineupMessages::CostumeUpdate{pid, cid, opt}.Write(w);
+                       });
+}
+
+Result GProtocol::OnRecv_A_PLAYERCOSTUME_UPDATE(PacketRead& reader, std::shared_ptr<CostumeData>& out) {
+    Release(PROTOCOL_TYPE::R_PLAYERCOSTUME_UPDATE);
+    out = nullptr;
+    const LineupMessages::CostumeUpdateAnswer m = LineupMessages::CostumeUpdateAnswer::Read(reader);
+    if (m.result != 0) return {m.result, 0};
+    out = std::make_shared<CostumeData>(m.playerID, m.costumeID, m.infinite, m.remainSeconds);
+    UserInfo& user = UserInfo::Inst();
+    user.SetMoney(MoneyType::Gold, m.gold);
+    user.SetMoney(MoneyType::Cash, m.cash);
+    user.SetMoney(MoneyType::CCoin, m.ccoin);
+    return Result::OK();
+}
+
 Result GProtocol::OnSend_R_PLAYERCOSTUME_TAKEON(int pid, int cid) {
     return SendRequest(PROTOCOL_TYPE::R_PLAYERCOSTUME_TAKEON, PACKET_ENCRYPT_TYPE::pET_NONE,
                        [&](PacketWriter& w) {
@@ -511,6 +571,7 @@ Result GProtocol::OnRecv_A_PLAYERCOSTUME_TAKEON(PacketRead& reader) {
     card->SetCostumeNo(m.worn.costumeNo);
     if (const PlayerCostumeData* row = PlayerCostumeTBL::GetData(m.worn.playerID, m.worn.costumeNo))
         card->SetCostumeData(std::make_shared<CostumeData>(*row, 0, 0));
+    CostumeManager::Inst().setInfo.SetCostumeNo(m.worn.costumeNo);
     return Result::OK();
 }
 

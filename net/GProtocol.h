@@ -13,6 +13,8 @@
 #include "net/Result.h"
 #include "net/TeamCreateMessages.h"
 
+class CostumeData;
+class ExpupDirectInfo;
 class ItemPackageBoxInfo;
 class PacketRead;
 class PlayerBase;
@@ -41,6 +43,8 @@ class GProtocol {
     // A notice: no lock, no answer.
     static Result OnSend_N_EMBLEM_NEWCLEAR(int emblemID);
     static Result OnSend_R_OPPONENT_INFO(int userKey, std::uint8_t division);
+    // A notice without a body, sent when the roster screen is entered.
+    static Result OnSend_N_UPATE_REFRESH();
 
     // Reads the result and, for 0 and 4, the lobby address and the reconnect ticket.
     static Result OnRecv_A_ACCOUNT_LOGIN(PacketRead& reader, AccountMessages::LoginAnswer& out);
@@ -74,6 +78,9 @@ class GProtocol {
     static Result OnSend_R_LINEUP_OPTIMIZE(std::uint8_t btRosterNum,
                                            const std::vector<std::shared_ptr<PlayerBase>>& lstLineup);
 
+    static Result OnSend_R_PLAYER_LEVELUP(int playerID);
+    // `opt` is the rental plan: 1 a day, 2 a week, 3 for good.
+    static Result OnSend_R_PLAYERCOSTUME_UPDATE(int pid, int cid, std::uint8_t opt);
     static Result OnSend_R_PLAYERCOSTUME_TAKEON(int pid, int cid);
 
     // B's place is applied before A's.
@@ -86,6 +93,15 @@ class GProtocol {
     // Applied to the roster the answer names; an answer for a roster the client lacks is logged
     // and changes nothing.
     static Result OnRecv_A_LINEUP_OPTIMIZE(PacketRead& reader);
+    // `out` is a new record whatever the answer. On success the card takes its new level and
+    // tokens, the used items leave the inventory, the account takes its experience and money, and
+    // the record holds copies of the card before and after and the account's experience and level
+    // around the change. An answer for a card the client lacks is logged and changes nothing (the
+    // record stays empty).
+    static Result OnRecv_A_PLAYER_LEVELUP(PacketRead& reader, std::shared_ptr<ExpupDirectInfo>& out);
+    // On success the money totals are stored and `out` is the rented costume (null otherwise); the
+    // caller keeps it.
+    static Result OnRecv_A_PLAYERCOSTUME_UPDATE(PacketRead& reader, std::shared_ptr<CostumeData>& out);
     // The card wears the costume, with the costume table's row for it (never expiring); an answer
     // for a card the client lacks is logged and changes nothing.
     static Result OnRecv_A_PLAYERCOSTUME_TAKEON(PacketRead& reader);

@@ -91,6 +91,24 @@ void WriteLineupPlayers(PacketWriter& w, const std::vector<LeaguePlayer>& player
 
 }  // namespace
 
+const LeagueUser* LeagueMatchHistory::GetMyTeam(int key) const {
+    for (const LeagueUser& user : matchUser)
+        if (user.userKey == key) return &user;
+    return nullptr;
+}
+
+const LeagueUser* LeagueMatchHistory::GetDestTeam(int key) const {
+    for (const LeagueUser& user : matchUser)
+        if (user.userKey != key) return &user;
+    return nullptr;
+}
+
+int LeagueMatchHistory::GetScore(int key) const {
+    for (std::size_t i = 0; i < matchUser.size(); ++i)
+        if (matchUser[i].userKey == key) return matchScore[i];
+    return 0;
+}
+
 LeagueInfo LeagueInfo::Read(PacketRead& r) {
     LeagueInfo m;
     const uint8_t state = r.ReadByte();

@@ -35,6 +35,14 @@ struct LeagueInfo {
     int leagueRemainSecond = 0, winRewardRemainSecond = 0;
     ExpireTimer tLeagueTimer, tWinRewardTimer;
 
+    // The gauge is full; its rate is 0 without a maximum above 0, 1 once full.
+    bool hasGaugeReward() const { return winGaugeCurrent >= winGaugeMax; }
+    float winGaugeRate() const {
+        if (winGaugeMax <= 0) return 0.0f;
+        return hasGaugeReward() ? 1.0f
+                                : static_cast<float>(winGaugeCurrent) / static_cast<float>(winGaugeMax);
+    }
+
     // A state byte beyond Invalid reads as Invalid.
     static LeagueInfo Read(PacketRead& r);
     bool Write(PacketWriter& w) const;
@@ -92,6 +100,14 @@ struct LeagueRanker {
 };
 
 struct LeagueMatchHistory {
+    enum class Result : std::uint8_t { win = 0, lose = 1, draw = 2 };
+
+    // The user of the key, or the first other user (the opponent); null when none is.
+    const LeagueUser* GetMyTeam(int key) const;
+    const LeagueUser* GetDestTeam(int key) const;
+    // The score of the key's user; 0 for a key of neither.
+    int GetScore(int key) const;
+
     int matchIndex = 0;
     std::uint8_t matchResult = 0;
     int obtainLeaguePoint = 0, goodPlayUserKey = 0, matchEndSecond = 0;
@@ -114,6 +130,11 @@ struct LeaguePlayer {
 
 // A_LEAGUE_MATCHHISTORY_LINEUP (7117): no result byte.
 struct LeagueMatchHistoryLineup {
+    // The first lineup for the first key, the second for any other.
+    const std::vector<LeaguePlayer>& GetLineup(int key) const {
+        return key == userKey[0] ? player1 : player2;
+    }
+
     int matchIndex = 0;
     std::array<int, 2> userKey{};
     std::vector<LeaguePlayer> player1, player2;

@@ -195,6 +195,48 @@ bool LevelUpAnswer::Write(PacketWriter& w) const {
     return !w.isRefused();
 }
 
+CostumeUpdate CostumeUpdate::Read(PacketRead& r) {
+    CostumeUpdate m;
+    m.playerID = r.ReadInt32();
+    m.costumeID = r.ReadInt32();
+    m.period = r.ReadByte();
+    return m;
+}
+
+bool CostumeUpdate::Write(PacketWriter& w) const {
+    WriteInt(w, playerID);
+    WriteInt(w, costumeID);
+    w.Serialize(period);
+    return !w.isRefused();
+}
+
+CostumeUpdateAnswer CostumeUpdateAnswer::Read(PacketRead& r) {
+    CostumeUpdateAnswer m;
+    m.result = r.ReadByte();
+    if (m.result != 0) return m;
+    m.playerID = r.ReadInt32();
+    m.costumeID = r.ReadInt32();
+    m.infinite = r.ReadByte();
+    m.remainSeconds = r.ReadInt32();
+    m.gold = r.ReadInt32();
+    m.cash = r.ReadInt32();
+    m.ccoin = r.ReadInt32();
+    return m;
+}
+
+bool CostumeUpdateAnswer::Write(PacketWriter& w) const {
+    w.Serialize(result);
+    if (result != 0) return !w.isRefused();
+    WriteInt(w, playerID);
+    WriteInt(w, costumeID);
+    w.Serialize(infinite);
+    WriteInt(w, remainSeconds);
+    WriteInt(w, gold);
+    WriteInt(w, cash);
+    WriteInt(w, ccoin);
+    return !w.isRefused();
+}
+
 CostumeTakeOn CostumeTakeOn::Read(PacketRead& r) {
     CostumeTakeOn m;
     m.playerID = r.ReadInt32();

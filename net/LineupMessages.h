@@ -114,6 +114,29 @@ struct LevelUpAnswer {
     bool Write(PacketWriter& w) const;
 };
 
+// R_PLAYERCOSTUME_UPDATE (7215): a costume rented for a card, for the rental period chosen.
+struct CostumeUpdate {
+    int playerID = 0;
+    int costumeID = 0;
+    std::uint8_t period = 0;
+
+    static CostumeUpdate Read(PacketRead& r);
+    bool Write(PacketWriter& w) const;
+};
+
+// A_PLAYERCOSTUME_UPDATE (7216): the rented costume and the money left.
+struct CostumeUpdateAnswer {
+    std::uint8_t result = 0;
+    int playerID = 0;
+    int costumeID = 0;
+    std::uint8_t infinite = 0;
+    int remainSeconds = 0;
+    int gold = 0, cash = 0, ccoin = 0;
+
+    static CostumeUpdateAnswer Read(PacketRead& r);
+    bool Write(PacketWriter& w) const;
+};
+
 // R_PLAYERCOSTUME_TAKEON (7217): the costume a card wears from now on.
 struct CostumeTakeOn {
     int playerID = 0;

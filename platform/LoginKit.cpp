@@ -1,6 +1,7 @@
 #include "platform/LoginKit.h"
 
 #include "foundation/Debug.h"
+#include "model/Utility.h"
 #include "platform/QVListener.h"
 #include "platform/QVSDK.h"
 
@@ -16,6 +17,10 @@ namespace {
 void Run(const ILogin::Action& slot) {
     if (ILogin::Action f = slot) f();
 }
+
+constexpr const char* kCancelledCode = "-3";
+constexpr int kLoginCancelledText = 999022;
+constexpr int kLoginFailedText = 999021;
 
 }  // namespace
 
@@ -63,6 +68,11 @@ void LoginKit::RestoreLogin() { QVSDK::RestoreLogin(); }
 void LoginKit::GetAccountLinkStatus(Action onFinished) {
     onFinishedGetAccount = std::move(onFinished);
     QVSDK::GetAccountLinkStatus();
+}
+
+std::string LoginKit::FailedLoginText(const std::string& code) {
+    return code == kCancelledCode ? Manage::Utility::GetString(kLoginCancelledText)
+                                  : Manage::Utility::GetStringFormat(kLoginFailedText, code);
 }
 
 void LoginKit::ClearCallbacks() {

@@ -21,6 +21,9 @@ class LoginKit : public ILogin {
     void GetAccountLinkStatus(Action onFinished) override;
 
     static void ClearCallbacks();
+    // The notice of a failed platform login: the cancel text for exactly "-3", else the failure
+    // text with the code.
+    static std::string FailedLoginText(const std::string& code);
 
     int selectChannel = 0;
 

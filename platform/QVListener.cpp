@@ -47,6 +47,7 @@ void QVListener::initListener() {
     onReceivedBannerLink = nullptr;
     onFinishedBanner = nullptr;
     onFinishedAgreedPush = nullptr;
+    onFinishedProductList = nullptr;
 }
 
 void QVListener::Update() {
@@ -110,6 +111,9 @@ void QVListener::OnMessage(std::string_view handler, const std::string& argument
     } else if (handler == "didFinishedAgreedPush") {
         Debug::Log("[QVListener] didFinishedAgreedPush");
         Call(onFinishedAgreedPush);
+    } else if (handler == "didFinishedProductList") {
+        Debug::Log("[QVListener] didFinishedProductList");
+        Call(onFinishedProductList, argument);
     } else {
         Debug::LogWarning("[QVListener] unknown event : " + std::string(handler));
     }

@@ -32,6 +32,7 @@ class QVListener : public engine::Component {
     static inline TextAction onReceivedBannerLink;
     static inline TextAction onFinishedBanner;
     static inline Action onFinishedAgreedPush;
+    static inline TextAction onFinishedProductList;  // the store's products as JSON text
 
     // Logs "[QVListener] initListener" and empties every slot.
     static void initListener();

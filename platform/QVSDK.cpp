@@ -126,6 +126,12 @@ void QVSDK::GetAccountLinkStatus() {
     Call("javaGetAccountLinkStatus");
 }
 
+void QVSDK::ProductList(const std::string& code) {
+    addListener();
+    PushLog("[QVSDK] ProductList : " + code);
+    Call("javaProductList", {code});
+}
+
 void QVSDK::SendLocalPushNotification(int interval, const std::string& message) {
     addListener();
     PushLog(

@@ -29,6 +29,8 @@ class QVSDK {
     static void InitAgreement();
     static void ShowAgreementView(const std::string& message);
     static void GetAccountLinkStatus();
+    // The store's products of the region code; the list comes as an event.
+    static void ProductList(const std::string& code);
     static void SendLocalPushNotification(int interval, const std::string& message);
     static void AgreePushNotification(bool isAgree);
     static void AgreeNightPushNotification(bool isAgree);

@@ -5,6 +5,8 @@
 #include "platform/IAuth.h"
 #include "platform/IEnvironment.h"
 #include "platform/ILogin.h"
+#include "platform/IPurchase.h"
+#include "platform/IPush.h"
 
 namespace service {
 
@@ -15,6 +17,8 @@ class ServiceKit : public Singleton<ServiceKit> {
     static IAuth& getAuth();
     static IEnvironment& getEnv();
     static ILogin& getLogin();
+    static IPush& getPush();
+    static IPurchase& getPurchase();
     static std::string UID() { return getAuth().UID(); }
     static std::string DID() { return getAuth().DeviceID(); }
 
@@ -24,6 +28,8 @@ class ServiceKit : public Singleton<ServiceKit> {
     std::unique_ptr<IAuth> authImpl;
     std::unique_ptr<IEnvironment> envImpl;
     std::unique_ptr<ILogin> loginImpl;
+    std::unique_ptr<IPush> pushImpl;
+    std::unique_ptr<IPurchase> purchaseImpl;
 };
 
 }  // namespace service

@@ -177,6 +177,9 @@ void Dispatch(std::string_view method) {
         Post("didFinishedLogout");
     } else if (method == "javaGetAccountLinkStatus") {
         Post("didFinishedGetAccountLinkStatus");
+    } else if (method == "javaProductList") {
+        // The host has no store: its product list is empty.
+        Post("didFinishedProductList", "[]");
     }
 }
 

@@ -138,7 +138,7 @@ void AccountService::OnLogin(ServerConnection& connection, PacketRead& body) {
         answer.result = kMaintenance;
         return reply();
     }
-    userIds[connection.id] = login.userID;
+    connection.platformUserID = login.userID;
     std::optional<int> key = server.accounts().FindAccount(login.userID);
     if (!key) {
         answer.result = kNewAccount;
@@ -165,12 +165,11 @@ void AccountService::OnCreate(ServerConnection& connection, PacketRead& body) {
     auto reply = [&](std::uint8_t result) {
         connection.Send(PROTOCOL_TYPE::A_ACCOUNT_CREATE, std::vector<std::uint8_t>{result});
     };
-    auto id = userIds.find(connection.id);
-    if (id == userIds.end() || connection.userKey != 0) return reply(2);
+    if (connection.platformUserID.empty() || connection.userKey != 0) return reply(2);
     if (std::find(nations.begin(), nations.end(), nation) == nations.end()) return reply(1);
     const double created = engine::DeviceClock::UtcNow().ToOADate();
     std::optional<int> key =
-        server.accounts().CreateAccount(id->second, newGameData.teamName, [&](int userKey) {
+        server.accounts().CreateAccount(connection.platformUserID, newGameData.teamName, [&](int userKey) {
             GameData game = newGameData;
             game.accountID = userKey;
             game.nation = nation;
@@ -191,7 +190,7 @@ void AccountService::OnAccountId(ServerConnection& connection, PacketRead& body)
     answer.result = 1;
     // Only a connection that has logged in may look platform ids up.
     std::optional<AccountStore::Club> club;
-    if (userIds.contains(connection.id)) {
+    if (!connection.platformUserID.empty()) {
         if (std::optional<int> key = server.accounts().FindAccount(asked))
             club = server.accounts().FindClub(*key);
     }
@@ -221,5 +220,6 @@ void AccountService::LogOutOthers(int userKey, const ServerConnection& keep) {
         if (&c == &keep || c.userKey != userKey) return;
         c.Send(PROTOCOL_TYPE::E_ACCOUNT_LOGOUT, reason);
         c.userKey = 0;
+        c.platformUserID.clear();
     });
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -54,6 +53,4 @@ class AccountService {
     std::vector<int> nations;
     std::mutex rulesMutex;
     Rules rules_;
-    // By connection id: the platform user id of its login.
-    std::map<int, std::string> userIds;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "foundation/MoneyType.h"
 #include "net/AccountMessages.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
@@ -20,6 +21,8 @@ using Net::AccountMessages::CardData;
 using Net::AccountMessages::GameData;
 
 constexpr std::uint8_t kNoAccount = 100;
+constexpr std::uint8_t kDayPlan = 1, kWeekPlan = 2, kAllDayPlan = 3;
+constexpr int kSecondsPerDay = 86400;
 constexpr int kRosterCount = 3;
 
 template <typename T>
@@ -44,6 +47,35 @@ bool IsPitcherSlot(std::uint8_t position) {
 struct Account {
     GameData game;
     CardData cards;
+
+    CardData::OwnedCard* FindCard(int playerID) {
+        auto card = std::find_if(cards.cards.begin(), cards.cards.end(),
+                                 [&](const CardData::OwnedCard& c) { return c.playerID == playerID; });
+        return card == cards.cards.end() ? nullptr : &*card;
+    }
+    // The money of a money type id; null for a kind the account does not keep.
+    int* Money(int moneyID) {
+        switch (static_cast<MoneyType>(moneyID)) {
+            case MoneyType::Gold:
+                return &game.gold;
+            case MoneyType::Cash:
+                return &game.cash;
+            case MoneyType::CCoin:
+                return &game.ccoin;
+            default:
+                return nullptr;
+        }
+    }
+    int ItemCount(int itemID) const {
+        for (const CardData::Item& item : cards.items)
+            if (item.itemID == itemID) return item.count;
+        return 0;
+    }
+    void UseItem(int itemID, int count) {
+        for (CardData::Item& item : cards.items)
+            if (item.itemID == itemID) item.count -= count;
+        std::erase_if(cards.items, [](const CardData::Item& item) { return item.count <= 0; });
+    }
 
     bool Owns(int playerID) const {
         return std::any_of(cards.cards.begin(), cards.cards.end(),
@@ -99,6 +131,8 @@ LineupService::LineupService(GameServer& server) : server(server) {
                 pitchers.insert(std::atoi(std::string(cells[0]).c_str()));
         reader.Close();
     }
+    ReadLevels();
+    ReadRentals();
     auto handle = [&](PROTOCOL_TYPE type, void (LineupService::*method)(ServerConnection&, PacketRead&)) {
         server.Handle(SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(type),
                       [this, method](ServerConnection& c, const Frame&, PacketRead& body) {
@@ -114,6 +148,42 @@ LineupService::LineupService(GameServer& server) : server(server) {
     handle(PROTOCOL_TYPE::R_LINEUP_COPY, &LineupService::OnCopy);
     handle(PROTOCOL_TYPE::R_LINEUP_OPTIMIZE, &LineupService::OnOptimize);
     handle(PROTOCOL_TYPE::R_PLAYERCOSTUME_TAKEON, &LineupService::OnCostumeTakeOn);
+    handle(PROTOCOL_TYPE::R_PLAYER_LEVELUP, &LineupService::OnLevelUp);
+    handle(PROTOCOL_TYPE::R_PLAYERCOSTUME_UPDATE, &LineupService::OnCostumeUpdate);
+}
+
+void LineupService::ReadLevels() {
+    TableReader reader;
+    std::vector<std::string_view> cells;
+    if (!reader.Open("KQ", "PlayerLevel")) return;
+    while (reader.ReadLine(cells)) {
+        if (cells.size() < 12) continue;
+        auto cell = [&](int i) { return std::atoi(std::string(cells[i]).c_str()); };
+        LevelPrice price{cell(3), cell(4), cell(5), {}};
+        for (int i = 0; i < 3; ++i)
+            if (cell(6 + i * 2) > 0 && cell(7 + i * 2) > 0)
+                price.items.push_back({cell(6 + i * 2), cell(7 + i * 2)});
+        levels[{cell(0), cell(1)}] = std::move(price);
+        maxLevels[cell(0)] = std::max(maxLevels[cell(0)], cell(1));
+    }
+    reader.Close();
+}
+
+void LineupService::ReadRentals() {
+    TableReader reader;
+    std::vector<std::string_view> cells;
+    if (!reader.Open("KQ", "PlayerCostume")) return;
+    constexpr int kBuy = 1;
+    while (reader.ReadLine(cells)) {
+        if (cells.size() < 15) continue;
+        auto cell = [&](int i) { return std::atoi(std::string(cells[i]).c_str()); };
+        if (cell(4) != kBuy) continue;
+        std::map<std::uint8_t, RentalPlan>& plans = rentals[{cell(0), cell(1)}];
+        if (cell(6) > 0) plans[kDayPlan] = {cell(6), cell(7), cell(8)};
+        if (cell(9) > 0) plans[kWeekPlan] = {cell(9), cell(10), cell(11)};
+        if (cell(12) > 0) plans[kAllDayPlan] = {0, cell(13), cell(14)};
+    }
+    reader.Close();
 }
 
 void LineupService::OnMainRoster(ServerConnection& connection, PacketRead& body) {
@@ -291,4 +361,76 @@ void LineupService::OnCostumeTakeOn(ServerConnection& connection, PacketRead& bo
         return 0;
     });
     connection.Send(PROTOCOL_TYPE::A_PLAYERCOSTUME_TAKEON, Body(answer));
+}
+
+void LineupService::OnLevelUp(ServerConnection& connection, PacketRead& body) {
+    const int playerID = body.ReadInt32();
+    LevelUpAnswer answer;
+    answer.result = ChangeAccount(server, connection, [&](Account& account) -> std::uint8_t {
+        CardData::OwnedCard* card = account.FindCard(playerID);
+        if (!card) return 1;
+        auto price = levels.find({playerID, card->level});
+        if (price == levels.end() || card->level >= maxLevels[playerID]) return 2;
+        const LevelPrice& p = price->second;
+        if (card->totalToken < p.need) return 3;
+        int* money = account.Money(p.moneyID);
+        if (p.moneyCount > 0 && (!money || *money < p.moneyCount)) return 4;
+        for (const CardData::Item& item : p.items)
+            if (account.ItemCount(item.itemID) < item.count) return 5;
+        for (const CardData::Item& item : p.items) {
+            account.UseItem(item.itemID, item.count);
+            answer.items.push_back({item.itemID, item.count});
+        }
+        if (money) *money -= p.moneyCount;
+        card->totalToken -= p.need;
+        card->level = static_cast<std::uint8_t>(card->level + 1);
+        account.game.exp += p.need;
+        answer.playerID = playerID;
+        answer.level = card->level;
+        answer.accountExp = account.game.exp;
+        answer.totalToken = card->totalToken;
+        answer.gold = account.game.gold;
+        answer.cash = account.game.cash;
+        answer.ccoin = account.game.ccoin;
+        return 0;
+    });
+    connection.Send(PROTOCOL_TYPE::A_PLAYER_LEVELUP, Body(answer));
+}
+
+void LineupService::OnCostumeUpdate(ServerConnection& connection, PacketRead& body) {
+    const CostumeUpdate request = CostumeUpdate::Read(body);
+    CostumeUpdateAnswer answer;
+    answer.result = ChangeAccount(server, connection, [&](Account& account) -> std::uint8_t {
+        if (!account.FindCard(request.playerID)) return 1;
+        auto offer = rentals.find({request.playerID, request.costumeID});
+        if (offer == rentals.end()) return 3;
+        auto plan = offer->second.find(request.period);
+        if (plan == offer->second.end()) return 3;
+        auto owned = std::find_if(
+            account.cards.costumes.begin(), account.cards.costumes.end(), [&](const CardData::Costume& c) {
+                return c.playerID == request.playerID && c.costumeID == request.costumeID;
+            });
+        if (owned != account.cards.costumes.end() && owned->infinite == 1) return 4;
+        int* money = account.Money(plan->second.moneyID);
+        if (plan->second.price > 0 && (!money || *money < plan->second.price)) return 2;
+        if (money) *money -= plan->second.price;
+        if (owned == account.cards.costumes.end())
+            owned = account.cards.costumes.insert(owned, {request.playerID, request.costumeID, 0, 0});
+        if (plan->second.days == 0) {
+            owned->infinite = 1;
+            owned->remainSeconds = 0;
+        } else {
+            owned->remainSeconds += plan->second.days * kSecondsPerDay;
+        }
+        answer = {0,
+                  request.playerID,
+                  request.costumeID,
+                  owned->infinite,
+                  owned->remainSeconds,
+                  account.game.gold,
+                  account.game.cash,
+                  account.game.ccoin};
+        return 0;
+    });
+    connection.Send(PROTOCOL_TYPE::A_PLAYERCOSTUME_UPDATE, Body(answer));
 }

@@ -82,7 +82,12 @@ bool BodyReads(AX type, PacketRead& r) {
             break;
         case AX::N_MATCH_DEFENDER_BASE_REACH:
         case AX::N_MATCH_DEFENDER_BASE_TAG:
-            ok = r.Remaining() == 3 && r.ReadByte() <= 3 && r.ReadByte() <= 9;
+            // Runner roles 0 to 3, or 10 when the play judged nobody.
+            ok = r.Remaining() == 3;
+            if (ok) {
+                const std::uint8_t role = r.ReadByte();
+                ok = (role <= 3 || role == 10) && r.ReadByte() <= 9;
+            }
             if (ok) r.ReadByte();
             break;
         case AX::N_MATCH_TAG:
@@ -113,7 +118,7 @@ bool Alive(GameServer& server, int connectionId) {
 
 }  // namespace
 
-MatchService::MatchService(GameServer& server) : server(server) {
+MatchService::MatchService(GameServer& server) : server(server), results_(server) {
     server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN),
                   [this](ServerConnection& c, const Frame&, PacketRead& body) { OnLogin(c, body); });
     server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_USER_STATUS),
@@ -137,6 +142,7 @@ std::optional<int> MatchService::Open(int awayKey, int homeKey) {
     match.sides[1].userKey = homeKey;
     int id = GameServer::NewGameToken();
     while (matches.contains(id)) id = GameServer::NewGameToken();
+    match.record.emplace(match.data);
     matches.emplace(id, std::move(match));
     return id;
 }
@@ -160,6 +166,7 @@ bool MatchService::BuildTeam(int userKey, MatchTeam& team) {
     const ClubData game = ClubData::Read(gameBody);
     const CardData cards = CardData::Read(cardBody);
     team.userKey = userKey;
+    team.leaguePoint = results_.Points(userKey);
     team.userName = game.teamName;
     team.country = game.nation;
     team.userExp = game.exp;
@@ -199,6 +206,9 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
     connection.userKey = *key;
     side->connection = connection.id;
     side->status = MatchPlayerStatus::Init;
+    // A player back in a match under way joins at its next phase; the other does not wait for him.
+    side->joining = match.started;
+    side->reached = MatchStatus::Max;
     connection.Send(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN, std::vector<std::uint8_t>{kLoggedIn});
     Refresh(match);
     const bool bothIn =
@@ -235,28 +245,147 @@ void MatchService::OnSync(ServerConnection& connection, PacketRead& body) {
     if (!match) return server.Log("N_MATCH_SYNC from a connection in no match: dropped");
     if (value >= static_cast<std::uint8_t>(MatchStatus::Max))
         return server.Log("N_MATCH_SYNC with an unknown status: dropped");
-    match->sides[side].reached = static_cast<MatchStatus>(value);
+    if (match->ended) return;
+    Side& player = match->sides[side];
+    player.reached = static_cast<MatchStatus>(value);
     Refresh(*match);
-    auto allReached = [&](MatchStatus phase) {
-        bool anyone = false;
-        for (const Side& s : match->sides) {
-            if (s.connection == 0) continue;
-            if (s.reached != phase) return false;
-            anyone = true;
-        }
-        return anyone;
+    if (player.reached == MatchStatus::Load && match->started) {
+        // Back in a match under way: the whole game state, then the next phase with the other.
+        player.joining = true;
+        player.reached = MatchStatus::Max;
+        SendToSide(*match, side, static_cast<std::uint16_t>(AX::E_MATCH_INFO), match->record->MatchInfo());
+    }
+    TryAdvance(*match);
+}
+
+void MatchService::TryAdvance(Match& match) {
+    std::optional<MatchStatus> reached;
+    for (const Side& s : match.sides) {
+        if (s.connection == 0 || s.joining) continue;
+        if (reached && s.reached != *reached) return;
+        reached = s.reached;
+    }
+    if (reached && *reached != MatchStatus::Max) Advance(match, MatchId(match), *reached);
+}
+
+int MatchService::MatchId(const Match& match) const {
+    for (const auto& [id, m] : matches)
+        if (&m == &match) return id;
+    return 0;
+}
+
+void MatchService::End(Match& match, int matchUID) {
+    const MatchRecord& record = *match.record;
+    SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_STATUS),
+               {static_cast<std::uint8_t>(MatchStatus::End)});
+    const auto entries = results_.Store(matchUID, match.sides[0].userKey, match.sides[1].userKey,
+                                        record.awayScore(), record.homeScore());
+    for (int side = 0; side < 2; ++side) {
+        PacketWriter w;
+        const LeagueResultStore::Entry* e = entries ? &(*entries)[static_cast<std::size_t>(side)] : nullptr;
+        w.Serialize(static_cast<std::uint8_t>(e ? e->result : LeagueResultStore::Result::draw));
+        // The good play goes to the winning side, the away side on a draw.
+        w.Serialize(static_cast<std::uint8_t>(record.homeScore() > record.awayScore() ? 1 : 0));
+        w.Serialize(static_cast<std::int32_t>(record.awayScore()));
+        w.Serialize(static_cast<std::int32_t>(record.homeScore()));
+        w.Serialize(static_cast<std::int32_t>(e ? e->gold : 0));
+        w.Serialize(std::int32_t{0});  // good-play gold
+        w.Serialize(static_cast<std::int32_t>(e ? e->points : 0));
+        for (int i = 0; i < 3; ++i) w.Serialize(std::int32_t{0});  // gold limit, further gold, expiry
+        w.Serialize(std::uint8_t{0});                              // no extra rewards
+        SendToSide(match, side, static_cast<std::uint16_t>(AX::E_MATCH_END), w.Bytes());
+    }
+    match.ended = true;
+}
+
+void MatchService::SendToBoth(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body) {
+    for (Side& s : match.sides) {
+        s.reached = MatchStatus::Max;
+        s.joining = false;
+    }
+    for (int s = 0; s < 2; ++s) SendToSide(match, s, type, body);
+}
+
+void MatchService::Advance(Match& match, int matchUID, MatchStatus reached) {
+    auto status = [&](MatchStatus next) {
+        SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_STATUS), {static_cast<std::uint8_t>(next)});
     };
-    MatchStatus next = MatchStatus::Max;
-    if (allReached(MatchStatus::Load))
-        next = MatchStatus::Intro;
-    else if (allReached(MatchStatus::Intro))
-        next = MatchStatus::PitcherAdmission;
-    if (next == MatchStatus::Max) return;
-    for (Side& s : match->sides)
-        if (s.connection != 0) s.reached = MatchStatus::Max;
-    const std::vector<std::uint8_t> status{static_cast<std::uint8_t>(next)};
-    for (int s = 0; s < 2; ++s)
-        SendToSide(*match, s, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::E_MATCH_STATUS), status);
+    MatchRecord& record = *match.record;
+    auto pitch = [&] {
+        match.playOpen = true;
+        SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_PREPARE2THROW), record.Prepare2Throw());
+    };
+    auto batter = [&] {
+        match.started = true;
+        SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_BATTER_ADMISSION), record.BatterAdmission());
+    };
+    switch (reached) {
+        case MatchStatus::Load:
+            return status(MatchStatus::Intro);
+        case MatchStatus::Intro:
+            return status(MatchStatus::PitcherAdmission);
+        case MatchStatus::PitcherAdmission:
+        case MatchStatus::ChangeInning:
+            return batter();
+        case MatchStatus::BatterAdmission:
+        case MatchStatus::PlayerChange:
+            return pitch();
+        case MatchStatus::TurnEnd:
+            break;
+        default:
+            return;
+    }
+    if (match.playOpen) {
+        match.playOpen = false;
+        match.next = record.EndPitch();
+        return status(MatchStatus::TurnEnd);
+    }
+    SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_BALL_COUNT), record.BallCount());
+    SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_RUNNER_INFO), record.RunnerInfo());
+    switch (match.next) {
+        case MatchRecord::Next::Pitch:
+            return pitch();
+        case MatchRecord::Next::Batter:
+            return batter();
+        case MatchRecord::Next::ChangeInning:
+            record.ChangeInning();
+            return SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_INNING_CHANGE),
+                              record.InningChange());
+        case MatchRecord::Next::End:
+            return End(match, matchUID);
+    }
+}
+
+int MatchService::DecidingSide(const Match& match, bool defence) const {
+    const int away = match.record->half() == InningType::Bottom ? (defence ? 0 : 1) : (defence ? 1 : 0);
+    return match.sides[away].connection != 0 ? away : 1 - away;
+}
+
+void MatchService::Record(Match& match, int side, std::uint16_t type, const std::vector<std::uint8_t>& body) {
+    if (!match.record || body.empty()) return;
+    MatchRecord& record = *match.record;
+    const bool defence =
+        static_cast<AX>(type) != AX::N_MATCH_SWING && static_cast<AX>(type) != AX::N_MATCH_THROWEND;
+    if (side != DecidingSide(match, defence)) return;
+    // Offsets of the fields read here; each body has been checked whole before.
+    constexpr std::size_t kSwingHitResult = 41;
+    switch (static_cast<AX>(type)) {
+        case AX::N_MATCH_PITCH_INFO:
+            return record.OnPitch();
+        case AX::N_MATCH_SWING:
+            return record.OnResult(static_cast<HitResult>(body[kSwingHitResult]));
+        case AX::N_MATCH_HIT:
+        case AX::N_MATCH_THROWEND:
+            return record.OnResult(static_cast<HitResult>(body[0]));
+        case AX::N_MATCH_ATTACKER_BASE_REACH:
+            return record.OnBaseReach(body[0], static_cast<Sim::runDirection>(body[1]));
+        case AX::N_MATCH_DEFENDER_BASE_REACH:
+        case AX::N_MATCH_DEFENDER_BASE_TAG:
+            if (body[2] != 0) record.OnRunnerOut(body[0]);
+            return;
+        default:
+            return;
+    }
 }
 
 void MatchService::OnNotice(ServerConnection& connection, std::uint16_t type, PacketRead& body) {
@@ -274,6 +403,7 @@ void MatchService::OnNotice(ServerConnection& connection, std::uint16_t type, Pa
     if (!reads)
         return server.Log(fmt::format("{0} that does not read as a notice: dropped", EnumToString(notice)));
     SendToSide(*match, 1 - side, static_cast<std::uint16_t>(type + 1), bytes);
+    Record(*match, side, type, bytes);
 }
 
 void MatchService::OnGone(int connectionId) {
@@ -282,6 +412,8 @@ void MatchService::OnGone(int connectionId) {
     match->sides[side].connection = 0;
     match->sides[side].status = MatchPlayerStatus::Disconnect;
     SendStatuses(*match);
+    // The player who stays may be waiting for the one who went.
+    if (!match->ended) TryAdvance(*match);
 }
 
 bool MatchService::Refresh(Match& match) {

@@ -6,6 +6,8 @@
 #include "match/characters/Team.h"
 #include "match/core/MatchStatus.h"
 #include "net/LeagueMessages.h"
+#include "server/LeagueResultStore.h"
+#include "server/MatchRecord.h"
 
 class GameServer;
 class PacketRead;
@@ -18,10 +20,16 @@ class ServerConnection;
 // its own side, and both get every change of the two players' statuses (E_USER_STATUS), a
 // connection that goes marking its player Disconnect.
 //
-// The match's first phases follow the players' syncs: once every present player has loaded, both
-// get E_MATCH_STATUS(Intro), and once every present player is through the introduction,
-// E_MATCH_STATUS(PitcherAdmission). The phases after it need the game's state, which this server
-// does not keep.
+// The match's phases follow the players' syncs: once every present player has reached a phase,
+// both get what follows it. Loaded: E_MATCH_STATUS(Intro); through the introduction:
+// E_MATCH_STATUS(PitcherAdmission); through an admission of the pitcher or an inning change:
+// E_MATCH_BATTER_ADMISSION; through that or a substitution: E_MATCH_PREPARE2THROW. A pitch ends
+// with two turn-end syncs: the first closes the play (E_MATCH_STATUS(TurnEnd)), the second gets
+// the count, the runners and the next phase (the next pitch, batter, E_MATCH_INNING_CHANGE, or
+// the end: E_MATCH_END and E_MATCH_STATUS(End)). The game's record (MatchRecord) is fed with the
+// play results of the side that decides them (the other player when that one is away); a player
+// who loads into a match under way gets the whole game state (E_MATCH_INFO) and joins the next
+// phase.
 //
 // The players' play notices (N_, client to server) are checked as the receiving client would
 // read them and relayed as their events (E_, the next id) to the other player; a notice from a
@@ -38,6 +46,8 @@ class MatchService {
     // The side's player status as the match keeps it, for tests (on any thread); Max when the
     // match or the account is unknown.
     MatchPlayerStatus Status(int matchUID, int userKey);
+    // The league results the ended matches stored.
+    LeagueResultStore& results() { return results_; }
 
   private:
     struct Side {
@@ -45,11 +55,17 @@ class MatchService {
         int connection = 0;  // the live match connection's id, 0 for none
         MatchPlayerStatus status = MatchPlayerStatus::Init;
         MatchStatus reached = MatchStatus::Max;  // the phase its last N_MATCH_SYNC reported
+        bool joining = false;                    // loaded into a match under way: waits for a phase
     };
     struct Match {
         Net::LeagueMessages::MatchData data;
         std::array<Side, 2> sides;  // away, home
         bool dataSent = false;
+        std::optional<MatchRecord> record;
+        bool started = false;   // the first pitcher's admission has been sent
+        bool playOpen = false;  // a pitch is under way: the next turn-end sync closes its play
+        MatchRecord::Next next = MatchRecord::Next::Pitch;
+        bool ended = false;
     };
 
     void OnLogin(ServerConnection& connection, PacketRead& body);
@@ -61,6 +77,19 @@ class MatchService {
     void OnNotice(ServerConnection& connection, std::uint16_t type, PacketRead& body);
     // A player's match connection has gone: the other player is told.
     void OnGone(int connectionId);
+    // Once every present player has reached the same phase, the match moves on.
+    void TryAdvance(Match& match);
+    // What follows the phase every present player has reached.
+    void Advance(Match& match, int matchUID, MatchStatus reached);
+    // The play result a notice carries goes into the record when its side decides it.
+    void Record(Match& match, int side, std::uint16_t type, const std::vector<std::uint8_t>& body);
+    // The side whose player decides the defence (or the attack): its own, or the other player's
+    // while its connection is gone.
+    int DecidingSide(const Match& match, bool defence) const;
+    void SendToBoth(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body);
+    // The match is over: its result is stored on both accounts, and each player gets it
+    // (E_MATCH_END from his side) and the end (E_MATCH_STATUS(End)).
+    void End(Match& match, int matchUID);
     // The team of the account's club, from its chosen lineup; false without a club.
     bool BuildTeam(int userKey, Net::LeagueMessages::MatchTeam& team);
     // Marks sides whose connection has gone as disconnected; true when any changed.
@@ -68,7 +97,9 @@ class MatchService {
     void SendStatuses(const Match& match);
     void SendToSide(const Match& match, int side, std::uint16_t type, const std::vector<std::uint8_t>& body);
     std::pair<Match*, int> FindSide(int connectionId);
+    int MatchId(const Match& match) const;
 
     GameServer& server;
+    LeagueResultStore results_;
     std::map<int, Match> matches;
 };

@@ -89,7 +89,11 @@ ProfileService::ProfileService(GameServer& server) : server(server) {
                   [this](ServerConnection& c, const Frame&, PacketRead&) {
                       if (c.userKey != 0) OnAccountInfo(c);
                   });
-    handle(PROTOCOL_TYPE::R_OPPONENT_INFO, &ProfileService::OnOpponentInfo);
+    // Club creation shows a found account's profile before the new account exists.
+    server.Handle(SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE::R_OPPONENT_INFO),
+                  [this](ServerConnection& c, const Frame&, PacketRead& body) {
+                      if (!c.platformUserID.empty()) OnOpponentInfo(c, body);
+                  });
     handle(PROTOCOL_TYPE::R_EMBLEM_TAKEON, &ProfileService::OnEmblemTakeOn);
     handle(PROTOCOL_TYPE::N_EMBLEM_NEWCLEAR, &ProfileService::OnEmblemNewClear);
     handle(PROTOCOL_TYPE::R_USER_NAME, &ProfileService::OnUserName);

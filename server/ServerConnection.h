@@ -41,7 +41,8 @@ class ServerConnection {
     bool tlsReady = false;       // the TLS handshake is done
     bool authenticated = false;  // NET_CONNECT was accepted
     int gameToken = 0;
-    int userKey = 0;  // the account bound by a login or reconnect, 0 for none
+    int userKey = 0;             // the account bound by a login or reconnect, 0 for none
+    std::string platformUserID;  // the platform user id of the lobby login, also of a new account
     Clock::time_point lastHeartBeat;
     FrameCodec codec;
     std::vector<std::uint8_t> received;

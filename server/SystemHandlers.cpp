@@ -69,6 +69,7 @@ void OnReconnect(GameServer& server, ServerConnection& connection, const Frame& 
     answer.Serialize(static_cast<std::uint8_t>(renewed ? 0 : 1));
     if (renewed) {
         connection.userKey = tokenKey;
+        connection.platformUserID = server.accounts().FindDeviceId(tokenKey).value_or("");
         answer.Serialize(static_cast<std::int32_t>(0));
         answer.Serialize(static_cast<std::int32_t>(tokenKey));
         answer.Serialize(static_cast<std::int32_t>(*renewed));

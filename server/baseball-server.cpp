@@ -13,6 +13,7 @@
 #include "server/ContentService.h"
 #include "server/GameServer.h"
 #include "server/ItemService.h"
+#include "server/LeagueRecordService.h"
 #include "server/LeagueService.h"
 #include "server/LineupService.h"
 #include "server/MatchService.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     ShopService shop(server, itemBoxes);
     MatchService matches(server);
     LeagueService league(server, matches, options.host);
+    LeagueRecordService leagueRecords(server, &itemBoxes);
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());

@@ -6,9 +6,26 @@
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/net/HttpRequest.h"
+#include "startup/ABConfig.h"
 
-std::string ConfigRecords::InFolder(const char* folder, const std::string& name) {
-    return engine::Resources::IsBareName(name) ? std::string(folder) + "/" + name : std::string();
+ConfigRecords::Record ConfigRecords::Common(std::string_view versionShort, std::string_view market) {
+    return {"config", fmt::format("{0}/config.json", ABConfig::remotePath(versionShort, market))};
+}
+
+ConfigRecords::Record ConfigRecords::InFolder(const char* folder, const std::string& name) {
+    if (!engine::Resources::IsBareName(name)) return {};
+    return {fmt::format("{0}/{1}", folder, name),
+            fmt::format("{0}/{1}/{2}.json", ABConfig::svrName, folder, name)};
+}
+
+ConfigRecords::Record ConfigRecords::Maintance(std::string_view versionShort, const std::string& name) {
+    if (!engine::Resources::IsBareName(name)) return {};
+    return {"maintance/" + name, fmt::format("{0}/{1}/{2}.json", ABConfig::svrName, versionShort, name)};
+}
+
+void ConfigRecords::Fetch(engine::Component& host, const Record& record, bool isLocal, OnAnswer onAnswer) {
+    if (isLocal) return Load(record.localPath, onAnswer);
+    LoadRemoteUri(host, record.remoteUri, std::move(onAnswer));
 }
 
 void ConfigRecords::Load(const std::string& path, const OnAnswer& onAnswer) {

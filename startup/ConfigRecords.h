@@ -1,14 +1,17 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Component;
 }
 
-// Fetches the configuration records by their paths. In local-configuration mode a record is the
-// built-in text resource at its local path; the answer comes at once, with the text or "{0} not
-// exists asset". Remote records and the patch manifest come from the content server.
+// Fetches the configuration records. Each record has two places: a built-in text resource (its
+// local path, in local-configuration mode; the answer comes at once, with the text or "{0} not
+// exists asset") and an address on the content server root (ABConfig::svrName), fetched over
+// HTTPS. A record's name comes from the common configuration and must be a bare name: any other
+// gives places that load nothing.
 class ConfigRecords {
   public:
     struct Answer {
@@ -17,14 +20,23 @@ class ConfigRecords {
     };
     using OnAnswer = std::function<void(const Answer&)>;
 
-    // The local paths of the records. A record's name comes from the common configuration and must
-    // be a bare name: any other gives a path that loads nothing.
-    static std::string CommonPath() { return "config"; }
-    static std::string WhiteListPath(const std::string& name) { return InFolder("whitelist", name); }
-    static std::string MarketPath(const std::string& name) { return InFolder("market", name); }
-    static std::string ServerPath(const std::string& name) { return InFolder("server", name); }
-    static std::string MaintancePath(const std::string& name) { return InFolder("maintance", name); }
+    struct Record {
+        std::string localPath;
+        std::string remoteUri;
+    };
 
+    // The common configuration: "config", or "{root}/{version}/{market}/config.json".
+    static Record Common(std::string_view versionShort, std::string_view market);
+    // "whitelist/{name}", or "{root}/whitelist/{name}.json"; market and server records alike.
+    static Record WhiteList(const std::string& name) { return InFolder("whitelist", name); }
+    static Record Market(const std::string& name) { return InFolder("market", name); }
+    static Record Server(const std::string& name) { return InFolder("server", name); }
+    // "maintance/{name}", or "{root}/{version}/{name}.json" (no market folder).
+    static Record Maintance(std::string_view versionShort, const std::string& name);
+
+    // The record from the built-in resources when isLocal, else from the content server; a remote
+    // answer comes through a routine of host (none when the host is destroyed first).
+    static void Fetch(engine::Component& host, const Record& record, bool isLocal, OnAnswer onAnswer);
     static void Load(const std::string& path, const OnAnswer& onAnswer);
     // An HTTP(S) GET of the address whose body is read as text, answered on the main thread by a
     // routine of `host` (no answer when the host is destroyed first): the body, or the request's
@@ -32,5 +44,5 @@ class ConfigRecords {
     static void LoadRemoteUri(engine::Component& host, std::string url, OnAnswer onAnswer);
 
   private:
-    static std::string InFolder(const char* folder, const std::string& name);
+    static Record InFolder(const char* folder, const std::string& name);
 };

@@ -12,10 +12,18 @@ void Resource::CacheManager::Clear() {
     for (CacheTable& table : tables) table.Clear();
 }
 
+namespace {
+
+thread_local Resource::CacheManager* g_inUse = nullptr;
+
+}  // namespace
+
 Resource::CacheManager& Resource::cacheMgr() {
-    static thread_local CacheManager manager;
-    return manager;
+    static thread_local CacheManager own;
+    return g_inUse ? *g_inUse : own;
 }
+
+void Resource::UseCache(CacheManager* cache) { g_inUse = cache; }
 
 engine::GameObject* Resource::CacheTable::Clone(std::string_view key) const {
     engine::GameObject* stored = Find<engine::GameObject>(key);

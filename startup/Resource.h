@@ -86,7 +86,10 @@ class Resource {
         std::array<CacheTable, static_cast<int>(CacheType::Max)> tables;
     };
 
+    // The named caches in use on this thread: the current match's, or the thread's own.
     static CacheManager& cacheMgr();
+    // The caches of this thread are cache from now on (the thread's own for null).
+    static void UseCache(CacheManager* cache);
     static CacheTable& FontTable() { return cacheMgr().Item(CacheType::Font); }
     static CacheTable& ModelTable() { return cacheMgr().Item(CacheType::Model); }
     static CacheTable& ShaderTable() { return cacheMgr().Item(CacheType::Shader); }

@@ -48,4 +48,10 @@ class LeagueConfigTBL
     static constexpr std::string_view lookupWord = "rule";
 
     void ReadRows(TableReader& reader);
+
+    // The points a season's end carries into the next: above the reset level, the level plus half
+    // the excess (rounded toward zero); else the points unchanged.
+    static int SeasonEndPoint(int point, int resetLevel) {
+        return point > resetLevel ? resetLevel + (point - resetLevel) / 2 : point;
+    }
 };

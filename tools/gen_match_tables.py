@@ -346,7 +346,7 @@ def direction_info_rows():
 
 
 BALL = 99
-PITCHER, CATCHER, BATTER = 1, 2, 10
+PITCHER, CATCHER, BATTER, AT_POSITION = 11, 12, 13, 14
 
 
 def step(kind, link, cam, target, time, next_type="-", weight=100, player=0, motion="-", situation=0,
@@ -359,39 +359,161 @@ def step(kind, link, cam, target, time, next_type="-", weight=100, player=0, mot
 
 
 def direction_condition_rows():
+    # Target codes: 11 pitcher, 12 catcher, 13 batter, 14 the player at the request's position,
+    # 99 the ball. No situation motion is named yet, so every row plays "-".
     rows = [
+        step("Wait_01", 1, "CAM_WAIT_PITCHER", PITCHER, 2.0, weight=50),
+        step("Wait_01", 2, "CAM_WAIT_BATTER", BATTER, 2.0, weight=30),
         step("Start", 1, "CAM_STADIUM_WIDE", 0, 4.0, "Lineup_Def", 60),
         step("Start", 2, "CAM_STADIUM_AERIAL", 0, 4.0, "Lineup_Def", 40),
-        step("Lineup_Def", 1, "CAM_LINEUP_DEF", 0, 4.0),
-        step("Lineup_Att", 1, "CAM_LINEUP_ATT", 0, 4.0),
-        step("PitcherAdmission", 1, "CAM_PITCHER_FRONT", PITCHER, 3.0, player=PITCHER, motion="Admission"),
-        step("BatterAdmission", 1, "CAM_BATTER_FRONT", BATTER, 2.0, player=BATTER, motion="Admission"),
-        step("Wait_01", 1, "CAM_WAIT_PITCHER", PITCHER, 2.0, player=PITCHER, motion="Wait", weight=50),
-        step("Wait_01", 2, "CAM_WAIT_BATTER", BATTER, 2.0, player=BATTER, motion="Wait", weight=30),
-        step("HitByPitch", 1, "CAM_BATTER_SIDE", BATTER, 2.0, player=BATTER, motion="HitByPitch"),
-        step("Balls", 1, "CAM_BATTER_SIDE", BATTER, 1.5, player=BATTER, motion="Walk"),
+        step("Lineup_Def", 1, "CAM_LINEUP_DEF", 0, 3.0, "Lineup_Att"),
+        step("Lineup_Att", 1, "CAM_LINEUP_ATT", 0, 3.0),
+        step("PitcherView", 1, "CAM_PITCHER_VIEW", PITCHER, 1.5),
+        step("BatterView", 1, "CAM_BATTER_VIEW", BATTER, 1.5),
+        # The defence camera: mostly the trace from behind the plate, sometimes the high one.
+        step("DefenseCamera", 1, "CAM_DEFENSE_LOW", BALL, 3.0, weight=70),
+        step("DefenseCamera", 2, "CAM_DEFENSE_HIGH", BALL, 3.0, weight=30),
+        step("BehindCatch", 1, "CAM_BEHIND_CATCH", BALL, 2.0),
+        step("Wild_Pitch", 1, "CAM_WILD_PITCH", BALL, 2.0),
+        step("HitByPitch", 1, "CAM_BATTER_SIDE", BATTER, 2.0),
+        step("Balls", 1, "CAM_BATTER_SIDE", BATTER, 1.5),
+        step("ThrowEnd_StealHB", 1, "CAM_STEAL_HOME", BALL, 2.0),
+        step("ThrowEnd_Steal3B_Att", 1, "CAM_STEAL_3B", BALL, 2.0),
+        step("ThrowEnd_Steal3B_Def", 1, "CAM_STEAL_3B", BALL, 2.0),
+        step("ThrowEnd_Steal2B_Att", 1, "CAM_STEAL_2B", BALL, 2.0),
+        step("ThrowEnd_Steal2B_Def", 1, "CAM_STEAL_2B", BALL, 2.0),
         step("ChangeInning", 1, "CAM_STADIUM_WIDE", 0, 3.0),
-        step("GameEnd", 1, "CAM_STADIUM_WIDE", 0, 5.0),
-        step("GameEnd", 2, "CAM_HOME_CELEBRATE", 0, 5.0, situation=4, weight=100),
+        step("ChangePitcher_L", 1, "CAM_CHANGE_PITCHER", PITCHER, 3.0),
+        step("ChangePitcher_R", 1, "CAM_CHANGE_PITCHER", PITCHER, 3.0),
+        step("ChangeCatcher", 1, "CAM_CHANGE_FIELDER", CATCHER, 3.0),
+        step("ChangeDefender", 1, "CAM_CHANGE_FIELDER", AT_POSITION, 3.0),
+        step("ChangeBatter_L", 1, "CAM_CHANGE_BATTER", BATTER, 3.0),
+        step("ChangeBatter_R", 1, "CAM_CHANGE_BATTER", BATTER, 3.0),
+        step("ChangeRunner", 1, "CAM_CHANGE_FIELDER", AT_POSITION, 3.0),
+        step("GameEnd", 1, "CAM_STADIUM_WIDE", 0, 5.0, weight=50),
+        step("GameEnd", 2, "CAM_HOME_CELEBRATE", 0, 5.0, weight=50),
+        # The home run's trot: three looks chained, then the score.
+        step("HomeRun_base1", 1, "CAM_TROT_FIRST", BATTER, 2.0, "HomeRun_base2"),
+        step("HomeRun_base2", 1, "CAM_TROT_SECOND", BATTER, 2.0, "HomeRun_base3"),
+        step("HomeRun_base3", 1, "CAM_TROT_THIRD", BATTER, 2.0),
+        step("Contend_base1", 1, "CAM_CONTEND_1B", AT_POSITION, 1.5),
+        step("Contend_home", 1, "CAM_CONTEND_HOME", AT_POSITION, 1.5),
     ]
+    for runners in range(1, 5):
+        rows.append(step(f"HomeRun_Score{runners}", 1, "CAM_HOME_SCORE", BATTER, 2.0))
     for hand in ("L", "R"):
         rows += [
+            step(f"PitcherAdmission_{hand}", 1, "CAM_PITCHER_FRONT", PITCHER, 3.0),
+            step(f"BatterAdmission_{hand}", 1, "CAM_BATTER_FRONT", BATTER, 2.0, weight=70),
+            step(f"BatterAdmission_{hand}", 2, f"CAM_BATTER_LINK_{hand}", BATTER, 2.0, weight=30),
             # A big fly gets the long trace more often.
             step(f"Homerun_{hand}", -1, "CAM_HIT_FREEZE", BALL, 0.8),
             step(f"Homerun_{hand}", 1, f"CAM_HOMERUN_{hand}_01", BALL, 3.5, f"HomerunTrace_{hand}_01", 50),
             step(f"Homerun_{hand}", 2, f"CAM_HOMERUN_{hand}_02", BALL, 3.5, f"HomerunTrace_{hand}_02", 30),
             step(f"Homerun_{hand}", 3, f"CAM_HOMERUN_{hand}_03", BALL, 4.0, f"HomerunTrace_{hand}_03", 40,
                  conditions=[(1, 135)]),
-            step(f"HomerunTrace_{hand}_01", 1, f"CAM_TRACE_{hand}_01", BATTER, 3.0, player=BATTER, motion="Trot"),
-            step(f"HomerunTrace_{hand}_02", 1, f"CAM_TRACE_{hand}_02", BATTER, 3.0, player=BATTER, motion="Trot"),
-            step(f"HomerunTrace_{hand}_03", 1, f"CAM_TRACE_{hand}_03", BATTER, 3.5, player=BATTER, motion="Trot"),
-            step(f"StrikeOut_{hand}", 1, f"CAM_PITCHER_{hand}_01", PITCHER, 1.5, player=PITCHER, motion="Pump"),
-            step(f"StrikeOut_{hand}", 2, f"CAM_BATTER_{hand}_01", BATTER, 1.5, player=BATTER, motion="Regret",
-                 situation=3, weight=60),
-            step(f"Looking_StrikeOut_{hand}", 1, f"CAM_CATCHER_{hand}_01", CATCHER, 1.5, player=BATTER,
-                 motion="Frozen"),
+            step(f"HomerunTrace_{hand}_01", 1, f"CAM_TRACE_{hand}_01", BATTER, 3.0),
+            step(f"HomerunTrace_{hand}_02", 1, f"CAM_TRACE_{hand}_02", BATTER, 3.0),
+            step(f"HomerunTrace_{hand}_03", 1, f"CAM_TRACE_{hand}_03", BATTER, 3.5),
+            step(f"BatterLink_{hand}", 1, f"CAM_BATTER_LINK_{hand}", BATTER, 2.0),
+            step(f"StrikeOut_{hand}", 1, f"CAM_PITCHER_{hand}_01", PITCHER, 1.5),
+            step(f"StrikeOut_{hand}", 2, f"CAM_BATTER_{hand}_01", BATTER, 1.5, situation=3, weight=60),
+            step(f"Looking_StrikeOut_{hand}", 1, f"CAM_CATCHER_{hand}_01", CATCHER, 1.5),
+            step(f"StrikeOut_Pitcher_{hand}", 1, f"CAM_PITCHER_{hand}_01", PITCHER, 1.5),
+            step(f"StrikeOut_Change_{hand}", 1, f"CAM_PITCHER_{hand}_01", PITCHER, 2.0),
         ]
     return rows
+
+
+# The match camera's shots: (type, kind, position, rotation, fov, name tags, catcher arm, offset,
+# damping). The field: home plate at the origin, the mound 18 m out along +z, the first-base side
+# at +x.
+def camera_shots():
+    shots = [
+        ("CAM_STADIUM_WIDE", "None", (0, 25, -45), (20, 0, 0), 50, False, True, (0, 0, 0), 3),
+        ("CAM_STADIUM_AERIAL", "None", (0, 70, 45), (90, 0, 0), 60, False, True, (0, 0, 0), 3),
+        ("CAM_LINEUP_DEF", "None", (0, 4, 30), (6, 180, 0), 45, True, True, (0, 0, 0), 3),
+        ("CAM_LINEUP_ATT", "None", (-14, 2, -3), (0, 75, 0), 45, True, True, (0, 0, 0), 3),
+        ("CAM_WAIT_PITCHER", "TraceTarget", (6, 2, 13), (0, 0, 0), 30, True, True, (0, 1.5, 0), 4),
+        ("CAM_WAIT_BATTER", "TraceTarget", (-4, 1.6, 3), (0, 0, 0), 35, True, True, (0, 1.2, 0), 4),
+        ("CAM_PITCHER_FRONT", "TraceTarget", (1, 1.8, 13), (0, 0, 0), 30, True, True, (0, 1.6, 0), 4),
+        ("CAM_BATTER_FRONT", "TraceTarget", (0.5, 1.6, 4), (0, 180, 0), 35, True, True, (0, 1.3, 0), 4),
+        ("CAM_PITCHER_VIEW", "PitcherView", (0.8, 2.2, 22.5), (4, 180, 0), 35, True, True, (0, 0, 0), 3),
+        ("CAM_BATTER_VIEW", "BatterView", (1.2, 1.7, -3.5), (2, 0, 0), 40, True, False, (0, 0, 0), 3),
+        ("CAM_DEFENSE_LOW", "TraceHit", (0, 2.5, -5), (5, 0, 0), 45, False, True, (0, 0, 0), 3),
+        ("CAM_DEFENSE_LOW", "TraceHit", (-2, 3, -6), (6, 10, 0), 45, False, True, (0, 0, 0), 3),
+        ("CAM_DEFENSE_HIGH", "TraceHit", (0, 12, -14), (25, 0, 0), 50, False, True, (0, 0, 0), 3),
+        ("CAM_BEHIND_CATCH", "TraceTarget", (0, 3, 6), (10, 180, 0), 50, False, True, (0, 0, 0), 5),
+        ("CAM_WILD_PITCH", "WildPitch", (0, 1, 3), (10, 180, 0), 50, False, True, (0, 0, 0), 5),
+        ("CAM_BATTER_SIDE", "TraceTarget", (-3.5, 1.5, 1.5), (0, 110, 0), 35, True, True, (0, 1.2, 0), 4),
+        ("CAM_STEAL_HOME", "TraceTarget", (6, 3, -4), (10, -50, 0), 45, False, True, (0, 0, 0), 5),
+        ("CAM_STEAL_3B", "TraceTarget", (-8, 4, -6), (15, 30, 0), 45, False, True, (0, 0, 0), 5),
+        ("CAM_STEAL_2B", "TraceTarget", (0, 4, -6), (10, 0, 0), 40, False, True, (0, 0, 0), 5),
+        ("CAM_CHANGE_PITCHER", "TraceTarget", (3, 2, 12), (0, 0, 0), 30, True, True, (0, 1.6, 0), 4),
+        ("CAM_CHANGE_FIELDER", "TraceTarget", (0, 6, -8), (15, 0, 0), 35, True, True, (0, 1.5, 0), 4),
+        ("CAM_CHANGE_BATTER", "TraceTarget", (-3, 1.6, 4), (0, 140, 0), 35, True, True, (0, 1.3, 0), 4),
+        ("CAM_HOME_CELEBRATE", "None", (0, 2, 8), (0, 180, 0), 40, True, True, (0, 0, 0), 3),
+        ("CAM_TROT_FIRST", "TraceTarget", (14, 2, 6), (0, -60, 0), 35, True, True, (0, 1.3, 0), 3),
+        ("CAM_TROT_SECOND", "TraceTarget", (8, 3, 30), (5, 200, 0), 35, True, True, (0, 1.3, 0), 3),
+        ("CAM_TROT_THIRD", "TraceTarget", (-16, 2, 14), (0, 120, 0), 35, True, True, (0, 1.3, 0), 3),
+        ("CAM_HOME_SCORE", "TraceTarget", (0, 1.8, -5), (0, 0, 0), 35, True, True, (0, 1.3, 0), 4),
+        ("CAM_CONTEND_1B", "TraceTarget", (22, 2, 12), (0, -120, 0), 30, False, True, (0, 1, 0), 6),
+        ("CAM_CONTEND_HOME", "TraceTarget", (-5, 1.5, -3), (0, 60, 0), 30, False, True, (0, 1, 0), 6),
+        ("CAM_HIT_FREEZE", "TraceHomerun", (0, 1.2, -3), (0, 0, 0), 40, False, True, (0, 0, 0), 3),
+    ]
+    for hand, sign in (("L", -1), ("R", 1)):
+        shots += [
+            (f"CAM_HOMERUN_{hand}_01", "TraceHomerun", (0, 2, -6), (10, 0, 0), 45, False, True, (0, 0, 0), 3),
+            (f"CAM_HOMERUN_{hand}_02", "TraceHomerun", (sign * 40, 30, 60), (20, sign * -60, 0), 55, False, True,
+             (0, 0, 0), 3),
+            (f"CAM_HOMERUN_{hand}_03", "TraceHomerun", (0, 50, 40), (60, 0, 0), 60, False, True, (0, 0, 0), 3),
+            (f"CAM_TRACE_{hand}_01", "TraceTarget", (sign * 8, 2, 4), (0, sign * -90, 0), 35, True, True,
+             (0, 1.3, 0), 3),
+            (f"CAM_TRACE_{hand}_02", "TraceTarget", (0, 3, -10), (5, 0, 0), 35, True, True, (0, 1.3, 0), 3),
+            (f"CAM_TRACE_{hand}_03", "TraceTarget", (sign * 20, 6, 20), (10, sign * -120, 0), 40, True, True,
+             (0, 1.3, 0), 3),
+            (f"CAM_BATTER_LINK_{hand}", "BatterLink", (sign * 4, 1.5, 2), (0, sign * -90, 0), 35, True, True,
+             (0, 1.3, 0), 6),
+            (f"CAM_PITCHER_{hand}_01", "TraceTarget", (sign * 3, 1.8, 13), (0, 0, 0), 28, True, True, (0, 1.6, 0), 4),
+            (f"CAM_BATTER_{hand}_01", "TraceTarget", (sign * -2, 1.5, 3), (0, 180, 0), 30, True, True,
+             (0, 1.3, 0), 4),
+            (f"CAM_CATCHER_{hand}_01", "TraceTarget", (sign * 2, 1.2, 4), (0, 200, 0), 30, True, False,
+             (0, 1.0, 0), 4),
+        ]
+    return shots
+
+
+def camera_rows():
+    rows = [["Ver.20191206"]]
+    for no, (kind_type, action, pos, rot, fov, names, arm, offset, damping) in enumerate(camera_shots(), 1):
+        name = kind_type.replace("CAM_", "").title().replace("_", " ")
+        rows.append([no, name, action, kind_type, *[float(v) for v in pos], *[float(v) for v in rot], float(fov),
+                     0.3, 1000.0, "True" if names else "False", "True" if arm else "False", "-",
+                     *[float(v) for v in offset], float(damping)])
+    return rows
+
+
+def camera_dof_rows():
+    numbers = {shot[0]: no for no, shot in reversed(list(enumerate(camera_shots(), 1)))}
+    return [["Ver.20191206"],
+            [numbers["CAM_PITCHER_FRONT"], "CAM_PITCHER_FRONT", "Object", 0, 0, 0, 5.0, 2.8, 85.0],
+            [numbers["CAM_BATTER_FRONT"], "CAM_BATTER_FRONT", "Object", 0, 0, 0, 4.0, 2.8, 85.0],
+            [numbers["CAM_BATTER_VIEW"], "CAM_BATTER_VIEW", "Position", 0, 1.0, 18.0, 20.0, 4.0, 70.0],
+            [numbers["CAM_STADIUM_WIDE"], "CAM_STADIUM_WIDE", "Distance", 0, 0, 0, 60.0, 8.0, 35.0]]
+
+
+def pitcher_view_camera_rows():
+    # move time; start x, y, z; end x, y, z; fov start, end; look x, y, z (behind the mound)
+    return [[v] for v in (1.5, 0.8, 2.2, 22.5, 0.6, 2.0, 21.0, 35.0, 28.0, 0.0, 1.0, 0.0)]
+
+
+def batter_view_camera_rows():
+    # the same behind the plate, looking out at the pitcher
+    return [[v] for v in (1.5, 1.2, 1.7, -3.5, 0.9, 1.6, -2.8, 40.0, 32.0, 0.0, 1.4, 18.0)]
+
+
+def pitcher_throw_camera_rows():
+    return [[v] for v in (0.6, 22.0)]
 
 
 def main():
@@ -416,6 +538,11 @@ def main():
     write("Machanism", "IngameCommon", ingame_common_rows())
     write("Machanism", "IngameDirectionInfo", direction_info_rows())
     write("Machanism", "IngameDirectionCondition", direction_condition_rows())
+    write("Machanism", "CameraData", camera_rows())
+    write("Machanism", "CameraData_DOF", camera_dof_rows())
+    write("KQ", "PitcherViewCamera", pitcher_view_camera_rows())
+    write("KQ", "BatterViewCamera", batter_view_camera_rows())
+    write("KQ", "PitcherThrowCamera", pitcher_throw_camera_rows())
 
 
 if __name__ == "__main__":

@@ -217,7 +217,7 @@ def write_player(w, rnd, club, club_name, tid, role, pos, kind, name):
         swing = {"star_power": "VeryFast", "power": "Fast", "speed": "Slow", "weak": "VerySlow"}.get(kind, "Normal")
     body = {"power": 4, "star_power": 3, "speed": 1, "glove": 1}.get(kind, 2)
     w.row("Player", tid, memo, card_kind, body, "Pitcher" if pitcher else "Batter", attack_hand, defense_hand,
-          NAME_STRING_BASE + tid, 720000 + tid, 0, 0, 730000 + tid, 0, 0, 0, 905000 + rnd.randint(1, 6),
+          NAME_STRING_BASE + tid, 720000 + tid, 0, 0, 730000 + tid, 0, 0, 0, 906100 + rnd.randint(1, 6),
           rnd.randint(21, 36), rnd.randint(172, 198), rnd.randint(72, 108), swing)
     need = 10
     for level in range(1, max_level + 1):

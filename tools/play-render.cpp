@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/PixelFont.h"
 #include "engine/ui/UiRenderer.h"
@@ -34,10 +35,12 @@
 #include "match/core/MatchReport.h"
 #include "match/core/Player.h"
 #include "match/fielding/coordinator/DefenseManager.h"
+#include "match/presentation/GameCamera.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "model/CardManager.h"
+#include "screens/match/MatchScenes.h"
 #include "tables/TableManager.h"
 #include "ui/AppMaster.h"
 
@@ -61,6 +64,9 @@ constexpr const char* kUsage =
     "  --play K           the K-th ball in play of the match, from 1 (default 1)\n"
     "  --out FILE         the PNG to write (default play.png)\n"
     "  --list             print the match's balls in play with their numbers instead\n"
+    "  --camera           play the match through the match scene, as `baseball` does, and draw the\n"
+    "                     match camera over the play: a cone of its view every half second, from\n"
+    "                     where it stands toward where it looks, named by its shot\n"
     "  --content-dir DIR  built-in content folder (default: the source tree's content/)\n"
     "  --data-dir DIR     persistent data folder\n"
     "  --help             this text\n";
@@ -72,6 +78,7 @@ struct Options {
     int play = 1;
     std::string out = "play.png";
     bool list = false;
+    bool camera = false;
 };
 
 int Fail(const std::string& line, int code) {
@@ -91,6 +98,8 @@ int ParseArgs(int argc, char** argv, Options& options) {
             return 0;
         } else if (arg == "--list") {
             options.list = true;
+        } else if (arg == "--camera") {
+            options.camera = true;
         } else if (arg == "--seed" || arg == "--play") {
             const std::optional<int> n = NumberText::ParseInt(v);
             const int least = arg == "--seed" ? 0 : 1;
@@ -126,9 +135,19 @@ constexpr std::array<const char*, kFielders> kFielderNames = {"P",  "C",  "1B", 
                                                               "SS", "LF", "CF", "RF"};
 constexpr std::array<const char*, kRunners> kRunnerNames = {"BATTER", "R1", "R2", "R3"};
 
+// The match camera at a moment of the play: where it stands, where it looks and how wide.
+struct CameraPose {
+    Vector3 position;
+    Vector3 forward;
+    float fieldOfView = 0;  // vertical, degrees
+    float aspect = 1;
+    std::string shot;
+};
+
 struct Sample {
     float t = 0;
     Vector3 ball;
+    std::optional<CameraPose> camera;
     std::array<Vector3, kFielders> fielders;
     std::array<std::optional<Vector3>, kRunners> runners;
 };
@@ -239,6 +258,11 @@ class PlayWatcher {
             NoteRunner(i, *runner, s);
         }
         NoteBall(s);
+        if (const GameCamera* rig = gameMgr.gameCamera.get(); rig && rig->cam()) {
+            const engine::Camera& eye = *rig->cam();
+            s.camera = CameraPose{eye.transform()->position(), eye.transform()->forward(), eye.fieldOfView,
+                                  eye.aspect(), rig->cameraType()};
+        }
         current->samples.push_back(s);
     }
 
@@ -317,6 +341,7 @@ constexpr Rgb kBall{255, 255, 255};
 constexpr Rgb kBounce{20, 20, 20};
 constexpr Rgb kMark{255, 240, 60};
 constexpr Rgb kText{230, 230, 230};
+constexpr Rgb kCamera{255, 170, 210};
 constexpr std::array<Rgb, kFielders> kFielderColours = {{{0, 90, 255},
                                                          {0, 200, 255},
                                                          {255, 0, 255},
@@ -442,6 +467,37 @@ void DrawPark(Picture& pic) {
     }
 }
 
+// The camera's view seen from above every half second: a cone of its horizontal field of view
+// from where it stands, 25 m long, with the shot's name where the shot changes.
+void DrawCamera(Picture& pic, const Play& play) {
+    constexpr float kReach = 25;
+    float nextCone = 0;
+    std::string lastShot;
+    for (const Sample& s : play.samples) {
+        if (!s.camera || s.t < nextCone) continue;
+        nextCone += 0.5f;
+        const CameraPose& eye = *s.camera;
+        const Vector3 flat = Vector3{eye.forward.x, 0, eye.forward.z}.normalized();
+        // A headless host has no screen: its cones are drawn as for a phone held sideways.
+        const float aspect = eye.aspect > 0.2f && eye.aspect < 5.0f ? eye.aspect : 16.0f / 9.0f;
+        const float half = std::atan(std::tan(eye.fieldOfView * 0.5f * 3.14159265f / 180.0f) * aspect);
+        const auto edge = [&](float sign) {
+            const float c = std::cos(half), sn = std::sin(half) * sign;
+            return eye.position + Vector3{flat.x * c - flat.z * sn, 0, flat.x * sn + flat.z * c} * kReach;
+        };
+        const Vector3 at{eye.position.x, 0, eye.position.z};
+        pic.Line(at, edge(1), kCamera, 1.5f);
+        pic.Line(at, edge(-1), kCamera, 1.5f);
+        pic.Line(edge(1), edge(-1), kCamera, 1);
+        pic.Disc(Picture::Px(at), Picture::Py(at), 3, kCamera);
+        if (eye.shot != lastShot && !eye.shot.empty()) {
+            pic.Text(static_cast<int>(Picture::Px(at)) + 5, static_cast<int>(Picture::Py(at)) + 4,
+                     fmt::format("{:.1f} S {}", s.t, eye.shot), kCamera);
+            lastShot = eye.shot;
+        }
+    }
+}
+
 void DrawPlay(Picture& pic, const Play& play) {
     DrawPark(pic);
     // The tracks, with a dot every half second.
@@ -468,6 +524,7 @@ void DrawPlay(Picture& pic, const Play& play) {
     for (int i = 0; i < kRunners; ++i)
         track([i](const Sample& s) { return s.runners[i]; }, kRunnerColours[i], kRunnerNames[i]);
     track([](const Sample& s) { return std::optional(s.ball); }, kBall, "");
+    DrawCamera(pic, play);
     for (const Vector3& b : play.bounces) pic.Ring(Picture::Px(b), Picture::Py(b), 4, kBounce);
     for (const Mark& m : play.marks) pic.Ring(Picture::Px(m.at), Picture::Py(m.at), 6, kMark);
 
@@ -512,6 +569,7 @@ int Run(const Options& options) {
     const int home = ChooseClub("--home", options.home, clubs[1]);
     if (!away || !home) return 2;
 
+    if (options.camera) MatchScenes::Register();
     Match::HeadlessMatch match;
     if (!match.Start({options.seed, away, home})) return Fail("the match did not start", 1);
     PlayWatcher watcher(*match.gameMgr(), options.list ? 0 : options.play);

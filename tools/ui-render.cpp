@@ -14,11 +14,15 @@
 // maintenance (the built-in notice), a forced update and a login elsewhere; "teamcreate-intro",
 // "-batters", "-pitchers", "-nation", "-language", "-confirm", "-platform", "-record", "-cancelled":
 // club creation's pages in turn, the last two with the box of a found account and the notice of a
-// cancelled link over the platform choice; "account", "account-game", "account-emblems",
-// "account-other", "name-change", "account-exp": the account popup's tabs for a sample account,
-// the name change box and the experience box; "lineup-wizard-start", "-select", "-position",
+// cancelled link over the platform choice, "-details": the found account's profile over its box;
+// "account", "account-game", "account-emblems", "account-other", "name-change", "account-exp",
+// "account-link": the account popup's tabs for a sample account, the name change box, the
+// experience box and the box of a platform account's club over the account tab; "lineup-wizard-start",
+// "-select", "-position",
 // "-end": the auto-lineup wizard's pages over the built-in players; "lineup": the lineup screen
-// with a batter and an inventory card selected; "lineup-change": the same screen while an
+// with a batter and an inventory card selected ("lineup-detail": with that batter's detail popup,
+// "lineup-profile": and his profile over it;
+// "lineup-levelup": his level-up presentation as it drains); "lineup-change": the same screen while an
 // inventory pitcher replaces the starting pitcher; "item-open": a gold box opening, its third item
 // counted up beside the two taken before; "card-reveal": the reveal of three unlocked cards;
 // "emblem-reveal": an unlocked emblem's box; "tierup": the account's level-up box after a card's
@@ -74,6 +78,7 @@
 #include "match/core/RescLoader.h"
 #include "model/AccountInfo.h"
 #include "model/CardManager.h"
+#include "model/ExpupDirectInfo.h"
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
@@ -98,10 +103,15 @@
 #include "screens/management/AutoLineupBoxUI.h"
 #include "screens/management/AutoSelectItemUI.h"
 #include "screens/management/AutoSelectPlayerGroupUI.h"
+#include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/management/LineupMainScene.h"
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSceneManager.h"
 #include "screens/management/LineupSetInfo.h"
+#include "screens/management/PlayerInfoPopupUI.h"
+#include "screens/management/RosterMainScene.h"
+#include "screens/management/RosterScene.h"
+#include "screens/management/RosterSceneManager.h"
 #include "screens/match/GamePlayScene.h"
 #include "screens/match/MatchScenes.h"
 #include "screens/shop/account/AccountExpupBoxUI.h"
@@ -127,6 +137,7 @@
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TableManager.h"
+#include "tools/ui-render-league.h"
 #include "ui/BatterPitchInfoUI.h"
 #include "ui/BatterPredictUI.h"
 #include "ui/BattingControlUI.h"
@@ -143,6 +154,7 @@
 #include "ui/MessageBoxUI.h"
 #include "ui/NewVersionUI.h"
 #include "ui/NotAvailableUI.h"
+#include "ui/PlatformRecordBoxUI.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/RecycleScrollRect.h"
 #include "ui/TeamCreateLineupSceneUI.h"
@@ -431,9 +443,24 @@ bool OpenBreak(const std::string& name) {
     return NotAvailableUI::Open(BreakType::Break_LoginOverlap) != nullptr;
 }
 
+std::shared_ptr<AccountInfo> SampleAccount(bool own);
+
+// The game account of a platform account, as the lobby's lookup answers it.
+TeamCreate::ConnectInfo SampleFoundAccount() {
+    TeamCreate::ConnectInfo found;
+    found.UID = "FEDCBA9876543210FEDCBA9876543210";
+    found.userName = "Ridge Owls";
+    found.userKey = 480213;
+    found.nation = 2;
+    found.userExp = AccountLevelTBL::GetMaxExp(1) + 20;
+    found.division = 3;
+    found.leaguePoint = 1620;
+    return found;
+}
+
 // Club creation's pages as a new player walks them, without a server: the guide's presses and the
 // choices (the USA, English) made up to the page named, the found account's box or the notice of a
-// cancelled link over the platform page.
+// cancelled link over the platform page, or the found account's profile over its box.
 bool OpenTeamCreate(const std::string& name) {
     if (!OpenUiRoot()) return false;
     if (!AppTables::isValid() && !AppTables::Initialize()) return false;
@@ -459,16 +486,13 @@ bool OpenTeamCreate(const std::string& name) {
     select->OnClickNext();
     auto* platform = dynamic_cast<TeamCreatePlatformScene*>(scene->sceneMgr()->currentObject());
     if (!platform) return false;
-    if (name == "teamcreate-record") {
-        TeamCreate::ConnectInfo found;
-        found.UID = "FEDCBA9876543210FEDCBA9876543210";
-        found.userName = "Harbor Hawks";
-        found.userKey = 480213;
-        found.nation = 2;
-        found.userExp = AccountLevelTBL::GetMaxExp(1) + 20;
-        found.division = 3;
-        found.leaguePoint = 1620;
-        platform->ApplyRecord(found);
+    if (name == "teamcreate-record" || name == "teamcreate-details") {
+        platform->ApplyRecord(SampleFoundAccount());
+        if (name == "teamcreate-details") {
+            AccountPopupUI* popup = AccountPopupUI::Open(SampleAccount(false));
+            if (!popup) return false;
+            popup->SetAcitvePlatformUI(false);
+        }
     } else if (name == "teamcreate-cancelled") {
         platform->OnFaildLogin("-3");
     }
@@ -476,8 +500,9 @@ bool OpenTeamCreate(const std::string& name) {
 }
 
 // A sample account's popup: the own account (tabs "account" and "account-emblems", the name box
-// over it in "name-change") or another club's (its game information in "account-game", its
-// account tab with the emblems it owns in "account-other"); "account-exp" is the experience box.
+// over it in "name-change", the box of a platform account's club in "account-link") or another
+// club's (its game information in "account-game", its account tab with the emblems it owns in
+// "account-other"); "account-exp" is the experience box.
 std::shared_ptr<AccountInfo> SampleAccount(bool own) {
     UserInfo& user = UserInfo::Inst();
     user.accountID(1);
@@ -534,6 +559,10 @@ bool OpenAccount(const std::string& name) {
     AccountPopupUI* popup = AccountPopupUI::Open(SampleAccount(own));
     if (!popup) return false;
     if (name == "account-game") popup->OnClickGameInfo();
+    if (name == "account-link") {
+        popup->OpenPlatformRecord(SampleFoundAccount());
+        if (!MainUI::GetUI<PlatformRecordBoxUI>(UI::PlatformRecordBoxUI)) return false;
+    }
     if (name == "account-emblems") {
         popup->OnClickEmblem();
         if (!popup->emblemTab()->boxes().empty()) popup->emblemTab()->SetButton(1004);
@@ -584,9 +613,6 @@ bool OpenLineupWizard(const std::string& page) {
     return true;
 }
 
-// The lineup screen of a club that owns every built-in player, its lineup the first ready-made
-// team's: as it opens, or ("lineup-change") with a change started from an inventory pitcher and
-// the starting pitcher chosen to go out.
 // The built-in players at levels 1 to 4, all owned but every unownedEvery-th (none for 0), with
 // ready-made team 1 as roster 0.
 Roster* OwnBuiltInPlayers(int unownedEvery) {
@@ -637,7 +663,11 @@ bool OpenPractice(const std::string& name) {
     return true;
 }
 
-bool OpenLineupScreen(bool change) {
+// The lineup screen of a club that owns every built-in player, its lineup the first ready-made
+// team's: as it opens, or ("lineup-change") with a change started from an inventory pitcher and
+// the starting pitcher chosen to go out.
+bool OpenLineupScreen(std::string_view mode) {
+    const bool change = mode == "lineup-change";
     if (!OpenUiRoot()) return false;
     if (!AppTables::isValid()) AppTables::Initialize();
     Roster* roster = OwnBuiltInPlayers(9);
@@ -661,6 +691,39 @@ bool OpenLineupScreen(bool change) {
         main->OnClickItem(roster->lineupBatters[3].playerBase, SelectType::Lineup);
         main->OnClickItem(main->setInfo->lstInven[1], SelectType::Inven);
     }
+    std::shared_ptr<PlayerBase> batter = roster->lineupBatters[3].playerBase;
+    if (mode == "lineup-detail" || mode == "lineup-profile") {
+        batter->totalToken = batter->GetMaxToken();
+        main->OnClickDetail(batter);
+        if (mode == "lineup-profile") PlayerInfoPopupUI::Open(batter);
+    } else if (mode == "lineup-levelup") {
+        EffectPlayerLevelupUI::Bind();
+        auto expup = std::make_shared<ExpupDirectInfo>();
+        batter->totalToken = batter->GetMaxToken();
+        expup->prevBase = batter->Clone();
+        expup->currBase = batter->Clone();
+        expup->currBase->SetLevel(batter->level + 1);
+        MainTopUI::Active(false);
+        MainBottomUI::Active(false);
+        FuncEventManager::Inst().PushEvent(expup);
+    }
+    return true;
+}
+
+// The roster screen over the same club as the lineup screen, its fourth batter selected.
+bool OpenRosterScreen() {
+    if (!OpenLineupScreen("lineup")) return false;
+    // The lineup scene gives its panels back before the roster scene opens, as a scene load would.
+    if (engine::GameObject* lineup = engine::GameObject::Find("LineupScene"))
+        engine::GameObject::DestroyImmediate(lineup);
+    engine::GameObject::Create("RosterScene")->AddComponent<RosterScene>();
+    engine::Engine::Run(0.1);
+    auto* scene = engine::GameObject::Find("RosterScene")->GetComponent<RosterScene>();
+    auto* main = scene && scene->sceneMgr()
+                     ? dynamic_cast<RosterMainScene*>(scene->sceneMgr()->currentObject())
+                     : nullptr;
+    if (!main) return false;
+    main->OnClickItem(RosterManager::Inst().FindRoster(0)->lineupBatters[3].playerBase);
     return true;
 }
 
@@ -828,8 +891,11 @@ int main(int argc, char** argv) {
         if (!OpenTeamCreate(name)) return 1;
     } else if (name.starts_with("account") || name == "name-change") {
         if (!OpenAccount(name)) return 1;
-    } else if (name == "lineup" || name == "lineup-change") {
-        if (!OpenLineupScreen(name == "lineup-change")) return 1;
+    } else if (name == "lineup" || name == "lineup-change" || name == "lineup-detail" ||
+               name == "lineup-profile" || name == "lineup-levelup") {
+        if (!OpenLineupScreen(name)) return 1;
+    } else if (name == "roster") {
+        if (!OpenRosterScreen()) return 1;
     } else if (name.starts_with("lineup-wizard-")) {
         if (!OpenLineupWizard(name.substr(std::string_view("lineup-wizard-").size()))) return 1;
     } else if (name == "item-open") {
@@ -847,6 +913,8 @@ int main(int argc, char** argv) {
               : name == "shop-buy-box" ? OpenShopBuyBox()
                                        : OpenShopPackageDetail()))
             return 1;
+    } else if (name.starts_with("league-")) {
+        if (!OpenUiRoot() || !OpenLeagueScreen(name)) return 1;
     } else if (name.starts_with("break-")) {
         if (!OpenBreak(name)) return 1;
     } else if (!PlaceTemplate(name)) {

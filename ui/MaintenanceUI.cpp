@@ -10,6 +10,7 @@
 #include "foundation/JsonLoader.h"
 #include "model/Utility.h"
 #include "net/Config.h"
+#include "platform/ServiceKit.h"
 #include "startup/CommonData.h"
 #include "startup/ConfigRecords.h"
 #include "startup/MaintanceData.h"
@@ -55,8 +56,10 @@ void MaintenanceUI::Apply() {
     cfg = Config::commonConfig;
     const std::string name = cfg ? cfg->maintanceJsonName : std::string();
     engine::Handle<MaintenanceUI> self(this);
-    ConfigRecords::Load(
-        ConfigRecords::MaintancePath(name), [self, name](const ConfigRecords::Answer& answer) {
+    const ConfigRecords::Record record =
+        ConfigRecords::Maintance(service::ServiceKit::getEnv().VersionNameShort(), name);
+    ConfigRecords::Fetch(
+        *this, record, Config::isLocalConfig, [self, name](const ConfigRecords::Answer& answer) {
             MaintenanceUI* ui = self.get();
             if (!ui) return;
             if (!answer.isOk) {

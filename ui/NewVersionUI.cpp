@@ -39,20 +39,22 @@ void NewVersionUI::Close() { SetActive(false); }
 void NewVersionUI::OnClickUpdate() {
     cfg = Config::commonConfig;
     const std::string name = cfg ? cfg->marketJsonName : std::string();
-    ConfigRecords::Load(ConfigRecords::MarketPath(name), [name](const ConfigRecords::Answer& answer) {
-        if (!answer.isOk) {
-            MessageNotiUI::Active(answer.resultStr, 2.0f, true, nullptr);
-            return;
-        }
-        std::optional<MarketData> market = JsonLoader::TryLoad<MarketData>(answer.resultStr);
-        if (!market) {
-            MessageNotiUI::Active(fmt::format("format error : {0}", name), 2.0f, true, nullptr);
-            return;
-        }
-        engine::Application::OpenURL(
-            market->getUri(static_cast<int>(service::ServiceKit::getEnv().MarketCode())));
-        AppScene::Load(SceneType::LoginScene, true);
-    });
+    ConfigRecords::Fetch(
+        *this, ConfigRecords::Market(name), Config::isLocalConfig,
+        [name](const ConfigRecords::Answer& answer) {
+            if (!answer.isOk) {
+                MessageNotiUI::Active(answer.resultStr, 2.0f, true, nullptr);
+                return;
+            }
+            std::optional<MarketData> market = JsonLoader::TryLoad<MarketData>(answer.resultStr);
+            if (!market) {
+                MessageNotiUI::Active(fmt::format("format error : {0}", name), 2.0f, true, nullptr);
+                return;
+            }
+            engine::Application::OpenURL(
+                market->getUri(static_cast<int>(service::ServiceKit::getEnv().MarketCode())));
+            AppScene::Load(SceneType::LoginScene, true);
+        });
 }
 
 void NewVersionUI::Awake() {

@@ -58,6 +58,7 @@
 #include "ui/PlatformRecordBoxUI.h"
 #include "ui/PlayerBarCard.h"
 #include "ui/PlayerBaseUI.h"
+#include "ui/PlayerLargeCard.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/RecycleScrollRect.h"
 #include "ui/ScrollUVAnimator.h"
@@ -172,6 +173,7 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<FPS>("FPS");
     ComponentTypes::Register<Unit::PlayerBaseUI>("PlayerBaseUI");
     ComponentTypes::Register<PlayerSmallCard>("PlayerSmallCard");
+    ComponentTypes::Register<PlayerLargeCard>("PlayerLargeCard");
     ComponentTypes::Register<PlayerBarCard>("PlayerBarCard");
     ComponentTypes::Register<BarCardItemUI>("BarCardItemUI");
     ComponentTypes::Register<BatterStateGroupUI>("BatterStateGroupUI");

@@ -10,6 +10,7 @@
 #include "engine/AudioListener.h"
 #include "engine/Camera.h"
 #include "engine/MeshRenderer.h"
+#include "engine/PostProcessVolume.h"
 #include "engine/Projector.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/TrailRenderer.h"
@@ -103,6 +104,7 @@ Registry MakeRegistry() {
     Builtin<TrailRenderer>(r, "TrailRenderer");
     Builtin<Projector>(r, "Projector");
     Builtin<Camera>(r, "Camera");
+    Builtin<PostProcessVolume>(r, "PostProcessVolume");
     Builtin<AudioListener>(r, "AudioListener");
     Builtin<SkinnedMeshRenderer>(r, "SkinnedMeshRenderer");
     Builtin<MeshRenderer>(r, "MeshRenderer");

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -48,6 +49,10 @@ Tween TweenAnimation::Create() {
             break;
         case AnimationType::CanvasGroupFade:
             if (group) made = Tweens::Fade(group, endAlpha, duration);
+            break;
+        case AnimationType::Text:
+            if (auto* text = object->GetComponent<engine::Text>())
+                made = Tweens::Text(text, endText, duration);
             break;
     }
     if (!made.IsActive()) {
@@ -137,6 +142,7 @@ void TweenAnimation::Fields(FieldVisitor& v) {
     v.Field("endValue", endValue);
     v.Field("endColor", endColor);
     v.Field("endAlpha", endAlpha);
+    v.Field("endText", endText);
     v.Field("duration", duration);
     v.Field("delay", delay);
     v.Enum("ease", ease, EaseNames);

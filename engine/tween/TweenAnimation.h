@@ -32,11 +32,12 @@ class TweenAnimation : public Component, public Authored {
         Size,
         Color,
         Fade,
-        CanvasGroupFade
+        CanvasGroupFade,
+        Text
     };
-    static constexpr std::array<std::string_view, 10> AnimationTypeNames{
-        "Move",      "LocalMove", "Scale", "Rotate", "LocalRotate",
-        "AnchorPos", "Size",      "Color", "Fade",   "CanvasGroupFade"};
+    static constexpr std::array<std::string_view, 11> AnimationTypeNames{
+        "Move", "LocalMove", "Scale", "Rotate",          "LocalRotate", "AnchorPos",
+        "Size", "Color",     "Fade",  "CanvasGroupFade", "Text"};
 
     std::string animationId;  // authored as "id"
     AnimationType animationType = AnimationType::Scale;
@@ -44,6 +45,7 @@ class TweenAnimation : public Component, public Authored {
     Vector3 endValue;
     engine::Color endColor = engine::Color::white();
     float endAlpha = 1.0f;
+    std::string endText;  // typed out by a Text animation; a new one takes effect when it is made again
     float duration = 1.0f;
     float delay = 0.0f;
     Ease ease = Ease::OutQuad;

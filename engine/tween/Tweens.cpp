@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -130,6 +132,23 @@ Tween Tweens::Fade(Graphic* target, float toAlpha, float duration) {
     return To(
         target, [h] { return h->color().a; }, [h](float a) { h->SetColor(h->color().WithAlpha(a)); }, toAlpha,
         duration);
+}
+
+Tween Tweens::Text(engine::Text* target, std::string to, float duration) {
+    Handle<engine::Text> h(target);
+    // The byte offset after each character, so a cut never splits a UTF-8 sequence.
+    std::vector<size_t> ends;
+    for (size_t i = 0; i < to.size(); ++i)
+        if (i + 1 == to.size() || (static_cast<unsigned char>(to[i + 1]) & 0xC0) != 0x80)
+            ends.push_back(i + 1);
+    const float count = static_cast<float>(ends.size());
+    return To(
+        target, [] { return 0.0f; },
+        [h, to = std::move(to), ends = std::move(ends), count](float shown) {
+            const auto n = static_cast<size_t>(std::clamp(std::round(shown * count), 0.0f, count));
+            h->SetText(n == 0 ? std::string() : to.substr(0, ends[n - 1]));
+        },
+        1.0f, duration);
 }
 
 Tween Tweens::Fade(CanvasGroup* target, float toAlpha, float duration) {

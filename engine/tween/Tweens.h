@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/Color.h"
@@ -11,6 +12,7 @@ namespace engine {
 class CanvasGroup;
 class Graphic;
 class RectTransform;
+class Text;
 class Transform;
 
 // The tweening library: per-property tweens on UI and scene objects, advanced once per frame (in
@@ -31,6 +33,8 @@ class Tweens {
     static Tween Color(Graphic* target, engine::Color to, float duration);
     static Tween Fade(Graphic* target, float toAlpha, float duration);
     static Tween Fade(CanvasGroup* target, float toAlpha, float duration);
+    // Types `to` into the text, from nothing, one character (not byte) at a time over the duration.
+    static Tween Text(engine::Text* target, std::string to, float duration);
     // Any float: from the getter's value (read at the start) to `to`, written through the setter.
     // The tween belongs to `target` (killed with it and by it); null for none.
     static Tween To(Object* target, std::function<float()> getter, std::function<void(float)> setter,

@@ -1,9 +1,12 @@
 #include "match/characters/Graphics.h"
 
+#include <fmt/format.h>
+
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Shader.h"
 #include "engine/ui/Texture.h"
+#include "match/characters/EnvSetting.h"
 #include "startup/Resource.h"
 #include "tables/TableReader.h"
 
@@ -100,6 +103,90 @@ void Graphics::SetShaderQuality(shaderQuality sq) {
     for (const std::shared_ptr<engine::Shader>& shader : engine::Shader::FindAll())
         if (shader->name().find("Zelt Shader") != std::string::npos)
             shader->SetMaximumLOD(static_cast<int>(sq));
+}
+
+namespace {
+
+// The look presets' facade: one registered preset a thread, as its match.
+
+struct Facade {
+    Graphics::EnvSetting* setting = nullptr;
+    int quality = 0;
+    int weather = 0;
+};
+
+Facade& TheFacade() {
+    static thread_local Facade facade;
+    return facade;
+}
+
+void Line(engine::LogLevel level, const std::string& text) {
+    engine::Log::Write(level, fmt::format("{0} {1}", Graphics::tag, text));
+}
+
+bool Registered() {
+    if (TheFacade().setting) return true;
+    Line(engine::LogLevel::Error, "Models.Grphics's Setting object isn't exists.");
+    return false;
+}
+
+}  // namespace
+
+Graphics::EnvSetting* Graphics::setting() { return TheFacade().setting; }
+int Graphics::quality() { return TheFacade().quality; }
+int Graphics::weather() { return TheFacade().weather; }
+
+int Graphics::period() {
+    const EnvSetting* preset = TheFacade().setting;
+    const EnvSetting::TimeStep* step = preset ? preset->stepObject() : nullptr;
+    return step ? step->period : 0;
+}
+
+void Graphics::Register(EnvSetting* obj) {
+    Facade& facade = TheFacade();
+    if (facade.setting)
+        Line(engine::LogLevel::Warning,
+             "Models.Grphics's Registered Setting object exists. It is overwritten.");
+    facade.setting = obj;
+    if (!obj) return;
+    Line(engine::LogLevel::Debug,
+         fmt::format("Models.Grphics's Setting object register! : Key({0}), Count({1})",
+                     obj->cfgKey.keyStringEx(), obj->stepCount()));
+    obj->quality = facade.quality;
+    obj->weather = facade.weather;
+}
+
+void Graphics::Remove() {
+    Facade& facade = TheFacade();
+    if (facade.setting)
+        Line(engine::LogLevel::Debug,
+             fmt::format("Models.Grphics's Setting object remove! : Key({0}), Count({1})",
+                         facade.setting->cfgKey.keyStringEx(), facade.setting->stepCount()));
+    facade.setting = nullptr;
+}
+
+void Graphics::Search() {
+    if (Registered()) TheFacade().setting->Search();
+}
+
+void Graphics::Change(int step, float chgTime, bool force) {
+    if (Registered()) TheFacade().setting->Apply(step, chgTime, force);
+}
+
+void Graphics::SetQuality(int v) {
+    Facade& facade = TheFacade();
+    Line(engine::LogLevel::Debug,
+         fmt::format("Models.Grphics's Quality setting! ({0} > {1})", facade.quality, v));
+    facade.quality = v;
+    if (facade.setting) facade.setting->quality = v;
+}
+
+void Graphics::SetWeather(int v) {
+    Facade& facade = TheFacade();
+    Line(engine::LogLevel::Debug,
+         fmt::format("Models.Grphics's Weather setting! ({0} > {1})", facade.weather, v));
+    facade.weather = v;
+    if (facade.setting) facade.setting->weather = v;
 }
 
 }  // namespace Zelt::Models

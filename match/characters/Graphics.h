@@ -17,9 +17,45 @@ namespace Zelt::Models {
 
 // The named material properties of the game's shaders and the reading of material rows written
 // for an older property layout into the current one (version 1: 8 textures, 8 colours, 18
-// values; version 0: 7, 7 and 18).
+// values; version 0: 7, 7 and 18); and the facade of the stadium's look presets (EnvSetting.h):
+// one preset registered at a time, with the quality and weather it is applied at.
 class Graphics {
   public:
+    class EnvKey;
+    class EnvSetting;
+    class EnvSetter;
+    struct Ambient;
+    struct BloomData;
+    struct LightData;
+    struct LightMap;
+    struct Reflection;
+    struct Rotation;
+    struct Emission;
+    template <typename DATA>
+    class DataTable;
+    template <typename DATA>
+    class DataLerp;
+
+    // The log tag of every message of the look presets.
+    static constexpr std::string_view tag = "[M.GRPC]";
+
+    // The registered preset, or null; one per thread, as its match is.
+    static EnvSetting* setting();
+    static int quality();
+    static int weather();
+    // The applied step's period; 0 without a preset or step.
+    static int period();
+    // The stadium's preset starts (a registered one is overwritten, with a warning) and takes the
+    // facade's quality and weather; Remove forgets it.
+    static void Register(EnvSetting* obj);
+    static void Remove();
+    // Without a registered preset each logs "Models.Grphics's Setting object isn't exists.".
+    static void Search();
+    static void Change(int step, float chgTime, bool force);
+    // Stored in the facade and the registered preset; applied at the next Change.
+    static void SetQuality(int v);
+    static void SetWeather(int v);
+
     static constexpr int version = 1;
     static constexpr std::array<std::string_view, 8> shaderTexture = {
         "_MainTex", "_NMGTex", "_SubTex1", "_SubTex2", "_VarTex1", "_VarTex2", "_VarTex3", "_VarTex4"};

@@ -15,13 +15,16 @@
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
 #include "match/core/Instance.h"
+#include "match/core/MatchProtocol.h"
 #include "match/core/Player.h"
+#include "match/presentation/GameDirection.h"
 #include "match/presentation/GameSound.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Option.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "model/PlayerBase.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/AISituationTBL.h"
 
@@ -54,6 +57,32 @@ void Defense(DEFENSE_EVENT_TYPE type, int param = -1) {
 // Sounds play only in a match built with presentation.
 void Sound(const GameManager& gm, EffectSoundType type) {
     if (gm.gameSound) gm.gameSound->PlaySound(type);
+}
+
+void Direct(const GameManager& gm, IngameDirectionType type, P position = P::TOTAL) {
+    if (gm.gameDirection) gm.gameDirection->PlayDirection(type, position);
+}
+
+bool LeftHit(const Player* player) { return player && player->playerBase && player->playerBase->isLeftHit(); }
+
+// The strike-out's scene: the user's batter looking or swinging; the user's pitcher on an out
+// short of the third, or changing sides on it; none between two computer sides.
+void DirectStrikeOut(const GameManager& gm, bool swung) {
+    using D = IngameDirectionType;
+    const Team* attack = gm.attackTeam();
+    const Team* defense = gm.defenseTeam();
+    const bool left = LeftHit(attack ? attack->curBatter() : nullptr);
+    if (attack && attack->isMyTeam()) {
+        Direct(gm, swung ? (left ? D::StrikeOut_L : D::StrikeOut_R)
+                         : (left ? D::Looking_StrikeOut_L : D::Looking_StrikeOut_R));
+    } else if (defense && defense->isMyTeam()) {
+        const Player* pitcher = defense->pitcher();
+        const bool leftArm = pitcher && pitcher->playerBase && pitcher->playerBase->IsLeftThrowHand(true);
+        if (gm.gameInfo->outCount < 3)
+            Direct(gm, left ? D::StrikeOut_Pitcher_L : D::StrikeOut_Pitcher_R);
+        else
+            Direct(gm, leftArm ? D::StrikeOut_Change_L : D::StrikeOut_Change_R);
+    }
 }
 
 void StopCheer(const GameManager& gm, float fadeTime) {
@@ -107,7 +136,11 @@ void OnAttackerBaseReach(GameManager& gm, P position) {
     // way home on his own ball in play scores here.
     if (position == P::ePP_BATTER && AIFunc::IsValidScore(position))
         if (RunnerAI* batter = Sim::GetRunner(P::ePP_BATTER)) batter->SetScore(true);
-    if (!DecidesDefense(gm) || !gm.isLocalGame()) return;
+    if (!DecidesDefense(gm)) return;
+    if (gm.isNetworkGame()) {
+        if (gm.matchProtocol) gm.matchProtocol->OnSend_N_MATCH_ATTACKER_BASE_REACH(position);
+        return;
+    }
     const GameInfo& info = *gm.gameInfo;
     const int scoring = AIFunc::GetRunnerCount(Zelt::Mechanism::RunnerCountType::score);
     if (info.inning() < WalkOffInning(info) || info.inningType() != InningType::Bottom ||
@@ -219,6 +252,7 @@ void ActState::OnThrowEnd() {
             Sound(*gm, EffectSoundType::CallHitByPitch);
             Offense(OFFENSE_EVENT_TYPE::HitByPitch);
             ReportTurnResult(*gm, TurnResult::HitByPitch);
+            Direct(*gm, IngameDirectionType::HitByPitch, P::ePP_BATTER);
             break;
         case HitResult::Balls:
             Sound(*gm, EffectSoundType::CatcherCatch);
@@ -226,6 +260,7 @@ void ActState::OnThrowEnd() {
             if (!info.isIBB) Sound(*gm, EffectSoundType::CallBaseOnBalls);
             Offense(OFFENSE_EVENT_TYPE::BaseOnBalls);
             ReportTurnResult(*gm, info.isIBB ? TurnResult::IntentionalWalk : TurnResult::BaseOnBalls);
+            Direct(*gm, IngameDirectionType::Balls, P::ePP_BATTER);
             break;
         case HitResult::StrikeOut: {
             Sound(*gm, EffectSoundType::CatcherCatch);
@@ -234,6 +269,7 @@ void ActState::OnThrowEnd() {
             const Team* defense = gm->defenseTeam();
             ReportTurnResult(*gm, TurnResult::StrikeOut,
                              defense && defense->isMyTeam() ? defense->pitcher() : nullptr);
+            DirectStrikeOut(*gm, swung);
             break;
         }
         default:
@@ -281,23 +317,40 @@ void ActState::OnJudgeReport(AI_REPORT report, P position, MBaseType targetBase)
             OnAttackerBaseReach(*gm, position);
             break;
         case AI_REPORT::eAR_DEFENDER_BASE_TAG:
-            if (DecidesDefense(*gm)) JudgeRunner(position);
+            if (DecidesDefense(*gm)) ReportJudgement(*gm, true, JudgeRunner(position));
             break;
         case AI_REPORT::eAR_DEFENDER_BASE_CATCH:
-        case AI_REPORT::eAR_DEFENDER_BASE_REACH:
+        case AI_REPORT::eAR_DEFENDER_BASE_REACH: {
             if (!DecidesDefense(*gm)) break;
+            std::optional<Judgement> judged;
             if (const RunnerAI* runner = AIFunc::GetBaseAheadRunner(targetBase, true);
                 runner && runner->isBaseCatchOutState())
-                JudgeRunner(runner->playerRole());
+                judged = JudgeRunner(runner->playerRole());
+            ReportJudgement(*gm, false, judged);
             break;
+        }
         default:
             break;
     }
 }
 
-void ActState::JudgeRunner(P position) {
+std::optional<ActState::Judgement> ActState::JudgeRunner(P position) {
     const RunnerAI* runner = Sim::GetRunner(position);
-    if (runner && !runner->isOut) OnJudgeRunnerOut(position, !runner->isBaseReach);
+    if (!runner || runner->isOut) return std::nullopt;
+    const bool out = !runner->isBaseReach;
+    OnJudgeRunnerOut(position, out);
+    return Judgement{position, out};
+}
+
+void ActState::ReportJudgement(GameManager& gm, bool tag, const std::optional<Judgement>& judged) {
+    if (!gm.isNetworkGame() || !gm.matchProtocol) return;
+    // A report that judged nobody still tells the other client the fielder's play was judged.
+    const P runner = judged ? judged->runner : P::ePP_RUNNER_TOTAL;
+    const bool out = judged && judged->out;
+    if (tag)
+        gm.matchProtocol->OnSend_N_MATCH_DEFENDER_BASE_TAG(runner, P::ePP_NONE, out);
+    else
+        gm.matchProtocol->OnSend_N_MATCH_DEFENDER_BASE_REACH(runner, P::ePP_NONE, out);
 }
 
 void ActState::OnJudgeRunnerOut(P position, bool isOut) {

@@ -1,8 +1,12 @@
 #pragma once
+#include <optional>
+
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/coordinator/AI_REPORT.h"
 #include "match/sim/core/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
+
+class GameManager;
 
 namespace Match {
 
@@ -50,8 +54,16 @@ class ActState {
     static void CatcherReturn(int base);
     // Launches the batted ball of the shared hit record.
     static void LaunchHitBall();
-    // A runner judged where the fielders tag or hold the ball: safe once he reached his base.
-    static void JudgeRunner(E_PLAYER_POSITION position);
+    struct Judgement {
+        E_PLAYER_POSITION runner;
+        bool out;
+    };
+    // A runner judged where the fielders tag or hold the ball: safe once he reached his base;
+    // nothing for a runner who is missing or out already.
+    static std::optional<Judgement> JudgeRunner(E_PLAYER_POSITION position);
+    // In net play, the judgement (or that nobody was judged) to the other client: a tag or a
+    // fielder on his base.
+    static void ReportJudgement(GameManager& gm, bool tag, const std::optional<Judgement>& judged);
 };
 
 }  // namespace Match

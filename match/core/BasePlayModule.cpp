@@ -1,5 +1,6 @@
 #include "match/core/BasePlayModule.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -29,7 +30,14 @@
 #include "match/core/PlayRecording.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
+#include "match/fielding/coordinator/DThrowCatchManager.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/fielders/DHitCatchManager.h"
+#include "match/fielding/fielders/DPlayer.h"
+#include "match/presentation/GameCamera.h"
+#include "match/presentation/GameDirection.h"
 #include "match/presentation/GameSound.h"
+#include "match/presentation/TeamProjectorManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/EventManager.h"
@@ -56,8 +64,22 @@ using P = E_PLAYER_POSITION;
 
 constexpr const char* kEnterThrowCall = "OnEvent_Offense(EnterThrow)";
 
-// Sounds play only in a match built with presentation.
+// Sounds, camera and directing play only in a match built with presentation.
 GameSound* Sound(const GameManager* gm) { return gm ? gm->gameSound.get() : nullptr; }
+GameCamera* Camera(const GameManager* gm) { return gm ? gm->gameCamera.get() : nullptr; }
+GameDirection* Directing(const GameManager* gm) { return gm ? gm->gameDirection.get() : nullptr; }
+TeamProjectorManager* Projectors(const GameManager* gm) { return gm ? gm->teamProjectorMgr.get() : nullptr; }
+
+void ProjectorsOff(const GameManager* gm) {
+    if (TeamProjectorManager* projectors = Projectors(gm)) {
+        projectors->SetActive(false);
+        projectors->ClearThrowCather();
+    }
+}
+
+void Direct(const GameManager* gm, IngameDirectionType type, P position = P::TOTAL) {
+    if (GameDirection* directing = Directing(gm)) directing->PlayDirection(type, position);
+}
 
 void Offense(OE type, int param = -1) {
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER()) events->OnEvent_Offense(type, param);
@@ -130,12 +152,15 @@ PlayerManager* BasePlayModule::playerMgr() const { return gameMgr ? gameMgr->pla
 void BasePlayModule::OnEnter(GameStateType state) {
     engine::Time::SetTimeScale(CalcTimeScale(state));
     timer.Active(true);
+    if (GameDirection* directing = Directing(gameMgr)) directing->Clear();
     if (gameMgr && gameMgr->gameJumper) gameMgr->gameJumper->SetSkipDelayTime();
     switch (state) {
         case GS::Wait:
+            Direct(gameMgr, IngameDirectionType::Wait_01);
             OnEnterWait();
             break;
         case GS::Interrupt:
+            Direct(gameMgr, IngameDirectionType::Wait_01);
             OnEnterInterrupt();
             break;
         case GS::MatchInfo:
@@ -266,6 +291,7 @@ void BasePlayModule::OnUpdate(GameStateType state) {
             OnUpdateThrowEnd();
             break;
         case GS::Control:
+            MarkThrowCatcher();
             OnUpdateControl();
             break;
         case GS::HomeRun:
@@ -304,6 +330,9 @@ void BasePlayModule::OnExit(GameStateType state) {
             break;
         case GS::BatterAdmission:
             OnExitBatterAdmission();
+            break;
+        case GS::ThrowDirecting:
+            if (GameDirection* directing = Directing(gameMgr)) directing->OnExitThrowDirecting();
             break;
         case GS::TurnEnd:
             OnExitTurnEnd();
@@ -382,6 +411,7 @@ void BasePlayModule::OnEnterMatchInfo() {
         gameMgr->RefreshPlayerStatus();
         gameMgr->RefreshPlayerRecord();
     }
+    Direct(gameMgr, IngameDirectionType::Start);
 }
 
 void BasePlayModule::OnUpdateMatchInfo() {
@@ -390,6 +420,7 @@ void BasePlayModule::OnUpdateMatchInfo() {
 
 void BasePlayModule::OnEnterPitcherAdmission() {
     if (GameAct* act = gameAct()) act->shift.OnDefenseFormation();
+    if (GameDirection* directing = Directing(gameMgr)) directing->PlayPitchAdmissionDirection();
 }
 
 void BasePlayModule::OnUpdatePitcherAdmission() {
@@ -415,6 +446,7 @@ void BasePlayModule::OnEnterBatterAdmission() {
         gameMgr->OnReset();
         gameMgr->RefreshPlayerRecord();
     }
+    if (GameDirection* directing = Directing(gameMgr)) directing->PlayBatterAdmissionDirection();
     if (GameSound* sound = Sound(gameMgr)) {
         sound->StopCheer(0.0f);
         ActState::PlayCheer();
@@ -453,6 +485,10 @@ void BasePlayModule::OnEnterReady2Hit() {
     }
     info->ResetReleaseResult();
     ActState::PlayCheer();
+    if (GameCamera* camera = Camera(gameMgr)) camera->ClearCamera();
+    const Team* batting = attackTeam();
+    Direct(gameMgr, batting && batting->isMyTeam() ? IngameDirectionType::BatterView
+                                                   : IngameDirectionType::PitcherView);
     if (GameAct* act = gameAct()) act->steal.OnLeadRunner();
     Offense(OE::EnterPitchAndSteal);
     Defense(DE::Ready2Hit);
@@ -490,11 +526,16 @@ void BasePlayModule::OnEnterThrowDirecting() {
     const PitchInfo& pitch = gameInfo()->pitchInfo;
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->SetEventParamterVector({pitch.pitchPos.x, pitch.pitchPos.y, 0.0f});
+    if (GameDirection* directing = Directing(gameMgr)) directing->PlayThrowDirectingDirection();
 }
 
 void BasePlayModule::OnUpdateThrowDirecting() {
     const GameInfo* info = gameInfo();
-    if (!info || info->enum_pitchingResult() != PitchRelease::Max) return;
+    if (!info) return;
+    if (info->enum_pitchingResult() != PitchRelease::Max) {
+        if (GameDirection* directing = Directing(gameMgr)) directing->OnUpdateThrowDirecting(timer.Time());
+        return;
+    }
     if (timer.Time() < 0.05f) timer.Time(0.05f);
     if (BallManager* ball = ballMgr()) ball->UpdateBallLocation(timer.Time(), info->ballReachTime());
 }
@@ -585,6 +626,7 @@ void BasePlayModule::OnEnterHit() {
         if (GameInterface* surface = gameInterface()) surface->OnRefreshScoreBoard();
     }
     if (!info->isFoul()) ActState::OnHitRewindStart();
+    DirectHit();
     // A foul that nobody catches has no play: the module ends the turn from its Hit update, and a
     // Control asked for here would only be replaced by that request.
     if (!foulCall) SetState(GS::Control);
@@ -620,19 +662,53 @@ void BasePlayModule::OnEnterThrowWildPitch() {
     if (info->outCount <= 2) {
         enableStealCam = true;
         Defense(DE::WildPitch);
+        Direct(gameMgr, IngameDirectionType::Wild_Pitch);
         SetState(GS::Control);
     }
     Offense(OE::WildPitch);
 }
 
+void BasePlayModule::MarkThrowCatcher() {
+    TeamProjectorManager* projectors = Projectors(gameMgr);
+    const Sim::DefenseManager* defence = Sim::Instance::DEFENSE_MANAGER();
+    const Sim::DThrowCatchManager* throws = defence ? defence->THROW_CATCH_MANAGER() : nullptr;
+    if (projectors && throws && throws->Player()) projectors->SetCatcher(throws->Player()->DefenseRole());
+}
+
 void BasePlayModule::OnEnterControl() {
     GameInfo* info = gameInfo();
     GameInterface* surface = gameInterface();
+    TeamProjectorManager* projectors = Projectors(gameMgr);
+    if (projectors && (info->isHit() || info->isWildPitch()) && !info->isFoul()) {
+        projectors->SetRunner();
+        const Sim::DefenseManager* defence = Sim::Instance::DEFENSE_MANAGER();
+        const Sim::DHitCatchManager* catches = defence ? defence->HIT_CATCH_MANAGER() : nullptr;
+        if (catches && catches->CatchPlayer()) projectors->SetCatcher(catches->CatchPlayerRole());
+    }
     if (info->isStealState()) {
         if (surface) surface->OnTurnResult(TurnResult::Steal, nullptr);
     } else if (info->isWildPitch() && !info->isSwing && !info->isHit()) {
         if (surface) surface->OnTurnResult(TurnResult::PassedBall, nullptr);
     }
+}
+
+void BasePlayModule::DirectHit() {
+    const GameInfo* info = gameInfo();
+    const HitResult result = info->hitResult();
+    const Player* hitter = batter();
+    const bool left = hitter && hitter->playerBase && hitter->playerBase->isLeftHit();
+    if (result == HitResult::Homerun && info->impactDistance > GameGlobal::bigHomerunDistance) {
+        Direct(gameMgr, left ? IngameDirectionType::Homerun_L : IngameDirectionType::Homerun_R,
+               P::ePP_BATTER);
+        return;
+    }
+    if (info->isFoul() && result != HitResult::FlyOut) return;
+    const Sim::DefenseManager* defence = Sim::Instance::DEFENSE_MANAGER();
+    const Sim::DHitCatchManager* catches = defence ? defence->HIT_CATCH_MANAGER() : nullptr;
+    const bool behind = info->hitInfo.LHValue > 90.0f || std::fabs(info->hitInfo.LRValue) > 90.0f;
+    const bool catcherPlays = catches && catches->CatchPlayerRole() == P::ePP_C;
+    Direct(gameMgr,
+           catcherPlays && behind ? IngameDirectionType::BehindCatch : IngameDirectionType::DefenseCamera);
 }
 
 bool BasePlayModule::IsEnabledTurnEnd() const {
@@ -664,6 +740,8 @@ void BasePlayModule::OnEnterHomeRun() {
         sound->PlaySound(homeBats ? EffectSoundType::CrowdCheerHomerun_Home
                                   : EffectSoundType::CrowdCheerHomerun_Away);
     }
+    Direct(gameMgr, IngameDirectionType::HomeRun_base1);
+    ProjectorsOff(gameMgr);
     Offense(OE::ChangeBatter2Runner);
     Offense(OE::HomeRun);
     Defense(DE::HomeRun);
@@ -686,6 +764,7 @@ void BasePlayModule::ProcessTurnEnd() {
 }
 
 void BasePlayModule::OnExitTurnEnd() {
+    ProjectorsOff(gameMgr);
     Offense(OE::TurnEnd);
     gameInfo()->ResetResult();
     if (gameMgr && gameMgr->gameRecorder) gameMgr->gameRecorder->ChangeScore();
@@ -695,10 +774,17 @@ void BasePlayModule::OnExitTurnEnd() {
 
 void BasePlayModule::OnEnterScore() {
     if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::Score);
+    if (gameInfo()->hitResult() != HitResult::Homerun) return;
+    // The batter and the runners he drove in: one run is the solo home run.
+    using D = IngameDirectionType;
+    constexpr D kScores[] = {D::HomeRun_Score1, D::HomeRun_Score2, D::HomeRun_Score3, D::HomeRun_Score4};
+    const int runs = std::clamp(Sim::AIFunc::GetRunnerCount(Sim::RunnerCountType::score), 1, 4);
+    Direct(gameMgr, kScores[runs - 1]);
 }
 
 void BasePlayModule::OnEnterChangeInning() {
     if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::InGameInning);
+    Direct(gameMgr, IngameDirectionType::ChangeInning);
     Offense(OE::ChangeInning);
     gameInfo()->ClearPitchingData();
 }
@@ -760,7 +846,10 @@ void BasePlayModule::PresentChange() {
         PresentOffenseChange(change.offenseTeamChangeList.front());
     } else if (!change.defenseTeamChangeList.empty()) {
         const ChangeInfo& first = change.defenseTeamChangeList.front();
-        if (first.inPlayer) change.SetChangePlayerRole(false, first.inPlayer->actorPosition());
+        if (first.inPlayer) {
+            change.SetChangePlayerRole(false, first.inPlayer->actorPosition());
+            DirectDefenceChange(*first.inPlayer);
+        }
     } else if (!change.offenseTeamChangeList.empty()) {
         PresentOffenseChange(change.offenseTeamChangeList.front());
     }
@@ -772,9 +861,33 @@ void BasePlayModule::PresentOffenseChange(const ChangeInfo& first) {
     GameRecorder::OnSituation(GameSituationType::CHANGE_OUT, first.outPlayer, 0);
     GameRecorder::OnSituation(GameSituationType::CHANGE_IN, first.inPlayer, 0);
     act->change.SetChangePlayerRole(true, first.inPlayer->actorPosition());
-    if (first.inPlayer->actorPosition() != P::ePP_BATTER) return;
+    if (first.inPlayer->actorPosition() != P::ePP_BATTER) {
+        Direct(gameMgr, IngameDirectionType::ChangeRunner, first.inPlayer->actorPosition());
+        return;
+    }
+    if (GameDirection* directing = Directing(gameMgr);
+        directing && directing->PlayDirection(IngameDirectionType::BatterAdmission, P::ePP_BATTER) <= 0.0f) {
+        const bool left = first.inPlayer->playerBase && first.inPlayer->playerBase->isLeftHit();
+        directing->PlayDirection(
+            left ? IngameDirectionType::ChangeBatter_L : IngameDirectionType::ChangeBatter_R, P::ePP_BATTER);
+    }
     act->shift.Reset();
     act->shift.OnDefenseFormation();
+}
+
+void BasePlayModule::DirectDefenceChange(const Player& incoming) {
+    GameDirection* directing = Directing(gameMgr);
+    if (!directing) return;
+    const P role = incoming.actorPosition();
+    if (role == P::ePP_C) {
+        directing->PlayDirection(IngameDirectionType::ChangeCatcher, P::ePP_C);
+    } else if (role != P::ePP_P) {
+        directing->PlayDirection(IngameDirectionType::ChangeDefender, role);
+    } else if (directing->PlayDirection(IngameDirectionType::PitcherAdmission, P::ePP_P) <= 0.0f) {
+        const bool left = incoming.playerBase && incoming.playerBase->IsLeftThrowHand(true);
+        directing->PlayDirection(
+            left ? IngameDirectionType::ChangePitcher_L : IngameDirectionType::ChangePitcher_R, P::ePP_P);
+    }
 }
 
 void BasePlayModule::OnUpdateChangePlayer() {
@@ -808,6 +921,7 @@ void BasePlayModule::OnEnterGameEnd() {
                          (awayMine && info->awayScore() > info->homeScore());
         sound->PlaySound(won ? EffectSoundType::InGameWin : EffectSoundType::InGameLose);
     }
+    Direct(gameMgr, IngameDirectionType::GameEnd);
     Offense(OE::ChangeInning);
     // A walk-off ends the match at once: the fielders' play still in flight stops with it.
     Defense(DE::Reset);

@@ -24,7 +24,7 @@ class Team;
 // simulation, the pitch and the ball, counts and results of ended pitches and batted balls), how
 // long timed states last, and the transitions common to all modes. Subclasses decide most of the
 // next states in their update handlers. The headless match has no sound, camera, directing,
-// skills or head-up displays, so none is asked for here.
+// skills or head-up displays: what asks for them does nothing there.
 class BasePlayModule : public Module {
   public:
     BasePlayModule();
@@ -115,6 +115,9 @@ class BasePlayModule : public Module {
     // batter gets the shift afresh; each stores the changed role.
     void PresentChange();
     void PresentOffenseChange(const ChangeInfo& first);
+    // The incoming fielder's scene: the catcher's, a fielder's at his position, or the pitcher's
+    // admission (by his throwing hand when the admission has no scene).
+    void DirectDefenceChange(const Player& incoming);
     // Opens the user's substitution edit: his side bats (attack) or fields (defence).
     virtual void OnEnterPause();
     virtual void OnEnterGameEnd();
@@ -146,6 +149,12 @@ class BasePlayModule : public Module {
 
   private:
     void EnterPitchStart();
+    // The batted ball's directing: the home-run scene for a big home run, else (not for a foul
+    // nobody catches) the defence camera, or the shot from behind when the catcher plays a ball
+    // that went back.
+    void DirectHit();
+    // The fielder about to receive a throw gets his marker.
+    void MarkThrowCatcher();
     // The fielding side on the field again: pitcher and fielders made and set up.
     void SetupDefence();
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@
 
 namespace Match {
 class GameLoader;
-}
+class MatchProtocol;
+}  // namespace Match
 
 // How a match is played out.
 enum class PlayType { Play = 0, View = 1, Highlight = 2, Quick = 3 };
@@ -86,6 +88,11 @@ class DataManager {
 
     // Keeps the record and its play types; false and nothing changed without one.
     bool ApplyGameLoader(std::shared_ptr<Match::GameLoader> loader);
+
+    // Set by the mode that makes a net-play match (it holds the account, the match's id and the
+    // result record): given the match's protocol as the match is built, it sets the protocol's
+    // login after a reconnect and its receiver of the result.
+    std::function<void(Match::MatchProtocol&)> onNetMatch;
 
   private:
     GameMode gameMode_;

@@ -40,8 +40,8 @@ class Direction {
     static Player* catcher();
     static Player* batter();
 
-    float directionPlayTime = 0.0f;  // s, the length of the directing now playing
-    float directionTime = 0.0f;      // s spent in it
+    float directionPlayTime = 0.0f;  // s spent in the directing now playing
+    float directionTime = 0.0f;      // s, its length
 };
 
 }  // namespace Match

@@ -63,35 +63,22 @@ void GameInfo::ClearSimulationResult() {
     }
 }
 
-void GameInfo::SetOutCount(int v) {
-    outCount = v;
-    if (auto* info = Info()) info->SetOutCount(outCount);
-}
+void GameInfo::SetOutCount(int v) { outCount = v; }
 
-void GameInfo::SetStrikeCount(int v) {
-    strikeCount = gameRule == BallCountRule::FullCount ? 2 : v;
-    if (auto* info = Info()) info->SetStrikeCount(strikeCount);
-}
+void GameInfo::SetStrikeCount(int v) { strikeCount = gameRule == BallCountRule::FullCount ? 2 : v; }
 
-void GameInfo::SetBallCount(int v) {
-    ballCount = gameRule == BallCountRule::FullCount ? 3 : v;
-    if (auto* info = Info()) info->SetBallCount(ballCount);
-}
+void GameInfo::SetBallCount(int v) { ballCount = gameRule == BallCountRule::FullCount ? 3 : v; }
 
 void GameInfo::IncOutCount() {
     if (outCount < 3) SetOutCount(outCount + 1);
 }
 
 void GameInfo::IncBallCount() {
-    if (ballCount >= 4) return;
-    ++ballCount;
-    if (auto* info = Info()) info->SetBallCount(ballCount);
+    if (ballCount < 4) ballCount = ballCount + 1;
 }
 
 void GameInfo::IncStrikeCount() {
-    if (strikeCount >= 3) return;
-    ++strikeCount;
-    if (auto* info = Info()) info->SetStrikeCount(strikeCount);
+    if (strikeCount < 3) strikeCount = strikeCount + 1;
 }
 
 void GameInfo::DecOutCount() {
@@ -99,15 +86,11 @@ void GameInfo::DecOutCount() {
 }
 
 void GameInfo::DecBallCount() {
-    if (ballCount <= 0) return;
-    --ballCount;
-    if (auto* info = Info()) info->SetBallCount(ballCount);
+    if (ballCount > 0) ballCount = ballCount - 1;
 }
 
 void GameInfo::DecStrikeCount() {
-    if (strikeCount <= 0) return;
-    --strikeCount;
-    if (auto* info = Info()) info->SetStrikeCount(strikeCount);
+    if (strikeCount > 0) strikeCount = strikeCount - 1;
 }
 
 void GameInfo::SetInning(int v) {

@@ -16,7 +16,9 @@
 #include "match/core/MatchStatus.h"
 #include "match/core/PitchInfo.h"
 #include "match/core/SetInfo.h"
+#include "match/core/SharedCount.h"
 #include "match/core/TurnResult.h"
+#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/StealType.h"
 #include "match/sim/core/batter_swing.h"
 #include "match/sim/core/strikezoneArea.h"
@@ -25,10 +27,11 @@ namespace Match {
 
 // The one record of the running match's state that every part of the match reads and writes:
 // the rules, the count, the inning and the score, the current pitch and hit, the results of the
-// current play, pause and net-play flags, timings and the guides. The count, the inning and the
-// hit are mirrored into the simulation's situation record so that its fielders and runners see the
-// same values; the foul, hit, result, swing and steal values live only there (they read empty and
-// are dropped while no simulation exists).
+// current play, pause and net-play flags, timings and the guides. The count is a view of the
+// simulation's situation record, so its fielders and runners read the same values; the inning and
+// the hit are mirrored there by their Set forms (the board keeps its own inning); the foul, hit,
+// result, swing and steal values live only there (they read empty and are dropped while no
+// simulation exists).
 class GameInfo {
   public:
     // Starts with fresh records, as after Reset.
@@ -42,7 +45,7 @@ class GameInfo {
 
     // The count. The Set forms keep FullCount's three balls and two strikes; the Inc forms stop at
     // 3 outs, 4 balls and 3 strikes whatever the rule; the Dec forms stop at 0. The plain fields
-    // store without mirroring.
+    // store as they are given.
     void SetOutCount(int v);
     void SetStrikeCount(int v);
     void SetBallCount(int v);
@@ -153,10 +156,10 @@ class GameInfo {
     GameModeOptionInfo modeOptionInfo;
     BattingInfo battingInfo;
 
-    // The count and the inning.
-    int outCount = 0;
-    int ballCount = 0;
-    int strikeCount = 0;
+    // The count, read and written in the simulation's record.
+    SharedCount outCount{&Zelt::Mechanism::InfoContainer::outCount};
+    SharedCount ballCount{&Zelt::Mechanism::InfoContainer::ballCount};
+    SharedCount strikeCount{&Zelt::Mechanism::InfoContainer::strikeCount};
     int prevInning = 0;  // the inning at which the pitcher guide was last raised
     int batterCount = 0;
     int changeCount = 0;

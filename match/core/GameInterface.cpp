@@ -15,6 +15,7 @@
 #include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
+#include "match/core/MatchProtocol.h"
 #include "match/core/Player.h"
 #include "match/presentation/CatcherLeadData.h"
 #include "match/presentation/GameSound.h"
@@ -126,6 +127,8 @@ void GameInterface::OnRerollCatcherLead() {
 void GameInterface::OnPitchRelease() {
     if (!gameMgr) return;
     gameAct()->pitching.OnPitchInfo();
+    // In net play the other client throws the pitch this one decided.
+    if (gameMgr->matchProtocol) gameMgr->matchProtocol->OnSend_N_MATCH_PITCH_INFO();
     gameMgr->SetGameState(GS::ThrowWait, true);
 }
 
@@ -167,6 +170,8 @@ void GameInterface::OnSwing(bool force) {
     }
     if (judgedHere) gameAct()->batting.OnSwingMotion();
     if (events) events->OnEvent_Offense(Sim::OFFENSE_EVENT_TYPE::BatterHit, -1);
+    // In net play the other client replays the swing this one decided.
+    if (judgedHere && gameMgr->matchProtocol) gameMgr->matchProtocol->OnSend_N_MATCH_SWING();
 }
 
 void GameInterface::OnPlaySwing(int area) {
@@ -192,6 +197,10 @@ void GameInterface::OnPlayFreeSwing() {
 
 void GameInterface::OnFreeSwing() {
     if (GameAct* act = gameAct()) act->batting.OnFreeSwingMotion();
+    if (gameMgr && gameMgr->matchProtocol)
+        if (const GameInfo* info = gameInfo())
+            gameMgr->matchProtocol->OnSend_N_MATCH_PREPARE_SWING(
+                static_cast<std::uint8_t>(info->battingInfo.enum_swingDirection));
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->OnEvent_Offense(Sim::OFFENSE_EVENT_TYPE::BatterHit, -1);
     if (Sim::InfoContainer* shared = Sim::Instance::INFO_CONTAINER())

@@ -15,7 +15,6 @@
 #include "match/core/GameJumper.h"
 #include "match/core/GameRecorder.h"
 #include "match/core/GameSituation.h"
-#include "match/core/IUtility.h"
 #include "match/core/MatchPhases.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/MatchUtility.h"
@@ -23,7 +22,9 @@
 #include "match/core/PlayerRecorder.h"
 #include "match/core/ResourceCacheManager.h"
 #include "match/presentation/GameCamera.h"
+#include "match/presentation/GameDirection.h"
 #include "match/presentation/GameSound.h"
+#include "match/presentation/TeamProjectorManager.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
@@ -39,16 +40,9 @@ void UninstallAction(const Match::GameAction* action) {
 
 }  // namespace
 
-GameManager::GameManager() {
-    IUtility::gameMgr = this;
-    ResourceCacheManager::gameMgr = this;
-}
+GameManager::GameManager() = default;
 
-GameManager::~GameManager() {
-    UninstallAction(gameAction.get());
-    if (IUtility::gameMgr == this) IUtility::gameMgr = nullptr;
-    if (ResourceCacheManager::gameMgr == this) ResourceCacheManager::gameMgr = nullptr;
-}
+GameManager::~GameManager() { UninstallAction(gameAction.get()); }
 
 bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     Zelt::Mechanism::Instance::Initialize(dataMgr.moduleType == PlayModuleType::NetPlay);
@@ -59,6 +53,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     Zelt::Mechanism::Instance::CALLBACK_MANAGER()->SetAction(gameAction.get());
     matchProtocol = std::make_unique<Match::MatchProtocol>(this);
     matchProtocol->Install();
+    if (dataMgr.onNetMatch) dataMgr.onNetMatch(*matchProtocol);
     gameInfo = std::make_unique<Match::GameInfo>();
     gameInfo->Reset(dataMgr.setInfo);
     gameState = std::make_unique<GameState>(this);
@@ -78,6 +73,8 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
         gameModuleUI = std::make_unique<GameModuleUI>();
         gameForce = std::make_unique<GameForceSystem>();
         gameCamera = std::make_unique<GameCamera>();
+        gameCamera->Initialize();
+        gameDirection = std::make_unique<GameDirection>();
         gameSound = std::make_unique<GameSound>();
         gameSound->Initialize();
     }
@@ -89,6 +86,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     gameInterface = std::make_unique<Match::GameInterface>(this);
     gameInterface->Initialize();
     MatchUtility::CalcStrikeZone();
+    if (!simulator) teamProjectorMgr = std::make_unique<TeamProjectorManager>(this);
     Zelt::Mechanism::InfoContainer* info = Zelt::Mechanism::Instance::INFO_CONTAINER();
     info->SetStadiumTID(dataMgr.setInfo.stadiumTID);
     info->SetHomeDugOut1B(MatchUtility::IsHomeDugOut1B(dataMgr.setInfo.stadiumTID));
@@ -101,7 +99,10 @@ void GameManager::Destroy() {
     resourceCacheMgr.reset();
     gameInterface.reset();
     playerMgr.reset();
+    if (gameCamera) gameCamera->Destroy();
     gameCamera.reset();
+    gameDirection.reset();
+    teamProjectorMgr.reset();
     if (gameSound) gameSound->Destroy();
     gameSound.reset();
     gameForce.reset();
@@ -137,6 +138,7 @@ void GameManager::Tick() {
     }
     Match::MatchPhases::Scope timed(MatchPhase::Logic);
     gameState->Tick();
+    if (gameDirection) gameDirection->Update();
     if (FromPitcherThrowTimer.Active()) FromPitcherThrowTimer.AddDeltaTime();
     if (gameJumper) gameJumper->Tick();
 }
@@ -151,7 +153,9 @@ void GameManager::PhysicsTick() {
     gameState->PhysicsTick();
 }
 
-void GameManager::LateTick() {}
+void GameManager::LateTick() {
+    if (gameCamera) gameCamera->LateTick();
+}
 
 void GameManager::SetGameState(GameStateType type, bool force) {
     if (gameJumper) gameJumper->SetSkipState(false);

@@ -10,9 +10,11 @@
 class BallManager;
 class DataManager;
 class GameCamera;
+class GameDirection;
 class GameForceSystem;
 class GameJumper;
 class GameSound;
+class TeamProjectorManager;
 class PlayerManager;
 class ResourceCacheManager;
 
@@ -46,7 +48,7 @@ class GameManager {
     bool Initialize(const DataManager& dataMgr, bool simulator);
     void Destroy();
 
-    // Each does nothing while paused, except LateTick.
+    // Each does nothing while paused, except LateTick (the camera's after-frame work).
     void Tick();
     void PhysicsTick();
     void LateTick();
@@ -100,6 +102,8 @@ class GameManager {
     std::unique_ptr<GameModuleUI> gameModuleUI;              // none in a headless match
     std::unique_ptr<GameForceSystem> gameForce;              // none in a headless match
     std::unique_ptr<GameCamera> gameCamera;                  // none in a headless match
+    std::unique_ptr<GameDirection> gameDirection;            // none in a headless match
+    std::unique_ptr<TeamProjectorManager> teamProjectorMgr;  // none in a headless match
     std::unique_ptr<GameSound> gameSound;                    // none in a headless match
     std::unique_ptr<ResourceCacheManager> resourceCacheMgr;  // none in a headless match
     std::unique_ptr<PlayerManager> playerMgr;

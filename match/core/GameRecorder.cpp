@@ -24,17 +24,15 @@ PlayerRecorder* RecorderOf(const Player* player) { return player ? player->recor
 
 }  // namespace
 
-GameRecorder::GameRecorder(GameManager* gm) : owner(gm) { gameMgr = gm; }
+GameRecorder::GameRecorder(GameManager* gm) : owner(gm) {}
 
-GameRecorder::~GameRecorder() {
-    if (gameMgr == owner) gameMgr = nullptr;
-}
+GameRecorder::~GameRecorder() = default;
 
 bool GameRecorder::Initialize() {
     awayTeam = std::make_unique<TeamRecorder>();
-    awayTeam->Initialize(gameMgr ? gameMgr->awayTeam.get() : nullptr);
+    awayTeam->Initialize(owner ? owner->awayTeam.get() : nullptr);
     homeTeam = std::make_unique<TeamRecorder>();
-    homeTeam->Initialize(gameMgr ? gameMgr->homeTeam.get() : nullptr);
+    homeTeam->Initialize(owner ? owner->homeTeam.get() : nullptr);
     winPitcher = losePitcher = savePitcher = nullptr;
     leadTeam = FieldType::Max;
     return true;
@@ -65,7 +63,6 @@ void GameRecorder::Destroy() {
     if (homeTeam) homeTeam->Destroy();
     awayTeam.reset();
     homeTeam.reset();
-    gameMgr = nullptr;
 }
 
 void GameRecorder::ApplyPitchers(int winPID, int losePID, int savePID, int homeHC, int awayHC) {
@@ -86,11 +83,11 @@ PlayerRecorder* GameRecorder::GetPitcherRecorder(int TID, const Team* team) cons
 }
 
 int GameRecorder::awayTeamScore() const {
-    return gameMgr && gameMgr->gameInfo ? gameMgr->gameInfo->awayScore() : 0;
+    return owner && owner->gameInfo ? owner->gameInfo->awayScore() : 0;
 }
 
 int GameRecorder::homeTeamScore() const {
-    return gameMgr && gameMgr->gameInfo ? gameMgr->gameInfo->homeScore() : 0;
+    return owner && owner->gameInfo ? owner->gameInfo->homeScore() : 0;
 }
 
 void GameRecorder::ChangeScore() {
@@ -130,9 +127,9 @@ FieldType GameRecorder::LeadingSide() const {
 }
 
 Team* GameRecorder::TeamOf(FieldType side) const {
-    if (!gameMgr) return nullptr;
-    if (side == FieldType::Away) return gameMgr->awayTeam.get();
-    if (side == FieldType::Home) return gameMgr->homeTeam.get();
+    if (!owner) return nullptr;
+    if (side == FieldType::Away) return owner->awayTeam.get();
+    if (side == FieldType::Home) return owner->homeTeam.get();
     return nullptr;
 }
 
@@ -282,8 +279,15 @@ void GameRecorder::OnSituation(GameSituationType type, Player* player, int extra
 }
 
 PitcherRecord& GameRecorder::InningPitcherRecord() {
-    if (!curInningPitcher) curInningPitcher = std::make_unique<PitcherRecord>(0, 0);
-    return *curInningPitcher;
+    GameRecorder* recorder = Current();
+    if (!recorder) {
+        // Outside a match nothing is kept: every read finds it empty.
+        static thread_local PitcherRecord scratch(0, 0);
+        scratch.Reset();
+        return scratch;
+    }
+    if (!recorder->curInningPitcher) recorder->curInningPitcher = std::make_unique<PitcherRecord>(0, 0);
+    return *recorder->curInningPitcher;
 }
 
 }  // namespace Match

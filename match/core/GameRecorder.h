@@ -5,6 +5,7 @@
 #include "match/ball/BattingTypes.h"
 #include "match/ball/PitchRelease.h"
 #include "match/characters/FieldType.h"
+#include "match/core/CurrentGameManager.h"
 #include "match/core/GameSituationType.h"
 #include "model/PitcherRecord.h"
 
@@ -20,12 +21,12 @@ class TeamRecorder;
 
 // The match's statistics: a team recorder per side and, through them, a player recorder per
 // match player; the pitching since the last pitching change; the play-by-play entries; and the
-// win, loss and save pitchers. One match at a time: the match manager is shared process-wide.
-// The shared entry points below ignore a null player and a player without recorder, except for
+// win, loss and save pitchers. The shared entry points below record into the thread's current
+// match's recorder; they ignore a null player and a player without recorder, except for
 // the inning pitcher record, which counts in any case.
 class GameRecorder {
   public:
-    // Keeps gm as the shared match manager.
+    // Records the match of gm.
     explicit GameRecorder(GameManager* gm);
     ~GameRecorder();
     GameRecorder(const GameRecorder&) = delete;
@@ -38,7 +39,7 @@ class GameRecorder {
     // Decides the win, loss and save pitchers unless they were given (ApplyPitchers), then each
     // side's end of match (away first).
     void GameEnd();
-    // Both sides' recorders dropped; the shared manager cleared.
+    // Both sides' recorders dropped.
     void Destroy();
 
     // The side ahead takes the win and the save among its pitchers with those ids, the other side
@@ -85,7 +86,8 @@ class GameRecorder {
     // Hits, home runs, walks and runs since the last pitching change; made empty when absent.
     static PitcherRecord& InningPitcherRecord();
 
-    static inline thread_local GameManager* gameMgr = nullptr;
+    // The manager of the thread's current match.
+    static constexpr CurrentGameManager gameMgr{};
 
     std::unique_ptr<TeamRecorder> awayTeam;
     std::unique_ptr<TeamRecorder> homeTeam;
@@ -102,8 +104,8 @@ class GameRecorder {
     Team* TeamOf(FieldType side) const;
     void DecidePitchers();
 
-    static inline thread_local std::unique_ptr<PitcherRecord> curInningPitcher;
     GameManager* owner;
+    std::unique_ptr<PitcherRecord> curInningPitcher;
     // The lead as last seen by ChangeScore and the pitchers on the mound when it was taken.
     FieldType followedLead = FieldType::Max;
     int leadWinPID = 0;

@@ -32,6 +32,7 @@
 #include "match/core/GameManager.h"
 #include "match/core/GameModule.h"
 #include "match/core/Instance.h"
+#include "match/core/Match.h"
 #include "match/core/MatchDriver.h"
 #include "match/core/MatchPhases.h"
 #include "match/core/Module.h"
@@ -76,6 +77,10 @@ void HeadlessMatch::ReleaseThread() {
     engine::World::Release();
 }
 
+HeadlessMatch::HeadlessMatch() = default;
+
+HeadlessMatch::~HeadlessMatch() { Stop(); }
+
 bool HeadlessMatch::Fail(std::string fault) {
     engine::Log::Error("[HeadlessMatch] {0}", fault);
     startFault_ = std::move(fault);
@@ -105,14 +110,19 @@ std::string HeadlessMatch::ParkFault() {
 
 bool HeadlessMatch::Start(const Setup& setup) {
     Stop();
+    match_.reset();
     startFault_.clear();
     for (int club : {setup.awayClub, setup.homeClub})
         if (!BasicsTeamTBL::Inst().dicData.Contains(club))
             return Fail(fmt::format("no built-in club {0}", club));
+    throughScene = engine::SceneManager::HasScene(kSceneName);
+    // The seed goes to the source the whole match draws from: its own, or the thread's for the
+    // match the scene builds.
+    if (!throughScene) match_ = std::make_unique<Match>();
+    Match::SetCurrent(match_.get());
     engine::Random::InitState(setup.seed);
     if (std::string fault = ParkFault(); !fault.empty()) return Fail(std::move(fault));
     const StadiumData* park = StadiumTBL::GetFirstUsedData();
-    throughScene = engine::SceneManager::HasScene(kSceneName);
     if (!throughScene) {
         // The stadium scene's loader registers the path component before it places the ball.
         engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
@@ -134,18 +144,18 @@ bool HeadlessMatch::Start(const Setup& setup) {
         GameData::SetMatchDataMgr(std::move(data));
         if (!EnterScene()) return false;
     } else {
-        if (!Instance::Initialize(data, nullptr, true)) {
-            Instance::Destroy();
+        if (!match_->Build(data, nullptr, true)) {
+            match_.reset();
             return Fail("the match did not build");
         }
         Instance::Loading();
         if (std::string fault = ResourceCacheManager::ContentFault(); !fault.empty()) {
-            Instance::Destroy();
+            match_.reset();
             return Fail(std::move(fault));
         }
         Instance::LoadMatch01(nullptr);
         engine::GameObject* go = engine::GameObject::Create("HeadlessMatch");
-        go->AddComponent<MatchDriver>();
+        go->AddComponent<MatchDriver>()->match = match_.get();
         driver = go;
     }
     running = true;
@@ -179,7 +189,10 @@ bool HeadlessMatch::EnterScene() {
     return true;
 }
 
-GameManager* HeadlessMatch::gameMgr() const { return running ? Instance::gameMgr() : nullptr; }
+GameManager* HeadlessMatch::gameMgr() const {
+    if (!running) return nullptr;
+    return match_ ? match_->gameMgr() : Instance::gameMgr();
+}
 
 bool HeadlessMatch::isOver() const {
     const GameManager* gm = gameMgr();
@@ -204,6 +217,7 @@ int HeadlessMatch::QuietFrames(int maxFrames) const {
 
 bool HeadlessMatch::Step(int maxFrames) {
     if (isOver()) return false;
+    if (match_) Match::SetCurrent(match_.get());
     const int quiet = QuietFrames(maxFrames);
     const uint64_t pose = engine::Transform::poseVersion();
     {
@@ -232,8 +246,13 @@ bool HeadlessMatch::Run(int maxFrames) {
 void HeadlessMatch::Stop() {
     if (!running) return;
     running = false;
-    // The match scene tears its match down as it goes.
-    if (engine::GameObject* go = driver.get()) engine::GameObject::Destroy(go);
+    // The match scene tears its match down as it goes; a driver of the match built here stops
+    // before the match goes, since the object goes only at the next step.
+    if (engine::GameObject* go = driver.get()) {
+        if (match_)
+            if (MatchDriver* drive = go->GetComponent<MatchDriver>()) drive->SetEnabled(false);
+        engine::GameObject::Destroy(go);
+    }
     // The ball ends a match in some fielder's glove: the next match places a new one.
     if (engine::GameObject* go = ball.get()) engine::GameObject::Destroy(go);
     if (throughScene) {
@@ -241,8 +260,9 @@ void HeadlessMatch::Stop() {
             if (engine::GameObject* go = balls->ballObject()) engine::GameObject::Destroy(go);
         engine::Engine::Step(0.0);
         GameData::SetMatchDataMgr(nullptr);
+        Instance::Destroy();
     }
-    Instance::Destroy();
+    match_.reset();
     Zelt::Mechanism::Instance::Destroy();
     GameModule::Unregister(PlayModuleType::SinglePlay);
     engine::Engine::Step(0.0);

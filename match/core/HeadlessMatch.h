@@ -15,6 +15,7 @@ class GameManager;
 namespace Match {
 
 class GameLoader;
+class Match;
 
 // One computer-against-computer single-play match between two built-in clubs, played headless on
 // the regulation park's colliders as fast as the host steps: what the command line, the tests and
@@ -52,8 +53,8 @@ class HeadlessMatch {
     // a thread, other than the main one, that played matches. The tables stay for every thread.
     static void ReleaseThread();
 
-    HeadlessMatch() = default;
-    ~HeadlessMatch() { Stop(); }
+    HeadlessMatch();
+    ~HeadlessMatch();
     HeadlessMatch(const HeadlessMatch&) = delete;
     HeadlessMatch& operator=(const HeadlessMatch&) = delete;
 
@@ -76,6 +77,8 @@ class HeadlessMatch {
 
     bool isOver() const;
     GameManager* gameMgr() const;
+    // The match built directly; null through the scene or when none runs.
+    Match* match() const { return match_.get(); }
     // Frames of the match clock so far, a long frame counting as the frames it stands for; and the
     // frames the host stepped.
     int frames = 0;
@@ -89,6 +92,7 @@ class HeadlessMatch {
     // Why the park cannot be played on (loading its colliders the first time), or empty.
     std::string ParkFault();
 
+    std::unique_ptr<Match> match_;
     engine::Handle<engine::GameObject> driver;
     engine::Handle<engine::GameObject> stadium;  // kept from match to match
     engine::Handle<engine::GameObject> ball;

@@ -1,10 +1,8 @@
 #pragma once
+#include "match/core/CurrentGameManager.h"
 
-class GameManager;
-
-// The base of the match's static helpers: the running match's manager on this thread, set by its
-// constructor.
+// The base of the match's static helpers: they reach the thread's current match's manager.
 class IUtility {
   public:
-    static inline thread_local GameManager* gameMgr = nullptr;
+    static constexpr CurrentGameManager gameMgr{};
 };

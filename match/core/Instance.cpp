@@ -8,118 +8,172 @@
 #include "match/core/GameInterface.h"
 #include "match/core/GameLoader.h"
 #include "match/core/GameManager.h"
+#include "match/core/Match.h"
 #include "match/core/RescLoader.h"
 
 namespace Match {
 
-thread_local std::unique_ptr<GameManager> Instance::gameMgr_;
-thread_local std::shared_ptr<DataManager> Instance::dataMgr_;
-thread_local std::unique_ptr<RescLoader> Instance::rescLoader_;
+namespace {
 
-GameManager* Instance::gameMgr() { return gameMgr_.get(); }
+// The match the facade built for the match scene or a headless run, until its Destroy.
+thread_local std::unique_ptr<Match> g_built;
 
-RescLoader* Instance::rescLoader() { return rescLoader_.get(); }
+// The current match's parts, or null.
+GameManager* Manager() {
+    const Match* match = Match::Current();
+    return match ? match->gameMgr() : nullptr;
+}
+
+DataManager* Data() {
+    const Match* match = Match::Current();
+    return match ? match->dataMgr() : nullptr;
+}
+
+RescLoader* Loader() {
+    const Match* match = Match::Current();
+    return match ? match->rescLoader() : nullptr;
+}
+
+}  // namespace
+
+GameManager* Instance::gameMgr() { return Manager(); }
+
+RescLoader* Instance::rescLoader() { return Loader(); }
 
 bool Instance::Initialize(std::shared_ptr<DataManager> data, std::unique_ptr<RescLoader> loader,
                           bool simulator) {
-    dataMgr_ = std::move(data);
-    gameMgr_ = std::make_unique<GameManager>();
-    rescLoader_ = loader ? std::move(loader) : std::make_unique<RescLoader>();
-    return gameMgr_->Initialize(*dataMgr_, simulator);
+    g_built.reset();
+    g_built = std::make_unique<Match>();
+    return g_built->Build(std::move(data), std::move(loader), simulator);
 }
 
-bool Instance::Loading() { return rescLoader_ && rescLoader_->Loading(); }
-
-bool Instance::isLoading() { return rescLoader_ && !rescLoader_->isDone; }
-
-void Instance::Destroy() {
-    if (gameMgr_) gameMgr_->Destroy();
-    gameMgr_.reset();
-    dataMgr_.reset();
-    rescLoader_.reset();
+bool Instance::Loading() {
+    RescLoader* loader = Loader();
+    return loader && loader->Loading();
 }
+
+bool Instance::isLoading() {
+    const RescLoader* loader = Loader();
+    return loader && !loader->isDone;
+}
+
+void Instance::Destroy() { g_built.reset(); }
 
 void Instance::Tick() {
-    if (gameMgr_ && !isLoading()) gameMgr_->Tick();
+    if (GameManager* gm = Manager(); gm && !isLoading()) gm->Tick();
 }
 
 void Instance::PhysicsTick() {
-    if (gameMgr_ && !isLoading()) gameMgr_->PhysicsTick();
+    if (GameManager* gm = Manager(); gm && !isLoading()) gm->PhysicsTick();
 }
 
 void Instance::LateTick() {
-    if (gameMgr_ && !isLoading()) gameMgr_->LateTick();
+    if (GameManager* gm = Manager(); gm && !isLoading()) gm->LateTick();
 }
 
 void Instance::OnBack() {
-    GameInterface* surface = gameMgr_ ? gameMgr_->gameInterface.get() : nullptr;
+    GameManager* gm = Manager();
+    GameInterface* surface = gm ? gm->gameInterface.get() : nullptr;
     if (!surface) return;
-    if (gameMgr_->isNetworkGame()) return surface->OnGameExit();
+    if (gm->isNetworkGame()) return surface->OnGameExit();
     surface->OnGamePause();
-    surface->OnPause(!gameMgr_->pause());
+    surface->OnPause(!gm->pause());
 }
 
 void Instance::LoadMatch01(GameModuleUI::Factory factory) {
-    if (gameMgr_->gameModuleUI) gameMgr_->gameModuleUI->onGetModuleUI = std::move(factory);
+    GameManager* gm = Manager();
+    DataManager* data = Data();
+    if (gm->gameModuleUI) gm->gameModuleUI->onGetModuleUI = std::move(factory);
     // The record asks for the state to go on from before the module would ask for the start.
-    if (dataMgr_->gameLoader) dataMgr_->gameLoader->ApplyMatchGame(*gameMgr_, false);
-    ChangePlayModule(dataMgr_->moduleType, true);
-    gameMgr_->gameInfo->mainClient = gameMgr_->isLocalGame();
+    if (data->gameLoader) data->gameLoader->ApplyMatchGame(*gm, false);
+    ChangePlayModule(data->moduleType, true);
+    gm->gameInfo->mainClient = gm->isLocalGame();
 }
 
 void Instance::ChangePlayModule(PlayModuleType type, bool force) {
-    if (gameMgr_) gameMgr_->ChangeModule(type, force);
+    if (GameManager* gm = Manager()) gm->ChangeModule(type, force);
 }
 
 void Instance::ReloadTBL() {}
 
 void Instance::AttachDelegate(const std::string& key, const void* listener,
                               UIDelegaters::dgOnInterface handler) {
-    if (gameMgr_ && gameMgr_->gameInterface)
-        gameMgr_->gameInterface->uiDelegaters.AttachDelegate(key, listener, std::move(handler));
+    if (GameManager* gm = Manager(); gm && gm->gameInterface)
+        gm->gameInterface->uiDelegaters.AttachDelegate(key, listener, std::move(handler));
 }
 
 Player* Instance::GetPlayer(int position) {
-    if (!gameMgr_ || !gameMgr_->playerMgr) return nullptr;
-    return gameMgr_->playerMgr->GetPlayer(static_cast<E_PLAYER_POSITION>(position));
+    GameManager* gm = Manager();
+    if (!gm || !gm->playerMgr) return nullptr;
+    return gm->playerMgr->GetPlayer(static_cast<E_PLAYER_POSITION>(position));
 }
 
 void Instance::OnChangePlayer(const std::vector<ChangeData>& datas) {
-    if (gameMgr_ && gameMgr_->gameInterface) gameMgr_->gameInterface->OnChangePlayerComplete(datas);
+    if (GameManager* gm = Manager(); gm && gm->gameInterface)
+        gm->gameInterface->OnChangePlayerComplete(datas);
 }
 
-DataManager* Instance::dataMgr() { return dataMgr_ ? dataMgr_.get() : GameData::matchDataMgr().get(); }
+DataManager* Instance::dataMgr() {
+    DataManager* data = Data();
+    return data ? data : GameData::matchDataMgr().get();
+}
 
-GameInfo* Instance::gameInfo() { return gameMgr_ ? gameMgr_->gameInfo.get() : nullptr; }
+GameInfo* Instance::gameInfo() {
+    GameManager* gm = Manager();
+    return gm ? gm->gameInfo.get() : nullptr;
+}
 
 PlayModuleType Instance::playModuleType() {
-    return gameMgr_ ? gameMgr_->curModuleType() : PlayModuleType::Max;
+    GameManager* gm = Manager();
+    return gm ? gm->curModuleType() : PlayModuleType::Max;
 }
 
-bool Instance::isNetworkGame() { return gameMgr_ && gameMgr_->isNetworkGame(); }
+bool Instance::isNetworkGame() {
+    GameManager* gm = Manager();
+    return gm && gm->isNetworkGame();
+}
 
-Team* Instance::attackTeam() { return gameMgr_ ? gameMgr_->attackTeam() : nullptr; }
+Team* Instance::attackTeam() {
+    GameManager* gm = Manager();
+    return gm ? gm->attackTeam() : nullptr;
+}
 
-Team* Instance::defenseTeam() { return gameMgr_ ? gameMgr_->defenseTeam() : nullptr; }
+Team* Instance::defenseTeam() {
+    GameManager* gm = Manager();
+    return gm ? gm->defenseTeam() : nullptr;
+}
 
-Team* Instance::awayTeam() { return gameMgr_ ? gameMgr_->awayTeam.get() : nullptr; }
+Team* Instance::awayTeam() {
+    GameManager* gm = Manager();
+    return gm ? gm->awayTeam.get() : nullptr;
+}
 
-Team* Instance::homeTeam() { return gameMgr_ ? gameMgr_->homeTeam.get() : nullptr; }
+Team* Instance::homeTeam() {
+    GameManager* gm = Manager();
+    return gm ? gm->homeTeam.get() : nullptr;
+}
 
-int Instance::MatchInfo::gameMode() { return dataMgr_ ? static_cast<int>(dataMgr_->gameMode()) : -1; }
+int Instance::MatchInfo::gameMode() {
+    const DataManager* data = Data();
+    return data ? static_cast<int>(data->gameMode()) : -1;
+}
 
 int Instance::MatchInfo::awayScore() { return gameInfo() ? gameInfo()->awayScore() : 0; }
 
 int Instance::MatchInfo::homeScore() { return gameInfo() ? gameInfo()->homeScore() : 0; }
 
-int Instance::MatchInfo::gameSubMode() { return dataMgr_ ? static_cast<int>(dataMgr_->gameSubMode()) : 0; }
+int Instance::MatchInfo::gameSubMode() {
+    const DataManager* data = Data();
+    return data ? static_cast<int>(data->gameSubMode()) : 0;
+}
 
 GameStateType Instance::MatchInfo::gameState() {
-    return gameMgr_ ? gameMgr_->GetGameState() : GameStateType::None;
+    GameManager* gm = Manager();
+    return gm ? gm->GetGameState() : GameStateType::None;
 }
 
 void Instance::MatchInfo::gameState(GameStateType type) {
-    if (gameMgr_) gameMgr_->SetGameState(type, false);
+    if (GameManager* gm = Manager()) gm->SetGameState(type, false);
 }
 
 }  // namespace Match

@@ -19,19 +19,22 @@ class Player;
 class Team;
 struct ChangeData;
 
-// The one door to the running match of this thread (each thread runs its own match). The match scene builds
-// the match through it, drives it with Tick every frame, PhysicsTick every physics step and LateTick after
-// every frame, and tears it down; everything else reaches the running match only through it. Outside a match
-// it holds nothing and its views answer null, -1 or 0.
+// The door to the thread's current match (each thread runs its own). The match scene builds a match
+// through it, which it keeps until Destroy, drives it with Tick every frame, PhysicsTick every
+// physics step and LateTick after every frame, and tears it down; its views answer from the current
+// match (see Match), the one it built or one made current by its owner. Outside a match they
+// answer null, -1 or 0.
 class Instance {
   public:
-    // Keeps the set-up data and the loader (a plain one when none is given) and builds the match.
+    // Replaces the match it built with a new one on the set-up data and the loader (a plain one when
+    // none is given), current from now on.
     static bool Initialize(std::shared_ptr<DataManager> data, std::unique_ptr<RescLoader> loader,
                            bool simulator);
     // Runs the loader's steps; the match scene calls it once, when the stadium is up.
     static bool Loading();
     // A loader exists and is not done.
     static bool isLoading();
+    // Tears down the match it built (no other); none is current after it.
     static void Destroy();
 
     // Each does nothing outside a match or while it is loading.
@@ -86,11 +89,6 @@ class Instance {
         static int awayScore();
         static int homeScore();
     };
-
-  private:
-    static thread_local std::unique_ptr<GameManager> gameMgr_;
-    static thread_local std::shared_ptr<DataManager> dataMgr_;
-    static thread_local std::unique_ptr<RescLoader> rescLoader_;
 };
 
 }  // namespace Match

@@ -1,11 +1,18 @@
 #include "match/core/MatchDriver.h"
 
 #include "match/core/Instance.h"
+#include "match/core/Match.h"
 
 namespace Match {
 
-void MatchDriver::Update() { Instance::Tick(); }
-void MatchDriver::FixedUpdate() { Instance::PhysicsTick(); }
-void MatchDriver::LateUpdate() { Instance::LateTick(); }
+void MatchDriver::Update() { Drive(&Instance::Tick); }
+void MatchDriver::FixedUpdate() { Drive(&Instance::PhysicsTick); }
+void MatchDriver::LateUpdate() { Drive(&Instance::LateTick); }
+
+void MatchDriver::Drive(void (*entry)()) const {
+    if (!match) return entry();
+    Match::Scope current(match);
+    entry();
+}
 
 }  // namespace Match

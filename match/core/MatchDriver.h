@@ -3,13 +3,22 @@
 
 namespace Match {
 
+class Match;
+
 // What the match scene does once loading is over: the three entries of the running match from the
 // host's frame, fixed-step and after-frame callbacks.
 class MatchDriver : public engine::Component {
+  public:
+    // The match it drives, current while it does; none: the thread's current one.
+    Match* match = nullptr;
+
   protected:
     void Update() override;
     void FixedUpdate() override;
     void LateUpdate() override;
+
+  private:
+    void Drive(void (*entry)()) const;
 };
 
 }  // namespace Match

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "foundation/EnumNames.h"
+#include "match/ball/BallManager.h"
+#include "match/ball/BattingTypes.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/core/ActState.h"
@@ -19,18 +22,33 @@
 #include "match/core/GameState.h"
 #include "match/core/GameStateType.h"
 #include "match/core/Instance.h"
+#include "match/core/PitchInfo.h"
 #include "match/core/Player.h"
+#include "match/core/PlayerAttribute.h"
+#include "match/core/Steal.h"
 #include "match/fielding/DRunToBaseInfo.h"
 #include "match/fielding/DTagInfo.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/decisions/DFieldFormationManager.h"
+#include "match/fielding/decisions/DTimeExpectManager.h"
+#include "match/fielding/fielders/DHitCatchInfo.h"
+#include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/sim/core/EventManager.h"
+#include "match/sim/core/EventRunnerBaseReach.h"
+#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/PacketHandler.h"
+#include "match/sim/core/batter_hitstep.h"
+#include "match/sim/core/batter_swing.h"
+#include "match/sim/core/strikezoneArea.h"
 #include "match/sim/offence/AIFunc.h"
+#include "match/sim/offence/RunnerAI.h"
 #include "model/PlayerBase.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
+#include "tables/DHitCatchMotionInfoTBL.h"
 
 namespace Match {
 
@@ -41,6 +59,8 @@ using AX = PROTOCOL_TYPE_AX;
 using GS = GameStateType;
 
 constexpr std::uint8_t kMaxRunnerRole = 3;
+// The runner role of a judgement that judged nobody (ePP_RUNNER_TOTAL).
+constexpr std::uint8_t kNobodyJudged = 10;
 constexpr std::uint8_t kMaxFielderRole = 9;
 constexpr std::uint8_t kMaxTeamType = 1;
 
@@ -98,8 +118,21 @@ void MatchProtocol::OnRecvMessageAX(std::uint16_t type, PacketRead& reader) {
     const AX message = static_cast<AX>(type);
     try {
         switch (message) {
+            case AX::A_ACCOUNT_LOGIN:
+                return Recv_A_ACCOUNT_LOGIN(reader);
             case AX::E_MATCH_STATUS:
                 return Recv_E_MATCH_STATUS(reader);
+            case AX::E_MATCH_PITCH_INFO:
+                return Recv_E_MATCH_PITCH_INFO(reader);
+            case AX::E_MATCH_THROWEND:
+                return Recv_E_MATCH_THROWEND(reader);
+            case AX::E_MATCH_SWING:
+                return Recv_E_MATCH_SWING(reader);
+            case AX::E_MATCH_HIT:
+                return Recv_E_MATCH_HIT(reader);
+            case AX::E_MATCH_PREPARE_SWING:
+            case AX::E_MATCH_PREPARE_PITCH:
+                return Recv_Prepare(type, reader);
             case AX::E_USER_STATUS:
                 return Recv_E_USER_STATUS(reader);
             case AX::E_MATCH_BALL_COUNT:
@@ -150,6 +183,202 @@ void MatchProtocol::OnRecvMessageAX(std::uint16_t type, PacketRead& reader) {
     } catch (const PacketReadError&) {
         engine::Log::Warning("Recv - {0}: the body is short: dropped", EnumToString(message));
     }
+}
+
+void MatchProtocol::OnConnectServerA(const NetworkResult& result) {
+    if (!gameMgr || !gameMgr->gameState) return;
+    if (!result.bResult) {
+        engine::Log::Error("#Network Arena Connect Failed!!");
+        return SetState(GS::GameExit);
+    }
+    if (sendLogin) sendLogin();
+}
+
+void MatchProtocol::Recv_A_ACCOUNT_LOGIN(PacketRead& reader) {
+    if (reader.ReadByte() == 0) return engine::Log::Output("#Network Arena Login Success!!");
+    engine::Log::Warning("#Network Arena Login Failed!!");
+    SetState(GS::GameExit);
+}
+
+void MatchProtocol::Recv_E_MATCH_PITCH_INFO(PacketRead& reader) {
+    engine::Log::Output("E_MATCH_PITCH_INFO");
+    const int pitchTID = reader.ReadInt32();
+    const int direction = reader.ReadByte(), result = reader.ReadByte(), lure = reader.ReadByte();
+    const float reachTime = reader.ReadFloat(), x = reader.ReadFloat(), y = reader.ReadFloat();
+    const int careless = reader.ReadByte(), release = reader.ReadByte(), velocity = reader.ReadByte();
+    std::array<float, 3> delays{};
+    for (float& delay : delays) delay = reader.ReadFloat();
+    std::array<bool, 3> steals{};
+    for (bool& steal : steals) steal = reader.ReadBoolean();
+    if (!OnRead_FEATURE(reader)) return;
+    if (isDefenseControl()) return;
+    Player* thrower = gameMgr->defenseTeam() ? gameMgr->defenseTeam()->pitcher() : nullptr;
+    const bool finite =
+        std::isfinite(reachTime) && reachTime > 0 && std::isfinite(x) && std::isfinite(y) &&
+        std::all_of(delays.begin(), delays.end(), [](float d) { return std::isfinite(d) && d >= 0; });
+    // Max stands for none in each of these codes.
+    if (!finite || direction > static_cast<int>(PitchDirectionType::Max) ||
+        result > static_cast<int>(PitchRelease::Max) || careless > static_cast<int>(CarelessPitchType::Max) ||
+        release > static_cast<int>(PitchRelease::Max))
+        return engine::Log::Warning("Recv - E_MATCH_PITCH_INFO: a field out of range: dropped");
+    const PlayerPitchStat* stat =
+        thrower && thrower->playerAttribute ? thrower->playerAttribute->GetPitch(pitchTID) : nullptr;
+    if (!stat)
+        return engine::Log::Warning("Recv - E_MATCH_PITCH_INFO: pitch {0} is not the pitcher's: dropped",
+                                    pitchTID);
+    GameInfo& info = *gameMgr->gameInfo;
+    info.SetPitchingResult(static_cast<PitchRelease>(result));
+    PitchingPredictionData prediction;
+    prediction.direction = static_cast<PitchDirectionType>(direction);
+    prediction.pitchTID = pitchTID;
+    prediction.velocity = velocity;
+    prediction.pitchStat = *stat;
+    prediction.isStrike = lure != 1;
+    info.SetPitchingData(prediction);
+    PitchInfo pitch;
+    pitch.pitchTID = pitchTID;
+    pitch.ballReachTime = reachTime;
+    pitch.pitchPos = {x, y};
+    pitch.pitchRelease = static_cast<PitchRelease>(release);
+    pitch.carelessPitch = static_cast<CarelessPitchType>(careless);
+    info.SetPitchInfo(pitch);
+    info.SetStealBase(BaseType::Base_2, steals[0], delays[0]);
+    info.SetStealBase(BaseType::Base_3, steals[1], delays[1]);
+    info.SetStealBase(BaseType::Base_H, steals[2], delays[2]);
+    SetState(GS::ThrowStart);
+}
+
+void MatchProtocol::Recv_E_MATCH_THROWEND(PacketRead& reader) {
+    const int result = reader.ReadByte();
+    WildPitchInfo wild;
+    wild.active = reader.ReadBoolean();
+    wild.pos.x = reader.ReadFloat();
+    wild.pos.y = reader.ReadFloat();
+    wild.lh = reader.ReadFloat();
+    wild.lr = reader.ReadFloat();
+    wild.power = reader.ReadFloat();
+    if (isAttackControl()) return;
+    const bool finite = std::isfinite(wild.pos.x) && std::isfinite(wild.pos.y) && std::isfinite(wild.lh) &&
+                        std::isfinite(wild.lr) && std::isfinite(wild.power);
+    if (!finite || result > static_cast<int>(HitResult::Foul))
+        return engine::Log::Warning("Recv - E_MATCH_THROWEND: a field out of range: dropped");
+    GameInfo& info = *gameMgr->gameInfo;
+    info.SetHitResult(static_cast<HitResult>(result));
+    if (!wild.active) wild = WildPitchInfo();
+    info.SetWildPitchInfo(wild);
+    info.isAttackThrowEnd = true;
+}
+
+namespace {
+
+// A swing type as one byte: the kinds of a swing and of a bunt, or none (-1 as 255).
+std::optional<batter_swing> SwingType(std::uint8_t value) {
+    if (value == 0xFF) return batter_swing::none;
+    const bool swing = value <= static_cast<int>(batter_swing::free);
+    const bool bunt =
+        value >= static_cast<int>(batter_swing::bunt_swing) && value < static_cast<int>(batter_swing::total);
+    if (!swing && !bunt) return std::nullopt;
+    return static_cast<batter_swing>(value);
+}
+
+}  // namespace
+
+void MatchProtocol::Recv_E_MATCH_SWING(PacketRead& reader) {
+    const int direction = reader.ReadByte(), result = reader.ReadByte();
+    const float depth = reader.ReadFloat();
+    HitInfo hit;
+    hit.hitPos.x = reader.ReadFloat();
+    hit.hitPos.y = reader.ReadFloat();
+    hit.hitPos.z = reader.ReadFloat();
+    hit.LHValue = reader.ReadFloat();
+    hit.LRValue = reader.ReadFloat();
+    hit.hitForce = reader.ReadFloat();
+    const std::optional<batter_swing> swing = SwingType(reader.ReadByte());
+    const int area = reader.ReadByte();
+    hit.hitSlice = reader.ReadBoolean();
+    hit.sliceAngle = reader.ReadFloat();
+    hit.slicePoint = reader.ReadFloat();
+    const int hitResult = reader.ReadByte();
+    if (!OnRead_FEATURE(reader)) return;
+    if (isAttackControl()) return;
+    const bool finite = std::isfinite(depth) && std::isfinite(hit.hitPos.x) && std::isfinite(hit.hitPos.y) &&
+                        std::isfinite(hit.hitPos.z) && std::isfinite(hit.LHValue) &&
+                        std::isfinite(hit.LRValue) && std::isfinite(hit.hitForce) &&
+                        std::isfinite(hit.sliceAngle) && std::isfinite(hit.slicePoint);
+    if (!finite || !swing || direction > static_cast<int>(PitchDirectionType::Max) ||
+        result > static_cast<int>(BattingRelease::Max) || area >= static_cast<int>(strikezoneArea::total) ||
+        hitResult > static_cast<int>(HitResult::Foul))
+        return engine::Log::Warning("Recv - E_MATCH_SWING: a field out of range: dropped");
+    GameInfo& info = *gameMgr->gameInfo;
+    info.battingInfo.SetSwingDirection(static_cast<PitchDirectionType>(direction));
+    info.battingInfo.SetBattingResult(static_cast<BattingRelease>(result));
+    gameMgr->gameAct->batting.SetupBattingAI(depth);
+    const bool foul = static_cast<HitResult>(hitResult) == HitResult::Foul;
+    if (Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER()) {
+        sim->SetSwingType(*swing);
+        sim->SetStrikezoneType(static_cast<strikezoneArea>(area));
+        sim->SetHitResult(static_cast<HitResult>(hitResult));
+        if (foul) sim->SetFoul(true);
+        sim->SetHit(GameInfo::IsHit(*swing, foul));
+    }
+    hit.active = true;
+    info.SetHitInfo(hit);
+    info.isAttackThrowEnd = true;
+    SetState(GS::Throw);
+}
+
+void MatchProtocol::Recv_E_MATCH_HIT(PacketRead& reader) {
+    const int result = reader.ReadByte();
+    const std::uint8_t catchType = reader.ReadByte();
+    std::array<std::uint8_t, 5> codes{};  // fielder, catch kind, speed kind, direction, move kind
+    for (std::uint8_t& code : codes) code = reader.ReadByte();
+    const bool fly = reader.ReadBoolean(), fence = reader.ReadBoolean();
+    std::array<float, 8> values{};  // x, z, height, time, angle, ball speed, fielder speed, time left
+    for (float& value : values) value = reader.ReadFloat();
+    const int motion = reader.ReadInt32();
+    if (isDefenseControl()) return;
+    Sim::DefenseManager* defense = Sim::Instance::DEFENSE_MANAGER();
+    const bool finite = std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+    if (!finite || result > static_cast<int>(HitResult::Foul) ||
+        (catchType != 0 && (codes[0] < 1 || codes[0] > kMaxFielderRole ||
+                            !(defense && defense->GetDPlayer(static_cast<E_PLAYER_POSITION>(codes[0]))))))
+        return engine::Log::Warning("Recv - E_MATCH_HIT: a field out of range: dropped");
+    GameInfo& info = *gameMgr->gameInfo;
+    info.isReceiveHit = true;
+    info.SetHitResult(static_cast<HitResult>(result));
+    if (catchType == 0) {
+        if (static_cast<HitResult>(result) == HitResult::Foul) return;
+        if (defense) {
+            defense->OnHit();
+            if (Sim::DFieldFormationManager* formation = defense->FIELD_FORMATION_MANAGER())
+                formation->OnEvent(Sim::FIELD_FORMATION_EVENT::Batter_Hit);
+        }
+        Sim::AIFunc::SetBatterHitStep(batter_hitstep::hit, false);
+        return SetState(GS::HitDirectingEnd);
+    }
+    if (defense) {
+        defense->OnHit();
+        if (Sim::DHitCatchManager* catches = defense->HIT_CATCH_MANAGER()) {
+            catches->Setup_By_Network(catchType, codes[0], codes[1], codes[2], codes[3], codes[4], fly, fence,
+                                      values[0], values[1], values[2], values[3], values[4], values[5],
+                                      values[6], values[7], motion);
+            if (Sim::DTimeExpectManager* times = defense->TIME_EXPECT_MANAGER())
+                times->ExpectTime_Simple(catches->CatchPlayer());
+        }
+    }
+    Sim::AIFunc::SetBatterHitStep(batter_hitstep::swing, false);
+    SetState(GS::HitDirectingEnd);
+    ActState::OnHitBall();
+}
+
+void MatchProtocol::Recv_Prepare(std::uint16_t type, PacketRead& reader) {
+    const int location = reader.ReadByte();
+    const bool swing = static_cast<AX>(type) == AX::E_MATCH_PREPARE_SWING;
+    if (location > static_cast<int>(PitchDirectionType::Max))
+        return engine::Log::Warning("Recv - {0}: location {1}: dropped",
+                                    swing ? "E_MATCH_PREPARE_SWING" : "E_MATCH_PREPARE_PITCH", location);
+    if (!swing) return gameMgr->gameInterface->OnBatterPredictPitch(location);
+    if (isDefenseControl()) gameMgr->gameInterface->OnPlaySwing(location);
 }
 
 void MatchProtocol::Recv_E_MATCH_STATUS(PacketRead& reader) {
@@ -574,7 +803,7 @@ void MatchProtocol::Recv_RunnerJudge(std::uint16_t type, PacketRead& reader) {
     const std::uint8_t role = reader.ReadByte();
     const std::uint8_t fielder = reader.ReadByte();
     const bool out = reader.ReadBoolean();
-    if (isDefenseControl()) return;
+    if (isDefenseControl() || role == kNobodyJudged) return;
     const bool baseReach = static_cast<AX>(type) == AX::E_MATCH_DEFENDER_BASE_REACH;
     if (role > kMaxRunnerRole || fielder > kMaxFielderRole)
         return engine::Log::Warning("Recv - {0}: runner role {1}, fielder {2}: dropped",
@@ -619,11 +848,127 @@ void MatchProtocol::OnSend_N_MATCH_SYNC(MatchStatus status) {
     Send(AX::N_MATCH_SYNC, w);
 }
 
+void MatchProtocol::OnSend_N_MATCH_PITCH_INFO() {
+    if (!isDefenseControl()) return;
+    GameInfo& info = *gameMgr->gameInfo;
+    const PitchInfo& pitch = info.pitchInfo;
+    const Steal& steal = gameMgr->gameAct->steal;
+    engine::Log::Output("Send - N_MATCH_PITCH_INFO");
+    PacketWriter w;
+    w.Serialize(static_cast<std::int32_t>(info.pitchTID()));
+    w.Serialize(static_cast<std::uint8_t>(info.pitchDirection()));
+    w.Serialize(static_cast<std::uint8_t>(info.pitchingResult()));
+    w.Serialize(static_cast<std::uint8_t>(info.pitchLureBall() ? 1 : 0));
+    w.Serialize(pitch.ballReachTime);
+    w.Serialize(pitch.pitchPos.x);
+    w.Serialize(pitch.pitchPos.y);
+    w.Serialize(static_cast<std::uint8_t>(pitch.carelessPitch));
+    w.Serialize(static_cast<std::uint8_t>(pitch.pitchRelease));
+    w.Serialize(static_cast<std::uint8_t>(std::clamp(info.pitchingInfo().velocity(), 0, 255)));
+    w.Serialize(steal.delayTime1Bto2B);
+    w.Serialize(steal.delayTime2Bto3B);
+    w.Serialize(steal.delayTime3BtoHB);
+    w.Serialize(steal.isSteal1Bto2B);
+    w.Serialize(steal.isSteal2Bto3B);
+    w.Serialize(steal.isSteal3BtoHB);
+    w.Serialize(std::uint8_t{0});  // no features: a headless match has no skills
+    Send(AX::N_MATCH_PITCH_INFO, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_SWING() {
+    if (!isAttackControl()) return;
+    const GameInfo& info = *gameMgr->gameInfo;
+    const HitInfo& hit = info.hitInfo;
+    const Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER();
+    engine::Log::Output("Send - N_MATCH_SWING");
+    PacketWriter w;
+    w.Serialize(static_cast<std::uint8_t>(info.battingInfo.enum_swingDirection));
+    w.Serialize(static_cast<std::uint8_t>(info.battingInfo.enum_BattingResult));
+    w.Serialize(gameMgr->ballMgr ? gameMgr->ballMgr->GetBallPos().z : 0.0f);
+    for (float value : {hit.hitPos.x, hit.hitPos.y, hit.hitPos.z, hit.LHValue, hit.LRValue, hit.hitForce})
+        w.Serialize(value);
+    // A swing of none travels as 255.
+    w.Serialize(static_cast<std::uint8_t>(sim ? static_cast<int>(sim->swingType) : -1));
+    w.Serialize(static_cast<std::uint8_t>(sim ? static_cast<int>(sim->strikezoneType) : 0));
+    w.Serialize(hit.hitSlice);
+    w.Serialize(hit.sliceAngle);
+    w.Serialize(hit.slicePoint);
+    w.Serialize(static_cast<std::uint8_t>(info.hitResult()));
+    w.Serialize(std::uint8_t{0});  // no features: a headless match has no skills
+    Send(AX::N_MATCH_SWING, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_PREPARE_SWING(std::uint8_t location) {
+    if (!isAttackControl() ||
+        !SendAllowed({GS::Ready2Hit}, "OnSend_N_MATCH_PREPARE_SWING failed - Game Status : "))
+        return;
+    PacketWriter w;
+    w.Serialize(location);
+    Send(AX::N_MATCH_PREPARE_SWING, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_HIT() {
+    if (!isDefenseControl()) return;
+    const GameInfo& info = *gameMgr->gameInfo;
+    engine::Log::Output("Send - N_MATCH_HIT");
+    PacketWriter w;
+    w.Serialize(static_cast<std::uint8_t>(info.hitResult()));
+    const Sim::DefenseManager* defense = Sim::Instance::DEFENSE_MANAGER();
+    const Sim::DHitCatchManager* catches = defense ? defense->HIT_CATCH_MANAGER() : nullptr;
+    const Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER();
+    const Sim::DHitCatchInfo* c = catches && catches->SetupDone && catches->Info ? &*catches->Info : nullptr;
+    w.Serialize(static_cast<std::uint8_t>(c && sim ? static_cast<int>(sim->hitBallCatchType) : 0));
+    w.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(catches->CatchPlayerRole()) : 0));
+    w.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(c->Type) : 0));
+    w.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(c->CatchSpeedType) : 0));
+    w.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(c->Dir) : 0));
+    w.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(c->MoveType) : 0));
+    w.Serialize(c && c->IsFly);
+    w.Serialize(c && c->IsFencePlay);
+    for (float value : {c ? c->Position.x : 0.0f, c ? c->Position.z : 0.0f, c ? c->Height : 0.0f,
+                        c ? c->Time : 0.0f, c ? c->CatchAngle : 0.0f, c ? c->BallSpeed : 0.0f,
+                        c ? c->AverageSpeedOfPlayer : 0.0f, c ? c->RemainTimeWithBestSpeed : 0.0f})
+        w.Serialize(value);
+    w.Serialize(static_cast<std::int32_t>(c && c->MotionInfo ? c->MotionInfo->ParameterValue : 0));
+    Send(AX::N_MATCH_HIT, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_THROWEND() {
+    if (!isAttackControl()) return;
+    const GameInfo& info = *gameMgr->gameInfo;
+    const WildPitchInfo& wild = info.wildPitchInfo;
+    engine::Log::Output("Send - N_MATCH_THROWEND");
+    PacketWriter w;
+    w.Serialize(static_cast<std::uint8_t>(info.hitResult()));
+    w.Serialize(wild.active);
+    w.Serialize(wild.pos.x);
+    w.Serialize(wild.pos.y);
+    w.Serialize(wild.lh);
+    w.Serialize(wild.lr);
+    w.Serialize(wild.power);
+    Send(AX::N_MATCH_THROWEND, w);
+}
+
 bool MatchProtocol::SendAllowed(std::initializer_list<GameStateType> states, std::string_view warning) const {
     for (GameStateType allowed : states)
         if (state() == allowed) return true;
     engine::Log::Warning("{0}{1}", warning, EnumToString(state()));
     return false;
+}
+
+void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION runner) {
+    if (!isDefenseControl() || runner < E_PLAYER_POSITION::ePP_BATTER ||
+        runner > E_PLAYER_POSITION::ePP_RUNNER_3B)
+        return;
+    const Sim::RunnerAI* ai = Sim::Instance::GetRunner(runner);
+    if (!ai || !SendAllowed({GS::Control}, "Send failed - Game Status : ")) return;
+    Sim::EventRunnerBaseReach reach;
+    reach.attackerRole = RunnerRole(runner);
+    reach.position = runner;
+    reach.runState = ai->runState;
+    PacketWriter w;
+    Sim::PacketHandler::Write(w, reach);
+    Send(AX::N_MATCH_ATTACKER_BASE_REACH, w);
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION runner,

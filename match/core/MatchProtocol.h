@@ -10,6 +10,7 @@
 #include "match/characters/Team.h"
 #include "match/core/MatchStatus.h"
 #include "match/sim/core/CallBackManager.h"
+#include "net/NetworkCallBack.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 class GameManager;
@@ -44,14 +45,31 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     bool isDefenseControl() const;
 
     void OnRecvMessageAX(std::uint16_t type, PacketRead& reader);
+    // The match connection's connect result after a reconnect: a failure ends the match
+    // ("#Network Arena Connect Failed!!"); else the login goes out through sendLogin.
+    void OnConnectServerA(const NetworkResult& result);
+    // Sends the match login (the league above the match holds the account and the match's id).
+    std::function<void()> sendLogin;
 
     void OnSend_N_USER_STATUS(MatchPlayerStatus status);
     // Also stores the status as the match's own.
     void OnSend_N_MATCH_SYNC(MatchStatus status);
+    // A runner of the batting side reached his base (batter-runner to runner from third only).
+    void OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION runner);
     void OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION runner, E_PLAYER_POSITION throwErrorPlayer,
                                             bool out);
     void OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION runner, E_PLAYER_POSITION throwErrorPlayer,
                                           bool out);
+    // The pitch the defending side decided, with its steals.
+    void OnSend_N_MATCH_PITCH_INFO();
+    // The swing this client's batter made: its ball, zone and result.
+    void OnSend_N_MATCH_SWING();
+    // The batter's free swing before the pitch, in its direction (in Ready2Hit only).
+    void OnSend_N_MATCH_PREPARE_SWING(std::uint8_t location);
+    // The batted ball's result and the fielding's catch (zeros while no catch is set up).
+    void OnSend_N_MATCH_HIT();
+    // The result of a pitch not hit, and its wild pitch.
+    void OnSend_N_MATCH_THROWEND();
     // After the other player dropped: moves the match on from where this client stands.
     void OnSynchMatchState();
 
@@ -84,7 +102,14 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     static constexpr int kMaxFeatures = 100;
 
   private:
+    void Recv_A_ACCOUNT_LOGIN(PacketRead& reader);
     void Recv_E_MATCH_STATUS(PacketRead& reader);
+    void Recv_E_MATCH_PITCH_INFO(PacketRead& reader);
+    void Recv_E_MATCH_THROWEND(PacketRead& reader);
+    void Recv_E_MATCH_SWING(PacketRead& reader);
+    void Recv_E_MATCH_HIT(PacketRead& reader);
+    // E_MATCH_PREPARE_SWING and E_MATCH_PREPARE_PITCH: a direction, or none (4).
+    void Recv_Prepare(std::uint16_t type, PacketRead& reader);
     void Recv_E_USER_STATUS(PacketRead& reader);
     void Recv_E_MATCH_BALL_COUNT(PacketRead& reader);
     void Recv_E_MATCH_INFO(PacketRead& reader);

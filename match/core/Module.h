@@ -10,7 +10,7 @@ class Module {
   public:
     virtual ~Module() = default;
 
-    // Stores the match manager shared by every module; true.
+    // Stores the manager of the match the module plays; true.
     virtual bool Initialize(GameManager* gm) {
         gameMgr = gm;
         return true;
@@ -25,6 +25,6 @@ class Module {
     // stand: a headless run may step them as one long frame. 0 when it cannot tell.
     virtual int QuietFrames(GameStateType) const { return 0; }
 
-    // The running match's manager on this thread, shared by all its modules.
-    static inline thread_local GameManager* gameMgr = nullptr;
+    // The manager of the match the module plays, given by Initialize.
+    GameManager* gameMgr = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/EnumName.h"
+#include "match/core/CurrentGameManager.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 class GameManager;
@@ -25,8 +26,8 @@ class Actor;
 // Fills the match's named caches before play: every costume model, special-motion set and costume
 // item of both sides' batters and pitchers, the offence and defence controllers, the name-tag and
 // projector materials and the name-tag grade textures. The match's characters, name tags and
-// projectors then find them by name. One per match; the tables it fills are process-wide and are
-// cleared by Initialize and Destroy.
+// projectors then find them by name. One per match; the tables it fills are the current match's
+// (the thread's own outside a match) and are cleared by Initialize and Destroy.
 class ResourceCacheManager {
   public:
     enum class res_animator {
@@ -44,8 +45,8 @@ class ResourceCacheManager {
     static constexpr std::string_view path_Material_Projector = "InGameMaterial/Projector";
     static constexpr std::string_view path_Material_NameTag = "InGameMaterial/NameTag";
 
-    // The running match's manager on this thread, set when the match's game manager is made.
-    static inline thread_local GameManager* gameMgr = nullptr;
+    // The manager of the thread's current match.
+    static constexpr CurrentGameManager gameMgr{};
 
     // Clears every table; a tool loads the controllers at once, a match registers its load steps.
     void Initialize(bool bTool);

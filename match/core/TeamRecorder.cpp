@@ -18,6 +18,7 @@ TeamRecorder::TeamRecorder() = default;
 TeamRecorder::~TeamRecorder() = default;
 
 bool TeamRecorder::Initialize(Team* team) {
+    gameMgr = team ? team->gameMgr : nullptr;
     isUser = team && team->isMyTeam();
     userID = team ? team->userCode : 0;
     fieldType = team ? team->fieldType() : FieldType::Max;
@@ -110,7 +111,7 @@ std::unique_ptr<TeamRecord> TeamRecorder::GetTeamRecord() const {
 }
 
 BaseRecord* TeamRecorder::record() const {
-    GameManager* gm = GameRecorder::gameMgr;
+    const GameManager* gm = gameMgr;
     if (!gm || !gm->gameInfo || !gm->gameInfo->gameScore) return nullptr;
     GameScoreboard& board = *gm->gameInfo->gameScore;
     if (fieldType == FieldType::Away) return &board.awayRecord;

@@ -5,6 +5,7 @@
 #include "match/characters/FieldType.h"
 
 struct BaseRecord;
+class GameManager;
 class TeamRecord;
 
 namespace Match {
@@ -14,7 +15,7 @@ class PlayerRecorder;
 class Team;
 
 // One side's recorders: a player recorder per match player (batters by slot, then pitchers) and
-// the side's line on the scoreboard, looked up afresh on the running match.
+// the side's line on the scoreboard, looked up afresh on the side's match.
 class TeamRecorder {
   public:
     TeamRecorder();
@@ -22,7 +23,7 @@ class TeamRecorder {
     TeamRecorder(const TeamRecorder&) = delete;
     TeamRecorder& operator=(const TeamRecorder&) = delete;
 
-    // Takes the side's user and field, then gives every batter and pitcher of the side that has
+    // Takes the side's match, user and field, then gives every batter and pitcher of the side that has
     // none yet a recorder (Player::recorder). True.
     bool Initialize(Team* team);
     // A new recorder for the player, appended; null, with an error line, when it cannot be made.
@@ -45,9 +46,10 @@ class TeamRecorder {
     void RefreshRecords();
     // Copies of every batting and pitching line in play and of the streaks of those players.
     std::unique_ptr<TeamRecord> GetTeamRecord() const;
-    // The side's scoreboard line on the running match, or null.
+    // The side's scoreboard line on its match, or null.
     BaseRecord* record() const;
 
+    GameManager* gameMgr = nullptr;  // the side's match
     bool isUser = false;
     int userID = 0;
     int holdCondition = 0;

@@ -9,10 +9,26 @@ void LeagueManager::Initialize() {
     matchDataMgr_->Initialize();
     svrInfo = {};
     matchData = {};
-    matchResultInfo = LeagueMatchResultInfo{};
+    Destroy();
 }
 
-void LeagueManager::Destroy() {}
+void LeagueManager::Destroy() {
+    matchResultInfo = LeagueMatchResultInfo{};
+    leagueInfo.reset();
+    leagueMatchOver.reset();
+    leagueWinReward.reset();
+    leagueWinGauge.reset();
+    leagueMatchHistoryLineup.reset();
+    leagueMatchHistory.clear();
+    leagueRanker.clear();
+}
+
+const Net::LeagueMessages::LeagueMatchHistory* LeagueManager::GetMatch() const {
+    if (!leagueMatchHistoryLineup) return nullptr;
+    for (const auto& match : leagueMatchHistory)
+        if (match.matchIndex == leagueMatchHistoryLineup->matchIndex) return &match;
+    return nullptr;
+}
 
 void LeagueManager::OnMatchEnd(const Match::MatchProtocol::MatchEnd& end) {
     LeagueMatchResultInfo& info = matchResultInfo;

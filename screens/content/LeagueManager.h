@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "foundation/Singleton.h"
 #include "match/core/DataManager.h"
@@ -24,6 +26,25 @@ class LeagueManager : public Singleton<LeagueManager> {
     LeagueMatchResultInfo matchResultInfo;
     // Fills matchResultInfo from the end message and tells its listener.
     void OnMatchEnd(const Match::MatchProtocol::MatchEnd& end);
+
+    // The league records as the lobby's answers left them. leagueInfo marks freshness: the league
+    // scene drops it when it goes, so every visit asks again. The three one-shot answers are
+    // cleared by the main screen once applied.
+    std::optional<Net::LeagueMessages::LeagueInfo> leagueInfo;
+    std::optional<Net::LeagueMessages::LeagueMatchOver> leagueMatchOver;
+    std::optional<Net::LeagueMessages::LeagueWinReward> leagueWinReward;
+    std::optional<Net::LeagueMessages::LeagueWinGauge> leagueWinGauge;
+    std::optional<Net::LeagueMessages::LeagueMatchHistoryLineup> leagueMatchHistoryLineup;
+    std::vector<Net::LeagueMessages::LeagueMatchHistory> leagueMatchHistory;
+    std::vector<Net::LeagueMessages::LeagueUser> leagueRanker;
+    int leagueEndItemBoxKey = 0;
+
+    // Invalid without league information.
+    Net::LeagueMessages::LeagueState leagueState() const {
+        return leagueInfo ? leagueInfo->leageuState : Net::LeagueMessages::LeagueState::Invalid;
+    }
+    // The history entry of the held lineup's match, or null.
+    const Net::LeagueMessages::LeagueMatchHistory* GetMatch() const;
 
   private:
     friend class Singleton<LeagueManager>;

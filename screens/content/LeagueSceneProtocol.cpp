@@ -4,18 +4,30 @@
 #include "engine/Log.h"
 #include "match/core/DataLoader.h"
 #include "match/core/GameData.h"
+#include "match/core/GameModule.h"
+#include "match/core/MatchProtocol.h"
+#include "match/core/NetPlayModule.h"
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
 #include "screens/content/LeagueManager.h"
+#include "screens/content/LeagueRankPopupUI.h"
+#include "screens/content/LeagueRankSetInfo.h"
+#include "screens/content/LeagueScene.h"
+#include "screens/content/LeagueSceneManager.h"
+#include "screens/content/LeagueSearchUI.h"
 #include "screens/login/DataGlobalProtocol.h"
 #include "tables/PlayerDataManager.h"
+#include "ui/MessageNotiUI.h"
 
 namespace {
 
 using Net::GProtocol;
+
+// The queue's answer that the league must be entered afresh.
+constexpr int kQueueRestart = 3;
 using Net::LeagueMessages::MatchTeam;
 
 std::vector<xPlayerData> LoadPlayers(const MatchTeam& team) {
@@ -56,6 +68,126 @@ std::shared_ptr<LeagueSceneProtocol> LeagueSceneProtocol::Create(Net::AccountMes
     return std::shared_ptr<LeagueSceneProtocol>(new LeagueSceneProtocol(std::move(login)));
 }
 
+bool LeagueSceneProtocol::Initialize(LeagueScene* owner) {
+    if (!owner) {
+        engine::Log::Error("[PROTOCOL] League scene object failed!");
+        return false;
+    }
+    scene = owner;
+    Register();
+    NetworkManager& net = NetworkManager::Inst();
+    net.ResetQ(SERVER_TYPE::ASERVER);
+    net.Disconnect(SERVER_TYPE::ASERVER);
+    return true;
+}
+
+void LeagueSceneProtocol::Destroy() {
+    scene = nullptr;
+    NetworkManager::Inst().CallBackRecv([](std::uint16_t type, PacketRead& reader) {
+        DataGlobalProtocol::Inst().OnRecvMessage(type, reader);
+    });
+}
+
+void LeagueSceneProtocol::Refresh() {
+    if (LeagueScene* s = scene.get()) s->Refresh();
+}
+
+bool LeagueSceneProtocol::OnRecvLeague(std::uint16_t pType, PacketRead& reader) {
+    LeagueManager& league = LeagueManager::Inst();
+    switch (static_cast<PROTOCOL_TYPE>(pType)) {
+        case PROTOCOL_TYPE::A_LEAGUE: {
+            Net::LeagueMessages::LeagueInfo info;
+            if (!GProtocol::OnRecv_A_LEAGUE(reader, info).isOK()) return true;
+            league.leagueInfo = info;
+            Refresh();
+            return true;
+        }
+        case PROTOCOL_TYPE::A_LEAGUE_START: {
+            const Net::Result result = GProtocol::OnRecv_A_LEAGUE_START(reader);
+            if (result.isOK())
+                GProtocol::OnSend_R_LEAGUE().Log();
+            else
+                engine::Log::Error("#League Start ErrorNo. {0}", result.server());
+            return true;
+        }
+        case PROTOCOL_TYPE::A_LEAGUE_END: {
+            int key = 0;
+            const Net::Result result = GProtocol::OnRecv_A_LEAGUE_END(reader, key);
+            if (!result.isOK()) {
+                engine::Log::Error("#League End ErrorNo. {0}", result.server());
+                return true;
+            }
+            league.leagueEndItemBoxKey = key;
+            Refresh();
+            return true;
+        }
+        case PROTOCOL_TYPE::A_LEAGUE_MATCHOVER: {
+            Net::LeagueMessages::LeagueMatchOver over;
+            const Net::Result result = GProtocol::OnRecv_A_LEAGUE_MATCHOVER(reader, over);
+            if (!result.isOK()) {
+                engine::Log::Error("#League MatchOver ErrorNo. {0}", result.server());
+                return true;
+            }
+            league.leagueMatchOver = over;
+            Refresh();
+            return true;
+        }
+        case PROTOCOL_TYPE::A_LEAGUE_WINREWARD: {
+            Net::LeagueMessages::LeagueWinReward reward;
+            const Net::Result result = GProtocol::OnRecv_A_LEAGUE_WINREWARD(reader, reward);
+            if (!result.isOK()) {
+                engine::Log::Error("#League WinReward ErrorNo. {0}", result.server());
+                return true;
+            }
+            league.leagueWinReward = reward;
+            Refresh();
+            return true;
+        }
+        case PROTOCOL_TYPE::A_LEAGUE_WINGAUGE: {
+            Net::LeagueMessages::LeagueWinGauge gauge;
+            const Net::Result result = GProtocol::OnRecv_A_LEAGUE_WINGAUGE(reader, gauge);
+            if (!result.isOK()) {
+                engine::Log::Error("#League WinGauge ErrorNo. {0}", result.server());
+                return true;
+            }
+            league.leagueWinGauge = gauge;
+            Refresh();
+            return true;
+        }
+        case PROTOCOL_TYPE::A_LEAGUE_RANKER: {
+            std::uint8_t bPrev = 0;
+            GProtocol::OnRecv_A_LEAGUE_RANKER(reader, bPrev, league.leagueRanker);
+            auto setInfo = std::make_shared<LeagueRankSetInfo>();
+            setInfo->SetRankerData(league.leagueRanker, bPrev != 0);
+            if (LeagueRankPopupUI* popup = LeagueRankPopupUI::Open(setInfo)) {
+                popup->onClickInfo = [](int userKey, std::uint8_t division) {
+                    GProtocol::OnSend_R_OPPONENT_INFO(userKey, division).Log();
+                };
+                popup->onClickPrevRank = [](std::uint8_t prev, int page) {
+                    GProtocol::OnSend_R_LEAGUE_RANKER(prev, page).Log();
+                };
+            }
+            return true;
+        }
+        case PROTOCOL_TYPE::A_LEAGUE_MATCHHISTORY:
+            if (!GProtocol::OnRecv_A_LEAGUE_MATCHHISTORY(reader, league.leagueMatchHistory).isOK()) {
+                MessageNotiUI::Active(911041, 2.0f, true, nullptr);
+                return true;
+            }
+            if (LeagueScene* s = scene.get()) s->OnHistory();
+            return true;
+        case PROTOCOL_TYPE::A_LEAGUE_MATCHHISTORY_LINEUP: {
+            Net::LeagueMessages::LeagueMatchHistoryLineup lineup;
+            GProtocol::OnRecv_A_LEAGUE_MATCHHISTORY_LINEUP(reader, lineup);
+            league.leagueMatchHistoryLineup = lineup;
+            if (LeagueScene* s = scene.get()) s->OnHistoryLineup();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 void LeagueSceneProtocol::Register() {
     NetworkManager::Inst().CallBackRecv([weak = weak_from_this()](std::uint16_t type, PacketRead& reader) {
         if (auto self = weak.lock()) self->OnRecvMessage(type, reader);
@@ -78,15 +210,25 @@ void LeagueSceneProtocol::AbandonSearch() {
 }
 
 void LeagueSceneProtocol::OnRecvMessage(std::uint16_t pType, PacketRead& reader) {
+    if (OnRecvLeague(pType, reader)) return;
     switch (static_cast<PROTOCOL_TYPE>(pType)) {
         case PROTOCOL_TYPE::A_LEAGUE_Q_ENTER: {
             const Net::Result result = GProtocol::OnRecv_A_LEAGUE_Q_ENTER(reader, searchSecond_);
             if (state_ != SearchState::Requested) return;
             state_ = result.isOK() ? SearchState::Searching : SearchState::Idle;
+            if (result.isOK() && scene.get()) {
+                const auto& info = LeagueManager::Inst().leagueInfo;
+                LeagueSearchUI::RefreshLeague(true, info ? &*info : nullptr, searchSecond_);
+            }
+            if (result.server() == kQueueRestart) {
+                MessageNotiUI::Active(911055, 2.0f, true, nullptr);
+                if (LeagueScene* s = scene.get(); s && s->sceneMgr())
+                    s->sceneMgr()->Change(LeagueSubSceneType::Init, true);
+            }
             return;
         }
         case PROTOCOL_TYPE::A_LEAGUE_Q_EXIT:
-            GProtocol::OnRecv_A_LEAGUE_Q_EXIT(reader);
+            if (GProtocol::OnRecv_A_LEAGUE_Q_EXIT(reader).isOK() && scene.get()) LeagueSearchUI::Close();
             if (state_ == SearchState::Stopping) state_ = SearchState::Idle;
             return;
         case PROTOCOL_TYPE::E_MATCH_SERVER:
@@ -151,6 +293,7 @@ void LeagueSceneProtocol::OnRecvMessageAX(std::uint16_t pType, PacketRead& reade
                 return;
             }
             engine::Log::Warning("#Network Arena Login Failed!!");
+            if (scene.get()) LeagueSearchUI::Close();
             NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
             return AbandonSearch();
         }
@@ -193,6 +336,17 @@ void LeagueSceneProtocol::OnMatchData(PacketRead& reader) {
         return AbandonSearch();
     }
     dataMgr->SetModuleType(PlayModuleType::NetPlay);
+    GameModule::Register(PlayModuleType::NetPlay, [] { return std::make_unique<Match::NetPlayModule>(); });
+    dataMgr->onNetMatch = [account = login](Match::MatchProtocol& protocol) {
+        protocol.sendLogin = [account] {
+            Net::AccountMessages::AccountLogin now = account;
+            now.deviceTime = engine::DeviceClock::Now().ToOADate();
+            GProtocol::OnSend_R_ACCOUNT_LOGIN(now, LeagueManager::Inst().svrInfo.matchUID);
+        };
+        protocol.onMatchEnd = [](const Match::MatchProtocol::MatchEnd& end) {
+            LeagueManager::Inst().OnMatchEnd(end);
+        };
+    };
     state_ = SearchState::Starting;
     engine::Log::Output("#Network Arena Match Data away{0} vs home{1} Success!!", data.away.userKey,
                         data.home.userKey);

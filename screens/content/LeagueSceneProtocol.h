@@ -3,11 +3,17 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Object.h"
 #include "net/AccountMessages.h"
 #include "net/NetworkCallBack.h"
 
+class LeagueScene;
 class PacketRead;
 
+// The league scene's lobby and match-server messages. The league answers are stored in
+// LeagueManager and refresh the scene's current sub-scene (when a scene is set); the ranking opens
+// its popup, the history and the lineups their boxes. A failed season answer only logs its code.
+//
 // The league's matchmaking on the network: the queue requests to the lobby, the hand-over to the
 // match server that E_MATCH_SERVER names (connect, login with the match id), and E_MATCH_DATA,
 // which fills LeagueManager's match data and the versus mode's set-up data for a net-play match.
@@ -25,6 +31,11 @@ class LeagueSceneProtocol : public std::enable_shared_from_this<LeagueSceneProto
     // `login` carries the lobby login's fields, which the match-server login repeats.
     static std::shared_ptr<LeagueSceneProtocol> Create(Net::AccountMessages::AccountLogin login);
 
+    // Keeps the scene, takes the lobby messages and drops any match-server connection and its
+    // queues; false (logged "[PROTOCOL] League scene object failed!") without a scene.
+    bool Initialize(LeagueScene* owner);
+    // Gives the lobby messages back to the global handlers.
+    void Destroy();
     // Makes this the receiver of lobby messages; those of no league case go to the global ones.
     void Register();
     // Idle only: sends R_LEAGUE_Q_ENTER.
@@ -45,10 +56,14 @@ class LeagueSceneProtocol : public std::enable_shared_from_this<LeagueSceneProto
     explicit LeagueSceneProtocol(Net::AccountMessages::AccountLogin login) : login(std::move(login)) {}
     void OnMatchServer(PacketRead& reader);
     void OnMatchData(PacketRead& reader);
+    // The season, reward, ranking and record answers; false for another type.
+    bool OnRecvLeague(std::uint16_t pType, PacketRead& reader);
+    void Refresh();
     // The search ends from the client's side: the exit goes to the lobby once.
     void AbandonSearch();
 
     Net::AccountMessages::AccountLogin login;
+    engine::Handle<LeagueScene> scene;
     SearchState state_ = SearchState::Idle;
     int searchSecond_ = 0;
 };

@@ -1,21 +1,54 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "foundation/Singleton.h"
 #include "match/core/DataManager.h"
 
-// Tutorial state and its match data.
+class TutorialSetInfo;
+
+// The tutorial's progress as the server keeps it.
+enum class TutorialStateType : std::uint8_t { Wait = 0, Doing = 1, Complete = 2 };
+
+// Tutorial state and its match data: the state the lobby keeps, the script of the contents the
+// account stands at, and the set-up of the tutorial match.
 class TutorialManager : public Singleton<TutorialManager> {
   public:
+    // The contents of the tutorial match, which a new account plays first.
+    static constexpr int kInGameContents = 1;
+
     // Leaves the manager fresh: it may run again after every return to the login scene.
     void Initialize();
+    // Drops the script; the match is played out from the first inning in the first park.
+    void Reset();
+
+    TutorialStateType tutorialState() const { return static_cast<TutorialStateType>(btTutorialState); }
+    void tutorialState(TutorialStateType state) { btTutorialState = static_cast<std::uint8_t>(state); }
+
+    // The script of the contents at that step: the current one moved there when it is of that
+    // contents, else a new one for contents 1 to 6 (any other id leaves none); the step is played.
+    void SetTutorial(int contents, int stepNo);
+    // The script has steps left and may be shown.
+    bool isTutorial() const;
+    // The current script's contents, 0 without one.
+    int contentsID() const;
+    const std::shared_ptr<TutorialSetInfo>& setInfo() const { return setInfo_; }
+
+    // The two ready-made clubs of the tutorial match (level 13, the player on the home side) in
+    // the first park in use.
+    void SetInGameTeamData();
 
     // The match data of the tutorial; renewed by Initialize.
     const std::shared_ptr<DataManager>& matchMgr() const { return matchMgr_; }
+
+    std::uint8_t btTutorialState = 0;
 
   private:
     friend class Singleton<TutorialManager>;
     TutorialManager() = default;
 
+    std::shared_ptr<TutorialSetInfo> GetContentsSetInfo(int contents, int step);
+
+    std::shared_ptr<TutorialSetInfo> setInfo_;
     std::shared_ptr<DataManager> matchMgr_;
 };

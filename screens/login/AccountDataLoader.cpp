@@ -1,6 +1,9 @@
 #include "screens/login/AccountDataLoader.h"
 
+#include <algorithm>
+
 #include "foundation/Debug.h"
+#include "match/core/GameData.h"
 #include "model/CardManager.h"
 #include "model/CostumeData.h"
 #include "model/CostumeManager.h"
@@ -10,12 +13,15 @@
 #include "model/Roster.h"
 #include "model/RosterManager.h"
 #include "model/UserInfo.h"
+#include "net/GServer.h"
+#include "screens/content/TutorialManager.h"
+#include "ui/AppScene.h"
 #include "ui/GameNotiManager.h"
+#include "ui/MainTopUI.h"
 
 using Net::AccountMessages::CardData;
-using Net::AccountMessages::GameData;
 
-void AccountDataLoader::ApplyGameData(const GameData& data) {
+void AccountDataLoader::ApplyGameData(const Net::AccountMessages::GameData& data) {
     UserInfo& user = UserInfo::Inst();
     user.accountID(data.accountID);
     user.accountName(data.teamName);
@@ -28,11 +34,18 @@ void AccountDataLoader::ApplyGameData(const GameData& data) {
     user.SetMoney(MoneyType::CCoin, data.ccoin);
     user.emblemBase.Clear();
     for (int id : data.emblems) user.emblemBase.Set(id);
-    for (const GameData::Notification& n : data.notifications)
+    for (const Net::AccountMessages::GameData::Notification& n : data.notifications)
         GameNotiManager::AddData(static_cast<GameNotiType>(n.type), n.value, n.value != 0);
     user.createDate = data.createDate;
     // A box whose opening was cut off is opened again from the lobby.
     if (data.itemOpenKey > 0) ItemManager::Inst().UpdateOpenKey(data.itemOpenKey);
+    // The state is kept as the server sent it, so a pending tutorial match is played at login.
+    TutorialManager& tutorial = TutorialManager::Inst();
+    tutorial.tutorialState(static_cast<TutorialStateType>(data.tutorialState));
+    const bool isNew = tutorial.tutorialState() == TutorialStateType::Wait;
+    const int contents =
+        isNew && data.tutorialContents < 2 ? TutorialManager::kInGameContents : data.tutorialContents;
+    tutorial.SetTutorial(contents, std::max(data.tutorialStep, 1));
     Debug::LogErrorFormat("Key <color=red>{0}</color>, TeamName {1}", data.accountID, data.teamName);
 }
 
@@ -81,4 +94,21 @@ void AccountDataLoader::ApplyCardData(const CardData& data) {
     for (const CardData::Costume& c : data.costumes)
         CostumeManager::Inst().AddData(
             std::make_shared<CostumeData>(c.playerID, c.costumeID, c.infinite, c.remainSeconds), c.playerID);
+}
+
+void AccountDataLoader::OnLobby() {
+    if (!Net::GServer::isLogin()) return;
+    MainTopUI::RefreshUI();
+    const TutorialManager& tutorial = TutorialManager::Inst();
+    const TutorialStateType state = tutorial.tutorialState();
+    if ((state == TutorialStateType::Wait || state == TutorialStateType::Doing) && tutorial.isTutorial() &&
+        tutorial.contentsID() == TutorialManager::kInGameContents)
+        return TutoTest();
+    AppScene::Load(SceneType::RosterScene, false);
+}
+
+void AccountDataLoader::TutoTest() {
+    TutorialManager::Inst().SetInGameTeamData();
+    GameData::OnMatchMode(GameMode::Tutorial, GameSubMode::None);
+    AppScene::Load(SceneType::GamePlayScene, true);
 }

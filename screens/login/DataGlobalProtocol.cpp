@@ -7,9 +7,12 @@
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
 #include "model/RankerData.h"
+#include "model/Roster.h"
 #include "model/UserInfo.h"
+#include "model/Utility.h"
 #include "net/GProtocol.h"
 #include "net/ItemMessages.h"
+#include "net/LineupMessages.h"
 #include "screens/shop/account/AccountInfoParse.h"
 #include "screens/shop/account/AccountPopupUI.h"
 #include "screens/shop/account/UserNameChangeBoxUI.h"
@@ -65,6 +68,28 @@ void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
             GProtocol::OnRecv_A_OPPONENT_INFO(reader, answer);
             // User key 0: the server knows no such account.
             if (answer.userKey != 0) AccountPopupUI::Open(AccountInfoParse::Opponent(answer)->accountInfo);
+            break;
+        }
+        case PROTOCOL_TYPE::A_ACCOUNTID: {
+            TeamCreate::ConnectInfo info;
+            const Net::Result result = GProtocol::OnRecv_A_ACCOUNTID(reader, info);
+            if (!result.isOK()) break;
+            if (AccountPopupUI* popup = AccountPopupUI::Find()) popup->OpenPlatformRecord(info);
+            break;
+        }
+        case PROTOCOL_TYPE::A_LINEUP_COPY: {
+            Roster* roster = nullptr;
+            const Net::Result result = GProtocol::OnRecv_A_LINEUP_COPY(reader, roster);
+            if (result.server() == 1) {
+                MessageNotiUI::Active(911049, 2.0f, true, nullptr);
+            } else if (result.isOK()) {
+                // Rosters 0 to 2 are named by their letter; a roster the client lacks by text 0.
+                const int no = roster ? roster->rosterNo : -1;
+                const int name = no >= 0 && no <= 2 ? 901002 + no : 0;
+                MessageNotiUI::Active(
+                    Manage::Utility::GetStringFormat(911048, Manage::Utility::GetString(name)), 2.0f, true,
+                    nullptr);
+            }
             break;
         }
         case PROTOCOL_TYPE::A_EMBLEM_TAKEON: {
@@ -138,4 +163,12 @@ void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
         default:
             break;
     }
+}
+
+void DataGlobalProtocol::OnSend_R_LINEUP_COPY(std::uint8_t rosterNo,
+                                              const std::vector<Net::LeagueMessages::LeaguePlayer>& lineup) {
+    Net::LineupMessages::LineupCopy body{rosterNo, {}};
+    for (const Net::LeagueMessages::LeaguePlayer& player : lineup)
+        body.slots.push_back({player.position, player.index, player.playerID});
+    Net::GProtocol::OnSend_R_LINEUP_COPY(body).Log();
 }

@@ -1,17 +1,24 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "foundation/Singleton.h"
+#include "net/LeagueMessages.h"
 
 class PacketRead;
 
 // The handlers of lobby messages that may arrive in any scene: the forced logout, the account
-// profiles (own and other, opening the account popup), the emblem take-on, the team name answer,
-// the notification marks, the item-box answers and the card and emblem unlocks (each queued as a
-// reveal). A type without a case is dropped.
+// profiles (own and other, opening the account popup), the platform account lookup of the open
+// popup, the emblem take-on, the team name answer, the lineup copy, the notification marks, the
+// item-box answers and the card and emblem unlocks (each queued as a reveal). A type without a
+// case is dropped.
 class DataGlobalProtocol : public Singleton<DataGlobalProtocol> {
   public:
     void OnRecvMessage(std::uint16_t type, PacketRead& reader);
+
+    // R_LINEUP_COPY: each player's position, slot index and id into the roster.
+    static void OnSend_R_LINEUP_COPY(std::uint8_t rosterNo,
+                                     const std::vector<Net::LeagueMessages::LeaguePlayer>& lineup);
 
   private:
     friend class Singleton<DataGlobalProtocol>;

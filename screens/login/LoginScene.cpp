@@ -11,6 +11,7 @@
 #include "net/GServer.h"
 #include "net/Packet.h"
 #include "platform/LoginKit.h"
+#include "screens/login/AccountDataLoader.h"
 #include "screens/login/LoginSceneProtocol.h"
 #include "screens/login/Login_Config.h"
 #include "screens/login/Login_Connect.h"
@@ -91,10 +92,7 @@ bool LoginScene::OnError(const std::string& msg) {
     return true;
 }
 
-void LoginScene::OnLobby() {
-    if (!Net::GServer::isLogin()) return;
-    AppScene::Load(SceneType::RosterScene, false);
-}
+void LoginScene::OnLobby() { AccountDataLoader::OnLobby(); }
 
 void LoginScene::UpdateText(const std::string& text) {
     if (LoginSceneUI* ui = sceneUI()) ui->UpdateText(text);

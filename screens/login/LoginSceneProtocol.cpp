@@ -36,7 +36,7 @@ void LoginSceneProtocol::Register() {
     });
 }
 
-Net::AccountMessages::AccountLogin LoginSceneProtocol::AccountLogin() {
+Net::AccountMessages::AccountLogin LoginSceneProtocol::CurrentLogin() {
     service::IEnvironment& env = service::ServiceKit::getEnv();
     Net::AccountMessages::AccountLogin login;
     login.userID = service::ServiceKit::UID();
@@ -50,7 +50,7 @@ Net::AccountMessages::AccountLogin LoginSceneProtocol::AccountLogin() {
 }
 
 void LoginSceneProtocol::OnSend_R_ACCOUNT_LOGIN() {
-    Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(AccountLogin()).Log();
+    Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(CurrentLogin()).Log();
 }
 
 void LoginSceneProtocol::OnSend_R_ACCOUNT_CREATE(int nationNo) {

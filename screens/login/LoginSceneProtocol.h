@@ -20,9 +20,9 @@ class LoginSceneProtocol {
     void Destroy();
     void Register();
 
-    // The platform user id, app version, market, device name, language, push option and local time,
-    // as every login of this device sends them.
-    static Net::AccountMessages::AccountLogin AccountLogin();
+    // The platform user id, app version, market, device name, language, push option and local time.
+    // The lobby login's fields of this device and account now; the match-server login repeats them.
+    static Net::AccountMessages::AccountLogin CurrentLogin();
     void OnSend_R_ACCOUNT_LOGIN();
     void OnSend_R_ACCOUNT_CREATE(int nationNo);
     void OnRecvMessage(std::uint16_t pType, PacketRead& reader);

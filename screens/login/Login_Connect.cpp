@@ -12,24 +12,29 @@
 
 void Login_Connect::Enter() {
     AppSound::PlayRandomBGM();
-    if (LoginScene* s = scene.get()) s->UpdateText(999008);
+    LoginScene* s = scene.get();
+    if (!s) return;
+    s->UpdateText(999008);
     const std::string name = Config::commonConfig ? Config::commonConfig->svrJsonName : std::string();
-    ConfigRecords::Load(ConfigRecords::ServerPath(name), [this, name](const ConfigRecords::Answer& answer) {
-        if (!answer.isOk) return Error(answer.resultStr);
-        std::optional<SvrData> svr = JsonLoader::TryLoad<SvrData>(answer.resultStr);
-        if (!svr) return Error("format error : " + name);
-        NetworkManager& net = NetworkManager::Inst();
-        net.UpdateAddress(SERVER_TYPE::GSERVER, svr->address, svr->port);
-        if (!svr->certificate.empty()) net.UpdateCertificateAuthority(svr->certificate);
-        engine::Handle<LoginScene> owner = scene;
-        net.ConnectToServerEx(
-            [owner](NetworkResult result) {
-                LoginScene* s = owner.get();
-                if (!s) return;
-                if (!result.bResult) return AppBreak::UpdateBreakType(BreakType::Break_NetworkConnectError);
-                s->sceneProtocol()->OnSend_R_ACCOUNT_LOGIN();
-            },
-            SERVER_TYPE::GSERVER);
-        if (LoginScene* s = scene.get()) s->sceneProtocol()->Register();
-    });
+    ConfigRecords::Fetch(
+        *s, ConfigRecords::Server(name), Config::isLocalConfig,
+        [this, name](const ConfigRecords::Answer& answer) {
+            if (!answer.isOk) return Error(answer.resultStr);
+            std::optional<SvrData> svr = JsonLoader::TryLoad<SvrData>(answer.resultStr);
+            if (!svr) return Error("format error : " + name);
+            NetworkManager& net = NetworkManager::Inst();
+            net.UpdateAddress(SERVER_TYPE::GSERVER, svr->address, svr->port);
+            if (!svr->certificate.empty()) net.UpdateCertificateAuthority(svr->certificate);
+            engine::Handle<LoginScene> owner = scene;
+            net.ConnectToServerEx(
+                [owner](NetworkResult result) {
+                    LoginScene* s = owner.get();
+                    if (!s) return;
+                    if (!result.bResult)
+                        return AppBreak::UpdateBreakType(BreakType::Break_NetworkConnectError);
+                    s->sceneProtocol()->OnSend_R_ACCOUNT_LOGIN();
+                },
+                SERVER_TYPE::GSERVER);
+            if (LoginScene* shown = scene.get()) shown->sceneProtocol()->Register();
+        });
 }

@@ -1,9 +1,12 @@
 #include "screens/login/Login_Init.h"
 
+#include <memory>
+
 #include "engine/Routine.h"
 #include "foundation/GameSetting.h"
 #include "net/NetworkManager.h"
 #include "platform/ServiceKit.h"
+#include "ui/AppNetwork.h"
 
 void Login_Init::Enter() {
     LoginScene* s = scene.get();
@@ -16,7 +19,7 @@ void Login_Init::Enter() {
         if (!self) co_return;
         service::ServiceKit::Init();
         GameSetting::Initialize();
-        NetworkManager::Inst().Initialize(nullptr);
+        NetworkManager::Inst().Initialize(std::make_shared<AppNetwork>());
         self->OnMove(static_cast<int>(LoginSequence::CONFIG), 0);
     }(scene));
 }

@@ -11,6 +11,7 @@
 #include "foundation/AssetLoader.h"
 #include "model/Utility.h"
 #include "net/Config.h"
+#include "platform/ServiceKit.h"
 #include "startup/ABConfig.h"
 #include "startup/PatchJson.h"
 #include "ui/AppMaster.h"
@@ -18,6 +19,7 @@
 void Login_LoadResc::Enter() {
     LoginScene* s = scene.get();
     if (!s) return;
+    service::ServiceKit::getPurchase().Init();
     s->UpdateText(999007);
     patching_ = Config::isPatchMode();
     if (!patching_) return FinalStep();
@@ -91,6 +93,9 @@ void Login_LoadResc::FinalStep() {
         if (AppMaster::destroyData) AppMaster::destroyData();
         if (AppMaster::initializeData) AppMaster::initializeData();
         AssetLoader::UnLoadResc();
-        if (LoginScene* self = owner.get()) self->OnMove(static_cast<int>(LoginSequence::CONNECT), 0);
+        // Whatever the store answers, the login goes on.
+        service::ServiceKit::getPurchase().ProuctList("kr", [owner](bool, const std::string&) {
+            if (LoginScene* self = owner.get()) self->OnMove(static_cast<int>(LoginSequence::CONNECT), 0);
+        });
     }(scene));
 }

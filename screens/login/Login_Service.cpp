@@ -28,23 +28,30 @@ void Login_Service::Enter() {
     }
     if (!Config::isMaintance()) return Move(LoginSequence::PATCH_ANALISYS);
     const std::string name = cfg ? cfg->whitelistJsonName : std::string();
-    ConfigRecords::Load(ConfigRecords::WhiteListPath(name), [this, name](const ConfigRecords::Answer& a) {
-        if (!a.isOk) return Error(a.resultStr);
-        std::optional<WhiteListData> list = JsonLoader::TryLoad<WhiteListData>(a.resultStr);
-        if (!list) return Error("format error : " + name);
-        Move(list->isOK(service::ServiceKit::UID()) ? LoginSequence::PATCH_ANALISYS
-                                                    : LoginSequence::MAINTANCE);
-    });
+    LoginScene* s = scene.get();
+    if (!s) return;
+    ConfigRecords::Fetch(*s, ConfigRecords::WhiteList(name), Config::isLocalConfig,
+                         [this, name](const ConfigRecords::Answer& a) {
+                             if (!a.isOk) return Error(a.resultStr);
+                             std::optional<WhiteListData> list =
+                                 JsonLoader::TryLoad<WhiteListData>(a.resultStr);
+                             if (!list) return Error("format error : " + name);
+                             Move(list->isOK(service::ServiceKit::UID()) ? LoginSequence::PATCH_ANALISYS
+                                                                         : LoginSequence::MAINTANCE);
+                         });
 }
 
 void Login_Service::OnRecommendUpdate(MsgID id) {
     if (id != MsgID::Ok) return Move(LoginSequence::PATCH_ANALISYS);
     const std::string name = cfg ? cfg->marketJsonName : std::string();
-    ConfigRecords::Load(ConfigRecords::MarketPath(name), [this, name](const ConfigRecords::Answer& a) {
-        if (!a.isOk) return Error(a.resultStr);
-        std::optional<MarketData> market = JsonLoader::TryLoad<MarketData>(a.resultStr);
-        if (!market) return Error("format error : " + name);
-        engine::Application::OpenURL(
-            market->getUri(static_cast<int>(service::ServiceKit::getEnv().MarketCode())));
-    });
+    LoginScene* s = scene.get();
+    if (!s) return;
+    ConfigRecords::Fetch(
+        *s, ConfigRecords::Market(name), Config::isLocalConfig, [this, name](const ConfigRecords::Answer& a) {
+            if (!a.isOk) return Error(a.resultStr);
+            std::optional<MarketData> market = JsonLoader::TryLoad<MarketData>(a.resultStr);
+            if (!market) return Error("format error : " + name);
+            engine::Application::OpenURL(
+                market->getUri(static_cast<int>(service::ServiceKit::getEnv().MarketCode())));
+        });
 }

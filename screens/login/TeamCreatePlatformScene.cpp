@@ -1,6 +1,5 @@
 #include "screens/login/TeamCreatePlatformScene.h"
 
-#include "model/Utility.h"
 #include "platform/LoginKit.h"
 #include "platform/ServiceKit.h"
 #include "screens/login/TeamCreateManager.h"
@@ -11,12 +10,6 @@
 #include "ui/PlatformRecordBoxUI.h"
 #include "ui/TeamCreatePlatformSceneUI.h"
 #include "ui/TeamCreateSceneUI.h"
-
-namespace {
-constexpr const char* kCancelledCode = "-3";
-constexpr int kLoginCancelledText = 999022;
-constexpr int kLoginFailedText = 999021;
-}  // namespace
 
 service::LoginKit* TeamCreatePlatformScene::loginKit() {
     return dynamic_cast<service::LoginKit*>(&service::ServiceKit::getLogin());
@@ -77,17 +70,22 @@ void TeamCreatePlatformScene::OnSend_R_ACCOUNTID(const std::string& UID) {
 }
 
 void TeamCreatePlatformScene::OnFaildLogin(const std::string& code) {
-    const std::string text = code == kCancelledCode
-                                 ? Manage::Utility::GetString(kLoginCancelledText)
-                                 : Manage::Utility::GetStringFormat(kLoginFailedText, code);
-    MessageNotiUI::Active(text, 2.0f, true, nullptr);
+    MessageNotiUI::Active(service::LoginKit::FailedLoginText(code), 2.0f, true, nullptr);
 }
 
 void TeamCreatePlatformScene::ApplyRecord(const TeamCreate::ConnectInfo& info) {
     PlatformRecordBoxUI* box = PlatformRecordBoxUI::Open(info);
     if (!box) return;
+    box->onClickAccountPopup = [this](int userKey, std::uint8_t division) {
+        OnAccountPopup(userKey, division);
+    };
     box->onClickConnect = [this] { OnConnect(); };
     box->onClickCancel = [this] { OnCancel(); };
+}
+
+void TeamCreatePlatformScene::OnAccountPopup(int userKey, std::uint8_t division) {
+    if (TeamCreateSceneProtocol* protocol = sceneProtocol())
+        protocol->OnSend_R_OPPONENT_INFO(userKey, division);
 }
 
 void TeamCreatePlatformScene::OnConnect() {

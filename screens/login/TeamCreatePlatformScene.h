@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/LoginType.h"
@@ -35,8 +36,11 @@ class TeamCreatePlatformScene : public TeamCreateSubScene {
     void OnSend_R_ACCOUNTID(const std::string& UID);
     // The notice of a failed or cancelled platform login; the choices stay.
     void OnFaildLogin(const std::string& code);
-    // The found account's record box, whose connect switches to it and cancel stays here.
+    // The found account's record box, whose connect switches to it, cancel stays here and details
+    // asks for its profile.
     void ApplyRecord(const TeamCreate::ConnectInfo& info);
+    // R_OPPONENT_INFO; the answer opens the profile popup over the box.
+    void OnAccountPopup(int userKey, std::uint8_t division);
     void OnConnect();
     void OnCancel();
     void OnMoveLogin();

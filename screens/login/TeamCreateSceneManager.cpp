@@ -17,3 +17,9 @@ bool TeamCreateSceneManager::Initialize(TeamCreateScene* scene) {
     Add(TeamCreateSubSceneType::Platform, std::make_shared<TeamCreatePlatformScene>(scene));
     return true;
 }
+
+bool TeamCreateSceneManager::OnBack() {
+    if (auto* current = dynamic_cast<TeamCreateSubScene*>(currentObject()); current && current->Back())
+        return true;
+    return Return();
+}

@@ -2,9 +2,9 @@
 
 #include "engine/Log.h"
 #include "foundation/Debug.h"
+#include "model/RankerData.h"
 #include "model/Utility.h"
 #include "net/GProtocol.h"
-#include "net/GServer.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "screens/login/AccountDataLoader.h"
@@ -13,9 +13,11 @@
 #include "screens/login/TeamCreateScene.h"
 #include "screens/login/TeamCreateSceneManager.h"
 #include "screens/login/TeamCreateSelectScene.h"
-#include "ui/AppScene.h"
-#include "ui/MainTopUI.h"
+#include "screens/shop/account/AccountInfoParse.h"
+#include "screens/shop/account/AccountPopupUI.h"
+#include "ui/MainUI.h"
 #include "ui/MessageNotiUI.h"
+#include "ui/PlatformRecordBoxUI.h"
 
 namespace {
 constexpr int kNationErrorText = 960034;
@@ -46,6 +48,10 @@ void TeamCreateSceneProtocol::OnSend_R_ACCOUNT_CREATE(int nationNo) {
 
 void TeamCreateSceneProtocol::OnSend_R_ACCOUNTID(const std::string& UID) {
     Net::GProtocol::OnSend_R_ACCOUNTID(UID).Log();
+}
+
+void TeamCreateSceneProtocol::OnSend_R_OPPONENT_INFO(int nUserKey, std::uint8_t btDivision) {
+    Net::GProtocol::OnSend_R_OPPONENT_INFO(nUserKey, btDivision).Log();
 }
 
 TeamCreateSelectScene* TeamCreateSceneProtocol::selectScene() const {
@@ -86,6 +92,16 @@ void TeamCreateSceneProtocol::OnRecvMessage(std::uint16_t pType, PacketRead& rea
             AccountDataLoader::ApplyCardData(data);
             return OnLobby();
         }
+        case PROTOCOL_TYPE::A_OPPONENT_INFO: {
+            Net::AccountMessages::OpponentInfo answer;
+            const Net::Result result = GProtocol::OnRecv_A_OPPONENT_INFO(reader, answer);
+            // User key 0: the server knows no such account.
+            if (!result.isOK() || answer.userKey == 0) return;
+            AccountPopupUI* popup = AccountPopupUI::Open(AccountInfoParse::Opponent(answer)->accountInfo);
+            auto* box = MainUI::GetUI<PlatformRecordBoxUI>(UI::PlatformRecordBoxUI);
+            if (popup && box && box->isActive()) popup->SetAcitvePlatformUI(false);
+            return;
+        }
         case PROTOCOL_TYPE::A_ACCOUNTID: {
             TeamCreate::ConnectInfo info;
             const Net::Result result = GProtocol::OnRecv_A_ACCOUNTID(reader, info);
@@ -103,8 +119,4 @@ void TeamCreateSceneProtocol::OnRecvMessage(std::uint16_t pType, PacketRead& rea
     }
 }
 
-void TeamCreateSceneProtocol::OnLobby() {
-    if (!Net::GServer::isLogin()) return;
-    MainTopUI::RefreshUI();
-    AppScene::Load(SceneType::RosterScene, false);
-}
+void TeamCreateSceneProtocol::OnLobby() { AccountDataLoader::OnLobby(); }

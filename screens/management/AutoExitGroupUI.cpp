@@ -1,7 +1,10 @@
 #include "screens/management/AutoExitGroupUI.h"
 
 #include "engine/templates/FieldVisitor.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
+#include "model/Utility.h"
+#include "screens/management/GuideText.h"
 #include "ui/UIUtil.h"
 
 void AutoExitGroupUI::Awake() {
@@ -10,10 +13,11 @@ void AutoExitGroupUI::Awake() {
 
 void AutoExitGroupUI::Apply() {
     UIUtil::SetText(label_Complete.get(), 901180);
-    UIUtil::SetText(label_Text.get(), 901179);
+    GuideText::Type(tween_Text.get(), label_Text.get(), Manage::Utility::GetString(901179));
 }
 
 void AutoExitGroupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_Complete", label_Complete);
     v.Ref("label_Text", label_Text);
+    v.Ref("tween_Text", tween_Text);
 }

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Text;
-}
+class TweenAnimation;
+}  // namespace engine
 
 // The wizard's last page.
 class AutoExitGroupUI : public UIBase, public engine::Authored {
@@ -18,6 +19,7 @@ class AutoExitGroupUI : public UIBase, public engine::Authored {
 
     std::function<void()> onNext;
     engine::Handle<engine::Text> label_Complete, label_Text;
+    engine::Handle<engine::TweenAnimation> tween_Text;
 
     void Fields(engine::FieldVisitor& v) override;
 

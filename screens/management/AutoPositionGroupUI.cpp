@@ -1,9 +1,12 @@
 #include "screens/management/AutoPositionGroupUI.h"
 
 #include "engine/templates/FieldVisitor.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "model/PlayerBase.h"
+#include "model/Utility.h"
 #include "screens/management/AutoPositionItemUI.h"
+#include "screens/management/GuideText.h"
 #include "screens/management/LineupSetInfo.h"
 #include "ui/UIUtil.h"
 
@@ -13,7 +16,7 @@ void AutoPositionGroupUI::Awake() {
 
 void AutoPositionGroupUI::Apply(LineupSetInfo* setInfo) {
     UIUtil::SetText(label_Title.get(), 901177);
-    UIUtil::SetText(label_Text.get(), 901178);
+    GuideText::Type(tween_Text.get(), label_Text.get(), Manage::Utility::GetString(901178));
     for (const engine::Handle<AutoPositionItemUI>& item : items)
         if (AutoPositionItemUI* ui = item.get()) ui->SetActive(false);
     if (!setInfo) return;
@@ -29,6 +32,7 @@ void AutoPositionGroupUI::Apply(LineupSetInfo* setInfo) {
 void AutoPositionGroupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_Title", label_Title);
     v.Ref("label_Text", label_Text);
+    v.Ref("tween_Text", tween_Text);
     v.List("items", items,
            [](engine::FieldVisitor& f, engine::Handle<AutoPositionItemUI>& ui) { f.Ref("object", ui); });
 }

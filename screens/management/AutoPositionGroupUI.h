@@ -9,7 +9,8 @@ class AutoPositionItemUI;
 class LineupSetInfo;
 namespace engine {
 class Text;
-}
+class TweenAnimation;
+}  // namespace engine
 
 // The wizard's result page: the starting batters in pick order with their slots and positions.
 class AutoPositionGroupUI : public UIBase, public engine::Authored {
@@ -21,6 +22,7 @@ class AutoPositionGroupUI : public UIBase, public engine::Authored {
 
     std::function<void()> onNext;
     engine::Handle<engine::Text> label_Title, label_Text;
+    engine::Handle<engine::TweenAnimation> tween_Text;
     std::vector<engine::Handle<AutoPositionItemUI>> items;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -28,10 +28,12 @@ void AutoSelectItemUI::Apply(std::shared_ptr<PlayerBase> pb, const AutoLineupsDa
     }
     const int stat1 = static_cast<int>(row.stat_1);
     const int stat2 = row.stat_2 ? static_cast<int>(*row.stat_2) : -1;
-    if (AutoSliderItemUI* bar = item_Slider1.get()) bar->SetStat(stat1, pb->GetStat(row.stat_1));
+    if (AutoSliderItemUI* bar = item_Slider1.get())
+        bar->Apply(stat1, AutoSliderItemUI::GetStatString(stat1), pb->GetStat(row.stat_1));
     if (AutoSliderItemUI* bar = item_Slider2.get()) {
         bar->SetActive(stat2 >= 0);
-        if (stat2 >= 0) bar->SetStat(stat2, LineupSetInfo::GetCompare(*pb, stat2));
+        if (stat2 >= 0)
+            bar->Apply(stat2, AutoSliderItemUI::GetStatString(stat2), LineupSetInfo::GetCompare(*pb, stat2));
     }
     UIUtil::SetText(label_Stat1.get(), AutoSliderItemUI::GetStatString(stat1));
     UIUtil::SetText(label_Stat2.get(), AutoSliderItemUI::GetStatString(stat2));

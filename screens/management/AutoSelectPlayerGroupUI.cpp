@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/templates/FieldVisitor.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "model/PlayerBase.h"
 #include "screens/management/AutoSelectItemUI.h"
+#include "screens/management/GuideText.h"
 #include "screens/management/LineupSetInfo.h"
 #include "tables/AutoLineupsTBL.h"
 #include "ui/UIUtil.h"
@@ -36,10 +38,11 @@ void AutoSelectPlayerGroupUI::Refresh() {
             UIUtil::SetTextFormat(label_Title.get(), 901153, step);
         else
             UIUtil::SetText(label_Title.get(), 901154);
-        UIUtil::SetText(label_Text.get(), descBatter + step);
+        GuideText::Type(tween_Text.get(), label_Text.get(), Manage::Utility::GetString(descBatter + step));
     } else {
         UIUtil::SetText(label_Title.get(), step <= 10 ? 901164 : 901165);
-        UIUtil::SetText(label_Text.get(), step <= 10 ? 901166 : 901167);
+        GuideText::Type(tween_Text.get(), label_Text.get(),
+                        Manage::Utility::GetString(step <= 10 ? 901166 : 901167));
     }
     for (const engine::Handle<AutoSelectItemUI>& item : items)
         if (AutoSelectItemUI* ui = item.get()) ui->SetActive(false);
@@ -100,6 +103,7 @@ void AutoSelectPlayerGroupUI::OnSelectCard(const std::shared_ptr<PlayerBase>& pb
 void AutoSelectPlayerGroupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_Title", label_Title);
     v.Ref("label_Text", label_Text);
+    v.Ref("tween_Text", tween_Text);
     v.List("items", items,
            [](engine::FieldVisitor& f, engine::Handle<AutoSelectItemUI>& ui) { f.Ref("object", ui); });
 }

@@ -11,7 +11,8 @@ class LineupSetInfo;
 class PlayerBase;
 namespace engine {
 class Text;
-}
+class TweenAnimation;
+}  // namespace engine
 
 // The wizard's pick page: nine batter picks, then two pitcher picks, each from the three best
 // owned players not yet picked by the stats of the auto-lineup table's row (page, step). Each
@@ -42,6 +43,7 @@ class AutoSelectPlayerGroupUI : public UIBase, public engine::Authored {
     std::function<void()> onCheckPosition;
 
     engine::Handle<engine::Text> label_Title, label_Text;
+    engine::Handle<engine::TweenAnimation> tween_Text;
     std::vector<engine::Handle<AutoSelectItemUI>> items;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -10,6 +10,29 @@
 #include "tables/StatUnit.h"
 #include "ui/UIUtil.h"
 
+void AutoSliderItemUI::Awake() {
+    RegisterMethod("OnShowToolTip", [this] { OnShowToolTip(); });
+}
+
+void AutoSliderItemUI::Apply(int statType, const std::string& title, int statValue) {
+    SetStat(statType, statValue);
+    SetToolTip(statType, title, statValue);
+}
+
+void AutoSliderItemUI::SetToolTip(int statType, const std::string& title, int statValue) {
+    const std::string text = Manage::Utility::GetStringFormat(
+        901188, title, statValue, Manage::Utility::GetString(SetTooltipDesc(statType)));
+    if (ToolTipUI* tip = uiTooltip.get()) {
+        tip->Adjust(text, anchor);
+        return;
+    }
+    uiTooltip = ToolTipUI::Init(toolRoot.get(), text, anchor, true, 23);
+}
+
+void AutoSliderItemUI::OnShowToolTip() {
+    if (ToolTipUI* tip = uiTooltip.get()) tip->Active();
+}
+
 void AutoSliderItemUI::SetStat(int, int statValue) {
     if (engine::Slider* slider = slider_Stat.get()) {
         slider->SetMinValue(0);
@@ -36,4 +59,6 @@ void AutoSliderItemUI::Fields(engine::FieldVisitor& v) {
     v.Ref("img_Stat", img_Stat);
     v.Ref("slider_Stat", slider_Stat);
     v.Ref("label_Value", label_Value);
+    v.Ref("toolRoot", toolRoot);
+    v.Enum("anchor", anchor, ToolTipUI::AlignTypeNames);
 }

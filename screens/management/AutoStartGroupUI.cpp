@@ -1,8 +1,22 @@
 #include "screens/management/AutoStartGroupUI.h"
 
 #include "engine/templates/FieldVisitor.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
+#include "model/Utility.h"
+#include "screens/management/GuideText.h"
 #include "ui/UIUtil.h"
+
+namespace {
+
+void Replay(const engine::Handle<engine::TweenAnimation>& tween) {
+    if (engine::TweenAnimation* t = tween.get()) {
+        t->Rewind();
+        t->Restart();
+    }
+}
+
+}  // namespace
 
 void AutoStartGroupUI::Awake() {
     RegisterMethod("BossText", [this] { BossText(); });
@@ -12,18 +26,22 @@ void AutoStartGroupUI::Awake() {
 
 void AutoStartGroupUI::Apply() {
     isNext = false;
-    CancelInvoke();
+    Replay(tween_Fade);
     UIUtil::SetText(label_Text.get(), std::string_view());
-    Invoke("BossText", kEntranceSeconds);
+    Replay(twwen_Boss);
 }
 
 void AutoStartGroupUI::BossText() {
-    UIUtil::SetText(label_Text.get(), 901152);
-    Invoke("OnBossTextComplete", kTypingSeconds);
+    GuideText::Type(tween_Text.get(), label_Text.get(), Manage::Utility::GetString(901152));
 }
 
 void AutoStartGroupUI::OnNext() {
     if (isNext && onNext) onNext();
 }
 
-void AutoStartGroupUI::Fields(engine::FieldVisitor& v) { v.Ref("label_Text", label_Text); }
+void AutoStartGroupUI::Fields(engine::FieldVisitor& v) {
+    v.Ref("label_Text", label_Text);
+    v.Ref("tween_Text", tween_Text);
+    v.Ref("tween_Fade", tween_Fade);
+    v.Ref("twwen_Boss", twwen_Boss);
+}

@@ -6,17 +6,17 @@
 
 namespace engine {
 class Text;
-}
+class TweenAnimation;
+}  // namespace engine
 
-// The wizard's first page: the guide comes in and types his greeting; a tap once the typing has
-// finished moves on, an earlier tap does nothing.
+// The wizard's first page: the guide comes in (his entrance calls "BossText") and types his
+// greeting (the typing calls "OnBossTextComplete" when done); a tap once the typing has finished
+// moves on, an earlier tap does nothing.
 class AutoStartGroupUI : public UIBase, public engine::Authored {
   public:
-    // How long the guide takes to come in, and to type the greeting.
-    static constexpr float kEntranceSeconds = 0.5f;
-    static constexpr float kTypingSeconds = 1.0f;
-
+    // The page from its start: the bubble fades in and the guide comes in again.
     void Apply();
+    // Types text 901152 anew.
     void BossText();
     void OnBossTextComplete() { isNext = true; }
     void OnNext();
@@ -24,6 +24,7 @@ class AutoStartGroupUI : public UIBase, public engine::Authored {
     bool isNext = false;
     std::function<void()> onNext;
     engine::Handle<engine::Text> label_Text;
+    engine::Handle<engine::TweenAnimation> tween_Text, tween_Fade, twwen_Boss;
 
     void Fields(engine::FieldVisitor& v) override;
 

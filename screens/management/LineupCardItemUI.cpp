@@ -4,6 +4,7 @@
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/PlayerBase.h"
+#include "screens/management/CharacterLockTip.h"
 #include "screens/management/LineupSetInfo.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIUtil.h"
@@ -26,6 +27,7 @@ void LineupCardItemUI::Awake() {
 void LineupCardItemUI::Init() {
     UIUtil::SetText(label_View.get(), 901013);
     UIUtil::SetText(label_Change.get(), 901014);
+    if (CharacterLockTip* tip = lockTip.get()) tip->Init();
 }
 
 void LineupCardItemUI::Apply(const LineupSetInfo& setInfo, std::shared_ptr<PlayerBase> pb, int pivot) {
@@ -46,6 +48,8 @@ void LineupCardItemUI::Apply(const LineupSetInfo& setInfo, std::shared_ptr<Playe
     Show(btn_View, buttons);
     Show(btn_Change, buttons);
     Show(img_Select, GetSelected(setInfo, shown).first);
+    if (CharacterLockTip* tip = lockTip.get(); tip && shown) tip->Apply(*shown, pivot);
+    Show(img_ToolTipBG, false);
     Show(go_LockTip, shown && !shown->isOpen());
     Show(img_Noti, shown && shown->isNew);
 }
@@ -83,6 +87,8 @@ void LineupCardItemUI::Fields(engine::FieldVisitor& v) {
     v.Ref("btn_View", btn_View);
     v.Ref("btn_Change", btn_Change);
     v.Ref("go_LockTip", go_LockTip);
+    v.Ref("img_ToolTipBG", img_ToolTipBG);
+    v.Ref("lockTip", lockTip);
     v.Ref("img_Mask", img_Mask);
     v.Ref("img_Noti", img_Noti);
     v.Ref("img_Select", img_Select);

@@ -8,6 +8,7 @@
 #include "model/CardTypes.h"
 #include "ui/UIBase.h"
 
+class CharacterLockTip;
 class LineupSetInfo;
 class PlayerBase;
 namespace engine {
@@ -43,7 +44,8 @@ class LineupCardItemUI : public UIBase, public engine::Authored {
     std::function<void()> onClickChange;
 
     engine::Handle<engine::GameObject> go_cardRoot, btn_View, btn_Change, go_LockTip, img_Mask, img_Noti,
-        img_Select;
+        img_Select, img_ToolTipBG;
+    engine::Handle<CharacterLockTip> lockTip;
     engine::Handle<engine::Text> label_View, label_Change;
 
     void Fields(engine::FieldVisitor& v) override;

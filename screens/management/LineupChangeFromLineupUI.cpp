@@ -6,7 +6,8 @@
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
 #include "screens/management/LineupSetInfo.h"
-#include "ui/PlayerSmallCard.h"
+#include "screens/management/PlayerDetailPopupUI.h"
+#include "ui/PlayerLargeCard.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilClone.h"
 
@@ -19,7 +20,7 @@ void Show(const engine::Handle<engine::GameObject>& object, bool active) {
 void ShowCard(const engine::Handle<engine::GameObject>& root, const std::shared_ptr<PlayerBase>& pb) {
     if (!pb) return;
     if (auto* card =
-            UIUtil::GetTemplateClone<PlayerSmallCard>(root.get(), UIResc("Common", "PlayerSmallCard"), false))
+            UIUtil::GetTemplateClone<PlayerLargeCard>(root.get(), UIResc("Common", "PlayerLargeCard"), false))
         card->Apply(pb);
 }
 
@@ -27,6 +28,8 @@ void ShowCard(const engine::Handle<engine::GameObject>& root, const std::shared_
 
 void LineupChangeFromLineupUI::Awake() {
     RegisterMethod("OnClickCancel", [this] { OnClickCancel(); });
+    RegisterMethod("OnClickInCardInfo", [this] { OnClickInCardInfo(); });
+    RegisterMethod("OnClickOutCardInfo", [this] { OnClickOutCardInfo(); });
 }
 
 void LineupChangeFromLineupUI::Init() {
@@ -37,17 +40,28 @@ void LineupChangeFromLineupUI::Init() {
 void LineupChangeFromLineupUI::Apply(const LineupSetInfo* setInfo) {
     if (!setInfo) return;
     const LineupChangeInfo& change = setInfo->changeInfo;
+    inPlayer = change.destPlayer;
+    outPlayer = change.srcPlayer;
     ShowCard(inRoot, change.destPlayer);
     ShowCard(outRoot, change.srcPlayer);
     SetCardInfo(change.destPlayer.get(), true);
     SetCardInfo(change.srcPlayer.get(), false);
     const bool chosen = change.srcPlayer != nullptr;
-    for (const auto* object : {&outRoot, &srcInfoGroup}) Show(*object, chosen);
+    for (const auto* object : {&outRoot, &srcInfoGroup, &btn_InCardInfo, &btn_OutCardInfo})
+        Show(*object, chosen);
     if (engine::Text* waiting = label_NonOutCard.get()) waiting->gameObject()->SetActive(!chosen);
     // A pitcher has no batting slot to show; a sub player neither.
     const bool pitcher = change.destPlayer && change.destPlayer->isPitcher();
     Show(inPlayerIndex, !pitcher && !change.isDestSubPlayer());
     Show(outPlayerIndex, !pitcher && !change.isScrSubPlayer());
+}
+
+void LineupChangeFromLineupUI::OnClickInCardInfo() {
+    if (inPlayer) PlayerDetailPopupUI::Open(inPlayer);
+}
+
+void LineupChangeFromLineupUI::OnClickOutCardInfo() {
+    if (outPlayer) PlayerDetailPopupUI::Open(outPlayer);
 }
 
 void LineupChangeFromLineupUI::SetCardInfo(const PlayerBase* pb, bool isInCard) {
@@ -70,4 +84,6 @@ void LineupChangeFromLineupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_InCardPos", label_InCardPos);
     v.Ref("label_OutCardPos", label_OutCardPos);
     v.Ref("label_Cancel", label_Cancel);
+    v.Ref("btn_InCardInfo", btn_InCardInfo);
+    v.Ref("btn_OutCardInfo", btn_OutCardInfo);
 }

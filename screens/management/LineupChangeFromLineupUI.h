@@ -14,7 +14,7 @@ class Text;
 
 // The information area in change mode (one for a change started from the lineup, one for a
 // change started from the inventory): the incoming card and, once chosen, the outgoing one, with
-// their slots and positions, and the cancel button.
+// their slots and positions, a detail button on each once both are chosen, and the cancel button.
 class LineupChangeFromLineupUI : public UIBase, public engine::Authored {
   public:
     void Init() override;
@@ -23,9 +23,15 @@ class LineupChangeFromLineupUI : public UIBase, public engine::Authored {
     void OnClickCancel() {
         if (onClickCancel) onClickCancel();
     }
+    // The detail popup of the incoming or the outgoing card, when there is one.
+    void OnClickInCardInfo();
+    void OnClickOutCardInfo();
 
     std::function<void()> onClickCancel;
-    engine::Handle<engine::GameObject> inRoot, outRoot, srcInfoGroup, inPlayerIndex, outPlayerIndex;
+    // The two cards of the change last applied.
+    std::shared_ptr<PlayerBase> inPlayer, outPlayer;
+    engine::Handle<engine::GameObject> inRoot, outRoot, srcInfoGroup, inPlayerIndex, outPlayerIndex,
+        btn_InCardInfo, btn_OutCardInfo;
     engine::Handle<engine::Text> label_NonOutCard, label_InCardIndex, label_OutCardIndex, label_InCardPos,
         label_OutCardPos, label_Cancel;
 

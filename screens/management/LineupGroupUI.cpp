@@ -9,14 +9,24 @@
 #include "model/PlayerBase.h"
 #include "model/Roster.h"
 #include "screens/management/LineupItemUI.h"
+#include "screens/management/LineupPositionCardItemUI.h"
 #include "screens/management/LineupSetInfo.h"
 #include "ui/UIManager.h"
 #include "ui/UIUtil.h"
 
-void LineupGroupUI::PositionGroup::Apply(std::vector<std::shared_ptr<PlayerBase>> players) {
-    lstBase = std::move(players);
+void LineupGroupUI::PositionGroup::Apply(std::vector<std::shared_ptr<PlayerBase>> list) {
+    lstBase = std::move(list);
     std::sort(lstBase.begin(), lstBase.end(),
               [](const auto& l, const auto& r) { return l->position() < r->position(); });
+    // A section short of players leaves its last cards hidden.
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        LineupPositionCardItemUI* card = players[i].get();
+        if (!card) continue;
+        card->SetActive(i < lstBase.size());
+        if (i >= lstBase.size()) continue;
+        card->Init();
+        card->Apply(*lstBase[i]);
+    }
     for (std::size_t g = 0; g < img_color.size(); ++g)
         if (engine::GameObject* image = img_color[g].get())
             image->SetActive(GetGradeCount(static_cast<int>(g) + 1) > 0);
@@ -85,6 +95,9 @@ void LineupGroupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_Batter", label_Batter);
     v.Ref("label_Pitcher", label_Pitcher);
     auto group = [](engine::FieldVisitor& f, PositionGroup& g) {
+        f.List(
+            "players", g.players,
+            [](engine::FieldVisitor& e, engine::Handle<LineupPositionCardItemUI>& c) { e.Ref("object", c); });
         f.List("label_Grades", g.label_Grades,
                [](engine::FieldVisitor& e, engine::Handle<engine::Text>& t) { e.Ref("object", t); });
         f.List("img_color", g.img_color,

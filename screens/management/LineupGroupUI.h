@@ -9,6 +9,7 @@
 
 class GameObjectPool;
 class LineupItemUI;
+class LineupPositionCardItemUI;
 class LineupSetInfo;
 class PlayerBase;
 namespace engine {
@@ -21,9 +22,10 @@ class Text;
 // and the two sections' position summaries that count their players by grade.
 class LineupGroupUI : public UIBase, public engine::Authored {
   public:
-    // One section's summary.
+    // One section's summary: a small card per slot in position order, and the count of each grade.
     struct PositionGroup {
-        std::vector<engine::Handle<engine::Text>> label_Grades;  // one per grade from 1 up
+        std::vector<engine::Handle<LineupPositionCardItemUI>> players;  // one per slot
+        std::vector<engine::Handle<engine::Text>> label_Grades;         // one per grade from 1 up
         std::vector<engine::Handle<engine::GameObject>> img_color;
         std::vector<std::shared_ptr<PlayerBase>> lstBase;
 

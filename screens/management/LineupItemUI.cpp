@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/templates/FieldVisitor.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/PlayerBase.h"
@@ -9,6 +10,7 @@
 #include "model/Utility.h"
 #include "screens/management/LineupSetInfo.h"
 #include "tables/PlayerLevelData.h"
+#include "ui/AtlasImage.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilClone.h"
@@ -59,8 +61,21 @@ void LineupItemUI::Apply(const LineupSetInfo& setInfo, std::shared_ptr<PlayerBas
     Show(img_Mask, IsActiveMask(setInfo, row));
     if (auto selected = GetSelected(setInfo, row)) Show(img_Select, selected->first);
     Show(img_Change, IsChangeButton(setInfo, row));
+    SetChangeBtnImg(setInfo.isChange());
     Show(btn_Player, IsPlayerButton(setInfo, row));
     Show(btn_Position, IsPositionButton(setInfo, row));
+    PlayAni(IsPlay(setInfo, row));
+}
+
+void LineupItemUI::SetChangeBtnImg(bool isActive) {
+    AtlasImage::SetSprite(img_Change.get(), isActive ? "ICON_004_ON" : "ICON_004", false);
+}
+
+void LineupItemUI::PlayAni(bool isPlay) {
+    if (isPlay)
+        engine::TweenAnimation::RestartById(gameObject(), "click");
+    else
+        engine::TweenAnimation::RewindById(gameObject(), "click");
 }
 
 bool LineupItemUI::IsActiveMask(const LineupSetInfo& setInfo, const PlayerBase* row) {

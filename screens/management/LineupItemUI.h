@@ -41,6 +41,11 @@ class LineupItemUI : public UIBase, public engine::Authored {
     // account keeps counts, CCoin included); 0 without a player or a level row.
     int GetUserMoney() const;
 
+    // The change icon lit ("ICON_004_ON") in change mode, plain ("ICON_004") outside it.
+    void SetChangeBtnImg(bool isActive);
+    // Restarts the row's "click" tween, or rewinds it to its start.
+    void PlayAni(bool isPlay);
+
     void OnClickItem();
     void OnClickChange();
     void OnClickPlayer() {

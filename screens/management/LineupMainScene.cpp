@@ -1,6 +1,7 @@
 #include "screens/management/LineupMainScene.h"
 
 #include "foundation/GameSetting.h"
+#include "model/CostumeManager.h"
 #include "model/PlayerBase.h"
 #include "model/RosterManager.h"
 #include "model/UserInfo.h"
@@ -11,6 +12,9 @@
 #include "screens/management/LineupSceneManager.h"
 #include "screens/management/LineupSceneProtocol.h"
 #include "screens/management/LineupSceneUI.h"
+#include "screens/management/PlayerDetailPopupUI.h"
+#include "screens/management/PlayerLevelup.h"
+#include "ui/AppScene.h"
 #include "ui/GameNotiManager.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
@@ -42,6 +46,7 @@ void LineupMainScene::Enter() {
         ui->onClickNew = [this](const std::shared_ptr<PlayerBase>& pb) { return OnClickNew(pb); };
         ui->onClickBatterGroup = [this] { OnClickBatterPosGroup(); };
         ui->onClickPitcherGroup = [this] { OnClickPitcherPosGroup(); };
+        ui->onClickDetail = [this](const std::shared_ptr<PlayerBase>& pb) { OnClickDetail(pb); };
     }
     setInfo->GetList(setInfo->filterType);
     ApplyPanel(true);
@@ -150,5 +155,28 @@ void LineupMainScene::OnClickMainPlayer(int tID) {
     if (tID == UserInfo::Inst().mainPlayerID) return;
     if (LineupSceneProtocol* protocol = scene->sceneProtocol()) protocol->OnSend_N_MAIN_PLAYER(tID);
     UserInfo::Inst().mainPlayerID = tID;
+    PlayerDetailPopupUI::Refresh();
     Adjust();
+}
+
+void LineupMainScene::OnClickDetail(const std::shared_ptr<PlayerBase>& pb) {
+    PlayerDetailPopupUI* popup = PlayerDetailPopupUI::Open(pb);
+    if (!popup) return;
+    popup->onClickLevelup = [this](const std::shared_ptr<PlayerBase>& card) { OnClickLevelup(card); };
+    popup->onChangeMainPlayer = [this](int tID) { OnClickMainPlayer(tID); };
+    popup->onClickCosutem = [this](const std::shared_ptr<PlayerBase>& card) { OnClickCosutem(card); };
+}
+
+void LineupMainScene::OnClickLevelup(const std::shared_ptr<PlayerBase>& pb) {
+    PlayerLevelup::Request(pb, [this](int playerTID) {
+        if (LineupSceneProtocol* protocol = scene->sceneProtocol())
+            protocol->OnSend_R_TEAMCARD_LEVELUP(playerTID);
+    });
+}
+
+void LineupMainScene::OnClickCosutem(const std::shared_ptr<PlayerBase>& pb) {
+    PlayerDetailPopupUI::Close();
+    CostumeManager::Inst().setInfo.SetPlayer(pb);
+    CostumeManager::Inst().SetPrevScene(SceneType::LineUpScene);
+    AppScene::Load(SceneType::CostumeScene, false);
 }

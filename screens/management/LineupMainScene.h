@@ -44,6 +44,13 @@ class LineupMainScene : public LineupSubScene {
     void OnClickPitcherPosGroup();
     // Nothing for the player already the main one; else tells the server and keeps it.
     void OnClickMainPlayer(int tID);
+    // Opens the detail popup for the card, its buttons bound to the three handlers below.
+    void OnClickDetail(const std::shared_ptr<PlayerBase>& pb);
+    // Offers the shop when the account holds less of the level's money than it costs; else asks
+    // the server.
+    void OnClickLevelup(const std::shared_ptr<PlayerBase>& pb);
+    // The costume screen for the card, coming back here.
+    void OnClickCosutem(const std::shared_ptr<PlayerBase>& pb);
 
     void SetSetInfo(std::unique_ptr<LineupSetInfo> info) { setInfo = std::move(info); }
 

@@ -1,8 +1,12 @@
 #include "screens/management/LineupMainSceneUI.h"
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "screens/management/LineUpRosterBtnUI.h"
 #include "screens/management/LineupInvenGroupUI.h"
@@ -13,6 +17,12 @@ namespace {
 
 void Show(const engine::Handle<engine::GameObject>& object, bool active) {
     if (engine::GameObject* go = object.get()) go->SetActive(active);
+}
+
+// Half a turn about the view axis points an open section's arrow the other way.
+void TurnArrow(const engine::Handle<engine::GameObject>& arrow, bool isOpen) {
+    if (engine::GameObject* go = arrow.get())
+        go->transform()->SetLocalEulerAngles({0, 0, isOpen ? 180.0f : 0.0f});
 }
 
 }  // namespace
@@ -76,6 +86,27 @@ void LineupMainSceneUI::Apply(const LineupSetInfo& setInfo, bool bRefresh) {
     Show(PitcherLineupGroup, !setInfo.changeInfo.isOpenP_PosGroup);
     Show(PitcherPosGroup, setInfo.changeInfo.isOpenP_PosGroup);
     SetGroupButtonEnabled(setInfo);
+    RebuildScroll();
+}
+
+void LineupMainSceneUI::RebuildScroll() {
+    if (engine::ScrollRect* view = scroll.get(); view && view->content())
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(view->content());
+}
+
+void LineupMainSceneUI::ResetPositionScroll() {
+    if (engine::ScrollRect* view = scroll.get()) {
+        view->StopMovement();
+        view->SetVerticalNormalizedPosition(1.0f);
+    }
+}
+
+void LineupMainSceneUI::OnTutorialScrollDown() {
+    engine::ScrollRect* view = scroll.get();
+    if (!view || !view->content()) return;
+    engine::Vector3 position = view->content()->localPosition();
+    position.y = 1380.0f;
+    view->content()->SetLocalPosition(position);
 }
 
 void LineupMainSceneUI::Adjust(const LineupSetInfo* setInfo) {
@@ -108,11 +139,15 @@ void LineupMainSceneUI::SetGroupButtonEnabled(const LineupSetInfo& setInfo) {
 void LineupMainSceneUI::SetActiveBatterPosGroup(bool isOpen) {
     Show(BatterLineupGroup, !isOpen);
     Show(BatterPosGroup, isOpen);
+    TurnArrow(sprite_Batter, isOpen);
+    RebuildScroll();
 }
 
 void LineupMainSceneUI::SetActivePicherPosGroup(bool isOpen) {
     Show(PitcherLineupGroup, !isOpen);
     Show(PitcherPosGroup, isOpen);
+    TurnArrow(sprite_Pitcher, isOpen);
+    RebuildScroll();
 }
 
 void LineupMainSceneUI::ActiveAutoLineup(bool isActive) { Show(btn_AutoLineup, isActive); }
@@ -129,6 +164,9 @@ void LineupMainSceneUI::Fields(engine::FieldVisitor& v) {
     v.Ref("BatterPosGroup", BatterPosGroup);
     v.Ref("PitcherLineupGroup", PitcherLineupGroup);
     v.Ref("PitcherPosGroup", PitcherPosGroup);
+    v.Ref("sprite_Batter", sprite_Batter);
+    v.Ref("sprite_Pitcher", sprite_Pitcher);
+    v.Ref("scroll", scroll);
     v.Ref("uiRosterGroup", uiRosterGroup);
     v.Ref("uiInvenGroup", uiInvenGroup);
 }

@@ -15,6 +15,7 @@ class PlayerBase;
 namespace engine {
 class Button;
 class GameObject;
+class ScrollRect;
 class Text;
 }  // namespace engine
 
@@ -32,9 +33,16 @@ class LineupMainSceneUI : public UIBase, public engine::Authored {
     void SetRosterBtn(int rosterNo);
     // The section buttons work only outside change mode.
     void SetGroupButtonEnabled(const LineupSetInfo& setInfo);
+    // The section's rows (closed) or its position summary (open), its arrow turned half a turn
+    // when open; the scroll content is laid out again.
     void SetActiveBatterPosGroup(bool isOpen);
     void SetActivePicherPosGroup(bool isOpen);
     void ActiveAutoLineup(bool isActive);
+    // The lineup side's scroll view back at its start.
+    void ResetPositionScroll();
+    void OnTutorialScorllUp() { ResetPositionScroll(); }
+    // The scroll content at local height 1380, for the tutorial's step on the last rows.
+    void OnTutorialScrollDown();
 
     void OnClickAuto() {
         if (onClickAuto) onClickAuto();
@@ -60,6 +68,8 @@ class LineupMainSceneUI : public UIBase, public engine::Authored {
     engine::Handle<engine::GameObject> btn_AutoLineup;
     engine::Handle<engine::Button> btn_BatterGroup, btn_PitcherGroup;
     engine::Handle<engine::GameObject> BatterLineupGroup, BatterPosGroup, PitcherLineupGroup, PitcherPosGroup;
+    engine::Handle<engine::GameObject> sprite_Batter, sprite_Pitcher;
+    engine::Handle<engine::ScrollRect> scroll;
     engine::Handle<LineupRosterInfoGroupUI> uiRosterGroup;
     engine::Handle<LineupInvenGroupUI> uiInvenGroup;
 
@@ -67,4 +77,7 @@ class LineupMainSceneUI : public UIBase, public engine::Authored {
 
   protected:
     void Awake() override;
+
+  private:
+    void RebuildScroll();
 };

@@ -5,14 +5,15 @@
 #include "engine/templates/Authored.h"
 #include "ui/UIBase.h"
 
+class LineupAbilityGroupUI;
 class PlayerBase;
 namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
 
-// The information area outside change mode: the selected player's card, name and position, and
-// the detail button.
+// The information area outside change mode: the selected player's large card, name, abilities,
+// and the detail button.
 class LineupPlayerInfoUI : public UIBase, public engine::Authored {
   public:
     void Init() override;
@@ -26,6 +27,7 @@ class LineupPlayerInfoUI : public UIBase, public engine::Authored {
     std::function<void(const std::shared_ptr<PlayerBase>&)> onClickDetail;
     engine::Handle<engine::GameObject> go_cardRoot;
     engine::Handle<engine::Text> label_detail, label_Status, label_Name;
+    engine::Handle<LineupAbilityGroupUI> uiAbilityGroup;
 
     void Fields(engine::FieldVisitor& v) override;
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "model/ExpupDirectInfo.h"
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/PacketRead.h"
@@ -10,6 +11,7 @@
 #include "screens/management/AutoLineupBoxUI.h"
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSetInfo.h"
+#include "screens/management/PlayerLevelup.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/WaitingUI.h"
@@ -122,6 +124,17 @@ void LineupSceneProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) 
             if ((code >= 1 && code <= 4) || code == 100) AutoLineupBoxUI::ErrorClose();
             return Adjust();
         }
+        case PROTOCOL_TYPE::A_PLAYER_LEVELUP: {
+            WaitingUI::Active(false);
+            std::shared_ptr<ExpupDirectInfo> expup;
+            const Net::Result result = GProtocol::OnRecv_A_PLAYER_LEVELUP(reader, expup);
+            PlayerLevelup::ShowAnswer(result, expup);
+            return Adjust();
+        }
+        case PROTOCOL_TYPE::E_PLAYER_UNLOCK:
+            // The global handler opens the cards and queues their reveal; the lists then show them.
+            DataGlobalProtocol::Inst().OnRecvMessage(type, reader);
+            return Adjust();
         default:
             return DataGlobalProtocol::Inst().OnRecvMessage(type, reader);
     }
@@ -151,6 +164,10 @@ void LineupSceneProtocol::OnSend_R_LINEUP_SWAPPOSITION(const LineupSetInfo& setI
 void LineupSceneProtocol::OnSend_R_INVEN_SWAPPPLAYER(const LineupSetInfo& setInfo) {
     Sent("R_INVEN_SWAPPPLAYER", Net::GProtocol::OnSend_R_INVEN_SWAPPPLAYER(setInfo.changeInfo.srcTID(),
                                                                            setInfo.changeInfo.destTID()));
+}
+
+void LineupSceneProtocol::OnSend_R_TEAMCARD_LEVELUP(int playerTID) {
+    Sent("R_PLAYER_LEVELUP", Net::GProtocol::OnSend_R_PLAYER_LEVELUP(playerTID));
 }
 
 void LineupSceneProtocol::OnSend_N_PLAYER_NEWCLEAR(int playerTID) {

@@ -14,7 +14,8 @@ class PlayerBase;
 // The lineup scene's lobby messages. Requests go out with their lock and the waiting indicator;
 // each answer has already been applied to the rosters by the message catalogue when it arrives
 // here, so this shows the result (a notice on success, a box with the reason on a refusal, whose
-// code it also logs) and adjusts the scene. Types it does not handle go to the global handlers.
+// code it also logs) and adjusts the scene. Cards unlocked while the screen is up are listed at
+// once. Types it does not handle go to the global handlers.
 class LineupSceneProtocol {
   public:
     // Keeps the scene when it is a LineupScene (else logs "[PROTOCOL] Break scene object failed!"
@@ -31,6 +32,7 @@ class LineupSceneProtocol {
     void OnSend_R_LINEUP_SWAPPLAYER(const LineupSetInfo& setInfo);
     void OnSend_R_LINEUP_SWAPPOSITION(const LineupSetInfo& setInfo);
     void OnSend_R_INVEN_SWAPPPLAYER(const LineupSetInfo& setInfo);
+    void OnSend_R_TEAMCARD_LEVELUP(int playerTID);
     void OnSend_N_PLAYER_NEWCLEAR(int playerTID);
     void OnSend_R_LINEUP_OPTIMIZE(int rosterNum, const std::vector<std::shared_ptr<PlayerBase>>& lstLineup);
 

@@ -9,16 +9,32 @@
 #include "screens/management/AutoSelectPlayerGroupUI.h"
 #include "screens/management/AutoSliderItemUI.h"
 #include "screens/management/AutoStartGroupUI.h"
+#include "screens/management/CharacterLockTip.h"
+#include "screens/management/EffectLevelupGroupUI.h"
+#include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/management/LineUpRosterBtnUI.h"
+#include "screens/management/LineupAbilityGroupUI.h"
 #include "screens/management/LineupCardItemUI.h"
 #include "screens/management/LineupChangeFromLineupUI.h"
+#include "screens/management/LineupChangeSetInfo.h"
 #include "screens/management/LineupGroupUI.h"
 #include "screens/management/LineupInvenGroupUI.h"
 #include "screens/management/LineupItemUI.h"
 #include "screens/management/LineupMainSceneUI.h"
 #include "screens/management/LineupPlayerInfoUI.h"
+#include "screens/management/LineupPositionCardItemUI.h"
 #include "screens/management/LineupRosterInfoGroupUI.h"
 #include "screens/management/LineupSceneUI.h"
+#include "screens/management/LineupSelectGroupUI.h"
+#include "screens/management/PlayerDetailDataGroupUI.h"
+#include "screens/management/PlayerDetailItemGroupUI.h"
+#include "screens/management/PlayerDetailItemUI.h"
+#include "screens/management/PlayerDetailPopupUI.h"
+#include "screens/management/PlayerInfoPopupUI.h"
+#include "screens/management/PlayerListGroupUI.h"
+#include "screens/management/RosterListItem.h"
+#include "screens/management/RosterMainSceneUI.h"
+#include "screens/management/RosterSceneUI.h"
 
 void ManagementComponentTypes::Register() {
     using engine::ComponentTypes;
@@ -40,4 +56,20 @@ void ManagementComponentTypes::Register() {
     ComponentTypes::Register<LineupRosterInfoGroupUI>("LineupRosterInfoGroupUI");
     ComponentTypes::Register<LineupPlayerInfoUI>("LineupPlayerInfoUI");
     ComponentTypes::Register<LineupChangeFromLineupUI>("LineupChangeFromLineupUI");
+    ComponentTypes::Register<CharacterLockTip>("CharacterLockTip");
+    ComponentTypes::Register<LineupAbilityGroupUI>("LineupAbilityGroupUI");
+    ComponentTypes::Register<LineupSelectGroupUI>("LineupSelectGroupUI");
+    ComponentTypes::Register<LineupPositionCardItemUI>("LineupPositionCardItemUI");
+    ComponentTypes::Register<LineupChangeSetInfo>("LineupChangeSetInfo");
+    ComponentTypes::Register<EffectPlayerLevelupUI>("EffectPlayerLevelupUI");
+    ComponentTypes::Register<EffectLevelupGroupUI>("EffectLevelupGroupUI");
+    ComponentTypes::Register<RosterSceneUI>("RosterSceneUI");
+    ComponentTypes::Register<RosterMainSceneUI>("RosterMainSceneUI");
+    ComponentTypes::Register<PlayerListGroupUI>("PlayerListGroupUI");
+    ComponentTypes::Register<RosterListItem>("RosterListItem");
+    ComponentTypes::Register<PlayerInfoPopupUI>("PlayerInfoPopupUI");
+    ComponentTypes::Register<PlayerDetailPopupUI>("PlayerDetailPopupUI");
+    ComponentTypes::Register<PlayerDetailDataGroupUI>("PlayerDetailDataGroupUI");
+    ComponentTypes::Register<PlayerDetailItemGroupUI>("PlayerDetailItemGroupUI");
+    ComponentTypes::Register<PlayerDetailItemUI>("PlayerDetailItemUI");
 }

@@ -2,10 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Transform.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/templates/Template.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/StadiumCollision.h"
+#include "match/characters/StadiumLook.h"
 #include "match/core/GameModule.h"
 #include "match/core/PracticeModule.h"
 #include "screens/content/PracticeModuleUI.h"
@@ -23,13 +25,15 @@ void MatchScenes::Register() {
             type, [](GamePlaySceneUI* ui) { return std::make_unique<PracticeModuleUI>(ui); });
     engine::SceneManager::RegisterScene("GamePlayScene", [] {
         engine::Template::Instantiate("Match/BaseBall");
+        engine::Template::Instantiate("Match/BatterCamera");
         engine::GameObject::Create("GamePlayScene")->AddComponent<GamePlayScene>();
     });
     for (const StadiumData* row : StadiumTBL::GetListData())
         if (row && !row->resource.empty() && !engine::SceneManager::HasScene(row->resource))
             engine::SceneManager::RegisterScene(row->resource, [] {
-                if (engine::GameObject::Find("Stadium")) return;
-                if (engine::GameObject* park = StadiumCollision::Load())
-                    engine::GameObject::DontDestroyOnLoad(park);
+                engine::GameObject* park = engine::GameObject::Find("Stadium");
+                if (!park && (park = StadiumCollision::Load())) engine::GameObject::DontDestroyOnLoad(park);
+                // The park may be kept from an earlier match, with its look.
+                if (park && !park->transform()->Find("Look")) StadiumLook::Build(park->transform());
             });
 }

@@ -59,6 +59,17 @@ TEST(LineupMessages, CostumeTakeOnGoldenBytes) {
     EXPECT_EQ(Written(CostumeTakeOnAnswer{2, {3, 2}}), Bytes{2});
 }
 
+TEST(LineupMessages, CostumeRentalGoldenBytes) {
+    EXPECT_EQ(Written(CostumeUpdate{3, 2, 1}), (Bytes{3, 0, 0, 0, 2, 0, 0, 0, 1}));
+    EXPECT_EQ(Written(CostumeUpdateAnswer{0, 3, 2, 1, 60, 5, 6, 7}),
+              (Bytes{0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 60, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0, 7, 0, 0, 0}));
+    // A refusal is its result byte alone, and reads back with nothing else.
+    PacketRead refused(Written(CostumeUpdateAnswer{2, 3, 2, 1, 60, 5, 6, 7}));
+    const CostumeUpdateAnswer back = CostumeUpdateAnswer::Read(refused);
+    EXPECT_EQ(back.result, 2);
+    EXPECT_EQ(back.playerID, 0);
+}
+
 TEST(LineupMessages, LevelUpAnswerSkipsThreeIntsWithOrWithoutItems) {
     LevelUpAnswer up;
     up.playerID = 3;

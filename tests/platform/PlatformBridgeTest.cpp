@@ -9,9 +9,12 @@
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
+#include "foundation/GameSetting.h"
 #include "platform/AuthKit.h"
 #include "platform/EnvironmentKit.h"
 #include "platform/LoginKit.h"
+#include "platform/PurchaseKit.h"
+#include "platform/PushKit.h"
 #include "platform/QVListener.h"
 #include "platform/QVSDK.h"
 #include "platform/QVSDKSettings.h"
@@ -121,6 +124,38 @@ TEST_F(PlatformBridgeTest, LinkingANewPlatformFinishesAndAnAlreadyLinkedOneRepor
     EXPECT_EQ(auth.UID(), first) << "the linked account is the one to look up";
     kit.RestoreLogin();
     EXPECT_EQ(auth.UID(), second);
+}
+
+TEST_F(PlatformBridgeTest, APushConsentIsStoredInItsSettingBeforeThePlugInHearsOfIt) {
+    service::PushKit push;
+    engine::LogCapture log;
+    push.AgreePush(false);
+    push.AgreeNightPush(true);
+    EXPECT_FALSE(GameSetting::IsPushNotify());
+    EXPECT_TRUE(GameSetting::IsPushNight());
+    EXPECT_TRUE(log.Contains("method : javaAgreePushNotification args : False"));
+    EXPECT_TRUE(log.Contains("method : javaAgreeNightPushNotification args : True"));
+    push.AgreePush(true);
+    EXPECT_TRUE(GameSetting::IsPushNotify());
+    push.SendLocalPush(60, "Your box is ready");
+    EXPECT_TRUE(log.Contains("javaSendLocalPushNotification args : 60, Your box is ready"));
+}
+
+TEST_F(PlatformBridgeTest, TheStoresProductListAnswersOnTheNextFrameAndOnlyOnce) {
+    service::PurchaseKit store;
+    store.Init();
+    int answers = 0;
+    std::string products;
+    engine::LogCapture log;
+    store.ProuctList("kr", [&](bool isOk, const std::string& list) {
+        answers += isOk ? 1 : 100;
+        products = list;
+    });
+    EXPECT_EQ(answers, 0);
+    Frames(2);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(products, "[]") << "the host's store has no products";
+    EXPECT_TRUE(log.Contains("method : javaProductList args : kr"));
 }
 
 TEST_F(PlatformBridgeTest, AFailedLoginPassesItsCodeOnAndLogsItsLine) {

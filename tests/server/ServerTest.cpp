@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/net/TlsConnector.h"
@@ -15,6 +17,8 @@
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
+#include "net/TeamCreateMessages.h"
+#include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "server/ProfileService.h"
 #include "server/ServerCertificate.h"
@@ -243,6 +247,40 @@ TEST(ProfileService, AnswersNothingAndChangesNothingBeforeALogin) {
     int changes = -1;
     local->Call([&] { changes = local->accounts().NameChangeCount(key); });
     EXPECT_EQ(changes, 0);
+}
+
+TEST(AccountService, LooksUpAPlatformIdOnlyForAConnectionThatHasLoggedIn) {
+    std::unique_ptr<AccountService> accounts;
+    LocalServer local(
+        [&](GameServer& server) { accounts = std::make_unique<AccountService>(server, "127.0.0.1"); });
+    local->Call([&] {
+        local->accounts().CreateAccount("DEVICE", "Harbor Hawks", [](int) {
+            PacketWriter game;
+            Net::AccountMessages::GameData{}.Write(game);
+            return AccountStore::Club{game.Bytes(), {0, 0, 0, 0, 0}, false};
+        });
+    });
+    RawClient client(local);
+    ASSERT_TRUE(client.stream);
+    client.Handshake();
+    PacketWriter asked;
+    asked.SerializeA("DEVICE");
+    client.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_ACCOUNTID), asked.Bytes());
+    Bytes received;
+    EXPECT_FALSE(client.ClosedByServer(received));
+    FrameCodec reader(std::make_unique<com::tamsk::crypt::AESCipher>());
+    std::optional<Net::TeamCreateMessages::AccountIdAnswer> answer;
+    for (Frame frame; reader.Decode(received, frame) == FrameCodec::Result::Delivered;) {
+        if (frame.type == static_cast<std::uint16_t>(PROTOCOL_TYPE::A_ACCOUNTID)) {
+            PacketRead body(frame.payload);
+            answer = Net::TeamCreateMessages::AccountIdAnswer::Read(body);
+        }
+        received.erase(received.begin(), received.begin() + frame.size);
+    }
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->result, 1) << "as if no game account had that id";
+    EXPECT_EQ(answer->info.userName, "");
+    EXPECT_EQ(answer->info.userKey, 0);
 }
 
 TEST(GameServer, TheProgramSaysWhatItNeeds) {

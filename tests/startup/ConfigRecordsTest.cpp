@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/Resources.h"
 #include "foundation/JsonLoader.h"
+#include "startup/ABConfig.h"
 #include "startup/CommonData.h"
+#include "startup/ConfigRecords.h"
 #include "startup/MaintanceData.h"
 #include "startup/MarketData.h"
 #include "startup/SvrData.h"
@@ -106,6 +109,29 @@ TEST(ConfigRecords, TheBuiltInLocalRecordsRead) {
         engine::Resources::LoadText("market/" + cfg->marketJsonName).value_or("")));
     EXPECT_TRUE(JsonLoader::TryLoad<MaintanceData>(
         engine::Resources::LoadText("maintance/" + cfg->maintanceJsonName).value_or("")));
+}
+
+TEST(ConfigRecords, EachRecordHasItsBuiltInPathAndItsAddressOnTheContentServer) {
+    const std::string root = std::exchange(ABConfig::svrName, "https://cdn.example/KQ");
+    const struct {
+        ConfigRecords::Record record;
+        const char* local;
+        const char* remote;
+    } cases[] = {
+        {ConfigRecords::Common("100", "Android"), "config", "https://cdn.example/KQ/100/Android/config.json"},
+        {ConfigRecords::WhiteList("wl"), "whitelist/wl", "https://cdn.example/KQ/whitelist/wl.json"},
+        {ConfigRecords::Market("mk"), "market/mk", "https://cdn.example/KQ/market/mk.json"},
+        {ConfigRecords::Server("live"), "server/live", "https://cdn.example/KQ/server/live.json"},
+        {ConfigRecords::Maintance("100", "notice"), "maintance/notice",
+         "https://cdn.example/KQ/100/notice.json"},
+        {ConfigRecords::Server("../live"), "", ""},
+        {ConfigRecords::Maintance("100", ""), "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.record.localPath, c.local) << c.remote;
+        EXPECT_EQ(c.record.remoteUri, c.remote) << c.local;
+    }
+    ABConfig::svrName = root;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "match/ball/BattingReleaseTBL.h"
 #include "match/ball/BattingSpeedTBL.h"
 #include "match/ball/ZoneDefineTBL.h"
+#include "match/presentation/CameraDataTBL.h"
 #include "match/presentation/PitcherBallpowerTBL.h"
 #include "match/presentation/PitcherControlTBL.h"
 #include "match/presentation/PitcherGaugeTBL.h"
@@ -53,12 +54,27 @@ class ShippedMatchTables : public ::testing::Test {
 };
 
 TEST_F(ShippedMatchTables, EveryRowLoads) {
-    for (const char* name :
-         {"BaseAngleTBL(16)", "BattingReleaseTBL(12)", "BattingContactTBL(151)", "BattingEyeTBL(151)",
-          "BattingSpeedTBL(43)", "BatterSwingSpeedTBL(6)", "BatterGaugeTBL(151)", "BatterLeadTBL(151)",
-          "AISituationTBL(14)", "AutoDefenseFormationTBL(6)", "DefenseFormationTBL(24)", "ZoneDefineTBL(4)",
-          "HitImpactCameraTBL (8)", "HitCameraMovementTBL (19)", "IngameCommonTBL(9)",
-          "IngameDirectionInfoTBL", "IngameDirectionConditionTBL(22)"})
+    for (const char* name : {"BaseAngleTBL(16)",
+                             "BattingReleaseTBL(12)",
+                             "BattingContactTBL(151)",
+                             "BattingEyeTBL(151)",
+                             "BattingSpeedTBL(43)",
+                             "BatterSwingSpeedTBL(6)",
+                             "BatterGaugeTBL(151)",
+                             "BatterLeadTBL(151)",
+                             "AISituationTBL(14)",
+                             "AutoDefenseFormationTBL(6)",
+                             "DefenseFormationTBL(24)",
+                             "ZoneDefineTBL(4)",
+                             "HitImpactCameraTBL (8)",
+                             "HitCameraMovementTBL (19)",
+                             "IngameCommonTBL(9)",
+                             "IngameDirectionInfoTBL",
+                             "IngameDirectionConditionTBL(56)",
+                             "CameraDataTBL(50)",
+                             "PitcherViewCameraTBL (12)",
+                             "BatterViewCameraTBL (12)",
+                             "PitcherThrowCameraTBL (2)"})
         EXPECT_TRUE(log.Contains(std::string("[TBL] Table initialize success! : ") + name)) << name;
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[TBL]"));
     EXPECT_FALSE(log.Contains("skipped"));
@@ -119,6 +135,10 @@ TEST_F(ShippedMatchTables, DirectingNamesOnlyKnownTypesAndSituations) {
                 }
                 if (step.situationID > 0) {
                     EXPECT_NE(AISituationTBL::GetData(step.situationID), nullptr);
+                }
+                std::vector<CameraData> shots;
+                if (step.camType.size() >= 6) {
+                    EXPECT_TRUE(CameraDataTBL::GatherFromTBL(step.camType, shots)) << step.camType;
                 }
             }
     for (int info = 1; info < static_cast<int>(IngameDirectionInfo::Max); ++info)

@@ -57,6 +57,26 @@ TEST(PlayRender, DrawsTheBallAndEveryFieldersTrack) {
     for (size_t i = 0; i < fielders.size(); ++i) EXPECT_GT(CountPixels(*picture, fielders[i]), 20) << i + 1;
 }
 
+TEST(PlayRender, WithTheCameraEveryHalfSecondOfThePlayGetsACone) {
+    testsupport::TempDataDir data;
+    testsupport::TempDataDir out;
+    const Outcome run = PlayRender("--seed 6 --play 2 --camera --data-dir " + data.path().string() +
+                                   " --out " + (out.path() / "play.png").string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::filesystem::path content = engine::Resources::contentRoot();
+    engine::Resources::SetContentRoot(out.path());
+    std::shared_ptr<const engine::Texture> picture = engine::Texture::Load("play");
+    engine::Texture::ClearCache();
+    engine::Resources::SetContentRoot(content);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(CountPixels(*picture, {255, 170, 210}), 500) << "the cones and the shot's name";
+#if !defined(__SANITIZE_ADDRESS__)  // two whole matches take far too long under the sanitizers
+    const Outcome plain = PlayRender("--seed 6 --list --data-dir " + data.path().string());
+    const Outcome staged = PlayRender("--seed 6 --list --camera --data-dir " + data.path().string());
+    EXPECT_EQ(staged.output, plain.output) << "watching through the scene plays the same match";
+#endif
+}
+
 TEST(PlayRender, ABadOptionGetsOneLineAndStatusTwo) {
     const Outcome zero = PlayRender("--play 0");
     EXPECT_EQ(zero.status, 2);

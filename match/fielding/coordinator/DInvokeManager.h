@@ -12,7 +12,8 @@ namespace Zelt::Mechanism {
 class DefenseManager;
 
 // The keyed delayed-call queue that every step of a play runs on, timed by the defence play clock
-// (the registered coordinator's CurTime). One queue serves the whole simulation.
+// (the registered coordinator's CurTime). One queue serves the whole simulation: the current
+// match's, or the thread's own for a simulation run without a match.
 //
 // Ordering: entries fire in the order they were scheduled, not by due time, each at most once.
 // A pass visits the entries appended by its own callbacks, so a call scheduled from a callback
@@ -22,6 +23,8 @@ class DefenseManager;
 // schedules after emptying wait for the next pass.
 class DInvokeManager : public Singleton<DInvokeManager> {
   public:
+    DInvokeManager() = default;
+
     // Registers the coordinator whose clock times the queue; a later one replaces it.
     static void SetManager(DefenseManager* mgr);
     // Forgets mgr as the clock owner when it is the registered one, and empties the queue, so a
@@ -42,8 +45,8 @@ class DInvokeManager : public Singleton<DInvokeManager> {
     static void Reset();
 
   private:
-    friend class Singleton<DInvokeManager>;
-    DInvokeManager() = default;
+    // The queue the static entries work on.
+    static DInvokeManager& Queue();
 
     DefenseManager* dManager = nullptr;
     std::vector<DInvoke> InvokeList;

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match/ball/BallManager.h"
+#include "match/core/Match.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
@@ -41,13 +42,18 @@ void SetUpAnimation(Actor& actor, ActorAnimation::ISetter* animSetter) {
 }
 
 Actor& RegisteredActor(const Instance::Key& key) {
-    auto& actors = Instance::Inst.actorContainer;
+    auto& actors = Instance::Current().actorContainer;
     for (auto& [k, actor] : actors)
         if (k == key) return *actor;
     return *actors.emplace_back(key, std::make_unique<Actor>()).second;
 }
 
 }  // namespace
+
+Instance::MANAGER& Instance::Current() {
+    ::Match::Match* match = ::Match::Match::Current();
+    return match ? match->simulation() : Inst;
+}
 
 Instance::MANAGER::MANAGER() = default;
 Instance::MANAGER::~MANAGER() = default;
@@ -61,26 +67,26 @@ void Instance::Initialize(bool netPlay) {
     m.option->Initialize(netPlay);
     m.actorContainer.reserve(kActorCapacity);
     // The old simulation goes first: the new managers below read the registry while they start.
-    Inst = std::move(m);
-    Inst.defenseManager = std::make_unique<DefenseManager>();
-    Inst.eventManager = std::make_unique<EventManager>();
-    Inst.Info = std::make_unique<InfoContainer>();
-    Inst.ballManager = std::make_unique<BallManager>();
-    Inst.ballManager->Initialize();
-    Inst.offenseManager = std::make_unique<OffenseManager>();
-    Inst.offenseManager->Initialize();
-    Inst.callBackManager = std::make_unique<CallBackManager>();
+    Current() = std::move(m);
+    Current().defenseManager = std::make_unique<DefenseManager>();
+    Current().eventManager = std::make_unique<EventManager>();
+    Current().Info = std::make_unique<InfoContainer>();
+    Current().ballManager = std::make_unique<BallManager>();
+    Current().ballManager->Initialize();
+    Current().offenseManager = std::make_unique<OffenseManager>();
+    Current().offenseManager->Initialize();
+    Current().callBackManager = std::make_unique<CallBackManager>();
 }
 
-void Instance::Destroy() { Inst = MANAGER(); }
+void Instance::Destroy() { Current() = MANAGER(); }
 
-Option* Instance::OPTION() { return Inst.option.get(); }
-DefenseManager* Instance::DEFENSE_MANAGER() { return Inst.defenseManager.get(); }
-EventManager* Instance::EVENT_MANAGER() { return Inst.eventManager.get(); }
-InfoContainer* Instance::INFO_CONTAINER() { return Inst.Info.get(); }
-BallManager* Instance::BALL_MANAGER() { return Inst.ballManager.get(); }
-OffenseManager* Instance::OFFENSE_MANAGER() { return Inst.offenseManager.get(); }
-CallBackManager* Instance::CALLBACK_MANAGER() { return Inst.callBackManager.get(); }
+Option* Instance::OPTION() { return Current().option.get(); }
+DefenseManager* Instance::DEFENSE_MANAGER() { return Current().defenseManager.get(); }
+EventManager* Instance::EVENT_MANAGER() { return Current().eventManager.get(); }
+InfoContainer* Instance::INFO_CONTAINER() { return Current().Info.get(); }
+BallManager* Instance::BALL_MANAGER() { return Current().ballManager.get(); }
+OffenseManager* Instance::OFFENSE_MANAGER() { return Current().offenseManager.get(); }
+CallBackManager* Instance::CALLBACK_MANAGER() { return Current().callBackManager.get(); }
 
 Actor* Instance::CreateActor(bool isHomeTeam, int playerID, engine::GameObject* goPlayer,
                              E_PLAYER_POSITION ePosition, bool bLeft, PlayerPitcherHand pitchHand,
@@ -122,10 +128,10 @@ void Instance::SetupAI(Actor* actor) {
 }
 
 void Instance::SetDPlayer(int idx, DPlayer* p) {
-    if (idx >= 0 && idx < 9) Inst.DPlayerArray[idx] = p;
+    if (idx >= 0 && idx < 9) Current().DPlayerArray[idx] = p;
 }
 
-DPlayer* Instance::GetDPlayer(int idx) { return idx >= 0 && idx < 9 ? Inst.DPlayerArray[idx] : nullptr; }
+DPlayer* Instance::GetDPlayer(int idx) { return idx >= 0 && idx < 9 ? Current().DPlayerArray[idx] : nullptr; }
 
 DPlayer* Instance::GetDPlayer(E_PLAYER_POSITION pos) {
     Actor* actor = GetActor(pos);
@@ -133,15 +139,15 @@ DPlayer* Instance::GetDPlayer(E_PLAYER_POSITION pos) {
 }
 
 void Instance::SetRunner(RunnerAI* p) {
-    if (Inst.offenseManager) Inst.offenseManager->SetRunner(p);
+    if (Current().offenseManager) Current().offenseManager->SetRunner(p);
 }
 
 RunnerAI* Instance::GetRunner(E_PLAYER_POSITION pos) {
-    return Inst.offenseManager ? Inst.offenseManager->GetRunner(pos) : nullptr;
+    return Current().offenseManager ? Current().offenseManager->GetRunner(pos) : nullptr;
 }
 
 void Instance::DestroyRunner(E_PLAYER_POSITION pos) {
-    if (Inst.offenseManager) Inst.offenseManager->DestroyRunner(pos);
+    if (Current().offenseManager) Current().offenseManager->DestroyRunner(pos);
 }
 
 Actor* Instance::GetActor(E_PLAYER_POSITION pos) {
@@ -149,7 +155,7 @@ Actor* Instance::GetActor(E_PLAYER_POSITION pos) {
         RunnerAI* runner = GetRunner(pos);
         return runner ? runner->GetActor() : nullptr;
     }
-    for (DPlayer* fielder : Inst.DPlayerArray)
+    for (DPlayer* fielder : Current().DPlayerArray)
         if (fielder && fielder->DefenseRole() == pos) return fielder->GetActor();
     return nullptr;
 }
@@ -164,20 +170,20 @@ bool Instance::IsActorActive(E_PLAYER_POSITION p) {
 }
 
 void Instance::SetAllActorActive(bool active, bool runnerExeption) {
-    for (auto& [key, actor] : Inst.actorContainer)
+    for (auto& [key, actor] : Current().actorContainer)
         if (!(runnerExeption && actor->isRunner())) actor->SetActive(active);
 }
 
 void Instance::UpdateActor() {
-    for (auto& [key, actor] : Inst.actorContainer) actor->Update();
+    for (auto& [key, actor] : Current().actorContainer) actor->Update();
 }
 
 void Instance::Pause() {
-    for (auto& [key, actor] : Inst.actorContainer) actor->Pause();
+    for (auto& [key, actor] : Current().actorContainer) actor->Pause();
 }
 
 void Instance::UnPause() {
-    for (auto& [key, actor] : Inst.actorContainer) actor->UnPause();
+    for (auto& [key, actor] : Current().actorContainer) actor->UnPause();
 }
 
 void Instance::SetParameterInt(E_PLAYER_POSITION pos, std::string_view param, int value) {

@@ -27,9 +27,10 @@ class OffenseManager;
 class Option;
 class RunnerAI;
 
-// The static registry of the match simulation: one of each manager and the table of actors. The
-// match layer builds it once per match; everything in the simulation reaches the others through
-// it. Before Initialize every manager reads null.
+// The static door to the match simulation: one of each manager and the table of actors, those of
+// the thread's current match (which owns them), or of the thread's simulation run without a match.
+// The match layer builds them once per match; everything in the simulation reaches the others
+// through it. Before Initialize every manager reads null.
 class Instance {
   public:
     // Identifies an actor: the side (1 home, 0 away) and the player's table id.
@@ -57,8 +58,10 @@ class Instance {
         std::array<DPlayer*, 9> DPlayerArray{};
     };
 
-    // The simulation of this thread's match.
+    // The simulation run without a match on this thread: the simulation's own tests and benchmarks.
     static inline thread_local MANAGER Inst;
+    // The current match's simulation, or Inst outside a match.
+    static MANAGER& Current();
 
     // Builds a fresh simulation, replacing everything of the previous one. The option flags are
     // not loaded for a net-play match.

@@ -11,6 +11,7 @@
 #include "tables/CountryTBL.h"
 #include "ui/AtlasImage.h"
 #include "ui/EmblemBaseUI.h"
+#include "ui/TeamCreatePlatformLoginUI.h"
 #include "ui/UIUtil.h"
 
 void AccountInfoGroupUI::Awake() {
@@ -31,10 +32,18 @@ void AccountInfoGroupUI::Init() {
     UIUtil::SetText(label_Max.get(), 906008);
     UIUtil::SetText(label_MyInfoTitle.get(), 907054);
     UIUtil::SetText(label_LoginTitle.get(), 907055);
+    if (TeamCreatePlatformLoginUI* logins = loginUI()) {
+        logins->Init();
+        logins->onClickItem = [this](LoginType type) {
+            if (onClickLogin) onClickLogin(type);
+        };
+    }
 }
 
 void AccountInfoGroupUI::Clear() {
     onClickChangeTeamName = onClickEmblem = onClickCopy = onEnter = nullptr;
+    onClickLogin = nullptr;
+    if (TeamCreatePlatformLoginUI* logins = loginUI()) logins->Clear();
     shown.reset();
     UIBase::Clear();
 }
@@ -47,6 +56,10 @@ void AccountInfoGroupUI::Enter() {
 void AccountInfoGroupUI::Adjust(AccountInfo&) { Apply(shown); }
 
 EmblemInfoGroupUI* AccountInfoGroupUI::inlineEmblems() const { return emblemInfo.get(); }
+
+void AccountInfoGroupUI::ApplyPlatform(const PlatformInfoList& list) {
+    if (TeamCreatePlatformLoginUI* logins = loginUI()) logins->Apply(list);
+}
 
 void AccountInfoGroupUI::Apply(std::shared_ptr<AccountInfo> info) {
     if (!info) return;
@@ -101,4 +114,5 @@ void AccountInfoGroupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("go_ConnetGroup", go_ConnetGroup);
     v.Ref("emblemInfo", emblemInfo);
     v.Ref("unit_EmblemBase", unit_EmblemBase);
+    v.Ref("loginUI", loginUI_);
 }

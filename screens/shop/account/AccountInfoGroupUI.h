@@ -4,12 +4,15 @@
 
 #include "engine/templates/Authored.h"
 #include "foundation/IState.h"
+#include "platform/LoginType.h"
 #include "screens/shop/account/IAccountBoxAdjust.h"
 #include "ui/UIBase.h"
 
 class AccountInfo;
 class AtlasImage;
 class EmblemInfoGroupUI;
+class PlatformInfoList;
+class TeamCreatePlatformLoginUI;
 namespace Unit {
 class EmblemBaseUI;
 }
@@ -20,8 +23,8 @@ class Text;
 }  // namespace engine
 
 // The account tab: name, UID, level and experience, worn emblem, nation and creation date. The
-// own account offers the name change, the emblem tab and the link group; another user's shows its
-// owned emblems inline.
+// own account offers the name change, the emblem tab and the link group (one login item per
+// platform, as club creation shows them); another user's shows its owned emblems inline.
 class AccountInfoGroupUI : public UIBase, public engine::Authored, public IState, public IAccountBoxAdjust {
   public:
     void Init() override;
@@ -31,10 +34,14 @@ class AccountInfoGroupUI : public UIBase, public engine::Authored, public IState
     void Exit() override { SetActive(false); }
     void Apply(std::shared_ptr<AccountInfo> info);
     void Adjust(AccountInfo& info) override;
+    // Shows the login item of each platform of the list with its link state.
+    void ApplyPlatform(const PlatformInfoList& list);
 
     EmblemInfoGroupUI* inlineEmblems() const;
+    TeamCreatePlatformLoginUI* loginUI() const { return loginUI_.get(); }
 
     std::function<void()> onClickChangeTeamName, onClickEmblem, onClickCopy, onEnter;
+    std::function<void(LoginType)> onClickLogin;
 
     void Fields(engine::FieldVisitor& v) override;
 
@@ -50,4 +57,5 @@ class AccountInfoGroupUI : public UIBase, public engine::Authored, public IState
     engine::Handle<engine::GameObject> go_TeamName, go_Copy, go_Emblem, go_ConnetGroup;
     engine::Handle<EmblemInfoGroupUI> emblemInfo;
     engine::Handle<Unit::EmblemBaseUI> unit_EmblemBase;
+    engine::Handle<TeamCreatePlatformLoginUI> loginUI_;
 };

@@ -16,14 +16,21 @@
 #include "model/UserInfo.h"
 #include "net/GProtocol.h"
 #include "net/Utf16.h"
+#include "platform/LoginKit.h"
+#include "platform/PlatformInfoList.h"
+#include "platform/ServiceKit.h"
+#include "screens/login/DataGlobalProtocol.h"
 #include "screens/shop/account/AccountInfoGroupUI.h"
 #include "screens/shop/account/AccountUITypes.h"
 #include "screens/shop/account/EmblemInfoGroupUI.h"
 #include "screens/shop/account/GameInfoGroupUI.h"
 #include "screens/shop/account/UserNameChangeBoxUI.h"
+#include "ui/AppScene.h"
 #include "ui/GameNotiManager.h"
 #include "ui/MainUI.h"
 #include "ui/MessageNotiUI.h"
+#include "ui/PlatformRecordBoxUI.h"
+#include "ui/TeamCreatePlatformLoginUI.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -35,6 +42,10 @@ std::shared_ptr<IState> Borrowed(IState* state) {
 }
 
 void Notice(int stringID) { MessageNotiUI::Active(stringID, 2.0f, true, nullptr); }
+
+constexpr int kLinkFinishedText = 907064;
+
+service::LoginKit* loginKit() { return dynamic_cast<service::LoginKit*>(&service::ServiceKit::getLogin()); }
 
 }  // namespace
 
@@ -86,7 +97,11 @@ void AccountPopupUI::Init() {
     stateMgr.Add(Type::Accont, Borrowed(accountInfo.get()));
     stateMgr.Add(Type::GameInfo, Borrowed(gameInfo.get()));
     stateMgr.Add(Type::Emblem, Borrowed(emblemInfo.get()));
-    accountInfo->onEnter = [this] { AccountApply(); };
+    platformInfoList_ = std::make_shared<PlatformInfoList>();
+    platformInfoList_->Init();
+    loginType = LoginType::None;
+    accountInfo->onEnter = [this] { GetAccountState(); };
+    accountInfo->onClickLogin = [this](LoginType type) { OnClickLogin(type); };
     accountInfo->onClickEmblem = [this] { OnClickEmblem(); };
     accountInfo->onClickCopy = [this] { OnClickCopy(); };
     accountInfo->onClickChangeTeamName = [this] { OnOpenChangeTeamName(); };
@@ -137,9 +152,21 @@ void AccountPopupUI::Adjust() {
     SetBtnColor();
 }
 
+void AccountPopupUI::GetAccountState() {
+    // Drawn at once, so the record shown before never stays up while the links are asked for.
+    AccountApply();
+    if (!platformInfoList_) return;
+    // The request may answer after the popup is gone: the list lives as long as the request.
+    platformInfoList_->Apply([list = platformInfoList_, popup = engine::Handle<AccountPopupUI>(this)] {
+        if (AccountPopupUI* open = popup.get()) open->AccountApply();
+    });
+}
+
 void AccountPopupUI::AccountApply() {
     SetBtnColor();
-    if (accountInfo) accountInfo->Apply(accountBase_);
+    if (!accountInfo) return;
+    accountInfo->Apply(accountBase_);
+    if (platformInfoList_) accountInfo->ApplyPlatform(*platformInfoList_);
 }
 
 void AccountPopupUI::EmblemApply() {
@@ -220,7 +247,98 @@ void AccountPopupUI::OnClickRoster(int rosterNo, const GameInfoRosterUI::Lineup&
         return !info || info->playerTID() != player->playerTID() || info->position != player->position();
     });
     if (!differs) return Notice(911051);
-    if (sendLineupCopy) sendLineupCopy(rosterNo, players);
+    DataGlobalProtocol::OnSend_R_LINEUP_COPY(static_cast<std::uint8_t>(rosterNo), ConvertData(players));
+}
+
+std::vector<Net::LeagueMessages::LeaguePlayer> AccountPopupUI::ConvertData(
+    const GameInfoRosterUI::Lineup& players) {
+    std::vector<Net::LeagueMessages::LeaguePlayer> lineup;
+    for (const auto& player : players) {
+        Net::LeagueMessages::LeaguePlayer entry;
+        entry.playerID = player->playerTID();
+        entry.position = static_cast<std::uint8_t>(player->position());
+        entry.index = static_cast<std::uint8_t>(player->slotIndex());
+        lineup.push_back(entry);
+    }
+    return lineup;
+}
+
+void AccountPopupUI::OnClickLogin(LoginType type) {
+    loginType = type;
+    const PlatformInfo* info = platformInfoList_ ? platformInfoList_->GetInfo(type) : nullptr;
+    if (!info || info->isConnect) return;
+    service::LoginKit* kit = loginKit();
+    if (!kit) return;
+    const engine::Handle<AccountPopupUI> popup(this);
+    kit->LoginForLink(
+        static_cast<int>(type),
+        [popup] {
+            if (AccountPopupUI* open = popup.get()) open->OnLinkedUser();
+        },
+        [popup] {
+            if (AccountPopupUI* open = popup.get()) open->OnFinishedLogin();
+        },
+        [popup](const std::string& code) {
+            if (AccountPopupUI* open = popup.get()) open->OnFaildLogin(code);
+        });
+}
+
+void AccountPopupUI::OnFinishedLogin() {
+    Notice(kLinkFinishedText);
+    GetAccountState();
+}
+
+void AccountPopupUI::OnFaildLogin(const std::string& code) {
+    MessageNotiUI::Active(service::LoginKit::FailedLoginText(code), 2.0f, true, nullptr);
+}
+
+void AccountPopupUI::OnLinkedUser() {
+    if (platformInfoList_ && platformInfoList_->GetInfo(loginType))
+        Net::GProtocol::OnSend_R_ACCOUNTID(service::ServiceKit::getAuth().UID()).Log();
+}
+
+void AccountPopupUI::OpenPlatformRecord(const TeamCreate::ConnectInfo& info) {
+    PlatformRecordBoxUI* box = PlatformRecordBoxUI::Open(info);
+    if (!box) return;
+    const engine::Handle<AccountPopupUI> popup(this);
+    box->onClickConnect = [popup] {
+        if (AccountPopupUI* open = popup.get()) open->OnConnect();
+    };
+    box->onClickCancel = [popup] {
+        if (AccountPopupUI* open = popup.get()) open->OnCancel();
+    };
+    box->onClickAccountPopup = [popup](int userKey, std::uint8_t division) {
+        if (AccountPopupUI* open = popup.get()) open->OnAccount(userKey, division);
+    };
+}
+
+void AccountPopupUI::OnConnect() {
+    service::LoginKit* kit = loginKit();
+    if (!kit) return;
+    const engine::Handle<AccountPopupUI> popup(this);
+    kit->Login(
+        static_cast<int>(loginType),
+        [popup] {
+            if (AccountPopupUI* open = popup.get()) open->OnMoveLogin();
+        },
+        [popup](const std::string& code) {
+            if (AccountPopupUI* open = popup.get()) open->OnFaildLogin(code);
+        });
+}
+
+void AccountPopupUI::OnCancel() {
+    if (service::LoginKit* kit = loginKit()) kit->RestoreLogin();
+}
+
+void AccountPopupUI::OnMoveLogin() { AppScene::Load(SceneType::LoginScene, true); }
+
+void AccountPopupUI::OnAccount(int userKey, std::uint8_t division) {
+    Net::GProtocol::OnSend_R_OPPONENT_INFO(userKey, division).Log();
+}
+
+void AccountPopupUI::SetAcitvePlatformUI(bool active) {
+    if (TeamCreatePlatformLoginUI* logins = accountInfo ? accountInfo->loginUI() : nullptr)
+        logins->SetActive(active);
 }
 
 void AccountPopupUI::Fields(engine::FieldVisitor& v) {

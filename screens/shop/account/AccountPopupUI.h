@@ -1,12 +1,16 @@
 #pragma once
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/templates/Authored.h"
 #include "foundation/IState.h"
 #include "foundation/TStateManager.h"
+#include "net/LeagueMessages.h"
+#include "platform/LoginType.h"
 #include "screens/shop/account/GameInfoRosterUI.h"
+#include "startup/ConnectInfo.h"
 #include "ui/UIManager.h"
 
 class AccountInfo;
@@ -14,6 +18,7 @@ class AccountInfoGroupUI;
 class EmblemBase;
 class EmblemInfoGroupUI;
 class GameInfoGroupUI;
+class PlatformInfoList;
 struct EmblemData;
 namespace engine {
 class GameObject;
@@ -23,7 +28,8 @@ class Text;
 // The account popup (overlay slot AccountPopupUI, depth 910): one account in three tabs, the
 // account, the game information and (own account only) the emblems. It opens on the account
 // tab; the back key leaves the emblem tab for the account tab and closes the popup from the
-// other two.
+// other two. The own account tab links the account to a platform; a platform account that
+// already holds a game account is offered in the record box, to switch to or to look at.
 class AccountPopupUI : public UIManager, public engine::Authored, public IState {
   public:
     enum class Type { Accont = 0, GameInfo = 1, Emblem = 2, Max = 3 };
@@ -36,9 +42,6 @@ class AccountPopupUI : public UIManager, public engine::Authored, public IState 
     static AccountPopupUI* Adjust(const std::string& userName, int changeCount);
     // The open popup, or null.
     static AccountPopupUI* Find();
-
-    // Sends the lineup copy once the checks pass; set by the owner of the roster messages.
-    static inline std::function<void(int rosterNo, const GameInfoRosterUI::Lineup& players)> sendLineupCopy;
 
     void Init() override;
     void Clear() override;
@@ -66,9 +69,33 @@ class AccountPopupUI : public UIManager, public engine::Authored, public IState 
     // notice; sends the rest.
     void OnClickChangeName(const std::string& name);
     void OnCloseNameBox();
-    // Copies another user's lineup into an own roster: refused while any of its players is not
-    // held, and when the roster already has every player at its slot and position.
+    // Copies another user's lineup into an own roster (R_LINEUP_COPY): refused while any of its
+    // players is not held, and when the roster already has every player at its slot and position.
     void OnClickRoster(int rosterNo, const GameInfoRosterUI::Lineup& players);
+    static std::vector<Net::LeagueMessages::LeaguePlayer> ConvertData(
+        const GameInfoRosterUI::Lineup& players);
+
+    // The account tab's entry: the link states are asked for, then the tab is drawn.
+    void GetAccountState();
+    // A platform not yet linked signs in for linking; a linked one, or one the list lacks, is
+    // left alone.
+    void OnClickLogin(LoginType type);
+    // The platform account belongs to a user already: its game account is looked up.
+    void OnLinkedUser();
+    void OnFinishedLogin();
+    void OnFaildLogin(const std::string& code);
+    // The record box of the platform account's game account: connect logs in to it, cancel
+    // restores the previous login, details asks for its profile.
+    void OpenPlatformRecord(const TeamCreate::ConnectInfo& info);
+    void OnConnect();
+    void OnCancel();
+    void OnMoveLogin();
+    void OnAccount(int userKey, std::uint8_t division);
+    // Shows or hides every login item of the account tab.
+    void SetAcitvePlatformUI(bool active);
+
+    const PlatformInfoList* platformInfoList() const { return platformInfoList_.get(); }
+    LoginType loginType = LoginType::None;
 
     const std::shared_ptr<AccountInfo>& accountBase() const { return accountBase_; }
     AccountInfoGroupUI* accountTab() const { return accountInfo.get(); }
@@ -94,5 +121,7 @@ class AccountPopupUI : public UIManager, public engine::Authored, public IState 
     engine::Handle<engine::Text> label_Account, label_GameInfo, label_Close, label_HorAccount,
         label_HorGameInfo;
     std::shared_ptr<AccountInfo> accountBase_;
+    // Shared with the pending link-state request, which may answer after the popup is gone.
+    std::shared_ptr<PlatformInfoList> platformInfoList_;
     bool isInit = false;
 };

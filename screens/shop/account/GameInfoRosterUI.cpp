@@ -42,20 +42,19 @@ void GameInfoRosterUI::Apply(const AccountInfo& info) {
     }
     std::stable_sort(lstLineup.begin(), lstLineup.end(),
                      [](const auto& l, const auto& r) { return l->slotIndex() < r->slotIndex(); });
-    auto at = [&](PlayerPosition position) -> const PlayerBase* {
+    auto at = [&](PlayerPosition position) -> std::shared_ptr<PlayerBase> {
         auto found = std::find_if(lstLineup.begin(), lstLineup.end(),
                                   [&](const auto& p) { return p->position() == position; });
-        return found == lstLineup.end() ? nullptr : found->get();
+        return found == lstLineup.end() ? nullptr : *found;
     };
-    std::vector<const PlayerBase*> cards{at(PlayerPosition::ePP_P), at(PlayerPosition::ePP_SubP),
-                                         at(PlayerPosition::ePP_SubB)};
+    Lineup cards{at(PlayerPosition::ePP_P), at(PlayerPosition::ePP_SubP), at(PlayerPosition::ePP_SubB)};
     for (int slot = 0; slot < 8; ++slot) {
         auto found = std::find_if(lstLineup.begin(), lstLineup.end(),
                                   [&](const auto& p) { return !p->isPitcher() && p->slotIndex() == slot; });
-        cards.push_back(found == lstLineup.end() ? nullptr : found->get());
+        cards.push_back(found == lstLineup.end() ? nullptr : *found);
     }
     for (std::size_t i = 0; i < cardItems.size() && i < cards.size(); ++i)
-        if (cardItems[i] && cards[i]) cardItems[i]->Apply(*cards[i], own);
+        if (cardItems[i] && cards[i]) cardItems[i]->Apply(cards[i], own);
     UIUtil::SetActive(go_Copy.get(), !own);
     UIUtil::SetActive(go_CopyRoster.get(), false);
 }

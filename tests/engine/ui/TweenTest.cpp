@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/support/UiTest.h"
 
 namespace {
@@ -81,6 +82,30 @@ TEST_F(TweenTest, SnappedPositionsAndEasesLandOnTheEndValue) {
     EXPECT_EQ(box->anchoredPosition(), Vector2(11, 0));
     EXPECT_NEAR(engine::Evaluate(engine::Ease::OutQuad, 0.5f), 0.75f, 1e-6f);
     EXPECT_GT(engine::Evaluate(engine::Ease::OutBack, 0.7f), 1.0f);
+}
+
+TEST_F(TweenTest, TextIsTypedOutACharacterAtATimeNeverSplittingOne) {
+    auto* label = engine::GameObject::Create<engine::RectTransform>("Label")->AddComponent<engine::Text>();
+    label->SetText("old");
+    int done = 0;
+    // Four characters, the third two bytes long.
+    Tweens::Text(label,
+                 "ab\xC3\xA9"
+                 "d",
+                 1.0f)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([&] { ++done; });
+    Frames(1);
+    EXPECT_EQ(label->text(), "");
+    Seconds(0.5);
+    EXPECT_EQ(label->text(), "ab");
+    Seconds(0.2);
+    EXPECT_EQ(label->text(), "ab\xC3\xA9");
+    Seconds(0.4);
+    EXPECT_EQ(label->text(),
+              "ab\xC3\xA9"
+              "d");
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(TweenTest, ATweenDiesWithItsTarget) {

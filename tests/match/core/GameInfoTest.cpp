@@ -145,8 +145,10 @@ TEST_F(GameInfoTest, TheCountTheInningAndTheHitReachTheSituationRecord) {
     EXPECT_EQ(Info().outCount, 2);
     EXPECT_EQ(Info().strikeCount, 1);
     EXPECT_EQ(Info().ballCount, 1);
-    info.ballCount = 3;  // the plain field does not mirror
-    EXPECT_EQ(Info().ballCount, 1);
+    info.ballCount = 3;  // the plain field is the simulation's too
+    EXPECT_EQ(Info().ballCount, 3);
+    Info().outCount = 1;
+    EXPECT_EQ(info.outCount, 1);
     info.SetInning(0);
     EXPECT_EQ(Info().inning, 0);
     EXPECT_EQ(info.inning(), 1);

@@ -2,17 +2,22 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "RecordingModule.h"
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "match/characters/PlayerManager.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameModule.h"
 #include "match/core/GameScoreboard.h"
 #include "match/core/GameState.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/Player.h"
+#include "match/core/PlayerAttribute.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/sim/core/batter_swing.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
@@ -343,6 +348,210 @@ TEST_F(MatchProtocolTest, TheMatchEndReachesTheLeaguesRecord) {
     EXPECT_EQ(got.matchRewardGold + got.furtherGold + got.goodplayRewardGold, 150);
     ASSERT_EQ(got.rewards.size(), 1u);
     EXPECT_EQ(got.rewards[0], (std::pair<int, int>{100003, 2}));
+}
+
+// The pitch the other client decided, as it sends it.
+struct PitchInfoBody {
+    std::int32_t pitchTID = 0;
+    std::uint8_t direction = 2, result = 1, lure = 0;
+    float reachTime = 0.45f, x = 0.1f, y = 0.7f;
+    std::uint8_t careless = 3, release = 1, velocity = 140;
+    float firstDelay = 0.3f;
+    bool stealSecond = true;
+    Bytes Write() const {
+        PacketWriter w;
+        w.Serialize(pitchTID);
+        for (std::uint8_t b : {direction, result, lure}) w.Serialize(b);
+        for (float f : {reachTime, x, y}) w.Serialize(f);
+        for (std::uint8_t b : {careless, release, velocity}) w.Serialize(b);
+        for (float f : {firstDelay, 0.0f, 0.0f}) w.Serialize(f);
+        for (bool b : {stealSecond, false, false}) w.Serialize(b);
+        w.Serialize(std::uint8_t{0});
+        return w.Bytes();
+    }
+};
+
+TEST_F(MatchProtocolTest, TheOtherSidesPitchIsPlayedWithItsLureAndSteals) {
+    PitchInfoBody pitch;
+    pitch.pitchTID = home().pitcher()->playerAttribute->GetFirstPitchTID();
+    for (std::uint8_t lure : {0, 1, 2}) {
+        SCOPED_TRACE(lure);
+        pitch.lure = lure;
+        Force(GS::ThrowWait);
+        engine::LogCapture quiet;
+        Receive(AX::E_MATCH_PITCH_INFO, pitch.Write());
+        EXPECT_EQ(state(), GS::ThrowStart);
+        EXPECT_EQ(info().pitchingInfo().isStrike(), lure != 1);
+        EXPECT_EQ(info().pitchTID(), pitch.pitchTID);
+        EXPECT_FLOAT_EQ(info().ballReachTime(), 0.45f);
+        EXPECT_TRUE(info().steal1Bto2B());
+        EXPECT_FALSE(info().steal2Bto3B());
+    }
+}
+
+TEST_F(MatchProtocolTest, ABrokenPitchOrThrowEndChangesNothing) {
+    PitchInfoBody pitch;
+    pitch.pitchTID = home().pitcher()->playerAttribute->GetFirstPitchTID();
+    PitchInfoBody badDirection = pitch, badTime = pitch, unknownPitch = pitch;
+    badDirection.direction = 5;
+    badTime.reachTime = std::numeric_limits<float>::quiet_NaN();
+    unknownPitch.pitchTID = 1;
+    Force(GS::ThrowWait);
+    const std::vector<std::pair<Bytes, const char*>> pitches = {
+        {badDirection.Write(), "E_MATCH_PITCH_INFO: a field out of range: dropped"},
+        {badTime.Write(), "E_MATCH_PITCH_INFO: a field out of range: dropped"},
+        {unknownPitch.Write(), "E_MATCH_PITCH_INFO: pitch 1 is not the pitcher's: dropped"},
+    };
+    for (const auto& [body, logged] : pitches) {
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_PITCH_INFO, body);
+        EXPECT_EQ(log.Count(logged), 1);
+    }
+    info().SetInningType(InningType::Bottom);  // the home side bats: its throw ends come here
+    Bytes badResult(22, 0);
+    badResult[0] = 14;
+    {
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_THROWEND, badResult);
+        EXPECT_EQ(log.Count("E_MATCH_THROWEND: a field out of range: dropped"), 1);
+    }
+    EXPECT_EQ(state(), GS::ThrowWait);
+    EXPECT_FALSE(info().isAttackThrowEnd);
+}
+
+TEST_F(MatchProtocolTest, TheOtherSidesThrowEndIsStoredAndOwnOnesAreNot) {
+    Bytes strike(22, 0);
+    strike[0] = static_cast<std::uint8_t>(HitResult::Strike);
+    Receive(AX::E_MATCH_THROWEND, strike);
+    EXPECT_FALSE(info().isAttackThrowEnd) << "the away side bats here: its throw ends are its own";
+    info().SetInningType(InningType::Bottom);
+    Receive(AX::E_MATCH_THROWEND, strike);
+    EXPECT_TRUE(info().isAttackThrowEnd);
+    EXPECT_EQ(info().hitResult(), HitResult::Strike);
+    EXPECT_FALSE(info().isWildPitch());
+}
+
+TEST_F(MatchProtocolTest, AFailedReconnectOrARefusedLoginEndsTheMatch) {
+    int logins = 0;
+    protocol().sendLogin = [&] { ++logins; };
+    Force(GS::Interrupt);
+    protocol().OnConnectServerA(NetworkResult{true, {}, SERVER_TYPE::ASERVER});
+    EXPECT_EQ(logins, 1);
+    Receive(AX::A_ACCOUNT_LOGIN, {0});
+    EXPECT_EQ(state(), GS::Interrupt);
+    engine::LogCapture quiet;
+    Receive(AX::A_ACCOUNT_LOGIN, {1});
+    EXPECT_EQ(state(), GS::GameExit);
+    Force(GS::Interrupt);
+    protocol().OnConnectServerA(NetworkResult{false, "refused", SERVER_TYPE::ASERVER});
+    EXPECT_TRUE(quiet.Contains("#Network Arena Connect Failed!!"));
+    EXPECT_EQ(state(), GS::GameExit);
+    EXPECT_EQ(logins, 1);
+}
+
+// The other client's swing, as it sends it.
+Bytes SwingBody(std::uint8_t swingType, HitResult result) {
+    PacketWriter w;
+    w.Serialize(std::uint8_t{1});  // direction
+    w.Serialize(std::uint8_t{2});  // batting result
+    for (float f : {0.3f, 0.1f, 0.9f, 0.2f, 25.0f, -10.0f, 0.8f}) w.Serialize(f);
+    w.Serialize(swingType);
+    w.Serialize(std::uint8_t{5});  // the middle of the zone
+    w.Serialize(false);
+    w.Serialize(0.0f);
+    w.Serialize(0.0f);
+    w.Serialize(static_cast<std::uint8_t>(result));
+    w.Serialize(std::uint8_t{0});
+    return w.Bytes();
+}
+
+TEST_F(MatchProtocolTest, TheOtherSidesSwingStartsThePitchAndOwnOnesAreNotReplayed) {
+    const Bytes foul = SwingBody(static_cast<std::uint8_t>(batter_swing::foul), HitResult::Foul);
+    Force(GS::ThrowStart);
+    Receive(AX::E_MATCH_SWING, foul);
+    EXPECT_EQ(state(), GS::ThrowStart) << "the away side bats here: its swings are its own";
+    info().SetInningType(InningType::Bottom);
+    {
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_SWING, SwingBody(50, HitResult::Foul));
+        EXPECT_EQ(log.Count("E_MATCH_SWING: a field out of range: dropped"), 1);
+        EXPECT_EQ(state(), GS::ThrowStart);
+    }
+    engine::LogCapture quiet;
+    Receive(AX::E_MATCH_SWING, foul);
+    EXPECT_EQ(state(), GS::Throw);
+    EXPECT_TRUE(info().isAttackThrowEnd);
+    EXPECT_TRUE(info().isFoul());
+    EXPECT_TRUE(info().hitInfo.active);
+    EXPECT_FLOAT_EQ(info().hitInfo.LHValue, 25.0f);
+}
+
+// The other client's batted ball: its result, and the catch its fielding set up.
+Bytes HitBody(HitResult result, std::uint8_t catchType, std::uint8_t fielder) {
+    PacketWriter w;
+    w.Serialize(static_cast<std::uint8_t>(result));
+    w.Serialize(catchType);
+    w.Serialize(fielder);
+    for (int i = 0; i < 4; ++i) w.Serialize(std::uint8_t{0});
+    w.Serialize(true);
+    w.Serialize(false);
+    for (float f : {-10.0f, 30.0f, 120.0f, 2.5f, 0.0f, 90.0f, 6.0f, 0.5f}) w.Serialize(f);
+    w.Serialize(std::int32_t{0});
+    return w.Bytes();
+}
+
+TEST_F(MatchProtocolTest, TheOtherSidesBattedBallIsCaughtAsItsFieldingSetItUp) {
+    Force(GS::Hit);
+    Receive(AX::E_MATCH_HIT, HitBody(HitResult::Foul, 0, 0));
+    EXPECT_TRUE(info().isReceiveHit);
+    EXPECT_EQ(info().hitResult(), HitResult::Foul);
+    EXPECT_EQ(state(), GS::Hit) << "a foul nobody plays changes only the result";
+    {
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_HIT, HitBody(HitResult::FlyOut, 1, 12));
+        EXPECT_EQ(log.Count("E_MATCH_HIT: a field out of range: dropped"), 1);
+        EXPECT_EQ(state(), GS::Hit);
+    }
+    engine::LogCapture quiet;
+    gm->playerMgr->CreatePitcher();
+    gm->playerMgr->CreateDefender();
+    Zelt::Mechanism::Instance::DEFENSE_MANAGER()->SetupDefensePlayer();
+    Receive(AX::E_MATCH_HIT, HitBody(HitResult::FlyOut, 1, 6));
+    EXPECT_EQ(state(), GS::HitDirectingEnd);
+    EXPECT_EQ(info().hitResult(), HitResult::FlyOut);
+}
+
+TEST_F(MatchProtocolTest, OnlyTheBattingSideHereSendsItsSwingAndThrowEnd) {
+    info().SetInningType(InningType::Bottom);
+    protocol().OnSend_N_MATCH_SWING();
+    protocol().OnSend_N_MATCH_THROWEND();
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0) << "the home side bats: its swings are the other's";
+    info().SetInningType(InningType::Top);
+    engine::LogCapture log;
+    protocol().OnSend_N_MATCH_SWING();
+    protocol().OnSend_N_MATCH_THROWEND();
+    EXPECT_TRUE(log.Contains("Send - N_MATCH_SWING"));
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 2);
+}
+
+TEST_F(MatchProtocolTest, TheFreeSwingGoesOutOnlyBeforeThePitchAndThePredictionIsShown) {
+    Force(GS::Throw);
+    {
+        engine::LogCapture log;
+        protocol().OnSend_N_MATCH_PREPARE_SWING(1);
+        EXPECT_TRUE(log.Contains("OnSend_N_MATCH_PREPARE_SWING failed - Game Status : Throw"));
+        EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0);
+    }
+    Force(GS::Ready2Hit);
+    protocol().OnSend_N_MATCH_PREPARE_SWING(1);
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
+    {
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_PREPARE_PITCH, {9});
+        EXPECT_EQ(log.Count("E_MATCH_PREPARE_PITCH: location 9: dropped"), 1);
+    }
+    Receive(AX::E_MATCH_PREPARE_PITCH, {2});
+    EXPECT_EQ(info().battingInfo.enum_PitchPredictType, PitchDirectionType::pitchArea_3);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "foundation/SingletonRegistry.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
+#include "match/core/HitResult.h"
+#include "match/core/MatchProtocol.h"
 #include "match/core/MatchStatus.h"
 #include "match/sim/core/PacketHandler.h"
 #include "net/GProtocol.h"
@@ -28,6 +30,7 @@
 #include "screens/content/LeagueManager.h"
 #include "screens/content/LeagueSceneProtocol.h"
 #include "server/AccountService.h"
+#include "server/LeagueResultStore.h"
 #include "server/LeagueService.h"
 #include "server/MatchService.h"
 #include "tables/ItemTBL.h"
@@ -111,6 +114,7 @@ class LeagueClient {
     bool gameStarted = false;
     Net::LeagueMessages::MatchData data;
     int awayPlayers = 0, homePlayers = 0;
+    int resultAwayScore = -1;
     bool awayIsUser = false;
     std::vector<engine::LogLine> lines;
     std::vector<NetworkResult> connects;
@@ -162,6 +166,17 @@ class LeagueClient {
                 static_cast<int>(mgr->teamMgr.awayTeam() ? mgr->teamMgr.awayTeam()->players.size() : 0);
             homePlayers =
                 static_cast<int>(mgr->teamMgr.homeTeam() ? mgr->teamMgr.homeTeam()->players.size() : 0);
+            // The match the set-up builds gets the league's login and result record.
+            if (mgr->onNetMatch) {
+                Match::MatchProtocol matchProtocol(nullptr);
+                mgr->onNetMatch(matchProtocol);
+                Match::MatchProtocol::MatchEnd end;
+                end.awayScore = 7;
+                if (matchProtocol.sendLogin && matchProtocol.onMatchEnd) {
+                    matchProtocol.onMatchEnd(end);
+                    resultAwayScore = LeagueManager::Inst().matchResultInfo.awayScore;
+                }
+            }
         };
         protocol->Register();
         loggedIn = true;
@@ -206,6 +221,7 @@ TEST_F(LeagueMatchmakingTest, TwoSearchingAccountsAreHandedOverToOneMatchWithBot
         EXPECT_TRUE(c->Logged("#Network Arena Login Success!!"));
         EXPECT_GE(c->awayPlayers, 9);
         EXPECT_GE(c->homePlayers, 9);
+        EXPECT_EQ(c->resultAwayScore, 7);
     }
     // One match, seen from its two sides.
     EXPECT_EQ(first.data.away.userKey, second.data.away.userKey);
@@ -374,6 +390,196 @@ TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRe
                                           static_cast<std::uint16_t>(AX::E_MATCH_DEFENDER_BASE_REACH)}));
     EXPECT_TRUE(local.Logged("N_MATCH_FORMATION_BEHAV that does not read as a notice: dropped"));
     EXPECT_TRUE(local.Logged("N_MATCH_DEFENDER_BASE_REACH that does not read as a notice: dropped"));
+}
+
+// A player who follows the match server's phases as the net play module does, deciding its
+// side's pitches by a script: in the first at-bat of the match the away batter hits a home run,
+// every other at-bat ends in a strikeout.
+struct ScriptedPlayer {
+    bool away = false;
+    bool awayBats = true;
+    bool homerHit = false;
+    int pitches = 0, inningChanges = 0;
+    Bytes end;
+    bool over = false;
+    // Whether the other player is away (this one then decides for his side too).
+    bool otherGone = false;
+    // Drops the match connection at the first pitch after this many inning changes; -1 never.
+    int dropAfterChanges = -1;
+    bool dropNow = false;
+    // The inning and half of the game state resent on the rejoin; -1 before.
+    int rejoinInning = -1, rejoinHalf = -1;
+
+    static void Send(AX type, const Bytes& body) {
+        PacketWriter w = NetworkManager::Inst().PacketEx(type, PACKET_ENCRYPT_TYPE::pET_NONE);
+        w._Body(body);
+        w.SendPacketAx(false);
+    }
+    static void Sync(MatchStatus status) { Send(AX::N_MATCH_SYNC, {static_cast<std::uint8_t>(status)}); }
+    void OnEvent(std::uint16_t type, PacketRead& reader) {
+        switch (static_cast<AX>(type)) {
+            case AX::E_MATCH_STATUS:
+                switch (static_cast<MatchStatus>(reader.ReadByte())) {
+                    case MatchStatus::Intro:
+                        return Sync(MatchStatus::Intro);
+                    case MatchStatus::PitcherAdmission:
+                        return Sync(MatchStatus::PitcherAdmission);
+                    case MatchStatus::TurnEnd:
+                        return Sync(MatchStatus::TurnEnd);
+                    case MatchStatus::End:
+                        over = true;
+                        return;
+                    default:
+                        return;
+                }
+            case AX::E_MATCH_BATTER_ADMISSION:
+                return Sync(MatchStatus::BatterAdmission);
+            case AX::E_MATCH_PREPARE2THROW:
+                if (inningChanges == dropAfterChanges && rejoinInning < 0) {
+                    dropNow = true;
+                    return;
+                }
+                ++pitches;
+                if (away == awayBats || otherGone) Bat();
+                return Sync(MatchStatus::TurnEnd);
+            case AX::E_USER_STATUS: {
+                const std::uint8_t awayStatus = reader.ReadByte(), homeStatus = reader.ReadByte();
+                otherGone = (away ? homeStatus : awayStatus) ==
+                            static_cast<std::uint8_t>(MatchPlayerStatus::Disconnect);
+                return;
+            }
+            case AX::E_MATCH_DATA:
+                Sync(MatchStatus::Load);
+                return Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+            case AX::E_MATCH_INFO:
+                reader.ReadBytes(6);
+                rejoinHalf = reader.ReadByte();
+                rejoinInning = reader.ReadByte();
+                awayBats = rejoinHalf == 0;
+                inningChanges = (rejoinInning - 1) * 2 + rejoinHalf;
+                return;
+            case AX::E_MATCH_INNING_CHANGE:
+                ++inningChanges;
+                awayBats = !awayBats;
+                return Sync(MatchStatus::ChangeInning);
+            case AX::E_MATCH_END:
+                end = reader.ReadBytes(static_cast<int>(reader.Remaining()));
+                return;
+            default:
+                return;
+        }
+    }
+    void Bat() {
+        if (awayBats && !homerHit) {
+            homerHit = true;
+            Bytes swing(43, 0);
+            swing[41] = static_cast<std::uint8_t>(HitResult::Homerun);
+            return Send(AX::N_MATCH_SWING, swing);
+        }
+        Bytes strikeOut(22, 0);
+        strikeOut[0] = static_cast<std::uint8_t>(HitResult::StrikeOut);
+        Send(AX::N_MATCH_THROWEND, strikeOut);
+    }
+};
+
+TEST_F(LeagueMatchmakingTest, TheServerLeadsAWholeMatchAndStoresItsResultOnBothAccounts) {
+    std::array<ScriptedPlayer, 2> players;
+    std::array<int, 2> keys{};
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    auto play = [&](int index) {
+        return [&, index](LeagueClient& c) {
+            c.protocol->SearchStart();
+            c.WaitFor(State::Starting);
+            ScriptedPlayer& player = players[static_cast<std::size_t>(index)];
+            player.away = c.data.awayIsUser;
+            keys[static_cast<std::size_t>(index)] = player.away ? c.data.away.userKey : c.data.home.userKey;
+            NetworkManager::Inst().CallBackRecvAx(
+                [&player](std::uint16_t type, PacketRead& reader) { player.OnEvent(type, reader); });
+            ScriptedPlayer::Sync(MatchStatus::Load);
+            ScriptedPlayer::Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+            c.StepUntil([&] { return player.over && !player.end.empty(); }, 20000);
+        };
+    };
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    for (const ScriptedPlayer& p : players) {
+        ASSERT_TRUE(p.over);
+        // Nine innings of three strikeouts a half, and the home run.
+        EXPECT_EQ(p.pitches, 9 * 2 * 3 + 1);
+        EXPECT_EQ(p.inningChanges, 17);
+        ASSERT_GE(p.end.size(), 10u);
+        PacketRead end(p.end);
+        EXPECT_EQ(end.ReadByte(), p.away ? 0 : 1) << "won from the away side, lost from the home side";
+        end.ReadByte();
+        EXPECT_EQ(end.ReadInt32(), 1);
+        EXPECT_EQ(end.ReadInt32(), 0);
+    }
+    const int awayKey = players[0].away ? keys[0] : keys[1];
+    const int homeKey = players[0].away ? keys[1] : keys[0];
+    const std::vector<LeagueResultStore::Entry> won = matches->results().Matches(awayKey);
+    const std::vector<LeagueResultStore::Entry> lost = matches->results().Matches(homeKey);
+    ASSERT_EQ(won.size(), 1u);
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(won[0].result, LeagueResultStore::Result::win);
+    EXPECT_EQ(lost[0].result, LeagueResultStore::Result::lose);
+    EXPECT_EQ(won[0].score, 1);
+    EXPECT_EQ(lost[0].opponentScore, 1);
+    EXPECT_GT(won[0].points, 0);
+    EXPECT_LT(lost[0].points, 0);
+    EXPECT_EQ(matches->results().PointsOf(awayKey) - matches->results().PointsOf(homeKey),
+              won[0].points - lost[0].points);
+}
+
+TEST_F(LeagueMatchmakingTest, APlayerCutOffInTheFourthRejoinsWhereTheMatchStandsAndBothSeeTheSameEnd) {
+    std::array<ScriptedPlayer, 2> players;
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    auto play = [&](int index) {
+        return [&, index](LeagueClient& c) {
+            c.protocol->SearchStart();
+            c.WaitFor(State::Starting);
+            ScriptedPlayer& player = players[static_cast<std::size_t>(index)];
+            player.away = c.data.awayIsUser;
+            // The home player is cut off at the first pitch of the fourth inning.
+            if (!player.away) player.dropAfterChanges = 6;
+            NetworkManager& net = NetworkManager::Inst();
+            net.CallBackRecvAx(
+                [&player](std::uint16_t type, PacketRead& reader) { player.OnEvent(type, reader); });
+            ScriptedPlayer::Sync(MatchStatus::Load);
+            ScriptedPlayer::Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+            auto done = [&] { return player.over && !player.end.empty(); };
+            if (player.dropAfterChanges >= 0) {
+                ASSERT_TRUE(c.StepUntil([&] { return player.dropNow; }, 20000));
+                const int matchUID = LeagueManager::Inst().svrInfo.matchUID;
+                const int key = c.data.home.userKey;
+                net.Disconnect(SERVER_TYPE::ASERVER);
+                ASSERT_TRUE(c.StepUntil(
+                    [&] { return matches->Status(matchUID, key) == MatchPlayerStatus::Disconnect; }, 2000));
+                net.ConnectToServerEx([](NetworkResult) {}, SERVER_TYPE::ASERVER);
+                ASSERT_TRUE(c.StepUntil([&] { return net.IsAuthenticated(SERVER_TYPE::ASERVER); }));
+                Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(c.login, matchUID);
+            }
+            c.StepUntil(done, 20000);
+        };
+    };
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    const ScriptedPlayer& home = players[0].away ? players[1] : players[0];
+    EXPECT_EQ(home.rejoinInning, 4);
+    EXPECT_EQ(home.rejoinHalf, 0);
+    for (const ScriptedPlayer& p : players) {
+        ASSERT_TRUE(p.over);
+        ASSERT_GE(p.end.size(), 10u);
+        PacketRead end(p.end);
+        end.ReadBytes(2);
+        EXPECT_EQ(end.ReadInt32(), 1);
+        EXPECT_EQ(end.ReadInt32(), 0);
+    }
+    EXPECT_GT(players[0].pitches + players[1].pitches, 9 * 2 * 3)
+        << "both played, one of them not throughout";
 }
 
 TEST(LeagueMatchResult, TheEndMessageFillsTheResultAndTellsItsListener) {

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "engine/Application.h"
+#include "engine/DelayedCalls.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
 #include "foundation/GameSetting.h"
 #include "match/ball/PitchRelease.h"
 #include "match/characters/Team.h"
@@ -439,6 +441,9 @@ TEST_F(PracticeScreensTest, TheOptionPanelPausesChangesThePlayerAndLeavesWithNot
     for (int i = 0; i < 500 && Game(); ++i) engine::Engine::Step(0.02);
     EXPECT_EQ(Game(), nullptr);
     EXPECT_EQ(AppScene::sceneType(), SceneType::RosterScene);
+    EXPECT_EQ(engine::GameObject::Find(Match::HeadlessMatch::kSceneName), nullptr);
+    EXPECT_EQ(engine::RoutineScheduler::RunningCount(), 0);
+    EXPECT_FALSE(engine::DelayedCalls::NextDueTicks().has_value());
 }
 
 }  // namespace

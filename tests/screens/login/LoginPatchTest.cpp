@@ -19,6 +19,7 @@
 #include "engine/ui/Texture.h"
 #include "foundation/ABUtil.h"
 #include "foundation/AssetLoader.h"
+#include "net/Config.h"
 #include "net/NetworkManager.h"
 #include "screens/login/LoginScene.h"
 #include "screens/login/StartScenes.h"
@@ -147,6 +148,23 @@ TEST_F(LoginPatchTest, ABundleThatCannotBeLoadedShowsItsLoadErrorInLoadResc) {
     content.List(entry);
     ASSERT_TRUE(Run(ErrorBox));
     EXPECT_EQ(BoxText(), "[state:LOADRESC]\ntbl_broken bundle Load error");
+}
+
+TEST_F(LoginPatchTest, OutsideLocalConfigurationModeEveryRecordComesFromTheContentServer) {
+    // The built-in records turn patching off and name the lobby's certificate; the served ones
+    // patch, and the lobby is trusted as the deployment trusts it.
+    engine::Resources::RemoveText("config");
+    engine::Resources::RemoveText("server/local");
+    ASSERT_TRUE(NetworkManager::Inst().UpdateCertificateAuthority(local->certificateFile()));
+    struct Remote {
+        Remote() { Config::isLocalConfig = false; }
+        ~Remote() { Config::isLocalConfig = true; }
+    } remote;
+    content.Publish("tbl_remote", {{"Note.txt", "served"}});
+    ASSERT_TRUE(Run([] { return In("TeamCreateScene") || ErrorBox(); })) << BoxText();
+    ASSERT_FALSE(ErrorBox()) << BoxText();
+    EXPECT_EQ(AssetLoader::LoadAsset("TBL/Remote", "Note")->text, "served")
+        << "the served configuration patches";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameSetting.h"
+#include "match/core/GameData.h"
 #include "model/CardManager.h"
 #include "model/PlayerBase.h"
 #include "model/Roster.h"
@@ -27,12 +28,15 @@
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketWriter.h"
+#include "screens/content/TutorialManager.h"
 #include "screens/login/LoginScene.h"
 #include "screens/login/StartScenes.h"
 #include "sdk/PlatformPlugin.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
+#include "server/ServerConnection.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/Pointer.h"
 #include "tests/support/SeededClub.h"
 #include "tests/support/World.h"
 #include "ui/AppBreak.h"
@@ -40,6 +44,7 @@
 #include "ui/MaintenanceUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/NetworkFailUI.h"
+#include "ui/NetworkUI.h"
 #include "ui/NewVersionUI.h"
 #include "ui/NotAvailableUI.h"
 
@@ -171,6 +176,21 @@ TEST_F(LoginRoadTest, AnExistingAccountReachesTheLobbyWithItsStoredClub) {
     EXPECT_TRUE(NetworkManager::Inst().FindTicket(SERVER_TYPE::GSERVER, ticket));
 }
 
+TEST_F(LoginRoadTest, AnAccountWhoseTutorialMatchIsStillToPlayLogsInToIt) {
+    engine::SceneManager::RegisterScene("GamePlayScene", [] {});
+    const GameMode before = GameData::matchMode();
+    Net::AccountMessages::GameData game = service->newGameData;
+    game.tutorialState = static_cast<std::uint8_t>(TutorialStateType::Doing);
+    game.tutorialContents = 1;
+    game.tutorialStep = 3;
+    testsupport::SeedClub(local.server(), kGuest, "Seeded", game, service->newCardData);
+    ASSERT_TRUE(Run([] { return In("GamePlayScene"); })) << Trace();
+    EXPECT_EQ(GameData::matchMode(), GameMode::Tutorial);
+    EXPECT_EQ(TutorialManager::Inst().contentsID(), 1);
+    EXPECT_TRUE(TutorialManager::Inst().isTutorial());
+    GameData::SetMatchMode(before);
+}
+
 TEST_F(LoginRoadTest, RefusedLoginsBreakWithTheirOverlay) {
     SeedAccount(0);
     const struct {
@@ -276,6 +296,27 @@ TEST_F(LoginRoadTest, ASecondLoginOfTheSameAccountLogsTheFirstOut) {
     ASSERT_TRUE(w.SendPacketAx(false));
     ASSERT_TRUE(StepUntil([] { return In("BreakScene"); }));
     EXPECT_EQ(AppBreak::bt(), BreakType::Break_LoginOverlap);
+}
+
+TEST_F(LoginRoadTest, ALostLobbyConnectionOffersTheReconnectWhichResumesTheSession) {
+    const int key = SeedAccount(0);
+    ASSERT_TRUE(Run([] { return In("RosterScene"); }));
+    local->Call([&] {
+        local->ForEachConnection(SERVER_TYPE::GSERVER,
+                                 [](ServerConnection& c) { c.Close("cut by the test"); });
+    });
+    ASSERT_TRUE(StepUntil([] { return NetworkUI::networkUI() && NetworkUI::networkUI()->isActive(); }));
+    testsupport::Pointer::Tap("MainUI/Root_Overlay/Depth1000/NetworkUI");
+    ASSERT_TRUE(StepUntil([] { return !NetworkUI::networkUI()->isActive(); }));
+    EXPECT_TRUE(In("RosterScene"));
+    EXPECT_TRUE(NetworkManager::Inst().IsAuthenticated(SERVER_TYPE::GSERVER));
+    int bound = 0;
+    local->Call([&] {
+        local->ForEachConnection(SERVER_TYPE::GSERVER, [&](ServerConnection& c) {
+            if (c.userKey == key && c.platformUserID == kGuest) ++bound;
+        });
+    });
+    EXPECT_EQ(bound, 1) << "the new connection is the account's, with its platform id";
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
+#include "match/characters/TeamInfo.h"
+#include "match/core/GameData.h"
+#include "model/AccountInfo.h"
 #include "model/PlayerBase.h"
 #include "model/UserInfo.h"
 #include "net/AccountMessages.h"
@@ -31,15 +34,21 @@
 #include "net/PacketWriter.h"
 #include "net/TeamCreateMessages.h"
 #include "platform/ServiceKit.h"
+#include "screens/content/TutorialManager.h"
+#include "screens/content/TutorialSetInfo.h"
 #include "screens/login/StartScenes.h"
 #include "screens/login/TeamCreateManager.h"
 #include "screens/login/TeamCreateScene.h"
 #include "screens/login/TeamCreateSceneManager.h"
 #include "screens/login/TeamCreateSceneProtocol.h"
+#include "screens/shop/account/AccountInfoGroupUI.h"
+#include "screens/shop/account/AccountPopupUI.h"
 #include "sdk/PlatformPlugin.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
+#include "server/ProfileService.h"
 #include "tables/LanguageTBL.h"
+#include "tables/TutorialStepData.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/SeededClub.h"
@@ -77,6 +86,7 @@ class TeamCreateTest : public testsupport::WorldTest {
     TeamCreateTest()
         : local([this](GameServer& server) {
               service = std::make_unique<AccountService>(server, "127.0.0.1");
+              profiles = std::make_unique<ProfileService>(server);
           }) {
         engine::SettingsStore::Reload();
         engine::SettingsStore::SetString("QVSDK_GuestID", kGuest);
@@ -175,6 +185,7 @@ class TeamCreateTest : public testsupport::WorldTest {
 
     testsupport::TempDataDir data;
     std::unique_ptr<AccountService> service;
+    std::unique_ptr<ProfileService> profiles;
     testsupport::LocalServer local;
 };
 
@@ -277,6 +288,17 @@ TEST_F(TeamCreateTest, LinkingAPlatformAccountTheServerKnowsOffersItsAccountAndC
     EXPECT_EQ(box->connectInfo()->userKey, owned);
     EXPECT_EQ(box->connectInfo()->userName, "Owned Otters");
     EXPECT_FALSE(StoredClub(kGuest)) << "nothing is created while the found account is offered";
+
+    // Details: the found club's profile, without its platform links.
+    box->OnClickAccoutPopup();
+    ASSERT_TRUE(StepUntil([] { return AccountPopupUI::Find() != nullptr; }, 600));
+    AccountPopupUI* popup = AccountPopupUI::Find();
+    EXPECT_EQ(popup->accountBase()->account.name, "Owned Otters");
+    EXPECT_FALSE(popup->accountBase()->isMyInfo());
+    ASSERT_NE(popup->accountTab()->loginUI(), nullptr);
+    EXPECT_FALSE(popup->accountTab()->loginUI()->gameObject()->activeSelf());
+    EXPECT_TRUE(box->isActive());
+    popup->OnClose();
 
     box->OnClickConnect();
     ASSERT_TRUE(StepUntil([] { return In("LoginScene"); }));
@@ -460,6 +482,71 @@ TEST_F(TeamCreateTest, ASecondGuestPressBeforeTheAnswerSendsNothing) {
     ASSERT_TRUE(StepUntil([] { return In("RosterScene"); }));
     EXPECT_FALSE(Packet::IsLock(PROTOCOL_TYPE::R_ACCOUNT_CREATE));
     EXPECT_TRUE(StoredClub(kGuest));
+}
+
+TEST_F(TeamCreateTest, TheSceneLeavesTheBackKeyToTheAppAndItsPagesGoBackInTheOrderWalked) {
+    ReachClubCreation();
+    TeamCreateScene* scene = Scene();
+    EXPECT_FALSE(scene->OnBack());
+    scene->OnMove(static_cast<int>(Page::Select), 0);
+    scene->OnMove(static_cast<int>(Page::Platform), 0);
+    TeamCreateSceneManager* pages = scene->sceneMgr();
+    EXPECT_TRUE(pages->OnBack());
+    EXPECT_TRUE(OnPage(Page::Select));
+    EXPECT_TRUE(pages->OnBack());
+    EXPECT_TRUE(OnPage(Page::Lineup));
+    EXPECT_FALSE(pages->OnBack()) << "the first page has nothing below it";
+    EXPECT_TRUE(OnPage(Page::Lineup));
+}
+
+TEST_F(TeamCreateTest, WhileTheFirstTutorialIsToPlayTheNewClubGoesToTheTutorialMatch) {
+    engine::SceneManager::RegisterScene("GamePlayScene", [] {});
+    const GameMode before = GameData::matchMode();
+    const struct {
+        const char* what;
+        TutorialStateType state;
+        int contents;
+        const char* scene;
+    } cases[] = {
+        {"a new account starts with the tutorial match", TutorialStateType::Wait, 0, "GamePlayScene"},
+        {"a tutorial under way at its match", TutorialStateType::Doing, 1, "GamePlayScene"},
+        {"a tutorial under way at a lobby contents", TutorialStateType::Wait, 3, "RosterScene"},
+        {"a contents 0 is not raised for a tutorial under way", TutorialStateType::Doing, 0, "RosterScene"},
+        {"a finished tutorial", TutorialStateType::Complete, 1, "RosterScene"},
+    };
+    int guest = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string id = fmt::format("BBBB0000BBBB0000BBBB0000BBBB{0:04}", ++guest);
+        engine::SettingsStore::SetString("QVSDK_GuestID", id);
+        engine::SettingsStore::SetString("QVSDK_LastUser", id);
+        service->newGameData.tutorialState = static_cast<std::uint8_t>(c.state);
+        service->newGameData.tutorialContents = c.contents;
+        service->newGameData.tutorialStep = 0;
+        GameData::SetMatchMode(GameMode::None);
+        ReachPlatform(1);
+        Tap(Choice(LoginType::Guest));
+        ASSERT_TRUE(StepUntil([] { return In("GamePlayScene") || In("RosterScene"); }));
+        EXPECT_TRUE(In(c.scene));
+        EXPECT_EQ(TutorialManager::Inst().tutorialState(), c.state) << "kept as the server sent it";
+        if (!In("GamePlayScene")) {
+            EXPECT_NE(GameData::matchMode(), GameMode::Tutorial);
+            continue;
+        }
+        EXPECT_EQ(GameData::matchMode(), GameMode::Tutorial);
+        const TutorialManager& tutorial = TutorialManager::Inst();
+        ASSERT_TRUE(tutorial.setInfo());
+        EXPECT_EQ(tutorial.contentsID(), 1);
+        ASSERT_NE(tutorial.setInfo()->currStepData, nullptr);
+        EXPECT_EQ(tutorial.setInfo()->currStepData->stepNo, 1) << "step 0 is raised to 1";
+        // The ready-made club on both sides, the player's at home.
+        const Match::TeamManager& teams = tutorial.matchMgr()->teamMgr;
+        ASSERT_EQ(teams.gameTeams.size(), 2u);
+        ASSERT_TRUE(teams.homeTeam());
+        EXPECT_EQ(teams.GetUserTeam(), teams.homeTeam());
+        EXPECT_EQ(teams.homeTeam()->players.front()->level, 13);
+    }
+    GameData::SetMatchMode(before);
 }
 
 }  // namespace

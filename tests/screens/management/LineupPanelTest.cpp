@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/DeviceClock.h"
 #include "engine/GameObject.h"
+#include "foundation/GameSetting.h"
 #include "model/UserInfo.h"
+#include "screens/management/CharacterLockTip.h"
 #include "screens/management/LineupCardItemUI.h"
 #include "screens/management/LineupGroupUI.h"
 #include "screens/management/LineupInvenGroupUI.h"
 #include "screens/management/LineupItemUI.h"
 #include "screens/management/LineupSetInfo.h"
 #include "tables/PlayerLevelTBL.h"
+#include "tables/StringTBL.h"
 #include "tests/screens/management/LineupFixture.h"
 
 namespace {
@@ -134,6 +138,37 @@ TEST_F(LineupPanelTest, ARowReadsTheMoneyOfTheLevelUpsOwnKind) {
     user.SetMoney(MoneyType::CCoin, 0);
     user.SetMoney(MoneyType::Cash, 0);
     PlayerLevelTBL::Inst().Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+// The lock tooltip of an inventory card, for a player that opens at a time, by a value, or never.
+TEST(CharacterLockTipTest, TheTextTellsWhenOrHowThePlayerOpensAndTheColumnPicksTheSide) {
+    GameSetting::Initialize();
+    GameSetting::UpdateLanguage(static_cast<int>(GameSetting::LANGUAGE::ENG));
+    ASSERT_TRUE(StringTBL::Inst().Initialize());
+    auto data = std::make_shared<PlayerData>();
+    data->TID = 77;
+    data->open_type = 2;
+    PlayerBase card(data);
+    card.openUnit.seconds = 3600;
+    // "Opens on 2027-01-01 07:00." an hour from now.
+    auto expected = [] {
+        const engine::DateTime open = engine::DeviceClock::Now() + engine::TimeSpan::FromSeconds(3600);
+        return "Opens on " + open.ToString("yyyy-MM-dd HH") + ":00.";
+    };
+    const std::string before = expected();
+    const std::string text = CharacterLockTip::GetLockText(card);
+    EXPECT_TRUE(text == before || text == expected()) << text;
+    data->open_type = 1;
+    data->open_value = 30;
+    EXPECT_EQ(CharacterLockTip::GetLockText(card), "Opens at 30.");
+    data->open_type = 0;
+    EXPECT_EQ(CharacterLockTip::GetLockText(card), "");
+    for (int column : {0, 1}) EXPECT_EQ(CharacterLockTip::GetPivot(column), ToolTipUI::AlignType::UpRight);
+    for (int column : {2, 3}) EXPECT_EQ(CharacterLockTip::GetPivot(column), ToolTipUI::AlignType::UpLeft);
 }
 
 }  // namespace

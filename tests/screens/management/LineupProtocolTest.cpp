@@ -6,10 +6,17 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "match/characters/TeamFactory.h"
+#include "model/CostumeData.h"
+#include "model/ExpupDirectInfo.h"
+#include "model/InvenManager.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
 #include "net/AccountMessages.h"
@@ -17,29 +24,56 @@
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "net/PacketRead.h"
+#include "net/PacketWriter.h"
 #include "screens/login/AccountDataLoader.h"
 #include "screens/management/AutoLineupBoxUI.h"
 #include "screens/management/AutoSelectItemUI.h"
 #include "screens/management/AutoSelectPlayerGroupUI.h"
+#include "screens/management/AutoSliderItemUI.h"
 #include "screens/management/AutoStartGroupUI.h"
+#include "screens/management/LineupAbilityGroupUI.h"
+#include "screens/management/LineupCardItemUI.h"
+#include "screens/management/LineupChangeFromLineupUI.h"
 #include "screens/management/LineupGroupUI.h"
 #include "screens/management/LineupInvenGroupUI.h"
 #include "screens/management/LineupItemUI.h"
 #include "screens/management/LineupMainScene.h"
 #include "screens/management/LineupMainSceneUI.h"
 #include "screens/management/LineupOptimizer.h"
+#include "screens/management/LineupPlayerInfoUI.h"
+#include "screens/management/LineupPositionCardItemUI.h"
 #include "screens/management/LineupRosterInfoGroupUI.h"
 #include "screens/management/LineupScene.h"
 #include "screens/management/LineupSceneManager.h"
+#include "screens/management/LineupSceneProtocol.h"
+#include "screens/management/ManagementScenes.h"
+#include "screens/management/PlayerDetailDataGroupUI.h"
+#include "screens/management/PlayerDetailPopupUI.h"
+#include "screens/management/PlayerInfoPopupUI.h"
+#include "screens/management/PlayerListGroupUI.h"
+#include "screens/management/RosterListItem.h"
+#include "screens/management/RosterMainScene.h"
+#include "screens/management/RosterMainSceneUI.h"
+#include "screens/management/RosterScene.h"
+#include "screens/management/RosterSceneManager.h"
+#include "screens/shop/account/AccountExpupEventData.h"
+#include "screens/shop/items/LevelupNeedItemUI.h"
+#include "screens/shop/items/TierupEventData.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "server/LineupService.h"
+#include "tables/AccountLevelTBL.h"
+#include "tables/ItemTBL.h"
+#include "tables/PlayerCostumeTBL.h"
+#include "tables/PlayerLevelTBL.h"
 #include "tests/screens/management/LineupFixture.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
 #include "tests/support/SeededClub.h"
+#include "ui/FuncEventManager.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
+#include "ui/RefreshUI.h"
 
 namespace {
 
@@ -54,6 +88,7 @@ class LineupProtocolTest : public LineupFixture {
     void SetUp() override {
         LoadPlayers(14, 5);
         LoadAutoLineups();
+        LoadLevelsAndRentals();
         // The tables of this league stand for the shared data: the panels must not load the app's.
         AppData::SetIsValid(true);
         local = std::make_unique<testsupport::LocalServer>([this](GameServer& server) {
@@ -77,19 +112,47 @@ class LineupProtocolTest : public LineupFixture {
     void TearDown() override {
         NetworkManager::Inst().Release();
         local.reset();
+        FuncEventManager::Inst().Clear();
+        MainUI::RemoveUI(UI::PlayerDetailPopupUI);
+        MainUI::RemoveUI(UI::PlayerInfoPopupUI);
+        ItemTBL::Inst().Destroy();
+        AccountLevelTBL::Inst().Destroy();
+        PlayerCostumeTBL::Inst().Destroy();
         AppData::SetIsValid(false);
         LineupFixture::TearDown();
+    }
+
+    // Player 3 levels from 1 to 2 for 10 tokens, 100 gold and one item 801, and to its top level
+    // 3 for 20 tokens and 900 gold; costume 2 of player 4 rents for 100 CCoin a day, 500 a week
+    // or 2000 for good. The account needs 100 experience for level 2.
+    static void LoadLevelsAndRentals() {
+        engine::Resources::AddText("TBL/KQ/PlayerLevel",
+                                   "3,1,p3,10,0,100,801,1,0,0,0,0\n3,2,p3,20,0,900,0,0,0,0,0,0\n"
+                                   "3,3,p3,0,0,0,0,0,0,0,0,0\n");
+        ASSERT_TRUE(PlayerLevelTBL::Inst().Initialize());
+        engine::Resources::AddText("TBL/KQ/Item", "801,0,0,5,0,Icon_Ball,1\n");
+        ASSERT_TRUE(ItemTBL::Inst().Initialize());
+        engine::Resources::AddText("TBL/KQ/AccountLevel", "1,Lv1,100\n2,Lv2,200\n3,Lv3,0\n");
+        ASSERT_TRUE(AccountLevelTBL::Inst().Initialize());
+        engine::Resources::AddText("TBL/KQ/PlayerCostume",
+                                   "4,1,0,0,0,0,0,0,0,0,0,0,0,0,0,P4,P4_01,C,P,I,1\n"
+                                   "4,2,0,0,1,0,1,2,100,7,2,500,1,2,2000,P4,P4_02,C,P,I,1\n");
+        ASSERT_TRUE(PlayerCostumeTBL::Inst().Initialize());
     }
 
     void SeedAccount() {
         GameData game;
         game.teamName = "Lineup Larks";
         game.mainPlayerID = 1;
+        game.exp = 95;
+        game.gold = 150;
+        game.ccoin = 600;
         CardData cards;
         for (int id : allIds()) {
-            cards.cards.push_back({id, 0, 1, 0, 1});
+            cards.cards.push_back({id, id == 3 ? 15 : 0, 1, 0, 1});
             cards.openCards.push_back({id, 0});
         }
+        cards.items.push_back({801, 2});
         cards.cards.back().isNew = 1;
         cards.costumes.push_back({3, 2, 1, 0});
         for (std::uint8_t roster = 0; roster < 3; ++roster) {
@@ -393,12 +456,24 @@ TEST_F(LineupProtocolTest, TheWizardsElevenPicksBuildTheLineupTheTableAsksFor) {
     // A tap before the guide has typed his greeting does nothing.
     box->startGroupUI()->OnNext();
     EXPECT_EQ(box->currentType(), AutoLineupBoxUI::Type::Start);
-    engine::Engine::Run(AutoStartGroupUI::kEntranceSeconds + AutoStartGroupUI::kTypingSeconds + 0.1,
-                        engine::Time::fixedDeltaTime());
+    // The guide comes in, then types his greeting.
+    AutoStartGroupUI* start = box->startGroupUI();
+    ASSERT_TRUE(StepUntil([&] { return !start->label_Text->text().empty(); }));
+    EXPECT_FALSE(start->isNext);
+    EXPECT_NE(start->label_Text->text(), Manage::Utility::GetString(901152));
+    ASSERT_TRUE(StepUntil([&] { return start->isNext; }));
+    EXPECT_EQ(start->label_Text->text(), Manage::Utility::GetString(901152));
     box->startGroupUI()->OnNext();
     ASSERT_EQ(box->currentType(), AutoLineupBoxUI::Type::SelectPlayer);
 
     AutoSelectPlayerGroupUI* picks = box->selectPlayerGroupUI();
+    // Each stat bar carries a tooltip with the stat's name and value, shown when the bar is pressed.
+    AutoSliderItemUI* bar = picks->items[0]->item_Slider1.get();
+    ASSERT_NE(bar->uiTooltip.get(), nullptr);
+    EXPECT_FALSE(bar->uiTooltip->isActive());
+    bar->OnShowToolTip();
+    EXPECT_TRUE(bar->uiTooltip->isActive());
+    bar->uiTooltip->Close();
     std::vector<int> picked;
     for (int pick = 0; pick < 11; ++pick) {
         SCOPED_TRACE(pick);
@@ -527,6 +602,286 @@ TEST_F(LineupProtocolTest, ACardWearsOnlyACostumeTheAccountOwns) {
         EXPECT_EQ(Card(3)->costumeNo, c.code == 0 ? 2 : 1);
         EXPECT_EQ(storedCostume(), c.code == 0 ? 2 : 1);
     }
+}
+
+// The card's level and tokens and the account's money on the server.
+struct StoredCard {
+    int level = 0, tokens = 0, gold = 0, items = 0, exp = 0;
+    bool operator==(const StoredCard&) const = default;
+};
+
+TEST_F(LineupProtocolTest, ALevelUpRaisesTheCardOnTheServerAndQueuesItsPresentations) {
+    auto stored = [&] {
+        StoredCard card;
+        (*local)->Call([&] {
+            std::optional<AccountStore::Club> club = (*local)->accounts().FindClub(userKey);
+            PacketRead cr(club->cardData), gr(club->gameData);
+            const CardData data = CardData::Read(cr);
+            for (const CardData::OwnedCard& c : data.cards)
+                if (c.playerID == 3) card = {c.level, c.totalToken, 0, 0, 0};
+            for (const CardData::Item& i : data.items)
+                if (i.itemID == 801) card.items = i.count;
+            const GameData game = GameData::Read(gr);
+            card.gold = game.gold;
+            card.exp = game.exp;
+        });
+        return card;
+    };
+    ASSERT_EQ(stored(), (StoredCard{1, 15, 150, 2, 95}));
+    main->OnClickDetail(Card(3));
+    PlayerDetailPopupUI* popup = PlayerDetailPopupUI::uiBox();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->btn_Levelup->interactable());
+    main->OnClickLevelup(Card(3));
+    // Sent, not yet answered: the card is as it was.
+    EXPECT_EQ(Card(3)->level, 1);
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_PLAYER_LEVELUP));
+    EXPECT_EQ(stored(), (StoredCard{2, 5, 50, 1, 105}));
+    EXPECT_EQ(Card(3)->level, 2);
+    EXPECT_EQ(Card(3)->totalToken, 5);
+    EXPECT_EQ(UserInfo::Inst().GetMoney(MoneyType::Gold), 50);
+    EXPECT_EQ(InvenManager::Inst().GetItemCount(801), 1);
+    EXPECT_FALSE(popup->isActive());
+    // The card's presentation, then the account's experience and its new level.
+    const auto& queued = FuncEventManager::Inst().lstEvents;
+    ASSERT_EQ(queued.size(), 3u);
+    auto* expup = dynamic_cast<ExpupDirectInfo*>(queued[0].get());
+    ASSERT_NE(expup, nullptr);
+    EXPECT_EQ(expup->prevBase->level, 1);
+    EXPECT_EQ(expup->currBase->level, 2);
+    EXPECT_EQ(expup->prevBase->totalToken, 15);
+    EXPECT_EQ(expup->prevUserExp, 95);
+    EXPECT_EQ(expup->currUserExp, 105);
+    EXPECT_EQ(expup->prevUserLevel, 1);
+    EXPECT_EQ(expup->currUserLevel, 2);
+    EXPECT_NE(dynamic_cast<AccountExpupEventData*>(queued[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<TierupEventData*>(queued[2].get()), nullptr);
+}
+
+TEST_F(LineupProtocolTest, ALevelUpWithoutItsPriceOffersTheShopOrIsRefusedAndChangesNothing) {
+    // Level 2 costs 900 gold: the account holds 150, so the shop is offered and nothing is sent.
+    Card(3)->SetLevel(2);
+    main->OnClickLevelup(Card(3));
+    EXPECT_FALSE(Packet::IsLock(PROTOCOL_TYPE::R_PLAYER_LEVELUP));
+    ASSERT_NE(MessageBoxUI::main(), nullptr);
+    EXPECT_TRUE(MessageBoxUI::main()->isActive());
+    MessageBoxUI::main()->SetActive(false);
+    // Money the client believes in but the server lacks: the server refuses (too little money, 4).
+    Card(3)->SetLevel(1);
+    InvenManager::Inst().Use(801, 2);
+    engine::LogCapture log;
+    ASSERT_TRUE(Net::GProtocol::OnSend_R_PLAYER_LEVELUP(77).isOK());
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_PLAYER_LEVELUP));
+    EXPECT_TRUE(log.Contains("[LINEUP] A_PLAYER_LEVELUP refused by the server: code 1"));
+    EXPECT_EQ(Card(3)->level, 1);
+    EXPECT_TRUE(FuncEventManager::Inst().lstEvents.empty());
+    // A card without the tokens its level needs keeps the button disabled.
+    Card(3)->totalToken = 9;
+    main->OnClickDetail(Card(3));
+    EXPECT_FALSE(PlayerDetailPopupUI::uiBox()->btn_Levelup->interactable());
+}
+
+TEST_F(LineupProtocolTest, ACostumeIsRentedForItsPlanAndItsPriceOnly) {
+    std::vector<int> codes;
+    std::shared_ptr<CostumeData> rented;
+    NetworkManager::Inst().CallBackRecv([&](std::uint16_t type, PacketRead& r) {
+        if (static_cast<PROTOCOL_TYPE>(type) == PROTOCOL_TYPE::A_PLAYERCOSTUME_UPDATE)
+            codes.push_back(Net::GProtocol::OnRecv_A_PLAYERCOSTUME_UPDATE(r, rented).server());
+    });
+    struct Case {
+        int player, costume;
+        std::uint8_t plan;
+        int code, ccoin;
+    };
+    // A week (500 of the 600), a plan the costume does not offer, the basic costume, a card the
+    // account lacks, a day on top (the last 100), and for good with nothing left.
+    for (Case c : {Case{4, 2, 2, 0, 100}, Case{4, 2, 4, 3, 100}, Case{4, 1, 1, 3, 100},
+                   Case{77, 2, 1, 1, 100}, Case{4, 2, 1, 0, 0}, Case{4, 2, 3, 2, 0}}) {
+        ASSERT_TRUE(Net::GProtocol::OnSend_R_PLAYERCOSTUME_UPDATE(c.player, c.costume, c.plan).isOK());
+        ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_PLAYERCOSTUME_UPDATE));
+        ASSERT_FALSE(codes.empty());
+        EXPECT_EQ(codes.back(), c.code) << c.player << " " << c.costume << " " << int(c.plan);
+        EXPECT_EQ(rented != nullptr, c.code == 0);
+        EXPECT_EQ(UserInfo::Inst().GetMoney(MoneyType::CCoin), c.ccoin);
+        if (rented) {
+            EXPECT_FALSE(rented->isInfinify());
+        }
+    }
+    // Eight days in all: a week and a day.
+    int seconds = 0;
+    (*local)->Call([&] {
+        PacketRead r((*local)->accounts().FindClub(userKey)->cardData);
+        for (const CardData::Costume& c : CardData::Read(r).costumes)
+            if (c.playerID == 4 && c.costumeID == 2) seconds = c.remainSeconds;
+    });
+    EXPECT_EQ(seconds, 8 * 86400);
+}
+
+TEST_F(LineupProtocolTest, ACardUnlockedWhileTheScreenIsUpJoinsTheInventory) {
+    Card(1004)->openUnit.btOpen = 0;
+    main->Adjust();
+    auto listed = [&] {
+        LineupInvenGroupUI* inven = main->uiMain->uiInvenGroup.get();
+        return std::any_of(inven->lstCard.begin(), inven->lstCard.end(), [](const auto& item) {
+            return item && item->playerBase && item->playerBase->playerTID() == 1004;
+        });
+    };
+    ASSERT_FALSE(listed());
+    PacketWriter w;
+    Net::ItemMessages::Unlock{{1004}}.Write(w);
+    PacketRead r(w.Bytes());
+    scene->sceneProtocol()->OnRecvMessage(static_cast<std::uint16_t>(PROTOCOL_TYPE::E_PLAYER_UNLOCK), r);
+    EXPECT_EQ(Card(1004)->openUnit.btOpen, 1);
+    EXPECT_TRUE(listed());
+    EXPECT_FALSE(FuncEventManager::Inst().lstEvents.empty());
+}
+
+TEST_F(LineupProtocolTest, TheViewButtonOpensTheDetailPopupWithTheLevelUpSection) {
+    LineupInvenGroupUI* inven = main->uiMain->uiInvenGroup.get();
+    ASSERT_FALSE(inven->lstCard.empty());
+    LineupCardItemUI* item = inven->lstCard.front().get();
+    main->OnClickItem(item->playerBase, SelectType::Inven);
+    item->OnClickDetail();
+    PlayerDetailPopupUI* popup = PlayerDetailPopupUI::uiBox();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isActive());
+    EXPECT_EQ(popup->playerBase, item->playerBase);
+    // The crown marks the main player only; choosing it again sends nothing.
+    popup->Apply(Card(3));
+    EXPECT_EQ(popup->arrayItem[0]->isActive(), true);
+    EXPECT_EQ(popup->arrayItem[1]->isActive(), false);
+    EXPECT_TRUE(popup->goLevelUp->activeSelf());
+    EXPECT_FALSE(popup->goMaxLevel->activeSelf());
+    EXPECT_EQ(popup->label_Money->text(), "100");
+    Card(3)->SetLevel(3);
+    popup->Apply(Card(3));
+    EXPECT_FALSE(popup->goLevelUp->activeSelf());
+    EXPECT_TRUE(popup->goMaxLevel->activeSelf());
+    EXPECT_FALSE(popup->btn_Levelup->interactable());
+    popup->OnChangeMainPlayer();
+    EXPECT_EQ(UserInfo::Inst().mainPlayerID, 3);
+    // The profile button opens the information popup; a player without his grade and costume
+    // rows shows nothing but the biography's start.
+    popup->dataGroupUI->OnClickInfo();
+    PlayerInfoPopupUI* info = PlayerInfoPopupUI::uiBox();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isActive());
+    EXPECT_EQ(info->label_Name->text(), "");
+    EXPECT_TRUE(info->Shuts());
+    EXPECT_FALSE(info->isActive());
+}
+
+TEST_F(LineupProtocolTest, TheLineupSceneLoadsByItsName) {
+    ManagementScenes::Register();
+    engine::SceneManager::LoadScene("LineUpScene");
+    Step(2);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "LineUpScene");
+    engine::GameObject* go = engine::GameObject::Find("LineupScene");
+    ASSERT_NE(go, nullptr);
+    LineupScene* loaded = go->GetComponent<LineupScene>();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NE(loaded, scene);
+    auto* sub = dynamic_cast<LineupMainScene*>(loaded->sceneMgr()->currentObject());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_NE(sub->uiMain.get(), nullptr);
+}
+
+// The rows' pulse, the change panel's detail buttons, the sections' arrows and summary cards.
+TEST_F(LineupProtocolTest, ThePanelPulsesTheChangeRowsAndFoldsItsSectionsWithTheirArrows) {
+    LineupMainSceneUI* panel = main->uiMain.get();
+    LineupGroupUI* rows = panel->uiRosterGroup->uiLineupGroup.get();
+    auto pulsing = [&](int id) {
+        Step(1);
+        for (const auto& item : rows->lstItem)
+            if (item->playerTID() == id) {
+                auto* tween = item->GetComponent<engine::TweenAnimation>();
+                return tween && tween->tween().IsPlaying();
+            }
+        return false;
+    };
+    main->OnClickItem(Card(2), SelectType::Lineup);
+    main->OnClickChange(SelectType::Lineup);
+    EXPECT_TRUE(pulsing(2));
+    EXPECT_FALSE(pulsing(5));
+    LineupChangeFromLineupUI* change = panel->uiRosterGroup->uiChangeFromLineup.get();
+    // Before the second player only the incoming card shows, without detail buttons.
+    EXPECT_FALSE(change->btn_InCardInfo->activeSelf());
+    EXPECT_FALSE(change->btn_OutCardInfo->activeSelf());
+    main->OnClickItem(Card(5), SelectType::Lineup);
+    EXPECT_TRUE(pulsing(2));
+    EXPECT_TRUE(pulsing(5));
+    ASSERT_TRUE(change->btn_OutCardInfo->activeSelf());
+    change->OnClickOutCardInfo();
+    ASSERT_NE(PlayerDetailPopupUI::uiBox(), nullptr);
+    EXPECT_EQ(PlayerDetailPopupUI::uiBox()->playerBase, Card(5));
+    main->OnClickCancel();
+    EXPECT_FALSE(pulsing(5));
+
+    // The batter section folds to its summary, the arrow turned; the cards go C first, bench last.
+    main->OnClickBatterPosGroup();
+    EXPECT_TRUE(panel->BatterPosGroup->activeSelf());
+    EXPECT_FALSE(panel->BatterLineupGroup->activeSelf());
+    EXPECT_NEAR(panel->sprite_Batter->transform()->localEulerAngles().z, 180.0f, 0.01f);
+    const auto& summary = rows->batterGroup;
+    ASSERT_EQ(summary.players.size(), 9u);
+    EXPECT_EQ(summary.lstBase.front()->position(), PlayerPosition::ePP_C);
+    EXPECT_EQ(summary.lstBase.back()->position(), PlayerPosition::ePP_SubB);
+    EXPECT_EQ(summary.players[8]->label_Text->text(), "1");
+    main->OnClickBatterPosGroup();
+    EXPECT_NEAR(panel->sprite_Batter->transform()->localEulerAngles().z, 0.0f, 0.01f);
+    // The pitchers' summary has a card per slot.
+    ASSERT_EQ(rows->PitcherGroup.players.size(), 2u);
+    EXPECT_TRUE(rows->PitcherGroup.players[1]->isActive());
+    // The information area's ability group was made from its template.
+    LineupPlayerInfoUI* info = panel->uiRosterGroup->uiPlayerInfoGroup.get();
+    ASSERT_NE(info->uiAbilityGroup.get(), nullptr);
+    EXPECT_NE(info->uiAbilityGroup->abilityGroupUI.get(), nullptr);
+}
+
+// The roster scene over the same club: the shown roster's list, a roster switch, a level-up.
+TEST_F(LineupProtocolTest, TheRosterSceneListsTheRosterSwitchesItAndLevelsAPlayerUp) {
+    ManagementScenes::Register();
+    engine::SceneManager::LoadScene("RosterScene");
+    Step(2);
+    engine::GameObject* go = engine::GameObject::Find("RosterScene");
+    ASSERT_NE(go, nullptr);
+    RosterScene* roster = go->GetComponent<RosterScene>();
+    auto* sub = dynamic_cast<RosterMainScene*>(roster->sceneMgr()->currentObject());
+    ASSERT_NE(sub, nullptr);
+    PlayerListGroupUI* list = sub->uiRoster->lstGroupUI.get();
+    ASSERT_NE(list, nullptr);
+    // Nine batters in batting order, then the two pitchers; the main player selected.
+    ASSERT_EQ(list->lstItem.size(), 11u);
+    EXPECT_EQ(list->lstItem[0]->playerBase->playerTID(), 1);
+    EXPECT_EQ(list->lstItem[10]->playerBase->playerTID(), 1002);
+    EXPECT_EQ(sub->setInfo.selectPB, Card(1));
+    EXPECT_EQ(list->dropDown->options()[1].text, Manage::Utility::GetString(900004));
+
+    // The roster shown already sends nothing; another is told to the server and shown from its
+    // lead-off batter.
+    sub->OnClickItem(Card(3));
+    sub->OnClickFilter(0);
+    EXPECT_EQ(sub->setInfo.selectPB, Card(3));
+    sub->OnClickFilter(2);
+    EXPECT_EQ(RosterManager::Inst().rosterNo(), 2);
+    EXPECT_EQ(sub->setInfo.selectPB, Card(1));
+    ASSERT_TRUE(StepUntil([&] { return StoredGame().rosterNo == 2; }));
+
+    // Player 3 levels up from the detail popup; the list shows the new level.
+    sub->OnClickItem(Card(3));
+    sub->OnClickDetailPopup(Card(3));
+    PlayerDetailPopupUI::uiBox()->OnClickLevelup();
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_PLAYER_LEVELUP));
+    EXPECT_EQ(Card(3)->level, 2);
+    EXPECT_FALSE(PlayerDetailPopupUI::uiBox()->isActive());
+    EXPECT_EQ(list->label_Lv->text(), Manage::Utility::GetStringFormat(900008, 2));
+    ASSERT_FALSE(FuncEventManager::Inst().lstEvents.empty());
+
+    // The selected player's area hides while an item box is shown.
+    RefreshUI::Action(RefreshType::ItemBox_Show);
+    EXPECT_FALSE(sub->uiRoster->playerGroupUi->activeSelf());
+    RefreshUI::Action(RefreshType::ItemBox_Close);
+    EXPECT_TRUE(sub->uiRoster->playerGroupUi->activeSelf());
 }
 
 }  // namespace

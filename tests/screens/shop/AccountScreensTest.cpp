@@ -27,16 +27,21 @@
 #include "net/GServer.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
+#include "platform/PlatformInfoList.h"
+#include "platform/ServiceKit.h"
+#include "screens/login/DataGlobalProtocol.h"
 #include "screens/login/StartScenes.h"
 #include "screens/shop/account/AccountInfoGroupUI.h"
 #include "screens/shop/account/AccountPopupUI.h"
 #include "screens/shop/account/EmblemInfoGroupUI.h"
 #include "screens/shop/account/EmblemItemUI.h"
+#include "screens/shop/account/GameInfoCardItemUI.h"
 #include "screens/shop/account/UserNameChangeBoxUI.h"
 #include "screens/shop/items/OpenEmblemBoxUI.h"
 #include "sdk/PlatformPlugin.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
+#include "server/LineupService.h"
 #include "server/ProfileService.h"
 #include "tables/EmblemTBL.h"
 #include "tests/support/LocalServer.h"
@@ -47,6 +52,10 @@
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
 #include "ui/MessageNotiUI.h"
+#include "ui/PlatformRecordBoxUI.h"
+#include "ui/PlayerSmallCard.h"
+#include "ui/TeamCreatePlatformLoginItemUI.h"
+#include "ui/TeamCreatePlatformLoginUI.h"
 
 namespace {
 
@@ -64,6 +73,7 @@ class AccountScreensTest : public testsupport::WorldTest {
         : local([this](GameServer& server) {
               accounts = std::make_unique<AccountService>(server, "127.0.0.1");
               profiles = std::make_unique<ProfileService>(server);
+              lineups = std::make_unique<LineupService>(server);
           }) {
         engine::SettingsStore::Reload();
         engine::SettingsStore::SetString("QVSDK_GuestID", kGuest);
@@ -145,6 +155,23 @@ class AccountScreensTest : public testsupport::WorldTest {
         StepUntil([] { return !Notice().empty(); });
         return Notice();
     }
+    // The small card's level of a lineup card.
+    static bool CardLevelShown(const std::string& path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        GameInfoCardItemUI* item = go ? go->GetComponent<GameInfoCardItemUI>() : nullptr;
+        PlayerSmallCard* card = item ? item->playerCardUI() : nullptr;
+        engine::Transform* level = card ? card->transform()->Find("Level") : nullptr;
+        return level && level->gameObject()->activeInHierarchy();
+    }
+    static TeamCreatePlatformLoginItemUI* Login(LoginType type) {
+        AccountPopupUI* popup = AccountPopupUI::Find();
+        TeamCreatePlatformLoginUI* logins = popup ? popup->accountTab()->loginUI() : nullptr;
+        return logins ? logins->GetItemUI(type) : nullptr;
+    }
+    static PlatformRecordBoxUI* RecordBox() {
+        auto* box = MainUI::GetUI<PlatformRecordBoxUI>(UI::PlatformRecordBoxUI);
+        return box && box->isActive() ? box : nullptr;
+    }
     EmblemItemUI* Item(int emblemID) {
         EmblemInfoGroupUI* tab = AccountPopupUI::Find()->emblemTab();
         for (const auto& box : tab->boxes())
@@ -155,6 +182,7 @@ class AccountScreensTest : public testsupport::WorldTest {
     testsupport::TempDataDir data;
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<ProfileService> profiles;
+    std::unique_ptr<LineupService> lineups;
     testsupport::LocalServer local;
     int other = 0;
     int key = 0;
@@ -178,7 +206,7 @@ TEST_F(AccountScreensTest, TheOwnAccountOpensOnItsAccountTabWithWhatOnlyItsOwner
     Pointer::Tap(std::string(kPopup) + "Menus/GameInfo");
     const std::string roster = std::string(kPopup) + "GameInfoGroupUI/Roster/";
     EXPECT_NE(TextOf(roster + "Card3/Name"), "") << "the own lineup of the main roster";
-    EXPECT_NE(TextOf(roster + "Card3/Level"), "") << "the own cards show their level";
+    EXPECT_TRUE(CardLevelShown(roster + "Card3")) << "the own cards show their level";
     EXPECT_FALSE(Shown(roster + "Copy"));
     EXPECT_FALSE(Shown(std::string(kPopup) + "Menus/Account/Label"));
     EXPECT_TRUE(Shown(std::string(kPopup) + "Menus/Account/HorLabel"));
@@ -197,6 +225,8 @@ TEST_F(AccountScreensTest, AnotherAccountShowsItsEmblemsInlineAndOffersItsLineup
     Pointer::Tap(std::string(kPopup) + "Menus/GameInfo");
     EXPECT_EQ(popup->type(), AccountPopupUI::Type::GameInfo);
     EXPECT_TRUE(Shown(std::string(kPopup) + "GameInfoGroupUI/Roster/Copy"));
+    EXPECT_FALSE(CardLevelShown(std::string(kPopup) + "GameInfoGroupUI/Roster/Card3"));
+    EXPECT_EQ(TextOf(std::string(kPopup) + "GameInfoGroupUI/Roster/Card0/Position"), Text(900061));
     EXPECT_EQ(TextOf(std::string(kPopup) + "GameInfoGroupUI/League/Current/NonLeague"), Text(907053));
 
     // The own account reached through a profile request is shown as another's.
@@ -329,31 +359,111 @@ TEST_F(AccountScreensTest, NewEmblemMarksSurviveAnotherProfileAndClearOnceWhenLo
 }
 
 TEST_F(AccountScreensTest, ALineupCopyIsCheckedForMissingCardsFirstAndAnEmptySlotIsADifference) {
-    int sent = 0;
-    AccountPopupUI::sendLineupCopy = [&](int, const GameInfoRosterUI::Lineup&) { ++sent; };
     AccountPopupUI* popup = OpenOther(other);
     ASSERT_NE(popup, nullptr);
     const GameInfoRosterUI::Lineup players = popup->accountBase()->lstLineup;
     ASSERT_FALSE(players.empty());
     popup->OnClickRoster(0, players);
     EXPECT_EQ(Notice(), Text(911051)) << "the same starting club";
+    EXPECT_FALSE(Packet::IsLock(PROTOCOL_TYPE::R_LINEUP_COPY));
 
     Roster* roster = RosterManager::Inst().FindRoster(0);
     ASSERT_NE(roster, nullptr);
     const auto& batter =
         *std::find_if(players.begin(), players.end(), [](const auto& p) { return !p->isPitcher(); });
-    roster->ApplyLineup(batter->slotIndex(), batter->position(), nullptr);
+    const int slot = batter->slotIndex();
+    roster->ApplyLineup(slot, batter->position(), nullptr);
     MessageNotiUI::main()->Close();
     popup->OnClickRoster(0, players);
-    EXPECT_EQ(sent, 1) << "an empty own slot is a difference";
+    EXPECT_TRUE(Packet::IsLock(PROTOCOL_TYPE::R_LINEUP_COPY)) << "an empty own slot is a difference";
+    ASSERT_TRUE(StepUntil([] { return !Packet::IsLock(PROTOCOL_TYPE::R_LINEUP_COPY); }));
+    EXPECT_EQ(Notice(), Manage::Utility::GetStringFormat(911048, Text(901002)));
+    EXPECT_EQ(roster->lineupBatters[slot].playerTID(), batter->playerTID()) << "the server's copy is applied";
 
     CardManager::Inst().Find(batter->playerTID())->isHave = false;
     CardManager::Inst().Find(players.front()->playerTID())->isHave = false;
+    MessageNotiUI::main()->Close();
     popup->OnClickRoster(0, players);
     EXPECT_EQ(Notice(), Manage::Utility::GetStringFormat(
                             911050, batter->playerTID() == players.front()->playerTID() ? 1 : 2));
-    EXPECT_EQ(sent, 1);
-    AccountPopupUI::sendLineupCopy = nullptr;
+    EXPECT_FALSE(Packet::IsLock(PROTOCOL_TYPE::R_LINEUP_COPY)) << "nothing is sent";
+
+    // A roster the server does not have refuses the copy.
+    MessageNotiUI::main()->Close();
+    DataGlobalProtocol::OnSend_R_LINEUP_COPY(7, AccountPopupUI::ConvertData(players));
+    ASSERT_TRUE(StepUntil([] { return !Packet::IsLock(PROTOCOL_TYPE::R_LINEUP_COPY); }));
+    EXPECT_EQ(Notice(), Text(911049));
+}
+
+TEST_F(AccountScreensTest, TheOwnAccountLinksAPlatformAndShowsItLinkedFromThenOn) {
+    ASSERT_NE(OpenOwn(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return Login(LoginType::Facebook) && Login(LoginType::Facebook)->info(); }));
+    EXPECT_TRUE(Login(LoginType::GooglePlay)->isActive());
+    EXPECT_FALSE(Login(LoginType::Apple)->isActive()) << "a platform the list lacks stays hidden";
+    EXPECT_FALSE(Login(LoginType::Facebook)->info()->isConnect);
+
+    // A failed or cancelled sign-in says so and links nothing.
+    const std::pair<const char*, std::string> failures[] = {
+        {"-3", Text(999022)}, {"-7", Manage::Utility::GetStringFormat(999021, "-7")}};
+    for (const auto& [code, notice] : failures) {
+        MessageNotiUI::main()->Close();
+        sdk::PlatformPlugin::FailNextLogin(code);
+        Pointer::Tap(std::string(kPopup) + "AccountInfoGroupUI/ConnectGroup/Login/Facebook");
+        ASSERT_TRUE(StepUntil([] { return !Notice().empty(); }));
+        EXPECT_EQ(Notice(), notice);
+    }
+    EXPECT_EQ(engine::SettingsStore::GetString("QVSDK_Link_0"), "");
+
+    MessageNotiUI::main()->Close();
+    Pointer::Tap(std::string(kPopup) + "AccountInfoGroupUI/ConnectGroup/Login/Facebook");
+    ASSERT_TRUE(StepUntil([] { return !Notice().empty(); }));
+    EXPECT_EQ(Notice(), Text(907064));
+    ASSERT_TRUE(StepUntil([] { return Login(LoginType::Facebook)->info()->isConnect; }));
+    EXPECT_EQ(Login(LoginType::Facebook)->label_Platform->text(),
+              Manage::Utility::GetStringFormat(960021, Text(960017)));
+    EXPECT_EQ(engine::SettingsStore::GetString("QVSDK_Link_0"), kGuest);
+
+    // A linked platform ignores the press.
+    MessageNotiUI::main()->Close();
+    Pointer::Tap(std::string(kPopup) + "AccountInfoGroupUI/ConnectGroup/Login/Facebook");
+    Frames(10);
+    EXPECT_EQ(Notice(), "");
+    EXPECT_EQ(AccountPopupUI::Find()->loginType, LoginType::Facebook);
+}
+
+TEST_F(AccountScreensTest, APlatformAccountOfAnotherClubIsOfferedToLookAtAndToSwitchTo) {
+    engine::SettingsStore::SetString("QVSDK_Link_1001", "OTHER-DEVICE");
+    ASSERT_NE(OpenOwn(), nullptr);
+    ASSERT_TRUE(
+        StepUntil([] { return Login(LoginType::GooglePlay) && Login(LoginType::GooglePlay)->info(); }));
+    EXPECT_FALSE(Login(LoginType::GooglePlay)->info()->isConnect) << "it belongs to another user";
+
+    // Cancel restores the guest.
+    Pointer::Tap(std::string(kPopup) + "AccountInfoGroupUI/ConnectGroup/Login/GooglePlay");
+    ASSERT_TRUE(StepUntil([] { return RecordBox() != nullptr; }));
+    EXPECT_EQ(service::ServiceKit::UID(), "OTHER-DEVICE");
+    RecordBox()->OnClickClose();
+    EXPECT_EQ(service::ServiceKit::UID(), kGuest);
+
+    Pointer::Tap(std::string(kPopup) + "AccountInfoGroupUI/ConnectGroup/Login/GooglePlay");
+    ASSERT_TRUE(StepUntil([] { return RecordBox() != nullptr; }));
+    PlatformRecordBoxUI* box = RecordBox();
+    ASSERT_TRUE(box->connectInfo());
+    EXPECT_EQ(box->connectInfo()->userKey, other);
+    EXPECT_EQ(box->connectInfo()->userName, "Ridge Owls");
+
+    // Details: the found club's profile, in the popup below the box.
+    box->OnClickAccoutPopup();
+    ASSERT_TRUE(
+        StepUntil([] { return AccountPopupUI::Find()->accountBase()->account.name == "Ridge Owls"; }));
+    EXPECT_FALSE(AccountPopupUI::Find()->accountBase()->isMyInfo());
+    EXPECT_TRUE(RecordBox() != nullptr) << "the box stays to connect or cancel";
+
+    box->OnClickConnect();
+    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::activeSceneName() == "LoginScene"; }));
+    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::activeSceneName() == "RosterScene"; }));
+    EXPECT_EQ(UserInfo::Inst().accountID(), other);
+    EXPECT_EQ(UserInfo::Inst().accountName(), "Ridge Owls");
 }
 
 }  // namespace

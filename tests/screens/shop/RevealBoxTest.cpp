@@ -180,19 +180,4 @@ TEST(TierupEventDataSet, CopiesTheCardAndTheAccountOfALevelUpAndNothingOfAnythin
     EXPECT_EQ(event.currUserLevel, 2) << "a tier-up event and none copy nothing";
 }
 
-TEST(ExpupDirectInfoAction, WithoutALevelUpPanelTheRecordFinishesSoTheQueueGoesOn) {
-    auto info = std::make_shared<ExpupDirectInfo>();
-    EXPECT_EQ(info->type(), EventActionType::PlayerLevelUp);
-    int finished = 0;
-    info->SetOnFinish([&](const std::shared_ptr<IEventAction>& e) {
-        EXPECT_EQ(e.get(), info.get());
-        ++finished;
-    });
-    const auto saved = ExpupDirectInfo::onAction;
-    ExpupDirectInfo::onAction = nullptr;
-    info->Action();
-    ExpupDirectInfo::onAction = saved;
-    EXPECT_EQ(finished, 1);
-}
-
 }  // namespace

@@ -107,7 +107,7 @@ void InvenSceneProtocol::OnConnectServerA(const NetworkResult& result) {
         return;
     }
     if (ui) ui->UpdateMsg("대전서버 접속완료");
-    GProtocol::OnSend_R_ACCOUNT_LOGIN(LoginSceneProtocol::AccountLogin(),
+    GProtocol::OnSend_R_ACCOUNT_LOGIN(LoginSceneProtocol::CurrentLogin(),
                                       LeagueManager::Inst().svrInfo.matchUID)
         .Log();
 }

@@ -1,0 +1,132 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/Color32.h"
+#include "engine/Mathf.h"
+#include "engine/Quaternion.h"
+#include "match/characters/EnvKey.h"
+
+namespace engine {
+class Light;
+class Transform;
+class Material;
+class PostProcessVolume;
+class ReflectionProbe;
+}  // namespace engine
+
+// The records of the look presets: each is a point of the grid (its key) with the values one
+// setter writes to its target. CopyBy copies the values, not the key; LerpBy blends a to b by t
+// (limited to 0..1); Get reads the target, Set writes it, both false without a target.
+namespace Zelt::Models {
+
+namespace GraphicsLerp {
+inline float Of(float a, float b, float t) { return engine::Mathf::Lerp(a, b, t); }
+engine::Color32 Of(engine::Color32 a, engine::Color32 b, float t);
+}  // namespace GraphicsLerp
+
+// The scene's ambient light colour.
+struct Graphics::Ambient : Graphics::EnvKey {
+    engine::Color32 ambientColor;
+
+    void CopyBy(const Ambient& o) { ambientColor = o.ambientColor; }
+    void LerpBy(const Ambient& a, const Ambient& b, float t) {
+        ambientColor = GraphicsLerp::Of(a.ambientColor, b.ambientColor, t);
+    }
+    static bool Get(std::nullptr_t, Ambient& data);
+    static bool Set(std::nullptr_t, const Ambient& data);
+};
+
+// The bloom of a post-processing volume.
+struct Graphics::BloomData : Graphics::EnvKey {
+    float intensity = 0.0f;
+
+    void CopyBy(const BloomData& o) { intensity = o.intensity; }
+    void LerpBy(const BloomData& a, const BloomData& b, float t) {
+        intensity = GraphicsLerp::Of(a.intensity, b.intensity, t);
+    }
+    static bool Get(const engine::PostProcessVolume* volume, BloomData& data);
+    static bool Set(engine::PostProcessVolume* volume, const BloomData& data);
+};
+
+// A light's intensity, shadow strength and colour.
+struct Graphics::LightData : Graphics::EnvKey {
+    float intensity = 0.0f;
+    float strength = 0.0f;
+    engine::Color32 color;
+
+    void CopyBy(const LightData& o) {
+        intensity = o.intensity;
+        strength = o.strength;
+        color = o.color;
+    }
+    void LerpBy(const LightData& a, const LightData& b, float t) {
+        intensity = GraphicsLerp::Of(a.intensity, b.intensity, t);
+        strength = GraphicsLerp::Of(a.strength, b.strength, t);
+        color = GraphicsLerp::Of(a.color, b.color, t);
+    }
+    static bool Get(const engine::Light* light, LightData& data);
+    static bool Set(engine::Light* light, const LightData& data);
+};
+
+// The light-map blend ("_LTBlend") of a renderer's materials: read from the first, written to all.
+struct Graphics::LightMap : Graphics::EnvKey {
+    float blend = 0.0f;
+
+    void CopyBy(const LightMap& o) { blend = o.blend; }
+    void LerpBy(const LightMap& a, const LightMap& b, float t) {
+        blend = GraphicsLerp::Of(a.blend, b.blend, t);
+    }
+    static bool Get(const std::vector<std::shared_ptr<engine::Material>>* mtrls, LightMap& data);
+    static bool Set(std::vector<std::shared_ptr<engine::Material>>* mtrls, const LightMap& data);
+};
+
+// A reflection probe's intensity.
+struct Graphics::Reflection : Graphics::EnvKey {
+    float intensity = 0.0f;
+
+    void CopyBy(const Reflection& o) { intensity = o.intensity; }
+    void LerpBy(const Reflection& a, const Reflection& b, float t) {
+        intensity = GraphicsLerp::Of(a.intensity, b.intensity, t);
+    }
+    static bool Get(const engine::ReflectionProbe* probe, Reflection& data);
+    static bool Set(engine::ReflectionProbe* probe, const Reflection& data);
+};
+
+// An object's world rotation, blended along the shorter way.
+struct Graphics::Rotation : Graphics::EnvKey {
+    engine::Quaternion value{};
+
+    void CopyBy(const Rotation& o) { value = o.value; }
+    void LerpBy(const Rotation& a, const Rotation& b, float t) {
+        value = engine::Quaternion::Lerp(a.value, b.value, t);
+    }
+    static bool Get(const engine::Transform* target, Rotation& data);
+    static bool Set(engine::Transform* target, const Rotation& data);
+};
+
+// A material's glow: "_VarCont2" the intensity, "_SubCont1" how much colour, "_VarCol2" and
+// "_VarCol1" the two colours.
+struct Graphics::Emission : Graphics::EnvKey {
+    float intensity = 0.0f;
+    float useColor = 0.0f;
+    engine::Color32 color1;
+    engine::Color32 color2;
+
+    void CopyBy(const Emission& o) {
+        intensity = o.intensity;
+        useColor = o.useColor;
+        color1 = o.color1;
+        color2 = o.color2;
+    }
+    void LerpBy(const Emission& a, const Emission& b, float t) {
+        intensity = GraphicsLerp::Of(a.intensity, b.intensity, t);
+        useColor = GraphicsLerp::Of(a.useColor, b.useColor, t);
+        color1 = GraphicsLerp::Of(a.color1, b.color1, t);
+        color2 = GraphicsLerp::Of(a.color2, b.color2, t);
+    }
+    static bool Get(const engine::Material* mtrl, Emission& data);
+    static bool Set(engine::Material* mtrl, const Emission& data);
+};
+
+}  // namespace Zelt::Models

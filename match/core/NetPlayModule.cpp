@@ -1,0 +1,232 @@
+#include "match/core/NetPlayModule.h"
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "match/ball/BallManager.h"
+#include "match/characters/Team.h"
+#include "match/core/GameAct.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
+#include "match/core/GameSituation.h"
+#include "match/core/Instance.h"
+#include "match/core/MatchProtocol.h"
+#include "match/presentation/CatcherLeadData.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/core/EventManager.h"
+#include "match/sim/core/InfoContainer.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/core/MControlType.h"
+#include "match/sim/offence/AIFunc.h"
+#include "net/NetworkManager.h"
+#include "tables/GameSpeedTBL.h"
+
+namespace Match {
+
+namespace {
+
+namespace Sim = Zelt::Mechanism;
+using GS = GameStateType;
+
+// Where the batter waits while the introduction plays: out of every camera's sight.
+constexpr engine::Vector3 kOutOfSight{-100.0f, -100.0f, -100.0f};
+
+}  // namespace
+
+bool NetPlayModule::Initialize(GameManager* gm) {
+    BasePlayModule::Initialize(gm);
+    Sync(MatchStatus::Load);
+    if (gm->matchProtocol) gm->matchProtocol->OnSend_N_USER_STATUS(MatchPlayerStatus::Play);
+    if (gameInfo()->matchStatus != MatchStatus::Max) {
+        Team* attack = attackTeam();
+        Team* mine = attack && attack->isMyTeam() ? attack : defenseTeam();
+        if (mine) mine->controlType = ControlType::Player;
+    }
+    return true;
+}
+
+float NetPlayModule::CalcTimeScale(GameStateType state) const {
+    switch (state) {
+        case GS::Ready2Hit:
+        case GS::ThrowWait:
+            return GameSpeedTBL::GetData(GameSpeedType::Versus_Speed);
+        case GS::Throw:
+            return GameSpeedTBL::GetData(GameSpeedType::Versus_Throw_Speed);
+        default:
+            return GameSpeedTBL::GetData(GameSpeedType::Versus_Defense_Speed);
+    }
+}
+
+void NetPlayModule::Sync(MatchStatus status) {
+    if (gameMgr && gameMgr->matchProtocol) gameMgr->matchProtocol->OnSend_N_MATCH_SYNC(status);
+}
+
+bool NetPlayModule::PlayTimeDone(GameStateType state) {
+    if (!PlayTimeOver(state)) return false;
+    timer.Active(false);
+    return true;
+}
+
+void NetPlayModule::OnEnterInterrupt() {
+    NetworkManager& net = NetworkManager::Inst();
+    net.ResetQ(SERVER_TYPE::ASERVER);
+    net.Disconnect(SERVER_TYPE::ASERVER);
+}
+
+void NetPlayModule::OnUpdateInterrupt() {
+    if (!PlayTimeDone(GS::Interrupt)) return;
+    // The match may be gone when the connect completes: the result goes to the one running then.
+    NetworkManager::Inst().ConnectToServerEx(
+        [](NetworkResult result) {
+            if (GameManager* gm = Instance::gameMgr(); gm && gm->matchProtocol)
+                gm->matchProtocol->OnConnectServerA(result);
+        },
+        SERVER_TYPE::ASERVER);
+}
+
+void NetPlayModule::OnEnterMatchInfo() {
+    BasePlayModule::OnEnterMatchInfo();
+    if (const Sim::Actor* actor = Sim::Instance::GetActor(E_PLAYER_POSITION::ePP_BATTER);
+        actor && actor->model && actor->model->gameObject)
+        actor->model->gameObject->transform()->SetPosition(kOutOfSight);
+}
+
+void NetPlayModule::OnUpdateMatchInfo() {
+    if (PlayTimeDone(GS::MatchInfo)) Sync(MatchStatus::Intro);
+}
+
+void NetPlayModule::OnUpdatePitcherAdmission() {
+    if (PlayTimeDone(GS::PitcherAdmission)) Sync(MatchStatus::PitcherAdmission);
+}
+
+void NetPlayModule::OnUpdateBatterAdmission() {
+    if (PlayTimeDone(GS::BatterAdmission)) Sync(MatchStatus::BatterAdmission);
+}
+
+void NetPlayModule::OnEnterReady2Hit() {
+    BasePlayModule::OnEnterReady2Hit();
+    if (defenseTeam()->isControl()) gameInterface()->OnCatcherLead(CatcherLeadTerms{});
+    gameInfo()->pitchAndStealTime = engine::Random::Range(3.0f, 5.0f);
+}
+
+void NetPlayModule::OnUpdateReady2Hit() {
+    if (timer.Time() > gameInfo()->pitchAndStealTime && attackTeam()->isControl()) SetState(GS::ThrowWait);
+}
+
+void NetPlayModule::OnEnterThrowWait() {
+    // The fielders and runners always act by the computer in net play: the client deciding the
+    // defence reports their decisions to the other.
+    if (Sim::InfoContainer* option = Sim::Instance::INFO_CONTAINER()) {
+        option->SetDefenseControlType(Sim::MControlType::AI);
+        option->SetOffenseControlType(Sim::MControlType::AI);
+    }
+    if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
+        events->OnEvent_Defense(Sim::DEFENSE_EVENT_TYPE::PitcherThrowWait, -1);
+    GameAct* act = gameAct();
+    act->steal.OnStealRunner();
+    if (defenseTeam()->isControl()) {
+        SetState(GS::ThrowDirecting);
+        if (attackTeam()->isAI()) act->batting.SetupBattingAI();
+    } else if (defenseTeam()->isAI()) {
+        act->pitching.CatcherLead();
+        act->pitching.OnPitchInfo();
+        gameMgr->matchProtocol->OnSend_N_MATCH_PITCH_INFO();
+        gameInterface()->OnRefreshBatterPredict();
+        SetState(GS::ThrowStart);
+    }
+}
+
+void NetPlayModule::OnEnterThrow() {
+    BasePlayModule::OnEnterThrow();
+    if (JudgedHere(attackTeam())) gameInfo()->isAttackThrowEnd = true;
+}
+
+void NetPlayModule::OnUpdateThrow() {
+    BasePlayModule::OnUpdateThrow();
+    BallManager* ball = ballMgr();
+    if (!ball) return;
+    if (defenseTeam()->isControl()) gameAct()->batting.CheckBattingAI(*ball);
+    const GameInfo* info = gameInfo();
+    const bool arrived = ball->pitchRatio() >= 1.0f || ball->GetBallPos().z < -1.0f;
+    if (arrived && !info->isHit() && info->isAttackThrowEnd) SetState(GS::ThrowEnd);
+}
+
+void NetPlayModule::OnEnterHit() {
+    BasePlayModule::OnEnterHit();
+    gameMgr->matchProtocol->OnSend_N_MATCH_HIT();
+}
+
+void NetPlayModule::OnUpdateHit() {
+    if (gameInfo()->isAttackThrowEnd) BasePlayModule::OnUpdateHit();
+}
+
+void NetPlayModule::OnEnterThrowEnd() {
+    BasePlayModule::OnEnterThrowEnd();
+    gameMgr->matchProtocol->OnSend_N_MATCH_THROWEND();
+}
+
+void NetPlayModule::OnUpdateThrowEnd() {
+    const GameInfo* info = gameInfo();
+    if (info->isStealState() && info->outCount < 3) return;
+    if (PlayTimeDone(GS::ThrowEnd)) Sync(MatchStatus::TurnEnd);
+}
+
+void NetPlayModule::OnEnterTurnEnd() {
+    BasePlayModule::OnEnterTurnEnd();
+    if (gameMgr->sendSituation) gameMgr->sendSituation->Initialize();
+}
+
+void NetPlayModule::OnUpdateTurnEnd() {
+    if (PlayTimeDone(GS::TurnEnd)) Sync(MatchStatus::TurnEnd);
+}
+
+void NetPlayModule::OnExitTurnEnd() {
+    BasePlayModule::OnExitTurnEnd();
+    // A player who came back takes his side over again from the next pitch.
+    for (Team* team : {defenseTeam(), attackTeam()}) {
+        if (!team || !team->isAI() || team->matchPlayerState != MatchPlayerStatus::Play) continue;
+        gameInfo()->mainClient = false;
+        team->controlType = ControlType::Player;
+    }
+}
+
+void NetPlayModule::OnUpdateControl() {
+    if (!IsEnabledTurnEnd()) {
+        timer.Time(0.0f);
+        return;
+    }
+    if (!PlayTimeDone(GS::Control)) return;
+    Sync(MatchStatus::TurnEnd);
+    SetState(GS::ControlEnd);
+}
+
+void NetPlayModule::OnUpdateHomeRun() {
+    if (PlayTimeDone(GS::HomeRun)) Sync(MatchStatus::TurnEnd);
+}
+
+void NetPlayModule::OnEnterScore() {
+    BasePlayModule::OnEnterScore();
+    gameInfo()->AddScore(Sim::AIFunc::GetRunnerCount(Sim::RunnerCountType::score), InningType::Max);
+}
+
+void NetPlayModule::OnUpdateScore() {
+    if (PlayTimeDone(GS::Score)) SetState(GS::TurnEnd);
+}
+
+void NetPlayModule::OnUpdateChangeInningEnd() {
+    timer.Active(false);
+    Sync(MatchStatus::ChangeInning);
+}
+
+void NetPlayModule::OnEnterChangePlayer() {
+    BasePlayModule::OnEnterChangePlayer();
+    if (gameMgr->sendSituation) gameMgr->sendSituation->Initialize();
+}
+
+void NetPlayModule::OnUpdateChangePlayer() {
+    if (PlayTimeDone(GS::ChangePlayer)) Sync(MatchStatus::PlayerChange);
+}
+
+}  // namespace Match

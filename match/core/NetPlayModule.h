@@ -1,0 +1,57 @@
+#pragma once
+#include "match/core/BasePlayModule.h"
+#include "match/core/MatchStatus.h"
+
+namespace Match {
+
+// A match against another player through the match server. Most of the match's course comes from
+// the server's events (the protocol moves the state); this module tells the server which phase
+// this client has finished (N_MATCH_SYNC), sends the decisions of the side it decides, lets the
+// computer pitch for an absent player's side when this client is the main client, and reconnects
+// after an interruption.
+class NetPlayModule : public BasePlayModule {
+  public:
+    // Announces Load and Play; the side of this client is played from here once the match has
+    // a status.
+    bool Initialize(GameManager* gm) override;
+    PlayModuleType GetModuleType() const override { return PlayModuleType::NetPlay; }
+    // The versus speeds: waiting for the pitch, the pitch, and everything else.
+    float CalcTimeScale(GameStateType state) const override;
+    // None: what comes next arrives from the server, which no long frame can foresee.
+    int QuietFrames(GameStateType) const override { return 0; }
+
+  protected:
+    void OnEnterInterrupt() override;
+    void OnUpdateInterrupt() override;
+    void OnEnterMatchInfo() override;
+    void OnUpdateMatchInfo() override;
+    void OnUpdatePitcherAdmission() override;
+    void OnUpdateBatterAdmission() override;
+    void OnEnterReady2Hit() override;
+    void OnUpdateReady2Hit() override;
+    void OnEnterThrowWait() override;
+    void OnEnterThrow() override;
+    void OnUpdateThrow() override;
+    void OnEnterHit() override;
+    void OnUpdateHit() override;
+    void OnEnterThrowEnd() override;
+    void OnUpdateThrowEnd() override;
+    void OnEnterTurnEnd() override;
+    void OnUpdateTurnEnd() override;
+    void OnExitTurnEnd() override;
+    void OnUpdateControl() override;
+    void OnUpdateHomeRun() override;
+    void OnEnterScore() override;
+    void OnUpdateScore() override;
+    void OnUpdateChangeInningEnd() override;
+    void OnEnterChangePlayer() override;
+    void OnUpdateChangePlayer() override;
+
+  private:
+    // The phase this client has reached, to the server.
+    void Sync(MatchStatus status);
+    // Stops the timer once the state's play time is over; true then.
+    bool PlayTimeDone(GameStateType state);
+};
+
+}  // namespace Match

@@ -1,0 +1,10 @@
+#pragma once
+#include "match/presentation/ACamera.h"
+
+// Stays five metres out from the batter's neck on the line from the target, at head height.
+class BatterLinkCamera : public ACamera {
+  public:
+    using ACamera::ACamera;
+    void Setup(engine::GameObject* target) override;
+    void UpdateTrace() override;
+};

@@ -1,0 +1,7 @@
+#include "match/presentation/BatterViewCamera.h"
+
+#include "match/presentation/BatterViewCameraTBL.h"
+
+void BatterViewCamera::Setup(engine::GameObject*) {
+    SetupView([](int index) { return BatterViewCameraTBL::GetData(index); }, BatterHandSign());
+}

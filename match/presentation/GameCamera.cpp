@@ -1,0 +1,284 @@
+#include "match/presentation/GameCamera.h"
+
+#include <fmt/format.h>
+
+#include "engine/Animation.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/animation/AnimationClip.h"
+#include "match/ball/BallManager.h"
+#include "match/core/Direction.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
+#include "match/core/Instance.h"
+#include "match/presentation/BatterLinkCamera.h"
+#include "match/presentation/BatterViewCamera.h"
+#include "match/presentation/CameraDataTBL.h"
+#include "match/presentation/DepthOfFieldSetter.h"
+#include "match/presentation/GameDirection.h"
+#include "match/presentation/HitImpactCamera.h"
+#include "match/presentation/HomerunCamera.h"
+#include "match/presentation/PitcherThrowCamera.h"
+#include "match/presentation/PitcherViewCamera.h"
+#include "match/presentation/SmoothFov.h"
+#include "match/presentation/SmoothLookAt.h"
+#include "match/presentation/SmoothMove.h"
+#include "match/presentation/SmoothNear.h"
+#include "match/presentation/SmoothPositionLook.h"
+#include "match/presentation/TraceHitCamera.h"
+#include "match/presentation/TraceTargetCamera.h"
+#include "match/presentation/WildPitchCamera.h"
+#include "match/sim/core/EventManager.h"
+#include "match/sim/core/Instance.h"
+
+namespace {
+
+// The seed of the camera's own draws: the match's, turned so the two sources never run alike.
+constexpr uint32_t kCameraStream = 0xCA3E7A00u;
+
+bool MatchPaused() {
+    const Match::GameInfo* info = Match::Instance::gameInfo();
+    return info && info->pause;
+}
+
+}  // namespace
+
+void GameCamera::CameraSetter::Load() {
+    htCamData.clear();
+    engine::Animation* anim = camAnim.get();
+    for (const CameraData& row : CameraDataTBL::GetData()) {
+        htCamData[row.type].dataList.push_back(row);
+        if (!anim || row.animationClip.empty() || anim->GetClip(row.animationClip)) continue;
+        if (auto clip = engine::AnimationClip::Load("Camera/" + row.animationClip))
+            anim->AddClip(std::move(clip), row.animationClip);
+    }
+}
+
+GameCamera::GameCamera() : random_(engine::Random::seed() ^ kCameraStream) {}
+
+GameCamera::~GameCamera() = default;
+
+void GameCamera::Initialize() {
+    engine::GameObject* go = engine::GameObject::Find("BatterCamera");
+    if (!go) {
+        engine::Log::Error("[CAMERA] object find failed!");
+        return;
+    }
+    engine::Camera* found = go->GetComponent<engine::Camera>();
+    if (!found) {
+        engine::Log::Error("[CAMERA] camera find failed!");
+        return;
+    }
+    goCamera = go;
+    camera = found;
+    isLock_ = false;
+    cameraType_.clear();
+    setter_ = std::make_unique<CameraSetter>();
+    engine::Animation* anim = go->GetComponent<engine::Animation>();
+    setter_->camAnim = anim ? anim : go->AddComponent<engine::Animation>();
+    setter_->Load();
+    dofSetter_ = DepthOfFieldSetter::Setup(found, go);
+    curCamTime_ = 0.0f;
+    using T = CameraActionType;
+    AddCamera(T::TraceTarget, std::make_unique<TraceTargetCamera>(*this));
+    AddCamera(T::PitcherView, std::make_unique<PitcherViewCamera>(*this));
+    AddCamera(T::PitcherThrow, std::make_unique<PitcherThrowCamera>(*this));
+    AddCamera(T::BatterView, std::make_unique<BatterViewCamera>(*this));
+    AddCamera(T::HitImpact, std::make_unique<HitImpactCamera>(*this));
+    AddCamera(T::TraceHit, std::make_unique<TraceHitCamera>(*this));
+    AddCamera(T::TraceHomerun, std::make_unique<HomerunCamera>(*this));
+    AddCamera(T::BatterLink, std::make_unique<BatterLinkCamera>(*this));
+    AddCamera(T::WildPitch, std::make_unique<WildPitchCamera>(*this));
+}
+
+bool GameCamera::AddCamera(CameraActionType type, std::unique_ptr<ACamera> kind, bool force) {
+    if (dicCamera.count(type) && !force) {
+        engine::Log::Output(fmt::format("already exist camera : {0}", EnumToName(type)));
+        return false;
+    }
+    dicCamera[type] = std::move(kind);
+    return true;
+}
+
+template <typename T>
+T* GameCamera::Mover() {
+    engine::GameObject* go = goCamera.get();
+    if (!go) return nullptr;
+    T* mover = go->GetComponent<T>();
+    return mover ? mover : go->AddComponent<T>();
+}
+
+SmoothMove* GameCamera::camMove() { return Mover<SmoothMove>(); }
+SmoothPositionLook* GameCamera::camPosLook() { return Mover<SmoothPositionLook>(); }
+SmoothFov* GameCamera::camSmoothFov() { return Mover<SmoothFov>(); }
+SmoothNear* GameCamera::camSmoothNear() { return Mover<SmoothNear>(); }
+SmoothLookAt* GameCamera::camLookAt() { return Mover<SmoothLookAt>(); }
+
+DepthOfFieldSetter* GameCamera::dofSetter() const { return dofSetter_.get(); }
+
+const CameraData* GameCamera::curCameraData() const {
+    return setter_ && setter_->curCameraData ? &*setter_->curCameraData : nullptr;
+}
+
+bool GameCamera::ActiveCamera(const std::string& type, engine::GameObject* target) {
+    if (isLock_ || type == cameraType_) return false;
+    ClearCamera();
+    cameraType_ = type;
+    const CameraData* row = nullptr;
+    if (setter_)
+        if (auto it = setter_->htCamData.find(type); it != setter_->htCamData.end())
+            row = it->second.getData(random_);
+    ApplyRow(row);
+    SetTarget(target);
+    if (ACamera* kind = CurACamera())
+        kind->Setup(target);
+    else if (actionType_ != CameraActionType::None && actionType_ != CameraActionType::Max)
+        engine::Log::Output(
+            fmt::format("<color=green>not exist camera : {0}</color>", EnumToName(actionType_)));
+    if (Zelt::Mechanism::EventManager* events = Zelt::Mechanism::Instance::EVENT_MANAGER())
+        events->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Catcher_Camera_Parts_Set,
+                                isActiveCatcherArm() ? 1 : 0);
+    return true;
+}
+
+void GameCamera::ApplyRow(const CameraData* row) {
+    if (!setter_) return;
+    if (!row) {
+        setter_->curCameraData.reset();
+        actionType_ = CameraActionType::None;
+        return;
+    }
+    setter_->curCameraData = *row;
+    if (engine::Camera* eye = camera.get()) {
+        eye->transform()->SetLocalPosition(row->position);
+        eye->transform()->SetLocalEulerAngles(row->rotation);
+        eye->fieldOfView = row->fov;
+        eye->nearClipPlane = row->near;
+        eye->farClipPlane = row->far;
+    }
+    setter_->isActiveName = row->activeName;
+    setter_->isActiveCatcherArm = row->activeCatcherArm;
+    if (engine::Animation* anim = setter_->camAnim.get()) {
+        if (row->animationClip.empty())
+            anim->Stop();
+        else if (anim->GetClip(row->animationClip))
+            anim->Play(row->animationClip);
+    }
+    actionType_ = row->action;
+}
+
+void GameCamera::ClearCamera() {
+    if (goCamera) {
+        camMove()->Stop();
+        camPosLook()->Stop();
+        camSmoothFov()->Stop();
+        camSmoothNear()->Stop();
+        camLookAt()->SetTarget(nullptr);
+    }
+    curCamTime_ = 0.0f;
+    actionType_ = CameraActionType::None;
+    cameraType_.clear();
+    SetTarget(nullptr);
+}
+
+void GameCamera::SetTarget(engine::GameObject* go) {
+    goTarget = go;
+    isAfterError = false;
+    if (DepthOfFieldSetter* dof = dofSetter()) dof->Apply(curCameraData(), go);
+}
+
+void GameCamera::SetSmoothLookAt(engine::GameObject* go) {
+    const CameraData* row = curCameraData();
+    SmoothLookAt* look = row ? camLookAt() : nullptr;
+    if (!look) return;
+    look->camNo = row->no;
+    look->SetTarget(go);
+    if (!go) return;
+    look->SetOffset(row->offset);
+    look->SetDamping(row->damping);
+}
+
+void GameCamera::SetLookAt(engine::Vector3 point) {
+    if (engine::GameObject* go = goCamera.get()) go->transform()->LookAt(point);
+}
+
+void GameCamera::SetLookAt(engine::GameObject* go) {
+    if (go) SetLookAt(go->transform()->position());
+}
+
+void GameCamera::SetAfterError(bool value) {
+    isAfterError = value;
+    if (value) targetAfterError = TargetPos();
+}
+
+void GameCamera::SetupThrowToInfieldCam(float t) {
+    const engine::Camera* eye = camera.get();
+    if (eye && eye->fieldOfView < 13.0f)
+        if (SmoothFov* fov = camSmoothFov()) fov->Set(13.0f, 0.0f, t);
+}
+
+void GameCamera::CheckDefenderCamera(bool overrun) {
+    if (cameraType_.find("TraceCamera") != std::string::npos) return;
+    if (!overrun && actionType_ == CameraActionType::BatterLink) return;
+    GameManager* gm = Match::Direction::gameMgr();
+    if (GameDirection* direction = gm ? gm->gameDirection.get() : nullptr)
+        direction->PlayDirection(IngameDirectionType::DefenseCamera, E_PLAYER_POSITION::TOTAL);
+}
+
+void GameCamera::ReloadCameraData() {
+    if (setter_) setter_->Load();
+}
+
+void GameCamera::ForceAction(CameraActionType type, engine::GameObject* target) {
+    actionType_ = type;
+    if (ACamera* kind = CurACamera()) kind->Setup(target);
+}
+
+ACamera* GameCamera::CurACamera() const {
+    auto it = dicCamera.find(actionType_);
+    return it == dicCamera.end() ? nullptr : it->second.get();
+}
+
+engine::Vector3 GameCamera::TargetPos() const {
+    const engine::GameObject* go = goTarget.get();
+    return go ? go->transform()->position() : engine::Vector3{};
+}
+
+bool GameCamera::isActiveName() const {
+    if (!setter_ || !setter_->isActiveName) return false;
+    const BallManager* ball = Match::Direction::ballMgr();
+    return !(ball && ball->ballType() == BallType::HitBall);
+}
+
+bool GameCamera::isActiveCatcherArm() const {
+    const engine::Camera* eye = camera.get();
+    if (!eye) return true;
+    const engine::Vector3 behindPlate{0.0f, 0.0f, -1.0f};
+    return (eye->transform()->position() - behindPlate).magnitude() > 2.0f + eye->nearClipPlane;
+}
+
+void GameCamera::LateTick() {
+    if (!camera || MatchPaused()) return;
+    curCamTime_ += engine::Time::deltaTime();
+    if (isLock_) return;
+    ACamera* kind = CurACamera();
+    if (kind) kind->UpdateTrace();
+    if (isAfterError) {
+        // A step of (physics step x distance) toward the target: quick when far, gentle when close.
+        targetAfterError =
+            targetAfterError + (TargetPos() - targetAfterError) * engine::Time::fixedDeltaTime();
+        SetLookAt(targetAfterError);
+    }
+    if (kind) kind->UpdateFOV();
+}
+
+void GameCamera::Destroy() {
+    dicCamera.clear();
+    goTarget.Reset();
+    setter_.reset();
+    camera.Reset();
+    goCamera.Reset();
+}

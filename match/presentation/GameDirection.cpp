@@ -1,0 +1,253 @@
+#include "match/presentation/GameDirection.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "foundation/EnumNames.h"
+#include "match/ball/BallManager.h"
+#include "match/characters/Team.h"
+#include "match/core/ActState.h"
+#include "match/core/DataManager.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
+#include "match/core/Instance.h"
+#include "match/core/Player.h"
+#include "match/presentation/GameCamera.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorObject.h"
+#include "match/sim/core/EventManager.h"
+#include "match/sim/core/Instance.h"
+#include "model/PlayerBase.h"
+#include "tables/HitImpactCameraTBL.h"
+
+namespace {
+
+using P = E_PLAYER_POSITION;
+namespace Sim = Zelt::Mechanism;
+
+// The seed of the directing's own draws: the match's, turned so no other source runs alike.
+constexpr uint32_t kDirectionStream = 0xD1EC7100u;
+constexpr int kBall = 99;
+
+enum class DirectionConditionType {
+    Always = 0,
+    AboveDistance = 1,
+    BelowDistance = 2,
+    AboveLR = 3,
+    BelowLR = 4,
+    StadiumTID = 5,
+    PlayerTID = 99,
+};
+
+void Defense(Sim::DEFENSE_EVENT_TYPE type) {
+    if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER()) events->OnEvent_Defense(type, -1);
+}
+
+void Offense(Sim::OFFENSE_EVENT_TYPE type) {
+    if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER()) events->OnEvent_Offense(type, -1);
+}
+
+void SetSpeed(Match::Player* player, float speed) {
+    if (player) player->SetAnimatorSpeed(speed);
+}
+
+}  // namespace
+
+GameDirection::GameDirection() : random_(engine::Random::seed() ^ kDirectionStream) { Initialize(); }
+
+float GameDirection::PlayDirection(IngameDirectionType type, E_PLAYER_POSITION position) {
+    return PlayDirection(std::string(EnumToName(type)), position);
+}
+
+bool GameDirection::GroupPasses(const std::vector<IngameDirectionConditionData>& rows,
+                                E_PLAYER_POSITION position, int scoreType, int scoreUnit) const {
+    for (const IngameDirectionConditionData& row : rows) {
+        if (row.situationID > 0 && !Match::ActState::IsEqualSituation(row.situationID, scoreType, scoreUnit))
+            return false;
+        for (size_t i = 0; i < row.condition.size(); ++i)
+            if (!isDirectionCondition(row.condition[i], row.conditionValue[i], position)) return false;
+    }
+    return true;
+}
+
+float GameDirection::PlayDirection(const std::string& type, E_PLAYER_POSITION position) {
+    nextDirectionType.clear();
+    const IngameDirectionConditionTBL::Sequences* groups = IngameDirectionConditionTBL::GetData(type);
+    if (!groups) return 0.0f;
+    const Match::GameInfo* info = gameInfo();
+    const bool top = !info || info->inningType() == InningType::Top;
+    const int attack = info ? (top ? info->awayScore() : info->homeScore()) : 0;
+    const int field = info ? (top ? info->homeScore() : info->awayScore()) : 0;
+    const int scoreUnit = attack - field;
+    const int scoreType = scoreUnit == 0 ? 0 : scoreUnit > 0 ? 1 : 2;
+
+    const std::vector<IngameDirectionConditionData>* leadIn = nullptr;
+    std::vector<std::pair<int, const std::vector<IngameDirectionConditionData>*>> candidates;
+    int total = 0;
+    for (const auto& [link, rows] : *groups) {
+        if (rows.empty() || !GroupPasses(rows, position, scoreType, scoreUnit)) continue;
+        const int weight = rows.front().probability;
+        if (weight <= 0) continue;
+        if (link < 0) {
+            leadIn = &rows;
+            continue;
+        }
+        candidates.emplace_back(link, &rows);
+        total += weight;
+    }
+    if (candidates.empty()) return 0.0f;
+    int r = random_.Range(0, std::max(total, 100));
+    for (const auto& [link, rows] : candidates) {
+        r -= rows->front().probability;
+        if (r >= 0) continue;
+        if (leadIn) PlayDirection(*leadIn, position);
+        engine::Log::Debug("[DIRECTION] {0} ({1})", type, link);
+        directionTime = PlayDirection(*rows, position);
+        return directionTime;
+    }
+    return 0.0f;
+}
+
+float GameDirection::PlayDirection(const std::vector<IngameDirectionConditionData>& rows,
+                                   E_PLAYER_POSITION position) {
+    float result = 0.0f;
+    bool cameraTaken = false;
+    Sim::Actor* actor = nullptr;
+    for (const IngameDirectionConditionData& row : rows) {
+        result = std::max(result, row.directionTime);
+        if (!actor) actor = GetDirectionTargetPlayer(row.camTarget, position);
+        if (!cameraTaken && row.camType.size() >= 6) {
+            cameraTaken = true;
+            engine::GameObject* target = nullptr;
+            if (row.camTarget == kBall) {
+                if (BallManager* ball = ballMgr()) target = ball->ballObject();
+            } else if (actor && actor->model) {
+                target = actor->model->body ? actor->model->body.get() : actor->model->gameObject.get();
+            }
+            if (GameCamera* camera = gameCamera()) camera->ActiveCamera(row.camType, target);
+        }
+        PlayDirectionMotion(row.motionPlayer, position, row.motion, row.motionMin, row.motionMax);
+        if (row.nextDirection.size() > 3) nextDirectionType = row.nextDirection;
+    }
+    return result;
+}
+
+void GameDirection::PlayDirectionMotion(int target, E_PLAYER_POSITION position, const std::string& motion,
+                                        int min, int max) {
+    const Sim::Actor* actor = GetDirectionTargetPlayer(target, position);
+    if (!actor || motion.size() <= 1) return;
+    const int variant = random_.Range(min, max + 1);
+    // The situation motions are named by the simulation's situation lists, which hold no named
+    // motion yet: nothing starts, and the variant drawn keeps the draws in step with the table.
+    engine::Log::Debug("[DIRECTION] motion {0} ({1}) of {2}: none by that name", motion, variant,
+                       EnumToName(actor->playerRole));
+}
+
+bool GameDirection::isDirectionCondition(int condition, int value, E_PLAYER_POSITION position) const {
+    const Match::GameInfo* info = gameInfo();
+    switch (static_cast<DirectionConditionType>(condition)) {
+        case DirectionConditionType::Always:
+            return true;
+        case DirectionConditionType::AboveDistance:
+            return info && info->impactDistance >= static_cast<float>(value);
+        case DirectionConditionType::BelowDistance:
+            return info && info->impactDistance <= static_cast<float>(value);
+        case DirectionConditionType::AboveLR:
+            return info && info->hitInfo.LRValue >= static_cast<float>(value);
+        case DirectionConditionType::BelowLR:
+            return info && info->hitInfo.LRValue <= static_cast<float>(value);
+        case DirectionConditionType::StadiumTID: {
+            const DataManager* data = Match::Instance::dataMgr();
+            return data && data->setInfo.stadiumTID == value;
+        }
+        case DirectionConditionType::PlayerTID: {
+            const Match::Player* player = Match::Instance::GetPlayer(static_cast<int>(position));
+            return player && player->playerTID() == value;
+        }
+    }
+    engine::Log::Output(fmt::format("not exist direction condition : {0}", condition));
+    return false;
+}
+
+Sim::Actor* GameDirection::GetDirectionTargetPlayer(int target, E_PLAYER_POSITION position) {
+    switch (target) {
+        case 11:
+            return Sim::Instance::GetActor(P::ePP_P);
+        case 12:
+            return Sim::Instance::GetActor(P::ePP_C);
+        case 13:
+            return Sim::Instance::GetActor(P::ePP_BATTER);
+        case 14:
+        case 15:
+            return position == P::TOTAL ? nullptr : Sim::Instance::GetActor(position);
+        default:
+            return nullptr;
+    }
+}
+
+void GameDirection::Update() {
+    directionPlayTime += engine::Time::unscaledDeltaTime();
+    if (nextDirectionType.size() < 4 || directionPlayTime <= directionTime) return;
+    directionPlayTime = 0.0f;
+    const std::string next = nextDirectionType;
+    directionTime = PlayDirection(next, P::TOTAL);
+}
+
+void GameDirection::PlayPitchAdmissionDirection() {
+    if (PlayDirection(IngameDirectionType::PitcherAdmission, P::ePP_P) > 0.0f) return;
+    const Match::Player* thrower = pitcher();
+    const bool left = thrower && thrower->playerBase && thrower->playerBase->IsLeftThrowHand(true);
+    PlayDirection(left ? IngameDirectionType::PitcherAdmission_L : IngameDirectionType::PitcherAdmission_R,
+                  P::ePP_P);
+}
+
+void GameDirection::PlayBatterAdmissionDirection() {
+    if (PlayDirection(IngameDirectionType::BatterAdmission, P::ePP_BATTER) > 0.0f) return;
+    const Match::Player* hitter = batter();
+    const bool left = hitter && hitter->playerBase && hitter->playerBase->isLeftHit();
+    PlayDirection(left ? IngameDirectionType::BatterAdmission_L : IngameDirectionType::BatterAdmission_R,
+                  P::ePP_BATTER);
+}
+
+void GameDirection::PlayThrowDirectingDirection() {
+    if (GameCamera* camera = gameCamera()) camera->ForceAction(CameraActionType::PitcherThrow, nullptr);
+    SetSpeed(pitcher(), 0.5f);
+    Defense(Sim::DEFENSE_EVENT_TYPE::SetFormation);
+    Defense(Sim::DEFENSE_EVENT_TYPE::PitcherThrowWait);
+    Offense(Sim::OFFENSE_EVENT_TYPE::PitcherThrowMotionStart);
+    Defense(Sim::DEFENSE_EVENT_TYPE::PitcherThrowMotionStart);
+}
+
+void GameDirection::OnUpdateThrowDirecting(float time) {
+    if (time < throwDirectingTime) return;
+    if (GameManager* gm = gameMgr()) gm->SetGameState(GameStateType::ThrowDirectingEnd, true);
+}
+
+void GameDirection::OnExitThrowDirecting() { SetSpeed(pitcher(), 1.0f); }
+
+void GameDirection::PlayHitDirectingDirection() {
+    const float freeze = HitImpactCameraTBL::GetData(HitImpactCameraDataType::Freeze_Speed);
+    SetSpeed(pitcher(), freeze);
+    SetSpeed(catcher(), freeze);
+    SetSpeed(batter(), freeze);
+    if (GameCamera* camera = gameCamera()) camera->ForceAction(CameraActionType::HitImpact, nullptr);
+}
+
+void GameDirection::OnUpdateHitDirecting(float time) {
+    GameManager* gm = gameMgr();
+    const Match::Team* defence = gm ? gm->defenseTeam() : nullptr;
+    if (!defence || !defence->isAI() || time < hitDirectingTime) return;
+    gm->SetGameState(GameStateType::HitDirectingEnd, true);
+    Match::ActState::OnHitBall();
+}
+
+void GameDirection::OnExitHitDirecting() {
+    SetSpeed(pitcher(), 1.0f);
+    SetSpeed(catcher(), 1.0f);
+    SetSpeed(batter(), 1.0f);
+}

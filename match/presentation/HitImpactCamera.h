@@ -1,0 +1,14 @@
+#pragma once
+#include "match/core/CustomTimer.h"
+#include "match/presentation/ACamera.h"
+
+// The freeze at the moment of the user's hit: the ball creeps out of the zone along its line while
+// the camera swings round beside it.
+class HitImpactCamera : public ACamera {
+  public:
+    using ACamera::ACamera;
+    void Setup(engine::GameObject* target) override;
+    void UpdateTrace() override;
+
+    CustomTimer timer;
+};

@@ -1,0 +1,7 @@
+#include "match/presentation/PitcherViewCamera.h"
+
+#include "match/presentation/PitcherViewCameraTBL.h"
+
+void PitcherViewCamera::Setup(engine::GameObject*) {
+    SetupView([](int index) { return PitcherViewCameraTBL::GetData(index); }, PitcherHandSign());
+}

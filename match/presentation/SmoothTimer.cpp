@@ -1,0 +1,28 @@
+#include "match/presentation/SmoothTimer.h"
+
+#include <cmath>
+
+#include "engine/Mathf.h"
+#include "engine/Time.h"
+#include "match/core/GameInfo.h"
+#include "match/core/Instance.h"
+
+float SmoothTimer::Ease(float t) {
+    constexpr float kPi = 3.14159265f;
+    return 0.5f + 0.5f * std::atan(kPi * t - kPi / 2.0f);
+}
+
+bool SmoothTimer::MatchPaused() {
+    const Match::GameInfo* info = Match::Instance::gameInfo();
+    return info && info->pause;
+}
+
+bool SmoothTimer::Advance(float& blend) {
+    if (MatchPaused() || !HasTarget() || duration <= 0.0f) return false;
+    playbackTime += engine::Time::fixedDeltaTime();
+    if (playbackTime < delay) return false;
+    const float run = playbackTime - delay;
+    blend = engine::Mathf::Clamp01(Ease(run / duration));
+    if (run >= duration) Stop();
+    return true;
+}

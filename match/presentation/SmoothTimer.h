@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/Component.h"
+
+// The clock of a timed camera mover: a delay, then an eased blend over a duration, one physics
+// step at a time. It stands still while the match is paused and runs only with a duration above
+// 0; when the duration has passed it stops (the last value stays where it was put).
+class SmoothTimer : public engine::Component {
+  public:
+    // The eased fraction of a linear one: 0.5 + 0.5 atan(pi t - pi/2), which runs from about
+    // -0.002 to about 1.002 over t in 0..1 (it is clamped when blending).
+    static float Ease(float t);
+    // A local match is paused: every mover stands still.
+    static bool MatchPaused();
+
+    void Stop() { playbackTime = delay = duration = 0.0f; }
+    bool isRunning() const { return duration > 0.0f; }
+
+    float delay = 0.0f;
+    float duration = 0.0f;
+    float playbackTime = 0.0f;
+    bool smooth = true;
+
+  protected:
+    // The blend to apply now, 0..1; false while waiting, stopped or paused, or without a target.
+    bool Advance(float& blend);
+    // The mover has what it moves.
+    virtual bool HasTarget() const = 0;
+};

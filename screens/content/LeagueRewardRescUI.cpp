@@ -1,0 +1,42 @@
+#include "screens/content/LeagueRewardRescUI.h"
+
+#include "engine/GameObject.h"
+#include "engine/templates/FieldVisitor.h"
+#include "engine/ui/Text.h"
+#include "model/Utility.h"
+#include "screens/shop/items/ItemRescUI.h"
+#include "ui/UIUtil.h"
+
+void LeagueRewardRescUI::Awake() {
+    RegisterMethod("OnClickItem", [this] { OnClickItem(); });
+}
+
+ItemRescUI* LeagueRewardRescUI::Apply(int id, int cnt, bool bActive, ItemResc::RescScale scale) {
+    UIUtil::SetActive(goLock.get(), false);
+    UIUtil::SetActive(goComplete.get(), false);
+    ItemRescUI* icon = rescItem.get();
+    if (icon) icon->Apply(id, scale);
+    UIUtil::SetActive(goInfo.get(), icon && icon->GetItemRescType() == ItemEffectType::Box);
+    UIUtil::SetActive(goActiveBG.get(), bActive);
+    UIUtil::SetTextFormat(txt_Cnt.get(), 810080, Manage::Utility::GetNumberString(cnt));
+    return icon;
+}
+
+void LeagueRewardRescUI::ApplyStep(int selectStep) {
+    UIUtil::SetActive(goLock.get(), currentStep < selectStep);
+    UIUtil::SetActive(goComplete.get(), selectStep < currentStep);
+    if (selectStep != currentStep) UIUtil::SetActive(goActiveBG.get(), false);
+}
+
+void LeagueRewardRescUI::ApplyGague() { UIUtil::SetActive(goCntBG.get(), false); }
+
+void LeagueRewardRescUI::Fields(engine::FieldVisitor& v) {
+    v.Ref("rescItem", rescItem);
+    v.Ref("goBackBG", goBackBG);
+    v.Ref("goCntBG", goCntBG);
+    v.Ref("goActiveBG", goActiveBG);
+    v.Ref("goInfo", goInfo);
+    v.Ref("goLock", goLock);
+    v.Ref("goComplete", goComplete);
+    v.Ref("txt_Cnt", txt_Cnt);
+}

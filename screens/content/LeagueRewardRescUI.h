@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+
+#include "engine/templates/Authored.h"
+#include "screens/shop/items/ItemResc.h"
+#include "ui/UIBase.h"
+
+class ItemRescUI;
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+// One reward cell of the league screens: the item's icon with its count, marked collectable,
+// locked (a later step) or done (a passed step).
+class LeagueRewardRescUI : public UIBase, public engine::Authored {
+  public:
+    // Shows the item (the info mark for a box) with count text 810080; the step marks hidden.
+    ItemRescUI* Apply(int id, int cnt, bool bActive, ItemResc::RescScale scale);
+    // Locked for a step after the current one, done for one before it; only the current step
+    // stays marked collectable.
+    void ApplyStep(int selectStep);
+    // The gauge's reward shows no count.
+    void ApplyGague();
+    void OnClickItem() {
+        if (onClick) onClick();
+    }
+
+    std::function<void()> onClick;
+    int currentStep = -1;
+    engine::Handle<ItemRescUI> rescItem;
+    engine::Handle<engine::GameObject> goBackBG, goCntBG, goActiveBG, goInfo, goLock, goComplete;
+    engine::Handle<engine::Text> txt_Cnt;
+
+    void Fields(engine::FieldVisitor& v) override;
+
+  protected:
+    void Awake() override;
+};

@@ -1,0 +1,82 @@
+#include "screens/content/LeagueSearchUI.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/templates/FieldVisitor.h"
+#include "engine/ui/Text.h"
+#include "model/Utility.h"
+#include "ui/LeagueBadgeUI.h"
+#include "ui/MainUI.h"
+#include "ui/UIUtil.h"
+
+namespace {
+
+engine::Routine TimerRoutine(engine::Handle<LeagueSearchUI> panel) {
+    co_await engine::WaitForSeconds{1.0f};
+    if (LeagueSearchUI* p = panel.get()) p->ApplyTimer();
+}
+
+}  // namespace
+
+LeagueSearchUI* LeagueSearchUI::Open() {
+    return MainUI::ActiveUI<LeagueSearchUI>(eUIRootType::Overlay, UI::LeagueSearchUI,
+                                            UIResc("League", "LeagueSearchUI"), 930, false, false);
+}
+
+LeagueSearchUI* LeagueSearchUI::RefreshLeague(bool bActive, const Net::LeagueMessages::LeagueInfo* info,
+                                              int sec) {
+    auto* panel = MainUI::GetUI<LeagueSearchUI>(UI::LeagueSearchUI);
+    if (!panel) return nullptr;
+    panel->SetActive(bActive);
+    if (bActive) panel->ApplyLeague(info, sec);
+    return panel;
+}
+
+LeagueSearchUI* LeagueSearchUI::Close() {
+    auto* panel = MainUI::GetUI<LeagueSearchUI>(UI::LeagueSearchUI);
+    if (panel) panel->SetActive(false);
+    return panel;
+}
+
+void LeagueSearchUI::Awake() {
+    RegisterMethod("OnClickStopSearch", [this] { OnClickStopSearch(); });
+}
+
+void LeagueSearchUI::Init() {
+    UIBase::Init();
+    UIUtil::SetText(label_Cancel.get(), 911019);
+    UIUtil::SetText(label_Searching.get(), 911020);
+}
+
+void LeagueSearchUI::ApplyLeague(const Net::LeagueMessages::LeagueInfo* info, int sec) {
+    isLeague = true;
+    if (!info) return;
+    UIUtil::SetActive(leagueGroup.get(), true);
+    tTimer.Active(sec);
+    if (timer_.running()) StopCoroutine(timer_);
+    ApplyTimer();
+    if (Unit::LeagueBadgeUI* badge = uiLeagueBadge.get()) badge->Apply(info->leaugePoint);
+    UIUtil::SetTextFormat(lable_LeaguePoint.get(), 911007,
+                          Manage::Utility::GetNumberString(info->leaugePoint));
+}
+
+void LeagueSearchUI::ApplyTimer() {
+    UIUtil::SetTextFormat(label_Timer.get(), 911021, Manage::Utility::ToTime(tTimer));
+    if (!tTimer.isExpire())
+        timer_ = StartCoroutine(TimerRoutine(engine::Handle<LeagueSearchUI>(this)));
+    else
+        Stop();
+}
+
+void LeagueSearchUI::OnApplicationPause(bool paused) {
+    if (paused && isActive() && gameObject()->activeInHierarchy()) Stop();
+}
+
+void LeagueSearchUI::Fields(engine::FieldVisitor& v) {
+    v.Ref("leagueGroup", leagueGroup);
+    v.Ref("label_Searching", label_Searching);
+    v.Ref("label_Cancel", label_Cancel);
+    v.Ref("label_Timer", label_Timer);
+    v.Ref("lable_LeaguePoint", lable_LeaguePoint);
+    v.Ref("uiLeagueBadge", uiLeagueBadge);
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+
+#include "engine/Routine.h"
+#include "engine/templates/Authored.h"
+#include "foundation/ExpireTimer.h"
+#include "net/LeagueMessages.h"
+#include "ui/UIBase.h"
+
+namespace Unit {
+class LeagueBadgeUI;
+}
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+// The matchmaking panel (overlay slot LeagueSearchUI, depth 930): made hidden when the search is
+// asked for, shown with the league's badge, the points and the search countdown once the queue
+// has taken the player. The countdown's end, the cancel button, the back key and the app going to
+// the background all run the stop action.
+class LeagueSearchUI : public UIBase, public engine::Authored {
+  public:
+    static LeagueSearchUI* Open();
+    // The open panel shown (and filled) or hidden; null when it is not open.
+    static LeagueSearchUI* RefreshLeague(bool bActive, const Net::LeagueMessages::LeagueInfo* info, int sec);
+    static LeagueSearchUI* Close();
+
+    void Init() override;
+    void ApplyLeague(const Net::LeagueMessages::LeagueInfo* info, int sec);
+    // Redraws the time left every second; once it has run out, the stop action.
+    void ApplyTimer();
+    void OnClickStopSearch() { Stop(); }
+    bool Shuts() override {
+        Stop();
+        return true;
+    }
+
+    std::function<void()> onStopSearch;
+    ExpireTimer tTimer;
+    bool isLeague = true;
+    engine::Handle<engine::GameObject> leagueGroup;
+    engine::Handle<engine::Text> label_Searching, label_Cancel, label_Timer, lable_LeaguePoint;
+    engine::Handle<Unit::LeagueBadgeUI> uiLeagueBadge;
+
+    void Fields(engine::FieldVisitor& v) override;
+
+  protected:
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+
+  private:
+    void Stop() {
+        if (onStopSearch) onStopSearch();
+    }
+    engine::Coroutine timer_;
+};

@@ -1,0 +1,110 @@
+#pragma once
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "net/LeagueMessages.h"
+#include "tables/LeagueData.h"
+#include "tables/LeagueWinRewardTBL.h"
+
+class GameServer;
+class ItemService;
+class PacketRead;
+class ServerConnection;
+
+// The lobby's league records on the local server: each account's league points, tier, win gauge
+// and win steps, its match history with the lineups both sides played, and the season, kept in
+// tables of their own beside the accounts.
+//
+// An account's state, first match first: a recorded match not yet settled (NeedMatchOver), a
+// season that ended since the account's (NeedEnd), a season not yet started (NeedStart), else
+// Normal. Settling pays the points and the gold of every unsettled match, one gauge mark and one
+// box per win, and opens the next win step when its wait is over. The tier (a league id) moves
+// only when a season is closed: closing pays the league's season reward, keeps the tier or raises
+// it to the league of the points reached (it never falls), and starts the next season with the
+// points carried over: above the reset level, the level plus half the excess.
+//
+// Results: start 1 nothing to start; end 1 no season to close; match over 1 nothing to settle;
+// win reward 1 none to collect; win gauge 1 the gauge is not full; 100 (every request) no account.
+// The ranking and the history have no result: this season's ranking lists every club by its
+// settled points (the starting points without league records), higher first, last season's the
+// accounts that closed it; the history the account's latest matches, newest first.
+class LeagueRecordService {
+  public:
+    // The wins that fill the gauge, its reward, the win steps' group and their wait, and the
+    // box a settled win pays.
+    static constexpr int kGaugeMax = 5;
+    static constexpr int kGaugeRewardItem = 100005;
+    static constexpr int kWinRewardGroup = 1;
+    static constexpr int kWinRewardWaitSeconds = 3600;
+    static constexpr int kWinBoxItem = 100003;
+    static constexpr int kSeasonSeconds = 28 * 24 * 3600;
+    static constexpr int kRankerPage = 50;
+
+    // One finished league match, away team first, with the lineups each side played.
+    struct MatchResult {
+        Net::LeagueMessages::MatchTeam away, home;
+        int awayScore = 0, homeScore = 0;
+        int goodPlayUserKey = 0;
+    };
+
+    // Reads the league tables on the calling thread and registers the handlers (before Start);
+    // boxes are granted through `items` (none when null).
+    LeagueRecordService(GameServer& server, ItemService* items);
+
+    // Stores a finished match for both accounts, unsettled, on the server's thread; its index, or
+    // nothing when it could not be stored. From any thread.
+    std::optional<int> RecordMatch(const MatchResult& result);
+    // Ends the running season at once: every account must close it. From any thread.
+    void EndSeason();
+    // The account's tier (a league id), for tests; nothing without league records. From any thread.
+    std::optional<int> Tier(int userKey);
+    // The seconds now, for the season's end, the win steps' waits and the match ages.
+    std::function<std::time_t()> clock = [] { return std::time(nullptr); };
+
+    // The points a match moves: a win gains, a loss loses (both more against a stronger
+    // opponent, and at least the table's minimum), a draw none.
+    static int MatchPoint(int own, int opponent, int result, int winMin, int loseMin, int scale);
+
+  private:
+    struct Account {
+        int userKey = 0;
+        int season = 0;
+        bool started = false;
+        int points = 0, tier = 0, prevPoints = -1;
+        int gauge = 0, winStep = 0;
+        bool winHas = false;
+        std::int64_t winReadyAt = 0;
+    };
+
+    bool EnsureSchema();
+    int CurrentSeason();
+    std::int64_t SeasonEndsAt();
+    std::optional<Account> Find(int userKey);
+    bool Store(const Account& account);
+    int Pending(int userKey);
+    Net::LeagueMessages::LeagueState StateOf(const std::optional<Account>& account, int userKey);
+    Net::LeagueMessages::LeagueInfo InfoOf(int userKey);
+    const LeagueData* LeagueOf(int point) const;
+    std::optional<Net::LeagueMessages::LeagueUser> UserOf(int userKey, int points);
+    int GrantBox(int userKey, int itemID);
+
+    void OnLeague(ServerConnection& connection);
+    void OnStart(ServerConnection& connection);
+    void OnEnd(ServerConnection& connection);
+    void OnMatchOver(ServerConnection& connection);
+    void OnWinReward(ServerConnection& connection);
+    void OnWinGauge(ServerConnection& connection);
+    void OnRanker(ServerConnection& connection, PacketRead& body);
+    void OnHistory(ServerConnection& connection);
+    void OnHistoryLineup(ServerConnection& connection, PacketRead& body);
+
+    GameServer& server;
+    ItemService* items;
+    std::vector<LeagueData> leagues;
+    std::vector<LeagueWinRewardData> winRewards;
+    int defPoint = 1000, resetPoint = 1000, recordCount = 10, matchScale = 1000, winMin = 10, loseMin = -5;
+    bool schemaReady = false;
+};

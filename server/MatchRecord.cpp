@@ -1,0 +1,282 @@
+#include "server/MatchRecord.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "net/Config.h"
+#include "net/PacketWriter.h"
+#include "tables/PlayerTypes.h"
+
+namespace {
+
+using Zelt::Mechanism::runDirection;
+
+// Capped at each player's own maximum by the client.
+constexpr float kFreshStamina = std::numeric_limits<float>::max();
+constexpr int kHome = 4;
+
+bool InPlay(HitResult r) {
+    switch (r) {
+        case HitResult::FlyOut:
+        case HitResult::BuntOut:
+        case HitResult::SacrificeFly:
+        case HitResult::SacrificeBunt:
+        case HitResult::GroundBall:
+        case HitResult::GroundDouble:
+        case HitResult::Homerun:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+MatchRecord::MatchRecord(const Net::LeagueMessages::MatchData& data) {
+    board.Reset(1, Config::gameMaxInning);
+    const Net::LeagueMessages::MatchTeam* teams[2] = {&data.away, &data.home};
+    for (int side = 0; side < 2; ++side) {
+        Lineup& lineup = lineups[static_cast<std::size_t>(side)];
+        lineup.players = teams[side]->listPlayer;
+        for (const Net::LeagueMessages::MatchPlayer& p : lineup.players) {
+            const auto position = static_cast<PlayerPosition>(p.position);
+            if (position == PlayerPosition::ePP_P && lineup.pitcher == 0) lineup.pitcher = p.playerID;
+            if (position < PlayerPosition::ePP_C || position > PlayerPosition::ePP_RF) continue;
+            if (position == PlayerPosition::ePP_C) lineup.catcher = p.playerID;
+            if (p.index >= 0 && p.index < kBattingSlots)
+                lineup.batters[static_cast<std::size_t>(p.index)] = p.playerID;
+        }
+    }
+}
+
+void MatchRecord::OnPitch() { ++defense().pitches; }
+
+void MatchRecord::OnResult(HitResult r) { result = r; }
+
+void MatchRecord::OnRunnerOut(int role) {
+    if (role >= 0 && role < 4) judgedOut[static_cast<std::size_t>(role)] = true;
+}
+
+void MatchRecord::OnBaseReach(int role, runDirection state) {
+    if (role < 0 || role >= 4 || state < runDirection::OnBase1B || state > runDirection::OnBaseH) return;
+    int& base = reached[static_cast<std::size_t>(role)];
+    base = std::max(base, static_cast<int>(state) - static_cast<int>(runDirection::OnBatterBox));
+}
+
+int MatchRecord::Walk() {
+    // Each runner moves up only when the runners behind him are forced.
+    int runs = 0;
+    if (runners_[0] != 0) {
+        if (runners_[1] != 0) {
+            if (runners_[2] != 0) ++runs;
+            runners_[2] = runners_[1];
+        }
+        runners_[1] = runners_[0];
+    }
+    runners_[0] = batter();
+    return runs;
+}
+
+int MatchRecord::PlayOut() {
+    std::array<int, 4> ids{batter(), runners_[0], runners_[1], runners_[2]};
+    std::array<int, 4> base{0, 1, 2, 3};
+    // A caught fly and a bunt out put the batter out where no runner judgement is sent.
+    if (result == HitResult::FlyOut || result == HitResult::BuntOut || result == HitResult::SacrificeFly)
+        judgedOut[0] = true;
+    int outsMade = 0, runs = 0;
+    for (std::size_t role = 0; role < 4; ++role) {
+        if (ids[role] == 0) continue;
+        if (judgedOut[role]) {
+            ++outsMade;
+            base[role] = -1;
+            continue;
+        }
+        if (reached[role] > 0) base[role] = reached[role];
+        if (result == HitResult::Homerun) base[role] = kHome;
+        if (result == HitResult::GroundDouble) base[role] = std::min(kHome, std::max(base[role] + 2, 2));
+        // A batter-runner not put out is on base at least.
+        if (role == 0 && base[role] == 0) base[role] = 1;
+    }
+    outs_ = std::min(3, outs_ + outsMade);
+    runners_ = {};
+    for (std::size_t role = 0; role < 4; ++role) {
+        if (ids[role] == 0 || base[role] < 1) continue;
+        if (base[role] >= kHome) {
+            // No run scores on a play whose third out is the batter-runner's.
+            if (outs_ < 3 || !judgedOut[0]) ++runs;
+        } else {
+            runners_[static_cast<std::size_t>(base[role] - 1)] = ids[role];
+        }
+    }
+    return runs;
+}
+
+MatchRecord::Next MatchRecord::EndPitch() {
+    bool atBatOver = false;
+    int runs = 0;
+    switch (result) {
+        case HitResult::Strike:
+            if (++strikes >= 3) {
+                ++outs_;
+                atBatOver = true;
+            }
+            break;
+        case HitResult::StrikeOut:
+            ++outs_;
+            atBatOver = true;
+            break;
+        case HitResult::Ball:
+            if (++balls >= 4) {
+                runs = Walk();
+                atBatOver = true;
+            }
+            break;
+        case HitResult::Balls:
+        case HitResult::HitByPitch:
+            runs = Walk();
+            atBatOver = true;
+            break;
+        case HitResult::Foul:
+            if (strikes < 2) ++strikes;
+            break;
+        default:
+            break;
+    }
+    if (InPlay(result)) {
+        runs = PlayOut();
+        atBatOver = true;
+    } else if (!atBatOver) {
+        // A steal or a wild pitch moves the runners without ending the at-bat.
+        const std::array<int, 3> before = runners_;
+        for (std::size_t role = 1; role < 4; ++role) {
+            if (before[role - 1] == 0) continue;
+            if (judgedOut[role]) {
+                runners_[role - 1] = 0;
+                outs_ = std::min(3, outs_ + 1);
+            } else if (reached[role] > static_cast<int>(role)) {
+                runners_[role - 1] = 0;
+                if (reached[role] >= kHome)
+                    ++runs;
+                else
+                    runners_[static_cast<std::size_t>(reached[role] - 1)] = before[role - 1];
+            }
+        }
+    }
+    outs_ = std::min(outs_, 3);
+    if (runs > 0) board.AddScore(runs, board.inningType);
+    if (atBatOver) {
+        strikes = balls = 0;
+        Lineup& batting = attack();
+        batting.order = (batting.order + 1) % kBattingSlots;
+    }
+    result = HitResult::None;
+    judgedOut = {};
+    reached = {};
+    if (board.IsGameEnd(outs_)) return Next::End;
+    if (outs_ >= 3) return Next::ChangeInning;
+    return atBatOver ? Next::Batter : Next::Pitch;
+}
+
+void MatchRecord::ChangeInning() {
+    board.ChangeInning();
+    outs_ = strikes = balls = 0;
+    runners_ = {};
+}
+
+void MatchRecord::WriteAdmission(std::vector<std::uint8_t>& out, bool withOrder) const {
+    PacketWriter w;
+    const Lineup& batting = attack();
+    const Lineup& fielding = defense();
+    if (withOrder) w.Serialize(static_cast<std::uint8_t>(batting.order));
+    const int next = batting.batters[static_cast<std::size_t>((batting.order + 1) % kBattingSlots)];
+    for (const auto& [lineup, first, second] :
+         {std::tuple{&batting, batter(), next}, std::tuple{&fielding, fielding.pitcher, fielding.catcher}}) {
+        w.Serialize(std::uint8_t{0});  // substitutions: the local server makes none
+        w.Serialize(static_cast<std::uint8_t>(std::min(lineup->batterCount, 255)));
+        w.Serialize(static_cast<std::int32_t>(first));
+        w.Serialize(static_cast<std::int32_t>(second));
+        w.Serialize(kFreshStamina);
+        w.Serialize(kFreshStamina);
+    }
+    out = w.Bytes();
+}
+
+std::vector<std::uint8_t> MatchRecord::BatterAdmission() const {
+    std::vector<std::uint8_t> body;
+    WriteAdmission(body, true);
+    return body;
+}
+
+std::vector<std::uint8_t> MatchRecord::Prepare2Throw() const {
+    std::vector<std::uint8_t> body;
+    WriteAdmission(body, false);
+    return body;
+}
+
+std::vector<std::uint8_t> MatchRecord::BallCount() const {
+    return {static_cast<std::uint8_t>(outs_), static_cast<std::uint8_t>(strikes),
+            static_cast<std::uint8_t>(balls)};
+}
+
+std::vector<std::uint8_t> MatchRecord::RunnerInfo() const {
+    PacketWriter w;
+    for (int id : runners_) w.Serialize(static_cast<std::int32_t>(id));
+    return w.Bytes();
+}
+
+std::vector<std::uint8_t> MatchRecord::InningChange() const {
+    PacketWriter w;
+    w.Serialize(std::uint8_t{0});
+    w.Serialize(std::uint8_t{0});
+    w.Serialize(static_cast<std::uint8_t>(std::min(awayScore(), 255)));
+    w.Serialize(static_cast<std::uint8_t>(std::min(homeScore(), 255)));
+    for (int i = 0; i < 3; ++i) w.Serialize(std::uint8_t{0});  // full count, extra mode, batter limit
+    w.Serialize(std::int32_t{0});                              // time limit
+    w.Serialize(std::uint8_t{0});                              // batter buff
+    return w.Bytes();
+}
+
+std::vector<std::uint8_t> MatchRecord::MatchInfo() const {
+    PacketWriter w;
+    w.Serialize(static_cast<std::int16_t>(lineups[1].pitches));
+    w.Serialize(static_cast<std::int16_t>(lineups[0].pitches));
+    w.Serialize(static_cast<std::uint8_t>(lineups[1].order));
+    w.Serialize(static_cast<std::uint8_t>(lineups[0].order));
+    w.Serialize(static_cast<std::uint8_t>(board.inningType == InningType::Bottom ? 1 : 0));
+    w.Serialize(static_cast<std::uint8_t>(board.inning));
+    for (int v : {outs_, strikes, balls}) w.Serialize(static_cast<std::uint8_t>(v));
+    for (int id : runners_) {
+        w.Serialize(static_cast<std::int32_t>(id));
+        w.Serialize(std::int32_t{0});
+    }
+    std::vector<std::array<int, 3>> scores;
+    for (int n = 1; n <= board.inning; ++n)
+        for (InningType half : {InningType::Top, InningType::Bottom})
+            if (const int runs = board.GetInningScore(n, half); runs > 0)
+                scores.push_back({n, half == InningType::Bottom ? 1 : 0, runs});
+    w.Serialize(static_cast<std::int16_t>(scores.size()));
+    for (const auto& [n, half, runs] : scores) {
+        w.Serialize(static_cast<std::uint8_t>(n));
+        w.Serialize(static_cast<std::uint8_t>(half));
+        w.Serialize(static_cast<std::int16_t>(runs));
+    }
+    for (const Lineup& lineup : lineups) {
+        w.Serialize(static_cast<std::uint8_t>(lineup.players.size()));
+        for (const Net::LeagueMessages::MatchPlayer& p : lineup.players) {
+            w.Serialize(static_cast<std::int32_t>(p.playerID));
+            w.Serialize(std::uint8_t{0});
+            w.Serialize(static_cast<std::uint8_t>(p.position));
+            w.Serialize(static_cast<std::uint8_t>(p.index));
+            w.Serialize(std::uint8_t{0});
+            w.Serialize(kFreshStamina);
+            w.Serialize(std::int32_t{0});
+        }
+    }
+    w.Serialize(std::uint8_t{0});  // features
+    for (int i = 0; i < 3; ++i) w.Serialize(std::uint8_t{0});
+    w.Serialize(std::int32_t{0});
+    w.Serialize(std::uint8_t{0});
+    w.Serialize(std::uint8_t{0});
+    w.Serialize(std::int32_t{0});
+    return w.Bytes();
+}

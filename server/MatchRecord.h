@@ -1,0 +1,81 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "match/core/GameScoreboard.h"
+#include "match/core/HitResult.h"
+#include "match/sim/core/runDirection.h"
+#include "net/LeagueMessages.h"
+
+// The local match server's record of one match's game: the count, outs, runners, batting orders,
+// pitch counts and runs by inning. It is fed with the outcome of each pitch as the deciding
+// clients report it (their results, judgements and base reaches), decides what follows each
+// pitch by the game's own end rules, and writes the events the server sends, among them the whole
+// game state a rejoining client is restored from.
+//
+// The local server keeps no fatigue: every admission gives the players fresh stamina, which the
+// client caps at each player's own maximum.
+class MatchRecord {
+  public:
+    enum class Next { Pitch, Batter, ChangeInning, End };
+    // Slots of the batting order; the order returns to the first after the last.
+    static constexpr int kBattingSlots = 8;
+
+    explicit MatchRecord(const Net::LeagueMessages::MatchData& data);
+
+    // A pitch was thrown by the fielding side.
+    void OnPitch();
+    // The pitch's result as last reported (swing, batted ball or pitch not hit).
+    void OnResult(HitResult result);
+    // A runner (0 the batter-runner, 1 to 3 the runner from that base) was judged out.
+    void OnRunnerOut(int role);
+    // A runner reached a base; states other than standing on a base are ignored.
+    void OnBaseReach(int role, Zelt::Mechanism::runDirection state);
+    // The pitch is over: its outcome goes into the record and the next phase is decided.
+    Next EndPitch();
+    // The next half inning, with nobody out and the bases empty.
+    void ChangeInning();
+
+    // Bodies of the server's events.
+    std::vector<std::uint8_t> BatterAdmission() const;
+    std::vector<std::uint8_t> Prepare2Throw() const;
+    std::vector<std::uint8_t> BallCount() const;
+    std::vector<std::uint8_t> RunnerInfo() const;
+    std::vector<std::uint8_t> InningChange() const;
+    std::vector<std::uint8_t> MatchInfo() const;
+
+    int inning() const { return board.inning; }
+    InningType half() const { return board.inningType; }
+    int outs() const { return outs_; }
+    int awayScore() const { return board.awayScore(); }
+    int homeScore() const { return board.homeScore(); }
+    const std::array<int, 3>& runners() const { return runners_; }
+
+  private:
+    struct Lineup {
+        std::array<int, kBattingSlots> batters{};
+        std::vector<Net::LeagueMessages::MatchPlayer> players;
+        int pitcher = 0, catcher = 0;
+        int order = 0;
+        int pitches = 0;
+        int batterCount = 0;
+    };
+    Lineup& attack() { return lineups[board.inningType == InningType::Bottom ? 1 : 0]; }
+    const Lineup& attack() const { return lineups[board.inningType == InningType::Bottom ? 1 : 0]; }
+    Lineup& defense() { return lineups[board.inningType == InningType::Bottom ? 0 : 1]; }
+    const Lineup& defense() const { return lineups[board.inningType == InningType::Bottom ? 0 : 1]; }
+    int batter() const { return attack().batters[static_cast<std::size_t>(attack().order)]; }
+    int Walk();
+    int PlayOut();
+    void WriteAdmission(std::vector<std::uint8_t>& out, bool withOrder) const;
+
+    std::array<Lineup, 2> lineups;  // away, home
+    GameScoreboard board;
+    int outs_ = 0, strikes = 0, balls = 0;
+    std::array<int, 3> runners_{};  // player ids on first, second, third; 0 none
+    // The pitch in progress.
+    HitResult result = HitResult::None;
+    std::array<bool, 4> judgedOut{};
+    std::array<int, 4> reached{};  // the base each role reached, 4 home; 0 none
+};

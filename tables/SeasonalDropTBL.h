@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "tables/KeyedRows.h"
+#include "tables/TableBase.h"
+
+// What a seasonal action can drop; the server grants the drops, the client only holds them.
+struct SeasonalDropData {
+    int tID = 0;
+    int grade = 0;
+    int result = 0;
+    int itemID = 0;
+    int minCount = 0;
+    int maxCount = 0;
+};
+
+// One seasonal event's drops in file order.
+class SeasonalDropListData {
+  public:
+    std::vector<SeasonalDropData> FindList(int grade) const;
+    const SeasonalDropData* Find(int grade, int result) const;
+
+    int tID = 0;
+    std::vector<SeasonalDropData> lstData;
+};
+
+class SeasonalDropTBL : public TableBase<SeasonalDropTBL> {
+  public:
+    static constexpr TableInfo info{"SeasonalDropTBL", "KQ", "SeasonalDrop"};
+
+    KeyedRows<int, SeasonalDropListData> dicData;
+
+    static SeasonalDropData ParseRow(TableRow& row) {
+        return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Int(5)};
+    }
+    void AddData(TableRow&, SeasonalDropData&& data) {
+        SeasonalDropListData& list = dicData.FindOrAdd(data.tID);
+        list.tID = data.tID;
+        list.lstData.push_back(data);
+    }
+    void Destroy() override { dicData.clear(); }
+    int count() const { return dicData.size(); }
+
+    static const SeasonalDropListData* GetDataList(int tID);
+    static std::vector<SeasonalDropData> GetDatas(int tID, int grade);
+    static const SeasonalDropData* GetData(int tID, int grade, int result);
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "tables/DictionaryTable.h"
+
+// A slot event's spins: free ones, then gold ones, then diamond ones, up to a daily limit.
+struct SlotEventDefineData {
+    int uID = 0;  // event table id
+    int freeCount = 0;
+    int useGold = 0;  // price of one gold spin
+    int MaxGoldCount = 0;
+    int useDia = 0;      // price of one diamond spin
+    int limitPlay = 0;   // spins a day, of all kinds
+    std::string bgName;  // kept with the row; nothing reads it
+};
+
+class SlotEventDefineTBL
+    : public DictionaryTable<SlotEventDefineTBL, SlotEventDefineData, &SlotEventDefineData::uID> {
+  public:
+    static constexpr TableInfo info{"SlotEventDefineTBL", "KQ", "SlotEventDefine"};
+
+    static SlotEventDefineData ParseRow(TableRow& row) {
+        return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Int(5), row.Text(6)};
+    }
+};

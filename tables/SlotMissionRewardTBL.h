@@ -1,0 +1,42 @@
+#pragma once
+#include <vector>
+
+#include "tables/KeyedRows.h"
+#include "tables/TableBase.h"
+
+// A stack reward of a slot event, earned at a stack count.
+struct SlotMissionRewardData {
+    int tID = 0;
+    int step = 0;  // from 1
+    int stepCount = 0;
+    int itemID = 0;
+    int itemCount = 0;
+};
+
+// The slot events' stack rewards, by event table id in file order (ascending steps).
+class SlotMissionRewardTBL : public TableBase<SlotMissionRewardTBL> {
+  public:
+    struct SlotMissionRewardList {
+        int eventTID = 0;
+        std::vector<SlotMissionRewardData> lstData;
+    };
+
+    static constexpr TableInfo info{"SlotMissionRewardTBL", "KQ", "SlotMissionReward"};
+
+    KeyedRows<int, SlotMissionRewardList> dicData;
+
+    static SlotMissionRewardData ParseRow(TableRow& row) {
+        return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4)};
+    }
+    void AddData(TableRow&, SlotMissionRewardData&& data) {
+        SlotMissionRewardList& list = dicData.FindOrAdd(data.tID);
+        list.eventTID = data.tID;
+        list.lstData.push_back(data);
+    }
+    void Destroy() override { dicData.clear(); }
+    int count() const { return dicData.size(); }
+
+    static const SlotMissionRewardList* GetListData(int eventTID);
+    // The last reward's stack count, the length of the stack track; 0 without rewards.
+    static int MaxStep(int eventTID);
+};

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "match/presentation/SmoothFov.h"
+#include "match/presentation/SmoothMove.h"
+#include "match/presentation/SmoothNear.h"
+#include "match/presentation/SmoothTimer.h"
+#include "tests/support/World.h"
+
+namespace {
+
+using engine::Vector3;
+
+class CameraMoverTest : public testsupport::WorldTest {
+  protected:
+    static void Steps(int n) {
+        for (int i = 0; i < n; ++i) engine::Engine::Step(0.02);
+    }
+};
+
+TEST_F(CameraMoverTest, TheEaseRunsAFractionPastBothEndsAndIsClampedWhenBlending) {
+    EXPECT_LT(SmoothTimer::Ease(0.0f), 0.0f);
+    EXPECT_NEAR(SmoothTimer::Ease(0.0f), -0.002f, 0.0005f);
+    EXPECT_NEAR(SmoothTimer::Ease(0.5f), 0.5f, 1e-6f);
+    EXPECT_NEAR(SmoothTimer::Ease(1.0f), 1.002f, 0.0005f);
+}
+
+TEST_F(CameraMoverTest, AMoveWaitsItsDelayThenStopsAtItsTargetAfterItsDuration) {
+    engine::GameObject* go = engine::GameObject::Create("Camera");
+    auto* move = go->AddComponent<SmoothMove>();
+    move->Set({0, 0, 0}, {10, 0, 0}, 1.0f, 2.0f);
+    Steps(50);
+    EXPECT_EQ(go->transform()->position(), (Vector3{0, 0, 0})) << "nothing moves before the delay";
+    Steps(1);
+    EXPECT_GT(go->transform()->position().x, 0.0f);
+    Steps(49);
+    EXPECT_NEAR(go->transform()->position().x, 5.0f, 0.01f) << "half way at half the duration";
+    Steps(51);
+    EXPECT_FALSE(move->isRunning());
+    EXPECT_EQ(go->transform()->position(), (Vector3{10, 0, 0}));
+    go->transform()->SetPosition({1, 1, 1});
+    Steps(5);
+    EXPECT_EQ(go->transform()->position(), (Vector3{1, 1, 1})) << "a stopped mover leaves the object alone";
+}
+
+TEST_F(CameraMoverTest, AMoverOfNoDurationNeverRunsAndStopHaltsOne) {
+    engine::GameObject* go = engine::GameObject::Create("Camera");
+    auto* camera = go->AddComponent<engine::Camera>();
+    auto* fov = go->AddComponent<SmoothFov>();
+    auto* near = go->AddComponent<SmoothNear>();
+    camera->fieldOfView = 50.0f;
+    fov->Set(50.0f, 10.0f, 0.0f, 0.0f);
+    Steps(10);
+    EXPECT_EQ(camera->fieldOfView, 50.0f);
+    near->Set(5.0f, 7.0f, 0.0f, 0.5f);
+    Steps(5);
+    const float partWay = camera->nearClipPlane;
+    EXPECT_GT(partWay, 5.0f);
+    near->Stop();
+    Steps(20);
+    EXPECT_EQ(camera->nearClipPlane, partWay);
+}
+
+TEST_F(CameraMoverTest, TheZoomsIgnoreASetWithoutACamera) {
+    engine::GameObject* go = engine::GameObject::Create("NoCamera");
+    auto* fov = go->AddComponent<SmoothFov>();
+    fov->Set(50.0f, 10.0f, 0.0f, 1.0f);
+    EXPECT_FALSE(fov->isRunning());
+}
+
+}  // namespace

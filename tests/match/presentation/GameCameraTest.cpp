@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/LogCapture.h"
+#include "engine/Mathf.h"
+#include "engine/PostProcessVolume.h"
+#include "engine/Quaternion.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "foundation/AssetLoader.h"
+#include "match/presentation/BatterViewCameraTBL.h"
+#include "match/presentation/CameraDataTBL.h"
+#include "match/presentation/DepthOfFieldSetter.h"
+#include "match/presentation/GameCamera.h"
+#include "match/presentation/PitcherThrowCameraTBL.h"
+#include "match/presentation/PitcherViewCameraTBL.h"
+#include "match/presentation/SmoothFov.h"
+#include "match/presentation/SmoothMove.h"
+#include "match/presentation/SmoothTimer.h"
+#include "tests/support/World.h"
+
+namespace {
+
+using engine::Vector3;
+
+std::string Shot(int no, const char* action, const char* type, const char* pos = "0,2,-6") {
+    return std::to_string(no) + "," + type + "," + action + "," + type + "," + pos +
+           ",0,0,0,50,0.3,1000,True,True,-,0,1,0,4\n";
+}
+
+// A camera object with its volume, and small camera and value tables: a view move of one second
+// from (1, 2, 20) to (3, 4, 22), zooming 40 to 20, looking at (0, 1, 0).
+class GameCameraTest : public testsupport::WorldTest {
+  protected:
+    void SetUp() override {
+        engine::Resources::AddText(
+            "TBL/Machanism/CameraData",
+            Shot(1, "PitcherView", "CAM_PV") + Shot(2, "BatterView", "CAM_BV") +
+                Shot(3, "TraceTarget", "CAM_TT", "0,2,0") + Shot(4, "TraceHomerun", "CAM_HR") +
+                Shot(5, "None", "CAM_TRIO") + Shot(6, "None", "CAM_TRIO") + Shot(7, "None", "CAM_TRIO") +
+                Shot(8, "None", "CAM_DOF_OBJ") + Shot(9, "None", "CAM_DOF_POS", "0,0,0"));
+        engine::Resources::AddText(
+            "TBL/Machanism/CameraData_DOF",
+            "8,CAM_DOF_OBJ,Object,0,0,0,5,2.8,85\n9,CAM_DOF_POS,Position,0,1,10,3,4,70\n");
+        const std::string view = "1\n1\n2\n20\n3\n4\n22\n40\n20\n0\n1\n0\n";
+        engine::Resources::AddText("TBL/KQ/PitcherViewCamera", view);
+        engine::Resources::AddText("TBL/KQ/BatterViewCamera", view);
+        engine::Resources::AddText("TBL/KQ/PitcherThrowCamera", "0.5\n15\n");
+        AssetLoader::UnLoadResc();
+        ASSERT_TRUE(CameraDataTBL::Inst().Initialize());
+        ASSERT_TRUE(PitcherViewCameraTBL::Inst().Initialize());
+        ASSERT_TRUE(BatterViewCameraTBL::Inst().Initialize());
+        ASSERT_TRUE(PitcherThrowCameraTBL::Inst().Initialize());
+        engine::GameObject* go = engine::GameObject::Create("BatterCamera");
+        eye = go->AddComponent<engine::Camera>();
+        go->AddComponent<engine::PostProcessVolume>()->profile.depthOfField.emplace();
+        camera.Initialize();
+        ASSERT_EQ(camera.cam(), eye);
+    }
+    // One physics step and one frame, then the camera's after-frame work.
+    void Step() {
+        engine::Engine::Step(0.02);
+        camera.LateTick();
+    }
+    static float Eased(float t) { return engine::Mathf::Clamp01(SmoothTimer::Ease(t)); }
+    Vector3 position() const { return eye->transform()->position(); }
+
+    engine::Camera* eye = nullptr;
+    GameCamera camera;
+};
+
+TEST_F(GameCameraTest, TheViewKindsEaseTheirMoveAndZoomOverTheMoveTime) {
+    for (const char* type : {"CAM_PV", "CAM_BV"}) {
+        camera.ClearCamera();
+        ASSERT_TRUE(camera.ActiveCamera(type, nullptr));
+        // No pitcher: the pitcher's view keeps its x; no batter counts as right-handed, mirrored.
+        const float sign = std::string(type) == "CAM_PV" ? 1.0f : -1.0f;
+        const Vector3 start{1 * sign, 2, 20}, end{3 * sign, 4, 22};
+        EXPECT_EQ(position(), start) << type << " is placed at the start at once";
+        for (int step = 1; step <= 50; ++step) {
+            Step();
+            const float s = Eased(static_cast<float>(step) * 0.02f);
+            EXPECT_NEAR(position().x, start.x + (end.x - start.x) * s, 1e-4f) << type << " step " << step;
+            EXPECT_NEAR(position().z, start.z + (end.z - start.z) * s, 1e-4f) << type << " step " << step;
+            EXPECT_NEAR(eye->fieldOfView, 40.0f + (20.0f - 40.0f) * s, 1e-4f) << type << " step " << step;
+        }
+        EXPECT_EQ(position(), end);
+        Step();
+        EXPECT_FALSE(camera.camMove()->isRunning());
+        EXPECT_EQ(position(), end) << "a finished move stays";
+        // The fixed look point: the camera faces (0, 1, 0).
+        const Vector3 toward = (Vector3{0, 1, 0} - position()).normalized();
+        EXPECT_NEAR(Vector3::Dot(eye->transform()->forward(), toward), 1.0f, 1e-4f);
+    }
+}
+
+TEST_F(GameCameraTest, TheThrowKindZoomsFromWhereItIsAndLeavesThePoseAlone) {
+    ASSERT_TRUE(camera.ActiveCamera("CAM_TRIO", nullptr));
+    eye->fieldOfView = 45.0f;
+    const Vector3 before = position();
+    camera.ForceAction(CameraActionType::PitcherThrow, nullptr);
+    for (int step = 1; step <= 25; ++step) {
+        Step();
+        EXPECT_NEAR(eye->fieldOfView, 45.0f + (15.0f - 45.0f) * Eased(step * 0.02f / 0.5f), 1e-4f) << step;
+        EXPECT_EQ(position(), before);
+    }
+    EXPECT_EQ(eye->fieldOfView, 15.0f);
+}
+
+TEST_F(GameCameraTest, TheTraceKindTurnsTowardItsTargetByTheRowsDamping) {
+    engine::GameObject* runner = engine::GameObject::Create("Runner");
+    runner->transform()->SetPosition({10, 0, 10});
+    ASSERT_TRUE(camera.ActiveCamera("CAM_TT", runner));
+    const Vector3 point = Vector3{10, 0, 10} + Vector3{0, 1, 0};  // the row's offset
+    auto angle = [&] { return Vector3::Angle(eye->transform()->forward(), point - position()); };
+    float last = angle();
+    ASSERT_GT(last, 30.0f);
+    const engine::Quaternion start = eye->transform()->rotation();
+    Step();
+    const engine::Quaternion look = engine::Quaternion::LookRotation(point - position());
+    const engine::Quaternion expected = engine::Quaternion::Slerp(start, look, 0.02f * 4.0f);
+    EXPECT_NEAR(Vector3::Angle(eye->transform()->forward(), expected * Vector3::forward()), 0.0f, 0.01f);
+    for (int step = 0; step < 100; ++step) {
+        Step();
+        if (last > 0.1f) {
+            EXPECT_LT(angle(), last) << step;
+        }
+        last = angle();
+    }
+    EXPECT_LT(last, 1.0f);
+}
+
+TEST_F(GameCameraTest, TheHomeRunKindLooksAtItsTargetEveryFrame) {
+    engine::GameObject* ball = engine::GameObject::Create("Ball");
+    ASSERT_TRUE(camera.ActiveCamera("CAM_HR", ball));
+    for (int step = 0; step < 10; ++step) {
+        ball->transform()->SetPosition({static_cast<float>(step) * 3, 5.0f + step, 40});
+        Step();
+        const Vector3 toward = (ball->transform()->position() - position()).normalized();
+        EXPECT_NEAR(Vector3::Dot(eye->transform()->forward(), toward), 1.0f, 1e-4f) << step;
+    }
+}
+
+TEST_F(GameCameraTest, TheSameTypeTwiceKeepsTheShotAndALockIgnoresEveryRequestButTheClockRuns) {
+    ASSERT_TRUE(camera.ActiveCamera("CAM_PV", nullptr));
+    Step();
+    const Vector3 moving = position();
+    EXPECT_FALSE(camera.ActiveCamera("CAM_PV", nullptr));
+    EXPECT_TRUE(camera.camMove()->isRunning()) << "nothing restarted";
+    EXPECT_EQ(position(), moving);
+    camera.SetLock(true);
+    EXPECT_FALSE(camera.ActiveCamera("CAM_TRIO", nullptr));
+    EXPECT_EQ(camera.cameraType(), "CAM_PV");
+    const float clock = camera.curCamTime();
+    Step();
+    EXPECT_GT(camera.curCamTime(), clock);
+    camera.SetLock(false);
+    EXPECT_TRUE(camera.ActiveCamera("CAM_TRIO", nullptr));
+    EXPECT_EQ(camera.curCamTime(), 0.0f);
+    EXPECT_EQ(camera.actionType(), CameraActionType::None);
+}
+
+TEST_F(GameCameraTest, ATypeOfThreeRowsPicksEachAboutEqually) {
+    std::map<int, int> picked;
+    for (int i = 0; i < 3000; ++i) {
+        camera.ClearCamera();
+        ASSERT_TRUE(camera.ActiveCamera("CAM_TRIO", nullptr));
+        ++picked[camera.curCameraData()->no];
+    }
+    ASSERT_EQ(picked.size(), 3u);
+    for (const auto& [no, count] : picked) EXPECT_NEAR(count, 1000, 120) << no;
+}
+
+TEST_F(GameCameraTest, ATypeWithoutRowsLeavesThePoseAndTakesNoKind) {
+    eye->transform()->SetPosition({7, 7, 7});
+    EXPECT_TRUE(camera.ActiveCamera("CAM_MISSING", nullptr));
+    EXPECT_EQ(position(), (Vector3{7, 7, 7}));
+    EXPECT_EQ(camera.actionType(), CameraActionType::None);
+    EXPECT_EQ(camera.CurACamera(), nullptr);
+}
+
+TEST_F(GameCameraTest, TheCatcherArmShowsUnlessTheCameraStandsRightBehindThePlate) {
+    ASSERT_TRUE(camera.ActiveCamera("CAM_TRIO", nullptr));
+    eye->transform()->SetPosition({0, 1, -2});
+    EXPECT_FALSE(camera.isActiveCatcherArm());
+    eye->transform()->SetPosition({0, 2, -6});
+    EXPECT_TRUE(camera.isActiveCatcherArm());
+}
+
+TEST_F(GameCameraTest, DepthOfFieldFollowsTheShotAndIsOffForAnObjectFocusWithoutObject) {
+    DepthOfFieldSetter* dof = camera.dofSetter();
+    ASSERT_NE(dof, nullptr);
+    ASSERT_TRUE(camera.ActiveCamera("CAM_DOF_OBJ", nullptr));
+    EXPECT_FALSE(dof->dof()->active);
+    engine::GameObject* target = engine::GameObject::Create("Target");
+    target->transform()->SetPosition({0, 2, 6});
+    camera.ClearCamera();
+    ASSERT_TRUE(camera.ActiveCamera("CAM_DOF_OBJ", target));
+    EXPECT_TRUE(dof->dof()->active);
+    EXPECT_EQ(dof->dof()->aperture, 2.8f);
+    EXPECT_NEAR(dof->dof()->focusDistance, 12.0f, 1e-4f) << "along the camera's forward, from (0, 2, -6)";
+    ASSERT_TRUE(camera.ActiveCamera("CAM_DOF_POS", nullptr));
+    EXPECT_NEAR(dof->dof()->focusDistance, 10.0f, 1e-4f) << "from the origin to (0, 1, 10) along +z";
+    ASSERT_TRUE(camera.ActiveCamera("CAM_TRIO", nullptr));
+    EXPECT_FALSE(dof->dof()->active);
+}
+
+TEST_F(GameCameraTest, WithoutTheCameraObjectTheCameraIsUnusable) {
+    engine::GameObject::Destroy(engine::GameObject::Find("BatterCamera"));
+    engine::Engine::Step(0.0);
+    engine::LogCapture log;
+    GameCamera missing;
+    missing.Initialize();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[CAMERA] object find failed!"));
+    EXPECT_TRUE(missing.ActiveCamera("CAM_PV", nullptr));
+    EXPECT_EQ(missing.camMove(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "match/sim/core/runDirection.h"
+#include "net/PacketRead.h"
+#include "server/MatchRecord.h"
+
+namespace {
+
+using Next = MatchRecord::Next;
+using D = Zelt::Mechanism::runDirection;
+using R = HitResult;
+
+// Two lineups: the away batters are 101 to 108 in batting order (catcher first), its pitcher 109;
+// the home side's the same from 201.
+Net::LeagueMessages::MatchData Lineups() {
+    Net::LeagueMessages::MatchData data;
+    for (auto [team, base] : {std::pair{&data.away, 100}, std::pair{&data.home, 200}}) {
+        for (int slot = 0; slot < 8; ++slot) team->AddPlayer(base + 1 + slot, 1, 2 + slot, slot);
+        team->AddPlayer(base + 9, 1, 1, 0);
+    }
+    return data;
+}
+
+class MatchRecordTest : public ::testing::Test {
+  protected:
+    Next Pitch(R result) {
+        record.OnResult(result);
+        return record.EndPitch();
+    }
+    MatchRecord record{Lineups()};
+};
+
+TEST_F(MatchRecordTest, ACountEndsInAStrikeOutOrAWalk) {
+    EXPECT_EQ(Pitch(R::Strike), Next::Pitch);
+    EXPECT_EQ(Pitch(R::Foul), Next::Pitch);
+    EXPECT_EQ(Pitch(R::Foul), Next::Pitch) << "a foul with two strikes is no third";
+    EXPECT_EQ(Pitch(R::Strike), Next::Batter);
+    EXPECT_EQ(record.outs(), 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Pitch(R::Ball), Next::Pitch);
+    EXPECT_EQ(Pitch(R::Ball), Next::Batter);
+    EXPECT_EQ(record.runners(), (std::array<int, 3>{102, 0, 0})) << "the second batter walked";
+}
+
+TEST_F(MatchRecordTest, AWalkMovesOnlyTheForcedRunners) {
+    struct Case {
+        std::vector<R> before;
+        std::array<int, 3> after;
+        int runs;
+    };
+    // Each case starts from an empty inning; the batters walk or are hit in turn.
+    const std::vector<Case> cases = {
+        {{R::Balls}, {102, 101, 0}, 0},
+        {{R::Balls, R::Balls}, {103, 102, 101}, 0},
+        {{R::Balls, R::Balls, R::HitByPitch}, {104, 103, 102}, 1},
+    };
+    for (const Case& c : cases) {
+        MatchRecord fresh(Lineups());
+        for (R r : c.before) {
+            fresh.OnResult(r);
+            fresh.EndPitch();
+        }
+        fresh.OnResult(R::Balls);
+        fresh.EndPitch();
+        EXPECT_EQ(fresh.runners(), c.after);
+        EXPECT_EQ(fresh.awayScore(), c.runs);
+    }
+}
+
+TEST_F(MatchRecordTest, APlayMovesTheRunnersAsTheyWereReportedAndJudged) {
+    Pitch(R::Balls);  // 101 on first
+    // A ground ball: the runner from first is forced out at second, the batter-runner safe.
+    record.OnResult(R::GroundBall);
+    record.OnRunnerOut(1);
+    record.OnBaseReach(0, D::OnBase1B);
+    EXPECT_EQ(record.EndPitch(), Next::Batter);
+    EXPECT_EQ(record.outs(), 1);
+    EXPECT_EQ(record.runners(), (std::array<int, 3>{102, 0, 0}));
+    // A double: the runner from first comes home, the batter stops at second.
+    record.OnResult(R::GroundBall);
+    record.OnBaseReach(1, D::OnBaseH);
+    record.OnBaseReach(0, D::OnBase2B);
+    record.EndPitch();
+    EXPECT_EQ(record.awayScore(), 1);
+    EXPECT_EQ(record.runners(), (std::array<int, 3>{0, 103, 0}));
+    // A home run brings everybody in.
+    EXPECT_EQ(Pitch(R::Homerun), Next::Batter);
+    EXPECT_EQ(record.awayScore(), 3);
+    EXPECT_EQ(record.runners(), (std::array<int, 3>{}));
+}
+
+TEST_F(MatchRecordTest, NoRunScoresWhenTheBatterRunnerMakesTheThirdOut) {
+    Pitch(R::StrikeOut);
+    Pitch(R::StrikeOut);
+    Pitch(R::Balls);
+    Pitch(R::Balls);
+    Pitch(R::Balls);  // bases loaded, two out
+    record.OnResult(R::GroundBall);
+    record.OnBaseReach(3, D::OnBaseH);
+    record.OnRunnerOut(0);
+    EXPECT_EQ(record.EndPitch(), Next::ChangeInning);
+    EXPECT_EQ(record.awayScore(), 0);
+}
+
+TEST_F(MatchRecordTest, AStealMovesTheRunnerWithoutEndingTheAtBat) {
+    Pitch(R::Balls);
+    record.OnResult(R::Ball);
+    record.OnBaseReach(1, D::OnBase2B);
+    EXPECT_EQ(record.EndPitch(), Next::Pitch);
+    EXPECT_EQ(record.runners(), (std::array<int, 3>{0, 101, 0}));
+    record.OnResult(R::Strike);
+    record.OnRunnerOut(2);
+    EXPECT_EQ(record.EndPitch(), Next::Pitch);
+    EXPECT_EQ(record.outs(), 1);
+    EXPECT_EQ(record.runners(), (std::array<int, 3>{}));
+}
+
+TEST_F(MatchRecordTest, TheMatchEndsByTheGamesOwnRules) {
+    auto halfInning = [&](bool homer) {
+        if (homer) Pitch(R::Homerun);
+        Pitch(R::StrikeOut);
+        Pitch(R::StrikeOut);
+        return Pitch(R::StrikeOut);
+    };
+    for (int inning = 1; inning < 9; ++inning) {
+        EXPECT_EQ(halfInning(false), Next::ChangeInning);
+        record.ChangeInning();
+        EXPECT_EQ(halfInning(inning == 1), Next::ChangeInning);
+        record.ChangeInning();
+    }
+    // The home side leads after the top of the ninth: its half is not played.
+    EXPECT_EQ(halfInning(false), Next::End);
+    EXPECT_EQ(record.homeScore(), 1);
+}
+
+TEST_F(MatchRecordTest, TheGameStateReadsWholeAsTheClientReadsIt) {
+    Pitch(R::Balls);
+    Pitch(R::Homerun);
+    const std::vector<std::uint8_t> body = record.MatchInfo();
+    PacketRead reader(body);
+    reader.ReadInt16();
+    reader.ReadInt16();
+    reader.ReadByte();
+    EXPECT_EQ(reader.ReadByte(), 2) << "the away side's batting order";
+    EXPECT_EQ(reader.ReadByte(), 0);
+    EXPECT_EQ(reader.ReadByte(), 1);
+    reader.ReadBytes(3 + 24);
+    EXPECT_EQ(reader.ReadInt16(), 1);
+    EXPECT_EQ(reader.ReadByte(), 1);
+    EXPECT_EQ(reader.ReadByte(), 0);
+    EXPECT_EQ(reader.ReadInt16(), 2);
+    for (int side = 0; side < 2; ++side) {
+        const int players = reader.ReadByte();
+        EXPECT_EQ(players, 9);
+        reader.ReadBytes(players * 16);
+    }
+    reader.ReadBytes(1 + 3 + 4 + 1 + 1 + 4);
+    EXPECT_EQ(reader.Remaining(), 0u);
+}
+
+}  // namespace
