@@ -26,6 +26,7 @@
 #include "screens/match/MatchBoardComponentTypes.h"
 #include "screens/shop/items/ItemComponentTypes.h"
 #include "screens/shop/items/ItemOpenUI.h"
+#include "screens/shop/store/ShopComponentTypes.h"
 #include "tables/PlayerDataManager.h"
 #include "ui/AppMaster.h"
 #include "ui/AppSound.h"
@@ -46,6 +47,7 @@ const bool kDataHooks = [] {
     ItemComponentTypes::Register();
     MatchBoardComponentTypes::Register();
     ItemOpenUI::Bind();
+    ShopComponentTypes::Register();
     EffectPlayerLevelupUI::Bind();
     MenuBoxUI::onPractice = [] { PracticePopupUI::Open(); };
     return true;

@@ -91,6 +91,7 @@
 #include "tables/SeasonalRewardTBL.h"
 #include "tables/SeasonalStepTBL.h"
 #include "tables/ServerAlertStringTBL.h"
+#include "tables/ShopPromotionListTBL.h"
 #include "tables/SlotEventDefineTBL.h"
 #include "tables/SlotListTBL.h"
 #include "tables/SlotMissionRewardTBL.h"
@@ -133,6 +134,7 @@ void TableRegister::OnItemTBLs() {
     Register(ItemTBL::Inst());
     Register(RulePackageTBL::Inst());
     Register(ProductChargeTBL::Inst());
+    Register(ShopPromotionListTBL::Inst());
 }
 
 void TableRegister::OnLeageuTBLs() {

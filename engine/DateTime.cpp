@@ -30,6 +30,13 @@ Parts Split(int64_t ticks) {
 
 }  // namespace
 
+int DateTime::year() const { return Split(ticks).year; }
+int DateTime::month() const { return static_cast<int>(Split(ticks).month); }
+int DateTime::day() const { return static_cast<int>(Split(ticks).day); }
+int DateTime::hour() const { return static_cast<int>(Split(ticks).hour); }
+int DateTime::minute() const { return static_cast<int>(Split(ticks).minute); }
+int DateTime::second() const { return static_cast<int>(Split(ticks).second); }
+
 std::string DateTime::ToString() const { return ToString("yyyy-MM-dd HH:mm:ss"); }
 
 std::string DateTime::ToString(std::string_view pattern) const {

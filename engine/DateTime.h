@@ -29,6 +29,14 @@ struct DateTime {
     constexpr TimeSpan operator-(DateTime other) const { return {ticks - other.ticks}; }
 
     // "yyyy-MM-dd HH:mm:ss".
+    // The calendar parts of the moment.
+    int year() const;
+    int month() const;
+    int day() const;
+    int hour() const;
+    int minute() const;
+    int second() const;
+
     std::string ToString() const;
     // The pattern with "yyyy", "MM", "dd", "HH", "mm" and "ss" replaced by the parts (zero-padded);
     // anything else stands as written.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TimeState.h"
 #include "engine/World.h"
@@ -29,10 +30,20 @@ std::map<std::string, SceneManager::Builder, std::less<>>& Builders() {
     return *builders;
 }
 
+struct BackgroundUnload {
+    std::string name;
+    std::shared_ptr<AsyncOperation> operation;
+    bool asked = true;  // the frame that asks for it still runs with the scene in
+};
+
 struct Loads {
     std::optional<std::string> pending;
     std::deque<BackgroundLoad> background;
-    std::vector<std::string> loaded;  // the active scene and those added to it
+    std::vector<BackgroundUnload> unloads;
+    std::vector<std::string> loaded;  // the scene of the last single load and those added to it
+    // The scene of the last single load, or the world's own scene when there was none yet: the one
+    // that cannot be unloaded and that becomes active again when the active added scene goes.
+    std::string base;
 };
 
 Loads& TheLoads() { return World::Current().Get<Loads>(); }
@@ -70,8 +81,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name, L
 const std::string& SceneManager::activeSceneName() { return World::currentScene(); }
 
 bool SceneManager::SetActiveScene(std::string_view name) {
-    const std::vector<std::string>& loaded = TheLoads().loaded;
-    if (std::find(loaded.begin(), loaded.end(), name) == loaded.end()) return false;
+    const Loads& scenes = TheLoads();
+    if (name != scenes.base &&
+        std::find(scenes.loaded.begin(), scenes.loaded.end(), name) == scenes.loaded.end())
+        return false;
     World::SetCurrentScene(std::string(name));
     return true;
 }
@@ -81,7 +94,55 @@ bool SceneManager::loadPending() {
     return scenes.pending.has_value() || !scenes.background.empty();
 }
 
+std::shared_ptr<const AsyncOperation> SceneManager::UnloadSceneAsync(std::string name) {
+    Loads& scenes = TheLoads();
+    if (name == scenes.base ||
+        std::find(scenes.loaded.begin(), scenes.loaded.end(), name) == scenes.loaded.end())
+        return nullptr;
+    auto operation = std::make_shared<AsyncOperation>();
+    scenes.unloads.push_back({std::move(name), operation});
+    return operation;
+}
+
+std::vector<GameObject*> SceneManager::GetRootGameObjects(std::string_view name) {
+    std::vector<GameObject*> roots;
+    const std::vector<std::string>& loaded = TheLoads().loaded;
+    if (std::find(loaded.begin(), loaded.end(), name) == loaded.end()) return roots;
+    for (GameObject* root : World::RootObjects())
+        if (root->scene() == name) roots.push_back(root);
+    return roots;
+}
+
+void SceneManager::ApplyPendingUnloads() {
+    Loads& scenes = TheLoads();
+    std::vector<BackgroundUnload> due;
+    for (auto it = scenes.unloads.begin(); it != scenes.unloads.end();) {
+        if (it->asked) {
+            it->asked = false;
+            ++it;
+        } else {
+            due.push_back(std::move(*it));
+            it = scenes.unloads.erase(it);
+        }
+    }
+    for (BackgroundUnload& unload : due) {
+        auto at = std::find(scenes.loaded.begin(), scenes.loaded.end(), unload.name);
+        if (at != scenes.loaded.end()) {
+            std::vector<Handle<GameObject>> roots;
+            for (GameObject* root : GetRootGameObjects(unload.name))
+                if (!root->keptAcrossLoads()) roots.emplace_back(root);
+            for (const auto& root : roots)
+                if (root) World::DestroyNow(root.get());
+            World::FlushDestroys();
+            scenes.loaded.erase(at);
+            if (World::currentScene() == unload.name) World::SetCurrentScene(scenes.base);
+        }
+        unload.operation->done_ = true;
+    }
+}
+
 void SceneManager::ApplyPendingLoad() {
+    ApplyPendingUnloads();
     Loads& scenes = TheLoads();
     if (scenes.pending) {
         std::string name = std::move(*scenes.pending);
@@ -113,10 +174,19 @@ void SceneManager::Apply(const std::string& name, LoadSceneMode mode) {
         World::SetCurrentScene(name);
         TimeState::Get().levelLoad = TimeState::Get().scaled;
         scenes.loaded.clear();
+        scenes.base = name;
+    } else if (scenes.loaded.empty()) {
+        scenes.base = World::currentScene();
     }
     scenes.loaded.push_back(name);
     auto& builders = Builders();
-    if (auto it = builders.find(name); it != builders.end() && it->second) it->second();
+    auto it = builders.find(name);
+    if (it == builders.end() || !it->second) return;
+    // An added scene's builder makes that scene's objects, whichever scene is active.
+    const std::string active = World::currentScene();
+    World::SetCurrentScene(name);
+    it->second();
+    World::SetCurrentScene(active);
 }
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+
+class GameObject;
 
 // How a loaded scene meets the objects present: Single destroys every object not kept across
 // loads, Additive adds its objects beside them.
@@ -27,9 +30,10 @@ class AsyncOperation {
 };
 
 // Engine scenes by name. A scene is a builder that creates its objects; loading one destroys every
-// object not kept across loads. A load asked for during a frame takes effect at its end; a
-// background load takes at least one whole frame more, so the frame that asks for it and the next
-// run on the old scene.
+// object not kept across loads. The objects an additive scene's builder creates belong to that
+// scene, as does whatever is created while it is the active scene. A load asked for during a frame takes
+// effect at its end; a background load takes at least one whole frame more, so the frame that asks for it and
+// the next run on the old scene.
 class SceneManager {
   public:
     using Builder = std::function<void()>;
@@ -44,14 +48,21 @@ class SceneManager {
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name, LoadSceneMode mode);
     static const std::string& activeSceneName();
     // Makes a loaded scene the active one (the name new objects' scene reads); false for a scene
-    // that was never loaded since the last single load.
+    // that was never loaded since the last single load (the scene added to is always loaded).
     static bool SetActiveScene(std::string_view name);
     // An immediate or background load is waiting.
     static bool loadPending();
+    // Takes an added scene out at the end of the next frame: its root objects not kept across loads
+    // are destroyed, and when it was the active scene the scene it was added to becomes active
+    // again. None for a scene not added since the last single load.
+    static std::shared_ptr<const AsyncOperation> UnloadSceneAsync(std::string name);
+    // The root objects of a loaded scene, in creation order; empty for a scene not loaded.
+    static std::vector<GameObject*> GetRootGameObjects(std::string_view name);
 
   private:
     friend class Engine;
     static void ApplyPendingLoad();
+    static void ApplyPendingUnloads();
     static void Apply(const std::string& name, LoadSceneMode mode);
 };
 

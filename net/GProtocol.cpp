@@ -13,6 +13,7 @@
 #include "model/PlayerBase.h"
 #include "model/Roster.h"
 #include "model/RosterManager.h"
+#include "model/ShopManager.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
 #include "net/GServer.h"
@@ -21,6 +22,7 @@
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/Packet.h"
 #include "net/PacketRead.h"
+#include "net/ShopMessages.h"
 #include "tables/PlayerCostumeTBL.h"
 
 namespace Net {
@@ -307,6 +309,78 @@ Result GProtocol::OnSend_R_LEAGUE_RANKER(std::uint8_t bPrev, int page) {
         w.Serialize(static_cast<std::int32_t>(page));
         return true;
     });
+}
+
+Result GProtocol::OnSend_R_SHOP_LIST() { return SendWaited(PROTOCOL_TYPE::R_SHOP_LIST, Empty); }
+
+Result GProtocol::OnSend_R_SHOP_BUY(int shopID, std::uint8_t goodsType) {
+    return SendWaited(PROTOCOL_TYPE::R_SHOP_BUY, [&](PacketWriter& w) {
+        return ShopMessages::ShopBuy{shopID, goodsType}.Write(w);
+    });
+}
+
+Result GProtocol::OnRecv_A_SHOP_LIST(PacketRead& reader) {
+    Release(PROTOCOL_TYPE::R_SHOP_LIST);
+    Waiting(false);
+    const ShopMessages::ShopListAnswer answer = ShopMessages::ShopListAnswer::Read(reader);
+    ShopManager& shop = ShopManager::Inst();
+    shop.ClearShopItem();
+    for (const ShopMessages::ShopListAnswer::Normal& e : answer.normal) {
+        auto goods = std::make_shared<GoodsInfo>();
+        goods->eGoodsType(GoodsType::None);
+        goods->uID = e.shopID;
+        goods->orderNo = e.orderNo;
+        goods->costType = e.costType;
+        goods->costValue = e.costValue;
+        goods->itemID(e.itemID);
+        goods->itemCount = e.itemCount;
+        shop.Add(std::move(goods));
+    }
+    for (const ShopMessages::ShopListAnswer::Recommend& e : answer.recommend) {
+        auto goods = std::make_shared<GoodsInfo>();
+        goods->eGoodsType(GoodsType::Recommend);
+        goods->uID = e.shopID;
+        goods->costType = e.costType;
+        goods->costValue = e.costValue;
+        goods->itemID(e.itemID);
+        goods->itemCount = e.itemCount;
+        goods->buyCount = e.buyCount;
+        goods->buyLimitCount = e.buyLimit;
+        goods->expireTimer.Active(answer.recommendSeconds);
+        shop.Add(std::move(goods));
+    }
+    for (const ShopMessages::ShopListAnswer::Promotion& e : answer.promotion) {
+        auto goods = std::make_shared<GoodsInfo>();
+        goods->eGoodsType(GoodsType::Promotion);
+        goods->uID = e.shopID;
+        goods->costType = e.costType;
+        goods->costValue = e.costValue;
+        goods->discountValue = e.discountValue;
+        goods->persent = e.persent;
+        goods->buyCount = e.buyCount;
+        goods->buyLimitCount = e.buyLimit;
+        goods->expireTimer.Active(e.remainSeconds);
+        for (const auto& item : e.items) goods->Add(item.itemID, item.count);
+        shop.Add(std::move(goods));
+    }
+    return Result::OK();
+}
+
+Result GProtocol::OnRecv_A_SHOP_BUY(PacketRead& reader, int& openKey) {
+    Release(PROTOCOL_TYPE::R_SHOP_BUY);
+    Waiting(false);
+    openKey = 0;
+    const ShopMessages::ShopBuyAnswer answer = ShopMessages::ShopBuyAnswer::Read(reader);
+    if (answer.result == ShopMessages::ShopBuyAnswer::kDoneWithoutBody) return Result::OK();
+    if (answer.result != 0) return {answer.result, 0};
+    if (std::shared_ptr<GoodsInfo> goods =
+            ShopManager::Inst().Find(static_cast<GoodsType>(answer.goodsType), answer.shopID))
+        goods->buyCount = answer.buyCount;
+    UserInfo& user = UserInfo::Inst();
+    user.SetMoney(MoneyType::Gold, answer.gold);
+    user.SetMoney(MoneyType::Cash, answer.cash);
+    openKey = answer.openKey;
+    return Result::OK();
 }
 
 Result GProtocol::OnSend_R_ITEMBOX_OPENING(int nOpenUID, int nItemID) {

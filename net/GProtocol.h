@@ -108,6 +108,15 @@ class GProtocol {
     // Shows (true) or hides the waiting indicator; set by the UI. The item-box requests show it
     // until their answers arrive.
     static inline std::function<void(bool)> onWaiting;
+    // The shop: the goods list and a purchase, both shown waiting until their answers.
+    static Result OnSend_R_SHOP_LIST();
+    static Result OnSend_R_SHOP_BUY(int shopID, std::uint8_t goodsType);
+    // Replaces the shop's goods with the answer's three lists.
+    static Result OnRecv_A_SHOP_LIST(PacketRead& reader);
+    // On success the goods bought takes the answer's bought count and the gold and cash take its
+    // totals; out: the bought box's open key (0 for none, and whenever the result is not 0). A
+    // result of 99 is a success without a body.
+    static Result OnRecv_A_SHOP_BUY(PacketRead& reader, int& openKey);
     static Result OnSend_R_ITEMBOX_OPENING(int nOpenUID, int nItemID);
     static Result OnSend_R_ITEMBOX_INFO(int nOpenUID);
     // Takes the won item into the box held for the answer's key (out: that box, null when the

@@ -88,6 +88,20 @@ std::optional<int> ItemService::GrantBox(int userKey, int boxItemID) {
     return key;
 }
 
+std::optional<int> ItemService::Give(int userKey, int itemID, int count, GameData& game, CardData& cards) {
+    auto item = items.find(itemID);
+    if (item == items.end() || count <= 0) return std::nullopt;
+    if (item->second.effect != ItemEffectType::Box)
+        return Apply(userKey, 0, {itemID, count}, game, cards) ? std::optional<int>(0) : std::nullopt;
+    std::optional<int> first;
+    for (int n = 0; n < count; ++n) {
+        std::optional<int> key = GrantBox(userKey, itemID);
+        if (!key) return std::nullopt;
+        if (!first) first = key;
+    }
+    return first;
+}
+
 bool ItemService::EnsureSchema() {
     if (schemaReady) return true;
     std::string error;

@@ -35,6 +35,12 @@ class ItemService {
     // A box of the item for the account; its key, or nothing for an item that is not a box with a
     // package, or when it cannot be stored. From any thread.
     std::optional<int> GrantBox(int userKey, int boxItemID);
+    // Gives count of the item to the account inside the caller's transaction, on the server's
+    // thread: a box item is granted (GrantBox) count times, anything else changes the club's
+    // bodies as an item taken from a box does. The first box's key, 0 for an item that is no box,
+    // or nothing when it cannot be given.
+    std::optional<int> Give(int userKey, int itemID, int count, Net::AccountMessages::GameData& game,
+                            Net::AccountMessages::CardData& cards);
     // Seeds the draws, for tests (from any thread).
     void Seed(std::uint32_t seed);
 

@@ -18,6 +18,7 @@
 #include "server/LineupService.h"
 #include "server/MatchService.h"
 #include "server/ProfileService.h"
+#include "server/ShopService.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     ProfileService profiles(server);
     LineupService lineups(server);
     ItemService itemBoxes(server);
+    ShopService shop(server, itemBoxes);
     MatchService matches(server);
     LeagueService league(server, matches, options.host);
     LeagueRecordService leagueRecords(server, &itemBoxes);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Makes the NewCommon atlas (club creation's list item backgrounds, the tabs of tabbed boxes) and
-the flags of the Nation atlas (one per row of the country table, by its icon name). Run from the
-repository root; the files are committed."""
+"""Makes the NewCommon atlas (club creation's list item backgrounds, the tabs of tabbed boxes, the
+shop's money and odds icons) and the flags of the Nation atlas (one per row of the country table,
+by its icon name). Run from the repository root; the files are committed."""
 import json
 import os
 import sys
@@ -53,6 +53,27 @@ def panel(sheet, name, x, fill, edge):
     sheet.sprites[name] = [x, 0, 64, 64]
 
 
+def money(sheet, name, x, fill, edge, diamond):
+    """A coin, or a diamond, in a 64 x 64 cell."""
+    for yy in range(64):
+        for xx in range(64):
+            dx, dy = abs(xx + 0.5 - 32), abs(yy + 0.5 - 32)
+            d = (dx + dy) / 26 if diamond else (dx * dx + dy * dy) ** 0.5 / 26
+            if d <= 1:
+                sheet.put(x + xx, yy, edge if d > 0.85 else fill)
+    sheet.sprites[name] = [x, 0, 64, 64]
+
+
+def odds(sheet, name, x, n):
+    """n of five bars lit: how often a box gives the item."""
+    for bar in range(5):
+        colour = (245, 200, 40) if bar < n else (70, 75, 90)
+        for yy in range(8, 8 + 10 * (bar + 1)):
+            for xx in range(4 + bar * 12, 14 + bar * 12):
+                sheet.put(x + xx, yy, colour)
+    sheet.sprites[name] = [x, 0, 64, 64]
+
+
 def flag(sheet, name, x, y, design):
     direction, stripes, centre = design
     w, h = 48, 32
@@ -69,12 +90,17 @@ def flag(sheet, name, x, y, design):
 
 
 def main():
-    common = Sheet(256, 64)
+    common = Sheet(768, 64)
     panel(common, "UI_C_BG_001", 0, (236, 236, 230), (150, 155, 165))
     panel(common, "UI_C_BG_003", 64, (245, 150, 45), (170, 90, 20))
     # The shown and the other tab of tabbed boxes.
     panel(common, "UI_T_TITLE_003", 128, (40, 110, 200), (20, 60, 120))
     panel(common, "UI_T_TITLE_004", 192, (90, 95, 105), (55, 58, 66))
+    money(common, "ICON_G_001", 256, (245, 200, 40), (180, 130, 20), False)
+    money(common, "ICON_G_002", 320, (90, 200, 240), (30, 110, 170), True)
+    money(common, "ICON_G_003", 384, (180, 120, 230), (100, 60, 150), False)
+    for n in range(1, 6):
+        odds(common, f"TIP_CARD_ICON_00{n}", 384 + 64 * n, n)
     common.save("NewCommon")
     nations = Sheet(256, 64)
     for i, (name, design) in enumerate(FLAGS.items()):

@@ -30,9 +30,11 @@
 // "practice-hud", "practice-pause": the practice match's HUD while the user's batter waits for the
 // pitch, and with its pause group open; "boards-scoreboard", "boards-start", "-inning", "-score",
 // "-wait", "-result", "-match-reward", "-goodplay-reward", "-addition-reward", "-total-reward": the
-// match's boards and end screens over a seeded match (see OpenMatchBoards). A template without a
-// canvas of its own is placed on a full-screen overlay canvas. The world runs S seconds (default 0.5)
-// first, so start-up work, layouts and tweens settle.
+// match's boards and end screens over a seeded match (see OpenMatchBoards); "shop": the shop's main
+// screen over the built-in goods; "shop-buy-box": the buy box of a gold box; "shop-package-detail":
+// the contents of a diamond box. A template without a canvas of its own is placed on a full-screen
+// overlay canvas. The world runs S seconds (default 0.5) first, so start-up work, layouts and tweens
+// settle.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -88,9 +90,14 @@
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
 #include "model/RosterManager.h"
+#include "model/ShopManager.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
 #include "net/Config.h"
+#include "net/GProtocol.h"
+#include "net/PacketRead.h"
+#include "net/PacketWriter.h"
+#include "net/ShopMessages.h"
 #include "platform/ServiceKit.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/PracticeModePlayUI.h"
@@ -127,6 +134,11 @@
 #include "screens/shop/items/OpenCardEventData.h"
 #include "screens/shop/items/OpenEmnlemEventData.h"
 #include "screens/shop/items/TierupEventData.h"
+#include "screens/shop/store/ShopComponentTypes.h"
+#include "screens/shop/store/ShopMainSceneUI.h"
+#include "screens/shop/store/ShopPackageBuyBoxUI.h"
+#include "screens/shop/store/ShopPackageDetailViewBoxUI.h"
+#include "screens/shop/store/ShopSceneUI.h"
 #include "startup/CommonData.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/AppString.h"
@@ -785,8 +797,8 @@ bool OpenCardReveal() {
 
 bool OpenEmblemReveal() {
     if (!OpenItemScreens()) return false;
-    if (!EmblemTBL::GetData(2001)) return false;
-    FuncEventManager::Inst().PushEvent(std::make_shared<OpenEmnlemEventData>(EmblemTBL::GetData(2001)));
+    if (!EmblemTBL::GetData(2002)) return false;
+    FuncEventManager::Inst().PushEvent(std::make_shared<OpenEmnlemEventData>(EmblemTBL::GetData(2002)));
     return true;
 }
 
@@ -873,6 +885,48 @@ bool OpenMatchBoards(const std::string& name) {
     return true;
 }
 
+// The shop's goods as the local server lists them, read through the list answer.
+bool OpenShopScreens() {
+    if (!OpenItemScreens()) return false;
+    ShopComponentTypes::Register();
+    Net::ShopMessages::ShopListAnswer list;
+    list.normal = {{1, 1001, 0, 5000, 100003, 1},
+                   {2, 1002, 1, 30, 100005, 1},
+                   {3, 1003, 1, 10, 100001, 10000},
+                   {5, 1005, 0, 3000, 200001, 5},
+                   {7, 1007, 1, 50, 300001, 10}};
+    list.recommendSeconds = 5 * 3600 + 42 * 60;
+    list.recommend = {{2001, 0, 1, 0, 8000, 100007, 1}, {2002, 1, 3, 0, 2000, 200002, 2}};
+    Net::ShopMessages::ShopListAnswer::Promotion pack{1, 0, 6 * 86400, 1, 1, 80, 20, 100, {}};
+    pack.items = {{{100005, 1}, {200003, 2}, {100001, 20000}}};
+    list.promotion = {pack};
+    PacketWriter w;
+    if (!list.Write(w)) return false;
+    PacketRead r(w.Bytes());
+    Net::GProtocol::OnRecv_A_SHOP_LIST(r);
+    UserInfo::Inst().SetMoney(MoneyType::Gold, 20000);
+    return true;
+}
+
+bool OpenShop() {
+    if (!OpenShopScreens()) return false;
+    auto* root = MainUI::ActiveUI<ShopSceneUI>(eUIRootType::Camera, UI::ShopScene,
+                                               UIResc("Shop", "ShopSceneUI"), 9000, true, false);
+    ShopMainSceneUI* screen = root ? root->ActiveLineUpMainSceneUI() : nullptr;
+    if (!screen) return false;
+    screen->Init();
+    screen->Apply(ShopMainSubScene::SetInfo{});
+    return true;
+}
+
+bool OpenShopBuyBox() {
+    return OpenShopScreens() && ShopPackageBuyBoxUI::Open(ShopManager::Inst().Find(GoodsType::None, 1001));
+}
+
+bool OpenShopPackageDetail() {
+    return OpenShopScreens() && ShopPackageDetailViewBoxUI::Open(Manage::Utility::GetItemData(100005));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -937,6 +991,11 @@ int main(int argc, char** argv) {
         if (!OpenTierUp()) return 1;
     } else if (name.starts_with("boards-")) {
         if (!OpenMatchBoards(name)) return 1;
+    } else if (name.starts_with("shop")) {
+        if (!(name == "shop"           ? OpenShop()
+              : name == "shop-buy-box" ? OpenShopBuyBox()
+                                       : OpenShopPackageDetail()))
+            return 1;
     } else if (name.starts_with("league-")) {
         if (!OpenUiRoot() || !OpenLeagueScreen(name)) return 1;
     } else if (name.starts_with("break-")) {

@@ -33,12 +33,7 @@ void QueuePresentations(const std::shared_ptr<ExpupDirectInfo>& expup) {
     events.PushEvent(exp);
     if (expup->prevUserLevel >= expup->currUserLevel) return;
     auto tier = std::make_shared<TierupEventData>();
-    tier->prevBase = expup->prevBase;
-    tier->currBase = expup->currBase;
-    tier->prevUserExp = expup->prevUserExp;
-    tier->currUserExp = expup->currUserExp;
-    tier->prevUserLevel = expup->prevUserLevel;
-    tier->currUserLevel = expup->currUserLevel;
+    tier->Set(expup.get());
     events.PushEvent(tier);
 }
 

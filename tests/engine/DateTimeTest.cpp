@@ -18,4 +18,14 @@ TEST(DateTime, TextIsTheSortableLocalDateAndTime) {
     for (const Case& c : cases) EXPECT_EQ(c.at.ToString(), c.text);
 }
 
+TEST(DateTime, CalendarPartsOfALeapDaysLastSecond) {
+    const engine::DateTime at{638448479990000000 + 9'999'999};
+    EXPECT_EQ(at.year(), 2024);
+    EXPECT_EQ(at.month(), 2);
+    EXPECT_EQ(at.day(), 29);
+    EXPECT_EQ(at.hour(), 23);
+    EXPECT_EQ(at.minute(), 59);
+    EXPECT_EQ(at.second(), 59);
+}
+
 }  // namespace

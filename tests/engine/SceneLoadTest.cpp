@@ -105,3 +105,80 @@ TEST_F(SceneLoadTest, ALoadAskedForAfterAHeldOneWaitsForIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class SceneUnloadTest : public SceneLoadTest {
+  protected:
+    // Loads "First", then adds "Second" and lets it in.
+    void AddSecond() {
+        SceneManager::LoadScene("First");
+        Frames(1);
+        SceneManager::LoadSceneAsync("Second", engine::LoadSceneMode::Additive);
+        Frames(4);
+    }
+};
+
+std::vector<std::string> Names(const std::vector<engine::GameObject*>& objects) {
+    std::vector<std::string> names;
+    for (const engine::GameObject* object : objects) names.push_back(object->name());
+    return names;
+}
+
+TEST_F(SceneUnloadTest, AnAddedScenesObjectsBelongToItAndGoWhenItIsUnloaded) {
+    AddSecond();
+    ASSERT_NE(engine::GameObject::Find("SecondObject"), nullptr);
+    EXPECT_EQ(Names(SceneManager::GetRootGameObjects("Second")), std::vector<std::string>{"SecondObject"});
+    EXPECT_EQ(Names(SceneManager::GetRootGameObjects("First")), std::vector<std::string>{"FirstObject"});
+    EXPECT_TRUE(SceneManager::GetRootGameObjects("Nowhere").empty());
+
+    ASSERT_TRUE(SceneManager::SetActiveScene("Second"));
+    engine::GameObject::Create("MadeWhileSecondIsActive");
+    engine::GameObject* kept = engine::GameObject::Create("KeptFromSecond");
+    engine::GameObject::DontDestroyOnLoad(kept);
+
+    std::shared_ptr<const engine::AsyncOperation> unload = SceneManager::UnloadSceneAsync("Second");
+    ASSERT_NE(unload, nullptr);
+    Frames(1);
+    EXPECT_FALSE(unload->isDone()) << "the frame after the request still runs with the scene in";
+    EXPECT_NE(engine::GameObject::Find("SecondObject"), nullptr);
+    Frames(1);
+    EXPECT_TRUE(unload->isDone());
+    EXPECT_EQ(engine::GameObject::Find("SecondObject"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("MadeWhileSecondIsActive"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("KeptFromSecond"), kept);
+    EXPECT_NE(engine::GameObject::Find("FirstObject"), nullptr);
+    EXPECT_EQ(SceneManager::activeSceneName(), "First") << "the first scene is active again";
+    EXPECT_FALSE(SceneManager::SetActiveScene("Second"));
+}
+
+TEST_F(SceneUnloadTest, OnlyAnAddedSceneThatIsLoadedCanBeUnloaded) {
+    SceneManager::LoadScene("First");
+    Frames(1);
+    EXPECT_EQ(SceneManager::UnloadSceneAsync("First"), nullptr) << "the scene added to stays";
+    EXPECT_EQ(SceneManager::UnloadSceneAsync("Second"), nullptr);
+    AddSecond();
+    ASSERT_NE(SceneManager::UnloadSceneAsync("Second"), nullptr);
+    Frames(2);
+    EXPECT_EQ(SceneManager::UnloadSceneAsync("Second"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("FirstObject"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneUnloadTest, ASceneAddedBeforeAnySingleLoadGoesBackToTheWorldsOwnScene) {
+    const std::string own = SceneManager::activeSceneName();
+    engine::GameObject::Create("OwnObject");
+    SceneManager::LoadSceneAsync("Second", engine::LoadSceneMode::Additive);
+    Frames(4);
+    ASSERT_TRUE(SceneManager::SetActiveScene("Second"));
+    ASSERT_NE(SceneManager::UnloadSceneAsync("Second"), nullptr);
+    Frames(2);
+    EXPECT_EQ(engine::GameObject::Find("SecondObject"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("OwnObject"), nullptr);
+    EXPECT_EQ(SceneManager::activeSceneName(), own);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "screens/shop/items/ItemResc.h"
 #include "screens/shop/items/ItemRescUI.h"
 #include "screens/shop/items/LevelupNeedItemUI.h"
+#include "screens/shop/items/NewPlayerScene.h"
 #include "screens/shop/items/OpenEmblemBoxUI.h"
 #include "screens/shop/items/OpenPlayerCardBoxUI.h"
 #include "screens/shop/items/OpenPlayerCardItemUI.h"
@@ -25,6 +26,7 @@ void ItemComponentTypes::Register() {
     ComponentTypes::Register<OpenEmblemBoxUI>("OpenEmblemBoxUI");
     ComponentTypes::Register<TierupBoxUI>("TierupBoxUI");
     ComponentTypes::Register<LevelupNeedItemUI>("LevelupNeedItemUI");
+    ComponentTypes::Register<NewPlayerScene>("NewPlayerScene");
 #if BASEBALL_DEVELOPMENT
     ComponentTypes::Register<InvenSceneUI>("InvenSceneUI");
 #endif

@@ -4,8 +4,11 @@
 
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Mathf.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/templates/FieldVisitor.h"
@@ -19,6 +22,7 @@
 #include "net/GProtocol.h"
 #include "screens/shop/items/ItemOpenRescUI.h"
 #include "screens/shop/items/ItemRescUI.h"
+#include "screens/shop/items/NewPlayerScene.h"
 #include "tables/PlayerKindTBL.h"
 #include "ui/AppScene.h"
 #include "ui/MainBottomUI.h"
@@ -27,6 +31,7 @@
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/PlayerSmallCard.h"
+#include "ui/RefreshUI.h"
 #include "ui/UIUtil.h"
 #include "ui/WaitingUI.h"
 
@@ -64,6 +69,7 @@ void ItemOpenUI::Bind() {
     ItemPackageBoxInfo::onAction = [](ItemPackageBoxInfo& info) { ItemInit(info); };
     ItemManager::sendItemBoxInfo = [](int key) { Net::GProtocol::OnSend_R_ITEMBOX_INFO(key).Log(); };
     Net::GProtocol::onWaiting = [](bool show) { WaitingUI::Active(show); };
+    NewPlayerScene::Register();
 }
 
 ItemOpenUI* ItemOpenUI::main() { return MainUI::GetUI<ItemOpenUI>(UI::ItemOpenUI); }
@@ -99,8 +105,8 @@ void ItemOpenUI::OnOpeningFailed(int serverCode) {
             ItemManager::Inst().ClearOpenKey();
             self->Close();
         },
-        Manage::Utility::GetStringFormat(922023, serverCode), "", Manage::Utility::GetString(922024),
-        Manage::Utility::GetString(922025));
+        Manage::Utility::GetStringFormat(922901, serverCode), "", Manage::Utility::GetString(922902),
+        Manage::Utility::GetString(922903));
 }
 
 void ItemOpenUI::OnContentsFailed() {
@@ -188,8 +194,11 @@ void ItemOpenUI::Exec() {
             return SendOpening();
         }
         case ItemOpenState::open:
-            // A card the account did not own before would first show in the new-player scene,
-            // which this build does not have; its presentation goes on with the new mark.
+            if (PackageItemUnit* item = info->GetItemUnit(); item && item->isNew) {
+                const ItemData* row = item->data();
+                return OnNewPlayer(item->playerBase ? item->playerBase->playerTID()
+                                                    : (row ? row->itemEffectValue : 0));
+            }
             return OnOpen();
         case ItemOpenState::result:
             UIUtil::SetActive(goItemResult.get(), true);
@@ -437,6 +446,59 @@ void ItemOpenUI::Next() {
     }
 }
 
+void ItemOpenUI::OnNewPlayer(int playerID) {
+    isNewPlayer = true;
+    WaitingUI::Active(true);
+    RefreshUI::Action(RefreshType::ItemBox_Show);
+    StartCoroutine(NewPlayerRoutine(playerID));
+}
+
+engine::Routine ItemOpenUI::NewPlayerRoutine(int playerID) {
+    co_await engine::WaitForSeconds{0.1f};
+    std::shared_ptr<engine::AsyncOperation> load =
+        engine::SceneManager::LoadSceneAsync(NewPlayerScene::kSceneName, engine::LoadSceneMode::Additive);
+    load->allowSceneActivation = false;
+    float shown = 0.0f;
+    float t = 0.0f;
+    while (!load->isDone()) {
+        co_await engine::NextFrame{};
+        if (load->isDone()) break;
+        t += engine::Time::unscaledDeltaTime();
+        const float progress = load->progress();
+        const float target = progress < 0.9f ? progress : 1.0f;
+        // A whole factor lands on the target itself, so the value can reach exactly 1.
+        shown = t >= 1.0f ? target : engine::Mathf::Lerp(shown, target, t);
+        if (progress < 0.9f) {
+            if (shown >= progress) t = 0.0f;
+        } else if (shown == 1.0f) {
+            load->allowSceneActivation = true;
+        }
+    }
+    NewPlayerScene* scene = nullptr;
+    for (engine::GameObject* root : engine::SceneManager::GetRootGameObjects(NewPlayerScene::kSceneName))
+        if ((scene = root->GetComponent<NewPlayerScene>())) break;
+    if (!scene) {
+        // Without the scene's content the card is still shown, by the opening itself.
+        engine::Log::Warning("[ItemOpen] the scene {0} has no NewPlayerScene", NewPlayerScene::kSceneName);
+        engine::SceneManager::UnloadSceneAsync(NewPlayerScene::kSceneName);
+        WaitingUI::Active(false);
+        OnNewPlayerComplete();
+        co_return;
+    }
+    scene->Apply(playerID, [owner = engine::Handle<ItemOpenUI>(this)] {
+        if (ItemOpenUI* self = owner.get()) self->OnNewPlayerComplete();
+    });
+    engine::SceneManager::SetActiveScene(NewPlayerScene::kSceneName);
+    MainUI::Active(false);
+}
+
+void ItemOpenUI::OnNewPlayerComplete() {
+    engine::SceneManager::SetActiveScene(EnumToString(AppScene::sceneType()));
+    MainUI::Active(true);
+    isNewPlayer = false;
+    OnOpen();
+}
+
 void ItemOpenUI::Close() {
     Reset();
     SetActive(false);
@@ -450,6 +512,11 @@ void ItemOpenUI::Finish() {
     std::shared_ptr<ItemPackageBoxInfo> record = std::move(itemInfo);
     itemInfo = nullptr;
     if (record) record->Finish();
+}
+
+bool ItemOpenUI::goItemOpenShown() const {
+    const engine::GameObject* group = goItemOpen.get();
+    return group && group->activeSelf();
 }
 
 void ItemOpenUI::Fields(engine::FieldVisitor& v) {

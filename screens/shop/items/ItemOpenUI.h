@@ -21,14 +21,16 @@ class Text;
 // shakes and opens, each item the server hands out is shown with its effect and a counter running
 // from the amount held before to the amount held after, and the items taken gather in a strip.
 // One item is asked of the server at a time (R_ITEMBOX_OPENING); a tap (Next) or the back key
-// moves on. A box chained by its next key is asked for when this one ends, and the completion of
-// the first box runs when the last one closes. A failed opening answer offers a retry or closing.
+// moves on; a card the account did not own is first shown in the scene "NewPlayerScene". A box chained by its
+// next key is asked for when this one ends, and the completion of the first box runs when the last one
+// closes. A failed opening answer offers a retry or closing.
 class ItemOpenUI : public UIBase, public engine::Authored {
   public:
     enum class ItemOpenState { init = 0, open = 1, open_sum = 2, result = 3, end = 4 };
     enum class ItemOpenAni { FX_Shop_OpenUI_01 = 0, FX_Shop_OpenUI_02 = 1 };
 
-    // Wires the item manager and the box records to the opening screen and the lobby senders.
+    // Wires the item manager and the box records to the opening screen and the lobby senders, and
+    // registers the new-player scene.
     static void Bind();
     // The box record's Action: opens the panel for the record from its start.
     static ItemOpenUI* ItemInit(ItemPackageBoxInfo& info);
@@ -53,6 +55,10 @@ class ItemOpenUI : public UIBase, public engine::Authored {
     void OnOpen();
     void OnResult();
     void doResult();
+    // A card the account did not own: the new-player scene is added over the lobby and shows it
+    // first; the opening goes on (OnOpen) when that scene closes.
+    void OnNewPlayer(int playerID);
+    void OnNewPlayerComplete();
     void AniFxFront(int index);
     void AniFxBack(int index);
     static void AniSkip(engine::Animation* animation);
@@ -68,6 +74,7 @@ class ItemOpenUI : public UIBase, public engine::Authored {
 
     ItemOpenRescUI* itemOpenUI() const { return itemOpenUI_.get(); }
     engine::GameObject* resultStrip() const { return goResult.get(); }
+    bool goItemOpenShown() const;
 
     void Fields(engine::FieldVisitor& v) override;
 
@@ -80,6 +87,7 @@ class ItemOpenUI : public UIBase, public engine::Authored {
     void SendOpening();
     void LoadClips();
     void WaitEffect();
+    engine::Routine NewPlayerRoutine(int playerID);
     bool aniFxPlaying() const;
     void CountUp(float f);
 

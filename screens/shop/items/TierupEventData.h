@@ -3,6 +3,7 @@
 
 #include "foundation/IEventAction.h"
 
+class ExpupDirectInfo;
 class PlayerBase;
 
 // An account level-up brought by a card's level-up: the card before and after, the account's
@@ -15,6 +16,11 @@ class TierupEventData : public IEventAction {
     int currUserExp = 0;
     int prevUserLevel = 0;
     int currUserLevel = 0;
+
+    // Copies the card and the account's experience and level of a card's level-up; nothing for
+    // none, nor for an event that is no level-up.
+    void Set(const ExpupDirectInfo* info);
+    void Set(const IEventAction* event);
 
     void SetOnFinish(EventActionFinish finish) override { onFinish_ = std::move(finish); }
     const EventActionFinish& onFinish() const override { return onFinish_; }

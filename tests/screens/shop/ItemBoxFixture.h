@@ -24,7 +24,10 @@
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "server/ItemService.h"
+#include "server/LeagueService.h"
+#include "server/MatchService.h"
 #include "server/ServerConnection.h"
+#include "server/ShopService.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
 #include "tests/support/SeededClub.h"
@@ -58,10 +61,15 @@ struct Tables {
 // real-time waits.
 class ItemBoxTest : public testsupport::WorldTest {
   protected:
-    ItemBoxTest()
-        : local([this](GameServer& server) {
+    // With `league`, the server also pairs accounts for league matches and runs their matches.
+    explicit ItemBoxTest(bool league = false)
+        : local([this, league](GameServer& server) {
               accounts = std::make_unique<AccountService>(server, "127.0.0.1");
               items = std::make_unique<ItemService>(server);
+              shop = std::make_unique<ShopService>(server, *items);
+              if (!league) return;
+              matches = std::make_unique<MatchService>(server);
+              leagues = std::make_unique<LeagueService>(server, *matches, "127.0.0.1");
           }) {
         MainUI::SettingUI();
         ItemComponentTypes::Register();
@@ -159,6 +167,9 @@ class ItemBoxTest : public testsupport::WorldTest {
     testsupport::TempDataDir data;
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<ItemService> items;
+    std::unique_ptr<ShopService> shop;
+    std::unique_ptr<MatchService> matches;
+    std::unique_ptr<LeagueService> leagues;
     testsupport::LocalServer local;
     std::shared_ptr<testsupport::RecordingNetworkAction> actions =
         std::make_shared<testsupport::RecordingNetworkAction>();

@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/Animation.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "model/CardManager.h"
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
 #include "net/Packet.h"
 #include "screens/shop/items/ItemOpenRescUI.h"
+#include "screens/shop/items/NewPlayerScene.h"
 #include "tables/PlayerTBL.h"
 #include "tests/screens/shop/ItemBoxFixture.h"
 #include "ui/FuncEventManager.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
+#include "ui/RefreshUI.h"
 
 namespace {
 
@@ -37,6 +42,11 @@ class ItemBoxOpening : public ItemBoxTest {
             maxSteps);
     }
     int Gold() const { return UserInfo::Inst().GetMoney(MoneyType::Gold); }
+    static NewPlayerScene* FindNewPlayerScene() {
+        for (engine::GameObject* root : engine::SceneManager::GetRootGameObjects(NewPlayerScene::kSceneName))
+            if (NewPlayerScene* scene = root->GetComponent<NewPlayerScene>()) return scene;
+        return nullptr;
+    }
 
     int shownSteps = 0;
 };
@@ -156,7 +166,7 @@ TEST_F(ItemBoxOpening, ACardAtItsTopLevelTurnsIntoCardCoins) {
     EXPECT_EQ(StoredGame().ccoin, coins);
 }
 
-TEST_F(ItemBoxOpening, ACardNotOwnedBeforeIsOwnedAndMarkedNewInTheStrip) {
+TEST_F(ItemBoxOpening, ACardNotOwnedBeforeShowsInTheNewPlayerSceneThenIsOwnedAndMarkedNewInTheStrip) {
     ASSERT_TRUE(LogIn([](Net::AccountMessages::GameData&, Net::AccountMessages::CardData& cards) {
         std::erase_if(cards.cards, [](const auto& c) { return c.playerID == 101; });
         std::erase_if(cards.lineups, [](const auto& s) { return s.playerID == 101; });
@@ -164,10 +174,31 @@ TEST_F(ItemBoxOpening, ACardNotOwnedBeforeIsOwnedAndMarkedNewInTheStrip) {
     std::shared_ptr<PlayerBase> card = CardManager::Inst().Find(101);
     ASSERT_TRUE(card);
     ASSERT_FALSE(card->isHave);
+    int shows = 0;
+    RefreshUI::Register(
+        "Test", RefreshType::ItemBox_Show, [&] { ++shows; }, false);
     bool finished = false;
     ItemManager::Inst().UpdateExecItemOpen(*items->GrantBox(userKey, itembox::kStarterBox),
                                            [&] { finished = true; });
+    // The card shows in the new-player scene first; the opening goes on once that scene is touched.
+    NewPlayerScene* scene = nullptr;
+    ASSERT_TRUE(PlayUntil([&] { return (scene = FindNewPlayerScene()) != nullptr; }));
+    EXPECT_EQ(shows, 1);
+    ASSERT_TRUE(StepUntil([&] { return scene->newShown(); }));
+    EXPECT_EQ(scene->playerTID, 101);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), NewPlayerScene::kSceneName);
+    ASSERT_NE(scene->player(), nullptr) << "the model of the card's basic costume";
+    EXPECT_EQ(scene->player()->transform()->parent()->gameObject()->name(), "Player");
+    EXPECT_TRUE(ItemOpenUI::main()->isNewPlayer);
+    engine::Input::SetPointer({100, 100}, true);
+    StepUntil([] { return FindNewPlayerScene() == nullptr; });
+    engine::Input::SetPointer({100, 100}, false);
+    EXPECT_EQ(FindNewPlayerScene(), nullptr);
+    EXPECT_FALSE(ItemOpenUI::main()->isNewPlayer);
+    EXPECT_NE(engine::SceneManager::activeSceneName(), NewPlayerScene::kSceneName);
+    EXPECT_TRUE(ItemOpenUI::main()->goItemOpenShown());
     ASSERT_TRUE(PlayUntil([&] { return finished; }));
+    RefreshUI::Remove("Test");
     EXPECT_TRUE(card->isHave);
     EXPECT_TRUE(card->isNew);
     EXPECT_EQ(card->totalToken, 10);

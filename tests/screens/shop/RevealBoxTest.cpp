@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/DeviceClock.h"
 #include "engine/Transform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "model/CardManager.h"
+#include "model/ExpupDirectInfo.h"
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
 #include "net/ItemMessages.h"
@@ -15,6 +18,7 @@
 #include "screens/shop/items/TierupEventData.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/EmblemTBL.h"
+#include "tables/StringTBL.h"
 #include "tests/screens/shop/ItemBoxFixture.h"
 #include "ui/FuncEventManager.h"
 
@@ -70,6 +74,7 @@ TEST_F(RevealBoxes, TwoUnlockedEmblemsShowTwoBoxesAndATapSkipsOnlyWithinTwoAndAH
     OpenEmblemBoxUI* box = OpenEmblemBoxUI::main();
     ASSERT_TRUE(box->emData);
     EXPECT_EQ(box->emData->id, 2001);
+    EXPECT_EQ(TextAt(box, "Condition"), "Given to every club");
     EXPECT_EQ(FuncEventManager::Inst().lstEvents.size(), 2u);
     // A Center emblem shows only the second decoration.
     EXPECT_FALSE(Active(box, "Eff/Back"));
@@ -85,11 +90,21 @@ TEST_F(RevealBoxes, TwoUnlockedEmblemsShowTwoBoxesAndATapSkipsOnlyWithinTwoAndAH
 
     ASSERT_TRUE(StepUntil([] { return Shown(OpenEmblemBoxUI::main()); }));
     EXPECT_EQ(box->emData->id, 1001);
+    EXPECT_EQ(TextAt(box, "Condition"), "Given to every club");
     Seconds(2.6);
     box->OnClickSkip();
     EXPECT_FALSE(box->isSimple()) << "after 2.5 s a tap does not skip";
     box->OnClose();
     EXPECT_FALSE(FuncEventManager::Inst().isPlaying());
+}
+
+TEST_F(RevealBoxes, EveryShippedEmblemHasItsConditionTextAndItsImage) {
+    for (const EmblemType type : {EmblemType::Back, EmblemType::Center, EmblemType::Deco})
+        for (const EmblemData* row : EmblemTBL::GetEmblemList(type)) {
+            SCOPED_TRACE(row->id);
+            EXPECT_NE(StringTBL::Inst().lstString.GetData(row->conditionString), nullptr);
+            EXPECT_TRUE(OpenEmblemBoxUI::GetTexture(*row));
+        }
 }
 
 TEST_F(RevealBoxes, ACardUnlockDuringABoxOpeningWaitsForTheBoxToClose) {
@@ -141,6 +156,28 @@ TEST_F(RevealBoxes, TheTierUpBoxShowsTheNewLevelTheGainAndTheBarOfTheLevel) {
     EXPECT_FLOAT_EQ(bar->maxValue(), 1.0f);
     EXPECT_EQ(TextAt(box, "Box/Bar/Value"), "MAX");
     box->OnClose();
+}
+
+TEST(TierupEventDataSet, CopiesTheCardAndTheAccountOfALevelUpAndNothingOfAnythingElse) {
+    auto info = std::make_shared<ExpupDirectInfo>();
+    info->prevBase = std::make_shared<PlayerBase>(101);
+    info->currBase = std::make_shared<PlayerBase>(101);
+    info->prevUserExp = 90;
+    info->currUserExp = 240;
+    info->prevUserLevel = 1;
+    info->currUserLevel = 2;
+    TierupEventData event;
+    event.Set(static_cast<const IEventAction*>(info.get()));
+    EXPECT_EQ(event.prevBase, info->prevBase);
+    EXPECT_EQ(event.currBase, info->currBase);
+    EXPECT_EQ(std::tie(event.prevUserExp, event.currUserExp, event.prevUserLevel, event.currUserLevel),
+              std::make_tuple(90, 240, 1, 2));
+
+    TierupEventData other;
+    other.currUserLevel = 7;
+    event.Set(static_cast<const IEventAction*>(&other));
+    event.Set(static_cast<const ExpupDirectInfo*>(nullptr));
+    EXPECT_EQ(event.currUserLevel, 2) << "a tier-up event and none copy nothing";
 }
 
 }  // namespace

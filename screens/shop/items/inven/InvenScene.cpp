@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "match/characters/TeamFactory.h"
 #include "match/core/GameData.h"
+#include "screens/content/LeagueManager.h"
 #include "screens/content/PracticeManager.h"
 #include "screens/shop/items/inven/InvenSceneUI.h"
 #include "ui/AppScene.h"
@@ -30,6 +31,7 @@ bool InvenScene::Initialize() {
     if (InvenSceneUI* ui = sceneUI_.get()) {
         ui->onAway = [this] { OnPractice_AwayStart(); };
         ui->onHome = [this] { OnPractice_HomeStart(); };
+        ui->onClickButton = [this] { OnClickButton(); };
     }
     MainBottomUI::Active(true);
     return true;
@@ -46,6 +48,41 @@ void InvenScene::Destroy() {
 bool InvenScene::OnMove(int subScene, int) {
     sceneMgr.Change(static_cast<InvenSubScene::Type>(subScene), true);
     return false;
+}
+
+void InvenScene::OnClickButton() {
+    switch (leagueState) {
+        case LEAGUE_STATE::E_PLAY:
+            return OnGamePlay();
+        case LEAGUE_STATE::E_MATCHING:
+            protocol.OnSend_R_LEAGUE_Q_EXIT();
+            return;
+        case LEAGUE_STATE::E_GAMESTART:
+            return;
+    }
+}
+
+void InvenScene::OnMatching(bool bMatching) {
+    leagueState = bMatching ? LEAGUE_STATE::E_MATCHING : LEAGUE_STATE::E_GAMESTART;
+    if (InvenSceneUI* ui = sceneUI()) ui->UpdateButton(std::string_view(bMatching ? "취소" : "유저검색"));
+}
+
+void InvenScene::OnMatchingSvr() {
+    leagueState = LEAGUE_STATE::E_PLAY;
+    InvenSceneUI* ui = sceneUI();
+    if (!ui) return;
+    const Net::LeagueMessages::MatchSvrInfo& info = LeagueManager::Inst().svrInfo;
+    ui->UpdateMsg("매칭성공");
+    ui->UpdateButton(std::string_view("게임플레이"));
+    ui->UpdateDetail(fmt::format("matchUID:{0} domain:{1} port:{2}", info.matchUID, info.matchSvrAdress,
+                                 info.matchSvrPort));
+}
+
+void InvenScene::OnGamePlay() {
+    InvenSceneUI* ui = sceneUI();
+    if (ui) ui->UpdateButton(false);
+    protocol.OnGamePlay();
+    if (ui) ui->UpdateMsg("대전서버 접속중");
 }
 
 void InvenScene::StartPractice(FieldType mySide) {

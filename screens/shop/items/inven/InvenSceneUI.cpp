@@ -76,6 +76,13 @@ void InvenSceneUI::UpdateMsg(std::string_view text) { UIUtil::SetText(txt_Desc.g
 
 void InvenSceneUI::UpdateDetail(std::string_view text) { UIUtil::SetText(txt_Detail.get(), text); }
 
+void InvenSceneUI::UpdateUserState(std::string_view away, std::string_view home) {
+    UIUtil::SetText(txt_Away.get(), away);
+    UIUtil::SetText(txt_Home.get(), home);
+}
+
+void InvenSceneUI::UpdateMatchState(std::string_view text) { UIUtil::SetText(txt_MatchState.get(), text); }
+
 void InvenSceneUI::Fields(engine::FieldVisitor& v) {
     v.Ref("txt_Desc", txt_Desc);
     v.Ref("txt_Detail", txt_Detail);

@@ -12,8 +12,9 @@ class Text;
 class TweenAnimation;
 }  // namespace engine
 
-// The inventory test scene's plain screen: a status and a detail line, the main button, the
-// practice menu with its away and home buttons, and the two item-box test buttons. Its texts
+// The inventory test scene's plain screen: a status and a detail line, the main button, three
+// status lines of the match-server test, the practice menu with its away and home buttons, and
+// the two item-box test buttons. Its texts
 // are fixed, not string ids.
 class InvenSceneUI : public UIBase, public engine::Authored {
   public:
@@ -41,6 +42,8 @@ class InvenSceneUI : public UIBase, public engine::Authored {
     void UpdateButton(bool show);
     void UpdateMsg(std::string_view text);
     void UpdateDetail(std::string_view text);
+    void UpdateUserState(std::string_view away, std::string_view home);
+    void UpdateMatchState(std::string_view text);
 
     std::function<void()> onAway, onHome, onClickButton;
     PractiveUI uiPractice;

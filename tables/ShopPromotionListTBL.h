@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "tables/DictionaryTable.h"
+
+// One promotion of the shop: the card template it is shown with (of the content pack
+// "ShopPromotion") and its title and text.
+struct ShopPromotionListData {
+    int tID = 0;  // the promotion goods' id
+    std::string memo;
+    std::string templateName;
+    int nameID = 0;
+    int descID = 0;
+};
+
+// The shop's promotions by id, "TBL/KQ/ShopPromotionList".
+class ShopPromotionListTBL
+    : public DictionaryTable<ShopPromotionListTBL, ShopPromotionListData, &ShopPromotionListData::tID> {
+  public:
+    static constexpr TableInfo info{"ShopPromotionList", "KQ", "ShopPromotionList"};
+
+    static ShopPromotionListData ParseRow(TableRow& row) {
+        return {.tID = row.Int(0),
+                .memo = row.Text(1),
+                .templateName = row.Text(2),
+                .nameID = row.Int(3),
+                .descID = row.Int(4)};
+    }
+};
