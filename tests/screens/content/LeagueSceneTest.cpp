@@ -57,6 +57,7 @@
 #include "tables/LeagueWinRewardTBL.h"
 #include "tables/StringTBL.h"
 #include "tests/screens/management/LineupFixture.h"
+#include "tests/support/LobbyLogin.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
 #include "tests/support/SeededClub.h"
@@ -179,46 +180,10 @@ class LeagueSceneTest : public LineupFixture {
         now += 600;
     }
 
-    bool LogIn(const std::string& device) {
-        NetworkManager& net = NetworkManager::Inst();
-        net.ConnectToServerEx([](NetworkResult) {}, SERVER_TYPE::GSERVER);
-        if (!StepUntil([&] { return net.IsAuthenticated(SERVER_TYPE::GSERVER); })) return false;
-        bool loaded = false;
-        net.CallBackRecv([&](std::uint16_t type, PacketRead& r) {
-            Net::AccountMessages::LoginAnswer answer;
-            GameData game;
-            CardData cards;
-            switch (static_cast<PROTOCOL_TYPE>(type)) {
-                case PROTOCOL_TYPE::A_ACCOUNT_LOGIN:
-                    Net::GProtocol::OnRecv_A_ACCOUNT_LOGIN(r, answer);
-                    break;
-                case PROTOCOL_TYPE::E_LOAD_GAMEDATA:
-                    Net::GProtocol::OnRecv_E_LOAD_GAMEDATA(r, game);
-                    AccountDataLoader::ApplyGameData(game);
-                    break;
-                case PROTOCOL_TYPE::E_LOAD_CARDDATA:
-                    Net::GProtocol::OnRecv_E_LOAD_CARDDATA(r, cards);
-                    AccountDataLoader::ApplyCardData(cards);
-                    loaded = true;
-                    break;
-                default:
-                    break;
-            }
-        });
-        Net::AccountMessages::AccountLogin login;
-        login.userID = device;
-        login.version = "1.0.0";
-        Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(login);
-        return StepUntil([&] { return loaded; });
-    }
+    bool LogIn(const std::string& device) { return testsupport::LogInAndLoad(device, 3000); }
 
     static bool StepUntil(const std::function<bool()>& done, int steps = 3000) {
-        for (int step = 0; step < steps; ++step) {
-            if (done()) return true;
-            NetworkManager::Inst().WaitForNetwork(5);
-            engine::Engine::Step(engine::Time::fixedDeltaTime());
-        }
-        return done();
+        return testsupport::StepWithNetwork(done, steps);
     }
     // Until every league request has been answered and the scene has settled in `type`.
     bool Settle(Type type) {
