@@ -21,6 +21,7 @@ class Text;
 // confirm a change on the second player's row.
 class LineupItemUI : public UIBase, public engine::Authored {
   public:
+    using UIBase::Init;
     void Init(int slot, bool pitcher);
     void Apply(const LineupSetInfo& setInfo, std::shared_ptr<PlayerBase> pb);
 
