@@ -16,6 +16,7 @@
 #include "model/RosterManager.h"
 #include "model/UserInfo.h"
 #include "platform/ServiceKit.h"
+#include "screens/content/QuestComponentTypes.h"
 #include "screens/content/EventManager.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/PracticeManager.h"
@@ -46,6 +47,7 @@ const bool kDataHooks = [] {
     };
     ItemComponentTypes::Register();
     MatchBoardComponentTypes::Register();
+    QuestComponentTypes::Register();
     ItemOpenUI::Bind();
     ShopComponentTypes::Register();
     EffectPlayerLevelupUI::Bind();

@@ -746,4 +746,59 @@ Result GProtocol::OnRecv_E_MATCH_DATA(PacketRead& reader, MatchData& matchData) 
     return Result::OK();
 }
 
+Result GProtocol::OnSend_R_QUEST() { return SendWaited(PROTOCOL_TYPE::R_QUEST, Empty); }
+
+Result GProtocol::OnSend_R_QUEST_REFRESH(int uid) {
+    return SendWaited(PROTOCOL_TYPE::R_QUEST_REFRESH, [&](PacketWriter& w) {
+        w.Serialize(static_cast<std::int32_t>(uid));
+        return true;
+    });
+}
+
+Result GProtocol::OnSend_R_QUEST_REWARD(int uid) {
+    return SendWaited(PROTOCOL_TYPE::R_QUEST_REWARD, [&](PacketWriter& w) {
+        w.Serialize(static_cast<std::int32_t>(uid));
+        return true;
+    });
+}
+
+Result GProtocol::OnRecv_A_QUEST(PacketRead& reader, QuestMessages::QuestList& out) {
+    Release(PROTOCOL_TYPE::R_QUEST);
+    Waiting(false);
+    out = QuestMessages::QuestList::Read(reader);
+    return Result::OK();
+}
+
+Result GProtocol::OnRecv_A_QUEST_REFRESH(PacketRead& reader, QuestMessages::QuestRefresh& out) {
+    Release(PROTOCOL_TYPE::R_QUEST_REFRESH);
+    Waiting(false);
+    out = QuestMessages::QuestRefresh::Read(reader);
+    return {out.result, 0};
+}
+
+Result GProtocol::OnRecv_A_QUEST_REWARD(PacketRead& reader, int& itemBoxKey) {
+    Release(PROTOCOL_TYPE::R_QUEST_REWARD);
+    Waiting(false);
+    const QuestMessages::QuestReward answer = QuestMessages::QuestReward::Read(reader);
+    itemBoxKey = answer.itemBoxKey;
+    return {answer.result, 0};
+}
+
+QuestMessages::QuestProgress GProtocol::OnRecv_E_QUEST_PROGRESS(PacketRead& reader) {
+    return QuestMessages::QuestProgress::Read(reader);
+}
+
+Result GProtocol::OnSend_R_TUTORIAL_UPDATE(int tutorialID, int conditionValue) {
+    return SendWaited(PROTOCOL_TYPE::R_TUTORIAL_UPDATE, [&](PacketWriter& w) {
+        return TutorialMessages::TutorialUpdate{tutorialID, conditionValue}.Write(w);
+    });
+}
+
+Result GProtocol::OnRecv_A_TUTORIAL_UPDATE(PacketRead& reader, TutorialMessages::TutorialUpdateAnswer& out) {
+    Release(PROTOCOL_TYPE::R_TUTORIAL_UPDATE);
+    Waiting(false);
+    out = TutorialMessages::TutorialUpdateAnswer::Read(reader);
+    return {out.result, 0};
+}
+
 }  // namespace Net

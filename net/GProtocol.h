@@ -10,8 +10,10 @@
 #include "net/LeagueMessages.h"
 #include "net/LineupMessages.h"
 #include "net/PROTOCOL_TYPE.h"
+#include "net/QuestMessages.h"
 #include "net/Result.h"
 #include "net/TeamCreateMessages.h"
+#include "net/TutorialMessages.h"
 
 class CostumeData;
 class ExpupDirectInfo;
@@ -170,6 +172,22 @@ class GProtocol {
     // The match server's login answer (10002).
     static Result OnRecv_A_ACCOUNT_LOGIN_AX(PacketRead& reader);
     static Result OnRecv_E_MATCH_DATA(PacketRead& reader, MatchData& matchData);
+
+    // The quests: the list, a normal quest's exchange and a reward, each shown waiting until its
+    // answer.
+    static Result OnSend_R_QUEST();
+    static Result OnSend_R_QUEST_REFRESH(int uid);
+    static Result OnSend_R_QUEST_REWARD(int uid);
+    // Always OK.
+    static Result OnRecv_A_QUEST(PacketRead& reader, QuestMessages::QuestList& out);
+    static Result OnRecv_A_QUEST_REFRESH(PacketRead& reader, QuestMessages::QuestRefresh& out);
+    // out: the granted box's key.
+    static Result OnRecv_A_QUEST_REWARD(PacketRead& reader, int& itemBoxKey);
+    static QuestMessages::QuestProgress OnRecv_E_QUEST_PROGRESS(PacketRead& reader);
+    // The tutorial's progress: the contents reached and its step.
+    static Result OnSend_R_TUTORIAL_UPDATE(int tutorialID, int conditionValue);
+    // Read whatever the result; out carries the state the server keeps.
+    static Result OnRecv_A_TUTORIAL_UPDATE(PacketRead& reader, TutorialMessages::TutorialUpdateAnswer& out);
 };
 
 }  // namespace Net

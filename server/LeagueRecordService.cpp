@@ -349,6 +349,7 @@ void LeagueRecordService::OnMatchOver(ServerConnection& connection) {
     }
     if (wins > 0) over.getItemBoxKey = GrantBox(userKey, kWinBoxItem);
     connection.Send(PROTOCOL_TYPE::A_LEAGUE_MATCHOVER, Body(kOk, over));
+    if (onSettled) onSettled(connection, wins);
 }
 
 void LeagueRecordService::OnWinReward(ServerConnection& connection) {

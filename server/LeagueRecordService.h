@@ -61,6 +61,8 @@ class LeagueRecordService {
     void EndSeason();
     // The account's tier (a league id), for tests; nothing without league records. From any thread.
     std::optional<int> Tier(int userKey);
+    // Told of each settlement after its answer, with the wins it settled (the quests follow them).
+    std::function<void(ServerConnection& connection, int wins)> onSettled;
     // The seconds now, for the season's end, the win steps' waits and the match ages.
     std::function<std::time_t()> clock = [] { return std::time(nullptr); };
 

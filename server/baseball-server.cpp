@@ -18,7 +18,9 @@
 #include "server/LineupService.h"
 #include "server/MatchService.h"
 #include "server/ProfileService.h"
+#include "server/QuestService.h"
 #include "server/ShopService.h"
+#include "server/TutorialService.h"
 
 namespace {
 
@@ -88,6 +90,9 @@ int main(int argc, char** argv) {
     MatchService matches(server);
     LeagueService league(server, matches, options.host);
     LeagueRecordService leagueRecords(server, &itemBoxes);
+    QuestService quests(server, itemBoxes);
+    leagueRecords.onSettled = [&quests](ServerConnection& c, int wins) { quests.OnLeagueWins(c, wins); };
+    TutorialService tutorials(server);
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());

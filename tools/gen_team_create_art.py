@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Makes the NewCommon atlas (club creation's list item backgrounds, the tabs of tabbed boxes, the
-shop's money and odds icons) and the flags of the Nation atlas (one per row of the country table,
+shop's money and odds icons, the quest gauges) and the flags of the Nation atlas (one per row of the country table,
 by its icon name). Run from the repository root; the files are committed."""
 import json
 import os
@@ -90,7 +90,7 @@ def flag(sheet, name, x, y, design):
 
 
 def main():
-    common = Sheet(768, 64)
+    common = Sheet(1024, 64)
     panel(common, "UI_C_BG_001", 0, (236, 236, 230), (150, 155, 165))
     panel(common, "UI_C_BG_003", 64, (245, 150, 45), (170, 90, 20))
     # The shown and the other tab of tabbed boxes.
@@ -101,6 +101,10 @@ def main():
     money(common, "ICON_G_003", 384, (180, 120, 230), (100, 60, 150), False)
     for n in range(1, 6):
         odds(common, f"TIP_CARD_ICON_00{n}", 384 + 64 * n, n)
+    # The gauge bars of the quest rows (S) and the progress notice (M): filling, and full.
+    for i, (size, full) in enumerate([("S", False), ("S", True), ("M", False), ("M", True)]):
+        panel(common, f"GAUGE_{'F' if full else 'Z'}_ICON_{size}", 768 + 64 * i,
+              (245, 190, 40) if full else (70, 160, 240), (150, 110, 20) if full else (30, 90, 160))
     common.save("NewCommon")
     nations = Sheet(256, 64)
     for i, (name, design) in enumerate(FLAGS.items()):

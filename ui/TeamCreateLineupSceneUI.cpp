@@ -19,7 +19,7 @@ void TeamCreateLineupSceneUI::Init() {
         pitcher->SetActive(false);
     }
     TutorialItemUI* guide = tutorialUI.get();
-    const TutorialStepData* step = TutorialStepTBL::GetData(1, 2);
+    TutorialStepData* step = TutorialStepTBL::GetData(1, 2);
     if (!guide || !step) return;
     guide->onEvent = [this] { OnClickTutoNext(); };
     guide->Apply(*step);

@@ -13,7 +13,7 @@ void TeamCreatePlatformSceneUI::Init() {
         list->Init();
         list->onClickItem = [this](LoginType type) { OnClickPlatformLogin(type); };
     }
-    const TutorialStepData* step = TutorialStepTBL::GetData(1, 2);
+    TutorialStepData* step = TutorialStepTBL::GetData(1, 2);
     TutorialItemUI* guide = tutorialUI.get();
     if (!step || !guide) return;
     guide->SetActive(false);

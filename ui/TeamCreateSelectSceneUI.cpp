@@ -28,7 +28,7 @@ void TeamCreateSelectSceneUI::Init() {
     UIUtil::SetButtonName(button_Prev.get(), 960030);
     UIUtil::SetButtonName(button_Next.get(), 960031);
     UIUtil::SetButtonName(button_Confirm.get(), 960032);
-    if (const TutorialStepData* step = TutorialStepTBL::GetData(1, 2)) {
+    if (TutorialStepData* step = TutorialStepTBL::GetData(1, 2)) {
         if (TutorialItemUI* guide = tutorialUI.get()) guide->Apply(*step);
     }
 }

@@ -77,6 +77,7 @@
 #include "ui/ToggleEx.h"
 #include "ui/ToolTipUI.h"
 #include "ui/TutorialItemUI.h"
+#include "ui/TutorialModelItemUI.h"
 #include "ui/UIButton.h"
 #include "ui/UILabel.h"
 #include "ui/UIManager.h"
@@ -134,6 +135,7 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<TeamCreateSelectSceneUI>("TeamCreateSelectSceneUI");
     ComponentTypes::Register<TeamCreateSelectUI>("TeamCreateSelectUI");
     ComponentTypes::Register<TutorialItemUI>("TutorialItemUI");
+    ComponentTypes::Register<TutorialModelItemUI>("TutorialModelItemUI");
     ComponentTypes::Register<Unit::UnitLoopScrollItem>("UnitLoopScrollItem");
     ComponentTypes::Register<Unit::UnitLoopScrollUI>("UnitLoopScrollUI");
     ComponentTypes::Register<Unit::SpriteAnimation2>("SpriteAnimation2");

@@ -11,6 +11,8 @@
 #include "screens/content/LeagueSceneManager.h"
 #include "screens/content/LeagueSceneProtocol.h"
 #include "screens/content/LeagueSceneUI.h"
+#include "screens/content/TutorialGroupUI.h"
+#include "screens/content/TutorialManager.h"
 #include "tables/LeagueTBL.h"
 #include "ui/MainTopUI.h"
 
@@ -47,6 +49,7 @@ void LeagueMainScene::Enter() {
         panel->onSearchStop = [this] { SearchStop(); };
         panel->onRanker = [this] { RequestRanker(); };
         panel->onRecord = [this] { RequestRecord(); };
+        panel->onQuest = [this] { RequestQuest(); };
         panel->onGaugeReward = [this] { RequestGaugeReward(); };
         panel->onWinReward = [this] { RequestWinReward(); };
         panel->onLeague = [this] { LeagueBox(); };
@@ -60,6 +63,8 @@ void LeagueMainScene::Enter() {
     } else if (info->leageuState == LeagueState::NeedMatchOver) {
         Net::GProtocol::OnSend_R_LEAGUE_MATCHOVER().Log();
     }
+    const TutorialManager& tutorial = TutorialManager::Inst();
+    if (tutorial.isTutorial() && tutorial.IsTutorial(TutorialContentsType::LeagueReward)) TutorialGroupUI::Open(true);
 }
 
 void LeagueMainScene::Exit() {
@@ -142,6 +147,8 @@ void LeagueMainScene::RequestRanker() { Net::GProtocol::OnSend_R_LEAGUE_RANKER(0
 void LeagueMainScene::RequestRecord() { Net::GProtocol::OnSend_R_LEAGUE_MATCHHISTORY().Log(); }
 
 void LeagueMainScene::RequestGaugeReward() { Net::GProtocol::OnSend_R_LEAGUE_WINGAUGE().Log(); }
+
+void LeagueMainScene::RequestQuest() { Net::GProtocol::OnSend_R_QUEST().Log(); }
 
 void LeagueMainScene::RequestWinReward() { Net::GProtocol::OnSend_R_LEAGUE_WINREWARD().Log(); }
 

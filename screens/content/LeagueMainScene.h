@@ -27,6 +27,7 @@ class LeagueMainScene : public LeagueSubScene {
     void RequestRecord();
     void RequestGaugeReward();
     void RequestWinReward();
+    void RequestQuest();
     // The information box of the points' league; nothing for points in no league.
     void LeagueBox();
     // After a settled match: the money, then 0.1 s later the promotion panel when the league

@@ -47,12 +47,14 @@ void LeagueMainSceneUI::Awake() {
     RegisterMethod("OnClickSearch", [this] { OnClickSearch(); });
     RegisterMethod("OnClickRanker", [this] { OnClickRanker(); });
     RegisterMethod("OnClickRecord", [this] { OnClickRecord(); });
+    RegisterMethod("OnClickQuest", [this] { OnClickQuest(); });
     RegisterMethod("OnShowRewardTip", [this] { OnShowRewardTip(); });
     RegisterMethod("OnShowTrophyTip", [this] { OnShowTrophyTip(); });
 }
 
 void LeagueMainSceneUI::Init() {
     UIBase::Init();
+    UIUtil::SetText(label_Quest.get(), 911008);
     UIUtil::SetText(label_Rank.get(), 911009);
     UIUtil::SetText(label_Record.get(), 911010);
     UIUtil::SetText(label_WinReward.get(), 911012);
@@ -156,6 +158,7 @@ void LeagueMainSceneUI::OnClickGaugeReward() {
 void LeagueMainSceneUI::Fields(engine::FieldVisitor& v) {
     v.Ref("lable_LeagueName", lable_LeagueName);
     v.Ref("lable_LeaguePoint", lable_LeaguePoint);
+    v.Ref("label_Quest", label_Quest);
     v.Ref("label_Rank", label_Rank);
     v.Ref("label_Record", label_Record);
     v.Ref("label_WinReward", label_WinReward);

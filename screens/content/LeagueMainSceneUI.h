@@ -52,16 +52,17 @@ class LeagueMainSceneUI : public UIBase, public engine::Authored {
     void StopSearch() { Invoke(onSearchStop); }
     void OnClickRanker() { Invoke(onRanker); }
     void OnClickRecord() { Invoke(onRecord); }
+    void OnClickQuest() { Invoke(onQuest); }
     void OnShowRewardTip();
     void OnShowTrophyTip();
 
-    std::function<void()> onSearchStart, onSearchStop, onRanker, onRecord, onLeague, onGaugeReward,
+    std::function<void()> onSearchStart, onSearchStop, onRanker, onRecord, onQuest, onLeague, onGaugeReward,
         onWinReward;
 
     Net::LeagueMessages::LeagueInfo info;
     int currentStepNo = 0;
 
-    engine::Handle<engine::Text> lable_LeagueName, lable_LeaguePoint, label_Rank, label_Record,
+    engine::Handle<engine::Text> lable_LeagueName, lable_LeaguePoint, label_Quest, label_Rank, label_Record,
         label_WinReward, label_WinRewardCount, label_WinRewardWaiting, label_WinRewardWaitingTime,
         label_GaugeReward;
     engine::Handle<Unit::LeagueBadgeUI> uiLeagueBadge;

@@ -17,6 +17,7 @@
 #include "screens/content/LeagueSceneManager.h"
 #include "screens/content/LeagueSceneProtocol.h"
 #include "screens/content/LeagueSceneUI.h"
+#include "screens/content/QuestComponentTypes.h"
 #include "screens/login/LoginSceneProtocol.h"
 #include "ui/AppScene.h"
 #include "ui/MainBottomUI.h"
@@ -53,6 +54,7 @@ void LeagueScene::Initialize() {
     sceneMgr_ = std::make_unique<LeagueSceneManager>();
     if (!sceneMgr_->Initialize(this)) return;
     LeagueComponentTypes::Register();
+    QuestComponentTypes::Register();
     sceneUI_ = MainUI::ActiveUI<LeagueSceneUI>(eUIRootType::Camera, UI::LeagueScene,
                                                UIResc("League", "LeagueSceneUI"), 9000, true, false);
     MainTopUI::Active(true);

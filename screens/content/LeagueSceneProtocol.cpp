@@ -1,5 +1,7 @@
 #include "screens/content/LeagueSceneProtocol.h"
 
+#include <fmt/core.h>
+
 #include "engine/DeviceClock.h"
 #include "engine/Log.h"
 #include "match/core/DataLoader.h"
@@ -18,6 +20,8 @@
 #include "screens/content/LeagueScene.h"
 #include "screens/content/LeagueSceneManager.h"
 #include "screens/content/LeagueSearchUI.h"
+#include "screens/content/QuestBoxUI.h"
+#include "screens/content/QuestInfo.h"
 #include "screens/login/DataGlobalProtocol.h"
 #include "tables/PlayerDataManager.h"
 #include "ui/MessageNotiUI.h"
@@ -209,8 +213,42 @@ void LeagueSceneProtocol::AbandonSearch() {
     GProtocol::OnSend_R_LEAGUE_Q_EXIT();
 }
 
+bool LeagueSceneProtocol::OnRecvQuest(std::uint16_t pType, PacketRead& reader) {
+    switch (static_cast<PROTOCOL_TYPE>(pType)) {
+        case PROTOCOL_TYPE::A_QUEST: {
+            Net::QuestMessages::QuestList list;
+            GProtocol::OnRecv_A_QUEST(reader, list);
+            QuestBoxUI::Open(QuestInfo::FromMessage(list));
+            return true;
+        }
+        case PROTOCOL_TYPE::A_QUEST_REFRESH: {
+            Net::QuestMessages::QuestRefresh answer;
+            const Net::Result result = GProtocol::OnRecv_A_QUEST_REFRESH(reader, answer);
+            if (!result.isOK()) {
+                MessageNotiUI::Active(fmt::format("quest refresh error : {0}", result.server()), 2.0f, true, nullptr);
+                return true;
+            }
+            QuestBoxUI::Refresh({answer.questUID, answer.questID, answer.maxValue, answer.refreshSecond});
+            MessageNotiUI::Active(911071, 2.0f, true, nullptr);
+            return true;
+        }
+        case PROTOCOL_TYPE::A_QUEST_REWARD: {
+            int boxKey = 0;
+            const Net::Result result = GProtocol::OnRecv_A_QUEST_REWARD(reader, boxKey);
+            if (!result.isOK()) {
+                MessageNotiUI::Active(fmt::format("quest reward error : {0}", result.server()), 2.0f, true, nullptr);
+                return true;
+            }
+            QuestBoxUI::OnReward(boxKey);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 void LeagueSceneProtocol::OnRecvMessage(std::uint16_t pType, PacketRead& reader) {
-    if (OnRecvLeague(pType, reader)) return;
+    if (OnRecvLeague(pType, reader) || OnRecvQuest(pType, reader)) return;
     switch (static_cast<PROTOCOL_TYPE>(pType)) {
         case PROTOCOL_TYPE::A_LEAGUE_Q_ENTER: {
             const Net::Result result = GProtocol::OnRecv_A_LEAGUE_Q_ENTER(reader, searchSecond_);

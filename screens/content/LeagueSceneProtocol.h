@@ -26,6 +26,8 @@ class PacketRead;
 // (the request lock refuses a second) and its answer, whatever its code, returns to Idle.
 class LeagueSceneProtocol : public std::enable_shared_from_this<LeagueSceneProtocol> {
   public:
+    // The quest box's answers (the list, an exchange, a reward); false for another type.
+    static bool OnRecvQuest(std::uint16_t pType, PacketRead& reader);
     enum class SearchState { Idle, Requested, Searching, Stopping, Found, LoggedIn, Starting };
 
     // `login` carries the lobby login's fields, which the match-server login repeats.
@@ -58,6 +60,7 @@ class LeagueSceneProtocol : public std::enable_shared_from_this<LeagueSceneProto
     void OnMatchData(PacketRead& reader);
     // The season, reward, ranking and record answers; false for another type.
     bool OnRecvLeague(std::uint16_t pType, PacketRead& reader);
+
     void Refresh();
     // The search ends from the client's side: the exit goes to the lobby once.
     void AbandonSearch();

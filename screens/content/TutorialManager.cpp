@@ -1,6 +1,8 @@
 #include "screens/content/TutorialManager.h"
 
 #include "engine/Log.h"
+#include "foundation/Debug.h"
+#include "net/GProtocol.h"
 #include "match/characters/TeamFactory.h"
 #include "match/core/GameData.h"
 #include "model/PlayerBase.h"
@@ -17,6 +19,8 @@ constexpr int kTutorialLevel = 13;
 }  // namespace
 
 void TutorialManager::Initialize() {
+    unsaved_.reset();
+    sent_.reset();
     GameData::SetModeData(GameMode::Tutorial,
                           []() -> const std::shared_ptr<DataManager>& { return Inst().matchMgr(); });
     matchMgr_ = std::make_shared<DataManager>(GameMode::Tutorial, GameSubMode::None);
@@ -33,8 +37,47 @@ void TutorialManager::Reset() {
 }
 
 void TutorialManager::SetTutorial(int contents, int stepNo) {
+    const bool handOver = setInfo_ && setInfo_->contentsID != contents;
+    // The replaced script may be the caller: it lives to the end of the call.
+    std::shared_ptr<TutorialSetInfo> previous = setInfo_;
     setInfo_ = GetContentsSetInfo(contents, stepNo);
     if (setInfo_) setInfo_->PlayStep(stepNo, false);
+    if (handOver) OnContentsEnd();
+}
+
+int TutorialManager::tutorialStepNo() const { return setInfo_ ? setInfo_->stepNo() : 0; }
+
+void TutorialManager::SaveProgress(int tutorialID, int stepNo) {
+    unsaved_ = std::pair{tutorialID, stepNo};
+    if (!sent_) SendProgress();
+}
+
+void TutorialManager::SendProgress() {
+    if (!unsaved_) return;
+    const Net::Result result = Net::GProtocol::OnSend_R_TUTORIAL_UPDATE(unsaved_->first, unsaved_->second);
+    if (result.isOK()) sent_ = unsaved_;
+}
+
+void TutorialManager::OnSaveAnswer(bool ok, TutorialStateType state) {
+    tutorialState(state);
+    const std::optional<std::pair<int, int>> answered = sent_;
+    sent_.reset();
+    if (!ok) {
+        Debug::LogErrorFormat("#Network : OnRecv_A_TUTORIAL_UPDATE Error: the progress ({0}, {1}) is kept for "
+                              "the next contents",
+                              answered ? answered->first : 0, answered ? answered->second : 0);
+        return;
+    }
+    if (unsaved_ == answered) {
+        unsaved_.reset();
+        return;
+    }
+    // A newer save waited for this answer.
+    SendProgress();
+}
+
+void TutorialManager::OnContentsEnd() {
+    if (!sent_) SendProgress();
 }
 
 std::shared_ptr<TutorialSetInfo> TutorialManager::GetContentsSetInfo(int contents, int step) {

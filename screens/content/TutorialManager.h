@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "foundation/Singleton.h"
 #include "match/core/DataManager.h"
+#include "screens/content/TutorialContentsType.h"
 
 class TutorialSetInfo;
 
@@ -28,10 +31,28 @@ class TutorialManager : public Singleton<TutorialManager> {
     // The script of the contents at that step: the current one moved there when it is of that
     // contents, else a new one for contents 1 to 6 (any other id leaves none); the step is played.
     void SetTutorial(int contents, int stepNo);
+    void SetTutorial(TutorialContentsType contents, int stepNo) { SetTutorial(static_cast<int>(contents), stepNo); }
     // The script has steps left and may be shown.
     bool isTutorial() const;
     // The current script's contents, 0 without one.
     int contentsID() const;
+    TutorialContentsType contentsType() const { return static_cast<TutorialContentsType>(contentsID()); }
+    // Whether that contents is the current script's (None without a script).
+    bool IsTutorial(int contents) const { return contentsID() == contents; }
+    bool IsTutorial(TutorialContentsType contents) const { return contentsType() == contents; }
+    // The current step's number, 0 without one.
+    int tutorialStepNo() const;
+
+    // Saves the progress on the lobby server (R_TUTORIAL_UPDATE). Progress that is not confirmed
+    // (the request was locked, failed or refused) is kept and sent again: after the outstanding
+    // answer when a newer save waited for it, else at the next contents boundary.
+    void SaveProgress(int tutorialID, int stepNo);
+    // The answer of a save: the state is taken whatever the result; a refusal is logged.
+    void OnSaveAnswer(bool ok, TutorialStateType state);
+    // A contents has ended or another taken its place: unconfirmed progress is sent again.
+    void OnContentsEnd();
+    // The progress not yet confirmed by the server, if any.
+    const std::optional<std::pair<int, int>>& unsavedProgress() const { return unsaved_; }
     const std::shared_ptr<TutorialSetInfo>& setInfo() const { return setInfo_; }
 
     // The two ready-made clubs of the tutorial match (level 13, the player on the home side) in
@@ -48,7 +69,10 @@ class TutorialManager : public Singleton<TutorialManager> {
     TutorialManager() = default;
 
     std::shared_ptr<TutorialSetInfo> GetContentsSetInfo(int contents, int step);
+    void SendProgress();
 
     std::shared_ptr<TutorialSetInfo> setInfo_;
     std::shared_ptr<DataManager> matchMgr_;
+    std::optional<std::pair<int, int>> unsaved_;  // (contents, step) the server has not confirmed
+    std::optional<std::pair<int, int>> sent_;     // the save whose answer is awaited
 };

@@ -13,6 +13,8 @@
 #include "net/GProtocol.h"
 #include "net/ItemMessages.h"
 #include "net/LineupMessages.h"
+#include "screens/content/QuestProgressBoxUI.h"
+#include "screens/content/TutorialManager.h"
 #include "screens/shop/account/AccountInfoParse.h"
 #include "screens/shop/account/AccountPopupUI.h"
 #include "screens/shop/account/UserNameChangeBoxUI.h"
@@ -160,9 +162,32 @@ void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
             FuncEventManager::Inst().PushEvent(event);
             break;
         }
+        case PROTOCOL_TYPE::E_QUEST_PROGRESS: {
+            const Net::QuestMessages::QuestProgress progress = GProtocol::OnRecv_E_QUEST_PROGRESS(reader);
+            std::vector<QuestProgress> list;
+            auto add = [&](const auto& entries, std::uint8_t kind) {
+                for (const auto& e : entries)
+                    list.push_back({kind, e.questID, e.max, e.prev, e.prev + e.plus, e.plus});
+            };
+            add(progress.normal, QuestProgress::QuestNormal);
+            add(progress.event, QuestProgress::QuestEvent);
+            QuestProgressBoxUI::Open(list);
+            break;
+        }
+        case PROTOCOL_TYPE::A_TUTORIAL_UPDATE: {
+            Net::TutorialMessages::TutorialUpdateAnswer answer;
+            const Net::Result result = GProtocol::OnRecv_A_TUTORIAL_UPDATE(reader, answer);
+            TutorialManager::Inst().OnSaveAnswer(result.isOK(),
+                                                 static_cast<TutorialStateType>(answer.tutorialState));
+            break;
+        }
         default:
             break;
     }
+}
+
+void DataGlobalProtocol::OnSend_R_TUTORIAL_UPDATE(int tutorialID, int stepNo) {
+    TutorialManager::Inst().SaveProgress(tutorialID, stepNo);
 }
 
 void DataGlobalProtocol::OnSend_R_LINEUP_COPY(std::uint8_t rosterNo,

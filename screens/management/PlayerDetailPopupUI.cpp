@@ -8,6 +8,7 @@
 #include "model/PlayerBase.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
+#include "screens/content/TutorialManager.h"
 #include "screens/management/ManagementComponentTypes.h"
 #include "screens/management/PlayerDetailDataGroupUI.h"
 #include "screens/management/PlayerDetailItemGroupUI.h"
@@ -29,7 +30,7 @@ constexpr int kShortColor = 301;
 void PlayerDetailPopupUI::Awake() {
     RegisterMethod("OnClickLevelup", [this] { OnClickLevelup(); });
     RegisterMethod("OnChangeMainPlayer", [this] { OnChangeMainPlayer(); });
-    RegisterMethod("OnClose", [this] { Shuts(); });
+    RegisterMethod("OnClose", [] { MainUI::InactiveUI<PlayerDetailPopupUI>(UI::PlayerDetailPopupUI); });
 }
 
 PlayerDetailPopupUI* PlayerDetailPopupUI::Open(std::shared_ptr<PlayerBase> player) {
@@ -60,7 +61,9 @@ void PlayerDetailPopupUI::Init() {
 }
 
 bool PlayerDetailPopupUI::Shuts() {
-    MainUI::InactiveUI<PlayerDetailPopupUI>(UI::PlayerDetailPopupUI);
+    // The level-up tutorial works on the open popup.
+    if (!TutorialManager::Inst().IsTutorial(TutorialContentsType::Levelup))
+        MainUI::InactiveUI<PlayerDetailPopupUI>(UI::PlayerDetailPopupUI);
     return true;
 }
 

@@ -32,7 +32,7 @@ class PlayerDetailPopupUI : public UIBase, public engine::Authored {
     static PlayerDetailPopupUI* uiBox() { return uiBox_.get(); }
 
     void Init() override;
-    // Closes the popup; the back key ends here.
+    // Closes the popup, except during the level-up tutorial; the back key ends here.
     bool Shuts() override;
     // Nothing without a card.
     void Apply(std::shared_ptr<PlayerBase> pBase);

@@ -9,6 +9,7 @@
 #include "model/GoodsInfo.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
+#include "screens/content/TutorialManager.h"
 #include "ui/MainUI.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIManager.h"
@@ -57,4 +58,9 @@ void ShopCharacterBuyBoxUI::Fields(engine::FieldVisitor& v) {
     CommonFields(v);
     v.Ref("goCardRoot", goCardRoot);
     v.Ref("label_ItemCount", label_ItemCount);
+}
+
+bool ShopCharacterBuyBoxUI::Shuts() {
+    if (!TutorialManager::Inst().IsTutorial(TutorialContentsType::ShopBuy)) SetActive(false);
+    return true;
 }

@@ -15,6 +15,8 @@ class ShopCharacterBuyBoxUI : public ShopBuyBoxUI {
     // The card of the item's effect value, on a card view made on first use; none for an item
     // that names no card.
     void SetCharacterCard(const GoodsInfo& goods);
+    // The back key closes the box, except while the shop's tutorial runs; it is taken either way.
+    bool Shuts() override;
     PlayerSmallCard* uiCharCard() const { return uiCharCard_.get(); }
 
     void Fields(engine::FieldVisitor& v) override;

@@ -1,0 +1,23 @@
+#pragma once
+#include "foundation/EnumName.h"
+
+// The tutorial's contents in the order they are played; the number is the step table's tID.
+enum class TutorialContentsType {
+    None = 0,
+    InGame = 1,
+    LeagueReward = 2,
+    Pitcher = 3,
+    Levelup = 4,
+    ShopBuy = 5,
+    Batter = 6,
+};
+
+template <>
+struct EnumNames<TutorialContentsType> {
+    using T = TutorialContentsType;
+    static constexpr EnumName<T> entries[] = {
+        {T::None, "None"},           {T::InGame, "InGame"}, {T::LeagueReward, "LeagueReward"},
+        {T::Pitcher, "Pitcher"},     {T::Levelup, "Levelup"}, {T::ShopBuy, "ShopBuy"},
+        {T::Batter, "Batter"},
+    };
+};

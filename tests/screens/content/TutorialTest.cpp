@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/LogCapture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "net/PROTOCOL_TYPE.h"
+#include "net/Packet.h"
+#include "screens/content/TutorialGroupUI.h"
+#include "screens/content/TutorialManager.h"
+#include "screens/content/TutorialSetInfo.h"
+#include "tables/TutorialStepData.h"
+#include "tables/TutorialStepTBL.h"
+#include "tests/screens/content/QuestFixture.h"
+#include "ui/TutorialItemUI.h"
+#include "ui/TutorialModelItemUI.h"
+
+namespace {
+
+using questtest::QuestFixture;
+
+class TutorialTest : public QuestFixture {
+  protected:
+    // A new account: the tutorial waits to be played from its first contents.
+    void SetUp() override {
+        key = Seed("tutorial-a", [](Net::AccountMessages::GameData& game) {
+            game.tutorialState = static_cast<std::uint8_t>(TutorialStateType::Wait);
+            game.tutorialContents = 0;
+            game.tutorialStep = 0;
+        });
+        ASSERT_TRUE(LogIn("tutorial-a"));
+    }
+    static bool Saved() { return !Packet::IsLock(PROTOCOL_TYPE::R_TUTORIAL_UPDATE); }
+    // Runs `sql` on the server's store, on its thread.
+    void OnStore(const char* sql) {
+        local->Call([&] { sqlite3_exec(local->accounts().database(), sql, nullptr, nullptr, nullptr); });
+    }
+
+    int key = 0;
+};
+
+TEST_F(TutorialTest, ANewAccountStartsAtTheMatchAndEachSavedContentsResumesAfterALogin) {
+    TutorialManager& tutorial = TutorialManager::Inst();
+    EXPECT_EQ(tutorial.contentsType(), TutorialContentsType::InGame);
+    EXPECT_EQ(tutorial.tutorialStepNo(), 1);
+    EXPECT_TRUE(tutorial.isTutorial());
+    for (int contents = 2; contents <= 6; ++contents) {
+        tutorial.SaveProgress(contents, 1);
+        tutorial.SetTutorial(contents, 1);
+        ASSERT_TRUE(StepUntil(Saved));
+        EXPECT_EQ(tutorial.tutorialState(), TutorialStateType::Doing);
+        EXPECT_FALSE(tutorial.unsavedProgress());
+        const Net::AccountMessages::GameData stored = StoredGame(key);
+        EXPECT_EQ(stored.tutorialContents, contents);
+        EXPECT_EQ(stored.tutorialStep, 1);
+        // A restart in the middle of the contents comes back to its first step.
+        tutorial.Initialize();
+        ASSERT_TRUE(LogIn("tutorial-a"));
+        EXPECT_EQ(tutorial.contentsID(), contents);
+        EXPECT_EQ(tutorial.tutorialStepNo(), 1);
+    }
+}
+
+TEST_F(TutorialTest, ARefusedSaveIsLoggedAndSentAgainAtTheNextContents) {
+    TutorialManager& tutorial = TutorialManager::Inst();
+    engine::LogCapture log;
+    // The store is busy: the server cannot take the save.
+    OnStore("BEGIN");
+    tutorial.SaveProgress(2, 1);
+    ASSERT_TRUE(StepUntil(Saved));
+    OnStore("ROLLBACK");
+    EXPECT_TRUE(log.Contains("OnRecv_A_TUTORIAL_UPDATE Error"));
+    ASSERT_TRUE(tutorial.unsavedProgress());
+    EXPECT_EQ(StoredGame(key).tutorialContents, 0);
+    // The hand-over to the next contents sends it again.
+    tutorial.SetTutorial(TutorialContentsType::LeagueReward, 1);
+    ASSERT_TRUE(StepUntil([] { return Saved() && !TutorialManager::Inst().unsavedProgress(); }));
+    EXPECT_EQ(StoredGame(key).tutorialContents, 2);
+}
+
+TEST_F(TutorialTest, ASaveMadeWhileAnotherIsUnansweredFollowsItsAnswer) {
+    TutorialManager& tutorial = TutorialManager::Inst();
+    tutorial.SaveProgress(4, 1);
+    tutorial.SaveProgress(5, 1);
+    EXPECT_TRUE(Packet::IsLock(PROTOCOL_TYPE::R_TUTORIAL_UPDATE)) << "one request at a time";
+    ASSERT_TRUE(StepUntil([] { return Saved() && !TutorialManager::Inst().unsavedProgress(); }));
+    EXPECT_EQ(StoredGame(key).tutorialContents, 5);
+}
+
+TEST_F(TutorialTest, StepsAdvanceUnlessPausedAndCompleteTheContentsPastTheLast) {
+    TutorialManager& tutorial = TutorialManager::Inst();
+    tutorial.SetTutorial(TutorialContentsType::LeagueReward, 1);
+    std::shared_ptr<TutorialSetInfo> script = tutorial.setInfo();
+    ASSERT_TRUE(script);
+    script->Pause();
+    script->NextStep();
+    EXPECT_EQ(script->stepNo(), 1) << "held while paused";
+    script->Resume();
+    script->NextStep();
+    EXPECT_EQ(script->stepNo(), 2);
+    script->NextStep();
+    EXPECT_TRUE(script->isComplet);
+    EXPECT_FALSE(tutorial.isTutorial());
+    EXPECT_TRUE(tutorial.IsTutorial(TutorialContentsType::LeagueReward)) << "the completed script stays";
+    // A script without a step is dropped.
+    script->NextStep();
+    EXPECT_FALSE(tutorial.setInfo());
+    EXPECT_EQ(tutorial.contentsType(), TutorialContentsType::None);
+    tutorial.SetTutorial(7, 1);
+    EXPECT_FALSE(tutorial.setInfo()) << "no contents beyond the sixth";
+}
+
+TEST_F(TutorialTest, TheGuideShowsEachStepsBoxAndATapMovesItOn) {
+    TutorialManager& tutorial = TutorialManager::Inst();
+    tutorial.SetTutorial(TutorialContentsType::Pitcher, 1);
+    TutorialGroupUI* guide = TutorialGroupUI::Open(false);
+    ASSERT_NE(guide, nullptr);
+    TutorialItemUI* box = guide->stepItem();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isActive()) << "built, left hidden";
+    guide->SetActiveByAction(true);
+    EXPECT_EQ(box->label_Desc->text(), "Let us put a new pitcher in the lineup.");
+    ASSERT_NE(box->modelItem(), nullptr);
+    EXPECT_TRUE(box->modelItem()->sprite_Face->gameObject()->activeSelf());
+    box->OnNext();
+    EXPECT_EQ(tutorial.tutorialStepNo(), 2);
+    ASSERT_NE(guide->stepItem(), nullptr);
+    EXPECT_EQ(guide->stepItem()->stepData()->stepNo, 2);
+    // A paused script keeps its box however often it is tapped.
+    guide->OnPause();
+    TutorialItemUI* paused = guide->stepItem();
+    paused->OnNext();
+    paused->OnNext();
+    EXPECT_EQ(guide->stepItem(), paused);
+    EXPECT_EQ(tutorial.tutorialStepNo(), 2);
+    guide->OnResume();
+    for (int step = 2; step <= 7; ++step) guide->stepItem()->OnNext();
+    EXPECT_FALSE(guide->isActive()) << "the last tap completes the contents and closes the guide";
+}
+
+TEST(TutorialModelTest, AFaceNamedDashOrNothingIsHidden) {
+    EXPECT_FALSE(TutorialModelItemUI::IsValidImageName("-"));
+    EXPECT_FALSE(TutorialModelItemUI::IsValidImageName(""));
+    EXPECT_TRUE(TutorialModelItemUI::IsValidImageName("Guide_Face_Smile"));
+}
+
+}  // namespace
