@@ -12,7 +12,6 @@
 #include "foundation/AssetLoader.h"
 #include "model/Utility.h"
 #include "screens/content/QuestRescUI.h"
-#include "ui/AtlasUtility.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UITexture.h"
@@ -60,7 +59,7 @@ void QuestElementItem::SetIcon() {
 void QuestElementItem::SetGauge(float rate, bool full, const char* sizeSuffix) {
     UIUtil::SetActive(goGauge.get(), true);
     if (engine::Slider* s = slider.get()) s->SetValueWithoutNotify(std::clamp(rate, 0.0f, 1.0f));
-    Manage::Atlas::Utility::SetSprite(sprite_Bar.get(), "NewCommon", std::string(full ? "GAUGE_F_ICON_" : "GAUGE_Z_ICON_") + sizeSuffix);
+    UIUtil::SetImageWithAtlas(sprite_Bar.get(), std::string(full ? "GAUGE_F_ICON_" : "GAUGE_Z_ICON_") + sizeSuffix);
 }
 
 void QuestElementItem::ApplyTime(const QuestInfo::Quest& quest, bool isWaiting) {

@@ -12,7 +12,6 @@
 #include "model/Utility.h"
 #include "tables/EventQuestTBL.h"
 #include "tables/QuestTBL.h"
-#include "ui/AtlasUtility.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
 
@@ -69,7 +68,7 @@ void QuestProgressBoxUI::Exec() {
     SetActive(true);
     quest = list.front();
     bProgress = false;
-    Manage::Atlas::Utility::SetSprite(sprite_Bar.get(), "NewCommon", "GAUGE_Z_ICON_M");
+    UIUtil::SetImageWithAtlas(sprite_Bar.get(), "GAUGE_Z_ICON_M");
     ShowCount(quest.questMax > 0 ? static_cast<float>(quest.questPrev) / quest.questMax : 1.0f, quest.questPrev);
     UIUtil::SetText(label_QuestTitle.get(), Manage::Utility::GetStringFormat(QuestName(quest), quest.questMax));
     if (engine::TweenAnimation* show = dOTween.get())
@@ -99,7 +98,7 @@ void QuestProgressBoxUI::Update() {
 
 void QuestProgressBoxUI::OnCompleteGague() {
     bProgress = false;
-    if (quest.questCurrent >= quest.questMax) Manage::Atlas::Utility::SetSprite(sprite_Bar.get(), "NewCommon", "GAUGE_F_ICON_M");
+    if (quest.questCurrent >= quest.questMax) UIUtil::SetImageWithAtlas(sprite_Bar.get(), "GAUGE_F_ICON_M");
     UIUtil::SetTextFormat(label_Count.get(), 911067, quest.questCurrent, quest.questMax);
     Invoke("OnHoldEnd", kHoldSeconds);
 }
