@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/LogCapture.h"
 #include "engine/Transform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -167,6 +168,25 @@ TEST_F(QuestTest, AnExchangeAsksFirstAndThenWaitsForTheNextOne) {
     EXPECT_EQ(NoticeText(), "The quest was exchanged");
     EXPECT_EQ(NormalRow(2), nullptr);
     for (QuestElementItem* row : box->rows()) EXPECT_FALSE(Shown(row->btn_Refresh)) << "the exchange wait runs";
+}
+
+TEST_F(QuestTest, AGainThatCannotBeShownIsDroppedAndTheOnesBehindItStillShow) {
+    engine::LogCapture log;
+    QuestProgressBoxUI* notice = QuestProgressBoxUI::Open({{QuestProgress::QuestNormal, 999, 3, 0, 1, 1},
+                                                           {QuestProgress::QuestNormal, 2, 5, 1, 3, 2}});
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(log.Contains("progress of quest 999"));
+    ASSERT_TRUE(notice->isProgressing);
+    EXPECT_EQ(Text(notice->label_QuestTitle), "Get 5 hits");
+    // One arriving while the first fills waits behind it.
+    QuestProgressBoxUI::Open({{QuestProgress::QuestNormal, 1, 3, 0, 1, 1}});
+    ASSERT_EQ(notice->queue().size(), 2u);
+    EXPECT_EQ(Text(notice->label_QuestTitle), "Get 5 hits");
+    Seconds(2.2);
+    EXPECT_EQ(Text(notice->label_QuestTitle), "Win 3 league matches");
+    Seconds(2.2);
+    EXPECT_FALSE(notice->isActive());
+    EXPECT_FALSE(notice->isProgressing);
 }
 
 TEST(QuestRecordTest, ProgressAndOrderFollowTheAnswer) {

@@ -25,6 +25,7 @@
 #include "net/Packet.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
+#include "screens/content/TutorialManager.h"
 #include "screens/login/AccountDataLoader.h"
 #include "screens/management/AutoLineupBoxUI.h"
 #include "screens/management/AutoSelectItemUI.h"
@@ -734,6 +735,20 @@ TEST_F(LineupProtocolTest, TheViewButtonOpensTheDetailPopupWithTheLevelUpSection
     EXPECT_EQ(info->label_Name->text(), "");
     EXPECT_TRUE(info->Shuts());
     EXPECT_FALSE(info->isActive());
+}
+
+TEST_F(LineupProtocolTest, TheBackKeyLeavesTheDetailPopupOpenDuringTheLevelUpTutorial) {
+    LineupInvenGroupUI* inven = main->uiMain->uiInvenGroup.get();
+    ASSERT_FALSE(inven->lstCard.empty());
+    inven->lstCard.front()->OnClickDetail();
+    PlayerDetailPopupUI* popup = PlayerDetailPopupUI::uiBox();
+    ASSERT_NE(popup, nullptr);
+    TutorialManager::Inst().SetTutorial(TutorialContentsType::Levelup, 1);
+    EXPECT_TRUE(popup->Shuts()) << "the key is taken";
+    EXPECT_TRUE(popup->isActive()) << "the tutorial works on the open popup";
+    TutorialManager::Inst().Reset();
+    EXPECT_TRUE(popup->Shuts());
+    EXPECT_FALSE(popup->isActive());
 }
 
 TEST_F(LineupProtocolTest, TheLineupSceneLoadsByItsName) {

@@ -12,6 +12,7 @@
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "net/ShopMessages.h"
+#include "screens/content/TutorialManager.h"
 #include "screens/shop/store/ShopCharacterBuyBoxUI.h"
 #include "screens/shop/store/ShopComponentTypes.h"
 #include "screens/shop/store/ShopCostBuyBoxUI.h"
@@ -197,6 +198,19 @@ TEST_F(ShopTest, ASoldOutGoodsCannotBeBoughtAndTheServerRefusesItToo) {
     ASSERT_TRUE(StepUntil([] { return Shown(MessageBoxUI::main()); }));
     EXPECT_EQ(TextOf(MessageBoxUI::main(), "Box/Message"), "The purchase did not go through.");
     EXPECT_EQ(StoredGame().gold, gold);
+}
+
+TEST_F(ShopTest, TheBackKeyLeavesTheCharacterBoxOpenDuringTheShopTutorial) {
+    ASSERT_TRUE(OpenShop(20000));
+    sub()->OnGoodsBuyType(Goods(GoodsType::Recommend, kBonusGoods));
+    auto* box = MainUI::GetUI<ShopCharacterBuyBoxUI>(UI::ShopCharacterBuyBoxUI);
+    ASSERT_TRUE(Shown(box));
+    TutorialManager::Inst().SetTutorial(TutorialContentsType::ShopBuy, 3);
+    EXPECT_TRUE(box->Shuts()) << "the key is taken";
+    EXPECT_TRUE(Shown(box));
+    TutorialManager::Inst().Reset();
+    EXPECT_TRUE(box->Shuts());
+    EXPECT_FALSE(Shown(box));
 }
 
 TEST_F(ShopTest, ACutOffPurchaseLeavesTheMoneyAsTheServerHasItAfterTheReconnect) {
