@@ -7,12 +7,16 @@
 #include "match/core/GameData.h"
 #include "model/PlayerBase.h"
 #include "screens/content/TutorialSetInfo.h"
+#include "screens/content/Tutorial_LeagueReward.h"
+#include "screens/content/Tutorial_Levelup.h"
+#include "screens/content/Tutorial_LineupBatter.h"
+#include "screens/content/Tutorial_LineupPitcher.h"
+#include "screens/content/Tutorial_ShopBuy.h"
 #include "tables/StadiumTBL.h"
 #include "tables/TutorialStepListData.h"
 
 namespace {
 
-constexpr int kLastContents = 6;
 constexpr int kTeamTID = 1;
 constexpr int kTutorialLevel = 13;
 
@@ -85,8 +89,22 @@ std::shared_ptr<TutorialSetInfo> TutorialManager::GetContentsSetInfo(int content
         setInfo_->SetStepNo(step);
         return setInfo_;
     }
-    if (contents < kInGameContents || contents > kLastContents) return nullptr;
-    return std::make_shared<TutorialSetInfo>(contents, step);
+    switch (static_cast<TutorialContentsType>(contents)) {
+        case TutorialContentsType::InGame:
+            return std::make_shared<TutorialSetInfo>(contents, step);
+        case TutorialContentsType::LeagueReward:
+            return std::make_shared<Tutorial_LeagueReward>(contents, step);
+        case TutorialContentsType::Pitcher:
+            return std::make_shared<Tutorial_LineupPitcher>(contents, step);
+        case TutorialContentsType::Levelup:
+            return std::make_shared<Tutorial_Levelup>(contents, step);
+        case TutorialContentsType::ShopBuy:
+            return std::make_shared<Tutorial_ShopBuy>(contents, step);
+        case TutorialContentsType::Batter:
+            return std::make_shared<Tutorial_LineupBatter>(contents, step);
+        default:
+            return nullptr;
+    }
 }
 
 bool TutorialManager::isTutorial() const {

@@ -93,19 +93,19 @@ TEST_F(TutorialTest, ASaveMadeWhileAnotherIsUnansweredFollowsItsAnswer) {
 
 TEST_F(TutorialTest, StepsAdvanceUnlessPausedAndCompleteTheContentsPastTheLast) {
     TutorialManager& tutorial = TutorialManager::Inst();
-    tutorial.SetTutorial(TutorialContentsType::LeagueReward, 1);
+    tutorial.SetTutorial(TutorialContentsType::InGame, 20);
     std::shared_ptr<TutorialSetInfo> script = tutorial.setInfo();
     ASSERT_TRUE(script);
     script->Pause();
     script->NextStep();
-    EXPECT_EQ(script->stepNo(), 1) << "held while paused";
+    EXPECT_EQ(script->stepNo(), 20) << "held while paused";
     script->Resume();
     script->NextStep();
-    EXPECT_EQ(script->stepNo(), 2);
+    EXPECT_EQ(script->stepNo(), 21);
     script->NextStep();
     EXPECT_TRUE(script->isComplet);
     EXPECT_FALSE(tutorial.isTutorial());
-    EXPECT_TRUE(tutorial.IsTutorial(TutorialContentsType::LeagueReward)) << "the completed script stays";
+    EXPECT_TRUE(tutorial.IsTutorial(TutorialContentsType::InGame)) << "the completed script stays";
     // A script without a step is dropped.
     script->NextStep();
     EXPECT_FALSE(tutorial.setInfo());
@@ -139,7 +139,15 @@ TEST_F(TutorialTest, TheGuideShowsEachStepsBoxAndATapMovesItOn) {
     EXPECT_EQ(tutorial.tutorialStepNo(), 2);
     guide->OnResume();
     for (int step = 2; step <= 7; ++step) guide->stepItem()->OnNext();
-    EXPECT_FALSE(guide->isActive()) << "the last tap completes the contents and closes the guide";
+    // The last step saved the level-up tutorial on entering, and its tap handed over to it: the
+    // guide stays up with the new tutorial's first box.
+    EXPECT_EQ(tutorial.contentsType(), TutorialContentsType::Levelup);
+    EXPECT_TRUE(guide->isActive());
+    ASSERT_NE(guide->stepItem(), nullptr);
+    EXPECT_EQ(guide->stepItem()->stepData()->tID, 4);
+    EXPECT_EQ(guide->stepItem()->label_Desc->text(), "Open the pitcher's details.");
+    ASSERT_TRUE(StepUntil(Saved));
+    EXPECT_EQ(StoredGame(key).tutorialContents, 4);
 }
 
 TEST(TutorialModelTest, AFaceNamedDashOrNothingIsHidden) {

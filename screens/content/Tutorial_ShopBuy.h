@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+
+#include "screens/content/TutorialSetInfo.h"
+
+class GoodsInfo;
+
+// The shop tutorial: the shop is opened with its promotions put away, the character goods the
+// step names are bought, and each tap works through the bought box's opening; once it has closed
+// the batter-lineup tutorial takes over. The next contents is saved when the purchase is made.
+class Tutorial_ShopBuy : public TutorialSetInfo {
+  public:
+    enum StepType { ShopOpen = 1, ShopMove = 2, CharacterClick = 3, CharacterBuy = 4, BuyDirection = 5 };
+
+    Tutorial_ShopBuy(int contentsID, int stepNo);
+    void NextStep() override;
+    void Action() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnEnd() override;
+    void SetValidPlay();
+
+    std::shared_ptr<GoodsInfo> goodsInfo;
+    bool isGoodsSetting = false;
+};
