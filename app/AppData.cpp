@@ -52,6 +52,7 @@ const bool kDataHooks = [] {
     ShopComponentTypes::Register();
     EffectPlayerLevelupUI::Bind();
     MenuBoxUI::onPractice = [] { PracticePopupUI::Open(); };
+    MenuBoxUI::onTutorial = [] { TutorialManager::StartFromMenu(); };
     return true;
 }();
 

@@ -20,6 +20,7 @@ void MenuBoxUI::Awake() {
     RegisterMethod("OnClickOption", [this] { OnClickOption(); });
     RegisterMethod("OnClickPractice", [this] { OnClickPractice(); });
     RegisterMethod("OnClickMake", [this] { OnClickMake(); });
+    RegisterMethod("OnClickTutorial", [this] { OnClickTutorial(); });
 }
 
 void MenuBoxUI::Init() {
@@ -27,6 +28,7 @@ void MenuBoxUI::Init() {
     UIUtil::SetText(label_Option.get(), 940001);
     UIUtil::SetText(label_Practice.get(), 940002);
     UIUtil::SetText(label_Make.get(), 940003);
+    UIUtil::SetText(label_Tutorial.get(), 940956);
 }
 
 void MenuBoxUI::Close() { MainUI::InactiveUI<MenuBoxUI>(UI::MenuBoxUI); }
@@ -41,8 +43,14 @@ void MenuBoxUI::OnClickPractice() {
     if (onPractice) onPractice();
 }
 
+void MenuBoxUI::OnClickTutorial() {
+    Close();
+    if (onTutorial) onTutorial();
+}
+
 void MenuBoxUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_Option", label_Option);
     v.Ref("label_Practice", label_Practice);
     v.Ref("label_Make", label_Make);
+    v.Ref("label_Tutorial", label_Tutorial);
 }

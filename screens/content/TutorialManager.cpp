@@ -6,6 +6,7 @@
 #include "match/characters/TeamFactory.h"
 #include "match/core/GameData.h"
 #include "model/PlayerBase.h"
+#include "screens/content/TutorialGroupUI.h"
 #include "screens/content/TutorialSetInfo.h"
 #include "screens/content/Tutorial_LeagueReward.h"
 #include "screens/content/Tutorial_Levelup.h"
@@ -78,6 +79,13 @@ void TutorialManager::OnSaveAnswer(bool ok, TutorialStateType state) {
     }
     // A newer save waited for this answer.
     SendProgress();
+}
+
+void TutorialManager::StartFromMenu() {
+    TutorialManager& tutorial = Inst();
+    tutorial.SaveProgress(static_cast<int>(TutorialContentsType::ShopBuy), 1);
+    tutorial.SetTutorial(TutorialContentsType::ShopBuy, 1);
+    if (tutorial.isTutorial()) TutorialGroupUI::Open(true);
 }
 
 void TutorialManager::OnContentsEnd() {

@@ -51,6 +51,8 @@ class TutorialManager : public Singleton<TutorialManager> {
     void OnSaveAnswer(bool ok, TutorialStateType state);
     // A contents has ended or another taken its place: unconfirmed progress is sent again.
     void OnContentsEnd();
+    // The lobby menu's tutorial entry: the shop tutorial is saved and started, its guide shown.
+    static void StartFromMenu();
     // The progress not yet confirmed by the server, if any.
     const std::optional<std::pair<int, int>>& unsavedProgress() const { return unsaved_; }
     const std::shared_ptr<TutorialSetInfo>& setInfo() const { return setInfo_; }

@@ -16,6 +16,7 @@
 #include "tables/TutorialStepData.h"
 #include "tables/TutorialStepTBL.h"
 #include "tests/screens/content/QuestFixture.h"
+#include "ui/MenuBoxUI.h"
 #include "ui/TutorialItemUI.h"
 #include "ui/TutorialModelItemUI.h"
 
@@ -148,6 +149,21 @@ TEST_F(TutorialTest, TheGuideShowsEachStepsBoxAndATapMovesItOn) {
     EXPECT_EQ(guide->stepItem()->label_Desc->text(), "Open the pitcher's details.");
     ASSERT_TRUE(StepUntil(Saved));
     EXPECT_EQ(StoredGame(key).tutorialContents, 4);
+}
+
+TEST_F(TutorialTest, TheMenusTutorialEntrySavesAndStartsTheShopTutorialWithItsGuide) {
+    ASSERT_TRUE(MenuBoxUI::onTutorial) << "the app supplies the entry";
+    MenuBoxUI::onTutorial();
+    TutorialManager& tutorial = TutorialManager::Inst();
+    EXPECT_EQ(tutorial.contentsType(), TutorialContentsType::ShopBuy);
+    EXPECT_EQ(tutorial.tutorialStepNo(), 1);
+    TutorialGroupUI* guide = TutorialGroupUI::Find();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_NE(guide->stepItem(), nullptr);
+    EXPECT_TRUE(guide->stepItem()->isActive());
+    EXPECT_EQ(guide->stepItem()->label_Desc->text(), "The shop sells boxes of players and items.");
+    ASSERT_TRUE(StepUntil(Saved));
+    EXPECT_EQ(StoredGame(key).tutorialContents, 5);
 }
 
 TEST(TutorialModelTest, AFaceNamedDashOrNothingIsHidden) {
