@@ -8,6 +8,7 @@
 #include "model/PlayerBase.h"
 #include "screens/content/TutorialGroupUI.h"
 #include "screens/content/TutorialSetInfo.h"
+#include "screens/content/Tutorial_InGame.h"
 #include "screens/content/Tutorial_LeagueReward.h"
 #include "screens/content/Tutorial_Levelup.h"
 #include "screens/content/Tutorial_LineupBatter.h"
@@ -24,6 +25,7 @@ constexpr int kTutorialLevel = 13;
 }  // namespace
 
 void TutorialManager::Initialize() {
+    Tutorial_InGame::BindModule();
     unsaved_.reset();
     sent_.reset();
     GameData::SetModeData(GameMode::Tutorial,
@@ -99,7 +101,7 @@ std::shared_ptr<TutorialSetInfo> TutorialManager::GetContentsSetInfo(int content
     }
     switch (static_cast<TutorialContentsType>(contents)) {
         case TutorialContentsType::InGame:
-            return std::make_shared<TutorialSetInfo>(contents, step);
+            return std::make_shared<Tutorial_InGame>(contents, step);
         case TutorialContentsType::LeagueReward:
             return std::make_shared<Tutorial_LeagueReward>(contents, step);
         case TutorialContentsType::Pitcher:

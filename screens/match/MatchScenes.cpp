@@ -10,6 +10,7 @@
 #include "match/characters/StadiumLook.h"
 #include "match/core/GameModule.h"
 #include "match/core/PracticeModule.h"
+#include "match/core/TutorialPlayModule.h"
 #include "screens/content/PracticeModuleUI.h"
 #include "screens/match/GamePlayScene.h"
 #include "tables/StadiumTBL.h"
@@ -19,6 +20,8 @@ void MatchScenes::Register() {
     engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
     GameModule::Register(PlayModuleType::PracticePlay,
                          [] { return std::make_unique<Match::PracticeModule>(); });
+    GameModule::Register(PlayModuleType::TutorialPlay,
+                         [] { return std::make_unique<Match::TutorialPlayModule>(); });
     // The tutorial match shows the practice HUD too.
     for (PlayModuleType type : {PlayModuleType::PracticePlay, PlayModuleType::TutorialPlay})
         GamePlaySceneUI::RegisterModuleUI(

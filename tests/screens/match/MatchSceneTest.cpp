@@ -32,6 +32,10 @@
 #include "match/core/RescLoader.h"
 #include "match/core/SinglePlayModule.h"
 #include "match/presentation/GameSound.h"
+#include "screens/content/QuestComponentTypes.h"
+#include "screens/content/TutorialGroupUI.h"
+#include "screens/content/TutorialManager.h"
+#include "screens/content/Tutorial_InGame.h"
 #include "screens/match/GamePlayScene.h"
 #include "screens/match/MatchScenes.h"
 #include "tables/StadiumTBL.h"
@@ -39,6 +43,8 @@
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
 #include "ui/AppScene.h"
+#include "ui/MainUI.h"
+#include "ui/TutorialItemUI.h"
 
 namespace {
 
@@ -120,6 +126,42 @@ class MatchSceneTest : public ShippedTablesSuite<> {
     Match::HeadlessMatch match;
     void (*ensureData)() = nullptr;
 };
+
+TEST_F(MatchSceneTest, TheTutorialMatchOpensOnThePitchersWalkUpAndStopsForTheGuideAtThePitchChoice) {
+    engine::LogCapture log;
+    MainUI::SettingUI();
+    QuestComponentTypes::Register();
+    TutorialManager& tutorial = TutorialManager::Inst();
+    tutorial.Initialize();
+    tutorial.SetTutorial(TutorialContentsType::InGame, 1);
+    tutorial.SetInGameTeamData();
+    int chosen = -1;
+    Tutorial_InGame::controls.selectPitch = [&](int slot) { chosen = slot; };
+    Enter(tutorial.matchMgr());
+    ASSERT_NE(Driver(), nullptr);
+    ASSERT_NE(Game()->gameModule, nullptr);
+    EXPECT_EQ(Game()->gameModule->moduleType(), PlayModuleType::TutorialPlay);
+    EXPECT_FALSE(log.Contains("Failed GameModule Create"));
+    // No match information: the pitcher walks up at once, and the guide follows the admissions.
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    for (int i = 0; i < 5; ++i) engine::Engine::Step(0.02);
+    EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::PitchKindClick);
+    EXPECT_TRUE(Game()->gameInfo->pause) << "stopped for the guide";
+    TutorialGroupUI* guide = TutorialGroupUI::Find();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_NE(guide->stepItem(), nullptr);
+    EXPECT_TRUE(guide->stepItem()->isActive());
+    // The pitch chosen on the guide is the one the pitcher's panel selects.
+    guide->stepItem()->OnSelect(1);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::PitchSelectDesc);
+    guide->stepItem()->OnNext();
+    guide->stepItem()->OnNext();
+    EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::PitchingExcellentDesc);
+    EXPECT_FALSE(Game()->gameInfo->pause) << "the gauge's step lets the match run";
+    Tutorial_InGame::controls = {};
+    tutorial.Initialize();
+}
 
 TEST_F(MatchSceneTest, LoadsWithARisingProgressPlaysToTheEndAndLeavesByItsRouteWithNothingLeft) {
     engine::LogCapture log;

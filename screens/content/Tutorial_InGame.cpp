@@ -1,0 +1,142 @@
+#include "screens/content/Tutorial_InGame.h"
+
+#include "match/core/GameForceSystem.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
+#include "match/core/Instance.h"
+#include "match/core/TutorialPlayModule.h"
+#include "screens/content/TutorialGroupUI.h"
+#include "screens/content/TutorialManager.h"
+#include "tables/TutorialStepData.h"
+#include "ui/MainUI.h"
+
+namespace {
+
+GameManager* Game() { return Match::Instance::gameMgr(); }
+
+void PauseGame(bool pause) {
+    if (GameManager* gm = Game(); gm && gm->gameInterface) gm->gameInterface->OnPause(pause);
+}
+
+GameForceSystem* Force() {
+    GameManager* gm = Game();
+    return gm ? gm->gameForce.get() : nullptr;
+}
+
+TutorialGroupUI* Overlay() { return MainUI::GetUI<TutorialGroupUI>(UI::TutorialBoxUI); }
+
+bool Ask(const std::function<bool()>& query) { return query && query(); }
+
+// The match script's step, 0 while another tutorial is current.
+int MatchStep() {
+    auto* script = dynamic_cast<Tutorial_InGame*>(TutorialManager::Inst().setInfo().get());
+    return script ? script->stepNo() : 0;
+}
+
+}  // namespace
+
+void Tutorial_InGame::BindModule() {
+    using Match::TutorialPlayModule;
+    TutorialPlayModule::guide.stepNo = &MatchStep;
+    TutorialPlayModule::guide.advance = [] {
+        if (TutorialGroupUI* overlay = Overlay()) overlay->OnNextEvent();
+    };
+    TutorialPlayModule::guide.showBox = [] {
+        if (TutorialGroupUI* overlay = Overlay()) overlay->SetActiveByAction(true);
+    };
+    TutorialPlayModule::guide.open = [] { TutorialGroupUI::Open(false); };
+}
+
+void Tutorial_InGame::NextStep() {
+    Action();
+    TutorialSetInfo::NextStep();
+}
+
+void Tutorial_InGame::OnStart() {
+    if (stepNo() != PitchingExcellentDesc && stepNo() != BattingExcellentDesc) return;
+    if (TutorialGroupUI* overlay = Overlay()) overlay->SetActiveByAction(false);
+}
+
+void Tutorial_InGame::OnUpdate() {
+    TutorialGroupUI* overlay = Overlay();
+    if (!overlay) return;
+    switch (stepNo()) {
+        case PitchingGaugeUp:
+            if (Ask(controls.isPitchExcellent)) {
+                overlay->OnNextEvent();
+                PauseGame(true);
+            }
+            return;
+        case BattingExcellentDesc:
+            // The box waits for the batter's timing display.
+            if (!controls.isTimingShown || controls.isTimingShown()) {
+                if (isPause) {
+                    Resume();
+                    overlay->SetActiveByAction(true);
+                    PauseGame(true);
+                }
+            } else if (!isPause) {
+                Pause();
+                overlay->SetActiveByAction(false);
+            }
+            return;
+        case BattingGaugeUp:
+            if (Ask(controls.isSwingExcellent)) {
+                overlay->OnNextEvent();
+                PauseGame(true);
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void Tutorial_InGame::Action() {
+    if (!Overlay() || !currStepData) return;
+    switch (stepNo()) {
+        case PitchKindClick:
+            if (controls.selectPitch) controls.selectPitch(currStepData->selectNo);
+            return;
+        case PitchingGaugeDesc:
+        case PitchingExcellentDesc:
+        case BattingGaugeDesc:
+        case BattingExcellentDesc:
+            return PauseGame(false);
+        case PitchingClick:
+            if (GameForceSystem* force = Force()) {
+                force->Start();
+                force->hitForce.isHitMiss = true;
+            }
+            if (controls.pitch) controls.pitch();
+            return PauseGame(false);
+        case PitchingEnd:
+            PauseGame(false);
+            if (GameManager* gm = Game()) gm->SetGameState(GameStateType::ChangeInning, false);
+            return;
+        case HitKindClick:
+            if (controls.predict) controls.predict(currStepData->selectNo);
+            return;
+        case BattingClick:
+            if (GameForceSystem* force = Force()) {
+                force->Reset();
+                force->Start();
+                force->pitchForce.isForceRelease = true;
+                force->pitchForce.pitchRelease = PitchRelease::Failed;
+                force->hitForce.isForceHit = true;
+                force->hitForce.LHValue = 50.0f;
+                force->hitForce.LRValue = 15.0f;
+                force->hitForce.hitForce = 380.0f;
+            }
+            if (controls.swing) controls.swing(0);
+            return PauseGame(false);
+        case InGameEnd: {
+            TutorialManager& tutorial = TutorialManager::Inst();
+            tutorial.SaveProgress(static_cast<int>(TutorialContentsType::LeagueReward), 1);
+            tutorial.SetTutorial(TutorialContentsType::LeagueReward, 1);
+            if (GameManager* gm = Game()) gm->SetGameState(GameStateType::GameExit, false);
+            return;
+        }
+        default:
+            return;
+    }
+}
