@@ -89,7 +89,8 @@ const QuestTBL::QuestData* QuestService::NextNormal(const std::vector<Quest>& he
     for (const auto& row : rows)
         if (row.questType != kTimeQuestType) normal.push_back(&row);
     if (normal.empty()) return nullptr;
-    auto start = std::find_if(normal.begin(), normal.end(), [&](const auto* r) { return r->questID == after; });
+    auto start =
+        std::find_if(normal.begin(), normal.end(), [&](const auto* r) { return r->questID == after; });
     const std::size_t first = start == normal.end() ? 0 : (start - normal.begin() + 1) % normal.size();
     for (std::size_t i = 0; i < normal.size(); ++i) {
         const QuestTBL::QuestData* candidate = normal[(first + i) % normal.size()];
@@ -124,7 +125,8 @@ bool QuestService::Provide(int userKey) {
 }
 
 std::int64_t QuestService::RefreshAt(int userKey) {
-    Statement select(server.accounts().database(), "SELECT refresh_at FROM quest_accounts WHERE user_key = ?1");
+    Statement select(server.accounts().database(),
+                     "SELECT refresh_at FROM quest_accounts WHERE user_key = ?1");
     return select.Bind(1, userKey).Step() == SQLITE_ROW ? select.Int64(0) : 0;
 }
 
@@ -160,7 +162,8 @@ void QuestService::OnReward(ServerConnection& connection, PacketRead& body) {
     AccountStore::Transaction change(store.database());
     if (!change.ok()) return reply(kRewardNotStored);
     std::vector<Quest> quests = Load(userKey);
-    auto quest = std::find_if(quests.begin(), quests.end(), [&](const Quest& q) { return q.uid == answer.questUID; });
+    auto quest =
+        std::find_if(quests.begin(), quests.end(), [&](const Quest& q) { return q.uid == answer.questUID; });
     if (quest == quests.end()) return reply(kNoQuest);
     const std::time_t now = clock();
     const bool complete = quest->readyAt <= now && (quest->timed || quest->current >= quest->max);
@@ -238,9 +241,11 @@ void QuestService::OnLeagueWins(ServerConnection& connection, int wins) {
     const std::time_t now = clock();
     for (const Quest& q : Load(userKey)) {
         const QuestTBL::QuestData* row = Row(q.questID);
-        if (q.timed || !row || row->questType != kWinQuestType || q.readyAt > now || q.current >= q.max) continue;
+        if (q.timed || !row || row->questType != kWinQuestType || q.readyAt > now || q.current >= q.max)
+            continue;
         const int plus = std::min(wins, q.max - q.current);
-        Statement update(server.accounts().database(), "UPDATE quest_list SET current = ?2 WHERE quest_uid = ?1");
+        Statement update(server.accounts().database(),
+                         "UPDATE quest_list SET current = ?2 WHERE quest_uid = ?1");
         if (update.Bind(1, q.uid).Bind(2, q.current + plus).Step() != SQLITE_DONE) return;
         progress.normal.push_back({q.questID, q.current, plus, q.max});
     }

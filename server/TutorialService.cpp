@@ -41,7 +41,8 @@ void TutorialService::OnUpdate(ServerConnection& connection, PacketRead& body) {
         answer.tutorialID = game.tutorialContents;
         answer.stepNo = game.tutorialStep;
     };
-    const bool valid = request.tutorialID >= 1 && request.tutorialID <= kLastContents && request.conditionValue >= 1;
+    const bool valid =
+        request.tutorialID >= 1 && request.tutorialID <= kLastContents && request.conditionValue >= 1;
     const bool saved = valid && store.UpdateClub(connection.userKey, [&](AccountStore::Club& club) {
         PacketRead r(club.gameData);
         GameData game = GameData::Read(r);

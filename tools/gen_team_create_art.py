@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the NewCommon atlas (club creation's list item backgrounds, the tabs of tabbed boxes, the
-shop's money and odds icons, the quest gauges) and the flags of the Nation atlas (one per row of the country table,
-by its icon name). Run from the repository root; the files are committed."""
+shop's money and odds icons, the quest gauges) and the flags of the Nation atlas (one per row of
+the country table, by its icon name). Run from the repository root; the files are committed."""
 import json
 import os
 import sys

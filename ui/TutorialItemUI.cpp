@@ -34,7 +34,8 @@ void TutorialItemUI::SetModel(const TutorialStepData& step) {
     engine::GameObject* root = rootModel.get();
     if (!root) return;
     if (!uiModelItem.get()) {
-        auto* model = UIBase::MakeUI<TutorialModelItemUI>(root->transform(), UIResc(path, step.charTemplate), true);
+        auto* model =
+            UIBase::MakeUI<TutorialModelItemUI>(root->transform(), UIResc(path, step.charTemplate), true);
         if (!model) {
             engine::Log::Error("[TUTORIAL] the guide picture {0}/{1} is missing", path, step.charTemplate);
             return;

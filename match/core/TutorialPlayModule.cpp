@@ -35,7 +35,8 @@ int TutorialPlayModule::Step() { return guide.stepNo ? guide.stepNo() : 0; }
 
 void TutorialPlayModule::AdvanceAt(std::initializer_list<int> steps) {
     const int step = Step();
-    if (step > 0 && guide.advance && std::find(steps.begin(), steps.end(), step) != steps.end()) guide.advance();
+    if (step > 0 && guide.advance && std::find(steps.begin(), steps.end(), step) != steps.end())
+        guide.advance();
 }
 
 void TutorialPlayModule::ShowPaused() {

@@ -64,7 +64,8 @@ void LeagueMainScene::Enter() {
         Net::GProtocol::OnSend_R_LEAGUE_MATCHOVER().Log();
     }
     const TutorialManager& tutorial = TutorialManager::Inst();
-    if (tutorial.isTutorial() && tutorial.IsTutorial(TutorialContentsType::LeagueReward)) TutorialGroupUI::Open(true);
+    if (tutorial.isTutorial() && tutorial.IsTutorial(TutorialContentsType::LeagueReward))
+        TutorialGroupUI::Open(true);
 }
 
 void LeagueMainScene::Exit() {

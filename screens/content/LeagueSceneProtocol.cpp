@@ -225,7 +225,8 @@ bool LeagueSceneProtocol::OnRecvQuest(std::uint16_t pType, PacketRead& reader) {
             Net::QuestMessages::QuestRefresh answer;
             const Net::Result result = GProtocol::OnRecv_A_QUEST_REFRESH(reader, answer);
             if (!result.isOK()) {
-                MessageNotiUI::Active(fmt::format("quest refresh error : {0}", result.server()), 2.0f, true, nullptr);
+                MessageNotiUI::Active(fmt::format("quest refresh error : {0}", result.server()), 2.0f, true,
+                                      nullptr);
                 return true;
             }
             QuestBoxUI::Refresh({answer.questUID, answer.questID, answer.maxValue, answer.refreshSecond});
@@ -236,7 +237,8 @@ bool LeagueSceneProtocol::OnRecvQuest(std::uint16_t pType, PacketRead& reader) {
             int boxKey = 0;
             const Net::Result result = GProtocol::OnRecv_A_QUEST_REWARD(reader, boxKey);
             if (!result.isOK()) {
-                MessageNotiUI::Active(fmt::format("quest reward error : {0}", result.server()), 2.0f, true, nullptr);
+                MessageNotiUI::Active(fmt::format("quest reward error : {0}", result.server()), 2.0f, true,
+                                      nullptr);
                 return true;
             }
             QuestBoxUI::OnReward(boxKey);

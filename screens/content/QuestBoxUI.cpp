@@ -15,8 +15,8 @@
 #include "ui/UIUtil.h"
 
 QuestBoxUI* QuestBoxUI::Open(std::shared_ptr<QuestInfo> info) {
-    auto* box = MainUI::ActiveUI<QuestBoxUI>(eUIRootType::Overlay, UI::QuestBoxUI, UIResc("Common/QuestBoxUI"), 910,
-                                             true, false);
+    auto* box = MainUI::ActiveUI<QuestBoxUI>(eUIRootType::Overlay, UI::QuestBoxUI,
+                                             UIResc("Common/QuestBoxUI"), 910, true, false);
     if (box) box->Apply(std::move(info));
     return box;
 }
@@ -62,15 +62,17 @@ void QuestBoxUI::Apply(std::shared_ptr<QuestInfo> record) {
 }
 
 QuestElementItem* QuestBoxUI::TakeRow(engine::GameObject* parent) {
-    auto idle = std::find_if(pool.begin(), pool.end(), [](const auto& row) { return row.get() && !row->isActive(); });
+    auto idle =
+        std::find_if(pool.begin(), pool.end(), [](const auto& row) { return row.get() && !row->isActive(); });
     if (idle == pool.end()) {
         engine::GameObject* poolRoot = goPool.get();
         if (!poolRoot) poolRoot = gameObject();
         for (int i = 0; i < kPoolStep; ++i)
-            if (auto* row = UIBase::MakeUI<QuestElementItem>(poolRoot->transform(), UIResc("Common", "QuestElementItem"),
-                                                             false))
+            if (auto* row = UIBase::MakeUI<QuestElementItem>(poolRoot->transform(),
+                                                             UIResc("Common", "QuestElementItem"), false))
                 pool.emplace_back(row);
-        idle = std::find_if(pool.begin(), pool.end(), [](const auto& row) { return row.get() && !row->isActive(); });
+        idle = std::find_if(pool.begin(), pool.end(),
+                            [](const auto& row) { return row.get() && !row->isActive(); });
         if (idle == pool.end()) return nullptr;
     }
     QuestElementItem* row = idle->get();

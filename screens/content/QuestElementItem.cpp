@@ -52,14 +52,16 @@ void QuestElementItem::SetState(QState state) {
 void QuestElementItem::SetIcon() {
     Zelt::UI::UITexture* icon = txt_QuestIcon.get();
     if (!icon || !questInfo_.questData) return;
-    if (auto texture = AssetLoader::LoadAsset<engine::Texture>("Texture/Quest", questInfo_.questData->questIcon))
+    if (auto texture =
+            AssetLoader::LoadAsset<engine::Texture>("Texture/Quest", questInfo_.questData->questIcon))
         icon->SetTexture(std::move(texture));
 }
 
 void QuestElementItem::SetGauge(float rate, bool full, const char* sizeSuffix) {
     UIUtil::SetActive(goGauge.get(), true);
     if (engine::Slider* s = slider.get()) s->SetValueWithoutNotify(std::clamp(rate, 0.0f, 1.0f));
-    UIUtil::SetImageWithAtlas(sprite_Bar.get(), std::string(full ? "GAUGE_F_ICON_" : "GAUGE_Z_ICON_") + sizeSuffix);
+    UIUtil::SetImageWithAtlas(sprite_Bar.get(),
+                              std::string(full ? "GAUGE_F_ICON_" : "GAUGE_Z_ICON_") + sizeSuffix);
 }
 
 void QuestElementItem::ApplyTime(const QuestInfo::Quest& quest, bool isWaiting) {
@@ -92,8 +94,9 @@ void QuestElementItem::UpdateTimeQuest() {
     SetState(open ? QState::eReward : QState::eIng);
     // A wait of no length is over.
     const double left = std::max(0.0, questInfo_.timerQuest.totalSeconds());
-    const float rate =
-        questInfo_.maxValue > 0 ? static_cast<float>((questInfo_.maxValue - left) / questInfo_.maxValue) : 1.0f;
+    const float rate = questInfo_.maxValue > 0
+                           ? static_cast<float>((questInfo_.maxValue - left) / questInfo_.maxValue)
+                           : 1.0f;
     SetGauge(open ? 1.0f : rate, open, "S");
     if (open == bOpen)
         Invoke("UpdateTimeQuest", 1.0f);
@@ -116,9 +119,9 @@ void QuestElementItem::ApplyNormal(const QuestInfo::Quest& quest, bool bRefresh)
     bOpen = true;
     UpdateQuestState(QuestState::eProgress);
     const int name = quest.questData ? quest.questData->questName : 0;
-    UIUtil::SetText(lable_QuestTitle.get(), Manage::Utility::GetStringFormat(name, quest.maxValue) + "\n" +
-                                                Manage::Utility::GetStringFormat(911067, quest.currentValue,
-                                                                                 quest.maxValue));
+    UIUtil::SetText(lable_QuestTitle.get(),
+                    Manage::Utility::GetStringFormat(name, quest.maxValue) + "\n" +
+                        Manage::Utility::GetStringFormat(911067, quest.currentValue, quest.maxValue));
     UIUtil::SetActive(lable_QuestTitle.get(), true);
     SetState(quest.isComplete() ? QState::eReward : QState::eIng);
     SetGauge(quest.rate(), !(quest.currentValue < quest.maxValue), "S");
@@ -150,7 +153,8 @@ void QuestElementItem::ApplyItems(bool isActive) {
     engine::GameObject* root = goReward.get();
     if (!root || !questInfo_.questData) return;
     if (!uiReward.get())
-        uiReward = UIBase::MakeUI<QuestRescUI>(root->transform(), UIResc("Common", "IconResc", "QuestRescUI"), true);
+        uiReward =
+            UIBase::MakeUI<QuestRescUI>(root->transform(), UIResc("Common", "IconResc", "QuestRescUI"), true);
     QuestRescUI* icon = uiReward.get();
     if (!icon) return;
     icon->Apply(questInfo_.questData->rewardItemID, questInfo_.questData->rewardItemCount, isActive);

@@ -47,7 +47,8 @@ class QuestElementItem : public UIBase, public engine::Authored {
 
     std::array<engine::Handle<engine::GameObject>, 3> goQuestState;
     std::array<engine::Handle<engine::GameObject>, 3> goState;
-    engine::Handle<engine::Text> lable_QuestTitle, lable_QuestStateIng, lable_QuestStateReward, lable_QuestStateWait;
+    engine::Handle<engine::Text> lable_QuestTitle, lable_QuestStateIng, lable_QuestStateReward,
+        lable_QuestStateWait;
     engine::Handle<engine::GameObject> goGauge, btn_Refresh, goReward, go_NotiIcon;
     engine::Handle<engine::Slider> slider;
     engine::Handle<engine::Image> sprite_Bar;

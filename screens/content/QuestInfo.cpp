@@ -31,7 +31,8 @@ std::shared_ptr<QuestInfo> QuestInfo::FromMessage(const Net::QuestMessages::Ques
     auto info = std::make_shared<QuestInfo>();
     info->refreshRemainSecond = list.refreshRemainSecond;
     info->timerRefresh.Active(list.refreshRemainSecond);
-    for (const auto& q : list.timeQuest) info->AddTimeQuest(q.questUID, q.questID, q.currentValue, q.maxValue, q.seconds);
+    for (const auto& q : list.timeQuest)
+        info->AddTimeQuest(q.questUID, q.questID, q.currentValue, q.maxValue, q.seconds);
     for (const auto& q : list.normalQuest)
         info->AddNormalQuest(q.questUID, q.questID, q.currentValue, q.maxValue, q.seconds);
     return info;

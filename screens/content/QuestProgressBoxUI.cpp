@@ -69,8 +69,10 @@ void QuestProgressBoxUI::Exec() {
     quest = list.front();
     bProgress = false;
     UIUtil::SetImageWithAtlas(sprite_Bar.get(), "GAUGE_Z_ICON_M");
-    ShowCount(quest.questMax > 0 ? static_cast<float>(quest.questPrev) / quest.questMax : 1.0f, quest.questPrev);
-    UIUtil::SetText(label_QuestTitle.get(), Manage::Utility::GetStringFormat(QuestName(quest), quest.questMax));
+    ShowCount(quest.questMax > 0 ? static_cast<float>(quest.questPrev) / quest.questMax : 1.0f,
+              quest.questPrev);
+    UIUtil::SetText(label_QuestTitle.get(),
+                    Manage::Utility::GetStringFormat(QuestName(quest), quest.questMax));
     if (engine::TweenAnimation* show = dOTween.get())
         show->Restart();
     else
@@ -78,7 +80,8 @@ void QuestProgressBoxUI::Exec() {
 }
 
 void QuestProgressBoxUI::ShowCount(float rate, int count) {
-    if (engine::Slider* slider = slider_Bar.get()) slider->SetValueWithoutNotify(std::clamp(rate, 0.0f, 1.0f));
+    if (engine::Slider* slider = slider_Bar.get())
+        slider->SetValueWithoutNotify(std::clamp(rate, 0.0f, 1.0f));
     UIUtil::SetTextFormat(label_Count.get(), 911067, count, quest.questMax);
 }
 
@@ -92,7 +95,8 @@ void QuestProgressBoxUI::Update() {
     fTime += engine::Time::deltaTime();
     const float r = std::min(fTime * fGaugeTime, 1.0f);
     const float value = static_cast<float>(quest.questPrev) + r * static_cast<float>(quest.questPlus);
-    ShowCount(quest.questMax > 0 ? value / static_cast<float>(quest.questMax) : 1.0f, static_cast<int>(value));
+    ShowCount(quest.questMax > 0 ? value / static_cast<float>(quest.questMax) : 1.0f,
+              static_cast<int>(value));
     if (fTime >= fGaugeTime) OnCompleteGague();
 }
 

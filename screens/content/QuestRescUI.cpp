@@ -26,8 +26,8 @@ void QuestRescUI::OnClickItemInfo() {
     ItemRescUI* icon = rescItem.get();
     if (!icon || !icon->GetItemData()) return;
     if (!uiToolTip.get()) {
-        ToolTipUI* tip =
-            ToolTipUI::Init(goTooltipRoot.get(), UIResc("Shop/ShopPackageDetailViewBoxUI"), tooltipAlign, true, 23);
+        ToolTipUI* tip = ToolTipUI::Init(goTooltipRoot.get(), UIResc("Shop/ShopPackageDetailViewBoxUI"),
+                                         tooltipAlign, true, 23);
         if (!tip) return;
         if (auto* detail = tip->gameObject()->GetComponentInChildren<ShopPackageDetailViewBoxUI>(true))
             detail->Apply(icon->GetItemData());

@@ -16,8 +16,8 @@ template <>
 struct EnumNames<TutorialContentsType> {
     using T = TutorialContentsType;
     static constexpr EnumName<T> entries[] = {
-        {T::None, "None"},           {T::InGame, "InGame"}, {T::LeagueReward, "LeagueReward"},
-        {T::Pitcher, "Pitcher"},     {T::Levelup, "Levelup"}, {T::ShopBuy, "ShopBuy"},
+        {T::None, "None"},       {T::InGame, "InGame"},   {T::LeagueReward, "LeagueReward"},
+        {T::Pitcher, "Pitcher"}, {T::Levelup, "Levelup"}, {T::ShopBuy, "ShopBuy"},
         {T::Batter, "Batter"},
     };
 };

@@ -2,10 +2,10 @@
 
 #include "engine/Log.h"
 #include "foundation/Debug.h"
-#include "net/GProtocol.h"
 #include "match/characters/TeamFactory.h"
 #include "match/core/GameData.h"
 #include "model/PlayerBase.h"
+#include "net/GProtocol.h"
 #include "screens/content/TutorialGroupUI.h"
 #include "screens/content/TutorialSetInfo.h"
 #include "screens/content/Tutorial_InGame.h"
@@ -70,9 +70,10 @@ void TutorialManager::OnSaveAnswer(bool ok, TutorialStateType state) {
     const std::optional<std::pair<int, int>> answered = sent_;
     sent_.reset();
     if (!ok) {
-        Debug::LogErrorFormat("#Network : OnRecv_A_TUTORIAL_UPDATE Error: the progress ({0}, {1}) is kept for "
-                              "the next contents",
-                              answered ? answered->first : 0, answered ? answered->second : 0);
+        Debug::LogErrorFormat(
+            "#Network : OnRecv_A_TUTORIAL_UPDATE Error: the progress ({0}, {1}) is kept for "
+            "the next contents",
+            answered ? answered->first : 0, answered ? answered->second : 0);
         return;
     }
     if (unsaved_ == answered) {

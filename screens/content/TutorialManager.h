@@ -31,7 +31,9 @@ class TutorialManager : public Singleton<TutorialManager> {
     // The script of the contents at that step: the current one moved there when it is of that
     // contents, else a new one for contents 1 to 6 (any other id leaves none); the step is played.
     void SetTutorial(int contents, int stepNo);
-    void SetTutorial(TutorialContentsType contents, int stepNo) { SetTutorial(static_cast<int>(contents), stepNo); }
+    void SetTutorial(TutorialContentsType contents, int stepNo) {
+        SetTutorial(static_cast<int>(contents), stepNo);
+    }
     // The script has steps left and may be shown.
     bool isTutorial() const;
     // The current script's contents, 0 without one.

@@ -4,7 +4,9 @@
 #include "model/PlayerBase.h"
 #include "ui/AppScene.h"
 
-std::shared_ptr<PlayerBase> Tutorial_LineupBatter::NewCard() const { return CardManager::Inst().Find(kNewBatter); }
+std::shared_ptr<PlayerBase> Tutorial_LineupBatter::NewCard() const {
+    return CardManager::Inst().Find(kNewBatter);
+}
 
 std::shared_ptr<PlayerBase> Tutorial_LineupBatter::LineupCard() const {
     return CardManager::Inst().Find(kLineupBatter);

@@ -15,18 +15,23 @@ void Tutorial_LineupPitcher::PlayStep(int step, bool force) {
 }
 
 void Tutorial_LineupPitcher::OnStart() {
-    if (stepNo() == Success_Change) TutorialManager::Inst().SaveProgress(static_cast<int>(TutorialContentsType::Levelup), 1);
+    if (stepNo() == Success_Change)
+        TutorialManager::Inst().SaveProgress(static_cast<int>(TutorialContentsType::Levelup), 1);
 }
 
 void Tutorial_LineupPitcher::OnEnd() {
     if (stepNo() == Success_Change) TutorialGroupUI::Open(true);
 }
 
-std::shared_ptr<PlayerBase> Tutorial_LineupPitcher::NewCard() const { return CardManager::Inst().Find(kPitcher); }
+std::shared_ptr<PlayerBase> Tutorial_LineupPitcher::NewCard() const {
+    return CardManager::Inst().Find(kPitcher);
+}
 
 std::shared_ptr<PlayerBase> Tutorial_LineupPitcher::LineupCard() const {
     Roster* roster = RosterManager::Inst().FindRoster(RosterManager::Inst().rosterNo());
     return roster ? roster->GetLineupPitcherByIndex(0) : nullptr;
 }
 
-void Tutorial_LineupPitcher::LastAction() { TutorialManager::Inst().SetTutorial(TutorialContentsType::Levelup, 1); }
+void Tutorial_LineupPitcher::LastAction() {
+    TutorialManager::Inst().SetTutorial(TutorialContentsType::Levelup, 1);
+}

@@ -74,7 +74,8 @@ class QuestFixture : public testsupport::WorldTest {
     }
 
     // Seeds the server's new club under the device, `change` applied; its user key.
-    int Seed(const std::string& device, const std::function<void(Net::AccountMessages::GameData&)>& change = {}) {
+    int Seed(const std::string& device,
+             const std::function<void(Net::AccountMessages::GameData&)>& change = {}) {
         Net::AccountMessages::GameData game = accounts->newGameData;
         game.teamName = "Quest " + device;
         if (change) change(game);
@@ -84,7 +85,8 @@ class QuestFixture : public testsupport::WorldTest {
     bool LogIn(const std::string& device) {
         if (!testsupport::LogInAndLoad(device, 3000)) return false;
         NetworkManager::Inst().CallBackRecv([](std::uint16_t type, PacketRead& reader) {
-            if (!LeagueSceneProtocol::OnRecvQuest(type, reader)) DataGlobalProtocol::Inst().OnRecvMessage(type, reader);
+            if (!LeagueSceneProtocol::OnRecvQuest(type, reader))
+                DataGlobalProtocol::Inst().OnRecvMessage(type, reader);
         });
         return true;
     }

@@ -68,8 +68,10 @@ class QuestTest : public QuestFixture {
     }
     QuestElementItem* NormalRow(int questID) {
         for (QuestElementItem* row : Box()->rows())
-            if (!row->questInfo().questData || row->questInfo().questData->questType == 0) continue;
-            else if (row->questInfo().questID == questID) return row;
+            if (!row->questInfo().questData || row->questInfo().questData->questType == 0)
+                continue;
+            else if (row->questInfo().questID == questID)
+                return row;
         return nullptr;
     }
     // A's league win over B, recorded by the server and settled by A.
@@ -167,13 +169,14 @@ TEST_F(QuestTest, AnExchangeAsksFirstAndThenWaitsForTheNextOne) {
     ASSERT_TRUE(StepUntil([] { return !Packet::IsLock(PROTOCOL_TYPE::R_QUEST_REFRESH); }));
     EXPECT_EQ(NoticeText(), "The quest was exchanged");
     EXPECT_EQ(NormalRow(2), nullptr);
-    for (QuestElementItem* row : box->rows()) EXPECT_FALSE(Shown(row->btn_Refresh)) << "the exchange wait runs";
+    for (QuestElementItem* row : box->rows())
+        EXPECT_FALSE(Shown(row->btn_Refresh)) << "the exchange wait runs";
 }
 
 TEST_F(QuestTest, AGainThatCannotBeShownIsDroppedAndTheOnesBehindItStillShow) {
     engine::LogCapture log;
-    QuestProgressBoxUI* notice = QuestProgressBoxUI::Open({{QuestProgress::QuestNormal, 999, 3, 0, 1, 1},
-                                                           {QuestProgress::QuestNormal, 2, 5, 1, 3, 2}});
+    QuestProgressBoxUI* notice = QuestProgressBoxUI::Open(
+        {{QuestProgress::QuestNormal, 999, 3, 0, 1, 1}, {QuestProgress::QuestNormal, 2, 5, 1, 3, 2}});
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(log.Contains("progress of quest 999"));
     ASSERT_TRUE(notice->isProgressing);
