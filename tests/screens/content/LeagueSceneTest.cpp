@@ -39,6 +39,7 @@
 #include "screens/content/LeagueRecordBoxUI.h"
 #include "screens/content/LeagueRecordElement.h"
 #include "screens/content/LeagueRecordLineupBoxUI.h"
+#include "screens/content/LeagueRewardRescUI.h"
 #include "screens/content/LeagueScene.h"
 #include "screens/content/LeagueSceneManager.h"
 #include "screens/content/LeagueSceneProtocol.h"
@@ -46,6 +47,7 @@
 #include "screens/content/LeagueStartScene.h"
 #include "screens/content/LeagueStartSceneUI.h"
 #include "screens/login/AccountDataLoader.h"
+#include "screens/shop/store/ShopPackageDetailViewBoxUI.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "server/LeagueRecordService.h"
@@ -65,6 +67,7 @@
 #include "ui/MainUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/RecycleScrollRect.h"
+#include "ui/UIUtil.h"
 
 namespace {
 
@@ -674,6 +677,26 @@ TEST_F(LeagueMainPanelTest, ASettledMatchWithABoxWaitsForTheBoxBeforeStartingAfr
     ItemManager::Inst().OnFinishAction();
     Seconds(0.2);
     EXPECT_EQ(scene->sceneMgr()->currentScene(), LeagueSubSceneType::Init);
+}
+
+TEST_F(LeagueMainPanelTest, ABoxRewardsInfoMarkShowsItsContentsInOneTooltip) {
+    LeagueMainSceneUI* panel = Open(3, 5);
+    ASSERT_NE(panel, nullptr);
+    LeagueRewardRescUI* cell = panel->reward_Win[0].get();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->goInfo->activeSelf()) << "the step's reward is a box";
+    auto* info = cell->goInfo->GetComponent<engine::Button>();
+    ASSERT_NE(info, nullptr);
+    info->Press();
+    ToolTipUI* tip = cell->uiToolTip.get();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->gameObject()->activeInHierarchy());
+    auto* view = tip->gameObject()->GetComponentInChildren<ShopPackageDetailViewBoxUI>(true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Text(view->label_PackageName), UIUtil::RemoveNewLine(Manage::Utility::GetString(
+                                                 Manage::Utility::GetItemData(100003)->nameStringTID)));
+    info->Press();
+    EXPECT_EQ(cell->uiToolTip.get(), tip) << "made once, shown again";
 }
 
 TEST_F(LeagueMainPanelTest, ASearchOfNoSecondsStopsAtOnce) {
