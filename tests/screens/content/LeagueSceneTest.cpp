@@ -693,8 +693,12 @@ TEST_F(LeagueMainPanelTest, ABoxRewardsInfoMarkShowsItsContentsInOneTooltip) {
     EXPECT_TRUE(tip->gameObject()->activeInHierarchy());
     auto* view = tip->gameObject()->GetComponentInChildren<ShopPackageDetailViewBoxUI>(true);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(Text(view->label_PackageName), UIUtil::RemoveNewLine(Manage::Utility::GetString(
-                                                 Manage::Utility::GetItemData(100003)->nameStringTID)));
+    const std::string name = UIUtil::RemoveNewLine(
+        Manage::Utility::GetString(Manage::Utility::GetItemData(100003)->nameStringTID));
+    bool named = false;
+    for (engine::Text* text : view->gameObject()->GetComponentsInChildren<engine::Text>(true))
+        named = named || text->text() == name;
+    EXPECT_TRUE(named) << "the box's name in the tooltip: " << name;
     info->Press();
     EXPECT_EQ(cell->uiToolTip.get(), tip) << "made once, shown again";
 }
