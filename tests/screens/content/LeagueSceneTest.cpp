@@ -47,6 +47,7 @@
 #include "screens/content/LeagueStartScene.h"
 #include "screens/content/LeagueStartSceneUI.h"
 #include "screens/login/AccountDataLoader.h"
+#include "screens/shop/store/ShopComponentTypes.h"
 #include "screens/shop/store/ShopPackageDetailViewBoxUI.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
@@ -54,9 +55,11 @@
 #include "server/LeagueService.h"
 #include "server/LineupService.h"
 #include "server/MatchService.h"
+#include "tables/ItemTBL.h"
 #include "tables/LeagueConfigTBL.h"
 #include "tables/LeagueTBL.h"
 #include "tables/LeagueWinRewardTBL.h"
+#include "tables/RulePackageTBL.h"
 #include "tables/StringTBL.h"
 #include "tests/screens/management/LineupFixture.h"
 #include "tests/support/LobbyLogin.h"
@@ -680,6 +683,10 @@ TEST_F(LeagueMainPanelTest, ASettledMatchWithABoxWaitsForTheBoxBeforeStartingAfr
 }
 
 TEST_F(LeagueMainPanelTest, ABoxRewardsInfoMarkShowsItsContentsInOneTooltip) {
+    // The shipped item table: 100003 is the gold box, whose contents come from the package table.
+    ASSERT_TRUE(ItemTBL::Inst().Initialize());
+    ASSERT_TRUE(RulePackageTBL::Inst().Initialize());
+    ShopComponentTypes::Register();
     LeagueMainSceneUI* panel = Open(3, 5);
     ASSERT_NE(panel, nullptr);
     LeagueRewardRescUI* cell = panel->reward_Win[0].get();
