@@ -46,6 +46,9 @@
 #include "screens/content/LeagueSearchUI.h"
 #include "screens/content/LeagueStartScene.h"
 #include "screens/content/LeagueStartSceneUI.h"
+#include "screens/content/QuestComponentTypes.h"
+#include "screens/content/TutorialGroupUI.h"
+#include "screens/content/TutorialManager.h"
 #include "screens/login/AccountDataLoader.h"
 #include "screens/shop/store/ShopComponentTypes.h"
 #include "screens/shop/store/ShopPackageDetailViewBoxUI.h"
@@ -61,6 +64,7 @@
 #include "tables/LeagueWinRewardTBL.h"
 #include "tables/RulePackageTBL.h"
 #include "tables/StringTBL.h"
+#include "tables/TutorialStepTBL.h"
 #include "tests/screens/management/LineupFixture.h"
 #include "tests/support/LobbyLogin.h"
 #include "tests/support/LocalServer.h"
@@ -70,6 +74,7 @@
 #include "ui/MainUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/RecycleScrollRect.h"
+#include "ui/TutorialItemUI.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -473,6 +478,39 @@ TEST_F(LeagueSceneTest, AWinStepAndAFullGaugeAreCollectedOnceEach) {
     }));
     EXPECT_EQ(info->winRewardCurrentStepCount, 1);
     EXPECT_EQ(info->winGaugeCurrent, 0);
+}
+
+TEST_F(LeagueSceneTest, TheLeagueRewardTutorialShowsItsGuideOnTheMainScreenAndCollectsTheWinReward) {
+    // The tutorial is left as it was found, whatever the test's end.
+    struct Restore {
+        ~Restore() {
+            TutorialManager::Inst().Initialize();
+            TutorialStepTBL::Inst().Destroy();
+        }
+    } restore;
+    ASSERT_TRUE(TutorialStepTBL::Inst().Initialize());
+    QuestComponentTypes::Register();
+    TutorialManager& tutorial = TutorialManager::Inst();
+    tutorial.SetTutorial(TutorialContentsType::LeagueReward, 1);
+    Play(keyA, kLineupA, keyB, kLineupB, 4, 1);
+    PlayAndSettle();
+    TutorialGroupUI* guide = TutorialGroupUI::Find();
+    ASSERT_NE(guide, nullptr) << "the main screen opens the guide";
+    ASSERT_NE(guide->stepItem(), nullptr);
+    EXPECT_TRUE(guide->stepItem()->isActive());
+    EXPECT_EQ(guide->stepItem()->label_Desc->text(), "You earned a league win reward. Tap to collect it.");
+    const auto& info = LeagueManager::Inst().leagueInfo;
+    ASSERT_EQ(info->winRewardHas, 1);
+    // The tap asks for the reward itself.
+    guide->stepItem()->OnNext();
+    ASSERT_TRUE(StepUntil([] { return !Packet::IsLock(PROTOCOL_TYPE::R_LEAGUE_WINREWARD); }));
+    EXPECT_EQ(info->winRewardCurrentStepCount, 1);
+    EXPECT_EQ(tutorial.tutorialStepNo(), 2);
+    // With no reward presentation to work through, the next tap hands over to the pitcher
+    // tutorial and asks to save it.
+    guide->stepItem()->OnNext();
+    EXPECT_EQ(tutorial.contentsType(), TutorialContentsType::Pitcher);
+    EXPECT_TRUE(Packet::IsLock(PROTOCOL_TYPE::R_TUTORIAL_UPDATE));
 }
 
 TEST_F(LeagueSceneTest, TheSearchPanelCountsDownOnceQueuedAndClosesWhenStopped) {
