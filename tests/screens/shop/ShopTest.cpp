@@ -12,7 +12,9 @@
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "net/ShopMessages.h"
+#include "screens/content/TutorialGroupUI.h"
 #include "screens/content/TutorialManager.h"
+#include "screens/content/Tutorial_ShopBuy.h"
 #include "screens/shop/store/ShopCharacterBuyBoxUI.h"
 #include "screens/shop/store/ShopComponentTypes.h"
 #include "screens/shop/store/ShopCostBuyBoxUI.h"
@@ -26,9 +28,11 @@
 #include "screens/shop/store/ShopRecommendGroupUI.h"
 #include "screens/shop/store/ShopScene.h"
 #include "screens/shop/store/ShopSceneManager.h"
+#include "tables/TutorialStepData.h"
 #include "tests/screens/shop/ItemBoxFixture.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
+#include "ui/TutorialItemUI.h"
 
 namespace {
 
@@ -211,6 +215,40 @@ TEST_F(ShopTest, TheBackKeyLeavesTheCharacterBoxOpenDuringTheShopTutorial) {
     TutorialManager::Inst().Reset();
     EXPECT_TRUE(box->Shuts());
     EXPECT_FALSE(Shown(box));
+}
+
+TEST_F(ShopTest, TheShopTutorialBuysTheCharacterGoodsAndItsTapsWorkThroughTheBoxBeforeHandingOver) {
+    struct Restore {
+        ~Restore() { TutorialManager::Inst().Initialize(); }
+    } restore;
+    ASSERT_TRUE(OpenShop(20000));
+    TutorialManager& tutorial = TutorialManager::Inst();
+    tutorial.SetTutorial(TutorialContentsType::ShopBuy, 3);
+    TutorialGroupUI* guide = TutorialGroupUI::Open(true);
+    ASSERT_NE(guide, nullptr);
+    Frames(2);
+    EXPECT_FALSE(main()->promotionGroup()->isActive()) << "the promotions are put away";
+    // The step's goods (the character box) are picked and their box opened, then bought.
+    guide->stepItem()->OnNext();
+    auto* box = MainUI::GetUI<ShopCharacterBuyBoxUI>(UI::ShopCharacterBuyBoxUI);
+    ASSERT_TRUE(Shown(box));
+    guide->stepItem()->OnNext();
+    EXPECT_FALSE(Shown(box));
+    EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_ShopBuy::BuyDirection);
+    ASSERT_TRUE(StepUntil([] { return ItemOpenUI::main() && ItemOpenUI::main()->isActive(); }, 6000));
+    // While the bought box opens, taps work its presentation and the tutorial stays.
+    for (int tap = 0; tap < 40 && Shown(ItemOpenUI::main()); ++tap) {
+        guide->stepItem()->OnNext();
+        EXPECT_EQ(tutorial.contentsType(), TutorialContentsType::ShopBuy);
+        Frames(30);
+    }
+    ASSERT_FALSE(Shown(ItemOpenUI::main()));
+    EXPECT_EQ(Goods(GoodsType::Recommend, kBonusGoods)->buyCount, 1);
+    // The tap after it has closed hands over to the batter-lineup tutorial, its guide up.
+    guide->stepItem()->OnNext();
+    EXPECT_EQ(tutorial.contentsType(), TutorialContentsType::Batter);
+    ASSERT_NE(TutorialGroupUI::Find(), nullptr);
+    EXPECT_EQ(TutorialGroupUI::Find()->stepItem()->stepData()->tID, 6);
 }
 
 TEST_F(ShopTest, ACutOffPurchaseLeavesTheMoneyAsTheServerHasItAfterTheReconnect) {
