@@ -116,6 +116,11 @@ TEST_F(QuestTest, ANewAccountGetsItsTimeQuestsInTurnAndItsFirstNormalQuests) {
     EXPECT_TRUE(Shown(win->btn_Refresh)) << "the exchange wait is over for a new account";
     ASSERT_NE(win->reward(), nullptr);
     EXPECT_FALSE(Shown(win->reward()->sprite_Active)) << "not collectable yet";
+    // Asked for regardless, the server pays nothing for a quest not yet complete.
+    Net::GProtocol::OnSend_R_QUEST_REWARD(win->questInfo().questUID);
+    ASSERT_TRUE(StepUntil([] { return !Packet::IsLock(PROTOCOL_TYPE::R_QUEST_REWARD); }));
+    EXPECT_EQ(NoticeText(), "quest reward error : 2");
+    EXPECT_TRUE(box->isActive());
 }
 
 TEST_F(QuestTest, ALeagueWinAdvancesTheWinQuestWhoseRewardIsPaidOnce) {
