@@ -197,6 +197,18 @@ TEST_F(QuestTest, AGainThatCannotBeShownIsDroppedAndTheOnesBehindItStillShow) {
     EXPECT_FALSE(notice->isProgressing);
 }
 
+TEST_F(QuestTest, ATimeQuestWithoutAWaitLengthShowsAFullGaugeAndTheNextWaitsBehindIt) {
+    Net::QuestMessages::QuestList list;
+    list.timeQuest = {{1, 101, 0, 0, 30}, {2, 102, 0, 150, 100}};
+    QuestBoxUI* box = QuestBoxUI::Open(QuestInfo::FromMessage(list));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->rows().size(), 2u);
+    // Sorted by the time left: the 30 s quest counts down, the other waits behind it.
+    EXPECT_EQ(box->rows()[0]->questInfo().questUID, 1);
+    EXPECT_FLOAT_EQ(box->rows()[0]->slider->value(), 1.0f) << "no wait to divide by";
+    EXPECT_EQ(MarkOf(*box->rows()[1]), static_cast<int>(QState::eWaiting));
+}
+
 TEST(QuestRecordTest, ProgressAndOrderFollowTheAnswer) {
     QuestInfo::Quest q;
     q.currentValue = 3;
