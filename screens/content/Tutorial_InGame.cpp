@@ -53,6 +53,7 @@ void Tutorial_InGame::NextStep() {
 }
 
 void Tutorial_InGame::OnStart() {
+    timingShown = false;
     if (stepNo() != PitchingExcellentDesc && stepNo() != BattingExcellentDesc) return;
     if (TutorialGroupUI* overlay = Overlay()) overlay->SetActiveByAction(false);
 }
@@ -68,16 +69,17 @@ void Tutorial_InGame::OnUpdate() {
             }
             return;
         case BattingExcellentDesc:
-            // The box waits for the batter's timing display.
-            if (!controls.isTimingShown || controls.isTimingShown()) {
-                if (isPause) {
-                    Resume();
-                    overlay->SetActiveByAction(true);
-                    PauseGame(true);
+            // The box waits for the batter's timing display, then stops the match once.
+            if (controls.isTimingShown && !controls.isTimingShown()) {
+                if (!isPause) {
+                    Pause();
+                    overlay->SetActiveByAction(false);
                 }
-            } else if (!isPause) {
-                Pause();
-                overlay->SetActiveByAction(false);
+            } else if (isPause || !timingShown) {
+                timingShown = true;
+                Resume();
+                overlay->SetActiveByAction(true);
+                PauseGame(true);
             }
             return;
         case BattingGaugeUp:

@@ -54,4 +54,7 @@ class Tutorial_InGame : public TutorialSetInfo {
     void SetValidPlay() { isValidPlay = true; }
     // Hooks the match module to the current match script; called once at start-up.
     static void BindModule();
+
+  private:
+    bool timingShown = false;  // step 16 has stopped the match for its box
 };

@@ -127,7 +127,8 @@ class MatchSceneTest : public ShippedTablesSuite<> {
     void (*ensureData)() = nullptr;
 };
 
-TEST_F(MatchSceneTest, TheTutorialMatchOpensOnThePitchersWalkUpAndStopsForTheGuideAtThePitchChoice) {
+TEST_F(MatchSceneTest,
+       TheTutorialMatchOpensOnThePitchersWalkUpAndStopsForTheGuideAtThePitchChoiceAndTheThrow) {
     engine::LogCapture log;
     MainUI::SettingUI();
     QuestComponentTypes::Register();
@@ -159,6 +160,16 @@ TEST_F(MatchSceneTest, TheTutorialMatchOpensOnThePitchersWalkUpAndStopsForTheGui
     guide->stepItem()->OnNext();
     EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::PitchingExcellentDesc);
     EXPECT_FALSE(Game()->gameInfo->pause) << "the gauge's step lets the match run";
+
+    // An excellent gauge stops the match for the throw.
+    bool excellent = false;
+    Tutorial_InGame::controls.isPitchExcellent = [&] { return excellent; };
+    guide->stepItem()->OnNext();
+    EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::PitchingGaugeUp);
+    excellent = true;
+    engine::Engine::Step(0.02);
+    EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::PitchingClick);
+    EXPECT_TRUE(Game()->gameInfo->pause);
     Tutorial_InGame::controls = {};
     tutorial.Initialize();
 }
