@@ -80,6 +80,9 @@ class PlayerListGroupUI : public UIBase, public engine::Authored {
     engine::Handle<engine::Slider> PicesSlider;
     std::vector<engine::Handle<engine::GameObject>> positionMark;  // mark i for position i + 1
 
+    // The list made anew over lstRoster, from its first row.
+    void SetList();
+
     void Fields(engine::FieldVisitor& v) override;
 
   protected:
@@ -87,7 +90,6 @@ class PlayerListGroupUI : public UIBase, public engine::Authored {
 
   private:
     void Keep(const RosterSetInfo& setInfo);
-    void SetList();
     // Items enough to cover the scroll view once more than it shows, as the recycling needs.
     int ViewItemCount(engine::GameObject* first) const;
     void SetItem(RosterListItem* item, int row);
