@@ -9,8 +9,10 @@
 #include "model/ExpupDirectInfo.h"
 #include "screens/management/EffectLevelupGroupUI.h"
 #include "screens/management/EffectPlayerLevelupUI.h"
+#include "screens/management/PlayerDetailStatusGroupUI.h"
 #include "tables/PlayerLevelTBL.h"
 #include "tests/screens/management/LineupFixture.h"
+#include "ui/BatterStateGroupUI.h"
 #include "ui/ContentsColorTBL.h"
 #include "ui/FuncEventManager.h"
 #include "ui/MainUI.h"
@@ -80,8 +82,16 @@ TEST_F(LevelupEffectTest, TheGaugeDrainsInAboutASecondThenTheSecondStepShowsAndT
     EXPECT_FALSE(Panel()->levelupGroupUI->isActive());
     EXPECT_TRUE(Panel()->secondGroupUI->activeSelf());
     EXPECT_FALSE(Panel()->firstGroupUI->activeSelf());
-
-    Panel()->OnNext();
+    // The second step shows the card's status as it was; its next waits until it has shown a while.
+    PlayerDetailStatusGroupUI* status = Panel()->detailStatusGroupUI.get();
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isActive());
+    EXPECT_TRUE(status->batterGroupUI->isActive());
+    status->OnNext();
+    EXPECT_TRUE(status->isActive());
+    Seconds(2.6);
+    status->OnNext();
+    EXPECT_FALSE(status->isActive());
     EXPECT_TRUE(Panel()->isActive());
     Panel()->OnNext();
     EXPECT_FALSE(Panel()->isActive());
