@@ -23,11 +23,11 @@
 // with a batter and an inventory card selected ("lineup-detail": with that batter's detail popup,
 // "lineup-profile": and his profile over it;
 // "lineup-levelup": his level-up presentation as it drains); "lineup-change": the same screen while an
-// inventory pitcher replaces the starting pitcher; "roster", "roster-list", "roster-stat",
-// "roster-stat-pitcher": the roster screen and the stat detail popup (see OpenRosterScreen); "item-open": a
-// gold box opening, its third item counted up beside the two taken before; "card-reveal": the reveal of three
-// unlocked cards; "emblem-reveal": an unlocked emblem's box; "tierup": the account's level-up box after a
-// card's level-up; "practice-popup": the practice popup's batter tab with its first card chosen;
+// inventory pitcher replaces the starting pitcher; "roster", "roster-list", "roster-detail-pitcher",
+// "roster-stat", "roster-stat-pitcher": the roster screen and its popups (see OpenRosterScreen); "item-open":
+// a gold box opening, its third item counted up beside the two taken before; "card-reveal": the reveal of
+// three unlocked cards; "emblem-reveal": an unlocked emblem's box; "tierup": the account's level-up box after
+// a card's level-up; "practice-popup": the practice popup's batter tab with its first card chosen;
 // "practice-hud", "practice-pause": the practice match's HUD while the user's batter waits for the
 // pitch, and with its pause group open; "boards-scoreboard", "boards-start", "-inning", "-score",
 // "-wait", "-result", "-match-reward", "-goodplay-reward", "-addition-reward", "-total-reward": the
@@ -727,9 +727,10 @@ bool OpenLineupScreen(std::string_view mode) {
 }
 
 // The roster screen over the same club as the lineup screen, its fourth batter selected: as it
-// first shows ("roster"), with its list slid open ("roster-list"), or with the stat detail popup
-// of that batter ("roster-stat") or of the starting pitcher ("roster-stat-pitcher"), both a level
-// short of their tokens' next level so the gains show.
+// first shows ("roster"), with its list slid open ("roster-list"), with the detail popup of the
+// starting pitcher ("roster-detail-pitcher"), or with the stat detail popup of that batter
+// ("roster-stat") or of the starting pitcher ("roster-stat-pitcher"); the shown cards hold the
+// tokens and the account the gold for their next level, so the gains show.
 bool OpenRosterScreen(std::string_view mode) {
     if (!OpenLineupScreen("lineup")) return false;
     // The lineup scene gives its panels back before the roster scene opens, as a scene load would.
@@ -747,13 +748,15 @@ bool OpenRosterScreen(std::string_view mode) {
     if (mode == "roster-list") {
         if (PlayerListGroupUI* list = main->uiRoster ? main->uiRoster->lstGroupUI.get() : nullptr)
             list->OnClickRosterList();
-    } else if (mode.starts_with("roster-stat")) {
-        std::shared_ptr<PlayerBase> card = mode == "roster-stat-pitcher"
-                                               ? roster->lineupPitchers[0].playerBase
-                                               : roster->lineupBatters[3].playerBase;
+    } else if (mode != "roster") {
+        std::shared_ptr<PlayerBase> card = mode.ends_with("pitcher") ? roster->lineupPitchers[0].playerBase
+                                                                     : roster->lineupBatters[3].playerBase;
         card->totalToken = card->GetMaxToken();
         UserInfo::Inst().SetMoney(MoneyType::Gold, 100000);
-        if (!StatDetailPopupUI::Open(card)) return false;
+        if (mode == "roster-detail-pitcher")
+            main->OnClickDetailPopup(card);
+        else if (!StatDetailPopupUI::Open(card))
+            return false;
     }
     return true;
 }
