@@ -6,6 +6,7 @@
 #include "model/ExpupDirectInfo.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
+#include "screens/management/EffectCharacterGroupUI.h"
 #include "screens/management/EffectLevelupGroupUI.h"
 #include "screens/management/ManagementComponentTypes.h"
 #include "screens/management/PlayerDetailStatusGroupUI.h"
@@ -49,6 +50,7 @@ void EffectPlayerLevelupUI::CloseBox() {
 
 void EffectPlayerLevelupUI::Init() {
     if (EffectLevelupGroupUI* group = levelupGroupUI.get()) group->Init();
+    if (EffectCharacterGroupUI* character = characterGroupUI.get()) character->Init();
     if (PlayerDetailStatusGroupUI* status = detailStatusGroupUI.get()) {
         status->Init();
         status->onClickNext = [this] { OnNext(); };
@@ -74,6 +76,7 @@ void EffectPlayerLevelupUI::Apply(std::shared_ptr<ExpupDirectInfo> expup) {
         status->SetActive(false);
         status->Apply(expupInfo->prevBase);
     }
+    if (EffectCharacterGroupUI* character = characterGroupUI.get()) character->Apply(expupInfo->currBase);
     const PlayerData* data = expupInfo->currBase->playerData.get();
     UIUtil::SetText(label_Name.get(), data ? Manage::Utility::GetString(data->name_string) : std::string());
     UIUtil::SetText(label_Level.get(), std::to_string(expupInfo->currBase->level));
@@ -126,4 +129,5 @@ void EffectPlayerLevelupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_Level", label_Level);
     v.Ref("levelupGroupUI", levelupGroupUI);
     v.Ref("detailStatusGroupUI", detailStatusGroupUI);
+    v.Ref("characterGroupUI", characterGroupUI);
 }

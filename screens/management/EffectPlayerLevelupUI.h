@@ -5,6 +5,7 @@
 #include "engine/templates/Authored.h"
 #include "ui/UIBase.h"
 
+class EffectCharacterGroupUI;
 class EffectLevelupGroupUI;
 class ExpupDirectInfo;
 class IEventAction;
@@ -14,7 +15,8 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-// The level-up presentation, one item of the presentation queue: first the token gauge drains
+// The level-up presentation, one item of the presentation queue, with the player's model in its
+// costume throughout: first the token gauge drains
 // between the old and the new level, then the second step shows the card's status as it was; the
 // first next moves on from the status, the second closes the panel, which brings back both bars
 // and lets the queue play its next item.
@@ -42,6 +44,7 @@ class EffectPlayerLevelupUI : public UIBase, public engine::Authored {
     engine::Handle<engine::Text> label_Name, label_touch, label_Level;
     engine::Handle<EffectLevelupGroupUI> levelupGroupUI;
     engine::Handle<PlayerDetailStatusGroupUI> detailStatusGroupUI;
+    engine::Handle<EffectCharacterGroupUI> characterGroupUI;
 
     void Fields(engine::FieldVisitor& v) override;
 

@@ -10,6 +10,7 @@
 #include "screens/management/AutoSliderItemUI.h"
 #include "screens/management/AutoStartGroupUI.h"
 #include "screens/management/CharacterLockTip.h"
+#include "screens/management/EffectCharacterGroupUI.h"
 #include "screens/management/EffectLevelupGroupUI.h"
 #include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/management/LineUpRosterBtnUI.h"
@@ -70,6 +71,7 @@ void ManagementComponentTypes::Register() {
     ComponentTypes::Register<LineupPositionCardItemUI>("LineupPositionCardItemUI");
     ComponentTypes::Register<LineupChangeSetInfo>("LineupChangeSetInfo");
     ComponentTypes::Register<EffectPlayerLevelupUI>("EffectPlayerLevelupUI");
+    ComponentTypes::Register<EffectCharacterGroupUI>("EffectCharacterGroupUI");
     ComponentTypes::Register<EffectLevelupGroupUI>("EffectLevelupGroupUI");
     ComponentTypes::Register<RosterSceneUI>("RosterSceneUI");
     ComponentTypes::Register<RosterMainSceneUI>("RosterMainSceneUI");
