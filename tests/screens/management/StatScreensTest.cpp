@@ -42,6 +42,7 @@
 #include "ui/PlayerDetailRectItemUI.h"
 #include "ui/PlayerDetailSliderItemUI.h"
 #include "ui/PlayerDetailStatusItemUI.h"
+#include "ui/ToolTipUI.h"
 
 namespace {
 
@@ -255,6 +256,39 @@ TEST_F(StatScreensTest, TheStatDetailPopupShowsEachGainWhenItsLevelUpIsAtHand) {
     EXPECT_FALSE(pitchRows[1]->label_Controlup->gameObject()->activeSelf());
     EXPECT_EQ(pitchRows[1]->label_Name->color(), ContentsColorTBL::GetColor(303));
     EXPECT_EQ(pitches->FindItem(1107), nullptr);
+}
+
+// At the top level the current pitches are listed, none new and without second layers; the last
+// pitch the card has points its tooltip up-left, the others up-right. Nothing shows a gain.
+TEST_F(StatScreensTest, AtTheTopLevelOnlyTheCurrentValuesShow) {
+    Card(1001)->SetLevel(2);
+    PlayerDetailStatusGroupUI* status = Status(1001);
+    ASSERT_NE(status, nullptr);
+    DetailPitcherMainGroupUI* main = status->pitcherGroupUI->mainGroupUI.get();
+    auto fast = Rows<PlayerDetailStatusItemUI>(main->fastRoot.get());
+    auto breaking = Rows<PlayerDetailStatusItemUI>(main->breakRoot.get());
+    ASSERT_EQ(fast.size(), 1u);
+    ASSERT_EQ(breaking.size(), 1u);
+    for (PlayerDetailStatusItemUI* row : {fast[0], breaking[0]}) {
+        EXPECT_FALSE(row->levelupGroup->activeSelf());
+        EXPECT_FLOAT_EQ(row->img_levelupLeft->fillAmount(), 0.0f);
+        ASSERT_NE(row->uiToolTip.get(), nullptr);
+    }
+    EXPECT_EQ(fast[0]->uiToolTip->align, ToolTipUI::AlignType::UpRight);
+    EXPECT_EQ(breaking[0]->uiToolTip->align, ToolTipUI::AlignType::UpLeft);
+    EXPECT_EQ(main->lstItem.size(), 2u);
+
+    UserInfo::Inst().SetMoney(MoneyType::Gold, 200000);
+    StatDetailPopupUI* popup = StatDetailPopupUI::Open(Card(1001));
+    ASSERT_NE(popup, nullptr);
+    for (const auto& box : popup->pitcherGroupUI->boxUIs)
+        for (StatDetailItemUI* row : Rows<StatDetailItemUI>(box->root.get())) {
+            EXPECT_EQ(Text(row->label_LevelupVal), "");
+            EXPECT_FLOAT_EQ(row->slider_Levelup->value(), 0.0f);
+        }
+    auto pitchRows = Rows<StatDetailBallInfoItemUI>(popup->pitcherGroupUI->ballInfoBoxUI->root.get());
+    ASSERT_EQ(pitchRows.size(), 2u);
+    for (StatDetailBallInfoItemUI* row : pitchRows) EXPECT_FALSE(row->label_Controlup->gameObject()->activeSelf());
 }
 
 }  // namespace
