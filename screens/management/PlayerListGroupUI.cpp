@@ -73,8 +73,14 @@ void PlayerListGroupUI::Apply(const RosterSetInfo& setInfo) {
 }
 
 void PlayerListGroupUI::Adjust(const RosterSetInfo& setInfo) {
+    const size_t shown = lstRoster.size();
     Keep(setInfo);
-    SetItemAdjust();
+    // Items are reused only over as many rows as they were made for: a roster of another size would
+    // leave items beyond its end showing the last roster's players.
+    if (lstRoster.size() == shown)
+        SetItemAdjust();
+    else
+        SetList();
     SetLabel();
     SetSlider();
     SetPosition();

@@ -40,7 +40,7 @@ class PlayerListGroupUI : public UIBase, public engine::Authored {
     void Init() override;
     // The list made anew.
     void Apply(const RosterSetInfo& setInfo);
-    // The list's items reused.
+    // The list's items reused; a roster of another size makes the list anew.
     void Adjust(const RosterSetInfo& setInfo);
 
     void OnClickFilter();

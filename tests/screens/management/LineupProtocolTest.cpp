@@ -916,6 +916,19 @@ TEST_F(LineupProtocolTest, TheRosterListRecyclesItsItemsAndSlidesWithTheBlock) {
     seconds(0.4f);
     EXPECT_FLOAT_EQ(position(rows).x, -980.0f);
     EXPECT_FLOAT_EQ(position(character).x, 0.0f);
+
+    // A roster of four players: the list is made anew, its first row shown at the top.
+    Roster* short_ = RosterManager::Inst().FindRoster(2);
+    for (int slot = 4; slot < 9; ++slot)
+        short_->ApplyLineup(slot, short_->lineupBatters[static_cast<size_t>(slot)].position, nullptr);
+    for (int slot = 0; slot < 2; ++slot)
+        short_->ApplyLineup(slot, short_->lineupPitchers[static_cast<size_t>(slot)].position, nullptr);
+    sub->OnClickFilter(2);
+    ASSERT_EQ(list->lstRoster.size(), 4u);
+    ASSERT_EQ(list->lstItem.size(), 4u);
+    EXPECT_EQ(content->childCount(), 4);
+    EXPECT_EQ(list->lstItem[3]->playerBase, list->lstRoster[3]);
+    EXPECT_EQ(content->anchoredPosition().y, 0.0f);
 }
 
 }  // namespace
