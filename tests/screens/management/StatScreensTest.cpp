@@ -288,7 +288,8 @@ TEST_F(StatScreensTest, AtTheTopLevelOnlyTheCurrentValuesShow) {
         }
     auto pitchRows = Rows<StatDetailBallInfoItemUI>(popup->pitcherGroupUI->ballInfoBoxUI->root.get());
     ASSERT_EQ(pitchRows.size(), 2u);
-    for (StatDetailBallInfoItemUI* row : pitchRows) EXPECT_FALSE(row->label_Controlup->gameObject()->activeSelf());
+    for (StatDetailBallInfoItemUI* row : pitchRows)
+        EXPECT_FALSE(row->label_Controlup->gameObject()->activeSelf());
 }
 
 }  // namespace
