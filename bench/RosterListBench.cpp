@@ -65,7 +65,7 @@ PlayerListGroupUI* OpenLongRoster() {
 }
 
 // One frame of a fling down the list: a glide that carries the content 5,000 units, flung again
-// from the top once it has come to rest. Counts the items re-filled per frame. With argument 0
+// from the top of a list made anew once it has come to rest. Counts the items re-filled per frame. With argument 0
 // the list is never flung: the frame of the same screen at rest, for comparison.
 void BM_RosterListFling(benchmark::State& state) {
     PlayerListGroupUI* list = OpenLongRoster();
@@ -81,7 +81,7 @@ void BM_RosterListFling(benchmark::State& state) {
     for (auto _ : state) {
         if (state.range(0) && std::abs(scroll->velocity().y) < 1.0f) {
             state.PauseTiming();
-            scroll->ResetPosition();
+            list->SetList();
             scroll->SetVelocity({0.0f, speed});
             ++flings;
             state.ResumeTiming();
