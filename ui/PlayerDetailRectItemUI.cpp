@@ -61,6 +61,8 @@ void PlayerDetailRectItemUI::Apply(const std::shared_ptr<PlayerBase>& pBase, boo
     levelupResult = 0;
     isFast = f;
     isWorld = w;
+    // The tooltip is made on first show with the values of its time; a new card makes it anew.
+    DropToolTip();
     const int value = CalcStat(f, pBase.get());
     if (engine::Image* bar = img_StatBar.get()) bar->SetColor(StatGauge::BarColor(value));
     UIUtil::SetText(label_Value.get(), std::to_string(value));
@@ -90,7 +92,9 @@ void PlayerDetailRectItemUI::OnShowToolTip() {
     if (ToolTipUI* tip = uiTooltip.get()) tip->Active();
 }
 
-void PlayerDetailRectItemUI::OnDisable() {
+void PlayerDetailRectItemUI::OnDisable() { DropToolTip(); }
+
+void PlayerDetailRectItemUI::DropToolTip() {
     if (ToolTipUI* tip = uiTooltip.get()) tip->Destory();
     uiTooltip = nullptr;
 }

@@ -48,4 +48,5 @@ class PlayerDetailRectItemUI : public UIBase, public engine::Authored {
   private:
     void SetLevelup(bool fast);
     void ApplyToolTip(bool fast, bool w);
+    void DropToolTip();
 };

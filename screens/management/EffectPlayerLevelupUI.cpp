@@ -99,7 +99,7 @@ void EffectPlayerLevelupUI::OnNext() {
         OnClose();
         return;
     }
-    // The skills' step follows the status; the skill group is not part of the panel yet.
+    // The first next leaves the status for the skills. step.
     UIUtil::SetActive(detailStatusGroupUI.get(), false);
     isPlayComplet = true;
 }

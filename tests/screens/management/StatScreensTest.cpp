@@ -166,9 +166,15 @@ TEST_F(StatScreensTest, TheBatterBlockShowsTheCornersAndSlidersOfAKnownCard) {
     EXPECT_FLOAT_EQ(speed->img_Levelup->fillAmount(),
                     static_cast<float>(value + speed->levelupResult) / 100.0f);
 
+    // A corner's tooltip is made when first shown; another card's values make it anew.
+    PlayerDetailRectItemUI* corner = main->fastBallItems[0].get();
+    corner->OnShowToolTip();
+    ASSERT_NE(corner->uiTooltip.get(), nullptr);
+
     // Without the tokens nothing of the next level shows.
     Card(1)->totalToken = 9;
     status = Status(1);
+    EXPECT_EQ(corner->uiTooltip.get(), nullptr);
     EXPECT_EQ(main->fastBallItems[0]->label_Levelup->gameObject()->activeSelf(), false);
     EXPECT_EQ(speed->levelupResult, 0);
     EXPECT_FLOAT_EQ(speed->img_Levelup->fillAmount(), 0.0f);
