@@ -99,7 +99,7 @@ void EffectPlayerLevelupUI::OnNext() {
         OnClose();
         return;
     }
-    // The first next leaves the status for the skills. step.
+    // The first next leaves the status for the skills' step.
     UIUtil::SetActive(detailStatusGroupUI.get(), false);
     isPlayComplet = true;
 }
