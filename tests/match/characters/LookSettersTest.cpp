@@ -37,8 +37,9 @@ const int kNight = Key::MakeKey(0, 0, 1, 0);
 
 class LookSettersTest : public testsupport::WorldTest {
   protected:
+    // Frames of an eighth of a second: fades of 1 s end on the eighth, exactly.
     static void Steps(Graphics::EnvSetter& setter, int n) {
-        for (int i = 0; i < n; ++i) setter.Changing(0.1f);
+        for (int i = 0; i < n; ++i) setter.Changing(0.125f);
     }
     static std::shared_ptr<engine::Texture> Cube(const char* name) {
         auto map = std::make_shared<engine::Texture>(name, 1, 1);
@@ -75,20 +76,20 @@ TEST_F(LookSettersTest, TheSkyTurnsByItsSpeedOrStandsAtItsAngleAndCrossFadesItsC
     setter->Setting(kDay);
     EXPECT_EQ(sky->GetTexture("_Tex"), sunny);
     EXPECT_EQ(sky->GetFloat("_Blend"), 0.0f);
-    Steps(*setter, 5);
-    EXPECT_NEAR(sky->GetFloat("_Rotation"), 41.0f, 1e-4f) << "2 degrees a second for half a second";
+    Steps(*setter, 4);
+    EXPECT_FLOAT_EQ(sky->GetFloat("_Rotation"), 41.0f) << "2 degrees a second for half a second";
 
     setter->Setting(kNight, 0.0f, 1.0f);
     EXPECT_TRUE(setter->cubeBlend);
     EXPECT_EQ(sky->GetTexture("_Tex"), starry);
     EXPECT_EQ(sky->GetTexture("_SubTex1"), sunny);
     EXPECT_EQ(sky->GetFloat("_Blend"), 1.0f);
-    Steps(*setter, 4);
-    EXPECT_NEAR(sky->GetFloat("_Blend"), 0.6f, 1e-4f);
-    EXPECT_EQ(setter->tmpData.cubemapPath, "Sky/Sunny.png") << "the start's map for the fade's first half";
     Steps(*setter, 2);
+    EXPECT_FLOAT_EQ(sky->GetFloat("_Blend"), 0.75f);
+    EXPECT_EQ(setter->tmpData.cubemapPath, "Sky/Sunny") << "the start's map for the fade's first half";
+    Steps(*setter, 3);
     EXPECT_EQ(setter->tmpData.cubemapPath, "Sky/Starry");
-    Steps(*setter, 5);
+    Steps(*setter, 3);
     EXPECT_EQ(sky->GetFloat("_Blend"), 0.0f);
     EXPECT_EQ(sky->GetColor("_Tint"), (engine::Color32{40, 40, 80, 255}));
 }
@@ -104,7 +105,7 @@ TEST_F(LookSettersTest, AnActiveSetterSwitchesHalfWayThroughItsChangeTime) {
     setter->Setting(kDay);
     EXPECT_FALSE(glow->activeSelf());
     setter->Setting(kNight, 0.0f, 1.0f);
-    Steps(*setter, 4);
+    Steps(*setter, 3);
     EXPECT_FALSE(glow->activeSelf()) << "the old state until half the time has passed";
     Steps(*setter, 2);
     EXPECT_TRUE(glow->activeSelf());
@@ -150,15 +151,15 @@ TEST_F(LookSettersTest, ShadowPlanesFadeToTheTablesColourAndToWhiteBeforeGoingOf
     engine::Material* own = renderer->sharedMaterials[0].get();
     EXPECT_EQ(own->GetColor("_MainCol"), (engine::Color32{100, 100, 100, 255}));
     shadow->Setting(kNight, 0.0f, 1.0f);
-    Steps(*shadow, 5);
+    Steps(*shadow, 4);
     EXPECT_EQ(own->GetColor("_MainCol"), (engine::Color32{150, 150, 150, 255}));
-    Steps(*shadow, 6);
+    Steps(*shadow, 4);
     EXPECT_EQ(own->GetColor("_MainCol"), (engine::Color32{200, 200, 200, 255}));
 
     auto* obj = dynamic_cast<Zelt::Models::ShadowObject*>(active->actObject());
     ASSERT_NE(obj, nullptr);
     obj->SetActive(false, 1.0f);
-    Steps(*shadow, 11);
+    Steps(*shadow, 8);
     EXPECT_EQ(own->GetColor("_MainCol"), (engine::Color32{255, 255, 255, 255}));
     EXPECT_TRUE(plane->activeSelf()) << "still on at the fade's last frame";
     Steps(*shadow, 1);
@@ -182,8 +183,8 @@ TEST_F(LookSettersTest, AnActionRunsAtOnceOrHalfWayThroughItsChangeTime) {
     setter->Setting(kNight);
     EXPECT_EQ(launched, 1);
     setter->Setting(kNight, 0.0f, 1.0f);
-    Steps(*setter, 5);
-    EXPECT_EQ(launched, 1);
+    Steps(*setter, 4);
+    EXPECT_EQ(launched, 1) << "half the time has passed, not more";
     Steps(*setter, 1);
     EXPECT_EQ(launched, 2);
     Steps(*setter, 10);
