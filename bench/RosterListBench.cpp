@@ -65,8 +65,8 @@ PlayerListGroupUI* OpenLongRoster() {
 }
 
 // One frame of a fling down the list: a glide that carries the content 5,000 units, flung again
-// from the top of a list made anew once it has come to rest. Counts the items re-filled per frame. With argument 0
-// the list is never flung: the frame of the same screen at rest, for comparison.
+// from the top of a list made anew once it has come to rest. Counts the items re-filled per
+// frame. With argument 0 the list is never flung: the frame of the same screen at rest.
 void BM_RosterListFling(benchmark::State& state) {
     PlayerListGroupUI* list = OpenLongRoster();
     if (!list) {
