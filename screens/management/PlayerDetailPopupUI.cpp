@@ -12,7 +12,9 @@
 #include "screens/management/ManagementComponentTypes.h"
 #include "screens/management/PlayerDetailDataGroupUI.h"
 #include "screens/management/PlayerDetailItemGroupUI.h"
+#include "screens/management/PlayerDetailStatusGroupUI.h"
 #include "screens/management/PlayerInfoPopupUI.h"
+#include "screens/management/StatDetailPopupUI.h"
 #include "screens/shop/items/LevelupNeedItemUI.h"
 #include "ui/AtlasImage.h"
 #include "ui/ContentsColorTBL.h"
@@ -30,6 +32,7 @@ constexpr int kShortColor = 301;
 void PlayerDetailPopupUI::Awake() {
     RegisterMethod("OnClickLevelup", [this] { OnClickLevelup(); });
     RegisterMethod("OnChangeMainPlayer", [this] { OnChangeMainPlayer(); });
+    RegisterMethod("OnClickDetailPop", [this] { OnClickDetailPop(); });
     RegisterMethod("OnClose", [] { MainUI::InactiveUI<PlayerDetailPopupUI>(UI::PlayerDetailPopupUI); });
 }
 
@@ -58,6 +61,11 @@ void PlayerDetailPopupUI::Init() {
         data->onOpenInfoPopup = [](const std::shared_ptr<PlayerBase>& pb) { PlayerInfoPopupUI::Open(pb); };
     }
     if (PlayerDetailItemGroupUI* items = itemGroupUI.get()) items->Init();
+    if (PlayerDetailStatusGroupUI* status = statusGroupUI.get()) status->Init();
+}
+
+void PlayerDetailPopupUI::OnClickDetailPop() {
+    if (playerBase) StatDetailPopupUI::Open(playerBase);
 }
 
 bool PlayerDetailPopupUI::Shuts() {
@@ -71,6 +79,7 @@ void PlayerDetailPopupUI::Apply(std::shared_ptr<PlayerBase> pBase) {
     if (!pBase) return;
     playerBase = std::move(pBase);
     if (PlayerDetailDataGroupUI* data = dataGroupUI.get()) data->Apply(playerBase);
+    if (PlayerDetailStatusGroupUI* status = statusGroupUI.get()) status->Apply(playerBase);
     if (PlayerDetailItemGroupUI* items = itemGroupUI.get()) items->Apply(playerBase);
     SetLevelupButton();
     SetLevelupItem();
@@ -119,6 +128,7 @@ void PlayerDetailPopupUI::OnChangeMainPlayer() {
 void PlayerDetailPopupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("dataGroupUI", dataGroupUI);
     v.Ref("itemGroupUI", itemGroupUI);
+    v.Ref("statusGroupUI", statusGroupUI);
     v.Ref("img_MoneyIcon", img_MoneyIcon);
     v.Ref("label_Money", label_Money);
     v.Ref("label_Levelup", label_Levelup);
