@@ -45,7 +45,6 @@ class QuestInfo {
     // The exchanged normal quest takes its new row and target at 0, and the exchange wait restarts.
     void ApplyRefresh(const QuestRefresh& refresh);
 
-    bool isExists() const { return !timeQuest.empty() || !normalQuest.empty(); }
     // The quest at that place when it has a quest table row, else null.
     const Quest* getTimeQuest(int i) const;
     const Quest* getNormalQuest(int i) const;

@@ -21,7 +21,6 @@ class QuestRescUI : public UIBase, public engine::Authored {
     }
     // The box's contents in a tooltip, made on first use.
     void OnClickItemInfo();
-    ItemRescUI* GetResc() const { return rescItem.get(); }
 
     std::function<void()> onClick;
     ToolTipUI::AlignType tooltipAlign = ToolTipUI::AlignType::CenterLeft;

@@ -33,7 +33,6 @@ class TutorialGroupUI : public UIBase, public engine::Authored {
     void OnPause();
     void OnResume();
     void ClearStepItem();
-    void OnClose() { SetActive(false); }
     void Update() override;
 
     // The current script (the manager's), or null.

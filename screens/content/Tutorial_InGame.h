@@ -51,7 +51,6 @@ class Tutorial_InGame : public TutorialSetInfo {
     void Action() override;
     void OnStart() override;
     void OnUpdate() override;
-    void SetValidPlay() { isValidPlay = true; }
     // Hooks the match module to the current match script; called once at start-up.
     static void BindModule();
 

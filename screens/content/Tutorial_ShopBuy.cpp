@@ -20,15 +20,6 @@ constexpr int kNext = static_cast<int>(TutorialContentsType::Batter);
 
 }  // namespace
 
-Tutorial_ShopBuy::Tutorial_ShopBuy(int contentsID, int stepNo) : TutorialSetInfo(contentsID, stepNo) {
-    isGoodsSetting = false;
-}
-
-void Tutorial_ShopBuy::SetValidPlay() {
-    isValidPlay = true;
-    isGoodsSetting = false;
-}
-
 void Tutorial_ShopBuy::NextStep() {
     Action();
     TutorialSetInfo::NextStep();

@@ -12,13 +12,12 @@ class Tutorial_ShopBuy : public TutorialSetInfo {
   public:
     enum StepType { ShopOpen = 1, ShopMove = 2, CharacterClick = 3, CharacterBuy = 4, BuyDirection = 5 };
 
-    Tutorial_ShopBuy(int contentsID, int stepNo);
+    using TutorialSetInfo::TutorialSetInfo;
     void NextStep() override;
     void Action() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnEnd() override;
-    void SetValidPlay();
 
     std::shared_ptr<GoodsInfo> goodsInfo;
     bool isGoodsSetting = false;
