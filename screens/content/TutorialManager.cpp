@@ -1,5 +1,7 @@
 #include "screens/content/TutorialManager.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "foundation/Debug.h"
 #include "match/characters/TeamFactory.h"
@@ -14,6 +16,7 @@
 #include "screens/content/Tutorial_LineupBatter.h"
 #include "screens/content/Tutorial_LineupPitcher.h"
 #include "screens/content/Tutorial_ShopBuy.h"
+#include "tables/PlayerData.h"
 #include "tables/StadiumTBL.h"
 #include "tables/TutorialStepListData.h"
 
@@ -138,8 +141,11 @@ void TutorialManager::SetInGameTeamData() {
         std::shared_ptr<Match::TeamInfo> team = TeamFactory::BuildTeam_Basics(
             kTeamTID, 0, 100 + static_cast<int>(side), side, "", side == FieldType::Home);
         if (!team) continue;
+        // A card whose level table ends below the tutorial's level plays at its highest level: a
+        // level without a row has no stats, and its pitches never reach the plate.
         for (const std::shared_ptr<PlayerBase>& card : team->players)
-            if (card) card->SetLevel(kTutorialLevel);
+            if (card && card->playerData)
+                card->SetLevel(std::min(kTutorialLevel, std::max(1, card->playerData->GetMaxLevel())));
         matchMgr_->teamMgr.AddTeam(team);
     }
 }

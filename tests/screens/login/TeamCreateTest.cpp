@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,7 @@
 #include "server/AccountStore.h"
 #include "server/ProfileService.h"
 #include "tables/LanguageTBL.h"
+#include "tables/PlayerData.h"
 #include "tables/TutorialStepData.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/Pointer.h"
@@ -544,7 +546,9 @@ TEST_F(TeamCreateTest, WhileTheFirstTutorialIsToPlayTheNewClubGoesToTheTutorialM
         ASSERT_EQ(teams.gameTeams.size(), 2u);
         ASSERT_TRUE(teams.homeTeam());
         EXPECT_EQ(teams.GetUserTeam(), teams.homeTeam());
-        EXPECT_EQ(teams.homeTeam()->players.front()->level, 13);
+        // Level 13, or the card's highest level when its level table ends below that.
+        const PlayerBase& first = *teams.homeTeam()->players.front();
+        EXPECT_EQ(first.level, std::min(13, first.playerData->GetMaxLevel()));
     }
     GameData::SetMatchMode(before);
 }

@@ -17,11 +17,14 @@
 #include "engine/SceneManager.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameSetting.h"
+#include "match/ball/PitchRelease.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamFactory.h"
+#include "match/core/ActState.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameModule.h"
 #include "match/core/HeadlessMatch.h"
@@ -29,9 +32,12 @@
 #include "match/core/MatchDriver.h"
 #include "match/core/MatchReport.h"
 #include "match/core/Player.h"
+#include "match/core/PlayerAttribute.h"
 #include "match/core/RescLoader.h"
 #include "match/core/SinglePlayModule.h"
 #include "match/presentation/GameSound.h"
+#include "match/sim/core/EventManager.h"
+#include "match/sim/core/Instance.h"
 #include "screens/content/QuestComponentTypes.h"
 #include "screens/content/TutorialGroupUI.h"
 #include "screens/content/TutorialManager.h"
@@ -49,6 +55,7 @@
 namespace {
 
 using S = GameStateType;
+namespace Sim = Zelt::Mechanism;
 
 // Matches entered through the match scene, on the shipped content.
 class MatchSceneTest : public ShippedTablesSuite<> {
@@ -128,7 +135,7 @@ class MatchSceneTest : public ShippedTablesSuite<> {
 };
 
 TEST_F(MatchSceneTest,
-       TheTutorialMatchOpensOnThePitchersWalkUpAndStopsForTheGuideAtThePitchChoiceAndTheThrow) {
+       TheTutorialMatchRunsItsTwentyOneStepsWithTheForcedMissAndHomeRunAndSavesTheNextTutorial) {
     engine::LogCapture log;
     MainUI::SettingUI();
     QuestComponentTypes::Register();
@@ -170,6 +177,71 @@ TEST_F(MatchSceneTest,
     engine::Engine::Step(0.02);
     EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::PitchingClick);
     EXPECT_TRUE(Game()->gameInfo->pause);
+    // The throw: the away batter always misses it.
+    Tutorial_InGame::controls.pitch = [] {
+        const Match::Player* thrower = Game()->defenseTeam()->pitcher();
+        Game()->gameInfo->SetPitchingResult(PitchRelease::Excellent);
+        Game()->gameInterface->OnPitch({0.0f, 0.7f}, thrower->playerAttribute->GetFirstPitchTID(),
+                                       PitchRelease::Excellent, 0.0f, 0.0f);
+        Game()->gameInterface->OnPitchRelease();
+    };
+    guide->stepItem()->OnNext();
+    ASSERT_TRUE(StepTo(S::ThrowDirecting, 50));
+    Game()->SetGameState(S::ThrowDirectingEnd, true);
+    engine::Engine::Step(0.02);
+    Sim::EventManager* events = Sim::Instance::EVENT_MANAGER();
+    events->OnEvent_Offense(Sim::OFFENSE_EVENT_TYPE::PitcherThrowMotionStart, -1);
+    events->OnEvent_Defense(Sim::DEFENSE_EVENT_TYPE::PitcherThrowMotionStart, -1);
+    for (int i = 0; i < 50 * 60 && tutorial.tutorialStepNo() == Tutorial_InGame::PitchingMotion; ++i)
+        engine::Engine::Step(0.02);
+    EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::PitchingEnd);
+    EXPECT_FALSE(Game()->gameInfo->isHit()) << "the forced miss";
+    EXPECT_TRUE(Game()->gameInfo->pause);
+    // The inning changes at once; the player's batter comes in and the match stops for his guess.
+    guide->stepItem()->OnNext();
+    ASSERT_TRUE(StepTo(S::Ready2Hit, 50 * 60));
+    for (int i = 0; i < 5; ++i) engine::Engine::Step(0.02);
+    EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::HitKindClick);
+    EXPECT_TRUE(Game()->attackTeam()->isControl()) << "the player bats in the bottom half";
+    EXPECT_TRUE(Game()->gameInfo->pause);
+    int guessed = -1;
+    Tutorial_InGame::controls.predict = [&](int direction) { guessed = direction; };
+    guide->stepItem()->OnSelect(2);
+    EXPECT_EQ(guessed, 2);
+    guide->stepItem()->OnNext();  // the help
+    guide->stepItem()->OnNext();  // the gauge: the match runs
+    EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::BattingExcellentDesc);
+    engine::Engine::Step(0.02);
+    EXPECT_TRUE(Game()->gameInfo->pause) << "the timing's box stops the match";
+    bool swung = false;
+    Tutorial_InGame::controls.isSwingExcellent = [&] { return swung; };
+    guide->stepItem()->OnNext();
+    EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::BattingGaugeUp);
+    ASSERT_TRUE(StepTo(S::Throw, 50 * 60));
+    swung = true;
+    engine::Engine::Step(0.02);
+    EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::BattingClick);
+    // The forced home run ends the match without its score state.
+    Tutorial_InGame::controls.swing = [](int) { Game()->gameInterface->OnSwing(true); };
+    guide->stepItem()->OnNext();
+    bool scored = false;
+    for (int i = 0; i < 50 * 120 && Game() && Game()->GetGameState() != S::GameEnd; ++i) {
+        scored = scored || Game()->GetGameState() == S::Score;
+        // The hit's directing ends as the presentation would end it.
+        if (Game()->GetGameState() == S::HitDirecting) {
+            Game()->SetGameState(S::HitDirectingEnd, true);
+            Match::ActState::OnHitBall();
+        }
+        engine::Engine::Step(0.02);
+    }
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(Game()->GetGameState(), S::GameEnd);
+    EXPECT_FALSE(scored);
+    EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::InGameEnd);
+    // The last tap saves the league-reward tutorial and leaves the match.
+    guide->stepItem()->OnNext();
+    EXPECT_EQ(tutorial.contentsType(), TutorialContentsType::LeagueReward);
+    EXPECT_TRUE(StepTo(S::GameExit, 50));
     Tutorial_InGame::controls = {};
     tutorial.Initialize();
 }
