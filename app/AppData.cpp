@@ -16,6 +16,7 @@
 #include "model/RosterManager.h"
 #include "model/UserInfo.h"
 #include "platform/ServiceKit.h"
+#include "screens/shop/costume/CostumeComponentTypes.h"
 #include "screens/content/EventManager.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/PracticeManager.h"
@@ -48,6 +49,7 @@ const bool kDataHooks = [] {
     MatchBoardComponentTypes::Register();
     ItemOpenUI::Bind();
     ShopComponentTypes::Register();
+    CostumeComponentTypes::Register();
     EffectPlayerLevelupUI::Bind();
     MenuBoxUI::onPractice = [] { PracticePopupUI::Open(); };
     return true;

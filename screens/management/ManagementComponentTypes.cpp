@@ -30,9 +30,13 @@
 #include "screens/management/PlayerDetailItemGroupUI.h"
 #include "screens/management/PlayerDetailItemUI.h"
 #include "screens/management/PlayerDetailPopupUI.h"
+#include "screens/management/PlayerDragZone.h"
+#include "screens/management/PlayerGroupUI.h"
 #include "screens/management/PlayerInfoPopupUI.h"
 #include "screens/management/PlayerListGroupUI.h"
+#include "screens/management/PlayerLoadUI.h"
 #include "screens/management/RosterListItem.h"
+#include "screens/management/lobby.h"
 #include "screens/management/RosterMainSceneUI.h"
 #include "screens/management/RosterSceneUI.h"
 
@@ -72,4 +76,8 @@ void ManagementComponentTypes::Register() {
     ComponentTypes::Register<PlayerDetailDataGroupUI>("PlayerDetailDataGroupUI");
     ComponentTypes::Register<PlayerDetailItemGroupUI>("PlayerDetailItemGroupUI");
     ComponentTypes::Register<PlayerDetailItemUI>("PlayerDetailItemUI");
+    ComponentTypes::Register<PlayerGroupUI>("PlayerGroupUI");
+    ComponentTypes::Register<PlayerLoadUI>("PlayerLoadUI");
+    ComponentTypes::Register<PlayerDragZone>("PlayerDragZone");
+    ComponentTypes::Register<lobby>("lobby");
 }
