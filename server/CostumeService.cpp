@@ -151,7 +151,8 @@ void CostumeService::OnCostumeUpdate(ServerConnection& connection, PacketRead& b
     CostumeUpdateAnswer answer;
     if (!EnsureSchema()) {
         answer.result = kNoAccount;
-        return connection.Send(PROTOCOL_TYPE::A_PLAYERCOSTUME_UPDATE, Body(answer));
+        connection.Send(PROTOCOL_TYPE::A_PLAYERCOSTUME_UPDATE, Body(answer));
+        return;
     }
     sqlite3* db = server.accounts().database();
     const std::int64_t at = now();
@@ -201,7 +202,8 @@ void CostumeService::OnCostumeTakeOn(ServerConnection& connection, PacketRead& b
     CostumeTakeOnAnswer answer{0, request};
     if (!EnsureSchema()) {
         answer.result = kNoAccount;
-        return connection.Send(PROTOCOL_TYPE::A_PLAYERCOSTUME_TAKEON, Body(answer));
+        connection.Send(PROTOCOL_TYPE::A_PLAYERCOSTUME_TAKEON, Body(answer));
+        return;
     }
     sqlite3* db = server.accounts().database();
     const std::int64_t at = now();
