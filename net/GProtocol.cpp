@@ -533,8 +533,9 @@ Result GProtocol::OnRecv_A_PLAYER_LEVELUP(PacketRead& reader, std::shared_ptr<Ex
 }
 
 Result GProtocol::OnSend_R_PLAYERCOSTUME_UPDATE(int pid, int cid, std::uint8_t opt) {
-    return SendWaited(PROTOCOL_TYPE::R_PLAYERCOSTUME_UPDATE,
-                      [&](PacketWriter& w) { return LineupMessages::CostumeUpdate{pid, cid, opt}.Write(w); });
+    return SendWaited(PROTOCOL_TYPE::R_PLAYERCOSTUME_UPDATE, [&](PacketWriter& w) {
+        return LineupMessages::CostumeUpdate{pid, cid, opt}.Write(w);
+    });
 }
 
 Result GProtocol::OnRecv_A_PLAYERCOSTUME_UPDATE(PacketRead& reader, std::shared_ptr<CostumeData>& out) {
@@ -552,8 +553,9 @@ Result GProtocol::OnRecv_A_PLAYERCOSTUME_UPDATE(PacketRead& reader, std::shared_
 }
 
 Result GProtocol::OnSend_R_PLAYERCOSTUME_TAKEON(int pid, int cid) {
-    return SendWaited(PROTOCOL_TYPE::R_PLAYERCOSTUME_TAKEON,
-                      [&](PacketWriter& w) { return LineupMessages::CostumeTakeOn{pid, cid}.Write(w); });
+    return SendWaited(PROTOCOL_TYPE::R_PLAYERCOSTUME_TAKEON, [&](PacketWriter& w) {
+        return LineupMessages::CostumeTakeOn{pid, cid}.Write(w);
+    });
 }
 
 Result GProtocol::OnRecv_A_PLAYERCOSTUME_TAKEON(PacketRead& reader) {

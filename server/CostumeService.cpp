@@ -94,7 +94,8 @@ std::uint8_t ChangeAccount(GameServer& server, ServerConnection& connection, Cha
     CardData cards = Decode<CardData>(club->cardData);
     const std::uint8_t code = change(game, cards);
     if (code != 0) return code;
-    if (!store.WriteClub(connection.userKey, {Body(game), Body(cards), club->blocked}) || !transaction.Commit()) {
+    if (!store.WriteClub(connection.userKey, {Body(game), Body(cards), club->blocked}) ||
+        !transaction.Commit()) {
         server.Log("costume: the change could not be stored: " + store.lastError());
         return kNoAccount;
     }
@@ -144,6 +145,17 @@ bool CostumeService::EnsureSchema() {
     schemaReady = server.accounts().Exec(kSchema, error);
     if (!schemaReady) server.Log("costume: the rentals cannot be stored: " + error);
     return schemaReady;
+}
+
+void CostumeService::ApplyRentals(int userKey, CardData& cards) {
+    if (!EnsureSchema()) return;
+    sqlite3* db = server.accounts().database();
+    const std::int64_t at = now();
+    for (CardData::Costume& owned : cards.costumes) {
+        if (owned.infinite == 1) continue;
+        owned.remainSeconds =
+            static_cast<int>(std::max<std::int64_t>(ExpiryOf(db, userKey, owned, at) - at, 0));
+    }
 }
 
 void CostumeService::OnCostumeUpdate(ServerConnection& connection, PacketRead& body) {
@@ -208,8 +220,9 @@ void CostumeService::OnCostumeTakeOn(ServerConnection& connection, PacketRead& b
     sqlite3* db = server.accounts().database();
     const std::int64_t at = now();
     answer.result = ChangeAccount(server, connection, [&](GameData&, CardData& cards) -> std::uint8_t {
-        auto card = std::find_if(cards.cards.begin(), cards.cards.end(),
-                                 [&](const CardData::OwnedCard& c) { return c.playerID == request.playerID; });
+        auto card = std::find_if(cards.cards.begin(), cards.cards.end(), [&](const CardData::OwnedCard& c) {
+            return c.playerID == request.playerID;
+        });
         if (card == cards.cards.end()) return 1;
         if (request.costumeNo != 1) {
             const CardData::Costume* owned = FindCostume(cards, request.playerID, request.costumeNo);

@@ -4,6 +4,9 @@
 #include <map>
 #include <utility>
 
+namespace Net::AccountMessages {
+struct CardData;
+}
 class GameServer;
 class PacketRead;
 class ServerConnection;
@@ -29,6 +32,11 @@ class CostumeService {
     // Reads the rental plans from the built-in costume table on the calling thread and registers
     // the handlers (before Start); `now` (the system clock when empty) dates the rentals.
     explicit CostumeService(GameServer& server, Clock now = {});
+
+    // The rentals of the card data as they are now: each rental's remaining seconds counted from
+    // its stored end (0 once it has run out). For the card data a login sends, on the server's
+    // thread.
+    void ApplyRentals(int userKey, Net::AccountMessages::CardData& cards);
 
   private:
     // A rental plan: its days (0 for good), the money and the price.

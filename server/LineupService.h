@@ -62,6 +62,6 @@ class LineupService {
 
     GameServer& server;
     std::set<int> pitchers;
-    std::map<std::pair<int, int>, LevelPrice> levels;                           // by (player, level)
-    std::map<int, int> maxLevels;                                               // by player
+    std::map<std::pair<int, int>, LevelPrice> levels;  // by (player, level)
+    std::map<int, int> maxLevels;                      // by player
 };

@@ -85,6 +85,9 @@ int main(int argc, char** argv) {
     ProfileService profiles(server);
     LineupService lineups(server);
     CostumeService costumes(server);
+    accounts.onSendCardData = [&costumes](int userKey, Net::AccountMessages::CardData& cards) {
+        costumes.ApplyRentals(userKey, cards);
+    };
     ItemService itemBoxes(server);
     ShopService shop(server, itemBoxes);
     MatchService matches(server);

@@ -36,9 +36,9 @@
 #include "screens/management/PlayerListGroupUI.h"
 #include "screens/management/PlayerLoadUI.h"
 #include "screens/management/RosterListItem.h"
-#include "screens/management/lobby.h"
 #include "screens/management/RosterMainSceneUI.h"
 #include "screens/management/RosterSceneUI.h"
+#include "screens/management/lobby.h"
 
 void ManagementComponentTypes::Register() {
     using engine::ComponentTypes;

@@ -54,8 +54,8 @@ void PlayerLoadUI::OnDragRotate(const engine::PointerEventData& eventData) {
     headIK* look = ik_.get();
     engine::GameObject* target = goLook.get();
     if (!look || !target) return;
-    const float angle =
-        engine::Quaternion::Angle(target->transform()->rotation(), viewer_->player()->transform()->rotation());
+    const float angle = engine::Quaternion::Angle(target->transform()->rotation(),
+                                                  viewer_->player()->transform()->rotation());
     look->ikActive = angle < kLookLimit;
 }
 

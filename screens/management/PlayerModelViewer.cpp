@@ -125,7 +125,8 @@ void PlayerModelViewer::SetUpModel(AsyncAssetData* data) {
 void PlayerModelViewer::SetUpController(AsyncAssetData* data) {
     engine::GameObject* model = player_.get();
     if (!data || !model) return;
-    std::shared_ptr<const engine::AnimatorController> controller = data->LoadAsset<engine::AnimatorController>();
+    std::shared_ptr<const engine::AnimatorController> controller =
+        data->LoadAsset<engine::AnimatorController>();
     if (!controller) return engine::Log::Output("Null {0}", data->assetName);
     engine::Animator* animator = model->GetComponent<engine::Animator>();
     if (!animator) {

@@ -23,6 +23,7 @@ void lobby::ActiveObject(int idx) {
 }
 
 void lobby::Fields(engine::FieldVisitor& v) {
-    v.List("goObjects", goObjects,
-           [](engine::FieldVisitor& entry, engine::Handle<engine::GameObject>& go) { entry.Ref("object", go); });
+    v.List("goObjects", goObjects, [](engine::FieldVisitor& entry, engine::Handle<engine::GameObject>& go) {
+        entry.Ref("object", go);
+    });
 }

@@ -37,13 +37,15 @@ StateLook LookOf(CostumeBottomGroupUI::BtnState state) {
 
 }  // namespace
 
-void CostumeBottomGroupUI::Awake() { RegisterMethod("OnClickState", [this] { OnClickState(); }); }
+void CostumeBottomGroupUI::Awake() {
+    RegisterMethod("OnClickState", [this] { OnClickState(); });
+}
 
 void CostumeBottomGroupUI::Init() {
     UIBase::Init();
     if (!goPool)
-        goPool = GameObjectPool::MakeComponent(gameObject(), UIManager::LoadOBJ(UIResc("Costume", "CostumeDotUI")),
-                                               5, 3);
+        goPool = GameObjectPool::MakeComponent(gameObject(),
+                                               UIManager::LoadOBJ(UIResc("Costume", "CostumeDotUI")), 5, 3);
     UIUtil::SetText(label_EventGet.get(), 950013);
 }
 

@@ -19,7 +19,9 @@ CostumeBuyBoxUI* CostumeBuyBoxUI::Open(const CostumeSetInfo* info) {
 
 void CostumeBuyBoxUI::Close() { MainUI::InactiveUI<CostumeBuyBoxUI>(UI::CostumeBuyBoxUI); }
 
-void CostumeBuyBoxUI::Awake() { RegisterMethod("OnClose", [this] { OnClose(); }); }
+void CostumeBuyBoxUI::Awake() {
+    RegisterMethod("OnClose", [this] { OnClose(); });
+}
 
 void CostumeBuyBoxUI::Init() {
     UIBase::Init();
@@ -40,7 +42,8 @@ void CostumeBuyBoxUI::Apply(const CostumeSetInfo* setInfo) {
     using Type = CostumeBuyItem::Type;
     if (CostumeBuyItem* item = item_Day.get()) item->Apply(Type::Day, row->oneDayType, row->oneDayValue);
     if (CostumeBuyItem* item = item_Week.get()) item->Apply(Type::Week, row->weekType, row->weekValue);
-    if (CostumeBuyItem* item = item_AllDay.get()) item->Apply(Type::AllDay, row->allDayType, row->allDayValue);
+    if (CostumeBuyItem* item = item_AllDay.get())
+        item->Apply(Type::AllDay, row->allDayType, row->allDayValue);
 }
 
 void CostumeBuyBoxUI::OnClickBuy(int day) {

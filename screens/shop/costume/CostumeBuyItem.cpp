@@ -24,7 +24,9 @@ const char* IconOf(CostumeBuyItem::Type day) {
 
 }  // namespace
 
-void CostumeBuyItem::Awake() { RegisterMethod("OnClickBuy", [this] { OnClickBuy(); }); }
+void CostumeBuyItem::Awake() {
+    RegisterMethod("OnClickBuy", [this] { OnClickBuy(); });
+}
 
 void CostumeBuyItem::Apply(Type day, MoneyType moneyType, int value) {
     dayType = day;

@@ -88,9 +88,8 @@ void CostumeMainScene::OnClickChange() {
 }
 
 void CostumeMainScene::OnClickBuy() {
-    if (CostumeBuyBoxUI* box = CostumeBuyBoxUI::Open(&info())) box->onClickBuyDay = [this](int day) {
-        OnClickBuyDay(day);
-    };
+    if (CostumeBuyBoxUI* box = CostumeBuyBoxUI::Open(&info()))
+        box->onClickBuyDay = [this](int day) { OnClickBuyDay(day); };
 }
 
 void CostumeMainScene::OnClickBuyDay(int day) {
@@ -111,7 +110,8 @@ void CostumeMainScene::OnClickBuyDay(int day) {
         [playerTID, costumeNo, day](MsgID id) {
             if (id != MsgID::Ok) return;
             CostumeBuyBoxUI::Close();
-            CostumeSceneProtocol::OnSend_R_PLAYERCOSTUME_UPDATE(playerTID, costumeNo, static_cast<std::uint8_t>(day));
+            CostumeSceneProtocol::OnSend_R_PLAYERCOSTUME_UPDATE(playerTID, costumeNo,
+                                                                static_cast<std::uint8_t>(day));
         },
         903004, 906001, 900951, 900952);
 }

@@ -19,6 +19,7 @@ void CostumeSceneManager::Destroy() {
 }
 
 bool CostumeSceneManager::OnBack() {
-    if (auto* current = dynamic_cast<CostumeSubScene*>(currentObject()); current && current->Back()) return true;
+    if (auto* current = dynamic_cast<CostumeSubScene*>(currentObject()); current && current->Back())
+        return true;
     return Return();
 }

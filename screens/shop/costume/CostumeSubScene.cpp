@@ -5,7 +5,9 @@
 
 CostumeSceneUI* CostumeSubScene::sceneUI() const { return scene ? scene->sceneUI() : nullptr; }
 
-CostumeSceneProtocol* CostumeSubScene::sceneProtocol() const { return scene ? scene->sceneProtocol() : nullptr; }
+CostumeSceneProtocol* CostumeSubScene::sceneProtocol() const {
+    return scene ? scene->sceneProtocol() : nullptr;
+}
 
 CostumeSceneManager* CostumeSubScene::sceneMgr() const { return scene ? scene->sceneMgr() : nullptr; }
 

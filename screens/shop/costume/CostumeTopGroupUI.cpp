@@ -20,7 +20,8 @@ void CostumeTopGroupUI::Init() {
 }
 
 void CostumeTopGroupUI::Apply(const CostumeSetInfo*) {
-    UIUtil::SetText(label_Coin.get(), Manage::Utility::GetNumberString(UserInfo::Inst().GetMoney(MoneyType::CCoin)));
+    UIUtil::SetText(label_Coin.get(),
+                    Manage::Utility::GetNumberString(UserInfo::Inst().GetMoney(MoneyType::CCoin)));
 }
 
 void CostumeTopGroupUI::OnClickExit() {

@@ -73,9 +73,9 @@ TEST_F(PlayerViewerTest, TheModelAppearsDressedBeforeTheBackdropOnTheUiLayer) {
     EXPECT_EQ(viewer().modelPath, "Player/Model/P103");
     EXPECT_EQ(model->layer(), 5);
     EXPECT_EQ(viewer().bg()->layer(), 5);
-    EXPECT_NEAR(engine::Quaternion::Angle(model->transform()->localRotation(),
-                                          engine::Quaternion::Euler(0, 180, 0)),
-                0.0f, 0.01f);
+    EXPECT_NEAR(
+        engine::Quaternion::Angle(model->transform()->localRotation(), engine::Quaternion::Euler(0, 180, 0)),
+        0.0f, 0.01f);
     EXPECT_TRUE(InState("Appearance")) << "the entrance plays first";
     engine::Transform* hand = model->transform()->Find("Parts/Hand");
     ASSERT_TRUE(hand);

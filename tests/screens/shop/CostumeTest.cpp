@@ -72,7 +72,8 @@ std::string Notice() { return Shown(MessageNotiUI::main()) ? TextOf(MessageNotiU
 struct CostumeServer {
     CostumeServer() {
         engine::DeviceClock::SetSource([this] {
-            return engine::DateTime{engine::DateTime::UnixEpochTicks} + engine::TimeSpan::FromSeconds(now.load());
+            return engine::DateTime{engine::DateTime::UnixEpochTicks} +
+                   engine::TimeSpan::FromSeconds(now.load());
         });
     }
     ~CostumeServer() {
@@ -99,7 +100,13 @@ struct CostumeServer {
 // The costume screen of player 103 against the local server, opened from the roster.
 class CostumeTest : protected CostumeServer, public itembox::ItemBoxTest {
   protected:
-    CostumeTest() : ItemBoxTest(false, [this](GameServer& server) { Register(server); }) {
+    CostumeTest()
+        : ItemBoxTest(false, [this](GameServer& server) {
+              Register(server);
+              accounts->onSendCardData = [this](int key, CardData& cards) {
+                  service->ApplyRentals(key, cards);
+              };
+          }) {
         CostumeComponentTypes::Register();
         engine::SceneManager::RegisterScene("RosterScene", [] {});
         // The process's tables may have been read before the third costume was added.
@@ -319,6 +326,20 @@ TEST_F(CostumeTest, ARentalRunningOutThatIsNotWornLeavesTheWornCostumeOn) {
     EXPECT_EQ(card->costumeID(), 2);
     EXPECT_EQ(card->costumeNo, 2);
     EXPECT_EQ(CostumeManager::Inst().setInfo.costumeNo, 2);
+}
+
+TEST_F(CostumeTest, ALoginHalfADayAfterARentalIsToldWhatIsLeftOfIt) {
+    ASSERT_TRUE(Open(1000));
+    main()->OnClickRight();
+    ASSERT_TRUE(RentShown(1));
+    now += kDay / 2;
+    // The next login, as the login scene takes it.
+    CostumeManager::Inst().Initialize();
+    NetworkManager::Inst().CallBackRecv(
+        [](std::uint16_t type, PacketRead& reader) { Receive(type, reader); });
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(Owned(2));
+    EXPECT_NEAR(Owned(2)->expireTime.totalSeconds(), kDay / 2, 2);
 }
 
 TEST_F(CostumeTest, TheBackKeyAndTheExitReturnToTheRoster) {
