@@ -11,6 +11,7 @@
 #include "engine/TimeSpan.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "foundation/AssetLoader.h"
 #include "match/core/Player.h"
@@ -19,6 +20,7 @@
 #include "model/CostumeManager.h"
 #include "model/PlayerBase.h"
 #include "model/UserInfo.h"
+#include "net/LineupMessages.h"
 #include "screens/management/PlayerDragZone.h"
 #include "screens/management/PlayerModelViewer.h"
 #include "screens/shop/costume/Costume3DLoadUI.h"
@@ -68,7 +70,8 @@ bool ShownPath(engine::Component* panel, const char* path) {
 std::string Notice() { return Shown(MessageNotiUI::main()) ? TextOf(MessageNotiUI::main(), "Message") : ""; }
 
 // The clocks of both ends and the costume service; made before the local server starts, so the
-// service is in place when it does. The player also gets a third costume, rented as the second is.
+// service is in place when it does. The player also gets a third costume, rented as the second is,
+// and a fourth given by events.
 struct CostumeServer {
     CostumeServer() {
         engine::DeviceClock::SetSource([this] {
@@ -88,6 +91,8 @@ struct CostumeServer {
         engine::Resources::AddText("TBL/KQ/PlayerCostume",
                                    shipped.value_or("") +
                                        "103,3,940433,940443,1,0,1,2,100,7,2,500,1,2,2000,P103,P103_02,"
+                                       "Contents_Default,Play_Default,ICON_P103_02,11\n"
+                                       "103,4,940433,940443,2,0,0,0,0,0,0,0,0,0,0,P103,P103_02,"
                                        "Contents_Default,Play_Default,ICON_P103_02,11\n");
         AssetLoader::UnLoadResc();
         service = std::make_unique<CostumeService>(server, [this] { return now.load(); });
@@ -187,7 +192,7 @@ TEST_F(CostumeTest, TheScreenOpensOnTheWornCostumeWithItsDotsArrowsMoneyAndPrevi
     EXPECT_EQ(TextOf(ui(), "Top/Coin/Value"), "1,200");
     EXPECT_FALSE(ShownPath(ui(), "Center/Left")) << "no costume before the first";
     EXPECT_TRUE(ShownPath(ui(), "Center/Right"));
-    ASSERT_EQ(bottom()->lstDot().size(), 3u);
+    ASSERT_EQ(bottom()->lstDot().size(), 4u);
     EXPECT_EQ(bottom()->lstDot()[0]->index, 1);
     EXPECT_EQ(bottom()->btnState, State::Wear);
     EXPECT_FALSE(bottom()->stateButton()->interactable());
@@ -340,6 +345,54 @@ TEST_F(CostumeTest, ALoginHalfADayAfterARentalIsToldWhatIsLeftOfIt) {
     ASSERT_TRUE(Connect());
     ASSERT_TRUE(Owned(2));
     EXPECT_NEAR(Owned(2)->expireTime.totalSeconds(), kDay / 2, 2);
+}
+
+TEST_F(CostumeTest, AnEventCostumeShowsItsHintInsteadOfTheStateButton) {
+    ASSERT_TRUE(Open(1000));
+    for (int step = 0; step < 3; ++step) main()->OnClickRight();
+    ASSERT_EQ(CostumeManager::Inst().setInfo.costumeNo, 4);
+    EXPECT_FALSE(ShownPath(ui(), "Center/Right"));
+    EXPECT_FALSE(ShownPath(ui(), "Bottom/State"));
+    EXPECT_TRUE(ShownPath(ui(), "Bottom/EventGet"));
+    EXPECT_EQ(TextOf(ui(), "Bottom/EventGet/Text"), "Won in events");
+}
+
+TEST_F(CostumeTest, AChangeAnswerWithAnUnknownCodeShowsNothingAndGoesBackToTheWornCostume) {
+    ASSERT_TRUE(Open(1000));
+    main()->OnClickRight();
+    PacketWriter w;
+    Net::LineupMessages::CostumeTakeOnAnswer{3, {kPlayer, 2}}.Write(w);
+    PacketRead r(w.Bytes());
+    scene()->sceneProtocol()->OnRecvMessage(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_PLAYERCOSTUME_TAKEON),
+                                            r);
+    EXPECT_EQ(Notice(), "");
+    EXPECT_EQ(CostumeManager::Inst().setInfo.costumeNo, 1);
+    EXPECT_EQ(card->costumeID(), 1);
+}
+
+TEST_F(CostumeTest, TheDragZoneTurnsThePreviewOnceItsEntranceIsOver) {
+    ASSERT_TRUE(Open(1000));
+    PlayerModelViewer* preview = ui()->ui3DLoad()->viewer();
+    ASSERT_TRUE(preview->player());
+    ASSERT_TRUE(StepUntil([&] { return preview->CanReact(); }, 600));
+    engine::PointerEventData drag;
+    drag.delta = {30, 0};
+    ui()->dragZone()->OnBeginDrag(drag);
+    ui()->dragZone()->OnDrag(drag);
+    ui()->dragZone()->OnEndDrag(drag);
+    EXPECT_NEAR(preview->player()->transform()->localEulerAngles().y, 150.0f, 0.1f);
+}
+
+TEST_F(CostumeTest, ARentalRenewedAfterItRanOutCountsFromNow) {
+    ASSERT_TRUE(Open(1000));
+    main()->OnClickRight();
+    ASSERT_TRUE(RentShown(1));
+    Pass(2 * kDay);
+    ASSERT_FALSE(Owned(2));
+    CostumeSceneProtocol::OnSend_R_PLAYERCOSTUME_UPDATE(kPlayer, 2, 1);
+    ASSERT_TRUE(StepUntilNotice("Costume rented."));
+    ASSERT_TRUE(Owned(2));
+    EXPECT_NEAR(Owned(2)->expireTime.totalSeconds(), kDay, 2);
 }
 
 TEST_F(CostumeTest, TheBackKeyAndTheExitReturnToTheRoster) {
