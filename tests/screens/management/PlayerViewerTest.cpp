@@ -16,6 +16,8 @@
 #include "screens/management/PlayerModelViewer.h"
 #include "screens/management/lobby.h"
 #include "tests/screens/shop/ItemBoxFixture.h"
+#include "ui/MainUI.h"
+#include "ui/WaitingUI.h"
 
 namespace {
 
@@ -141,6 +143,15 @@ TEST_F(PlayerViewerTest, TheHeadFollowsTheLookTargetOnceTheModelIdles) {
     view->Clear3D();
     EXPECT_FALSE(view->ik());
     EXPECT_FALSE(viewer().player());
+}
+
+TEST_F(PlayerViewerTest, APlayerWithoutCostumeRowsLoadsNothingAndLeavesNoWaitingIndicator) {
+    MainUI::SettingUI();
+    ASSERT_TRUE(WaitingUI::main());
+    view->Apply(999, 1, 1);
+    Frames(2);
+    EXPECT_FALSE(viewer().player());
+    EXPECT_FALSE(WaitingUI::main()->isActive());
 }
 
 TEST_F(PlayerViewerTest, TheDragZoneDrivesTheViewerOnItsRootAndSaysWhenThereIsNone) {
