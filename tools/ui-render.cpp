@@ -33,7 +33,8 @@
 // "-wait", "-result", "-match-reward", "-goodplay-reward", "-addition-reward", "-total-reward": the
 // match's boards and end screens over a seeded match (see OpenMatchBoards); "shop": the shop's main
 // screen over the built-in goods; "shop-buy-box": the buy box of a gold box; "shop-package-detail":
-// the contents of a diamond box. A template without a canvas of its own is placed on a full-screen
+// the contents of a diamond box; "costume", "costume-rented", "costume-buy-box": the costume screen
+// (tools/ui-render-costume.h). A template without a canvas of its own is placed on a full-screen
 // overlay canvas. The world runs S seconds (default 0.5) first, so start-up work, layouts and tweens
 // settle.
 #include <fmt/core.h>
@@ -152,6 +153,7 @@
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TableManager.h"
+#include "tools/ui-render-costume.h"
 #include "tools/ui-render-league.h"
 #include "ui/AppMaster.h"
 #include "ui/BatterPitchInfoUI.h"
@@ -1018,6 +1020,8 @@ int main(int argc, char** argv) {
               : name == "shop-buy-box" ? OpenShopBuyBox()
                                        : OpenShopPackageDetail()))
             return 1;
+    } else if (name.starts_with("costume")) {
+        if (!OpenUiRoot() || !OpenCostumeScreen(name)) return 1;
     } else if (name.starts_with("league-")) {
         if (!OpenUiRoot() || !OpenLeagueScreen(name)) return 1;
     } else if (name.starts_with("break-")) {
