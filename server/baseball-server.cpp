@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "server/AccountService.h"
 #include "server/ContentService.h"
+#include "server/EventService.h"
 #include "server/GameServer.h"
 #include "server/ItemService.h"
 #include "server/LeagueRecordService.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     LineupService lineups(server);
     ItemService itemBoxes(server);
     ShopService shop(server, itemBoxes);
+    EventService eventService(server, &itemBoxes);
     MatchService matches(server);
     LeagueService league(server, matches, options.host);
     LeagueRecordService leagueRecords(server, &itemBoxes);

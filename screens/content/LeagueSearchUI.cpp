@@ -5,6 +5,7 @@
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
+#include "screens/content/EventInfo.h"
 #include "ui/LeagueBadgeUI.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
@@ -32,6 +33,14 @@ LeagueSearchUI* LeagueSearchUI::RefreshLeague(bool bActive, const Net::LeagueMes
     return panel;
 }
 
+LeagueSearchUI* LeagueSearchUI::RefreshEvent(bool bActive, const EventInfo* info, int sec) {
+    auto* panel = MainUI::GetUI<LeagueSearchUI>(UI::LeagueSearchUI);
+    if (!panel) return nullptr;
+    panel->SetActive(bActive);
+    if (bActive) panel->ApplyEvent(info, sec);
+    return panel;
+}
+
 LeagueSearchUI* LeagueSearchUI::Close() {
     auto* panel = MainUI::GetUI<LeagueSearchUI>(UI::LeagueSearchUI);
     if (panel) panel->SetActive(false);
@@ -52,12 +61,24 @@ void LeagueSearchUI::ApplyLeague(const Net::LeagueMessages::LeagueInfo* info, in
     isLeague = true;
     if (!info) return;
     UIUtil::SetActive(leagueGroup.get(), true);
+    UIUtil::SetActive(eventGroup.get(), false);
     tTimer.Active(sec);
     if (timer_.running()) StopCoroutine(timer_);
     ApplyTimer();
     if (Unit::LeagueBadgeUI* badge = uiLeagueBadge.get()) badge->Apply(info->leaugePoint);
     UIUtil::SetTextFormat(lable_LeaguePoint.get(), 911007,
                           Manage::Utility::GetNumberString(info->leaugePoint));
+}
+
+void LeagueSearchUI::ApplyEvent(const EventInfo* info, int sec) {
+    isLeague = false;
+    if (!info) return;
+    UIUtil::SetActive(eventGroup.get(), true);
+    UIUtil::SetActive(leagueGroup.get(), false);
+    tTimer.Active(sec);
+    if (timer_.running()) StopCoroutine(timer_);
+    ApplyTimer();
+    UIUtil::SetTextFormat(label_VicCount.get(), 908018, info->currCount + 1);
 }
 
 void LeagueSearchUI::ApplyTimer() {
@@ -74,6 +95,8 @@ void LeagueSearchUI::OnApplicationPause(bool paused) {
 
 void LeagueSearchUI::Fields(engine::FieldVisitor& v) {
     v.Ref("leagueGroup", leagueGroup);
+    v.Ref("eventGroup", eventGroup);
+    v.Ref("label_VicCount", label_VicCount);
     v.Ref("label_Searching", label_Searching);
     v.Ref("label_Cancel", label_Cancel);
     v.Ref("label_Timer", label_Timer);

@@ -7,6 +7,7 @@
 #include "net/LeagueMessages.h"
 #include "ui/UIBase.h"
 
+class EventInfo;
 namespace Unit {
 class LeagueBadgeUI;
 }
@@ -24,10 +25,13 @@ class LeagueSearchUI : public UIBase, public engine::Authored {
     static LeagueSearchUI* Open();
     // The open panel shown (and filled) or hidden; null when it is not open.
     static LeagueSearchUI* RefreshLeague(bool bActive, const Net::LeagueMessages::LeagueInfo* info, int sec);
+    // The same for a victory event's search: its next win and its challenges.
+    static LeagueSearchUI* RefreshEvent(bool bActive, const EventInfo* info, int sec);
     static LeagueSearchUI* Close();
 
     void Init() override;
     void ApplyLeague(const Net::LeagueMessages::LeagueInfo* info, int sec);
+    void ApplyEvent(const EventInfo* info, int sec);
     // Redraws the time left every second; once it has run out, the stop action.
     void ApplyTimer();
     void OnClickStopSearch() { Stop(); }
@@ -39,8 +43,9 @@ class LeagueSearchUI : public UIBase, public engine::Authored {
     std::function<void()> onStopSearch;
     ExpireTimer tTimer;
     bool isLeague = true;
-    engine::Handle<engine::GameObject> leagueGroup;
-    engine::Handle<engine::Text> label_Searching, label_Cancel, label_Timer, lable_LeaguePoint;
+    engine::Handle<engine::GameObject> leagueGroup, eventGroup;
+    engine::Handle<engine::Text> label_Searching, label_Cancel, label_Timer, lable_LeaguePoint,
+        label_VicCount;
     engine::Handle<Unit::LeagueBadgeUI> uiLeagueBadge;
 
     void Fields(engine::FieldVisitor& v) override;

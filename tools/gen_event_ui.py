@@ -1,0 +1,260 @@
+#!/usr/bin/env python3
+"""Writes the event screens' UI templates: the event scene's root and main panel, the event
+banners (content/UI/EventBanner), the victory and quest boxes with their rows, the reset price
+panel and the events' reward icon (content/UI/Common/IconResc/EventRescUI)."""
+import json
+import os
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "UI")
+
+
+def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+FULL = rect(anchor=(0, 0), anchor_max=(1, 1))
+
+
+def node(name, r, components=(), children=(), active=True):
+    n = {"name": name, "rect": r, "components": list(components)}
+    if children:
+        n["children"] = list(children)
+    if not active:
+        n["active"] = False
+    return n
+
+
+def image(color, raycast=False):
+    return {"type": "Image", "color": list(color), "raycastTarget": raycast}
+
+
+def texture(color, raycast=False):
+    return {"type": "UITexture", "color": list(color), "raycastTarget": raycast}
+
+
+def label(size=20, color=(1, 1, 1, 1), align="MiddleCenter", text=""):
+    return {"type": "UILabel", "text": text, "fontSize": size, "color": list(color), "alignment": align}
+
+
+def button(method):
+    return {"type": "Button", "onClick": [{"target": "", "method": method}]}
+
+
+def text_node(name, pos, size, font=20, color=(1, 1, 1, 1), align="MiddleCenter", text="", anchor=(0.5, 0.5)):
+    return node(name, rect(pos, size, anchor), [label(font, color, align, text)])
+
+
+def vertical(spacing=8):
+    return {"type": "VerticalLayoutGroup", "spacing": spacing, "childForceExpandWidth": False,
+            "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False,
+            "childAlignment": "UpperCenter"}
+
+
+def horizontal(spacing=12):
+    return {"type": "HorizontalLayoutGroup", "spacing": spacing, "childAlignment": "MiddleCenter",
+            "childForceExpandWidth": False, "childForceExpandHeight": False}
+
+
+def fitter():
+    return {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}
+
+
+def write(path, tree):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        json.dump(tree, f, indent=1)
+        f.write("\n")
+
+
+def scene_ui():
+    return node("EventSceneUI", FULL, [{"type": "Canvas", "sortingOrder": 5}, {"type": "GraphicRaycaster"},
+                                       {"type": "EventSceneUI"}])
+
+
+def main_panel():
+    def group(name, title_color):
+        return [node("Head" + name, rect(size=(1040, 40)),
+                     [{"type": "LayoutElement", "preferredWidth": 1040, "preferredHeight": 40}],
+                     [node("Label", rect(size=(1040, 40)), [label(24, title_color, "MiddleLeft")])], active=False),
+                node(name + "Banner", rect(size=(1040, 0)), [vertical(10), fitter()])]
+
+    content = group("Curr", (1, 0.85, 0.3, 1)) + group("Wait", (0.6, 0.8, 1, 1)) + group("End", (0.7, 0.7, 0.7, 1))
+    return node("EventMainSceneUI", FULL,
+                [{"type": "EventMainSceneUI", "noneEventGroup": "None", "eventGroup": "Events",
+                  "go_CurrBanner": "Events/Content/CurrBanner", "go_WaitBanner": "Events/Content/WaitBanner",
+                  "go_EndBanner": "Events/Content/EndBanner", "go_Content": "Events/Content",
+                  "go_Head": [{"object": "Events/Content/HeadWait"}, {"object": "Events/Content/HeadCurr"},
+                              {"object": "Events/Content/HeadEnd"}],
+                  "label_NoneEvent": "None/Label", "label_CurrEvent": "Events/Content/HeadCurr/Label",
+                  "label_WaitEvent": "Events/Content/HeadWait/Label",
+                  "label_EndEvent": "Events/Content/HeadEnd/Label"}],
+                [node("BG", FULL, [image((0.07, 0.09, 0.14, 1))]),
+                 node("None", FULL, [], [text_node("Label", (0, 0), (900, 60), 28, (0.8, 0.8, 0.8, 1))],
+                      active=False),
+                 node("Events", FULL, [], [
+                     node("Content", rect((0, -20), (1040, 0), (0.5, 1), pivot=(0.5, 1)), [vertical(8), fitter()],
+                          content)], active=False)])
+
+
+BANNER_COLORS = {"Banner_Victory": (0.45, 0.16, 0.14, 1), "Banner_Quest": (0.14, 0.3, 0.45, 1),
+                 "Banner_Season": (0.18, 0.4, 0.2, 1), "Banner_Slot": (0.42, 0.3, 0.1, 1)}
+
+
+def banner(name, color):
+    return node(name, rect(size=(1040, 130)),
+                [{"type": "LayoutElement", "preferredWidth": 1040, "preferredHeight": 130}, button("OnClickBanner"),
+                 {"type": "EventBannerItemUI", "sprite_Banner": "Picture", "atals_State": "State/Icon",
+                  "label_Title": "Title", "label_Desc": "Desc", "label_Timer": "Timer/Text",
+                  "label_State": "State/Text", "go_Timer": "Timer", "stateGroup": "State"}],
+                [node("Picture", FULL, [texture(color, True)]),
+                 text_node("Title", (30, -30), (700, 40), 30, (1, 1, 1, 1), "MiddleLeft", anchor=(0, 1)),
+                 text_node("Desc", (30, -80), (760, 60), 20, (0.9, 0.9, 0.9, 1), "UpperLeft", anchor=(0, 1)),
+                 node("Timer", rect((-20, 20), (300, 36), (1, 0), pivot=(1, 0)), [image((0, 0, 0, 0.5))],
+                      [node("Text", FULL, [label(18, (1, 0.9, 0.5, 1))])]),
+                 node("State", rect((-20, 20), (220, 44), (1, 0), pivot=(1, 0)), [image((0, 0, 0, 0.6))],
+                      [node("Icon", rect((-80, 0), (32, 32)), [image((1, 1, 1, 1)), {"type": "AtlasImage"}]),
+                       node("Text", rect((20, 0), (150, 40)), [label(20, (0.6, 1, 0.6, 1))])], active=False)])
+
+
+def resc_icon():
+    return node("EventRescUI", rect(size=(110, 110)),
+                [{"type": "EventRescUI", "goBG": "BG", "rescItem": "Icon", "txt_Cnt": "Count/Text",
+                  "goCount": "Count", "goInfo": "Info"},
+                 {"type": "LayoutElement", "preferredWidth": 110, "preferredHeight": 110}],
+                [node("BG", FULL, [image((0.22, 0.22, 0.3, 1)), {"type": "AtlasImage"}]),
+                 node("Icon", rect((0, 8), (80, 80)), [{"type": "ItemRescUI"}]),
+                 node("Count", rect((0, 4), (0, 24), (0, 0), (1, 0), (0.5, 0)), [image((0, 0, 0, 0.6))],
+                      [node("Text", FULL, [label(17)])]),
+                 node("Info", rect((-6, -6), (24, 24), (1, 1), pivot=(1, 1)), [image((0.3, 0.6, 1, 1), True),
+                                                                                button("OnClickItemInfo")],
+                      [node("Text", FULL, [label(16, text="i")])], active=False)])
+
+
+def box_frame(size, title_color):
+    return [node("Dim", FULL, [image((0, 0, 0, 0.6), True)]),
+            node("Frame", rect(size=size), [image((0.11, 0.13, 0.19, 1), True)]),
+            node("Banner", rect((0, size[1] / 2 - 90), (size[0] - 40, 140)),
+                 [texture((0.3, 0.22, 0.2, 1))]),
+            text_node("Title", (0, size[1] / 2 - 50), (size[0] - 80, 44), 30, title_color),
+            text_node("Detail", (0, size[1] / 2 - 120), (size[0] - 80, 60), 18, (0.9, 0.9, 0.9, 1)),
+            node("Timer", rect((0, size[1] / 2 - 180), (360, 32)), [image((0, 0, 0, 0.5))],
+                 [node("Text", FULL, [label(18, (1, 0.9, 0.5, 1))])]),
+            node("Close", rect((size[0] / 2 - 30, size[1] / 2 - 30), (44, 44)),
+                 [image((0.5, 0.2, 0.2, 1), True), button("OnClickClose")], [node("X", FULL, [label(24, text="X")])])]
+
+
+def victory_box():
+    tickets = [node("Ticket%d" % i, rect(size=(48, 48)),
+                    [image((1, 1, 1, 1)), {"type": "AtlasImage"},
+                     {"type": "LayoutElement", "preferredWidth": 48, "preferredHeight": 48}]) for i in range(5)]
+    children = box_frame((960, 720), (1, 0.85, 0.3, 1)) + [
+        node("Rewards", rect((0, 40), (900, 130)), [horizontal(10)]),
+        text_node("RewardCaption", (0, -60), (600, 32), 22, (1, 0.85, 0.3, 1)),
+        node("Selected", rect((0, -140), (110, 110))),
+        node("Tickets", rect((0, -230), (400, 52)), [horizontal(12)], tickets),
+        node("Start", rect((0, -310), (300, 64)), [image((0.2, 0.5, 0.25, 1), True), button("OnClickSearch")],
+             [node("Text", FULL, [label(26)])]),
+        node("Reset", rect((0, -310), (300, 64)), [image((0.55, 0.35, 0.1, 1), True), button("OnClickReset")],
+             [node("Text", rect((0, 12), (300, 32)), [label(22)]),
+              node("CostIcon", rect((-40, -14), (26, 26)), [image((1, 0.85, 0.2, 1)), {"type": "AtlasImage"}]),
+              node("Cost", rect((20, -14), (120, 26)), [label(20, align="MiddleLeft")])], active=False)]
+    return node("EventVictoryBoxUI", FULL,
+                [{"type": "EventVictoryBoxUI", "sprite_LBanner": "Banner", "label_Title": "Title",
+                  "label_Detail": "Detail", "timerGroup": "Timer", "label_Timer": "Timer/Text",
+                  "label_Reward": "RewardCaption", "label_GameStart": "Start/Text",
+                  "label_InitChallenge": "Reset/Text", "go_Reward": "Rewards", "goSelectItem": "Selected",
+                  "ticketItemUI": [{"root": "Tickets/Ticket%d" % i, "atlas_Ticket": "Tickets/Ticket%d" % i}
+                                   for i in range(5)],
+                  "button_GameStart": "Start", "button_InitChallenge": "Reset", "sprite_ResetCost": "Reset/CostIcon",
+                  "label_ResetCost": "Reset/Cost"}], children)
+
+
+def victory_row():
+    return node("EventVictoryRewardItemUI", rect(size=(160, 120)),
+                [{"type": "EventVictoryRewardItemUI", "sprite_Bar": "Bar", "rewardAtlas": "State",
+                  "recvGroup": "Taken", "enableGroup": "Enable", "selectGroup": "Select"},
+                 {"type": "LayoutElement", "preferredWidth": 160, "preferredHeight": 120}, button("OnClickItem")],
+                [node("Select", rect(size=(160, 120)), [image((1, 0.85, 0.3, 1))], active=False),
+                 node("Cell", rect(size=(150, 110)), [image((0.2, 0.22, 0.3, 1), True)]),
+                 node("Bar", rect((0, -48), (150, 10)), [image((1, 1, 1, 1))]),
+                 node("State", rect((0, 6), (60, 60)), [image((1, 1, 1, 1)), {"type": "AtlasImage"}], active=False),
+                 node("Taken", rect((0, 6), (140, 36)), [image((0.1, 0.3, 0.1, 0.8))],
+                      [node("Text", FULL, [label(18, (0.6, 1, 0.6, 1), text="TAKEN")])], active=False),
+                 node("Enable", rect((0, 6), (140, 40)), [image((0.8, 0.5, 0.1, 1), True), button("OnClickRecv")],
+                      [node("Text", FULL, [label(18, text="TAKE")])], active=False)])
+
+
+def reset_cost():
+    return node("EventResetCostUI", rect(size=(520, 160)),
+                [{"type": "EventResetCostUI", "label_Message": "Message", "sprite_Cost": "CostIcon",
+                  "label_Cost": "Cost"}],
+                [text_node("Message", (0, 30), (500, 60), 22),
+                 node("CostIcon", rect((-50, -40), (32, 32)), [image((1, 0.85, 0.2, 1)), {"type": "AtlasImage"}]),
+                 text_node("Cost", (20, -40), (120, 36), 24, (1, 0.9, 0.4, 1), "MiddleLeft")])
+
+
+def quest_box():
+    children = box_frame((960, 760), (0.6, 0.85, 1, 1)) + [
+        text_node("BoxTitle", (-300, 330), (300, 40), 24, (1, 1, 1, 1)),
+        node("Scroll", rect((0, -10), (900, 360)), [image((0.08, 0.09, 0.13, 1))],
+             [node("Content", rect((0, 0), (900, 0), (0.5, 1), pivot=(0.5, 1)), [vertical(6), fitter()])]),
+        node("Final", rect((0, -290), (900, 130)), [image((0.16, 0.18, 0.26, 1)), button("OnClickEventComplete")],
+             [text_node("Caption", (-300, 40), (260, 32), 22, (1, 0.85, 0.3, 1)),
+              node("Item", rect((-330, -15), (110, 110))),
+              text_node("Name", (40, 0), (460, 36), 22, (1, 1, 1, 1), "MiddleLeft"),
+              node("New", rect((330, 0), (120, 44)), [image((0.8, 0.5, 0.1, 1))],
+                   [node("Text", FULL, [label(18, text="TAKE")])], active=False),
+              node("Clear", rect((330, 0), (120, 44)), [image((0.1, 0.3, 0.1, 0.8))],
+                   [node("Text", FULL, [label(18, (0.6, 1, 0.6, 1), text="DONE")])], active=False)])]
+    return node("EventQuestBoxUI", FULL,
+                [{"type": "EventQuestBoxUI", "label_BoxTitle": "BoxTitle", "label_Title": "Title",
+                  "label_Detail": "Detail", "timerGroup": "Timer", "label_Timer": "Timer/Text",
+                  "sprite_LBanner": "Banner", "label_FinalReward": "Final/Caption",
+                  "finalRewardNewGroup": "Final/New", "gofinalItem": "Final/Item", "label_FianlItem": "Final/Name",
+                  "finalClearGroup": "Final/Clear", "go_QuestList": "Scroll/Content",
+                  "go_Content": "Scroll/Content"}], children)
+
+
+def quest_row():
+    lines = [node("L%d" % i, rect(((i - 2) * 64, 0), (56, 8)), [image((1, 0.85, 0.3, 1))]) for i in range(5)]
+    return node("EventQuestListItemUI", rect(size=(880, 110)),
+                [{"type": "EventQuestListItemUI", "label_Desc": "Desc", "label_Progress": "Progress",
+                  "slider_Progress": "Gauge", "lineGroup": "Lines",
+                  "sprite_Line": [{"object": "Lines/L%d" % i} for i in range(5)], "goRewardItem": "Reward",
+                  "newGroup": "New", "clearGroup": "Clear"},
+                 {"type": "LayoutElement", "preferredWidth": 880, "preferredHeight": 110}],
+                [node("BG", FULL, [image((0.18, 0.2, 0.28, 1))]),
+                 text_node("Desc", (170, -28), (520, 36), 22, (1, 1, 1, 1), "MiddleLeft", anchor=(0, 1)),
+                 node("Gauge", rect((430, -70), (520, 16), (0, 1)),
+                      [{"type": "Slider", "minValue": 0, "maxValue": 1, "fillRect": "Gauge/Fill",
+                        "interactable": False}, image((0.1, 0.1, 0.12, 1))],
+                      [node("Fill", FULL, [image((0.3, 0.75, 0.4, 1))])]),
+                 node("Lines", rect((430, -92), (330, 10), (0, 1)), [], lines, active=False),
+                 text_node("Progress", (-140, -28), (140, 32), 20, (1, 0.9, 0.5, 1), anchor=(1, 1)),
+                 node("Reward", rect((80, 0), (100, 100), (0, 0.5))),
+                 node("New", rect((-70, -10), (110, 44), (1, 0.5)), [image((0.8, 0.5, 0.1, 1), True),
+                                                                    button("OnClickRecvItem")],
+                      [node("Text", FULL, [label(18, text="TAKE")])], active=False),
+                 node("Clear", rect((-70, -10), (110, 44), (1, 0.5)), [image((0.1, 0.3, 0.1, 0.8))],
+                      [node("Text", FULL, [label(18, (0.6, 1, 0.6, 1), text="DONE")])], active=False)])
+
+
+def main():
+    write("Event/EventSceneUI.json", scene_ui())
+    write("Event/EventMainSceneUI.json", main_panel())
+    for name, color in BANNER_COLORS.items():
+        write("EventBanner/%s.json" % name, banner(name, color))
+    write("Common/IconResc/EventRescUI.json", resc_icon())
+    write("Event/EventVictoryBoxUI.json", victory_box())
+    write("Event/EventVictoryRewardItemUI.json", victory_row())
+    write("Event/EventResetCostUI.json", reset_cost())
+    write("Event/EventQuestBoxUI.json", quest_box())
+    write("Event/EventQuestListItemUI.json", quest_row())
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
