@@ -203,7 +203,7 @@ TEST_F(EventSceneTest, TheAnnouncedEventsAreRunningBannersAndTouchingOneJoinsAnd
     EXPECT_TRUE(panel->go_Head[1]->activeSelf());
     EXPECT_FALSE(panel->go_Head[0]->activeSelf());
     EXPECT_FALSE(Banner(kVictory)->isJoin);
-    EXPECT_EQ(Banner(kVictory)->label_Title->text(), Manage::Utility::GetString(950001));
+    EXPECT_EQ(Banner(kVictory)->label_Title->text(), "Win streak cup");
 
     Banner(kVictory)->OnClickBanner();
     ASSERT_TRUE(Settle());
@@ -323,7 +323,7 @@ TEST_F(EventSceneTest, QuestRewardsAreCollectableAtOrPastTheirGoalAndTheFinalRew
     EXPECT_TRUE(first->isEnableRecv);
     EXPECT_TRUE(first->newGroup->activeSelf());
     EXPECT_TRUE(first->lineGroup->activeSelf());
-    EXPECT_EQ(first->label_Desc->text(), Manage::Utility::GetStringFormat(951001, "3"));
+    EXPECT_EQ(first->label_Desc->text(), "Play 3 event matches");
     EXPECT_FALSE(box->lstItem[1]->isEnableRecv) << "one win of ten";
     first->OnClickRecvItem();
     ASSERT_TRUE(Settle());
