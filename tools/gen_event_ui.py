@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the event screens' UI templates: the event scene's root and main panel, the event
 banners (content/UI/EventBanner), the victory and quest boxes with their rows, the reset price
-panel and the events' reward icon (content/UI/Common/IconResc/EventRescUI)."""
+panel, the events' reward icon (content/UI/Common/IconResc/EventRescUI) and the slot event's box,
+stack reward box and spin presentation (content/UI/SlotEvent)."""
 import json
 import os
 import sys
@@ -242,6 +243,105 @@ def quest_row():
                       [node("Text", FULL, [label(18, (0.6, 1, 0.6, 1), text="DONE")])], active=False)])
 
 
+def slot_item():
+    return node("SlotItemUI", rect(size=(150, 170)),
+                [{"type": "SlotItemUI", "itemUI": "Icon", "label_ItemName": "Name", "label_ItemValue": "Count",
+                  "label_HaveItemValue": "Have/Text", "haveGroup": "Have", "img_ItemBG": "BG"},
+                 {"type": "LayoutElement", "preferredWidth": 150, "preferredHeight": 170}],
+                [node("Frame", FULL, [image((0.16, 0.12, 0.22, 1))]),
+                 node("BG", rect((0, 20), (110, 110)), [image((0.3, 0.26, 0.4, 1)), {"type": "AtlasImage"}]),
+                 node("Icon", rect((0, 20), (90, 90)), [{"type": "ItemRescUI"}]),
+                 text_node("Count", (0, -42), (140, 24), 18, (1, 0.9, 0.5, 1)),
+                 text_node("Name", (0, -66), (140, 24), 16),
+                 node("Have", rect((-6, -6), (70, 26), (1, 1), pivot=(1, 1)), [image((0.7, 0.2, 0.2, 1))],
+                      [node("Text", FULL, [label(15)])], active=False)])
+
+
+def slot_box():
+    def spin(name, color, caption, disabled):
+        return node(name, rect((0, -300), (320, 70)), [image(color, True), button("OnClickSpin")],
+                    [node("Price", rect(size=(320, 70)), [label(26)]),
+                     node("Closed", rect(size=(320, 70)), [label(22, (0.7, 0.7, 0.7, 1))], active=False)]
+                    + ([node("Free", rect(size=(320, 70)), [label(26)])] if caption else []), active=False)
+    return node("SlotEventBoxUI", FULL,
+                [{"type": "SlotEventBoxUI", "texture_BG": "BG", "label_Desc": "Desc", "label_ListView": "List/Text",
+                  "label_RemainCount": "Remain", "label_SlotTimer": "SlotTimer", "label_EventTimer": "EventTime/Text",
+                  "img_RemainTime": "EventTime", "label_Gold": "Gold/Price", "label_Dia": "Dia/Price",
+                  "label_Free": "Free/Free", "Label_DisabelGold": "Gold/Closed", "Label_DisabelDia": "Dia/Closed",
+                  "Label_DisabelFree": "Free/Closed", "btnGold": "Gold", "btnDia": "Dia", "btnFree": "Free",
+                  "uiListGroup": "Strip", "uiRewardGroup": "Stack"}],
+                [node("Dim", FULL, [image((0, 0, 0, 0.6), True)]),
+                 node("BG", rect(size=(980, 760)), [texture((0.2, 0.12, 0.3, 1), True)]),
+                 text_node("Desc", (0, 330), (900, 40), 28, (1, 0.85, 0.3, 1)),
+                 node("EventTime", rect((0, 285), (420, 32)), [image((0, 0, 0, 0.5))],
+                      [node("Text", FULL, [label(18, (1, 0.9, 0.5, 1))])]),
+                 node("Strip", rect((0, 140), (900, 200)),
+                      [{"type": "SlotListGroupUI", "texture_BG": "Strip/BG", "goRoot": "Strip/Mask/Content"}],
+                      [node("BG", FULL, [texture((0.12, 0.08, 0.18, 1))]),
+                       node("Mask", FULL, [], [node("Content", rect((0, 0), (900, 190), (0.5, 1), pivot=(0.5, 1)),
+                                                    [horizontal(8)])])]),
+                 node("Stack", rect((0, -80), (900, 150)),
+                      [{"type": "SlotRewardGroupUI", "uiSlider": "Stack/Gauge", "label_Reward": "Stack/Text",
+                        "goRoot": "Stack/Icons", "texture_BG": "Stack/BG"}],
+                      [node("BG", FULL, [texture((0.12, 0.08, 0.18, 1))]),
+                       node("Gauge", rect((0, 10), (760, 18)),
+                            [{"type": "Slider", "minValue": 0, "maxValue": 1, "fillRect": "Stack/Gauge/Fill",
+                              "interactable": False}, image((0.08, 0.08, 0.1, 1))],
+                            [node("Fill", FULL, [image((0.9, 0.6, 0.2, 1))])]),
+                       node("Icons", rect((0, 50), (760, 60))),
+                       text_node("Text", (0, -40), (400, 30), 20)]),
+                 text_node("SlotTimer", (-300, -220), (360, 30), 18, (0.8, 0.8, 0.9, 1)),
+                 text_node("Remain", (300, -220), (360, 30), 18, (0.8, 0.8, 0.9, 1)),
+                 spin("Free", (0.2, 0.5, 0.25, 1), True, True),
+                 spin("Gold", (0.55, 0.45, 0.1, 1), False, True),
+                 spin("Dia", (0.2, 0.35, 0.6, 1), False, True),
+                 node("List", rect((380, -300), (160, 56)), [image((0.3, 0.3, 0.4, 1), True)],
+                      [node("Text", FULL, [label(20)])]),
+                 node("Close", rect((460, 350), (44, 44)), [image((0.5, 0.2, 0.2, 1), True), button("OnClose")],
+                      [node("X", FULL, [label(24, text="X")])])])
+
+
+def slot_reward_icon():
+    return node("SlotRewardItemUI", rect(size=(60, 60)),
+                [{"type": "SlotRewardItemUI", "label_Count": "Count", "img_Icon": "Icon", "fx_Icon": "Fx"},
+                 button("OnClickItem")],
+                [node("Fx", rect(size=(68, 68)), [image((1, 0.85, 0.3, 0.8))], active=False),
+                 node("Icon", rect(size=(56, 56)), [image((0.4, 0.3, 0.5, 1), True), {"type": "AtlasImage"}]),
+                 text_node("Count", (0, -44), (80, 24), 16)])
+
+
+def slot_reward_box():
+    return node("SlotRewardBoxUI", FULL,
+                [{"type": "SlotRewardBoxUI", "label_BoxTitle": "Frame/Title", "label_PackageName": "Frame/Name",
+                  "label_PackageDesc": "Frame/Desc", "label_Take": "Frame/Take/Text",
+                  "uiItemResc_PackageIcon": "Frame/Icon", "btn_Take": "Frame/Take"}],
+                [node("Dim", FULL, [image((0, 0, 0, 0.6), True), button("OnClose")]),
+                 node("Frame", rect(size=(560, 420)), [image((0.11, 0.13, 0.19, 1), True)],
+                      [text_node("Title", (0, 170), (500, 40), 26, (1, 0.85, 0.3, 1)),
+                       node("Icon", rect((0, 60), (120, 120)), [{"type": "ItemRescUI"}]),
+                       text_node("Name", (0, -30), (500, 32), 22),
+                       text_node("Desc", (0, -80), (500, 50), 18, (0.85, 0.85, 0.85, 1)),
+                       node("Take", rect((0, -160), (240, 60)), [image((0.8, 0.5, 0.1, 1), True),
+                                                                  button("OnClickTake")],
+                            [node("Text", FULL, [label(24)])])])])
+
+
+def slot_reels():
+    def reel(name, x):
+        return node(name, rect((x, 0), (170, 900)), [vertical(6)],
+                    [node("Item%d" % i, rect(size=(150, 170)), [], [slot_item()]) for i in range(10)])
+    tree = node("EffectSlotEventAniUI", FULL,
+                [{"type": "EffectSlotEventAniUI", "texture_BG": "BG",
+                  "arrayItem_A": [{"object": "Window/ReelA/Item%d/SlotItemUI" % i} for i in range(10)],
+                  "arrayItem_B": [{"object": "Window/ReelB/Item%d/SlotItemUI" % i} for i in range(10)],
+                  "fx_Normal": "Normal", "fx_Special": "Special"}, button("OnClose")],
+                [node("BG", FULL, [texture((0.05, 0.03, 0.08, 0.9), True)]),
+                 node("Window", rect((0, 480), (420, 1900)), [], [reel("ReelA", -100), reel("ReelB", 100)]),
+                 node("Normal", rect((0, 0), (460, 190)), [image((1, 1, 1, 0.25))], active=False),
+                 node("Special", rect((0, 0), (460, 190)), [image((1, 0.8, 0.2, 0.4))], active=False)])
+    return tree
+
+
 def main():
     write("Event/EventSceneUI.json", scene_ui())
     write("Event/EventMainSceneUI.json", main_panel())
@@ -253,6 +353,11 @@ def main():
     write("Event/EventResetCostUI.json", reset_cost())
     write("Event/EventQuestBoxUI.json", quest_box())
     write("Event/EventQuestListItemUI.json", quest_row())
+    write("SlotEvent/SlotItemUI.json", slot_item())
+    write("SlotEvent/SlotEventBoxUI.json", slot_box())
+    write("SlotEvent/SlotRewardItemUI.json", slot_reward_icon())
+    write("SlotEvent/SlotRewardBoxUI.json", slot_reward_box())
+    write("SlotEvent/EffectSlotEventAniUI.json", slot_reels())
     return 0
 
 

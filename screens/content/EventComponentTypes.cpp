@@ -1,6 +1,7 @@
 #include "screens/content/EventComponentTypes.h"
 
 #include "engine/templates/ComponentTypes.h"
+#include "screens/content/EffectSlotEventAniUI.h"
 #include "screens/content/EventBannerItemUI.h"
 #include "screens/content/EventMainSceneUI.h"
 #include "screens/content/EventQuestBoxUI.h"
@@ -10,6 +11,12 @@
 #include "screens/content/EventSceneUI.h"
 #include "screens/content/EventVictoryBoxUI.h"
 #include "screens/content/EventVictoryRewardItemUI.h"
+#include "screens/content/SlotEventBoxUI.h"
+#include "screens/content/SlotItemUI.h"
+#include "screens/content/SlotListGroupUI.h"
+#include "screens/content/SlotRewardBoxUI.h"
+#include "screens/content/SlotRewardGroupUI.h"
+#include "screens/content/SlotRewardItemUI.h"
 
 void EventComponentTypes::Register() {
     using engine::ComponentTypes;
@@ -22,4 +29,11 @@ void EventComponentTypes::Register() {
     ComponentTypes::Register<EventResetCostUI>("EventResetCostUI");
     ComponentTypes::Register<EventQuestBoxUI>("EventQuestBoxUI");
     ComponentTypes::Register<EventQuestListItemUI>("EventQuestListItemUI");
+    ComponentTypes::Register<SlotEventBoxUI>("SlotEventBoxUI");
+    ComponentTypes::Register<SlotItemUI>("SlotItemUI");
+    ComponentTypes::Register<SlotListGroupUI>("SlotListGroupUI");
+    ComponentTypes::Register<SlotRewardGroupUI>("SlotRewardGroupUI");
+    ComponentTypes::Register<SlotRewardItemUI>("SlotRewardItemUI");
+    ComponentTypes::Register<SlotRewardBoxUI>("SlotRewardBoxUI");
+    ComponentTypes::Register<EffectSlotEventAniUI>("EffectSlotEventAniUI");
 }

@@ -14,6 +14,7 @@
 #include "screens/content/EventSlotInfo.h"
 #include "screens/content/EventVictoryBoxUI.h"
 #include "screens/content/EventVictoryInfo.h"
+#include "screens/content/SlotEventBoxUI.h"
 #include "ui/AppScene.h"
 #include "ui/MainTopUI.h"
 #include "ui/MessageBoxUI.h"
@@ -103,8 +104,13 @@ void EventMainScene::OnOpenSeasonalEventBox(EventSeasonalInfo* info) {
 
 void EventMainScene::OnOpenSlotEventBox(EventSlotInfo* info) {
     if (!info) return;
+    SlotEventBoxUI* box = SlotEventBoxUI::Open(info);
+    if (!box) return;
     slotUID = info->eventUID;
     slotTID = info->eventTID();
+    box->onClickTake = [this] { OnSlotRewardTake(); };
+    box->onClickSpin = [this] { OnClickSpin(); };
+    box->onRefresh = [this](int uid) { OnClickOpenBoxUI(uid); };
 }
 
 void EventMainScene::OnRefreshRecvVictoryBoxUI(EventVictoryRewardItemInfo* rewardInfo) {

@@ -7,6 +7,7 @@
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
+#include "screens/content/EffectSlotEventAniUI.h"
 #include "screens/content/EventMainScene.h"
 #include "screens/content/EventManager.h"
 #include "screens/content/EventQuestBoxUI.h"
@@ -18,6 +19,8 @@
 #include "screens/content/EventVictoryBoxUI.h"
 #include "screens/content/EventVictoryInfo.h"
 #include "screens/content/LeagueSearchUI.h"
+#include "screens/content/SlotEventBoxUI.h"
+#include "screens/content/SlotRewardBoxUI.h"
 #include "screens/login/DataGlobalProtocol.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
@@ -323,9 +326,12 @@ bool EventSceneProtocol::OnRecvSlot(std::uint16_t pType, PacketRead& reader) {
             const Net::Result result = GProtocol::OnRecv_A_EVENT_UPDATE_SLOT(reader, answer);
             events.ApplySlotSpin(answer);
             if (!result.isOK()) return SlotFailed("A_EVENT_UPDATE_SLOT", result), true;
-            ItemManager::Inst().UpdateExecItemOpen(answer.itemBoxKey, [weak = weak_from_this()] {
-                if (auto self = weak.lock()) self->OnSlotItemOpenFinish();
-            });
+            EventSlotInfo* info = dynamic_cast<EventSlotInfo*>(events.GetEventInfoByUID(answer.uid));
+            SlotEventBoxUI::Refresh(info);
+            if (EffectSlotEventAniUI* reels = EffectSlotEventAniUI::Open(info, answer.itemBoxKey))
+                reels->onSlotBoxOpenFinish = [weak = weak_from_this()] {
+                    if (auto self = weak.lock()) self->OnSlotItemOpenFinish();
+                };
             return true;
         }
         case PROTOCOL_TYPE::A_EVENT_STACKREWARD_SLOT: {
@@ -333,6 +339,9 @@ bool EventSceneProtocol::OnRecvSlot(std::uint16_t pType, PacketRead& reader) {
             const Net::Result result = GProtocol::OnRecv_A_EVENT_STACKREWARD_SLOT(reader, answer);
             events.ApplyStackReward(answer);
             if (!result.isOK()) return SlotFailed("A_EVENT_STACKREWARD_SLOT", result), true;
+            SlotEventBoxUI::Refresh(dynamic_cast<EventSlotInfo*>(events.GetEventInfoByUID(answer.uid)));
+            SlotEventBoxUI::Close();
+            SlotRewardBoxUI::Close();
             ItemManager::Inst().UpdateExecItemOpen(answer.itemBoxKey, [weak = weak_from_this()] {
                 if (auto self = weak.lock()) self->OnSlotItemOpenFinish();
             });
@@ -359,6 +368,7 @@ void EventSceneProtocol::OnSeasonalItemOpenFinish() {
 }
 
 void EventSceneProtocol::OnSlotItemOpenFinish() {
+    SlotEventBoxUI::Refresh();
     MainTopUI::RefreshMoney();
     Notice(951001);
 }

@@ -6,6 +6,7 @@
 #include "BuildPaths.h"
 #include "app/AppData.h"
 #include "app/AppTables.h"
+#include "engine/DeviceClock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
@@ -14,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/AssetLoader.h"
 #include "model/InvenManager.h"
@@ -25,6 +27,7 @@
 #include "net/Packet.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
+#include "screens/content/EffectSlotEventAniUI.h"
 #include "screens/content/EventBannerItemUI.h"
 #include "screens/content/EventMainScene.h"
 #include "screens/content/EventMainSceneUI.h"
@@ -40,6 +43,10 @@
 #include "screens/content/EventVictoryBoxUI.h"
 #include "screens/content/EventVictoryInfo.h"
 #include "screens/content/EventVictoryRewardItemUI.h"
+#include "screens/content/SlotEventBoxUI.h"
+#include "screens/content/SlotItemUI.h"
+#include "screens/content/SlotRewardGroupUI.h"
+#include "screens/content/SlotRewardItemUI.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "server/EventService.h"
@@ -65,6 +72,7 @@ using Net::AccountMessages::GameData;
 // 104 slot; the account has 10,000 gold, 120 diamonds and 30 seasonal action items.
 class EventSceneTest : public testsupport::WorldTest {
   protected:
+    static constexpr engine::DateTime kStart{639'079'632'000'000'000};  // 2026-03-01 12:00:00
     static constexpr int kVictory = 101, kQuest = 102, kSeason = 103, kSlot = 104;
 
     void SetUp() override {
@@ -75,6 +83,11 @@ class EventSceneTest : public testsupport::WorldTest {
             engine::LogCapture quiet;
             AppTables::Initialize();
         }
+        // The countdowns run on the loop's clock, so stepping the world runs them down.
+        engine::DeviceClock::SetSource([] {
+            return kStart + engine::TimeSpan{static_cast<std::int64_t>(
+                                static_cast<double>(engine::Time::unscaledTime()) * 1e7)};
+        });
         // The tables are loaded: the labels must not start the app's data (and its tables) again.
         AppData::SetIsValid(true);
         local = std::make_unique<testsupport::LocalServer>([this](GameServer& server) {
@@ -114,6 +127,7 @@ class EventSceneTest : public testsupport::WorldTest {
         local.reset();
         AppTables::Destroy();
         AppData::SetIsValid(false);
+        engine::DeviceClock::SetSource(nullptr);
         AssetLoader::UnLoadResc();
         WorldTest::TearDown();
     }
@@ -394,6 +408,27 @@ TEST_F(EventSceneTest, SlotSpinsAreFreeThenGoldThenDiamondsAndTheStackPaysItsRew
     ASSERT_TRUE(info->isFree());
     main()->OnClickSpin();
     ASSERT_TRUE(Settle());
+    // The reels show the won prize at the reward position; they go only after eight seconds, and
+    // then the prize's box opens.
+    auto* reels = MainUI::GetUI<EffectSlotEventAniUI>(UI::EffectSlotEventAniUI);
+    ASSERT_NE(reels, nullptr);
+    ASSERT_EQ(reels->lstItemA.size(), 10u);
+    EXPECT_EQ(reels->lstItemA[8].slotNum, info->slotItemIndex);
+    EXPECT_EQ(reels->arrayItem_A[8]->data.slotNum, info->slotItemIndex);
+    Seconds(7.9);
+    reels->OnClose();
+    EXPECT_TRUE(reels->isActive());
+    Seconds(0.2);
+    reels->OnClose();
+    EXPECT_FALSE(reels->isActive());
+    if (reels->itemOpenKey > 0) {
+        ASSERT_FALSE(askedBoxes.empty());
+        EXPECT_EQ(askedBoxes.back(), reels->itemOpenKey);
+        EXPECT_FALSE(MainUI::IsActiveUI(UI::SlotEventBoxUI)) << "closed under the prize's box";
+    } else {
+        EXPECT_TRUE(MainUI::IsActiveUI(UI::SlotEventBoxUI)) << "a prize without a box is had at once";
+        EXPECT_EQ(NoticeText(), Manage::Utility::GetString(951001));
+    }
     EXPECT_EQ(info->freeCount, 1);
     EXPECT_EQ(info->myStackCount, 1);
     ASSERT_GT(info->slotItemIndex, 0);
@@ -437,6 +472,77 @@ TEST_F(EventSceneTest, ARefusedJoinOrSpinChangesNoRecordAndNoMoney) {
     EXPECT_EQ(UserInfo::Inst().GetMoney(MoneyType::Gold), gold);
     EXPECT_EQ(Record<EventSlotInfo>(kSlot)->haveSlotItem.Find(4, 2)->itemCount, 0);
     EXPECT_EQ(Record<EventSlotInfo>(kSlot)->myStackCount, 0);
+}
+
+TEST_F(EventSceneTest, TheReelIndexWrapsIntoTheListAndAnEmptyListFillsNothing) {
+    // Twelve prizes, slot 5 won: reel A holds 8 to 11 and 0 to 5, position 8 the fifth prize.
+    const int expected[] = {8, 9, 10, 11, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 1, 2, 3};
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(EffectSlotEventAniUI::ReelIndex(12, 5, i), expected[i]) << i;
+    // Three prizes, slot 1 won: the start is far below 0 and still lands in the list.
+    for (int i = 0; i < 20; ++i) {
+        const int at = EffectSlotEventAniUI::ReelIndex(3, 1, i);
+        EXPECT_GE(at, 0) << i;
+        EXPECT_LT(at, 3) << i;
+    }
+    EXPECT_EQ(EffectSlotEventAniUI::ReelIndex(3, 1, 8), 0);
+    OpenScene();
+    ASSERT_TRUE(Settle());
+    auto* info = Record<EventSlotInfo>(kSlot);
+    SlotListTBL::SlotList* prizes = info->slotList;
+    info->slotList = nullptr;
+    EffectSlotEventAniUI* reels = EffectSlotEventAniUI::Open(info, 0);
+    info->slotList = prizes;
+    ASSERT_NE(reels, nullptr);
+    EXPECT_TRUE(reels->lstItemA.empty());
+    EXPECT_TRUE(reels->lstItemB.empty());
+}
+
+TEST_F(EventSceneTest, TheSlotResetCountdownAsksAgainOnceAndOnlyWhenItRanOut) {
+    OpenScene();
+    ASSERT_TRUE(Settle());
+    auto* info = Record<EventSlotInfo>(kSlot);
+    info->remainEndSecond(3600);
+    int asked = 0;
+    info->SetSlotRemainTime(0);
+    SlotEventBoxUI* box = SlotEventBoxUI::Open(info);
+    ASSERT_NE(box, nullptr);
+    box->onRefresh = [&](int) { ++asked; };
+    Seconds(1.0);
+    EXPECT_EQ(asked, 0) << "a reset time of 0 from the server is no countdown";
+    info->SetSlotRemainTime(2);
+    box->Apply(info);
+    Seconds(1.5);
+    EXPECT_EQ(asked, 0);
+    Seconds(1.0);
+    EXPECT_EQ(asked, 1);
+    Seconds(2.0);
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(EventSceneTest, OnlyTheNextReachedStackRewardCanBeTaken) {
+    OpenScene();
+    ASSERT_TRUE(Settle());
+    auto* info = Record<EventSlotInfo>(kSlot);
+    info->myRewardList.lstData = {
+        {{4, 1, 10, 100003, 1}, true}, {{4, 2, 20, 100005, 1}, false}, {{4, 3, 30, 100005, 2}, false}};
+    info->rewardMaxCount = 30;
+    info->SetMyStackCount(25);
+    info->remainEndSecond(3600);
+    SlotEventBoxUI* box = SlotEventBoxUI::Open(info);
+    ASSERT_NE(box, nullptr);
+    SlotRewardGroupUI* track = box->uiRewardGroup.get();
+    ASSERT_NE(track, nullptr);
+    ASSERT_EQ(track->lstItem.size(), 3u);
+    using Icon = SlotRewardItemUI::IconType;
+    EXPECT_EQ(track->lstItem[0]->type, Icon::COMPLETED);
+    EXPECT_EQ(track->lstItem[1]->type, Icon::POSSIBLE);
+    EXPECT_EQ(track->lstItem[2]->type, Icon::IMPOSSIBLE);
+    EXPECT_EQ(Sprite(track->lstItem[1]->img_Icon), "E_SLOT_ICON_002");
+    EXPECT_TRUE(track->lstItem[1]->fx_Icon->activeSelf());
+    // A track of no length keeps its gauge empty.
+    info->rewardMaxCount = 0;
+    box->Apply(info);
+    EXPECT_FLOAT_EQ(track->uiSlider->value(), 0.0f);
 }
 
 }  // namespace
