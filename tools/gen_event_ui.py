@@ -44,7 +44,7 @@ def button(method):
 
 
 def text_node(name, pos, size, font=20, color=(1, 1, 1, 1), align="MiddleCenter", text="", anchor=(0.5, 0.5)):
-    return node(name, rect(pos, size, anchor), [label(font, color, align, text)])
+    return node(name, rect(pos, size, anchor, pivot=anchor), [label(font, color, align, text)])
 
 
 def vertical(spacing=8):
@@ -105,14 +105,14 @@ BANNER_COLORS = {"Banner_Victory": (0.45, 0.16, 0.14, 1), "Banner_Quest": (0.14,
 
 
 def banner(name, color):
-    return node(name, rect(size=(1040, 130)),
-                [{"type": "LayoutElement", "preferredWidth": 1040, "preferredHeight": 130}, button("OnClickBanner"),
+    return node(name, rect(size=(1040, 110)),
+                [{"type": "LayoutElement", "preferredWidth": 1040, "preferredHeight": 110}, button("OnClickBanner"),
                  {"type": "EventBannerItemUI", "sprite_Banner": "Picture", "atals_State": "State/Icon",
                   "label_Title": "Title", "label_Desc": "Desc", "label_Timer": "Timer/Text",
                   "label_State": "State/Text", "go_Timer": "Timer", "stateGroup": "State"}],
                 [node("Picture", FULL, [texture(color, True)]),
-                 text_node("Title", (30, -30), (700, 40), 30, (1, 1, 1, 1), "MiddleLeft", anchor=(0, 1)),
-                 text_node("Desc", (30, -80), (760, 60), 20, (0.9, 0.9, 0.9, 1), "UpperLeft", anchor=(0, 1)),
+                 text_node("Title", (30, -14), (700, 40), 30, (1, 1, 1, 1), "MiddleLeft", anchor=(0, 1)),
+                 text_node("Desc", (30, -60), (760, 40), 20, (0.9, 0.9, 0.9, 1), "UpperLeft", anchor=(0, 1)),
                  node("Timer", rect((-20, 20), (300, 36), (1, 0), pivot=(1, 0)), [image((0, 0, 0, 0.5))],
                       [node("Text", FULL, [label(18, (1, 0.9, 0.5, 1))])]),
                  node("State", rect((-20, 20), (220, 44), (1, 0), pivot=(1, 0)), [image((0, 0, 0, 0.6))],
@@ -228,13 +228,13 @@ def quest_row():
                   "newGroup": "New", "clearGroup": "Clear"},
                  {"type": "LayoutElement", "preferredWidth": 880, "preferredHeight": 110}],
                 [node("BG", FULL, [image((0.18, 0.2, 0.28, 1))]),
-                 text_node("Desc", (170, -28), (520, 36), 22, (1, 1, 1, 1), "MiddleLeft", anchor=(0, 1)),
+                 text_node("Desc", (150, -12), (520, 36), 22, (1, 1, 1, 1), "MiddleLeft", anchor=(0, 1)),
                  node("Gauge", rect((430, -70), (520, 16), (0, 1)),
                       [{"type": "Slider", "minValue": 0, "maxValue": 1, "fillRect": "Gauge/Fill",
                         "interactable": False}, image((0.1, 0.1, 0.12, 1))],
                       [node("Fill", FULL, [image((0.3, 0.75, 0.4, 1))])]),
                  node("Lines", rect((430, -92), (330, 10), (0, 1)), [], lines, active=False),
-                 text_node("Progress", (-140, -28), (140, 32), 20, (1, 0.9, 0.5, 1), anchor=(1, 1)),
+                 text_node("Progress", (-150, -12), (140, 32), 20, (1, 0.9, 0.5, 1), anchor=(1, 1)),
                  node("Reward", rect((80, 0), (100, 100), (0, 0.5))),
                  node("New", rect((-70, -10), (110, 44), (1, 0.5)), [image((0.8, 0.5, 0.1, 1), True),
                                                                     button("OnClickRecvItem")],
