@@ -2,7 +2,8 @@
 """Writes the event screens' UI templates: the event scene's root and main panel, the event
 banners (content/UI/EventBanner), the victory and quest boxes with their rows, the reset price
 panel, the events' reward icon (content/UI/Common/IconResc/EventRescUI) and the slot event's box,
-stack reward box and spin presentation (content/UI/SlotEvent)."""
+stack reward box and spin presentation (content/UI/SlotEvent), and the seasonal event's box and
+reward menu (content/UI/SeasonalEvent)."""
 import json
 import os
 import sys
@@ -342,6 +343,123 @@ def slot_reels():
     return tree
 
 
+def seasonal_box():
+    motions = [node("Motion%d" % i, rect((0, 0), (200, 200)), [image(c)], active=False)
+               for i, c in enumerate([(0.6, 0.4, 0.3, 1), (0.7, 0.5, 0.3, 1), (0.8, 0.6, 0.3, 1), (0.9, 0.7, 0.3, 1),
+                                      (1, 0.8, 0.3, 1)])]
+    def mark(name, pos, color, active=True):
+        return node(name, rect(pos, (36, 36)), [image(color)], active=active)
+    chef = node("Chef", rect((0, 60), (420, 260)),
+                [{"type": "SeasonalChefMotionUI",
+                  "lstMotions": [{"object": "Chef/Motions/Motion%d" % i} for i in range(5)],
+                  "sprite_NorDimIcon": "Chef/Nor/Dim", "sprite_NorDoneIcon": "Chef/Nor/Done",
+                  "sprite_NorLockIcon": "Chef/Nor/Lock", "sprite_NorArrowIcon": "Chef/Nor/Arrow",
+                  "sprite_SpcDimIcon": "Chef/Spc/Dim", "sprite_SpcDoneIcon": "Chef/Spc/Done",
+                  "sprite_SpcLockIcon": "Chef/Spc/Lock", "sprite_SpcArrowIcon": "Chef/Spc/Arrow"},
+                 button("OnClickRewardMenu")],
+                [node("Motions", rect(size=(200, 200)), [], motions),
+                 node("Nor", rect((-170, 0), (60, 200)), [button("OnClickAutoNormal")],
+                      [mark("Dim", (0, 40), (0.4, 0.4, 0.4, 1)), mark("Arrow", (0, 40), (1, 0.8, 0.2, 1), False),
+                       mark("Done", (0, -10), (0.3, 0.8, 0.4, 1), False), mark("Lock", (0, -60), (0.5, 0.2, 0.2, 1))]),
+                 node("Spc", rect((170, 0), (60, 200)), [button("OnClickAutoSpecial")],
+                      [mark("Dim", (0, 40), (0.4, 0.4, 0.4, 1)), mark("Arrow", (0, 40), (1, 0.8, 0.2, 1), False),
+                       mark("Done", (0, -10), (0.3, 0.8, 0.4, 1), False), mark("Lock", (0, -60), (0.5, 0.2, 0.2, 1))])])
+    return node("SeasonalEventBoxUI", FULL,
+                [{"type": "SeasonalEventBoxUI", "tex_EventBG": "BG", "sprite_NotiIcon": "Noti",
+                  "label_TakeCount": "Noti/Text", "timerGroup": "Timer", "timerUI": "Timer/Text",
+                  "uiChefMotion": "Chef",
+                  "uiGaugeGroup": {"slider_Point": "Gauge/Bar", "label_SituationValue": "Gauge/Value",
+                                   "label_CurrStepNo": "Gauge/Curr", "label_NextStepNo": "Gauge/Next",
+                                   "sprite_NextIcon": "Gauge/NextIcon"},
+                  "uiBottomGroup": {"label_EventTitle": "Title", "label_EventDesc": "Desc",
+                                    "button_NorAction": "Normal", "itemResc_NorIcon": "Normal/Icon",
+                                    "label_NorCost": "Normal/Cost", "button_SpcAction": "Special",
+                                    "sprite_SpcIcon": "Special/Icon", "label_SpcCost": "Special/Cost"}}],
+                [node("Dim", FULL, [image((0, 0, 0, 0.6), True)]),
+                 node("BG", rect(size=(980, 760)), [texture((0.15, 0.3, 0.18, 1), True)]),
+                 text_node("Title", (0, 330), (900, 44), 30, (1, 0.85, 0.3, 1)),
+                 text_node("Desc", (0, 285), (900, 40), 18, (0.9, 0.9, 0.9, 1)),
+                 node("Timer", rect((0, 245), (380, 30)), [image((0, 0, 0, 0.5))],
+                      [node("Text", FULL, [label(18, (1, 0.9, 0.5, 1))])]),
+                 chef,
+                 node("Noti", rect((200, 180), (40, 40)), [image((0.8, 0.2, 0.2, 1))],
+                      [node("Text", FULL, [label(20)])], active=False),
+                 node("Gauge", rect((0, -130), (860, 90)), [],
+                      [text_node("Curr", (-380, 20), (140, 30), 20, (1, 0.9, 0.5, 1)),
+                       node("Bar", rect((0, 20), (560, 22)),
+                            [{"type": "Slider", "minValue": 0, "maxValue": 1, "fillRect": "Gauge/Bar/Fill",
+                              "interactable": False}, image((0.08, 0.1, 0.08, 1))],
+                            [node("Fill", FULL, [image((0.95, 0.6, 0.2, 1))])]),
+                       node("NextIcon", rect((330, 20), (30, 30)), [image((1, 0.85, 0.3, 1))]),
+                       text_node("Next", (400, 20), (140, 30), 20, (1, 0.9, 0.5, 1)),
+                       text_node("Value", (0, -20), (300, 30), 20)]),
+                 node("Normal", rect((-200, -270), (320, 90)), [image((0.25, 0.45, 0.25, 1), True),
+                                                                button("OnClickNormalAction")],
+                      [node("Icon", rect((-100, 0), (70, 70)), [{"type": "ItemRescUI"}]),
+                       node("Cost", rect((40, 0), (180, 40)), [label(24)])]),
+                 node("Special", rect((200, -270), (320, 90)), [image((0.55, 0.4, 0.1, 1), True),
+                                                                button("OnClickSpecialAction")],
+                      [node("Icon", rect((-100, 0), (50, 50)), [image((1, 0.85, 0.2, 1)), {"type": "AtlasImage"}]),
+                       node("Cost", rect((40, 0), (180, 40)), [label(24)])]),
+                 node("Close", rect((460, 350), (44, 44)), [image((0.5, 0.2, 0.2, 1), True), button("OnClose")],
+                      [node("X", FULL, [label(24, text="X")])])])
+
+
+def seasonal_menu_row():
+    def track(name, x):
+        return node(name, rect((x, 0), (330, 90)), [{"type": "CanvasGroup"}],
+                    [node("BG", rect((-120, 0), (80, 80)), [image((0.3, 0.3, 0.2, 1)), {"type": "AtlasImage"}]),
+                     node("Icon", rect((-120, 0), (70, 70)), [{"type": "ItemRescUI"}]),
+                     node("Detail", rect((-90, 30), (22, 22)), [image((0.3, 0.6, 1, 1))], active=False),
+                     node("Count", rect((-20, -20), (120, 30)), [], [node("Text", FULL, [label(18)])]),
+                     node("Take", rect((90, 0), (110, 44)), [image((0.8, 0.5, 0.1, 1), True),
+                                                            button("OnClick%sTake" % ("Normal" if x < 0 else "Special"))],
+                          [node("Text", FULL, [label(18)])], active=False),
+                     node("Complete", rect((90, 0), (110, 44)), [image((0.1, 0.3, 0.1, 0.8))],
+                          [node("Text", FULL, [label(18, (0.6, 1, 0.6, 1), text="DONE")])], active=False),
+                     node("Lock", rect((90, 0), (110, 44)), [image((0.3, 0.1, 0.1, 0.9))],
+                          [node("Text", FULL, [label(18, (0.9, 0.6, 0.6, 1), text="LOCKED")])], active=False)])
+    def refs(name):
+        return {"itemCanvasGroup": name, "sprite_ItemBG": name + "/BG", "itemResc_Icon": name + "/Icon",
+                "button_Detail": name + "/Detail", "rootItemCount": name + "/Count",
+                "label_ItemCount": name + "/Count/Text", "label_TakeDesc": name + "/Take/Text",
+                "sprite_TakeIcon": name + "/Take", "sprite_Complete": name + "/Complete",
+                "sprite_LockIcon": name + "/Lock"}
+    return node("SeasonalEventMenuRewardItemUI", rect(size=(860, 100)),
+                [{"type": "SeasonalEventMenuRewardItemUI", "label_StepNo": "Step", "sprite_StepBG": "BG",
+                  "uiNormalReward": refs("Normal"), "uiSpecialReward": refs("Special")},
+                 {"type": "LayoutElement", "preferredWidth": 860, "preferredHeight": 100}],
+                [node("BG", FULL, [image((0.18, 0.2, 0.26, 1)), {"type": "AtlasImage"}]),
+                 text_node("Step", (-370, 0), (110, 40), 22, (1, 0.85, 0.3, 1)),
+                 track("Normal", -110), track("Special", 250)])
+
+
+def seasonal_menu():
+    return node("SeasonalEventMenuBoxUI", FULL,
+                [{"type": "SeasonalEventMenuBoxUI", "label_boxTitle": "Title", "label_NorDesc": "Head/Normal",
+                  "label_SpcDesc": "Head/Special", "rootContents": "Scroll/Content",
+                  "uiTitleGroup": {"label_Title": "Buy/Title", "label_Desc": "Buy/Desc",
+                                   "button_SpecialBuy": "Buy/Button", "label_SpecialBuy": "Buy/Button/Text",
+                                   "sprite_BuyComplete": "Buy/Done", "label_BuyComplete": "Buy/Done/Text"}}],
+                [node("Dim", FULL, [image((0, 0, 0, 0.6), True)]),
+                 node("Frame", rect(size=(940, 760)), [image((0.11, 0.13, 0.19, 1), True)]),
+                 text_node("Title", (0, 340), (600, 44), 30, (1, 0.85, 0.3, 1)),
+                 node("Buy", rect((0, 255), (880, 110)), [image((0.2, 0.16, 0.1, 1))],
+                      [text_node("Title", (-230, 25), (380, 34), 22, (1, 0.85, 0.3, 1)),
+                       text_node("Desc", (-230, -20), (400, 50), 16, (0.9, 0.9, 0.9, 1)),
+                       node("Button", rect((280, 0), (220, 60)), [image((0.6, 0.3, 0.1, 1), True),
+                                                                  button("OnClickSpecialBuy")],
+                            [node("Text", FULL, [label(22)])]),
+                       node("Done", rect((280, 0), (220, 60)), [image((0.1, 0.3, 0.1, 0.8))],
+                            [node("Text", FULL, [label(22, (0.6, 1, 0.6, 1))])], active=False)]),
+                 node("Head", rect((0, 180), (880, 30)), [],
+                      [text_node("Normal", (-110, 0), (200, 30), 20), text_node("Special", (250, 0), (200, 30), 20)]),
+                 node("Scroll", rect((0, -120), (880, 560)), [image((0.08, 0.09, 0.13, 1))],
+                      [node("Content", rect((0, 0), (880, 0), (0.5, 1), pivot=(0.5, 1)), [vertical(4), fitter()])]),
+                 node("Close", rect((440, 350), (44, 44)), [image((0.5, 0.2, 0.2, 1), True), button("OnClose")],
+                      [node("X", FULL, [label(24, text="X")])])])
+
+
 def main():
     write("Event/EventSceneUI.json", scene_ui())
     write("Event/EventMainSceneUI.json", main_panel())
@@ -358,6 +476,9 @@ def main():
     write("SlotEvent/SlotRewardItemUI.json", slot_reward_icon())
     write("SlotEvent/SlotRewardBoxUI.json", slot_reward_box())
     write("SlotEvent/EffectSlotEventAniUI.json", slot_reels())
+    write("SeasonalEvent/SeasonalEventBoxUI.json", seasonal_box())
+    write("SeasonalEvent/SeasonalEventMenuBoxUI.json", seasonal_menu())
+    write("SeasonalEvent/SeasonalEventMenuRewardItemUI.json", seasonal_menu_row())
     return 0
 
 

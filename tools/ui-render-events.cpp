@@ -14,10 +14,12 @@
 #include "screens/content/EventSceneProtocol.h"
 #include "screens/content/EventSlotInfo.h"
 #include "screens/content/EventVictoryInfo.h"
+#include "screens/content/SeasonalEventBoxUI.h"
 #include "screens/content/SlotEventBoxUI.h"
 #include "screens/shop/items/ItemComponentTypes.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
+#include "ui/MainUI.h"
 
 namespace {
 
@@ -114,6 +116,19 @@ bool OpenEventScreen(const std::string& name) {
         info.remainEnd = 2 * kDay;
         info.quests = {{201, 3, 3, 1}, {202, 10, 7, 0}, {203, 5, 5, 0}, {204, 1, 0, 0}};
         main->OnOpenQuestBoxUI(EventManager::Inst().ApplyQuestInfo(info));
+        return true;
+    }
+    if (name == "events-seasonal" || name == "events-seasonal-menu") {
+        SeasonInfoAnswer info;
+        info.uid = 103;
+        info.tid = 3;
+        info.totalPoint = 330;
+        info.remainEnd = kDay + 600;
+        info.steps = {{1, 2, 0}, {2, 1, 0}};
+        main->OnOpenSeasonalEventBox(EventManager::Inst().ApplySeasonInfo(info));
+        if (name == "events-seasonal-menu")
+            if (auto* box = MainUI::GetUI<SeasonalEventBoxUI>(UI::SeasonalEventBoxUI))
+                box->OnClickRewardMenu();
         return true;
     }
     if (name == "events-slot" || name == "events-slot-spin") {

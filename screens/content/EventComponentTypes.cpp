@@ -11,6 +11,10 @@
 #include "screens/content/EventSceneUI.h"
 #include "screens/content/EventVictoryBoxUI.h"
 #include "screens/content/EventVictoryRewardItemUI.h"
+#include "screens/content/SeasonalChefMotionUI.h"
+#include "screens/content/SeasonalEventBoxUI.h"
+#include "screens/content/SeasonalEventMenuBoxUI.h"
+#include "screens/content/SeasonalEventMenuRewardItemUI.h"
 #include "screens/content/SlotEventBoxUI.h"
 #include "screens/content/SlotItemUI.h"
 #include "screens/content/SlotListGroupUI.h"
@@ -29,6 +33,10 @@ void EventComponentTypes::Register() {
     ComponentTypes::Register<EventResetCostUI>("EventResetCostUI");
     ComponentTypes::Register<EventQuestBoxUI>("EventQuestBoxUI");
     ComponentTypes::Register<EventQuestListItemUI>("EventQuestListItemUI");
+    ComponentTypes::Register<SeasonalEventBoxUI>("SeasonalEventBoxUI");
+    ComponentTypes::Register<SeasonalChefMotionUI>("SeasonalChefMotionUI");
+    ComponentTypes::Register<SeasonalEventMenuBoxUI>("SeasonalEventMenuBoxUI");
+    ComponentTypes::Register<SeasonalEventMenuRewardItemUI>("SeasonalEventMenuRewardItemUI");
     ComponentTypes::Register<SlotEventBoxUI>("SlotEventBoxUI");
     ComponentTypes::Register<SlotItemUI>("SlotItemUI");
     ComponentTypes::Register<SlotListGroupUI>("SlotListGroupUI");

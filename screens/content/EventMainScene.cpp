@@ -14,6 +14,7 @@
 #include "screens/content/EventSlotInfo.h"
 #include "screens/content/EventVictoryBoxUI.h"
 #include "screens/content/EventVictoryInfo.h"
+#include "screens/content/SeasonalEventBoxUI.h"
 #include "screens/content/SlotEventBoxUI.h"
 #include "ui/AppScene.h"
 #include "ui/MainTopUI.h"
@@ -98,8 +99,17 @@ void EventMainScene::OnOpenQuestBoxUI(EventQuestInfo* info) {
 
 void EventMainScene::OnOpenSeasonalEventBox(EventSeasonalInfo* info) {
     if (!info) return;
+    SeasonalEventBoxUI* box = SeasonalEventBoxUI::OpenBox(info);
+    if (!box) return;
     seasonalUID = info->eventUID;
     seasonalTID = info->eventTID();
+    box->onNoramlAction = [this] { OnSeasonalNormalAction(); };
+    box->onSpecialAction = [this] { OnSeasonalSpecialAction(); };
+    box->onTakeReward = [this](const SeasonalRewardData& row, bool special) {
+        OnSeasonalTakeReward(row, special);
+    };
+    box->onSpecialBuy = [this] { OnSeasonalSpecialBuy(); };
+    box->onAutoReward = [this](SeasonalEvent::RewardType type) { OnAutoReward(type); };
 }
 
 void EventMainScene::OnOpenSlotEventBox(EventSlotInfo* info) {

@@ -19,6 +19,8 @@
 #include "screens/content/EventVictoryBoxUI.h"
 #include "screens/content/EventVictoryInfo.h"
 #include "screens/content/LeagueSearchUI.h"
+#include "screens/content/SeasonalEventBoxUI.h"
+#include "screens/content/SeasonalEventMenuBoxUI.h"
 #include "screens/content/SlotEventBoxUI.h"
 #include "screens/content/SlotRewardBoxUI.h"
 #include "screens/login/DataGlobalProtocol.h"
@@ -281,6 +283,7 @@ bool EventSceneProtocol::OnRecvSeasonal(std::uint16_t pType, PacketRead& reader)
             const Net::Result result = GProtocol::OnRecv_A_EVENT_UPDATE_SEASON(reader, answer);
             events.ApplySeasonUpdate(answer);
             if (!result.isOK()) return SeasonFailed(result), true;
+            SeasonalEventBoxUI::RefreshAddPoint();
             MainTopUI::RefreshMoney();
             return true;
         }
@@ -292,6 +295,9 @@ bool EventSceneProtocol::OnRecvSeasonal(std::uint16_t pType, PacketRead& reader)
                 if (main) main->isMenuReward = false;
                 return Failed("A_EVENT_REWARD_SEASON", result, 908011, 908013), true;
             }
+            // Closed first: a reward without a box finishes at once and shows them again.
+            SeasonalEventBoxUI::CloseBox();
+            SeasonalEventMenuBoxUI::CloseBox();
             ItemManager::Inst().UpdateExecItemOpen(answer.itemBoxKey, [weak = weak_from_this()] {
                 if (auto self = weak.lock()) self->OnSeasonalItemOpenFinish();
             });
@@ -301,7 +307,9 @@ bool EventSceneProtocol::OnRecvSeasonal(std::uint16_t pType, PacketRead& reader)
             SpecialUnlockAnswer answer;
             const Net::Result result = GProtocol::OnRecv_A_EVENT_SPECIAL_UNLOCK_SEASON(reader, answer);
             events.ApplySpecialUnlock(answer);
-            if (!result.isOK()) Failed("A_EVENT_SPECIAL_UNLOCK_SEASON", result, 908011, 908013);
+            if (!result.isOK()) return Failed("A_EVENT_SPECIAL_UNLOCK_SEASON", result, 908011, 908013), true;
+            SeasonalEventBoxUI::Refresh(true);
+            SeasonalEventMenuBoxUI::Refresh(true);
             return true;
         }
         default:
@@ -364,7 +372,10 @@ void EventSceneProtocol::OnRewardFinish(int eventUID) {
 void EventSceneProtocol::OnSeasonalItemOpenFinish() {
     MainTopUI::RefreshMoney();
     Notice(951001);
-    if (EventMainScene* main = mainScene()) main->isMenuReward = false;
+    SeasonalEventBoxUI::Refresh(true);
+    EventMainScene* main = mainScene();
+    if (main && main->isMenuReward) SeasonalEventMenuBoxUI::Refresh(true);
+    if (main) main->isMenuReward = false;
 }
 
 void EventSceneProtocol::OnSlotItemOpenFinish() {

@@ -43,6 +43,9 @@
 #include "screens/content/EventVictoryBoxUI.h"
 #include "screens/content/EventVictoryInfo.h"
 #include "screens/content/EventVictoryRewardItemUI.h"
+#include "screens/content/SeasonalEventBoxUI.h"
+#include "screens/content/SeasonalEventMenuBoxUI.h"
+#include "screens/content/SeasonalEventMenuRewardItemUI.h"
 #include "screens/content/SlotEventBoxUI.h"
 #include "screens/content/SlotItemUI.h"
 #include "screens/content/SlotRewardGroupUI.h"
@@ -376,12 +379,19 @@ TEST_F(EventSceneTest, SeasonalActionsMoveTheStepTrackAndAReachedStepPaysItsRewa
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(main()->seasonalInfo(), info);
     // Step 1 needs 120 points; each normal action costs one action item.
+    auto* box = MainUI::GetUI<SeasonalEventBoxUI>(UI::SeasonalEventBoxUI);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isActive());
+    EXPECT_EQ(box->uiGaugeGroup.label_CurrStepNo->text(), Manage::Utility::GetStringFormat(951003, 1));
+    EXPECT_TRUE(box->uiBottomGroup.button_NorAction->interactable());
     int actions = 0;
     while (info->totalPoint < 120 && actions < 30) {
-        main()->OnSeasonalNormalAction();
+        box->OnClickNormalAction();
         ASSERT_TRUE(Settle());
         ++actions;
     }
+    EXPECT_EQ(box->uiGaugeGroup.label_CurrStepNo->text(), Manage::Utility::GetStringFormat(951003, 2));
+    EXPECT_TRUE(box->sprite_NotiIcon->activeSelf()) << "a reward waits";
     ASSERT_GE(info->totalPoint, 120);
     EXPECT_GT(info->addPoint, 0);
     EXPECT_EQ(InvenManager::Inst().GetItemCount(200001), 30 - actions);
@@ -389,9 +399,24 @@ TEST_F(EventSceneTest, SeasonalActionsMoveTheStepTrackAndAReachedStepPaysItsRewa
     ASSERT_TRUE(step1->norRewardInfo.IsTake());
     EXPECT_FALSE(step1->spcRewardInfo.IsTake()) << "the special track is locked";
 
-    main()->OnSeasonalTakeReward(*step1, false);
+    // The menu: the first step's normal reward waits, the special track is locked.
+    box->OnClickRewardMenu();
+    auto* menu = MainUI::GetUI<SeasonalEventMenuBoxUI>(UI::SeasonEventMenuBoxUI);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->lstItem.size(), 10u);
+    SeasonalEventMenuRewardItemUI* row = menu->lstItem[0].get();
+    EXPECT_TRUE(row->uiNormalReward.sprite_TakeIcon->activeSelf());
+    EXPECT_TRUE(row->uiSpecialReward.sprite_LockIcon->activeSelf());
+    EXPECT_TRUE(menu->uiTitleGroup.button_SpecialBuy->activeSelf());
+    EXPECT_TRUE(menu->lstItem[5]->uiNormalReward.dimmed) << "a later step";
+    row->OnClickSpecialTake();
+    EXPECT_FALSE(Packet::IsLock(PROTOCOL_TYPE::R_EVENT_REWARD_SEASON)) << "nothing to take on a locked track";
+    row->OnClickNormalTake();
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(step1->norRewardInfo.IsComplete());
+    EXPECT_TRUE(box->isActive()) << "shown again once the reward is had";
+    EXPECT_TRUE(menu->isActive());
+    EXPECT_TRUE(menu->lstItem[0]->uiNormalReward.sprite_Complete->activeSelf());
     EXPECT_EQ(NoticeText(), Manage::Utility::GetString(951001));
     EXPECT_EQ(Money(MoneyType::Gold), 10500);
     // Taken once only.
@@ -399,6 +424,11 @@ TEST_F(EventSceneTest, SeasonalActionsMoveTheStepTrackAndAReachedStepPaysItsRewa
     ASSERT_TRUE(Settle());
     EXPECT_EQ(NoticeText(), Manage::Utility::GetString(908013));
     EXPECT_EQ(Money(MoneyType::Gold), 10500);
+    // The special track is sold for real money, which the local server never takes.
+    menu->OnClickSpecialBuy();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(NoticeText(), Manage::Utility::GetString(908013));
+    EXPECT_FALSE(info->isSpecialBuy());
 }
 
 TEST_F(EventSceneTest, SlotSpinsAreFreeThenGoldThenDiamondsAndTheStackPaysItsRewardsInOrder) {
