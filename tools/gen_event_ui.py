@@ -296,7 +296,8 @@ def slot_box():
                  spin("Free", (0.2, 0.5, 0.25, 1), True, True),
                  spin("Gold", (0.55, 0.45, 0.1, 1), False, True),
                  spin("Dia", (0.2, 0.35, 0.6, 1), False, True),
-                 node("List", rect((380, -300), (160, 56)), [image((0.3, 0.3, 0.4, 1), True)],
+                 node("List", rect((380, -300), (160, 56)), [image((0.3, 0.3, 0.4, 1), True),
+                                                             button("OnClickListView")],
                       [node("Text", FULL, [label(20)])]),
                  node("Close", rect((460, 350), (44, 44)), [image((0.5, 0.2, 0.2, 1), True), button("OnClose")],
                       [node("X", FULL, [label(24, text="X")])])])
@@ -460,6 +461,35 @@ def seasonal_menu():
                       [node("X", FULL, [label(24, text="X")])])])
 
 
+def slot_view_item():
+    return node("SlotViewItem", rect(size=(800, 90)),
+                [{"type": "SlotViewItem", "label_RareName": "Rare", "label_NormalName": "Normal",
+                  "label_Percent": "Chance/Text", "label_ItemValue": "Count", "img_BG": "BG", "img_ItemBG": "ItemBG",
+                  "img_ProbabilityBG": "Chance", "btn_Detail": "Detail", "itemUI": "Icon"},
+                 {"type": "LayoutElement", "preferredWidth": 800, "preferredHeight": 90}],
+                [node("BG", FULL, [image((0.18, 0.2, 0.28, 1)), {"type": "AtlasImage"}]),
+                 node("ItemBG", rect((-340, 0), (80, 80)), [image((0.3, 0.26, 0.4, 1)), {"type": "AtlasImage"}]),
+                 node("Icon", rect((-340, 0), (70, 70)), [{"type": "ItemRescUI"}]),
+                 text_node("Rare", (-120, 10), (300, 30), 22, (1, 0.8, 0.3, 1), "MiddleLeft"),
+                 text_node("Normal", (-120, 10), (300, 30), 22, (1, 1, 1, 1), "MiddleLeft"),
+                 text_node("Count", (-120, -22), (300, 26), 18, (0.8, 0.8, 0.8, 1), "MiddleLeft"),
+                 node("Chance", rect((250, 0), (160, 50)), [image((0.3, 0.2, 0.4, 1)), {"type": "AtlasImage"}],
+                      [node("Text", FULL, [label(22, (1, 0.9, 0.5, 1))])]),
+                 node("Detail", rect((360, 0), (40, 40)), [image((0.3, 0.6, 1, 1), True), button("OnClickDetail")],
+                      [node("Text", FULL, [label(18, text="i")])], active=False)])
+
+
+def slot_list_box():
+    return node("SlotListViewBoxUI", FULL,
+                [{"type": "SlotListViewBoxUI", "label_Close": "Close/Text", "itemRoot": "Scroll/Content"}],
+                [node("Dim", FULL, [image((0, 0, 0, 0.6), True)]),
+                 node("Frame", rect(size=(860, 760)), [image((0.11, 0.13, 0.19, 1), True)]),
+                 node("Scroll", rect((0, 30), (820, 620)), [image((0.08, 0.09, 0.13, 1))],
+                      [node("Content", rect((0, 0), (820, 0), (0.5, 1), pivot=(0.5, 1)), [vertical(4), fitter()])]),
+                 node("Close", rect((0, -330), (220, 60)), [image((0.4, 0.2, 0.2, 1), True), button("OnClose")],
+                      [node("Text", FULL, [label(22)])])])
+
+
 def main():
     write("Event/EventSceneUI.json", scene_ui())
     write("Event/EventMainSceneUI.json", main_panel())
@@ -476,6 +506,8 @@ def main():
     write("SlotEvent/SlotRewardItemUI.json", slot_reward_icon())
     write("SlotEvent/SlotRewardBoxUI.json", slot_reward_box())
     write("SlotEvent/EffectSlotEventAniUI.json", slot_reels())
+    write("SlotEvent/SlotViewItem.json", slot_view_item())
+    write("SlotEvent/SlotListViewBoxUI.json", slot_list_box())
     write("SeasonalEvent/SeasonalEventBoxUI.json", seasonal_box())
     write("SeasonalEvent/SeasonalEventMenuBoxUI.json", seasonal_menu())
     write("SeasonalEvent/SeasonalEventMenuRewardItemUI.json", seasonal_menu_row())

@@ -18,9 +18,11 @@
 #include "screens/content/SlotEventBoxUI.h"
 #include "screens/content/SlotItemUI.h"
 #include "screens/content/SlotListGroupUI.h"
+#include "screens/content/SlotListViewBoxUI.h"
 #include "screens/content/SlotRewardBoxUI.h"
 #include "screens/content/SlotRewardGroupUI.h"
 #include "screens/content/SlotRewardItemUI.h"
+#include "screens/content/SlotViewItem.h"
 
 void EventComponentTypes::Register() {
     using engine::ComponentTypes;
@@ -44,4 +46,6 @@ void EventComponentTypes::Register() {
     ComponentTypes::Register<SlotRewardItemUI>("SlotRewardItemUI");
     ComponentTypes::Register<SlotRewardBoxUI>("SlotRewardBoxUI");
     ComponentTypes::Register<EffectSlotEventAniUI>("EffectSlotEventAniUI");
+    ComponentTypes::Register<SlotListViewBoxUI>("SlotListViewBoxUI");
+    ComponentTypes::Register<SlotViewItem>("SlotViewItem");
 }

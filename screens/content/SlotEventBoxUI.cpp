@@ -12,6 +12,7 @@
 #include "screens/content/EventManager.h"
 #include "screens/content/EventSlotInfo.h"
 #include "screens/content/SlotListGroupUI.h"
+#include "screens/content/SlotListViewBoxUI.h"
 #include "screens/content/SlotRewardBoxUI.h"
 #include "screens/content/SlotRewardGroupUI.h"
 #include "ui/MainUI.h"
@@ -49,6 +50,7 @@ void SlotEventBoxUI::Close() {
 
 void SlotEventBoxUI::Awake() {
     RegisterMethod("OnClickSpin", [this] { OnClickSpin(); });
+    RegisterMethod("OnClickListView", [this] { OnClickListView(); });
     RegisterMethod("OnClose", [this] { SetActive(false); });
 }
 
@@ -100,6 +102,11 @@ void SlotEventBoxUI::SetEnable(bool e, int remainPlayCount) {
 
 void SlotEventBoxUI::OnClickSpin() {
     if (onClickSpin) onClickSpin();
+}
+
+void SlotEventBoxUI::OnClickListView() {
+    const auto* info = dynamic_cast<const EventSlotInfo*>(EventManager::Inst().GetEventInfoByUID(eventUID));
+    if (info && info->slotList) SlotListViewBoxUI::Open(info->slotList->lstData);
 }
 
 void SlotEventBoxUI::OnOpenRewardBoxUI(int itemID, bool isDisabled) {

@@ -32,6 +32,8 @@ class SlotEventBoxUI : public UIBase, public engine::Authored {
     void Apply(EventSlotInfo* info);
     void SetEnable(bool e, int remainPlayCount);
     void OnClickSpin();
+    // The prize list of the event.
+    void OnClickListView();
     void OnOpenRewardBoxUI(int itemID, bool isDisabled);
     // Kept open (returning true) while the spin presentation plays over it.
     bool Shuts() override;

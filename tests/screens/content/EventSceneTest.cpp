@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -48,8 +49,10 @@
 #include "screens/content/SeasonalEventMenuRewardItemUI.h"
 #include "screens/content/SlotEventBoxUI.h"
 #include "screens/content/SlotItemUI.h"
+#include "screens/content/SlotListViewBoxUI.h"
 #include "screens/content/SlotRewardGroupUI.h"
 #include "screens/content/SlotRewardItemUI.h"
+#include "screens/content/SlotViewItem.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "server/EventService.h"
@@ -573,6 +576,50 @@ TEST_F(EventSceneTest, OnlyTheNextReachedStackRewardCanBeTaken) {
     info->rewardMaxCount = 0;
     box->Apply(info);
     EXPECT_FLOAT_EQ(track->uiSlider->value(), 0.0f);
+}
+
+TEST_F(EventSceneTest, ThePrizeListShowsRarePrizesFirstWithTheirChance) {
+    OpenScene();
+    ASSERT_TRUE(Settle());
+    auto* info = Record<EventSlotInfo>(kSlot);
+    ASSERT_NE(info->slotList, nullptr);
+    info->remainEndSecond(3600);
+    SlotEventBoxUI* box = SlotEventBoxUI::Open(info);
+    ASSERT_NE(box, nullptr);
+    box->OnClickListView();
+    auto* list = MainUI::GetUI<SlotListViewBoxUI>(UI::SlotListViewBoxUI);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->lstItem.size(), info->slotList->lstData.size());
+    EXPECT_EQ(list->lstData.front().type, SlotType::Rare);
+    EXPECT_EQ(list->lstData.back().type, SlotType::Normal);
+    EXPECT_EQ(info->slotList->lstData.front().type, SlotType::Normal)
+        << "the event's own list keeps its order";
+    for (const auto& row : list->lstItem) {
+        const SlotListData& data = row->data;
+        EXPECT_EQ(row->label_Percent->text(),
+                  Manage::Utility::GetStringFormat(970019, fmt::format("{0:.1f}", data.probability / 100.0)));
+        EXPECT_EQ(row->label_RareName->gameObject()->activeSelf(), data.type == SlotType::Rare);
+        // A box prize has its detail button; the shipped boxes are items 100003 and 100005.
+        EXPECT_EQ(row->btn_Detail->activeSelf(), data.itemUID == 100003 || data.itemUID == 100005)
+            << data.slotNum;
+    }
+}
+
+TEST_F(EventSceneTest, ABrokenOrUnknownEventListAnnouncesOnlyWhatTheTablesKnow) {
+    for (const char* list : {"{ not json", R"({"events": [{"uid": 7, "tid": 999, "endSeconds": 60},
+                                          {"uid": 7, "tid": 1}, {"uid": 8, "tid": 2, "endSeconds": 60}]})"}) {
+        engine::Resources::AddText("server/Events", list);
+        std::unique_ptr<EventService> other;
+        testsupport::LocalServer server(
+            [&](GameServer& s) { other = std::make_unique<EventService>(s, nullptr); });
+        engine::Resources::ClearOverrides();
+        if (list[0] == '{' && list[1] == ' ') {
+            EXPECT_TRUE(server.Logged("the event list \"server/Events\" is missing or malformed"));
+        } else {
+            EXPECT_TRUE(server.Logged("which the event table lacks: left out"));
+            EXPECT_TRUE(server.Logged("a repeated one: left out"));
+        }
+    }
 }
 
 }  // namespace
