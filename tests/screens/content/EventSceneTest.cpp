@@ -251,6 +251,41 @@ TEST_F(EventSceneTest, TheAnnouncedEventsAreRunningBannersAndTouchingOneJoinsAnd
     EXPECT_EQ(NoticeText(), Manage::Utility::GetString(908023));
 }
 
+TEST_F(EventSceneTest, BannerCountdownsRunningOutTogetherAskForTheListOnceAndNotJoinedOnesOnlyNotice) {
+    OpenScene();
+    ASSERT_TRUE(Settle());
+    // Two running events ending in a second, one to come and one ended, none joined.
+    EventList list;
+    list.events = {{101, 1, 1, 0, 1}, {102, 2, 1, 0, 1}, {105, 1, 0, 600, 1200}, {106, 2, 2, 0, 0}};
+    EventManager::Inst().Apply(list);
+    main()->ui->Reset();
+    main()->Apply();
+    EventMainSceneUI* panel = main()->ui.get();
+    ASSERT_EQ(panel->lstItem.size(), 4u);
+    EXPECT_EQ(panel->go_WaitBanner->transform()->childCount(), 1);
+    EXPECT_EQ(panel->go_EndBanner->transform()->childCount(), 1);
+    EXPECT_TRUE(Banner(106)->stateGroup->activeSelf());
+    EXPECT_EQ(Banner(106)->label_State->text(), Manage::Utility::GetString(908005));
+    Banner(105)->OnClickBanner();
+    EXPECT_EQ(NoticeText(), Manage::Utility::GetString(908024));
+    Banner(106)->OnClickBanner();
+    EXPECT_EQ(NoticeText(), Manage::Utility::GetString(908025));
+    EXPECT_FALSE(Packet::IsLock(PROTOCOL_TYPE::R_EVENT_JOIN));
+    // Both countdowns end in the same frame: one list request, and the list comes back whole.
+    int requests = 0;
+    const auto waiting = Net::GProtocol::onWaiting;
+    Net::GProtocol::onWaiting = [&](bool show) {
+        requests += show ? 1 : 0;
+        if (waiting) waiting(show);
+    };
+    Seconds(1.2);
+    Net::GProtocol::onWaiting = waiting;
+    EXPECT_EQ(requests, 1);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(EventManager::Inst().isSend);
+    EXPECT_EQ(main()->ui->lstItem.size(), 4u);
+}
+
 TEST_F(EventSceneTest, EventMatchesWinRewardsInOrderAndAResetRefillsTheTickets) {
     Join(kVictory);
     events->RecordMatch(key, kVictory, true);
