@@ -11,6 +11,7 @@
 #include "screens/content/EventSceneUI.h"
 #include "screens/content/EventVictoryBoxUI.h"
 #include "screens/content/EventVictoryRewardItemUI.h"
+#include "screens/content/LeagueSearchUI.h"
 #include "screens/content/SeasonalChefMotionUI.h"
 #include "screens/content/SeasonalEventBoxUI.h"
 #include "screens/content/SeasonalEventMenuBoxUI.h"
@@ -35,6 +36,8 @@ void EventComponentTypes::Register() {
     ComponentTypes::Register<EventResetCostUI>("EventResetCostUI");
     ComponentTypes::Register<EventQuestBoxUI>("EventQuestBoxUI");
     ComponentTypes::Register<EventQuestListItemUI>("EventQuestListItemUI");
+    // The victory event searches with the league's panel.
+    ComponentTypes::Register<LeagueSearchUI>("LeagueSearchUI");
     ComponentTypes::Register<SeasonalEventBoxUI>("SeasonalEventBoxUI");
     ComponentTypes::Register<SeasonalChefMotionUI>("SeasonalChefMotionUI");
     ComponentTypes::Register<SeasonalEventMenuBoxUI>("SeasonalEventMenuBoxUI");

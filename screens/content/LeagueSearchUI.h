@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/Routine.h"
 #include "engine/templates/Authored.h"
 #include "foundation/ExpireTimer.h"
 #include "net/LeagueMessages.h"
+#include "screens/content/EventVictoryBoxUI.h"
 #include "ui/UIBase.h"
 
 class EventInfo;
@@ -43,9 +45,18 @@ class LeagueSearchUI : public UIBase, public engine::Authored {
     std::function<void()> onStopSearch;
     ExpireTimer tTimer;
     bool isLeague = true;
-    engine::Handle<engine::GameObject> leagueGroup, eventGroup;
-    engine::Handle<engine::Text> label_Searching, label_Cancel, label_Timer, lable_LeaguePoint,
-        label_VicCount;
+    // The victory event's group: its next win and its challenge tickets, used first.
+    struct EventUI {
+        engine::Handle<engine::GameObject> eventGroup;
+        engine::Handle<engine::Text> label_Searching, label_Cancel, label_Timer, label_VicCount;
+        std::vector<EventVictoryBoxUI::TicketItemUI> ticketItemUI;
+    };
+
+    void SetChallengeTicket(int maxCount, int remainCount);
+
+    engine::Handle<engine::GameObject> leagueGroup;
+    engine::Handle<engine::Text> label_Searching, label_Cancel, label_Timer, lable_LeaguePoint;
+    EventUI eventUI;
     engine::Handle<Unit::LeagueBadgeUI> uiLeagueBadge;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -44,6 +44,7 @@
 #include "screens/content/EventVictoryBoxUI.h"
 #include "screens/content/EventVictoryInfo.h"
 #include "screens/content/EventVictoryRewardItemUI.h"
+#include "screens/content/LeagueSearchUI.h"
 #include "screens/content/SeasonalEventBoxUI.h"
 #include "screens/content/SeasonalEventMenuBoxUI.h"
 #include "screens/content/SeasonalEventMenuRewardItemUI.h"
@@ -244,6 +245,21 @@ TEST_F(EventSceneTest, TheAnnouncedEventsAreRunningBannersAndTouchingOneJoinsAnd
     EXPECT_EQ(Sprite(box->lstItem[0]->rewardAtlas), "EVENT_REWARD_004");
     EXPECT_TRUE(box->lstItem[4]->selectGroup->activeSelf()) << "the box opens on the highest reward";
     EXPECT_TRUE(box->button_GameStart->gameObject()->activeSelf());
+
+    // The search shows the event's next win and its tickets; the stop closes it.
+    box->OnClickSearch();
+    ASSERT_TRUE(Settle());
+    auto* search = MainUI::GetUI<LeagueSearchUI>(UI::LeagueSearchUI);
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->isActive());
+    EXPECT_FALSE(search->isLeague);
+    EXPECT_TRUE(search->eventUI.eventGroup->activeSelf());
+    EXPECT_FALSE(search->leagueGroup->activeSelf());
+    EXPECT_EQ(search->eventUI.label_VicCount->text(), Manage::Utility::GetStringFormat(908018, 1));
+    EXPECT_EQ(EventManager::Inst().selectVicEventUID, kVictory);
+    search->OnClickStopSearch();
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(search->isActive());
 
     // A second join is refused and leaves the record as it was.
     Net::GProtocol::OnSend_R_EVENT_JOIN(kVictory);
