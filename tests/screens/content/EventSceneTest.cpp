@@ -485,6 +485,30 @@ TEST_F(EventSceneTest, SeasonalActionsMoveTheStepTrackAndAReachedStepPaysItsRewa
     EXPECT_FALSE(info->isSpecialBuy());
 }
 
+TEST_F(EventSceneTest, AtTheLastStepNeitherActionIsSentAndTheNormalOneNeedsItsWholeCost) {
+    Join(kSeason);
+    auto* box = MainUI::GetUI<SeasonalEventBoxUI>(UI::SeasonalEventBoxUI);
+    ASSERT_NE(box, nullptr);
+    // Thirty action items for a cost of one: enabled; none: disabled.
+    EXPECT_TRUE(box->uiBottomGroup.button_NorAction->interactable());
+    InvenManager::Inst().FindItem(200001)->UseItemCount(30);
+    box->Apply(Record<EventSeasonalInfo>(kSeason));
+    EXPECT_FALSE(box->uiBottomGroup.button_NorAction->interactable());
+    // The ten steps need 2,100 points in all.
+    SeasonInfoAnswer answer;
+    answer.uid = kSeason;
+    answer.tid = 3;
+    answer.totalPoint = 2100;
+    answer.remainEnd = 600;
+    SeasonalEventBoxUI::OpenBox(EventManager::Inst().ApplySeasonInfo(answer));
+    EXPECT_EQ(box->uiGaugeGroup.label_NextStepNo->text(), Manage::Utility::GetString(951004));
+    EXPECT_FALSE(box->uiGaugeGroup.sprite_NextIcon->activeSelf());
+    box->OnClickNormalAction();
+    EXPECT_EQ(NoticeText(), Manage::Utility::GetString(951005));
+    box->OnClickSpecialAction();
+    EXPECT_FALSE(Packet::IsLock(PROTOCOL_TYPE::R_EVENT_UPDATE_SEASON));
+}
+
 TEST_F(EventSceneTest, SlotSpinsAreFreeThenGoldThenDiamondsAndTheStackPaysItsRewardsInOrder) {
     Join(kSlot);
     auto* info = Record<EventSlotInfo>(kSlot);
