@@ -33,8 +33,10 @@
 // "-wait", "-result", "-match-reward", "-goodplay-reward", "-addition-reward", "-total-reward": the
 // match's boards and end screens over a seeded match (see OpenMatchBoards); "shop": the shop's main
 // screen over the built-in goods; "shop-buy-box": the buy box of a gold box; "shop-package-detail":
-// the contents of a diamond box; "quest-box", "quest-progress", "tutorial-guide", "tutorial-select": the
-// quest box over sample quests, a quest's progress notice as it fills, the tutorial guide's first and
+// the contents of a diamond box; "costume", "costume-rented", "costume-buy-box": the costume screen
+// (tools/ui-render-costume.h); "events-main", "events-victory", ...: the event screens (see
+// OpenEventScreen); "quest-box", "quest-progress", "tutorial-guide", "tutorial-select": the quest
+// box over sample quests, a quest's progress notice as it fills, the tutorial guide's first and
 // choice boxes. A template without a canvas of its own is placed on a full-screen
 // overlay canvas. The world runs S seconds (default 0.5) first, so start-up work, layouts and tweens
 // settle.
@@ -154,6 +156,8 @@
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TableManager.h"
+#include "tools/ui-render-costume.h"
+#include "tools/ui-render-events.h"
 #include "tools/ui-render-league.h"
 #include "tools/ui-render-quests.h"
 #include "ui/AppMaster.h"
@@ -1021,10 +1025,14 @@ int main(int argc, char** argv) {
               : name == "shop-buy-box" ? OpenShopBuyBox()
                                        : OpenShopPackageDetail()))
             return 1;
+    } else if (name.starts_with("costume")) {
+        if (!OpenUiRoot() || !OpenCostumeScreen(name)) return 1;
     } else if (name.starts_with("quest-") || name.starts_with("tutorial-")) {
         if (!OpenUiRoot() || !OpenQuestScreen(name)) return 1;
     } else if (name.starts_with("league-")) {
         if (!OpenUiRoot() || !OpenLeagueScreen(name)) return 1;
+    } else if (name.starts_with("events-")) {
+        if (!OpenUiRoot() || !OpenEventScreen(name)) return 1;
     } else if (name.starts_with("break-")) {
         if (!OpenBreak(name)) return 1;
     } else if (!PlaceTemplate(name)) {

@@ -32,8 +32,11 @@
 #include "screens/management/PlayerDetailItemUI.h"
 #include "screens/management/PlayerDetailPopupUI.h"
 #include "screens/management/PlayerDetailStatusGroupUI.h"
+#include "screens/management/PlayerDragZone.h"
+#include "screens/management/PlayerGroupUI.h"
 #include "screens/management/PlayerInfoPopupUI.h"
 #include "screens/management/PlayerListGroupUI.h"
+#include "screens/management/PlayerLoadUI.h"
 #include "screens/management/RosterListItem.h"
 #include "screens/management/RosterMainSceneUI.h"
 #include "screens/management/RosterSceneUI.h"
@@ -44,6 +47,7 @@
 #include "screens/management/StatDetailItemUI.h"
 #include "screens/management/StatDetailPitcherGroupUI.h"
 #include "screens/management/StatDetailPopupUI.h"
+#include "screens/management/lobby.h"
 
 void ManagementComponentTypes::Register() {
     using engine::ComponentTypes;
@@ -90,4 +94,8 @@ void ManagementComponentTypes::Register() {
     ComponentTypes::Register<PlayerDetailDataGroupUI>("PlayerDetailDataGroupUI");
     ComponentTypes::Register<PlayerDetailItemGroupUI>("PlayerDetailItemGroupUI");
     ComponentTypes::Register<PlayerDetailItemUI>("PlayerDetailItemUI");
+    ComponentTypes::Register<PlayerGroupUI>("PlayerGroupUI");
+    ComponentTypes::Register<PlayerLoadUI>("PlayerLoadUI");
+    ComponentTypes::Register<PlayerDragZone>("PlayerDragZone");
+    ComponentTypes::Register<lobby>("lobby");
 }

@@ -63,6 +63,7 @@
 #include "screens/shop/items/TierupEventData.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
+#include "server/CostumeService.h"
 #include "server/LineupService.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/ItemTBL.h"
@@ -99,6 +100,8 @@ class LineupProtocolTest : public LineupFixture {
         local = std::make_unique<testsupport::LocalServer>([this](GameServer& server) {
             accounts = std::make_unique<AccountService>(server, "127.0.0.1");
             lineups = std::make_unique<LineupService>(server);
+            // A stopped clock: the rentals' days add up to the second.
+            costumes = std::make_unique<CostumeService>(server, [] { return std::int64_t{1'800'000'000}; });
         });
         SeedAccount();
         NetworkManager& net = NetworkManager::Inst();
@@ -225,6 +228,7 @@ class LineupProtocolTest : public LineupFixture {
         std::make_shared<testsupport::RecordingNetworkAction>();
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<LineupService> lineups;
+    std::unique_ptr<CostumeService> costumes;
     std::unique_ptr<testsupport::LocalServer> local;
     int userKey = 0;
     LineupScene* scene = nullptr;
