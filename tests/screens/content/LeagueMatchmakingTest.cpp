@@ -25,6 +25,7 @@
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"
+#include "net/Packet.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "screens/content/LeagueManager.h"
@@ -233,6 +234,24 @@ TEST_F(LeagueMatchmakingTest, TwoSearchingAccountsAreHandedOverToOneMatchWithBot
     EXPECT_NE(first.data.away.userKey, first.data.home.userKey);
     EXPECT_NE(first.data.awayIsUser, second.data.awayIsUser);
     EXPECT_NE(first.data.awayIsUser, first.data.homeIsUser);
+}
+
+TEST_F(LeagueMatchmakingTest, ASearchThatRunsOutAfterTheHandOverTellsTheLobbyAndTheMatchStillStarts) {
+    bool sent = false;
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run([&](LeagueClient& c) {
+        c.protocol->SearchStart();
+        ASSERT_TRUE(c.WaitFor(State::Found));
+        c.protocol->SearchStop();  // as the panel's countdown does when it ends
+        sent = Packet::IsLock(PROTOCOL_TYPE::R_LEAGUE_Q_EXIT);
+        c.WaitFor(State::Starting);
+    });
+    second.Run(SearchUntilStarting);
+    first.Join();
+    second.Join();
+    EXPECT_TRUE(sent);
+    EXPECT_TRUE(first.gameStarted);
+    EXPECT_TRUE(second.gameStarted);
 }
 
 TEST_F(LeagueMatchmakingTest, TheMatchServerAdmitsOnlyThePairedAccountsEachOnce) {
