@@ -752,6 +752,10 @@ void MatchProtocol::Recv_E_MATCH_END(PacketRead& reader) {
 bool MatchProtocol::ReopenControl(std::string_view event, bool needsControl) {
     if (state() == GS::ControlEnd) SetState(GS::Control);
     if (!needsControl || state() == GS::Control) return true;
+    // The other's fielding follows its catch in the same read, before this match has moved on
+    // from the received hit to the play on the field.
+    const GS now = state();
+    if (gameMgr->gameInfo->isReceiveHit && (now == GS::HitDirectingEnd || now == GS::Hit)) return true;
     engine::Log::Warning("{0} failed - Game Status : {1}", event, EnumToString(state()));
     return false;
 }
@@ -992,7 +996,9 @@ void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION runner,
 }
 
 void MatchProtocol::OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(Sim::OChangeToBaseInfo Info) {
-    if (!isDefenseControl() || !SendAllowed({GS::Control, GS::Throw}, "Send failed - Game Status : ")) return;
+    if (!isDefenseControl() ||
+        !SendAllowed({GS::Control, GS::Throw, GS::Hit}, "Send failed - Game Status : "))
+        return;
     PacketWriter w;
     Sim::PacketHandler::Write(w, Info);
     Send(AX::N_MATCH_ATTACKER_CHANGE_TOBASE, w);
