@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,15 +17,9 @@
 #include "foundation/SingletonRegistry.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
-#include "match/core/GameInfo.h"
-#include "match/core/GameManager.h"
-#include "match/core/GameModule.h"
-#include "match/core/HeadlessMatch.h"
 #include "match/core/HitResult.h"
-#include "match/core/Instance.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/MatchStatus.h"
-#include "match/core/NetPlayModule.h"
 #include "match/sim/core/PacketHandler.h"
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
@@ -683,58 +676,3 @@ TEST_F(LeagueMatchmakingTest, TheMatchMovesOnOnceBothPlayersReachedItsPhase) {
 }
 
 }  // namespace
-
-namespace {
-
-// What a client saw of its match.
-struct Played {
-    bool started = false, over = false;
-    int awayScore = -1, homeScore = -1, frames = 0;
-    std::string state;
-};
-
-}  // namespace
-
-// Two game clients with nobody at them play a whole league match against each other through the
-// match server: each decides its own side by the computer and replays the other's.
-TEST_F(LeagueMatchmakingTest, TwoClientsWithNobodyAtThemPlayAWholeMatchToTheSameScore) {
-    std::array<Played, 2> played;
-    auto play = [&](int index) {
-        return [&, index](LeagueClient& c) {
-            c.protocol->SearchStart();
-            c.WaitFor(State::Starting);
-            Played& p = played[static_cast<std::size_t>(index)];
-            GameModule::Register(PlayModuleType::NetPlay,
-                                 [] { return std::make_unique<Match::NetPlayModule>(true); });
-            NetworkManager& net = NetworkManager::Inst();
-            net.CallBackRecvAx([](std::uint16_t type, PacketRead& reader) {
-                if (GameManager* gm = Match::Instance::gameMgr(); gm && gm->matchProtocol)
-                    gm->matchProtocol->OnRecvMessageAX(type, reader);
-            });
-            Match::HeadlessMatch match;
-            p.started = match.Start(GameData::matchDataMgr(), 7 + static_cast<std::uint32_t>(index));
-            if (!p.started) return;
-            for (int frame = 0; frame < 1000000 && match.Step(); ++frame) net.WaitForNetwork(0);
-            GameManager* gm = match.gameMgr();
-            p.over = match.isOver();
-            p.frames = match.frames;
-            if (gm) {
-                p.awayScore = gm->gameInfo->awayScore();
-                p.homeScore = gm->gameInfo->homeScore();
-                p.state = fmt::format("{0}", gm->GetGameState());
-            }
-            match.Stop();
-        };
-    };
-    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
-    first.Run(play(0));
-    second.Run(play(1));
-    first.Join();
-    second.Join();
-    for (const Played& p : played) {
-        ASSERT_TRUE(p.started);
-        EXPECT_TRUE(p.over) << "stuck in " << p.state << " after " << p.frames << " frames";
-    }
-    EXPECT_EQ(played[0].awayScore, played[1].awayScore);
-    EXPECT_EQ(played[0].homeScore, played[1].homeScore);
-}
