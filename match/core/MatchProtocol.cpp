@@ -245,7 +245,9 @@ void MatchProtocol::Recv_E_MATCH_PITCH_INFO(PacketRead& reader) {
     info.SetStealBase(BaseType::Base_2, steals[0], delays[0]);
     info.SetStealBase(BaseType::Base_3, steals[1], delays[1]);
     info.SetStealBase(BaseType::Base_H, steals[2], delays[2]);
-    SetState(GS::ThrowStart);
+    // A pitch that comes before this client's batter is ready goes through the wait for it first,
+    // where the runners and the fielders get ready for it.
+    SetState(state() == GS::Ready2Hit ? GS::ThrowWait : GS::ThrowStart);
 }
 
 void MatchProtocol::Recv_E_MATCH_THROWEND(PacketRead& reader) {

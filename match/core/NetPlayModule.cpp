@@ -156,6 +156,9 @@ void NetPlayModule::OnEnterThrowWait() {
         if (attackTeam()->isAI()) act->batting.SetupBattingAI();
     } else if (defenseTeam()->isAI()) {
         ComputerPitch();
+    } else if (gameInfo()->pitchInfo.pitchTID > 0) {
+        // The other's pitch came while this client's batter still waited.
+        SetState(GS::ThrowStart);
     }
 }
 

@@ -422,6 +422,16 @@ TEST_F(MatchProtocolTest, TheOtherSidesPitchIsPlayedWithItsLureAndSteals) {
     }
 }
 
+TEST_F(MatchProtocolTest, APitchBeforeTheBatterIsReadyGoesThroughTheWaitForIt) {
+    PitchInfoBody pitch;
+    pitch.pitchTID = home().pitcher()->playerAttribute->GetFirstPitchTID();
+    Force(GS::Ready2Hit);
+    engine::LogCapture quiet;
+    Receive(AX::E_MATCH_PITCH_INFO, pitch.Write());
+    EXPECT_EQ(state(), GS::ThrowWait);
+    EXPECT_EQ(info().pitchTID(), pitch.pitchTID);
+}
+
 TEST_F(MatchProtocolTest, ABrokenPitchOrThrowEndChangesNothing) {
     PitchInfoBody pitch;
     pitch.pitchTID = home().pitcher()->playerAttribute->GetFirstPitchTID();

@@ -11,6 +11,7 @@
 #include "match/core/GameState.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/NetPlayModule.h"
+#include "match/core/PitchInfo.h"
 #include "match/core/PitchingPredictionData.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
@@ -103,6 +104,15 @@ TEST_F(NetPlayModuleTest, TheMainClientPitchesForTheAbsentDefenceAtOnce) {
 TEST_F(NetPlayModuleTest, WithoutTheDefenceHereThePitchIsAwaited) {
     Enter(GS::ThrowWait);
     EXPECT_EQ(gm->GetNextGameState(), GS::None);
+    EXPECT_EQ(sent(), 0);
+}
+
+TEST_F(NetPlayModuleTest, ThePitchThatCameBeforeTheWaitIsThrownFromIt) {
+    Match::PitchInfo pitch;
+    pitch.pitchTID = 100001;
+    info().SetPitchInfo(pitch);
+    Enter(GS::ThrowWait);
+    EXPECT_EQ(gm->GetNextGameState(), GS::ThrowStart);
     EXPECT_EQ(sent(), 0);
 }
 
