@@ -94,12 +94,12 @@ int main(int argc, char** argv) {
     ItemService itemBoxes(server);
     ShopService shop(server, itemBoxes);
     EventService eventService(server, &itemBoxes);
-    MatchService matches(server);
-    LeagueService league(server, matches, options.host);
     LeagueRecordService leagueRecords(server, &itemBoxes);
     QuestService quests(server, itemBoxes);
     leagueRecords.onSettled = [&quests](ServerConnection& c, int wins) { quests.OnLeagueWins(c, wins); };
     TutorialService tutorials(server);
+    MatchService matches(server, leagueRecords);
+    LeagueService league(server, matches, options.host);
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());
