@@ -27,8 +27,13 @@ class SkillDataManager : public Singleton<SkillDataManager, SingletonScope::Proc
         return GetData(skillTID).fxDatas(isMyTeam);
     }
 
-    // The record a table row goes into, made when the id is new. Only table loading calls it.
+    // The record a table row goes into, made when the id is new; and every record. Only table
+    // loading calls them.
     SkillData& Edit(int skillTID);
+    template <typename Fn>
+    void ForEachData(Fn&& fn) {
+        for (auto& [id, data] : dicData) fn(data);
+    }
     // Empties the store.
     void Destroy();
 

@@ -17,4 +17,5 @@ class SkillConditionTBL : public SkillRowTable<SkillConditionTBL> {
         return data;
     }
     static void Into(SkillData& skill, SkillConditionData&& data) { skill.conditionDatas.push_back(data); }
+    static void Clear(SkillData& skill) { skill.conditionDatas.clear(); }
 };

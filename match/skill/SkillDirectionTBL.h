@@ -20,4 +20,5 @@ class SkillDirectionTBL : public SkillRowTable<SkillDirectionTBL> {
     static void Into(SkillData& skill, SkillDirectionData&& data) {
         skill.directionDatas.push_back(std::move(data));
     }
+    static void Clear(SkillData& skill) { skill.directionDatas.clear(); }
 };

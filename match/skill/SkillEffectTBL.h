@@ -16,4 +16,5 @@ class SkillEffectTBL : public SkillRowTable<SkillEffectTBL> {
         return data;
     }
     static void Into(SkillData& skill, SkillEffectData&& data) { skill.effectDatas.push_back(data); }
+    static void Clear(SkillData& skill) { skill.effectDatas.clear(); }
 };

@@ -19,4 +19,8 @@ class SkillFXTBL : public SkillRowTable<SkillFXTBL> {
     static void Into(SkillData& skill, SkillFXData&& data) {
         (data.isMyTeam ? skill.myFxDatas : skill.otherFxDatas).push_back(std::move(data));
     }
+    static void Clear(SkillData& skill) {
+        skill.myFxDatas.clear();
+        skill.otherFxDatas.clear();
+    }
 };

@@ -22,4 +22,5 @@ class SkillListTBL : public SkillRowTable<SkillListTBL> {
         return data;
     }
     static void Into(SkillData& skill, SkillListData&& data) { skill.listData = std::move(data); }
+    static void Clear(SkillData& skill) { skill.listData = SkillListData{}; }
 };

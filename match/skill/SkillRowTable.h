@@ -9,14 +9,17 @@
 // besides TableBase's info and ParseRow (whose record has `TID`):
 //
 //     static void Into(SkillData& data, Row&& row);
+//     static void Clear(SkillData& data);   // empties what Into fills
 //
-// count() is the rows taken by the last load; the store itself is emptied with the other tables
-// (SkillDataManager::Destroy).
+// A load first empties this table's part of every record, so loading again replaces the rows
+// instead of adding them twice. count() is the rows taken by the last load; the store itself is
+// emptied with the other tables (SkillDataManager::Destroy).
 template <typename Derived>
 class SkillRowTable : public TableBase<Derived> {
   public:
     void ReadRows(TableReader& reader) {
         count_ = 0;
+        SkillDataManager::Inst().ForEachData(Derived::Clear);
         TableBase<Derived>::ReadRows(reader);
     }
     template <typename Row>
