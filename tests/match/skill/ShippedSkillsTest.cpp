@@ -48,4 +48,24 @@ TEST_F(ShippedSkillsTest, LoadingTheTablesAgainReplacesTheirRows) {
     EXPECT_EQ(data.myFxDatas.size(), 1u);
 }
 
+class ShippedSkillsMatchTest : public ShippedTablesSuite<> {};
+
+// Seed 6 of the first two clubs: the away leadoff man walks and steals second on the next batter's
+// first pitch, his card's running skill firing as the pitch is thrown.
+TEST_F(ShippedSkillsMatchTest, AComputerMatchFiresSkillsOnBothSidesAndItsRunnersSteal) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a whole match takes far too long under the sanitizers";
+#endif
+    engine::LogCapture quiet;
+    Match::HeadlessMatch match;
+    ASSERT_TRUE(match.Start({6, 1, 2})) << match.startFault();
+    ASSERT_TRUE(match.Run());
+    const Match::MatchReport report = Match::MatchReport::Gather(*match.gameMgr(), 6);
+    match.Stop();
+    EXPECT_GT(report.away.skills, 0);
+    EXPECT_GT(report.home.skills, 0);
+    ASSERT_TRUE(report.away.plays.contains("SB"));
+    EXPECT_GE(report.away.plays.at("SB"), 1);
+}
+
 }  // namespace
