@@ -36,12 +36,7 @@ std::unique_ptr<ModuleUI> GamePlaySceneUI::CreateModuleUI(PlayModuleType type) {
     return found != ModuleUIMakers().end() && found->second ? found->second(this) : nullptr;
 }
 
-GameFeedbackUI* GamePlaySceneUI::ActiveFeedback() {
-    auto* panel =
-        Active<GameFeedbackUI>(Feedback, UIResc("GamePlay", "GameFeedbackUI"), nullptr, false, true);
-    if (panel && gameStateUI_) gameStateUI_->Add(panel);
-    return panel;
-}
+GameFeedbackUI* GamePlaySceneUI::ActiveFeedback() { return ActivePanel<GameFeedbackUI>(Feedback, "GameFeedbackUI"); }
 
 GameFeedbackUI* GamePlaySceneUI::uiFeedback() const { return At<GameFeedbackUI>(Feedback); }
 

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "match/core/GameStateType.h"
+#include "match/core/GameStateUI.h"
 #include "match/core/ModuleUI.h"
 #include "match/core/PlayModuleType.h"
 #include "ui/UIManager.h"
 
 class GameFeedbackUI;
-class GameStateUI;
 
 // The match scene's UI root: a registry of seven slots for the in-match panels, the state list
 // through which they follow the match, and the factory of the module UI of each play module.
@@ -42,8 +42,15 @@ class GamePlaySceneUI : public UIManager {
     // runs without one.
     std::unique_ptr<ModuleUI> CreateModuleUI(PlayModuleType type);
 
-    // Opens the feedback panel in its slot ("GamePlay"/"GameFeedbackUI") and adds it to the state
-    // list; null (nothing added) when it does not open.
+    // Opens the slot's T panel from its template ("GamePlay"/name) and adds it to the state list;
+    // null (nothing added or stored) when it does not open.
+    template <typename T>
+    T* ActivePanel(Slot slot, const char* name) {
+        T* panel = Active<T>(slot, UIResc("GamePlay", name), nullptr, false, true);
+        if (panel && gameStateUI_) gameStateUI_->Add(panel);
+        return panel;
+    }
+    // The feedback panel ("GameFeedbackUI") in its slot.
     GameFeedbackUI* ActiveFeedback();
     GameFeedbackUI* uiFeedback() const;
 

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/LogCapture.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "foundation/GameSetting.h"
+#include "match/characters/Team.h"
+#include "match/characters/TeamInfo.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
+#include "match/core/GameModuleUI.h"
+#include "match/core/GameStateUI.h"
+#include "match/core/HeadlessMatch.h"
+#include "match/core/Instance.h"
+#include "screens/match/CommonControlItemUI.h"
+#include "screens/match/GameBoardUI.h"
+#include "screens/match/GamePlayScene.h"
+#include "screens/match/MatchActionPlayUI.h"
+#include "screens/match/MatchBatterUI.h"
+#include "screens/match/MatchDefenderUI.h"
+#include "screens/match/MatchGameEndUI.h"
+#include "screens/match/MatchGameScoreBoardUI.h"
+#include "screens/match/MatchHitResultItemUI.h"
+#include "screens/match/MatchHitResultUI.h"
+#include "screens/match/MatchPanelMakers.h"
+#include "screens/match/MatchScenes.h"
+#include "screens/match/SinglePlayModuleUI.h"
+#include "tests/match/core/ShippedTablesSuite.h"
+#include "tests/support/Pointer.h"
+#include "tests/support/World.h"
+#include "ui/AppMaster.h"
+#include "ui/BatterPitchInfoUI.h"
+#include "ui/BattingControlUI.h"
+#include "ui/BattingGaugeUI.h"
+#include "ui/BattingTimingUI.h"
+#include "ui/GameErrorUI.h"
+#include "ui/GameFeedbackUI.h"
+#include "ui/GamePlaySceneUI.h"
+#include "ui/StrikeZoneUI.h"
+#include "ui/UIBaseMake.h"
+#include "ui/UIComponentTypes.h"
+
+namespace {
+
+using S = GameStateType;
+
+// The single-play module UI over the match scene's UI root, in a match entered through the match
+// scene whose away side is the user's.
+class MatchControlsTest : public ShippedTablesSuite<> {
+  protected:
+    void SetUp() override {
+        ensureData = std::exchange(AppMaster::ensureData, nullptr);
+        engine::LogCapture quiet;
+        GameSetting::Initialize();
+        UIComponentTypes::Register();
+        MatchScenes::Register();
+        const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
+        ASSERT_TRUE(match.Start({3, clubs[0], clubs[1]})) << match.startFault();
+        engine::GameObject* events = engine::GameObject::Create("EventSystem");
+        events->AddComponent<engine::EventSystem>();
+        events->AddComponent<engine::StandaloneInputModule>();
+        engine::GameObject* scene = engine::GameObject::Find("GamePlayScene");
+        root = scene ? scene->GetComponent<GamePlayScene>()->sceneUI() : nullptr;
+        ASSERT_NE(root, nullptr) << "a match played on a screen opens the scene's UI";
+    }
+    void TearDown() override {
+        engine::LogCapture quiet;
+        engine::Input::Reset();
+        match.Stop();
+        AppMaster::ensureData = ensureData;
+    }
+    // The away side becomes the user's, played by hand.
+    static void PlayAwayThroughThePanels() {
+        Match::Team* away = Match::Instance::awayTeam();
+        away->teamInfo->myTeam = true;
+        away->controlType = ControlType::Player;
+    }
+    bool StepTo(S state) {
+        for (int i = 0; i < 50 * 600 && !match.isOver(); ++i) {
+            if (match.gameMgr()->GetGameState() == state) return true;
+            match.Step();
+        }
+        return false;
+    }
+    // Where a finger touches the batting area of that name.
+    engine::Vector2 AreaCentre(const std::string& area) const {
+        engine::Transform* at = batter()->transform()->Find("BattingControlUI/Areas/" + area);
+        auto* rect = at ? dynamic_cast<engine::RectTransform*>(at) : nullptr;
+        EXPECT_NE(rect, nullptr) << area;
+        return rect ? rect->worldRect().center() : engine::Vector2{};
+    }
+    MatchBatterUI* batter() const { return root->At<MatchBatterUI>(GamePlaySceneUI::Batter); }
+    MatchActionPlayUI* actionPlay() const { return root->At<MatchActionPlayUI>(GamePlaySceneUI::ActionPlay); }
+    static Match::GameInfo& info() { return *Match::Instance::gameInfo(); }
+
+    testsupport::TempDataDir dir;
+    Match::HeadlessMatch match;
+    GamePlaySceneUI* root = nullptr;
+    void (*ensureData)() = nullptr;
+};
+
+TEST_F(MatchControlsTest, ASinglePlayMatchOpensTheUsersPanelsAndTheBoards) {
+    engine::LogCapture log;
+    const std::unique_ptr<ModuleUI>& module = match.gameMgr()->gameModuleUI->curModuleUI;
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->GetModuleType(), PlayModuleType::SinglePlay);
+    EXPECT_EQ(root->CreateModuleUI(PlayModuleType::NetPlay), nullptr) << "no net-play module UI yet";
+    ASSERT_NE(batter(), nullptr);
+    EXPECT_NE(root->At<MatchDefenderUI>(GamePlaySceneUI::Defender), nullptr);
+    EXPECT_NE(root->uiFeedback(), nullptr);
+    ASSERT_NE(actionPlay(), nullptr);
+    EXPECT_EQ(root->gameStateUI()->gsUIs.size(), 4u) << "batter, fielder, feedback, action play";
+
+    EXPECT_NE(batter()->strikeZoneUI(), nullptr);
+    EXPECT_NE(batter()->predictUI(), nullptr);
+    EXPECT_NE(batter()->uiBattingControl(), nullptr);
+    EXPECT_NE(batter()->gaugeUI(), nullptr);
+    EXPECT_NE(batter()->timingUI(), nullptr);
+    EXPECT_NE(batter()->pitchInfoUI(), nullptr);
+    EXPECT_NE(actionPlay()->uiScoreBoard(), nullptr);
+    EXPECT_NE(actionPlay()->boardUI(), nullptr);
+    EXPECT_NE(actionPlay()->uiGameEnd(), nullptr);
+    EXPECT_NE(actionPlay()->hitResultUI(), nullptr);
+
+    module->Destroy();
+    EXPECT_TRUE(root->gameStateUI()->gsUIs.empty());
+    EXPECT_FALSE(batter()->isActive());
+    EXPECT_FALSE(actionPlay()->isActive());
+
+    // Another area's panel reaches its slot through the maker it registers, and follows the states.
+    GameErrorUI* made = nullptr;
+    MatchPanelMakers::Register(SinglePlayModuleUI::kHostName, GamePlaySceneUI::Minimap, [&](UIManager& host, int slot) {
+        made = host.Active<GameErrorUI>(slot, UIResc("GamePlay", "GameErrorUI"), nullptr, false, true);
+        return made;
+    });
+    SinglePlayModuleUI again(root);
+    ASSERT_TRUE(again.Initialize());
+    MatchPanelMakers::Register(SinglePlayModuleUI::kHostName, GamePlaySceneUI::Minimap, nullptr);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(root->At<GameErrorUI>(GamePlaySceneUI::Minimap), made);
+    EXPECT_EQ(root->gameStateUI()->gsUIs.size(), 5u);
+}
+
+TEST_F(MatchControlsTest, ATapOnAnAreaSwingsOncePerPitchWithTheGaugeTimingOfTheTap) {
+    engine::LogCapture log;
+    PlayAwayThroughThePanels();
+    int swings = 0;
+    match.gameMgr()->gameInterface->uiDelegaters.AttachDelegate("OnRefreshBatterSwingResult", this,
+                                                                [&](const auto&) { ++swings; });
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    ASSERT_TRUE(batter()->isActive()) << "the user's side bats in the top half";
+    ASSERT_NE(actionPlay(), nullptr);
+    EXPECT_TRUE(actionPlay()->isActive()) << "a single-play match is played by hand";
+    ASSERT_TRUE(StepTo(S::Throw));
+    for (int i = 0; i < 10; ++i) match.Step();
+    ASSERT_EQ(match.gameMgr()->GetGameState(), S::Throw);
+    const float gauge = info().battingGaugeInfo().gaugeVal;
+    EXPECT_GT(gauge, 0.0f) << "the gauge follows the pitch";
+
+    testsupport::Pointer::Tap(AreaCentre("RB"));
+    EXPECT_EQ(swings, 1);
+    EXPECT_TRUE(info().isSwing);
+    EXPECT_EQ(info().enum_SwingDirection(), PitchDirectionType::pitchArea_4);
+    const Match::BattingGaugeInfo& record = info().battingGaugeInfo();
+    EXPECT_EQ(info().enum_BattingResult(), record.GetBattingResult(record.gaugeVal));
+    EXPECT_TRUE(batter()->pitchInfoUI()->bSwing) << "the grade is shown";
+
+    testsupport::Pointer::Tap(AreaCentre("LT"));
+    EXPECT_EQ(swings, 1) << "one swing per pitch";
+    EXPECT_EQ(info().enum_SwingDirection(), PitchDirectionType::pitchArea_4);
+
+    // The next pitch takes a new swing.
+    ASSERT_TRUE(StepTo(S::TurnEnd));
+    ASSERT_TRUE(StepTo(S::Ready2Hit) || match.isOver());
+    if (match.gameMgr()->attackTeam() == Match::Instance::awayTeam()) {
+        EXPECT_FALSE(info().battingInfo.isSwingMotion);
+    }
+}
+
+TEST_F(MatchControlsTest, EachTurnResultShowsItsOwnBanner) {
+    engine::LogCapture log;
+    PlayAwayThroughThePanels();
+    MatchHitResultUI* panel = actionPlay() ? actionPlay()->hitResultUI() : nullptr;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->item_Results.size(), static_cast<size_t>(TurnResult::Max));
+    const auto shown = [&] {
+        std::vector<TurnResult> up;
+        for (const auto& item : panel->item_Results)
+            if (item->isActive()) up.push_back(item->enum_Result);
+        return up;
+    };
+    for (int r = 0; r < static_cast<int>(TurnResult::Max); ++r) {
+        const auto result = static_cast<TurnResult>(r);
+        const bool homeRun = result >= TurnResult::SoloHomerun && result <= TurnResult::Grandslam;
+        panel->Set(S::Control, result, false);
+        EXPECT_EQ(shown(), homeRun ? std::vector<TurnResult>{} : std::vector<TurnResult>{result}) << r;
+        panel->Set(S::HomeRun, result, false);
+        EXPECT_EQ(shown(), std::vector<TurnResult>{result}) << r;
+        panel->Set(S::TurnEnd, result, true);
+        EXPECT_TRUE(shown().empty()) << r;
+    }
+    panel->Set(S::Control, TurnResult::Max, false);
+    EXPECT_TRUE(shown().empty());
+
+    // The match's notice picks the banner; outside practice TurnEnd shows the result held.
+    match.gameMgr()->gameInterface->OnTurnResult(TurnResult::Strike, nullptr);
+    EXPECT_EQ(shown(), std::vector<TurnResult>{TurnResult::Strike});
+    panel->Apply(S::TurnEnd, TurnResult::Out, false);
+    EXPECT_EQ(shown(), std::vector<TurnResult>{TurnResult::Strike});
+    // A banner goes away by itself after its time (on a panel of its own, which no state re-enters).
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    auto* alone = UIBase::MakeUI<MatchHitResultUI>(canvas->transform(), UIResc("GamePlay", "HitResultUI"), true);
+    ASSERT_NE(alone, nullptr);
+    alone->Set(S::Control, TurnResult::Out, false);
+    MatchHitResultItemUI* out = alone->item_Results[static_cast<size_t>(TurnResult::Out)].get();
+    ASSERT_TRUE(out->isActive());
+    const float shownAt = engine::Time::time();
+    while (out->isActive() && engine::Time::time() - shownAt < 10.0f) engine::Engine::Step(1.0 / 60.0);
+    EXPECT_FALSE(out->isActive());
+    EXPECT_NEAR(engine::Time::time() - shownAt, out->showTime, 0.05f);
+    engine::GameObject::Destroy(canvas);
+
+    engine::LogCapture errors;
+    match.gameMgr()->gameInterface->uiDelegaters.ExeDelegate("OnTurnResult");
+    EXPECT_TRUE(errors.Contains("[TURN RESULT] NOT Parameter !!"));
+    EXPECT_EQ(panel->currResult, TurnResult::Strike);
+}
+
+}  // namespace
