@@ -14,7 +14,8 @@ class Player;
 // of real time with the amount beside it.
 class MatchPysicalChangeUI : public UIBase, public engine::Authored {
   public:
-    // Nothing for a player whose stamina did not change since it was last shown.
+    // Nothing for a player whose stamina did not change since it was last shown; the rise being
+    // counted up goes on when the same one is applied again.
     void Apply(Match::Player* p);
     static float PhysicalRate(float c, float m) { return m > 0.0f ? c / m * 100.0f : 0.0f; }
 

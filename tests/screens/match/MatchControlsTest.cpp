@@ -9,6 +9,8 @@
 #include "engine/Transform.h"
 #include "engine/LogCapture.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/StandaloneInputModule.h"
@@ -22,6 +24,7 @@
 #include "match/core/GameStateUI.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Instance.h"
+#include "match/core/Player.h"
 #include "screens/match/CommonControlItemUI.h"
 #include "screens/match/GameBoardUI.h"
 #include "screens/match/GamePlayScene.h"
@@ -33,6 +36,7 @@
 #include "screens/match/MatchHitResultItemUI.h"
 #include "screens/match/MatchHitResultUI.h"
 #include "screens/match/MatchPanelMakers.h"
+#include "screens/match/MatchPysicalChangeUI.h"
 #include "screens/match/MatchScenes.h"
 #include "screens/match/SinglePlayModuleUI.h"
 #include "tests/match/core/ShippedTablesSuite.h"
@@ -234,6 +238,52 @@ TEST_F(MatchControlsTest, EachTurnResultShowsItsOwnBanner) {
     match.gameMgr()->gameInterface->uiDelegaters.ExeDelegate("OnTurnResult");
     EXPECT_TRUE(errors.Contains("[TURN RESULT] NOT Parameter !!"));
     EXPECT_EQ(panel->currResult, TurnResult::Strike);
+}
+
+TEST_F(MatchControlsTest, TheSubstitutionCardCountsAStaminaRiseUpInRealTime) {
+    engine::LogCapture log;
+    // A board of its own, which no state of the running match hides.
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    auto* board = UIBase::MakeUI<MatchGameScoreBoardUI>(canvas->transform(),
+                                                        UIResc("GamePlay", "League", "MatchGameScoreBoardUI"), true);
+    ASSERT_NE(board, nullptr);
+    engine::Transform* bar = board->transform()->Find("Change/Stamina");
+    ASSERT_NE(bar, nullptr);
+    auto* stamina = bar->GetComponent<MatchPysicalChangeUI>();
+    ASSERT_NE(stamina, nullptr);
+    bar->parent()->gameObject()->SetActive(true);
+    ASSERT_TRUE(stamina->gameObject()->activeInHierarchy());
+    Match::Player& player = *Match::Instance::homeTeam()->pitcher();
+    player.staminaMaxVal = 200.0f;
+    player.ApplyStamina(80.0f);
+    stamina->Apply(&player);
+    EXPECT_EQ(stamina->amount, 0.0f) << "nothing changed since it was last shown";
+
+    player.SetStamina(80.5f);
+    stamina->Apply(&player);
+    EXPECT_EQ(stamina->label_Pysical->text(), "40%") << "a rise under one point is shown at once";
+    EXPECT_EQ(player.staminaPrevVal, -1.0f);
+
+    player.RecoveryStamina(60.0f);
+    stamina->Apply(&player);
+    EXPECT_FALSE(stamina->label_AmountChange->text().empty());
+    EXPECT_EQ(stamina->label_AmountChange->text(), "+60");
+    EXPECT_FLOAT_EQ(stamina->slider_Pysical->value(), 80.5f / 200.0f);
+    // Slowed play does not slow the count-up.
+    engine::Time::SetTimeScale(0.1f);
+    for (int i = 0; i < 45; ++i) engine::Engine::Step(1.0 / 60.0);
+    EXPECT_NEAR(stamina->slider_Pysical->value(), (80.5f + 30.0f) / 200.0f, 0.01f) << "half way after 0.75 s";
+    EXPECT_TRUE(stamina->label_AmountChange->gameObject()->activeSelf());
+    stamina->Apply(&player);
+    EXPECT_NEAR(stamina->slider_Pysical->value(), (80.5f + 30.0f) / 200.0f, 0.01f)
+        << "the board's refresh at a clock tick does not start the count-up again";
+    for (int i = 0; i < 60; ++i) engine::Engine::Step(1.0 / 60.0);
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_FLOAT_EQ(stamina->slider_Pysical->value(), 140.5f / 200.0f);
+    EXPECT_EQ(stamina->label_Pysical->text(), "70%");
+    EXPECT_FALSE(stamina->label_AmountChange->gameObject()->activeSelf());
+    EXPECT_EQ(player.staminaPrevVal, -1.0f);
+    engine::GameObject::Destroy(canvas);
 }
 
 }  // namespace
