@@ -32,7 +32,8 @@
 // "-wait", "-result", "-match-reward", "-goodplay-reward", "-addition-reward", "-total-reward": the
 // match's boards and end screens over a seeded match (see OpenMatchBoards); "shop": the shop's main
 // screen over the built-in goods; "shop-buy-box": the buy box of a gold box; "shop-package-detail":
-// the contents of a diamond box. A template without a canvas of its own is placed on a full-screen
+// the contents of a diamond box; "batter-ready", "-swing", "-result", "-runner", "-defender": the
+// batting player's controls over a seeded match (see OpenBatterScreens). A template without a canvas of its own is placed on a full-screen
 // overlay canvas. The world runs S seconds (default 0.5) first, so start-up work, layouts and tweens
 // settle.
 #include <fmt/core.h>
@@ -148,6 +149,7 @@
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TableManager.h"
+#include "tools/ui-render-batter.h"
 #include "tools/ui-render-league.h"
 #include "ui/AppMaster.h"
 #include "ui/BatterPitchInfoUI.h"
@@ -991,6 +993,8 @@ int main(int argc, char** argv) {
         if (!OpenTierUp()) return 1;
     } else if (name.starts_with("boards-")) {
         if (!OpenMatchBoards(name)) return 1;
+    } else if (name.starts_with("batter-")) {
+        if (!OpenBatterScreens(name)) return 1;
     } else if (name.starts_with("shop")) {
         if (!(name == "shop"           ? OpenShop()
               : name == "shop-buy-box" ? OpenShopBuyBox()
