@@ -278,13 +278,17 @@ void Batting::SetupBattingAI(float posZ) {
     aiHitPosZ = posZ;
 }
 
-void Batting::CheckBattingAI(const BallManager& ballMgr) {
-    if (!aiSwing) return;
+bool Batting::IsAISwingDue(const BallManager& ballMgr) const {
+    if (!aiSwing) return false;
     const GameInfo& info = *gameInfo();
     const float reach = info.ballReachTime();
     const float ahead = ballMgr.pitchTiming() + GameGlobal::Inst().swingHitTiming();
     const engine::Vector3 point = ballMgr.splineBall().FindPosition(reach > 0.0f ? ahead / reach : 1.0f);
-    if (point.z > aiHitPosZ && ballMgr.pitchRatio() < 1.0f) return;
+    return !(point.z > aiHitPosZ && ballMgr.pitchRatio() < 1.0f);
+}
+
+void Batting::CheckBattingAI(const BallManager& ballMgr) {
+    if (!IsAISwingDue(ballMgr)) return;
     aiSwing = false;
     if (gameMgr && gameMgr->gameInterface) gameMgr->gameInterface->OnSwing(true);
 }

@@ -9,11 +9,15 @@
 #include "engine/Transform.h"
 #include "engine/LogCapture.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "foundation/EnumName.h"
 #include "foundation/GameSetting.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamInfo.h"
@@ -25,6 +29,7 @@
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
+#include "model/Utility.h"
 #include "screens/match/CommonControlItemUI.h"
 #include "screens/match/GameBoardUI.h"
 #include "screens/match/GamePlayScene.h"
@@ -38,6 +43,7 @@
 #include "screens/match/MatchPanelMakers.h"
 #include "screens/match/MatchPysicalChangeUI.h"
 #include "screens/match/MatchScenes.h"
+#include "screens/match/PanelBatterPlayer.h"
 #include "screens/match/SinglePlayModuleUI.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/Pointer.h"
@@ -284,6 +290,60 @@ TEST_F(MatchControlsTest, TheSubstitutionCardCountsAStaminaRiseUpInRealTime) {
     EXPECT_FALSE(stamina->label_AmountChange->gameObject()->activeSelf());
     EXPECT_EQ(player.staminaPrevVal, -1.0f);
     engine::GameObject::Destroy(canvas);
+}
+
+// A whole match with the user's side batting through the panel by the computer player: every
+// pitch's swing goes through a tap, and the match ends by its rules.
+TEST_F(MatchControlsTest, AMatchBattedThroughThePanelByTheComputerPlayerEndsByTheRules) {
+    engine::LogCapture log;
+    PlayAwayThroughThePanels();
+    engine::GameObject* go = engine::GameObject::Create("PanelBatter");
+    auto* player = go->AddComponent<PanelBatterPlayer>();
+    player->batterUI = batter();
+    int swingResults = 0;
+    match.gameMgr()->gameInterface->uiDelegaters.AttachDelegate("OnRefreshBatterSwingResult", this,
+                                                                [&](const auto&) { ++swingResults; });
+    // The pitching panel is another area's: the computer pitches for the user's side in the field.
+    Match::Team* away = Match::Instance::awayTeam();
+    for (int frame = 0; frame < Match::HeadlessMatch::kFrameLimit && !match.isOver(); ++frame) {
+        away->controlType = match.gameMgr()->attackTeam() == away ? ControlType::Player : ControlType::AI;
+        if (!match.Step()) break;
+    }
+    EXPECT_TRUE(match.isOver());
+    EXPECT_TRUE(info().IsGameEnd());
+    EXPECT_GT(player->swings, 20);
+    EXPECT_EQ(swingResults, player->swings) << "every tap in flight is one graded swing";
+    const GameScoreboard* score = info().gameScore.get();
+    ASSERT_NE(score, nullptr);
+    EXPECT_GE(info().inning(), 9);
+    engine::GameObject::Destroy(go);
+}
+
+// The timing button panel stays hidden at every state; the pitch's start turns its button off and
+// on again, with the title of each.
+TEST_F(MatchControlsTest, TheTimingPanelHidesItselfAndItsButtonFollowsThePitchesStart) {
+    engine::LogCapture log;
+    BattingTimingUI* timing = batter() ? batter()->timingUI() : nullptr;
+    ASSERT_NE(timing, nullptr);
+    engine::Transform* button = timing->transform()->Find("Button");
+    ASSERT_NE(button, nullptr);
+    auto* control = button->GetComponent<engine::Button>();
+    auto* title = button->Find("Title")->GetComponent<engine::Image>();
+    for (S state : {S::Ready2Hit, S::ThrowWait, S::Throw, S::ThrowEnd}) {
+        timing->SetActive(true);
+        timing->OnEnter(state);
+        EXPECT_FALSE(timing->isActive()) << EnumToString(state);
+    }
+    timing->Reset();
+    EXPECT_FALSE(control->interactable());
+    ASSERT_NE(title->sprite(), nullptr);
+    EXPECT_EQ(title->sprite()->name, "BATTING_ON");
+    timing->OnEnter(S::ThrowStart);
+    EXPECT_FALSE(timing->isActive());
+    EXPECT_TRUE(control->interactable());
+    EXPECT_EQ(title->sprite()->name, "BATTING_OFF");
+    EXPECT_EQ(timing->transform()->Find("Desc")->GetComponent<engine::Text>()->text(),
+              Manage::Utility::GetString(910003));
 }
 
 }  // namespace
