@@ -6,6 +6,7 @@
 #include "match/core/GameStateUI.h"
 #include "match/core/Instance.h"
 #include "ui/GameFeedbackUI.h"
+#include "ui/StrikeZone3D.h"
 
 GamePlaySceneUI::GamePlaySceneUI() = default;
 GamePlaySceneUI::~GamePlaySceneUI() = default;
@@ -42,6 +43,8 @@ GameFeedbackUI* GamePlaySceneUI::uiFeedback() const { return At<GameFeedbackUI>(
 
 void GamePlaySceneUI::OnEnter(GameStateType state) {
     if (gameStateUI_) gameStateUI_->OnEnter(state);
+    if (state == GameStateType::TurnEnd)
+        if (StrikeZone3D* zone = strikeZone3D.get()) zone->Clear();
     engine::GameObject* hitPos = engine::GameObject::Find("HITPOS");
     if (!hitPos) return;
     if (state == GameStateType::TurnEnd) {

@@ -10,6 +10,7 @@
 #include "ui/UIManager.h"
 
 class GameFeedbackUI;
+class StrikeZone3D;
 
 // The match scene's UI root: a registry of seven slots for the in-match panels, the state list
 // through which they follow the match, and the factory of the module UI of each play module.
@@ -54,14 +55,16 @@ class GamePlaySceneUI : public UIManager {
     GameFeedbackUI* ActiveFeedback();
     GameFeedbackUI* uiFeedback() const;
 
-    // Forwarded to the state list. Entering TurnEnd also puts "HITPOS" below the ground; entering
-    // Hit puts it at the play's hit position.
+    // Forwarded to the state list. Entering TurnEnd also puts "HITPOS" below the ground and clears
+    // the 3D strike zone; entering Hit puts "HITPOS" at the play's hit position.
     void OnEnter(GameStateType state);
     void OnUpdate(GameStateType state);
     void OnExit(GameStateType state);
     void OnModuleChange(PlayModuleType) {}
 
     GameStateUI* gameStateUI() const { return gameStateUI_.get(); }
+    // The stadium's 3D strike zone, found by the match scene in a park that has one.
+    engine::Handle<StrikeZone3D> strikeZone3D;
 
   private:
     static std::map<PlayModuleType, ModuleUIMaker>& ModuleUIMakers();

@@ -11,6 +11,9 @@
 #include "ui/BarCardItemUI.h"
 #include "ui/BarGraph.h"
 #include "ui/BatterPitchInfoUI.h"
+#include "ui/MatchStrikeZoneUI.h"
+#include "ui/StrikeZone3D.h"
+#include "ui/StrikeZone3DFx.h"
 #include "ui/BatterPredictButtonUI.h"
 #include "ui/BatterPredictUI.h"
 #include "ui/BatterStateGroupUI.h"
@@ -189,6 +192,9 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<BattingGaugeUI>("BattingGaugeUI");
     ComponentTypes::Register<BattingTimingUI>("BattingTimingUI");
     ComponentTypes::Register<BatterPitchInfoUI>("BatterPitchInfoUI");
+    ComponentTypes::Register<MatchStrikeZoneUI>("MatchStrikeZoneUI");
+    ComponentTypes::Register<StrikeZone3D>("StrikeZone3D");
+    ComponentTypes::Register<StrikeZone3DFx>("StrikeZone3DFx");
     ComponentTypes::Register<BatterPredictUI>("BatterPredictUI");
     ComponentTypes::Register<BatterPredictButtonUI>("BatterPredictButtonUI");
 }

@@ -1,5 +1,6 @@
 #include "screens/match/MatchBatterUI.h"
 
+#include "engine/Transform.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
@@ -12,6 +13,8 @@
 #include "ui/BattingControlUI.h"
 #include "ui/BattingGaugeUI.h"
 #include "ui/BattingTimingUI.h"
+#include "ui/GamePlaySceneUI.h"
+#include "ui/StrikeZone3D.h"
 #include "ui/StrikeZoneUI.h"
 
 namespace {
@@ -46,7 +49,7 @@ void MatchBatterUI::Init() {
         FindSubPanel<BattingControlUI>(*this, *stateUIs, BattingControl, "BattingControlUI");
     BattingGaugeUI* gauge = FindSubPanel<BattingGaugeUI>(*this, *stateUIs, Gauge, "GaugeUI");
     FindSubPanel<BattingTimingUI>(*this, *stateUIs, Timing, "TimingUI");
-    FindSubPanel<BatterPitchInfoUI>(*this, *stateUIs, PitchInfo, "PitchInfoUI");
+    BatterPitchInfoUI* pitchInfo = FindSubPanel<BatterPitchInfoUI>(*this, *stateUIs, PitchInfo, "PitchInfoUI");
     if (auto* picker = dynamic_cast<IGameStateUI*>(MatchPanelMakers::Make(kHostName, Picker, *this)))
         stateUIs->Add(picker);
     if (Match::GameInterface* gi = Interface(); gi && !attached_) {
@@ -57,6 +60,12 @@ void MatchBatterUI::Init() {
     if (predict) predict->onSwing = [this](int dir) { OnPlaySwing(dir); };
     if (control) control->onSwing = [this](int dir) { OnPlaySwing(dir); };
     if (gauge) gauge->onAutoSwing = [this] { OnAutoSwing(); };
+    if (pitchInfo)
+        for (engine::Transform* up = transform()->parent(); up; up = up->parent())
+            if (auto* scene = up->GetComponent<GamePlaySceneUI>()) {
+                pitchInfo->strikeZone3D = scene->strikeZone3D;
+                break;
+            }
 }
 
 void MatchBatterUI::Clear() {

@@ -8,6 +8,8 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/LogCapture.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,6 +28,7 @@
 #include "match/core/GameManager.h"
 #include "match/core/GameModuleUI.h"
 #include "match/core/GameStateUI.h"
+#include "match/core/GameUtil.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
@@ -56,6 +59,9 @@
 #include "ui/GameErrorUI.h"
 #include "ui/GameFeedbackUI.h"
 #include "ui/GamePlaySceneUI.h"
+#include "ui/MatchStrikeZoneUI.h"
+#include "ui/StrikeZone3D.h"
+#include "ui/StrikeZone3DFx.h"
 #include "ui/StrikeZoneUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIComponentTypes.h"
@@ -344,6 +350,110 @@ TEST_F(MatchControlsTest, TheTimingPanelHidesItselfAndItsButtonFollowsThePitches
     EXPECT_EQ(title->sprite()->name, "BATTING_OFF");
     EXPECT_EQ(timing->transform()->Find("Desc")->GetComponent<engine::Text>()->text(),
               Manage::Utility::GetString(910003));
+}
+
+TEST_F(MatchControlsTest, TheSmallZoneMarksThePitchAndTheSwingAndAFailedReleaseCountsAsAGoodGuess) {
+    engine::LogCapture log;
+    MatchStrikeZoneUI* zone = batter()->pitchInfoUI()->strikeZone2DUI.get();
+    ASSERT_NE(zone, nullptr);
+    const auto under = [&](const engine::Handle<engine::GameObject>& marker) {
+        if (!marker->activeSelf()) return -1;
+        for (size_t k = 0; k < zone->go_Direction.size(); ++k)
+            if (marker->transform()->parent() == zone->go_Direction[k]->transform()) return static_cast<int>(k);
+        return 4;
+    };
+    using P = PitchDirectionType;
+    zone->Init();
+    zone->UpdatePitch(P::pitchArea_4, false, PitchRelease::Normal);
+    EXPECT_TRUE(zone->pitch_Ball[3]->gameObject()->activeSelf()) << "a ball in its area";
+    EXPECT_EQ(under(zone->goPitch_Strike), -1);
+
+    zone->UpdateBatting(P::pitchArea_1);
+    EXPECT_FALSE(zone->CalcBattingPredictSuccess());
+    EXPECT_EQ(under(zone->goBatting_Predict), 0);
+
+    zone->Init();
+    zone->UpdatePitch(P::pitchArea_2, true, PitchRelease::Great);
+    zone->UpdateBatting(P::pitchArea_2);
+    EXPECT_TRUE(zone->CalcBattingPredictSuccess());
+    EXPECT_EQ(under(zone->goBatting_Success), 1) << "a right guess shows one mark";
+    EXPECT_EQ(under(zone->goPitch_Strike), -1);
+    EXPECT_EQ(under(zone->goBatting_Predict), -1);
+
+    zone->Init();
+    zone->UpdatePitch(P::pitchArea_3, false, PitchRelease::Failed);
+    EXPECT_TRUE(zone->bStrike) << "a failed release counts as a strike";
+    EXPECT_TRUE(zone->goPitch_Failed->activeSelf());
+    zone->UpdateBatting(P::pitchArea_1);
+    EXPECT_TRUE(zone->CalcBattingPredictSuccess());
+    EXPECT_EQ(zone->GetPitchingDir(), P::pitchArea_3);
+    EXPECT_EQ(zone->GetBattingDir(), P::pitchArea_1);
+}
+
+TEST_F(MatchControlsTest, TheStadiumZoneLightsAStrikeNotABallAndMovesAFailedPitchToTheSwing) {
+    engine::LogCapture log;
+    engine::GameObject* root = engine::GameObject::Create("StrikeZone3D");
+    auto* zone = root->AddComponent<StrikeZone3D>();
+    zone->goZone = root;
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* area = engine::GameObject::Create("Area");
+        area->transform()->SetParent(root->transform(), false);
+        zone->meshLocations.emplace_back(area->AddComponent<engine::MeshRenderer>());
+        auto* fx = area->AddComponent<StrikeZone3DFx>();
+        for (int k = 0; k < StrikeZone3DFx::max; ++k) {
+            engine::GameObject* effect = engine::GameObject::Create("Fx");
+            effect->transform()->SetParent(area->transform(), false);
+            fx->goFx.emplace_back(effect);
+        }
+        zone->fx.emplace_back(fx);
+    }
+    const auto shown = [&] {
+        std::vector<int> up;
+        for (int i = 0; i < 4; ++i)
+            if (zone->meshLocations[i]->gameObject()->activeSelf()) up.push_back(i);
+        return up;
+    };
+    zone->InitZone(true);
+    zone->SetLocation(2, true, false);
+    EXPECT_TRUE(shown().empty()) << "a ball is not shown";
+    zone->SetLocation(2, true, true);
+    EXPECT_EQ(shown(), std::vector<int>{2});
+    EXPECT_EQ(zone->meshLocations[2]->material(), zone->matPitch.get());
+    EXPECT_TRUE(zone->fx[2]->goFx[StrikeZone3DFx::pitch]->activeSelf());
+    zone->SetLocation(0, false, true);
+    EXPECT_EQ(shown(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(zone->meshLocations[0]->material(), zone->matHit.get());
+
+    zone->InitZone(false);
+    zone->SetPitchRelease(PitchRelease::Failed);
+    zone->SetLocation(3, false, true);
+    EXPECT_EQ(zone->pitchLoc, 3) << "a failed pitch goes where the batter swung";
+    EXPECT_EQ(zone->meshLocations[3]->material(), zone->matRight.get());
+    EXPECT_TRUE(zone->fx[3]->goFx[StrikeZone3DFx::right]->activeSelf());
+    EXPECT_FALSE(zone->fx[3]->goFx[StrikeZone3DFx::batting]->activeSelf());
+    zone->Clear();
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_TRUE(shown().empty());
+    engine::GameObject::Destroy(root);
+}
+
+TEST_F(MatchControlsTest, ThePitchLogShowsTheLastTenPitchesWithAFoulAsAHit) {
+    engine::LogCapture log;
+    StrikeZoneUI* zone = batter()->strikeZoneUI();
+    ASSERT_NE(zone, nullptr);
+    ASSERT_EQ(zone->img_ball.size(), 10u);
+    info().ClearPitchingData();
+    for (int i = 1; i <= 14; ++i) info().AddPitchingData(0.01f * i, 0.5f);
+    zone->Refresh_Log(true);
+    int shown = 0;
+    for (const auto& marker : zone->img_ball) shown += marker->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 10);
+    const engine::Vector3 fifth = GameUtil::GameWorldToScreen({0.05f, 0.5f, 0.0f});
+    EXPECT_FLOAT_EQ(zone->img_ball[0]->transform()->position().x, fifth.x) << "pitches 5 to 14";
+    EXPECT_FALSE(zone->pitchLog->activeSelf());
+    EXPECT_STREQ(StrikeZoneUI::ResultSprite(HitResult::Foul), "ID_ICON_HIT");
+    EXPECT_STREQ(StrikeZoneUI::ResultSprite(HitResult::StrikeOut), "ID_ICON_STRIKE");
+    EXPECT_STREQ(StrikeZoneUI::ResultSprite(HitResult::HitByPitch), "ID_ICON_BALL");
 }
 
 }  // namespace
