@@ -11,6 +11,7 @@
 #include "ui/BarCardItemUI.h"
 #include "ui/BarGraph.h"
 #include "ui/BatterPitchInfoUI.h"
+#include "ui/JoystickUI.h"
 #include "ui/MatchStrikeZoneUI.h"
 #include "ui/StrikeZone3D.h"
 #include "ui/StrikeZone3DFx.h"
@@ -193,6 +194,7 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<BattingTimingUI>("BattingTimingUI");
     ComponentTypes::Register<BatterPitchInfoUI>("BatterPitchInfoUI");
     ComponentTypes::Register<MatchStrikeZoneUI>("MatchStrikeZoneUI");
+    ComponentTypes::Register<JoystickUI>("JoystickUI");
     ComponentTypes::Register<StrikeZone3D>("StrikeZone3D");
     ComponentTypes::Register<StrikeZone3DFx>("StrikeZone3DFx");
     ComponentTypes::Register<BatterPredictUI>("BatterPredictUI");

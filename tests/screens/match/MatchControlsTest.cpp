@@ -12,6 +12,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
@@ -59,6 +60,7 @@
 #include "ui/GameErrorUI.h"
 #include "ui/GameFeedbackUI.h"
 #include "ui/GamePlaySceneUI.h"
+#include "ui/JoystickUI.h"
 #include "ui/MatchStrikeZoneUI.h"
 #include "ui/StrikeZone3D.h"
 #include "ui/StrikeZone3DFx.h"
@@ -454,6 +456,47 @@ TEST_F(MatchControlsTest, ThePitchLogShowsTheLastTenPitchesWithAFoulAsAHit) {
     EXPECT_STREQ(StrikeZoneUI::ResultSprite(HitResult::Foul), "ID_ICON_HIT");
     EXPECT_STREQ(StrikeZoneUI::ResultSprite(HitResult::StrikeOut), "ID_ICON_STRIKE");
     EXPECT_STREQ(StrikeZoneUI::ResultSprite(HitResult::HitByPitch), "ID_ICON_BALL");
+}
+
+// The pitching panel's stick while the user's side fields: the guide hides the knob for 1.5 s
+// with the stick already available, then hands over to the pitch selection.
+TEST_F(MatchControlsTest, TheStickGuideHidesTheKnobForOneAndAHalfSecondsThenCallsTheSelection) {
+    engine::LogCapture log;
+    Match::Instance::homeTeam()->teamInfo->myTeam = true;
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>("StickCanvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("JoystickUI");
+    go->transform()->SetParent(canvas->transform(), false);
+    auto* stick = go->AddComponent<JoystickUI>();
+    stick->go_Joystick = go;
+    engine::GameObject* knob = engine::GameObject::Create<engine::RectTransform>("Knob");
+    knob->transform()->SetParent(go->transform(), false);
+    stick->sprite_StickMain = knob->AddComponent<engine::Image>();
+    engine::GameObject* guide = engine::GameObject::Create<engine::RectTransform>("Guide");
+    guide->transform()->SetParent(go->transform(), false);
+    stick->label_Guide = guide->AddComponent<engine::Text>();
+    stick->Init();
+    int selections = 0;
+    stick->onPitchSelectUI = [&] { ++selections; };
+    info().SetPitchGuide(true);
+    stick->OnEnter(S::Ready2Hit);
+    EXPECT_TRUE(stick->isActive()) << "the fielding side is the user's";
+    EXPECT_TRUE(stick->isEnable());
+    EXPECT_FALSE(knob->activeSelf());
+    EXPECT_TRUE(guide->activeSelf());
+    EXPECT_EQ(stick->label_Guide->text(), Manage::Utility::GetString(912047));
+    for (int i = 0; i < 80; ++i) engine::Engine::Step(1.0 / 60.0);
+    EXPECT_EQ(selections, 0) << "still within 1.5 s";
+    for (int i = 0; i < 20; ++i) engine::Engine::Step(1.0 / 60.0);
+    EXPECT_EQ(selections, 1);
+    EXPECT_TRUE(knob->activeSelf());
+    EXPECT_FALSE(guide->activeSelf());
+    EXPECT_FALSE(info().isPitcherGuide);
+    stick->OnEnter(S::ThrowWait);
+    EXPECT_FALSE(stick->isEnable());
+    EXPECT_FALSE(stick->isActive());
+    engine::GameObject::Destroy(canvas);
 }
 
 }  // namespace
