@@ -14,6 +14,7 @@
 #include "match/core/GameManager.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Instance.h"
+#include "match/core/PitchingPredictionData.h"
 #include "screens/match/GamePlayScene.h"
 #include "screens/match/MatchActionPlayUI.h"
 #include "screens/match/MatchBatterUI.h"
@@ -21,6 +22,8 @@
 #include "screens/match/MatchHitResultUI.h"
 #include "screens/match/MatchRunnerUI.h"
 #include "screens/match/MatchScenes.h"
+#include "screens/match/PitcherSelectSlotUI.h"
+#include "screens/match/PitcherSelectUI.h"
 #include "ui/AppMaster.h"
 #include "ui/BattingControlUI.h"
 #include "ui/GamePlaySceneUI.h"
@@ -42,6 +45,28 @@ bool ShowButtons(GamePlaySceneUI& ui, const char* name) {
     Host* host = UIBase::MakeUI<Host>(ui.transform(), UIResc("GamePlay", name), true);
     if (!host) return false;
     for (engine::Transform* child : host->transform()->children()) child->gameObject()->SetActive(true);
+    return true;
+}
+
+// The user's side fields instead: the selection laid out at the first pitch, the stick pointing
+// up and to the right, the ready gauge a third full.
+bool PitchSelect(Match::HeadlessMatch& match, GamePlaySceneUI& ui) {
+    Match::Instance::awayTeam()->teamInfo->myTeam = false;
+    Match::Instance::homeTeam()->teamInfo->myTeam = true;
+    Match::Instance::homeTeam()->controlType = ControlType::Player;
+    GameManager& gm = *match.gameMgr();
+    while (gm.GetGameState() != S::Ready2Hit)
+        if (!match.Step()) return false;
+    auto* panel = UIBase::MakeUI<PitcherSelectUI>(ui.transform(), UIResc("GamePlay", "PitchSelectUI"), true);
+    if (!panel) return false;
+    gm.gameInfo->SetPitchGuide(false);
+    panel->OnEnter(S::Ready2Hit);
+    const Match::PitchingPredictionData* chosen = nullptr;
+    panel->onSelectPitch = [&](const Match::PitchingPredictionData& data) { chosen = &data; };
+    panel->SetSelect(StickDirections::RightU_Up);
+    if (!chosen) panel->SetSelect(StickDirections::LeftU_Up);
+    if (chosen) panel->SetReadyGauge(*chosen);
+    if (auto* ready = panel->selectSlotUI.get()) ready->SetGauge(ready->fullTime / 3.0f);
     return true;
 }
 
@@ -88,6 +113,8 @@ bool OpenBatterScreens(const std::string& name) {
         ok = stepTo(in(S::Ready2Hit)) &&
              (name == "batter-runner" ? ShowButtons<MatchRunnerUI>(*ui, "RunnerUI")
                                       : ShowButtons<MatchDefenderUI>(*ui, "DefenderUI"));
+    } else if (name == "pitch-select") {
+        ok = PitchSelect(match, *ui);
     } else {
         return false;
     }

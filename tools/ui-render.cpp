@@ -33,7 +33,8 @@
 // match's boards and end screens over a seeded match (see OpenMatchBoards); "shop": the shop's main
 // screen over the built-in goods; "shop-buy-box": the buy box of a gold box; "shop-package-detail":
 // the contents of a diamond box; "batter-ready", "-swing", "-result", "-runner", "-defender": the
-// batting player's controls over a seeded match (see OpenBatterScreens). A template without a canvas of its own is placed on a full-screen
+// batting player's controls over a seeded match, "pitch-select": the pitch selection (see
+// OpenBatterScreens). A template without a canvas of its own is placed on a full-screen
 // overlay canvas. The world runs S seconds (default 0.5) first, so start-up work, layouts and tweens
 // settle.
 #include <fmt/core.h>
@@ -993,7 +994,7 @@ int main(int argc, char** argv) {
         if (!OpenTierUp()) return 1;
     } else if (name.starts_with("boards-")) {
         if (!OpenMatchBoards(name)) return 1;
-    } else if (name.starts_with("batter-")) {
+    } else if (name.starts_with("batter-") || name == "pitch-select") {
         if (!OpenBatterScreens(name)) return 1;
     } else if (name.starts_with("shop")) {
         if (!(name == "shop"           ? OpenShop()

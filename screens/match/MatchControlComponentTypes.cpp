@@ -12,6 +12,10 @@
 #include "screens/match/MatchHitResultUI.h"
 #include "screens/match/MatchPysicalChangeUI.h"
 #include "screens/match/MatchRunnerUI.h"
+#include "screens/match/PitcherRerollUI.h"
+#include "screens/match/PitcherSelectSlotUI.h"
+#include "screens/match/PitcherSelectUI.h"
+#include "screens/match/PitcherSlotItemUI.h"
 #include "screens/match/RunnerControlUI.h"
 #include "ui/StrikeZoneUI.h"
 #include "ui/UIComponentTypes.h"
@@ -33,4 +37,8 @@ void MatchControlComponentTypes::Register() {
     ComponentTypes::Register<CommonControlItemUI>("CommonControlItemUI");
     ComponentTypes::Register<CommonControlUI>("CommonControlUI");
     ComponentTypes::Register<MatchPysicalChangeUI>("MatchPysicalChangeUI");
+    ComponentTypes::Register<PitcherSelectUI>("PitcherSelectUI");
+    ComponentTypes::Register<PitcherSlotItemUI>("PitcherSlotItemUI");
+    ComponentTypes::Register<PitcherSelectSlotUI>("PitcherSelectSlotUI");
+    ComponentTypes::Register<PitcherRerollUI>("PitcherRerollUI");
 }

@@ -32,6 +32,7 @@
 #include "match/core/GameUtil.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Instance.h"
+#include "match/ball/PitchingPredictionList.h"
 #include "match/core/Player.h"
 #include "model/Utility.h"
 #include "screens/match/CommonControlItemUI.h"
@@ -48,6 +49,10 @@
 #include "screens/match/MatchPysicalChangeUI.h"
 #include "screens/match/MatchScenes.h"
 #include "screens/match/PanelBatterPlayer.h"
+#include "screens/match/PitcherRerollUI.h"
+#include "screens/match/PitcherSelectSlotUI.h"
+#include "screens/match/PitcherSelectUI.h"
+#include "screens/match/PitcherSlotItemUI.h"
 #include "screens/match/SinglePlayModuleUI.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/Pointer.h"
@@ -496,6 +501,76 @@ TEST_F(MatchControlsTest, TheStickGuideHidesTheKnobForOneAndAHalfSecondsThenCall
     stick->OnEnter(S::ThrowWait);
     EXPECT_FALSE(stick->isEnable());
     EXPECT_FALSE(stick->isActive());
+    engine::GameObject::Destroy(canvas);
+}
+
+TEST_F(MatchControlsTest, ThePitchSelectionFillsAnAreasSlotsAndCountsTheDecisionDown) {
+    engine::LogCapture log;
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    auto* panel = UIBase::MakeUI<PitcherSelectUI>(canvas->transform(), UIResc("GamePlay", "PitchSelectUI"), true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->itemUI.size(), 8u);
+    using P = PitchDirectionType;
+    const auto suggestion = [](P area, int tid) {
+        Match::PitchingPredictionData data;
+        data.direction = area;
+        data.pitchTID = tid;
+        data.velocity = 140;
+        return data;
+    };
+    Match::PitchingPredictionList list;
+    list.listPredictData = {suggestion(P::pitchArea_2, 1101), suggestion(P::pitchArea_2, 1102),
+                            suggestion(P::pitchArea_3, 1103)};
+    panel->Reset();
+    panel->SetSlot(list);
+    const std::vector<PitcherSlotItemUI*>& upperRight = panel->GetDicSlotList(P::pitchArea_2);
+    ASSERT_EQ(upperRight.size(), 2u);
+    EXPECT_TRUE(upperRight[0]->predictData && upperRight[1]->predictData) << "two of one area fill both";
+    EXPECT_NE(upperRight[0]->predictData->pitchTID, upperRight[1]->predictData->pitchTID);
+
+    // The lower-left area has one: both of its directions choose it.
+    std::vector<int> chosen;
+    panel->onSelectPitch = [&](const Match::PitchingPredictionData& data) { chosen.push_back(data.pitchTID); };
+    panel->SetSelect(StickDirections::LeftD_Up);
+    panel->SetSelect(StickDirections::LeftD_Down);
+    EXPECT_EQ(chosen, (std::vector<int>{1103, 1103}));
+    panel->SetSelect(StickDirections::None);
+    EXPECT_EQ(chosen.size(), 2u) << "the dead zone reports nothing";
+    for (const auto& item : panel->itemUI) EXPECT_FALSE(item->sprite_Select->activeSelf());
+
+    // The decision countdown: colours at 9/13 and 3/13 of the time left, 3-2-1 at its end.
+    PitcherRerollUI* reroll = panel->rerollUI.get();
+    const float limit = reroll->actionLimitTime;
+    ASSERT_GT(limit, 3.0f);
+    EXPECT_EQ(reroll->TimerColor(limit), 101);
+    EXPECT_EQ(reroll->TimerColor(limit * 9.0f / 13.0f), 103);
+    EXPECT_EQ(reroll->TimerColor(limit * 3.0f / 13.0f), 301);
+    reroll->SetTimerTime(3.5f);
+    EXPECT_FALSE(reroll->timerGroup->activeSelf());
+    reroll->SetTimerTime(2.5f);
+    EXPECT_TRUE(reroll->timerGroup->activeSelf());
+    EXPECT_EQ(reroll->label_Time->text(), "3");
+
+    // The ready gauge ends the choice once full; then neither panel is shown.
+    int nexts = 0;
+    panel->onSelectNext = [&] { ++nexts; };
+    panel->SetReroll(false);
+    panel->SetReadyGauge(*upperRight[0]->predictData);
+    PitcherSelectSlotUI* ready = panel->selectSlotUI.get();
+    ASSERT_TRUE(ready->isActive());
+    while (nexts == 0 && ready->timer < ready->fullTime + 1.0f) {
+        engine::Engine::Step(1.0 / 60.0);
+        ready->OnUpdate();
+    }
+    EXPECT_EQ(nexts, 1);
+    EXPECT_FALSE(ready->isActive());
+    EXPECT_FALSE(reroll->isActive());
+
+    // A reroll lays out anew: the countdown from the full time without the button.
+    panel->SetReroll(true);
+    EXPECT_TRUE(reroll->isActive());
+    EXPECT_FALSE(reroll->buttonGroup->activeSelf());
+    EXPECT_EQ(reroll->timer, 0.0f);
     engine::GameObject::Destroy(canvas);
 }
 
