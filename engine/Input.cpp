@@ -61,8 +61,9 @@ void BeginTouches(InputState& state) {
     const PointerState& pointer = state.pointer;
     std::vector<std::pair<int, Touch>> ordered;
     if (pointer.held || pointer.previous)
-        ordered.push_back({-1, {0, pointer.position, Phase(pointer.previous, pointer.held, state.pointerPrevious,
-                                                           pointer.position)}});
+        ordered.push_back({-1,
+                           {0, pointer.position,
+                            Phase(pointer.previous, pointer.held, state.pointerPrevious, pointer.position)}});
     for (auto it = state.fingers.begin(); it != state.fingers.end();) {
         FingerState& finger = it->second;
         const bool was = finger.held;
@@ -71,10 +72,12 @@ void BeginTouches(InputState& state) {
         finger.position = finger.requestedPosition;
         if (!was && finger.held) finger.order = ++state.nextOrder;
         if (was || finger.held)
-            ordered.push_back({finger.order, {it->first, finger.position, Phase(was, finger.held, from, finger.position)}});
+            ordered.push_back(
+                {finger.order, {it->first, finger.position, Phase(was, finger.held, from, finger.position)}});
         it = !was && !finger.held ? state.fingers.erase(it) : std::next(it);
     }
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     state.touches.clear();
     for (const auto& entry : ordered) state.touches.push_back(entry.second);
 }

@@ -104,7 +104,8 @@ bool OpenBatterScreens(const std::string& name) {
     } else if (name == "batter-swing") {
         ok = stepTo(in(S::Throw));
         for (int i = 0; i < 12 && ok; ++i) ok = match.Step();
-        if (ok && batter->uiBattingControl()) batter->uiBattingControl()->OnBatting(BattingControlUI::SwingAreaType::RB);
+        if (ok && batter->uiBattingControl())
+            batter->uiBattingControl()->OnBatting(BattingControlUI::SwingAreaType::RB);
     } else if (name == "batter-result") {
         MatchActionPlayUI* play = ui->At<MatchActionPlayUI>(GamePlaySceneUI::ActionPlay);
         MatchHitResultUI* banner = play ? play->hitResultUI() : nullptr;

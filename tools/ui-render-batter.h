@@ -8,6 +8,6 @@
 // "batter-result" (the turn result banner of the user's first strike-out), "batter-runner" and
 // "batter-defender" (the run and throw buttons, which a match played with automatic running and
 // fielding keeps hidden, shown over the field), and the pitching side's "pitch-select" (the
-// catcher's suggestions around the stick at the home side's first pitch, one chosen). False for another name or a match that cannot be
-// played to that point.
+// catcher's suggestions around the stick at the home side's first pitch, one chosen). False for another name
+// or a match that cannot be played to that point.
 bool OpenBatterScreens(const std::string& name);

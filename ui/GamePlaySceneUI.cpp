@@ -37,7 +37,9 @@ std::unique_ptr<ModuleUI> GamePlaySceneUI::CreateModuleUI(PlayModuleType type) {
     return found != ModuleUIMakers().end() && found->second ? found->second(this) : nullptr;
 }
 
-GameFeedbackUI* GamePlaySceneUI::ActiveFeedback() { return ActivePanel<GameFeedbackUI>(Feedback, "GameFeedbackUI"); }
+GameFeedbackUI* GamePlaySceneUI::ActiveFeedback() {
+    return ActivePanel<GameFeedbackUI>(Feedback, "GameFeedbackUI");
+}
 
 GameFeedbackUI* GamePlaySceneUI::uiFeedback() const { return At<GameFeedbackUI>(Feedback); }
 

@@ -42,8 +42,8 @@ StickDirections Joystick_N::GetCurrDirection(engine::Vector2 point) const {
     if (std::sqrt(dx * dx + dy * dy) <= 0.05f * caches.controlRect.width) return StickDirections::None;
     const float a = Vector2Angle(c, point);
     static constexpr StickDirections kByOctant[8] = {
-        StickDirections::RightU_Down, StickDirections::RightU_Up,   StickDirections::LeftU_Up,
-        StickDirections::LeftU_Down,  StickDirections::LeftD_Up,    StickDirections::LeftD_Down,
+        StickDirections::RightU_Down, StickDirections::RightU_Up, StickDirections::LeftU_Up,
+        StickDirections::LeftU_Down,  StickDirections::LeftD_Up,  StickDirections::LeftD_Down,
         StickDirections::RightD_Down, StickDirections::RightD_Up};
     return kByOctant[std::clamp(static_cast<int>(a / 45.0f), 0, 7)];
 }

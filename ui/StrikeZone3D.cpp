@@ -17,9 +17,11 @@ StrikeZone3D::~StrikeZone3D() = default;
 
 void StrikeZone3D::Fields(engine::FieldVisitor& v) {
     v.Ref("goZone", goZone);
-    v.List("meshLocations", meshLocations,
-           [](engine::FieldVisitor& f, engine::Handle<engine::MeshRenderer>& mesh) { f.Ref("object", mesh); });
-    v.List("fx", fx, [](engine::FieldVisitor& f, engine::Handle<StrikeZone3DFx>& item) { f.Ref("object", item); });
+    v.List(
+        "meshLocations", meshLocations,
+        [](engine::FieldVisitor& f, engine::Handle<engine::MeshRenderer>& mesh) { f.Ref("object", mesh); });
+    v.List("fx", fx,
+           [](engine::FieldVisitor& f, engine::Handle<StrikeZone3DFx>& item) { f.Ref("object", item); });
 }
 
 void StrikeZone3D::Clear() {
@@ -70,10 +72,12 @@ void StrikeZone3D::SetLocation(int loc, bool bPitch, bool bStrike) {
     if (loc < 0) return;
     if (bPitch) {
         const bool agree = pitchLoc == hitLoc;
-        Mark(static_cast<size_t>(loc), agree ? matRight : matPitch, agree ? StrikeZone3DFx::right : StrikeZone3DFx::pitch);
+        Mark(static_cast<size_t>(loc), agree ? matRight : matPitch,
+             agree ? StrikeZone3DFx::right : StrikeZone3DFx::pitch);
         return;
     }
     if (pitchRelease == PitchRelease::Failed && hitLoc >= 0) pitchLoc = hitLoc;
     const bool agree = pitchLoc == hitLoc;
-    Mark(static_cast<size_t>(loc), agree ? matRight : matHit, agree ? StrikeZone3DFx::right : StrikeZone3DFx::batting);
+    Mark(static_cast<size_t>(loc), agree ? matRight : matHit,
+         agree ? StrikeZone3DFx::right : StrikeZone3DFx::batting);
 }

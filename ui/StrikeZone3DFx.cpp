@@ -5,7 +5,8 @@
 #include "ui/UIUtil.h"
 
 void StrikeZone3DFx::Fields(engine::FieldVisitor& v) {
-    v.List("goFx", goFx, [](engine::FieldVisitor& f, engine::Handle<engine::GameObject>& go) { f.Ref("object", go); });
+    v.List("goFx", goFx,
+           [](engine::FieldVisitor& f, engine::Handle<engine::GameObject>& go) { f.Ref("object", go); });
 }
 
 void StrikeZone3DFx::Apply(int state) {

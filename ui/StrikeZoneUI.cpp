@@ -86,7 +86,8 @@ void StrikeZoneUI::Refresh_Log(bool show) {
         UIUtil::SetActive(marker, i < n);
         if (i >= n) continue;
         const Match::PitchingData& pitch = log[skipped + i];
-        const engine::Vector3 screen = GameUtil::GameWorldToScreen({pitch.pitchPos.x, pitch.pitchPos.y, 0.0f});
+        const engine::Vector3 screen =
+            GameUtil::GameWorldToScreen({pitch.pitchPos.x, pitch.pitchPos.y, 0.0f});
         marker->transform()->SetPosition({screen.x, screen.y, marker->transform()->position().z});
         AtlasImage::SetSprite(marker, atlas ? atlas->atlas() : nullptr, ResultSprite(pitch.result), false);
     }

@@ -67,7 +67,8 @@ void CommonControlItemUI::SetImageColor(engine::Color color, int index) {
 }
 
 void CommonControlItemUI::SetColorSetter(int index, int colorState) {
-    if (ColorSetter* setter = At(cs_color, index)) setter->SetColor(static_cast<ColorSetter::State>(colorState));
+    if (ColorSetter* setter = At(cs_color, index))
+        setter->SetColor(static_cast<ColorSetter::State>(colorState));
 }
 
 void CommonControlItemUI::SetActiveItemObject(bool flag, int index) {

@@ -16,8 +16,8 @@
 #include "tables/StadiumTBL.h"
 #include "ui/AppScene.h"
 #include "ui/GamePlaySceneUI.h"
-#include "ui/StrikeZone3D.h"
 #include "ui/LoadingImageUI.h"
+#include "ui/StrikeZone3D.h"
 
 GameLoadScene::GameLoadScene(GamePlayScene& owner) : scene(&owner) {}
 

@@ -75,7 +75,9 @@ void MatchActionPlayUI::Clear() {
     UIManager::Clear();
 }
 
-MatchGameScoreBoardUI* MatchActionPlayUI::uiScoreBoard() const { return At<MatchGameScoreBoardUI>(GameScoreBoard); }
+MatchGameScoreBoardUI* MatchActionPlayUI::uiScoreBoard() const {
+    return At<MatchGameScoreBoardUI>(GameScoreBoard);
+}
 GameBoardUI* MatchActionPlayUI::boardUI() const { return At<GameBoardUI>(Board); }
 MatchGameEndUI* MatchActionPlayUI::uiGameEnd() const { return At<MatchGameEndUI>(GameEndResult); }
 MatchHitResultUI* MatchActionPlayUI::hitResultUI() const { return At<MatchHitResultUI>(HitResult); }
@@ -99,8 +101,12 @@ void MatchActionPlayUI::OnExit(GameStateType state) {
 }
 
 void MatchActionPlayUI::OnClickOKSound() { AppSound::PlayUISound(UIEffectSound::Ok, true, 0.0f, 0.0f); }
-void MatchActionPlayUI::OnClickCancelSound() { AppSound::PlayUISound(UIEffectSound::Cancel, true, 0.0f, 0.0f); }
-void MatchActionPlayUI::OnSelectSound() { AppSound::PlayUISound(UIEffectSound::MenuSelect, true, 0.0f, 0.0f); }
+void MatchActionPlayUI::OnClickCancelSound() {
+    AppSound::PlayUISound(UIEffectSound::Cancel, true, 0.0f, 0.0f);
+}
+void MatchActionPlayUI::OnSelectSound() {
+    AppSound::PlayUISound(UIEffectSound::MenuSelect, true, 0.0f, 0.0f);
+}
 
 void MatchActionPlayUI::OnTimeSound() {
     if (GameManager* gm = Match::Instance::gameMgr(); gm && gm->gameSound)

@@ -49,7 +49,8 @@ void MatchBatterUI::Init() {
         FindSubPanel<BattingControlUI>(*this, *stateUIs, BattingControl, "BattingControlUI");
     BattingGaugeUI* gauge = FindSubPanel<BattingGaugeUI>(*this, *stateUIs, Gauge, "GaugeUI");
     FindSubPanel<BattingTimingUI>(*this, *stateUIs, Timing, "TimingUI");
-    BatterPitchInfoUI* pitchInfo = FindSubPanel<BatterPitchInfoUI>(*this, *stateUIs, PitchInfo, "PitchInfoUI");
+    BatterPitchInfoUI* pitchInfo =
+        FindSubPanel<BatterPitchInfoUI>(*this, *stateUIs, PitchInfo, "PitchInfoUI");
     if (auto* picker = dynamic_cast<IGameStateUI*>(MatchPanelMakers::Make(kHostName, Picker, *this)))
         stateUIs->Add(picker);
     if (Match::GameInterface* gi = Interface(); gi && !attached_) {
@@ -76,7 +77,8 @@ void MatchBatterUI::Clear() {
 
 void MatchBatterUI::OnDestroy() {
     // The swing result has this panel as its only listener.
-    if (Match::GameInterface* gi = Interface(); gi && attached_) gi->uiDelegaters.DelDelegate(kSwingResultKey);
+    if (Match::GameInterface* gi = Interface(); gi && attached_)
+        gi->uiDelegaters.DelDelegate(kSwingResultKey);
 }
 
 StrikeZoneUI* MatchBatterUI::strikeZoneUI() const { return At<StrikeZoneUI>(StrikeZone); }

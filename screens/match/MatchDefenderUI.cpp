@@ -13,7 +13,8 @@ void MatchDefenderUI::Init() {
     stateUIs = std::make_unique<GameStateUI>();
     NewBases(Max);
     UIManager::Init();
-    stateUIs->Add(AddByFind<DefenderControlUI>(ThrowControl, UIResc(std::string("DefenserControlUI")), nullptr, true, false));
+    stateUIs->Add(AddByFind<DefenderControlUI>(ThrowControl, UIResc(std::string("DefenserControlUI")),
+                                               nullptr, true, false));
 }
 
 void MatchDefenderUI::Clear() {

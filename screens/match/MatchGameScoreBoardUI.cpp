@@ -1,5 +1,4 @@
 #include "screens/match/MatchGameScoreBoardUI.h"
-#include "screens/match/MatchPysicalChangeUI.h"
 
 #include <fmt/core.h>
 
@@ -16,6 +15,7 @@
 #include "model/CardTypes.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
+#include "screens/match/MatchPysicalChangeUI.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/E_PLAYER_POSITION.h"
 #include "tables/LeagueConfigTBL.h"

@@ -33,7 +33,8 @@ void MatchPysicalChangeUI::Show(float stamina) {
 
 void MatchPysicalChangeUI::Apply(Match::Player* p) {
     // The board shows its card again at every clock tick: the same rise goes on counting.
-    if (p && p == player && amount >= 1.0f && p->staminaPrevVal == prev && p->staminaCurrVal == current) return;
+    if (p && p == player && amount >= 1.0f && p->staminaPrevVal == prev && p->staminaCurrVal == current)
+        return;
     amount = 0.0f;
     ftime = 0.0f;
     player = p;

@@ -13,7 +13,8 @@ void MatchRunnerUI::Init() {
     stateUIs = std::make_unique<GameStateUI>();
     NewBases(Max);
     UIManager::Init();
-    stateUIs->Add(AddByFind<RunnerControlUI>(RunControl, UIResc(std::string("RunnerControlUI")), nullptr, true, false));
+    stateUIs->Add(
+        AddByFind<RunnerControlUI>(RunControl, UIResc(std::string("RunnerControlUI")), nullptr, true, false));
 }
 
 void MatchRunnerUI::Clear() {

@@ -18,7 +18,9 @@ void PitcherRerollUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_Time", label_Time);
 }
 
-void PitcherRerollUI::Awake() { RegisterMethod("OnClickReroll", [this] { OnClickReroll(); }); }
+void PitcherRerollUI::Awake() {
+    RegisterMethod("OnClickReroll", [this] { OnClickReroll(); });
+}
 
 void PitcherRerollUI::Init() {
     UIBase::Init();

@@ -36,7 +36,8 @@ void PitcherSelectSlotUI::Apply(const std::optional<Match::PitchingPredictionDat
 
 void PitcherSelectSlotUI::SetGauge(float time) {
     if (engine::Slider* slider = slider_Gauge.get()) slider->SetValue(time);
-    if (engine::Image* fill = sprite_SelGauge.get()) fill->SetFillAmount(fullTime > 0.0f ? time / fullTime : 1.0f);
+    if (engine::Image* fill = sprite_SelGauge.get())
+        fill->SetFillAmount(fullTime > 0.0f ? time / fullTime : 1.0f);
 }
 
 void PitcherSelectSlotUI::OnUpdate() {

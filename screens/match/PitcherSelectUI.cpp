@@ -10,7 +10,8 @@
 #include "screens/match/PitcherSlotItemUI.h"
 
 void PitcherSelectUI::Fields(engine::FieldVisitor& v) {
-    v.List("itemUI", itemUI, [](engine::FieldVisitor& f, engine::Handle<PitcherSlotItemUI>& item) { f.Ref("item", item); });
+    v.List("itemUI", itemUI,
+           [](engine::FieldVisitor& f, engine::Handle<PitcherSlotItemUI>& item) { f.Ref("item", item); });
     v.Ref("rerollUI", rerollUI);
     v.Ref("selectSlotUI", selectSlotUI);
 }

@@ -33,7 +33,8 @@ void PitcherSlotItemUI::Clear() {
 
 void PitcherSlotItemUI::Show(const Match::PitchingPredictionData& data, engine::Image* background,
                              engine::Text* name, engine::Text* speed) {
-    if (auto atlas = Manage::Utility::GetSpriteAtlas(Manage::SpriteAtlasType::InGameControl); atlas && background)
+    if (auto atlas = Manage::Utility::GetSpriteAtlas(Manage::SpriteAtlasType::InGameControl);
+        atlas && background)
         UIUtil::SetImage(background, atlas->GetSprite(data.isStrike ? "IN_BALL_003" : "IN_BALL_002"), false);
     const PlayerDefinePitch* pitch = PlayerDefinePitchTBL::GetData(data.pitchTID);
     UIUtil::SetText(name, pitch ? Manage::Utility::GetString(pitch->commonStrTID) : std::string());

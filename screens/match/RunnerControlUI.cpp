@@ -33,8 +33,10 @@ void Bind(CommonControlItemUI* item, std::function<void()> order) {
     if (item) item->onClick = std::move(order);
 }
 
-void ItemList(engine::FieldVisitor& v, std::string_view name, std::vector<engine::Handle<CommonControlItemUI>>& list) {
-    v.List(name, list, [](engine::FieldVisitor& f, engine::Handle<CommonControlItemUI>& item) { f.Ref("item", item); });
+void ItemList(engine::FieldVisitor& v, std::string_view name,
+              std::vector<engine::Handle<CommonControlItemUI>>& list) {
+    v.List(name, list,
+           [](engine::FieldVisitor& f, engine::Handle<CommonControlItemUI>& item) { f.Ref("item", item); });
 }
 
 }  // namespace
@@ -61,7 +63,8 @@ void RunnerControlUI::Init() {
 
 void RunnerControlUI::SetString() {
     for (size_t i = 0; i < 4; ++i)
-        if (CommonControlItemUI* item = ItemAt(item_advance, i)) item->SetText(910133 + static_cast<int>(i), 0);
+        if (CommonControlItemUI* item = ItemAt(item_advance, i))
+            item->SetText(910133 + static_cast<int>(i), 0);
     if (CommonControlItemUI* item = item_advanceAll.get()) item->SetText(910138, 0);
     if (CommonControlItemUI* item = item_returnAll.get()) item->SetText(910139, 0);
 }

@@ -12,7 +12,8 @@
 namespace {
 
 void ActiveMadePanel(GamePlaySceneUI& ui, GamePlaySceneUI::Slot slot) {
-    if (auto* follower = dynamic_cast<IGameStateUI*>(MatchPanelMakers::Make(SinglePlayModuleUI::kHostName, slot, ui)))
+    if (auto* follower =
+            dynamic_cast<IGameStateUI*>(MatchPanelMakers::Make(SinglePlayModuleUI::kHostName, slot, ui)))
         if (ui.gameStateUI()) ui.gameStateUI()->Add(follower);
 }
 

@@ -33,7 +33,8 @@ class JoystickTest : public testsupport::WorldTest {
     }
     static engine::Vector2 At(float degrees, float distance) {
         const double r = degrees * 3.14159265358979323846 / 180.0;
-        return {static_cast<float>(300.0 + distance * std::cos(r)), static_cast<float>(300.0 + distance * std::sin(r))};
+        return {static_cast<float>(300.0 + distance * std::cos(r)),
+                static_cast<float>(300.0 + distance * std::sin(r))};
     }
     struct Event {
         char kind;
@@ -49,10 +50,11 @@ TEST_F(JoystickTest, EightDirectionsByAngleWithTheirEdgesOnTheLowerSide) {
     const struct {
         float degrees;
         D direction;
-    } cases[] = {{0, D::RightU_Down},    {22.5f, D::RightU_Down}, {45, D::RightU_Up},    {89, D::RightU_Up},
-                 {90, D::LeftU_Up},      {135, D::LeftU_Down},    {180, D::LeftD_Up},    {225, D::LeftD_Down},
-                 {270, D::RightD_Down},  {315, D::RightD_Up},     {359, D::RightD_Up}};
-    for (const auto& c : cases) EXPECT_EQ(stick.GetCurrDirection(At(c.degrees, 80)), c.direction) << c.degrees;
+    } cases[] = {{0, D::RightU_Down},   {22.5f, D::RightU_Down}, {45, D::RightU_Up}, {89, D::RightU_Up},
+                 {90, D::LeftU_Up},     {135, D::LeftU_Down},    {180, D::LeftD_Up}, {225, D::LeftD_Down},
+                 {270, D::RightD_Down}, {315, D::RightD_Up},     {359, D::RightD_Up}};
+    for (const auto& c : cases)
+        EXPECT_EQ(stick.GetCurrDirection(At(c.degrees, 80)), c.direction) << c.degrees;
     EXPECT_EQ(stick.GetCurrDirection({380, 380}), D::RightU_Up) << "exactly on the diagonal";
 }
 

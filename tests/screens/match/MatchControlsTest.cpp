@@ -5,23 +5,24 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
 #include "engine/LogCapture.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/Text.h"
 #include "foundation/EnumName.h"
 #include "foundation/GameSetting.h"
+#include "match/ball/PitchingPredictionList.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamInfo.h"
 #include "match/core/GameInfo.h"
@@ -32,7 +33,6 @@
 #include "match/core/GameUtil.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Instance.h"
-#include "match/ball/PitchingPredictionList.h"
 #include "match/core/Player.h"
 #include "model/Utility.h"
 #include "screens/match/CommonControlItemUI.h"
@@ -162,10 +162,11 @@ TEST_F(MatchControlsTest, ASinglePlayMatchOpensTheUsersPanelsAndTheBoards) {
 
     // Another area's panel reaches its slot through the maker it registers, and follows the states.
     GameErrorUI* made = nullptr;
-    MatchPanelMakers::Register(SinglePlayModuleUI::kHostName, GamePlaySceneUI::Minimap, [&](UIManager& host, int slot) {
-        made = host.Active<GameErrorUI>(slot, UIResc("GamePlay", "GameErrorUI"), nullptr, false, true);
-        return made;
-    });
+    MatchPanelMakers::Register(
+        SinglePlayModuleUI::kHostName, GamePlaySceneUI::Minimap, [&](UIManager& host, int slot) {
+            made = host.Active<GameErrorUI>(slot, UIResc("GamePlay", "GameErrorUI"), nullptr, false, true);
+            return made;
+        });
     SinglePlayModuleUI again(root);
     ASSERT_TRUE(again.Initialize());
     MatchPanelMakers::Register(SinglePlayModuleUI::kHostName, GamePlaySceneUI::Minimap, nullptr);
@@ -242,7 +243,8 @@ TEST_F(MatchControlsTest, EachTurnResultShowsItsOwnBanner) {
     EXPECT_EQ(shown(), std::vector<TurnResult>{TurnResult::Strike});
     // A banner goes away by itself after its time (on a panel of its own, which no state re-enters).
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-    auto* alone = UIBase::MakeUI<MatchHitResultUI>(canvas->transform(), UIResc("GamePlay", "HitResultUI"), true);
+    auto* alone =
+        UIBase::MakeUI<MatchHitResultUI>(canvas->transform(), UIResc("GamePlay", "HitResultUI"), true);
     ASSERT_NE(alone, nullptr);
     alone->Set(S::Control, TurnResult::Out, false);
     MatchHitResultItemUI* out = alone->item_Results[static_cast<size_t>(TurnResult::Out)].get();
@@ -263,8 +265,8 @@ TEST_F(MatchControlsTest, TheSubstitutionCardCountsAStaminaRiseUpInRealTime) {
     engine::LogCapture log;
     // A board of its own, which no state of the running match hides.
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-    auto* board = UIBase::MakeUI<MatchGameScoreBoardUI>(canvas->transform(),
-                                                        UIResc("GamePlay", "League", "MatchGameScoreBoardUI"), true);
+    auto* board = UIBase::MakeUI<MatchGameScoreBoardUI>(
+        canvas->transform(), UIResc("GamePlay", "League", "MatchGameScoreBoardUI"), true);
     ASSERT_NE(board, nullptr);
     engine::Transform* bar = board->transform()->Find("Change/Stamina");
     ASSERT_NE(bar, nullptr);
@@ -366,7 +368,8 @@ TEST_F(MatchControlsTest, TheSmallZoneMarksThePitchAndTheSwingAndAFailedReleaseC
     const auto under = [&](const engine::Handle<engine::GameObject>& marker) {
         if (!marker->activeSelf()) return -1;
         for (size_t k = 0; k < zone->go_Direction.size(); ++k)
-            if (marker->transform()->parent() == zone->go_Direction[k]->transform()) return static_cast<int>(k);
+            if (marker->transform()->parent() == zone->go_Direction[k]->transform())
+                return static_cast<int>(k);
         return 4;
     };
     using P = PitchDirectionType;
@@ -507,7 +510,8 @@ TEST_F(MatchControlsTest, TheStickGuideHidesTheKnobForOneAndAHalfSecondsThenCall
 TEST_F(MatchControlsTest, ThePitchSelectionFillsAnAreasSlotsAndCountsTheDecisionDown) {
     engine::LogCapture log;
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-    auto* panel = UIBase::MakeUI<PitcherSelectUI>(canvas->transform(), UIResc("GamePlay", "PitchSelectUI"), true);
+    auto* panel =
+        UIBase::MakeUI<PitcherSelectUI>(canvas->transform(), UIResc("GamePlay", "PitchSelectUI"), true);
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->itemUI.size(), 8u);
     using P = PitchDirectionType;
@@ -530,7 +534,9 @@ TEST_F(MatchControlsTest, ThePitchSelectionFillsAnAreasSlotsAndCountsTheDecision
 
     // The lower-left area has one: both of its directions choose it.
     std::vector<int> chosen;
-    panel->onSelectPitch = [&](const Match::PitchingPredictionData& data) { chosen.push_back(data.pitchTID); };
+    panel->onSelectPitch = [&](const Match::PitchingPredictionData& data) {
+        chosen.push_back(data.pitchTID);
+    };
     panel->SetSelect(StickDirections::LeftD_Up);
     panel->SetSelect(StickDirections::LeftD_Down);
     EXPECT_EQ(chosen, (std::vector<int>{1103, 1103}));
