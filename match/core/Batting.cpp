@@ -278,17 +278,13 @@ void Batting::SetupBattingAI(float posZ) {
     aiHitPosZ = posZ;
 }
 
-bool Batting::IsAISwingDue(const BallManager& ballMgr) const {
-    if (!aiSwing) return false;
+void Batting::CheckBattingAI(const BallManager& ballMgr) {
+    if (!aiSwing) return;
     const GameInfo& info = *gameInfo();
     const float reach = info.ballReachTime();
     const float ahead = ballMgr.pitchTiming() + GameGlobal::Inst().swingHitTiming();
     const engine::Vector3 point = ballMgr.splineBall().FindPosition(reach > 0.0f ? ahead / reach : 1.0f);
-    return !(point.z > aiHitPosZ && ballMgr.pitchRatio() < 1.0f);
-}
-
-void Batting::CheckBattingAI(const BallManager& ballMgr) {
-    if (!IsAISwingDue(ballMgr)) return;
+    if (point.z > aiHitPosZ && ballMgr.pitchRatio() < 1.0f) return;
     aiSwing = false;
     if (gameMgr && gameMgr->gameInterface) gameMgr->gameInterface->OnSwing(true);
 }

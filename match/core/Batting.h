@@ -66,8 +66,6 @@ class Batting : public Act {
     // Every step of the pitch's flight: a computer batter who means to swing swings once the pitch,
     // looked at his hit timing ahead, is as deep as his timing's swing depth, or at its end.
     void CheckBattingAI(const BallManager& ballMgr);
-    // Whether that swing is due in this step.
-    bool IsAISwingDue(const BallManager& ballMgr) const;
 
     // The swing animation for a swing at the pitch: aimed at the middle after a failed release or
     // a pitch over the middle, else at the guessed area (the hit indicator when none was guessed).

@@ -324,7 +324,7 @@ TEST_F(MatchControlsTest, AMatchBattedThroughThePanelByTheComputerPlayerEndsByTh
         away->controlType = match.gameMgr()->attackTeam() == away ? ControlType::Player : ControlType::AI;
         if (!match.Step()) break;
     }
-    EXPECT_TRUE(match.isOver());
+    EXPECT_TRUE(match.isOver()) << EnumToString(match.gameMgr()->GetGameState());
     EXPECT_TRUE(info().IsGameEnd());
     EXPECT_GT(player->swings, 20);
     EXPECT_EQ(swingResults, player->swings) << "every tap in flight is one graded swing";
