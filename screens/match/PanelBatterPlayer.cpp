@@ -9,12 +9,14 @@
 #include "screens/match/MatchBatterUI.h"
 #include "ui/BattingControlUI.h"
 
-float PanelBatterPlayer::TargetGauge(float centerRate, const std::vector<float>& areaRate, int grade, bool pull) {
+float PanelBatterPlayer::TargetGauge(float centerRate, const std::vector<float>& areaRate, int grade,
+                                     bool pull) {
     const auto half = [&](int i) {
         return i < 0 || areaRate.empty() ? 0.0f : areaRate[std::min<size_t>(i, areaRate.size() - 1)] * 0.5f;
     };
     const int windows = static_cast<int>(std::min<size_t>(areaRate.size(), 4));
-    const float offset = grade < windows ? (half(grade - 1) + half(grade)) * 0.5f : half(windows - 1) * 1.5f + 0.01f;
+    const float offset =
+        grade < windows ? (half(grade - 1) + half(grade)) * 0.5f : half(windows - 1) * 1.5f + 0.01f;
     return centerRate + (pull ? offset : -offset);
 }
 
