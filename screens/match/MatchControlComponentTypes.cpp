@@ -10,7 +10,6 @@
 #include "screens/match/MatchDefenderUI.h"
 #include "screens/match/MatchHitResultItemUI.h"
 #include "screens/match/MatchHitResultUI.h"
-#include "screens/match/MatchPysicalChangeUI.h"
 #include "screens/match/MatchRunnerUI.h"
 #include "screens/match/PitcherRerollUI.h"
 #include "screens/match/PitcherSelectSlotUI.h"
@@ -36,7 +35,6 @@ void MatchControlComponentTypes::Register() {
     ComponentTypes::Register<DefenderControlUI>("DefenderControlUI");
     ComponentTypes::Register<CommonControlItemUI>("CommonControlItemUI");
     ComponentTypes::Register<CommonControlUI>("CommonControlUI");
-    ComponentTypes::Register<MatchPysicalChangeUI>("MatchPysicalChangeUI");
     ComponentTypes::Register<PitcherSelectUI>("PitcherSelectUI");
     ComponentTypes::Register<PitcherSlotItemUI>("PitcherSlotItemUI");
     ComponentTypes::Register<PitcherSelectSlotUI>("PitcherSelectSlotUI");
