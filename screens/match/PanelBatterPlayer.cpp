@@ -41,15 +41,8 @@ void PanelBatterPlayer::Update() {
     // The gauge falls from 1 as the pitch comes in (it reads 0 until it first follows the pitch):
     // the tap goes once it has come down to the target.
     const float gaugeVal = info.battingGaugeInfo().gaugeVal;
-    // A tap lands within the frame: it goes when the target is nearer than half the gauge's
-    // fall in the last frame, so the taps are spread around the target, not all after it.
-    const float fall = above_ ? std::max(0.0f, last_ - gaugeVal) : 0.0f;
-    last_ = gaugeVal;
-    if (gaugeVal > target_ + fall * 0.5f) {
-        above_ = true;
-        return;
-    }
-    if (!above_) return;
+    if (gaugeVal > target_) above_ = true;
+    if (!above_ || gaugeVal > target_) return;
     aiming_ = false;
     BattingControlUI* control = panel->uiBattingControl();
     const auto area = info.enum_SwingDirection();

@@ -28,6 +28,5 @@ class PanelBatterPlayer : public engine::Component {
     GameStateType state_ = GameStateType::None;
     bool aiming_ = false;
     bool above_ = false;
-    float last_ = 0.0f;
     float target_ = 0.0f;
 };
