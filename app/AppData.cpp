@@ -24,6 +24,7 @@
 #include "screens/login/TeamCreateManager.h"
 #include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/match/MatchBoardComponentTypes.h"
+#include "screens/shop/costume/CostumeComponentTypes.h"
 #include "screens/shop/items/ItemComponentTypes.h"
 #include "screens/shop/items/ItemOpenUI.h"
 #include "screens/shop/store/ShopComponentTypes.h"
@@ -48,6 +49,7 @@ const bool kDataHooks = [] {
     MatchBoardComponentTypes::Register();
     ItemOpenUI::Bind();
     ShopComponentTypes::Register();
+    CostumeComponentTypes::Register();
     EffectPlayerLevelupUI::Bind();
     MenuBoxUI::onPractice = [] { PracticePopupUI::Open(); };
     return true;

@@ -11,6 +11,8 @@
 #include "engine/Resources.h"
 #include "server/AccountService.h"
 #include "server/ContentService.h"
+#include "server/CostumeService.h"
+#include "server/EventService.h"
 #include "server/GameServer.h"
 #include "server/ItemService.h"
 #include "server/LeagueRecordService.h"
@@ -83,11 +85,16 @@ int main(int argc, char** argv) {
     AccountService accounts(server, options.host);
     ProfileService profiles(server);
     LineupService lineups(server);
+    CostumeService costumes(server);
+    accounts.onSendCardData = [&costumes](int userKey, Net::AccountMessages::CardData& cards) {
+        costumes.ApplyRentals(userKey, cards);
+    };
     ItemService itemBoxes(server);
     ShopService shop(server, itemBoxes);
-    MatchService matches(server);
-    LeagueService league(server, matches, options.host);
+    EventService eventService(server, &itemBoxes);
     LeagueRecordService leagueRecords(server, &itemBoxes);
+    MatchService matches(server, leagueRecords);
+    LeagueService league(server, matches, options.host);
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());

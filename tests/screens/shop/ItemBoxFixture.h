@@ -24,6 +24,7 @@
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "server/ItemService.h"
+#include "server/LeagueRecordService.h"
 #include "server/LeagueService.h"
 #include "server/MatchService.h"
 #include "server/ServerConnection.h"
@@ -61,14 +62,17 @@ struct Tables {
 // real-time waits.
 class ItemBoxTest : public testsupport::WorldTest {
   protected:
-    // With `league`, the server also pairs accounts for league matches and runs their matches.
-    explicit ItemBoxTest(bool league = false)
-        : local([this, league](GameServer& server) {
+    // With `league`, the server also pairs accounts for league matches and runs their matches;
+    // `more` registers further services before the server starts.
+    explicit ItemBoxTest(bool league = false, const std::function<void(GameServer&)>& more = {})
+        : local([this, league, &more](GameServer& server) {
               accounts = std::make_unique<AccountService>(server, "127.0.0.1");
               items = std::make_unique<ItemService>(server);
               shop = std::make_unique<ShopService>(server, *items);
+              if (more) more(server);
               if (!league) return;
-              matches = std::make_unique<MatchService>(server);
+              records = std::make_unique<LeagueRecordService>(server, items.get());
+              matches = std::make_unique<MatchService>(server, *records);
               leagues = std::make_unique<LeagueService>(server, *matches, "127.0.0.1");
           }) {
         MainUI::SettingUI();
@@ -168,6 +172,7 @@ class ItemBoxTest : public testsupport::WorldTest {
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<ItemService> items;
     std::unique_ptr<ShopService> shop;
+    std::unique_ptr<LeagueRecordService> records;
     std::unique_ptr<MatchService> matches;
     std::unique_ptr<LeagueService> leagues;
     testsupport::LocalServer local;
