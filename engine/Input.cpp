@@ -1,6 +1,8 @@
 #include "engine/Input.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 
 #include "engine/World.h"
 
@@ -25,15 +27,60 @@ struct PointerState {
     Vector2 scroll;
 };
 
+struct FingerState {
+    Vector2 requestedPosition;
+    bool requestedHeld = false;
+    Vector2 position;
+    bool held = false;
+    int order = 0;  // when it came down, for the touch order
+};
+
 struct InputState {
     KeyState keys;
     PointerState pointer;
+    std::map<int, FingerState> fingers;
+    std::vector<Touch> touches;
+    Vector2 pointerPrevious;
+    int nextOrder = 0;
 };
 
 KeyState& Keys() { return World::Current().Get<InputState>().keys; }
 PointerState& Pointer() { return World::Current().Get<InputState>().pointer; }
+InputState& State() { return World::Current().Get<InputState>(); }
+
+// The phase of a finger that is down now or was down in the last frame.
+TouchPhase Phase(bool was, bool is, Vector2 from, Vector2 to) {
+    if (!was) return TouchPhase::Began;
+    if (!is) return TouchPhase::Ended;
+    return from == to ? TouchPhase::Stationary : TouchPhase::Moved;
+}
 
 int Index(KeyCode key) { return static_cast<int>(key); }
+
+void BeginTouches(InputState& state) {
+    const PointerState& pointer = state.pointer;
+    std::vector<std::pair<int, Touch>> ordered;
+    if (pointer.held || pointer.previous)
+        ordered.push_back({-1,
+                           {0, pointer.position,
+                            Phase(pointer.previous, pointer.held, state.pointerPrevious, pointer.position)}});
+    for (auto it = state.fingers.begin(); it != state.fingers.end();) {
+        FingerState& finger = it->second;
+        const bool was = finger.held;
+        const Vector2 from = finger.position;
+        finger.held = finger.requestedHeld;
+        finger.position = finger.requestedPosition;
+        if (!was && finger.held) finger.order = ++state.nextOrder;
+        if (was || finger.held)
+            ordered.push_back(
+                {finger.order, {it->first, finger.position, Phase(was, finger.held, from, finger.position)}});
+        it = !was && !finger.held ? state.fingers.erase(it) : std::next(it);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    state.touches.clear();
+    for (const auto& entry : ordered) state.touches.push_back(entry.second);
+}
 
 }  // namespace
 
@@ -50,6 +97,22 @@ bool Input::GetMouseButtonDown(int button) { return button == 0 && Pointer().hel
 bool Input::GetMouseButtonUp(int button) { return button == 0 && !Pointer().held && Pointer().previous; }
 Vector2 Input::mouseScrollDelta() { return Pointer().scroll; }
 
+int Input::touchCount() {
+    const std::vector<Touch>& list = touches();
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const Touch& t) {
+        return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+    }));
+}
+
+const std::vector<Touch>& Input::touches() { return State().touches; }
+
+void Input::SetTouch(int fingerId, Vector2 position, bool held) {
+    if (fingerId <= 0) return;
+    FingerState& finger = State().fingers[fingerId];
+    finger.requestedPosition = position;
+    finger.requestedHeld = held;
+}
+
 void Input::SetPointer(Vector2 position, bool held) {
     Pointer().requestedPosition = position;
     Pointer().requestedHeld = held;
@@ -65,11 +128,14 @@ void Input::BeginFrame() {
         keys.held[i] = keys.requested[i] || keys.tapped[i];
         keys.tapped[i] = false;
     }
+    InputState& state = State();
+    state.pointerPrevious = pointer.position;
     pointer.previous = pointer.held;
     pointer.held = pointer.requestedHeld;
     pointer.position = pointer.requestedPosition;
     pointer.scroll = pointer.requestedScroll;
     pointer.requestedScroll = {};
+    BeginTouches(state);
 }
 
 }  // namespace engine

@@ -37,7 +37,9 @@
 // (tools/ui-render-costume.h); "events-main", "events-victory", ...: the event screens (see
 // OpenEventScreen); "quest-box", "quest-progress", "tutorial-guide", "tutorial-select": the quest
 // box over sample quests, a quest's progress notice as it fills, the tutorial guide's first and
-// choice boxes. A template without a canvas of its own is placed on a full-screen
+// choice boxes; "batter-ready", "-swing", "-result", "-runner", "-defender": the batting player's
+// controls over a seeded match, "pitch-select": the pitch selection (see OpenBatterScreens). A
+// template without a canvas of its own is placed on a full-screen
 // overlay canvas. The world runs S seconds (default 0.5) first, so start-up work, layouts and tweens
 // settle.
 #include <fmt/core.h>
@@ -156,6 +158,7 @@
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TableManager.h"
+#include "tools/ui-render-batter.h"
 #include "tools/ui-render-costume.h"
 #include "tools/ui-render-events.h"
 #include "tools/ui-render-league.h"
@@ -1020,6 +1023,8 @@ int main(int argc, char** argv) {
         if (!OpenTierUp()) return 1;
     } else if (name.starts_with("boards-")) {
         if (!OpenMatchBoards(name)) return 1;
+    } else if (name.starts_with("batter-") || name == "pitch-select") {
+        if (!OpenBatterScreens(name)) return 1;
     } else if (name.starts_with("shop")) {
         if (!(name == "shop"           ? OpenShop()
               : name == "shop-buy-box" ? OpenShopBuyBox()

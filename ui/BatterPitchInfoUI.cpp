@@ -19,6 +19,8 @@
 #include "match/presentation/PitcherReleaseTBL.h"
 #include "model/Utility.h"
 #include "ui/AtlasImage.h"
+#include "ui/MatchStrikeZoneUI.h"
+#include "ui/StrikeZone3D.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -94,10 +96,14 @@ void BatterPitchInfoUI::Init() {
     UIUtil::SetText(label_Power.get(), 910008);
 }
 
-void BatterPitchInfoUI::ApplyBattingTiming(BattingRelease grade, PitchDirectionType) {
+void BatterPitchInfoUI::ApplyBattingTiming(BattingRelease grade, PitchDirectionType area) {
     bSwing = true;
     ApplyBatterStat();
     SetTimingResult(grade);
+    if (MatchStrikeZoneUI* zone = strikeZone2DUI.get()) {
+        zone->Init();
+        zone->UpdateBatting(area);
+    }
 }
 
 void BatterPitchInfoUI::ApplyBatterStat() {
@@ -157,10 +163,24 @@ void BatterPitchInfoUI::SetBatterStat() {
 void BatterPitchInfoUI::ApplyPitching() {
     const Match::GameInfo* info = Match::Instance::gameInfo();
     if (!info) return;
+    MatchStrikeZoneUI* zone2D = strikeZone2DUI.get();
+    StrikeZone3D* zone3D = strikeZone3D.get();
+    if (!bSwing) {
+        if (zone3D) zone3D->LocationReset();
+        if (zone2D) zone2D->Init();
+    }
     SetTimingResult(info->enum_BattingResult());
-    SetPitchStatColor(true);
-    const PitcherReleaseData* release = PitcherReleaseTBL::GetData(info->enum_pitchingResult());
     const Match::PitchingPredictionData* pitch = info->predictionData();
+    const PitchRelease grade = info->enum_pitchingResult();
+    const bool strike = pitch && pitch->isStrike;
+    if (zone2D) zone2D->UpdatePitch(pitch ? pitch->direction : PitchDirectionType::Max, strike, grade);
+    if (zone3D) {
+        if (bSwing) zone3D->SetPitchRelease(grade);
+        if (bSwing || grade != PitchRelease::Failed)
+            zone3D->SetLocation(static_cast<int>(info->pitchDirection()), true, strike);
+    }
+    SetPitchStatColor(true);
+    const PitcherReleaseData* release = PitcherReleaseTBL::GetData(grade);
     if (release && pitch)
         SetVelocity(
             Manage::Utility::RoundToInt(static_cast<double>(pitch->velocity) * release->ballspeed * 0.0001));
@@ -178,8 +198,16 @@ void BatterPitchInfoUI::SetPitchStatColor(bool flag) {
     UIUtil::SetColor(label_PowerVal.get(), color);
 }
 
-void BatterPitchInfoUI::ApplyBattingDir(PitchDirectionType) {
+void BatterPitchInfoUI::ApplyBattingDir(PitchDirectionType area) {
     UIBase::SetActive(true);
+    if (StrikeZone3D* zone3D = strikeZone3D.get()) {
+        zone3D->InitZone(false);
+        zone3D->SetLocation(static_cast<int>(area), false, true);
+    }
+    if (MatchStrikeZoneUI* zone2D = strikeZone2DUI.get()) {
+        zone2D->Init();
+        zone2D->UpdateBatting(area);
+    }
     UIUtil::SetActive(sprite_Timing.get(), false);
     SetPitchStatColor(false);
 }
@@ -211,4 +239,5 @@ void BatterPitchInfoUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_PowerVal", label_PowerVal);
     v.Ref("textAtlas", textAtlas);
     v.Record("zoneInfo", [this](engine::FieldVisitor& f) { zoneInfo.Fields(f); });
+    v.Ref("strikeZone2DUI", strikeZone2DUI);
 }

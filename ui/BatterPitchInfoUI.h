@@ -8,6 +8,8 @@
 #include "ui/UIBase.h"
 
 class AtlasImage;
+class MatchStrikeZoneUI;
+class StrikeZone3D;
 namespace engine {
 class FieldVisitor;
 class Image;
@@ -63,6 +65,10 @@ class BatterPitchInfoUI : public UIBase, public IGameStateUI, public engine::Aut
     float contectStat = 0.0f;
     float powerStat = 0.0f;
     BatterZoneInfoUI zoneInfo;
+    // The small four-area zone beside the values, and the stadium's zone (none in a park without
+    // one).
+    engine::Handle<MatchStrikeZoneUI> strikeZone2DUI;
+    engine::Handle<StrikeZone3D> strikeZone3D;
 
     void Fields(engine::FieldVisitor& v) override;
 

@@ -6,6 +6,7 @@
 #include "match/core/GameStateUI.h"
 #include "match/core/Instance.h"
 #include "ui/GameFeedbackUI.h"
+#include "ui/StrikeZone3D.h"
 
 GamePlaySceneUI::GamePlaySceneUI() = default;
 GamePlaySceneUI::~GamePlaySceneUI() = default;
@@ -37,16 +38,15 @@ std::unique_ptr<ModuleUI> GamePlaySceneUI::CreateModuleUI(PlayModuleType type) {
 }
 
 GameFeedbackUI* GamePlaySceneUI::ActiveFeedback() {
-    auto* panel =
-        Active<GameFeedbackUI>(Feedback, UIResc("GamePlay", "GameFeedbackUI"), nullptr, false, true);
-    if (panel && gameStateUI_) gameStateUI_->Add(panel);
-    return panel;
+    return ActivePanel<GameFeedbackUI>(Feedback, "GameFeedbackUI");
 }
 
 GameFeedbackUI* GamePlaySceneUI::uiFeedback() const { return At<GameFeedbackUI>(Feedback); }
 
 void GamePlaySceneUI::OnEnter(GameStateType state) {
     if (gameStateUI_) gameStateUI_->OnEnter(state);
+    if (state == GameStateType::TurnEnd)
+        if (StrikeZone3D* zone = strikeZone3D.get()) zone->Clear();
     engine::GameObject* hitPos = engine::GameObject::Find("HITPOS");
     if (!hitPos) return;
     if (state == GameStateType::TurnEnd) {

@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "match/core/GameStateType.h"
+#include "match/core/GameStateUI.h"
 #include "match/core/ModuleUI.h"
 #include "match/core/PlayModuleType.h"
 #include "ui/UIManager.h"
 
 class GameFeedbackUI;
-class GameStateUI;
+class StrikeZone3D;
 
 // The match scene's UI root: a registry of seven slots for the in-match panels, the state list
 // through which they follow the match, and the factory of the module UI of each play module.
@@ -42,19 +43,28 @@ class GamePlaySceneUI : public UIManager {
     // runs without one.
     std::unique_ptr<ModuleUI> CreateModuleUI(PlayModuleType type);
 
-    // Opens the feedback panel in its slot ("GamePlay"/"GameFeedbackUI") and adds it to the state
-    // list; null (nothing added) when it does not open.
+    // Opens the slot's T panel from its template ("GamePlay"/name) and adds it to the state list;
+    // null (nothing added or stored) when it does not open.
+    template <typename T>
+    T* ActivePanel(Slot slot, const char* name) {
+        T* panel = Active<T>(slot, UIResc("GamePlay", name), nullptr, false, true);
+        if (panel && gameStateUI_) gameStateUI_->Add(panel);
+        return panel;
+    }
+    // The feedback panel ("GameFeedbackUI") in its slot.
     GameFeedbackUI* ActiveFeedback();
     GameFeedbackUI* uiFeedback() const;
 
-    // Forwarded to the state list. Entering TurnEnd also puts "HITPOS" below the ground; entering
-    // Hit puts it at the play's hit position.
+    // Forwarded to the state list. Entering TurnEnd also puts "HITPOS" below the ground and clears
+    // the 3D strike zone; entering Hit puts "HITPOS" at the play's hit position.
     void OnEnter(GameStateType state);
     void OnUpdate(GameStateType state);
     void OnExit(GameStateType state);
     void OnModuleChange(PlayModuleType) {}
 
     GameStateUI* gameStateUI() const { return gameStateUI_.get(); }
+    // The stadium's 3D strike zone, found by the match scene in a park that has one.
+    engine::Handle<StrikeZone3D> strikeZone3D;
 
   private:
     static std::map<PlayModuleType, ModuleUIMaker>& ModuleUIMakers();

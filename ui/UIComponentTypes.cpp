@@ -41,6 +41,7 @@
 #include "ui/GamePlaySceneUI.h"
 #include "ui/ItemIconUI.h"
 #include "ui/ItemUnitUI.h"
+#include "ui/JoystickUI.h"
 #include "ui/LeagueBadgeUI.h"
 #include "ui/LoadingImageUI.h"
 #include "ui/LoginSceneUI.h"
@@ -49,6 +50,7 @@
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MaintenanceUI.h"
+#include "ui/MatchStrikeZoneUI.h"
 #include "ui/MenuBoxUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
@@ -70,6 +72,8 @@
 #include "ui/RecycleScrollRect.h"
 #include "ui/ScrollUVAnimator.h"
 #include "ui/SpriteAnimation2.h"
+#include "ui/StrikeZone3D.h"
+#include "ui/StrikeZone3DFx.h"
 #include "ui/TeamCreateLineupBatterUI.h"
 #include "ui/TeamCreateLineupPitcherUI.h"
 #include "ui/TeamCreateLineupSceneUI.h"
@@ -205,6 +209,10 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<BattingGaugeUI>("BattingGaugeUI");
     ComponentTypes::Register<BattingTimingUI>("BattingTimingUI");
     ComponentTypes::Register<BatterPitchInfoUI>("BatterPitchInfoUI");
+    ComponentTypes::Register<MatchStrikeZoneUI>("MatchStrikeZoneUI");
+    ComponentTypes::Register<JoystickUI>("JoystickUI");
+    ComponentTypes::Register<StrikeZone3D>("StrikeZone3D");
+    ComponentTypes::Register<StrikeZone3DFx>("StrikeZone3DFx");
     ComponentTypes::Register<BatterPredictUI>("BatterPredictUI");
     ComponentTypes::Register<BatterPredictButtonUI>("BatterPredictButtonUI");
 }

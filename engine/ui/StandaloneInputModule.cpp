@@ -39,6 +39,9 @@ void StandaloneInputModule::Process() {
     p.position = position;
     p.scrollDelta = Input::mouseScrollDelta();
     p.used = false;
+    // A pointer that is neither pressed, released, held nor scrolling reaches no handler, so its
+    // frame costs no hit test.
+    if (!pressed && !released && !held && !p.IsScrolling()) return;
 
     std::vector<RaycastResult> hits = EventSystem::RaycastAll(position);
     p.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();

@@ -202,6 +202,9 @@ void BasePlayModule::OnEnter(GameStateType state) {
         case GS::Throw:
             OnEnterThrow();
             break;
+        case GS::HitDirecting:
+            if (GameDirection* directing = Directing(gameMgr)) directing->PlayHitDirectingDirection();
+            break;
         case GS::Hit:
             OnEnterHit();
             break;
@@ -301,6 +304,10 @@ void BasePlayModule::OnUpdate(GameStateType state) {
         case GS::Throw:
             OnUpdateThrow();
             break;
+        case GS::HitDirecting:
+            // The directing launches the user's batted ball once its time is over.
+            if (GameDirection* directing = Directing(gameMgr)) directing->OnUpdateHitDirecting(timer.Time());
+            break;
         case GS::Hit:
             OnUpdateHit();
             break;
@@ -350,6 +357,9 @@ void BasePlayModule::OnExit(GameStateType state) {
             break;
         case GS::ThrowDirecting:
             if (Direction* directing = InUse(gameMgr)) directing->OnExitThrowDirecting();
+            break;
+        case GS::HitDirecting:
+            if (GameDirection* directing = Directing(gameMgr)) directing->OnExitHitDirecting();
             break;
         case GS::TurnEnd:
             OnExitTurnEnd();

@@ -17,6 +17,7 @@
 #include "ui/AppScene.h"
 #include "ui/GamePlaySceneUI.h"
 #include "ui/LoadingImageUI.h"
+#include "ui/StrikeZone3D.h"
 
 GameLoadScene::GameLoadScene(GamePlayScene& owner) : scene(&owner) {}
 
@@ -91,6 +92,8 @@ bool GameLoadScene::LoadMatch01() {
     GamePlaySceneUI* ui = owner ? owner->sceneUI() : nullptr;
     GameModuleUI::Factory factory;
     if (ui) {
+        if (engine::GameObject* zone = engine::GameObject::Find("StrikeZone3D"))
+            ui->strikeZone3D = zone->GetComponent<StrikeZone3D>();
         engine::Handle<GamePlaySceneUI> bound = ui;
         factory = [bound](PlayModuleType type) -> std::unique_ptr<ModuleUI> {
             GamePlaySceneUI* root = bound.get();

@@ -14,6 +14,7 @@
 #include "screens/match/MatchGameScoreBoardUI.h"
 #include "screens/match/MatchGameStartUI.h"
 #include "screens/match/MatchGameTotalRewardUI.h"
+#include "screens/match/MatchPysicalChangeUI.h"
 #include "screens/match/MatchWaitUI.h"
 #include "screens/shop/items/ItemComponentTypes.h"
 
@@ -35,4 +36,5 @@ void MatchBoardComponentTypes::Register() {
     ComponentTypes::Register<MatchGameInningChangeUI>("MatchGameInningChangeUI");
     ComponentTypes::Register<MatchGameGetScoreUI>("MatchGameGetScoreUI");
     ComponentTypes::Register<MatchWaitUI>("MatchWaitUI");
+    ComponentTypes::Register<MatchPysicalChangeUI>("MatchPysicalChangeUI");
 }

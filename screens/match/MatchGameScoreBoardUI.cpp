@@ -15,6 +15,7 @@
 #include "model/CardTypes.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
+#include "screens/match/MatchPysicalChangeUI.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/E_PLAYER_POSITION.h"
 #include "tables/LeagueConfigTBL.h"
@@ -77,6 +78,7 @@ void MatchGameScoreBoardUI::Fields(engine::FieldVisitor& v) {
         n.Ref("button_Change", uiPlayerChange.button_Change);
         n.Ref("label_Titile", uiPlayerChange.label_Titile);
         n.Ref("cardRoot", uiPlayerChange.cardRoot);
+        n.Ref("uiPysical", uiPlayerChange.uiPysical);
     });
 }
 
@@ -309,6 +311,7 @@ void MatchGameScoreBoardUI::SetPlayerChange() {
         card->SetLockActive(pitcher && !allowed);
         card->SetSelected(allowed, ChangeCardType::Src);
     }
+    if (MatchPysicalChangeUI* stamina = uiPlayerChange.uiPysical.get()) stamina->Apply(subPlayer);
 }
 
 void MatchGameScoreBoardUI::OnRefreshStamina(const std::vector<std::any>& args) {

@@ -10,6 +10,7 @@
 #include "ui/UIBase.h"
 
 class GameScoreboard;
+class MatchPysicalChangeUI;
 class PlayerSmallCard;
 class ToolTipUI;
 namespace engine {
@@ -61,6 +62,7 @@ class MatchGameScoreBoardUI : public UIBase, public IGameStateUI, public engine:
         engine::Handle<engine::Text> label_Titile;
         engine::Handle<engine::GameObject> cardRoot;
         engine::Handle<PlayerSmallCard> uiSmallCard;
+        engine::Handle<MatchPysicalChangeUI> uiPysical;
     };
 
     // The board is shown in Ready2Hit, and from the pitch to the turn's end unless the turn was a

@@ -13,6 +13,7 @@
 #include "match/core/TutorialPlayModule.h"
 #include "screens/content/PracticeModuleUI.h"
 #include "screens/match/GamePlayScene.h"
+#include "screens/match/SinglePlayModuleUI.h"
 #include "tables/StadiumTBL.h"
 #include "ui/GamePlaySceneUI.h"
 
@@ -26,6 +27,9 @@ void MatchScenes::Register() {
     for (PlayModuleType type : {PlayModuleType::PracticePlay, PlayModuleType::TutorialPlay})
         GamePlaySceneUI::RegisterModuleUI(
             type, [](GamePlaySceneUI* ui) { return std::make_unique<PracticeModuleUI>(ui); });
+    GamePlaySceneUI::RegisterModuleUI(PlayModuleType::SinglePlay, [](GamePlaySceneUI* ui) {
+        return std::make_unique<SinglePlayModuleUI>(ui);
+    });
     engine::SceneManager::RegisterScene("GamePlayScene", [] {
         engine::Template::Instantiate("Match/BaseBall");
         engine::Template::Instantiate("Match/BatterCamera");

@@ -1,0 +1,52 @@
+#include "screens/match/PanelBatterPlayer.h"
+
+#include <algorithm>
+
+#include "match/core/GameAct.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
+#include "match/core/Instance.h"
+#include "screens/match/MatchBatterUI.h"
+#include "ui/BattingControlUI.h"
+
+float PanelBatterPlayer::TargetGauge(float centerRate, const std::vector<float>& areaRate, int grade,
+                                     bool pull) {
+    const auto half = [&](int i) {
+        return i < 0 || areaRate.empty() ? 0.0f : areaRate[std::min<size_t>(i, areaRate.size() - 1)] * 0.5f;
+    };
+    const int windows = static_cast<int>(std::min<size_t>(areaRate.size(), 4));
+    const float offset =
+        grade < windows ? (half(grade - 1) + half(grade)) * 0.5f : half(windows - 1) * 1.5f + 0.01f;
+    return centerRate + (pull ? offset : -offset);
+}
+
+void PanelBatterPlayer::Update() {
+    GameManager* gm = Match::Instance::gameMgr();
+    MatchBatterUI* panel = batterUI.get();
+    // The panel is shown only while the user's side bats.
+    if (!gm || !gm->gameAct || !gm->gameInfo || !panel || !panel->isActive()) return;
+    const GameStateType state = gm->GetGameState();
+    Match::GameInfo& info = *gm->gameInfo;
+    if (state != state_ && state == GameStateType::Throw) {
+        Match::Batting& batting = gm->gameAct->batting;
+        batting.SetupBattingAI();
+        aiming_ = batting.aiSwing;
+        batting.ResetBattingAI();
+        const Match::BattingGaugeInfo& gauge = info.battingGaugeInfo();
+        target_ = TargetGauge(gauge.centerRate, gauge.areaRate, info.battingResult(), info.isPullBatting());
+        above_ = false;
+    }
+    state_ = state;
+    if (state != GameStateType::Throw || !aiming_) return;
+    // The gauge falls from 1 as the pitch comes in (it reads 0 until it first follows the pitch):
+    // the tap goes once it has come down to the target.
+    const float gaugeVal = info.battingGaugeInfo().gaugeVal;
+    if (gaugeVal > target_) above_ = true;
+    if (!above_ || gaugeVal > target_) return;
+    aiming_ = false;
+    BattingControlUI* control = panel->uiBattingControl();
+    const auto area = info.enum_SwingDirection();
+    if (!control || area == PitchDirectionType::Max) return;
+    ++swings;
+    control->OnBatting(static_cast<BattingControlUI::SwingAreaType>(area));
+}
