@@ -9,6 +9,7 @@
 #include "screens/management/EffectCharacterGroupUI.h"
 #include "screens/management/EffectLevelupGroupUI.h"
 #include "screens/management/ManagementComponentTypes.h"
+#include "screens/management/PlayerDetailSkillGroupUI.h"
 #include "screens/management/PlayerDetailStatusGroupUI.h"
 #include "screens/management/StatDetailPopupUI.h"
 #include "ui/MainBottomUI.h"
@@ -55,6 +56,10 @@ void EffectPlayerLevelupUI::Init() {
         status->Init();
         status->onClickNext = [this] { OnNext(); };
     }
+    if (PlayerDetailSkillGroupUI* skills = skillGroupUI.get()) {
+        skills->Init();
+        skills->onClickNext = [this] { OnNext(); };
+    }
     UIUtil::SetText(label_touch.get(), 905010);
 }
 
@@ -76,6 +81,7 @@ void EffectPlayerLevelupUI::Apply(std::shared_ptr<ExpupDirectInfo> expup) {
         status->SetActive(false);
         status->Apply(expupInfo->prevBase);
     }
+    UIUtil::SetActive(skillGroupUI.get(), false);
     if (EffectCharacterGroupUI* character = characterGroupUI.get()) character->Apply(expupInfo->currBase);
     const PlayerData* data = expupInfo->currBase->playerData.get();
     UIUtil::SetText(label_Name.get(), data ? Manage::Utility::GetString(data->name_string) : std::string());
@@ -99,8 +105,11 @@ void EffectPlayerLevelupUI::OnNext() {
         OnClose();
         return;
     }
-    // The first next leaves the status for the skills' step.
+    // The first next goes from the status to the skills, the second closes.
+    if (PlayerDetailSkillGroupUI* skills = skillGroupUI.get(); skills && expupInfo)
+        skills->Apply(expupInfo->prevBase);
     UIUtil::SetActive(detailStatusGroupUI.get(), false);
+    UIUtil::SetActive(skillGroupUI.get(), true);
     isPlayComplet = true;
 }
 
@@ -130,4 +139,5 @@ void EffectPlayerLevelupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("levelupGroupUI", levelupGroupUI);
     v.Ref("detailStatusGroupUI", detailStatusGroupUI);
     v.Ref("characterGroupUI", characterGroupUI);
+    v.Ref("skillGroupUI", skillGroupUI);
 }

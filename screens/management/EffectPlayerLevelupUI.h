@@ -6,6 +6,7 @@
 #include "ui/UIBase.h"
 
 class EffectCharacterGroupUI;
+class PlayerDetailSkillGroupUI;
 class EffectLevelupGroupUI;
 class ExpupDirectInfo;
 class IEventAction;
@@ -45,6 +46,7 @@ class EffectPlayerLevelupUI : public UIBase, public engine::Authored {
     engine::Handle<EffectLevelupGroupUI> levelupGroupUI;
     engine::Handle<PlayerDetailStatusGroupUI> detailStatusGroupUI;
     engine::Handle<EffectCharacterGroupUI> characterGroupUI;
+    engine::Handle<PlayerDetailSkillGroupUI> skillGroupUI;
 
     void Fields(engine::FieldVisitor& v) override;
 

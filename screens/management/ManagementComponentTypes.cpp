@@ -31,6 +31,8 @@
 #include "screens/management/PlayerDetailItemGroupUI.h"
 #include "screens/management/PlayerDetailItemUI.h"
 #include "screens/management/PlayerDetailPopupUI.h"
+#include "screens/management/PlayerDetailSkillGroupUI.h"
+#include "screens/management/PlayerDetailSkillItemUI.h"
 #include "screens/management/PlayerDetailStatusGroupUI.h"
 #include "screens/management/PlayerDragZone.h"
 #include "screens/management/PlayerGroupUI.h"
@@ -94,6 +96,8 @@ void ManagementComponentTypes::Register() {
     ComponentTypes::Register<PlayerDetailDataGroupUI>("PlayerDetailDataGroupUI");
     ComponentTypes::Register<PlayerDetailItemGroupUI>("PlayerDetailItemGroupUI");
     ComponentTypes::Register<PlayerDetailItemUI>("PlayerDetailItemUI");
+    ComponentTypes::Register<PlayerDetailSkillGroupUI>("PlayerDetailSkillGroupUI");
+    ComponentTypes::Register<PlayerDetailSkillItemUI>("PlayerDetailSkillItemUI");
     ComponentTypes::Register<PlayerGroupUI>("PlayerGroupUI");
     ComponentTypes::Register<PlayerLoadUI>("PlayerLoadUI");
     ComponentTypes::Register<PlayerDragZone>("PlayerDragZone");

@@ -12,6 +12,7 @@
 #include "screens/management/ManagementComponentTypes.h"
 #include "screens/management/PlayerDetailDataGroupUI.h"
 #include "screens/management/PlayerDetailItemGroupUI.h"
+#include "screens/management/PlayerDetailSkillGroupUI.h"
 #include "screens/management/PlayerDetailStatusGroupUI.h"
 #include "screens/management/PlayerInfoPopupUI.h"
 #include "screens/management/StatDetailPopupUI.h"
@@ -62,6 +63,7 @@ void PlayerDetailPopupUI::Init() {
     }
     if (PlayerDetailItemGroupUI* items = itemGroupUI.get()) items->Init();
     if (PlayerDetailStatusGroupUI* status = statusGroupUI.get()) status->Init();
+    if (PlayerDetailSkillGroupUI* skills = skillGroupUI.get()) skills->Init();
 }
 
 void PlayerDetailPopupUI::OnClickDetailPop() {
@@ -80,6 +82,7 @@ void PlayerDetailPopupUI::Apply(std::shared_ptr<PlayerBase> pBase) {
     playerBase = std::move(pBase);
     if (PlayerDetailDataGroupUI* data = dataGroupUI.get()) data->Apply(playerBase);
     if (PlayerDetailStatusGroupUI* status = statusGroupUI.get()) status->Apply(playerBase);
+    if (PlayerDetailSkillGroupUI* skills = skillGroupUI.get()) skills->Apply(playerBase);
     if (PlayerDetailItemGroupUI* items = itemGroupUI.get()) items->Apply(playerBase);
     SetLevelupButton();
     SetLevelupItem();
@@ -128,6 +131,7 @@ void PlayerDetailPopupUI::OnChangeMainPlayer() {
 void PlayerDetailPopupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("dataGroupUI", dataGroupUI);
     v.Ref("itemGroupUI", itemGroupUI);
+    v.Ref("skillGroupUI", skillGroupUI);
     v.Ref("statusGroupUI", statusGroupUI);
     v.Ref("img_MoneyIcon", img_MoneyIcon);
     v.Ref("label_Money", label_Money);

@@ -11,6 +11,7 @@ class LevelupNeedItemUI;
 class PlayerBase;
 class PlayerDetailDataGroupUI;
 class PlayerDetailItemGroupUI;
+class PlayerDetailSkillGroupUI;
 class PlayerDetailStatusGroupUI;
 namespace engine {
 class Button;
@@ -60,6 +61,7 @@ class PlayerDetailPopupUI : public UIBase, public engine::Authored {
     engine::Handle<PlayerDetailDataGroupUI> dataGroupUI;
     engine::Handle<PlayerDetailItemGroupUI> itemGroupUI;
     engine::Handle<PlayerDetailStatusGroupUI> statusGroupUI;
+    engine::Handle<PlayerDetailSkillGroupUI> skillGroupUI;
     engine::Handle<AtlasImage> img_MoneyIcon;
     engine::Handle<engine::Text> label_Money, label_Levelup, label_MaxLevelup;
     engine::Handle<engine::GameObject> goLevelUp, goMaxLevel, img_Plus;

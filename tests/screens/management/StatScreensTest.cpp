@@ -11,9 +11,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
+#include "match/presentation/SkillDataManager.h"
+#include "match/skill/SkillData.h"
+#include "match/skill/SkillListTBL.h"
 #include "model/PlayerBatterStatTBL.h"
 #include "model/UserInfo.h"
 #include "screens/management/PlayerDetailPopupUI.h"
+#include "screens/management/PlayerDetailSkillGroupUI.h"
+#include "screens/management/PlayerDetailSkillItemUI.h"
 #include "screens/management/PlayerDetailStatusGroupUI.h"
 #include "screens/management/StatDetailBallInfoBoxUI.h"
 #include "screens/management/StatDetailBallInfoItemUI.h"
@@ -28,6 +33,7 @@
 #include "tables/PlayerLevelTBL.h"
 #include "tables/PlayerPitchInfoTBL.h"
 #include "tables/PlayerPitcherStatTBL.h"
+#include "tables/PlayerSkillGroupTBL.h"
 #include "tables/StatColorTBL.h"
 #include "tables/StringTBL.h"
 #include "tests/screens/management/LineupFixture.h"
@@ -216,6 +222,50 @@ TEST_F(StatScreensTest, APitchersRowsListTheNextLevelsPitchesInTheCurrentLanguag
 }
 
 // Statistic boxes ask only for the tokens; the pitch table asks for the money and items too.
+// The batter can level up: his first slot's skill is followed by the one replacing it (Next) and
+// the second slot by the skill the next level adds (New); the pitcher cannot pay, so only his own.
+TEST_F(StatScreensTest, TheSkillGroupFollowsTheCardsSkillsWithTheNextLevelsWhenItsLevelUpIsAtHand) {
+    Load<PlayerSkillGroupTBL>("TBL/KQ/PlayerSkillGroup",
+                              "1,s,1,5011,0,0,0,0,0,0,0,0,0\n1,s,2,5012,5021,0,0,0,0,0,0,0,0\n"
+                              "1001,s,1,5011,0,0,0,0,0,0,0,0,0\n1001,s,2,5012,0,0,0,0,0,0,0,0,0\n");
+    Load<SkillListTBL>(
+        "TBL/KQ/SkillList",
+        "5011,941000,941000,1,1,6,1,SKILL_5011,941001,1\n5012,941010,941010,1,2,5,2,SKILL_5012,941011,1\n"
+        "5021,941020,941020,1,1,6,1,SKILL_5021,941021,1\n");
+    struct Unload {
+        ~Unload() {
+            PlayerSkillGroupTBL::Inst().Destroy();
+            SkillListTBL::Inst().Destroy();
+            SkillDataManager::Inst().Destroy();
+        }
+    } unload;
+    struct Shown {
+        int skill;
+        bool isNew, isNext;
+    };
+    auto shown = [](int id) {
+        std::vector<Shown> list;
+        PlayerDetailPopupUI* popup = PlayerDetailPopupUI::Open(Card(id));
+        if (!popup || !popup->skillGroupUI) return list;
+        for (const auto& item : popup->skillGroupUI->lstItem)
+            list.push_back({item->skillData ? item->skillData->TID : 0, item->go_New->activeSelf(),
+                            item->go_Next->activeSelf()});
+        return list;
+    };
+    const std::vector<Shown> batter = shown(1);
+    ASSERT_EQ(batter.size(), 3u);
+    EXPECT_EQ(batter[0].skill, 5011);
+    EXPECT_FALSE(batter[0].isNew || batter[0].isNext);
+    EXPECT_EQ(batter[1].skill, 5012);
+    EXPECT_TRUE(batter[1].isNext && !batter[1].isNew) << "replaces the skill above it";
+    EXPECT_EQ(batter[2].skill, 5021);
+    EXPECT_TRUE(batter[2].isNew && !batter[2].isNext) << "comes into an empty slot";
+    const std::vector<Shown> pitcher = shown(1001);
+    ASSERT_EQ(pitcher.size(), 1u);
+    EXPECT_EQ(pitcher[0].skill, 5011);
+    EXPECT_FALSE(pitcher[0].isNew || pitcher[0].isNext);
+}
+
 TEST_F(StatScreensTest, TheStatDetailPopupShowsEachGainWhenItsLevelUpIsAtHand) {
     StatDetailPopupUI* popup = StatDetailPopupUI::Open(Card(1));
     ASSERT_NE(popup, nullptr);
