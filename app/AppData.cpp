@@ -23,6 +23,7 @@
 #include "screens/content/TutorialManager.h"
 #include "screens/login/TeamCreateManager.h"
 #include "screens/management/EffectPlayerLevelupUI.h"
+#include "screens/match/FieldingComponentTypes.h"
 #include "screens/match/MatchBoardComponentTypes.h"
 #include "screens/shop/items/ItemComponentTypes.h"
 #include "screens/shop/items/ItemOpenUI.h"
@@ -46,6 +47,7 @@ const bool kDataHooks = [] {
     };
     ItemComponentTypes::Register();
     MatchBoardComponentTypes::Register();
+    FieldingComponentTypes::Register();
     ItemOpenUI::Bind();
     ShopComponentTypes::Register();
     EffectPlayerLevelupUI::Bind();
