@@ -17,7 +17,7 @@ GREY = [0.75, 0.78, 0.85, 1]
 # Stick directions 0..7 (RightU_Up .. LeftU_Up): their middle angle and the zone area they show
 # (0 upper left, 1 upper right, 2 lower left, 3 lower right).
 DIRECTIONS = [(67.5, 1), (22.5, 1), (337.5, 3), (292.5, 3), (247.5, 2), (202.5, 2), (157.5, 0), (112.5, 0)]
-STICK = [-230, 230]  # the stick's centre from the lower-right corner
+STICK = [-330, 250]  # the stick's centre from the lower-right corner
 
 
 def rect(size, pos=(0, 0), anchor=(0.5, 0.5)):
@@ -59,7 +59,7 @@ def slot(k):
     angle, area = DIRECTIONS[k]
     a = math.radians(angle)
     path = f"PitchSelectUI/Slot{k}"
-    pos = [round(STICK[0] + 205 * math.cos(a)), round(STICK[1] + 205 * math.sin(a))]
+    pos = [round(STICK[0] + 195 * math.cos(a)), round(STICK[1] + 195 * math.sin(a))]
     return node(f"Slot{k}", rect((150, 58), pos, (1, 0)), [
         image([0.93, 0.95, 1, 1]),
         {"type": "PitcherSlotItemUI", "sprite_BG": path, "label_PitchType": f"{path}/PitchType",
@@ -75,7 +75,7 @@ def slot(k):
 
 def ready_panel():
     p = "PitchSelectUI/ReadyUI"
-    return node("ReadyUI", rect((280, 120), (-640, 300), (1, 0)), [
+    return node("ReadyUI", rect((280, 120), (-770, 300), (1, 0)), [
         image(DARK),
         {"type": "PitcherSelectSlotUI", "sprite_BG": f"{p}/Ball", "label_PitchDesc": f"{p}/Desc",
          "label_PitchType": f"{p}/PitchType", "label_Velocity": f"{p}/Velocity",
@@ -93,7 +93,7 @@ def ready_panel():
 
 def reroll_panel():
     p = "PitchSelectUI/RerollUI"
-    return node("RerollUI", rect((300, 110), (-230, 560), (1, 0)), [
+    return node("RerollUI", rect((300, 110), (-330, 560), (1, 0)), [
         {"type": "PitcherRerollUI", "buttonGroup": f"{p}/Buttons", "gaugeGroup": f"{p}/Countdown",
          "timerGroup": f"{p}/Timer", "button_Reroll": f"{p}/Buttons/Reroll",
          "image_Gauge": f"{p}/Countdown/Fill", "uiGradient": f"{p}/Countdown/Fill",
@@ -113,7 +113,7 @@ def reroll_panel():
 
 def detect_box():
     p = "PitchSelectUI/DetectUI"
-    return node("DetectUI", rect((420, 96), (-690, 470), (1, 0)), [
+    return node("DetectUI", rect((420, 96), (-800, 470), (1, 0)), [
         image(DARK), {"type": "PitcherDetectUI", "detectGroup": p, "text_Detect": f"{p}/Text"}], [
         node("Catcher", rect((70, 70), (-165, 0)), [image([0.35, 0.45, 0.6, 1])]),
         node("Text", rect((320, 86), (40, 0)), [label(17, WHITE, "MiddleLeft")]),
@@ -128,11 +128,15 @@ def select_panel():
         [slot(k) for k in range(8)] + [ready_panel(), reroll_panel(), detect_box()])
 
 
+AREA_COLORS = {"Bar": [1, 1, 1, 0.55], "Area3": [0.75, 0.75, 0.8, 1], "Area2": [0.35, 0.65, 0.95, 1],
+               "Area1": [0.4, 0.85, 0.4, 1], "Area0": [1, 0.85, 0.2, 1]}
+
+
 def gauge_area(name):
     return node(name, rect((40, 300)), [
         {"type": "UIRawImageUV", "m_Size": 300, "m_RawImage": f"GaugeUI/Gauge/{name}/Image", "isUpperSide": False}], [
         node("Image", rect((40, 150)), [{"type": "RawImage", "texture": f"Texture/GamePlay/{'GaugeBar' if name == 'Bar' else 'GaugeArea'}",
-                                         "raycastTarget": False}])])
+                                         "color": AREA_COLORS[name], "raycastTarget": False}])])
 
 
 def gauge():

@@ -30,11 +30,12 @@
 // "practice-hud", "practice-pause": the practice match's HUD while the user's batter waits for the
 // pitch, and with its pause group open; "boards-scoreboard", "boards-start", "-inning", "-score",
 // "-wait", "-result", "-match-reward", "-goodplay-reward", "-addition-reward", "-total-reward": the
-// match's boards and end screens over a seeded match (see OpenMatchBoards); "shop": the shop's main
-// screen over the built-in goods; "shop-buy-box": the buy box of a gold box; "shop-package-detail":
-// the contents of a diamond box. A template without a canvas of its own is placed on a full-screen
-// overlay canvas. The world runs S seconds (default 0.5) first, so start-up work, layouts and tweens
-// settle.
+// match's boards and end screens over a seeded match (see OpenMatchBoards); "fielding-select",
+// "-ready", "-gauge", "-release", "-minimap": the fielding user's panels (see OpenFielding); "shop": the
+// shop's main screen over the built-in goods; "shop-buy-box": the buy box of a gold box;
+// "shop-package-detail": the contents of a diamond box. A template without a canvas of its own is placed on a
+// full-screen overlay canvas. The world runs S seconds (default 0.5) first, so start-up work, layouts and
+// tweens settle.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -148,6 +149,7 @@
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TableManager.h"
+#include "tools/ui-render-fielding.h"
 #include "tools/ui-render-league.h"
 #include "ui/AppMaster.h"
 #include "ui/BatterPitchInfoUI.h"
@@ -991,6 +993,8 @@ int main(int argc, char** argv) {
         if (!OpenTierUp()) return 1;
     } else if (name.starts_with("boards-")) {
         if (!OpenMatchBoards(name)) return 1;
+    } else if (name.starts_with("fielding-")) {
+        if (!OpenFielding(name)) return 1;
     } else if (name.starts_with("shop")) {
         if (!(name == "shop"           ? OpenShop()
               : name == "shop-buy-box" ? OpenShopBuyBox()
