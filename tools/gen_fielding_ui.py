@@ -2,7 +2,8 @@
 """Writes the fielding user's panel templates under content/UI/GamePlay/: the pitching panel
 (MatchPitcherUI.json: the stick, the eight suggestion slots around it, the ready gauge, the
 decision countdown with its reroll button, the catcher's comment box, the pitching gauge, the pitch
-information and the area marker) and the running minimap (MinimapUI.json), for a 1280 x 720 screen.
+information and the area marker), the running minimap (MinimapUI.json) and the batter's pitch
+marker (BallPickerUI.json), for a 1280 x 720 screen.
 """
 import json
 import math
@@ -200,6 +201,22 @@ def minimap():
     ])
 
 
+def ball_picker():
+    return node("BallPickerUI", stretch(), [
+        {"type": "MatchBallPickerUI", "uiPitchBall": "Ball", "trans_ResultPicker": "Result",
+         "label_BallType": "Result/BallType", "label_BallSpeed": "Result/BallSpeed",
+         "sprite_PickerScale": "PickerScale", "outline_Velocity": "Result/BallSpeed"}], [
+        node("PickerScale", rect((60, 60)), [image([1, 1, 1, 0.35])]),
+        node("Ball", rect((34, 34)), [image([1, 1, 1, 1]), {"type": "PitchBallAnimationUI", "root": "Ball"}]),
+        node("Result", rect((150, 70)), [], [
+            node("Ring", rect((40, 40)), [image([1, 0.85, 0.3, 0.9])]),
+            node("BallType", rect((150, 26), (0, 40)), [label(18)]),
+            node("BallSpeed", rect((150, 26), (0, -38)), [label(20, GOLD),
+                                                          {"type": "Outline", "effectColor": [0, 0, 0, 1]}]),
+        ]),
+    ])
+
+
 def write(name, tree):
     with open(os.path.join(OUT, name + ".json"), "w") as f:
         json.dump(tree, f, indent=1)
@@ -209,3 +226,4 @@ def write(name, tree):
 if __name__ == "__main__":
     write("MatchPitcherUI", pitcher_panel())
     write("MinimapUI", minimap())
+    write("BallPickerUI", ball_picker())

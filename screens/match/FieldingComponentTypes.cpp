@@ -2,8 +2,10 @@
 
 #include "engine/templates/ComponentTypes.h"
 #include "screens/match/JoystickUI.h"
+#include "screens/match/MatchBallPickerUI.h"
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MinimapUI.h"
+#include "screens/match/PitchBallAnimationUI.h"
 #include "screens/match/PitcherDetectUI.h"
 #include "screens/match/PitcherPanelAI.h"
 #include "screens/match/PitcherPitchInfoUI.h"
@@ -28,4 +30,6 @@ void FieldingComponentTypes::Register() {
     ComponentTypes::Register<PitcherPitchInfoUI>("PitcherPitchInfoUI");
     ComponentTypes::Register<PitcherPanelAI>("PitcherPanelAI");
     ComponentTypes::Register<MinimapUI>("MinimapUI");
+    ComponentTypes::Register<MatchBallPickerUI>("MatchBallPickerUI");
+    ComponentTypes::Register<PitchBallAnimationUI>("PitchBallAnimationUI");
 }

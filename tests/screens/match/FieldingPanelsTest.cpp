@@ -14,12 +14,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
+#include "match/ball/BallManager.h"
 #include "match/ball/PitchingGaugeInfo.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamInfo.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
+#include "match/core/GameUtil.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
@@ -27,6 +30,7 @@
 #include "match/presentation/CatcherLeadData.h"
 #include "screens/match/FieldingComponentTypes.h"
 #include "screens/match/JoystickUI.h"
+#include "screens/match/MatchBallPickerUI.h"
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MatchScenes.h"
 #include "screens/match/MinimapUI.h"
@@ -317,6 +321,55 @@ TEST_F(FieldingPanelsTest, TheMinimapMapsTheInfieldOntoItsDiamond) {
     canvas->SetActive(false);
     map->OnEnter(S::Control);
     EXPECT_FALSE(map->isActive()) << "a hidden parent keeps the map hidden";
+}
+
+TEST_F(FieldingPanelsTest, TheBallPickerFollowsAPitchAndStaysWhereACalledPitchCrossed) {
+    engine::LogCapture log;
+    auto* picker =
+        UIBase::MakeUI<MatchBallPickerUI>(canvas->transform(), UIResc("GamePlay", "BallPickerUI"), false);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FLOAT_EQ(picker->sprite_PickerScale->transform()->localScale().x, MatchBallPickerUI::kPickerScale);
+    // Nobody touches the stick: the countdown and then the full gauge throw the pitch.
+    ASSERT_TRUE(StepTo(S::Throw, 50 * 30));
+    ASSERT_NE(info().predictionData(), nullptr);
+    info().SetHitResult(HitResult::None);
+    picker->OnEnter(S::Throw);
+    EXPECT_TRUE(picker->isActive());
+    for (int i = 0; i < 5; ++i) {
+        match.Step();
+        picker->OnUpdate(S::Throw);
+    }
+    info().SetHitResult(HitResult::Balls);
+    picker->OnEnter(S::Throw);
+    EXPECT_FALSE(picker->isActive()) << "a walk hides it from the pitch on";
+
+    const std::pair<HitResult, bool> atThrowEnd[] = {{HitResult::Strike, true},
+                                                     {HitResult::Ball, true},
+                                                     {HitResult::Foul, false},
+                                                     {HitResult::StrikeOut, false}};
+    for (const auto& [result, shown] : atThrowEnd) {
+        info().SetHitResult(result);
+        picker->OnEnter(S::ThrowEnd);
+        EXPECT_EQ(picker->isActive(), shown) << static_cast<int>(result);
+    }
+    info().SetHitResult(HitResult::Strike);
+    picker->OnEnter(S::ThrowEnd);
+    picker->OnEnter(S::TurnEnd);
+    EXPECT_TRUE(picker->isActive()) << "the turn's end keeps it";
+    const engine::Vector2 crossing = gm().ballMgr->splineZeroPos();
+    const engine::Vector3 screen = GameUtil::GameWorldToScreen({crossing.x, crossing.y, 0.0f});
+    EXPECT_NEAR(picker->trans_ResultPicker->position().x, screen.x, 1e-3f);
+    EXPECT_NEAR(picker->trans_ResultPicker->position().y, screen.y, 1e-3f);
+
+    Match::PitchingPredictionData pitch = *info().predictionData();
+    info().SetPitchingResult(PitchRelease::Normal);
+    pitch.velocity = 150;
+    GameSetting::UpdateSetting(SettingType::IsMph, true, false);
+    picker->SetVelocity(pitch);
+    EXPECT_EQ(picker->label_BallSpeed->text(), "93") << "150 km/h at the plain release";
+    GameSetting::UpdateSetting(SettingType::IsMph, false, false);
+    picker->SetVelocity(pitch);
+    EXPECT_EQ(picker->label_BallSpeed->text(), "150");
 }
 
 TEST(JoystickTest, EightDirectionsOutsideADeadZoneOfFivePercent) {
