@@ -3,7 +3,8 @@
 (MatchPitcherUI.json: the stick, the eight suggestion slots around it, the ready gauge, the
 decision countdown with its reroll button, the catcher's comment box, the pitching gauge, the pitch
 information and the area marker), the running minimap (MinimapUI.json) and the batter's pitch
-marker (BallPickerUI.json), for a 1280 x 720 screen.
+marker (BallPickerUI.json), the stamina tags over the pitcher and the batter (PlayerTopHeadUI.json)
+and the user's skill banner (SkillEffectItemUI.json), for a 1280 x 720 screen.
 """
 import json
 import math
@@ -217,6 +218,43 @@ def ball_picker():
     ])
 
 
+def stamina_tag(name, pos):
+    p = name
+    return node(name, rect((220, 78), pos), [image(DARK)], [
+        node("Grade", rect((30, 30), (-88, 14)), [{"type": "RawImage", "color": [0.9, 0.75, 0.3, 1],
+                                                   "raycastTarget": False}]),
+        node("Level", rect((60, 26), (-40, 14)), [label(18, GREY, "MiddleLeft")]),
+        node("Name", rect((150, 26), (40, 14)), [label(18, WHITE, "MiddleLeft")]),
+        node("Bar", rect((150, 12), (-20, -18)), [image([0.2, 0.22, 0.3, 1]),
+                                                 {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1,
+                                                  "interactable": False, "fillRect": f"{p}/Bar/Fill"}], [
+            node("Fill", stretch(), [image([0.3, 0.85, 0.4, 1])])]),
+        node("Rate", rect((60, 24), (80, -18)), [label(18, GOLD, "MiddleRight")]),
+    ])
+
+
+def stamina_fields(name):
+    return {"go_Stamina": name, "goSlider": f"{name}/Bar", "slider_Stamina": f"{name}/Bar",
+            "label_StaminaRate": f"{name}/Rate", "label_Level": f"{name}/Level", "label_Name": f"{name}/Name",
+            "tex_Grade": f"{name}/Grade"}
+
+
+def top_head():
+    return node("PlayerTopHeadUI", stretch(), [
+        {"type": "PlayerTopHeadUI", "skillEffectUI": {"go_root": "SkillRoot", "go_SkillEffect": "SkillEffect"},
+         "staminaUI_P": stamina_fields("StaminaP"), "staminaUI_B": stamina_fields("StaminaB")}], [
+        node("SkillRoot", rect((0, 0))),
+        node("SkillEffect", stretch()),
+        stamina_tag("StaminaP", (0, 120)),
+        stamina_tag("StaminaB", (0, -160)),
+    ])
+
+
+def skill_banner():
+    return node("SkillEffectItemUI", rect((260, 56)), [image([0.55, 0.15, 0.6, 0.92])], [
+        node("Name", rect((250, 40)), [label(22, GOLD)])])
+
+
 def write(name, tree):
     with open(os.path.join(OUT, name + ".json"), "w") as f:
         json.dump(tree, f, indent=1)
@@ -227,3 +265,5 @@ if __name__ == "__main__":
     write("MatchPitcherUI", pitcher_panel())
     write("MinimapUI", minimap())
     write("BallPickerUI", ball_picker())
+    write("PlayerTopHeadUI", top_head())
+    write("SkillEffectItemUI", skill_banner())

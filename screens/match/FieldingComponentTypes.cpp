@@ -15,6 +15,7 @@
 #include "screens/match/PitcherSelectUI.h"
 #include "screens/match/PitcherSlotItemUI.h"
 #include "screens/match/PitchingGaugeUI.h"
+#include "screens/match/PlayerTopHeadUI.h"
 
 void FieldingComponentTypes::Register() {
     using engine::ComponentTypes;
@@ -31,5 +32,6 @@ void FieldingComponentTypes::Register() {
     ComponentTypes::Register<PitcherPanelAI>("PitcherPanelAI");
     ComponentTypes::Register<MinimapUI>("MinimapUI");
     ComponentTypes::Register<MatchBallPickerUI>("MatchBallPickerUI");
+    ComponentTypes::Register<PlayerTopHeadUI>("PlayerTopHeadUI");
     ComponentTypes::Register<PitchBallAnimationUI>("PitchBallAnimationUI");
 }

@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +22,7 @@
 #include "match/characters/Team.h"
 #include "match/characters/TeamInfo.h"
 #include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameUtil.h"
 #include "match/core/HeadlessMatch.h"
@@ -42,6 +44,7 @@
 #include "screens/match/PitcherSelectUI.h"
 #include "screens/match/PitcherSlotItemUI.h"
 #include "screens/match/PitchingGaugeUI.h"
+#include "screens/match/PlayerTopHeadUI.h"
 #include "tables/PlayerCatcherCompetenceTBL.h"
 #include "tables/PlayerCatcherLeadTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
@@ -370,6 +373,72 @@ TEST_F(FieldingPanelsTest, TheBallPickerFollowsAPitchAndStaysWhereACalledPitchCr
     GameSetting::UpdateSetting(SettingType::IsMph, false, false);
     picker->SetVelocity(pitch);
     EXPECT_EQ(picker->label_BallSpeed->text(), "150");
+}
+
+TEST_F(FieldingPanelsTest, TheStaminaTagsAndTheUsersSkillBannersOverThePlayers) {
+    engine::LogCapture log;
+    auto* top =
+        UIBase::MakeUI<PlayerTopHeadUI>(canvas->transform(), UIResc("GamePlay", "PlayerTopHeadUI"), false);
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    Match::Player* pitcher = gm().homeTeam->pitcher();
+    pitcher->staminaMaxVal = 100.0f;
+    pitcher->staminaCurrVal = 80.0f;
+    top->OnEnter(S::Ready2Hit);
+    ASSERT_TRUE(top->isActive());
+    PlayerTopHeadUI::StaminaUI& mine = top->staminaUI_P;
+    PlayerTopHeadUI::StaminaUI& theirs = top->staminaUI_B;
+    EXPECT_EQ(mine.player, gm().homeTeam->pitcher());
+    EXPECT_EQ(theirs.player, gm().awayTeam->curBatter());
+    EXPECT_TRUE(mine.goSlider->activeSelf());
+    EXPECT_FALSE(theirs.goSlider->activeSelf()) << "no bar for the other side";
+    EXPECT_FALSE(theirs.label_StaminaRate->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(mine.go_Stamina->transform()->localScale().x, PlayerTopHeadUI::StaminaUI::kLocalScale);
+    EXPECT_FLOAT_EQ(theirs.go_Stamina->transform()->localScale().x, PlayerTopHeadUI::StaminaUI::kOtherScale);
+    const float start = mine.stamina;
+    EXPECT_EQ(mine.label_StaminaRate->text(), "80%");
+    const auto update = [&](float seconds) {
+        for (float t = 0.0f; t < seconds; t += engine::Time::deltaTime()) {
+            match.Step();
+            top->OnUpdate(S::Ready2Hit);
+        }
+    };
+    update(1.05f);
+    EXPECT_FLOAT_EQ(mine.stamina, start - mine.consumeStamina) << "one drain a second";
+    EXPECT_FLOAT_EQ(theirs.stamina, gm().awayTeam->curBatter()->staminaCurrVal);
+
+    // Two of the user's skills at once, and one of the other side's, never queued.
+    const auto fire = [&](Match::Player* player, const char* name) {
+        gm().gameInterface->uiDelegaters.ExeDelegate("OnSkillEffectUI", {SkillInfo{player, name}});
+    };
+    fire(gm().homeTeam->pitcher(), "Iron Arm");
+    fire(gm().homeTeam->pitcher(), "Late Life");
+    fire(gm().awayTeam->curBatter(), "Slugger");
+    EXPECT_TRUE(top->isSkill());
+    EXPECT_EQ(top->skillEffectUI.lstInfos.size(), 2u);
+    ASSERT_EQ(top->skillEffectUI.dicItems.size(), 1u);
+    EXPECT_EQ(top->skillEffectUI.dicItems.begin()->first, "Iron Arm");
+    engine::GameObject* banner = top->skillEffectUI.dicItems.begin()->second.front().item.get();
+    EXPECT_FALSE(mine.isActive()) << "the tags give way to the banner";
+    update(PlayerTopHeadUI::SkillEffectUI::kBannerSeconds + 0.05f);
+    ASSERT_EQ(top->skillEffectUI.dicItems.size(), 1u);
+    EXPECT_EQ(top->skillEffectUI.dicItems.begin()->first, "Late Life") << "the second follows";
+    EXPECT_EQ(top->skillEffectUI.dicItems.begin()->second.front().item.get(), banner) << "on the same banner";
+    EXPECT_FALSE(mine.isActive());
+    update(PlayerTopHeadUI::SkillEffectUI::kBannerSeconds + 0.05f);
+    EXPECT_FALSE(top->isSkill());
+    EXPECT_TRUE(mine.isActive()) << "back after the last banner, in Ready2Hit";
+
+    fire(gm().homeTeam->pitcher(), "Iron Arm");
+    top->OnEnter(S::ThrowDirecting);
+    for (float t = 0.0f; t < PlayerTopHeadUI::SkillEffectUI::kBannerSeconds + 0.1f; t += 0.02f)
+        top->OnUpdate(S::ThrowDirecting);
+    EXPECT_FALSE(top->isSkill());
+    EXPECT_FALSE(mine.isActive()) << "a banner ending outside Ready2Hit leaves the tags hidden";
+
+    EXPECT_FLOAT_EQ(PlayerTopHeadUI::BannerScale(8.0f, 1.0f), 0.6f);
+    EXPECT_FLOAT_EQ(PlayerTopHeadUI::BannerScale(12.0f, 1.0f), 0.5f);
+    EXPECT_FLOAT_EQ(PlayerTopHeadUI::BannerScale(4.0f, 0.8f), 0.8f);
 }
 
 TEST(JoystickTest, EightDirectionsOutsideADeadZoneOfFivePercent) {
