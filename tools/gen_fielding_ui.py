@@ -4,7 +4,8 @@
 decision countdown with its reroll button, the catcher's comment box, the pitching gauge, the pitch
 information and the area marker), the running minimap (MinimapUI.json) and the batter's pitch
 marker (BallPickerUI.json), the stamina tags over the pitcher and the batter (PlayerTopHeadUI.json)
-and the user's skill banner (SkillEffectItemUI.json), for a 1280 x 720 screen.
+the user's skill banner (SkillEffectItemUI.json) and the pitch kinds' balls (Ball/), for a 1280 x 720
+screen.
 """
 import json
 import math
@@ -57,6 +58,18 @@ def joystick():
     ])
 
 
+def ball_icon(path, pos, size=30):
+    """The pitch's spinning ball with three break arrows around it."""
+    arrows = [node(f"Arrow{i}", rect((6, 6), (size / 2 + 5 + 7 * i, 0)), [image(GOLD)]) for i in range(3)]
+    return node("Ball", rect((size, size), pos), [
+        image([0.93, 0.93, 0.9, 1]),
+        {"type": "PitchBallMovementUI", "uiBallAni": f"{path}/Ball/Spin", "root_Arrow": f"{path}/Ball/Arrows",
+         "sprite_Arrow": [{"object": f"{path}/Ball/Arrows/Arrow{i}"} for i in range(3)]}], [
+        node("Spin", rect((size - 8, size - 8)), [{"type": "PitchBallAnimationUI", "root": f"{path}/Ball/Spin"}]),
+        node("Arrows", rect((0, 0)), [], arrows),
+    ])
+
+
 def slot(k):
     angle, area = DIRECTIONS[k]
     a = math.radians(angle)
@@ -66,12 +79,13 @@ def slot(k):
         image([0.93, 0.95, 1, 1]),
         {"type": "PitcherSlotItemUI", "sprite_BG": path, "label_PitchType": f"{path}/PitchType",
          "label_Velocity": f"{path}/Velocity", "sprite_Select": f"{path}/Select",
-         "outline_Velocity": f"{path}/Velocity", "pitchDirType": area}], [
+         "outline_Velocity": f"{path}/Velocity", "ballUI": f"{path}/Ball", "pitchDirType": area}], [
         node("Select", rect((162, 70)), [image([1, 0.8, 0.1, 0.9])]),
         node("Face", rect((146, 54)), [image([0.12, 0.15, 0.22, 0.55])]),
-        node("PitchType", rect((140, 28), (0, 11)), [label(18)]),
-        node("Velocity", rect((140, 26), (0, -13)), [label(20, GOLD),
-                                                     {"type": "Outline", "effectColor": [0, 0, 0, 1]}]),
+        ball_icon(path, (-56, 0), 26),
+        node("PitchType", rect((110, 28), (16, 11)), [label(18)]),
+        node("Velocity", rect((110, 26), (16, -13)), [label(20, GOLD),
+                                                      {"type": "Outline", "effectColor": [0, 0, 0, 1]}]),
     ])
 
 
@@ -79,11 +93,12 @@ def ready_panel():
     p = "PitchSelectUI/ReadyUI"
     return node("ReadyUI", rect((280, 120), (-770, 300), (1, 0)), [
         image(DARK),
-        {"type": "PitcherSelectSlotUI", "sprite_BG": f"{p}/Ball", "label_PitchDesc": f"{p}/Desc",
+        {"type": "PitcherSelectSlotUI", "sprite_BG": f"{p}/BG", "label_PitchDesc": f"{p}/Desc",
          "label_PitchType": f"{p}/PitchType", "label_Velocity": f"{p}/Velocity",
-         "sprite_SelGauge": f"{p}/Gauge/Fill", "outline_Velocity": f"{p}/Velocity"}], [
+         "sprite_SelGauge": f"{p}/Gauge/Fill", "outline_Velocity": f"{p}/Velocity", "ballUI": f"{p}/Ball"}], [
         node("Desc", rect((260, 26), (0, 42)), [label(18, GREY)]),
-        node("Ball", rect((36, 36), (-110, 2)), [image([0.93, 0.95, 1, 1])]),
+        node("BG", rect((36, 36), (-110, 2)), [image([0.93, 0.95, 1, 1])]),
+        ball_icon(p, (-110, 2), 30),
         node("PitchType", rect((170, 30), (10, 10)), [label(22, WHITE, "MiddleLeft")]),
         node("Velocity", rect((90, 30), (85, -20)), [label(22, GOLD, "MiddleRight"),
                                                     {"type": "Outline", "effectColor": [0, 0, 0, 1]}]),
@@ -255,7 +270,22 @@ def skill_banner():
         node("Name", rect((250, 40)), [label(22, GOLD)])])
 
 
+# The ball animations of the pitch kinds (the pitch table's pitchAniName): a ball with its seam in
+# the kind's colour; fast balls red, breaking balls blue, off-speed green.
+BALL_SEAMS = {"4FB": [0.9, 0.2, 0.2, 1], "2FB": [0.9, 0.35, 0.2, 1], "SNK": [0.85, 0.45, 0.2, 1],
+              "CUT": [0.8, 0.3, 0.45, 1], "SLD": [0.25, 0.45, 0.9, 1], "CRV": [0.2, 0.3, 0.85, 1],
+              "SLV": [0.3, 0.55, 0.9, 1], "K_CRV": [0.35, 0.3, 0.8, 1], "S_CRV": [0.45, 0.5, 0.95, 1],
+              "CHG": [0.25, 0.7, 0.35, 1], "CCH": [0.3, 0.75, 0.5, 1], "FRK": [0.55, 0.75, 0.25, 1],
+              "SPL": [0.45, 0.7, 0.2, 1], "SCR": [0.6, 0.4, 0.8, 1]}
+
+
+def ball_animation(kind):
+    return node(f"Ball_{kind}", rect((22, 22)), [image([0.96, 0.95, 0.9, 1])], [
+        node("Seam", rect((22, 5)), [image(BALL_SEAMS[kind])])])
+
+
 def write(name, tree):
+    os.makedirs(os.path.dirname(os.path.join(OUT, name + ".json")), exist_ok=True)
     with open(os.path.join(OUT, name + ".json"), "w") as f:
         json.dump(tree, f, indent=1)
         f.write("\n")
@@ -267,3 +297,5 @@ if __name__ == "__main__":
     write("BallPickerUI", ball_picker())
     write("PlayerTopHeadUI", top_head())
     write("SkillEffectItemUI", skill_banner())
+    for kind in BALL_SEAMS:
+        write(f"Ball/Ball_{kind}", ball_animation(kind))

@@ -6,6 +6,7 @@
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MinimapUI.h"
 #include "screens/match/PitchBallAnimationUI.h"
+#include "screens/match/PitchBallMovementUI.h"
 #include "screens/match/PitcherDetectUI.h"
 #include "screens/match/PitcherPanelAI.h"
 #include "screens/match/PitcherPitchInfoUI.h"
@@ -34,4 +35,5 @@ void FieldingComponentTypes::Register() {
     ComponentTypes::Register<MatchBallPickerUI>("MatchBallPickerUI");
     ComponentTypes::Register<PlayerTopHeadUI>("PlayerTopHeadUI");
     ComponentTypes::Register<PitchBallAnimationUI>("PitchBallAnimationUI");
+    ComponentTypes::Register<PitchBallMovementUI>("PitchBallMovementUI");
 }

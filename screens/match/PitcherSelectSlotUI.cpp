@@ -6,6 +6,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "screens/match/PitchBallMovementUI.h"
 #include "screens/match/PitcherSlotItemUI.h"
 #include "tables/IngameCommonTBL.h"
 #include "ui/UIUtil.h"
@@ -22,6 +23,7 @@ void PitcherSelectSlotUI::Fields(engine::FieldVisitor& v) {
     v.Ref("slider_Gauge", slider_Gauge);
     v.Ref("sprite_SelGauge", sprite_SelGauge);
     v.Ref("outline_Velocity", outline_Velocity);
+    v.Ref("ballUI", ballUI);
 }
 
 void PitcherSelectSlotUI::Init() {
@@ -47,7 +49,7 @@ void PitcherSelectSlotUI::Apply(const Match::PitchingPredictionData* data) {
     isUpdate = true;
     SetActive(true);
     PitcherSlotItemUI::ShowPitch(*data, sprite_BG.get(), label_PitchType.get(), label_Velocity.get(),
-                                 outline_Velocity.get());
+                                 outline_Velocity.get(), ballUI.get());
 }
 
 void PitcherSelectSlotUI::SetGauge(float time) {

@@ -7,6 +7,8 @@
 #include "match/core/PitchingPredictionData.h"
 #include "ui/UIBase.h"
 
+class PitchBallMovementUI;
+
 namespace engine {
 class Image;
 class Outline;
@@ -34,6 +36,7 @@ class PitcherSelectSlotUI : public UIBase, public engine::Authored {
     engine::Handle<engine::Text> label_PitchDesc, label_PitchType, label_Velocity;
     engine::Handle<engine::Slider> slider_Gauge;
     engine::Handle<engine::Outline> outline_Velocity;
+    engine::Handle<PitchBallMovementUI> ballUI;
     std::optional<Match::PitchingPredictionData> predictionData;
     CustomTimer timer;
     float fullTime = 0.0f;

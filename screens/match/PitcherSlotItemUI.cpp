@@ -8,6 +8,7 @@
 #include "foundation/GameSetting.h"
 #include "match/core/GameUtil.h"
 #include "model/Utility.h"
+#include "screens/match/PitchBallMovementUI.h"
 #include "tables/IngameCommonTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
 #include "ui/ColorRegister.h"
@@ -30,6 +31,7 @@ void PitcherSlotItemUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_Velocity", label_Velocity);
     v.Ref("sprite_Select", sprite_Select);
     v.Ref("outline_Velocity", outline_Velocity);
+    v.Ref("ballUI", ballUI);
     int area = static_cast<int>(pitchDirType);
     v.Field("pitchDirType", area);
     pitchDirType = area >= 0 && area < 4 ? static_cast<PitchDirectionType>(area) : PitchDirectionType::Max;
@@ -53,7 +55,8 @@ int PitcherSlotItemUI::ShownSpeed(int kmh) {
 }
 
 void PitcherSlotItemUI::ShowPitch(const Match::PitchingPredictionData& data, engine::Image* bg,
-                                  engine::Text* type, engine::Text* velocity, engine::Outline* outline) {
+                                  engine::Text* type, engine::Text* velocity, engine::Outline* outline,
+                                  PitchBallMovementUI* ball) {
     if (bg) bg->SetColor(data.isStrike ? kStrikeBG : kBallBG);
     const PlayerDefinePitch* pitch = PlayerDefinePitchTBL::GetData(data.pitchTID);
     UIUtil::SetText(type, pitch ? Manage::Utility::GetString(pitch->commonStrTID) : std::string());
@@ -61,11 +64,13 @@ void PitcherSlotItemUI::ShowPitch(const Match::PitchingPredictionData& data, eng
     const int threshold = IngameCommonTBL::GetData(IngameCommonData::Pitcher_Lead_VelocityColor);
     if (outline)
         outline->effectColor = ColorRegister::GetColor(data.velocity < threshold ? kSlowColor : kFastColor);
+    if (ball) ball->Apply(data.pitchStat);
 }
 
 void PitcherSlotItemUI::Apply(const Match::PitchingPredictionData& data) {
     predictData = data;
-    ShowPitch(data, sprite_BG.get(), label_PitchType.get(), label_Velocity.get(), outline_Velocity.get());
+    ShowPitch(data, sprite_BG.get(), label_PitchType.get(), label_Velocity.get(), outline_Velocity.get(),
+              ballUI.get());
     SetActive(true);
 }
 

@@ -7,6 +7,8 @@
 #include "screens/match/Joystick_N.h"
 #include "ui/UIBase.h"
 
+class PitchBallMovementUI;
+
 namespace engine {
 class Image;
 class Outline;
@@ -28,7 +30,7 @@ class PitcherSlotItemUI : public UIBase, public engine::Authored {
     // The look a slot and the ready panel share: the background by strike or ball, the pitch's
     // name, its speed (in the speed unit of the settings) outlined by how fast it is.
     static void ShowPitch(const Match::PitchingPredictionData& data, engine::Image* bg, engine::Text* type,
-                          engine::Text* velocity, engine::Outline* outline);
+                          engine::Text* velocity, engine::Outline* outline, PitchBallMovementUI* ball);
     // The speed as the settings show it: km/h, or miles per hour rounded half away from zero.
     static int ShownSpeed(int kmh);
 
@@ -36,6 +38,7 @@ class PitcherSlotItemUI : public UIBase, public engine::Authored {
     engine::Handle<engine::Text> label_PitchType, label_Velocity;
     engine::Handle<engine::GameObject> sprite_Select;
     engine::Handle<engine::Outline> outline_Velocity;
+    engine::Handle<PitchBallMovementUI> ballUI;
     PitchDirectionType pitchDirType = PitchDirectionType::Max;
     StickDirections direction = StickDirections::None;
     std::optional<Match::PitchingPredictionData> predictData;
