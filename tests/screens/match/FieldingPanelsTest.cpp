@@ -21,12 +21,14 @@
 #include "match/ball/PitchingGaugeInfo.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamInfo.h"
+#include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameUtil.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Instance.h"
+#include "match/core/PitchingSetInfo.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/presentation/CatcherLeadData.h"
@@ -439,6 +441,53 @@ TEST_F(FieldingPanelsTest, TheStaminaTagsAndTheUsersSkillBannersOverThePlayers) 
     EXPECT_FLOAT_EQ(PlayerTopHeadUI::BannerScale(8.0f, 1.0f), 0.6f);
     EXPECT_FLOAT_EQ(PlayerTopHeadUI::BannerScale(12.0f, 1.0f), 0.5f);
     EXPECT_FLOAT_EQ(PlayerTopHeadUI::BannerScale(4.0f, 0.8f), 0.8f);
+}
+
+TEST_F(FieldingPanelsTest, TheGaugeGradesByTheFirstAreaHoldingTheRateAndACarelessRollMayFailIt) {
+    engine::LogCapture log;
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    Match::Pitching::SetInfo& set = *panel->setInfo;
+    set.SetPredictionData(info().pitchingPredictionList().GetPredictData(0));
+    const int control = static_cast<int>(
+        gm().homeTeam->pitcher()->playerAttribute->GetPitchStat(set.pitchTID(), PitchStatType::Control));
+    set.SetGaugeAreaRate(control);
+    const Match::PitchingGaugeInfo& gauge = *set.pitchingGaugeInfo();
+    ASSERT_EQ(gauge.areaRate().size(), 4u);
+    ASSERT_NE(gauge.controlData(), nullptr);
+    const float c = gauge.centerPos();
+    const float great = c + (gauge.areaRate()[0] + gauge.areaRate()[1]) / 4.0f;  // between the two borders
+    engine::Random::InitState(21);
+    constexpr int kReleases = 4000;
+    int excellent = 0, failed = 0;
+    for (int i = 0; i < kReleases; ++i) {
+        set.SetPitchRelease(c);
+        excellent += set.pitchRelease() == PitchRelease::Excellent ? 1 : 0;
+        set.SetPitchRelease(great);
+        const PitchRelease grade = set.pitchRelease();
+        ASSERT_TRUE(grade == PitchRelease::Great || grade == PitchRelease::Failed);
+        failed += grade == PitchRelease::Failed ? 1 : 0;
+    }
+    EXPECT_EQ(excellent, kReleases) << "an Excellent release is never careless";
+    EXPECT_NEAR(static_cast<double>(failed) / kReleases, gauge.controlData()->careless_pitch / 10000.0, 0.02);
+    set.SetPitchRelease(c + gauge.areaRate()[0] / 2.0f);
+    EXPECT_NE(set.pitchRelease(), PitchRelease::Excellent) << "a rate on the border is outside the area";
+    set.SetPitchRelease(1.0f);
+    EXPECT_EQ(set.pitchRelease(), PitchRelease::Failed) << "outside every area";
+}
+
+TEST_F(FieldingPanelsTest, TheTutorialsThrowTakesTheSuggestionAtItsIndex) {
+    engine::LogCapture log;
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    const Match::PitchingPredictionData first = *info().pitchingPredictionList().GetPredictData(0);
+    panel->OnSelect(0);
+    ASSERT_NE(panel->setInfo->predictionData(), nullptr);
+    EXPECT_TRUE(panel->setInfo->predictionData()->IsEqual(first));
+    EXPECT_TRUE(panel->setInfo->isSelectNext);
+    EXPECT_TRUE(panel->gaugeUI()->enabledGauge);
+    EXPECT_EQ(gm().gameAct->pitching.pitchTID, first.pitchTID) << "the pitch is chosen at once";
+    EXPECT_FALSE(panel->IsExcell());
+    panel->OnSelect(99);
+    EXPECT_TRUE(panel->setInfo->predictionData()->IsEqual(first)) << "no suggestion there, nothing";
 }
 
 TEST(JoystickTest, EightDirectionsOutsideADeadZoneOfFivePercent) {
