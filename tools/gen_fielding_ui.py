@@ -131,8 +131,10 @@ def reroll_panel():
 def detect_box():
     p = "PitchSelectUI/DetectUI"
     return node("DetectUI", rect((420, 96), (-800, 470), (1, 0)), [
-        image(DARK), {"type": "PitcherDetectUI", "detectGroup": p, "text_Detect": f"{p}/Text"}], [
-        node("Catcher", rect((70, 70), (-165, 0)), [image([0.35, 0.45, 0.6, 1])]),
+        image(DARK), {"type": "PitcherDetectUI", "detectGroup": p, "text_Detect": f"{p}/Text",
+                      "texture_Catcher": f"{p}/Catcher/Picture"}], [
+        node("Catcher", rect((70, 70), (-165, 0)), [image([0.35, 0.45, 0.6, 1])], [
+            node("Picture", rect((66, 66)), [{"type": "UITexture", "raycastTarget": False}])]),
         node("Text", rect((320, 86), (40, 0)), [label(17, WHITE, "MiddleLeft")]),
     ])
 

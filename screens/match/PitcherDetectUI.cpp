@@ -7,14 +7,24 @@
 #include "engine/ui/Text.h"
 #include "match/core/Player.h"
 #include "match/presentation/PlayerCatcherDetectTBL.h"
+#include "model/CardTypes.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
 #include "tables/PlayerDefinePitchTBL.h"
+#include "ui/CardUtility.h"
+#include "ui/UITexture.h"
 #include "ui/UIUtil.h"
 
 void PitcherDetectUI::Fields(engine::FieldVisitor& v) {
     v.Ref("detectGroup", detectGroup);
     v.Ref("text_Detect", text_Detect);
+    v.Ref("texture_Catcher", texture_Catcher);
+}
+
+void PitcherDetectUI::SetDetectCard(const Match::Player* catcher) {
+    if (!catcher || !catcher->playerBase) return;
+    Card::Utility::SetCharacterImg(texture_Catcher.get(), CardSize::Large, catcher->playerBase->playerTID(),
+                                   catcher->playerBase->costumeID());
 }
 
 void PitcherDetectUI::Clear() { UIBase::Clear(); }
@@ -28,6 +38,7 @@ void PitcherDetectUI::Apply(const std::vector<Match::PitchingPredictionData>& li
     std::vector<const Match::PitchingPredictionData*> detected;
     for (const Match::PitchingPredictionData& data : list)
         if (data.isDetect) detected.push_back(&data);
+    if (!detected.empty()) SetDetectCard(catcher);
     const bool shown = !detected.empty() && SetDetectString(detected, catcher);
     SetActive(shown);
     UIUtil::SetActive(detectGroup.get(), shown);

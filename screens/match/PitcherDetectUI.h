@@ -9,6 +9,9 @@
 namespace engine {
 class Text;
 }
+namespace Zelt::UI {
+class UITexture;
+}
 namespace Match {
 class Player;
 }
@@ -31,10 +34,13 @@ class PitcherDetectUI : public UIBase, public engine::Authored {
     // The area line for the batter's weakest or strongest area; empty for another area.
     static std::string GetDetectDirString(const Match::PitchingPredictionData& data, int speechTID,
                                           bool isLeftHand);
+    // The catcher's picture in the large card size, in his costume.
+    void SetDetectCard(const Match::Player* catcher);
     // The catcher card's speech id; 0 without card data.
     static int SpeechOf(const Match::Player* catcher);
 
     engine::Handle<engine::GameObject> detectGroup;
+    engine::Handle<Zelt::UI::UITexture> texture_Catcher;
     engine::Handle<engine::Text> text_Detect;
 
     void Fields(engine::FieldVisitor& v) override;
