@@ -23,7 +23,7 @@ class PitcherPanelAI : public engine::Component {
     void Seed(uint32_t seed) { random.InitState(seed); }
 
     // The widest miss of the gauge's centre it aims for, as a share of the gauge.
-    float aimSpread = 0.12f;
+    float aimSpread = 0.2f;
     Step step = Step::Idle;
     float targetRate = 0.0f;
     int pitchesThrown = 0;

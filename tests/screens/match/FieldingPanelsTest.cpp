@@ -215,6 +215,22 @@ TEST_F(FieldingPanelsTest, LiftingTheFingerBeforeTheReadyGaugeIsFullCancelsTheCh
     EXPECT_LT(panel->selectUI()->selectSlotUI->timer.Time(), gathered) << "the ready gauge starts again";
 }
 
+TEST_F(FieldingPanelsTest, ATouchOutsideTheStickStartsNoDrag) {
+    engine::LogCapture log;
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    JoystickUI& stick = *panel->joystickUI();
+    const engine::Vector2 c = stick.stickCenter();
+    Finger({c.x - stick.inputArea.width, c.y}, true);
+    EXPECT_FALSE(stick.isDraging());
+    Hold(3);
+    EXPECT_EQ(panel->setInfo->predictionData(), nullptr);
+    Finger(fingerAt, false);
+    Finger(c, true);
+    EXPECT_TRUE(stick.isDraging()) << "inside the area a drag starts";
+    Finger(c, true);
+    EXPECT_EQ(stick.joystick.result.direction, StickDirections::None) << "the dead zone at the centre";
+}
+
 TEST_F(FieldingPanelsTest, AFingerNeverLiftedThrowsWhenTheBarRunsFull) {
     engine::LogCapture log;
     ASSERT_TRUE(StepTo(S::Ready2Hit));
@@ -521,6 +537,7 @@ TEST_F(FieldingPanelsTest, AWholeMatchPitchedThroughThePanelEndsByTheRules) {
         last = state;
     }
     ASSERT_TRUE(match.isOver()) << "stuck in " << static_cast<int>(gm().GetGameState());
+    EXPECT_FALSE(panel->isActive()) << "the panel is the fielding user's only";
     EXPECT_GT(homePitches, 50);
     EXPECT_GE(ai->pitchesThrown, homePitches * 9 / 10) << "nearly every pitch by a lifted finger";
     const Match::GameInfo& end = info();
