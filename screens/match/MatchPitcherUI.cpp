@@ -6,6 +6,7 @@
 #include "match/core/GameManager.h"
 #include "match/core/GameStateUI.h"
 #include "match/core/Instance.h"
+#include "match/core/MatchProtocol.h"
 #include "match/core/MatchUtility.h"
 #include "screens/match/JoystickUI.h"
 #include "screens/match/PitcherPitchInfoUI.h"
@@ -20,6 +21,14 @@ using S = GameStateType;
 bool UserFields() {
     const Match::Team* team = Match::Instance::defenseTeam();
     return team && team->isMyTeam();
+}
+
+// In net play the other player sees where this one points (4: nowhere).
+void SendPreparePitch(const Match::PitchingPredictionData* data) {
+    GameManager* gm = Match::Instance::gameMgr();
+    if (!gm || !gm->isNetworkGame() || !gm->matchProtocol) return;
+    const auto area = data ? data->direction : PitchDirectionType::Max;
+    gm->matchProtocol->OnSend_N_MATCH_PREPARE_PITCH(static_cast<std::uint8_t>(area));
 }
 
 Match::GameInterface* Commands() {
@@ -144,12 +153,14 @@ void MatchPitcherUI::OnSelectPitch(const Match::PitchingPredictionData* data) {
     if (PitcherSelDirectionSlotUI* marker = uiSelDirectionSlot()) marker->Apply(data);
     if (setInfo->isSelectNext) return;
     if (PitcherSelectUI* select = selectUI()) select->SetReadyGauge(data);
+    SendPreparePitch(data);
 }
 
 void MatchPitcherUI::OnSelectNext() {
     if (!setInfo->predictionData()) {
         Match::GameInfo* info = Match::Instance::gameInfo();
         setInfo->SetPredictionData(info ? info->pitchingPredictionList().GetRandomData() : nullptr);
+        SendPreparePitch(setInfo->predictionData());
     }
     setInfo->SetIsSelectNext(true);
     onEndJoystick = [this] { OnActionPitch(); };
