@@ -253,7 +253,7 @@ std::string PlayByPlay::BatterPhrase(const Match::GameSituationInfo& entry) cons
             // infielder is a pop-up.
             const bool lineDrive = type == DEFENSE_HIT_CATCH_TYPE::Fly_Linedrive ||
                                    type == DEFENSE_HIT_CATCH_TYPE::Ground_Linedrive ||
-                                   info.hitInfo.LHValue < kLineDriveAngle;
+                                   info.hitInfo().LHValue < kLineDriveAngle;
             const int fielder = static_cast<int>(fielded);
             const char* kind = lineDrive ? "Line out" : fielder >= 1 && fielder <= 6 ? "Pop out" : "Fly out";
             return kind + Toward(fielded);

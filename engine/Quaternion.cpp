@@ -18,11 +18,6 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(h)};
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
-}
 
 Quaternion Quaternion::normalized() const {
     float m = std::sqrt(Dot(*this, *this));

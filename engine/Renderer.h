@@ -15,6 +15,7 @@ class Renderer : public Component {
     bool isVisible() const { return isActiveAndEnabled(); }
 
     std::vector<std::shared_ptr<Material>> sharedMaterials;
+    bool receiveShadows = true;
 };
 
 }  // namespace engine

@@ -53,7 +53,7 @@ void GamePlaySceneUI::OnEnter(GameStateType state) {
         hitPos->transform()->SetPosition(engine::Vector3::down());
     } else if (state == GameStateType::Hit) {
         if (const Match::GameInfo* info = Match::Instance::gameInfo())
-            hitPos->transform()->SetPosition(info->hitInfo.hitPos);
+            hitPos->transform()->SetPosition(info->hitInfo().hitPos);
     }
 }
 

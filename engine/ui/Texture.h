@@ -20,6 +20,9 @@ class Texture {
     int height() const { return height_; }
     bool hasPixels() const { return !pixels_.empty(); }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // A cube of six faces (a sky or a reflection) rather than a flat picture.
+    bool isCubemap() const { return cubemap_; }
+    void SetCubemap(bool cubemap) { cubemap_ = cubemap; }
 
     // The texture of that asset name, loaded once and shared; null (logged) when there is none or
     // it cannot be read.
@@ -36,6 +39,7 @@ class Texture {
     int width_;
     int height_;
     std::vector<uint8_t> pixels_;
+    bool cubemap_ = false;
 };
 
 }  // namespace engine

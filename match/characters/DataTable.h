@@ -75,11 +75,40 @@ class Graphics::DataLerp {
     void Update(float delta, DATA& data) {
         ing -= delta;
         if (ing > 0.0f) {
-            data.LerpBy(end, str, lerp());
+            if constexpr (requires { DATA::fadeLine; })
+                data.LerpBy(end, str, lerp(), DATA::fadeLine);
+            else
+                data.LerpBy(end, str, lerp());
             return;
         }
         ing = 0.0f;
         data.CopyBy(end);
+    }
+};
+
+// A fade of a shown or hidden state: the old state until half the time has passed, the new one
+// after that.
+class Graphics::BoolLerp {
+  public:
+    bool str = false;
+    bool end = false;
+    float sec = 0.0f;
+    float ing = 0.0f;
+
+    bool isActive() const { return ing > 0.0f; }
+    // False, nothing started, unless the length is above 0.
+    bool Active(bool from, bool to, float length) {
+        if (length <= 0.0f) return false;
+        str = from;
+        end = to;
+        sec = ing = length;
+        return true;
+    }
+    // The faded state after `delta` more seconds.
+    bool Update(float delta) {
+        ing -= delta;
+        if (ing <= 0.0f) ing = 0.0f;
+        return ing > 0.0f && ing / sec > 0.5f ? str : end;
     }
 };
 

@@ -31,6 +31,13 @@ class Graphics {
     struct Reflection;
     struct Rotation;
     struct Emission;
+    struct Action;
+    struct Active;
+    struct ShadowData;
+    struct SkyBox;
+    class GraphicEvent;
+    class IActive;
+    class BoolLerp;
     template <typename DATA>
     class DataTable;
     template <typename DATA>

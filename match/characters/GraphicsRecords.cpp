@@ -8,6 +8,7 @@
 #include "engine/ReflectionProbe.h"
 #include "engine/RenderSettings.h"
 #include "engine/Transform.h"
+#include "engine/ui/Texture.h"
 
 namespace Zelt::Models {
 
@@ -26,6 +27,23 @@ engine::Color32 ToColor32(engine::Color c) {
 }
 
 constexpr const char* kLightMapBlend = "_LTBlend";
+constexpr float kStill = 0.00001f;
+
+// The sky's speed and angle, shared by the thread's scene.
+struct SkyTurn {
+    float speed = 0.0f;
+    float angle = 0.0f;
+};
+thread_local SkyTurn sky;
+
+// Brought once into -360..360.
+float InRange(float angle) {
+    if (angle > 360.0f) return angle - 360.0f;
+    if (angle < -360.0f) return angle + 360.0f;
+    return angle;
+}
+
+engine::Material* SkyMaterial() { return engine::RenderSettings::skybox().get(); }
 
 }  // namespace
 
@@ -128,6 +146,112 @@ bool Graphics::Emission::Set(engine::Material* mtrl, const Emission& data) {
     mtrl->SetColor("_VarCol2", data.color1);
     mtrl->SetColor("_VarCol1", data.color2);
     return true;
+}
+
+bool Graphics::ShadowData::Get(const engine::Material* mtrl, ShadowData& data) {
+    if (!mtrl) return false;
+    data.color = ToColor32(mtrl->GetColor("_MainCol"));
+    return true;
+}
+
+bool Graphics::ShadowData::Set(engine::Material* mtrl, const ShadowData& data) {
+    if (!mtrl) return false;
+    mtrl->SetColor("_MainCol", data.color);
+    return true;
+}
+
+std::string Graphics::SkyBox::cubemapFile() const {
+    const std::size_t slash = cubemapPath.find_last_of('/');
+    std::string file = slash == std::string::npos ? cubemapPath : cubemapPath.substr(slash + 1);
+    const std::size_t dot = file.find_last_of('.');
+    return dot == std::string::npos ? file : file.substr(0, dot);
+}
+
+std::string Graphics::SkyBox::cubemapDir() const {
+    const std::size_t slash = cubemapPath.find_last_of('/');
+    return slash == std::string::npos ? std::string() : cubemapPath.substr(0, slash);
+}
+
+std::shared_ptr<const engine::Texture> Graphics::SkyBox::cubemap() {
+    if (cubemapPath.empty()) return nullptr;
+    const std::string dir = cubemapDir();
+    std::shared_ptr<const engine::Texture> map =
+        engine::Texture::Load(dir.empty() ? cubemapFile() : dir + "/" + cubemapFile());
+    if (!map) cubemapPath.clear();
+    return map;
+}
+
+void Graphics::SkyBox::SetCubemap(std::shared_ptr<const engine::Texture> map) {
+    if (!map) {
+        cubemapPath.clear();
+        return;
+    }
+    cubemapPath = map->name();
+    engine::Texture::Register(std::move(map));
+}
+
+float Graphics::SkyBox::speed() { return sky.speed; }
+float Graphics::SkyBox::angle() { return sky.angle; }
+
+bool Graphics::SkyBox::Get(const engine::Material* mtrl, SkyBox& data) {
+    if (!mtrl) return false;
+    sky.angle = mtrl->GetFloat("_Rotation");
+    data.force = sky.speed;
+    data.rotation = sky.angle;
+    data.tintColor = ToColor32(mtrl->GetColor("_Tint"));
+    const std::shared_ptr<const engine::Texture> map = mtrl->GetTexture("_Tex");
+    data.cubemapPath = map && map->isCubemap() ? map->name() : std::string();
+    return true;
+}
+
+bool Graphics::SkyBox::Set(engine::Material* mtrl, const SkyBox& data) {
+    if (!mtrl) return false;
+    SetRotForce(data.force, data.rotation);
+    SkyBox record = data;
+    mtrl->SetColor("_Tint", data.tintColor);
+    mtrl->SetTexture("_Tex", record.cubemap());
+    mtrl->SetTexture("_SubTex1", nullptr);
+    mtrl->SetFloat("_Blend", 0.0f);
+    return true;
+}
+
+void Graphics::SkyBox::SetRotForce(float force, float rotation) {
+    sky.speed = force;
+    if (std::fabs(force) >= kStill) return;
+    sky.angle = InRange(rotation);
+    if (engine::Material* mtrl = SkyMaterial()) mtrl->SetFloat("_Rotation", sky.angle);
+}
+
+bool Graphics::SkyBox::SetRotation(float delta) {
+    engine::Material* mtrl = SkyMaterial();
+    if (!mtrl) return false;
+    if (std::fabs(sky.speed) >= kStill) {
+        sky.angle = InRange(sky.angle + sky.speed * delta);
+        mtrl->SetFloat("_Rotation", sky.angle);
+    }
+    return true;
+}
+
+bool Graphics::SkyBox::SetBlend(const std::shared_ptr<const engine::Texture>& newMap,
+                                const std::shared_ptr<const engine::Texture>& oldMap) {
+    engine::Material* mtrl = SkyMaterial();
+    if (!mtrl) return false;
+    if (newMap == oldMap) {
+        mtrl->SetFloat("_Blend", 0.0f);
+        return false;
+    }
+    mtrl->SetTexture("_Tex", newMap);
+    mtrl->SetTexture("_SubTex1", oldMap);
+    mtrl->SetFloat("_Blend", 1.0f);
+    return true;
+}
+
+void Graphics::SkyBox::SetBlend(const SkyBox& data, float blend) {
+    SetRotForce(data.force, data.rotation);
+    if (engine::Material* mtrl = SkyMaterial()) {
+        mtrl->SetColor("_Tint", data.tintColor);
+        mtrl->SetFloat("_Blend", blend);
+    }
 }
 
 }  // namespace Zelt::Models

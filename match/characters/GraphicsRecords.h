@@ -1,8 +1,11 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Color32.h"
+#include "engine/Event.h"
 #include "engine/Mathf.h"
 #include "engine/Quaternion.h"
 #include "match/characters/EnvKey.h"
@@ -13,6 +16,7 @@ class Transform;
 class Material;
 class PostProcessVolume;
 class ReflectionProbe;
+class Texture;
 }  // namespace engine
 
 // The records of the look presets: each is a point of the grid (its key) with the values one
@@ -127,6 +131,117 @@ struct Graphics::Emission : Graphics::EnvKey {
     }
     static bool Get(const engine::Material* mtrl, Emission& data);
     static bool Set(engine::Material* mtrl, const Emission& data);
+};
+
+// A scripted action of the look: an event that counts its listeners.
+class Graphics::GraphicEvent {
+  public:
+    int count() const { return count_; }
+    engine::Event<>::ListenerId AddListener(std::function<void()> action) {
+        ++count_;
+        return event_.AddListener(std::move(action));
+    }
+    // Never counts below 0.
+    void RemoveListener(engine::Event<>::ListenerId id) {
+        event_.RemoveListener(id);
+        if (count_ > 0) --count_;
+    }
+    void RemoveAllListeners() {
+        event_.RemoveAllListeners();
+        count_ = 0;
+    }
+    // The action alone.
+    void Set(std::function<void()> action) {
+        RemoveAllListeners();
+        AddListener(std::move(action));
+    }
+    void Invoke() const { event_.Invoke(); }
+
+  private:
+    engine::Event<> event_;
+    int count_ = 0;
+};
+
+// A scripted action; writing it invokes it. Between two time steps it is the first step's until
+// the blend reaches the second.
+struct Graphics::Action : Graphics::EnvKey {
+    GraphicEvent onAction;
+
+    void CopyBy(const Action& o) { onAction = o.onAction; }
+    void LerpBy(const Action& a, const Action& b, float t) { CopyBy(t < 1.0f ? a : b); }
+    static bool Set(std::nullptr_t, const Action& data) {
+        data.onAction.Invoke();
+        return true;
+    }
+};
+
+// An object shown or hidden; written through the active setter's object.
+struct Graphics::Active : Graphics::EnvKey {
+    bool inactive = false;
+
+    bool active() const { return !inactive; }
+    void CopyBy(const Active& o) { inactive = o.inactive; }
+    void LerpBy(const Active& a, const Active& b, float t) { CopyBy(t < 1.0f ? a : b); }
+};
+
+// The colour of a shadow plane's material ("_MainCol").
+struct Graphics::ShadowData : Graphics::EnvKey {
+    engine::Color32 color;
+
+    void CopyBy(const ShadowData& o) { color = o.color; }
+    void LerpBy(const ShadowData& a, const ShadowData& b, float t) {
+        color = GraphicsLerp::Of(a.color, b.color, t);
+    }
+    static bool Get(const engine::Material* mtrl, ShadowData& data);
+    static bool Set(engine::Material* mtrl, const ShadowData& data);
+};
+
+// The scene's sky: its turning speed (degrees a second) or fixed angle, its tint and its cubemap.
+// The speed and the angle are shared by every record of the thread's scene; the static operations
+// work on the scene's sky-box material.
+struct Graphics::SkyBox : Graphics::EnvKey {
+    float force = 0.0f;
+    float rotation = 0.0f;
+    engine::Color32 tintColor;
+    std::string cubemapPath;
+
+    // A fade shows the start's cubemap for its first half.
+    static constexpr float fadeLine = 0.5f;
+
+    std::string cubemapFile() const;
+    std::string cubemapDir() const;
+    // None for an empty path; a path whose cubemap cannot be loaded is cleared.
+    std::shared_ptr<const engine::Texture> cubemap();
+    // Stores its name as the path and makes it findable by that name; none clears the path.
+    void SetCubemap(std::shared_ptr<const engine::Texture> map);
+
+    void CopyBy(const SkyBox& o) {
+        force = o.force;
+        rotation = o.rotation;
+        tintColor = o.tintColor;
+        cubemapPath = o.cubemapPath;
+    }
+    // The cubemap is a's below `line` and b's from there; between time steps the line is 1.
+    void LerpBy(const SkyBox& a, const SkyBox& b, float t, float line = 1.0f) {
+        const float c = engine::Mathf::Clamp01(t);
+        force = GraphicsLerp::Of(a.force, b.force, c);
+        rotation = GraphicsLerp::Of(a.rotation, b.rotation, c);
+        tintColor = GraphicsLerp::Of(a.tintColor, b.tintColor, c);
+        cubemapPath = c < line ? a.cubemapPath : b.cubemapPath;
+    }
+    static bool Get(const engine::Material* mtrl, SkyBox& data);
+    static bool Set(engine::Material* mtrl, const SkyBox& data);
+
+    static float speed();
+    static float angle();
+    // The speed; a still sky (|force| below 0.00001) takes `rotation` as its angle.
+    static void SetRotForce(float force, float rotation);
+    // Turns a moving sky by its speed; false without a sky-box material.
+    static bool SetRotation(float delta);
+    // Cross-fades from the old cubemap to the new; equal maps need no blend (false).
+    static bool SetBlend(const std::shared_ptr<const engine::Texture>& newMap,
+                         const std::shared_ptr<const engine::Texture>& oldMap);
+    static void SetBlend(const SkyBox& data, float blend);
 };
 
 }  // namespace Zelt::Models

@@ -41,7 +41,7 @@ class Graphics_ValueSetter : public Graphics::EnvSetter {
         }
         if (changeTime > 0.0f) {
             if (DATA::Get(target, getData)) {
-                dataLerp.Active(getData, setData, changeTime);
+                if (dataLerp.Active(getData, setData, changeTime)) OnFadeStart();
                 return;
             }
             Warn(fmt::format("{0} setting failed! name({1}), key({2}), lerp({3}), time({4})", kind(), Name(),
@@ -66,6 +66,8 @@ class Graphics_ValueSetter : public Graphics::EnvSetter {
     // The target, looked up when it is missing; null when there is none.
     virtual Target FindTarget() = 0;
     virtual bool HasTarget(Target target) const { return static_cast<bool>(target); }
+    // A fade from the target's values to the record's has just started.
+    virtual void OnFadeStart() {}
 
   private:
     std::string Name() const { return gameObject() ? gameObject()->name() : std::string(); }

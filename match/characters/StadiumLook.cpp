@@ -14,7 +14,9 @@
 #include "engine/MeshRenderer.h"
 #include "engine/PostProcessVolume.h"
 #include "engine/ReflectionProbe.h"
+#include "engine/RenderSettings.h"
 #include "engine/Transform.h"
+#include "match/characters/Graphics_ActiveSetter.h"
 #include "match/characters/Graphics_AmbientSetter.h"
 #include "match/characters/Graphics_BloomSetter.h"
 #include "match/characters/Graphics_EnvSetting.h"
@@ -22,6 +24,8 @@
 #include "match/characters/Graphics_LightSetter.h"
 #include "match/characters/Graphics_ReflectionSetter.h"
 #include "match/characters/Graphics_RotationSetter.h"
+#include "match/characters/Graphics_ShadowSetter.h"
+#include "match/characters/Graphics_SkyBoxSetter.h"
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"
 
@@ -90,6 +94,31 @@ engine::GameObject* StadiumLook::Build(engine::Transform* parent, std::string_vi
             Graphics::EnvSetting::TimeStep step{row.Float(1, 0.0f, 63.0f), row.Float(2, 0.0f, 3600.0f),
                                                 row.Int(3, 0, 15)};
             if (row.ok()) env->setting.timeSteps.push_back(step);
+        } else if (kind == "SkyBox") {
+            Graphics::SkyBox data;
+            data.key = KeyOf(row).key;
+            data.force = row.Float(6, -360.0f, 360.0f);
+            data.rotation = row.Float(7, -720.0f, 720.0f);
+            data.tintColor = ColorOf(row, 8);
+            data.cubemapPath = row.Text(12);
+            if (row.ok())
+                AddRecord(*SetterOn<Zelt::Models::Graphics_SkyBoxSetter>(*look, "SkyBox", reach), data,
+                          reach["SkyBox"]);
+        } else if (kind == "Shadow") {
+            Graphics::ShadowData data;
+            data.key = KeyOf(row).key;
+            data.color = ColorOf(row, 6);
+            if (row.ok())
+                AddRecord(*SetterOn<Zelt::Models::Graphics_ShadowSetter>(*look, "Shadow", reach), data,
+                          reach["Shadow"]);
+        } else if (kind == "Active") {
+            const std::string name = row.Text(1);
+            Graphics::Active data;
+            data.key = KeyOf(row).key;
+            data.inactive = row.Int(6, 0, 1) != 0;
+            if (row.ok())
+                AddRecord(*SetterOn<Zelt::Models::Graphics_ActiveSetter>(*look, name, reach), data,
+                          reach[name]);
         } else if (kind == "Ambient" || kind == "Light" || kind == "Bloom" || kind == "Reflection" ||
                    kind == "LightMap" || kind == "Rotation") {
             const std::string name = kind == "Ambient" ? std::string("Ambient") : row.Text(1);
@@ -175,7 +204,13 @@ engine::GameObject* StadiumLook::Build(engine::Transform* parent, std::string_vi
         }
         table(go->GetComponent<Zelt::Models::Graphics_AmbientSetter>());
         table(go->GetComponent<Zelt::Models::Graphics_RotationSetter>());
+        table(go->GetComponent<Zelt::Models::Graphics_SkyBoxSetter>());
+        table(go->GetComponent<Zelt::Models::Graphics_ShadowSetter>());
+        table(go->GetComponent<Zelt::Models::Graphics_ActiveSetter>());
     }
+    // The sky setter turns and tints the scene's sky material; a park without one gets a plain sky.
+    if (look->transform()->Find("SkyBox") && !engine::RenderSettings::skybox())
+        engine::RenderSettings::SetSkybox(std::make_shared<engine::Material>("Sky"));
     env->Apply(0, true);
     return look;
 }

@@ -97,7 +97,7 @@ void ImpactSound(const GameManager& gm) {
     engine::Vector3 at;
     int segment = -1;
     if (physics->IsCollision(at, segment) && segment == 0) return Sound(gm, EffectSoundType::FenceHit);
-    if (std::abs(gm.gameInfo->hitInfo.LRValue) > 40.0f && physics->GetImpactPosition(0).magnitude() > 30.0f)
+    if (std::abs(gm.gameInfo->hitInfo().LRValue) > 40.0f && physics->GetImpactPosition(0).magnitude() > 30.0f)
         Sound(gm, EffectSoundType::CallFair);
 }
 
@@ -185,7 +185,7 @@ void ActState::OnRunToFirstBase() {
 void ActState::LaunchHitBall() {
     GameManager* gm = Manager();
     if (!gm || !gm->ballMgr) return;
-    const HitInfo& hit = gm->gameInfo->hitInfo;
+    const HitInfo hit = gm->gameInfo->hitInfo();
     gm->ballMgr->OnHit(hit.hitPos);
     gm->ballMgr->MakeHitBall(hit.hitPos, hit.LHValue, hit.LRValue, hit.hitForce, hit.hitSlice, hit.sliceAngle,
                              hit.slicePoint);

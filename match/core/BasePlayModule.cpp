@@ -705,7 +705,7 @@ void BasePlayModule::DirectHit() {
     if (info->isFoul() && result != HitResult::FlyOut) return;
     const Sim::DefenseManager* defence = Sim::Instance::DEFENSE_MANAGER();
     const Sim::DHitCatchManager* catches = defence ? defence->HIT_CATCH_MANAGER() : nullptr;
-    const bool behind = info->hitInfo.LHValue > 90.0f || std::fabs(info->hitInfo.LRValue) > 90.0f;
+    const bool behind = info->hitInfo().LHValue > 90.0f || std::fabs(info->hitInfo().LRValue) > 90.0f;
     const bool catcherPlays = catches && catches->CatchPlayerRole() == P::ePP_C;
     Direct(gameMgr,
            catcherPlays && behind ? IngameDirectionType::BehindCatch : IngameDirectionType::DefenseCamera);

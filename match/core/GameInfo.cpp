@@ -146,7 +146,7 @@ bool GameInfo::IsHit(batter_swing type, bool isFoul) {
 }
 
 void GameInfo::SetHitInfo(const HitInfo& hit) {
-    hitInfo = hit;
+    hitInfo_ = hit;
     if (auto* info = Info()) {
         info->SetHit(hit.active);
         info->SetHitInfo(hit.hitPos, hit.LHValue, hit.LRValue, hit.hitForce);
@@ -208,6 +208,18 @@ void GameInfo::SetStealBase(BaseType baseType, bool steal, float delayTime) {
 bool GameInfo::isFoul() const { return Info() && Info()->isFoul; }
 
 bool GameInfo::isHit() const { return Info() && Info()->isHit; }
+
+HitInfo GameInfo::hitInfo() const {
+    HitInfo hit = hitInfo_;
+    if (const auto* info = Info()) {
+        hit.active = info->isHit;
+        hit.hitPos = info->hitPos;
+        hit.LHValue = info->LHValue;
+        hit.LRValue = info->LRValue;
+        hit.hitForce = info->hitForce;
+    }
+    return hit;
+}
 
 HitResult GameInfo::hitResult() const { return Info() ? Info()->hitResult : HitResult::None; }
 

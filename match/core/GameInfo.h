@@ -133,6 +133,9 @@ class GameInfo {
     int pitchTID() const { return pitchInfo.pitchTID; }
     bool isFoul() const;
     bool isHit() const;
+    // The current batted ball, read where the simulation keeps it (only the curve is the match's
+    // own), so the two never disagree; the match's own copy stands in while no simulation exists.
+    HitInfo hitInfo() const;
     HitResult hitResult() const;
     batter_swing swingType() const;
     strikezoneArea strikezoneType() const;
@@ -166,7 +169,6 @@ class GameInfo {
 
     // The current pitch and its outcome.
     PitchInfo pitchInfo;
-    HitInfo hitInfo;
     WildPitchInfo wildPitchInfo;
     bool isPitchStart = false;
     bool isIBB = false;  // a walk ordered by the defence
@@ -198,6 +200,7 @@ class GameInfo {
     bool isBatterGuide = false;
 
   private:
+    HitInfo hitInfo_;
     bool Steal(Zelt::Mechanism::StealType type) const;
     // The simulation's empty results: no foul, no hit, no result, no swing.
     void ClearSimulationResult();

@@ -158,7 +158,7 @@ void GameInterface::OnSwing(bool force) {
     }
     Sim::EventManager* events = Sim::Instance::EVENT_MANAGER();
     if (info->isHit()) {
-        const HitInfo& hit = info->hitInfo;
+        const HitInfo hit = info->hitInfo();
         ball->MakeHitBall(hit.hitPos, hit.LHValue, hit.LRValue, hit.hitForce, hit.hitSlice, hit.sliceAngle,
                           hit.slicePoint);
         BallPhysics* physics = ball->ballPhysics();

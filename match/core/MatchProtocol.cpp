@@ -319,9 +319,8 @@ void MatchProtocol::Recv_E_MATCH_SWING(PacketRead& reader) {
         sim->SetStrikezoneType(static_cast<strikezoneArea>(area));
         sim->SetHitResult(static_cast<HitResult>(hitResult));
         if (foul) sim->SetFoul(true);
-        sim->SetHit(GameInfo::IsHit(*swing, foul));
     }
-    hit.active = true;
+    hit.active = GameInfo::IsHit(*swing, foul);
     info.SetHitInfo(hit);
     info.isAttackThrowEnd = true;
     SetState(GS::Throw);
@@ -878,7 +877,7 @@ void MatchProtocol::OnSend_N_MATCH_PITCH_INFO() {
 void MatchProtocol::OnSend_N_MATCH_SWING() {
     if (!isAttackControl()) return;
     const GameInfo& info = *gameMgr->gameInfo;
-    const HitInfo& hit = info.hitInfo;
+    const HitInfo hit = info.hitInfo();
     const Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER();
     engine::Log::Output("Send - N_MATCH_SWING");
     PacketWriter w;

@@ -11,6 +11,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "match/ball/BallManager.h"
 #include "match/core/Direction.h"
+#include "match/core/FPSDisplay.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/Instance.h"
@@ -133,6 +134,7 @@ bool GameCamera::ActiveCamera(const std::string& type, engine::GameObject* targe
             row = it->second.getData(random_);
     ApplyRow(row);
     SetTarget(target);
+    FPSDisplay::cameraType = row ? row->name : std::string();
     if (ACamera* kind = CurACamera())
         kind->Setup(target);
     else if (actionType_ != CameraActionType::None && actionType_ != CameraActionType::Max)
@@ -181,6 +183,7 @@ void GameCamera::ClearCamera() {
     curCamTime_ = 0.0f;
     actionType_ = CameraActionType::None;
     cameraType_.clear();
+    FPSDisplay::cameraType.clear();
     SetTarget(nullptr);
 }
 

@@ -158,9 +158,9 @@ bool GameDirection::isDirectionCondition(int condition, int value, E_PLAYER_POSI
         case DirectionConditionType::BelowDistance:
             return info && info->impactDistance <= static_cast<float>(value);
         case DirectionConditionType::AboveLR:
-            return info && info->hitInfo.LRValue >= static_cast<float>(value);
+            return info && info->hitInfo().LRValue >= static_cast<float>(value);
         case DirectionConditionType::BelowLR:
-            return info && info->hitInfo.LRValue <= static_cast<float>(value);
+            return info && info->hitInfo().LRValue <= static_cast<float>(value);
         case DirectionConditionType::StadiumTID: {
             const DataManager* data = Match::Instance::dataMgr();
             return data && data->setInfo.stadiumTID == value;

@@ -30,7 +30,7 @@ void HitImpactCamera::Setup(engine::GameObject*) {
                               HitImpactCameraTBL::GetData(HI::Cam_Mid_Point_Z)};
     BallManager* ball = Match::Direction::ballMgr();
     const Match::GameInfo* info = Match::Direction::gameInfo();
-    const engine::Vector3 contact = info ? info->hitInfo.hitPos : engine::Vector3{};
+    const engine::Vector3 contact = info ? info->hitInfo().hitPos : engine::Vector3{};
     if (ball) {
         ball->SetBallType(BallType::HitBall);
         if (engine::GameObject* go = ball->ballObject())

@@ -40,7 +40,8 @@ void LeagueAdvencedUI::Apply(const Net::LeagueMessages::LeagueInfo& info) {
     UIUtil::SetTextFormat(label_EnterLeague.get(), 911030, Manage::Utility::GetString(league->nameString));
     UIUtil::SetText(lable_LeagueName.get(), league->nameString);
     if (LeagueRewardRescUI* cell = uiRewardIcon.get())
-        cell->Apply(league->seasonReward, 1, false, ItemResc::RescScale::down_07);
+        cell->Apply(league->seasonReward, 1, false, ToolTipUI::AlignType::UpCenter,
+                    ItemResc::RescScale::down_07, true);
     if (Unit::LeagueBadgeUI* badge = LeagueBadgeUI.get()) badge->Apply(info.leaugePoint);
 }
 

@@ -59,7 +59,8 @@ void LeagueBoxUI::ApplyLeagueInfo(int id) {
                           Manage::Utility::GetNumberString(league->maxPoint));
     UIUtil::SetText(lable_LeagueName.get(), league->nameString);
     if (LeagueRewardRescUI* cell = uiRewardIcon.get())
-        cell->Apply(league->seasonReward, 1, false, ItemResc::RescScale::down_07);
+        cell->Apply(league->seasonReward, 1, false, ToolTipUI::AlignType::UpCenter,
+                    ItemResc::RescScale::down_07, true);
     if (Unit::LeagueBadgeUI* badge = UILeagueBadge.get()) badge->Apply(league->maxPoint);
     const LeagueData* prev = LeagueTBL::GetDataID(id - 1);
     const LeagueData* next = LeagueTBL::GetDataID(id + 1);

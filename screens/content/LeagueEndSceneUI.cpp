@@ -40,7 +40,8 @@ void LeagueEndSceneUI::Apply(const Net::LeagueMessages::LeagueInfo& info) {
     if (!league) return;
     UIUtil::SetText(label_LeageuName.get(), league->nameString);
     if (LeagueRewardRescUI* cell = uiRewardIcon.get())
-        cell->Apply(league->seasonReward, 1, false, ItemResc::RescScale::down_07);
+        cell->Apply(league->seasonReward, 1, false, ToolTipUI::AlignType::UpCenter,
+                    ItemResc::RescScale::down_07, true);
 }
 
 void LeagueEndSceneUI::OnBossOut() {

@@ -28,7 +28,8 @@ void LeagueGaugeRewardUI::Apply(const ItemData& item) {
         uiRewardIcon = UIBase::MakeUI<LeagueRewardRescUI>(
             root->transform(), UIResc("Common", "IconResc", "LeagueRewardRescUI"), true);
     if (LeagueRewardRescUI* cell = uiRewardIcon.get()) {
-        cell->Apply(item.TID, itemCount, false, ItemResc::RescScale::down_07);
+        cell->Apply(item.TID, itemCount, false, ToolTipUI::AlignType::UpCenter, ItemResc::RescScale::down_07,
+                    true);
         cell->ApplyGague();
     }
     UIUtil::SetText(label_Reward.get(), 911018);

@@ -116,7 +116,8 @@ void LeagueMainSceneUI::ApplyReward(int selectStep) {
         const int id = row->winRewardItemID[n];
         cell->SetActive(id > 0);
         if (id <= 0) continue;
-        cell->Apply(id, 1, info.winRewardHas != 0, ItemResc::RescScale::down_07);
+        cell->Apply(id, 1, info.winRewardHas != 0, ToolTipUI::AlignType::UpCenter,
+                    ItemResc::RescScale::down_07, false);
         cell->onClick =
             info.winRewardHas != 0 ? std::function<void()>([this] { OnClickWinReward(); }) : nullptr;
         cell->ApplyStep(selectStep);

@@ -167,11 +167,14 @@ TEST_F(NetworkManagerTest, ABodyTooLongForAFrameIsRefusedAtOnce) {
 }
 
 TEST_F(NetworkManagerTest, HeartBeatsStartTenSecondsAfterConnectAndMeasureLatency) {
+    const float before = static_cast<float>(engine::Time::realtimeSinceStartup());
     ASSERT_TRUE(Connect(G));
     NetworkSocket* socket = net().SocketNetwork(G);
-    float connected = static_cast<float>(engine::Time::realtimeSinceStartup());
-    EXPECT_NEAR(socket->fHeartBeat, connected + 10.0f, 0.1f);
-    StepSeconds(9.5);
+    const float connected = static_cast<float>(engine::Time::realtimeSinceStartup());
+    // Armed once the socket is up, which is before the handshake ends (later on a loaded machine).
+    EXPECT_GE(socket->fHeartBeat, before + 10.0f);
+    EXPECT_LE(socket->fHeartBeat, connected + 10.0f);
+    StepSeconds(socket->fHeartBeat - connected - 0.5f);
     EXPECT_EQ(socket->fLatencyCheckTime, 0.0f);
     StepSeconds(0.6);
     ASSERT_TRUE(StepUntil([&] { return socket->fLatencyCheckTime > 0; }));

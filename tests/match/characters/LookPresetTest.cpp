@@ -246,12 +246,19 @@ TEST_F(LookPresetTest, TheShippedParkLooksLikeDayAndFadesToNight) {
     ASSERT_NE(sun, nullptr);
     EXPECT_NEAR(engine::Quaternion::Angle(sun->rotation(), engine::Quaternion::Euler(50, -30, 0)), 0.0f,
                 0.01f);
+    const engine::Transform* glow = look->transform()->Find("NightGlow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_FALSE(glow->gameObject()->activeSelf()) << "the night's glow is off by day";
+    ASSERT_NE(engine::RenderSettings::skybox(), nullptr);
+    EXPECT_EQ(engine::RenderSettings::skybox()->GetColor("_Tint"), (engine::Color32{128, 128, 128, 255}));
     engine::Engine::Step(0.0);
     Graphics::Change(2, -1.0f, false);
     Steps(400);
     EXPECT_EQ(Ambient(), (engine::Color32{40, 45, 70, 255}));
     EXPECT_NEAR(engine::Quaternion::Angle(sun->rotation(), engine::Quaternion::Euler(-10, -110, 0)), 0.0f,
                 0.01f);
+    EXPECT_TRUE(glow->gameObject()->activeSelf());
+    EXPECT_EQ(engine::RenderSettings::skybox()->GetColor("_Tint"), (engine::Color32{40, 45, 80, 255}));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "setting failed"));
 }
 

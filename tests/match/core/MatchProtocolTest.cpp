@@ -482,8 +482,15 @@ TEST_F(MatchProtocolTest, TheOtherSidesSwingStartsThePitchAndOwnOnesAreNotReplay
     EXPECT_EQ(state(), GS::Throw);
     EXPECT_TRUE(info().isAttackThrowEnd);
     EXPECT_TRUE(info().isFoul());
-    EXPECT_TRUE(info().hitInfo.active);
-    EXPECT_FLOAT_EQ(info().hitInfo.LHValue, 25.0f);
+    EXPECT_TRUE(info().hitInfo().active);
+    EXPECT_FLOAT_EQ(info().hitInfo().LHValue, 25.0f);
+
+    // A miss is no batted ball, on either side's record.
+    Force(GS::ThrowStart);
+    Receive(AX::E_MATCH_SWING, SwingBody(static_cast<std::uint8_t>(batter_swing::miss), HitResult::None));
+    EXPECT_EQ(state(), GS::Throw);
+    EXPECT_FALSE(info().isHit());
+    EXPECT_FALSE(info().hitInfo().active);
 }
 
 // The other client's batted ball: its result, and the catch its fielding set up.

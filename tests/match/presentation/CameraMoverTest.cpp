@@ -8,6 +8,7 @@
 #include "match/presentation/SmoothMove.h"
 #include "match/presentation/SmoothNear.h"
 #include "match/presentation/SmoothTimer.h"
+#include "match/presentation/SmoothZoomIn.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -69,6 +70,25 @@ TEST_F(CameraMoverTest, TheZoomsIgnoreASetWithoutACamera) {
     auto* fov = go->AddComponent<SmoothFov>();
     fov->Set(50.0f, 10.0f, 0.0f, 1.0f);
     EXPECT_FALSE(fov->isRunning());
+}
+
+TEST_F(CameraMoverTest, TheZoomNarrowsWithTheGroundDistanceToItsTarget) {
+    engine::GameObject* go = engine::GameObject::Create("Camera");
+    auto* camera = go->AddComponent<engine::Camera>();
+    auto* zoom = go->AddComponent<SmoothZoomIn>();
+    engine::GameObject* ball = engine::GameObject::Create("Ball");
+    Steps(1);
+    EXPECT_EQ(camera->fieldOfView, 60.0f) << "nothing to follow";
+    zoom->SetTarget(ball);
+    const struct {
+        Vector3 at;
+        float fov;
+    } cases[] = {{{0, 30, 0}, 50.0f}, {{30, 5, 40}, 10.0f}, {{0, 0, 25}, 30.0f}, {{0, 0, 200}, 10.0f}};
+    for (const auto& c : cases) {
+        ball->transform()->SetPosition(c.at);
+        Steps(1);
+        EXPECT_FLOAT_EQ(camera->fieldOfView, c.fov) << c.at.x << "," << c.at.y << "," << c.at.z;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "foundation/AssetLoader.h"
+#include "match/core/FPSDisplay.h"
 #include "match/presentation/BatterViewCameraTBL.h"
 #include "match/presentation/CameraDataTBL.h"
 #include "match/presentation/DepthOfFieldSetter.h"
@@ -182,6 +183,14 @@ TEST_F(GameCameraTest, ATypeWithoutRowsLeavesThePoseAndTakesNoKind) {
     EXPECT_EQ(position(), (Vector3{7, 7, 7}));
     EXPECT_EQ(camera.actionType(), CameraActionType::None);
     EXPECT_EQ(camera.CurACamera(), nullptr);
+    EXPECT_EQ(FPSDisplay::cameraType, "") << "no row, no label";
+}
+
+TEST_F(GameCameraTest, TheFrameRateOverlayShowsTheShotsNameUntilTheShotEnds) {
+    ASSERT_TRUE(camera.ActiveCamera("CAM_PV", nullptr));
+    EXPECT_EQ(FPSDisplay::cameraType, "CAM_PV") << "the row's name (the shots here are named by type)";
+    camera.ClearCamera();
+    EXPECT_EQ(FPSDisplay::cameraType, "");
 }
 
 TEST_F(GameCameraTest, TheCatcherArmShowsUnlessTheCameraStandsRightBehindThePlate) {

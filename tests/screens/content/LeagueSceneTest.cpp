@@ -39,6 +39,7 @@
 #include "screens/content/LeagueRecordBoxUI.h"
 #include "screens/content/LeagueRecordElement.h"
 #include "screens/content/LeagueRecordLineupBoxUI.h"
+#include "screens/content/LeagueRewardRescUI.h"
 #include "screens/content/LeagueScene.h"
 #include "screens/content/LeagueSceneManager.h"
 #include "screens/content/LeagueSceneProtocol.h"
@@ -46,15 +47,19 @@
 #include "screens/content/LeagueStartScene.h"
 #include "screens/content/LeagueStartSceneUI.h"
 #include "screens/login/AccountDataLoader.h"
+#include "screens/shop/store/ShopComponentTypes.h"
+#include "screens/shop/store/ShopPackageDetailViewBoxUI.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "server/LeagueRecordService.h"
 #include "server/LeagueService.h"
 #include "server/LineupService.h"
 #include "server/MatchService.h"
+#include "tables/ItemTBL.h"
 #include "tables/LeagueConfigTBL.h"
 #include "tables/LeagueTBL.h"
 #include "tables/LeagueWinRewardTBL.h"
+#include "tables/RulePackageTBL.h"
 #include "tables/StringTBL.h"
 #include "tests/screens/management/LineupFixture.h"
 #include "tests/support/LobbyLogin.h"
@@ -65,6 +70,7 @@
 #include "ui/MainUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/RecycleScrollRect.h"
+#include "ui/UIUtil.h"
 
 namespace {
 
@@ -674,6 +680,34 @@ TEST_F(LeagueMainPanelTest, ASettledMatchWithABoxWaitsForTheBoxBeforeStartingAfr
     ItemManager::Inst().OnFinishAction();
     Seconds(0.2);
     EXPECT_EQ(scene->sceneMgr()->currentScene(), LeagueSubSceneType::Init);
+}
+
+TEST_F(LeagueMainPanelTest, ABoxRewardsInfoMarkShowsItsContentsInOneTooltip) {
+    // The shipped item table: 100003 is the gold box, whose contents come from the package table.
+    ASSERT_TRUE(ItemTBL::Inst().Initialize());
+    ASSERT_TRUE(RulePackageTBL::Inst().Initialize());
+    ShopComponentTypes::Register();
+    LeagueMainSceneUI* panel = Open(3, 5);
+    ASSERT_NE(panel, nullptr);
+    LeagueRewardRescUI* cell = panel->reward_Win[0].get();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->goInfo->activeSelf()) << "the step's reward is a box";
+    auto* info = cell->goInfo->GetComponent<engine::Button>();
+    ASSERT_NE(info, nullptr);
+    info->Press();
+    ToolTipUI* tip = cell->uiToolTip.get();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->gameObject()->activeInHierarchy());
+    auto* view = tip->gameObject()->GetComponentInChildren<ShopPackageDetailViewBoxUI>(true);
+    ASSERT_NE(view, nullptr);
+    const std::string name = UIUtil::RemoveNewLine(
+        Manage::Utility::GetString(Manage::Utility::GetItemData(100003)->nameStringTID));
+    bool named = false;
+    for (engine::Text* text : view->gameObject()->GetComponentsInChildren<engine::Text>(true))
+        named = named || text->text() == name;
+    EXPECT_TRUE(named) << "the box's name in the tooltip: " << name;
+    info->Press();
+    EXPECT_EQ(cell->uiToolTip.get(), tip) << "made once, shown again";
 }
 
 TEST_F(LeagueMainPanelTest, ASearchOfNoSecondsStopsAtOnce) {
