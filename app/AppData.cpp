@@ -25,6 +25,7 @@
 #include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/match/FieldingComponentTypes.h"
 #include "screens/match/MatchBoardComponentTypes.h"
+#include "screens/shop/costume/CostumeComponentTypes.h"
 #include "screens/shop/items/ItemComponentTypes.h"
 #include "screens/shop/items/ItemOpenUI.h"
 #include "screens/shop/store/ShopComponentTypes.h"
@@ -50,6 +51,7 @@ const bool kDataHooks = [] {
     FieldingComponentTypes::Register();
     ItemOpenUI::Bind();
     ShopComponentTypes::Register();
+    CostumeComponentTypes::Register();
     EffectPlayerLevelupUI::Bind();
     MenuBoxUI::onPractice = [] { PracticePopupUI::Open(); };
     return true;

@@ -31,3 +31,51 @@ std::shared_ptr<CostumeData> CostumeManager::FindDic(int tID, int costumeNo) con
         if (data->costumeData.costumeNo == costumeNo) return data;
     return nullptr;
 }
+
+void CostumeManager::UpdateData(std::shared_ptr<CostumeData> data, int playerTID) {
+    if (!data) return;
+    std::shared_ptr<CostumeData> owned = FindDic(playerTID, data->costumeData.costumeNo);
+    if (!owned) return AddData(std::move(data), playerTID);
+    owned->infinify = data->infinify;
+    owned->expireTime = data->expireTime;
+}
+
+const CostumeManager::CostumeList* CostumeManager::GetDataList(int tID) const {
+    auto it = dicData_.find(tID);
+    return it == dicData_.end() ? nullptr : &it->second;
+}
+
+void CostumeManager::RemoveData(int tID, int costumeNo) {
+    auto it = dicData_.find(tID);
+    if (it == dicData_.end()) return;
+    std::erase_if(it->second, [&](const std::shared_ptr<CostumeData>& data) {
+        return data->costumeData.costumeNo == costumeNo;
+    });
+}
+
+std::vector<int> CostumeManager::RemoveExpired(int tID) {
+    std::vector<int> removed;
+    auto it = dicData_.find(tID);
+    if (it == dicData_.end()) return removed;
+    std::erase_if(it->second, [&](const std::shared_ptr<CostumeData>& data) {
+        if (data->isInfinify() || !data->expireTime.isExpire()) return false;
+        removed.push_back(data->costumeData.costumeNo);
+        return true;
+    });
+    return removed;
+}
+
+int CostumeManager::GetBuyValue(int tID, int costumeID, int day) {
+    const PlayerCostumeData* row = PlayerCostumeTBL::GetData(tID, costumeID);
+    if (!row) return 0;
+    switch (day) {
+        case 1:
+            return row->oneDayValue;
+        case 2:
+            return row->weekValue;
+        case 3:
+            return row->allDayValue;
+        default:
+            return 0;
+    }
+}

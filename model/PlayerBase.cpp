@@ -203,9 +203,11 @@ void PlayerBase::SetCostumeNo(int no) {
 }
 
 const PlayerCostumeData* PlayerBase::partsData() {
+    // The costume worn may change without a call here: a rental runs out.
+    const int worn = GetCostumeNo();
+    if (parts_data && parts_data->costumeNo != worn) parts_data.reset();
     if (!parts_data)
-        if (const PlayerCostumeData* row = PlayerCostumeTBL::GetData(playerTID(), costumeNo))
-            parts_data = *row;
+        if (const PlayerCostumeData* row = PlayerCostumeTBL::GetData(playerTID(), worn)) parts_data = *row;
     return parts_data ? &*parts_data : nullptr;
 }
 

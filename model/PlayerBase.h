@@ -136,7 +136,8 @@ class PlayerBase {
 
     void SetCostumeNo(int no);
     void SetCostumeData(std::shared_ptr<CostumeData> data) { costume_Data = std::move(data); }
-    // The costume row for (playerTID, costumeNo), loaded on first use; null when the table lacks it.
+    // The row of the costume worn (GetCostumeNo), looked up again when that changes; null when the
+    // table lacks it.
     const PlayerCostumeData* partsData();
     // The costume worn: costumeNo without an owned-costume record; otherwise the account's costume
     // of that number, or 1 (the basic costume) when the account lacks it or its rental ran out.

@@ -533,14 +533,14 @@ Result GProtocol::OnRecv_A_PLAYER_LEVELUP(PacketRead& reader, std::shared_ptr<Ex
 }
 
 Result GProtocol::OnSend_R_PLAYERCOSTUME_UPDATE(int pid, int cid, std::uint8_t opt) {
-    return SendRequest(PROTOCOL_TYPE::R_PLAYERCOSTUME_UPDATE, PACKET_ENCRYPT_TYPE::pET_NONE,
-                       [&](PacketWriter& w) {
-                           return LineupMessages::CostumeUpdate{pid, cid, opt}.Write(w);
-                       });
+    return SendWaited(PROTOCOL_TYPE::R_PLAYERCOSTUME_UPDATE, [&](PacketWriter& w) {
+        return LineupMessages::CostumeUpdate{pid, cid, opt}.Write(w);
+    });
 }
 
 Result GProtocol::OnRecv_A_PLAYERCOSTUME_UPDATE(PacketRead& reader, std::shared_ptr<CostumeData>& out) {
     Release(PROTOCOL_TYPE::R_PLAYERCOSTUME_UPDATE);
+    Waiting(false);
     out = nullptr;
     const LineupMessages::CostumeUpdateAnswer m = LineupMessages::CostumeUpdateAnswer::Read(reader);
     if (m.result != 0) return {m.result, 0};
@@ -553,14 +553,14 @@ Result GProtocol::OnRecv_A_PLAYERCOSTUME_UPDATE(PacketRead& reader, std::shared_
 }
 
 Result GProtocol::OnSend_R_PLAYERCOSTUME_TAKEON(int pid, int cid) {
-    return SendRequest(PROTOCOL_TYPE::R_PLAYERCOSTUME_TAKEON, PACKET_ENCRYPT_TYPE::pET_NONE,
-                       [&](PacketWriter& w) {
-                           return LineupMessages::CostumeTakeOn{pid, cid}.Write(w);
-                       });
+    return SendWaited(PROTOCOL_TYPE::R_PLAYERCOSTUME_TAKEON, [&](PacketWriter& w) {
+        return LineupMessages::CostumeTakeOn{pid, cid}.Write(w);
+    });
 }
 
 Result GProtocol::OnRecv_A_PLAYERCOSTUME_TAKEON(PacketRead& reader) {
     Release(PROTOCOL_TYPE::R_PLAYERCOSTUME_TAKEON);
+    Waiting(false);
     const LineupMessages::CostumeTakeOnAnswer m = LineupMessages::CostumeTakeOnAnswer::Read(reader);
     if (m.result != 0) return {m.result, 0};
     std::shared_ptr<PlayerBase> card = CardManager::Inst().Find(m.worn.playerID);

@@ -211,7 +211,16 @@ void AccountService::SendClub(ServerConnection& connection, int userKey) {
     std::optional<AccountStore::Club> club = server.accounts().FindClub(userKey);
     if (!club) return connection.Close("the account has no club");
     connection.Send(PROTOCOL_TYPE::E_LOAD_GAMEDATA, club->gameData);
-    connection.Send(PROTOCOL_TYPE::E_LOAD_CARDDATA, club->cardData);
+    if (!onSendCardData) {
+        connection.Send(PROTOCOL_TYPE::E_LOAD_CARDDATA, club->cardData);
+        return;
+    }
+    PacketRead r(club->cardData);
+    Net::AccountMessages::CardData cards = Net::AccountMessages::CardData::Read(r);
+    onSendCardData(userKey, cards);
+    PacketWriter w;
+    cards.Write(w);
+    connection.Send(PROTOCOL_TYPE::E_LOAD_CARDDATA, w.Bytes());
 }
 
 void AccountService::LogOutOthers(int userKey, const ServerConnection& keep) {

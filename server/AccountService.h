@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -39,6 +40,9 @@ class AccountService {
     // The club a new account starts with (its account id and team name filled in by the caller).
     Net::AccountMessages::GameData newGameData;
     Net::AccountMessages::CardData newCardData;
+    // Brings another area's own records into the card data a login sends (before Start; on the
+    // server's thread): what a club stores as it was changed, the area says as it is now.
+    std::function<void(int userKey, Net::AccountMessages::CardData& cards)> onSendCardData;
 
   private:
     void OnLogin(ServerConnection& connection, PacketRead& body);

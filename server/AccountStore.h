@@ -89,6 +89,10 @@ class AccountStore {
             sqlite3_bind_int(stmt, index, value);
             return *this;
         }
+        Statement& Bind(int index, std::int64_t value) {
+            sqlite3_bind_int64(stmt, index, value);
+            return *this;
+        }
         Statement& Bind(int index, const std::string& value) {
             sqlite3_bind_text(stmt, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
             return *this;
@@ -109,6 +113,7 @@ class AccountStore {
         // SQLITE_ROW, SQLITE_DONE or an error code.
         int Step() { return stmt ? sqlite3_step(stmt) : SQLITE_ERROR; }
         int Int(int column) { return sqlite3_column_int(stmt, column); }
+        std::int64_t Int64(int column) { return sqlite3_column_int64(stmt, column); }
 
       private:
         sqlite3_stmt* stmt = nullptr;

@@ -21,8 +21,6 @@ using Net::AccountMessages::CardData;
 using Net::AccountMessages::GameData;
 
 constexpr std::uint8_t kNoAccount = 100;
-constexpr std::uint8_t kDayPlan = 1, kWeekPlan = 2, kAllDayPlan = 3;
-constexpr int kSecondsPerDay = 86400;
 constexpr int kRosterCount = 3;
 
 template <typename T>
@@ -132,7 +130,6 @@ LineupService::LineupService(GameServer& server) : server(server) {
         reader.Close();
     }
     ReadLevels();
-    ReadRentals();
     auto handle = [&](PROTOCOL_TYPE type, void (LineupService::*method)(ServerConnection&, PacketRead&)) {
         server.Handle(SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(type),
                       [this, method](ServerConnection& c, const Frame&, PacketRead& body) {
@@ -147,9 +144,7 @@ LineupService::LineupService(GameServer& server) : server(server) {
     handle(PROTOCOL_TYPE::R_INVEN_SWAPPPLAYER, &LineupService::OnInvenSwap);
     handle(PROTOCOL_TYPE::R_LINEUP_COPY, &LineupService::OnCopy);
     handle(PROTOCOL_TYPE::R_LINEUP_OPTIMIZE, &LineupService::OnOptimize);
-    handle(PROTOCOL_TYPE::R_PLAYERCOSTUME_TAKEON, &LineupService::OnCostumeTakeOn);
     handle(PROTOCOL_TYPE::R_PLAYER_LEVELUP, &LineupService::OnLevelUp);
-    handle(PROTOCOL_TYPE::R_PLAYERCOSTUME_UPDATE, &LineupService::OnCostumeUpdate);
 }
 
 void LineupService::ReadLevels() {
@@ -165,23 +160,6 @@ void LineupService::ReadLevels() {
                 price.items.push_back({cell(6 + i * 2), cell(7 + i * 2)});
         levels[{cell(0), cell(1)}] = std::move(price);
         maxLevels[cell(0)] = std::max(maxLevels[cell(0)], cell(1));
-    }
-    reader.Close();
-}
-
-void LineupService::ReadRentals() {
-    TableReader reader;
-    std::vector<std::string_view> cells;
-    if (!reader.Open("KQ", "PlayerCostume")) return;
-    constexpr int kBuy = 1;
-    while (reader.ReadLine(cells)) {
-        if (cells.size() < 15) continue;
-        auto cell = [&](int i) { return std::atoi(std::string(cells[i]).c_str()); };
-        if (cell(4) != kBuy) continue;
-        std::map<std::uint8_t, RentalPlan>& plans = rentals[{cell(0), cell(1)}];
-        if (cell(6) > 0) plans[kDayPlan] = {cell(6), cell(7), cell(8)};
-        if (cell(9) > 0) plans[kWeekPlan] = {cell(9), cell(10), cell(11)};
-        if (cell(12) > 0) plans[kAllDayPlan] = {0, cell(13), cell(14)};
     }
     reader.Close();
 }
@@ -342,27 +320,6 @@ void LineupService::OnOptimize(ServerConnection& connection, PacketRead& body) {
     connection.Send(PROTOCOL_TYPE::A_LINEUP_OPTIMIZE, Body(answer));
 }
 
-void LineupService::OnCostumeTakeOn(ServerConnection& connection, PacketRead& body) {
-    const CostumeTakeOn request = CostumeTakeOn::Read(body);
-    CostumeTakeOnAnswer answer{0, request};
-    answer.result = ChangeAccount(server, connection, [&](Account& account) -> std::uint8_t {
-        auto card =
-            std::find_if(account.cards.cards.begin(), account.cards.cards.end(),
-                         [&](const CardData::OwnedCard& c) { return c.playerID == request.playerID; });
-        if (card == account.cards.cards.end()) return 1;
-        const bool owned =
-            request.costumeNo == 1 ||
-            std::any_of(account.cards.costumes.begin(), account.cards.costumes.end(),
-                        [&](const CardData::Costume& c) {
-                            return c.playerID == request.playerID && c.costumeID == request.costumeNo;
-                        });
-        if (!owned) return 2;
-        card->costume = request.costumeNo;
-        return 0;
-    });
-    connection.Send(PROTOCOL_TYPE::A_PLAYERCOSTUME_TAKEON, Body(answer));
-}
-
 void LineupService::OnLevelUp(ServerConnection& connection, PacketRead& body) {
     const int playerID = body.ReadInt32();
     LevelUpAnswer answer;
@@ -395,42 +352,4 @@ void LineupService::OnLevelUp(ServerConnection& connection, PacketRead& body) {
         return 0;
     });
     connection.Send(PROTOCOL_TYPE::A_PLAYER_LEVELUP, Body(answer));
-}
-
-void LineupService::OnCostumeUpdate(ServerConnection& connection, PacketRead& body) {
-    const CostumeUpdate request = CostumeUpdate::Read(body);
-    CostumeUpdateAnswer answer;
-    answer.result = ChangeAccount(server, connection, [&](Account& account) -> std::uint8_t {
-        if (!account.FindCard(request.playerID)) return 1;
-        auto offer = rentals.find({request.playerID, request.costumeID});
-        if (offer == rentals.end()) return 3;
-        auto plan = offer->second.find(request.period);
-        if (plan == offer->second.end()) return 3;
-        auto owned = std::find_if(
-            account.cards.costumes.begin(), account.cards.costumes.end(), [&](const CardData::Costume& c) {
-                return c.playerID == request.playerID && c.costumeID == request.costumeID;
-            });
-        if (owned != account.cards.costumes.end() && owned->infinite == 1) return 4;
-        int* money = account.Money(plan->second.moneyID);
-        if (plan->second.price > 0 && (!money || *money < plan->second.price)) return 2;
-        if (money) *money -= plan->second.price;
-        if (owned == account.cards.costumes.end())
-            owned = account.cards.costumes.insert(owned, {request.playerID, request.costumeID, 0, 0});
-        if (plan->second.days == 0) {
-            owned->infinite = 1;
-            owned->remainSeconds = 0;
-        } else {
-            owned->remainSeconds += plan->second.days * kSecondsPerDay;
-        }
-        answer = {0,
-                  request.playerID,
-                  request.costumeID,
-                  owned->infinite,
-                  owned->remainSeconds,
-                  account.game.gold,
-                  account.game.cash,
-                  account.game.ccoin};
-        return 0;
-    });
-    connection.Send(PROTOCOL_TYPE::A_PLAYERCOSTUME_UPDATE, Body(answer));
 }

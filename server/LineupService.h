@@ -25,23 +25,17 @@ class AccountStore;
 //   4 the same player twice;
 // - optimise and copy: 1 no such roster, 2 a card the account does not own, 3 a card named twice
 //   or a slot filled twice, 4 a position that does not fit its slot or a lineup not complete;
-// - costume take-on: 1 a card the account does not own, 2 a costume it does not own (the first,
-//   basic costume every card owns);
 // - level-up: 1 a card the account does not own, 2 a card at its top level, 3 too few tokens,
 //   4 too little of the level's money, 5 too few of the level's items; the tokens the level needs
 //   are spent and the account gains as much experience;
-// - costume rental: 1 a card the account does not own, 2 too little of the plan's money, 3 a
-//   costume that is not for rent or a plan it does not offer, 4 a costume owned for good already;
-//   a day or a week adds that many days to what is left of a rental, the third plan keeps it for
-//   good;
 // - 100 for a connection without a logged-in account.
 //
 // The main roster and main player notices are stored without an answer; a notice naming what
 // the account lacks is logged and dropped.
 class LineupService {
   public:
-    // Reads which players are pitchers, the level prices and the costume rentals from the
-    // built-in tables, on the calling thread, and registers the handlers (before Start).
+    // Reads which players are pitchers and the level prices from the built-in tables, on the
+    // calling thread, and registers the handlers (before Start).
     explicit LineupService(GameServer& server);
 
   private:
@@ -53,9 +47,7 @@ class LineupService {
     void OnInvenSwap(ServerConnection& connection, PacketRead& body);
     void OnCopy(ServerConnection& connection, PacketRead& body);
     void OnOptimize(ServerConnection& connection, PacketRead& body);
-    void OnCostumeTakeOn(ServerConnection& connection, PacketRead& body);
     void OnLevelUp(ServerConnection& connection, PacketRead& body);
-    void OnCostumeUpdate(ServerConnection& connection, PacketRead& body);
 
     // The price of a level's upgrade.
     struct LevelPrice {
@@ -64,20 +56,12 @@ class LineupService {
         int moneyCount = 0;
         std::vector<Net::AccountMessages::CardData::Item> items;
     };
-    // A rental plan: its days (0 for good), the money and the price.
-    struct RentalPlan {
-        int days = 0;
-        int moneyID = 0;
-        int price = 0;
-    };
 
     void ReadLevels();
-    void ReadRentals();
     bool isPitcher(int playerID) const { return pitchers.contains(playerID); }
 
     GameServer& server;
     std::set<int> pitchers;
-    std::map<std::pair<int, int>, LevelPrice> levels;                           // by (player, level)
-    std::map<int, int> maxLevels;                                               // by player
-    std::map<std::pair<int, int>, std::map<std::uint8_t, RentalPlan>> rentals;  // by (player, costume)
+    std::map<std::pair<int, int>, LevelPrice> levels;  // by (player, level)
+    std::map<int, int> maxLevels;                      // by player
 };

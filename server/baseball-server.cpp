@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "server/AccountService.h"
 #include "server/ContentService.h"
+#include "server/CostumeService.h"
 #include "server/GameServer.h"
 #include "server/ItemService.h"
 #include "server/LeagueRecordService.h"
@@ -83,6 +84,10 @@ int main(int argc, char** argv) {
     AccountService accounts(server, options.host);
     ProfileService profiles(server);
     LineupService lineups(server);
+    CostumeService costumes(server);
+    accounts.onSendCardData = [&costumes](int userKey, Net::AccountMessages::CardData& cards) {
+        costumes.ApplyRentals(userKey, cards);
+    };
     ItemService itemBoxes(server);
     ShopService shop(server, itemBoxes);
     MatchService matches(server);

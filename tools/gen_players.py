@@ -233,10 +233,10 @@ def write_player(w, rnd, club, club_name, tid, role, pos, kind, name):
         w.row("PlayerPosition", tid, level)
     write_abilities(w, tid, pitcher, traits)
     char = f"P{tid}"
-    w.row("PlayerCostume", tid, 1, 960000 + club, 961000 + club, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, char,
+    w.row("PlayerCostume", tid, 1, 940410 + club, 940420 + club, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, char,
           f"{char}_01", "Contents_Default", "Play_Default", f"ICON_{char}_01", club)
     if star:
-        w.row("PlayerCostume", tid, 2, 962000 + club, 963000 + club, 1, 0, 1, 2, 100, 7, 2, 500, 1, 2, 2000,
+        w.row("PlayerCostume", tid, 2, 940430 + club, 940440 + club, 1, 0, 1, 2, 100, 7, 2, 500, 1, 2, 2000,
               char, f"{char}_02", "Contents_Default", "Play_Default", f"ICON_{char}_02", 10 + club)
         w.row("PlayerSpecialMotion", tid, f"Star{tid}", "Idle", f"Idle_Star{tid}")
     glove = 401 if pitcher else GLOVE_OF[pos]

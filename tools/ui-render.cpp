@@ -23,19 +23,21 @@
 // with a batter and an inventory card selected ("lineup-detail": with that batter's detail popup,
 // "lineup-profile": and his profile over it;
 // "lineup-levelup": his level-up presentation as it drains); "lineup-change": the same screen while an
-// inventory pitcher replaces the starting pitcher; "item-open": a gold box opening, its third item
-// counted up beside the two taken before; "card-reveal": the reveal of three unlocked cards;
-// "emblem-reveal": an unlocked emblem's box; "tierup": the account's level-up box after a card's
-// level-up; "practice-popup": the practice popup's batter tab with its first card chosen;
+// inventory pitcher replaces the starting pitcher; "roster", "roster-list", "roster-detail-pitcher",
+// "roster-stat", "roster-stat-pitcher": the roster screen and its popups (see OpenRosterScreen); "item-open":
+// a gold box opening, its third item counted up beside the two taken before; "card-reveal": the reveal of
+// three unlocked cards; "emblem-reveal": an unlocked emblem's box; "tierup": the account's level-up box after
+// a card's level-up; "practice-popup": the practice popup's batter tab with its first card chosen;
 // "practice-hud", "practice-pause": the practice match's HUD while the user's batter waits for the
 // pitch, and with its pause group open; "boards-scoreboard", "boards-start", "-inning", "-score",
 // "-wait", "-result", "-match-reward", "-goodplay-reward", "-addition-reward", "-total-reward": the
 // match's boards and end screens over a seeded match (see OpenMatchBoards); "fielding-select",
-// "-ready", "-gauge", "-release", "-minimap": the fielding user's panels (see OpenFielding); "shop": the
-// shop's main screen over the built-in goods; "shop-buy-box": the buy box of a gold box;
-// "shop-package-detail": the contents of a diamond box. A template without a canvas of its own is placed on a
-// full-screen overlay canvas. The world runs S seconds (default 0.5) first, so start-up work, layouts and
-// tweens settle.
+// "-ready", "-gauge", "-release", "-minimap": the fielding user's panels (see OpenFielding); "shop":
+// the shop's main screen over the built-in goods; "shop-buy-box": the buy box of a gold box;
+// "shop-package-detail": the contents of a diamond box; "costume", "costume-rented",
+// "costume-buy-box": the costume screen (tools/ui-render-costume.h). A template without a canvas of
+// its own is placed on a full-screen overlay canvas. The world runs S seconds (default 0.5) first,
+// so start-up work, layouts and tweens settle.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -118,9 +120,12 @@
 #include "screens/management/LineupSceneManager.h"
 #include "screens/management/LineupSetInfo.h"
 #include "screens/management/PlayerInfoPopupUI.h"
+#include "screens/management/PlayerListGroupUI.h"
 #include "screens/management/RosterMainScene.h"
+#include "screens/management/RosterMainSceneUI.h"
 #include "screens/management/RosterScene.h"
 #include "screens/management/RosterSceneManager.h"
+#include "screens/management/StatDetailPopupUI.h"
 #include "screens/match/GamePlayScene.h"
 #include "screens/match/MatchGameEndUI.h"
 #include "screens/match/MatchScenes.h"
@@ -149,6 +154,7 @@
 #include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TableManager.h"
+#include "tools/ui-render-costume.h"
 #include "tools/ui-render-fielding.h"
 #include "tools/ui-render-league.h"
 #include "ui/AppMaster.h"
@@ -724,8 +730,12 @@ bool OpenLineupScreen(std::string_view mode) {
     return true;
 }
 
-// The roster screen over the same club as the lineup screen, its fourth batter selected.
-bool OpenRosterScreen() {
+// The roster screen over the same club as the lineup screen, its fourth batter selected: as it
+// first shows ("roster"), with its list slid open ("roster-list"), with the detail popup of the
+// starting pitcher ("roster-detail-pitcher"), or with the stat detail popup of that batter
+// ("roster-stat") or of the starting pitcher ("roster-stat-pitcher"); the shown cards hold the
+// tokens and the account the gold for their next level, so the gains show.
+bool OpenRosterScreen(std::string_view mode) {
     if (!OpenLineupScreen("lineup")) return false;
     // The lineup scene gives its panels back before the roster scene opens, as a scene load would.
     if (engine::GameObject* lineup = engine::GameObject::Find("LineupScene"))
@@ -737,7 +747,21 @@ bool OpenRosterScreen() {
                      ? dynamic_cast<RosterMainScene*>(scene->sceneMgr()->currentObject())
                      : nullptr;
     if (!main) return false;
-    main->OnClickItem(RosterManager::Inst().FindRoster(0)->lineupBatters[3].playerBase);
+    Roster* roster = RosterManager::Inst().FindRoster(0);
+    main->OnClickItem(roster->lineupBatters[3].playerBase);
+    if (mode == "roster-list") {
+        if (PlayerListGroupUI* list = main->uiRoster ? main->uiRoster->lstGroupUI.get() : nullptr)
+            list->OnClickRosterList();
+    } else if (mode != "roster") {
+        std::shared_ptr<PlayerBase> card = mode.ends_with("pitcher") ? roster->lineupPitchers[0].playerBase
+                                                                     : roster->lineupBatters[3].playerBase;
+        card->totalToken = card->GetMaxToken();
+        UserInfo::Inst().SetMoney(MoneyType::Gold, 100000);
+        if (mode == "roster-detail-pitcher")
+            main->OnClickDetailPopup(card);
+        else if (!StatDetailPopupUI::Open(card))
+            return false;
+    }
     return true;
 }
 
@@ -977,8 +1001,8 @@ int main(int argc, char** argv) {
     } else if (name == "lineup" || name == "lineup-change" || name == "lineup-detail" ||
                name == "lineup-profile" || name == "lineup-levelup") {
         if (!OpenLineupScreen(name)) return 1;
-    } else if (name == "roster") {
-        if (!OpenRosterScreen()) return 1;
+    } else if (name.starts_with("roster")) {
+        if (!OpenRosterScreen(name)) return 1;
     } else if (name.starts_with("lineup-wizard-")) {
         if (!OpenLineupWizard(name.substr(std::string_view("lineup-wizard-").size()))) return 1;
     } else if (name == "item-open") {
@@ -1000,6 +1024,8 @@ int main(int argc, char** argv) {
               : name == "shop-buy-box" ? OpenShopBuyBox()
                                        : OpenShopPackageDetail()))
             return 1;
+    } else if (name.starts_with("costume")) {
+        if (!OpenUiRoot() || !OpenCostumeScreen(name)) return 1;
     } else if (name.starts_with("league-")) {
         if (!OpenUiRoot() || !OpenLeagueScreen(name)) return 1;
     } else if (name.starts_with("break-")) {

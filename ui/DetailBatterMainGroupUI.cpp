@@ -2,6 +2,7 @@
 
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
+#include "ui/PlayerDetailRectItemUI.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -11,8 +12,18 @@ constexpr int kBreakingBall = 901063;
 
 }  // namespace
 
-void DetailBatterMainGroupUI::Apply(const std::shared_ptr<PlayerBase>& pBase, bool) {
+void DetailBatterMainGroupUI::Apply(const std::shared_ptr<PlayerBase>& pBase, bool w) {
     if (!pBase) return;
+    for (const auto& item : fastBallItems)
+        if (item) {
+            item->Init();
+            item->Apply(pBase, true, w);
+        }
+    for (const auto& item : breakBallItems)
+        if (item) {
+            item->Init();
+            item->Apply(pBase, false, w);
+        }
     UIUtil::SetText(label_FastName.get(), kFastBall);
     UIUtil::SetText(label_BreakName.get(), kBreakingBall);
 }
@@ -20,4 +31,9 @@ void DetailBatterMainGroupUI::Apply(const std::shared_ptr<PlayerBase>& pBase, bo
 void DetailBatterMainGroupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_FastName", label_FastName);
     v.Ref("label_BreakName", label_BreakName);
+    auto corner = [](engine::FieldVisitor& e, engine::Handle<PlayerDetailRectItemUI>& item) {
+        e.Ref("item", item);
+    };
+    v.List("fastBallItems", fastBallItems, corner);
+    v.List("breakBallItems", breakBallItems, corner);
 }

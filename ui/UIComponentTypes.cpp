@@ -25,8 +25,11 @@
 #include "ui/ContentTimerUI.h"
 #include "ui/CostChangeUI.h"
 #include "ui/DepthManager.h"
+#include "ui/DetailBallStatTooltipUI.h"
 #include "ui/DetailBatterMainGroupUI.h"
 #include "ui/DetailBatterSubGroupUI.h"
+#include "ui/DetailPitcherMainGroupUI.h"
+#include "ui/DetailPitcherSubGroupUI.h"
 #include "ui/DropdownContent.h"
 #include "ui/DropdownEx.h"
 #include "ui/EmblemBaseUI.h"
@@ -55,9 +58,13 @@
 #include "ui/NewVersionUI.h"
 #include "ui/NotAvailableUI.h"
 #include "ui/OptionBoxUI.h"
+#include "ui/PitcherStateGroupUI.h"
 #include "ui/PlatformRecordBoxUI.h"
 #include "ui/PlayerBarCard.h"
 #include "ui/PlayerBaseUI.h"
+#include "ui/PlayerDetailRectItemUI.h"
+#include "ui/PlayerDetailSliderItemUI.h"
+#include "ui/PlayerDetailStatusItemUI.h"
 #include "ui/PlayerLargeCard.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/RecycleScrollRect.h"
@@ -179,6 +186,13 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<BatterStateGroupUI>("BatterStateGroupUI");
     ComponentTypes::Register<DetailBatterMainGroupUI>("DetailBatterMainGroupUI");
     ComponentTypes::Register<DetailBatterSubGroupUI>("DetailBatterSubGroupUI");
+    ComponentTypes::Register<PlayerDetailRectItemUI>("PlayerDetailRectItemUI");
+    ComponentTypes::Register<PlayerDetailSliderItemUI>("PlayerDetailSliderItemUI");
+    ComponentTypes::Register<PlayerDetailStatusItemUI>("PlayerDetailStatusItemUI");
+    ComponentTypes::Register<DetailBallStatTooltipUI>("DetailBallStatTooltipUI");
+    ComponentTypes::Register<DetailPitcherMainGroupUI>("DetailPitcherMainGroupUI");
+    ComponentTypes::Register<DetailPitcherSubGroupUI>("DetailPitcherSubGroupUI");
+    ComponentTypes::Register<PitcherStateGroupUI>("PitcherStateGroupUI");
     ComponentTypes::Register<Unit::UnitUserUI>("UnitUserUI");
     ComponentTypes::Register<Unit::UnitStringUI>("UnitStringUI");
     ComponentTypes::Register<Unit::LeagueBadgeUI>("LeagueBadgeUI");

@@ -130,7 +130,7 @@ engine::Vector3 Player::GetPitchHandPos() const {
 
 int Player::playerTID() const { return playerBase ? playerBase->playerTID() : 0; }
 
-int Player::costumeNo() const { return playerBase ? playerBase->costumeNo : 0; }
+int Player::costumeNo() const { return playerBase ? playerBase->costumeID() : 0; }
 
 std::string Player::name() const {
     return playerBase && playerBase->playerData ? AppString::GetString(playerBase->playerData->name_string)

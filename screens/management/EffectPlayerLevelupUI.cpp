@@ -6,8 +6,11 @@
 #include "model/ExpupDirectInfo.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
+#include "screens/management/EffectCharacterGroupUI.h"
 #include "screens/management/EffectLevelupGroupUI.h"
 #include "screens/management/ManagementComponentTypes.h"
+#include "screens/management/PlayerDetailStatusGroupUI.h"
+#include "screens/management/StatDetailPopupUI.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
@@ -25,6 +28,7 @@ void EffectPlayerLevelupUI::Bind() {
 
 void EffectPlayerLevelupUI::Awake() {
     RegisterMethod("OnNext", [this] { OnNext(); });
+    RegisterMethod("OnOpenDetailPopup", [this] { OnOpenDetailPopup(); });
 }
 
 EffectPlayerLevelupUI* EffectPlayerLevelupUI::OpenBox(const std::shared_ptr<IEventAction>& item) {
@@ -46,6 +50,11 @@ void EffectPlayerLevelupUI::CloseBox() {
 
 void EffectPlayerLevelupUI::Init() {
     if (EffectLevelupGroupUI* group = levelupGroupUI.get()) group->Init();
+    if (EffectCharacterGroupUI* character = characterGroupUI.get()) character->Init();
+    if (PlayerDetailStatusGroupUI* status = detailStatusGroupUI.get()) {
+        status->Init();
+        status->onClickNext = [this] { OnNext(); };
+    }
     UIUtil::SetText(label_touch.get(), 905010);
 }
 
@@ -63,6 +72,11 @@ void EffectPlayerLevelupUI::Apply(std::shared_ptr<ExpupDirectInfo> expup) {
         group->SetActive(true);
         group->Apply(expupInfo);
     }
+    if (PlayerDetailStatusGroupUI* status = detailStatusGroupUI.get()) {
+        status->SetActive(false);
+        status->Apply(expupInfo->prevBase);
+    }
+    if (EffectCharacterGroupUI* character = characterGroupUI.get()) character->Apply(expupInfo->currBase);
     const PlayerData* data = expupInfo->currBase->playerData.get();
     UIUtil::SetText(label_Name.get(), data ? Manage::Utility::GetString(data->name_string) : std::string());
     UIUtil::SetText(label_Level.get(), std::to_string(expupInfo->currBase->level));
@@ -73,6 +87,10 @@ engine::Routine EffectPlayerLevelupUI::Steps() {
     if (EffectLevelupGroupUI* group = levelupGroupUI.get()) co_await group->Play();
     UIUtil::SetActive(firstGroupUI.get(), false);
     UIUtil::SetActive(secondGroupUI.get(), true);
+    if (PlayerDetailStatusGroupUI* status = detailStatusGroupUI.get(); status && expupInfo) {
+        status->SetActive(true);
+        status->Apply(expupInfo->prevBase);
+    }
 }
 
 void EffectPlayerLevelupUI::OnNext() {
@@ -81,7 +99,13 @@ void EffectPlayerLevelupUI::OnNext() {
         OnClose();
         return;
     }
+    // The first next leaves the status for the skills' step.
+    UIUtil::SetActive(detailStatusGroupUI.get(), false);
     isPlayComplet = true;
+}
+
+void EffectPlayerLevelupUI::OnOpenDetailPopup() {
+    if (expupInfo) StatDetailPopupUI::Open(expupInfo->prevBase);
 }
 
 void EffectPlayerLevelupUI::OnClose() {
@@ -104,4 +128,6 @@ void EffectPlayerLevelupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_touch", label_touch);
     v.Ref("label_Level", label_Level);
     v.Ref("levelupGroupUI", levelupGroupUI);
+    v.Ref("detailStatusGroupUI", detailStatusGroupUI);
+    v.Ref("characterGroupUI", characterGroupUI);
 }

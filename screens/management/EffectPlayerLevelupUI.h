@@ -5,17 +5,21 @@
 #include "engine/templates/Authored.h"
 #include "ui/UIBase.h"
 
+class EffectCharacterGroupUI;
 class EffectLevelupGroupUI;
 class ExpupDirectInfo;
 class IEventAction;
+class PlayerDetailStatusGroupUI;
 namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
 
-// The level-up presentation, one item of the presentation queue: first the token gauge drains
-// between the old and the new level, then the second step shows; the first next moves on, the
-// second closes the panel, which brings back both bars and lets the queue play its next item.
+// The level-up presentation, one item of the presentation queue, with the player's model in its
+// costume throughout: first the token gauge drains
+// between the old and the new level, then the second step shows the card's status as it was; the
+// first next moves on from the status, the second closes the panel, which brings back both bars
+// and lets the queue play its next item.
 class EffectPlayerLevelupUI : public UIBase, public engine::Authored {
   public:
     // Makes a queued level-up open this panel.
@@ -29,6 +33,8 @@ class EffectPlayerLevelupUI : public UIBase, public engine::Authored {
     // Without a record there is nothing to present: the panel closes at once.
     void Apply(std::shared_ptr<ExpupDirectInfo> expup);
     void OnNext();
+    // The stat detail popup of the card as it was.
+    void OnOpenDetailPopup();
     void OnClose();
     void Finish();
 
@@ -37,6 +43,8 @@ class EffectPlayerLevelupUI : public UIBase, public engine::Authored {
     engine::Handle<engine::GameObject> firstGroupUI, secondGroupUI;
     engine::Handle<engine::Text> label_Name, label_touch, label_Level;
     engine::Handle<EffectLevelupGroupUI> levelupGroupUI;
+    engine::Handle<PlayerDetailStatusGroupUI> detailStatusGroupUI;
+    engine::Handle<EffectCharacterGroupUI> characterGroupUI;
 
     void Fields(engine::FieldVisitor& v) override;
 

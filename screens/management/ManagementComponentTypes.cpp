@@ -10,6 +10,7 @@
 #include "screens/management/AutoSliderItemUI.h"
 #include "screens/management/AutoStartGroupUI.h"
 #include "screens/management/CharacterLockTip.h"
+#include "screens/management/EffectCharacterGroupUI.h"
 #include "screens/management/EffectLevelupGroupUI.h"
 #include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/management/LineUpRosterBtnUI.h"
@@ -30,11 +31,23 @@
 #include "screens/management/PlayerDetailItemGroupUI.h"
 #include "screens/management/PlayerDetailItemUI.h"
 #include "screens/management/PlayerDetailPopupUI.h"
+#include "screens/management/PlayerDetailStatusGroupUI.h"
+#include "screens/management/PlayerDragZone.h"
+#include "screens/management/PlayerGroupUI.h"
 #include "screens/management/PlayerInfoPopupUI.h"
 #include "screens/management/PlayerListGroupUI.h"
+#include "screens/management/PlayerLoadUI.h"
 #include "screens/management/RosterListItem.h"
 #include "screens/management/RosterMainSceneUI.h"
 #include "screens/management/RosterSceneUI.h"
+#include "screens/management/StatDetailBallInfoBoxUI.h"
+#include "screens/management/StatDetailBallInfoItemUI.h"
+#include "screens/management/StatDetailBatterGroupUI.h"
+#include "screens/management/StatDetailBoxUI.h"
+#include "screens/management/StatDetailItemUI.h"
+#include "screens/management/StatDetailPitcherGroupUI.h"
+#include "screens/management/StatDetailPopupUI.h"
+#include "screens/management/lobby.h"
 
 void ManagementComponentTypes::Register() {
     using engine::ComponentTypes;
@@ -62,6 +75,7 @@ void ManagementComponentTypes::Register() {
     ComponentTypes::Register<LineupPositionCardItemUI>("LineupPositionCardItemUI");
     ComponentTypes::Register<LineupChangeSetInfo>("LineupChangeSetInfo");
     ComponentTypes::Register<EffectPlayerLevelupUI>("EffectPlayerLevelupUI");
+    ComponentTypes::Register<EffectCharacterGroupUI>("EffectCharacterGroupUI");
     ComponentTypes::Register<EffectLevelupGroupUI>("EffectLevelupGroupUI");
     ComponentTypes::Register<RosterSceneUI>("RosterSceneUI");
     ComponentTypes::Register<RosterMainSceneUI>("RosterMainSceneUI");
@@ -69,7 +83,19 @@ void ManagementComponentTypes::Register() {
     ComponentTypes::Register<RosterListItem>("RosterListItem");
     ComponentTypes::Register<PlayerInfoPopupUI>("PlayerInfoPopupUI");
     ComponentTypes::Register<PlayerDetailPopupUI>("PlayerDetailPopupUI");
+    ComponentTypes::Register<PlayerDetailStatusGroupUI>("PlayerDetailStatusGroupUI");
+    ComponentTypes::Register<StatDetailPopupUI>("StatDetailPopupUI");
+    ComponentTypes::Register<StatDetailPitcherGroupUI>("StatDetailPitcherGroupUI");
+    ComponentTypes::Register<StatDetailBatterGroupUI>("StatDetailBatterGroupUI");
+    ComponentTypes::Register<StatDetailBoxUI>("StatDetailBoxUI");
+    ComponentTypes::Register<StatDetailItemUI>("StatDetailItemUI");
+    ComponentTypes::Register<StatDetailBallInfoBoxUI>("StatDetailBallInfoBoxUI");
+    ComponentTypes::Register<StatDetailBallInfoItemUI>("StatDetailBallInfoItemUI");
     ComponentTypes::Register<PlayerDetailDataGroupUI>("PlayerDetailDataGroupUI");
     ComponentTypes::Register<PlayerDetailItemGroupUI>("PlayerDetailItemGroupUI");
     ComponentTypes::Register<PlayerDetailItemUI>("PlayerDetailItemUI");
+    ComponentTypes::Register<PlayerGroupUI>("PlayerGroupUI");
+    ComponentTypes::Register<PlayerLoadUI>("PlayerLoadUI");
+    ComponentTypes::Register<PlayerDragZone>("PlayerDragZone");
+    ComponentTypes::Register<lobby>("lobby");
 }

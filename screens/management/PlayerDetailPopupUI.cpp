@@ -11,7 +11,9 @@
 #include "screens/management/ManagementComponentTypes.h"
 #include "screens/management/PlayerDetailDataGroupUI.h"
 #include "screens/management/PlayerDetailItemGroupUI.h"
+#include "screens/management/PlayerDetailStatusGroupUI.h"
 #include "screens/management/PlayerInfoPopupUI.h"
+#include "screens/management/StatDetailPopupUI.h"
 #include "screens/shop/items/LevelupNeedItemUI.h"
 #include "ui/AtlasImage.h"
 #include "ui/ContentsColorTBL.h"
@@ -29,6 +31,7 @@ constexpr int kShortColor = 301;
 void PlayerDetailPopupUI::Awake() {
     RegisterMethod("OnClickLevelup", [this] { OnClickLevelup(); });
     RegisterMethod("OnChangeMainPlayer", [this] { OnChangeMainPlayer(); });
+    RegisterMethod("OnClickDetailPop", [this] { OnClickDetailPop(); });
     RegisterMethod("OnClose", [this] { Shuts(); });
 }
 
@@ -57,6 +60,11 @@ void PlayerDetailPopupUI::Init() {
         data->onOpenInfoPopup = [](const std::shared_ptr<PlayerBase>& pb) { PlayerInfoPopupUI::Open(pb); };
     }
     if (PlayerDetailItemGroupUI* items = itemGroupUI.get()) items->Init();
+    if (PlayerDetailStatusGroupUI* status = statusGroupUI.get()) status->Init();
+}
+
+void PlayerDetailPopupUI::OnClickDetailPop() {
+    if (playerBase) StatDetailPopupUI::Open(playerBase);
 }
 
 bool PlayerDetailPopupUI::Shuts() {
@@ -68,6 +76,7 @@ void PlayerDetailPopupUI::Apply(std::shared_ptr<PlayerBase> pBase) {
     if (!pBase) return;
     playerBase = std::move(pBase);
     if (PlayerDetailDataGroupUI* data = dataGroupUI.get()) data->Apply(playerBase);
+    if (PlayerDetailStatusGroupUI* status = statusGroupUI.get()) status->Apply(playerBase);
     if (PlayerDetailItemGroupUI* items = itemGroupUI.get()) items->Apply(playerBase);
     SetLevelupButton();
     SetLevelupItem();
@@ -116,6 +125,7 @@ void PlayerDetailPopupUI::OnChangeMainPlayer() {
 void PlayerDetailPopupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("dataGroupUI", dataGroupUI);
     v.Ref("itemGroupUI", itemGroupUI);
+    v.Ref("statusGroupUI", statusGroupUI);
     v.Ref("img_MoneyIcon", img_MoneyIcon);
     v.Ref("label_Money", label_Money);
     v.Ref("label_Levelup", label_Levelup);

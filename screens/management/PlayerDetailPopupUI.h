@@ -11,6 +11,7 @@ class LevelupNeedItemUI;
 class PlayerBase;
 class PlayerDetailDataGroupUI;
 class PlayerDetailItemGroupUI;
+class PlayerDetailStatusGroupUI;
 namespace engine {
 class Button;
 class GameObject;
@@ -18,10 +19,10 @@ class Image;
 class Text;
 }  // namespace engine
 
-// The popup that shows one card in full: the large card with its abilities, the items tied to
-// the player, the level-up section (price, needed items, button) and the main-player crown. There
-// is one at a time; the statics reach it, and are safe when none is open. The opener says what
-// the level-up, main-player and costume buttons do.
+// The popup that shows one card in full: the large card with its abilities, the status gauges
+// (with the stat detail popup behind its button), the items tied to the player, the level-up section (price,
+// needed items, button) and the main-player crown. There is one at a time; the statics reach it, and are safe
+// when none is open. The opener says what the level-up, main-player and costume buttons do.
 class PlayerDetailPopupUI : public UIBase, public engine::Authored {
   public:
     // Opens (or reuses) the popup on the overlay and shows the card, when there is one.
@@ -46,6 +47,8 @@ class PlayerDetailPopupUI : public UIBase, public engine::Authored {
         if (onClickLevelup && playerBase) onClickLevelup(playerBase);
     }
     void OnChangeMainPlayer();
+    // Opens the stat detail popup for the card.
+    void OnClickDetailPop();
     void OnClickCostume(const std::shared_ptr<PlayerBase>& pb) {
         if (onClickCosutem) onClickCosutem(pb);
     }
@@ -56,6 +59,7 @@ class PlayerDetailPopupUI : public UIBase, public engine::Authored {
 
     engine::Handle<PlayerDetailDataGroupUI> dataGroupUI;
     engine::Handle<PlayerDetailItemGroupUI> itemGroupUI;
+    engine::Handle<PlayerDetailStatusGroupUI> statusGroupUI;
     engine::Handle<AtlasImage> img_MoneyIcon;
     engine::Handle<engine::Text> label_Money, label_Levelup, label_MaxLevelup;
     engine::Handle<engine::GameObject> goLevelUp, goMaxLevel, img_Plus;

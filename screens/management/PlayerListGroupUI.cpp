@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "model/PlayerBase.h"
@@ -15,7 +19,9 @@
 #include "tables/PlayerDefinePositionTBL.h"
 #include "ui/AtlasImage.h"
 #include "ui/ContentsColorTBL.h"
+#include "ui/RecycleScrollRect.h"
 #include "ui/UIManager.h"
+#include "ui/UITweener.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -29,10 +35,16 @@ void PlayerListGroupUI::Awake() {
     RegisterMethod("OnClickFilter", [this] { OnClickFilter(); });
     RegisterMethod("OnClickDetailPopup", [this] { OnClickDetailPopup(); });
     RegisterMethod("OnClickCostume", [this] { OnClickCostume(); });
+    RegisterMethod("OnClickRosterList", [this] { OnClickRosterList(); });
+    RegisterMethod("OnClickPlayerInfo", [this] { OnClickPlayerInfo(); });
+    RegisterMethod("InfoPlayerForwad", [this] { InfoPlayerForwad(); });
 }
 
 void PlayerListGroupUI::Init() {
     lstItem.clear();
+    if (Zelt::UI::RecycleScrollRect* list = scroll.get())
+        list->onItemUpdated() += [this](engine::RectTransform* item, int row) { OnItemUpdated(item, row); };
+    SetOnOffIcon();
     engine::Dropdown* drop = dropDown.get();
     if (!drop) return;
     std::vector<engine::Dropdown::OptionData> options = drop->options();
@@ -61,8 +73,14 @@ void PlayerListGroupUI::Apply(const RosterSetInfo& setInfo) {
 }
 
 void PlayerListGroupUI::Adjust(const RosterSetInfo& setInfo) {
+    const size_t shown = lstRoster.size();
     Keep(setInfo);
-    SetItemAdjust();
+    // Items are reused only over as many rows as they were made for: a roster of another size would
+    // leave items beyond its end showing the last roster's players.
+    if (lstRoster.size() == shown)
+        SetItemAdjust();
+    else
+        SetList();
     SetLabel();
     SetSlider();
     SetPosition();
@@ -76,25 +94,57 @@ void PlayerListGroupUI::SetList() {
     engine::GameObject* root = goRoot.get();
     if (!root) return;
     UIUtil::DestroyChildren(root->transform());
+    if (auto* content = dynamic_cast<engine::RectTransform*>(root->transform()))
+        content->SetAnchoredPosition({content->anchoredPosition().x, 0.0f});
     engine::GameObject* templ = UIManager::LoadOBJ(UIResc("Roster", "RosterListItem"));
-    for (const std::shared_ptr<PlayerBase>& pb : lstRoster) {
+    const int total = static_cast<int>(lstRoster.size());
+    int count = total;
+    for (int row = 0; row < count; ++row) {
         engine::GameObject* go = UIUtil::GetTemplateClone(root, templ);
         auto* item = go ? go->GetComponent<RosterListItem>() : nullptr;
         if (!item) continue;
+        if (row == 0) count = std::min(total, ViewItemCount(go));
         item->Init();
         item->onClickCard = [this](const std::shared_ptr<PlayerBase>& p) { OnClickItem(p); };
-        item->Apply(pb);
-        item->ActiveSelectGroup(selectPB && pb->playerTID() == selectPB->playerTID());
+        SetItem(item, row);
         lstItem.emplace_back(item);
     }
+    if (Zelt::UI::RecycleScrollRect* list = scroll.get()) list->RecycleStart(count, total);
+}
+
+int PlayerListGroupUI::ViewItemCount(engine::GameObject* first) const {
+    Zelt::UI::RecycleScrollRect* list = scroll.get();
+    auto* item = first ? dynamic_cast<engine::RectTransform*>(first->transform()) : nullptr;
+    if (!list || !item) return static_cast<int>(lstRoster.size());
+    auto* view =
+        list->viewport() ? list->viewport() : dynamic_cast<engine::RectTransform*>(list->transform());
+    const float step = list->GetSize(item);
+    if (!view || step <= 0.0f) return static_cast<int>(lstRoster.size());
+    return static_cast<int>(std::ceil(view->rect().height / step)) + 1;
+}
+
+void PlayerListGroupUI::SetItem(RosterListItem* item, int row) {
+    item->rowIndex = row;
+    item->Apply(lstRoster[static_cast<size_t>(row)]);
+    item->ActiveSelectGroup(IsSelected(item->playerBase));
+}
+
+bool PlayerListGroupUI::IsSelected(const std::shared_ptr<PlayerBase>& pb) const {
+    return pb && selectPB && pb->playerTID() == selectPB->playerTID();
+}
+
+void PlayerListGroupUI::OnItemUpdated(engine::RectTransform* rectTrans, int realIndex) {
+    if (!rectTrans || lstRoster.empty() || realIndex < 0) return;
+    if (auto* item = rectTrans->gameObject()->GetComponent<RosterListItem>())
+        SetItem(item, realIndex % static_cast<int>(lstRoster.size()));
 }
 
 void PlayerListGroupUI::SetItemAdjust() {
-    for (size_t i = 0; i < lstRoster.size() && i < lstItem.size(); ++i) {
-        RosterListItem* item = lstItem[i].get();
-        if (!item) continue;
-        item->Adjust(lstRoster[i]);
-        item->ActiveSelectGroup(selectPB && lstRoster[i]->playerTID() == selectPB->playerTID());
+    for (const engine::Handle<RosterListItem>& handle : lstItem) {
+        RosterListItem* item = handle.get();
+        if (!item || item->rowIndex < 0 || item->rowIndex >= static_cast<int>(lstRoster.size())) continue;
+        item->Adjust(lstRoster[static_cast<size_t>(item->rowIndex)]);
+        item->ActiveSelectGroup(IsSelected(item->playerBase));
     }
 }
 
@@ -177,11 +227,60 @@ void PlayerListGroupUI::OnClickCostume() {
 
 void PlayerListGroupUI::OnClickItem(const std::shared_ptr<PlayerBase>& pb) {
     if (onClickItem) onClickItem(pb);
+    if (!isInfoAuto || IsInvoking()) return;
+    if (Zelt::UI::UITweener* tween = playerInfoTween.get()) tween->PlayReverse();
+    Invoke("InfoPlayerForwad", 1.0f);
+}
+
+void PlayerListGroupUI::InfoPlayerForwad() {
+    isOpenInfoTween = false;
+    if (Zelt::UI::UITweener* tween = playerInfoTween.get()) tween->PlayForward();
+}
+
+void PlayerListGroupUI::OnClickRosterList() {
+    clickType = ClickBtnType::ListBtn;
+    if (isOpenListTween) {
+        if (charPosTween) charPosTween->PlayReverse();
+        isOpenListTween = false;
+        if (rosterListTween) rosterListTween->PlayReverse();
+    } else {
+        ActiveSelectItemTween();
+        if (charPosTween) charPosTween->PlayForward();
+        if (isOpenInfoTween) {
+            const bool wasAuto = isInfoAuto;
+            isInfoAuto = true;
+            if (wasAuto) {
+                isOpenInfoTween = false;
+                if (playerInfoTween) playerInfoTween->PlayForward();
+            }
+        }
+        isOpenListTween = true;
+        if (rosterListTween) rosterListTween->PlayForward();
+    }
+    SetOnOffIcon();
+}
+
+void PlayerListGroupUI::OnClickPlayerInfo() {
+    clickType = ClickBtnType::InfoBtn;
+    isOpenInfoTween = !isOpenInfoTween;
+    isInfoAuto = !isInfoAuto;
+    if (Zelt::UI::UITweener* tween = playerInfoTween.get()) tween->Play(!isOpenInfoTween);
+}
+
+void PlayerListGroupUI::SetOnOffIcon() {
+    UIUtil::SetActive(btn_Open.get(), !isOpenListTween);
+    UIUtil::SetActive(btn_Close.get(), isOpenListTween);
+}
+
+void PlayerListGroupUI::ActiveSelectItemTween() {
+    const size_t count = std::min(lstItem.size(), static_cast<size_t>(kSelectTweenItems));
+    for (size_t i = 0; i < count; ++i)
+        if (RosterListItem* item = lstItem[i].get()) item->ActiveSelectGroup(IsSelected(item->playerBase));
 }
 
 std::shared_ptr<PlayerBase> PlayerListGroupUI::SetFindPlayerBase(int playerTID) const {
-    for (const engine::Handle<RosterListItem>& item : lstItem)
-        if (item && item->playerBase && item->playerBase->playerTID() == playerTID) return item->playerBase;
+    for (const std::shared_ptr<PlayerBase>& pb : lstRoster)
+        if (pb && pb->playerTID() == playerTID) return pb;
     return nullptr;
 }
 
@@ -197,6 +296,12 @@ bool PlayerListGroupUI::IsPosition() const {
 
 void PlayerListGroupUI::Fields(engine::FieldVisitor& v) {
     v.Ref("dropDown", dropDown);
+    v.Ref("scroll", scroll);
+    v.Ref("rosterListTween", rosterListTween);
+    v.Ref("playerInfoTween", playerInfoTween);
+    v.Ref("charPosTween", charPosTween);
+    v.Ref("btn_Open", btn_Open);
+    v.Ref("btn_Close", btn_Close);
     v.Ref("goRoot", goRoot);
     v.Ref("positionGroup", positionGroup);
     v.Ref("btn_Info", btn_Info);

@@ -28,6 +28,8 @@ class RosterListItem : public UIBase, public engine::Authored {
     }
 
     std::shared_ptr<PlayerBase> playerBase;
+    // The list row shown, -1 before the list fills the item.
+    int rowIndex = -1;
     std::function<void(const std::shared_ptr<PlayerBase>&)> onClickCard;
     engine::Handle<engine::GameObject> go_CardRoot;
     engine::Handle<PlayerSmallCard> uiCard;

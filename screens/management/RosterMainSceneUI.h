@@ -6,6 +6,7 @@
 #include "ui/UIBase.h"
 
 class PlayerBase;
+class PlayerGroupUI;
 class PlayerListGroupUI;
 class RosterSetInfo;
 namespace engine {
@@ -21,6 +22,8 @@ class RosterMainSceneUI : public UIBase, public engine::Authored {
     void Adjust(const RosterSetInfo& setInfo);
     // Shows or hides the selected player's area (it hides behind item boxes).
     void OnActive3D(bool bActive);
+    // The 3D viewer's group on the selected player's area, or null.
+    PlayerGroupUI* playerGroup() const;
 
     std::function<void(const std::shared_ptr<PlayerBase>&)> onClickItem, onClickDetailPopup, onClickCostume;
     std::function<void(int)> onClickFilter;
@@ -28,4 +31,8 @@ class RosterMainSceneUI : public UIBase, public engine::Authored {
     engine::Handle<engine::GameObject> playerGroupUi;
 
     void Fields(engine::FieldVisitor& v) override;
+
+  private:
+    // The viewer shows the selected player.
+    void ApplyPlayer(const std::shared_ptr<PlayerBase>& pb);
 };

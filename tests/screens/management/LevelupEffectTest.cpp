@@ -3,14 +3,22 @@
 #include <memory>
 
 #include "app/AppData.h"
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/GameObjectUtil.h"
 #include "model/ExpupDirectInfo.h"
+#include "screens/management/EffectCharacterGroupUI.h"
 #include "screens/management/EffectLevelupGroupUI.h"
 #include "screens/management/EffectPlayerLevelupUI.h"
+#include "screens/management/PlayerDetailStatusGroupUI.h"
+#include "tables/PlayerCostumeTBL.h"
 #include "tables/PlayerLevelTBL.h"
 #include "tests/screens/management/LineupFixture.h"
+#include "ui/BatterStateGroupUI.h"
 #include "ui/ContentsColorTBL.h"
 #include "ui/FuncEventManager.h"
 #include "ui/MainUI.h"
@@ -80,8 +88,16 @@ TEST_F(LevelupEffectTest, TheGaugeDrainsInAboutASecondThenTheSecondStepShowsAndT
     EXPECT_FALSE(Panel()->levelupGroupUI->isActive());
     EXPECT_TRUE(Panel()->secondGroupUI->activeSelf());
     EXPECT_FALSE(Panel()->firstGroupUI->activeSelf());
-
-    Panel()->OnNext();
+    // The second step shows the card's status as it was; its next waits until it has shown a while.
+    PlayerDetailStatusGroupUI* status = Panel()->detailStatusGroupUI.get();
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isActive());
+    EXPECT_TRUE(status->batterGroupUI->isActive());
+    status->OnNext();
+    EXPECT_TRUE(status->isActive());
+    Seconds(2.6);
+    status->OnNext();
+    EXPECT_FALSE(status->isActive());
     EXPECT_TRUE(Panel()->isActive());
     Panel()->OnNext();
     EXPECT_FALSE(Panel()->isActive());
@@ -97,6 +113,35 @@ TEST_F(LevelupEffectTest, AnEmptyGaugeEndsAtOnceAndTheGroupHidesAfterTheTwoWaits
     Seconds(2.1);
     EXPECT_FALSE(Panel()->levelupGroupUI->isActive());
     EXPECT_TRUE(Panel()->secondGroupUI->activeSelf());
+}
+
+// Player 3 wears a shipped costume: its model stands under the presentation facing the viewer, on
+// the UI layer, playing the touch animation; player 4 has no costume row and shows no model.
+TEST_F(LevelupEffectTest, ThePlayersModelInItsCostumeStandsThroughThePresentation) {
+    engine::Resources::AddText("TBL/KQ/PlayerCostume",
+                               "3,1,960001,961001,0,0,0,0,0,0,0,0,0,0,0,P101,P101_01,Contents_Default,"
+                               "Play_Default,ICON_P101_01,1\n");
+    ASSERT_TRUE(PlayerCostumeTBL::Inst().Initialize());
+    FuncEventManager::Inst().PushEvent(LevelUp(3));
+    ASSERT_NE(Panel(), nullptr);
+    EffectCharacterGroupUI* character = Panel()->characterGroupUI.get();
+    ASSERT_NE(character, nullptr);
+    Seconds(0.2);
+    engine::GameObject* model = character->player();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->transform()->parent(), character->transform());
+    EXPECT_NEAR(model->transform()->localEulerAngles().y, 180.0f, 0.01f);
+    EXPECT_EQ(model->layer(), static_cast<int>(LAYER::DEFAULT_UI));
+    ASSERT_NE(character->ani(), nullptr);
+    EXPECT_EQ(character->ani()->GetInteger("i"), 1);
+    EXPECT_EQ(character->modelPath, "Player/Model/P101");
+
+    Panel()->OnClose();
+    FuncEventManager::Inst().PushEvent(LevelUp(4));
+    Seconds(0.2);
+    EXPECT_EQ(character->player(), nullptr);
+    EXPECT_TRUE(Panel()->isActive());
+    PlayerCostumeTBL::Inst().Destroy();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/characters/TeamFactory.h"
 #include "model/CostumeData.h"
@@ -61,6 +62,7 @@
 #include "screens/shop/items/TierupEventData.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
+#include "server/CostumeService.h"
 #include "server/LineupService.h"
 #include "tables/AccountLevelTBL.h"
 #include "tables/ItemTBL.h"
@@ -74,7 +76,9 @@
 #include "ui/FuncEventManager.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
+#include "ui/RecycleScrollRect.h"
 #include "ui/RefreshUI.h"
+#include "ui/UITweener.h"
 
 namespace {
 
@@ -95,6 +99,8 @@ class LineupProtocolTest : public LineupFixture {
         local = std::make_unique<testsupport::LocalServer>([this](GameServer& server) {
             accounts = std::make_unique<AccountService>(server, "127.0.0.1");
             lineups = std::make_unique<LineupService>(server);
+            // A stopped clock: the rentals' days add up to the second.
+            costumes = std::make_unique<CostumeService>(server, [] { return std::int64_t{1'800'000'000}; });
         });
         SeedAccount();
         NetworkManager& net = NetworkManager::Inst();
@@ -221,6 +227,7 @@ class LineupProtocolTest : public LineupFixture {
         std::make_shared<testsupport::RecordingNetworkAction>();
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<LineupService> lineups;
+    std::unique_ptr<CostumeService> costumes;
     std::unique_ptr<testsupport::LocalServer> local;
     int userKey = 0;
     LineupScene* scene = nullptr;
@@ -803,22 +810,28 @@ TEST_F(LineupProtocolTest, ThePanelPulsesTheChangeRowsAndFoldsItsSectionsWithThe
     EXPECT_NE(info->uiAbilityGroup->abilityGroupUI.get(), nullptr);
 }
 
-// The roster scene over the same club: the shown roster's list, a roster switch, a level-up.
-TEST_F(LineupProtocolTest, TheRosterSceneListsTheRosterSwitchesItAndLevelsAPlayerUp) {
+// The roster scene's main sub-scene, loaded by its name.
+static RosterMainScene* LoadRosterScene() {
     ManagementScenes::Register();
     engine::SceneManager::LoadScene("RosterScene");
-    Step(2);
+    for (int i = 0; i < 2; ++i) engine::Engine::Step(engine::Time::fixedDeltaTime());
     engine::GameObject* go = engine::GameObject::Find("RosterScene");
-    ASSERT_NE(go, nullptr);
-    RosterScene* roster = go->GetComponent<RosterScene>();
-    auto* sub = dynamic_cast<RosterMainScene*>(roster->sceneMgr()->currentObject());
+    RosterScene* roster = go ? go->GetComponent<RosterScene>() : nullptr;
+    return roster ? dynamic_cast<RosterMainScene*>(roster->sceneMgr()->currentObject()) : nullptr;
+}
+
+// The roster scene over the same club: the shown roster's list, a roster switch, a level-up.
+TEST_F(LineupProtocolTest, TheRosterSceneListsTheRosterSwitchesItAndLevelsAPlayerUp) {
+    RosterMainScene* sub = LoadRosterScene();
     ASSERT_NE(sub, nullptr);
     PlayerListGroupUI* list = sub->uiRoster->lstGroupUI.get();
     ASSERT_NE(list, nullptr);
-    // Nine batters in batting order, then the two pitchers; the main player selected.
-    ASSERT_EQ(list->lstItem.size(), 11u);
+    // Nine batters in batting order, then the two pitchers; the main player selected. Seven items
+    // cover the view (440 units of 76-unit rows, and one more).
+    ASSERT_EQ(list->lstRoster.size(), 11u);
+    EXPECT_EQ(list->lstRoster[10]->playerTID(), 1002);
+    ASSERT_EQ(list->lstItem.size(), 7u);
     EXPECT_EQ(list->lstItem[0]->playerBase->playerTID(), 1);
-    EXPECT_EQ(list->lstItem[10]->playerBase->playerTID(), 1002);
     EXPECT_EQ(sub->setInfo.selectPB, Card(1));
     EXPECT_EQ(list->dropDown->options()[1].text, Manage::Utility::GetString(900004));
 
@@ -847,6 +860,79 @@ TEST_F(LineupProtocolTest, TheRosterSceneListsTheRosterSwitchesItAndLevelsAPlaye
     EXPECT_FALSE(sub->uiRoster->playerGroupUi->activeSelf());
     RefreshUI::Action(RefreshType::ItemBox_Close);
     EXPECT_TRUE(sub->uiRoster->playerGroupUi->activeSelf());
+}
+
+// The list recycles its items as it scrolls; the list, the block and the character's place slide.
+TEST_F(LineupProtocolTest, TheRosterListRecyclesItsItemsAndSlidesWithTheBlock) {
+    RosterMainScene* sub = LoadRosterScene();
+    ASSERT_NE(sub, nullptr);
+    PlayerListGroupUI* list = sub->uiRoster->lstGroupUI.get();
+    auto position = [](engine::GameObject* go) {
+        return dynamic_cast<engine::RectTransform*>(go->transform())->anchoredPosition();
+    };
+    engine::GameObject* rows = list->scroll->gameObject();
+    engine::GameObject* block = list->playerInfoTween->gameObject();
+    engine::GameObject* character = list->charPosTween->gameObject();
+    auto seconds = [](float s) { Step(static_cast<int>(s / engine::Time::fixedDeltaTime())); };
+
+    // At first the list is shut and the block open.
+    EXPECT_TRUE(list->btn_Open->activeSelf());
+    EXPECT_FALSE(list->btn_Close->activeSelf());
+    EXPECT_FLOAT_EQ(position(rows).x, -980.0f);
+    list->OnClickRosterList();
+    seconds(0.4f);
+    EXPECT_FLOAT_EQ(position(rows).x, -330.0f);
+    EXPECT_FLOAT_EQ(position(character).x, 300.0f);
+    EXPECT_FLOAT_EQ(position(block).x, 820.0f);
+    EXPECT_FALSE(list->isOpenInfoTween);
+    EXPECT_FALSE(list->btn_Open->activeSelf());
+    EXPECT_TRUE(list->btn_Close->activeSelf());
+
+    // An item click brings the block back for a second; a second click within it changes nothing.
+    list->OnClickItem(Card(3));
+    seconds(0.5f);
+    EXPECT_FLOAT_EQ(position(block).x, 300.0f);
+    list->OnClickItem(Card(4));
+    seconds(0.85f);
+    EXPECT_FLOAT_EQ(position(block).x, 820.0f);
+    // The information button twice: the block back where it was, the automatic slide as it was.
+    list->OnClickPlayerInfo();
+    seconds(0.4f);
+    EXPECT_FLOAT_EQ(position(block).x, 300.0f);
+    EXPECT_FALSE(list->isInfoAuto);
+    list->OnClickPlayerInfo();
+    seconds(0.4f);
+    EXPECT_FLOAT_EQ(position(block).x, 820.0f);
+    EXPECT_TRUE(list->isInfoAuto);
+
+    // Five rows up: the items that left the top show the last rows, the pitchers among them.
+    engine::RectTransform* content = list->scroll->content();
+    list->scroll->SetContentAnchoredPosition({content->anchoredPosition().x, 5 * 76.0f});
+    std::vector<int> shown;
+    for (int i = 0; i < content->childCount(); ++i)
+        shown.push_back(content->GetChild(i)->gameObject()->GetComponent<RosterListItem>()->rowIndex);
+    EXPECT_EQ(shown, (std::vector<int>{4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(content->GetChild(6)->gameObject()->GetComponent<RosterListItem>()->playerBase->playerTID(),
+              1002);
+    EXPECT_EQ(list->SetFindPlayerBase(1002), list->lstRoster[10]);
+
+    list->OnClickRosterList();
+    seconds(0.4f);
+    EXPECT_FLOAT_EQ(position(rows).x, -980.0f);
+    EXPECT_FLOAT_EQ(position(character).x, 0.0f);
+
+    // A roster of four players: the list is made anew, its first row shown at the top.
+    Roster* short_ = RosterManager::Inst().FindRoster(2);
+    for (int slot = 4; slot < 9; ++slot)
+        short_->ApplyLineup(slot, short_->lineupBatters[static_cast<size_t>(slot)].position, nullptr);
+    for (int slot = 0; slot < 2; ++slot)
+        short_->ApplyLineup(slot, short_->lineupPitchers[static_cast<size_t>(slot)].position, nullptr);
+    sub->OnClickFilter(2);
+    ASSERT_EQ(list->lstRoster.size(), 4u);
+    ASSERT_EQ(list->lstItem.size(), 4u);
+    EXPECT_EQ(content->childCount(), 4);
+    EXPECT_EQ(list->lstItem[3]->playerBase, list->lstRoster[3]);
+    EXPECT_EQ(content->anchoredPosition().y, 0.0f);
 }
 
 }  // namespace

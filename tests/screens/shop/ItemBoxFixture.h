@@ -61,12 +61,14 @@ struct Tables {
 // real-time waits.
 class ItemBoxTest : public testsupport::WorldTest {
   protected:
-    // With `league`, the server also pairs accounts for league matches and runs their matches.
-    explicit ItemBoxTest(bool league = false)
-        : local([this, league](GameServer& server) {
+    // With `league`, the server also pairs accounts for league matches and runs their matches;
+    // `more` registers further services before the server starts.
+    explicit ItemBoxTest(bool league = false, const std::function<void(GameServer&)>& more = {})
+        : local([this, league, &more](GameServer& server) {
               accounts = std::make_unique<AccountService>(server, "127.0.0.1");
               items = std::make_unique<ItemService>(server);
               shop = std::make_unique<ShopService>(server, *items);
+              if (more) more(server);
               if (!league) return;
               matches = std::make_unique<MatchService>(server);
               leagues = std::make_unique<LeagueService>(server, *matches, "127.0.0.1");

@@ -1,0 +1,151 @@
+#include "screens/management/EffectCharacterGroupUI.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/templates/FieldVisitor.h"
+#include "foundation/AsyncAsset.h"
+#include "foundation/GameObjectUtil.h"
+#include "match/characters/CharacterComponentTypes.h"
+#include "match/characters/CharacterControllerUnits.h"
+#include "match/characters/ETCActiveUnits.h"
+#include "match/characters/PartsActiveUnits.h"
+#include "model/PlayerBase.h"
+#include "tables/PlayerContentsPartsActiveTBL.h"
+#include "tables/PlayerCostumePartsItemTBL.h"
+#include "tables/PlayerCostumeTBL.h"
+
+namespace {
+
+enum AssetIndex { kModel = 0, kController = 1, kPart = 3 };
+
+}  // namespace
+
+EffectCharacterGroupUI::EffectCharacterGroupUI() = default;
+EffectCharacterGroupUI::~EffectCharacterGroupUI() = default;
+
+void EffectCharacterGroupUI::Init() {
+    // The models shown carry the character units.
+    CharacterComponentTypes::Register();
+    if (!asyncLoader) asyncLoader = std::make_unique<AsyncAsset>(this);
+}
+
+void EffectCharacterGroupUI::Clear() {
+    Clear3D();
+    UIBase::Clear();
+}
+
+void EffectCharacterGroupUI::Apply(const std::shared_ptr<PlayerBase>& card) {
+    if (card) Apply(card->playerTID(), card->costumeID(), card->level);
+}
+
+void EffectCharacterGroupUI::Apply(int tid, int costume, int level) {
+    playerTID = tid;
+    costumeNo = costume;
+    playerLevel = level;
+    Clear3D();
+    if (!asyncLoader) Init();
+    asyncLoader->Reset();
+    if (const PlayerCostumeData* row = PlayerCostumeTBL::GetData(playerTID, costumeNo)) {
+        modelPath = fmt::format("Player/Model/{0}", row->charName);
+        auto handler = [this](AsyncAssetData& data) { OnLoadAsset(data); };
+        asyncLoader->RequestAsset<engine::GameObject>(kModel, modelPath, row->model_name, handler);
+        asyncLoader->RequestAsset<engine::AnimatorController>(kController, "Player/Animator/Contents",
+                                                              row->aniContendsMotionName, handler);
+    }
+    asyncLoader->StartAsyncLoad();
+}
+
+void EffectCharacterGroupUI::Clear3D() {
+    if (engine::GameObject* model = player_.get()) engine::GameObject::Destroy(model);
+    player_ = nullptr;
+    ani_ = nullptr;
+    characterUnit = nullptr;
+}
+
+void EffectCharacterGroupUI::OnLoadAsset(AsyncAssetData&) {
+    if (!asyncLoader->IsDone()) return;
+    AsyncAssetData* model = asyncLoader->FindAsset(kModel);
+    engine::GameObject* copy = model ? model->LoadAssetInstance(transform()) : nullptr;
+    if (!copy) {
+        engine::Log::Output("Null is asset {0} of Object.", static_cast<int>(kModel));
+        return;
+    }
+    player_ = copy;
+    engine::Transform* t = copy->transform();
+    t->SetLocalScale({1, 1, 1});
+    t->SetLocalPosition(engine::Vector3::zero());
+    t->SetLocalEulerAngles({0, 180, 0});
+    AsyncAssetData* controllerData = asyncLoader->FindAsset(kController);
+    if (!controllerData) {
+        engine::Log::Output("Null is asset{0} of Object.", static_cast<int>(kController));
+        return;
+    }
+    if (std::shared_ptr<const engine::AnimatorController> controller =
+            controllerData->LoadAsset<engine::AnimatorController>()) {
+        engine::Animator* animator = copy->GetComponent<engine::Animator>();
+        if (!animator) {
+            engine::Log::Output("not exist Animator : {0}", copy->name());
+            animator = copy->AddComponent<engine::Animator>();
+        }
+        animator->SetRuntimeAnimatorController(
+            std::make_shared<engine::AnimatorOverrideController>(controller));
+        animator->ResetTrigger("tTouch");
+        animator->SetInteger("i", 1);
+        animator->SetTrigger("tTouch");
+        ani_ = animator;
+    }
+    ApplyParts();
+    GameObjectUtil::SetLayer(copy, LAYER::DEFAULT_UI, true);
+    if (engine::GameObject* backdrop = bg.get()) GameObjectUtil::SetLayer(backdrop, LAYER::DEFAULT_UI, true);
+}
+
+void EffectCharacterGroupUI::ApplyParts() {
+    engine::GameObject* model = player_.get();
+    auto* units =
+        model ? GameObjectUtil::FindChildInComponent<Unit::CharacterControllerUnits>(model->transform())
+              : nullptr;
+    characterUnit = units;
+    if (!units) return;
+    if (Unit::Character::PartsActiveUnits* parts = units->unit_PartsActives.get())
+        parts->Apply(ContentsType::Lobby, playerTID);
+    if (Unit::Character::ETCActiveUnits* etc = units->unit_ETCActives.get())
+        etc->shadowPlan.Apply(ContentsType::Lobby);
+    const PartsActiveData* active = PlayerContentsPartsActiveTBL::GetData(ContentsType::Lobby, playerTID);
+    std::optional<PlayerCostumePartsItemList> items =
+        PlayerCostumePartsItemTBL::GetData(playerTID, costumeNo, playerLevel);
+    if (!active || !items) return;
+    asyncLoader->Reset();
+    for (const PlayerCostumePartsItemData& item : items->lstData)
+        if (active->IsActive(item.partsType()))
+            // The parts live in their own folders beside the models.
+            asyncLoader->RequestAssetType<engine::GameObject>(
+                kPart, fmt::format("Player/Model/{0}", item.folderName), item.modelName, item.partsType(),
+                [this](AsyncAssetData& data) { OnLoadPart(data); });
+    asyncLoader->StartAsyncLoad();
+}
+
+void EffectCharacterGroupUI::OnLoadPart(AsyncAssetData& data) {
+    Unit::CharacterControllerUnits* units = characterUnit.get();
+    Unit::Character::PartsActiveUnits* parts = units ? units->unit_PartsActives.get() : nullptr;
+    engine::GameObject* copy = data.LoadAssetInstance();
+    if (!copy) return;
+    if (parts)
+        if (Unit::Character::PartsActiveUnit* unit = parts->Find(static_cast<PartsTypes>(data.assetType)))
+            if (engine::GameObject* slot = unit->goParts.get()) {
+                for (int i = slot->transform()->childCount() - 1; i >= 0; --i)
+                    engine::GameObject::Destroy(slot->transform()->GetChild(i)->gameObject());
+                if (engine::GameObject* bound = GameObjectUtil::AttachPlayerBone(player_.get(), slot, copy))
+                    GameObjectUtil::SetLayer(bound, LAYER::DEFAULT_UI, true);
+            }
+    engine::GameObject::Destroy(copy);
+}
+
+void EffectCharacterGroupUI::Fields(engine::FieldVisitor& v) { v.Ref("bg", bg); }

@@ -1,0 +1,36 @@
+#include "screens/management/PlayerDragZone.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/templates/FieldVisitor.h"
+#include "screens/management/PlayerLoadUI.h"
+#include "screens/shop/costume/Costume3DLoadUI.h"
+
+void PlayerDragZone::OnBeginDrag(engine::PointerEventData&) {
+    bDrag = true;
+    engine::Log::Warning("PlayerDragZone Character OnBeginDrag!!");
+}
+
+void PlayerDragZone::OnEndDrag(engine::PointerEventData&) {
+    bDrag = false;
+    engine::Log::Warning("PlayerDragZone Character OnEndDrag!!");
+}
+
+void PlayerDragZone::OnDrag(engine::PointerEventData& eventData) {
+    if (!bDrag) return;
+    engine::GameObject* go = root.get();
+    if (auto* view = go ? go->GetComponent<PlayerLoadUI>() : nullptr) return view->OnDragRotate(eventData);
+    if (auto* preview = go ? go->GetComponent<Costume3DLoadUI>() : nullptr)
+        return preview->OnDragRotate(eventData);
+    engine::Log::Error("PlayerLoadUI and Costume3DLoadUI All None Object!!");
+}
+
+void PlayerDragZone::OnClickEvent(engine::PointerEventData&) {
+    if (bDrag) return;
+    engine::Log::Warning("PlayerDragZone Character Clicked!!");
+    engine::GameObject* go = root.get();
+    if (auto* view = go ? go->GetComponent<PlayerLoadUI>() : nullptr) return view->ApplyTouch();
+    if (auto* preview = go ? go->GetComponent<Costume3DLoadUI>() : nullptr) preview->ApplyTouch();
+}
+
+void PlayerDragZone::Fields(engine::FieldVisitor& v) { v.Ref("root", root); }
