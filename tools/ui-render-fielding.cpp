@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/GameSetting.h"
 #include "match/ball/PitchingGaugeInfo.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamInfo.h"
@@ -78,6 +79,7 @@ bool OpenFielding(const std::string& name) {
     AppMaster::appMgr();
     AppMaster::Initialize();
     AppData::Initialize();
+    GameSetting::UpdateLanguage(static_cast<int>(GameSetting::LANGUAGE::ENG));
     UIComponentTypes::Register();
     FieldingComponentTypes::Register();
     MatchScenes::Register();
