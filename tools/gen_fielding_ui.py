@@ -114,7 +114,7 @@ def reroll_panel():
         {"type": "PitcherRerollUI", "buttonGroup": f"{p}/Buttons", "gaugeGroup": f"{p}/Countdown",
          "timerGroup": f"{p}/Timer", "button_Reroll": f"{p}/Buttons/Reroll",
          "image_Gauge": f"{p}/Countdown/Fill", "uiGradient": f"{p}/Countdown/Fill",
-         "label_Time": f"{p}/Timer/Seconds"}], [
+         "label_Time": f"{p}/Timer/Seconds", "label_Reroll": f"{p}/Buttons/Reroll/Label"}], [
         node("Countdown", rect((280, 16), (0, -40)), [image([0.2, 0.22, 0.3, 1])], [
             node("Fill", stretch(), [image(WHITE, imageType="Filled", fillMethod="Horizontal"),
                                      {"type": "GradientEffect", "direction": "Horizontal",
@@ -122,7 +122,7 @@ def reroll_panel():
         node("Buttons", rect((160, 50), (0, 10)), [], [
             node("Reroll", rect((160, 50)), [{"type": "Image", "color": [0.2, 0.45, 0.85, 1]},
                                              {"type": "Button"}], [
-                node("Label", rect((150, 40)), [label(22, WHITE, text="New signs")])])]),
+                node("Label", rect((150, 40)), [label(22, WHITE)])])]),
         node("Timer", rect((80, 60), (-110, 10)), [], [
             node("Seconds", rect((80, 60)), [label(44, GOLD)])]),
     ])

@@ -12,6 +12,10 @@
 #include "ui/ContentsColorTBL.h"
 #include "ui/UIUtil.h"
 
+namespace {
+constexpr int kRerollString = 941300;
+}
+
 void PitcherRerollUI::Fields(engine::FieldVisitor& v) {
     v.Ref("buttonGroup", buttonGroup);
     v.Ref("gaugeGroup", gaugeGroup);
@@ -20,10 +24,12 @@ void PitcherRerollUI::Fields(engine::FieldVisitor& v) {
     v.Ref("image_Gauge", image_Gauge);
     v.Ref("uiGradient", uiGradient);
     v.Ref("label_Time", label_Time);
+    v.Ref("label_Reroll", label_Reroll);
 }
 
 void PitcherRerollUI::Init() {
     actionLimitTime = static_cast<float>(IngameCommonTBL::GetData(IngameCommonData::VsUser_ActionLimitTime));
+    UIUtil::SetText(label_Reroll.get(), kRerollString);
     if (engine::Button* button = button_Reroll.get()) button->onClick() += [this] { OnClickReroll(); };
 }
 

@@ -37,7 +37,7 @@ class PitcherRerollUI : public UIBase, public engine::Authored {
     engine::Handle<engine::Button> button_Reroll;
     engine::Handle<engine::Image> image_Gauge;
     engine::Handle<engine::GradientEffect> uiGradient;
-    engine::Handle<engine::Text> label_Time;
+    engine::Handle<engine::Text> label_Time, label_Reroll;
     CustomTimer timer;
     float actionLimitTime = 0.0f;
 
