@@ -18,7 +18,6 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(h)};
 }
 
-
 Quaternion Quaternion::normalized() const {
     float m = std::sqrt(Dot(*this, *this));
     return m < 1e-6f ? identity() : Quaternion{x / m, y / m, z / m, w / m};

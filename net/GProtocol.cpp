@@ -383,6 +383,190 @@ Result GProtocol::OnRecv_A_SHOP_BUY(PacketRead& reader, int& openKey) {
     return Result::OK();
 }
 
+Result GProtocol::OnSend_R_EVENT() { return SendWaited(PROTOCOL_TYPE::R_EVENT, Empty); }
+
+namespace {
+
+Result SendEvent(PROTOCOL_TYPE type, int eventUID) {
+    return SendWaited(type, [&](PacketWriter& w) { return EventMessages::EventRequest{eventUID}.Write(w); });
+}
+
+Result SendEvent(PROTOCOL_TYPE type, int eventUID, int value) {
+    return SendWaited(type, [&](PacketWriter& w) {
+        return EventMessages::EventRequest{eventUID, value, true}.Write(w);
+    });
+}
+
+// Releases the request and hides the waiting indicator, then reads the answer's body.
+template <typename Body, typename ReadBody>
+Result ReadEvent(PROTOCOL_TYPE request, Body& out, ReadBody read) {
+    Release(request);
+    Waiting(false);
+    out = read();
+    return {out.result, 0};
+}
+
+}  // namespace
+
+Result GProtocol::OnSend_R_EVENT_JOIN(int eventUID) {
+    return SendEvent(PROTOCOL_TYPE::R_EVENT_JOIN, eventUID);
+}
+
+Result GProtocol::OnSend_R_EVENT_INFO(int eventUID) {
+    return SendEvent(PROTOCOL_TYPE::R_EVENT_INFO, eventUID);
+}
+
+Result GProtocol::OnSend_R_EVENT_MATCH_ENTER() {
+    return SendWaited(PROTOCOL_TYPE::R_EVENT_MATCH_ENTER, Empty);
+}
+
+Result GProtocol::OnSend_R_EVENT_MATCH_EXIT() { return SendWaited(PROTOCOL_TYPE::R_EVENT_MATCH_EXIT, Empty); }
+
+Result GProtocol::OnSend_R_EVENT_MATCHOVER(int eventUID) {
+    return SendEvent(PROTOCOL_TYPE::R_EVENT_MATCHOVER, eventUID);
+}
+
+Result GProtocol::OnSend_R_EVENT_REWARD_QUEST(int eventUID, int eventQuestID) {
+    return SendEvent(PROTOCOL_TYPE::R_EVENT_REWARD_QUEST, eventUID, eventQuestID);
+}
+
+Result GProtocol::OnSend_R_EVENT_REWARD_VICTORY(int eventUID, int victoryCount) {
+    return SendEvent(PROTOCOL_TYPE::R_EVENT_REWARD_VICTORY, eventUID, victoryCount);
+}
+
+Result GProtocol::OnSend_R_EVENT_COMPLETE(int eventUID) {
+    return SendEvent(PROTOCOL_TYPE::R_EVENT_COMPLETE, eventUID);
+}
+
+Result GProtocol::OnSend_R_EVENT_RESET_CHALLANGE(int eventUID) {
+    return SendEvent(PROTOCOL_TYPE::R_EVENT_RESET_CHALLANGE, eventUID);
+}
+
+Result GProtocol::OnSend_R_EVENT_UPDATE_SEASON(int eventUID, int eventID, int useItemID, int useCount) {
+    return SendWaited(PROTOCOL_TYPE::R_EVENT_UPDATE_SEASON, [&](PacketWriter& w) {
+        return EventMessages::SeasonUpdate{eventUID, eventID, useItemID, useCount}.Write(w);
+    });
+}
+
+Result GProtocol::OnSend_R_EVENT_REWARD_SEASON(int eventUID, int eventID, std::uint8_t stepLevel,
+                                               std::uint8_t isSpecial) {
+    return SendWaited(PROTOCOL_TYPE::R_EVENT_REWARD_SEASON, [&](PacketWriter& w) {
+        return EventMessages::SeasonReward{eventUID, eventID, stepLevel, isSpecial}.Write(w);
+    });
+}
+
+Result GProtocol::OnSend_R_EVENT_SPECIAL_UNLOCK_SEASON(int eventUID, int eventID) {
+    return SendEvent(PROTOCOL_TYPE::R_EVENT_SPECIAL_UNLOCK_SEASON, eventUID, eventID);
+}
+
+Result GProtocol::OnSend_R_EVENT_UPDATE_SLOT(int eventUID, int eventID) {
+    return SendEvent(PROTOCOL_TYPE::R_EVENT_UPDATE_SLOT, eventUID, eventID);
+}
+
+Result GProtocol::OnSend_R_EVENT_STACKREWARD_SLOT(int eventUID, int eventID) {
+    return SendEvent(PROTOCOL_TYPE::R_EVENT_STACKREWARD_SLOT, eventUID, eventID);
+}
+
+Result GProtocol::OnRecv_A_EVENT(PacketRead& reader, EventMessages::EventList& out) {
+    Release(PROTOCOL_TYPE::R_EVENT);
+    Waiting(false);
+    out = EventMessages::EventList::Read(reader);
+    return Result::OK();
+}
+
+Result GProtocol::OnRecv_A_EVENT_JOIN(PacketRead& reader, EventMessages::JoinAnswer& out) {
+    return ReadEvent(PROTOCOL_TYPE::R_EVENT_JOIN, out,
+                     [&] { return EventMessages::JoinAnswer::Read(reader); });
+}
+
+Result GProtocol::OnRecv_A_EVENT_INFO_QUEST(PacketRead& reader, EventMessages::InfoAnswer& out) {
+    return ReadEvent(PROTOCOL_TYPE::R_EVENT_INFO, out,
+                     [&] { return EventMessages::InfoAnswer::ReadQuest(reader); });
+}
+
+Result GProtocol::OnRecv_A_EVENT_INFO_VICTORY(PacketRead& reader, EventMessages::InfoAnswer& out) {
+    return ReadEvent(PROTOCOL_TYPE::R_EVENT_INFO, out,
+                     [&] { return EventMessages::InfoAnswer::ReadVictory(reader); });
+}
+
+Result GProtocol::OnRecv_A_EVENT_MATCH_ENTER(PacketRead& reader, int& searchSecond) {
+    EventMessages::MatchEnterAnswer answer;
+    ReadEvent(PROTOCOL_TYPE::R_EVENT_MATCH_ENTER, answer,
+              [&] { return EventMessages::MatchEnterAnswer::Read(reader); });
+    searchSecond = answer.searchSecond;
+    return {answer.result, 0};
+}
+
+Result GProtocol::OnRecv_A_EVENT_MATCH_EXIT(PacketRead& reader) {
+    Release(PROTOCOL_TYPE::R_EVENT_MATCH_EXIT);
+    Waiting(false);
+    return {reader.ReadByte(), 0};
+}
+
+Result GProtocol::OnRecv_A_EVENT_MATCHOVER(PacketRead& reader, EventMessages::MatchOverAnswer& out) {
+    return ReadEvent(PROTOCOL_TYPE::R_EVENT_MATCHOVER, out,
+                     [&] { return EventMessages::MatchOverAnswer::Read(reader); });
+}
+
+Result GProtocol::OnRecv_A_EVENT_REWARD_QUEST(PacketRead& reader, EventMessages::RewardAnswer& out) {
+    return ReadEvent(PROTOCOL_TYPE::R_EVENT_REWARD_QUEST, out, [&] {
+        return EventMessages::RewardAnswer::Read(reader, EventMessages::RewardAnswer::Kind::Quest);
+    });
+}
+
+Result GProtocol::OnRecv_A_EVENT_REWARD_VICTORY(PacketRead& reader, EventMessages::RewardAnswer& out) {
+    return ReadEvent(PROTOCOL_TYPE::R_EVENT_REWARD_VICTORY, out, [&] {
+        return EventMessages::RewardAnswer::Read(reader, EventMessages::RewardAnswer::Kind::Victory);
+    });
+}
+
+Result GProtocol::OnRecv_A_EVENT_COMPLETE(PacketRead& reader, EventMessages::RewardAnswer& out) {
+    return ReadEvent(PROTOCOL_TYPE::R_EVENT_COMPLETE, out, [&] {
+        return EventMessages::RewardAnswer::Read(reader, EventMessages::RewardAnswer::Kind::Complete);
+    });
+}
+
+Result GProtocol::OnRecv_A_EVENT_RESET_CHALLANGE(PacketRead& reader, EventMessages::ResetAnswer& out) {
+    return ReadEvent(PROTOCOL_TYPE::R_EVENT_RESET_CHALLANGE, out,
+                     [&] { return EventMessages::ResetAnswer::Read(reader); });
+}
+
+Result GProtocol::OnRecv_A_EVENT_INFO_SEASON(PacketRead& reader, EventMessages::SeasonInfoAnswer& out) {
+    return ReadEvent(PROTOCOL_TYPE::R_EVENT_INFO, out,
+                     [&] { return EventMessages::SeasonInfoAnswer::Read(reader); });
+}
+
+Result GProtocol::OnRecv_A_EVENT_UPDATE_SEASON(PacketRead& reader, EventMessages::SeasonUpdateAnswer& out) {
+    return ReadEvent(PROTOCOL_TYPE::R_EVENT_UPDATE_SEASON, out,
+                     [&] { return EventMessages::SeasonUpdateAnswer::Read(reader); });
+}
+
+Result GProtocol::OnRecv_A_EVENT_REWARD_SEASON(PacketRead& reader, EventMessages::SeasonRewardAnswer& out) {
+    return ReadEvent(PROTOCOL_TYPE::R_EVENT_REWARD_SEASON, out,
+                     [&] { return EventMessages::SeasonRewardAnswer::Read(reader); });
+}
+
+Result GProtocol::OnRecv_A_EVENT_SPECIAL_UNLOCK_SEASON(PacketRead& reader,
+                                                       EventMessages::SpecialUnlockAnswer& out) {
+    return ReadEvent(PROTOCOL_TYPE::R_EVENT_SPECIAL_UNLOCK_SEASON, out,
+                     [&] { return EventMessages::SpecialUnlockAnswer::Read(reader); });
+}
+
+Result GProtocol::OnRecv_A_EVENT_INFO_SLOT(PacketRead& reader, EventMessages::SlotInfoAnswer& out) {
+    return ReadEvent(PROTOCOL_TYPE::R_EVENT_INFO, out,
+                     [&] { return EventMessages::SlotInfoAnswer::Read(reader); });
+}
+
+Result GProtocol::OnRecv_A_EVENT_UPDATE_SLOT(PacketRead& reader, EventMessages::SlotSpinAnswer& out) {
+    return ReadEvent(PROTOCOL_TYPE::R_EVENT_UPDATE_SLOT, out,
+                     [&] { return EventMessages::SlotSpinAnswer::Read(reader); });
+}
+
+Result GProtocol::OnRecv_A_EVENT_STACKREWARD_SLOT(PacketRead& reader, EventMessages::StackRewardAnswer& out) {
+    return ReadEvent(PROTOCOL_TYPE::R_EVENT_STACKREWARD_SLOT, out,
+                     [&] { return EventMessages::StackRewardAnswer::Read(reader); });
+}
+
 Result GProtocol::OnSend_R_ITEMBOX_OPENING(int nOpenUID, int nItemID) {
     return SendWaited(PROTOCOL_TYPE::R_ITEMBOX_OPENING, [&](PacketWriter& w) {
         return ItemMessages::ItemBoxOpening{nOpenUID, nItemID}.Write(w);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net/AccountMessages.h"
+#include "net/EventMessages.h"
 #include "net/ItemMessages.h"
 #include "net/LeagueMessages.h"
 #include "net/LineupMessages.h"
@@ -117,6 +118,45 @@ class GProtocol {
     // totals; out: the bought box's open key (0 for none, and whenever the result is not 0). A
     // result of 99 is a success without a body.
     static Result OnRecv_A_SHOP_BUY(PacketRead& reader, int& openKey);
+    // --- Events (7407-7441). Each request shows the waiting indicator until its answer. The parsers
+    // release the request's lock (the four info answers that of R_EVENT_INFO) and read the body into
+    // `out`; the event manager applies it to its records. The result is the body's result byte (0
+    // for the event list, which has none). ---
+    static Result OnSend_R_EVENT();
+    static Result OnSend_R_EVENT_JOIN(int eventUID);
+    static Result OnSend_R_EVENT_INFO(int eventUID);
+    static Result OnSend_R_EVENT_MATCH_ENTER();
+    static Result OnSend_R_EVENT_MATCH_EXIT();
+    static Result OnSend_R_EVENT_MATCHOVER(int eventUID);
+    static Result OnSend_R_EVENT_REWARD_QUEST(int eventUID, int eventQuestID);
+    static Result OnSend_R_EVENT_REWARD_VICTORY(int eventUID, int victoryCount);
+    static Result OnSend_R_EVENT_COMPLETE(int eventUID);
+    static Result OnSend_R_EVENT_RESET_CHALLANGE(int eventUID);
+    static Result OnSend_R_EVENT_UPDATE_SEASON(int eventUID, int eventID, int useItemID, int useCount);
+    static Result OnSend_R_EVENT_REWARD_SEASON(int eventUID, int eventID, std::uint8_t stepLevel,
+                                               std::uint8_t isSpecial);
+    static Result OnSend_R_EVENT_SPECIAL_UNLOCK_SEASON(int eventUID, int eventID);
+    static Result OnSend_R_EVENT_UPDATE_SLOT(int eventUID, int eventID);
+    static Result OnSend_R_EVENT_STACKREWARD_SLOT(int eventUID, int eventID);
+    static Result OnRecv_A_EVENT(PacketRead& reader, EventMessages::EventList& out);
+    static Result OnRecv_A_EVENT_JOIN(PacketRead& reader, EventMessages::JoinAnswer& out);
+    static Result OnRecv_A_EVENT_INFO_QUEST(PacketRead& reader, EventMessages::InfoAnswer& out);
+    static Result OnRecv_A_EVENT_INFO_VICTORY(PacketRead& reader, EventMessages::InfoAnswer& out);
+    static Result OnRecv_A_EVENT_MATCH_ENTER(PacketRead& reader, int& searchSecond);
+    static Result OnRecv_A_EVENT_MATCH_EXIT(PacketRead& reader);
+    static Result OnRecv_A_EVENT_MATCHOVER(PacketRead& reader, EventMessages::MatchOverAnswer& out);
+    static Result OnRecv_A_EVENT_REWARD_QUEST(PacketRead& reader, EventMessages::RewardAnswer& out);
+    static Result OnRecv_A_EVENT_REWARD_VICTORY(PacketRead& reader, EventMessages::RewardAnswer& out);
+    static Result OnRecv_A_EVENT_COMPLETE(PacketRead& reader, EventMessages::RewardAnswer& out);
+    static Result OnRecv_A_EVENT_RESET_CHALLANGE(PacketRead& reader, EventMessages::ResetAnswer& out);
+    static Result OnRecv_A_EVENT_INFO_SEASON(PacketRead& reader, EventMessages::SeasonInfoAnswer& out);
+    static Result OnRecv_A_EVENT_UPDATE_SEASON(PacketRead& reader, EventMessages::SeasonUpdateAnswer& out);
+    static Result OnRecv_A_EVENT_REWARD_SEASON(PacketRead& reader, EventMessages::SeasonRewardAnswer& out);
+    static Result OnRecv_A_EVENT_SPECIAL_UNLOCK_SEASON(PacketRead& reader,
+                                                       EventMessages::SpecialUnlockAnswer& out);
+    static Result OnRecv_A_EVENT_INFO_SLOT(PacketRead& reader, EventMessages::SlotInfoAnswer& out);
+    static Result OnRecv_A_EVENT_UPDATE_SLOT(PacketRead& reader, EventMessages::SlotSpinAnswer& out);
+    static Result OnRecv_A_EVENT_STACKREWARD_SLOT(PacketRead& reader, EventMessages::StackRewardAnswer& out);
     static Result OnSend_R_ITEMBOX_OPENING(int nOpenUID, int nItemID);
     static Result OnSend_R_ITEMBOX_INFO(int nOpenUID);
     // Takes the won item into the box held for the answer's key (out: that box, null when the

@@ -12,6 +12,7 @@
 #include "server/AccountService.h"
 #include "server/ContentService.h"
 #include "server/CostumeService.h"
+#include "server/EventService.h"
 #include "server/GameServer.h"
 #include "server/ItemService.h"
 #include "server/LeagueRecordService.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     };
     ItemService itemBoxes(server);
     ShopService shop(server, itemBoxes);
+    EventService eventService(server, &itemBoxes);
     MatchService matches(server);
     LeagueService league(server, matches, options.host);
     LeagueRecordService leagueRecords(server, &itemBoxes);

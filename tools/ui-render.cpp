@@ -35,7 +35,8 @@
 // "-ready", "-gauge", "-release", "-minimap": the fielding user's panels (see OpenFielding); "shop":
 // the shop's main screen over the built-in goods; "shop-buy-box": the buy box of a gold box;
 // "shop-package-detail": the contents of a diamond box; "costume", "costume-rented",
-// "costume-buy-box": the costume screen (tools/ui-render-costume.h). A template without a canvas of
+// "costume-buy-box": the costume screen (tools/ui-render-costume.h); "events-main",
+// "events-victory", ...: the event screens (see OpenEventScreen). A template without a canvas of
 // its own is placed on a full-screen overlay canvas. The world runs S seconds (default 0.5) first,
 // so start-up work, layouts and tweens settle.
 #include <fmt/core.h>
@@ -155,6 +156,7 @@
 #include "tables/SystemConfigTBL.h"
 #include "tables/TableManager.h"
 #include "tools/ui-render-costume.h"
+#include "tools/ui-render-events.h"
 #include "tools/ui-render-fielding.h"
 #include "tools/ui-render-league.h"
 #include "ui/AppMaster.h"
@@ -1028,6 +1030,8 @@ int main(int argc, char** argv) {
         if (!OpenUiRoot() || !OpenCostumeScreen(name)) return 1;
     } else if (name.starts_with("league-")) {
         if (!OpenUiRoot() || !OpenLeagueScreen(name)) return 1;
+    } else if (name.starts_with("events-")) {
+        if (!OpenUiRoot() || !OpenEventScreen(name)) return 1;
     } else if (name.starts_with("break-")) {
         if (!OpenBreak(name)) return 1;
     } else if (!PlaceTemplate(name)) {

@@ -4,8 +4,15 @@
 
 #include "foundation/Singleton.h"
 #include "match/core/DataManager.h"
+#include "net/EventMessages.h"
 #include "net/EventSetInfo.h"
 #include "screens/content/EventInfo.h"
+
+class EventQuestInfo;
+class EventSeasonalInfo;
+class EventSlotInfo;
+class EventVictoryInfo;
+struct EventVictoryRewardItemInfo;
 
 // The announced events, one record of its kind each, and the match data of event matches. The
 // list is rebuilt whole by every event list answer.
@@ -35,6 +42,32 @@ class EventManager : public Singleton<EventManager> {
         if (selEventTID <= 0) return nullptr;
         return dynamic_cast<T*>(GetEventInfo(selEventUID, selEventTID));
     }
+
+    // How each lobby answer changes the records. Each returns the record it concerns: null when
+    // the event is missing or of another kind, and then none of the record's fields change (the
+    // money totals and the match-over mark of an answer still apply). The info answers and the
+    // stack reward apply whatever their result; every other answer changes nothing unless its result is 0,
+    // the join and the spin included, so a refused join never shows as joined and a refused spin adds no
+    // symbol and leaves the money as it was.
+    void Apply(const Net::EventMessages::EventList& m);
+    EventInfo* ApplyJoin(const Net::EventMessages::JoinAnswer& m);
+    EventQuestInfo* ApplyQuestInfo(const Net::EventMessages::InfoAnswer& m);
+    EventVictoryInfo* ApplyVictoryInfo(const Net::EventMessages::InfoAnswer& m);
+    EventSeasonalInfo* ApplySeasonInfo(const Net::EventMessages::SeasonInfoAnswer& m);
+    EventSlotInfo* ApplySlotInfo(const Net::EventMessages::SlotInfoAnswer& m);
+    EventInfo* ApplyMatchOver(const Net::EventMessages::MatchOverAnswer& m);
+    EventQuestInfo* ApplyQuestReward(const Net::EventMessages::RewardAnswer& m);
+    // The reward item taken.
+    EventVictoryRewardItemInfo* ApplyVictoryReward(const Net::EventMessages::RewardAnswer& m);
+    EventInfo* ApplyComplete(const Net::EventMessages::RewardAnswer& m);
+    EventInfo* ApplyReset(const Net::EventMessages::ResetAnswer& m);
+    // Cash takes the answer's total; the spent item is charged: gold from the gold, nothing more
+    // for diamonds, an inventory item's count otherwise (an item without a table row is not).
+    EventSeasonalInfo* ApplySeasonUpdate(const Net::EventMessages::SeasonUpdateAnswer& m);
+    EventSeasonalInfo* ApplySeasonReward(const Net::EventMessages::SeasonRewardAnswer& m);
+    EventSeasonalInfo* ApplySpecialUnlock(const Net::EventMessages::SpecialUnlockAnswer& m);
+    EventSlotInfo* ApplySlotSpin(const Net::EventMessages::SlotSpinAnswer& m);
+    EventSlotInfo* ApplyStackReward(const Net::EventMessages::StackRewardAnswer& m);
 
     // The match data of the content events; renewed by Initialize.
     const std::shared_ptr<DataManager>& matchDataMgr() const { return matchDataMgr_; }

@@ -1,11 +1,16 @@
 #include "screens/content/EventSlotInfo.h"
 
 #include <algorithm>
+#include <utility>
 
-EventSlotItemBase* EventSlotItemListBase::Find(int eventID, int slot) {
-    for (EventSlotItemBase& item : lstData)
+const EventSlotItemBase* EventSlotItemListBase::Find(int eventID, int slot) const {
+    for (const EventSlotItemBase& item : lstData)
         if (item.itemData.tID == eventID && item.itemData.slotNum == slot) return &item;
     return nullptr;
+}
+
+EventSlotItemBase* EventSlotItemListBase::Find(int eventID, int slot) {
+    return const_cast<EventSlotItemBase*>(std::as_const(*this).Find(eventID, slot));
 }
 
 EventSlotRewardBase* EventSlotRewardListBase::PrevRewardBase(int step) {

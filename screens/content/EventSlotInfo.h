@@ -16,6 +16,7 @@ struct EventSlotItemListBase {
     void Add(EventSlotItemBase item) { lstData.push_back(item); }
     void Clear() { lstData.clear(); }
     EventSlotItemBase* Find(int eventID, int slot);
+    const EventSlotItemBase* Find(int eventID, int slot) const;
 
     std::vector<EventSlotItemBase> lstData;
 };

@@ -1,5 +1,7 @@
 #include "screens/content/EventVictoryInfo.h"
 
+#include <algorithm>
+
 #include "tables/EventQuestRewardTBL.h"
 
 EventVictoryInfo::EventVictoryInfo(const Net::EventSetInfo& evInfo) : EventInfo(evInfo) {
@@ -19,4 +21,10 @@ EventVictoryRewardItemInfo* EventVictoryInfo::SetRecv(int vicCount, int itemOpen
     item->isRecv = true;
     item->itemOpenKey = itemOpenKey;
     return item;
+}
+
+int EventVictoryInfo::finalVicCount() const {
+    int most = 0;
+    for (const EventVictoryRewardItemInfo& item : lstVicInfo) most = std::max(most, item.vicCount);
+    return most;
 }

@@ -20,6 +20,9 @@ class EventVictoryInfo : public EventInfo {
     explicit EventVictoryInfo(const Net::EventSetInfo& evInfo);
 
     EventVictoryRewardItemInfo* FindByVicCount(int vicCount);
+    // The final reward's win count: the most wins any reward asks (0 without rewards), whatever
+    // the number of rows.
+    int finalVicCount() const;
     // Marks the reward taken with its box key; none (nothing changed) without one.
     EventVictoryRewardItemInfo* SetRecv(int vicCount, int itemOpenKey);
 

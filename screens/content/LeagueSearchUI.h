@@ -1,12 +1,15 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/Routine.h"
 #include "engine/templates/Authored.h"
 #include "foundation/ExpireTimer.h"
 #include "net/LeagueMessages.h"
+#include "screens/content/EventVictoryBoxUI.h"
 #include "ui/UIBase.h"
 
+class EventInfo;
 namespace Unit {
 class LeagueBadgeUI;
 }
@@ -24,10 +27,13 @@ class LeagueSearchUI : public UIBase, public engine::Authored {
     static LeagueSearchUI* Open();
     // The open panel shown (and filled) or hidden; null when it is not open.
     static LeagueSearchUI* RefreshLeague(bool bActive, const Net::LeagueMessages::LeagueInfo* info, int sec);
+    // The same for a victory event's search: its next win and its challenges.
+    static LeagueSearchUI* RefreshEvent(bool bActive, const EventInfo* info, int sec);
     static LeagueSearchUI* Close();
 
     void Init() override;
     void ApplyLeague(const Net::LeagueMessages::LeagueInfo* info, int sec);
+    void ApplyEvent(const EventInfo* info, int sec);
     // Redraws the time left every second; once it has run out, the stop action.
     void ApplyTimer();
     void OnClickStopSearch() { Stop(); }
@@ -39,8 +45,18 @@ class LeagueSearchUI : public UIBase, public engine::Authored {
     std::function<void()> onStopSearch;
     ExpireTimer tTimer;
     bool isLeague = true;
+    // The victory event's group: its next win and its challenge tickets, used first.
+    struct EventUI {
+        engine::Handle<engine::GameObject> eventGroup;
+        engine::Handle<engine::Text> label_Searching, label_Cancel, label_Timer, label_VicCount;
+        std::vector<EventVictoryBoxUI::TicketItemUI> ticketItemUI;
+    };
+
+    void SetChallengeTicket(int maxCount, int remainCount);
+
     engine::Handle<engine::GameObject> leagueGroup;
     engine::Handle<engine::Text> label_Searching, label_Cancel, label_Timer, lable_LeaguePoint;
+    EventUI eventUI;
     engine::Handle<Unit::LeagueBadgeUI> uiLeagueBadge;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -283,7 +283,7 @@ TEST_F(LoginRoadTest, BrokenConfigurationsAndFailedPlatformLoginsEndInTheErrorBo
 }
 
 TEST_F(LoginRoadTest, ASecondLoginOfTheSameAccountLogsTheFirstOut) {
-    SeedAccount(0);
+    const int key = SeedAccount(0);
     ASSERT_TRUE(Run([] { return In("RosterScene"); }));
     // A second device logs in to the same account on the match slot, pointed at the lobby.
     NetworkManager& net = NetworkManager::Inst();
@@ -296,6 +296,17 @@ TEST_F(LoginRoadTest, ASecondLoginOfTheSameAccountLogsTheFirstOut) {
     ASSERT_TRUE(w.SendPacketAx(false));
     ASSERT_TRUE(StepUntil([] { return In("BreakScene"); }));
     EXPECT_EQ(AppBreak::bt(), BreakType::Break_LoginOverlap);
+    // Only the second device's connection still holds the account and its platform id: the first
+    // one's, while it stays open, holds neither.
+    int accounts = 0, platformIds = 0;
+    local->Call([&] {
+        local->ForEachConnection(SERVER_TYPE::GSERVER, [&](ServerConnection& c) {
+            accounts += c.userKey == key;
+            platformIds += c.platformUserID == kGuest;
+        });
+    });
+    EXPECT_EQ(accounts, 1);
+    EXPECT_EQ(platformIds, 1);
 }
 
 TEST_F(LoginRoadTest, ALostLobbyConnectionOffersTheReconnectWhichResumesTheSession) {

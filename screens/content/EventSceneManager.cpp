@@ -1,0 +1,31 @@
+#include "screens/content/EventSceneManager.h"
+
+#include <memory>
+
+#include "foundation/Debug.h"
+#include "screens/content/EventMainScene.h"
+#include "screens/content/EventScene.h"
+
+bool EventSceneManager::Initialize(EventScene* owner) {
+    scene = owner;
+    if (!scene) {
+        Debug::LogError("[Event] scene object is not!");
+        return false;
+    }
+    TSceneManager::Initialize();
+    Add(EventSubSceneType::Main, std::make_shared<EventMainScene>(scene));
+    return true;
+}
+
+void EventSceneManager::Destroy() {
+    if (!scene) return;
+    TSceneManager::Destroy();
+    scene = nullptr;
+}
+
+bool EventSceneManager::OnBack() {
+    if (EventSubScene* sub = current(); sub && sub->Back()) return true;
+    return Return();
+}
+
+EventSceneUI* EventSceneManager::sceneUI() const { return scene ? scene->sceneUI() : nullptr; }

@@ -1,0 +1,49 @@
+#include "screens/content/SlotItemUI.h"
+
+#include "engine/GameObject.h"
+#include "engine/templates/FieldVisitor.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "model/Utility.h"
+#include "screens/shop/items/ItemRescUI.h"
+#include "ui/AtlasImage.h"
+#include "ui/UIUtil.h"
+
+void SlotItemUI::Apply(const SlotListData& slotData) {
+    data = slotData;
+    ItemRescUI* icon = itemUI.get();
+    if (icon) icon->Apply(data.itemUID, ItemResc::RescScale::down_04);
+    UIUtil::SetTextFormat(label_ItemValue.get(), 970004, Manage::Utility::GetNumberString(data.itemCount));
+    UIUtil::SetText(label_ItemName.get(), data.itemName);
+    const ItemEffectType type = icon ? icon->GetItemRescType() : ItemEffectType::None;
+    const auto shop = Manage::Utility::GetSpriteAtlas(Manage::SpriteAtlasType::Shop);
+    UIUtil::SetActive(img_ItemBG.get(), true);
+    switch (type) {
+        case ItemEffectType::Gold:
+        case ItemEffectType::Dia:
+        case ItemEffectType::Box:
+            AtlasImage::SetSprite(img_ItemBG.get(), shop, "UI_I_BG_001", false);
+            break;
+        case ItemEffectType::LevelUp:
+        case ItemEffectType::Event:
+            AtlasImage::SetSprite(img_ItemBG.get(), shop, "MATERIAL_BG", false);
+            break;
+        default:
+            UIUtil::SetActive(img_ItemBG.get(), false);
+    }
+}
+
+void SlotItemUI::SetHaveItem(int count) {
+    if (!haveGroup.get()) return;
+    UIUtil::SetActive(haveGroup.get(), count > 0);
+    UIUtil::SetTextFormat(label_HaveItemValue.get(), 970003, count);
+}
+
+void SlotItemUI::Fields(engine::FieldVisitor& v) {
+    v.Ref("itemUI", itemUI);
+    v.Ref("label_ItemName", label_ItemName);
+    v.Ref("label_HaveItemValue", label_HaveItemValue);
+    v.Ref("label_ItemValue", label_ItemValue);
+    v.Ref("haveGroup", haveGroup);
+    v.Ref("img_ItemBG", img_ItemBG);
+}

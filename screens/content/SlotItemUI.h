@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/templates/Authored.h"
+#include "tables/SlotListTBL.h"
+#include "ui/UIBase.h"
+
+class ItemRescUI;
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+// One slot prize: its icon, name and count on a background of its kind, and how many of it the
+// player has won (on the strip; the reels show the same).
+class SlotItemUI : public UIBase, public engine::Authored {
+  public:
+    void Apply(const SlotListData& slotData);
+    // Shown only once at least one was won.
+    void SetHaveItem(int count);
+
+    engine::Handle<ItemRescUI> itemUI;
+    engine::Handle<engine::Text> label_ItemName, label_HaveItemValue, label_ItemValue;
+    engine::Handle<engine::GameObject> haveGroup;
+    engine::Handle<engine::Image> img_ItemBG;
+    SlotListData data;
+
+    void Fields(engine::FieldVisitor& v) override;
+};
