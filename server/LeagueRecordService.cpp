@@ -166,6 +166,29 @@ std::optional<int> LeagueRecordService::Tier(int userKey) {
     return tier;
 }
 
+std::optional<LeagueRecordService::Outcome> LeagueRecordService::OutcomeOf(int matchIndex, int userKey) {
+    std::optional<Outcome> outcome;
+    server.Call([&] {
+        if (!EnsureSchema()) return;
+        Statement find(
+            server.accounts().database(),
+            "SELECT result, points, gold FROM league_results WHERE match_index = ? AND user_key = ?");
+        find.Bind(1, matchIndex).Bind(2, userKey);
+        if (find.Step() == SQLITE_ROW)
+            outcome = Outcome{static_cast<std::uint8_t>(find.Int(0)), find.Int(1), find.Int(2)};
+    });
+    return outcome;
+}
+
+int LeagueRecordService::Points(int userKey) {
+    int points = defPoint;
+    server.Call([&] {
+        if (!EnsureSchema()) return;
+        if (const std::optional<Account> account = Find(userKey)) points = account->points;
+    });
+    return points;
+}
+
 std::optional<LeagueRecordService::Account> LeagueRecordService::Find(int userKey) {
     Statement find(server.accounts().database(),
                    "SELECT season, started, points, tier, prev_points, gauge, win_step, win_has, win_ready_at"

@@ -57,6 +57,17 @@ class LeagueRecordService {
     // Stores a finished match for both accounts, unsettled, on the server's thread; its index, or
     // nothing when it could not be stored. From any thread.
     std::optional<int> RecordMatch(const MatchResult& result);
+    // One account's share of a recorded match: win 0, lose 1, draw 2, and the points and gold it
+    // pays once settled.
+    struct Outcome {
+        std::uint8_t result = 2;
+        int points = 0, gold = 0;
+    };
+    // The account's share of the recorded match; nothing when it has none. From any thread.
+    std::optional<Outcome> OutcomeOf(int matchIndex, int userKey);
+    // The account's league points: the league's starting points without league records. From any
+    // thread.
+    int Points(int userKey);
     // Ends the running season at once: every account must close it. From any thread.
     void EndSeason();
     // The account's tier (a league id), for tests; nothing without league records. From any thread.

@@ -58,9 +58,18 @@ void MatchRecord::OnRunnerOut(int role) {
 }
 
 void MatchRecord::OnBaseReach(int role, runDirection state) {
-    if (role < 0 || role >= 4 || state < runDirection::OnBase1B || state > runDirection::OnBaseH) return;
+    if (role < 0 || role >= 4) return;
+    // The run state as the clients send it: on the way to (or back to) the base reached, or
+    // standing on it.
+    int reachedBase = 0;
+    if (state >= runDirection::RunTo1B && state <= runDirection::RunToH)
+        reachedBase = static_cast<int>(state);
+    else if (state >= runDirection::Return1B && state <= runDirection::Return3B)
+        reachedBase = static_cast<int>(state) - static_cast<int>(runDirection::RunToH);
+    else if (state >= runDirection::OnBase1B && state <= runDirection::OnBaseH)
+        reachedBase = static_cast<int>(state) - static_cast<int>(runDirection::OnBatterBox);
     int& base = reached[static_cast<std::size_t>(role)];
-    base = std::max(base, static_cast<int>(state) - static_cast<int>(runDirection::OnBatterBox));
+    base = std::max(base, reachedBase);
 }
 
 int MatchRecord::Walk() {

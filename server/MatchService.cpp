@@ -15,6 +15,7 @@
 #include "net/PacketWriter.h"
 #include "server/AccountStore.h"
 #include "server/GameServer.h"
+#include "server/LeagueRecordService.h"
 #include "server/ServerConnection.h"
 
 namespace {
@@ -118,7 +119,8 @@ bool Alive(GameServer& server, int connectionId) {
 
 }  // namespace
 
-MatchService::MatchService(GameServer& server) : server(server), results_(server) {
+MatchService::MatchService(GameServer& server, LeagueRecordService& records)
+    : server(server), records(records) {
     server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN),
                   [this](ServerConnection& c, const Frame&, PacketRead& body) { OnLogin(c, body); });
     server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_USER_STATUS),
@@ -166,7 +168,7 @@ bool MatchService::BuildTeam(int userKey, MatchTeam& team) {
     const ClubData game = ClubData::Read(gameBody);
     const CardData cards = CardData::Read(cardBody);
     team.userKey = userKey;
-    team.leaguePoint = results_.Points(userKey);
+    team.leaguePoint = records.Points(userKey);
     team.userName = game.teamName;
     team.country = game.nation;
     team.userExp = game.exp;
@@ -265,25 +267,20 @@ void MatchService::TryAdvance(Match& match) {
         if (reached && s.reached != *reached) return;
         reached = s.reached;
     }
-    if (reached && *reached != MatchStatus::Max) Advance(match, MatchId(match), *reached);
+    if (reached && *reached != MatchStatus::Max) Advance(match, *reached);
 }
 
-int MatchService::MatchId(const Match& match) const {
-    for (const auto& [id, m] : matches)
-        if (&m == &match) return id;
-    return 0;
-}
-
-void MatchService::End(Match& match, int matchUID) {
+void MatchService::End(Match& match) {
     const MatchRecord& record = *match.record;
     SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_STATUS),
                {static_cast<std::uint8_t>(MatchStatus::End)});
-    const auto entries = results_.Store(matchUID, match.sides[0].userKey, match.sides[1].userKey,
-                                        record.awayScore(), record.homeScore());
+    const std::optional<int> index =
+        records.RecordMatch({match.data.away, match.data.home, record.awayScore(), record.homeScore(), 0});
     for (int side = 0; side < 2; ++side) {
         PacketWriter w;
-        const LeagueResultStore::Entry* e = entries ? &(*entries)[static_cast<std::size_t>(side)] : nullptr;
-        w.Serialize(static_cast<std::uint8_t>(e ? e->result : LeagueResultStore::Result::draw));
+        const std::optional<LeagueRecordService::Outcome> e =
+            index ? records.OutcomeOf(*index, match.sides[side].userKey) : std::nullopt;
+        w.Serialize(e ? e->result : LeagueRecordService::Outcome{}.result);
         // The good play goes to the winning side, the away side on a draw.
         w.Serialize(static_cast<std::uint8_t>(record.homeScore() > record.awayScore() ? 1 : 0));
         w.Serialize(static_cast<std::int32_t>(record.awayScore()));
@@ -306,7 +303,7 @@ void MatchService::SendToBoth(Match& match, std::uint16_t type, const std::vecto
     for (int s = 0; s < 2; ++s) SendToSide(match, s, type, body);
 }
 
-void MatchService::Advance(Match& match, int matchUID, MatchStatus reached) {
+void MatchService::Advance(Match& match, MatchStatus reached) {
     auto status = [&](MatchStatus next) {
         SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_STATUS), {static_cast<std::uint8_t>(next)});
     };
@@ -352,7 +349,7 @@ void MatchService::Advance(Match& match, int matchUID, MatchStatus reached) {
             return SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_INNING_CHANGE),
                               record.InningChange());
         case MatchRecord::Next::End:
-            return End(match, matchUID);
+            return End(match);
     }
 }
 

@@ -6,10 +6,10 @@
 #include "match/characters/Team.h"
 #include "match/core/MatchStatus.h"
 #include "net/LeagueMessages.h"
-#include "server/LeagueResultStore.h"
 #include "server/MatchRecord.h"
 
 class GameServer;
+class LeagueRecordService;
 class PacketRead;
 class ServerConnection;
 
@@ -26,7 +26,8 @@ class ServerConnection;
 // E_MATCH_BATTER_ADMISSION; through that or a substitution: E_MATCH_PREPARE2THROW. A pitch ends
 // with two turn-end syncs: the first closes the play (E_MATCH_STATUS(TurnEnd)), the second gets
 // the count, the runners and the next phase (the next pitch, batter, E_MATCH_INNING_CHANGE, or
-// the end: E_MATCH_END and E_MATCH_STATUS(End)). The game's record (MatchRecord) is fed with the
+// the end: E_MATCH_END and E_MATCH_STATUS(End), the result recorded in the league records, where
+// the lobby's league answers read it). The game's record (MatchRecord) is fed with the
 // play results of the side that decides them (the other player when that one is away); a player
 // who loads into a match under way gets the whole game state (E_MATCH_INFO) and joins the next
 // phase.
@@ -38,7 +39,8 @@ class ServerConnection;
 // Refusals are logged without ids: a match login names no account or match in the log.
 class MatchService {
   public:
-    explicit MatchService(GameServer& server);
+    // The ended matches are recorded in `records`, which must outlive the service.
+    MatchService(GameServer& server, LeagueRecordService& records);
 
     // A new match between the two accounts, on the server's thread; its id (random, never 0),
     // or nothing when either account has no club.
@@ -46,8 +48,6 @@ class MatchService {
     // The side's player status as the match keeps it, for tests (on any thread); Max when the
     // match or the account is unknown.
     MatchPlayerStatus Status(int matchUID, int userKey);
-    // The league results the ended matches stored.
-    LeagueResultStore& results() { return results_; }
 
   private:
     struct Side {
@@ -80,16 +80,16 @@ class MatchService {
     // Once every present player has reached the same phase, the match moves on.
     void TryAdvance(Match& match);
     // What follows the phase every present player has reached.
-    void Advance(Match& match, int matchUID, MatchStatus reached);
+    void Advance(Match& match, MatchStatus reached);
     // The play result a notice carries goes into the record when its side decides it.
     void Record(Match& match, int side, std::uint16_t type, const std::vector<std::uint8_t>& body);
     // The side whose player decides the defence (or the attack): its own, or the other player's
     // while its connection is gone.
     int DecidingSide(const Match& match, bool defence) const;
     void SendToBoth(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body);
-    // The match is over: its result is stored on both accounts, and each player gets it
+    // The match is over: its result is recorded for both accounts, and each player gets it
     // (E_MATCH_END from his side) and the end (E_MATCH_STATUS(End)).
-    void End(Match& match, int matchUID);
+    void End(Match& match);
     // The team of the account's club, from its chosen lineup; false without a club.
     bool BuildTeam(int userKey, Net::LeagueMessages::MatchTeam& team);
     // Marks sides whose connection has gone as disconnected; true when any changed.
@@ -97,9 +97,8 @@ class MatchService {
     void SendStatuses(const Match& match);
     void SendToSide(const Match& match, int side, std::uint16_t type, const std::vector<std::uint8_t>& body);
     std::pair<Match*, int> FindSide(int connectionId);
-    int MatchId(const Match& match) const;
 
     GameServer& server;
-    LeagueResultStore results_;
+    LeagueRecordService& records;
     std::map<int, Match> matches;
 };

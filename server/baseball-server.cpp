@@ -92,9 +92,9 @@ int main(int argc, char** argv) {
     ItemService itemBoxes(server);
     ShopService shop(server, itemBoxes);
     EventService eventService(server, &itemBoxes);
-    MatchService matches(server);
-    LeagueService league(server, matches, options.host);
     LeagueRecordService leagueRecords(server, &itemBoxes);
+    MatchService matches(server, leagueRecords);
+    LeagueService league(server, matches, options.host);
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());

@@ -115,20 +115,8 @@ bool HeadlessMatch::Start(const Setup& setup) {
     for (int club : {setup.awayClub, setup.homeClub})
         if (!BasicsTeamTBL::Inst().dicData.Contains(club))
             return Fail(fmt::format("no built-in club {0}", club));
-    throughScene = engine::SceneManager::HasScene(kSceneName);
-    // The seed goes to the source the whole match draws from: its own, or the thread's for the
-    // match the scene builds.
-    if (!throughScene) match_ = std::make_unique<Match>();
-    Match::SetCurrent(match_.get());
-    engine::Random::InitState(setup.seed);
-    if (std::string fault = ParkFault(); !fault.empty()) return Fail(std::move(fault));
+    if (!Prepare(setup.seed)) return false;
     const StadiumData* park = StadiumTBL::GetFirstUsedData();
-    if (!throughScene) {
-        // The stadium scene's loader registers the path component before it places the ball.
-        engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
-        ball = engine::Template::Instantiate("Match/BaseBall");
-        if (!ball) return Fail("Match/BaseBall: the ball's template does not load");
-    }
     GameModule::Register(PlayModuleType::SinglePlay, [] { return std::make_unique<SinglePlayModule>(); });
     auto data = std::make_shared<DataManager>(GameMode::Editor, GameSubMode::None);
     data->Initialize();
@@ -140,6 +128,39 @@ bool HeadlessMatch::Start(const Setup& setup) {
                                                         ClubName(setup.awayClub), false));
     data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(setup.homeClub, 0, 2, FieldType::Home,
                                                         ClubName(setup.homeClub), false));
+    return Enter(std::move(data));
+}
+
+bool HeadlessMatch::Start(std::shared_ptr<DataManager> data, uint32_t seed) {
+    Stop();
+    match_.reset();
+    startFault_.clear();
+    if (!data) return Fail("no set-up data");
+    if (!Prepare(seed)) return false;
+    if (const StadiumData* park = StadiumTBL::GetFirstUsedData();
+        !StadiumTBL::GetData(data->setInfo.stadiumTID))
+        data->setInfo.stadiumTID = park->TID;
+    return Enter(std::move(data));
+}
+
+bool HeadlessMatch::Prepare(uint32_t seed) {
+    throughScene = engine::SceneManager::HasScene(kSceneName);
+    // The seed goes to the source the whole match draws from: its own, or the thread's for the
+    // match the scene builds.
+    if (!throughScene) match_ = std::make_unique<Match>();
+    Match::SetCurrent(match_.get());
+    engine::Random::InitState(seed);
+    if (std::string fault = ParkFault(); !fault.empty()) return Fail(std::move(fault));
+    if (!throughScene) {
+        // The stadium scene's loader registers the path component before it places the ball.
+        engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
+        ball = engine::Template::Instantiate("Match/BaseBall");
+        if (!ball) return Fail("Match/BaseBall: the ball's template does not load");
+    }
+    return true;
+}
+
+bool HeadlessMatch::Enter(std::shared_ptr<DataManager> data) {
     if (throughScene) {
         GameData::SetMatchDataMgr(std::move(data));
         if (!EnterScene()) return false;

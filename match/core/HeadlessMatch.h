@@ -10,6 +10,7 @@ namespace engine {
 class GameObject;
 }
 
+class DataManager;
 class GameManager;
 
 namespace Match {
@@ -62,6 +63,10 @@ class HeadlessMatch {
     // the content the match plays on cannot be used (the layer list, the park, the ball, the role
     // controllers, a costume's clip overrides) or the match does not build.
     bool Start(const Setup& setup);
+    // Plays the match of set-up data made elsewhere (a league match the match server handed over:
+    // its module, teams and sides are the data's; a stadium the park table lacks becomes the one
+    // in use), seeded with `seed`; false (logged) as above.
+    bool Start(std::shared_ptr<DataManager> data, uint32_t seed);
     // Why the last Start failed, as one line naming the club or the file; empty after a start.
     const std::string& startFault() const { return startFault_; }
     // Steps frames until the match reaches its exit or maxFrames have run; false, with an error
@@ -86,6 +91,10 @@ class HeadlessMatch {
 
   private:
     bool Fail(std::string fault);
+    // Seeds the random source and readies the park and the ball; false (logged) when they fail.
+    bool Prepare(uint32_t seed);
+    // Builds the match on the set-up data, through the scene or directly.
+    bool Enter(std::shared_ptr<DataManager> data);
     // Loads the match scene on the set-up and steps until its loading is over; false (logged)
     // when the match does not build or its content cannot be used.
     bool EnterScene();

@@ -245,7 +245,9 @@ void MatchProtocol::Recv_E_MATCH_PITCH_INFO(PacketRead& reader) {
     info.SetStealBase(BaseType::Base_2, steals[0], delays[0]);
     info.SetStealBase(BaseType::Base_3, steals[1], delays[1]);
     info.SetStealBase(BaseType::Base_H, steals[2], delays[2]);
-    SetState(GS::ThrowStart);
+    // A pitch that comes before this client's batter is ready goes through the wait for it first,
+    // where the runners and the fielders get ready for it.
+    SetState(state() == GS::Ready2Hit ? GS::ThrowWait : GS::ThrowStart);
 }
 
 void MatchProtocol::Recv_E_MATCH_THROWEND(PacketRead& reader) {
@@ -751,6 +753,10 @@ void MatchProtocol::Recv_E_MATCH_END(PacketRead& reader) {
 bool MatchProtocol::ReopenControl(std::string_view event, bool needsControl) {
     if (state() == GS::ControlEnd) SetState(GS::Control);
     if (!needsControl || state() == GS::Control) return true;
+    // The other's fielding follows its catch in the same read, before this match has moved on
+    // from the received hit to the play on the field.
+    const GS now = state();
+    if (gameMgr->gameInfo->isReceiveHit && (now == GS::HitDirectingEnd || now == GS::Hit)) return true;
     engine::Log::Warning("{0} failed - Game Status : {1}", event, EnumToString(state()));
     return false;
 }
@@ -1000,7 +1006,9 @@ void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION runner,
 }
 
 void MatchProtocol::OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(Sim::OChangeToBaseInfo Info) {
-    if (!isDefenseControl() || !SendAllowed({GS::Control, GS::Throw}, "Send failed - Game Status : ")) return;
+    if (!isDefenseControl() ||
+        !SendAllowed({GS::Control, GS::Throw, GS::Hit}, "Send failed - Game Status : "))
+        return;
     PacketWriter w;
     Sim::PacketHandler::Write(w, Info);
     Send(AX::N_MATCH_ATTACKER_CHANGE_TOBASE, w);

@@ -11,6 +11,7 @@
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameSituation.h"
+#include "match/core/HitResult.h"
 #include "match/core/Instance.h"
 #include "match/core/MatchProtocol.h"
 #include "match/presentation/CatcherLeadData.h"
@@ -107,47 +108,78 @@ void NetPlayModule::OnUpdateBatterAdmission() {
 
 void NetPlayModule::OnEnterReady2Hit() {
     BasePlayModule::OnEnterReady2Hit();
+    SetFieldControl();
     if (defenseTeam()->isControl()) gameInterface()->OnCatcherLead(CatcherLeadTerms{});
     gameInfo()->pitchAndStealTime = engine::Random::Range(3.0f, 5.0f);
 }
 
 void NetPlayModule::OnUpdateReady2Hit() {
-    if (timer.Time() > gameInfo()->pitchAndStealTime && attackTeam()->isControl()) SetState(GS::ThrowWait);
+    // The computer standing in for the defence pitches when a player would: after the wait.
+    if (timer.Time() > gameInfo()->pitchAndStealTime &&
+        (attackTeam()->isControl() || StandsIn(defenseTeam())))
+        SetState(GS::ThrowWait);
+}
+
+bool NetPlayModule::StandsIn(const Team* team) const { return computerStandsIn && team && team->isControl(); }
+
+void NetPlayModule::ComputerPitch() {
+    GameAct* act = gameAct();
+    act->pitching.CatcherLead();
+    act->pitching.OnPitchInfo();
+    gameMgr->matchProtocol->OnSend_N_MATCH_PITCH_INFO();
+    gameInterface()->OnRefreshBatterPredict();
+    SetState(GS::ThrowStart);
+}
+
+void NetPlayModule::SetFieldControl() {
+    // The client deciding the defence plays the field by the computer and reports every fielder's
+    // and runner's decision; the other only replays them, or the two fields would part ways.
+    if (Sim::InfoContainer* option = Sim::Instance::INFO_CONTAINER()) {
+        const Sim::MControlType field =
+            JudgedHere(defenseTeam()) ? Sim::MControlType::AI : Sim::MControlType::Server;
+        option->SetDefenseControlType(field);
+        option->SetOffenseControlType(field);
+    }
 }
 
 void NetPlayModule::OnEnterThrowWait() {
-    // The fielders and runners always act by the computer in net play: the client deciding the
-    // defence reports their decisions to the other.
-    if (Sim::InfoContainer* option = Sim::Instance::INFO_CONTAINER()) {
-        option->SetDefenseControlType(Sim::MControlType::AI);
-        option->SetOffenseControlType(Sim::MControlType::AI);
-    }
+    SetFieldControl();
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->OnEvent_Defense(Sim::DEFENSE_EVENT_TYPE::PitcherThrowWait, -1);
     GameAct* act = gameAct();
     act->steal.OnStealRunner();
-    if (defenseTeam()->isControl()) {
+    if (StandsIn(defenseTeam())) {
+        ComputerPitch();
+        if (attackTeam()->isAI()) act->batting.SetupBattingAI();
+    } else if (defenseTeam()->isControl()) {
         SetState(GS::ThrowDirecting);
         if (attackTeam()->isAI()) act->batting.SetupBattingAI();
     } else if (defenseTeam()->isAI()) {
-        act->pitching.CatcherLead();
-        act->pitching.OnPitchInfo();
-        gameMgr->matchProtocol->OnSend_N_MATCH_PITCH_INFO();
-        gameInterface()->OnRefreshBatterPredict();
+        ComputerPitch();
+    } else if (gameInfo()->pitchInfo.pitchTID > 0) {
+        // The other's pitch came while this client's batter still waited.
         SetState(GS::ThrowStart);
     }
+}
+
+void NetPlayModule::OnEnterThrowDirecting() {
+    // The computer's pitch has no close-up: the ball is on its way.
+    if (StandsIn(defenseTeam())) return SetState(GS::Throw);
+    BasePlayModule::OnEnterThrowDirecting();
 }
 
 void NetPlayModule::OnEnterThrow() {
     BasePlayModule::OnEnterThrow();
     if (JudgedHere(attackTeam())) gameInfo()->isAttackThrowEnd = true;
+    // The pitch is known now, whichever client decided it.
+    if (StandsIn(attackTeam())) gameAct()->batting.SetupBattingAI();
 }
 
 void NetPlayModule::OnUpdateThrow() {
     BasePlayModule::OnUpdateThrow();
     BallManager* ball = ballMgr();
     if (!ball) return;
-    if (defenseTeam()->isControl()) gameAct()->batting.CheckBattingAI(*ball);
+    if (defenseTeam()->isControl() || StandsIn(attackTeam())) gameAct()->batting.CheckBattingAI(*ball);
     const GameInfo* info = gameInfo();
     const bool arrived = ball->pitchRatio() >= 1.0f || ball->GetBallPos().z < -1.0f;
     if (arrived && !info->isHit() && info->isAttackThrowEnd) SetState(GS::ThrowEnd);
@@ -159,7 +191,14 @@ void NetPlayModule::OnEnterHit() {
 }
 
 void NetPlayModule::OnUpdateHit() {
-    if (gameInfo()->isAttackThrowEnd) BasePlayModule::OnUpdateHit();
+    const GameInfo* info = gameInfo();
+    if (!info->isAttackThrowEnd) return;
+    BasePlayModule::OnUpdateHit();
+    // A foul nobody catches has no play: the pitch is over once its time has passed, as a pitch
+    // not hit is.
+    const HitResult result = info->hitResult();
+    const bool foulCall = info->isFoul() && result != HitResult::FlyOut && result != HitResult::BuntOut;
+    if (foulCall && PlayTimeDone(GS::Hit)) Sync(MatchStatus::TurnEnd);
 }
 
 void NetPlayModule::OnEnterThrowEnd() {
@@ -213,6 +252,11 @@ void NetPlayModule::OnEnterScore() {
 
 void NetPlayModule::OnUpdateScore() {
     if (PlayTimeDone(GS::Score)) SetState(GS::TurnEnd);
+}
+
+void NetPlayModule::OnUpdateGameEnd() {
+    // Nobody is at the client to leave the end screens: it leaves once the end's time is over.
+    if (computerStandsIn && PlayTimeDone(GS::GameEnd)) SetState(GS::GameExit);
 }
 
 void NetPlayModule::OnUpdateChangeInningEnd() {

@@ -11,6 +11,11 @@ namespace Match {
 // after an interruption.
 class NetPlayModule : public BasePlayModule {
   public:
+    NetPlayModule() = default;
+    // `computerStandsIn`: the computer decides this client's own side too (a client with nobody
+    // at it: it pitches as the computer pitches for an absent player, and bats by the batting AI).
+    explicit NetPlayModule(bool computerStandsIn) : computerStandsIn(computerStandsIn) {}
+
     // Announces Load and Play; the side of this client is played from here once the match has
     // a status.
     bool Initialize(GameManager* gm) override;
@@ -30,6 +35,7 @@ class NetPlayModule : public BasePlayModule {
     void OnEnterReady2Hit() override;
     void OnUpdateReady2Hit() override;
     void OnEnterThrowWait() override;
+    void OnEnterThrowDirecting() override;
     void OnEnterThrow() override;
     void OnUpdateThrow() override;
     void OnEnterHit() override;
@@ -44,14 +50,24 @@ class NetPlayModule : public BasePlayModule {
     void OnEnterScore() override;
     void OnUpdateScore() override;
     void OnUpdateChangeInningEnd() override;
+    void OnUpdateGameEnd() override;
     void OnEnterChangePlayer() override;
     void OnUpdateChangePlayer() override;
 
   private:
+    // The team is this client's own and the computer decides it for the player.
+    bool StandsIn(const Team* team) const;
+    // The defending side's pitch, decided by the computer here: sent, then thrown at once.
+    void ComputerPitch();
+    // Who plays the field: the computer on the client deciding the defence, the other's reports
+    // elsewhere.
+    void SetFieldControl();
     // The phase this client has reached, to the server.
     void Sync(MatchStatus status);
     // Stops the timer once the state's play time is over; true then.
     bool PlayTimeDone(GameStateType state);
+
+    bool computerStandsIn = false;
 };
 
 }  // namespace Match

@@ -200,6 +200,12 @@ void LeagueSceneProtocol::SearchStart() {
 }
 
 void LeagueSceneProtocol::SearchStop() {
+    // A countdown that runs out after the hand-over still tells the lobby; the match goes on if
+    // its data comes.
+    if (state_ == SearchState::Found || state_ == SearchState::LoggedIn) {
+        GProtocol::OnSend_R_LEAGUE_Q_EXIT().Log();
+        return;
+    }
     if (state_ != SearchState::Searching) return;
     if (GProtocol::OnSend_R_LEAGUE_Q_EXIT().isOK()) state_ = SearchState::Stopping;
 }

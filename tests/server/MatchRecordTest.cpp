@@ -91,6 +91,20 @@ TEST_F(MatchRecordTest, APlayMovesTheRunnersAsTheyWereReportedAndJudged) {
     EXPECT_EQ(record.runners(), (std::array<int, 3>{}));
 }
 
+// The clients send a base reach with the runner's run state as their simulation keeps it at the
+// base: on his way to it (a run home for the way home), back to it, or standing on it.
+TEST_F(MatchRecordTest, ABaseReachNamesItsBaseByTheRunStateTheClientsSend) {
+    Pitch(R::Balls);  // 101 on first
+    Pitch(R::Balls);  // 102 on first, 101 on second
+    record.OnResult(R::GroundBall);
+    record.OnBaseReach(2, D::RunToH);
+    record.OnBaseReach(1, D::Return2B);
+    record.OnBaseReach(0, D::RunTo1B);
+    record.EndPitch();
+    EXPECT_EQ(record.awayScore(), 1);
+    EXPECT_EQ(record.runners(), (std::array<int, 3>{103, 102, 0}));
+}
+
 TEST_F(MatchRecordTest, NoRunScoresWhenTheBatterRunnerMakesTheThirdOut) {
     Pitch(R::StrikeOut);
     Pitch(R::StrikeOut);

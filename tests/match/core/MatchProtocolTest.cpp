@@ -8,6 +8,7 @@
 #include "RecordingModule.h"
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "foundation/EnumNames.h"
 #include "match/characters/PlayerManager.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameModule.h"
@@ -17,6 +18,7 @@
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/fielding/coordinator/DefenseManager.h"
+#include "match/sim/core/OChangeToBaseInfo.h"
 #include "match/sim/core/batter_swing.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
@@ -169,6 +171,37 @@ TEST_F(MatchProtocolTest, APlayEventOutsideTheControlPhaseIsDropped) {
     Receive(AX::E_MATCH_DEFENDER_BASE_TAG, {2, 0, 1});
     EXPECT_TRUE(log.Contains("Recv_E_MATCH_DEFENDER_BASE_TAG failed - Game Status : Ready2Hit"));
     EXPECT_EQ(state(), GS::Ready2Hit);
+}
+
+TEST_F(MatchProtocolTest, ThePlayFollowingAReceivedHitIsAppliedBeforeTheControlPhase) {
+    // The other's fielding comes in the same read as its catch, before the match reaches Control.
+    Force(GS::HitDirectingEnd);
+    {
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_DEFENDER_BASE_TAG, {2, 0, 1});
+        EXPECT_TRUE(log.Contains("failed - Game Status : HitDirectingEnd")) << "no hit has come yet";
+    }
+    info().isReceiveHit = true;
+    for (GS now : {GS::HitDirectingEnd, GS::Hit}) {
+        Force(now);
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_DEFENDER_BASE_TAG, {2, 0, 1});
+        EXPECT_FALSE(log.Contains("failed - Game Status")) << EnumToString(now);
+    }
+}
+
+TEST_F(MatchProtocolTest, TheRunnersChangeOfBaseGoesOutFromTheHitOn) {
+    PlayHomeByAI();
+    Force(GS::Hit);
+    using Zelt::Mechanism::MBaseType;
+    protocol().OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE({E_PLAYER_POSITION::ePP_RUNNER_1B,
+                                                      {},
+                                                      Zelt::Mechanism::runDirection::RunTo2B,
+                                                      MBaseType::Base2,
+                                                      MBaseType::Base1,
+                                                      0.0f,
+                                                      1.0f});
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
 }
 
 TEST_F(MatchProtocolTest, AFloodOfBrokenNoticesChangesNothing) {
@@ -387,6 +420,16 @@ TEST_F(MatchProtocolTest, TheOtherSidesPitchIsPlayedWithItsLureAndSteals) {
         EXPECT_TRUE(info().steal1Bto2B());
         EXPECT_FALSE(info().steal2Bto3B());
     }
+}
+
+TEST_F(MatchProtocolTest, APitchBeforeTheBatterIsReadyGoesThroughTheWaitForIt) {
+    PitchInfoBody pitch;
+    pitch.pitchTID = home().pitcher()->playerAttribute->GetFirstPitchTID();
+    Force(GS::Ready2Hit);
+    engine::LogCapture quiet;
+    Receive(AX::E_MATCH_PITCH_INFO, pitch.Write());
+    EXPECT_EQ(state(), GS::ThrowWait);
+    EXPECT_EQ(info().pitchTID(), pitch.pitchTID);
 }
 
 TEST_F(MatchProtocolTest, ABrokenPitchOrThrowEndChangesNothing) {

@@ -11,6 +11,11 @@
 #include "match/core/GameState.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/NetPlayModule.h"
+#include "match/core/PitchInfo.h"
+#include "match/core/PitchingPredictionData.h"
+#include "match/sim/core/InfoContainer.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/core/MControlType.h"
 #include "net/NetworkManager.h"
 #include "tables/GameSpeedTBL.h"
 #include "tests/match/core/ShippedMatchFixture.h"
@@ -25,8 +30,9 @@ using GS = GameStateType;
 class NetPlayModuleTest : public ShippedMatchFixture {
   protected:
     void SetUp() override {
-        GameModule::Register(PlayModuleType::NetPlay,
-                             [] { return std::make_unique<Match::NetPlayModule>(); });
+        GameModule::Register(PlayModuleType::NetPlay, [standIn = computerStandsIn] {
+            return std::make_unique<Match::NetPlayModule>(standIn);
+        });
         engine::LogCapture quiet;
         std::vector<int> clubs;
         for (const auto& entry : BasicsTeamTBL::Inst().dicData) clubs.push_back(entry.first);
@@ -48,6 +54,9 @@ class NetPlayModuleTest : public ShippedMatchFixture {
         NetworkManager::Inst().ResetSendQ();
     }
     Module& module() { return *gm->gameModule->curModule; }
+    static Zelt::Mechanism::InfoContainer& sim() { return *Zelt::Mechanism::Instance::INFO_CONTAINER(); }
+    // The computer decides this client's own side too.
+    bool computerStandsIn = false;
     int sent() const { return NetworkManager::Inst().SendQCount(); }
     // Switches to the state at once, entering it; what it asks for next is left pending.
     void Enter(GS state) { gm->gameState->SetState(state, true); }
@@ -98,6 +107,15 @@ TEST_F(NetPlayModuleTest, WithoutTheDefenceHereThePitchIsAwaited) {
     EXPECT_EQ(sent(), 0);
 }
 
+TEST_F(NetPlayModuleTest, ThePitchThatCameBeforeTheWaitIsThrownFromIt) {
+    Match::PitchInfo pitch;
+    pitch.pitchTID = 100001;
+    info().SetPitchInfo(pitch);
+    Enter(GS::ThrowWait);
+    EXPECT_EQ(gm->GetNextGameState(), GS::ThrowStart);
+    EXPECT_EQ(sent(), 0);
+}
+
 TEST_F(NetPlayModuleTest, AStealKeepsTheThrowEndFromSyncingUntilTheThirdOut) {
     gm->gameAct->steal.SetStealRunner(E_PLAYER_POSITION::ePP_RUNNER_1B, true);
     info().SetStealBase(BaseType::Base_2, true, 0.5f);
@@ -126,6 +144,75 @@ TEST_F(NetPlayModuleTest, AReturnedPlayerTakesHisSideBackWhenTheTurnEnds) {
     module().OnExit(GS::TurnEnd);
     EXPECT_EQ(home().controlType, ControlType::Player);
     EXPECT_FALSE(info().mainClient);
+}
+
+TEST_F(NetPlayModuleTest, OnlyTheClientDecidingTheDefencePlaysTheField) {
+    // Top of the first: the other client fields, this one replays its fielders and runners.
+    Enter(GS::ThrowWait);
+    EXPECT_EQ(sim().DefenseControlType, Zelt::Mechanism::MControlType::Server);
+    EXPECT_EQ(sim().OffenseControlType, Zelt::Mechanism::MControlType::Server);
+    info().SetInningType(InningType::Bottom);
+    Enter(GS::ThrowWait);
+    EXPECT_EQ(sim().DefenseControlType, Zelt::Mechanism::MControlType::AI);
+    EXPECT_EQ(sim().OffenseControlType, Zelt::Mechanism::MControlType::AI);
+}
+
+TEST_F(NetPlayModuleTest, AFoulNobodyCatchesEndsThePitchOnceTheSwingIsIn) {
+    engine::LogCapture quiet;
+    info().SetHitResult(HitResult::Foul);
+    info().SetFoul(true);
+    gm->gameState->SetState(GS::Hit, true);
+    NetworkManager::Inst().ResetSendQ();
+    info().isAttackThrowEnd = false;
+    Update(GS::Hit, 2.0f);
+    EXPECT_EQ(sent(), 0) << "the other's swing has not come yet";
+    info().isAttackThrowEnd = true;
+    Update(GS::Hit, 2.0f);
+    EXPECT_EQ(sent(), 1);
+    EXPECT_EQ(info().matchStatus, MatchStatus::TurnEnd);
+}
+
+class NetPlayStandInTest : public NetPlayModuleTest {
+  protected:
+    NetPlayStandInTest() { computerStandsIn = true; }
+};
+
+TEST_F(NetPlayStandInTest, TheComputerPitchesForTheOwnDefenceAfterTheWait) {
+    info().SetInningType(InningType::Bottom);
+    ASSERT_TRUE(gm->defenseTeam()->isControl());
+    engine::LogCapture log;
+    Enter(GS::Ready2Hit);
+    Update(GS::Ready2Hit, 5.1f);
+    EXPECT_EQ(gm->GetNextGameState(), GS::ThrowWait);
+    Enter(GS::ThrowWait);
+    EXPECT_EQ(gm->GetNextGameState(), GS::ThrowStart) << "no user's close-up to wait for";
+    EXPECT_TRUE(log.Contains("Send - N_MATCH_PITCH_INFO"));
+    Enter(GS::ThrowDirecting);
+    EXPECT_EQ(gm->GetNextGameState(), GS::Throw);
+}
+
+TEST_F(NetPlayStandInTest, TheOwnBatterSwingsByTheBattingAIOnceThePitchIsThrown) {
+    ASSERT_TRUE(gm->attackTeam()->isControl());
+    Match::PitchingPredictionData pitch;
+    pitch.direction = PitchDirectionType::pitchArea_2;
+    info().SetPitchingData(pitch);
+    gm->gameAct->batting.ResetBattingAI();
+    for (int pitch = 0; pitch < 20 && !gm->gameAct->batting.aiSwing; ++pitch) Enter(GS::Throw);
+    EXPECT_TRUE(gm->gameAct->batting.aiSwing) << "the batting AI never swung at twenty pitches";
+}
+
+TEST_F(NetPlayStandInTest, NobodyAtTheClientLeavesTheEndOnceItsTimeIsOver) {
+    engine::LogCapture quiet;
+    gm->gameState->SetState(GS::GameEnd, true);
+    Update(GS::GameEnd, 30.0f);
+    EXPECT_EQ(gm->GetNextGameState(), GS::GameExit);
+}
+
+TEST_F(NetPlayModuleTest, APlayerAtTheClientLeavesTheEndHimself) {
+    engine::LogCapture quiet;
+    gm->gameState->SetState(GS::GameEnd, true);
+    Update(GS::GameEnd, 30.0f);
+    EXPECT_NE(gm->GetNextGameState(), GS::GameExit);
 }
 
 }  // namespace

@@ -25,13 +25,13 @@
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"
+#include "net/Packet.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/LeagueSceneProtocol.h"
 #include "server/AccountService.h"
 #include "server/LeagueRecordService.h"
-#include "server/LeagueResultStore.h"
 #include "server/LeagueService.h"
 #include "server/MatchService.h"
 #include "tables/ItemTBL.h"
@@ -194,16 +194,15 @@ class LeagueMatchmakingTest : public ShippedTablesSuite<> {
     LeagueMatchmakingTest()
         : local([this](GameServer& server) {
               accounts = std::make_unique<AccountService>(server, "127.0.0.1");
-              matches = std::make_unique<MatchService>(server);
-              league = std::make_unique<LeagueService>(server, *matches, "127.0.0.1");
-              // As the server program sets it up: the league's records share the account store.
               records = std::make_unique<LeagueRecordService>(server, nullptr);
+              matches = std::make_unique<MatchService>(server, *records);
+              league = std::make_unique<LeagueService>(server, *matches, "127.0.0.1");
           }) {}
 
     std::unique_ptr<AccountService> accounts;
+    std::unique_ptr<LeagueRecordService> records;
     std::unique_ptr<MatchService> matches;
     std::unique_ptr<LeagueService> league;
-    std::unique_ptr<LeagueRecordService> records;
     LocalServer local;
 };
 
@@ -233,6 +232,24 @@ TEST_F(LeagueMatchmakingTest, TwoSearchingAccountsAreHandedOverToOneMatchWithBot
     EXPECT_NE(first.data.away.userKey, first.data.home.userKey);
     EXPECT_NE(first.data.awayIsUser, second.data.awayIsUser);
     EXPECT_NE(first.data.awayIsUser, first.data.homeIsUser);
+}
+
+TEST_F(LeagueMatchmakingTest, ASearchThatRunsOutAfterTheHandOverTellsTheLobbyAndTheMatchStillStarts) {
+    bool sent = false;
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run([&](LeagueClient& c) {
+        c.protocol->SearchStart();
+        ASSERT_TRUE(c.WaitFor(State::Found));
+        c.protocol->SearchStop();  // as the panel's countdown does when it ends
+        sent = Packet::IsLock(PROTOCOL_TYPE::R_LEAGUE_Q_EXIT);
+        c.WaitFor(State::Starting);
+    });
+    second.Run(SearchUntilStarting);
+    first.Join();
+    second.Join();
+    EXPECT_TRUE(sent);
+    EXPECT_TRUE(first.gameStarted);
+    EXPECT_TRUE(second.gameStarted);
 }
 
 TEST_F(LeagueMatchmakingTest, TheMatchServerAdmitsOnlyThePairedAccountsEachOnce) {
@@ -274,11 +291,13 @@ TEST_F(LeagueMatchmakingTest, TheMatchServerAdmitsOnlyThePairedAccountsEachOnce)
 TEST_F(LeagueMatchmakingTest, AFailedMatchServerConnectEndsTheSearch) {
     // A lobby that names a match server that cannot be reached.
     std::unique_ptr<AccountService> lobbyAccounts;
+    std::unique_ptr<LeagueRecordService> lobbyRecords;
     std::unique_ptr<MatchService> lobbyMatches;
     std::unique_ptr<LeagueService> lobbyLeague;
     LocalServer unreachable([&](GameServer& server) {
         lobbyAccounts = std::make_unique<AccountService>(server, "127.0.0.1");
-        lobbyMatches = std::make_unique<MatchService>(server);
+        lobbyRecords = std::make_unique<LeagueRecordService>(server, nullptr);
+        lobbyMatches = std::make_unique<MatchService>(server, *lobbyRecords);
         lobbyLeague = std::make_unique<LeagueService>(server, *lobbyMatches, "no-such-host.invalid");
     });
     std::array<std::vector<State>, 2> states;
@@ -486,9 +505,24 @@ struct ScriptedPlayer {
     }
 };
 
+// The account's league history as the lobby answers it; empty when no answer came.
+std::vector<Net::LeagueMessages::LeagueMatchHistory> LeagueHistory(LeagueClient& c) {
+    std::vector<Net::LeagueMessages::LeagueMatchHistory> history;
+    bool answered = false;
+    NetworkManager::Inst().CallBackRecv([&](std::uint16_t type, PacketRead& reader) {
+        if (static_cast<PROTOCOL_TYPE>(type) != PROTOCOL_TYPE::A_LEAGUE_MATCHHISTORY) return;
+        Net::GProtocol::OnRecv_A_LEAGUE_MATCHHISTORY(reader, history);
+        answered = true;
+    });
+    Net::GProtocol::OnSend_R_LEAGUE_MATCHHISTORY();
+    c.StepUntil([&] { return answered; });
+    return history;
+}
+
 TEST_F(LeagueMatchmakingTest, TheServerLeadsAWholeMatchAndStoresItsResultOnBothAccounts) {
     std::array<ScriptedPlayer, 2> players;
     std::array<int, 2> keys{};
+    std::array<std::vector<Net::LeagueMessages::LeagueMatchHistory>, 2> histories;
     LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
     auto play = [&](int index) {
         return [&, index](LeagueClient& c) {
@@ -502,38 +536,42 @@ TEST_F(LeagueMatchmakingTest, TheServerLeadsAWholeMatchAndStoresItsResultOnBothA
             ScriptedPlayer::Sync(MatchStatus::Load);
             ScriptedPlayer::Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
             c.StepUntil([&] { return player.over && !player.end.empty(); }, 20000);
+            histories[static_cast<std::size_t>(index)] = LeagueHistory(c);
         };
     };
     first.Run(play(0));
     second.Run(play(1));
     first.Join();
     second.Join();
-    for (const ScriptedPlayer& p : players) {
+    std::array<int, 2> endPoints{};
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const ScriptedPlayer& p = players[i];
         ASSERT_TRUE(p.over);
         // Nine innings of three strikeouts a half, and the home run.
         EXPECT_EQ(p.pitches, 9 * 2 * 3 + 1);
         EXPECT_EQ(p.inningChanges, 17);
-        ASSERT_GE(p.end.size(), 10u);
+        ASSERT_GE(p.end.size(), 18u);
         PacketRead end(p.end);
         EXPECT_EQ(end.ReadByte(), p.away ? 0 : 1) << "won from the away side, lost from the home side";
         end.ReadByte();
         EXPECT_EQ(end.ReadInt32(), 1);
         EXPECT_EQ(end.ReadInt32(), 0);
+        end.ReadInt32();
+        end.ReadInt32();
+        endPoints[i] = end.ReadInt32();
+        EXPECT_EQ(p.away, endPoints[i] > 0) << "the winner gains points, the loser loses them";
     }
-    const int awayKey = players[0].away ? keys[0] : keys[1];
-    const int homeKey = players[0].away ? keys[1] : keys[0];
-    const std::vector<LeagueResultStore::Entry> won = matches->results().Matches(awayKey);
-    const std::vector<LeagueResultStore::Entry> lost = matches->results().Matches(homeKey);
-    ASSERT_EQ(won.size(), 1u);
-    ASSERT_EQ(lost.size(), 1u);
-    EXPECT_EQ(won[0].result, LeagueResultStore::Result::win);
-    EXPECT_EQ(lost[0].result, LeagueResultStore::Result::lose);
-    EXPECT_EQ(won[0].score, 1);
-    EXPECT_EQ(lost[0].opponentScore, 1);
-    EXPECT_GT(won[0].points, 0);
-    EXPECT_LT(lost[0].points, 0);
-    EXPECT_EQ(matches->results().PointsOf(awayKey) - matches->results().PointsOf(homeKey),
-              won[0].points - lost[0].points);
+    // The lobby's league answers read the recorded match: one each, the score and the points the
+    // end told.
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        ASSERT_EQ(histories[i].size(), 1u);
+        const Net::LeagueMessages::LeagueMatchHistory& match = histories[i][0];
+        EXPECT_EQ(match.matchResult, players[i].away ? 0 : 1);
+        EXPECT_EQ(match.GetScore(keys[i]), players[i].away ? 1 : 0);
+        EXPECT_EQ(match.obtainLeaguePoint, endPoints[i]);
+        ASSERT_NE(match.GetDestTeam(keys[i]), nullptr);
+        EXPECT_EQ(match.GetDestTeam(keys[i])->userKey, keys[1 - i]);
+    }
 }
 
 TEST_F(LeagueMatchmakingTest, APlayerCutOffInTheFourthRejoinsWhereTheMatchStandsAndBothSeeTheSameEnd) {

@@ -128,7 +128,7 @@ class LeagueSceneTest : public LineupFixture {
             accounts = std::make_unique<AccountService>(server, "127.0.0.1");
             lineups = std::make_unique<LineupService>(server);
             records = std::make_unique<LeagueRecordService>(server, nullptr);
-            matches = std::make_unique<MatchService>(server);
+            matches = std::make_unique<MatchService>(server, *records);
             queue = std::make_unique<LeagueService>(server, *matches, "127.0.0.1");
             records->clock = [this] { return static_cast<std::time_t>(now.load()); };
         });

@@ -24,6 +24,7 @@
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "server/ItemService.h"
+#include "server/LeagueRecordService.h"
 #include "server/LeagueService.h"
 #include "server/MatchService.h"
 #include "server/ServerConnection.h"
@@ -70,7 +71,8 @@ class ItemBoxTest : public testsupport::WorldTest {
               shop = std::make_unique<ShopService>(server, *items);
               if (more) more(server);
               if (!league) return;
-              matches = std::make_unique<MatchService>(server);
+              records = std::make_unique<LeagueRecordService>(server, items.get());
+              matches = std::make_unique<MatchService>(server, *records);
               leagues = std::make_unique<LeagueService>(server, *matches, "127.0.0.1");
           }) {
         MainUI::SettingUI();
@@ -170,6 +172,7 @@ class ItemBoxTest : public testsupport::WorldTest {
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<ItemService> items;
     std::unique_ptr<ShopService> shop;
+    std::unique_ptr<LeagueRecordService> records;
     std::unique_ptr<MatchService> matches;
     std::unique_ptr<LeagueService> leagues;
     testsupport::LocalServer local;
