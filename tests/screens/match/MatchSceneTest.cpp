@@ -31,7 +31,9 @@
 #include "match/core/Player.h"
 #include "match/core/RescLoader.h"
 #include "match/core/SinglePlayModule.h"
+#include "match/presentation/GameCamera.h"
 #include "match/presentation/GameSound.h"
+#include "match/presentation/SmoothMove.h"
 #include "screens/match/GamePlayScene.h"
 #include "screens/match/MatchScenes.h"
 #include "tables/StadiumTBL.h"
@@ -167,9 +169,15 @@ TEST_F(MatchSceneTest, TheBackKeyPausesTheMatchClockAndResumesIt) {
     AppScene::scene()->OnBack();
     EXPECT_TRUE(info.pause);
     const int pitches = Game()->defenseTeam()->pitcher()->pitchCount();
+    // The shot of the pitch is on its way in: its movers stand still while paused.
+    GameCamera* camera = Game()->gameCamera.get();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(camera->camMove()->isRunning());
+    const engine::Vector3 shot = camera->cameraObject()->transform()->position();
     for (int i = 0; i < 500; ++i) engine::Engine::Step(0.02);
     EXPECT_EQ(Game()->GetGameState(), S::Ready2Hit);
     EXPECT_EQ(Game()->defenseTeam()->pitcher()->pitchCount(), pitches);
+    EXPECT_EQ(camera->cameraObject()->transform()->position(), shot);
     for (const auto& [key, sound] : *Game()->gameSound->sndEffect.sounds) {
         const engine::AudioSource* audio = sound.audio.get();
         EXPECT_FALSE(audio && audio->isPlaying()) << EnumToString(key);
