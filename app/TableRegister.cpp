@@ -26,6 +26,11 @@
 #include "match/presentation/SoundGroupTBL.h"
 #include "match/presentation/SoundListTBL.h"
 #include "match/presentation/SpeedColorTBL.h"
+#include "match/skill/SkillConditionTBL.h"
+#include "match/skill/SkillDirectionTBL.h"
+#include "match/skill/SkillEffectTBL.h"
+#include "match/skill/SkillFXTBL.h"
+#include "match/skill/SkillListTBL.h"
 #include "model/PlayerAbilityTBL.h"
 #include "model/PlayerBatterStatTBL.h"
 #include "tables/AIDefenseConstTBL.h"
@@ -186,6 +191,11 @@ void TableRegister::OnMatchTBLs() {
     Register(BaseAngleTBL::Inst());
     Register(BattingEyeTBL::Inst());
     Register(ZoneDefineTBL::Inst());
+    Register(SkillListTBL::Inst());
+    Register(SkillConditionTBL::Inst());
+    Register(SkillEffectTBL::Inst());
+    Register(SkillFXTBL::Inst());
+    Register(SkillDirectionTBL::Inst());
     Register(PlayerDefinePositionTBL::Inst());
     Register(InGameRolePartsActiveTBL::Inst());
     Register(PlayerCostumePartsItemTBL::Inst());

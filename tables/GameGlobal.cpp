@@ -21,6 +21,11 @@ void GameGlobal::FeatureRecv(const PlayerFeature& feature) {
     if (listFeatureRecv) listFeatureRecv->push_back(feature);
 }
 
+void GameGlobal::FeatureCast(bool isHomeTeam, int playerTID, int skillTID) {
+    if (listFeatureSend)
+        listFeatureSend->push_back({static_cast<std::uint8_t>(isHomeTeam ? 1 : 0), playerTID, skillTID});
+}
+
 float GameGlobal::minStatusLimit() const { return DefaultCommonTBL::GetData(DefaultCommonData::Stat_Min); }
 
 float GameGlobal::maxStatusLimit() const { return DefaultCommonTBL::GetData(DefaultCommonData::Stat_Max); }

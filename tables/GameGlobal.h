@@ -59,6 +59,8 @@ class GameGlobal : public Singleton<GameGlobal> {
 
     // Appends the feature to listFeatureRecv when it exists.
     void FeatureRecv(const PlayerFeature& feature);
+    // Queues a skill that fired here for the match server, when listFeatureSend exists.
+    void FeatureCast(bool isHomeTeam, int playerTID, int skillTID);
 
     // The common constants Stat_Min and Stat_Max, read on every access.
     float minStatusLimit() const;

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Generates the built-in player content: four invented clubs with their player definitions,
-card kinds, level rows, batter and pitcher stats, pitch repertoires, skills, positions,
-abilities, costumes and parts and the ready-made club lineups (the pitch definitions come from
-gen_pitch_content.py).
+card kinds, level rows, batter and pitcher stats, pitch repertoires, skills (the five skill tables
+and their texts), positions, abilities, costumes and parts and the ready-made club lineups (the
+pitch definitions come from gen_pitch_content.py).
 
 Ratings are drawn from a seeded generator around archetypes (stars, regulars, weak hitters;
 power and contact bats; fast and slow runners; aces, mid-rotation arms and relievers), so the
@@ -229,6 +229,8 @@ def write_player(w, rnd, club, club_name, tid, role, pos, kind, name):
             skills[0] = 5000 + club * 10 + (1 if pitcher else 2)
         if star and level >= 5:
             skills[1] = 5100 + (1 if pitcher else 2)
+        for slot, skill in enumerate(RUNNING_SKILLS.get(kind, ()), 2):
+            skills[slot] = skill
         w.row("PlayerSkillGroup", tid, "", level, *skills)
         w.row("PlayerPosition", tid, level)
     write_abilities(w, tid, pitcher, traits)
@@ -276,28 +278,122 @@ ABILITY_TEXT = {
 
 NAME_STRING_BASE = 710000  # a player's name text is NAME_STRING_BASE + his id
 
+# Skills. Game states (the trigger), skill positions, durations, directions, banner colours,
+# condition and effect types as the match numbers them.
+PITCHER_ADMISSION, BATTER_ADMISSION, READY2HIT, THROW_WAIT, THROW_DIRECTING = 4, 5, 6, 7, 9
+S_PITCHER, S_BATTER, S_DEFENDER, S_RUNNER = 1, 2, 3, 4
+A_THROW, A_BATTER, A_INNING = 1, 2, 3
+D_EFFECT, D_CUTSCENE = 1, 2
+FX_BUFF = 1
+C_RUNNER_1B, C_RUNNER_2B, C_RUNNER_3B, C_IS_RUNNER, C_IS_2B_OVER_RUNNER = 1, 2, 3, 4, 5
+C_SCORE, C_STAMINA, C_PROBABILITY, C_STRIKE_COUNT, C_OUT_COUNT = 7, 8, 16, 31, 33
+E_ALL_VELOCITY, E_MENTAL_DANGEROUS, E_FASTBALL, E_POWER, E_BATTINGEYE, E_STEAL = 103, 105, 201, 207, 208, 214
+E_DEFENSE_STABLITY = 302
+# Skill texts: SKILL_STRING_BASE + 10 per skill in the order below: + 0 name, + 1 description,
+# + 2 on the effect lines.
+SKILL_STRING_BASE = 941000
 
-def write_strings(player_names):
-    """Rewrites the ability description ids and the player name ids of the string table, keeping
-    every other row (the texts hold no commas: the table has no quoting)."""
+# A runner's steal skills by batter archetype: steal second with the bag ahead open, steal third
+# with first and third open; the chance per pitch is the skill's last condition.
+RUNNING_SKILLS = {"speed": (5201, 5202), "star_contact": (5201, 5202), "contact": (5203,)}
+
+
+def skill_defs():
+    """(id, name, description, direction, position, trigger, duration, conditions, effects, steps)
+    with conditions as (type, value) in test order and effects as (type, value, line)."""
+    defs = []
+    for club, mascot in zip((c for c, _ in CLUBS), ("Gull", "Fox", "Comet", "Heron")):
+        defs.append((5000 + club * 10 + 1, f"{mascot} Poise",
+                     "Sharper command with runners in scoring position", D_EFFECT, S_PITCHER, READY2HIT,
+                     A_THROW, [(C_IS_2B_OVER_RUNNER, 1)], [(E_MENTAL_DANGEROUS, 6, "Command in a jam +6")], []))
+        defs.append((5000 + club * 10 + 2, f"{mascot} Rally",
+                     "More power when behind with runners on", D_EFFECT, S_BATTER, BATTER_ADMISSION, A_BATTER,
+                     [(C_SCORE, -1), (C_IS_RUNNER, 1)], [(E_POWER, 5, "Power +5")], []))
+    defs += [
+        (5101, "Full Windup", "Reaches back for a little extra on a fresh arm", D_CUTSCENE, S_PITCHER,
+         THROW_DIRECTING, A_THROW, [(C_STAMINA, 5000), (C_PROBABILITY, 2000)],
+         [(E_ALL_VELOCITY, 3, "Velocity +3")],
+         [("CAM_PITCHER_FRONT", 1.0, 1), ("CAM_PITCHER_R_01", 1.0, 0), ("None", 1.0, 0)]),
+        (5102, "Two-Strike Approach", "Shortens up and protects the plate with two strikes", D_EFFECT, S_BATTER,
+         READY2HIT, A_THROW, [(C_STRIKE_COUNT, 2)],
+         [(E_BATTINGEYE, 6, "Batting eye +6"), (E_FASTBALL, 3, "Fastball contact +3")], []),
+        (5201, "Green Light", "Runs on his own when second base is open", D_EFFECT, S_RUNNER, THROW_WAIT, A_THROW,
+         [(C_RUNNER_2B, 0), (C_PROBABILITY, 1800)], [(E_STEAL, 1, "Steal")], []),
+        (5202, "Take Third", "Steals third when first and third are open", D_EFFECT, S_RUNNER, THROW_WAIT,
+         A_THROW, [(C_RUNNER_1B, 0), (C_RUNNER_3B, 0), (C_OUT_COUNT, 0), (C_PROBABILITY, 300)],
+         [(E_STEAL, 1, "Steal")], []),
+        (5203, "Good Jump", "Picks his spots to steal second", D_EFFECT, S_RUNNER, THROW_WAIT, A_THROW,
+         [(C_RUNNER_2B, 0), (C_PROBABILITY, 700)], [(E_STEAL, 1, "Steal")], []),
+        (5301, "Sure Hands", "Steadier glove at the start of an inning", D_EFFECT, S_DEFENDER, BATTER_ADMISSION,
+         A_INNING, [(C_OUT_COUNT, 0)], [(E_DEFENSE_STABLITY, 3, "Defense +3")], []),
+    ]
+    return defs
+
+
+def write_skills(w):
+    """The five skill tables; returns the skill texts by string id."""
+    texts = {}
+    for n, (sid, name, desc, direction, position, trigger, duration, conditions, effects, steps) in \
+            enumerate(skill_defs()):
+        base = SKILL_STRING_BASE + 10 * n
+        texts[base], texts[base + 1] = name, desc
+        w.row("SkillList", sid, base, base, direction, position, trigger, duration, f"SKILL_{sid}", base + 1,
+              FX_BUFF)
+        for order, (kind, value) in enumerate(conditions, 1):
+            w.row("SkillCondition", sid, "", order, kind, value, 0)
+        for line, (kind, value, text) in enumerate(effects):
+            texts[base + 2 + line] = text
+            w.row("SkillEffect", sid, "", kind, value, base + 2 + line)
+        for side in (1, 2):
+            if steps:
+                for order in range(len(steps)):
+                    w.row("SkillFX", sid, side, order, 3, f"FX_SKILL_{sid}_{order}")
+            else:
+                w.row("SkillFX", sid, side, 0, 1, "FX_SKILL_BUFF" if side == 1 else "FX_SKILL_RIVAL")
+        for order, (camera, seconds, title) in enumerate(steps):
+            w.row("SkillDirection", sid, order, camera, seconds, title, "")
+    return texts
+
+
+def write_strings(player_names, skill_texts):
+    """Rewrites the ability description ids, the player name ids and the skill texts of the string
+    table in place, appending the new ones at the end and keeping every other row where it stands
+    (the texts hold no commas: the table has no quoting)."""
     path = os.path.join(ROOT, "Machanism", "String.txt")
     with open(path, encoding="utf-8") as f:
-        rows = {int(line.split(",", 1)[0]): line for line in f.read().splitlines() if line}
-    rows = {sid: line for sid, line in rows.items()
-            if not ABILITY_STRING_BASE <= sid < ABILITY_STRING_BASE + 200
-            and not NAME_STRING_BASE <= sid < NAME_STRING_BASE + 10000}
+        lines = [line for line in f.read().splitlines() if line]
+    ours = {}
     for tid, name in player_names.items():
         assert "," not in name, name
-        sid = NAME_STRING_BASE + tid
-        rows[sid] = ",".join([str(sid), name, name, "", name, name])
+        ours[NAME_STRING_BASE + tid] = name
     for pitcher, names in ((False, BATTER_TRAITS), (True, PITCHER_TRAITS)):
         for trait, name in enumerate(names):
             for kind, text in enumerate(ABILITY_TEXT[name], 1):
-                assert "," not in text, text
-                sid = ability_string(kind, pitcher, trait)
-                rows[sid] = ",".join([str(sid), text, text, "", text, text])
+                ours[ability_string(kind, pitcher, trait)] = text
+    ours.update(skill_texts)
+    for text in ours.values():
+        assert "," not in text, text
+
+    def generated(sid):
+        return (ABILITY_STRING_BASE <= sid < ABILITY_STRING_BASE + 200 or
+                NAME_STRING_BASE <= sid < NAME_STRING_BASE + 10000 or
+                SKILL_STRING_BASE <= sid < SKILL_STRING_BASE + 200)
+
+    def line_of(sid):
+        text = ours[sid]
+        return ",".join([str(sid), text, text, "", text, text])
+
+    out, written = [], set()
+    for line in lines:
+        sid = int(line.split(",", 1)[0])
+        if not generated(sid):
+            out.append(line)
+        elif sid in ours:
+            out.append(line_of(sid))
+            written.add(sid)
+    out += [line_of(sid) for sid in sorted(ours) if sid not in written]
     with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(rows[sid] for sid in sorted(rows)) + "\n")
+        f.write("\n".join(out) + "\n")
 
 
 def write_club(w, rnd, names, club, club_name):
@@ -347,8 +443,9 @@ def main():
     write_static(w)
     for club, club_name in CLUBS:
         write_club(w, rnd, names, club, club_name)
+    skill_texts = write_skills(w)
     w.save()
-    write_strings(PLAYER_NAMES)
+    write_strings(PLAYER_NAMES, skill_texts)
 
 
 if __name__ == "__main__":

@@ -25,7 +25,8 @@ DEFAULT_RUNNER = [
     30, 0.4,           # Steal_ReverseReturn_Protage, Steal_ReverseReturn_Delay
     0.15, 0.05,        # StealBase_SlidingJudge_MAX, _MIN
     4.5,               # Steal_Acceleration_Length
-    0.25,              # Steal_DelayTime
+    1.0,               # Steal_DelayTime: the runner's jump after the pitcher's first move, tuned so that
+                       # about four steals in five succeed
 ]
 
 ADD_RUNNER = [

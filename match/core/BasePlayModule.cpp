@@ -37,6 +37,7 @@
 #include "match/presentation/GameCamera.h"
 #include "match/presentation/GameDirection.h"
 #include "match/presentation/GameSound.h"
+#include "match/presentation/SkillInfo.h"
 #include "match/presentation/TeamProjectorManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
@@ -45,6 +46,8 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
+#include "match/skill/SkillDirection.h"
+#include "match/skill/SkillManager.h"
 #include "model/PlayerBase.h"
 #include "tables/GameGlobal.h"
 #include "tables/IngameCommonTBL.h"
@@ -68,6 +71,8 @@ constexpr const char* kEnterThrowCall = "OnEvent_Offense(EnterThrow)";
 GameSound* Sound(const GameManager* gm) { return gm ? gm->gameSound.get() : nullptr; }
 GameCamera* Camera(const GameManager* gm) { return gm ? gm->gameCamera.get() : nullptr; }
 GameDirection* Directing(const GameManager* gm) { return gm ? gm->gameDirection.get() : nullptr; }
+// The throw's and the batted ball's directing: a skill's cut-scene or the common one.
+Direction* InUse(const GameManager* gm) { return gm ? gm->direction : nullptr; }
 TeamProjectorManager* Projectors(const GameManager* gm) { return gm ? gm->teamProjectorMgr.get() : nullptr; }
 
 void ProjectorsOff(const GameManager* gm) {
@@ -118,6 +123,7 @@ BasePlayModule::~BasePlayModule() {
 
 bool BasePlayModule::Initialize(GameManager* gm) {
     Module::Initialize(gm);
+    if (gm) gm->SetDirection(false);
     if (auto* host = invoker ? invoker->GetComponent<PlayModuleInvoker>() : nullptr)
         host->RegisterMethod(kEnterThrowCall, [this] { EnterThrow(); });
     return true;
@@ -148,6 +154,15 @@ Player* BasePlayModule::catcher() const { return defenseTeam() ? defenseTeam()->
 Player* BasePlayModule::batter() const { return attackTeam() ? attackTeam()->curBatter() : nullptr; }
 BallManager* BasePlayModule::ballMgr() const { return gameMgr ? gameMgr->ballMgr : nullptr; }
 PlayerManager* BasePlayModule::playerMgr() const { return gameMgr ? gameMgr->playerMgr.get() : nullptr; }
+
+SkillManager* BasePlayModule::skillMgr() const { return gameMgr ? gameMgr->skillMgr.get() : nullptr; }
+
+void BasePlayModule::OnEffectSkill(GameStateType state) {
+    SkillManager* skills = skillMgr();
+    if (!skills) return;
+    skills->OnEffectSkill(state);
+    skills->OnEffectSkillFX();
+}
 
 void BasePlayModule::OnEnter(GameStateType state) {
     engine::Time::SetTimeScale(CalcTimeScale(state));
@@ -259,6 +274,8 @@ int BasePlayModule::QuietFrames(GameStateType state) const {
 void BasePlayModule::OnUpdate(GameStateType state) {
     if (!timer.Active()) return;
     timer.Time(timer.Time() + engine::Time::fixedDeltaTime());
+    if (gameMgr && gameMgr->skillDirection && gameMgr->direction == gameMgr->skillDirection.get())
+        gameMgr->skillDirection->Update(engine::Time::unscaledDeltaTime());
     switch (state) {
         case GS::Wait:
             OnUpdateWait();
@@ -332,7 +349,7 @@ void BasePlayModule::OnExit(GameStateType state) {
             OnExitBatterAdmission();
             break;
         case GS::ThrowDirecting:
-            if (GameDirection* directing = Directing(gameMgr)) directing->OnExitThrowDirecting();
+            if (Direction* directing = InUse(gameMgr)) directing->OnExitThrowDirecting();
             break;
         case GS::TurnEnd:
             OnExitTurnEnd();
@@ -526,14 +543,30 @@ void BasePlayModule::OnEnterThrowDirecting() {
     const PitchInfo& pitch = gameInfo()->pitchInfo;
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->SetEventParamterVector({pitch.pitchPos.x, pitch.pitchPos.y, 0.0f});
-    if (GameDirection* directing = Directing(gameMgr)) directing->PlayThrowDirectingDirection();
+    OnEffectSkillCutScene(GS::ThrowDirecting);
+    if (Direction* directing = InUse(gameMgr)) directing->PlayThrowDirectingDirection();
+}
+
+void BasePlayModule::OnEffectSkillCutScene(GameStateType state) {
+    SkillCutSceneInfo cutScene;
+    SkillManager* skills = skillMgr();
+    const bool picked = skills && skills->OnEffectSkillCutScene(state, cutScene);
+    OnSkillDirection(state, picked ? &cutScene : nullptr);
+}
+
+void BasePlayModule::OnSkillDirection(GameStateType state, const SkillCutSceneInfo* cutScene) {
+    if (!gameMgr) return;
+    const bool skill =
+        cutScene && gameMgr->skillDirection && (state == GS::ThrowDirecting || state == GS::HitDirecting);
+    gameMgr->SetDirection(skill);
+    if (skill) gameMgr->skillDirection->SetDirection(*cutScene);
 }
 
 void BasePlayModule::OnUpdateThrowDirecting() {
     const GameInfo* info = gameInfo();
     if (!info) return;
     if (info->enum_pitchingResult() != PitchRelease::Max) {
-        if (GameDirection* directing = Directing(gameMgr)) directing->OnUpdateThrowDirecting(timer.Time());
+        if (Direction* directing = InUse(gameMgr)) directing->OnUpdateThrowDirecting(timer.Time());
         return;
     }
     if (timer.Time() < 0.05f) timer.Time(0.05f);

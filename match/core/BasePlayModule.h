@@ -10,6 +10,8 @@ class GameObject;
 class BallManager;
 class GameModeOptionInfo;
 class PlayerManager;
+class SkillManager;
+struct SkillCutSceneInfo;
 
 namespace Match {
 
@@ -23,8 +25,8 @@ class Team;
 // The base of every play module: what each state of a pitch starts in every mode (events to the
 // simulation, the pitch and the ball, counts and results of ended pitches and batted balls), how
 // long timed states last, and the transitions common to all modes. Subclasses decide most of the
-// next states in their update handlers. The headless match has no sound, camera, directing,
-// skills or head-up displays: what asks for them does nothing there.
+// next states in their update handlers. The headless match has no sound, camera, directing or
+// head-up displays: what asks for them does nothing there.
 class BasePlayModule : public Module {
   public:
     BasePlayModule();
@@ -59,6 +61,12 @@ class BasePlayModule : public Module {
     void ApplyBatterBuff(const GameModeOptionInfo& options);
     // A delayed call of this module is still waiting.
     bool IsInvoking() const;
+    // The skills of the state take effect and are shown.
+    virtual void OnEffectSkill(GameStateType state);
+    // The cut-scene skill of the state, when one is waiting, is played through the skill
+    // directing in the throw and hit directing; otherwise the common directing plays.
+    void OnEffectSkillCutScene(GameStateType state);
+    void OnSkillDirection(GameStateType state, const SkillCutSceneInfo* cutScene);
 
     CustomTimer timer;
     bool enableStealCam = false;
@@ -146,6 +154,7 @@ class BasePlayModule : public Module {
     Player* batter() const;
     BallManager* ballMgr() const;
     PlayerManager* playerMgr() const;
+    SkillManager* skillMgr() const;
 
   private:
     void EnterPitchStart();

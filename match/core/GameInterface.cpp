@@ -19,6 +19,7 @@
 #include "match/core/Player.h"
 #include "match/presentation/CatcherLeadData.h"
 #include "match/presentation/GameSound.h"
+#include "match/presentation/SkillInfo.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
@@ -61,6 +62,14 @@ void GameInterface::OnRefreshBatterPredict() { uiDelegaters.ExeDelegate("OnBatte
 void GameInterface::OnRefreshBatterSwingResult() { uiDelegaters.ExeDelegate("OnRefreshBatterSwingResult"); }
 void GameInterface::OnRefreshFormShift() { uiDelegaters.ExeDelegate("OnRefreshFormShift"); }
 void GameInterface::OnAdjustOptionUI() { uiDelegaters.ExeDelegate("OnAdjustOption"); }
+
+void GameInterface::OnSkillEffectUI(const SkillInfo& info) {
+    uiDelegaters.ExeDelegate("OnSkillEffectUI", {info});
+}
+
+void GameInterface::OnSkillCutSceneUI(const SkillInfo& info) {
+    uiDelegaters.ExeDelegate("OnSkillCutSceneUI", {info});
+}
 
 void GameInterface::OnPlayerChange(const std::vector<ChangeData>& list) {
     uiDelegaters.ExeDelegate("OnPlayerChange", {list});

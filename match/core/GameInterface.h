@@ -18,6 +18,8 @@ enum class GameSubMode;
 enum class PitchRelease;
 enum class CarelessPitchType;
 
+struct SkillInfo;
+
 namespace Match {
 
 class GameAct;
@@ -59,6 +61,9 @@ class GameInterface {
     void OnRefreshFormShift();                                                // "OnRefreshFormShift"
     void OnAdjustOptionUI();                                                  // "OnAdjustOption"
     void OnPlayerChange(const std::vector<ChangeData>& list);                 // "OnPlayerChange"
+    // A skill shown (args[0]: its SkillInfo) and a cut-scene's title card (args[0]: the same).
+    void OnSkillEffectUI(const SkillInfo& info);    // "OnSkillEffectUI"
+    void OnSkillCutSceneUI(const SkillInfo& info);  // "OnSkillCutSceneUI"
     // The pitcher's careless mark for a panel: the player, the kind, 0 for the pitcher else 1.
     void OnShowPitchError(Player* player, bool bPitcher, CarelessPitchType pitchType);  // "OnShowPitchError"
     // Hooks of the home-run and event modes; nothing in the match fires them.

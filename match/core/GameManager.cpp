@@ -29,6 +29,8 @@
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
+#include "match/skill/SkillDirection.h"
+#include "match/skill/SkillManager.h"
 
 namespace {
 
@@ -75,6 +77,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
         gameCamera = std::make_unique<GameCamera>();
         gameCamera->Initialize();
         gameDirection = std::make_unique<GameDirection>();
+        skillDirection = std::make_unique<SkillDirection>();
         gameSound = std::make_unique<GameSound>();
         gameSound->Initialize();
     }
@@ -86,6 +89,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     gameInterface = std::make_unique<Match::GameInterface>(this);
     gameInterface->Initialize();
     MatchUtility::CalcStrikeZone();
+    skillMgr = std::make_unique<SkillManager>(this);
     if (!simulator) teamProjectorMgr = std::make_unique<TeamProjectorManager>(this);
     Zelt::Mechanism::InfoContainer* info = Zelt::Mechanism::Instance::INFO_CONTAINER();
     info->SetStadiumTID(dataMgr.setInfo.stadiumTID);
@@ -94,6 +98,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
 }
 
 void GameManager::Destroy() {
+    skillMgr.reset();
     if (resourceCacheMgr) resourceCacheMgr->Destroy();
     if (playerMgr) playerMgr->Destoy();
     resourceCacheMgr.reset();
@@ -101,6 +106,8 @@ void GameManager::Destroy() {
     playerMgr.reset();
     if (gameCamera) gameCamera->Destroy();
     gameCamera.reset();
+    direction = nullptr;
+    skillDirection.reset();
     gameDirection.reset();
     teamProjectorMgr.reset();
     if (gameSound) gameSound->Destroy();
@@ -155,6 +162,11 @@ void GameManager::PhysicsTick() {
 
 void GameManager::LateTick() {
     if (gameCamera) gameCamera->LateTick();
+}
+
+void GameManager::SetDirection(bool isSkill) {
+    direction = isSkill && skillDirection ? static_cast<Match::Direction*>(skillDirection.get())
+                                          : gameDirection.get();
 }
 
 void GameManager::SetGameState(GameStateType type, bool force) {

@@ -17,8 +17,11 @@ class GameSound;
 class TeamProjectorManager;
 class PlayerManager;
 class ResourceCacheManager;
+class SkillDirection;
+class SkillManager;
 
 namespace Match {
+class Direction;
 class GameAct;
 class GameAction;
 class GameInfo;
@@ -88,6 +91,8 @@ class GameManager {
     bool isAutoDefense() const { return true; }
     bool isAutoRunning() const { return true; }
     bool isAutoTracking() const { return true; }
+    // The skill directing becomes the one in use, or the common directing again.
+    void SetDirection(bool isSkill);
     // Never in net play.
     bool pause() const;
     int playType() const { return 0; }
@@ -99,10 +104,13 @@ class GameManager {
     std::unique_ptr<GameState> gameState;
     std::unique_ptr<Match::GameAct> gameAct;
     std::unique_ptr<GameModule> gameModule;
-    std::unique_ptr<GameModuleUI> gameModuleUI;              // none in a headless match
-    std::unique_ptr<GameForceSystem> gameForce;              // none in a headless match
-    std::unique_ptr<GameCamera> gameCamera;                  // none in a headless match
-    std::unique_ptr<GameDirection> gameDirection;            // none in a headless match
+    std::unique_ptr<GameModuleUI> gameModuleUI;      // none in a headless match
+    std::unique_ptr<GameForceSystem> gameForce;      // none in a headless match
+    std::unique_ptr<GameCamera> gameCamera;          // none in a headless match
+    std::unique_ptr<GameDirection> gameDirection;    // none in a headless match
+    std::unique_ptr<SkillDirection> skillDirection;  // none in a headless match
+    // The directing of the throw and the batted ball: a skill's cut-scene or the common one.
+    Match::Direction* direction = nullptr;
     std::unique_ptr<TeamProjectorManager> teamProjectorMgr;  // none in a headless match
     std::unique_ptr<GameSound> gameSound;                    // none in a headless match
     std::unique_ptr<ResourceCacheManager> resourceCacheMgr;  // none in a headless match
@@ -116,6 +124,7 @@ class GameManager {
     std::unique_ptr<Match::GameSituation> gameSituation;  // the play-by-play
     std::unique_ptr<Match::GameSituation> sendSituation;  // net play: this turn's entries
     std::unique_ptr<GameJumper> gameJumper;               // the tap that skips a directing
-    BallManager* ballMgr = nullptr;                       // the simulation's
+    std::unique_ptr<SkillManager> skillMgr;  // after the teams: its skills point at their players
+    BallManager* ballMgr = nullptr;          // the simulation's
     CustomTimer FromPitcherThrowTimer;
 };

@@ -18,6 +18,7 @@
 #include "match/core/GameSituation.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerRecorder.h"
+#include "match/skill/SkillManager.h"
 #include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
 
@@ -113,7 +114,8 @@ nlohmann::json SideJson(const MatchReport::Side& side) {
             {"plays", side.plays},
             {"ballsInPlay", balls},
             {"pitchResults", side.pitchResults},
-            {"longestPA", side.longestPA}};
+            {"longestPA", side.longestPA},
+            {"skills", side.skills}};
 }
 
 std::string PositionName(PlayerPosition position) {
@@ -231,6 +233,10 @@ MatchReport MatchReport::Gather(const GameManager& gm, uint32_t seed) {
     PlayerLines(*gm.awayTeam, report.away);
     PlayerLines(*gm.homeTeam, report.home);
     if (gm.gameSituation) CountPlays(*gm.gameSituation, report);
+    if (const SkillManager* skills = gm.skillMgr.get()) {
+        report.away.skills = skills->firedCount(false);
+        report.home.skills = skills->firedCount(true);
+    }
     if (const GameRecorder* recorder = gm.gameRecorder.get()) {
         report.win = PitcherName(gm, recorder->winPitcher);
         report.lose = PitcherName(gm, recorder->losePitcher);

@@ -55,6 +55,7 @@ struct MatchReport {
         // hitByPitch; and the most pitches of one of its plate appearances.
         std::map<std::string, int> pitchResults;
         int longestPA = 0;
+        int skills = 0;  // skills fired for the side's players
     };
 
     // The scoreboard and both sides' lines of the match gm has played.

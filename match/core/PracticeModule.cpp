@@ -91,22 +91,27 @@ void PracticeModule::ApplyStaminaRule() {
 
 void PracticeModule::OnEnterPitcherAdmission() {
     BasePlayModule::OnEnterPitcherAdmission();
+    OnEffectSkill(GameStateType::PitcherAdmission);
     FillStamina(pitcher());
 }
 
 void PracticeModule::OnEnterBatterAdmission() {
     BasePlayModule::OnEnterBatterAdmission();
+    OnEffectSkill(GameStateType::BatterAdmission);
     FillStamina(batter());
 }
 
 void PracticeModule::OnEnterReady2Hit() {
     BasePlayModule::OnEnterReady2Hit();
+    OnEffectSkill(GameStateType::Ready2Hit);
     GameInfo* info = gameInfo();
     const CatcherLeadTerms terms;
-    if (UserFields())
+    if (UserFields()) {
         gameInterface()->OnCatcherLead(terms);
-    else
+    } else {
         gameAct()->pitching.CatcherLead(terms);
+        OnEffectSkill(GameStateType::ThrowDirecting);
+    }
     if (!attackTeam()->isControl())
         info->battingInfo.SetSwingDirection(static_cast<PitchDirectionType>(engine::Random::Range(0, 4)));
     info->pitchAndStealTime = kPitchAndStealTime;

@@ -16,6 +16,7 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/MControlType.h"
 #include "match/sim/offence/AIFunc.h"
+#include "match/skill/SkillManager.h"
 #include "tables/GameSpeedTBL.h"
 
 namespace Match {
@@ -52,6 +53,27 @@ float SinglePlayModule::CalcTimeScale(GameStateType state) const {
     }
 }
 
+void SinglePlayModule::OnEnter(GameStateType state) {
+    // Ending first lets a skill whose time ran out fire again at the same entry.
+    if (SkillManager* skills = skillMgr()) skills->Refresh(state);
+    BasePlayModule::OnEnter(state);
+}
+
+void SinglePlayModule::OnEnterPitcherAdmission() {
+    BasePlayModule::OnEnterPitcherAdmission();
+    OnEffectSkill(GS::PitcherAdmission);
+}
+
+void SinglePlayModule::OnEnterBatterAdmission() {
+    BasePlayModule::OnEnterBatterAdmission();
+    OnEffectSkill(GS::BatterAdmission);
+}
+
+void SinglePlayModule::OnEnterChangePlayer() {
+    BasePlayModule::OnEnterChangePlayer();
+    OnEffectSkill(GS::ChangePlayer);
+}
+
 void SinglePlayModule::OnUpdateBatterAdmission() {
     if (!PlayTimeOver(GS::BatterAdmission)) return;
     timer.Active(false);
@@ -60,12 +82,16 @@ void SinglePlayModule::OnUpdateBatterAdmission() {
 
 void SinglePlayModule::OnEnterReady2Hit() {
     BasePlayModule::OnEnterReady2Hit();
+    OnEffectSkill(GS::Ready2Hit);
     GameInfo* info = gameInfo();
     const CatcherLeadTerms terms;
-    if (defenseTeam()->isControl())
+    if (defenseTeam()->isControl()) {
         gameInterface()->OnCatcherLead(terms);
-    else
+    } else {
         gameAct()->pitching.CatcherLead(terms);
+        // The computer's pitch is chosen here: its throw skills take effect now.
+        OnEffectSkill(GS::ThrowDirecting);
+    }
     if (!attackTeam()->isControl())
         info->battingInfo.SetSwingDirection(static_cast<PitchDirectionType>(engine::Random::Range(0, 4)));
     info->pitchAndStealTime = engine::Random::Range(3.0f, 5.0f);
@@ -102,6 +128,7 @@ void SinglePlayModule::OnUpdateReady2Hit() {
 }
 
 void SinglePlayModule::OnEnterThrowWait() {
+    OnEffectSkill(GS::ThrowWait);
     const bool userDefends = defenseTeam()->isControl();
     const bool userBats = attackTeam()->isControl();
     if (Sim::InfoContainer* option = Sim::Instance::INFO_CONTAINER()) {

@@ -17,8 +17,13 @@ class SinglePlayModule : public BasePlayModule {
     // Besides the states that only wait for their play time: in Ready2Hit with the computer
     // pitching, the frames before the one it pitches on; after a play, once it is over.
     int QuietFrames(GameStateType state) const override;
+    // The skills whose time is over end first, then the state's entry.
+    void OnEnter(GameStateType state) override;
 
   protected:
+    void OnEnterPitcherAdmission() override;
+    void OnEnterBatterAdmission() override;
+    void OnEnterChangePlayer() override;
     void OnUpdateBatterAdmission() override;
     void OnEnterReady2Hit() override;
     void OnUpdateReady2Hit() override;

@@ -1,14 +1,45 @@
 #pragma once
-#include "foundation/Singleton.h"
+#include <map>
+#include <vector>
 
-// The store of every skill's data, filled by the skill tables as they load and shared by every
-// thread.
+#include "foundation/Singleton.h"
+#include "match/skill/SkillData.h"
+
+// The store of every skill's data, filled by the five skill tables as they load (in any order)
+// and read-only after that, shared by every thread.
 class SkillDataManager : public Singleton<SkillDataManager, SingletonScope::Process> {
   public:
+    // Never fails: an id no table named answers an empty record of that id, which fires at no
+    // state and has no conditions, effects or steps. The store is not grown by a lookup, so
+    // matches on several threads can read it side by side.
+    const SkillData& GetData(int skillTID) const;
+    const SkillListData& GetListData(int skillTID) const { return GetData(skillTID).listData; }
+    const std::vector<SkillConditionData>& GetConditionDatas(int skillTID) const {
+        return GetData(skillTID).conditionDatas;
+    }
+    const std::vector<SkillEffectData>& GetSkillEffectDatas(int skillTID) const {
+        return GetData(skillTID).effectDatas;
+    }
+    const std::vector<SkillDirectionData>& GetSkillDirectionDatas(int skillTID) const {
+        return GetData(skillTID).directionDatas;
+    }
+    const std::vector<SkillFXData>& GetFXDatas(int skillTID, bool isMyTeam) const {
+        return GetData(skillTID).fxDatas(isMyTeam);
+    }
+
+    // The record a table row goes into, made when the id is new; and every record. Only table
+    // loading calls them.
+    SkillData& Edit(int skillTID);
+    template <typename Fn>
+    void ForEachData(Fn&& fn) {
+        for (auto& [id, data] : dicData) fn(data);
+    }
     // Empties the store.
     void Destroy();
 
   private:
     friend class Singleton<SkillDataManager, SingletonScope::Process>;
     SkillDataManager() = default;
+
+    std::map<int, SkillData> dicData;
 };

@@ -57,12 +57,12 @@ class MatchDirectingTest : public ShippedTablesSuite<> {
         match.Stop();
         AppMaster::ensureData = ensureData;
     }
-    // Plays seed 6 up to the batter after the single and keeps what was staged from the single's
+    // Plays seed 78 up to the batter after the single and keeps what was staged from the single's
     // batter on.
     Staging StageTheSingle() {
         Staging staged;
         engine::LogCapture log;
-        EXPECT_TRUE(match.Start({6, clubs[0], clubs[1]})) << match.startFault();
+        EXPECT_TRUE(match.Start({78, clubs[0], clubs[1]})) << match.startFault();
         GameManager* gm = match.gameMgr();
         if (!gm || !gm->gameCamera) return staged;
         int batters = 0;
@@ -130,13 +130,19 @@ class MatchDirectingTest : public ShippedTablesSuite<> {
 
 TEST_F(MatchDirectingTest, ASingleToRightWithARunnerScoringIsStagedAsTheTablesGiveForTheSeed) {
     const Staging staged = StageTheSingle();
-    // The right-handed batter's admission (group 1 of 2, drawn), the pitcher's view while he
-    // waits for the pitch (the computer bats), then the defence camera's low trace (group 1 of 2,
-    // drawn) for the ball in play; its runner scoring has no scene of its own.
-    const std::vector<std::string> expected = {
-        "BatterAdmission_R (1)", "shot CAM_BATTER_FRONT as TraceTarget",
-        "PitcherView (1)",       "shot CAM_PITCHER_VIEW as PitcherView",
-        "DefenseCamera (1)",     "shot CAM_DEFENSE_LOW as TraceHit"};
+    // The right-handed batter's admission (group 2 of 2, drawn: the shot linked to the batter),
+    // the pitcher's view while he waits for each of his four pitches (the computer bats; the
+    // shot is taken once), then the defence camera's low trace (group 1 of 2, drawn) for the ball
+    // in play; its runner scoring has no scene of its own.
+    const std::vector<std::string> expected = {"BatterAdmission_R (2)",
+                                               "shot CAM_BATTER_LINK_R as BatterLink",
+                                               "PitcherView (1)",
+                                               "shot CAM_PITCHER_VIEW as PitcherView",
+                                               "PitcherView (1)",
+                                               "PitcherView (1)",
+                                               "PitcherView (1)",
+                                               "DefenseCamera (1)",
+                                               "shot CAM_DEFENSE_LOW as TraceHit"};
     EXPECT_EQ(staged.steps, expected);
     EXPECT_TRUE(staged.sawTraceHit) << "the defence camera follows the ball";
     EXPECT_TRUE(staged.cameraMoved) << "and moves while it does";

@@ -1,0 +1,24 @@
+#pragma once
+#include "match/skill/SkillRowTable.h"
+
+// "KQ/SkillDirection": the steps of a skill's cut-scene, in file order: camera shot, length, and
+// whether the title card shows with the step.
+class SkillDirectionTBL : public SkillRowTable<SkillDirectionTBL> {
+  public:
+    static constexpr TableInfo info{"SkillDirectionTBL", "KQ", "SkillDirection"};
+
+    static SkillDirectionData ParseRow(TableRow& row) {
+        SkillDirectionData data;
+        data.TID = row.Int(0);
+        data.order = row.Int(1);
+        data.camType = std::string(row.Cell(2));
+        data.directionTime = row.Float(3);
+        data.isActiveUI = row.Int(4) > 0;
+        data.voiceFile = std::string(row.Cell(5));
+        return data;
+    }
+    static void Into(SkillData& skill, SkillDirectionData&& data) {
+        skill.directionDatas.push_back(std::move(data));
+    }
+    static void Clear(SkillData& skill) { skill.directionDatas.clear(); }
+};

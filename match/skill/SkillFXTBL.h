@@ -1,0 +1,26 @@
+#pragma once
+#include "match/skill/SkillRowTable.h"
+
+// "KQ/SkillFX": the particle effects of a skill, for the local user's side (column 1 below 2) or
+// the other side, each with its cut-scene step and where it attaches.
+class SkillFXTBL : public SkillRowTable<SkillFXTBL> {
+  public:
+    static constexpr TableInfo info{"SkillFx", "KQ", "SkillFX"};
+
+    static SkillFXData ParseRow(TableRow& row) {
+        SkillFXData data;
+        data.TID = row.Int(0);
+        data.isMyTeam = row.Int(1) < 2;
+        data.order = row.Int(2);
+        data.fxPosition = static_cast<Skill::FXPosition>(row.Int(3));
+        data.fxName = std::string(row.Cell(4));
+        return data;
+    }
+    static void Into(SkillData& skill, SkillFXData&& data) {
+        (data.isMyTeam ? skill.myFxDatas : skill.otherFxDatas).push_back(std::move(data));
+    }
+    static void Clear(SkillData& skill) {
+        skill.myFxDatas.clear();
+        skill.otherFxDatas.clear();
+    }
+};

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <vector>
+
+#include "match/core/GameInterface.h"
+#include "match/skill/SkillDirection.h"
+#include "tests/match/skill/SkillFixture.h"
+
+namespace {
+
+using GS = GameStateType;
+
+class SkillDirectionTest : public SkillFixture {
+  protected:
+    void SetUp() override {
+        SkillFixture::SetUp();
+        gm->gameInterface->uiDelegaters.AttachDelegate("OnSkillCutSceneUI", this,
+                                                       [this](const auto& args) { titles.push_back(args); });
+        SkillData& data =
+            Define(9101, Skill::Position::Pitcher, GS::ThrowDirecting, Skill::ActionType::Throw);
+        data.listData.directionType = Skill::DirectionType::CutScene;
+        for (int order = 0; order < 3; ++order)
+            data.directionDatas.push_back({9101, order, "None", 1.0f, "", order == 1});
+    }
+    const SkillData& data() const { return SkillDataManager::Inst().GetData(9101); }
+
+    std::vector<std::vector<std::any>> titles;
+    SkillDirection direction;
+};
+
+TEST_F(SkillDirectionTest, APitchersThreeStepsOfASecondEndTheThrowDirectingAfterTwoSeconds) {
+    direction.SetDirection(SkillCutSceneInfo(home().pitcher(), data(), false));
+    EXPECT_FLOAT_EQ(direction.time, 2.0f) << "his last step runs into the pitch";
+    direction.PlayThrowDirectingDirection();
+    direction.OnUpdateThrowDirecting(0.0f);
+    EXPECT_EQ(direction.nextOrder, 1);
+    direction.Update(0.5f);
+    EXPECT_EQ(direction.nextOrder, 1);
+    EXPECT_TRUE(titles.empty());
+    direction.Update(0.6f);
+    EXPECT_EQ(direction.nextOrder, 2);
+    ASSERT_EQ(titles.size(), 1u) << "the title card comes with the step that asks for it";
+    EXPECT_EQ(std::any_cast<SkillInfo>(titles[0][0]).player, home().pitcher());
+    direction.OnUpdateThrowDirecting(1.9f);
+    EXPECT_NE(gm->GetGameState(), GS::ThrowDirectingEnd);
+    direction.OnUpdateThrowDirecting(2.0f);
+    EXPECT_EQ(gm->GetGameState(), GS::ThrowDirectingEnd);
+    direction.Update(1.1f);
+    EXPECT_EQ(direction.nextOrder, 3) << "the third step starts about when the throw directing ends";
+    EXPECT_FALSE(direction.isPlay);
+    EXPECT_TRUE(direction.lstDirData.empty());
+    EXPECT_EQ(titles.size(), 1u);
+}
+
+TEST_F(SkillDirectionTest, ACutSceneOfAFielderPlaysNoStepsAndIsOverAtOnce) {
+    direction.SetDirection(SkillCutSceneInfo(home().catcher(), data(), false));
+    EXPECT_EQ(direction.targetPlayer, nullptr);
+    EXPECT_FLOAT_EQ(direction.time, 3.0f);
+    EXPECT_FLOAT_EQ(direction.PlayDirection(0), 0.0f);
+    EXPECT_EQ(direction.nextOrder, 0);
+}
+
+}  // namespace
