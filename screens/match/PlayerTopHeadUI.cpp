@@ -24,6 +24,7 @@
 #include "match/core/ResourceCacheManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
+#include "match/skill/SkillTypes.h"
 #include "model/PlayerBase.h"
 #include "ui/ColorRegister.h"
 #include "ui/UIManager.h"
@@ -289,7 +290,8 @@ void PlayerTopHeadUI::OnExit(GameStateType s) {
 void PlayerTopHeadUI::OnSkillEffectUI(const std::vector<std::any>& args) {
     if (args.empty()) return;
     const auto* info = std::any_cast<SkillInfo>(&args[0]);
-    if (!info) return;
+    // A cut-scene skill is presented by its cut-scene, not by a banner.
+    if (!info || info->directionType != Skill::DirectionType::Effect) return;
     skillEffectUI.Apply(*info);
     staminaUI_P.SetActive(false);
     staminaUI_B.SetActive(false);

@@ -32,6 +32,7 @@
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/presentation/CatcherLeadData.h"
+#include "match/skill/SkillTypes.h"
 #include "screens/match/FieldingComponentTypes.h"
 #include "screens/match/JoystickUI.h"
 #include "screens/match/MatchBallPickerUI.h"
@@ -426,12 +427,16 @@ TEST_F(FieldingPanelsTest, TheStaminaTagsAndTheUsersSkillBannersOverThePlayers) 
     EXPECT_FLOAT_EQ(theirs.stamina, gm().awayTeam->curBatter()->staminaCurrVal);
 
     // Two of the user's skills at once, and one of the other side's, never queued.
-    const auto fire = [&](Match::Player* player, const char* name) {
-        gm().gameInterface->uiDelegaters.ExeDelegate("OnSkillEffectUI", {SkillInfo{player, name}});
+    const auto fire = [&](Match::Player* player, const char* name,
+                          Skill::DirectionType kind = Skill::DirectionType::Effect) {
+        SkillInfo skill{player, name};
+        skill.directionType = kind;
+        gm().gameInterface->uiDelegaters.ExeDelegate("OnSkillEffectUI", {skill});
     };
     fire(gm().homeTeam->pitcher(), "Iron Arm");
     fire(gm().homeTeam->pitcher(), "Late Life");
     fire(gm().awayTeam->curBatter(), "Slugger");
+    fire(gm().homeTeam->pitcher(), "Ace", Skill::DirectionType::CutScene);
     EXPECT_TRUE(top->isSkill());
     EXPECT_EQ(top->skillEffectUI.lstInfos.size(), 2u);
     ASSERT_EQ(top->skillEffectUI.dicItems.size(), 1u);
