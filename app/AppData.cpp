@@ -24,6 +24,7 @@
 #include "screens/content/TutorialManager.h"
 #include "screens/login/TeamCreateManager.h"
 #include "screens/management/EffectPlayerLevelupUI.h"
+#include "screens/match/FieldingComponentTypes.h"
 #include "screens/match/MatchBoardComponentTypes.h"
 #include "screens/shop/costume/CostumeComponentTypes.h"
 #include "screens/shop/items/ItemComponentTypes.h"
@@ -49,6 +50,7 @@ const bool kDataHooks = [] {
     ItemComponentTypes::Register();
     MatchBoardComponentTypes::Register();
     QuestComponentTypes::Register();
+    FieldingComponentTypes::Register();
     ItemOpenUI::Bind();
     ShopComponentTypes::Register();
     CostumeComponentTypes::Register();

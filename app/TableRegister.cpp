@@ -22,8 +22,10 @@
 #include "match/presentation/PitcherReleaseTBL.h"
 #include "match/presentation/PitcherThrowCameraTBL.h"
 #include "match/presentation/PitcherViewCameraTBL.h"
+#include "match/presentation/PlayerCatcherDetectTBL.h"
 #include "match/presentation/SoundGroupTBL.h"
 #include "match/presentation/SoundListTBL.h"
+#include "match/presentation/SpeedColorTBL.h"
 #include "match/skill/SkillConditionTBL.h"
 #include "match/skill/SkillDirectionTBL.h"
 #include "match/skill/SkillEffectTBL.h"
@@ -250,5 +252,7 @@ void TableRegister::OnMatchTBLs() {
     Register(BatterGaugeTBL::Inst());
     Register(PlayerCatcherLeadTBL::Inst());
     Register(PlayerCatcherCompetenceTBL::Inst());
+    Register(PlayerCatcherDetectTBL::Inst());
+    Register(SpeedColorTBL::Inst());
     Register(PlayerAbilityTBL::Inst());
 }

@@ -31,17 +31,18 @@
 // "practice-hud", "practice-pause": the practice match's HUD while the user's batter waits for the
 // pitch, and with its pause group open; "boards-scoreboard", "boards-start", "-inning", "-score",
 // "-wait", "-result", "-match-reward", "-goodplay-reward", "-addition-reward", "-total-reward": the
-// match's boards and end screens over a seeded match (see OpenMatchBoards); "shop": the shop's main
-// screen over the built-in goods; "shop-buy-box": the buy box of a gold box; "shop-package-detail":
-// the contents of a diamond box; "costume", "costume-rented", "costume-buy-box": the costume screen
-// (tools/ui-render-costume.h); "events-main", "events-victory", ...: the event screens (see
-// OpenEventScreen); "quest-box", "quest-progress", "tutorial-guide", "tutorial-select": the quest
-// box over sample quests, a quest's progress notice as it fills, the tutorial guide's first and
-// choice boxes; "batter-ready", "-swing", "-result", "-runner", "-defender": the batting player's
-// controls over a seeded match, "pitch-select": the pitch selection (see OpenBatterScreens). A
-// template without a canvas of its own is placed on a full-screen
-// overlay canvas. The world runs S seconds (default 0.5) first, so start-up work, layouts and tweens
-// settle.
+// match's boards and end screens over a seeded match (see OpenMatchBoards); "fielding-select",
+// "-ready", "-gauge", "-release", "-minimap": the fielding user's panels (see OpenFielding); "shop":
+// the shop's main screen over the built-in goods; "shop-buy-box": the buy box of a gold box;
+// "shop-package-detail": the contents of a diamond box; "costume", "costume-rented",
+// "costume-buy-box": the costume screen (tools/ui-render-costume.h); "events-main",
+// "events-victory", ...: the event screens (see OpenEventScreen); "quest-box", "quest-progress",
+// "tutorial-guide", "tutorial-select": the quest box over sample quests, a quest's progress notice as
+// it fills, the tutorial guide's first and choice boxes; "batter-ready", "-swing", "-result",
+// "-runner", "-defender": the batting player's controls over a seeded match, "pitch-select": the
+// pitch selection (see OpenBatterScreens). A template without a canvas of its own is placed on a
+// full-screen overlay canvas. The world runs S seconds (default 0.5) first, so start-up work,
+// layouts and tweens settle.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -161,6 +162,7 @@
 #include "tools/ui-render-batter.h"
 #include "tools/ui-render-costume.h"
 #include "tools/ui-render-events.h"
+#include "tools/ui-render-fielding.h"
 #include "tools/ui-render-league.h"
 #include "tools/ui-render-quests.h"
 #include "ui/AppMaster.h"
@@ -1025,6 +1027,8 @@ int main(int argc, char** argv) {
         if (!OpenMatchBoards(name)) return 1;
     } else if (name.starts_with("batter-") || name == "pitch-select") {
         if (!OpenBatterScreens(name)) return 1;
+    } else if (name.starts_with("fielding-")) {
+        if (!OpenFielding(name)) return 1;
     } else if (name.starts_with("shop")) {
         if (!(name == "shop"           ? OpenShop()
               : name == "shop-buy-box" ? OpenShopBuyBox()

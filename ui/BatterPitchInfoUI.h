@@ -35,6 +35,10 @@ class BatterPitchInfoUI : public UIBase, public IGameStateUI, public engine::Aut
         void Fields(engine::FieldVisitor& v);
     };
 
+    // The image shows the atlas's "RELEASE_TXT_001" to "RELEASE_TXT_005" for grades 0 to 4, the
+    // last above them; nothing without the atlas or the image. The pitching panel shows its
+    // grades the same way.
+    static void SetGaugeTimingResult(const AtlasImage* atlas, int grade, engine::Image* image);
     // The batter's detail stat for a zone area; Max for none.
     static PlayerDetailStat AreaStat(PitchDirectionType area);
 
@@ -73,10 +77,6 @@ class BatterPitchInfoUI : public UIBase, public IGameStateUI, public engine::Aut
     void Fields(engine::FieldVisitor& v) override;
 
   private:
-    // The image shows the atlas's "RELEASE_TXT_001" to "RELEASE_TXT_005" for grades 0 to 4, the
-    // last above them; nothing without the atlas or the image.
-    static void SetGaugeTimingResult(const AtlasImage* atlas, int grade, engine::Image* image);
-
     engine::Handle<engine::Image> sprite_Timing;
     engine::Handle<engine::Text> label_Velocity, label_Contact, label_Power, label_ContactVal, label_PowerVal;
     engine::Handle<AtlasImage> textAtlas;

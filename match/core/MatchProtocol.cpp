@@ -912,6 +912,15 @@ void MatchProtocol::OnSend_N_MATCH_PREPARE_SWING(std::uint8_t location) {
     Send(AX::N_MATCH_PREPARE_SWING, w);
 }
 
+void MatchProtocol::OnSend_N_MATCH_PREPARE_PITCH(std::uint8_t location) {
+    if (!isDefenseControl() ||
+        !SendAllowed({GS::Ready2Hit}, "OnSend_N_MATCH_PREPARE_PITCH failed - Game Status : "))
+        return;
+    PacketWriter w;
+    w.Serialize(location);
+    Send(AX::N_MATCH_PREPARE_PITCH, w);
+}
+
 void MatchProtocol::OnSend_N_MATCH_HIT() {
     if (!isDefenseControl()) return;
     const GameInfo& info = *gameMgr->gameInfo;

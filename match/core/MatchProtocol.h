@@ -66,6 +66,8 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     void OnSend_N_MATCH_SWING();
     // The batter's free swing before the pitch, in its direction (in Ready2Hit only).
     void OnSend_N_MATCH_PREPARE_SWING(std::uint8_t location);
+    // The area of the pitch this client's pitcher points at, or none (4) (in Ready2Hit only).
+    void OnSend_N_MATCH_PREPARE_PITCH(std::uint8_t location);
     // The batted ball's result and the fielding's catch (zeros while no catch is set up).
     void OnSend_N_MATCH_HIT();
     // The result of a pitch not hit, and its wild pitch.

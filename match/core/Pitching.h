@@ -19,6 +19,9 @@ struct CatcherLeadTerms;
 // a pitch that was not put in play.
 class Pitching : public Act {
   public:
+    // The pitching controls' view of the chosen pitch and its grade (PitchingSetInfo.h).
+    class SetInfo;
+
     explicit Pitching(GameManager* gm) : Act(gm) { Reset(); }
 
     // No pitch, aimed at the zone's centre, no release.

@@ -1,79 +1,88 @@
 #include "screens/match/PitcherRerollUI.h"
 
-#include <string>
+#include <fmt/format.h>
 
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/templates/FieldVisitor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GradientEffect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tables/IngameCommonTBL.h"
+#include "ui/ContentsColorTBL.h"
 #include "ui/UIUtil.h"
+
+namespace {
+constexpr int kRerollString = 941300;
+}
 
 void PitcherRerollUI::Fields(engine::FieldVisitor& v) {
     v.Ref("buttonGroup", buttonGroup);
     v.Ref("gaugeGroup", gaugeGroup);
     v.Ref("timerGroup", timerGroup);
+    v.Ref("button_Reroll", button_Reroll);
     v.Ref("image_Gauge", image_Gauge);
+    v.Ref("uiGradient", uiGradient);
     v.Ref("label_Time", label_Time);
-}
-
-void PitcherRerollUI::Awake() {
-    RegisterMethod("OnClickReroll", [this] { OnClickReroll(); });
+    v.Ref("label_Reroll", label_Reroll);
 }
 
 void PitcherRerollUI::Init() {
-    UIBase::Init();
     actionLimitTime = static_cast<float>(IngameCommonTBL::GetData(IngameCommonData::VsUser_ActionLimitTime));
+    UIUtil::SetText(label_Reroll.get(), kRerollString);
+    if (engine::Button* button = button_Reroll.get()) button->onClick() += [this] { OnClickReroll(); };
+}
+
+void PitcherRerollUI::Clear() {
+    onSelectNext = onReroll = nullptr;
+    UIBase::Clear();
 }
 
 void PitcherRerollUI::Apply(bool isReroll) {
-    UIBase::SetActive(true);
+    SetActive(true);
     SetGroupActive(true);
     UIUtil::SetActive(timerGroup.get(), false);
     SetGauge(actionLimitTime);
-    if (!isReroll) return;
-    UIUtil::SetActive(buttonGroup.get(), false);
-    UIUtil::SetActive(timerGroup.get(), false);
+    if (isReroll) {
+        UIUtil::SetActive(buttonGroup.get(), false);
+        UIUtil::SetActive(timerGroup.get(), false);
+    }
 }
 
-void PitcherRerollUI::SetGroupActive(bool flag) {
-    UIUtil::SetActive(buttonGroup.get(), flag);
-    UIUtil::SetActive(gaugeGroup.get(), flag);
+void PitcherRerollUI::SetGroupActive(bool value) {
+    UIUtil::SetActive(buttonGroup.get(), value);
+    UIUtil::SetActive(gaugeGroup.get(), value);
 }
 
 void PitcherRerollUI::SetRerollActive() { UIUtil::SetActive(buttonGroup.get(), true); }
 
-int PitcherRerollUI::TimerColor(float left) const {
-    const float s = actionLimitTime > 0.0f ? 13.0f / actionLimitTime * left : 0.0f;
-    if (s >= 0.0f && s <= 3.0f) return 301;
-    if (s > 3.0f && s <= 9.0f) return 103;
-    return 101;
+void PitcherRerollUI::SetTimer(float t) {
+    SetTimerColor(t);
+    SetTimerTime(t);
+    SetGauge(t);
 }
 
-void PitcherRerollUI::SetTimerColor(float left) { UIUtil::SetColor(image_Gauge.get(), TimerColor(left)); }
-
-void PitcherRerollUI::SetTimerTime(float left) {
-    const bool counting = left >= 0.0f && left <= 3.0f;
-    UIUtil::SetActive(timerGroup.get(), counting);
-    if (counting) UIUtil::SetText(label_Time.get(), std::to_string(static_cast<int>(left) + 1));
+void PitcherRerollUI::SetTimerColor(float t) {
+    if (!uiGradient || actionLimitTime <= 0.0f) return;
+    const float s = 13.0f / actionLimitTime * t;
+    const int first = s >= 0.0f && s <= 3.0f ? 301 : s > 3.0f && s <= 9.0f ? 103 : 101;
+    uiGradient->SetColors(ContentsColorTBL::GetColor(first), ContentsColorTBL::GetColor(301));
 }
 
-void PitcherRerollUI::SetGauge(float left) {
-    if (engine::Image* gauge = image_Gauge.get())
-        gauge->SetFillAmount(actionLimitTime > 0.0f ? left / actionLimitTime : 0.0f);
+void PitcherRerollUI::SetTimerTime(float t) {
+    const bool last = t >= 0.0f && t <= 3.0f;
+    UIUtil::SetActive(timerGroup.get(), last);
+    if (last) UIUtil::SetText(label_Time.get(), fmt::format("{0}", static_cast<int>(t) + 1));
 }
 
-void PitcherRerollUI::SetTimer(float left) {
-    SetTimerColor(left);
-    SetTimerTime(left);
-    SetGauge(left);
+void PitcherRerollUI::SetGauge(float t) {
+    if (image_Gauge && actionLimitTime > 0.0f) image_Gauge->SetFillAmount(t / actionLimitTime);
 }
 
 void PitcherRerollUI::OnUpdate() {
     if (!isActive()) return;
-    timer += engine::Time::deltaTime();
-    const float left = actionLimitTime - timer;
+    timer.AddDeltaTime();
+    const float left = actionLimitTime - timer.Time();
     if (left >= 0.0f) {
         SetTimer(left);
         return;
@@ -82,8 +91,8 @@ void PitcherRerollUI::OnUpdate() {
 }
 
 void PitcherRerollUI::Reset() {
-    timer = 0.0f;
-    UIBase::SetActive(false);
+    timer.Active(true);
+    SetActive(false);
     SetTimerColor(actionLimitTime);
 }
 

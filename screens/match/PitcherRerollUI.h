@@ -2,47 +2,44 @@
 #include <functional>
 
 #include "engine/templates/Authored.h"
+#include "match/core/CustomTimer.h"
 #include "ui/UIBase.h"
 
 namespace engine {
+class Button;
+class GradientEffect;
 class Image;
 class Text;
 }  // namespace engine
 
-// The pitch selection's reroll button and its decision countdown: once the time is up the
-// choice is over; the last three seconds are counted out.
+// The decision countdown of a pitch with its reroll button: when the time runs out the ready phase
+// is over (onSelectNext); the button asks once per pitch for new suggestions (onReroll).
 class PitcherRerollUI : public UIBase, public engine::Authored {
   public:
-    // The countdown's length from the in-match table.
     void Init() override;
-    // Shown with a full gauge; after a reroll without the button.
+    void Clear() override;
+    // Shown with a full countdown; after a reroll without the button.
     void Apply(bool isReroll);
     void SetLimitTime(float seconds) { actionLimitTime = seconds; }
-    void SetGroupActive(bool flag);
+    void SetGroupActive(bool value);
     void SetRerollActive();
-    void SetTimer(float left);
-    // The gauge's colour by the share of the time left: 301 in its last 3/13, 103 to 9/13, 101
-    // before.
-    void SetTimerColor(float left);
-    // 3, 2, 1 in the last three seconds.
-    void SetTimerTime(float left);
-    void SetGauge(float left);
+    // The colour, the last-seconds number and the gauge of t seconds left.
+    void SetTimer(float t);
+    void SetTimerColor(float t);
+    void SetTimerTime(float t);
+    void SetGauge(float t);
     void OnUpdate();
     void Reset();
     void OnClickReroll();
 
-    // The colour of the gauge for the time left.
-    int TimerColor(float left) const;
-
     std::function<void()> onSelectNext, onReroll;
     engine::Handle<engine::GameObject> buttonGroup, gaugeGroup, timerGroup;
+    engine::Handle<engine::Button> button_Reroll;
     engine::Handle<engine::Image> image_Gauge;
-    engine::Handle<engine::Text> label_Time;
-    float timer = 0.0f;
+    engine::Handle<engine::GradientEffect> uiGradient;
+    engine::Handle<engine::Text> label_Time, label_Reroll;
+    CustomTimer timer;
     float actionLimitTime = 0.0f;
 
     void Fields(engine::FieldVisitor& v) override;
-
-  protected:
-    void Awake() override;
 };

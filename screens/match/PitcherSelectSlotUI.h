@@ -3,35 +3,42 @@
 #include <optional>
 
 #include "engine/templates/Authored.h"
+#include "match/core/CustomTimer.h"
 #include "match/core/PitchingPredictionData.h"
 #include "ui/UIBase.h"
 
+class PitchBallMovementUI;
+
 namespace engine {
 class Image;
+class Outline;
 class Slider;
 class Text;
 }  // namespace engine
 
-// The ready panel of the pitch selection: the chosen pitch with a gauge that fills while the stick
-// holds it; once full the ready phase is over. Moving to another slot keeps the time gathered.
+// The ready gauge: it shows the pointed pitch and fills while the stick is held; when full the
+// ready phase is over (onSelectNext). Pointing at another pitch keeps the time gathered.
 class PitcherSelectSlotUI : public UIBase, public engine::Authored {
   public:
-    // The gauge's full time from the in-match table; the heading.
     void Init() override;
-    void Apply(const std::optional<Match::PitchingPredictionData>& data);
-    void OnReadyGauge(const std::optional<Match::PitchingPredictionData>& data) { Apply(data); }
+    void Clear() override;
+    // A present suggestion shows the panel and starts (or goes on) filling.
+    void Apply(const Match::PitchingPredictionData* data);
+    void OnReadyGauge(const Match::PitchingPredictionData* data) { Apply(data); }
     void SetGauge(float time);
-    // While shown and filling: the gauge follows the frame's time, then fires onSelectNext.
     void OnUpdate();
-    // Hidden, not filling, the time back at 0.
+    // Hidden, not filling, the time back to 0.
     void Reset();
+    void UpdatePosition() {}
 
     std::function<void()> onSelectNext;
     engine::Handle<engine::Image> sprite_BG, sprite_SelGauge;
     engine::Handle<engine::Text> label_PitchDesc, label_PitchType, label_Velocity;
     engine::Handle<engine::Slider> slider_Gauge;
+    engine::Handle<engine::Outline> outline_Velocity;
+    engine::Handle<PitchBallMovementUI> ballUI;
     std::optional<Match::PitchingPredictionData> predictionData;
-    float timer = 0.0f;
+    CustomTimer timer;
     float fullTime = 0.0f;
     bool isUpdate = false;
 

@@ -5,19 +5,29 @@
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"
 #include "match/core/Instance.h"
+#include "screens/match/PitcherDetectUI.h"
 #include "screens/match/PitcherRerollUI.h"
 #include "screens/match/PitcherSelectSlotUI.h"
 #include "screens/match/PitcherSlotItemUI.h"
 
+namespace {
+
+bool UserFields() {
+    const Match::Team* team = Match::Instance::defenseTeam();
+    return team && team->isMyTeam();
+}
+
+}  // namespace
+
 void PitcherSelectUI::Fields(engine::FieldVisitor& v) {
     v.List("itemUI", itemUI,
-           [](engine::FieldVisitor& f, engine::Handle<PitcherSlotItemUI>& item) { f.Ref("item", item); });
+           [](engine::FieldVisitor& f, engine::Handle<PitcherSlotItemUI>& item) { f.Ref("object", item); });
+    v.Ref("detectUI", detectUI);
     v.Ref("rerollUI", rerollUI);
     v.Ref("selectSlotUI", selectSlotUI);
 }
 
 void PitcherSelectUI::Init() {
-    UIBase::Init();
     dicItem.clear();
     InitItem();
     if (PitcherRerollUI* reroll = rerollUI.get()) {
@@ -29,57 +39,71 @@ void PitcherSelectUI::Init() {
         ready->Init();
         ready->onSelectNext = [this] { OnSelectNext(); };
     }
-    for (size_t k = 0; k < itemUI.size(); ++k)
+    for (size_t k = 0; k < itemUI.size(); ++k) {
         if (PitcherSlotItemUI* item = itemUI[k].get()) {
             item->Init();
             item->SetStickDirection(static_cast<StickDirections>(k));
         }
+    }
 }
 
 void PitcherSelectUI::InitItem() {
-    for (const auto& item : itemUI)
-        if (PitcherSlotItemUI* slot = item.get()) dicItem[slot->pitchDirType].push_back(slot);
+    for (const auto& handle : itemUI)
+        if (PitcherSlotItemUI* item = handle.get()) dicItem[item->pitchDirType].push_back(item);
 }
 
 void PitcherSelectUI::Clear() {
-    dicItem.clear();
-    itemUI.clear();
     onSelectPitch = nullptr;
     onSelectNext = onReroll = nullptr;
+    if (PitcherRerollUI* reroll = rerollUI.get()) reroll->Clear();
+    if (PitcherSelectSlotUI* ready = selectSlotUI.get()) ready->Clear();
+    dicItem.clear();
     UIBase::Clear();
 }
 
-const std::vector<PitcherSlotItemUI*>& PitcherSelectUI::GetDicSlotList(PitchDirectionType area) {
-    return dicItem[area];
+const std::vector<PitcherSlotItemUI*>& PitcherSelectUI::GetDicSlotList(PitchDirectionType area) const {
+    static const std::vector<PitcherSlotItemUI*> none;
+    const auto found = dicItem.find(area);
+    return found == dicItem.end() ? none : found->second;
 }
 
-PitcherSlotItemUI* PitcherSelectUI::GetSlot(StickDirections dir) const {
-    const int k = static_cast<int>(dir);
-    return k >= 0 && static_cast<size_t>(k) < itemUI.size() ? itemUI[k].get() : nullptr;
+PitcherSlotItemUI* PitcherSelectUI::GetSlot(StickDirections direction) const {
+    const int k = static_cast<int>(direction);
+    return k >= 0 && k < static_cast<int>(itemUI.size()) ? itemUI[k].get() : nullptr;
 }
 
 void PitcherSelectUI::Apply(bool isReroll) {
     Reset();
-    if (Match::GameInfo* info = Match::Instance::gameInfo()) SetSlot(info->pitchingPredictionList());
+    if (Match::GameInfo* info = Match::Instance::gameInfo()) {
+        SetSlot(info->pitchingPredictionList());
+        SetDetect(info->pitchingPredictionList());
+    }
     SetReroll(isReroll);
 }
 
 void PitcherSelectUI::Reset() {
     if (PitcherRerollUI* reroll = rerollUI.get()) reroll->Reset();
     if (PitcherSelectSlotUI* ready = selectSlotUI.get()) ready->Reset();
-    for (const auto& item : itemUI)
-        if (PitcherSlotItemUI* slot = item.get()) slot->Clear();
+    for (const auto& handle : itemUI)
+        if (PitcherSlotItemUI* item = handle.get()) item->Clear();
 }
 
 void PitcherSelectUI::SetSlot(const Match::PitchingPredictionList& list) {
     for (const Match::PitchingPredictionData& data : list.listPredictData) {
-        const std::vector<PitcherSlotItemUI*>& slots = GetDicSlotList(data.direction);
-        if (slots.empty()) continue;
-        const int count = static_cast<int>(slots.size());
+        const std::vector<PitcherSlotItemUI*>& items = GetDicSlotList(data.direction);
+        if (items.empty()) continue;
+        const int count = static_cast<int>(items.size());
         int idx = engine::Random::Range(0, count);
-        if (slots[idx]->predictData) idx = idx == 0 ? count - 1 : 0;
-        slots[idx]->Apply(data);
+        if (items[idx]->hasData()) idx = idx == 0 ? count - 1 : 0;
+        items[idx]->Apply(data);
     }
+}
+
+void PitcherSelectUI::SetDetect(const Match::PitchingPredictionList& list) {
+    PitcherDetectUI* detect = detectUI.get();
+    if (!detect) return;
+    const Match::Team* team = Match::Instance::defenseTeam();
+    detect->Apply(list.listPredictData, team ? team->catcher() : nullptr, team ? team->pitcher() : nullptr);
 }
 
 void PitcherSelectUI::SetReroll(bool isReroll) {
@@ -88,47 +112,47 @@ void PitcherSelectUI::SetReroll(bool isReroll) {
 
 void PitcherSelectUI::ResetSelect() {
     if (PitcherSelectSlotUI* ready = selectSlotUI.get()) ready->Reset();
-    for (const auto& item : itemUI)
-        if (PitcherSlotItemUI* slot = item.get()) slot->SetSelect(false);
+    for (const auto& handle : itemUI)
+        if (PitcherSlotItemUI* item = handle.get()) item->SetSelect(false);
 }
 
-void PitcherSelectUI::GetSelectDirection(StickDirections& dir) {
-    PitcherSlotItemUI* pointed = GetSlot(dir);
+void PitcherSelectUI::GetSelectDirection(StickDirections& direction) const {
+    const PitcherSlotItemUI* pointed = GetSlot(direction);
     if (!pointed) return;
-    PitcherSlotItemUI* filled = nullptr;
+    const PitcherSlotItemUI* filled = nullptr;
     int shown = 0;
-    for (PitcherSlotItemUI* slot : GetDicSlotList(pointed->pitchDirType))
-        if (slot->predictData) {
+    for (const PitcherSlotItemUI* item : GetDicSlotList(pointed->pitchDirType))
+        if (item->hasData()) {
+            filled = item;
             ++shown;
-            filled = slot;
         }
-    if (shown == 1) dir = filled->direction;
+    if (shown == 1) direction = filled->direction;
 }
 
-void PitcherSelectUI::SetSelect(StickDirections dir) {
-    GetSelectDirection(dir);
+void PitcherSelectUI::SetSelect(StickDirections direction) {
+    GetSelectDirection(direction);
     const Match::PitchingPredictionData* chosen = nullptr;
-    for (const auto& item : itemUI) {
-        PitcherSlotItemUI* slot = item.get();
-        if (!slot || !slot->isActive()) continue;
-        const bool on = dir != StickDirections::None && slot->direction == dir;
-        slot->SetSelect(on);
-        if (on && slot->predictData) chosen = &*slot->predictData;
+    for (const auto& handle : itemUI) {
+        PitcherSlotItemUI* item = handle.get();
+        if (!item || !item->isActive()) continue;
+        const bool on = direction != StickDirections::None && item->direction == direction;
+        item->SetSelect(on);
+        if (on && item->predictData) chosen = &*item->predictData;
     }
-    if (chosen) OnSelectPitch(*chosen);
+    if (chosen) OnSelectPitch(chosen);
 }
 
-void PitcherSelectUI::OnSelectPitch(const Match::PitchingPredictionData& data) {
+void PitcherSelectUI::OnSelectPitch(const Match::PitchingPredictionData* data) {
     if (onSelectPitch) onSelectPitch(data);
 }
 
-void PitcherSelectUI::SetReadyGauge(const Match::PitchingPredictionData& data) {
+void PitcherSelectUI::SetReadyGauge(const Match::PitchingPredictionData* data) {
     if (PitcherSelectSlotUI* ready = selectSlotUI.get()) ready->OnReadyGauge(data);
 }
 
 void PitcherSelectUI::OnSelectNext() {
     if (PitcherRerollUI* reroll = rerollUI.get()) reroll->SetActive(false);
-    if (PitcherSelectSlotUI* ready = selectSlotUI.get()) ready->SetActive(false);
+    if (PitcherSelectSlotUI* ready = selectSlotUI.get()) ready->Reset();
     if (onSelectNext) onSelectNext();
 }
 
@@ -137,13 +161,12 @@ void PitcherSelectUI::OnReroll() {
 }
 
 void PitcherSelectUI::SetActive(GameStateType state) {
-    const Match::Team* defense = Match::Instance::defenseTeam();
-    SetActive(state == GameStateType::Ready2Hit && defense && defense->isMyTeam());
+    SetActive(state == GameStateType::Ready2Hit && UserFields());
 }
 
 void PitcherSelectUI::OnEnter(GameStateType state) {
     SetActive(state);
-    if (state != GameStateType::Ready2Hit || !UIBase::isActive()) return;
+    if (state != GameStateType::Ready2Hit || !isActive()) return;
     const Match::GameInfo* info = Match::Instance::gameInfo();
     if (info && info->isPitcherGuide)
         Reset();

@@ -3,50 +3,75 @@
 #include "engine/GameObject.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
 #include "match/core/GameUtil.h"
 #include "model/Utility.h"
+#include "screens/match/PitchBallMovementUI.h"
+#include "tables/IngameCommonTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
+#include "ui/ColorRegister.h"
 #include "ui/UIUtil.h"
+
+namespace {
+
+constexpr int kSpeedString = 910004;
+constexpr int kSlowColor = 104;
+constexpr int kFastColor = 301;
+// Strike suggestions on a light background, balls on a dark one.
+const engine::Color kStrikeBG{0.93f, 0.95f, 1.0f, 1.0f};
+const engine::Color kBallBG{0.45f, 0.48f, 0.55f, 1.0f};
+
+}  // namespace
 
 void PitcherSlotItemUI::Fields(engine::FieldVisitor& v) {
     v.Ref("sprite_BG", sprite_BG);
     v.Ref("label_PitchType", label_PitchType);
     v.Ref("label_Velocity", label_Velocity);
     v.Ref("sprite_Select", sprite_Select);
-    v.Enum("pitchDirType", pitchDirType, AreaNames);
+    v.Ref("outline_Velocity", outline_Velocity);
+    v.Ref("ballUI", ballUI);
+    int area = static_cast<int>(pitchDirType);
+    v.Field("pitchDirType", area);
+    pitchDirType = area >= 0 && area < 4 ? static_cast<PitchDirectionType>(area) : PitchDirectionType::Max;
 }
 
 void PitcherSlotItemUI::Init() {
-    UIBase::Init();
     predictData.reset();
     direction = StickDirections::None;
+    if (!outline_Velocity && label_Velocity)
+        outline_Velocity = engine::Outline::On(label_Velocity->gameObject());
 }
 
 void PitcherSlotItemUI::Clear() {
     predictData.reset();
     SetSelect(false);
-    UIBase::SetActive(false);
+    SetActive(false);
 }
 
-void PitcherSlotItemUI::Show(const Match::PitchingPredictionData& data, engine::Image* background,
-                             engine::Text* name, engine::Text* speed) {
-    if (auto atlas = Manage::Utility::GetSpriteAtlas(Manage::SpriteAtlasType::InGameControl);
-        atlas && background)
-        UIUtil::SetImage(background, atlas->GetSprite(data.isStrike ? "IN_BALL_003" : "IN_BALL_002"), false);
+int PitcherSlotItemUI::ShownSpeed(int kmh) {
+    return GameSetting::isMph() ? GameUtil::ConvertMileToKM(static_cast<float>(kmh)) : kmh;
+}
+
+void PitcherSlotItemUI::ShowPitch(const Match::PitchingPredictionData& data, engine::Image* bg,
+                                  engine::Text* type, engine::Text* velocity, engine::Outline* outline,
+                                  PitchBallMovementUI* ball) {
+    if (bg) bg->SetColor(data.isStrike ? kStrikeBG : kBallBG);
     const PlayerDefinePitch* pitch = PlayerDefinePitchTBL::GetData(data.pitchTID);
-    UIUtil::SetText(name, pitch ? Manage::Utility::GetString(pitch->commonStrTID) : std::string());
-    const int shown =
-        GameSetting::isMph() ? GameUtil::ConvertMileToKM(static_cast<float>(data.velocity)) : data.velocity;
-    UIUtil::SetTextFormat(speed, 910004, shown);
+    UIUtil::SetText(type, pitch ? Manage::Utility::GetString(pitch->commonStrTID) : std::string());
+    UIUtil::SetTextFormat(velocity, kSpeedString, ShownSpeed(data.velocity));
+    const int threshold = IngameCommonTBL::GetData(IngameCommonData::Pitcher_Lead_VelocityColor);
+    if (outline)
+        outline->effectColor = ColorRegister::GetColor(data.velocity < threshold ? kSlowColor : kFastColor);
+    if (ball) ball->Apply(data.pitchStat);
 }
 
 void PitcherSlotItemUI::Apply(const Match::PitchingPredictionData& data) {
     predictData = data;
-    Show(data, sprite_BG.get(), label_PitchType.get(), label_Velocity.get());
-    UIBase::SetActive(true);
+    ShowPitch(data, sprite_BG.get(), label_PitchType.get(), label_Velocity.get(), outline_Velocity.get(),
+              ballUI.get());
+    SetActive(true);
 }
 
-void PitcherSlotItemUI::SetSelect(bool flag) { UIUtil::SetActive(sprite_Select.get(), flag); }
+void PitcherSlotItemUI::SetSelect(bool value) { UIUtil::SetActive(sprite_Select.get(), value); }

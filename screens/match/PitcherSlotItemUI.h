@@ -1,41 +1,44 @@
 #pragma once
-#include <array>
 #include <optional>
-#include <string_view>
 
 #include "engine/templates/Authored.h"
 #include "match/ball/BattingTypes.h"
 #include "match/core/PitchingPredictionData.h"
-#include "ui/StickDirections.h"
+#include "ui/Joystick_N.h"
 #include "ui/UIBase.h"
+
+class PitchBallMovementUI;
 
 namespace engine {
 class Image;
+class Outline;
 class Text;
 }  // namespace engine
 
-// One slot of the pitch selection panel: a suggested pitch of its area with its name and speed,
-// highlighted while the stick points at it.
+// One slot of the pitch selection around the stick: a suggestion of its strike-zone area with the
+// pitch's name and shown speed, highlighted while the stick points at it.
 class PitcherSlotItemUI : public UIBase, public engine::Authored {
   public:
-    static constexpr std::array<std::string_view, 5> AreaNames{"pitchArea_1", "pitchArea_2", "pitchArea_3",
-                                                               "pitchArea_4", "Max"};
-
-    // No suggestion, no direction yet.
     void Init() override;
-    // Suggestion dropped, highlight off, hidden.
     void Clear() override;
+    // Shows the suggestion (strike or ball background, name, speed).
     void Apply(const Match::PitchingPredictionData& data);
-    void SetSelect(bool flag);
-    void SetStickDirection(StickDirections dir) { direction = dir; }
+    void SetSelect(bool value);
+    void SetStickDirection(StickDirections value) { direction = value; }
+    bool hasData() const { return predictData.has_value(); }
 
-    // Fills the name, speed and background of a suggestion; shared with the ready panel.
-    static void Show(const Match::PitchingPredictionData& data, engine::Image* background, engine::Text* name,
-                     engine::Text* speed);
+    // The look a slot and the ready panel share: the background by strike or ball, the pitch's
+    // name, its speed (in the speed unit of the settings) outlined by how fast it is.
+    static void ShowPitch(const Match::PitchingPredictionData& data, engine::Image* bg, engine::Text* type,
+                          engine::Text* velocity, engine::Outline* outline, PitchBallMovementUI* ball);
+    // The speed as the settings show it: km/h, or miles per hour rounded half away from zero.
+    static int ShownSpeed(int kmh);
 
     engine::Handle<engine::Image> sprite_BG;
     engine::Handle<engine::Text> label_PitchType, label_Velocity;
     engine::Handle<engine::GameObject> sprite_Select;
+    engine::Handle<engine::Outline> outline_Velocity;
+    engine::Handle<PitchBallMovementUI> ballUI;
     PitchDirectionType pitchDirType = PitchDirectionType::Max;
     StickDirections direction = StickDirections::None;
     std::optional<Match::PitchingPredictionData> predictData;

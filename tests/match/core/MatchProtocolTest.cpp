@@ -604,4 +604,22 @@ TEST_F(MatchProtocolTest, TheFreeSwingGoesOutOnlyBeforeThePitchAndThePredictionI
     EXPECT_EQ(info().battingInfo.enum_PitchPredictType, PitchDirectionType::pitchArea_3);
 }
 
+TEST_F(MatchProtocolTest, ThePointedPitchGoesOutOnlyFromTheFieldingSideBeforeThePitch) {
+    info().SetInningType(InningType::Bottom);
+    Force(GS::Throw);
+    {
+        engine::LogCapture log;
+        protocol().OnSend_N_MATCH_PREPARE_PITCH(1);
+        EXPECT_TRUE(log.Contains("OnSend_N_MATCH_PREPARE_PITCH failed - Game Status : Throw"));
+        EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0);
+    }
+    Force(GS::Ready2Hit);
+    info().SetInningType(InningType::Top);
+    protocol().OnSend_N_MATCH_PREPARE_PITCH(1);
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0) << "the home side fields: its pitches are the other's";
+    info().SetInningType(InningType::Bottom);
+    protocol().OnSend_N_MATCH_PREPARE_PITCH(4);
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
+}
+
 }  // namespace

@@ -1,0 +1,10 @@
+#include "match/presentation/SpeedColorTBL.h"
+
+SpeedColorData SpeedColorTBL::ParseRow(TableRow& row) {
+    SpeedColorData data;
+    data.TID = row.Int(0);
+    data.minVelocity = row.Int(1);
+    data.maxVelocity = row.Int(2);
+    data.colorTID = row.Int(3);
+    return data;
+}

@@ -1,0 +1,39 @@
+#include "screens/match/FieldingComponentTypes.h"
+
+#include "engine/templates/ComponentTypes.h"
+#include "ui/JoystickUI.h"
+#include "screens/match/MatchBallPickerUI.h"
+#include "screens/match/MatchPitcherUI.h"
+#include "screens/match/MinimapUI.h"
+#include "screens/match/PitchBallAnimationUI.h"
+#include "screens/match/PitchBallMovementUI.h"
+#include "screens/match/PitcherDetectUI.h"
+#include "screens/match/PitcherPanelAI.h"
+#include "screens/match/PitcherPitchInfoUI.h"
+#include "screens/match/PitcherRerollUI.h"
+#include "screens/match/PitcherSelDirectionSlotUI.h"
+#include "screens/match/PitcherSelectSlotUI.h"
+#include "screens/match/PitcherSelectUI.h"
+#include "screens/match/PitcherSlotItemUI.h"
+#include "screens/match/PitchingGaugeUI.h"
+#include "screens/match/PlayerTopHeadUI.h"
+
+void FieldingComponentTypes::Register() {
+    using engine::ComponentTypes;
+    ComponentTypes::Register<MatchPitcherUI>("MatchPitcherUI");
+    ComponentTypes::Register<JoystickUI>("JoystickUI");
+    ComponentTypes::Register<PitcherSelectUI>("PitcherSelectUI");
+    ComponentTypes::Register<PitcherSlotItemUI>("PitcherSlotItemUI");
+    ComponentTypes::Register<PitcherSelectSlotUI>("PitcherSelectSlotUI");
+    ComponentTypes::Register<PitcherRerollUI>("PitcherRerollUI");
+    ComponentTypes::Register<PitcherDetectUI>("PitcherDetectUI");
+    ComponentTypes::Register<PitcherSelDirectionSlotUI>("PitcherSelDirectionSlotUI");
+    ComponentTypes::Register<PitchingGaugeUI>("PitchingGaugeUI");
+    ComponentTypes::Register<PitcherPitchInfoUI>("PitcherPitchInfoUI");
+    ComponentTypes::Register<PitcherPanelAI>("PitcherPanelAI");
+    ComponentTypes::Register<MinimapUI>("MinimapUI");
+    ComponentTypes::Register<MatchBallPickerUI>("MatchBallPickerUI");
+    ComponentTypes::Register<PlayerTopHeadUI>("PlayerTopHeadUI");
+    ComponentTypes::Register<PitchBallAnimationUI>("PitchBallAnimationUI");
+    ComponentTypes::Register<PitchBallMovementUI>("PitchBallMovementUI");
+}

@@ -1,0 +1,219 @@
+#include "screens/match/MatchPitcherUI.h"
+
+#include "match/characters/Team.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
+#include "match/core/GameStateUI.h"
+#include "match/core/Instance.h"
+#include "match/core/MatchProtocol.h"
+#include "match/core/MatchUtility.h"
+#include "ui/JoystickUI.h"
+#include "screens/match/PitcherPitchInfoUI.h"
+#include "screens/match/PitcherSelDirectionSlotUI.h"
+#include "screens/match/PitcherSelectUI.h"
+#include "screens/match/PitchingGaugeUI.h"
+
+namespace {
+
+using S = GameStateType;
+
+bool UserFields() {
+    const Match::Team* team = Match::Instance::defenseTeam();
+    return team && team->isMyTeam();
+}
+
+// In net play the other player sees where this one points (4: nowhere).
+void SendPreparePitch(const Match::PitchingPredictionData* data) {
+    GameManager* gm = Match::Instance::gameMgr();
+    if (!gm || !gm->isNetworkGame() || !gm->matchProtocol) return;
+    const auto area = data ? data->direction : PitchDirectionType::Max;
+    gm->matchProtocol->OnSend_N_MATCH_PREPARE_PITCH(static_cast<std::uint8_t>(area));
+}
+
+Match::GameInterface* Commands() {
+    GameManager* gm = Match::Instance::gameMgr();
+    return gm ? gm->gameInterface.get() : nullptr;
+}
+
+}  // namespace
+
+MatchPitcherUI::MatchPitcherUI() = default;
+MatchPitcherUI::~MatchPitcherUI() = default;
+
+template <typename T>
+T* MatchPitcherUI::Load(MatchUI slot, const char* name) {
+    T* panel = AddByFind<T>(slot, UIResc(name), nullptr, false, false);
+    if constexpr (std::is_base_of_v<IGameStateUI, T>) stateUIs->Add(panel);
+    return panel;
+}
+
+void MatchPitcherUI::Init() {
+    NewBases(Max);
+    UIManager::Init();
+    stateUIs = std::make_unique<GameStateUI>();
+    PitchingGaugeUI* gauge = Load<PitchingGaugeUI>(Gauge, "GaugeUI");
+    Load<PitcherPitchInfoUI>(PitchInfo, "PitchInfoUI");
+    JoystickUI* stick = Load<JoystickUI>(Joystick, "JoystickUI");
+    PitcherSelectUI* select = Load<PitcherSelectUI>(Select, "PitchSelectUI");
+    Load<PitcherSelDirectionSlotUI>(SelDirectionSlot, "PitcherSelDirectionSlotUI");
+    if (gauge) gauge->onPitching = [this] { OnActionPitch(); };
+    if (stick) {
+        stick->onMoveEvent = [this](const Joystick_N::Result& r) { OnMoveJoystick(r); };
+        stick->onEndEvent = [this](const Joystick_N::Result& r) { OnEndJoystick(r); };
+        stick->onPitchSelectUI = [this] { OnPitchSelectUI(); };
+    }
+    if (select) {
+        select->onSelectPitch = [this](const Match::PitchingPredictionData* data) { OnSelectPitch(data); };
+        select->onSelectNext = [this] { OnSelectNext(); };
+        select->onReroll = [this] { OnRerollCatcherLead(); };
+    }
+    setInfo = std::make_unique<Match::Pitching::SetInfo>(Match::Instance::gameInfo());
+    SetActiveAll(false, nullptr);
+}
+
+void MatchPitcherUI::Clear() {
+    if (stateUIs) stateUIs->Clear();
+    stateUIs.reset();
+    onEndJoystick = nullptr;
+    UIManager::Clear();
+}
+
+JoystickUI* MatchPitcherUI::joystickUI() const { return At<JoystickUI>(Joystick); }
+PitcherSelectUI* MatchPitcherUI::selectUI() const { return At<PitcherSelectUI>(Select); }
+PitchingGaugeUI* MatchPitcherUI::gaugeUI() const { return At<PitchingGaugeUI>(Gauge); }
+PitcherPitchInfoUI* MatchPitcherUI::pitchInfoUI() const { return At<PitcherPitchInfoUI>(PitchInfo); }
+PitcherSelDirectionSlotUI* MatchPitcherUI::uiSelDirectionSlot() const {
+    return At<PitcherSelDirectionSlotUI>(SelDirectionSlot);
+}
+
+void MatchPitcherUI::SetActive(GameStateType state) {
+    switch (state) {
+        case S::Ready2Hit:
+        case S::ThrowWait:
+        case S::ThrowStart:
+        case S::ThrowDirecting:
+        case S::ThrowDirectingEnd:
+        case S::Throw:
+        case S::Hit:
+        case S::ThrowEnd:
+        case S::Control:
+        case S::ControlEnd:
+        case S::TurnEnd:
+            SetActive(UserFields());
+            return;
+        default:
+            SetActive(false);
+            return;
+    }
+}
+
+void MatchPitcherUI::OnEnter(GameStateType state) {
+    SetActive(state);
+    if (!isActive()) return;
+    gameState = state;
+    if (stateUIs) stateUIs->OnEnter(state);
+    if (state != S::Ready2Hit) return;
+    onEndJoystick = [this] { ResetSelectPitch(); };
+    EnterPitchSelect();
+}
+
+void MatchPitcherUI::OnUpdate(GameStateType state) {
+    if (stateUIs) stateUIs->OnUpdate(state);
+}
+
+void MatchPitcherUI::OnExit(GameStateType state) {
+    if (stateUIs) stateUIs->OnExit(state);
+}
+
+void MatchPitcherUI::EnterPitchSelect() {
+    // The match state may have been rebuilt since Init (a new match on the same panel).
+    setInfo->gameInfo = Match::Instance::gameInfo();
+    setInfo->Init();
+}
+
+void MatchPitcherUI::OnMoveJoystick(const Joystick_N::Result& result) {
+    if (PitcherSelectUI* select = selectUI()) select->SetSelect(result.direction);
+}
+
+void MatchPitcherUI::OnEndJoystick(const Joystick_N::Result&) {
+    if (JoystickUI* stick = joystickUI()) stick->ResetBack();
+    if (onEndJoystick) onEndJoystick();
+}
+
+void MatchPitcherUI::ResetSelectPitch() {
+    OnSelectPitch(nullptr);
+    if (PitcherSelectUI* select = selectUI()) select->ResetSelect();
+}
+
+void MatchPitcherUI::OnSelectPitch(const Match::PitchingPredictionData* data) {
+    const Match::PitchingPredictionData* chosen = setInfo->predictionData();
+    if (chosen && data && chosen->IsEqual(*data)) return;
+    setInfo->SetPredictionData(data);
+    if (PitcherSelDirectionSlotUI* marker = uiSelDirectionSlot()) marker->Apply(data);
+    if (setInfo->isSelectNext) return;
+    if (PitcherSelectUI* select = selectUI()) select->SetReadyGauge(data);
+    SendPreparePitch(data);
+}
+
+void MatchPitcherUI::OnSelectNext() {
+    if (!setInfo->predictionData()) {
+        Match::GameInfo* info = Match::Instance::gameInfo();
+        setInfo->SetPredictionData(info ? info->pitchingPredictionList().GetRandomData() : nullptr);
+        SendPreparePitch(setInfo->predictionData());
+    }
+    setInfo->SetIsSelectNext(true);
+    onEndJoystick = [this] { OnActionPitch(); };
+    if (PitchingGaugeUI* gauge = gaugeUI()) gauge->OnStartGauge(setInfo.get());
+}
+
+void MatchPitcherUI::OnActionPitch() {
+    if (gameState != S::Ready2Hit) return;
+    const PitchingGaugeUI* gauge = gaugeUI();
+    setInfo->SetPitchRelease(gauge ? gauge->gaugeRate() : 0.0f);
+    SetPitchTiming();
+    OnPtich();
+}
+
+void MatchPitcherUI::SetPitchTiming() {
+    if (PitchingGaugeUI* gauge = gaugeUI()) gauge->SetPitchActive();
+    if (PitcherPitchInfoUI* info = pitchInfoUI()) info->ApplyTiming(*setInfo);
+}
+
+void MatchPitcherUI::OnPtich() {
+    Match::GameInterface* commands = Commands();
+    if (!commands) return;
+    const engine::Vector2 point =
+        MatchUtility::GetRandomPitchPosByDirection(setInfo->direction(), setInfo->isStrike());
+    commands->OnPitch(point, setInfo->pitchTID(), PitchRelease::Normal, 1.0f, 1.0f);
+    commands->OnPitchRelease();
+}
+
+void MatchPitcherUI::OnRerollCatcherLead() {
+    setInfo->SetPredictionData(nullptr);
+    if (Match::GameInterface* commands = Commands()) commands->OnRerollCatcherLead();
+    if (PitcherSelectUI* select = selectUI()) select->Apply(true);
+}
+
+void MatchPitcherUI::OnPitchSelectUI() {
+    if (PitcherSelectUI* select = selectUI()) select->Apply(false);
+}
+
+void MatchPitcherUI::OnSelect(int index) {
+    Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::PitchingPredictionData* data =
+        info ? info->pitchingPredictionList().GetPredictData(index) : nullptr;
+    Match::GameInterface* commands = Commands();
+    if (!data || !commands) return;
+    setInfo->SetPredictionData(data);
+    const engine::Vector2 point =
+        MatchUtility::GetRandomPitchPosByDirection(setInfo->direction(), setInfo->isStrike());
+    commands->OnPitch(point, setInfo->pitchTID(), PitchRelease::Normal, 1.0f, 1.0f);
+    if (PitchingGaugeUI* gauge = gaugeUI()) gauge->OnStartGauge(setInfo.get());
+    if (PitcherPitchInfoUI* panel = pitchInfoUI()) panel->Apply(*setInfo);
+    OnSelectNext();
+}
+
+bool MatchPitcherUI::IsExcell() const {
+    return setInfo && setInfo->pitchRelease() == PitchRelease::Excellent;
+}
