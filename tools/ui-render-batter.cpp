@@ -62,10 +62,10 @@ bool PitchSelect(Match::HeadlessMatch& match, GamePlaySceneUI& ui) {
     gm.gameInfo->SetPitchGuide(false);
     panel->OnEnter(S::Ready2Hit);
     const Match::PitchingPredictionData* chosen = nullptr;
-    panel->onSelectPitch = [&](const Match::PitchingPredictionData& data) { chosen = &data; };
+    panel->onSelectPitch = [&](const Match::PitchingPredictionData* data) { chosen = data; };
     panel->SetSelect(StickDirections::RightU_Up);
     if (!chosen) panel->SetSelect(StickDirections::LeftU_Up);
-    if (chosen) panel->SetReadyGauge(*chosen);
+    if (chosen) panel->SetReadyGauge(chosen);
     if (auto* ready = panel->selectSlotUI.get()) ready->SetGauge(ready->fullTime / 3.0f);
     return true;
 }

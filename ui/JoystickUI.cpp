@@ -30,7 +30,7 @@ void JoystickUI::Fields(engine::FieldVisitor& v) {
     v.Field("isReleaseReset", isReleaseReset);
 }
 
-engine::Vector2 JoystickUI::PanelCentre() const {
+engine::Vector2 JoystickUI::stickCenter() const {
     const engine::Vector3 at = transform()->position();
     return {at.x, at.y};
 }
@@ -42,7 +42,7 @@ void JoystickUI::Init() {
         orgnalPos = {at.x, at.y};
     }
     joystick = std::make_unique<Joystick_N>();
-    inputArea = CalcInputRect(false, PanelCentre());
+    inputArea = CalcInputRect(false, stickCenter());
     joystick->Init(inputArea);
     joystick->onInit = [this](engine::Vector2 p) { OnInitStickEvent(p); };
     joystick->onBegin = [this](const Joystick_N::Result& r) { OnBeginStickEvent(r); };
@@ -74,7 +74,7 @@ void JoystickUI::SetActive(bool value) {
 
 void JoystickUI::LateUpdate() {
     if (!isResize || !joystick) return;
-    inputArea = CalcInputRect(false, PanelCentre());
+    inputArea = CalcInputRect(false, stickCenter());
     joystick->OnResize(inputArea);
     isResize = false;
 }

@@ -70,11 +70,11 @@ class JoystickUI : public UIBase, public IGameStateUI, public engine::Authored {
     std::function<void(const Joystick_N::Result&)> onBeginEvent, onMoveEvent, onEndEvent;
     std::function<void()> onPitchSelectUI;
 
+    // The screen centre of the panel: where the input area is measured from.
+    engine::Vector2 stickCenter() const;
+
     void Fields(engine::FieldVisitor& v) override;
 
   protected:
     void LateUpdate() override;
-
-  private:
-    engine::Vector2 PanelCentre() const;
 };

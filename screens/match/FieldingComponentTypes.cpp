@@ -1,7 +1,6 @@
 #include "screens/match/FieldingComponentTypes.h"
 
 #include "engine/templates/ComponentTypes.h"
-#include "ui/JoystickUI.h"
 #include "screens/match/MatchBallPickerUI.h"
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MinimapUI.h"
@@ -21,7 +20,6 @@
 void FieldingComponentTypes::Register() {
     using engine::ComponentTypes;
     ComponentTypes::Register<MatchPitcherUI>("MatchPitcherUI");
-    ComponentTypes::Register<JoystickUI>("JoystickUI");
     ComponentTypes::Register<PitcherSelectUI>("PitcherSelectUI");
     ComponentTypes::Register<PitcherSlotItemUI>("PitcherSlotItemUI");
     ComponentTypes::Register<PitcherSelectSlotUI>("PitcherSelectSlotUI");

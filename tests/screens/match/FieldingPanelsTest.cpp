@@ -34,7 +34,6 @@
 #include "match/presentation/CatcherLeadData.h"
 #include "match/skill/SkillTypes.h"
 #include "screens/match/FieldingComponentTypes.h"
-#include "ui/JoystickUI.h"
 #include "screens/match/MatchBallPickerUI.h"
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MatchScenes.h"
@@ -54,6 +53,7 @@
 #include "tests/support/PanelModuleUI.h"
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
+#include "ui/JoystickUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIComponentTypes.h"
 
@@ -229,7 +229,7 @@ TEST_F(FieldingPanelsTest, ATouchOutsideTheStickStartsNoDrag) {
     Finger(c, true);
     EXPECT_TRUE(stick.isDraging()) << "inside the area a drag starts";
     Finger(c, true);
-    EXPECT_EQ(stick.joystick.result.direction, StickDirections::None) << "the dead zone at the centre";
+    EXPECT_EQ(stick.joystick->result.direction, StickDirections::None) << "the dead zone at the centre";
 }
 
 TEST_F(FieldingPanelsTest, AFingerNeverLiftedThrowsWhenTheBarRunsFull) {

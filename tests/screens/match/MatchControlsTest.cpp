@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GradientEffect.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -62,6 +63,7 @@
 #include "ui/BattingControlUI.h"
 #include "ui/BattingGaugeUI.h"
 #include "ui/BattingTimingUI.h"
+#include "ui/ContentsColorTBL.h"
 #include "ui/GameErrorUI.h"
 #include "ui/GameFeedbackUI.h"
 #include "ui/GamePlaySceneUI.h"
@@ -534,8 +536,8 @@ TEST_F(MatchControlsTest, ThePitchSelectionFillsAnAreasSlotsAndCountsTheDecision
 
     // The lower-left area has one: both of its directions choose it.
     std::vector<int> chosen;
-    panel->onSelectPitch = [&](const Match::PitchingPredictionData& data) {
-        chosen.push_back(data.pitchTID);
+    panel->onSelectPitch = [&](const Match::PitchingPredictionData* data) {
+        if (data) chosen.push_back(data->pitchTID);
     };
     panel->SetSelect(StickDirections::LeftD_Up);
     panel->SetSelect(StickDirections::LeftD_Down);
@@ -548,9 +550,14 @@ TEST_F(MatchControlsTest, ThePitchSelectionFillsAnAreasSlotsAndCountsTheDecision
     PitcherRerollUI* reroll = panel->rerollUI.get();
     const float limit = reroll->actionLimitTime;
     ASSERT_GT(limit, 3.0f);
-    EXPECT_EQ(reroll->TimerColor(limit), 101);
-    EXPECT_EQ(reroll->TimerColor(limit * 9.0f / 13.0f), 103);
-    EXPECT_EQ(reroll->TimerColor(limit * 3.0f / 13.0f), 301);
+    const struct {
+        float left;
+        int color;
+    } colours[] = {{limit, 101}, {limit * 9.0f / 13.0f, 103}, {limit * 3.0f / 13.0f, 301}};
+    for (const auto& c : colours) {
+        reroll->SetTimerColor(c.left);
+        EXPECT_EQ(reroll->uiGradient->color1(), ContentsColorTBL::GetColor(c.color)) << c.left;
+    }
     reroll->SetTimerTime(3.5f);
     EXPECT_FALSE(reroll->timerGroup->activeSelf());
     reroll->SetTimerTime(2.5f);
@@ -561,10 +568,10 @@ TEST_F(MatchControlsTest, ThePitchSelectionFillsAnAreasSlotsAndCountsTheDecision
     int nexts = 0;
     panel->onSelectNext = [&] { ++nexts; };
     panel->SetReroll(false);
-    panel->SetReadyGauge(*upperRight[0]->predictData);
+    panel->SetReadyGauge(&*upperRight[0]->predictData);
     PitcherSelectSlotUI* ready = panel->selectSlotUI.get();
     ASSERT_TRUE(ready->isActive());
-    while (nexts == 0 && ready->timer < ready->fullTime + 1.0f) {
+    while (nexts == 0 && ready->timer.Time() < ready->fullTime + 1.0f) {
         engine::Engine::Step(1.0 / 60.0);
         ready->OnUpdate();
     }
@@ -576,7 +583,7 @@ TEST_F(MatchControlsTest, ThePitchSelectionFillsAnAreasSlotsAndCountsTheDecision
     panel->SetReroll(true);
     EXPECT_TRUE(reroll->isActive());
     EXPECT_FALSE(reroll->buttonGroup->activeSelf());
-    EXPECT_EQ(reroll->timer, 0.0f);
+    EXPECT_EQ(reroll->timer.Time(), 0.0f);
     engine::GameObject::Destroy(canvas);
 }
 

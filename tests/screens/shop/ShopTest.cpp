@@ -240,7 +240,8 @@ TEST_F(ShopTest, TheShopTutorialBuysTheCharacterGoodsAndItsTapsWorkThroughTheBox
     for (int tap = 0; tap < 40 && Shown(ItemOpenUI::main()); ++tap) {
         guide->stepItem()->OnNext();
         EXPECT_EQ(tutorial.contentsType(), TutorialContentsType::ShopBuy);
-        Frames(30);
+        // Half a second between taps, with the server's answers let in (slow on a loaded machine).
+        StepUntil([] { return false; }, 30);
     }
     ASSERT_FALSE(Shown(ItemOpenUI::main()));
     EXPECT_EQ(Goods(GoodsType::Recommend, kBonusGoods)->buyCount, 1);
