@@ -23,7 +23,6 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "screens/match/FieldingComponentTypes.h"
-#include "ui/JoystickUI.h"
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MatchScenes.h"
 #include "screens/match/MinimapUI.h"
@@ -33,6 +32,7 @@
 #include "screens/match/PitchingGaugeUI.h"
 #include "tables/E_PLAYER_POSITION.h"
 #include "ui/AppMaster.h"
+#include "ui/JoystickUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIComponentTypes.h"
 

@@ -8,11 +8,11 @@
 #include "match/core/Instance.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/MatchUtility.h"
-#include "ui/JoystickUI.h"
 #include "screens/match/PitcherPitchInfoUI.h"
 #include "screens/match/PitcherSelDirectionSlotUI.h"
 #include "screens/match/PitcherSelectUI.h"
 #include "screens/match/PitchingGaugeUI.h"
+#include "ui/JoystickUI.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "engine/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "match/ball/PitchingGaugeInfo.h"
-#include "ui/JoystickUI.h"
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/PitcherSelectUI.h"
 #include "screens/match/PitcherSlotItemUI.h"
 #include "screens/match/PitchingGaugeUI.h"
+#include "ui/JoystickUI.h"
 
 namespace {
 
