@@ -12,6 +12,7 @@
 #include "match/characters/CharacterControllerUnits.h"
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/PartsActiveUnits.h"
+#include "screens/management/LobbyCharacterParts.h"
 #include "screens/management/lobby.h"
 #include "tables/PlayerContentsPartsActiveTBL.h"
 #include "tables/PlayerCostumePartsItemTBL.h"
@@ -142,44 +143,14 @@ void PlayerModelViewer::SetUpController(AsyncAssetData* data) {
 }
 
 void PlayerModelViewer::ApplyParts() {
-    engine::GameObject* model = player_.get();
-    Unit::CharacterControllerUnits* units =
-        model ? GameObjectUtil::FindChildInComponent<Unit::CharacterControllerUnits>(model->transform())
-              : nullptr;
-    characterUnit_ = units;
-    if (!units) return;
-    if (Unit::Character::PartsActiveUnits* parts = units->unit_PartsActives.get())
-        parts->Apply(ContentsType::Lobby, playerTID);
-    if (Unit::Character::ETCActiveUnits* etc = units->unit_ETCActives.get())
-        etc->shadowPlan.Apply(ContentsType::Lobby);
-    const PartsActiveData* active = PlayerContentsPartsActiveTBL::GetData(ContentsType::Lobby, playerTID);
-    std::optional<PlayerCostumePartsItemList> items =
-        PlayerCostumePartsItemTBL::GetData(playerTID, costumeNo, playerLevel);
-    if (!active || !items) return;
-    asyncLoader->Reset();
-    for (const PlayerCostumePartsItemData& item : items->lstData)
-        if (active->IsActive(item.partsType()))
-            // The parts live in their own folders beside the models, as the match loads them.
-            asyncLoader->RequestAssetType<engine::GameObject>(
-                kPart, fmt::format("Player/Model/{0}", item.folderName), item.modelName, item.partsType(),
-                [this, batch = generation](AsyncAssetData& data) {
-                    if (batch == generation) OnLoadItemResult(data);
-                });
-    asyncLoader->StartAsyncLoad();
+    characterUnit_ =
+        LobbyCharacterParts::Apply(player_.get(), playerTID, costumeNo, playerLevel, *asyncLoader, kPart,
+                                   [this, batch = generation](AsyncAssetData& data) {
+                                       if (batch == generation) OnLoadItemResult(data);
+                                   });
 }
 
 void PlayerModelViewer::OnLoadItemResult(AsyncAssetData& data) {
-    Unit::CharacterControllerUnits* units = characterUnit_.get();
-    Unit::Character::PartsActiveUnits* parts = units ? units->unit_PartsActives.get() : nullptr;
-    engine::GameObject* copy = data.LoadAssetInstance();
-    if (!copy) return;
-    if (parts)
-        if (Unit::Character::PartsActiveUnit* unit = parts->Find(static_cast<PartsTypes>(data.assetType)))
-            if (engine::GameObject* slot = unit->goParts.get()) {
-                for (int i = slot->transform()->childCount() - 1; i >= 0; --i)
-                    engine::GameObject::Destroy(slot->transform()->GetChild(i)->gameObject());
-                engine::GameObject* bound = GameObjectUtil::AttachPlayerBone(player_.get(), slot, copy);
-                GameObjectUtil::SetLayer(bound, LAYER::DEFAULT_UI, true);
-            }
-    engine::GameObject::Destroy(copy);
+    if (engine::GameObject* bound = LobbyCharacterParts::Attach(player_.get(), data))
+        GameObjectUtil::SetLayer(bound, LAYER::DEFAULT_UI, true);
 }

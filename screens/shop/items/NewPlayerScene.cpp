@@ -17,6 +17,7 @@
 #include "match/characters/CharacterControllerUnits.h"
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/PartsActiveUnits.h"
+#include "screens/management/LobbyCharacterParts.h"
 #include "tables/PlayerContentsPartsActiveTBL.h"
 #include "tables/PlayerCostumePartsItemTBL.h"
 #include "tables/PlayerCostumeTBL.h"
@@ -113,44 +114,11 @@ void NewPlayerScene::OnLoadAsset(AsyncAssetData&) {
 }
 
 void NewPlayerScene::ApplyParts() {
-    engine::GameObject* model = player_.get();
-    Unit::CharacterControllerUnits* units =
-        model ? GameObjectUtil::FindChildInComponent<Unit::CharacterControllerUnits>(model->transform())
-              : nullptr;
-    characterUnit = units;
-    if (!units) return;
-    if (Unit::Character::PartsActiveUnits* parts = units->unit_PartsActives.get())
-        parts->Apply(ContentsType::Lobby, playerTID);
-    if (Unit::Character::ETCActiveUnits* etc = units->unit_ETCActives.get())
-        etc->shadowPlan.Apply(ContentsType::Lobby);
-    const PartsActiveData* active = PlayerContentsPartsActiveTBL::GetData(ContentsType::Lobby, playerTID);
-    std::optional<PlayerCostumePartsItemList> items =
-        PlayerCostumePartsItemTBL::GetData(playerTID, costumeNo, playerLevel);
-    if (!active || !items) return;
-    asyncLoader->Reset();
-    for (const PlayerCostumePartsItemData& item : items->lstData)
-        if (active->IsActive(item.partsType()))
-            // The parts live in their own folders beside the models, as the match loads them.
-            asyncLoader->RequestAssetType<engine::GameObject>(
-                kPart, fmt::format("Player/Model/{0}", item.folderName), item.modelName, item.partsType(),
-                [this](AsyncAssetData& data) { OnLoadPart(data); });
-    asyncLoader->StartAsyncLoad();
+    characterUnit = LobbyCharacterParts::Apply(player_.get(), playerTID, costumeNo, playerLevel, *asyncLoader,
+                                               kPart, [this](AsyncAssetData& data) { OnLoadPart(data); });
 }
 
-void NewPlayerScene::OnLoadPart(AsyncAssetData& data) {
-    Unit::CharacterControllerUnits* units = characterUnit.get();
-    Unit::Character::PartsActiveUnits* parts = units ? units->unit_PartsActives.get() : nullptr;
-    engine::GameObject* copy = data.LoadAssetInstance();
-    if (!copy) return;
-    if (parts)
-        if (Unit::Character::PartsActiveUnit* unit = parts->Find(static_cast<PartsTypes>(data.assetType)))
-            if (engine::GameObject* slot = unit->goParts.get()) {
-                for (int i = slot->transform()->childCount() - 1; i >= 0; --i)
-                    engine::GameObject::Destroy(slot->transform()->GetChild(i)->gameObject());
-                GameObjectUtil::AttachPlayerBone(player_.get(), slot, copy);
-            }
-    engine::GameObject::Destroy(copy);
-}
+void NewPlayerScene::OnLoadPart(AsyncAssetData& data) { LobbyCharacterParts::Attach(player_.get(), data); }
 
 void NewPlayerScene::Update() {
     if (!isStart || closing) return;
