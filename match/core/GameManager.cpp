@@ -31,6 +31,7 @@
 #include "match/sim/core/Instance.h"
 #include "match/skill/SkillDirection.h"
 #include "match/skill/SkillManager.h"
+#include "model/UserPlayPattern.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
         skillDirection = std::make_unique<SkillDirection>();
         gameSound = std::make_unique<GameSound>();
         gameSound->Initialize();
+        userPlayPattern = std::make_unique<UserPlayPattern>();
     }
     // A headless match still plays with characters: their controllers time every motion.
     resourceCacheMgr = std::make_unique<ResourceCacheManager>();
@@ -102,6 +104,7 @@ void GameManager::Destroy() {
     if (resourceCacheMgr) resourceCacheMgr->Destroy();
     if (playerMgr) playerMgr->Destoy();
     resourceCacheMgr.reset();
+    userPlayPattern.reset();
     gameInterface.reset();
     playerMgr.reset();
     if (gameCamera) gameCamera->Destroy();
