@@ -21,6 +21,7 @@
 #include "match/core/Player.h"
 #include "match/core/PlayerRecorder.h"
 #include "match/core/ResourceCacheManager.h"
+#include "match/core/StadiumManager.h"
 #include "match/presentation/GameCamera.h"
 #include "match/presentation/GameDirection.h"
 #include "match/presentation/GameSound.h"
@@ -92,7 +93,10 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     gameInterface->Initialize();
     MatchUtility::CalcStrikeZone();
     skillMgr = std::make_unique<SkillManager>(this);
-    if (!simulator) teamProjectorMgr = std::make_unique<TeamProjectorManager>(this);
+    if (!simulator) {
+        teamProjectorMgr = std::make_unique<TeamProjectorManager>(this);
+        stadiumMgr = std::make_unique<StadiumManager>(resourceCacheMgr.get());
+    }
     Zelt::Mechanism::InfoContainer* info = Zelt::Mechanism::Instance::INFO_CONTAINER();
     info->SetStadiumTID(dataMgr.setInfo.stadiumTID);
     info->SetHomeDugOut1B(MatchUtility::IsHomeDugOut1B(dataMgr.setInfo.stadiumTID));
@@ -104,6 +108,8 @@ void GameManager::Destroy() {
     if (resourceCacheMgr) resourceCacheMgr->Destroy();
     if (playerMgr) playerMgr->Destoy();
     resourceCacheMgr.reset();
+    if (stadiumMgr) stadiumMgr->Destory();
+    stadiumMgr.reset();
     userPlayPattern.reset();
     gameInterface.reset();
     playerMgr.reset();
@@ -148,6 +154,8 @@ void GameManager::Tick() {
     }
     Match::MatchPhases::Scope timed(MatchPhase::Logic);
     gameState->Tick();
+    awayTeam->Tick();
+    homeTeam->Tick();
     if (gameDirection) gameDirection->Update();
     if (FromPitcherThrowTimer.Active()) FromPitcherThrowTimer.AddDeltaTime();
     if (gameJumper) gameJumper->Tick();
@@ -160,6 +168,7 @@ void GameManager::PhysicsTick() {
         ballMgr->FixedUpdate(engine::Time::fixedDeltaTime());
     }
     Match::MatchPhases::Scope timed(MatchPhase::Logic);
+    if (playerMgr) playerMgr->Update();
     gameState->PhysicsTick();
 }
 

@@ -19,6 +19,7 @@ class PlayerManager;
 class ResourceCacheManager;
 class SkillDirection;
 class SkillManager;
+class StadiumManager;
 class UserPlayPattern;
 
 namespace Match {
@@ -116,6 +117,7 @@ class GameManager {
     std::unique_ptr<GameSound> gameSound;                    // none in a headless match
     std::unique_ptr<ResourceCacheManager> resourceCacheMgr;  // none in a headless match
     std::unique_ptr<UserPlayPattern> userPlayPattern;        // none in a headless match
+    std::unique_ptr<StadiumManager> stadiumMgr;              // none in a headless match
     std::unique_ptr<PlayerManager> playerMgr;
     std::unique_ptr<Match::GameInterface> gameInterface;
     std::unique_ptr<Match::Team> awayTeam;
