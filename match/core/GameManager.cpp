@@ -15,6 +15,7 @@
 #include "match/core/GameJumper.h"
 #include "match/core/GameRecorder.h"
 #include "match/core/GameSituation.h"
+#include "match/core/HUDManager.h"
 #include "match/core/MatchPhases.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/MatchUtility.h"
@@ -93,6 +94,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     gameInterface->Initialize();
     MatchUtility::CalcStrikeZone();
     skillMgr = std::make_unique<SkillManager>(this);
+    hudManager = std::make_unique<HUDManager>(this);
     if (!simulator) {
         teamProjectorMgr = std::make_unique<TeamProjectorManager>(this);
         stadiumMgr = std::make_unique<StadiumManager>(resourceCacheMgr.get());
@@ -105,6 +107,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
 
 void GameManager::Destroy() {
     skillMgr.reset();
+    hudManager.reset();
     if (resourceCacheMgr) resourceCacheMgr->Destroy();
     if (playerMgr) playerMgr->Destoy();
     resourceCacheMgr.reset();

@@ -14,6 +14,7 @@ class GameDirection;
 class GameForceSystem;
 class GameJumper;
 class GameSound;
+class HUDManager;
 class TeamProjectorManager;
 class PlayerManager;
 class ResourceCacheManager;
@@ -129,6 +130,7 @@ class GameManager {
     std::unique_ptr<Match::GameSituation> sendSituation;  // net play: this turn's entries
     std::unique_ptr<GameJumper> gameJumper;               // the tap that skips a directing
     std::unique_ptr<SkillManager> skillMgr;  // after the teams: its skills point at their players
+    std::unique_ptr<HUDManager> hudManager;  // the name tags, where a screen draws them
     BallManager* ballMgr = nullptr;          // the simulation's
     CustomTimer FromPitcherThrowTimer;
 };

@@ -8,6 +8,7 @@
 #include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameSituation.h"
+#include "match/core/HUDManager.h"
 #include "match/core/MatchUtility.h"
 #include "match/sim/core/InfoContainer.h"
 
@@ -205,6 +206,30 @@ TEST_F(GameManagerTest, TheViewsReadTheRunningMatchAndStandEmptyOutsideOne) {
     Start(PlayModuleType::SinglePlay, true);
     EXPECT_FALSE(Match::Instance::StadiumInfo::isValid());
     EXPECT_EQ(Match::Instance::Cam::gameCamera(), nullptr);
+}
+
+// The match tells the name tags of the screens that draw them when to fill and to show; where no
+// screen installed them it has none.
+TEST_F(GameManagerTest, TheNameTagsAreTheDrawingScreensAndTheMatchOnlyDrivesThem) {
+    struct Tags : HUDManager::NameTag {
+        explicit Tags(std::vector<std::string>& calls) : calls(calls) {}
+        void SetItem() override { calls.push_back("SetItem"); }
+        void SetActive(bool value) override { calls.push_back(value ? "on" : "off"); }
+        std::vector<std::string>& calls;
+    };
+    std::vector<std::string> calls;
+    GameManager& plain = Start();
+    ASSERT_NE(plain.hudManager, nullptr);
+    EXPECT_EQ(plain.hudManager->nameTag, nullptr);
+    plain.hudManager->SetNameTag();
+    HUDManager::makeNameTag = [&calls](GameManager&) { return std::make_unique<Tags>(calls); };
+    GameManager& drawn = Start();
+    HUDManager::makeNameTag = nullptr;
+    ASSERT_NE(drawn.hudManager->nameTag, nullptr);
+    drawn.hudManager->SetNameTag();
+    drawn.hudManager->SetActive(true);
+    drawn.hudManager->SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"SetItem", "on", "off"}));
 }
 
 }  // namespace
