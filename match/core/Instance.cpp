@@ -211,65 +211,201 @@ void Instance::MatchInfo::gameState(GameStateType type) {
     if (GameManager* gm = Manager()) gm->SetGameState(type, false);
 }
 
-// clang-format off
-int Instance::MatchInfo::inning() { return Read([](const GameInfo& i) { return i.inning(); }); }
-InningType Instance::MatchInfo::inningType() { return Read([](const GameInfo& i) { return i.inningType(); }, InningType::Top); }
-int Instance::MatchInfo::inningLimit() { return Read([](const GameInfo& i) { return i.inningLimit(); }); }
-int Instance::MatchInfo::inningScore() { return Read([](const GameInfo& i) { return i.inningScore(); }); }
-int Instance::MatchInfo::strikeCount() { return Read([](const GameInfo& i) { return static_cast<int>(i.strikeCount); }); }
-int Instance::MatchInfo::ballCount() { return Read([](const GameInfo& i) { return static_cast<int>(i.ballCount); }); }
-int Instance::MatchInfo::outCount() { return Read([](const GameInfo& i) { return static_cast<int>(i.outCount); }); }
-bool Instance::MatchInfo::isLocalGame() { return ReadManager([](const GameManager& gm) { return gm.isLocalGame(); }); }
-bool Instance::MatchInfo::isManualGame() { return ReadManager([](const GameManager& gm) { return gm.isManualGame(); }); }
-bool Instance::MatchInfo::isAllStar() { return ReadManager([](const GameManager& gm) { return gm.isAllStar(); }); }
-bool Instance::MatchInfo::isCatcherLead() { return ReadManager([](const GameManager& gm) { return gm.isCatcherLead(); }); }
-bool Instance::MatchInfo::isAutoTracking() { return ReadManager([](const GameManager& gm) { return gm.isAutoTracking(); }); }
-bool Instance::MatchInfo::isAutoDefense() { return ReadManager([](const GameManager& gm) { return gm.isAutoDefense(); }); }
-bool Instance::MatchInfo::isAutoRunning() { return ReadManager([](const GameManager& gm) { return gm.isAutoRunning(); }); }
+int Instance::MatchInfo::inning() {
+    return Read([](const GameInfo& i) { return i.inning(); });
+}
+
+InningType Instance::MatchInfo::inningType() {
+    return Read([](const GameInfo& i) { return i.inningType(); }, InningType::Top);
+}
+
+int Instance::MatchInfo::inningLimit() {
+    return Read([](const GameInfo& i) { return i.inningLimit(); });
+}
+
+int Instance::MatchInfo::inningScore() {
+    return Read([](const GameInfo& i) { return i.inningScore(); });
+}
+
+int Instance::MatchInfo::strikeCount() {
+    return Read([](const GameInfo& i) { return static_cast<int>(i.strikeCount); });
+}
+
+int Instance::MatchInfo::ballCount() {
+    return Read([](const GameInfo& i) { return static_cast<int>(i.ballCount); });
+}
+
+int Instance::MatchInfo::outCount() {
+    return Read([](const GameInfo& i) { return static_cast<int>(i.outCount); });
+}
+
+bool Instance::MatchInfo::isLocalGame() {
+    return ReadManager([](const GameManager& gm) { return gm.isLocalGame(); });
+}
+
+bool Instance::MatchInfo::isManualGame() {
+    return ReadManager([](const GameManager& gm) { return gm.isManualGame(); });
+}
+
+bool Instance::MatchInfo::isAllStar() {
+    return ReadManager([](const GameManager& gm) { return gm.isAllStar(); });
+}
+
+bool Instance::MatchInfo::isCatcherLead() {
+    return ReadManager([](const GameManager& gm) { return gm.isCatcherLead(); });
+}
+
+bool Instance::MatchInfo::isAutoTracking() {
+    return ReadManager([](const GameManager& gm) { return gm.isAutoTracking(); });
+}
+
+bool Instance::MatchInfo::isAutoDefense() {
+    return ReadManager([](const GameManager& gm) { return gm.isAutoDefense(); });
+}
+
+bool Instance::MatchInfo::isAutoRunning() {
+    return ReadManager([](const GameManager& gm) { return gm.isAutoRunning(); });
+}
+
 const PitchingPredictionData* Instance::MatchInfo::pitchingPrediction() {
     return Read([](const GameInfo& i) { return i.predictionData(); });
 }
-int Instance::MatchInfo::pitchTID() { return Read([](const GameInfo& i) { return i.pitchTID(); }); }
-engine::Vector2 Instance::MatchInfo::pitchPos() { return Read([](const GameInfo& i) { return i.pitchInfo.pitchPos; }); }
-float Instance::MatchInfo::ballReachTime() { return Read([](const GameInfo& i) { return i.ballReachTime(); }); }
+
+int Instance::MatchInfo::pitchTID() {
+    return Read([](const GameInfo& i) { return i.pitchTID(); });
+}
+
+engine::Vector2 Instance::MatchInfo::pitchPos() {
+    return Read([](const GameInfo& i) { return i.pitchInfo.pitchPos; });
+}
+
+float Instance::MatchInfo::ballReachTime() {
+    return Read([](const GameInfo& i) { return i.ballReachTime(); });
+}
+
 CarelessPitchType Instance::MatchInfo::carelessPitch() {
     return Read([](const GameInfo& i) { return i.pitchInfo.carelessPitch; }, CarelessPitchType::Max);
 }
-bool Instance::MatchInfo::isPitchStart() { return Read([](const GameInfo& i) { return i.isPitchStart; }); }
-bool Instance::MatchInfo::isSwing() { return Read([](const GameInfo& i) { return i.isSwing; }); }
-bool Instance::MatchInfo::isHit() { return Read([](const GameInfo& i) { return i.isHit(); }); }
-engine::Vector3 Instance::MatchInfo::hitPos() { return Read([](const GameInfo& i) { return i.hitInfo().hitPos; }); }
-float Instance::MatchInfo::LHValue() { return Read([](const GameInfo& i) { return i.hitInfo().LHValue; }); }
-float Instance::MatchInfo::LRValue() { return Read([](const GameInfo& i) { return i.hitInfo().LRValue; }); }
-float Instance::MatchInfo::hitForce() { return Read([](const GameInfo& i) { return i.hitInfo().hitForce; }); }
-float Instance::MatchInfo::impactDistance() { return Read([](const GameInfo& i) { return i.impactDistance; }); }
-bool Instance::MatchInfo::hitSlice() { return Read([](const GameInfo& i) { return i.hitInfo().hitSlice; }); }
-float Instance::MatchInfo::sliceAngle() { return Read([](const GameInfo& i) { return i.hitInfo().sliceAngle; }); }
-float Instance::MatchInfo::slicePoint() { return Read([](const GameInfo& i) { return i.hitInfo().slicePoint; }); }
-batter_swing Instance::MatchInfo::swingType() { return Read([](const GameInfo& i) { return i.swingType(); }, batter_swing::none); }
-HitResult Instance::MatchInfo::hitResult() { return Read([](const GameInfo& i) { return i.hitResult(); }, HitResult::None); }
-TurnResult Instance::MatchInfo::turnResult() { return Read([](const GameInfo& i) { return i.turnResult; }, TurnResult::Max); }
-bool Instance::MatchInfo::isContactMiss() { return Read([](const GameInfo& i) { return i.isContactMiss; }); }
-float Instance::MatchInfo::playerStatusTime() { return Read([](const GameInfo& i) { return i.playerStatusTime; }); }
-float Instance::MatchInfo::pitchAndStealTime() { return Read([](const GameInfo& i) { return i.pitchAndStealTime; }); }
-float Instance::MatchInfo::changePlayerTime() { return Read([](const GameInfo& i) { return i.changePlayerTime; }); }
-float Instance::MatchInfo::hrModeStartTime() { return Read([](const GameInfo& i) { return i.hrModeStartTime; }); }
-bool Instance::MatchInfo::isMyPause() { return Read([](const GameInfo& i) { return i.isMyPause; }); }
-bool Instance::MatchInfo::isOtherPause() { return Read([](const GameInfo& i) { return i.isOtherPause; }); }
-MatchStatus Instance::MatchInfo::matchStatus() { return Read([](const GameInfo& i) { return i.matchStatus; }, MatchStatus::Max); }
-bool Instance::MatchInfo::mainClient() { return Read([](const GameInfo& i) { return i.mainClient; }); }
-bool Instance::MatchInfo::isSteal() { return Read([](const GameInfo& i) { return i.isStealState(); }); }
-bool Instance::MatchInfo::isSteal1B() { return Read([](const GameInfo& i) { return i.steal1Bto2B(); }); }
-bool Instance::MatchInfo::isSteal2B() { return Read([](const GameInfo& i) { return i.steal2Bto3B(); }); }
-bool Instance::MatchInfo::isSteal3B() { return Read([](const GameInfo& i) { return i.steal3BtoHB(); }); }
+
+bool Instance::MatchInfo::isPitchStart() {
+    return Read([](const GameInfo& i) { return i.isPitchStart; });
+}
+
+bool Instance::MatchInfo::isSwing() {
+    return Read([](const GameInfo& i) { return i.isSwing; });
+}
+
+bool Instance::MatchInfo::isHit() {
+    return Read([](const GameInfo& i) { return i.isHit(); });
+}
+
+engine::Vector3 Instance::MatchInfo::hitPos() {
+    return Read([](const GameInfo& i) { return i.hitInfo().hitPos; });
+}
+
+float Instance::MatchInfo::LHValue() {
+    return Read([](const GameInfo& i) { return i.hitInfo().LHValue; });
+}
+
+float Instance::MatchInfo::LRValue() {
+    return Read([](const GameInfo& i) { return i.hitInfo().LRValue; });
+}
+
+float Instance::MatchInfo::hitForce() {
+    return Read([](const GameInfo& i) { return i.hitInfo().hitForce; });
+}
+
+float Instance::MatchInfo::impactDistance() {
+    return Read([](const GameInfo& i) { return i.impactDistance; });
+}
+
+bool Instance::MatchInfo::hitSlice() {
+    return Read([](const GameInfo& i) { return i.hitInfo().hitSlice; });
+}
+
+float Instance::MatchInfo::sliceAngle() {
+    return Read([](const GameInfo& i) { return i.hitInfo().sliceAngle; });
+}
+
+float Instance::MatchInfo::slicePoint() {
+    return Read([](const GameInfo& i) { return i.hitInfo().slicePoint; });
+}
+
+batter_swing Instance::MatchInfo::swingType() {
+    return Read([](const GameInfo& i) { return i.swingType(); }, batter_swing::none);
+}
+
+HitResult Instance::MatchInfo::hitResult() {
+    return Read([](const GameInfo& i) { return i.hitResult(); }, HitResult::None);
+}
+
+TurnResult Instance::MatchInfo::turnResult() {
+    return Read([](const GameInfo& i) { return i.turnResult; }, TurnResult::Max);
+}
+
+bool Instance::MatchInfo::isContactMiss() {
+    return Read([](const GameInfo& i) { return i.isContactMiss; });
+}
+
+float Instance::MatchInfo::playerStatusTime() {
+    return Read([](const GameInfo& i) { return i.playerStatusTime; });
+}
+
+float Instance::MatchInfo::pitchAndStealTime() {
+    return Read([](const GameInfo& i) { return i.pitchAndStealTime; });
+}
+
+float Instance::MatchInfo::changePlayerTime() {
+    return Read([](const GameInfo& i) { return i.changePlayerTime; });
+}
+
+float Instance::MatchInfo::hrModeStartTime() {
+    return Read([](const GameInfo& i) { return i.hrModeStartTime; });
+}
+
+bool Instance::MatchInfo::isMyPause() {
+    return Read([](const GameInfo& i) { return i.isMyPause; });
+}
+
+bool Instance::MatchInfo::isOtherPause() {
+    return Read([](const GameInfo& i) { return i.isOtherPause; });
+}
+
+MatchStatus Instance::MatchInfo::matchStatus() {
+    return Read([](const GameInfo& i) { return i.matchStatus; }, MatchStatus::Max);
+}
+
+bool Instance::MatchInfo::mainClient() {
+    return Read([](const GameInfo& i) { return i.mainClient; });
+}
+
+bool Instance::MatchInfo::isSteal() {
+    return Read([](const GameInfo& i) { return i.isStealState(); });
+}
+
+bool Instance::MatchInfo::isSteal1B() {
+    return Read([](const GameInfo& i) { return i.steal1Bto2B(); });
+}
+
+bool Instance::MatchInfo::isSteal2B() {
+    return Read([](const GameInfo& i) { return i.steal2Bto3B(); });
+}
+
+bool Instance::MatchInfo::isSteal3B() {
+    return Read([](const GameInfo& i) { return i.steal3BtoHB(); });
+}
+
 const std::vector<PitchingData>* Instance::MatchInfo::listPitching() {
     return Read([](const GameInfo& i) { return &i.listPitching(); });
 }
+
 const GameSituation* Instance::MatchInfo::gameSituation() {
     return ReadManager([](const GameManager& gm) -> const GameSituation* { return gm.gameSituation.get(); });
 }
-bool Instance::MatchInfo::pause() { return Read([](const GameInfo& i) { return i.pause; }); }
-// clang-format on
+
+bool Instance::MatchInfo::pause() {
+    return Read([](const GameInfo& i) { return i.pause; });
+}
 
 void Instance::MatchInfo::pause(bool value) {
     if (GameManager* gm = Manager(); gm && gm->gameInterface) gm->gameInterface->OnPause(value);
