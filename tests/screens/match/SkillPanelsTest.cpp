@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/LogCapture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/GameSetting.h"
+#include "match/characters/Team.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
+#include "match/core/HeadlessMatch.h"
+#include "match/core/Instance.h"
+#include "match/core/Player.h"
+#include "match/presentation/SkillDataManager.h"
+#include "model/Utility.h"
+#include "screens/match/MatchScenes.h"
+#include "screens/match/SkillComponentTypes.h"
+#include "screens/match/SkillCutSceneUI.h"
+#include "screens/match/SkillEffectItemUI.h"
+#include "tests/match/core/ShippedTablesSuite.h"
+#include "tests/support/World.h"
+#include "ui/AppMaster.h"
+#include "ui/ColorRegister.h"
+#include "ui/UIBaseMake.h"
+#include "ui/UIComponentTypes.h"
+
+namespace {
+
+using S = GameStateType;
+
+// The shipped cut-scene skill and an effect skill of two lines.
+constexpr int kCutScene = 5101;
+constexpr int kEffect = 9301;
+
+// The skills' panels over a match entered through the match scene.
+class SkillPanelsTest : public ShippedTablesSuite<> {
+  protected:
+    void SetUp() override {
+        ensureData = std::exchange(AppMaster::ensureData, nullptr);
+        engine::LogCapture quiet;
+        GameSetting::Initialize();
+        UIComponentTypes::Register();
+        SkillComponentTypes::Register();
+        MatchScenes::Register();
+        const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
+        ASSERT_TRUE(match.Start({2, clubs[0], clubs[1]})) << match.startFault();
+        canvas = engine::GameObject::Create("Canvas");
+        SkillData& data = SkillDataManager::Inst().Edit(kEffect);
+        data = SkillDataManager::Inst().GetData(5011);
+        data.TID = kEffect;
+        data.listData.fxType = Skill::FXType::Debuff;
+        data.effectDatas = {{kEffect, Skill::EffectType::STAT_PLUS_POWER, 5, 941001},
+                            {kEffect, Skill::EffectType::STAT_PLUS_SPEED, 5, 941011}};
+    }
+    void TearDown() override {
+        engine::LogCapture quiet;
+        SkillDataManager::Inst().Edit(kEffect) = SkillData{};
+        if (engine::GameObject* go = canvas.get()) engine::GameObject::Destroy(go);
+        match.Stop();
+        AppMaster::ensureData = ensureData;
+    }
+    template <typename T>
+    T* Make(const char* name) {
+        return UIBase::MakeUI<T>(canvas->transform(), UIResc("GamePlay", name), true);
+    }
+    void Pass(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.02f) match.Step();
+    }
+    static Match::Player* Pitcher() { return Match::Instance::homeTeam()->pitcher(); }
+    static const SkillData& Data(int id) { return SkillDataManager::Inst().GetData(id); }
+    static std::string Text(const engine::Handle<engine::Text>& label) { return label ? label->text() : "?"; }
+
+    testsupport::TempDataDir dir;
+    Match::HeadlessMatch match;
+    engine::Handle<engine::GameObject> canvas;
+    void (*ensureData)() = nullptr;
+};
+
+TEST_F(SkillPanelsTest, TheTitleCardShowsTheCutScenesSkillUntilItsDirectingEnds) {
+    SkillCutSceneUI* card = Make<SkillCutSceneUI>("SkillCutSceneUI");
+    ASSERT_NE(card, nullptr);
+    card->Init();
+    EXPECT_FALSE(card->isActive()) << "hidden until a step asks for it";
+    GameManager* gm = match.gameMgr();
+    gm->gameInterface->OnSkillCutSceneUI(SkillCutSceneInfo(nullptr, Data(kCutScene), false));
+    EXPECT_FALSE(card->isActive()) << "a record without an owner changes nothing";
+
+    gm->gameInterface->OnSkillCutSceneUI(SkillCutSceneInfo(Pitcher(), Data(kCutScene), false));
+    ASSERT_TRUE(card->isActive());
+    EXPECT_EQ(Text(card->titleUI.label_Name), Manage::Utility::GetString(941080));
+    EXPECT_EQ(Text(card->titleUI.label_Desc), Manage::Utility::GetString(941081));
+    ASSERT_NE(card->titleUI.sprite_Icon.get(), nullptr);
+    EXPECT_NE(card->titleUI.sprite_Icon->sprite(), nullptr) << "the skill's icon";
+    card->OnExit(S::ThrowDirecting);
+    EXPECT_TRUE(card->isActive()) << "it stays through the directing";
+    card->OnExit(S::ThrowDirectingEnd);
+    EXPECT_FALSE(card->isActive());
+
+    for (S state : {S::None, S::Interrupt, S::Wait}) {
+        gm->gameInterface->OnSkillCutSceneUI(SkillCutSceneInfo(Pitcher(), Data(kCutScene), false));
+        card->OnEnter(state);
+        EXPECT_FALSE(card->isActive()) << static_cast<int>(state);
+    }
+    gm->gameInterface->OnSkillCutSceneUI(SkillCutSceneInfo(Pitcher(), Data(kCutScene), false));
+    card->OnEnter(S::Ready2Hit);
+    card->OnExit(S::HitDirectingEnd);
+    EXPECT_FALSE(card->isActive());
+}
+
+TEST_F(SkillPanelsTest, TheBannerRunsThroughItsEffectLinesInTheSkillsColourThenReportsDone) {
+    SkillEffectItemUI* banner = Make<SkillEffectItemUI>("SkillEffectItemUI");
+    ASSERT_NE(banner, nullptr);
+    int done = 0;
+    banner->onEffectComplete = [&](SkillEffectItemUI& item) {
+        EXPECT_EQ(&item, banner);
+        ++done;
+    };
+    ASSERT_NE(banner->label_SkillEffect.get(), nullptr);
+    EXPECT_FALSE(banner->label_SkillEffect->gameObject()->activeSelf()) << "the line starts hidden";
+    banner->Apply(SkillCommonInfo(Pitcher(), Data(kEffect), true));
+    EXPECT_EQ(banner->key, SkillInfo::MakeKey(Pitcher()->playerTID(), true));
+    EXPECT_EQ(Text(banner->label_SkillName), Manage::Utility::GetString(941000));
+    Pass(0.4f);
+    ASSERT_TRUE(banner->label_SkillEffect->gameObject()->activeSelf())
+        << "the root's tween brings the first line";
+    EXPECT_EQ(Text(banner->label_SkillEffect), Manage::Utility::GetString(941001));
+    ColorRegister::Initialize(GameSetting::skinNo());
+    banner->ApplySkillEffect();
+    EXPECT_EQ(banner->label_SkillEffect->color(), ColorRegister::GetColor(SkillEffectItemUI::kDebuffColor));
+    EXPECT_NE(banner->label_SkillEffect->color(), engine::Color::white()) << "a drawback's own colour";
+    Pass(1.3f);
+    EXPECT_EQ(banner->index, 1);
+    EXPECT_EQ(Text(banner->label_SkillEffect), Manage::Utility::GetString(941011));
+    EXPECT_EQ(done, 0);
+    Pass(1.3f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(banner->index, 0);
+    EXPECT_FALSE(banner->label_SkillEffect->gameObject()->activeSelf());
+}
+
+TEST_F(SkillPanelsTest, ABannerWithoutEffectLinesShowsTheNameAndIsDoneAtTheFirstAdvance) {
+    SkillEffectItemUI* banner = Make<SkillEffectItemUI>("SkillEffectItemUI");
+    ASSERT_NE(banner, nullptr);
+    int done = 0;
+    banner->onEffectComplete = [&](SkillEffectItemUI&) { ++done; };
+    SkillData& data = SkillDataManager::Inst().Edit(kEffect);
+    data.effectDatas.clear();
+    data.listData.fxType = Skill::FXType::None;
+    banner->Apply(SkillCommonInfo(Pitcher(), Data(kEffect), true));
+    EXPECT_EQ(Text(banner->label_SkillName), Manage::Utility::GetString(941000));
+    Pass(0.4f);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(banner->label_SkillEffect->gameObject()->activeSelf());
+    EXPECT_EQ(SkillEffectItemUI::EffectColor(Skill::FXType::Buff), 101);
+    EXPECT_EQ(SkillEffectItemUI::EffectColor(Skill::FXType::None), 0);
+}
+
+}  // namespace
