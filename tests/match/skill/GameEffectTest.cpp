@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "match/core/GameInterface.h"
 #include "match/sim/actors/ActorObject.h"
@@ -26,6 +27,8 @@ class GameEffectTest : public SkillFixture {
   protected:
     void SetUp() override {
         SkillFixture::SetUp();
+        // Effects run on the match's clock: seconds here are seconds of play.
+        engine::Time::SetTimeScale(1.0f);
         effects = gm->gameEffect.get();
         owner = home().pitcher();
         auto model = std::make_unique<Zelt::Mechanism::ActorObject>();

@@ -3,6 +3,7 @@
 #include <any>
 #include <vector>
 
+#include "engine/Time.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameState.h"
@@ -78,6 +79,10 @@ class HitCutSceneTest : public SkillFixture {
         GameModule::Register(PlayModuleType::SinglePlay,
                              [] { return std::make_unique<Match::SinglePlayModule>(); });
         gm->ChangeModule(PlayModuleType::SinglePlay, true);
+    }
+    void TearDown() override {
+        SkillFixture::TearDown();
+        engine::Time::SetTimeScale(1.0f);  // the module's states set the game speed
     }
 };
 
