@@ -1,29 +1,44 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/LogCapture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
 #include "match/characters/Team.h"
+#include "match/characters/TeamInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
 #include "match/presentation/SkillDataManager.h"
+#include "match/skill/SkillManager.h"
+#include "model/PlayerBase.h"
 #include "model/Utility.h"
+#include "screens/match/FieldingComponentTypes.h"
+#include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MatchScenes.h"
+#include "screens/match/PitcherSelectUI.h"
+#include "screens/match/PitcherSlotItemUI.h"
 #include "screens/match/SkillComponentTypes.h"
 #include "screens/match/SkillCutSceneUI.h"
 #include "screens/match/SkillEffectItemUI.h"
+#include "tables/PlayerDataManager.h"
 #include "tests/match/core/ShippedTablesSuite.h"
+#include "tests/support/PanelModuleUI.h"
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
 #include "ui/ColorRegister.h"
+#include "ui/JoystickUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIComponentTypes.h"
 
@@ -156,6 +171,91 @@ TEST_F(SkillPanelsTest, ABannerWithoutEffectLinesShowsTheNameAndIsDoneAtTheFirst
     EXPECT_FALSE(banner->label_SkillEffect->gameObject()->activeSelf());
     EXPECT_EQ(SkillEffectItemUI::EffectColor(Skill::FXType::Buff), 101);
     EXPECT_EQ(SkillEffectItemUI::EffectColor(Skill::FXType::None), 0);
+}
+
+// The pitching panel over a match whose home side is the device's user, pitching the first half.
+class UserPitchSkillTest : public ShippedTablesSuite<> {
+  protected:
+    void SetUp() override {
+        ensureData = std::exchange(AppMaster::ensureData, nullptr);
+        engine::LogCapture quiet;
+        GameSetting::Initialize();
+        UIComponentTypes::Register();
+        FieldingComponentTypes::Register();
+        MatchScenes::Register();
+        const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
+        ASSERT_TRUE(match.Start({4, clubs[0], clubs[1]})) << match.startFault();
+        Match::Team* home = match.gameMgr()->homeTeam.get();
+        home->teamInfo->myTeam = true;
+        home->controlType = ControlType::Player;
+        canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        panel =
+            UIBase::MakeUI<MatchPitcherUI>(canvas->transform(), UIResc("GamePlay", "MatchPitcherUI"), true);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(testsupport::PanelModuleUI::Install(*match.gameMgr(), {panel}));
+        // A throw skill of the home starter, with no conditions.
+        SkillData& data = SkillDataManager::Inst().Edit(kThrowSkill);
+        data = SkillData{};
+        data.TID = data.listData.TID = kThrowSkill;
+        data.listData.directionType = Skill::DirectionType::Effect;
+        data.listData.position = Skill::Position::Pitcher;
+        data.listData.invokeType = S::ThrowDirecting;
+        data.listData.actionType = Skill::ActionType::Throw;
+        const Match::Player* pitcher = home->pitcher();
+        level = &PlayerDataManager::Inst().AddLevelData(pitcher->playerTID(), pitcher->playerBase->level);
+        saved = level->skill;
+        level->skill = {kThrowSkill};
+    }
+    void TearDown() override {
+        engine::LogCapture quiet;
+        if (level) level->skill = saved;
+        SkillDataManager::Inst().Edit(kThrowSkill) = SkillData{};
+        engine::Input::Reset();
+        match.Stop();
+        if (engine::GameObject* go = canvas.get()) engine::GameObject::DestroyImmediate(go);
+        AppMaster::ensureData = ensureData;
+    }
+    GameManager& gm() { return *match.gameMgr(); }
+    void Finger(engine::Vector2 at, bool held) {
+        engine::Input::SetPointer(at, held);
+        match.Step();
+    }
+
+    static constexpr int kThrowSkill = 9302;
+    testsupport::TempDataDir dir;
+    Match::HeadlessMatch match;
+    engine::Handle<engine::GameObject> canvas;
+    MatchPitcherUI* panel = nullptr;
+    PlayerLevelData* level = nullptr;
+    std::vector<int> saved;
+    void (*ensureData)() = nullptr;
+};
+
+TEST_F(UserPitchSkillTest, TheUsersPitchFiresHisPitchersThrowSkills) {
+    engine::LogCapture log;
+    for (int i = 0; i < 50 * 600 && gm().GetGameState() != S::Ready2Hit; ++i) match.Step();
+    ASSERT_EQ(gm().GetGameState(), S::Ready2Hit);
+    const auto running = [&] {
+        return static_cast<int>(
+            std::count_if(gm().skillMgr->effectInfos.begin(), gm().skillMgr->effectInfos.end(),
+                          [](const auto& info) { return info->skillTID() == kThrowSkill; }));
+    };
+    EXPECT_EQ(running(), 0) << "nothing fires before the pitch";
+    const auto& items = panel->selectUI()->itemUI;
+    int k = -1;
+    for (size_t i = 0; i < items.size() && k < 0; ++i)
+        if (items[i]->isActive() && items[i]->hasData()) k = static_cast<int>(i);
+    ASSERT_GE(k, 0);
+    static constexpr float angle[] = {67.5f, 22.5f, 337.5f, 292.5f, 247.5f, 202.5f, 157.5f, 112.5f};
+    const engine::Vector2 c = panel->joystickUI()->stickCenter();
+    const float r = panel->joystickUI()->rt_InputArea->size().x / 3.0f;
+    const engine::Vector2 at{c.x + r * std::cos(angle[k] * 3.14159265f / 180.0f),
+                             c.y + r * std::sin(angle[k] * 3.14159265f / 180.0f)};
+    Finger(c, true);
+    for (int i = 0; i < 50 * 10 && gm().GetGameState() == S::Ready2Hit; ++i) Finger(at, true);
+    ASSERT_NE(gm().GetGameState(), S::Ready2Hit) << "the bar ran full and threw";
+    EXPECT_EQ(running(), 1) << "the pitch fired the pitcher's throw skill";
 }
 
 }  // namespace
