@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/LogCapture.h"
+#include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +22,8 @@
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
 #include "match/presentation/SkillDataManager.h"
+#include "match/skill/GameEffect.h"
+#include "match/skill/SkillEffectFX.h"
 #include "match/skill/SkillManager.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
@@ -171,6 +174,27 @@ TEST_F(SkillPanelsTest, ABannerWithoutEffectLinesShowsTheNameAndIsDoneAtTheFirst
     EXPECT_FALSE(banner->label_SkillEffect->gameObject()->activeSelf());
     EXPECT_EQ(SkillEffectItemUI::EffectColor(Skill::FXType::Buff), 101);
     EXPECT_EQ(SkillEffectItemUI::EffectColor(Skill::FXType::None), 0);
+}
+
+TEST_F(SkillPanelsTest, TheShippedSkillsShowTheirEffectsOnThePlayersModels) {
+    engine::LogCapture log;
+    GameManager* gm = match.gameMgr();
+    ASSERT_NE(gm->gameEffect, nullptr);
+    const auto spawned = [&] {
+        int n = 0;
+        for (const auto& [key, effects] : gm->gameEffect->dicFXs) n += static_cast<int>(effects.size());
+        return n;
+    };
+    for (int frame = 0; frame < 50 * 60 * 10 && spawned() < 2 && !match.isOver(); ++frame) match.Step();
+    ASSERT_GE(spawned(), 2) << "skills fired and showed within ten minutes of play";
+    for (const auto& [key, effects] : gm->gameEffect->dicFXs)
+        for (const auto& fx : effects) {
+            ASSERT_NE(fx.get(), nullptr);
+            EXPECT_NE(fx->ani.get(), nullptr) << fx->fxName << " has its animation";
+            EXPECT_NE(fx->transform()->parent(), nullptr);
+        }
+    EXPECT_FALSE(log.Contains("[FX] Not exist")) << "every shipped effect has its template";
+    EXPECT_FALSE(log.Contains("Not Find FXPosition")) << "every shipped effect has its place on the model";
 }
 
 // The pitching panel over a match whose home side is the device's user, pitching the first half.
