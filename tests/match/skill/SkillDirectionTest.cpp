@@ -8,6 +8,7 @@
 #include "match/core/GameManager.h"
 #include "match/core/GameState.h"
 #include "match/core/SinglePlayModule.h"
+#include "match/core/TutorialPlayModule.h"
 #include "match/presentation/GameDirection.h"
 #include "match/skill/SkillDirection.h"
 #include "tests/match/skill/SkillFixture.h"
@@ -106,6 +107,34 @@ TEST_F(HitCutSceneTest, TheSwingFiresItsSkillsAndTheBattedBallsDirectingPlaysThe
     gm->SetGameState(GS::HitDirecting, true);
     EXPECT_EQ(gm->direction, static_cast<Match::Direction*>(gm->gameDirection.get()))
         << "no cut-scene waits: the common directing";
+}
+
+// The tutorial's match fires the skills of its admissions and ends them by state as single play does.
+class TutorialSkillTest : public SkillFixture {
+  protected:
+    void SetUp() override {
+        SkillFixture::SetUp();
+        GameModule::Register(PlayModuleType::TutorialPlay,
+                             [] { return std::make_unique<Match::TutorialPlayModule>(); });
+        gm->ChangeModule(PlayModuleType::TutorialPlay, true);
+    }
+    void TearDown() override {
+        SkillFixture::TearDown();
+        engine::Time::SetTimeScale(1.0f);
+    }
+};
+
+TEST_F(TutorialSkillTest, TheAdmissionsFireTheirSkillsAndAStateEntryEndsTheOnesWhoseTimeIsOver) {
+    Define(9103, Skill::Position::Pitcher, GS::PitcherAdmission, Skill::ActionType::Match);
+    Define(9104, Skill::Position::Batter, GS::BatterAdmission, Skill::ActionType::InBat);
+    Own(*home().pitcher(), {9103});
+    Own(*away().curBatter(), {9104});
+    gm->SetGameState(GS::PitcherAdmission, true);
+    ASSERT_EQ(Running(), 1) << "the pitcher's admission skill";
+    EXPECT_EQ(skills->effectInfos[0]->skillTID(), 9103);
+    gm->SetGameState(GS::BatterAdmission, true);
+    ASSERT_EQ(Running(), 1) << "a skill for the match's state ends at the next entry; the batter's fires";
+    EXPECT_EQ(skills->effectInfos[0]->skillTID(), 9104);
 }
 
 }  // namespace
