@@ -36,7 +36,7 @@ void SkillCutSceneUI::Init() {
     UIBase::Init();
     GameManager* gm = Match::Instance::gameMgr();
     if (gm && gm->gameInterface && !attached_) {
-        // The pitching controls share the key, so the card is looked up again at every notice.
+        // The match outlives the card: it is looked up again at every notice.
         engine::Handle<SkillCutSceneUI> self = this;
         gm->gameInterface->uiDelegaters.AttachDelegate("OnSkillCutSceneUI", this, [self](const auto& args) {
             if (SkillCutSceneUI* card = self.get()) card->OnSkillCutSceneUI(args);
