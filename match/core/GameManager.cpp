@@ -31,6 +31,7 @@
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
+#include "match/skill/GameEffect.h"
 #include "match/skill/SkillDirection.h"
 #include "match/skill/SkillManager.h"
 #include "model/UserPlayPattern.h"
@@ -94,6 +95,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     gameInterface->Initialize();
     MatchUtility::CalcStrikeZone();
     skillMgr = std::make_unique<SkillManager>(this);
+    if (!simulator) gameEffect = std::make_unique<GameEffect>();
     hudManager = std::make_unique<HUDManager>(this);
     if (!simulator) {
         teamProjectorMgr = std::make_unique<TeamProjectorManager>(this);
@@ -107,6 +109,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
 
 void GameManager::Destroy() {
     skillMgr.reset();
+    gameEffect.reset();
     hudManager.reset();
     if (resourceCacheMgr) resourceCacheMgr->Destroy();
     if (playerMgr) playerMgr->Destoy();
