@@ -276,6 +276,11 @@ void MatchService::End(Match& match) {
                {static_cast<std::uint8_t>(MatchStatus::End)});
     const std::optional<int> index =
         records.RecordMatch({match.data.away, match.data.home, record.awayScore(), record.homeScore(), 0});
+    for (int side = 0; side < 2 && onStats; ++side) {
+        const int own = side == 0 ? record.awayScore() : record.homeScore();
+        const int other = side == 0 ? record.homeScore() : record.awayScore();
+        onStats(match.sides[side].userKey, record.stats(side), own > other && other == 0);
+    }
     for (int side = 0; side < 2; ++side) {
         PacketWriter w;
         const std::optional<LeagueRecordService::Outcome> e =

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -48,6 +49,9 @@ class MatchService {
     // The side's player status as the match keeps it, for tests (on any thread); Max when the
     // match or the account is unknown.
     MatchPlayerStatus Status(int matchUID, int userKey);
+    // Told of each ended match once for each of its accounts, with that side's counts and whether
+    // it won without the opponent scoring (the quests follow them).
+    std::function<void(int userKey, const MatchRecord::Stats& stats, bool shutOut)> onStats;
 
   private:
     struct Side {

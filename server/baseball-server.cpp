@@ -99,6 +99,9 @@ int main(int argc, char** argv) {
     leagueRecords.onSettled = [&quests](ServerConnection& c, int wins) { quests.OnLeagueWins(c, wins); };
     TutorialService tutorials(server);
     MatchService matches(server, leagueRecords);
+    matches.onStats = [&quests](int key, const MatchRecord::Stats& stats, bool shutOut) {
+        quests.OnMatchStats(key, stats, shutOut);
+    };
     LeagueService league(server, matches, options.host);
     std::string error;
     if (!server.Start(error)) {

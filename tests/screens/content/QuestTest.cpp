@@ -160,6 +160,45 @@ TEST_F(QuestTest, ALeagueWinAdvancesTheWinQuestWhoseRewardIsPaidOnce) {
     ASSERT_EQ(box->info()->normalQuest.size(), 3u);
 }
 
+TEST_F(QuestTest, AMatchsCountsAdvanceTheirQuestsAtTheNextSettlementOnce) {
+    QuestBoxUI* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(NormalRow(2), nullptr);
+    ASSERT_NE(NormalRow(3), nullptr);
+    MatchRecord::Stats stats;
+    stats.hits = 2;
+    stats.homeRuns = 1;
+    stats.strikeOuts = 4;  // no strike-out quest is held: nothing to advance
+    local->Call([&] {
+        quests->OnMatchStats(key, stats, true);
+        quests->OnMatchStats(key, stats, false);
+    });
+    // A lost settlement: no win, the counts still advance the hits and home runs.
+    LeagueRecordService::MatchResult result;
+    result.away.userKey = key;
+    result.home.userKey = rival;
+    result.awayScore = 0;
+    result.homeScore = 2;
+    ASSERT_TRUE(records->RecordMatch(result).has_value());
+    Net::GProtocol::OnSend_R_LEAGUE_MATCHOVER();
+    ASSERT_TRUE(StepUntil([] { return Notice() && Notice()->isProgressing; }));
+    ASSERT_EQ(Notice()->queue().size(), 2u);
+    EXPECT_EQ(Notice()->queue()[0].questID, 2);
+    EXPECT_EQ(Notice()->queue()[0].questCurrent, 4);
+    EXPECT_EQ(Notice()->queue()[1].questID, 3);
+    EXPECT_EQ(Notice()->queue()[1].questCurrent, 2) << "two home runs fill the quest of two";
+    Seconds(6.0);
+    // The counts were used up: the next settlement advances nothing.
+    ASSERT_TRUE(records->RecordMatch(result).has_value());
+    Net::GProtocol::OnSend_R_LEAGUE_MATCHOVER();
+    ASSERT_TRUE(StepUntil([] { return !Packet::IsLock(PROTOCOL_TYPE::R_LEAGUE_MATCHOVER); }));
+    Seconds(0.5);
+    EXPECT_FALSE(Notice()->isActive());
+    box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Text(NormalRow(2)->lable_QuestTitle), "Get 5 hits\n4 / 5");
+}
+
 TEST_F(QuestTest, AnExchangeAsksFirstAndThenWaitsForTheNextOne) {
     QuestBoxUI* box = OpenBox();
     ASSERT_NE(box, nullptr);
