@@ -6,8 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "model/Utility.h"
 #include "net/GProtocol.h"
 #include "net/Packet.h"
 #include "net/PacketWriter.h"
@@ -17,9 +19,13 @@
 #include "screens/content/QuestInfo.h"
 #include "screens/content/QuestProgressBoxUI.h"
 #include "screens/content/QuestRescUI.h"
+#include "screens/shop/store/ShopComponentTypes.h"
+#include "screens/shop/store/ShopPackageDetailViewBoxUI.h"
 #include "tests/screens/content/QuestFixture.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
+#include "ui/ToolTipUI.h"
+#include "ui/UIUtil.h"
 
 namespace {
 
@@ -197,6 +203,34 @@ TEST_F(QuestTest, AMatchsCountsAdvanceTheirQuestsAtTheNextSettlementOnce) {
     box = OpenBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(Text(NormalRow(2)->lable_QuestTitle), "Get 5 hits\n4 / 5");
+}
+
+TEST_F(QuestTest, ABoxRewardsInfoMarkShowsItsContentsInOneTooltip) {
+    ShopComponentTypes::Register();
+    QuestBoxUI* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    QuestElementItem* win = NormalRow(1);
+    ASSERT_NE(win, nullptr);
+    QuestRescUI* reward = win->reward();
+    ASSERT_NE(reward, nullptr);
+    ASSERT_TRUE(Shown(reward->goInfo)) << "the win quest pays a box";
+    auto* info = reward->goInfo->GetComponent<engine::Button>();
+    ASSERT_NE(info, nullptr);
+    info->Press();
+    ToolTipUI* tip = reward->uiToolTip.get();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->gameObject()->activeInHierarchy());
+    auto* view = tip->gameObject()->GetComponentInChildren<ShopPackageDetailViewBoxUI>(true);
+    ASSERT_NE(view, nullptr);
+    const ItemData* item = Manage::Utility::GetItemData(win->questInfo().questData->rewardItemID);
+    ASSERT_NE(item, nullptr);
+    const std::string name = UIUtil::RemoveNewLine(Manage::Utility::GetString(item->nameStringTID));
+    bool named = false;
+    for (engine::Text* text : view->gameObject()->GetComponentsInChildren<engine::Text>(true))
+        named = named || text->text() == name;
+    EXPECT_TRUE(named) << "the box's name in the tooltip: " << name;
+    info->Press();
+    EXPECT_EQ(reward->uiToolTip.get(), tip) << "made once, shown again";
 }
 
 TEST_F(QuestTest, AnExchangeAsksFirstAndThenWaitsForTheNextOne) {
