@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
         quests.OnMatchStats(key, stats, shutOut);
     };
     LeagueService league(server, matches, options.host);
+    eventService.PlayMatchesOn(matches, options.host);
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/AssetLoader.h"
+#include "match/core/DataManager.h"
+#include "match/core/GameData.h"
 #include "model/InvenManager.h"
 #include "model/ItemManager.h"
 #include "model/UserInfo.h"
@@ -28,6 +31,7 @@
 #include "net/Packet.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
+#include "platform/ServiceKit.h"
 #include "screens/content/EffectSlotEventAniUI.h"
 #include "screens/content/EventBannerItemUI.h"
 #include "screens/content/EventMainScene.h"
@@ -44,6 +48,7 @@
 #include "screens/content/EventVictoryBoxUI.h"
 #include "screens/content/EventVictoryInfo.h"
 #include "screens/content/EventVictoryRewardItemUI.h"
+#include "screens/content/LeagueManager.h"
 #include "screens/content/LeagueSearchUI.h"
 #include "screens/content/SeasonalEventBoxUI.h"
 #include "screens/content/SeasonalEventMenuBoxUI.h"
@@ -58,7 +63,10 @@
 #include "server/AccountStore.h"
 #include "server/EventService.h"
 #include "server/ItemService.h"
+#include "server/LeagueRecordService.h"
+#include "server/MatchService.h"
 #include "tables/SeasonalRewardTBL.h"
+#include "tests/support/EventPeer.h"
 #include "tests/support/LobbyLogin.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
@@ -101,6 +109,9 @@ class EventSceneTest : public testsupport::WorldTest {
             accounts = std::make_unique<AccountService>(server, "127.0.0.1");
             items = std::make_unique<ItemService>(server);
             events = std::make_unique<EventService>(server, items.get());
+            records = std::make_unique<LeagueRecordService>(server, nullptr);
+            matches = std::make_unique<MatchService>(server, *records);
+            events->PlayMatchesOn(*matches, "127.0.0.1");
         });
         events->Seed(7);
         GameData game;
@@ -209,6 +220,8 @@ class EventSceneTest : public testsupport::WorldTest {
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<ItemService> items;
     std::unique_ptr<EventService> events;
+    std::unique_ptr<LeagueRecordService> records;
+    std::unique_ptr<MatchService> matches;
     std::unique_ptr<testsupport::LocalServer> local;
     std::vector<int> askedBoxes;
     int key = 0;
@@ -265,6 +278,36 @@ TEST_F(EventSceneTest, TheAnnouncedEventsAreRunningBannersAndTouchingOneJoinsAnd
     Net::GProtocol::OnSend_R_EVENT_JOIN(kVictory);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(NoticeText(), Manage::Utility::GetString(908023));
+}
+
+TEST_F(EventSceneTest, TwoSearchesOfOneVictoryEventArePairedAndTheMatchServerStartsAnEventMatch) {
+    // Both clubs field the first team, which the match server builds the teams from; the scene
+    // logs in to the match server as the platform's user, whose club this is.
+    const int rival =
+        testsupport::SeedClub(local->server(), "event-b", "Ridge Owls", GameData{}, accounts->newCardData);
+    const std::string device = service::ServiceKit::UID();
+    key = testsupport::SeedClub(local->server(), device, "Harbor Hawks", GameData{}, accounts->newCardData);
+    ASSERT_TRUE(testsupport::LogInAndLoad(device, 3000));
+    bool started = false;
+    engine::SceneManager::RegisterScene("GamePlayScene", [&] { started = true; });
+    Join(kVictory);
+    VictoryBox()->OnClickSearch();
+    ASSERT_TRUE(Settle());
+    auto* search = MainUI::GetUI<LeagueSearchUI>(UI::LeagueSearchUI);
+    ASSERT_TRUE(search && search->isActive()) << "alone in the queue: searching";
+    // A second search of the event pairs the two; both log in to the match server.
+    testsupport::EventPeer peer(*local, "event-b", kVictory);
+    peer.Start();
+    ASSERT_TRUE(StepUntil([&] { return started && peer.matched(); }, 6000));
+    EXPECT_EQ(LeagueManager::Inst().svrInfo.matchMode, static_cast<std::uint8_t>(GameMode::Event));
+    EXPECT_EQ(::GameData::matchMode(), GameMode::Event);
+    EXPECT_EQ(::GameData::matchDataMgr(), EventManager::Inst().matchDataMgr()) << "the event's match data";
+    EXPECT_EQ(::GameData::matchDataMgr()->moduleType, PlayModuleType::NetPlay);
+    const Net::LeagueMessages::MatchData& data = LeagueManager::Inst().matchData;
+    EXPECT_EQ(data.away.userKey, key) << "the first to search plays away";
+    EXPECT_EQ(data.home.userKey, rival);
+    EXPECT_TRUE(data.awayIsUser);
+    peer.Stop();
 }
 
 TEST_F(EventSceneTest, BannerCountdownsRunningOutTogetherAskForTheListOnceAndNotJoinedOnesOnlyNotice) {
