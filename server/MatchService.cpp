@@ -158,6 +158,20 @@ Net::LeagueMessages::MatchSvrInfo MatchService::HandOver(int matchUID, const std
     return {matchUID, mode, host, server.matchPort()};
 }
 
+bool MatchService::Playing(int userKey) {
+    for (auto& [id, match] : matches) {
+        if (match.ended || match.eventRecorder) continue;
+        if (std::none_of(match.sides.begin(), match.sides.end(),
+                         [&](const Side& s) { return s.userKey == userKey; }))
+            continue;
+        Refresh(match);
+        if (std::any_of(match.sides.begin(), match.sides.end(),
+                        [](const Side& s) { return s.connection != 0; }))
+            return true;
+    }
+    return false;
+}
+
 MatchPlayerStatus MatchService::Status(int matchUID, int userKey) {
     MatchPlayerStatus status = MatchPlayerStatus::Max;
     server.Call([&] {

@@ -60,6 +60,9 @@ class MatchService {
     // What the two players of an open match get (E_MATCH_SERVER): its id and mode, and this match
     // server at `host`; on the server's thread.
     Net::LeagueMessages::MatchSvrInfo HandOver(int matchUID, const std::string& host) const;
+    // Whether the account is a side of a league match not yet ended that a player is still
+    // connected to (a match both players have left is not under way); on the server's thread.
+    bool Playing(int userKey);
     // The side's player status as the match keeps it, for tests (on any thread); Max when the
     // match or the account is unknown.
     MatchPlayerStatus Status(int matchUID, int userKey);

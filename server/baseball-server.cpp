@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
     leagueRecords.onSettled = [&quests](ServerConnection& c, int wins) { quests.OnLeagueWins(c, wins); };
     TutorialService tutorials(server);
     MatchService matches(server, leagueRecords);
+    leagueRecords.isPlaying = [&matches](int key) { return matches.Playing(key); };
     matches.onStats = [&quests](int key, const MatchRecord::Stats& stats, bool shutOut) {
         quests.OnMatchStats(key, stats, shutOut);
     };

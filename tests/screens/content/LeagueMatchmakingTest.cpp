@@ -197,6 +197,7 @@ class LeagueMatchmakingTest : public ShippedTablesSuite<> {
               records = std::make_unique<LeagueRecordService>(server, nullptr);
               matches = std::make_unique<MatchService>(server, *records);
               league = std::make_unique<LeagueService>(server, *matches, "127.0.0.1");
+              records->isPlaying = [this](int key) { return matches->Playing(key); };
           }) {}
 
     std::unique_ptr<AccountService> accounts;
@@ -250,6 +251,27 @@ TEST_F(LeagueMatchmakingTest, ASearchThatRunsOutAfterTheHandOverTellsTheLobbyAnd
     EXPECT_TRUE(sent);
     EXPECT_TRUE(first.gameStarted);
     EXPECT_TRUE(second.gameStarted);
+}
+
+TEST_F(LeagueMatchmakingTest, ALeagueAskedForWhileTheMatchIsUnderWayIsPlaying) {
+    std::atomic<bool> done{false};
+    Net::LeagueMessages::LeagueState asked = Net::LeagueMessages::LeagueState::Invalid;
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run([&](LeagueClient& c) {
+        c.protocol->SearchStart();
+        ASSERT_TRUE(c.WaitFor(State::Starting));
+        Net::GProtocol::OnSend_R_LEAGUE();
+        c.StepUntil([] { return !Packet::IsLock(PROTOCOL_TYPE::R_LEAGUE); }, 3000);
+        asked = LeagueManager::Inst().leagueState();
+        done = true;
+    });
+    second.Run([&](LeagueClient& c) {
+        SearchUntilStarting(c);
+        c.StepUntil([&] { return done.load(); }, 100000);
+    });
+    first.Join();
+    second.Join();
+    EXPECT_EQ(asked, Net::LeagueMessages::LeagueState::NeedPlaying);
 }
 
 TEST_F(LeagueMatchmakingTest, TheMatchServerAdmitsOnlyThePairedAccountsEachOnce) {
