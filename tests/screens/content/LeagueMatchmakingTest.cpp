@@ -5,7 +5,9 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -198,8 +200,20 @@ class LeagueMatchmakingTest : public ShippedTablesSuite<> {
               matches = std::make_unique<MatchService>(server, *records);
               league = std::make_unique<LeagueService>(server, *matches, "127.0.0.1");
               records->isPlaying = [this](int key) { return matches->Playing(key); };
+              matches->onStats = [this](int key, const MatchRecord::Stats& stats, bool shutOut) {
+                  std::lock_guard lock(statsMutex);
+                  ended[key] = {stats, shutOut};
+              };
           }) {}
 
+    // Each account's counts of its last ended match, as the match service told them.
+    std::map<int, std::pair<MatchRecord::Stats, bool>> Ended() {
+        std::lock_guard lock(statsMutex);
+        return ended;
+    }
+
+    std::mutex statsMutex;
+    std::map<int, std::pair<MatchRecord::Stats, bool>> ended;
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<LeagueRecordService> records;
     std::unique_ptr<MatchService> matches;
@@ -593,6 +607,17 @@ TEST_F(LeagueMatchmakingTest, TheServerLeadsAWholeMatchAndStoresItsResultOnBothA
         EXPECT_EQ(match.obtainLeaguePoint, endPoints[i]);
         ASSERT_NE(match.GetDestTeam(keys[i]), nullptr);
         EXPECT_EQ(match.GetDestTeam(keys[i])->userKey, keys[1 - i]);
+    }
+    // The counts the quests follow: each side's pitchers struck out 27, the away side's home run
+    // won without the home side scoring.
+    const std::map<int, std::pair<MatchRecord::Stats, bool>> counts = Ended();
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        ASSERT_TRUE(counts.contains(keys[i]));
+        const auto& [stats, shutOut] = counts.at(keys[i]);
+        EXPECT_EQ(stats.strikeOuts, 27);
+        EXPECT_EQ(stats.homeRuns, players[i].away ? 1 : 0);
+        EXPECT_EQ(stats.hits, players[i].away ? 1 : 0);
+        EXPECT_EQ(shutOut, players[i].away);
     }
 }
 
