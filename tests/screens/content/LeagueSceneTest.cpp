@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -665,6 +666,23 @@ TEST_F(LeagueMainPanelTest, AGaugeWithoutAMaximumShowsEmptyWithNoCells) {
     EXPECT_EQ(panel->uiGaugeCells->itemWidth(), 0);
     EXPECT_EQ(Cells(panel), 0);
     EXPECT_EQ(panel->sprite_Gauge->spriteName(), "GAUGE_F_ICON");
+}
+
+TEST_F(LeagueMainPanelTest, TheGaugesPulseStandsStillUntilTheGaugeIsFull) {
+    LeagueMainSceneUI* panel = Open(3, 5);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->dotween.get(), nullptr);
+    Frames(2);
+    EXPECT_FALSE(panel->dotween->tween().IsPlaying()) << "3 of 5";
+    Net::LeagueMessages::LeagueInfo info = *LeagueManager::Inst().leagueInfo;
+    info.winGaugeCurrent = 5;
+    panel->Apply(info);
+    Frames(2);
+    EXPECT_TRUE(panel->dotween->tween().IsPlaying()) << "5 of 5";
+    info.winGaugeCurrent = 0;
+    panel->Apply(info);
+    EXPECT_FALSE(panel->dotween->tween().IsPlaying()) << "emptied by the reward";
+    EXPECT_FLOAT_EQ(panel->dotween->transform()->localScale().x, 1.0f) << "rewound to its start";
 }
 
 TEST_F(LeagueMainPanelTest, TheGaugeShowsItsWinsAsCellsAndItsIcon) {
