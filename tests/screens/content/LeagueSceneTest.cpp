@@ -76,6 +76,7 @@
 #include "ui/MessageNotiUI.h"
 #include "ui/RecycleScrollRect.h"
 #include "ui/TutorialItemUI.h"
+#include "ui/TutorialModelItemUI.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -264,12 +265,17 @@ TEST_F(LeagueSceneTest, ANewAccountStartsItsSeasonAndReachesTheMainScreen) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Text(panel->label_Point), "990");
     EXPECT_EQ(Text(panel->label_LeageuName), Manage::Utility::GetString(915001));
+    // The guide is the tutorial's coach figure, shown until he leaves.
+    ASSERT_NE(panel->goModel.get(), nullptr);
+    EXPECT_NE(panel->goModel->GetComponent<TutorialModelItemUI>(), nullptr);
+    EXPECT_TRUE(panel->goModel->activeInHierarchy());
     // The guide must finish speaking and leave before a touch continues.
     panel->OnClickPanel();
     EXPECT_EQ(scene()->sceneMgr()->currentScene(), Type::Start);
     ASSERT_TRUE(StepUntil([&] { return panel->bBossout; }));
     panel->OnClickPanel();
     ASSERT_TRUE(StepUntil([&] { return panel->bGone; }));
+    EXPECT_FALSE(panel->goModel->activeSelf());
     panel->OnClickPanel();
     ASSERT_TRUE(Settle(Type::Main));
     EXPECT_EQ(LeagueManager::Inst().leagueState(), LeagueState::Normal);
