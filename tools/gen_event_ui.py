@@ -371,7 +371,7 @@ def seasonal_box():
                   "uiChefMotion": "Chef",
                   "uiGaugeGroup": {"slider_Point": "Gauge/Bar", "label_SituationValue": "Gauge/Value",
                                    "label_CurrStepNo": "Gauge/Curr", "label_NextStepNo": "Gauge/Next",
-                                   "sprite_NextIcon": "Gauge/NextIcon"},
+                                   "sprite_NextIcon": "Gauge/NextIcon", "goRootAddPoint": "Gauge/AddPoint"},
                   "uiBottomGroup": {"label_EventTitle": "Title", "label_EventDesc": "Desc",
                                     "button_NorAction": "Normal", "itemResc_NorIcon": "Normal/Icon",
                                     "label_NorCost": "Normal/Cost", "button_SpcAction": "Special",
@@ -393,7 +393,8 @@ def seasonal_box():
                             [node("Fill", FULL, [image((0.95, 0.6, 0.2, 1))])]),
                        node("NextIcon", rect((330, 20), (30, 30)), [image((1, 0.85, 0.3, 1))]),
                        text_node("Next", (400, 20), (140, 30), 20, (1, 0.9, 0.5, 1)),
-                       text_node("Value", (0, -20), (300, 30), 20)]),
+                       text_node("Value", (0, -20), (300, 30), 20),
+                       node("AddPoint", rect((0, 50), (0, 0)))]),
                  node("Normal", rect((-200, -270), (320, 90)), [image((0.25, 0.45, 0.25, 1), True),
                                                                 button("OnClickNormalAction")],
                       [node("Icon", rect((-100, 0), (70, 70)), [{"type": "ItemRescUI"}]),
@@ -404,6 +405,16 @@ def seasonal_box():
                        node("Cost", rect((40, 0), (180, 40)), [label(24)])]),
                  node("Close", rect((460, 350), (44, 44)), [image((0.5, 0.2, 0.2, 1), True), button("OnClose")],
                       [node("X", FULL, [label(24, text="X")])])])
+
+
+def seasonal_add_point():
+    # Rises from the gauge for a second, then removes itself.
+    return node("SeasonalEventAddPointItemUI", rect(size=(120, 48)),
+                [{"type": "SeasonalEventAddPointItemUI", "sprite_AddPoint": ""},
+                 image((1, 0.85, 0.3, 1)), {"type": "AtlasImage"},
+                 {"type": "TweenAnimation", "id": "AddPoint", "animationType": "LocalMove", "endValue": [0, 60, 0],
+                  "duration": 1.0, "ease": "OutQuad", "autoPlay": True,
+                  "onComplete": [{"target": "", "method": "OnDestorySelf"}]}])
 
 
 def seasonal_menu_row():
@@ -509,6 +520,7 @@ def main():
     write("SlotEvent/SlotViewItem.json", slot_view_item())
     write("SlotEvent/SlotListViewBoxUI.json", slot_list_box())
     write("SeasonalEvent/SeasonalEventBoxUI.json", seasonal_box())
+    write("SeasonalEvent/SeasonalEventAddPointItemUI.json", seasonal_add_point())
     write("SeasonalEvent/SeasonalEventMenuBoxUI.json", seasonal_menu())
     write("SeasonalEvent/SeasonalEventMenuRewardItemUI.json", seasonal_menu_row())
     return 0

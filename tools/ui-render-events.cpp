@@ -118,7 +118,7 @@ bool OpenEventScreen(const std::string& name) {
         main->OnOpenQuestBoxUI(EventManager::Inst().ApplyQuestInfo(info));
         return true;
     }
-    if (name == "events-seasonal" || name == "events-seasonal-menu") {
+    if (name == "events-seasonal" || name == "events-seasonal-menu" || name == "events-seasonal-gain") {
         SeasonInfoAnswer info;
         info.uid = 103;
         info.tid = 3;
@@ -126,9 +126,9 @@ bool OpenEventScreen(const std::string& name) {
         info.remainEnd = kDay + 600;
         info.steps = {{1, 2, 0}, {2, 1, 0}};
         main->OnOpenSeasonalEventBox(EventManager::Inst().ApplySeasonInfo(info));
-        if (name == "events-seasonal-menu")
-            if (auto* box = MainUI::GetUI<SeasonalEventBoxUI>(UI::SeasonalEventBoxUI))
-                box->OnClickRewardMenu();
+        auto* box = MainUI::GetUI<SeasonalEventBoxUI>(UI::SeasonalEventBoxUI);
+        if (box && name == "events-seasonal-menu") box->OnClickRewardMenu();
+        if (box && name == "events-seasonal-gain") box->OnPlayAddPoint(30);
         return true;
     }
     if (name == "events-slot" || name == "events-slot-spin") {

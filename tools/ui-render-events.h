@@ -6,7 +6,8 @@
 // "events-victory" (the victory box after two wins with one challenge left), "events-reset" (the
 // same box with no challenge left: the reset button and its price), "events-quest" (the quest
 // box with a reward to take), "events-seasonal" (the seasonal box in its third step with a
-// reward waiting), "events-seasonal-menu" (its reward menu), "events-slot" (the slot box with its stack
+// reward waiting), "events-seasonal-menu" (its reward menu), "events-seasonal-gain" (the same box
+// with 30 gained points rising over its gauge), "events-slot" (the slot box with its stack
 // track) and "events-slot-spin" (the spin's reels over it). False for another name or a screen that cannot be
 // made.
 bool OpenEventScreen(const std::string& name);

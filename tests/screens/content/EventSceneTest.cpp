@@ -50,6 +50,7 @@
 #include "screens/content/EventVictoryRewardItemUI.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/LeagueSearchUI.h"
+#include "screens/content/SeasonalEventAddPointItemUI.h"
 #include "screens/content/SeasonalEventBoxUI.h"
 #include "screens/content/SeasonalEventMenuBoxUI.h"
 #include "screens/content/SeasonalEventMenuRewardItemUI.h"
@@ -468,6 +469,24 @@ TEST_F(EventSceneTest, QuestRewardsAreCollectableAtOrPastTheirGoalAndTheFinalRew
     ASSERT_FALSE(askedBoxes.empty());
     EXPECT_EQ(askedBoxes.back(), 77);
     EXPECT_TRUE(info->isComplete);
+}
+
+TEST_F(EventSceneTest, AnActionsGainedPointsRiseOverTheGaugeAndGoAway) {
+    Join(kSeason);
+    auto* info = Record<EventSeasonalInfo>(kSeason);
+    auto* box = MainUI::GetUI<SeasonalEventBoxUI>(UI::SeasonalEventBoxUI);
+    ASSERT_TRUE(info && box);
+    engine::Transform* root = box->uiGaugeGroup.goRootAddPoint->transform();
+    EXPECT_EQ(root->childCount(), 0);
+    box->OnClickNormalAction();
+    ASSERT_TRUE(Settle());
+    ASSERT_GT(info->addPoint, 0);
+    ASSERT_EQ(root->childCount(), 1);
+    auto* effect = root->GetChild(0)->GetComponent<SeasonalEventAddPointItemUI>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->sprite_AddPoint->spriteName(), fmt::format("E_GAUGE_EFF_00{0}", info->addPoint));
+    StepUntil([] { return false; }, 60);
+    EXPECT_EQ(root->childCount(), 0) << "its animation removed it";
 }
 
 TEST_F(EventSceneTest, SeasonalActionsMoveTheStepTrackAndAReachedStepPaysItsReward) {
