@@ -313,17 +313,36 @@ def slot_reward_icon():
 
 
 def slot_reward_box():
+    # The package's contents as the shop's package boxes list them: money, then up to four lines.
+    lines = [node("Line%d" % i, rect((0, 36 - 30 * i), (480, 28)), [],
+                  [node("Icon", rect((-220, 0), (24, 24)), [image((1, 1, 1, 1))]),
+                   text_node("Name", (-40, 0), (300, 28), 18, align="MiddleLeft"),
+                   text_node("Count", (180, 0), (100, 28), 18, align="MiddleRight")], active=False)
+             for i in range(4)]
+    contents = node("Contents", rect((0, -90), (500, 170)), [image((0.08, 0.1, 0.14, 1))],
+                    [text_node("Heading", (0, 66), (480, 28), 18, (1, 0.85, 0.3, 1)),
+                     node("Money", rect((0, 36), (480, 28)), [],
+                          [text_node("Gold", (-120, 0), (220, 28), 18, (1, 0.85, 0.3, 1)),
+                           text_node("Cash", (120, 0), (220, 28), 18, (0.5, 0.8, 1, 1))]),
+                     node("Lines", rect((0, -30), (480, 120)), [], lines)])
+    sub_items = {"label_GoldValue": "Frame/Contents/Money/Gold", "label_CashValue": "Frame/Contents/Money/Cash",
+                 "label_SubItemListDesc": "Frame/Contents/Heading",
+                 "subItems": [{"root": "Frame/Contents/Lines/Line%d" % i,
+                               "label_ItemName": "Frame/Contents/Lines/Line%d/Name" % i,
+                               "label_ItemCount": "Frame/Contents/Lines/Line%d/Count" % i,
+                               "sprite_ItemIcon": "Frame/Contents/Lines/Line%d/Icon" % i} for i in range(4)]}
     return node("SlotRewardBoxUI", FULL,
                 [{"type": "SlotRewardBoxUI", "label_BoxTitle": "Frame/Title", "label_PackageName": "Frame/Name",
                   "label_PackageDesc": "Frame/Desc", "label_Take": "Frame/Take/Text",
-                  "uiItemResc_PackageIcon": "Frame/Icon", "btn_Take": "Frame/Take"}],
+                  "uiItemResc_PackageIcon": "Frame/Icon", "btn_Take": "Frame/Take", "uiSubItemInfo": sub_items}],
                 [node("Dim", FULL, [image((0, 0, 0, 0.6), True), button("OnClose")]),
-                 node("Frame", rect(size=(560, 420)), [image((0.11, 0.13, 0.19, 1), True)],
-                      [text_node("Title", (0, 170), (500, 40), 26, (1, 0.85, 0.3, 1)),
-                       node("Icon", rect((0, 60), (120, 120)), [{"type": "ItemRescUI"}]),
-                       text_node("Name", (0, -30), (500, 32), 22),
-                       text_node("Desc", (0, -80), (500, 50), 18, (0.85, 0.85, 0.85, 1)),
-                       node("Take", rect((0, -160), (240, 60)), [image((0.8, 0.5, 0.1, 1), True),
+                 node("Frame", rect(size=(560, 600)), [image((0.11, 0.13, 0.19, 1), True)],
+                      [text_node("Title", (0, 260), (500, 40), 26, (1, 0.85, 0.3, 1)),
+                       node("Icon", rect((0, 160), (120, 120)), [{"type": "ItemRescUI"}]),
+                       text_node("Name", (0, 70), (500, 32), 22),
+                       text_node("Desc", (0, 25), (500, 50), 18, (0.85, 0.85, 0.85, 1)),
+                       contents,
+                       node("Take", rect((0, -250), (240, 60)), [image((0.8, 0.5, 0.1, 1), True),
                                                                   button("OnClickTake")],
                             [node("Text", FULL, [label(24)])])])])
 

@@ -16,6 +16,7 @@
 #include "screens/content/EventVictoryInfo.h"
 #include "screens/content/SeasonalEventBoxUI.h"
 #include "screens/content/SlotEventBoxUI.h"
+#include "screens/content/SlotRewardBoxUI.h"
 #include "screens/shop/items/ItemComponentTypes.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
@@ -131,10 +132,11 @@ bool OpenEventScreen(const std::string& name) {
         if (box && name == "events-seasonal-gain") box->OnPlayAddPoint(30);
         return true;
     }
-    if (name == "events-slot" || name == "events-slot-spin") {
+    if (name == "events-slot" || name == "events-slot-spin" || name == "events-slot-reward") {
         EventSlotInfo* slot = Slot();
         main->OnOpenSlotEventBox(slot);
         if (name == "events-slot-spin") EffectSlotEventAniUI::Open(slot, 0);
+        if (name == "events-slot-reward") SlotRewardBoxUI::Open(100005, false);
         return slot != nullptr;
     }
     return false;

@@ -8,6 +8,7 @@
 // box with a reward to take), "events-seasonal" (the seasonal box in its third step with a
 // reward waiting), "events-seasonal-menu" (its reward menu), "events-seasonal-gain" (the same box
 // with 30 gained points rising over its gauge), "events-slot" (the slot box with its stack
-// track) and "events-slot-spin" (the spin's reels over it). False for another name or a screen that cannot be
+// track), "events-slot-spin" (the spin's reels over it) and "events-slot-reward" (a stack reward's box
+// with its package's contents). False for another name or a screen that cannot be
 // made.
 bool OpenEventScreen(const std::string& name);

@@ -57,6 +57,7 @@
 #include "screens/content/SlotEventBoxUI.h"
 #include "screens/content/SlotItemUI.h"
 #include "screens/content/SlotListViewBoxUI.h"
+#include "screens/content/SlotRewardBoxUI.h"
 #include "screens/content/SlotRewardGroupUI.h"
 #include "screens/content/SlotRewardItemUI.h"
 #include "screens/content/SlotViewItem.h"
@@ -66,6 +67,8 @@
 #include "server/ItemService.h"
 #include "server/LeagueRecordService.h"
 #include "server/MatchService.h"
+#include "tables/ItemTBL.h"
+#include "tables/RulePackageTBL.h"
 #include "tables/SeasonalRewardTBL.h"
 #include "tests/support/EventPeer.h"
 #include "tests/support/LobbyLogin.h"
@@ -713,6 +716,32 @@ TEST_F(EventSceneTest, OnlyTheNextReachedStackRewardCanBeTaken) {
     info->rewardMaxCount = 0;
     box->Apply(info);
     EXPECT_FLOAT_EQ(track->uiSlider->value(), 0.0f);
+}
+
+TEST_F(EventSceneTest, AStackRewardsBoxListsThePackageItOpens) {
+    OpenScene();
+    ASSERT_TRUE(Settle());
+    SlotRewardBoxUI* box = SlotRewardBoxUI::Open(100005, false);
+    ASSERT_NE(box, nullptr);
+    const RulePackageData* package = RulePackageTBL::GetData(ItemTBL::GetData(100005)->itemEffectValue);
+    ASSERT_NE(package, nullptr);
+    // The same lines as the shop's package boxes: money apart, one line per other item.
+    std::vector<std::string> names;
+    for (const PackageItemData& entry : package->lstItems) {
+        const ItemData* item = ItemTBL::GetData(entry.itemID);
+        if (item && item->itemEffectType != ItemEffectType::Gold &&
+            item->itemEffectType != ItemEffectType::Dia)
+            names.push_back(Manage::Utility::GetString(item->nameStringTID));
+    }
+    ASSERT_FALSE(names.empty());
+    for (std::size_t i = 0; i < box->uiSubItemInfo.subItems.size(); ++i) {
+        const ShopSubItemInfoUI::SubItemIconUI& line = box->uiSubItemInfo.subItems[i];
+        EXPECT_EQ(line.root->activeSelf(), i < names.size()) << i;
+        if (i < names.size()) {
+            EXPECT_EQ(line.label_ItemName->text(), names[i]) << i;
+        }
+    }
+    EXPECT_TRUE(box->btn_Take->interactable());
 }
 
 TEST_F(EventSceneTest, ThePrizeListShowsRarePrizesFirstWithTheirChance) {
