@@ -24,6 +24,7 @@
 #include "match/core/GameData.h"
 #include "model/InvenManager.h"
 #include "model/ItemManager.h"
+#include "model/PlayerBase.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
 #include "net/GProtocol.h"
@@ -61,6 +62,7 @@
 #include "screens/content/SlotRewardGroupUI.h"
 #include "screens/content/SlotRewardItemUI.h"
 #include "screens/content/SlotViewItem.h"
+#include "screens/shop/items/ItemRescUI.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "server/EventService.h"
@@ -79,6 +81,8 @@
 #include "ui/AtlasImage.h"
 #include "ui/MainUI.h"
 #include "ui/MessageNotiUI.h"
+#include "ui/PlayerSmallCard.h"
+#include "ui/UIBaseMake.h"
 
 namespace {
 
@@ -742,6 +746,31 @@ TEST_F(EventSceneTest, AStackRewardsBoxListsThePackageItOpens) {
         }
     }
     EXPECT_TRUE(box->btn_Take->interactable());
+}
+
+TEST_F(EventSceneTest, ACardPrizeShowsItsPlayerCardOnTheStripAndTheReelsAndInTheList) {
+    OpenScene();
+    ASSERT_TRUE(Settle());
+    // The scout card (item 300001) names player 101, whom the account does not own.
+    SlotListData prize{4, 9, 300001, 1, 100, 920020, SlotType::Rare};
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    auto* strip = UIBase::MakeUI<SlotItemUI>(canvas->transform(), UIResc("SlotEvent", "SlotItemUI"), true);
+    auto* row = UIBase::MakeUI<SlotViewItem>(canvas->transform(), UIResc("SlotEvent", "SlotViewItem"), true);
+    ASSERT_TRUE(strip && row);
+    strip->Apply(prize);
+    row->Apply(prize);
+    PlayerSmallCard* small = strip->itemUI->GetCardResc();
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(small->playerBase, nullptr);
+    EXPECT_EQ(small->playerBase->playerTID(), 101);
+    EXPECT_FLOAT_EQ(small->transform()->localScale().x, 0.7f) << "drawn smaller on the strip and reels";
+    EXPECT_FALSE(strip->img_ItemBG->gameObject()->activeSelf());
+    PlayerSmallCard* listed = row->itemUI->GetCardResc();
+    ASSERT_TRUE(listed && listed->playerBase);
+    EXPECT_EQ(listed->playerBase->playerTID(), 101);
+    EXPECT_FLOAT_EQ(listed->transform()->localScale().x, 1.0f) << "the list keeps the card's size";
+    EXPECT_TRUE(row->img_ItemBG->gameObject()->activeSelf());
+    engine::GameObject::Destroy(canvas);
 }
 
 TEST_F(EventSceneTest, ThePrizeListShowsRarePrizesFirstWithTheirChance) {
