@@ -18,6 +18,7 @@
 #include "screens/content/SlotEventBoxUI.h"
 #include "screens/content/SlotRewardBoxUI.h"
 #include "screens/shop/items/ItemComponentTypes.h"
+#include "tables/SlotListTBL.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
@@ -131,6 +132,14 @@ bool OpenEventScreen(const std::string& name) {
         if (box && name == "events-seasonal-menu") box->OnClickRewardMenu();
         if (box && name == "events-seasonal-gain") box->OnPlayAddPoint(30);
         return true;
+    }
+    if (name == "events-slot-card") {
+        // The shipped slot has no card prize: a sample one, the scout card, joins its strip.
+        if (SlotListTBL::SlotList* prizes = SlotListTBL::GetListData(4))
+            prizes->lstData.push_back({4, 9, 300001, 1, 100, 920020, SlotType::Rare});
+        EventSlotInfo* slot = Slot();
+        main->OnOpenSlotEventBox(slot);
+        return slot != nullptr;
     }
     if (name == "events-slot" || name == "events-slot-spin" || name == "events-slot-reward") {
         EventSlotInfo* slot = Slot();

@@ -8,7 +8,8 @@
 // box with a reward to take), "events-seasonal" (the seasonal box in its third step with a
 // reward waiting), "events-seasonal-menu" (its reward menu), "events-seasonal-gain" (the same box
 // with 30 gained points rising over its gauge), "events-slot" (the slot box with its stack
-// track), "events-slot-spin" (the spin's reels over it) and "events-slot-reward" (a stack reward's box
-// with its package's contents). False for another name or a screen that cannot be
+// track), "events-slot-spin" (the spin's reels over it), "events-slot-card" (the prize strip with a card
+// prize, a sample one added to the shipped list) and "events-slot-reward" (a stack reward's box with
+// its package's contents). False for another name or a screen that cannot be
 // made.
 bool OpenEventScreen(const std::string& name);
