@@ -8,6 +8,7 @@
 #include "match/core/Instance.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/MatchUtility.h"
+#include "screens/content/Tutorial_InGame.h"
 #include "screens/match/PitcherPitchInfoUI.h"
 #include "screens/match/PitcherSelDirectionSlotUI.h"
 #include "screens/match/PitcherSelectUI.h"
@@ -34,6 +35,23 @@ void SendPreparePitch(const Match::PitchingPredictionData* data) {
 Match::GameInterface* Commands() {
     GameManager* gm = Match::Instance::gameMgr();
     return gm ? gm->gameInterface.get() : nullptr;
+}
+
+// The tutorial match's script picks, throws and watches the grade through the newest panel; a
+// destroyed one answers nothing.
+void ServeTutorial(MatchPitcherUI* panel) {
+    Tutorial_InGame::Controls& controls = Tutorial_InGame::controls;
+    const engine::Handle<MatchPitcherUI> self(panel);
+    controls.selectPitch = [self](int slot) {
+        if (MatchPitcherUI* p = self.get()) p->OnSelect(slot);
+    };
+    controls.pitch = [self] {
+        if (MatchPitcherUI* p = self.get()) p->OnActionPitch();
+    };
+    controls.isPitchExcellent = [self] {
+        const MatchPitcherUI* p = self.get();
+        return p && p->IsExcell();
+    };
 }
 
 }  // namespace
@@ -69,6 +87,7 @@ void MatchPitcherUI::Init() {
         select->onReroll = [this] { OnRerollCatcherLead(); };
     }
     setInfo = std::make_unique<Match::Pitching::SetInfo>(Match::Instance::gameInfo());
+    ServeTutorial(this);
     SetActiveAll(false, nullptr);
 }
 

@@ -40,6 +40,7 @@
 #include "screens/match/GameBoardUI.h"
 #include "screens/match/GamePlayScene.h"
 #include "screens/match/MatchActionPlayUI.h"
+#include "screens/match/MatchBallPickerUI.h"
 #include "screens/match/MatchBatterUI.h"
 #include "screens/match/MatchDefenderUI.h"
 #include "screens/match/MatchGameEndUI.h"
@@ -47,13 +48,17 @@
 #include "screens/match/MatchHitResultItemUI.h"
 #include "screens/match/MatchHitResultUI.h"
 #include "screens/match/MatchPanelMakers.h"
+#include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MatchPysicalChangeUI.h"
 #include "screens/match/MatchScenes.h"
+#include "screens/match/MinimapUI.h"
 #include "screens/match/PanelBatterPlayer.h"
+#include "screens/match/PitcherPanelAI.h"
 #include "screens/match/PitcherRerollUI.h"
 #include "screens/match/PitcherSelectSlotUI.h"
 #include "screens/match/PitcherSelectUI.h"
 #include "screens/match/PitcherSlotItemUI.h"
+#include "screens/match/PlayerTopHeadUI.h"
 #include "screens/match/SinglePlayModuleUI.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/Pointer.h"
@@ -144,7 +149,10 @@ TEST_F(MatchControlsTest, ASinglePlayMatchOpensTheUsersPanelsAndTheBoards) {
     EXPECT_NE(root->At<MatchDefenderUI>(GamePlaySceneUI::Defender), nullptr);
     EXPECT_NE(root->uiFeedback(), nullptr);
     ASSERT_NE(actionPlay(), nullptr);
-    EXPECT_EQ(root->gameStateUI()->gsUIs.size(), 4u) << "batter, fielder, feedback, action play";
+    EXPECT_NE(root->At<MatchPitcherUI>(GamePlaySceneUI::Pitcher), nullptr);
+    EXPECT_NE(root->At<MinimapUI>(GamePlaySceneUI::Minimap), nullptr);
+    EXPECT_EQ(root->gameStateUI()->gsUIs.size(), 6u)
+        << "batter, pitcher, fielder, minimap, feedback, action play";
 
     EXPECT_NE(batter()->strikeZoneUI(), nullptr);
     EXPECT_NE(batter()->predictUI(), nullptr);
@@ -152,29 +160,32 @@ TEST_F(MatchControlsTest, ASinglePlayMatchOpensTheUsersPanelsAndTheBoards) {
     EXPECT_NE(batter()->gaugeUI(), nullptr);
     EXPECT_NE(batter()->timingUI(), nullptr);
     EXPECT_NE(batter()->pitchInfoUI(), nullptr);
+    EXPECT_NE(batter()->At<MatchBallPickerUI>(MatchBatterUI::Picker), nullptr) << "found under the panel";
     EXPECT_NE(actionPlay()->uiScoreBoard(), nullptr);
     EXPECT_NE(actionPlay()->boardUI(), nullptr);
     EXPECT_NE(actionPlay()->uiGameEnd(), nullptr);
     EXPECT_NE(actionPlay()->hitResultUI(), nullptr);
+    EXPECT_NE(actionPlay()->At<PlayerTopHeadUI>(MatchActionPlayUI::PlayerTopHead), nullptr)
+        << "found under the panel";
 
     module->Destroy();
     EXPECT_TRUE(root->gameStateUI()->gsUIs.empty());
     EXPECT_FALSE(batter()->isActive());
     EXPECT_FALSE(actionPlay()->isActive());
 
-    // Another area's panel reaches its slot through the maker it registers, and follows the states.
+    // Another area's panel reaches a host's slot through the maker it registers.
     GameErrorUI* made = nullptr;
-    MatchPanelMakers::Register(
-        SinglePlayModuleUI::kHostName, GamePlaySceneUI::Minimap, [&](UIManager& host, int slot) {
-            made = host.Active<GameErrorUI>(slot, UIResc("GamePlay", "GameErrorUI"), nullptr, false, true);
-            return made;
-        });
-    SinglePlayModuleUI again(root);
-    ASSERT_TRUE(again.Initialize());
-    MatchPanelMakers::Register(SinglePlayModuleUI::kHostName, GamePlaySceneUI::Minimap, nullptr);
+    constexpr GamePlaySceneUI::Slot slot = GamePlaySceneUI::PracticeModePlay;
+    MatchPanelMakers::Register("MatchControlsTest", slot, [&](UIManager& host, int at) {
+        made = host.Active<GameErrorUI>(at, UIResc("GamePlay", "GameErrorUI"), nullptr, false, true);
+        return made;
+    });
+    const UIBase* got = MatchPanelMakers::Make("MatchControlsTest", slot, *root);
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(root->At<GameErrorUI>(GamePlaySceneUI::Minimap), made);
-    EXPECT_EQ(root->gameStateUI()->gsUIs.size(), 5u);
+    EXPECT_EQ(got, made);
+    EXPECT_EQ(root->At<GameErrorUI>(slot), made);
+    EXPECT_EQ(MatchPanelMakers::Make("MatchControlsTest", GamePlaySceneUI::Pitcher, *root), nullptr)
+        << "no maker for that slot";
 }
 
 TEST_F(MatchControlsTest, ATapOnAnAreaSwingsOncePerPitchWithTheGaugeTimingOfTheTap) {
@@ -309,29 +320,30 @@ TEST_F(MatchControlsTest, TheSubstitutionCardCountsAStaminaRiseUpInRealTime) {
     engine::GameObject::Destroy(canvas);
 }
 
-// A whole match with the user's side batting through the panel by the computer player: every
-// pitch's swing goes through a tap, and the match ends by its rules.
-TEST_F(MatchControlsTest, AMatchBattedThroughThePanelByTheComputerPlayerEndsByTheRules) {
+// A whole match with the user's side played through its panels by the computer players: every
+// pitch's swing goes through a tap, every pitch of its own through the stick, and the match ends
+// by its rules.
+TEST_F(MatchControlsTest, AMatchPlayedThroughThePanelsByTheComputerPlayersEndsByTheRules) {
     engine::LogCapture log;
     PlayAwayThroughThePanels();
     engine::GameObject* go = engine::GameObject::Create("PanelBatter");
     auto* player = go->AddComponent<PanelBatterPlayer>();
     player->batterUI = batter();
+    MatchPitcherUI* pitcher = root->At<MatchPitcherUI>(GamePlaySceneUI::Pitcher);
+    ASSERT_NE(pitcher, nullptr);
+    auto* thrower = pitcher->gameObject()->AddComponent<PitcherPanelAI>();
+    thrower->SetPanel(pitcher);
+    thrower->Seed(3);
     int swingResults = 0;
     match.gameMgr()->gameInterface->uiDelegaters.AttachDelegate("OnRefreshBatterSwingResult", this,
                                                                 [&](const auto&) { ++swingResults; });
-    // The pitching panel is another area's: the computer pitches for the user's side in the field.
-    Match::Team* away = Match::Instance::awayTeam();
-    for (int frame = 0; frame < Match::HeadlessMatch::kFrameLimit && !match.isOver(); ++frame) {
-        away->controlType = match.gameMgr()->attackTeam() == away ? ControlType::Player : ControlType::AI;
+    for (int frame = 0; frame < Match::HeadlessMatch::kFrameLimit && !match.isOver(); ++frame)
         if (!match.Step()) break;
-    }
     EXPECT_TRUE(match.isOver()) << EnumToString(match.gameMgr()->GetGameState());
     EXPECT_TRUE(info().IsGameEnd());
     EXPECT_GT(player->swings, 20);
     EXPECT_EQ(swingResults, player->swings) << "every tap in flight is one graded swing";
-    const GameScoreboard* score = info().gameScore.get();
-    ASSERT_NE(score, nullptr);
+    EXPECT_GT(thrower->pitchesThrown, 50);
     EXPECT_GE(info().inning(), 9);
     engine::GameObject::Destroy(go);
 }
