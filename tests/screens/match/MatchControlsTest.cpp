@@ -64,6 +64,7 @@
 #include "tests/support/Pointer.h"
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
+#include "ui/AtlasImage.h"
 #include "ui/BatterPitchInfoUI.h"
 #include "ui/BattingControlUI.h"
 #include "ui/BattingGaugeUI.h"
@@ -475,6 +476,7 @@ TEST_F(MatchControlsTest, ThePitchLogShowsTheLastTenPitchesWithAFoulAsAHit) {
     const engine::Vector3 fifth = GameUtil::GameWorldToScreen({0.05f, 0.5f, 0.0f});
     EXPECT_FLOAT_EQ(zone->img_ball[0]->transform()->position().x, fifth.x) << "pitches 5 to 14";
     EXPECT_FALSE(zone->pitchLog->activeSelf());
+    EXPECT_NE(zone->img_ball[0]->sprite(), nullptr) << "the atlas has the marks";
     EXPECT_STREQ(StrikeZoneUI::ResultSprite(HitResult::Foul), "ID_ICON_HIT");
     EXPECT_STREQ(StrikeZoneUI::ResultSprite(HitResult::StrikeOut), "ID_ICON_STRIKE");
     EXPECT_STREQ(StrikeZoneUI::ResultSprite(HitResult::HitByPitch), "ID_ICON_BALL");
@@ -545,6 +547,17 @@ TEST_F(MatchControlsTest, ThePitchSelectionFillsAnAreasSlotsAndCountsTheDecision
     ASSERT_EQ(upperRight.size(), 2u);
     EXPECT_TRUE(upperRight[0]->predictData && upperRight[1]->predictData) << "two of one area fill both";
     EXPECT_NE(upperRight[0]->predictData->pitchTID, upperRight[1]->predictData->pitchTID);
+    // Each slot carries the extras of the pitching panel's: its ball background, the ball's
+    // break icon and the speed's outline; the catcher's box sits beside them.
+    for (const PitcherSlotItemUI* item : upperRight) {
+        auto* bg = item->sprite_BG ? item->sprite_BG->GetComponent<AtlasImage>() : nullptr;
+        ASSERT_NE(bg, nullptr);
+        EXPECT_EQ(bg->spriteName(), "IN_BALL_002") << "a ball suggestion";
+        EXPECT_NE(item->sprite_BG->sprite(), nullptr) << "the atlas has it";
+        EXPECT_NE(item->ballUI.get(), nullptr);
+        EXPECT_NE(item->outline_Velocity.get(), nullptr);
+    }
+    EXPECT_NE(panel->detectUI.get(), nullptr);
 
     // The lower-left area has one: both of its directions choose it.
     std::vector<int> chosen;
