@@ -178,13 +178,36 @@ def gauge():
     ])
 
 
+def zone_2d(path, pos):
+    """The small four-area zone: the areas, a ball mark in each, the strike, failed, guess and
+    good-guess marks."""
+    cells = [(-14, 14), (14, 14), (-14, -14), (14, -14)]
+
+    def mark(name, size, color, at=(0, 0)):
+        n = node(name, rect(size, at), [image(color)])
+        n["active"] = False
+        return n
+
+    return node("Zone2D", rect((60, 60), pos), [
+        image([0, 0, 0, 0.3]),
+        {"type": "MatchStrikeZoneUI", "go_Direction": [{"object": f"{path}/A{i}"} for i in range(4)],
+         "pitch_Ball": [{"object": f"{path}/Ball{i}"} for i in range(4)], "goPitch_Strike": f"{path}/Strike",
+         "goPitch_Failed": f"{path}/Failed", "goBatting_Predict": f"{path}/Predict",
+         "goBatting_Success": f"{path}/Success"}],
+        [node(f"A{i}", rect((28, 28), c), [image([1, 1, 1, 0.12])]) for i, c in enumerate(cells)] +
+        [mark(f"Ball{i}", (10, 10), [0.3, 0.8, 0.4, 1], c) for i, c in enumerate(cells)] +
+        [mark("Strike", (12, 12), [0.9, 0.25, 0.2, 1]), mark("Failed", (60, 60), [0.9, 0.25, 0.2, 0.35]),
+         mark("Predict", (22, 22), [0.3, 0.6, 1, 0.6]), mark("Success", (24, 24), [1, 0.85, 0.2, 0.9])])
+
+
 def pitch_info():
     return node("PitchInfoUI", rect((360, 230), (200, -135), (0, 1)), [
         image(DARK),
         {"type": "PitcherPitchInfoUI", "sprite_Timing": "PitchInfoUI/Timing", "label_Velocity": "PitchInfoUI/Velocity",
          "label_Control": "PitchInfoUI/Control", "label_Power": "PitchInfoUI/Power",
          "label_ControlVal": "PitchInfoUI/ControlVal", "label_PowerVal": "PitchInfoUI/PowerVal",
-         "label_PitchType": "PitchInfoUI/PitchType", "textAtlas": "PitchInfoUI/Timing"}], [
+         "label_PitchType": "PitchInfoUI/PitchType", "textAtlas": "PitchInfoUI/Timing",
+         "strikeZone2DUI": "PitchInfoUI/Zone2D"}], [
         node("PitchType", rect((320, 36), (0, 88)), [label(26, WHITE)]),
         node("Timing", rect((220, 50), (0, 44)), [image(WHITE), {"type": "AtlasImage", "atlas": "SpriteAtlas/InGameControl"}]),
         node("Velocity", rect((300, 40), (0, 2)), [label(28, GOLD)]),
@@ -192,6 +215,7 @@ def pitch_info():
         node("ControlVal", rect((110, 40), (110, -44)), [label(28, WHITE, "MiddleRight")]),
         node("Power", rect((180, 40), (-70, -88)), [label(24, GREY, "MiddleLeft")]),
         node("PowerVal", rect((110, 40), (110, -88)), [label(28, WHITE, "MiddleRight")]),
+        zone_2d("PitchInfoUI/Zone2D", (146, 48)),
     ])
 
 

@@ -1,5 +1,6 @@
 #include "screens/match/MatchPitcherUI.h"
 
+#include "engine/Transform.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
@@ -13,7 +14,9 @@
 #include "screens/match/PitcherSelDirectionSlotUI.h"
 #include "screens/match/PitcherSelectUI.h"
 #include "screens/match/PitchingGaugeUI.h"
+#include "ui/GamePlaySceneUI.h"
 #include "ui/JoystickUI.h"
+#include "ui/StrikeZone3D.h"
 
 namespace {
 
@@ -76,6 +79,12 @@ void MatchPitcherUI::Init() {
     PitcherSelectUI* select = Load<PitcherSelectUI>(Select, "PitchSelectUI");
     Load<PitcherSelDirectionSlotUI>(SelDirectionSlot, "PitcherSelDirectionSlotUI");
     if (gauge) gauge->onPitching = [this] { OnActionPitch(); };
+    for (engine::Transform* up = transform()->parent(); up; up = up->parent())
+        if (auto* scene = up->GetComponent<GamePlaySceneUI>()) {
+            strikeZone3D = scene->strikeZone3D;
+            break;
+        }
+    if (PitcherPitchInfoUI* info = pitchInfoUI()) info->strikeZone3D = strikeZone3D;
     if (stick) {
         stick->onMoveEvent = [this](const Joystick_N::Result& r) { OnMoveJoystick(r); };
         stick->onEndEvent = [this](const Joystick_N::Result& r) { OnEndJoystick(r); };
@@ -148,6 +157,7 @@ void MatchPitcherUI::OnExit(GameStateType state) {
 void MatchPitcherUI::EnterPitchSelect() {
     // The match state may have been rebuilt since Init (a new match on the same panel).
     setInfo->gameInfo = Match::Instance::gameInfo();
+    if (StrikeZone3D* zone = strikeZone3D.get()) zone->InitZone(true);
     setInfo->Init();
 }
 
