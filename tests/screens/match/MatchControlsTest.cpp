@@ -35,6 +35,9 @@
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/offence/OffenseManager.h"
+#include "match/sim/offence/RunnerAI.h"
 #include "model/Utility.h"
 #include "screens/match/CommonControlItemUI.h"
 #include "screens/match/GameBoardUI.h"
@@ -50,6 +53,7 @@
 #include "screens/match/MatchPanelMakers.h"
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MatchPysicalChangeUI.h"
+#include "screens/match/MatchRunnerUI.h"
 #include "screens/match/MatchScenes.h"
 #include "screens/match/MinimapUI.h"
 #include "screens/match/PanelBatterPlayer.h"
@@ -59,6 +63,7 @@
 #include "screens/match/PitcherSelectUI.h"
 #include "screens/match/PitcherSlotItemUI.h"
 #include "screens/match/PlayerTopHeadUI.h"
+#include "screens/match/RunnerControlUI.h"
 #include "screens/match/SinglePlayModuleUI.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/Pointer.h"
@@ -346,6 +351,51 @@ TEST_F(MatchControlsTest, AMatchPlayedThroughThePanelsByTheComputerPlayersEndsBy
     EXPECT_EQ(swingResults, player->swings) << "every tap in flight is one graded swing";
     EXPECT_GT(thrower->pitchesThrown, 50);
     EXPECT_GE(info().inning(), 9);
+    engine::GameObject::Destroy(go);
+}
+
+// The batting user's runner buttons, kept hidden while running is automatic and shown here as a
+// player who runs his own runners sees them: on a ball in the air a press of "all back" turns the
+// runners waiting halfway back to their bases (those the return rule lets go back).
+TEST_F(MatchControlsTest, TheAllBackButtonTurnsTheRunnersWaitingHalfwayBack) {
+    engine::LogCapture log;
+    PlayAwayThroughThePanels();
+    engine::GameObject* go = engine::GameObject::Create("PanelBatter");
+    go->AddComponent<PanelBatterPlayer>()->batterUI = batter();
+    MatchPitcherUI* pitcher = root->At<MatchPitcherUI>(GamePlaySceneUI::Pitcher);
+    ASSERT_NE(pitcher, nullptr);
+    auto* thrower = pitcher->gameObject()->AddComponent<PitcherPanelAI>();
+    thrower->SetPanel(pitcher);
+    thrower->Seed(3);
+    auto* host = UIBase::MakeUI<MatchRunnerUI>(root->transform(), UIResc("GamePlay", "RunnerUI"), true);
+    ASSERT_NE(host, nullptr);
+    RunnerControlUI* buttons = host->runCtrlUI();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_NE(buttons->item_returnAll.get(), nullptr);
+    namespace Sim = Zelt::Mechanism;
+    int presses = 0, sentBack = 0;
+    bool pressed = false;
+    for (int frame = 0; frame < Match::HeadlessMatch::kFrameLimit && !match.isOver() && sentBack == 0;
+         ++frame) {
+        if (!match.Step()) break;
+        const bool control = match.gameMgr()->GetGameState() == S::Control &&
+                             match.gameMgr()->attackTeam() == Match::Instance::awayTeam();
+        pressed = pressed && control;
+        Sim::OffenseManager* offense = Sim::Instance::OFFENSE_MANAGER();
+        if (!control || pressed || !offense) continue;
+        std::vector<const Sim::RunnerAI*> waiting;
+        for (size_t slot = 1; slot < offense->runnerAI.size(); ++slot)
+            if (const Sim::RunnerAI* r = offense->runnerAI[slot];
+                r && !r->isOut && r->currState == Sim::runnerState::halfway)
+                waiting.push_back(r);
+        if (waiting.empty()) continue;
+        pressed = true;
+        ++presses;
+        buttons->item_returnAll->OnActionClick();
+        for (const Sim::RunnerAI* r : waiting) sentBack += r->currState == Sim::runnerState::halfway_return;
+    }
+    EXPECT_GT(presses, 0) << "a ball in the air with a runner waiting halfway";
+    EXPECT_GT(sentBack, 0);
     engine::GameObject::Destroy(go);
 }
 
