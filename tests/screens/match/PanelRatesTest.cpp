@@ -50,9 +50,9 @@ int EnvInt(const char* name, int fallback) {
 }
 
 // Seeded matches with the away side the device user's, played through its panels by the two
-// computer players: it bats by taps and pitches with the stick. Its batting is held to the
-// league bands of the match's own computer. BASEBALL_PANEL_MATCHES sets how many (one by
-// default; the bands are checked from 100 on) and BASEBALL_PANEL_FIRST_SEED the first seed.
+// computer players: it bats by taps and pitches with the stick. Its batting, and the computer's
+// against its pitching, are held to the league bands of the match's own computer. BASEBALL_PANEL_MATCHES sets
+// how many (one by default; the bands are checked from 100 on) and BASEBALL_PANEL_FIRST_SEED the first seed.
 class PanelRatesTest : public ShippedTablesSuite<> {
   protected:
     void SetUp() override {
@@ -100,7 +100,7 @@ class PanelRatesTest : public ShippedTablesSuite<> {
     void (*ensureData)() = nullptr;
 };
 
-TEST_F(PanelRatesTest, TheUsersSideBattingThroughThePanelsKeepsTheLeagueRates) {
+TEST_F(PanelRatesTest, AMatchPlayedThroughThePanelsKeepsTheLeagueRates) {
     const int matches = EnvInt("BASEBALL_PANEL_MATCHES", 1);
     const int first = EnvInt("BASEBALL_PANEL_FIRST_SEED", 1);
     Rates panels, computer;
@@ -117,10 +117,12 @@ TEST_F(PanelRatesTest, TheUsersSideBattingThroughThePanelsKeepsTheLeagueRates) {
         computer.PA, computer.SO, 100.0 * computer.strikeOutShare(), computer.runsPerGame());
     EXPECT_GT(panels.PA, 30 * matches);
     if (matches < 100) return;
-    EXPECT_GE(panels.strikeOutShare(), 0.18);
-    EXPECT_LT(panels.strikeOutShare(), 0.27);
-    EXPECT_GE(panels.runsPerGame(), 3.5);
-    EXPECT_LE(panels.runsPerGame(), 5.2);
+    for (const Rates* side : {&panels, &computer}) {
+        EXPECT_GE(side->strikeOutShare(), 0.18);
+        EXPECT_LT(side->strikeOutShare(), 0.27);
+        EXPECT_GE(side->runsPerGame(), 3.5);
+        EXPECT_LE(side->runsPerGame(), 5.2);
+    }
 }
 
 }  // namespace
