@@ -51,8 +51,9 @@ int EnvInt(const char* name, int fallback) {
 
 // Seeded matches with the away side the device user's, played through its panels by the two
 // computer players: it bats by taps and pitches with the stick. Its batting, and the computer's
-// against its pitching, are held to the league bands of the match's own computer. BASEBALL_PANEL_MATCHES sets
-// how many (one by default; the bands are checked from 100 on) and BASEBALL_PANEL_FIRST_SEED the first seed.
+// against its pitching, are held to the league bands of the match's own computer.
+// BASEBALL_PANEL_MATCHES sets how many (one by default; the bands are checked from 100 on) and
+// BASEBALL_PANEL_FIRST_SEED the first seed.
 class PanelRatesTest : public ShippedTablesSuite<> {
   protected:
     void SetUp() override {
