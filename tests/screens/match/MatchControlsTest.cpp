@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -355,9 +356,10 @@ TEST_F(MatchControlsTest, AMatchPlayedThroughThePanelsByTheComputerPlayersEndsBy
 }
 
 // The batting user's runner buttons, kept hidden while running is automatic and shown here as a
-// player who runs his own runners sees them: on a ball in the air a press of "all back" turns the
-// runners waiting halfway back to their bases (those the return rule lets go back).
-TEST_F(MatchControlsTest, TheAllBackButtonTurnsTheRunnersWaitingHalfwayBack) {
+// player who runs his own runners sees them. On a ball in play a press of "all on" gives the
+// runners on their way the next base after theirs (those the advance rule lets go on); on a ball in
+// the air a press of "all back" turns the runners waiting halfway back to their bases.
+TEST_F(MatchControlsTest, TheAllRunnersButtonsSendTheRunnersOnAndBack) {
     engine::LogCapture log;
     PlayAwayThroughThePanels();
     engine::GameObject* go = engine::GameObject::Create("PanelBatter");
@@ -371,30 +373,47 @@ TEST_F(MatchControlsTest, TheAllBackButtonTurnsTheRunnersWaitingHalfwayBack) {
     ASSERT_NE(host, nullptr);
     RunnerControlUI* buttons = host->runCtrlUI();
     ASSERT_NE(buttons, nullptr);
+    ASSERT_NE(buttons->item_advanceAll.get(), nullptr);
     ASSERT_NE(buttons->item_returnAll.get(), nullptr);
     namespace Sim = Zelt::Mechanism;
-    int presses = 0, sentBack = 0;
+    using RunnerState = Sim::runnerState;
+    const auto runners = [](Sim::OffenseManager& offense, RunnerState state) {
+        std::vector<const Sim::RunnerAI*> found;
+        for (size_t slot = 1; slot < offense.runnerAI.size(); ++slot)
+            if (const Sim::RunnerAI* r = offense.runnerAI[slot]; r && !r->isOut && r->currState == state)
+                found.push_back(r);
+        return found;
+    };
+    int sentOn = 0, sentBack = 0;
     bool pressed = false;
-    for (int frame = 0; frame < Match::HeadlessMatch::kFrameLimit && !match.isOver() && sentBack == 0;
-         ++frame) {
+    for (int frame = 0; frame < Match::HeadlessMatch::kFrameLimit && !match.isOver(); ++frame) {
         if (!match.Step()) break;
         const bool control = match.gameMgr()->GetGameState() == S::Control &&
                              match.gameMgr()->attackTeam() == Match::Instance::awayTeam();
         pressed = pressed && control;
         Sim::OffenseManager* offense = Sim::Instance::OFFENSE_MANAGER();
         if (!control || pressed || !offense) continue;
-        std::vector<const Sim::RunnerAI*> waiting;
-        for (size_t slot = 1; slot < offense->runnerAI.size(); ++slot)
-            if (const Sim::RunnerAI* r = offense->runnerAI[slot];
-                r && !r->isOut && r->currState == Sim::runnerState::halfway)
-                waiting.push_back(r);
-        if (waiting.empty()) continue;
-        pressed = true;
-        ++presses;
-        buttons->item_returnAll->OnActionClick();
-        for (const Sim::RunnerAI* r : waiting) sentBack += r->currState == Sim::runnerState::halfway_return;
+        // All back once a play while a runner waits halfway; else all on while one runs short of
+        // home, until a runner is sent on (the advance rule may hold them back at first).
+        if (const auto waiting = runners(*offense, RunnerState::halfway); !waiting.empty()) {
+            pressed = true;
+            buttons->item_returnAll->OnActionClick();
+            for (const Sim::RunnerAI* r : waiting) sentBack += r->currState == RunnerState::halfway_return;
+        } else if (auto running = runners(*offense, RunnerState::run); !running.empty()) {
+            std::erase_if(running,
+                          [](const Sim::RunnerAI* r) { return r->targetBase == Sim::MBaseType::BaseH; });
+            if (running.empty()) continue;
+            std::vector<Sim::MBaseType> heading;
+            for (const Sim::RunnerAI* r : running) heading.push_back(r->targetBase);
+            buttons->item_advanceAll->OnActionClick();
+            for (size_t k = 0; k < running.size(); ++k)
+                if (std::max(running[k]->targetBase, running[k]->reserveBase) > heading[k]) {
+                    ++sentOn;
+                    pressed = true;
+                }
+        }
     }
-    EXPECT_GT(presses, 0) << "a ball in the air with a runner waiting halfway";
+    EXPECT_GT(sentOn, 0);
     EXPECT_GT(sentBack, 0);
     engine::GameObject::Destroy(go);
 }
