@@ -8,16 +8,12 @@
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "match/ball/PitchRelease.h"
-#include "match/characters/Team.h"
 #include "match/core/ActState.h"
 #include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
-#include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
+#include "match/core/HeadlessMatch.h"
 #include "match/core/Instance.h"
-#include "match/core/Player.h"
-#include "match/core/PlayerAttribute.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 #include "model/CardManager.h"
@@ -29,7 +25,10 @@
 #include "screens/content/TutorialManager.h"
 #include "screens/content/Tutorial_InGame.h"
 #include "screens/management/ManagementScenes.h"
+#include "screens/match/GamePlayScene.h"
+#include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MatchScenes.h"
+#include "screens/match/PitchingGaugeUI.h"
 #include "screens/shop/items/ItemOpenUI.h"
 #include "screens/shop/store/ShopComponentTypes.h"
 #include "server/LineupService.h"
@@ -37,6 +36,7 @@
 #include "server/TutorialService.h"
 #include "tests/screens/shop/ItemBoxFixture.h"
 #include "ui/AppScene.h"
+#include "ui/GamePlaySceneUI.h"
 #include "ui/MainUI.h"
 #include "ui/TutorialItemUI.h"
 
@@ -78,6 +78,10 @@ class TutorialChainTest : protected TutorialServices, public itembox::ItemBoxTes
     }
 
     static GameManager* Game() { return Match::Instance::gameMgr(); }
+    static GamePlayScene* Scene() {
+        engine::GameObject* scene = engine::GameObject::Find(Match::HeadlessMatch::kSceneName);
+        return scene ? scene->GetComponent<GamePlayScene>() : nullptr;
+    }
     static TutorialItemUI* Box() {
         TutorialGroupUI* guide = TutorialGroupUI::Find();
         return guide ? guide->stepItem() : nullptr;
@@ -108,34 +112,31 @@ class TutorialChainTest : protected TutorialServices, public itembox::ItemBoxTes
         return value;
     }
 
-    // The tutorial match with the player's controls standing in for the panels: the pitch
-    // chosen, an excellent throw the batter misses, the guess, and the swing that goes out.
+    // The tutorial match through the practice HUD's real panels: the pitch chosen on the guide, a
+    // finger lifted on the gauge's centre for the excellent throw the batter misses, the guess as
+    // the batting panel's practice swing, and the swing that goes out.
     void PlayTheTutorialMatch() {
         TutorialManager& tutorial = TutorialManager::Inst();
-        Tutorial_InGame::controls.selectPitch = [](int) {};
-        Tutorial_InGame::controls.predict = [](int) {};
-        bool excellent = false, swung = false;
-        Tutorial_InGame::controls.isPitchExcellent = [&] { return excellent; };
-        Tutorial_InGame::controls.isSwingExcellent = [&] { return swung; };
-        Tutorial_InGame::controls.pitch = [] {
-            const Match::Player* thrower = Game()->defenseTeam()->pitcher();
-            Game()->gameInfo->SetPitchingResult(PitchRelease::Excellent);
-            Game()->gameInterface->OnPitch({0.0f, 0.7f}, thrower->playerAttribute->GetFirstPitchTID(),
-                                           PitchRelease::Excellent, 0.0f, 0.0f);
-            Game()->gameInterface->OnPitchRelease();
-        };
-        Tutorial_InGame::controls.swing = [](int) { Game()->gameInterface->OnSwing(true); };
         tutorial.SetInGameTeamData();
         engine::Random::InitState(1);
         ::GameData::SetMatchDataMgr(tutorial.matchMgr());
         AppScene::Load(SceneType::GamePlayScene, true);
         ASSERT_TRUE(StepTo(GameStateType::Ready2Hit, 50 * 120));
         ASSERT_TRUE(StepUntil([&] { return tutorial.tutorialStepNo() == Tutorial_InGame::PitchKindClick; }));
+        GamePlayScene* scene = Scene();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_NE(scene->sceneUI(), nullptr);
+        MatchPitcherUI* pitcher = scene->sceneUI()->At<MatchPitcherUI>(GamePlaySceneUI::Pitcher);
+        ASSERT_NE(pitcher, nullptr);
         Box()->OnSelect(1);
         Box()->OnNext();
         Box()->OnNext();
         Box()->OnNext();
-        excellent = true;
+        ASSERT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::PitchingGaugeUp);
+        const float centre = Game()->gameInfo->pitchingGaugeInfo().centerPos();
+        ASSERT_TRUE(StepUntil([&] { return pitcher->gaugeUI()->gaugeRate() >= centre - 0.004f; }, 50 * 10));
+        ASSERT_TRUE(pitcher->onEndJoystick);
+        pitcher->onEndJoystick();
         ASSERT_TRUE(StepUntil([&] { return tutorial.tutorialStepNo() == Tutorial_InGame::PitchingClick; }));
         Box()->OnNext();
         ASSERT_TRUE(StepTo(GameStateType::ThrowDirecting, 50));
@@ -154,7 +155,6 @@ class TutorialChainTest : protected TutorialServices, public itembox::ItemBoxTes
         engine::Engine::Step(0.02);
         Box()->OnNext();
         ASSERT_TRUE(StepTo(GameStateType::Throw, 50 * 60));
-        swung = true;
         ASSERT_TRUE(StepUntil([&] { return tutorial.tutorialStepNo() == Tutorial_InGame::BattingClick; }));
         Box()->OnNext();
         ASSERT_TRUE(StepUntil(
@@ -169,7 +169,6 @@ class TutorialChainTest : protected TutorialServices, public itembox::ItemBoxTes
             50 * 120));
         ASSERT_TRUE(StepUntil([&] { return tutorial.tutorialStepNo() == Tutorial_InGame::InGameEnd; }));
         Box()->OnNext();
-        Tutorial_InGame::controls = {};
     }
 };
 
