@@ -13,6 +13,7 @@
 #include "engine/PostProcessVolume.h"
 #include "engine/Projector.h"
 #include "engine/SkinnedMeshRenderer.h"
+#include "engine/TextMesh.h"
 #include "engine/TrailRenderer.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
@@ -108,6 +109,7 @@ Registry MakeRegistry() {
     Builtin<AudioListener>(r, "AudioListener");
     Builtin<SkinnedMeshRenderer>(r, "SkinnedMeshRenderer");
     Builtin<MeshRenderer>(r, "MeshRenderer");
+    Builtin<TextMesh>(r, "TextMesh");
     return r;
 }
 

@@ -96,7 +96,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     MatchUtility::CalcStrikeZone();
     skillMgr = std::make_unique<SkillManager>(this);
     if (!simulator) gameEffect = std::make_unique<GameEffect>();
-    hudManager = std::make_unique<HUDManager>(this);
+    hudManager = std::make_unique<HUDManager>(this, !simulator);
     if (!simulator) {
         teamProjectorMgr = std::make_unique<TeamProjectorManager>(this);
         stadiumMgr = std::make_unique<StadiumManager>(resourceCacheMgr.get());

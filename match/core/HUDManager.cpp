@@ -1,7 +1,7 @@
 #include "match/core/HUDManager.h"
 
-HUDManager::HUDManager(GameManager* gm) : gameMgr(gm) {
-    if (makeNameTag && gm) nameTag = makeNameTag(*gm);
+HUDManager::HUDManager(GameManager* gm, bool drawn) : gameMgr(gm) {
+    if (drawn && makeNameTag && gm) nameTag = makeNameTag(*gm);
 }
 
 void HUDManager::SetNameTag() {

@@ -19,8 +19,8 @@ class HUDManager {
     };
     using NameTagMaker = std::function<std::unique_ptr<NameTag>(GameManager&)>;
 
-    // Makes the tags with the installed maker, when there is one.
-    explicit HUDManager(GameManager* gm);
+    // Makes the tags with the installed maker, when there is one and the match is drawn.
+    HUDManager(GameManager* gm, bool drawn);
 
     // Fills the tags (a batter has come up).
     void SetNameTag();

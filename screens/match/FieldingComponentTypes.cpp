@@ -1,6 +1,9 @@
 #include "screens/match/FieldingComponentTypes.h"
 
 #include "engine/templates/ComponentTypes.h"
+#include "screens/match/HUDFollow.h"
+#include "screens/match/HUDNameTag.h"
+#include "screens/match/HeadupNameTagItem.h"
 #include "screens/match/MatchBallPickerUI.h"
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MinimapUI.h"
@@ -34,4 +37,7 @@ void FieldingComponentTypes::Register() {
     ComponentTypes::Register<PlayerTopHeadUI>("PlayerTopHeadUI");
     ComponentTypes::Register<PitchBallAnimationUI>("PitchBallAnimationUI");
     ComponentTypes::Register<PitchBallMovementUI>("PitchBallMovementUI");
+    ComponentTypes::Register<HeadupNameTagItem>("HeadupNameTagItem");
+    ComponentTypes::Register<HUDFollow>("HUDFollow");
+    Match::HUDNameTag::Install();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "MatchFixture.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -209,7 +211,7 @@ TEST_F(GameManagerTest, TheViewsReadTheRunningMatchAndStandEmptyOutsideOne) {
 }
 
 // The match tells the name tags of the screens that draw them when to fill and to show; where no
-// screen installed them it has none.
+// screen installed them, or nothing is drawn, it has none.
 TEST_F(GameManagerTest, TheNameTagsAreTheDrawingScreensAndTheMatchOnlyDrivesThem) {
     struct Tags : HUDManager::NameTag {
         explicit Tags(std::vector<std::string>& calls) : calls(calls) {}
@@ -218,13 +220,16 @@ TEST_F(GameManagerTest, TheNameTagsAreTheDrawingScreensAndTheMatchOnlyDrivesThem
         std::vector<std::string>& calls;
     };
     std::vector<std::string> calls;
+    const HUDManager::NameTagMaker installed = std::exchange(HUDManager::makeNameTag, nullptr);
     GameManager& plain = Start();
     ASSERT_NE(plain.hudManager, nullptr);
     EXPECT_EQ(plain.hudManager->nameTag, nullptr);
     plain.hudManager->SetNameTag();
     HUDManager::makeNameTag = [&calls](GameManager&) { return std::make_unique<Tags>(calls); };
+    GameManager& headless = Start(PlayModuleType::SinglePlay, true);
+    EXPECT_EQ(headless.hudManager->nameTag, nullptr) << "a match nobody draws has none";
     GameManager& drawn = Start();
-    HUDManager::makeNameTag = nullptr;
+    HUDManager::makeNameTag = installed;
     ASSERT_NE(drawn.hudManager->nameTag, nullptr);
     drawn.hudManager->SetNameTag();
     drawn.hudManager->SetActive(true);

@@ -1,0 +1,13 @@
+#include "screens/match/HUDFollow.h"
+
+#include "engine/Transform.h"
+#include "engine/templates/FieldVisitor.h"
+
+void HUDFollow::Update() {
+    if (!targetTranform) return;
+    const engine::Vector3 target = targetTranform->position();
+    engine::Transform& self = *transform();
+    self.SetPosition({target.x, self.position().y, target.z});
+}
+
+void HUDFollow::Fields(engine::FieldVisitor& v) { v.Ref("targetTranform", targetTranform); }

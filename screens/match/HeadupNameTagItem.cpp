@@ -1,0 +1,64 @@
+#include "screens/match/HeadupNameTagItem.h"
+
+#include <fmt/format.h>
+
+#include "engine/Camera.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+#include "engine/TextMesh.h"
+#include "engine/Transform.h"
+#include "match/core/Instance.h"
+#include "match/core/Player.h"
+#include "match/presentation/GameCamera.h"
+#include "model/PlayerBase.h"
+#include "ui/ColorRegister.h"
+
+namespace {
+
+constexpr int kMyColor = 303;
+constexpr int kOtherColor = 203;
+
+void Swap(engine::Renderer* renderer, std::shared_ptr<engine::Material> material) {
+    if (!renderer || !material) return;
+    renderer->sharedMaterials.assign(1, std::move(material));
+}
+
+}  // namespace
+
+void HeadupNameTagItem::Apply(const Match::Player* shown, bool isMyTeam) {
+    if (!shown) return;
+    player = shown;
+    position = shown->actorPosition();
+    SetText(isMyTeam);
+}
+
+void HeadupNameTagItem::SetText(bool isMyTeam) {
+    if (!player || !text_Name || !text_Level) return;
+    text_Level->text = player->playerBase ? fmt::format("{0}", player->playerBase->level) : std::string();
+    text_Name->text = player->name();
+    text_Name->color = ColorRegister::GetColor(isMyTeam ? kMyColor : kOtherColor);
+}
+
+void HeadupNameTagItem::SetGradeColor(std::shared_ptr<engine::Material> material) {
+    Swap(material_Grade.get(), std::move(material));
+}
+
+void HeadupNameTagItem::SetNameBG(std::shared_ptr<engine::Material> material) {
+    Swap(material_NameBG.get(), std::move(material));
+}
+
+void HeadupNameTagItem::LateUpdate() {
+    GameCamera* rig = Match::Instance::Cam::gameCamera();
+    engine::Camera* camera = rig ? rig->cam() : nullptr;
+    if (!camera) return;
+    const engine::Transform& eye = *camera->transform();
+    engine::Transform& self = *transform();
+    self.LookAt(self.position() - eye.forward(), eye.up());
+}
+
+void HeadupNameTagItem::Fields(engine::FieldVisitor& v) {
+    v.Ref("text_Name", text_Name);
+    v.Ref("text_Level", text_Level);
+    v.Ref("material_Grade", material_Grade);
+    v.Ref("material_NameBG", material_NameBG);
+}
