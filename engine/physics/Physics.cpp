@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -13,21 +14,52 @@
 namespace engine {
 namespace {
 
-// The colliders and, for a cast asked again as it was, what the last cast met. The fielders stand
-// still for most of a match and ask the ground below them every frame.
+// The colliders; by mask, the colliders on its layers; and what the last cast met. The fielders
+// stand still for most of a match and ask the ground below them every frame.
 struct Colliders {
     std::vector<Collider*> list;
     uint64_t version = 0;  // one more whenever a collider joins, leaves or changes shape
-    std::vector<Collider*> onMask;
+    struct OnMask {
+        int layerMask = 0;
+        uint64_t version = 0;
+        uint64_t layersVersion = 0;
+        bool valid = false;
+        std::vector<Collider*> colliders;
+    };
+    std::array<OnMask, 8> masks;  // the masks a match casts with, a handful
+    size_t nextMask = 0;
     struct Last {
         bool valid = false;
         Cast cast{};
         int layerMask = 0;
         uint64_t version = 0;
-        std::vector<Collider*> onMask;
+        uint64_t layersVersion = 0;
         TriangleHit best{};
         Collider* collider = nullptr;
     } last;
+
+    const std::vector<Collider*>& On(int layerMask) {
+        const uint64_t layers = GameObject::layersVersion();
+        OnMask* entry = nullptr;
+        for (OnMask& m : masks) {
+            if (m.valid && m.layerMask == layerMask) entry = &m;
+        }
+        if (entry && entry->version == version && entry->layersVersion == layers) return entry->colliders;
+        if (!entry) {
+            entry = &masks[nextMask];
+            nextMask = (nextMask + 1) % masks.size();
+        }
+        entry->layerMask = layerMask;
+        entry->version = version;
+        entry->layersVersion = layers;
+        entry->valid = true;
+        entry->colliders.clear();
+        for (Collider* collider : list) {
+            if (layerMask & (1 << (collider->gameObject()->layer() & 31)))
+                entry->colliders.push_back(collider);
+        }
+        return entry->colliders;
+    }
 };
 
 Colliders& WorldColliders() { return World::Current().Get<Colliders>(); }
@@ -49,30 +81,21 @@ bool SameCast(const Cast& a, const Cast& b) {
 
 bool CastAll(const Cast& cast, int layerMask, RaycastHit& hit) {
     Colliders& colliders = WorldColliders();
-    colliders.onMask.clear();
-    for (Collider* collider : colliders.list) {
-        if (layerMask & (1 << (collider->gameObject()->layer() & 31))) colliders.onMask.push_back(collider);
-    }
     Colliders::Last& last = colliders.last;
+    const uint64_t layers = GameObject::layersVersion();
     // Same cast, same colliders on the same layers, same shapes: the same answer.
-    if (!(last.valid && last.version == colliders.version && last.layerMask == layerMask &&
-          SameCast(last.cast, cast) && last.onMask == colliders.onMask)) {
+    if (!(last.valid && last.version == colliders.version && last.layersVersion == layers &&
+          last.layerMask == layerMask && SameCast(last.cast, cast))) {
         const Vector3 invDir{1.0f / cast.dir.x, 1.0f / cast.dir.y, 1.0f / cast.dir.z};
         TriangleHit best{cast.maxDistance, {}, {}, -1};
         Collider* bestCollider = nullptr;
-        for (Collider* collider : colliders.onMask) {
+        for (Collider* collider : colliders.On(layerMask)) {
             float t0 = 0.0f, t1 = best.distance;
             const Bounds& box = collider->worldBounds();
             if (box.empty() || !box.Clip(cast.origin, invDir, cast.radius, t0, t1)) continue;
             if (collider->Cast(cast, best)) bestCollider = collider;
         }
-        last.valid = true;
-        last.cast = cast;
-        last.layerMask = layerMask;
-        last.version = colliders.version;
-        last.onMask.assign(colliders.onMask.begin(), colliders.onMask.end());
-        last.best = best;
-        last.collider = bestCollider;
+        last = {true, cast, layerMask, colliders.version, layers, best, bestCollider};
     }
     if (!last.collider) return false;
     hit = {last.best.point, last.best.normal, last.best.distance, last.best.triangle, last.collider};
@@ -93,8 +116,7 @@ void Physics::Register(Collider* collider) {
     Colliders& colliders = WorldColliders();
     colliders.list.push_back(collider);
     // Casts then gather the colliders on their layers without allocating.
-    colliders.onMask.reserve(colliders.list.size());
-    colliders.last.onMask.reserve(colliders.list.size());
+    for (Colliders::OnMask& m : colliders.masks) m.colliders.reserve(colliders.list.size());
     ++colliders.version;
 }
 
