@@ -29,7 +29,14 @@ class GameObject : public Object {
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        ++layersVersion_;
+    }
+    // One more whenever an object of this thread changes layer, so what is kept by layer (the
+    // colliders a cast's mask takes) is known to hold until then.
+    static std::uint64_t layersVersion() { return layersVersion_; }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
@@ -101,6 +108,7 @@ class GameObject : public Object {
     std::string tag_ = "Untagged";
     std::string scene_;
     int layer_ = 0;
+    static inline thread_local std::uint64_t layersVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool keepAcrossLoads_ = false;

@@ -8,6 +8,4 @@ Object::Object() : id_(World::Current().Register(this)) {}
 
 Object::~Object() { World::Current().Unregister(id_); }
 
-Object* Object::Find(ObjectId id) { return World::Current().Find(id); }
-
 }  // namespace engine

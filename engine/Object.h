@@ -12,6 +12,20 @@ struct ObjectId {
     bool operator==(const ObjectId&) const = default;
 };
 
+class Object;
+
+// One entry of a world's id registry.
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 0;
+};
+
+// A view of a world's id registry, indexed by ObjectId::index.
+struct ObjectSlots {
+    const ObjectSlot* data = nullptr;
+    size_t size = 0;
+};
+
 // Base of every engine object (scene objects and components): registers itself with the current
 // world on creation and unregisters on destruction, which is what makes handles to it test as absent.
 class Object {
@@ -25,7 +39,13 @@ class Object {
     // True once Destroy was asked for; the object itself lives until the end of the frame.
     bool destroyRequested() const { return destroyRequested_; }
 
-    static Object* Find(ObjectId id);
+    // The live object of the id in the current world, or null. Inline: every handle asks it.
+    static Object* Find(ObjectId id) {
+        const ObjectSlots& r = registry_;
+        if (id.index == 0 || id.index >= r.size) return nullptr;
+        const ObjectSlot& slot = r.data[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     static bool Alive(ObjectId id) { return Find(id) != nullptr; }
 
   protected:
@@ -33,6 +53,10 @@ class Object {
     bool destroyRequested_ = false;
 
   private:
+    // The current world's registry as the world last published it (empty with no world), so a
+    // handle is checked without a call into the world.
+    static inline thread_local ObjectSlots registry_;
+
     ObjectId id_;
 };
 

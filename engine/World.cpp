@@ -43,13 +43,20 @@ World::~World() = default;
 
 World& World::MakeFirst() {
     current_ = new World();
+    Publish();
     return *current_;
+}
+
+void World::Publish() {
+    Object::registry_ =
+        current_ ? ObjectSlots{current_->slots_.data(), current_->slots_.size()} : ObjectSlots{};
 }
 
 void World::Replace() {
     World& old = Current();
     old.DropEverything();
     current_ = new World();
+    Publish();
     delete &old;
 }
 
@@ -58,6 +65,7 @@ void World::Release() {
     current_->DropEverything();
     delete current_;
     current_ = nullptr;
+    Publish();
 }
 
 size_t World::NextPartIndex() {
@@ -89,8 +97,9 @@ ObjectId World::Register(Object* object) {
     } else {
         index = static_cast<uint32_t>(slots_.size());
         slots_.push_back({});
+        if (this == current_) Publish();
     }
-    Slot& slot = slots_[index];
+    ObjectSlot& slot = slots_[index];
     slot.object = object;
     slot.generation = ++lastGeneration_;
     return {index, slot.generation};

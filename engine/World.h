@@ -43,7 +43,7 @@ class World {
     void Unregister(ObjectId id);
     Object* Find(ObjectId id) const {
         if (id.index == 0 || id.index >= slots_.size()) return nullptr;
-        const Slot& slot = slots_[id.index];
+        const ObjectSlot& slot = slots_[id.index];
         return slot.generation == id.generation ? slot.object : nullptr;
     }
 
@@ -93,10 +93,6 @@ class World {
 
   private:
     friend class GameObject;
-    struct Slot {
-        Object* object = nullptr;
-        uint32_t generation = 0;
-    };
     struct PhaseList {
         std::vector<Component*> items;  // null where a component left; compacted after a walk
         size_t holes = 0;
@@ -111,6 +107,9 @@ class World {
     };
 
     static World& MakeFirst();
+    // Shows the current world's registry to Object::Find; after the registry grows or another world
+    // becomes current.
+    static void Publish();
     static size_t NextPartIndex();
     template <typename Fn>
     void Walk(Phase phase, Fn&& fn);
@@ -127,7 +126,7 @@ class World {
     static inline std::atomic<uint32_t> lastGeneration_ = 0;
     static inline thread_local std::uint64_t hierarchyVersion_ = 0;
 
-    std::vector<Slot> slots_{Slot{}};  // index 0 is never used: a zero id is "no object"
+    std::vector<ObjectSlot> slots_{ObjectSlot{}};  // index 0 is never used: a zero id is "no object"
     std::vector<uint32_t> free_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // null where an object left
     size_t objectHoles_ = 0;

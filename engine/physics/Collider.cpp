@@ -23,6 +23,11 @@ void Collider::OnDisable() {
     registered_ = false;
 }
 
+void Collider::MarkDirty() {
+    dirty_ = true;
+    Physics::ShapeChanged();
+}
+
 void Collider::Rebuild() {
     std::vector<Triangle> triangles = LocalTriangles();
     const Transform* t = transform();
@@ -30,11 +35,6 @@ void Collider::Rebuild() {
         tri = {t->TransformPoint(tri.a), t->TransformPoint(tri.b), t->TransformPoint(tri.c)};
     world_.Build(std::move(triangles));
     dirty_ = false;
-}
-
-const Bounds& Collider::worldBounds() {
-    if (dirty_) Rebuild();
-    return world_.bounds();
 }
 
 bool Collider::Cast(const engine::Cast& cast, TriangleHit& best) {

@@ -17,8 +17,11 @@ class Collider : public Component {
 
     // Casts against this collider alone; `best.distance` holds the reach and shrinks on a hit.
     bool Cast(const engine::Cast& cast, TriangleHit& best);
-    const Bounds& worldBounds();
-    void MarkDirty() { dirty_ = true; }
+    const Bounds& worldBounds() {
+        if (dirty_) Rebuild();
+        return world_.bounds();
+    }
+    void MarkDirty();
 
   protected:
     // The shape as triangles in the object's local space.

@@ -1,7 +1,11 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -10,19 +14,91 @@
 namespace engine {
 namespace {
 
-bool CastAll(const std::vector<Collider*>& colliders, const Cast& cast, int layerMask, RaycastHit& hit) {
-    const Vector3 invDir{1.0f / cast.dir.x, 1.0f / cast.dir.y, 1.0f / cast.dir.z};
-    TriangleHit best{cast.maxDistance, {}, {}, -1};
-    Collider* bestCollider = nullptr;
-    for (Collider* collider : colliders) {
-        if (!(layerMask & (1 << (collider->gameObject()->layer() & 31)))) continue;
-        float t0 = 0.0f, t1 = best.distance;
-        const Bounds& box = collider->worldBounds();
-        if (box.empty() || !box.Clip(cast.origin, invDir, cast.radius, t0, t1)) continue;
-        if (collider->Cast(cast, best)) bestCollider = collider;
+// The colliders; by mask, the colliders on its layers; and what the last cast met. The fielders
+// stand still for most of a match and ask the ground below them every frame.
+struct Colliders {
+    std::vector<Collider*> list;
+    uint64_t version = 0;  // one more whenever a collider joins, leaves or changes shape
+    struct OnMask {
+        int layerMask = 0;
+        uint64_t version = 0;
+        uint64_t layersVersion = 0;
+        bool valid = false;
+        std::vector<Collider*> colliders;
+    };
+    std::array<OnMask, 8> masks;  // the masks a match casts with, a handful
+    size_t nextMask = 0;
+    struct Last {
+        bool valid = false;
+        Cast cast{};
+        int layerMask = 0;
+        uint64_t version = 0;
+        uint64_t layersVersion = 0;
+        TriangleHit best{};
+        Collider* collider = nullptr;
+    } last;
+
+    const std::vector<Collider*>& On(int layerMask) {
+        const uint64_t layers = GameObject::layersVersion();
+        OnMask* entry = nullptr;
+        for (OnMask& m : masks) {
+            if (m.valid && m.layerMask == layerMask) entry = &m;
+        }
+        if (entry && entry->version == version && entry->layersVersion == layers) return entry->colliders;
+        if (!entry) {
+            entry = &masks[nextMask];
+            nextMask = (nextMask + 1) % masks.size();
+        }
+        entry->layerMask = layerMask;
+        entry->version = version;
+        entry->layersVersion = layers;
+        entry->valid = true;
+        entry->colliders.clear();
+        for (Collider* collider : list) {
+            if (layerMask & (1 << (collider->gameObject()->layer() & 31)))
+                entry->colliders.push_back(collider);
+        }
+        return entry->colliders;
     }
-    if (!bestCollider) return false;
-    hit = {best.point, best.normal, best.distance, best.triangle, bestCollider};
+};
+
+Colliders& WorldColliders() { return World::Current().Get<Colliders>(); }
+
+bool SameCast(const Cast& a, const Cast& b) {
+    auto bits = [](float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
+    const float fa[] = {a.origin.x, a.origin.y, a.origin.z,    a.dir.x,
+                        a.dir.y,    a.dir.z,    a.maxDistance, a.radius};
+    const float fb[] = {b.origin.x, b.origin.y, b.origin.z,    b.dir.x,
+                        b.dir.y,    b.dir.z,    b.maxDistance, b.radius};
+    for (size_t i = 0; i < std::size(fa); ++i)
+        if (bits(fa[i]) != bits(fb[i])) return false;
+    return true;
+}
+
+bool CastAll(const Cast& cast, int layerMask, RaycastHit& hit) {
+    Colliders& colliders = WorldColliders();
+    Colliders::Last& last = colliders.last;
+    const uint64_t layers = GameObject::layersVersion();
+    // Same cast, same colliders on the same layers, same shapes: the same answer.
+    if (!(last.valid && last.version == colliders.version && last.layersVersion == layers &&
+          last.layerMask == layerMask && SameCast(last.cast, cast))) {
+        const Vector3 invDir{1.0f / cast.dir.x, 1.0f / cast.dir.y, 1.0f / cast.dir.z};
+        TriangleHit best{cast.maxDistance, {}, {}, -1};
+        Collider* bestCollider = nullptr;
+        for (Collider* collider : colliders.On(layerMask)) {
+            float t0 = 0.0f, t1 = best.distance;
+            const Bounds& box = collider->worldBounds();
+            if (box.empty() || !box.Clip(cast.origin, invDir, cast.radius, t0, t1)) continue;
+            if (collider->Cast(cast, best)) bestCollider = collider;
+        }
+        last = {true, cast, layerMask, colliders.version, layers, best, bestCollider};
+    }
+    if (!last.collider) return false;
+    hit = {last.best.point, last.best.normal, last.best.distance, last.best.triangle, last.collider};
     return true;
 }
 
@@ -36,28 +112,30 @@ bool MakeCast(Vector3 origin, Vector3 direction, float maxDistance, float radius
 
 }  // namespace
 
-namespace {
-struct Colliders {
-    std::vector<Collider*> list;
-};
-}  // namespace
-
-std::vector<Collider*>& Physics::colliders() { return World::Current().Get<Colliders>().list; }
-
-void Physics::Register(Collider* collider) { colliders().push_back(collider); }
-
-void Physics::Unregister(Collider* collider) {
-    auto& list = colliders();
-    list.erase(std::remove(list.begin(), list.end(), collider), list.end());
+void Physics::Register(Collider* collider) {
+    Colliders& colliders = WorldColliders();
+    colliders.list.push_back(collider);
+    // Casts then gather the colliders on their layers without allocating.
+    for (Colliders::OnMask& m : colliders.masks) m.colliders.reserve(colliders.list.size());
+    ++colliders.version;
 }
 
+void Physics::Unregister(Collider* collider) {
+    Colliders& colliders = WorldColliders();
+    colliders.list.erase(std::remove(colliders.list.begin(), colliders.list.end(), collider),
+                         colliders.list.end());
+    ++colliders.version;
+}
+
+void Physics::ShapeChanged() { ++WorldColliders().version; }
+
 void Physics::SyncTransforms() {
-    for (Collider* collider : colliders()) collider->MarkDirty();
+    for (Collider* collider : WorldColliders().list) collider->MarkDirty();
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {
     Cast cast;
-    return MakeCast(origin, direction, maxDistance, 0.0f, cast) && CastAll(colliders(), cast, layerMask, hit);
+    return MakeCast(origin, direction, maxDistance, 0.0f, cast) && CastAll(cast, layerMask, hit);
 }
 
 bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask) {
@@ -69,7 +147,7 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
                          int layerMask) {
     Cast cast;
     return radius >= 0.0f && MakeCast(origin, direction, maxDistance, radius, cast) &&
-           CastAll(colliders(), cast, layerMask, hit);
+           CastAll(cast, layerMask, hit);
 }
 
 }  // namespace engine

@@ -31,7 +31,8 @@ class Physics {
     friend class Collider;
     static void Register(Collider* collider);
     static void Unregister(Collider* collider);
-    static std::vector<Collider*>& colliders();
+    // A collider's world shape is to be taken again.
+    static void ShapeChanged();
 };
 
 }  // namespace engine

@@ -65,23 +65,6 @@ Vector3 ClosestOnSegment(Vector3 p, Vector3 q, Vector3 x) {
 
 }  // namespace
 
-bool Bounds::Clip(Vector3 origin, Vector3 invDir, float margin, float& t0, float& t1) const {
-    for (int axis = 0; axis < 3; ++axis) {
-        float lo = (min[axis] - margin - origin[axis]) * invDir[axis];
-        float hi = (max[axis] + margin - origin[axis]) * invDir[axis];
-        if (std::isnan(lo) || std::isnan(hi)) {
-            // Parallel to this slab: inside it or missed for good.
-            if (origin[axis] < min[axis] - margin || origin[axis] > max[axis] + margin) return false;
-            continue;
-        }
-        if (lo > hi) std::swap(lo, hi);
-        t0 = std::max(t0, lo);
-        t1 = std::min(t1, hi);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
 void TriangleBvh::Clear() {
     triangles_.clear();
     normals_.clear();

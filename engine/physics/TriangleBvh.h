@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/Vector3.h"
@@ -25,7 +28,24 @@ struct Bounds {
     }
     bool empty() const { return min.x > max.x; }
     // The part [t0, t1] of origin + dir * t inside the box grown by `margin`; false when missed.
-    bool Clip(Vector3 origin, Vector3 invDir, float margin, float& t0, float& t1) const;
+    // Inline: every cast tries it on every collider and tree node it passes.
+    bool Clip(Vector3 origin, Vector3 invDir, float margin, float& t0, float& t1) const {
+        return ClipSlab(min.x, max.x, origin.x, invDir.x, margin, t0, t1) &&
+               ClipSlab(min.y, max.y, origin.y, invDir.y, margin, t0, t1) &&
+               ClipSlab(min.z, max.z, origin.z, invDir.z, margin, t0, t1);
+    }
+
+  private:
+    static bool ClipSlab(float lo, float hi, float origin, float invDir, float margin, float& t0, float& t1) {
+        const float low = lo - margin, high = hi + margin;
+        float enter = (low - origin) * invDir, leave = (high - origin) * invDir;
+        // Parallel to this slab: inside it or missed for good.
+        if (std::isnan(enter) || std::isnan(leave)) return !(origin < low || origin > high);
+        if (enter > leave) std::swap(enter, leave);
+        t0 = std::max(t0, enter);
+        t1 = std::min(t1, leave);
+        return !(t0 > t1);
+    }
 };
 
 // A cast along origin + dir * t, 0 < t <= maxDistance, dir of unit length.

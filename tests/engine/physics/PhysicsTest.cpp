@@ -100,6 +100,25 @@ TEST_F(PhysicsTest, MovedCollidersAreSeenAfterSyncTransforms) {
     EXPECT_NEAR(hit.distance, 7.0f, 1e-5f);
 }
 
+TEST_F(PhysicsTest, ACastAskedAgainSeesWhatChangedSince) {
+    BoxCollider* box = Box({0, 0, 5}, {2, 2, 2}, 10);
+    Box({0, 0, 9}, {2, 2, 2}, 13);
+    const int floor = 1 << 10;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, floor));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-5f);
+    box->SetSize({4, 4, 4});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, floor));
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-5f);
+    box->gameObject()->SetLayer(13);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, floor));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1 << 13));
+    EXPECT_EQ(hit.collider, box);
+    BoxCollider* nearer = Box({0, 0, 2}, {1, 1, 1}, 13);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1 << 13));
+    EXPECT_EQ(hit.collider, nearer);
+}
+
 TEST_F(PhysicsTest, RotatedAndScaledShapesAreCastInWorldSpace) {
     GameObject* object = GameObject::Create("Ramp");
     object->transform()->SetPosition({0, 0, 10});
