@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -18,8 +19,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
+#include "foundation/EnumNames.h"
 #include "net/NetworkManager.h"
+#include "net/Packet.h"
+#include "ui/AppBreak.h"
 #include "ui/MessageBoxUI.h"
+#include "ui/MessageNotiUI.h"
 #include "ui/WaitingUI.h"
 
 namespace {
@@ -91,7 +96,14 @@ WalkDriver::WalkDriver(std::filesystem::path out) : out_(std::move(out)) {
 }
 
 void WalkDriver::Frame() {
-    NetworkManager::Inst().WaitForNetwork(1);
+    // The walk runs ahead of the clock, except while a request waits for its answer: the
+    // request watchdog counts game time, and a loaded machine's server must get what a device
+    // gives it.
+    const auto start = std::chrono::steady_clock::now();
+    const bool waiting = !Packet::Locked().empty();
+    NetworkManager::Inst().WaitForNetwork(waiting ? 16 : 1);
+    if (waiting)
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(engine::Time::fixedDeltaTime()));
     engine::Engine::Step(engine::Time::fixedDeltaTime());
 }
 
@@ -186,7 +198,14 @@ void WalkDriver::TapUntil(std::string_view nameOrPath, const std::function<bool(
             Tap(nameOrPath);
         Run(0.5);
     }
-    if (!done()) Fail(fmt::format("{0} taps on \"{1}\" did not get there", taps, nameOrPath));
+    if (done()) return;
+    engine::GameObject* object = Find(nameOrPath);
+    auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
+    engine::Transform* cover = rect ? Cover(object, rect->worldRect().center()) : nullptr;
+    Fail(fmt::format("{0} taps on \"{1}\" did not get there ({2})", taps, nameOrPath,
+                     !rect   ? "it is not on the screen"
+                     : cover ? "covered by \"" + PathOf(cover) + "\""
+                             : "it was tapped"));
 }
 
 void WalkDriver::Until(std::string_view what, const std::function<bool()>& done, double seconds) {
@@ -200,10 +219,16 @@ void WalkDriver::Until(std::string_view what, const std::function<bool()>& done,
 
 std::string WalkDriver::Where() const {
     std::string where = "scene " + engine::SceneManager::activeSceneName();
+    if (engine::SceneManager::activeSceneName() == "BreakScene")
+        where += " (" + EnumToString(AppBreak::bt()) + ")";
     if (MessageBoxUI* box = MessageBoxUI::main(); box && box->isActive())
         if (engine::Transform* text = box->transform()->Find("Box/Message"))
             if (auto* label = text->gameObject()->GetComponent<engine::Text>())
                 where += ", a box says \"" + label->text() + "\"";
+    if (MessageNotiUI* notice = MessageNotiUI::main(); notice && notice->isActive())
+        if (engine::Transform* text = notice->transform()->Find("Message"))
+            if (auto* label = text->gameObject()->GetComponent<engine::Text>())
+                where += ", a notice says \"" + label->text() + "\"";
     return where;
 }
 

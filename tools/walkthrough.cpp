@@ -276,7 +276,7 @@ void PracticeSteps(WalkDriver& walk) {
         [&] {
             walk.Tap("PracticeModePlayUI/PracticeOptionUI/Pause/Box/Exit");
             walk.TapUntil(
-                "MessageBoxUI/Box/TwoBtn/Ok", [] { return !WalkDriver::Shown("MessageBoxUI/Box"); }, 6);
+                "MessageBoxUI/Box/TwoBtn/Ok", [] { return !WalkDriver::Shown("MessageBoxUI/Box"); }, 20);
         },
         Lobby(), 60);
 }
@@ -298,7 +298,7 @@ void AccountSteps(WalkDriver& walk) {
                   walk.Tap("UserNameChangeBoxUI/Box/Change");
                   walk.TapUntil(
                       "MessageBoxUI/Box/TwoBtn/Ok", [] { return UserInfo::Inst().accountName() == kNewName; },
-                      6);
+                      20);
               },
               {"the new name", [] { return UserInfo::Inst().accountName() == kNewName; }});
     walk.Step(
