@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +45,8 @@ bool WalkServer::Start(std::string& error) {
         return false;
     }
     if (pid_ == 0) {
+        // The server goes with the walk, however the walk ends.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         ::dup2(out[1], STDOUT_FILENO);
         // Its log lines go to a file beside its data.
         const int log = ::open((dataDir_ / "server.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);

@@ -1,5 +1,5 @@
 // walkthrough: the whole game end to end against the local server, screen by screen.
-//   walkthrough [--out DIR] [--server PROGRAM] [--innings N] [--no-league]
+//   walkthrough [--out DIR] [--server PROGRAM] [--league] [--verbose]
 // Starts the local server (the baseball-server program beside this one) on free ports with its
 // data under DIR, and drives a game client of its own from a cold start as a new player does, by
 // pressing buttons found in the UI tree by name: club creation, the lobby and every mode, then a
@@ -8,6 +8,9 @@
 // screen passed is drawn to DIR/NN-step.png, listed in order in DIR/index.html. Exits 1 naming the
 // first step that does not reach its screen, 2 on a bad option.
 #include <fmt/format.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/AppData.h"
 #include "app/AppScenes.h"
@@ -44,19 +48,25 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: walkthrough [--out DIR] [--server PROGRAM] [--innings N] [--no-league]\n"
+    "usage: walkthrough [--out DIR] [--server PROGRAM] [--league] [--verbose]\n"
     "  --out DIR         the pictures, index.html and the server's and client's data (default walkthrough)\n"
     "  --server PROGRAM  the local server (default: baseball-server beside this program)\n"
-    "  --innings N       innings of the league match (default 9)\n"
-    "  --no-league       leave the league match out (it needs a second client)\n"
+    "  --league          a league match against a second client (this program again, as a child)\n"
     "  --verbose         the client's log lines too (else only its errors)\n";
+
+// The lobby a client logs in to.
+struct LobbyAddress {
+    int port = 0;
+    fs::path certificate;
+};
 
 struct Options {
     fs::path out = "walkthrough";
     fs::path server;
-    int innings = 9;
-    bool league = true;
+    bool league = false;
     bool verbose = false;
+    // The second client's part: its lobby's port and certificate.
+    LobbyAddress peerOf;
 };
 
 constexpr const char* kTop = "MainUI/Root_Camera/MainTopUI";
@@ -80,15 +90,15 @@ WalkDriver::Screen Panel(std::string what, UI slot) {
 }
 
 // The client's end of the server: where it is and the certificate to trust.
-void PointAt(const WalkServer& server) {
+void PointAt(const LobbyAddress& server) {
     engine::Resources::AddText("server/local",
                                fmt::format(R"({{"address": "127.0.0.1", "port": {0}, "certificate": "{1}"}})",
-                                           server.lobbyPort(), server.certificateFile().string()));
+                                           server.port, server.certificate.string()));
 }
 
 // A fresh world, as a new run of the game on the same device: the data folder (settings, guest
 // id) stays.
-void ColdStart(const WalkServer& server) {
+void ColdStart(const LobbyAddress& server) {
     NetworkManager::Inst().Release();
     engine::Engine::Reset();
     SingletonRegistry::DropAll();
@@ -114,7 +124,7 @@ WalkDriver::Screen Login() {
     return {"the login scene", [] { return engine::SceneManager::activeSceneName() == "LoginScene"; }};
 }
 
-void CreateClub(WalkDriver& walk, const WalkServer& server) {
+void CreateClub(WalkDriver& walk, const LobbyAddress& server) {
     walk.Step(
         "Cold start: the login scene loads", [&] { ColdStart(server); }, Login());
     walk.Step("Club creation: the starting squad's introduction",
@@ -228,6 +238,74 @@ void LeagueSteps(WalkDriver& walk) {
               {"the main screen alone", [] { return !WalkDriver::Shown("QuestBoxUI"); }});
 }
 
+// The league's search from its main screen, the season's start panel tapped away first.
+void SearchLeagueMatch(WalkDriver& walk, std::string_view name) {
+    const std::string bottom(kBottom);
+    walk.Step(name,
+              [&] {
+                  if (!InScene(SceneType::LeagueScene).shown()) walk.Tap(bottom + "/Menu3");
+                  walk.Until("the league's main screen", [] {
+                      return WalkDriver::Shown("LeagueStartSceneUI") ||
+                             WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search");
+                  });
+                  walk.TapUntil(
+                      "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
+                  walk.Tap("LeagueMainSceneUI/Buttons/Search");
+              },
+              // A search that finds its opponent at once is over before it is drawn.
+              {"the search", [] {
+                   return WalkDriver::Shown("LeagueSearchUI") || InScene(SceneType::GamePlayScene).shown();
+               }});
+}
+
+// The match handed over to both clients and played, the computer players at the panels of both.
+void PlayLeagueMatch(WalkDriver& walk) {
+    walk.Step("League match: against the second client", InScene(SceneType::GamePlayScene), 120);
+    walk.Step("League match: played to its end", Showing("the match's end screen", "MatchGameEndUI"), 900);
+}
+
+// The second client: this program again, as a child, on a data folder of its own; it makes its
+// club and searches a league match too.
+pid_t StartPeer(const Options& options, const WalkServer& server) {
+    const std::vector<std::string> args{fs::read_symlink("/proc/self/exe").string(),
+                                        "--out",
+                                        (options.out / "peer").string(),
+                                        "--peer-of",
+                                        std::to_string(server.lobbyPort()),
+                                        server.certificateFile().string()};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        std::vector<char*> argv;
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+void LeagueMatchSteps(WalkDriver& walk, const Options& options, const WalkServer& server) {
+    const pid_t peer = StartPeer(options, server);
+    SearchLeagueMatch(walk, "League match: searching for an opponent");
+    PlayLeagueMatch(walk);
+    if (peer > 0) {
+        ::kill(peer, SIGTERM);
+        ::waitpid(peer, nullptr, 0);
+    }
+}
+
+// The second client's walk: its own club, then the search and the match.
+int Peer(const Options& options) {
+    WalkDriver walk(options.out);
+    CreateClub(walk, options.peerOf);
+    SearchLeagueMatch(walk, "Peer: searching for an opponent");
+    PlayLeagueMatch(walk);
+    walk.WriteIndex("The second client");
+    NetworkManager::Inst().Release();
+    return walk.ok() ? 0 : 1;
+}
+
 void ShopSteps(WalkDriver& walk) {
     const std::string bottom(kBottom);
     walk.Step(
@@ -318,7 +396,7 @@ Club TheClub() {
             user.accountLevel()};
 }
 
-void Restart(WalkDriver& walk, const WalkServer& server, const Club& before) {
+void Restart(WalkDriver& walk, const LobbyAddress& server, const Club& before) {
     walk.Step(
         "Restart: the login scene loads", [&] { ColdStart(server); }, Login());
     walk.Step("Restart: straight into the lobby with the same club",
@@ -366,8 +444,8 @@ int ParseArgs(int argc, char** argv, Options& options) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (arg == "--no-league") {
-            options.league = false;
+        if (arg == "--league") {
+            options.league = true;
             continue;
         }
         if (arg == "--verbose") {
@@ -383,10 +461,10 @@ int ParseArgs(int argc, char** argv, Options& options) {
             options.out = value;
         else if (arg == "--server")
             options.server = value;
-        else if (arg == "--innings" && (options.innings = std::atoi(value.c_str())) >= 1 &&
-                 options.innings <= 9)
-            continue;
-        else {
+        else if (arg == "--peer-of" && i + 1 < argc) {
+            options.peerOf.port = std::atoi(value.c_str());
+            options.peerOf.certificate = argv[++i];
+        } else {
             std::fprintf(stderr, "walkthrough: a bad option: %s %s\n%s", argv[i - 1], value.c_str(), kUsage);
             return 2;
         }
@@ -408,27 +486,31 @@ int main(int argc, char** argv) {
     engine::Application::SetPersistentDataPath(fs::absolute(options.out / "client"));
     GameSetting::UpdateLanguage(static_cast<int>(GameSetting::LANGUAGE::ENG));
 
+    // The client's log lines stay out of the walk's own; errors still show.
+    engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Error);
+    if (options.peerOf.port) return Peer(options);
+
     WalkServer server(options.server, fs::absolute(options.out / "server"), {});
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "walkthrough: the local server did not start: %s\n", error.c_str());
         return 1;
     }
-    // The client's log lines stay out of the walk's own; errors still show.
-    engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Error);
+    const LobbyAddress lobby{server.lobbyPort(), server.certificateFile()};
 
     WalkDriver walk(options.out);
-    CreateClub(walk, server);
+    CreateClub(walk, lobby);
     TutorialSteps(walk);
     LeagueSteps(walk);
     LineupSteps(walk);
+    if (options.league) LeagueMatchSteps(walk, options, server);
     ShopSteps(walk);
     EventSteps(walk);
     CostumeSteps(walk);
     PracticeSteps(walk);
     AccountSteps(walk);
     const Club club = TheClub();
-    Restart(walk, server, club);
+    Restart(walk, lobby, club);
     ServerKilled(walk, server);
 
     walk.WriteIndex("The whole game end to end");
