@@ -17,6 +17,8 @@
 #include "foundation/EnumNames.h"
 #include "foundation/SceneType.h"
 #include "net/NetworkManager.h"
+#include "screens/content/LeagueScene.h"
+#include "screens/content/LeagueSceneProtocol.h"
 #include "sdk/PlatformPlugin.h"
 #include "server/AccountService.h"
 #include "tests/support/Pointer.h"
@@ -159,6 +161,24 @@ TEST_F(AppScenesTest, TheMenuBoxAndTheAccountButtonOpenTheirPanels) {
     ASSERT_TRUE(StepUntil(Idle));
     testsupport::Pointer::Tap(std::string(kTop) + "/Level");
     EXPECT_TRUE(StepUntil([] { return MainUI::IsActiveUI(UI::AccountPopupUI); }, 600));
+}
+
+// The match data that ends a league search takes the player from the league scene to the match.
+TEST_F(AppScenesTest, TheLeagueSearchsMatchDataLoadsTheMatchScene) {
+    engine::SceneManager::LoadScene("LoginScene");
+    ASSERT_TRUE(StepUntil(InLobby)) << Where();
+    Settle();
+    testsupport::Pointer::Tap(std::string(kBottom) + "/Menu3");
+    ASSERT_TRUE(StepUntil([] { return In(SceneType::LeagueScene); }, 600)) << Where();
+    LeagueScene* league = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        league = dynamic_cast<LeagueScene*>(AppScene::scene());
+        return league && league->sceneProtocol();
+    }));
+    ASSERT_TRUE(league->sceneProtocol()->onGameStart);
+    league->sceneProtocol()->onGameStart();
+    EXPECT_TRUE(StepUntil([] { return engine::SceneManager::activeSceneName() == "GamePlayScene"; }, 600))
+        << Where();
 }
 
 }  // namespace
