@@ -24,6 +24,7 @@
 #include "match/core/GameRecorder.h"
 #include "match/core/GameResult.h"
 #include "match/core/GameUtil.h"
+#include "match/core/HUDManager.h"
 #include "match/core/Instance.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/PlayModuleInvoker.h"
@@ -75,7 +76,13 @@ GameDirection* Directing(const GameManager* gm) { return gm ? gm->gameDirection.
 Direction* InUse(const GameManager* gm) { return gm ? gm->direction : nullptr; }
 TeamProjectorManager* Projectors(const GameManager* gm) { return gm ? gm->teamProjectorMgr.get() : nullptr; }
 
-void ProjectorsOff(const GameManager* gm) {
+// The name tags show while a ball is in play.
+void Hud(const GameManager* gm, bool on) {
+    if (gm && gm->hudManager) gm->hudManager->SetActive(on);
+}
+
+void HudAndProjectorsOff(const GameManager* gm) {
+    Hud(gm, false);
     if (TeamProjectorManager* projectors = Projectors(gm)) {
         projectors->SetActive(false);
         projectors->ClearThrowCather();
@@ -203,7 +210,7 @@ void BasePlayModule::OnEnter(GameStateType state) {
             OnEnterThrow();
             break;
         case GS::HitDirecting:
-            if (GameDirection* directing = Directing(gameMgr)) directing->PlayHitDirectingDirection();
+            OnEnterHitDirecting();
             break;
         case GS::Hit:
             OnEnterHit();
@@ -305,8 +312,7 @@ void BasePlayModule::OnUpdate(GameStateType state) {
             OnUpdateThrow();
             break;
         case GS::HitDirecting:
-            // The directing launches the user's batted ball once its time is over.
-            if (GameDirection* directing = Directing(gameMgr)) directing->OnUpdateHitDirecting(timer.Time());
+            OnUpdateHitDirecting();
             break;
         case GS::Hit:
             OnUpdateHit();
@@ -359,7 +365,7 @@ void BasePlayModule::OnExit(GameStateType state) {
             if (Direction* directing = InUse(gameMgr)) directing->OnExitThrowDirecting();
             break;
         case GS::HitDirecting:
-            if (GameDirection* directing = Directing(gameMgr)) directing->OnExitHitDirecting();
+            OnExitHitDirecting();
             break;
         case GS::TurnEnd:
             OnExitTurnEnd();
@@ -484,6 +490,7 @@ void BasePlayModule::OnEnterBatterAdmission() {
         act->shift.Reset();
         act->shift.OnDefenseFormation();
     }
+    if (gameMgr && gameMgr->hudManager) gameMgr->hudManager->SetNameTag();
 }
 
 void BasePlayModule::ApplyBatterBuff(const GameModeOptionInfo& options) {
@@ -581,6 +588,21 @@ void BasePlayModule::OnUpdateThrowDirecting() {
     }
     if (timer.Time() < 0.05f) timer.Time(0.05f);
     if (BallManager* ball = ballMgr()) ball->UpdateBallLocation(timer.Time(), info->ballReachTime());
+}
+
+void BasePlayModule::OnEnterHitDirecting() {
+    OnEffectSkillCutScene(GS::HitDirecting);
+    if (Direction* directing = InUse(gameMgr)) directing->PlayHitDirectingDirection();
+}
+
+void BasePlayModule::OnUpdateHitDirecting() {
+    // The directing launches the user's batted ball once its time is over.
+    if (Direction* directing = InUse(gameMgr)) directing->OnUpdateHitDirecting(timer.Time());
+}
+
+void BasePlayModule::OnExitHitDirecting() {
+    if (Direction* directing = InUse(gameMgr)) directing->OnExitHitDirecting();
+    if (gameMgr && gameMgr->skillDirection) gameMgr->skillDirection->SetIsPlay(false);
 }
 
 void BasePlayModule::OnEnterThrow() {
@@ -690,6 +712,7 @@ void BasePlayModule::OnEnterThrowEnd() {
     if (info->isStealState() && info->outCount <= 2 && info->ballCount <= 3) {
         enableStealCam = true;
         Defense(DE::RunnerSteal);
+        ActState::OnDirectionSteal();
         SetState(GS::Control);
     } else if (info->hitResult() == HitResult::StrikeOut) {
         Defense(DE::StrikeOut);
@@ -719,10 +742,13 @@ void BasePlayModule::MarkThrowCatcher() {
 }
 
 void BasePlayModule::OnEnterControl() {
+    if (SkillManager* skills = skillMgr()) skills->OnForceFinish();
     GameInfo* info = gameInfo();
     GameInterface* surface = gameInterface();
     TeamProjectorManager* projectors = Projectors(gameMgr);
-    if (projectors && (info->isHit() || info->isWildPitch()) && !info->isFoul()) {
+    const bool inPlay = (info->isHit() || info->isWildPitch()) && !info->isFoul();
+    if (inPlay) Hud(gameMgr, true);
+    if (projectors && inPlay) {
         projectors->SetRunner();
         const Sim::DefenseManager* defence = Sim::Instance::DEFENSE_MANAGER();
         const Sim::DHitCatchManager* catches = defence ? defence->HIT_CATCH_MANAGER() : nullptr;
@@ -784,7 +810,7 @@ void BasePlayModule::OnEnterHomeRun() {
                                   : EffectSoundType::CrowdCheerHomerun_Away);
     }
     Direct(gameMgr, IngameDirectionType::HomeRun_base1);
-    ProjectorsOff(gameMgr);
+    HudAndProjectorsOff(gameMgr);
     Offense(OE::ChangeBatter2Runner);
     Offense(OE::HomeRun);
     Defense(DE::HomeRun);
@@ -807,7 +833,7 @@ void BasePlayModule::ProcessTurnEnd() {
 }
 
 void BasePlayModule::OnExitTurnEnd() {
-    ProjectorsOff(gameMgr);
+    HudAndProjectorsOff(gameMgr);
     Offense(OE::TurnEnd);
     gameInfo()->ResetResult();
     if (gameMgr && gameMgr->gameRecorder) gameMgr->gameRecorder->ChangeScore();
@@ -854,6 +880,7 @@ void BasePlayModule::OnExitChangeInning() {
 
 void BasePlayModule::OnExitChangeInningEnd() {
     if (gameMgr && gameMgr->isTieBreaking()) ActState::SetTieBreakingRunner();
+    Hud(gameMgr, false);
 }
 
 void BasePlayModule::OnEnterChangePlayer() {

@@ -25,6 +25,7 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
+#include "match/skill/SkillManager.h"
 #include "tables/GameGlobal.h"
 
 namespace Match {
@@ -195,6 +196,7 @@ void GameInterface::OnPlaySwing(int area) {
     const BattingGaugeInfo& gauge = info->battingGaugeInfo();
     info->battingInfo.SetBattingResult(gauge.GetBattingResult(gauge.gaugeVal));
     info->battingInfo.SetIsPull(gauge.IsPull(gauge.gaugeVal));
+    if (gameMgr->skillMgr) gameMgr->skillMgr->OnEffectSkill(GS::HitDirecting);
     OnRefreshBatterSwingResult();
     OnSwing(false);
 }
@@ -214,6 +216,11 @@ void GameInterface::OnFreeSwing() {
         events->OnEvent_Offense(Sim::OFFENSE_EVENT_TYPE::BatterHit, -1);
     if (Sim::InfoContainer* shared = Sim::Instance::INFO_CONTAINER())
         shared->SetSwingType(batter_swing::none);
+}
+
+void GameInterface::OnPredictPitchInfo(int type) {
+    if (gameMgr && gameMgr->matchProtocol)
+        gameMgr->matchProtocol->OnSend_N_MATCH_PREPARE_PITCH(static_cast<std::uint8_t>(type));
 }
 
 void GameInterface::OnFreeSwingEnd() {

@@ -99,8 +99,9 @@ class GameInterface {
     // A swing at the pitch in flight; a second unforced swing at the same pitch is ignored.
     void OnSwing(bool force);
     // The batter's swing aimed at a zone area (outside 0..3: none). While the pitch flies it is graded
-    // by the batting gauge's value (a value above the centre pulls the ball), the swing result is
-    // announced and contact is judged; at any other time it is a free swing.
+    // by the batting gauge's value (a value above the centre pulls the ball), the swing's skills
+    // fire, the swing result is announced and contact is judged; at any other time it is a free
+    // swing.
     void OnPlaySwing(int area);
     // A swing without a pitch: the free-swing motion now, its end AppIEnumerator::kFreeSwingSeconds
     // later on the app root.
@@ -108,6 +109,8 @@ class GameInterface {
     void OnFreeSwing();
     // The batter goes back to waiting, when the attacking side is played here or by the computer.
     void OnFreeSwingEnd();
+    // The fielding side's pitch area (0..3, 4 none) told to the other client before the pitch.
+    void OnPredictPitchInfo(int type);
     // Ignored at the end of a turn, once play is over and after a home run or ground-rule double.
     void OnRun(BaseType baseType, bool isAdvance);
     // Home, third, second, then first.
