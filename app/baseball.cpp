@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/AppData.h"
+#include "app/AppScenes.h"
 #include "app/BallByBall.h"
 #include "app/MatchBoards.h"
 #include "app/PlayByPlay.h"
@@ -38,8 +39,6 @@
 #include "match/core/MatchReport.h"
 #include "match/core/Player.h"
 #include "model/CardManager.h"
-#include "screens/management/ManagementScenes.h"
-#include "screens/match/MatchScenes.h"
 #include "startup/BundleFolder.h"
 #include "tables/TableManager.h"
 #include "ui/AppMaster.h"
@@ -491,8 +490,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Log::Debug("baseball: {0} cards built", CardManager::Inst().BuildAll());
-    MatchScenes::Register();
-    ManagementScenes::Register();
+    AppScenes::Register();
 
     const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
     if (clubs.size() < 2) {

@@ -31,7 +31,11 @@ void MainBottomUI::Active(bool bActive) {
     if (!main_)
         main_ = MainUI::ActiveUI<MainBottomUI>(eUIRootType::Camera, UI::MainBottomUI,
                                                UIResc("Common", "MainBottomUI"), 900, true, true);
-    if (MainBottomUI* bar = main_.get()) bar->SetActive(bActive);
+    MainBottomUI* bar = main_.get();
+    if (!bar) return;
+    bar->SetActive(bActive);
+    // Over the scene's own screen, which a scene makes before it shows the bar.
+    if (bActive) bar->transform()->SetAsLastSibling();
 }
 
 void MainBottomUI::SetSelectMenu(int menuType) {

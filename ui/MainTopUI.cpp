@@ -38,6 +38,8 @@ void MainTopUI::Active(bool bActive) {
         return;
     }
     main_->SetActive(bActive);
+    // Over the scene's own screen, which a scene makes before it shows the bar.
+    if (bActive) main_->transform()->SetAsLastSibling();
     if (!bActive) MenuBoxUI::OnClose();
 }
 

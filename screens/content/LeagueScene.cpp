@@ -50,6 +50,8 @@ void LeagueScene::Start() {
 
 void LeagueScene::Initialize() {
     sceneProtocol_ = LeagueSceneProtocol::Create(LoginSceneProtocol::CurrentLogin());
+    // The match data that ends a search takes the player to the match.
+    sceneProtocol_->onGameStart = [this] { OnGameStart(); };
     if (!sceneProtocol_->Initialize(this)) return;
     sceneMgr_ = std::make_unique<LeagueSceneManager>();
     if (!sceneMgr_->Initialize(this)) return;

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/LogCapture.h"
 #include "engine/ui/Text.h"
+#include "model/Utility.h"
 #include "net/NetworkManager.h"
 #include "tests/support/Pointer.h"
 #include "tests/ui/UiFixture.h"
@@ -39,8 +40,7 @@ TEST_F(NetworkPopupTest, ALostConnectionsPopupStartsOneReconnectPerTouch) {
     app.OnDisconnect(SERVER_TYPE::GSERVER);
     Frames(1);
     ASSERT_TRUE(Shown(kPopup));
-    // The text ids show through when the string table has no entry for them.
-    EXPECT_NE(TextAt(std::string(kPopup) + "/Box/Title").find("900959"), std::string::npos);
+    EXPECT_EQ(TextAt(std::string(kPopup) + "/Box/Title"), Manage::Utility::GetString(900959));
     testsupport::Pointer::Tap(kPopup);
     EXPECT_TRUE(NetworkManager::Inst().IsReconnect(SERVER_TYPE::GSERVER));
     testsupport::Pointer::Tap(kPopup);
@@ -59,8 +59,8 @@ TEST_F(NetworkPopupTest, APopupForAFailedConnectIgnoresTheTouch) {
 TEST_F(NetworkPopupTest, TheFailurePopupShowsItsTexts) {
     NetworkFailUI::Open();
     Frames(1);
-    EXPECT_NE(TextAt("MainUI/Root_Overlay/Depth1000/NetworkFailUI/Box/Desc").find("999013"),
-              std::string::npos);
+    EXPECT_EQ(TextAt("MainUI/Root_Overlay/Depth1000/NetworkFailUI/Box/Desc"),
+              Manage::Utility::GetString(999013));
     NetworkFailUI::Quit();
     EXPECT_FALSE(NetworkFailUI::networFailkUI()->isActive());
 }

@@ -1,0 +1,27 @@
+#include "app/AppScenes.h"
+
+#include "screens/content/EventScene.h"
+#include "screens/content/LeagueScene.h"
+#include "screens/login/StartScenes.h"
+#include "screens/management/ManagementScenes.h"
+#include "screens/match/MatchScenes.h"
+#include "screens/shop/costume/CostumeScene.h"
+#include "screens/shop/items/NewPlayerScene.h"
+#include "screens/shop/store/ShopScene.h"
+#if BASEBALL_DEVELOPMENT
+#include "screens/shop/items/inven/InvenScene.h"
+#endif
+
+void AppScenes::Register() {
+    StartScenes::Register();
+    MatchScenes::Register();
+    ManagementScenes::Register();
+    LeagueScene::Register();
+#if BASEBALL_DEVELOPMENT
+    InvenScene::Register();
+#endif
+    ShopScene::Register();
+    EventScene::Register();
+    CostumeScene::Register();
+    NewPlayerScene::Register();
+}

@@ -1,0 +1,297 @@
+#include "tools/walkthrough-driver.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
+#include "foundation/EnumNames.h"
+#include "net/NetworkManager.h"
+#include "net/Packet.h"
+#include "ui/AppBreak.h"
+#include "ui/MessageBoxUI.h"
+#include "ui/MessageNotiUI.h"
+#include "ui/WaitingUI.h"
+
+namespace {
+
+// Thrown inside a step's act to end the step.
+struct StepFailed {
+    std::string why;
+};
+
+std::string Escape(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string PathOf(engine::Transform* at) {
+    std::string path = at->gameObject()->name();
+    for (engine::Transform* up = at->parent(); up; up = up->parent())
+        path = up->gameObject()->name() + "/" + path;
+    return path;
+}
+
+// The object the finger meets first at `at` when it is not `target` or a part of it.
+engine::Transform* Cover(engine::GameObject* target, engine::Vector2 at) {
+    const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(at);
+    engine::Transform* top =
+        hits.empty() || !hits.front().gameObject ? nullptr : hits.front().gameObject->transform();
+    for (engine::Transform* up = top; up; up = up->parent())
+        if (up == target->transform()) return nullptr;
+    return top;
+}
+
+std::string Slug(std::string_view name) {
+    std::string out;
+    for (char c : name) {
+        const bool word = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (c >= 'A' && c <= 'Z')
+            out += static_cast<char>(c - 'A' + 'a');
+        else if (word)
+            out += c;
+        else if (!out.empty() && out.back() != '-')
+            out += '-';
+    }
+    while (!out.empty() && out.back() == '-') out.pop_back();
+    return out;
+}
+
+}  // namespace
+
+WalkDriver::WalkDriver(std::filesystem::path out) : out_(std::move(out)) {
+    std::filesystem::create_directories(out_);
+}
+
+void WalkDriver::Frame() {
+    // The walk runs ahead of the clock, except while a request waits for its answer: the
+    // request watchdog counts game time, and a loaded machine's server must get what a device
+    // gives it.
+    const auto start = std::chrono::steady_clock::now();
+    const bool waiting = !Packet::Locked().empty();
+    NetworkManager::Inst().WaitForNetwork(waiting ? 16 : 1);
+    if (waiting)
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(engine::Time::fixedDeltaTime()));
+    engine::Engine::Step(engine::Time::fixedDeltaTime());
+}
+
+void WalkDriver::Run(double seconds) {
+    const int frames = static_cast<int>(seconds / engine::Time::fixedDeltaTime() + 0.5);
+    for (int i = 0; i < frames; ++i) Frame();
+}
+
+std::vector<engine::GameObject*> WalkDriver::FindAll(std::string_view path) {
+    std::vector<engine::GameObject*> all;
+    // From a panel's own object: every active object of the path's first name in the UI tree
+    // whose path goes on from it (rows of a list share their name).
+    const std::size_t slash = path.find('/');
+    engine::GameObject* root = engine::GameObject::Find("MainUI");
+    if (!root) return all;
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    std::function<void(engine::Transform*)> search = [&](engine::Transform* at) {
+        if (!at->gameObject()->activeInHierarchy()) return;
+        if (at->gameObject()->name() == first) {
+            engine::Transform* found = rest.empty() ? at : at->Find(rest);
+            if (found && found->gameObject()->activeInHierarchy()) all.push_back(found->gameObject());
+        }
+        for (int i = 0; i < at->childCount(); ++i) search(at->GetChild(i));
+    };
+    search(root->transform());
+    return all;
+}
+
+engine::GameObject* WalkDriver::Find(std::string_view nameOrPath) {
+    if (engine::GameObject* object = engine::GameObject::Find(nameOrPath)) return object;
+    const std::vector<engine::GameObject*> all = FindAll(nameOrPath);
+    return all.empty() ? nullptr : all.front();
+}
+
+bool WalkDriver::Shown(std::string_view nameOrPath) { return Find(nameOrPath) != nullptr; }
+
+void WalkDriver::Fail(std::string why) { throw StepFailed{std::move(why)}; }
+
+void WalkDriver::Tap(std::string_view nameOrPath) {
+    engine::GameObject* object = Find(nameOrPath);
+    auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
+    if (!rect) Fail(fmt::format("no button \"{0}\" on the screen", nameOrPath));
+    const engine::Vector2 at = rect->worldRect().center();
+    // What the finger meets first must be the button or a part of it; a toast or the waiting
+    // indicator over it goes by within a few seconds.
+    engine::Transform* cover = nullptr;
+    for (int frame = 0; frame < 300 && (cover = Cover(object, at)); ++frame) Frame();
+    if (cover) Fail(fmt::format("\"{0}\" is covered by \"{1}\"", nameOrPath, PathOf(cover)));
+    Press(at);
+}
+
+void WalkDriver::Press(engine::Vector2 at) {
+    engine::Input::SetPointer(at, true);
+    Frame();
+    engine::Input::SetPointer(at, false);
+    Frame();
+}
+
+void WalkDriver::TapNth(std::string_view path, int index) {
+    const std::vector<engine::GameObject*> all = FindAll(path);
+    auto* rect = index < static_cast<int>(all.size())
+                     ? dynamic_cast<engine::RectTransform*>(all[static_cast<std::size_t>(index)]->transform())
+                     : nullptr;
+    if (!rect) Fail(fmt::format("no row {0} of \"{1}\" on the screen ({2} shown)", index, path, all.size()));
+    Press(rect->worldRect().center());
+}
+
+void WalkDriver::TapRow(std::string_view path, std::string_view label, std::string_view text) {
+    for (engine::GameObject* row : FindAll(path)) {
+        engine::Transform* child = row->transform()->Find(label);
+        auto* t = child ? child->gameObject()->GetComponent<engine::Text>() : nullptr;
+        auto* rect = dynamic_cast<engine::RectTransform*>(row->transform());
+        if (t && rect && t->text() == text) return Press(rect->worldRect().center());
+    }
+    Fail(fmt::format("no row of \"{0}\" reads \"{1}\"", path, text));
+}
+
+void WalkDriver::TapUntil(std::string_view nameOrPath, const std::function<bool()>& done, int taps) {
+    for (int tap = 0; tap < taps && !done(); ++tap) {
+        // Only what the finger can reach is tapped; a one-button box in the way is read and put
+        // away, as a player does.
+        const auto free = [](std::string_view path) {
+            engine::GameObject* object = Find(path);
+            auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
+            return rect && !Cover(object, rect->worldRect().center());
+        };
+        if (free("MessageBoxUI/Box/OneBtn/Ok"))
+            Tap("MessageBoxUI/Box/OneBtn/Ok");
+        else if (free(nameOrPath))
+            Tap(nameOrPath);
+        Run(0.5);
+    }
+    if (done()) return;
+    engine::GameObject* object = Find(nameOrPath);
+    auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
+    engine::Transform* cover = rect ? Cover(object, rect->worldRect().center()) : nullptr;
+    Fail(fmt::format("{0} taps on \"{1}\" did not get there ({2})", taps, nameOrPath,
+                     !rect   ? "it is not on the screen"
+                     : cover ? "covered by \"" + PathOf(cover) + "\""
+                             : "it was tapped"));
+}
+
+void WalkDriver::Until(std::string_view what, const std::function<bool()>& done, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until)
+            Fail(fmt::format("{0} did not happen in {1} s", what, seconds));
+        Frame();
+    }
+}
+
+std::string WalkDriver::Where() const {
+    std::string where = "scene " + engine::SceneManager::activeSceneName();
+    if (engine::SceneManager::activeSceneName() == "BreakScene")
+        where += " (" + EnumToString(AppBreak::bt()) + ")";
+    if (MessageBoxUI* box = MessageBoxUI::main(); box && box->isActive())
+        if (engine::Transform* text = box->transform()->Find("Box/Message"))
+            if (auto* label = text->gameObject()->GetComponent<engine::Text>())
+                where += ", a box says \"" + label->text() + "\"";
+    if (MessageNotiUI* notice = MessageNotiUI::main(); notice && notice->isActive())
+        if (engine::Transform* text = notice->transform()->Find("Message"))
+            if (auto* label = text->gameObject()->GetComponent<engine::Text>())
+                where += ", a notice says \"" + label->text() + "\"";
+    return where;
+}
+
+bool WalkDriver::Step(std::string_view name, const std::function<void()>& act, const Screen& screen,
+                      double seconds) {
+    if (!ok()) return false;
+    step_ = name;
+    bool reached = false;
+    try {
+        act();
+        Until(screen.what, screen.shown, seconds);
+        // The screen settles: its first answers in (the waiting indicator holds taps back), its
+        // openings played.
+        Until(
+            "the answer the screen waits for",
+            [] {
+                WaitingUI* waiting = WaitingUI::main();
+                return !(waiting && waiting->isActive());
+            },
+            seconds);
+        Run(0.5);
+        if (!screen.shown()) Fail(screen.what + " went away again");
+        reached = true;
+    } catch (const StepFailed& failed) {
+        failure_ = fmt::format("step {0} \"{1}\": {2} ({3})", shots_.size() + 1, name, failed.why, Where());
+    }
+    if (!reached) WriteTree();
+    const std::string file = fmt::format("{0:02}-{1}.png", shots_.size() + 1, Slug(name));
+    if (!engine::UiRenderer::RenderToPng(out_ / file))
+        std::fprintf(stderr, "walkthrough: the picture %s could not be written\n", (out_ / file).c_str());
+    shots_.push_back({std::string(name), file, reached});
+    std::fprintf(stderr, "walkthrough: %s %s\n", reached ? "reached" : "FAILED ", std::string(name).c_str());
+    return reached;
+}
+
+void WalkDriver::WriteTree() const {
+    std::ofstream tree(out_ / "tree.txt");
+    std::function<void(engine::Transform*, const std::string&)> write = [&](engine::Transform* at,
+                                                                            const std::string& path) {
+        if (!at->gameObject()->activeInHierarchy()) return;
+        const std::string here =
+            path.empty() ? at->gameObject()->name() : path + "/" + at->gameObject()->name();
+        tree << here << "\n";
+        for (int i = 0; i < at->childCount(); ++i) write(at->GetChild(i), here);
+    };
+    for (engine::GameObject* root : engine::World::RootObjects()) write(root->transform(), "");
+}
+
+bool WalkDriver::WriteIndex(std::string_view title) const {
+    std::ofstream html(out_ / "index.html");
+    html << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" << Escape(title)
+         << "</title>\n<style>body{font-family:sans-serif;background:#222;color:#eee}"
+            "figure{display:inline-block;margin:8px;vertical-align:top}"
+            "img{width:480px;border:1px solid #555}.failed{color:#f66}</style></head>\n<body>\n<h1>"
+         << Escape(title) << "</h1>\n";
+    for (std::size_t i = 0; i < shots_.size(); ++i) {
+        const Shot& shot = shots_[i];
+        html << "<figure><a href=\"" << shot.file << "\"><img src=\"" << shot.file << "\" alt=\""
+             << Escape(shot.step) << "\"></a><figcaption" << (shot.reached ? "" : " class=\"failed\"") << ">"
+             << i + 1 << ". " << Escape(shot.step) << (shot.reached ? "" : " (did not reach its screen)")
+             << "</figcaption></figure>\n";
+    }
+    if (!ok()) html << "<p class=\"failed\">" << Escape(failure_) << "</p>\n";
+    html << "</body></html>\n";
+    return static_cast<bool>(html);
+}

@@ -1,0 +1,82 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Vector3.h"
+
+namespace engine {
+class GameObject;
+}
+
+// Drives the game client of this thread as a player does, one step at a time: a step presses
+// buttons found in the UI tree by name, then runs the world (with the network between frames)
+// until its screen shows, and draws that screen to a numbered PNG. The index page lists every
+// picture with its step's name; the first step whose screen does not show ends the walk.
+class WalkDriver {
+  public:
+    explicit WalkDriver(std::filesystem::path out);
+
+    // The check of a step's screen, and what the step is waiting for when it fails.
+    struct Screen {
+        std::string what;
+        std::function<bool()> shown;
+    };
+
+    // Runs `act`, then the world until `screen` shows or `seconds` of wall time have passed, and
+    // draws the screen. False (and `failure()` set, naming the step) when it did not show or
+    // `act` failed; later steps then do nothing.
+    bool Step(std::string_view name, const std::function<void()>& act, const Screen& screen,
+              double seconds = 20.0);
+    // A step that only waits for its screen.
+    bool Step(std::string_view name, const Screen& screen, double seconds = 20.0) {
+        return Step(
+            name, [] {}, screen, seconds);
+    }
+
+    // Inside a step's `act`: press and release the centre of an active object (by name or path);
+    // a missing object fails the step.
+    void Tap(std::string_view nameOrPath);
+    // Inside `act`: the same on the row (of those the path finds) whose `label` child reads `text`.
+    void TapRow(std::string_view path, std::string_view label, std::string_view text);
+    // Inside `act`: the same on the `index`-th object the path from a panel finds (a list's rows).
+    void TapNth(std::string_view path, int index);
+    // Inside `act`: taps the object (while it shows) every half second until `done`, failing the
+    // step after `taps` taps.
+    void TapUntil(std::string_view nameOrPath, const std::function<bool()>& done, int taps = 20);
+    // Inside `act`: runs the world until `done`, failing the step after `seconds`.
+    void Until(std::string_view what, const std::function<bool()>& done, double seconds = 20.0);
+    // Runs the world for a while of game time.
+    static void Run(double seconds);
+    // An active object by name, by path from a root, or by path from a panel found by name.
+    static engine::GameObject* Find(std::string_view nameOrPath);
+    static std::vector<engine::GameObject*> FindAll(std::string_view path);
+    static bool Shown(std::string_view nameOrPath);
+    // Fails the current step with a reason.
+    void Fail(std::string why);
+
+    bool ok() const { return failure_.empty(); }
+    const std::string& failure() const { return failure_; }
+    // Writes index.html: every picture in order with its step's name, the failure at the end.
+    bool WriteIndex(std::string_view title) const;
+
+  private:
+    struct Shot {
+        std::string step;
+        std::string file;
+        bool reached;
+    };
+
+    static void Frame();
+    static void Press(engine::Vector2 at);
+    std::string Where() const;
+    // The active object tree at a failure, a path a line, to DIR/tree.txt: the names a step can press.
+    void WriteTree() const;
+
+    std::filesystem::path out_;
+    std::vector<Shot> shots_;
+    std::string step_;
+    std::string failure_;
+};

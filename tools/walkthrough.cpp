@@ -1,0 +1,526 @@
+// walkthrough: the whole game end to end against the local server, screen by screen.
+//   walkthrough [--out DIR] [--server PROGRAM] [--league] [--verbose]
+// Starts the local server (the baseball-server program beside this one) on free ports with its
+// data under DIR, and drives a game client of its own from a cold start as a new player does, by
+// pressing buttons found in the UI tree by name: club creation, the lobby and every mode, then a
+// restart that must log straight in with the same club, then the server killed during a step,
+// which must end in the network failure screen and, once the server is back, the reconnect. Every
+// screen passed is drawn to DIR/NN-step.png, listed in order in DIR/index.html. Exits 1 naming the
+// first step that does not reach its screen, 2 on a bad option.
+#include <fmt/format.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/AppData.h"
+#include "app/AppScenes.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/SettingsStore.h"
+#include "engine/ui/InputField.h"
+#include "foundation/EnumNames.h"
+#include "foundation/GameSetting.h"
+#include "foundation/SceneType.h"
+#include "foundation/SingletonRegistry.h"
+#include "model/UserInfo.h"
+#include "net/NetworkManager.h"
+#include "screens/content/TutorialManager.h"
+#include "tools/walkthrough-driver.h"
+#include "tools/walkthrough-server.h"
+#include "ui/AppMaster.h"
+#include "ui/AppScene.h"
+#include "ui/MainUI.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: walkthrough [--out DIR] [--server PROGRAM] [--league] [--verbose]\n"
+    "  --out DIR         the pictures, index.html and the server's and client's data (default walkthrough)\n"
+    "  --server PROGRAM  the local server (default: baseball-server beside this program)\n"
+    "  --league          a league match against a second client (this program again, as a child)\n"
+    "  --verbose         the client's log lines too (else only its errors)\n";
+
+// The lobby a client logs in to.
+struct LobbyAddress {
+    int port = 0;
+    fs::path certificate;
+};
+
+struct Options {
+    fs::path out = "walkthrough";
+    fs::path server;
+    bool league = false;
+    bool verbose = false;
+    // The second client's part: its lobby's port and certificate.
+    LobbyAddress peerOf;
+};
+
+constexpr const char* kTop = "MainUI/Root_Camera/MainTopUI";
+constexpr const char* kBottom = "MainUI/Root_Camera/MainBottomUI";
+constexpr const char* kNewName = "Walkers";
+constexpr const char* kCostumePlayer = "G. Quill";
+
+WalkDriver::Screen InScene(SceneType type) {
+    return {"the " + EnumToString(type), [type] {
+                return engine::SceneManager::activeSceneName() == EnumToString(type) &&
+                       AppScene::sceneType() == type;
+            }};
+}
+
+WalkDriver::Screen Showing(std::string what, std::string path) {
+    return {std::move(what), [path] { return WalkDriver::Shown(path); }};
+}
+
+WalkDriver::Screen Panel(std::string what, UI slot) {
+    return {std::move(what), [slot] { return MainUI::IsActiveUI(slot); }};
+}
+
+// The client's end of the server: where it is and the certificate to trust.
+void PointAt(const LobbyAddress& server) {
+    engine::Resources::AddText("server/local",
+                               fmt::format(R"({{"address": "127.0.0.1", "port": {0}, "certificate": "{1}"}})",
+                                           server.port, server.certificate.string()));
+}
+
+// A fresh world, as a new run of the game on the same device: the data folder (settings, guest
+// id) stays.
+void ColdStart(const LobbyAddress& server) {
+    NetworkManager::Inst().Release();
+    engine::Engine::Reset();
+    SingletonRegistry::DropAll();
+    engine::SettingsStore::Reload();
+    PointAt(server);
+    AppMaster::appMgr();
+    AppMaster::Initialize();
+    AppData::Initialize();
+    AppScenes::Register();
+    engine::SceneManager::LoadScene("LoginScene");
+}
+
+// The lobby's home with its two bars.
+WalkDriver::Screen Lobby() {
+    return {"the lobby with its bars", [] {
+                return InScene(SceneType::RosterScene).shown() &&
+                       WalkDriver::Shown(std::string(kBottom) + "/Menu2") &&
+                       WalkDriver::Shown(std::string(kTop) + "/Menu");
+            }};
+}
+
+WalkDriver::Screen Login() {
+    return {"the login scene", [] { return engine::SceneManager::activeSceneName() == "LoginScene"; }};
+}
+
+void CreateClub(WalkDriver& walk, const LobbyAddress& server) {
+    walk.Step(
+        "Cold start: the login scene loads", [&] { ColdStart(server); }, Login());
+    walk.Step("Club creation: the starting squad's introduction",
+              Showing("the squad's guide", "TeamCreateLineupSceneUI/Guide/RayCastAll"), 60);
+    walk.Step(
+        "Club creation: the batters", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
+        Showing("the batters", "TeamCreateLineupSceneUI/Batter"));
+    walk.Step(
+        "Club creation: the pitchers", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
+        Showing("the pitchers", "TeamCreateLineupSceneUI/Pitcher"));
+    walk.Step(
+        "Club creation: the nation", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
+        Showing("the nation list", "TeamCreateSelectSceneUI/Select/List"));
+    walk.Step(
+        "Club creation: a nation chosen", [&] { walk.TapNth("TeamCreateSelectItemUI", 1); },
+        Showing("the Next button", "TeamCreateSelectSceneUI/Buttons/Next"));
+    walk.Step(
+        "Club creation: the language", [&] { walk.Tap("TeamCreateSelectSceneUI/Buttons/Next"); },
+        Showing("the language list", "TeamCreateSelectSceneUI/Select/List"));
+    walk.Step(
+        "Club creation: the confirmation", [&] { walk.Tap("TeamCreateSelectSceneUI/Buttons/Next"); },
+        Showing("the confirmation", "TeamCreateSelectSceneUI/Confirm"));
+    walk.Step(
+        "Club creation: the platform account", [&] { walk.Tap("TeamCreateSelectSceneUI/Buttons/Confirm"); },
+        Showing("the platform choice", "TeamCreatePlatformSceneUI/Login/Guest"));
+    walk.Step(
+        "The lobby: the new club's roster", [&] { walk.Tap("TeamCreatePlatformSceneUI/Login/Guest"); },
+        Lobby(), 60);
+}
+
+bool Tutorial() { return TutorialManager::Inst().isTutorial(); }
+
+// The menu's tutorial: the guide takes the player to the shop, buys the character box with him and
+// opens it, then hands over to the lineup tutorials, whose guide the walk taps through.
+void TutorialSteps(WalkDriver& walk) {
+    const std::string top(kTop);
+    walk.Step(
+        "The menu box", [&] { walk.Tap(top + "/Menu"); }, Panel("the menu box", UI::MenuBoxUI));
+    walk.Step(
+        "Tutorial: the guide's first box", [&] { walk.Tap("MenuBoxUI/Tutorial"); },
+        Showing("the guide's box", "TutorialStepBox/Box/Next"));
+    walk.Step(
+        "Tutorial: the guide leads to the shop",
+        [&] { walk.TapUntil("TutorialStepBox/Box/Next", InScene(SceneType::ShopScene).shown); },
+        InScene(SceneType::ShopScene));
+    walk.Step(
+        "Tutorial: the shop's box bought and opening",
+        [&] {
+            walk.TapUntil(
+                "TutorialStepBox/Box/Next", [] { return WalkDriver::Shown("ItemOpenUI"); }, 40);
+        },
+        Showing("the box opening", "ItemOpenUI"));
+    walk.Step(
+        "Tutorial: the box opened, the guide goes on",
+        [&] {
+            walk.TapUntil(
+                "TutorialStepBox/Box/Next", [] { return !WalkDriver::Shown("ItemOpenUI"); }, 60);
+        },
+        Showing("the guide's box", "TutorialStepBox/Box/Next"));
+    walk.Step("Tutorial: the lineup tutorials to their end",
+              [&] {
+                  walk.TapUntil(
+                      "TutorialStepBox/Box/Next", [] { return !Tutorial(); }, 80);
+              },
+              {"the end of the tutorial", [] { return !Tutorial(); }});
+}
+
+void LineupSteps(WalkDriver& walk) {
+    const std::string bottom(kBottom);
+    walk.Step(
+        "The lineup", [&] { walk.Tap(bottom + "/Menu1"); }, InScene(SceneType::LineUpScene));
+    walk.Step(
+        "Lineup change: the first batter to be changed", [&] { walk.Tap("LineupItemUI/Change"); },
+        Showing("the change panel", "LineupMainSceneUI/RosterInfo/FromLineup"));
+    walk.Step(
+        "Lineup change: swapped with the fourth batter",
+        [&] {
+            walk.TapNth("LineupItemUI", 3);
+            walk.Tap("LineupItemUI/Swap");
+        },
+        {"the change made", [] { return !WalkDriver::Shown("LineupMainSceneUI/RosterInfo/FromLineup"); }});
+}
+
+void LeagueSteps(WalkDriver& walk) {
+    const std::string bottom(kBottom);
+    walk.Step(
+        "The league: the season begins",
+        [&] {
+            // The tutorial's end may have brought the player here already.
+            if (!InScene(SceneType::LeagueScene).shown()) walk.Tap(bottom + "/Menu3");
+        },
+        Showing("the season's start", "LeagueStartSceneUI"));
+    walk.Step(
+        "The league: the main screen",
+        [&] {
+            walk.TapUntil(
+                "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
+        },
+        Showing("the league's main screen", "LeagueMainSceneUI/Buttons/Search"));
+    walk.Step(
+        "The league: the ranking", [&] { walk.Tap("LeagueMainSceneUI/Buttons/Rank"); },
+        Showing("the ranking", "LeagueRankPopupUI"));
+    walk.Step(
+        "Quests: the quest box",
+        [&] {
+            walk.Tap("LeagueRankPopupUI/Box/Close");
+            walk.Tap("LeagueMainSceneUI/Buttons/Quest");
+        },
+        Showing("the quests", "QuestBoxUI"));
+    walk.Step("The league: back to its main screen", [&] { walk.Tap("QuestBoxUI/Box/Close"); },
+              {"the main screen alone", [] { return !WalkDriver::Shown("QuestBoxUI"); }});
+}
+
+// The league's search from its main screen, the season's start panel tapped away first.
+void SearchLeagueMatch(WalkDriver& walk, std::string_view name) {
+    const std::string bottom(kBottom);
+    walk.Step(name,
+              [&] {
+                  if (!InScene(SceneType::LeagueScene).shown()) walk.Tap(bottom + "/Menu3");
+                  walk.Until("the league's main screen", [] {
+                      return WalkDriver::Shown("LeagueStartSceneUI") ||
+                             WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search");
+                  });
+                  walk.TapUntil(
+                      "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
+                  walk.Tap("LeagueMainSceneUI/Buttons/Search");
+              },
+              // A search that finds its opponent at once is over before it is drawn.
+              {"the search", [] {
+                   return WalkDriver::Shown("LeagueSearchUI") || InScene(SceneType::GamePlayScene).shown();
+               }});
+}
+
+// The match handed over to both clients and played, the computer players at the panels of both.
+void PlayLeagueMatch(WalkDriver& walk) {
+    walk.Step("League match: against the second client", InScene(SceneType::GamePlayScene), 120);
+    walk.Step("League match: played to its end", Showing("the match's end screen", "MatchGameEndUI"), 900);
+}
+
+// The second client: this program again, as a child, on a data folder of its own; it makes its
+// club and searches a league match too.
+pid_t StartPeer(const Options& options, const WalkServer& server) {
+    const std::vector<std::string> args{fs::read_symlink("/proc/self/exe").string(),
+                                        "--out",
+                                        (options.out / "peer").string(),
+                                        "--peer-of",
+                                        std::to_string(server.lobbyPort()),
+                                        server.certificateFile().string()};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        std::vector<char*> argv;
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+void LeagueMatchSteps(WalkDriver& walk, const Options& options, const WalkServer& server) {
+    const pid_t peer = StartPeer(options, server);
+    SearchLeagueMatch(walk, "League match: searching for an opponent");
+    PlayLeagueMatch(walk);
+    if (peer > 0) {
+        ::kill(peer, SIGTERM);
+        ::waitpid(peer, nullptr, 0);
+    }
+}
+
+// The second client's walk: its own club, then the search and the match.
+int Peer(const Options& options) {
+    WalkDriver walk(options.out);
+    CreateClub(walk, options.peerOf);
+    SearchLeagueMatch(walk, "Peer: searching for an opponent");
+    PlayLeagueMatch(walk);
+    walk.WriteIndex("The second client");
+    NetworkManager::Inst().Release();
+    return walk.ok() ? 0 : 1;
+}
+
+void ShopSteps(WalkDriver& walk) {
+    const std::string bottom(kBottom);
+    walk.Step(
+        "The shop", [&] { walk.Tap(bottom + "/Menu0"); }, InScene(SceneType::ShopScene));
+}
+
+void EventSteps(WalkDriver& walk) {
+    const std::string bottom(kBottom);
+    walk.Step(
+        "The events", [&] { walk.Tap(bottom + "/Menu4"); }, InScene(SceneType::EventScene));
+}
+
+void CostumeSteps(WalkDriver& walk) {
+    const std::string bottom(kBottom);
+    walk.Step(
+        "Back to the roster", [&] { walk.Tap(bottom + "/Menu2"); }, Lobby());
+    walk.Step(
+        "Costume: the costume screen",
+        [&] {
+            // A player of the starting squad with costumes to rent.
+            walk.Tap("RosterMainSceneUI/List/Open");
+            walk.TapRow("RosterListItem", "Name", kCostumePlayer);
+            walk.Tap("RosterMainSceneUI/List/Close");
+            walk.Tap("RosterMainSceneUI/List/Info/Costume");
+        },
+        InScene(SceneType::CostumeScene));
+    walk.Step(
+        "Costume: back to the lobby", [&] { walk.Tap("CostumeMainSceneUI/Top/Exit"); }, Lobby());
+}
+
+void PracticeSteps(WalkDriver& walk) {
+    const std::string top(kTop);
+    walk.Step(
+        "The menu box", [&] { walk.Tap(top + "/Menu"); }, Panel("the menu box", UI::MenuBoxUI));
+    walk.Step(
+        "Practice: the practice popup", [&] { walk.Tap("MenuBoxUI/Practice"); },
+        Panel("the practice popup", UI::PracticePopupUI));
+    walk.Step(
+        "Practice: the practice match", [&] { walk.Tap("PracticePopupUI/Box/Go"); },
+        Showing("the practice HUD", "PracticeModePlayUI"), 60);
+    walk.Step(
+        "Practice: the pause box", [&] { walk.Tap("PracticeModePlayUI/PracticeOptionUI/Open"); },
+        Showing("the pause box", "PracticeModePlayUI/PracticeOptionUI/Pause/Box/Exit"));
+    walk.Step(
+        "Practice: back to the lobby",
+        [&] {
+            walk.Tap("PracticeModePlayUI/PracticeOptionUI/Pause/Box/Exit");
+            walk.TapUntil(
+                "MessageBoxUI/Box/TwoBtn/Ok", [] { return !WalkDriver::Shown("MessageBoxUI/Box"); }, 20);
+        },
+        Lobby(), 60);
+}
+
+void AccountSteps(WalkDriver& walk) {
+    const std::string top(kTop);
+    walk.Step(
+        "The account popup", [&] { walk.Tap(top + "/Level"); },
+        Panel("the account popup", UI::AccountPopupUI));
+    walk.Step(
+        "Account: the name change box", [&] { walk.Tap("AccountPopupUI/Box/AccountInfoGroupUI/TeamName"); },
+        Showing("the name change box", "UserNameChangeBoxUI/Box/Change"));
+    walk.Step("Account: the name changed",
+              [&] {
+                  engine::GameObject* field = WalkDriver::Find("UserNameChangeBoxUI/Box/Input");
+                  auto* input = field ? field->GetComponent<engine::InputField>() : nullptr;
+                  if (!input) walk.Fail("no name field in the name change box");
+                  input->SetText(kNewName);
+                  walk.Tap("UserNameChangeBoxUI/Box/Change");
+                  walk.TapUntil(
+                      "MessageBoxUI/Box/TwoBtn/Ok", [] { return UserInfo::Inst().accountName() == kNewName; },
+                      20);
+              },
+              {"the new name", [] { return UserInfo::Inst().accountName() == kNewName; }});
+    walk.Step(
+        "Account: back to the lobby", [&] { walk.Tap("AccountPopupUI/Box/Close"); }, Lobby());
+}
+
+struct Club {
+    std::string name;
+    int gold = 0;
+    int cash = 0;
+    int level = 0;
+};
+
+Club TheClub() {
+    UserInfo& user = UserInfo::Inst();
+    return {user.accountName(), user.GetMoney(MoneyType::Gold), user.GetMoney(MoneyType::Cash),
+            user.accountLevel()};
+}
+
+void Restart(WalkDriver& walk, const LobbyAddress& server, const Club& before) {
+    walk.Step(
+        "Restart: the login scene loads", [&] { ColdStart(server); }, Login());
+    walk.Step("Restart: straight into the lobby with the same club",
+              {"the roster with the first run's club",
+               [&] {
+                   if (!InScene(SceneType::RosterScene).shown()) return false;
+                   const Club now = TheClub();
+                   return now.name == before.name && now.gold == before.gold && now.cash == before.cash &&
+                          now.level == before.level;
+               }},
+              60);
+}
+
+// The server killed while the player moves to the lineup: the lost connection shows the network
+// screen, the reconnect that cannot reach the server ends in the break scene's failure screen,
+// and a touch there, once the server is back, logs in again and returns to the lobby.
+void ServerKilled(WalkDriver& walk, WalkServer& server) {
+    const std::string bottom(kBottom);
+    walk.Step(
+        "Server killed: the network failure screen",
+        [&] {
+            server.Kill();
+            walk.Tap(bottom + "/Menu1");
+        },
+        {"the break scene's network failure screen",
+         [] {
+             return engine::SceneManager::activeSceneName() == "BreakScene" &&
+                    MainUI::IsActiveUI(UI::NetworkFailUI);
+         }},
+        60);
+    walk.Step(
+        "Server back: the reconnect to the lobby",
+        [&] {
+            std::string error;
+            if (!server.Start(error)) walk.Fail(error);
+            walk.Tap("NetworkFailUI");
+        },
+        Lobby(), 60);
+}
+
+int ParseArgs(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--league") {
+            options.league = true;
+            continue;
+        }
+        if (arg == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "walkthrough: %s needs a value\n%s", argv[i], kUsage);
+            return 2;
+        }
+        const std::string value = argv[++i];
+        if (arg == "--out")
+            options.out = value;
+        else if (arg == "--server")
+            options.server = value;
+        else if (arg == "--peer-of" && i + 1 < argc) {
+            options.peerOf.port = std::atoi(value.c_str());
+            options.peerOf.certificate = argv[++i];
+        } else {
+            std::fprintf(stderr, "walkthrough: a bad option: %s %s\n%s", argv[i - 1], value.c_str(), kUsage);
+            return 2;
+        }
+    }
+    if (options.server.empty())
+        options.server = fs::read_symlink("/proc/self/exe").parent_path() / "baseball-server";
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (int code = ParseArgs(argc, argv, options); code >= 0) return code;
+    engine::Screen::SetResolution(1280, 720);
+    std::error_code ec;
+    fs::remove_all(options.out, ec);
+    fs::create_directories(options.out / "client");
+    engine::Application::SetPersistentDataPath(fs::absolute(options.out / "client"));
+    GameSetting::UpdateLanguage(static_cast<int>(GameSetting::LANGUAGE::ENG));
+
+    // The client's log lines stay out of the walk's own; errors still show.
+    engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Error);
+    if (options.peerOf.port) return Peer(options);
+
+    WalkServer server(options.server, fs::absolute(options.out / "server"), {});
+    std::string error;
+    if (!server.Start(error)) {
+        std::fprintf(stderr, "walkthrough: the local server did not start: %s\n", error.c_str());
+        return 1;
+    }
+    const LobbyAddress lobby{server.lobbyPort(), server.certificateFile()};
+
+    WalkDriver walk(options.out);
+    CreateClub(walk, lobby);
+    TutorialSteps(walk);
+    LeagueSteps(walk);
+    LineupSteps(walk);
+    if (options.league) LeagueMatchSteps(walk, options, server);
+    ShopSteps(walk);
+    EventSteps(walk);
+    CostumeSteps(walk);
+    PracticeSteps(walk);
+    AccountSteps(walk);
+    const Club club = TheClub();
+    Restart(walk, lobby, club);
+    ServerKilled(walk, server);
+
+    walk.WriteIndex("The whole game end to end");
+    NetworkManager::Inst().Release();
+    server.Stop();
+    if (!walk.ok()) {
+        std::fprintf(stderr, "walkthrough: %s\n", walk.failure().c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "walkthrough: every step reached its screen; the pictures are in %s/index.html\n",
+                 options.out.c_str());
+    return 0;
+}
