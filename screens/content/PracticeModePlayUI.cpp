@@ -6,6 +6,7 @@
 #include "match/core/Instance.h"
 #include "screens/content/PracticeGuideUI.h"
 #include "screens/content/PracticeOptionUI.h"
+#include "screens/match/MatchPanelMakers.h"
 #include "ui/GameErrorUI.h"
 #include "ui/GameFeedbackUI.h"
 
@@ -28,9 +29,11 @@ void PracticeModePlayUI::Init() {
     stateUIs = std::make_unique<GameStateUI>();
     NewBases(Max);
     UIManager::Init();
-    // The match HUD's skill cut-in, hit result and player head displays are not part of this
-    // build; the guide, feedback, error and option panels are.
+    // The match HUD's hit result and player head displays are not part of this build; the guide,
+    // skill cut-in, feedback, error and option panels are.
     FindSubPanel<PracticeGuideUI>(*this, *stateUIs, Guide, "PracticeGuideUI");
+    if (auto* cutIn = dynamic_cast<IGameStateUI*>(MatchPanelMakers::Make(kHostName, SkillCutScene, *this)))
+        stateUIs->Add(cutIn);
     FindSubPanel<GameFeedbackUI>(*this, *stateUIs, Feedback, "GameFeedbackUI");
     FindSubPanel<GameErrorUI>(*this, *stateUIs, Error, "GameErrorUI");
     if (auto* option = FindSubPanel<PracticeOptionUI>(*this, *stateUIs, Option, "PracticeOptionUI"))
