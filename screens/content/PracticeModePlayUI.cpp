@@ -29,8 +29,10 @@ void PracticeModePlayUI::Init() {
     stateUIs = std::make_unique<GameStateUI>();
     NewBases(Max);
     UIManager::Init();
-    // The match HUD's hit result and player head displays are not part of this build; the guide,
-    // skill cut-in, feedback, error and option panels are.
+    // The hit result and player head displays are the match screens' panels, found by name; the
+    // skill cut-in is the title card the skills' area makes for this slot.
+    FindSubPanel<UIBase>(*this, *stateUIs, HitResult, "HitResultUI");
+    FindSubPanel<UIBase>(*this, *stateUIs, PlayerTopHead, "PlayerTopHeadUI");
     FindSubPanel<PracticeGuideUI>(*this, *stateUIs, Guide, "PracticeGuideUI");
     if (auto* cutIn = dynamic_cast<IGameStateUI*>(MatchPanelMakers::Make(kHostName, SkillCutScene, *this)))
         stateUIs->Add(cutIn);
