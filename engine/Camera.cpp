@@ -6,12 +6,28 @@
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/templates/FieldVisitor.h"
+#include "engine/ui/RenderTexture.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 
 float Camera::aspect() const {
-    return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
-                                : 1.0f;
+    return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()) : 1.0f;
+}
+
+int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
+
+int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
+
+void Camera::Render() {
+    if (!targetTexture) return;
+    const int w = targetTexture->width(), h = targetTexture->height();
+    const bool clears = clearFlags == ClearFlags::Skybox || clearFlags == ClearFlags::SolidColor;
+    ScreenImage image = !clears && targetTexture->hasPixels()
+                            ? ScreenImage{w, h, targetTexture->pixels()}
+                            : UiRenderer::Blank(w, h, clears ? backgroundColor : Color::clear());
+    UiRenderer::Render(*this, image);
+    targetTexture->SetPixels(std::move(image.rgba));
 }
 
 Vector2 Camera::HalfExtent(float z) const {
@@ -34,13 +50,13 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-    return {viewport.x * static_cast<float>(Screen::width()),
-            viewport.y * static_cast<float>(Screen::height()), viewport.z};
+    return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()),
+            viewport.z};
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
+    const float w = static_cast<float>(pixelWidth());
+    const float h = static_cast<float>(pixelHeight());
     return {w > 0 ? screen.x / w : 0.0f, h > 0 ? screen.y / h : 0.0f, screen.z};
 }
 
@@ -59,6 +75,8 @@ void Camera::Fields(FieldVisitor& v) {
     v.Field("orthographic", orthographic);
     v.Field("orthographicSize", orthographicSize);
     v.Enum("clearFlags", clearFlags, ClearFlagsNames);
+    v.Field("backgroundColor", backgroundColor);
+    v.Field("targetTexture", targetTexture);
 }
 
 }  // namespace engine

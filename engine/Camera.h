@@ -1,17 +1,23 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string_view>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Vector3.h"
 #include "engine/templates/Authored.h"
 
 namespace engine {
 
-// A camera: converts between world, viewport and screen points. Nothing is drawn; the conversions
-// follow the camera's transform and projection over the current screen size. Screen points are
-// pixels from the lower-left corner with z the depth in front of the camera; viewport points are
-// the same over 0..1. The clear flags read back as set (UI roots switch them).
+class RenderTexture;
+
+// A camera: converts between world, viewport and screen points. The conversions follow the
+// camera's transform and projection over its pixel size: its target texture's when it has one,
+// the screen's otherwise. Screen points are pixels from the lower-left corner with z the depth in
+// front of the camera; viewport points are the same over 0..1. The clear flags read back as set
+// (UI roots switch them). Only a camera with a target texture draws anything, and only when told
+// to (Render): the UI of the canvases it is the camera of.
 class Camera : public Component, public Authored {
   public:
     enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
@@ -23,10 +29,21 @@ class Camera : public Component, public Authored {
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     bool orthographic = false;
-    float orthographicSize = 5.0f;  // half the view's height (orthographic)
+    float orthographicSize = 5.0f;                         // half the view's height (orthographic)
+    Color backgroundColor{0.192f, 0.302f, 0.475f, 0.02f};  // what a solid-colour or sky clear fills with
+    // Where Render draws; its canvases are laid out at its size, and the screen never shows them.
+    std::shared_ptr<RenderTexture> targetTexture;
 
-    // Width over height of the screen.
+    // Width over height of the pixel size.
     float aspect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    // Draws the camera's view once into the target texture, whether or not the camera is enabled:
+    // cleared to the background colour (solid-colour and sky clears) or over what it held (depth
+    // and no clears; transparent before the first draw), then the UI of the canvases in camera or
+    // world mode whose camera this is, in drawing order. Without a target texture nothing is drawn.
+    void Render();
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;

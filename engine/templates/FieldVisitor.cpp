@@ -9,6 +9,7 @@
 #include "engine/Json.h"
 #include "engine/Transform.h"
 #include "engine/templates/TemplateScope.h"
+#include "engine/ui/RenderTexture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Texture.h"
@@ -226,6 +227,22 @@ void FieldVisitor::Field(std::string_view name, std::shared_ptr<const Texture>& 
     const json* j = Find(name, Kind::String);
     if (!j) return;
     v = Texture::Load(j->get<std::string>());
+    if (!v) scope_->Error(fmt::format("field \"{}\": no texture \"{}\"", name, j->get<std::string>()));
+}
+
+void FieldVisitor::Field(std::string_view name, std::shared_ptr<RenderTexture>& v) {
+    if (!reading()) {
+        (*out_)[std::string(name)] = v ? json(v->name()) : json(nullptr);
+        return;
+    }
+    if (const json* member = Lookup(name); member && member->is_null()) {
+        Use(member);
+        v.reset();
+        return;
+    }
+    const json* j = Find(name, Kind::String);
+    if (!j) return;
+    v = RenderTexture::Load(j->get<std::string>());
     if (!v) scope_->Error(fmt::format("field \"{}\": no texture \"{}\"", name, j->get<std::string>()));
 }
 

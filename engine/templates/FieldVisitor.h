@@ -17,6 +17,7 @@ namespace engine {
 
 class GameObject;
 struct Sprite;
+class RenderTexture;
 class Texture;
 class TemplateScope;
 
@@ -42,6 +43,8 @@ class FieldVisitor {
     void Field(std::string_view name, Rect& v);
     void Field(std::string_view name, std::shared_ptr<const Sprite>& v);
     void Field(std::string_view name, std::shared_ptr<const Texture>& v);
+    // A render texture asset by name: the one texture every field naming it shares.
+    void Field(std::string_view name, std::shared_ptr<RenderTexture>& v);
     void Field(std::string_view name, std::vector<std::string>& v);
 
     // An enumeration by the names of its values (names[i] is value i).

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/templates/FieldVisitor.h"
@@ -69,13 +70,27 @@ void Canvas::FitToScreen() {
     if (!rt || !isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
     float scale = scaleFactor();
     if (scale <= 0.0f) scale = 1.0f;
-    Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    // A camera canvas whose camera draws into a texture covers the texture instead of the screen.
+    const Camera* camera = textureCamera();
+    Vector2 screen =
+        camera ? Vector2(static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight()))
+               : Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta(screen / scale);
     rt->SetLocalRotation(Quaternion());
     rt->SetLocalScale({scale, scale, scale});
     rt->SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+}
+
+Camera* Canvas::textureCamera() const {
+    const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+    if (!root || root->renderMode_ == RenderMode::ScreenSpaceOverlay) return nullptr;
+    Component* named = root->worldCamera();
+    // A template's reference names the camera's object, which gives its first part.
+    auto* camera = named ? dynamic_cast<Camera*>(named) : nullptr;
+    if (!camera && named) camera = named->GetComponent<Camera>();
+    return camera && camera->targetTexture ? camera : nullptr;
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -8,12 +8,15 @@
 
 namespace engine {
 
+class Camera;
+
 // The area UI elements are drawn on. A root canvas in a screen-space mode covers the whole screen:
 // its rectangle is the screen size divided by its scale factor, and world x and y on it are
 // screen pixels. Overlay canvases draw above camera canvases; among canvases of one kind, a lower
 // sorting order draws first. A nested canvas draws within its parent canvas in hierarchy order
 // unless it overrides sorting, in which case its own sorting order places it among the root
-// canvases of its kind. `worldCamera` is the camera component a camera-mode canvas is drawn by.
+// canvases of its kind. `worldCamera` is the camera component a camera-mode canvas is drawn by;
+// when that camera draws into a texture, the canvas covers the texture rather than the screen.
 class Canvas : public Component, public Authored {
   public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -30,6 +33,9 @@ class Canvas : public Component, public Authored {
     void SetPlaneDistance(float d) { planeDistance_ = d; }
     Component* worldCamera() const { return worldCamera_.get(); }
     void SetWorldCamera(Component* camera) { worldCamera_ = camera; }
+    // The camera that draws this canvas's root into its target texture, or null for a canvas that
+    // is drawn on the screen.
+    Camera* textureCamera() const;
 
     bool isRootCanvas() const;
     Canvas* rootCanvas();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -33,6 +34,10 @@ class Texture {
     // Makes a texture made at run time findable by name.
     static void Register(std::shared_ptr<const Texture> texture);
     static void ClearCache();
+
+  protected:
+    // For textures drawn at run time: the whole picture, width × height RGBA.
+    void SetPixelData(std::vector<uint8_t> pixels) { pixels_ = std::move(pixels); }
 
   private:
     std::string name_;

@@ -47,14 +47,28 @@ class Painter {
         size_t i = (static_cast<size_t>(image_.height - 1 - y) * static_cast<size_t>(image_.width) +
                     static_cast<size_t>(x)) *
                    4;
-        auto mix = [a](uint8_t dst, float src) {
+        if (image_.rgba[i + 3] == 255) {
+            auto mix = [a](uint8_t dst, float src) {
+                return static_cast<uint8_t>(
+                    std::lround(Mathf::Clamp01(src) * 255.0f * a + static_cast<float>(dst) * (1.0f - a)));
+            };
+            image_.rgba[i] = mix(image_.rgba[i], c.r);
+            image_.rgba[i + 1] = mix(image_.rgba[i + 1], c.g);
+            image_.rgba[i + 2] = mix(image_.rgba[i + 2], c.b);
+            return;
+        }
+        // Over a see-through picture (a render texture's clear) the colour is weighed by both
+        // alphas, so a glyph's edge does not darken towards the clear colour.
+        const float under = static_cast<float>(image_.rgba[i + 3]) / 255.0f * (1.0f - a);
+        const float out = a + under;
+        auto mix = [a, under, out](uint8_t dst, float src) {
             return static_cast<uint8_t>(
-                std::lround(Mathf::Clamp01(src) * 255.0f * a + static_cast<float>(dst) * (1.0f - a)));
+                std::lround((Mathf::Clamp01(src) * 255.0f * a + static_cast<float>(dst) * under) / out));
         };
         image_.rgba[i] = mix(image_.rgba[i], c.r);
         image_.rgba[i + 1] = mix(image_.rgba[i + 1], c.g);
         image_.rgba[i + 2] = mix(image_.rgba[i + 2], c.b);
-        image_.rgba[i + 3] = 255;
+        image_.rgba[i + 3] = static_cast<uint8_t>(std::lround(out * 255.0f));
     }
 
     // Calls shade(u, v) for every pixel centre in the rectangle, u and v from 0 to 1 (v up).
@@ -253,20 +267,32 @@ void Paint(Painter& p, const Graphic& g, Rect screen) {
 
 }  // namespace
 
-ScreenImage UiRenderer::Render(int width, int height) {
-    Canvas::ForceUpdateCanvases();
+ScreenImage UiRenderer::Blank(int width, int height, Color color) {
+    auto channel = [](float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); };
+    const uint8_t px[4] = {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     ScreenImage image{width, height,
                       std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
-        image.rgba[i] = 40;
-        image.rgba[i + 1] = 40;
-        image.rgba[i + 2] = 48;
-        image.rgba[i + 3] = 255;
-    }
+    for (size_t i = 0; i < image.rgba.size(); i += 4)
+        std::copy(px, px + 4, image.rgba.begin() + static_cast<std::ptrdiff_t>(i));
+    return image;
+}
+
+ScreenImage UiRenderer::Render(int width, int height) {
+    Canvas::ForceUpdateCanvases();
+    ScreenImage image = Blank(width, height, Color(40 / 255.0f, 40 / 255.0f, 48 / 255.0f));
     Painter painter(image);
     Rect screen(0, 0, static_cast<float>(width), static_cast<float>(height));
-    for (const DrawnGraphic& d : UiDrawList::Current()) Paint(painter, *d.graphic, screen);
+    for (const DrawnGraphic& d : UiDrawList::Current())
+        if (!d.sortingCanvas || !d.sortingCanvas->textureCamera()) Paint(painter, *d.graphic, screen);
     return image;
+}
+
+void UiRenderer::Render(const Camera& camera, ScreenImage& image) {
+    Canvas::ForceUpdateCanvases();
+    Painter painter(image);
+    Rect view(0, 0, static_cast<float>(image.width), static_cast<float>(image.height));
+    for (const DrawnGraphic& d : UiDrawList::Current())
+        if (d.sortingCanvas && d.sortingCanvas->textureCamera() == &camera) Paint(painter, *d.graphic, view);
 }
 
 bool UiRenderer::WritePng(const ScreenImage& image, const std::filesystem::path& file) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Camera;
 class Graphic;
 
 // An RGBA picture, 8 bits per channel, top row first.
@@ -22,10 +23,16 @@ struct ScreenImage {
 // texture's pixels when the texture came from a PNG and a box of their colour otherwise (filled
 // images cut by their fill amount); texts are drawn in a small pixel font with their colours and
 // alignment; shadows, outlines and gradients are applied. Rotation is shown only as the rotated
-// rectangle's bounds.
+// rectangle's bounds. Canvases drawn by a camera with a target texture are drawn only into it.
 class UiRenderer {
   public:
     static ScreenImage Render(int width, int height);
+    // Draws over `image` what the camera sees of the UI: the canvases in camera or world mode whose
+    // camera it is, laid out at the image's size. Where the image is transparent, what is drawn
+    // keeps its own colour and alpha.
+    static void Render(const Camera& camera, ScreenImage& image);
+    // A picture of one colour.
+    static ScreenImage Blank(int width, int height, Color color);
     static bool WritePng(const ScreenImage& image, const std::filesystem::path& file);
     // Render at the screen's size and write the PNG; false (logged) when it cannot be written.
     static bool RenderToPng(const std::filesystem::path& file);

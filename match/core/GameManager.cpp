@@ -89,6 +89,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     // A headless match still plays with characters: their controllers time every motion.
     resourceCacheMgr = std::make_unique<ResourceCacheManager>();
     resourceCacheMgr->Initialize(false);
+    if (!simulator) resourceCacheMgr->AddTextTextureManager();
     playerMgr = std::make_unique<PlayerManager>(this);
     playerMgr->Initialize(false);
     gameInterface = std::make_unique<Match::GameInterface>(this);

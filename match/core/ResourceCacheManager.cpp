@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/templates/ComponentTypes.h"
+#include "engine/templates/Template.h"
 #include "engine/ui/Texture.h"
 #include "match/characters/CharacterAnimationUnit.h"
 #include "match/characters/CharacterComponentTypes.h"
@@ -12,6 +15,7 @@
 #include "match/core/GameManager.h"
 #include "match/core/Player.h"
 #include "match/core/RescLoader.h"
+#include "match/presentation/RenderTextureManager.h"
 #include "model/PlayerBase.h"
 #include "startup/Resource.h"
 #include "tables/PlayerCostumePartsItemTBL.h"
@@ -39,6 +43,23 @@ bool IsCoach(E_PLAYER_POSITION role) {
     return role == E_PLAYER_POSITION::ePP_COACH_1B || role == E_PLAYER_POSITION::ePP_COACH_3B;
 }
 
+RenderTextureManager* MakeTextTextureManager(std::string_view name) {
+    engine::GameObject* go = engine::Template::Instantiate(fmt::format("InGame/{0}", name));
+    auto* mgr = go ? go->GetComponent<RenderTextureManager>() : nullptr;
+    if (!mgr) {
+        engine::Log::Error("[Item] Not exist : InGame, {0}", name);
+        if (go) engine::GameObject::Destroy(go);
+        return nullptr;
+    }
+    go->SetActive(false);
+    return mgr;
+}
+
+void DestroyObjectOf(engine::Handle<RenderTextureManager>& mgr) {
+    if (RenderTextureManager* m = mgr.get()) engine::GameObject::Destroy(m->gameObject());
+    mgr = nullptr;
+}
+
 }  // namespace
 
 void ResourceCacheManager::Initialize(bool bTool) {
@@ -56,6 +77,8 @@ void ResourceCacheManager::Initialize(bool bTool) {
 }
 
 void ResourceCacheManager::Destroy() {
+    DestroyObjectOf(nameTextureMgr);
+    DestroyObjectOf(numberTextureMgr);
     listUseItem.clear();
     listRaceItem.clear();
     listForceItem.clear();
@@ -148,6 +171,14 @@ void ResourceCacheManager::AddNameTagTexture() {
     for (int kind = 1; kind <= PlayerKindTBL::GetCount(); ++kind)
         Resource::TextureTable().Load<engine::Texture>(path_Texture_NameTag,
                                                        fmt::format("FX_Grade_{0}", kind), true);
+}
+
+void ResourceCacheManager::AddTextTextureManager() {
+    engine::ComponentTypes::Register<RenderTextureManager>("RenderTextureManager");
+    DestroyObjectOf(nameTextureMgr);
+    DestroyObjectOf(numberTextureMgr);
+    nameTextureMgr = MakeTextTextureManager(name_NameTexture);
+    numberTextureMgr = MakeTextTextureManager(name_NumberTexture);
 }
 
 std::shared_ptr<engine::Material> ResourceCacheManager::FindMaterial(std::string_view name) {

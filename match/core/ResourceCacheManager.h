@@ -4,12 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Object.h"
 #include "foundation/EnumName.h"
 #include "match/core/CurrentGameManager.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 class GameManager;
 class PlayerBase;
+class RenderTextureManager;
 struct PlayerCostumeData;
 
 namespace engine {
@@ -76,6 +78,13 @@ class ResourceCacheManager {
 
     static constexpr std::string_view path_Texture_NameTag = "Texture/InGameTexture/NameTag";
 
+    // The text-texture managers of names and numbers, each from its template under "InGame",
+    // hidden until a texture is asked of it; a missing template is logged and leaves its manager
+    // absent. Only a match that is shown makes them; Destroy removes them.
+    void AddTextTextureManager();
+    static constexpr std::string_view name_NameTexture = "NameTexture";
+    static constexpr std::string_view name_NumberTexture = "NumberTexture";
+
     static engine::GameObject* FindModel(std::string_view name);
     static std::shared_ptr<engine::Material> FindMaterial(std::string_view name);
     static std::shared_ptr<const engine::Texture> FindTexture(std::string_view name);
@@ -98,6 +107,8 @@ class ResourceCacheManager {
     std::vector<int> listRaceItem;
     std::vector<int> listForceItem;
     int loadIndex = 0;
+    engine::Handle<RenderTextureManager> nameTextureMgr;
+    engine::Handle<RenderTextureManager> numberTextureMgr;
 };
 
 template <>

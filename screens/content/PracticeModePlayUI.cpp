@@ -6,6 +6,7 @@
 #include "match/core/Instance.h"
 #include "screens/content/PracticeGuideUI.h"
 #include "screens/content/PracticeOptionUI.h"
+#include "screens/match/MatchPanelMakers.h"
 #include "ui/GameErrorUI.h"
 #include "ui/GameFeedbackUI.h"
 
@@ -28,10 +29,13 @@ void PracticeModePlayUI::Init() {
     stateUIs = std::make_unique<GameStateUI>();
     NewBases(Max);
     UIManager::Init();
-    // The hit result and player head displays are the match screens' panels, found by name.
+    // The hit result and player head displays are the match screens' panels, found by name; the
+    // skill cut-in is the title card the skills' area makes for this slot.
     FindSubPanel<UIBase>(*this, *stateUIs, HitResult, "HitResultUI");
     FindSubPanel<UIBase>(*this, *stateUIs, PlayerTopHead, "PlayerTopHeadUI");
     FindSubPanel<PracticeGuideUI>(*this, *stateUIs, Guide, "PracticeGuideUI");
+    if (auto* cutIn = dynamic_cast<IGameStateUI*>(MatchPanelMakers::Make(kHostName, SkillCutScene, *this)))
+        stateUIs->Add(cutIn);
     FindSubPanel<GameFeedbackUI>(*this, *stateUIs, Feedback, "GameFeedbackUI");
     FindSubPanel<GameErrorUI>(*this, *stateUIs, Error, "GameErrorUI");
     if (auto* option = FindSubPanel<PracticeOptionUI>(*this, *stateUIs, Option, "PracticeOptionUI"))

@@ -21,6 +21,9 @@ class PracticeModePlayUI : public UIManager, public IGameStateUI {
         Max = 7
     };
 
+    // The name other areas register this panel's slot makers under (the skill cut-in's).
+    static constexpr const char* kHostName = "PracticeModePlayUI";
+
     PracticeModePlayUI();
     ~PracticeModePlayUI() override;
 

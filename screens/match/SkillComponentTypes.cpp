@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "match/skill/GameEffect.h"
 #include "match/skill/SkillEffectFX.h"
+#include "screens/content/PracticeModePlayUI.h"
 #include "screens/match/MatchActionPlayUI.h"
 #include "screens/match/MatchPanelMakers.h"
 #include "screens/match/SkillCutSceneUI.h"
@@ -31,10 +32,11 @@ void SkillComponentTypes::Register() {
     ComponentTypes::Register<SkillEffectFX>("SkillEffectFX");
     ComponentTypes::Register<SkillEffectItemUI>("SkillEffectItemUI");
     ComponentTypes::Register<SkillCutSceneUI>("SkillCutSceneUI");
-    MatchPanelMakers::Register(MatchActionPlayUI::kHostName, MatchActionPlayUI::SkillCutScene,
-                               [](UIManager& host, int slot) -> UIBase* {
-                                   return host.AddByMake<SkillCutSceneUI>(
-                                       slot, UIResc("GamePlay", "SkillCutSceneUI"), nullptr, false, false);
-                               });
+    auto titleCard = [](UIManager& host, int slot) -> UIBase* {
+        return host.AddByMake<SkillCutSceneUI>(slot, UIResc("GamePlay", "SkillCutSceneUI"), nullptr, false,
+                                               false);
+    };
+    MatchPanelMakers::Register(MatchActionPlayUI::kHostName, MatchActionPlayUI::SkillCutScene, titleCard);
+    MatchPanelMakers::Register(PracticeModePlayUI::kHostName, PracticeModePlayUI::SkillCutScene, titleCard);
     GameEffect::uiLayer = &EffectLayer;
 }

@@ -1,6 +1,11 @@
+#include <array>
+#include <memory>
 #include <string>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RenderTexture.h"
 #include "engine/ui/UiRenderer.h"
 #include "tests/support/UiTest.h"
 
@@ -47,6 +52,49 @@ TEST_F(UiRendererTest, RectanglesBeyondAnyIntDrawWithinTheImage) {
         EXPECT_EQ(image.rgba.size(), 64u * 36u * 4u) << rect;
         engine::GameObject::DestroyImmediate(root);
     }
+}
+
+// A camera with a target texture draws its own canvas, laid out at the texture's size, into the
+// texture alone; the screen shows none of it.
+TEST_F(UiRendererTest, ACameraWithATargetTextureDrawsItsCanvasIntoTheTextureOnly) {
+    engine::Resources::AddText("Test/Target", R"({"width": 40, "height": 20})");
+    Make("Test/Offscreen", R"({"name": "Offscreen", "children": [
+        {"name": "Eye", "components": [{"type": "Camera", "clearFlags": "SolidColor",
+            "backgroundColor": [0, 0, 1, 0.5], "targetTexture": "Test/Target"}]},
+        {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera",
+            "worldCamera": "Eye"}], "children": [
+          {"name": "Left", "rect": {"anchorMin": [0, 0], "anchorMax": [0.5, 1], "sizeDelta": [0, 0]},
+           "components": [{"type": "Image", "color": [1, 0, 0, 1]}]}]}]})");
+    auto* camera = Find<engine::Camera>("Offscreen/Eye");
+    ASSERT_NE(camera, nullptr);
+    std::shared_ptr<engine::RenderTexture> target = camera->targetTexture;
+    ASSERT_NE(target, nullptr);
+    EXPECT_FALSE(target->hasPixels()) << "nothing until the camera renders";
+    EXPECT_FLOAT_EQ(camera->aspect(), 2.0f);
+
+    camera->gameObject()->SetActive(false);  // rendering by hand needs no live camera
+    camera->Render();
+    ASSERT_TRUE(target->hasPixels());
+    auto texel = [&](int x, int y) {
+        size_t i = (static_cast<size_t>(y) * 40 + static_cast<size_t>(x)) * 4;
+        return std::array<int, 4>{target->pixels()[i], target->pixels()[i + 1], target->pixels()[i + 2],
+                                  target->pixels()[i + 3]};
+    };
+    EXPECT_EQ(texel(10, 10), (std::array<int, 4>{255, 0, 0, 255})) << "the left half of the texture";
+    EXPECT_EQ(texel(30, 10), (std::array<int, 4>{0, 0, 255, 128})) << "the clear colour";
+
+    engine::ScreenImage screen = engine::UiRenderer::Render(1280, 720);
+    for (size_t i = 0; i < screen.rgba.size(); i += 4)
+        ASSERT_EQ(screen.rgba[i], 40) << "the screen shows only its background";
+
+    // Without a clear the next render draws over what the texture held.
+    camera->clearFlags = engine::Camera::ClearFlags::Depth;
+    Find<engine::Image>("Offscreen/Canvas/Left")->gameObject()->SetActive(false);
+    camera->Render();
+    EXPECT_EQ(texel(10, 10), (std::array<int, 4>{255, 0, 0, 255}));
+    camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
+    camera->Render();
+    EXPECT_EQ(texel(10, 10), (std::array<int, 4>{0, 0, 255, 128}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
+#include "engine/ui/RenderTexture.h"
 #include "foundation/GameSetting.h"
 #include "match/ball/PitchRelease.h"
 #include "match/characters/Team.h"
@@ -25,6 +26,10 @@
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/core/PracticeModule.h"
+#include "match/core/ResourceCacheManager.h"
+#include "match/presentation/RenderTextureManager.h"
+#include "match/presentation/SkillDataManager.h"
+#include "match/presentation/SkillInfo.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 #include "model/CardManager.h"
@@ -44,6 +49,8 @@
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MatchScenes.h"
 #include "screens/match/PlayerTopHeadUI.h"
+#include "screens/match/SkillComponentTypes.h"
+#include "screens/match/SkillCutSceneUI.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/World.h"
@@ -332,6 +339,7 @@ class PracticeScreensTest : public PracticeTest {
         platform = engine::Application::platform();
         engine::Application::SetPlatform(engine::RuntimePlatform::Editor);
         UIComponentTypes::Register();
+        SkillComponentTypes::Register();
         MainUI::SettingUI();
     }
     void TearDown() override {
@@ -393,6 +401,33 @@ TEST_F(PracticeScreensTest, ThePopupShowsTheTabsCardsWithTheFirstChosenAndStarts
         engine::Engine::Step(0.02);
     ASSERT_NE(Game(), nullptr);
     EXPECT_EQ(Game()->curModuleType(), PlayModuleType::PracticePlay);
+}
+
+TEST_F(PracticeScreensTest, TheSkillTitleCardSitsInThePanelsCutInSlotAndFollowsTheStates) {
+    engine::LogCapture log;
+    Start(Outsider(false));
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    ASSERT_NE(Hud(), nullptr);
+    SkillCutSceneUI* card = Hud()->At<SkillCutSceneUI>(PracticeModePlayUI::SkillCutScene);
+    ASSERT_NE(card, nullptr) << "the title card is made in the cut-in slot";
+    EXPECT_FALSE(card->isActive()) << "hidden until a cut-scene asks for it";
+    Match::Player* pitcher = Match::Instance::homeTeam()->pitcher();
+    Game()->gameInterface->OnSkillCutSceneUI(
+        SkillCutSceneInfo(pitcher, SkillDataManager::Inst().GetData(5101), false));
+    EXPECT_TRUE(card->isActive());
+    // The panel passes the states on: the card goes when its directing ends.
+    Hud()->OnEnter(S::Ready2Hit);
+    EXPECT_TRUE(card->isActive());
+    Hud()->OnExit(S::ThrowDirectingEnd);
+    EXPECT_FALSE(card->isActive());
+
+    // A shown match holds the text textures of names and numbers.
+    ResourceCacheManager& cache = *Game()->resourceCacheMgr;
+    ASSERT_NE(cache.numberTextureMgr.get(), nullptr);
+    ASSERT_NE(cache.nameTextureMgr.get(), nullptr);
+    std::shared_ptr<engine::RenderTexture> number = cache.numberTextureMgr->GetTexture("27");
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(number->hasPixels());
 }
 
 // A practice match is played through the match's own control panels: the batter's while the
