@@ -272,8 +272,6 @@ void MatchService::TryAdvance(Match& match) {
 
 void MatchService::End(Match& match) {
     const MatchRecord& record = *match.record;
-    SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_STATUS),
-               {static_cast<std::uint8_t>(MatchStatus::End)});
     const std::optional<int> index =
         records.RecordMatch({match.data.away, match.data.home, record.awayScore(), record.homeScore(), 0});
     for (int side = 0; side < 2; ++side) {
@@ -292,6 +290,9 @@ void MatchService::End(Match& match) {
         w.Serialize(std::uint8_t{0});                              // no extra rewards
         SendToSide(match, side, static_cast<std::uint16_t>(AX::E_MATCH_END), w.Bytes());
     }
+    // The result is there before the end screens that show it.
+    SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_STATUS),
+               {static_cast<std::uint8_t>(MatchStatus::End)});
     match.ended = true;
 }
 

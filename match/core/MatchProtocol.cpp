@@ -787,7 +787,10 @@ void MatchProtocol::Recv_PlayEvent(std::uint16_t type, PacketRead& reader) {
             kind = T::DEFENDER_TAG;
             break;
         default:
-            // The formation's behaviour has no state rule.
+            // The formation's behaviour has no state rule while the play is open; once the server
+            // has closed it, what the other's field still does of it would carry over into the
+            // next pitch (its pitcher walking off the mound as this client's pitch starts).
+            if (state() == GS::Score || state() == GS::TurnEnd) return;
             return Sim::PacketHandler::OnReceive(T::DEFENDER_FORMATION_BEHAV, &reader, false);
     }
     if (kind == T::DEFENDER_THROW) {

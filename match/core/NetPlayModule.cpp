@@ -170,6 +170,7 @@ void NetPlayModule::OnEnterThrowDirecting() {
 
 void NetPlayModule::OnEnterThrow() {
     BasePlayModule::OnEnterThrow();
+    pitchArrived = false;
     if (JudgedHere(attackTeam())) gameInfo()->isAttackThrowEnd = true;
     // The pitch is known now, whichever client decided it.
     if (StandsIn(attackTeam())) gameAct()->batting.SetupBattingAI();
@@ -181,8 +182,10 @@ void NetPlayModule::OnUpdateThrow() {
     if (!ball) return;
     if (defenseTeam()->isControl() || StandsIn(attackTeam())) gameAct()->batting.CheckBattingAI(*ball);
     const GameInfo* info = gameInfo();
-    const bool arrived = ball->pitchRatio() >= 1.0f || ball->GetBallPos().z < -1.0f;
-    if (arrived && !info->isHit() && info->isAttackThrowEnd) SetState(GS::ThrowEnd);
+    // The other's end of the pitch may come after the catcher has thrown the ball back, which
+    // moves the ball off the pitch's path: the pitch stays arrived once it was.
+    pitchArrived = pitchArrived || ball->pitchRatio() >= 1.0f || ball->GetBallPos().z < -1.0f;
+    if (pitchArrived && !info->isHit() && info->isAttackThrowEnd) SetState(GS::ThrowEnd);
 }
 
 void NetPlayModule::OnEnterHit() {

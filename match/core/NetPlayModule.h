@@ -68,6 +68,8 @@ class NetPlayModule : public BasePlayModule {
     bool PlayTimeDone(GameStateType state);
 
     bool computerStandsIn = false;
+    // The pitch of this Throw has reached the plate.
+    bool pitchArrived = false;
 };
 
 }  // namespace Match

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "RecordingModule.h"
+#include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "foundation/EnumNames.h"
+#include "match/ball/BallManager.h"
 #include "match/characters/PlayerManager.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameModule.h"
@@ -18,7 +20,12 @@
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/coordinator/FIELD_FORMATION_BEHAVIOUR.h"
+#include "match/fielding/fielders/DPlayer.h"
+#include "match/sim/core/EventManager.h"
+#include "match/sim/core/Instance.h"
 #include "match/sim/core/OChangeToBaseInfo.h"
+#include "match/sim/core/PacketHandler.h"
 #include "match/sim/core/batter_swing.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
@@ -623,3 +630,43 @@ TEST_F(MatchProtocolTest, ThePointedPitchGoesOutOnlyFromTheFieldingSideBeforeThe
 }
 
 }  // namespace
+
+namespace {
+
+// The other's pitcher turning to the batted ball, as its field sends it.
+Bytes PitcherLooksAtTheBall() {
+    PacketWriter w;
+    Zelt::Mechanism::PacketHandler::Write(
+        w, Zelt::Mechanism::EventFormationBehav{
+               static_cast<std::uint8_t>(E_PLAYER_POSITION::ePP_P),
+               static_cast<std::uint8_t>(Zelt::Mechanism::FIELD_FORMATION_BEHAVIOUR::Look_Hit_Ball_Pitcher),
+               0.0f, 1.0f, 0.0f, 18.0f});
+    return w.Bytes();
+}
+
+}  // namespace
+
+// What the other's field still does once the server has closed the play would carry over into the
+// next pitch on this client.
+TEST_F(MatchProtocolTest, TheOthersFormationIsPlayedOnlyWhileThePlayIsOpen) {
+    engine::LogCapture quiet;
+    engine::GameObject::Create("BaseBall");
+    gm->ballMgr->Initialize();
+    gm->playerMgr->CreatePitcher();
+    gm->playerMgr->CreateDefender();
+    Zelt::Mechanism::Instance::EVENT_MANAGER()->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Setup,
+                                                                -1);
+    Zelt::Mechanism::DPlayer* pitcher =
+        Zelt::Mechanism::Instance::DEFENSE_MANAGER()->GetDPlayer(E_PLAYER_POSITION::ePP_P);
+    ASSERT_NE(pitcher, nullptr);
+    for (GS closed : {GS::Score, GS::TurnEnd}) {
+        Force(closed);
+        pitcher->Reset(true);
+        Receive(AX::E_MATCH_FORMATION_BEHAV, PitcherLooksAtTheBall());
+        EXPECT_TRUE(pitcher->ActList().empty()) << EnumToString(closed);
+    }
+    Force(GS::Control);
+    pitcher->Reset(true);
+    Receive(AX::E_MATCH_FORMATION_BEHAV, PitcherLooksAtTheBall());
+    EXPECT_FALSE(pitcher->ActList().empty());
+}
