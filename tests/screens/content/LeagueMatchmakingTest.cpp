@@ -24,7 +24,6 @@
 #include "match/core/GameStateType.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/HitResult.h"
-#include "match/core/Instance.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/MatchStatus.h"
 #include "match/core/NetPlayModule.h"
@@ -39,6 +38,7 @@
 #include "net/PacketWriter.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/LeagueSceneProtocol.h"
+#include "screens/match/MatchScenes.h"
 #include "server/AccountService.h"
 #include "server/LeagueRecordService.h"
 #include "server/LeagueService.h"
@@ -773,9 +773,11 @@ void PlayPaced(Match::HeadlessMatch& match, Pace& pace, int me, Played& p) {
 }  // namespace
 
 // Two game clients with nobody at them play a whole league match against each other through the
-// match server: each decides its own side by the computer and replays the other's; both end with
-// the score the server recorded for both accounts.
+// match server, each in the match scene, whose protocol hands the match server's events to the
+// match: each decides its own side by the computer and replays the other's; both end with the
+// score the server recorded for both accounts.
 TEST_F(LeagueMatchmakingTest, TwoClientsWithNobodyAtThemPlayAWholeMatchToTheSameScore) {
+    MatchScenes::Register();
     const int innings = Config::gameMaxInning;
     Config::gameMaxInning = 2;
     std::array<Played, 2> played;
@@ -789,10 +791,6 @@ TEST_F(LeagueMatchmakingTest, TwoClientsWithNobodyAtThemPlayAWholeMatchToTheSame
             p.opponentKey = c.data.awayIsUser ? c.data.home.userKey : c.data.away.userKey;
             GameModule::Register(PlayModuleType::NetPlay,
                                  [] { return std::make_unique<Match::NetPlayModule>(true); });
-            NetworkManager::Inst().CallBackRecvAx([](std::uint16_t type, PacketRead& reader) {
-                if (GameManager* gm = Match::Instance::gameMgr(); gm && gm->matchProtocol)
-                    gm->matchProtocol->OnRecvMessageAX(type, reader);
-            });
             Match::HeadlessMatch match;
             p.started = match.Start(GameData::matchDataMgr(), 7 + static_cast<std::uint32_t>(index));
             if (p.started)
