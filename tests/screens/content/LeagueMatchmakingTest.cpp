@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -47,6 +48,7 @@
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
+#include "ui/AppMaster.h"
 
 namespace {
 
@@ -778,6 +780,8 @@ void PlayPaced(Match::HeadlessMatch& match, Pace& pace, int me, Played& p) {
 // score the server recorded for both accounts.
 TEST_F(LeagueMatchmakingTest, TwoClientsWithNobodyAtThemPlayAWholeMatchToTheSameScore) {
     MatchScenes::Register();
+    // The suite has loaded the tables, which the two client threads share.
+    auto ensureData = std::exchange(AppMaster::ensureData, nullptr);
     const int innings = Config::gameMaxInning;
     Config::gameMaxInning = 2;
     std::array<Played, 2> played;
@@ -816,6 +820,7 @@ TEST_F(LeagueMatchmakingTest, TwoClientsWithNobodyAtThemPlayAWholeMatchToTheSame
     first.Join();
     second.Join();
     Config::gameMaxInning = innings;
+    AppMaster::ensureData = ensureData;
     for (const Played& p : played) {
         ASSERT_TRUE(p.started);
         ASSERT_TRUE(p.over) << "stuck in " << p.stuck << " after " << p.frames << " frames";
