@@ -64,6 +64,29 @@ void NetPlayModule::Sync(MatchStatus status) {
     if (gameMgr && gameMgr->matchProtocol) gameMgr->matchProtocol->OnSend_N_MATCH_SYNC(status);
 }
 
+void NetPlayModule::Skip(GameStateType state) {
+    MatchStatus status = MatchStatus::Max;
+    switch (state) {
+        case GS::MatchInfo:
+            status = MatchStatus::Intro;
+            break;
+        case GS::PitcherAdmission:
+            status = MatchStatus::PitcherAdmission;
+            break;
+        case GS::BatterAdmission:
+            status = MatchStatus::BatterAdmission;
+            break;
+        case GS::HomeRun:
+            status = MatchStatus::TurnEnd;
+            break;
+        default:
+            return;
+    }
+    if (!timer.Active()) return;
+    timer.Active(false);
+    Sync(status);
+}
+
 bool NetPlayModule::PlayTimeDone(GameStateType state) {
     if (!PlayTimeOver(state)) return false;
     timer.Active(false);

@@ -24,6 +24,9 @@ class NetPlayModule : public BasePlayModule {
     float CalcTimeScale(GameStateType state) const override;
     // None: what comes next arrives from the server, which no long frame can foresee.
     int QuietFrames(GameStateType) const override { return 0; }
+    // A tap skips the rest of an introduction or a home run: the server hears at once that this
+    // client is through it, once (its play time then sends nothing).
+    void Skip(GameStateType state);
 
   protected:
     void OnEnterInterrupt() override;

@@ -7,10 +7,12 @@
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "foundation/EnumNames.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
 #include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"
+#include "match/core/GameJumper.h"
 #include "match/core/GameModule.h"
 #include "match/core/GameState.h"
 #include "match/core/MatchProtocol.h"
@@ -199,6 +201,29 @@ TEST_F(NetPlayModuleTest, TheOthersEndOfThePitchAfterTheBallWentBackStillEndsIt)
     info().isAttackThrowEnd = true;
     Update(GS::Throw, 0.1f);
     EXPECT_EQ(gm->GetNextGameState(), GS::ThrowEnd);
+}
+
+TEST_F(NetPlayModuleTest, ATapTellsTheServerOnceThatTheIntroductionOrHomeRunIsOver) {
+    const struct {
+        GS state;
+        MatchStatus told;
+    } cases[] = {{GS::MatchInfo, MatchStatus::Intro},
+                 {GS::PitcherAdmission, MatchStatus::PitcherAdmission},
+                 {GS::BatterAdmission, MatchStatus::BatterAdmission},
+                 {GS::HomeRun, MatchStatus::TurnEnd}};
+    engine::LogCapture quiet;
+    for (const auto& c : cases) {
+        Enter(c.state);
+        NetworkManager::Inst().ResetSendQ();
+        info().matchStatus = MatchStatus::Load;
+        gm->gameJumper->OnSkip();
+        EXPECT_EQ(sent(), 1) << EnumToString(c.state);
+        EXPECT_EQ(info().matchStatus, c.told);
+        gm->gameJumper->OnSkip();
+        Update(c.state, 30.0f);
+        EXPECT_EQ(sent(), 1) << EnumToString(c.state) << ": the play time sends nothing after the tap";
+        EXPECT_EQ(gm->GetGameState(), c.state) << "the server moves the match on";
+    }
 }
 
 class NetPlayStandInTest : public NetPlayModuleTest {
