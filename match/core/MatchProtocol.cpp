@@ -856,6 +856,15 @@ void MatchProtocol::OnSend_N_MATCH_SYNC(MatchStatus status) {
     Send(AX::N_MATCH_SYNC, w);
 }
 
+void MatchProtocol::OnSend_N_MATCH_PLAYER_CHANGE() {
+    if (!gameMgr || !gameMgr->isNetworkGame()) return;
+    engine::Log::Output("Send - N_MATCH_PLAYER_CHANGE");
+    // No body: a frame carries a payload, so it is one byte, as every empty request is.
+    PacketWriter w;
+    w.Serialize(std::uint8_t{0});
+    Send(AX::N_MATCH_PLAYER_CHANGE, w);
+}
+
 void MatchProtocol::OnSend_N_MATCH_PITCH_INFO() {
     if (!isDefenseControl()) return;
     GameInfo& info = *gameMgr->gameInfo;

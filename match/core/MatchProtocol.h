@@ -54,6 +54,9 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     void OnSend_N_USER_STATUS(MatchPlayerStatus status);
     // Also stores the status as the match's own.
     void OnSend_N_MATCH_SYNC(MatchStatus status);
+    // Asks the server for a pitching change (no body: the server picks the relief pitcher); only
+    // in net play.
+    void OnSend_N_MATCH_PLAYER_CHANGE();
     // A runner of the batting side reached his base (batter-runner to runner from third only).
     void OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION runner);
     void OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION runner, E_PLAYER_POSITION throwErrorPlayer,

@@ -670,3 +670,10 @@ TEST_F(MatchProtocolTest, TheOthersFormationIsPlayedOnlyWhileThePlayIsOpen) {
     Receive(AX::E_MATCH_FORMATION_BEHAV, PitcherLooksAtTheBall());
     EXPECT_FALSE(pitcher->ActList().empty());
 }
+
+TEST_F(MatchProtocolTest, APitchingChangeIsAskedOfTheServer) {
+    engine::LogCapture log;
+    protocol().OnSend_N_MATCH_PLAYER_CHANGE();
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
+    EXPECT_TRUE(log.Contains("Send - N_MATCH_PLAYER_CHANGE"));
+}

@@ -445,6 +445,11 @@ struct ScriptedPlayer {
     bool dropNow = false;
     // The inning and half of the game state resent on the rejoin; -1 before.
     int rejoinInning = -1, rejoinHalf = -1;
+    // Asks for a pitching change at the first pitch its side fields.
+    bool askChange = false, changeAsked = false;
+    // The pitching changes the server made (side, out, in), and the pitcher of every pitch.
+    std::vector<std::array<int, 3>> changes;
+    std::vector<int> pitchers;
 
     static void Send(AX type, const Bytes& body) {
         PacketWriter w = NetworkManager::Inst().PacketEx(type, PACKET_ENCRYPT_TYPE::pET_NONE);
@@ -477,8 +482,21 @@ struct ScriptedPlayer {
                     return;
                 }
                 ++pitches;
+                reader.ReadBytes(18);  // the batting side
+                reader.ReadBytes(2);
+                pitchers.push_back(reader.ReadInt32());
+                if (askChange && !changeAsked && away != awayBats) {
+                    changeAsked = true;
+                    Send(AX::N_MATCH_PLAYER_CHANGE, {0});
+                }
                 if (away == awayBats || otherGone) Bat();
                 return Sync(MatchStatus::TurnEnd);
+            case AX::E_MATCH_PLAYER_CHANGE: {
+                const int side = reader.ReadByte();
+                const int out = reader.ReadInt32();
+                changes.push_back({side, out, reader.ReadInt32()});
+                return Sync(MatchStatus::PlayerChange);
+            }
             case AX::E_USER_STATUS: {
                 const std::uint8_t awayStatus = reader.ReadByte(), homeStatus = reader.ReadByte();
                 otherGone = (away ? homeStatus : awayStatus) ==
@@ -586,6 +604,40 @@ TEST_F(LeagueMatchmakingTest, TheServerLeadsAWholeMatchAndStoresItsResultOnBothA
         EXPECT_EQ(match.obtainLeaguePoint, endPoints[i]);
         ASSERT_NE(match.GetDestTeam(keys[i]), nullptr);
         EXPECT_EQ(match.GetDestTeam(keys[i])->userKey, keys[1 - i]);
+    }
+}
+
+// The fielding player asks for a pitching change: before his side's next pitch both players get
+// it, and his relief pitcher throws every pitch after it.
+TEST_F(LeagueMatchmakingTest, APitchingChangeIsMadeForBothPlayersBeforeTheNextPitch) {
+    std::array<ScriptedPlayer, 2> players;
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    auto play = [&](int index) {
+        return [&, index](LeagueClient& c) {
+            c.protocol->SearchStart();
+            c.WaitFor(State::Starting);
+            ScriptedPlayer& player = players[static_cast<std::size_t>(index)];
+            player.away = c.data.awayIsUser;
+            player.askChange = !player.away;
+            NetworkManager::Inst().CallBackRecvAx(
+                [&player](std::uint16_t type, PacketRead& reader) { player.OnEvent(type, reader); });
+            ScriptedPlayer::Sync(MatchStatus::Load);
+            ScriptedPlayer::Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+            c.StepUntil([&] { return player.over; }, 20000);
+        };
+    };
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    for (const ScriptedPlayer& p : players) {
+        ASSERT_TRUE(p.over);
+        ASSERT_EQ(p.changes.size(), 1u);
+        EXPECT_EQ(p.changes[0][0], 1) << "the home side fields first";
+        ASSERT_GE(p.pitchers.size(), 3u);
+        EXPECT_EQ(p.changes[0][1], p.pitchers[0]) << "the starter went out";
+        EXPECT_EQ(p.pitchers[1], p.changes[0][2]) << "the relief pitcher throws the next pitch";
+        EXPECT_EQ(p.changes, players[0].changes);
     }
 }
 
