@@ -21,7 +21,9 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/MControlType.h"
 #include "match/sim/offence/AIFunc.h"
+#include "match/skill/SkillManager.h"
 #include "net/NetworkManager.h"
+#include "tables/GameGlobal.h"
 #include "tables/GameSpeedTBL.h"
 
 namespace Match {
@@ -93,6 +95,28 @@ bool NetPlayModule::PlayTimeDone(GameStateType state) {
     return true;
 }
 
+void NetPlayModule::OnEnter(GameStateType state) {
+    if (SkillManager* skills = skillMgr()) skills->Refresh(state);
+    BasePlayModule::OnEnter(state);
+}
+
+void NetPlayModule::OnEffectSkill(GameStateType state) {
+    BasePlayModule::OnEffectSkill(state);
+    const auto& outgoing = GameGlobal::Inst().listFeatureSend;
+    if (outgoing && !outgoing->empty() && gameMgr->matchProtocol)
+        gameMgr->matchProtocol->OnSend_N_MATCH_PLAYER_FEATURE();
+}
+
+void NetPlayModule::OnEnterPitcherAdmission() {
+    BasePlayModule::OnEnterPitcherAdmission();
+    OnEffectSkill(GS::PitcherAdmission);
+}
+
+void NetPlayModule::OnEnterBatterAdmission() {
+    BasePlayModule::OnEnterBatterAdmission();
+    OnEffectSkill(GS::BatterAdmission);
+}
+
 void NetPlayModule::OnEnterInterrupt() {
     NetworkManager& net = NetworkManager::Inst();
     net.ResetQ(SERVER_TYPE::ASERVER);
@@ -131,6 +155,7 @@ void NetPlayModule::OnUpdateBatterAdmission() {
 
 void NetPlayModule::OnEnterReady2Hit() {
     BasePlayModule::OnEnterReady2Hit();
+    OnEffectSkill(GS::Ready2Hit);
     SetFieldControl();
     if (defenseTeam()->isControl()) gameInterface()->OnCatcherLead(CatcherLeadTerms{});
     gameInfo()->pitchAndStealTime = engine::Random::Range(3.0f, 5.0f);
@@ -166,6 +191,7 @@ void NetPlayModule::SetFieldControl() {
 }
 
 void NetPlayModule::OnEnterThrowWait() {
+    OnEffectSkill(GS::ThrowWait);
     SetFieldControl();
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->OnEvent_Defense(Sim::DEFENSE_EVENT_TYPE::PitcherThrowWait, -1);
@@ -292,6 +318,7 @@ void NetPlayModule::OnUpdateChangeInningEnd() {
 
 void NetPlayModule::OnEnterChangePlayer() {
     BasePlayModule::OnEnterChangePlayer();
+    OnEffectSkill(GS::ChangePlayer);
     if (gameMgr->sendSituation) gameMgr->sendSituation->Initialize();
 }
 

@@ -28,7 +28,15 @@ class NetPlayModule : public BasePlayModule {
     // client is through it, once (its play time then sends nothing).
     void Skip(GameStateType state);
 
+    // Skills whose time is over end first, as in single play.
+    void OnEnter(GameStateType state) override;
+
   protected:
+    // Skills of the state take effect (on the client that decides it); those waiting for the
+    // server go out at once.
+    void OnEffectSkill(GameStateType state) override;
+    void OnEnterPitcherAdmission() override;
+    void OnEnterBatterAdmission() override;
     void OnEnterInterrupt() override;
     void OnUpdateInterrupt() override;
     void OnEnterMatchInfo() override;

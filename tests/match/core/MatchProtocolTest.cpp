@@ -31,6 +31,7 @@
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
+#include "tables/GameGlobal.h"
 #include "tests/match/core/ShippedMatchFixture.h"
 
 namespace {
@@ -676,4 +677,45 @@ TEST_F(MatchProtocolTest, APitchingChangeIsAskedOfTheServer) {
     protocol().OnSend_N_MATCH_PLAYER_CHANGE();
     EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
     EXPECT_TRUE(log.Contains("Send - N_MATCH_PLAYER_CHANGE"));
+}
+
+// The skills that fired here go out with the next notice that carries features.
+TEST_F(MatchProtocolTest, TheSkillsThatFiredHereGoToTheServerOnce) {
+    engine::LogCapture quiet;
+    GameGlobal::Inst().Initialize();
+    GameGlobal::Inst().FeatureCast(true, 201, 3001);
+    protocol().OnSend_N_MATCH_PLAYER_FEATURE();
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0) << "the defence is the other client's";
+    PlayHomeByAI();
+    protocol().OnSend_N_MATCH_PLAYER_FEATURE();
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
+    EXPECT_TRUE(GameGlobal::Inst().listFeatureSend->empty());
+}
+
+// The other's skills reach the skill manager, which checks them; the server's removals end them.
+TEST_F(MatchProtocolTest, TheOthersSkillsAreCheckedAndTheServersRemovalsEndThem) {
+    GameGlobal::Inst().Initialize();
+    const int pitcher = home().pitcher()->playerTID();
+    PacketWriter one;
+    one.Serialize(std::uint8_t{1});
+    one.Serialize(std::uint8_t{1});
+    one.Serialize(static_cast<std::int32_t>(pitcher));
+    one.Serialize(std::int32_t{999999});
+    {
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_PLAYER_FEATURE, one.Bytes());
+        EXPECT_TRUE(log.Contains("received skill 999999 of player")) << "a skill the card does not own";
+        EXPECT_TRUE(GameGlobal::Inst().listFeatureRecv->empty());
+    }
+    {
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_REMOVE_FEATURE, one.Bytes());
+        EXPECT_TRUE(log.Contains("Fail Skill Remove")) << "no such skill runs";
+    }
+    engine::LogCapture log;
+    Receive(AX::E_MATCH_REMOVE_FEATURE, {101});
+    EXPECT_TRUE(log.Contains("E_MATCH_REMOVE_FEATURE: a list of 101: dropped"));
+    Receive(AX::E_MATCH_REMOVE_FEATURE, {1, 1, 0});
+    EXPECT_TRUE(log.Contains("E_MATCH_REMOVE_FEATURE: the body is short"));
+    EXPECT_FALSE(log.Contains("Fail Skill Remove"));
 }
