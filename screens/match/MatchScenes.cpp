@@ -13,6 +13,7 @@
 #include "match/core/TutorialPlayModule.h"
 #include "screens/content/PracticeModuleUI.h"
 #include "screens/match/GamePlayScene.h"
+#include "screens/match/NetPlayModuleUI.h"
 #include "screens/match/SinglePlayModuleUI.h"
 #include "tables/StadiumTBL.h"
 #include "ui/GamePlaySceneUI.h"
@@ -30,6 +31,8 @@ void MatchScenes::Register() {
     GamePlaySceneUI::RegisterModuleUI(PlayModuleType::SinglePlay, [](GamePlaySceneUI* ui) {
         return std::make_unique<SinglePlayModuleUI>(ui);
     });
+    GamePlaySceneUI::RegisterModuleUI(
+        PlayModuleType::NetPlay, [](GamePlaySceneUI* ui) { return std::make_unique<NetPlayModuleUI>(ui); });
     engine::SceneManager::RegisterScene("GamePlayScene", [] {
         engine::Template::Instantiate("Match/BaseBall");
         engine::Template::Instantiate("Match/BatterCamera");
