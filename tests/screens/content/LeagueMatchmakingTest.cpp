@@ -875,7 +875,8 @@ TEST_F(LeagueMatchmakingTest, TwoClientsWithNobodyAtThemPlayAWholeMatchToTheSame
     AppMaster::ensureData = ensureData;
     for (const Played& p : played) {
         ASSERT_TRUE(p.started);
-        ASSERT_TRUE(p.over) << "stuck in " << p.stuck << " after " << p.frames << " frames";
+        ASSERT_TRUE(p.over) << "stuck in " << p.stuck << " after " << p.frames << " frames; the other in "
+                            << played[&p == &played[0] ? 1 : 0].stuck;
         EXPECT_EQ(p.awayScore, played[0].awayScore);
         EXPECT_EQ(p.homeScore, played[0].homeScore);
         EXPECT_EQ(p.endAwayScore, p.awayScore) << "the end message's score is the client's";
