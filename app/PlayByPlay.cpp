@@ -157,19 +157,25 @@ void PlayByPlay::DescribePlay() {
     const int batterTID = batter ? batter->playerTID() : 0;
     std::string play;
     std::vector<int> named;  // runners whose entry already tells what became of them
+    bool caughtInTheAir = false;
     for (; situationsSeen < log.count(); ++situationsSeen) {
         const Match::GameSituationInfo& entry = *log.Item(situationsSeen);
         const bool batterEntry = entry.playerTID == batterTID && entry.situation != ST::SB &&
                                  entry.situation != ST::CS && !(entry.situation == ST::OOB && play.empty());
         const std::string phrase = batterEntry ? BatterPhrase(entry) : RunnerPhrase(entry);
         if (!batterEntry) named.push_back(entry.playerTID);
+        if (batterEntry && (entry.situation == ST::AO || entry.situation == ST::SF)) caughtInTheAir = true;
         if (phrase.empty()) continue;
         play += play.empty() ? phrase : ", " + phrase;
     }
-    const std::string moves = RunnerMoves(named);
-    if (!moves.empty()) play += play.empty() ? moves : ", " + moves;
     const Match::GameInfo& info = *gameMgr->gameInfo;
     const int runs = info.awayScore() + info.homeScore() - awayRuns - homeRuns;
+    // The third out ends the half: a runner still going gets nowhere, and only a run that counted
+    // is told.
+    const bool halfOver = info.outCount >= 3;
+    const std::string moves =
+        halfOver && runs == 0 ? std::string() : RunnerMoves(named, caughtInTheAir, halfOver);
+    if (!moves.empty()) play += play.empty() ? moves : ", " + moves;
     if (runs > 0) {
         play += fmt::format("{}{} ({} {}, {} {})", play.empty() ? "" : ", ", RunsText(runs),
                             gameMgr->awayTeam->teamInfo->teamName, info.awayScore(),
@@ -180,7 +186,7 @@ void PlayByPlay::DescribePlay() {
     if (!play.empty()) lines.push_back("  " + play);
 }
 
-std::string PlayByPlay::RunnerMoves(const std::vector<int>& named) const {
+std::string PlayByPlay::RunnerMoves(const std::vector<int>& named, bool tagUp, bool scoresOnly) const {
     using Zelt::Mechanism::MBaseType;
     std::string moves;
     for (P role : {P::ePP_RUNNER_3B, P::ePP_RUNNER_2B, P::ePP_RUNNER_1B}) {
@@ -189,10 +195,14 @@ std::string PlayByPlay::RunnerMoves(const std::vector<int>& named) const {
         if (!runner || !player || runner->isOut) continue;
         if (std::find(named.begin(), named.end(), player->playerTID()) != named.end()) continue;
         std::string move;
+        // After a catch in the air a runner may only go on from his own base, once it is retouched.
+        const char* tagged = tagUp ? " tags up and" : "";
         if (runner->isScore)
-            move = player->name() + " scores";
-        else if (runner->targetBase > runner->startBase() && runner->targetBase < MBaseType::BaseH)
-            move = fmt::format("{} to {}", player->name(), BaseName(runner->targetBase));
+            move = fmt::format("{}{} scores", player->name(), tagged);
+        else if (!scoresOnly && runner->targetBase > runner->startBase() &&
+                 runner->targetBase < MBaseType::BaseH)
+            move = fmt::format("{}{} {} {}", player->name(), tagged, tagUp ? "advances to" : "to",
+                               BaseName(runner->targetBase));
         if (!move.empty()) moves += moves.empty() ? move : ", " + move;
     }
     return moves;

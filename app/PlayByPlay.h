@@ -31,8 +31,10 @@ class PlayByPlay {
     void DescribePlay();
     std::string BatterPhrase(const Match::GameSituationInfo& entry) const;
     std::string RunnerPhrase(const Match::GameSituationInfo& entry) const;
-    // Where the runners not named by an entry went: "A. Bell scores, C. Dorn to 3B".
-    std::string RunnerMoves(const std::vector<int>& named) const;
+    // Where the runners not named by an entry went: "A. Bell scores, C. Dorn to 3B"; after a catch
+    // in the air "A. Bell tags up and scores, C. Dorn tags up and advances to 3B"; with scoresOnly
+    // only the runners who scored.
+    std::string RunnerMoves(const std::vector<int>& named, bool tagUp, bool scoresOnly) const;
     // The fielders who handled the ball, in scoring numbers: "6-4-3", or "3U" for one alone.
     std::string Chain() const;
     std::string NameOf(int playerTID) const;

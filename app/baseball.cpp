@@ -190,6 +190,7 @@ int ChooseClub(std::string_view option, const std::string& value, int fallback) 
 struct League {
     int games = 0, awayWins = 0, homeWins = 0, ties = 0;
     int PA = 0, AB = 0, R = 0, H = 0, H2 = 0, H3 = 0, HR = 0, BB = 0, SO = 0, pitches = 0;
+    int HBP = 0, SF = 0;  // the batting line's walks count the hit batsmen too
 
     void Add(const Match::MatchReport& report) {
         ++games;
@@ -203,14 +204,15 @@ struct League {
             R += side->R;
             for (const auto& b : side->batters) {
                 AB += b.AB, H += b.H, H2 += b.H2, H3 += b.H3, HR += b.HR, BB += b.BB, SO += b.SO;
-                PA += b.AB + b.BB;
+                PA += b.PA, HBP += b.HBP, SF += b.SF;
             }
             for (const auto& p : side->pitchers) pitches += p.pitches;
         }
     }
     static double Rate(double num, double den) { return den > 0 ? num / den : 0.0; }
     double avg() const { return Rate(H, AB); }
-    double obp() const { return Rate(H + BB, PA); }
+    // Sacrifice bunts count as plate appearances, not in the on-base average.
+    double obp() const { return Rate(H + BB, AB + BB + SF); }
     double slg() const { return Rate(H + H2 + 2.0 * H3 + 3.0 * HR, AB); }
     // Per side and game.
     double perTeamGame(int value) const { return Rate(value, 2.0 * games); }
@@ -223,7 +225,7 @@ struct League {
             "AVG {:.3f}  OBP {:.3f}  SLG {:.3f}  K% {:.1f}  BB% {:.1f}\n",
             games, awayWins, homeWins, ties, perTeamGame(R), perTeamGame(H), perTeamGame(HR), perTeamGame(BB),
             perTeamGame(SO), perTeamGame(pitches), avg(), obp(), slg(), 100.0 * Rate(SO, PA),
-            100.0 * Rate(BB, PA));
+            100.0 * Rate(BB - HBP, PA));
     }
     nlohmann::json Json() const {
         return {{"matches", games},

@@ -57,6 +57,9 @@ class Team {
     // keeps the later card and logs "[Team] Exist Position : {0}".
     bool Initialize(std::shared_ptr<TeamInfo> info);
 
+    // The side's step of every frame; its players have no work of their own in a frame.
+    void Tick() {}
+
     // index, or 0 outside 0..7.
     void SetBattingOrder(int index);
     // The next slot; 7 wraps to 0, so the substitute batter never comes up by himself.

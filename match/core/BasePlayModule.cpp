@@ -24,6 +24,7 @@
 #include "match/core/GameRecorder.h"
 #include "match/core/GameResult.h"
 #include "match/core/GameUtil.h"
+#include "match/core/HUDManager.h"
 #include "match/core/Instance.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/PlayModuleInvoker.h"
@@ -75,7 +76,13 @@ GameDirection* Directing(const GameManager* gm) { return gm ? gm->gameDirection.
 Direction* InUse(const GameManager* gm) { return gm ? gm->direction : nullptr; }
 TeamProjectorManager* Projectors(const GameManager* gm) { return gm ? gm->teamProjectorMgr.get() : nullptr; }
 
-void ProjectorsOff(const GameManager* gm) {
+// The name tags show while a ball is in play.
+void Hud(const GameManager* gm, bool on) {
+    if (gm && gm->hudManager) gm->hudManager->SetActive(on);
+}
+
+void HudAndProjectorsOff(const GameManager* gm) {
+    Hud(gm, false);
     if (TeamProjectorManager* projectors = Projectors(gm)) {
         projectors->SetActive(false);
         projectors->ClearThrowCather();
@@ -483,6 +490,7 @@ void BasePlayModule::OnEnterBatterAdmission() {
         act->shift.Reset();
         act->shift.OnDefenseFormation();
     }
+    if (gameMgr && gameMgr->hudManager) gameMgr->hudManager->SetNameTag();
 }
 
 void BasePlayModule::ApplyBatterBuff(const GameModeOptionInfo& options) {
@@ -738,7 +746,9 @@ void BasePlayModule::OnEnterControl() {
     GameInfo* info = gameInfo();
     GameInterface* surface = gameInterface();
     TeamProjectorManager* projectors = Projectors(gameMgr);
-    if (projectors && (info->isHit() || info->isWildPitch()) && !info->isFoul()) {
+    const bool inPlay = (info->isHit() || info->isWildPitch()) && !info->isFoul();
+    if (inPlay) Hud(gameMgr, true);
+    if (projectors && inPlay) {
         projectors->SetRunner();
         const Sim::DefenseManager* defence = Sim::Instance::DEFENSE_MANAGER();
         const Sim::DHitCatchManager* catches = defence ? defence->HIT_CATCH_MANAGER() : nullptr;
@@ -800,7 +810,7 @@ void BasePlayModule::OnEnterHomeRun() {
                                   : EffectSoundType::CrowdCheerHomerun_Away);
     }
     Direct(gameMgr, IngameDirectionType::HomeRun_base1);
-    ProjectorsOff(gameMgr);
+    HudAndProjectorsOff(gameMgr);
     Offense(OE::ChangeBatter2Runner);
     Offense(OE::HomeRun);
     Defense(DE::HomeRun);
@@ -823,7 +833,7 @@ void BasePlayModule::ProcessTurnEnd() {
 }
 
 void BasePlayModule::OnExitTurnEnd() {
-    ProjectorsOff(gameMgr);
+    HudAndProjectorsOff(gameMgr);
     Offense(OE::TurnEnd);
     gameInfo()->ResetResult();
     if (gameMgr && gameMgr->gameRecorder) gameMgr->gameRecorder->ChangeScore();
@@ -870,6 +880,7 @@ void BasePlayModule::OnExitChangeInning() {
 
 void BasePlayModule::OnExitChangeInningEnd() {
     if (gameMgr && gameMgr->isTieBreaking()) ActState::SetTieBreakingRunner();
+    Hud(gameMgr, false);
 }
 
 void BasePlayModule::OnEnterChangePlayer() {

@@ -218,6 +218,11 @@ void GameInterface::OnFreeSwing() {
         shared->SetSwingType(batter_swing::none);
 }
 
+void GameInterface::OnPredictPitchInfo(int type) {
+    if (gameMgr && gameMgr->matchProtocol)
+        gameMgr->matchProtocol->OnSend_N_MATCH_PREPARE_PITCH(static_cast<std::uint8_t>(type));
+}
+
 void GameInterface::OnFreeSwingEnd() {
     if (!AttackJudgedHere()) return;
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())

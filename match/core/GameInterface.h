@@ -109,6 +109,8 @@ class GameInterface {
     void OnFreeSwing();
     // The batter goes back to waiting, when the attacking side is played here or by the computer.
     void OnFreeSwingEnd();
+    // The fielding side's pitch area (0..3, 4 none) told to the other client before the pitch.
+    void OnPredictPitchInfo(int type);
     // Ignored at the end of a turn, once play is over and after a home run or ground-rule double.
     void OnRun(BaseType baseType, bool isAdvance);
     // Home, third, second, then first.

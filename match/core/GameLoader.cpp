@@ -9,6 +9,7 @@
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameRecorder.h"
+#include "match/core/GameResult.h"
 #include "match/core/GameScoreboard.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerRecorder.h"
@@ -17,6 +18,9 @@
 #include "match/sim/core/Instance.h"
 #include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
+#include "model/TeamRecord.h"
+#include "net/Config.h"
+#include "tables/PlayerTypes.h"
 
 namespace Match {
 namespace {
@@ -29,6 +33,25 @@ void AddInningScores(GameScoreboard& board, const xTeamLoadInfo& info, InningTyp
         if (entry.score == 0) continue;
         board.SetInning(entry.inning);
         board.AddScore(entry.score, half);
+    }
+}
+
+// The record of each entry's card, looked up once for a run of entries of one card; the entry is
+// logged and skipped when the card has none.
+template <typename Entry, typename Find, typename Apply>
+void ApplyEntries(const std::vector<Entry>& entries, const char* kind, Find find, Apply apply) {
+    decltype(find(0)) record = nullptr;
+    int card = 0;
+    for (const Entry& entry : entries) {
+        if (!record || card != entry.playerTID) {
+            card = entry.playerTID;
+            record = find(card);
+        }
+        if (!record) {
+            engine::Log::Error("[RECORD] {0}.({1}) find is failed!", kind, entry.playerTID);
+            continue;
+        }
+        apply(*record, entry);
     }
 }
 
@@ -53,6 +76,7 @@ bool GameLoader::ApplyMatchGame(GameManager& gm, bool isSimul) {
         ApplyGameRunner(gm, runner_02base, E_PLAYER_POSITION::ePP_RUNNER_2B);
         ApplyGameRunner(gm, runner_03base, E_PLAYER_POSITION::ePP_RUNNER_3B);
         ApplyGameSituation(gm);
+        if (!isSimul) ApplyUserPlayPattern(gm);
         ApplyGameRecord(gm, winPitcherID, losePitcherID, savePitcherID, homeTeamInfo.holdCondition,
                         awayTeamInfo.holdCondition);
         ApplyGameState(gm);
@@ -91,16 +115,20 @@ bool GameLoader::ApplyTeamRecord(Team& team, const xTeamLoadInfo& info) {
             player->recorder->SetRecord(static_cast<PitcherRecord::Type>(record.recordType),
                                         record.recordValue, false);
     }
+    if (!info.streakRecords) return true;
+    player = nullptr;
+    for (const xStreakRecord& record : *info.streakRecords) {
+        if (!player || player->playerTID() != record.playerTID) player = team.FindPlayer(record.playerTID);
+        if (player && player->recorder)
+            player->recorder->SetRecord(static_cast<StreakRecord::Type>(record.recordType),
+                                        record.recordValue, false);
+    }
     return true;
 }
 
 bool GameLoader::ApplyGameInning(GameManager& gm, bool isSimul) const {
     GameInfo& info = *gm.gameInfo;
-    GameScoreboard& board = *info.gameScore;
-    AddInningScores(board, awayTeamInfo, InningType::Top);
-    AddInningScores(board, homeTeamInfo, InningType::Bottom);
-    board.SetInning(playInning);
-    board.SetInningType(playInningType);
+    ApplyInnings(*info.gameScore);
     info.SetOutCount(outCount);
     info.SetBallCount(ballCount);
     info.SetStrikeCount(strikeCount);
@@ -132,6 +160,12 @@ bool GameLoader::ApplyGameRunner(GameManager& gm, const xRunnerData& runner, E_P
 bool GameLoader::ApplyGameSituation(GameManager& gm) const {
     if (!gameSituation || !gm.gameSituation) return false;
     for (const GameSituationInfo& entry : gameSituation->lstInfo) gm.gameSituation->Happend(entry);
+    return true;
+}
+
+bool GameLoader::ApplyUserPlayPattern(GameManager& gm) const {
+    if (playType == PlayType::Quick || !userPlayPattern || !gm.userPlayPattern) return false;
+    *gm.userPlayPattern = userPlayPattern->Clone();
     return true;
 }
 
@@ -187,6 +221,132 @@ bool GameLoader::ApplyGameState(GameManager& gm) const {
     else
         gm.SetGameState(isContinue ? GameStateType::BatterAdmission : GameStateType::MatchInfo, false);
     return true;
+}
+
+}  // namespace Match
+
+namespace Match {
+
+void GameLoader::ApplyInnings(GameScoreboard& board) const {
+    AddInningScores(board, awayTeamInfo, InningType::Top);
+    AddInningScores(board, homeTeamInfo, InningType::Bottom);
+    board.SetInning(playInning);
+    board.SetInningType(playInningType);
+}
+
+bool GameLoader::ApplyMatchResult(DataManager& dataMgr) {
+    GameResult& result = dataMgr.gameResult;
+    result.Clear();
+    ApplyGameScore(result);
+    ApplyTeamRecord(result);
+    ApplyGameRecord(result);
+    ApplyGameSituation(result);
+    return true;
+}
+
+bool GameLoader::ApplyGameScore(GameResult& result) const {
+    result.gameScore = std::make_unique<GameScoreboard>();
+    GameScoreboard& board = *result.gameScore;
+    board.Reset(1, Config::gameMaxInning);
+    for (auto [info, line] :
+         {std::pair{&awayTeamInfo, &board.awayRecord}, std::pair{&homeTeamInfo, &board.homeRecord}}) {
+        line->SetHits(info->hitCount);
+        line->SetBalls(info->ballCount);
+        line->SetErrors(info->errorCount);
+    }
+    ApplyInnings(board);
+    return true;
+}
+
+bool GameLoader::ApplyTeamRecord(GameResult& result) {
+    result.awayTeamRecord = ApplyTeamRecord(awayTeamInfo);
+    result.homeTeamRecord = ApplyTeamRecord(homeTeamInfo);
+    if (!result.gameScore) return true;
+    for (auto [record, line] : {std::pair{result.awayTeamRecord.get(), &result.gameScore->awayRecord},
+                                std::pair{result.homeTeamRecord.get(), &result.gameScore->homeRecord}}) {
+        if (!record || record->batterRecords.empty() || record->pitcherRecords.empty()) continue;
+        const BatterRecord batting = record->GetTeamBatterRecord();
+        line->SetHits(batting.HIT());
+        line->SetBalls(batting.BSD());
+    }
+    return true;
+}
+
+bool GameLoader::ApplyGameRecord(GameResult& result) const {
+    result.winPitcherTID = winPitcherID;
+    result.losePitcherTID = losePitcherID;
+    result.savePitcherTID = savePitcherID;
+    return true;
+}
+
+bool GameLoader::ApplyGameSituation(GameResult& result) const {
+    if (!gameSituation) return false;
+    result.gameSituation = gameSituation->Clone();
+    return true;
+}
+
+std::unique_ptr<TeamRecord> GameLoader::ApplyTeamRecord(xTeamLoadInfo& info) {
+    auto record = std::make_unique<TeamRecord>(info.userID, info.streakRecords.has_value());
+    if (!SetPlayerOrder(info)) return record;
+    const std::vector<xPlayerData>& players = *info.players;
+    for (int lineup = 0; lineup <= 8; ++lineup) {
+        for (int order = 1; const xPlayerData* player = GetBatter(lineup, order, players); ++order) {
+            std::shared_ptr<BatterRecord> line = record->MakeBatterRecord(player->playerTID);
+            line->SetGamePlay(lineup, order);
+            line->SetBaseInfo(player->batter_pos);
+        }
+    }
+    for (int order = 1; const xPlayerData* player = GetPitcher(order, players); ++order) {
+        std::shared_ptr<PitcherRecord> line = record->MakePitcherRecord(player->playerTID);
+        line->SetGamePlay(order);
+        line->SetBaseInfo(static_cast<int>(order == 1 ? PlayerPosition::ePP_P : PlayerPosition::ePP_SubP));
+    }
+    ApplyEntries(
+        info.batterRecords, "batter", [&](int card) { return record->FindBatterRecord(card); },
+        [](BatterRecord& line, const xPlayerRecord& entry) {
+            line.SetRecord(static_cast<BatterRecord::Type>(entry.recordType), entry.recordValue);
+        });
+    // A starter who pitched the whole match has no pitching order (the orders come from the
+    // substitutions): he gets his line here, and keeps every counter of it.
+    ApplyEntries(
+        info.pitcherRecords, "pitcher",
+        [&](int card) -> std::shared_ptr<PitcherRecord> {
+            if (auto line = record->FindPitcherRecord(card)) return line;
+            if (!GetPlayer(card, players)) return nullptr;
+            std::shared_ptr<PitcherRecord> line = record->MakePitcherRecord(card);
+            line->SetGamePlay(1);
+            line->SetBaseInfo(static_cast<int>(PlayerPosition::ePP_P));
+            return line;
+        },
+        [](PitcherRecord& line, const xPlayerRecord& entry) {
+            line.SetRecord(static_cast<PitcherRecord::Type>(entry.recordType), entry.recordValue);
+        });
+    if (!info.streakRecords) return record;
+    for (const xPlayerData& player : players) record->MakeStreakRecord(player.playerTID, info.userID);
+    ApplyEntries(
+        *info.streakRecords, "streak", [&](int card) { return record->FindStreakRecord(card); },
+        [](StreakRecord& streak, const xStreakRecord& entry) {
+            streak.SetRecord(static_cast<StreakRecord::Type>(entry.recordType), entry.recordValue);
+        });
+    return record;
+}
+
+const xPlayerData* GameLoader::GetBatter(int lineup, int order, const std::vector<xPlayerData>& players) {
+    for (const xPlayerData& player : players)
+        if (player.batter_idx == lineup && player.batter_order == order) return &player;
+    return nullptr;
+}
+
+const xPlayerData* GameLoader::GetPitcher(int order, const std::vector<xPlayerData>& players) {
+    for (const xPlayerData& player : players)
+        if (player.pitcher_order == order) return &player;
+    return nullptr;
+}
+
+const xPlayerData* GameLoader::GetPlayer(int playerTID, const std::vector<xPlayerData>& players) {
+    for (const xPlayerData& player : players)
+        if (player.playerTID == playerTID) return &player;
+    return nullptr;
 }
 
 }  // namespace Match

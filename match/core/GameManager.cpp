@@ -15,12 +15,14 @@
 #include "match/core/GameJumper.h"
 #include "match/core/GameRecorder.h"
 #include "match/core/GameSituation.h"
+#include "match/core/HUDManager.h"
 #include "match/core/MatchPhases.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerRecorder.h"
 #include "match/core/ResourceCacheManager.h"
+#include "match/core/StadiumManager.h"
 #include "match/presentation/GameCamera.h"
 #include "match/presentation/GameDirection.h"
 #include "match/presentation/GameSound.h"
@@ -32,6 +34,7 @@
 #include "match/skill/GameEffect.h"
 #include "match/skill/SkillDirection.h"
 #include "match/skill/SkillManager.h"
+#include "model/UserPlayPattern.h"
 
 namespace {
 
@@ -81,6 +84,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
         skillDirection = std::make_unique<SkillDirection>();
         gameSound = std::make_unique<GameSound>();
         gameSound->Initialize();
+        userPlayPattern = std::make_unique<UserPlayPattern>();
     }
     // A headless match still plays with characters: their controllers time every motion.
     resourceCacheMgr = std::make_unique<ResourceCacheManager>();
@@ -92,7 +96,11 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     MatchUtility::CalcStrikeZone();
     skillMgr = std::make_unique<SkillManager>(this);
     if (!simulator) gameEffect = std::make_unique<GameEffect>();
-    if (!simulator) teamProjectorMgr = std::make_unique<TeamProjectorManager>(this);
+    hudManager = std::make_unique<HUDManager>(this);
+    if (!simulator) {
+        teamProjectorMgr = std::make_unique<TeamProjectorManager>(this);
+        stadiumMgr = std::make_unique<StadiumManager>(resourceCacheMgr.get());
+    }
     Zelt::Mechanism::InfoContainer* info = Zelt::Mechanism::Instance::INFO_CONTAINER();
     info->SetStadiumTID(dataMgr.setInfo.stadiumTID);
     info->SetHomeDugOut1B(MatchUtility::IsHomeDugOut1B(dataMgr.setInfo.stadiumTID));
@@ -102,9 +110,13 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
 void GameManager::Destroy() {
     skillMgr.reset();
     gameEffect.reset();
+    hudManager.reset();
     if (resourceCacheMgr) resourceCacheMgr->Destroy();
     if (playerMgr) playerMgr->Destoy();
     resourceCacheMgr.reset();
+    if (stadiumMgr) stadiumMgr->Destory();
+    stadiumMgr.reset();
+    userPlayPattern.reset();
     gameInterface.reset();
     playerMgr.reset();
     if (gameCamera) gameCamera->Destroy();
@@ -148,6 +160,8 @@ void GameManager::Tick() {
     }
     Match::MatchPhases::Scope timed(MatchPhase::Logic);
     gameState->Tick();
+    awayTeam->Tick();
+    homeTeam->Tick();
     if (gameDirection) gameDirection->Update();
     if (FromPitcherThrowTimer.Active()) FromPitcherThrowTimer.AddDeltaTime();
     if (gameJumper) gameJumper->Tick();
@@ -160,6 +174,7 @@ void GameManager::PhysicsTick() {
         ballMgr->FixedUpdate(engine::Time::fixedDeltaTime());
     }
     Match::MatchPhases::Scope timed(MatchPhase::Logic);
+    if (playerMgr) playerMgr->Update();
     gameState->PhysicsTick();
 }
 

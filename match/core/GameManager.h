@@ -15,11 +15,14 @@ class GameEffect;
 class GameForceSystem;
 class GameJumper;
 class GameSound;
+class HUDManager;
 class TeamProjectorManager;
 class PlayerManager;
 class ResourceCacheManager;
 class SkillDirection;
 class SkillManager;
+class StadiumManager;
+class UserPlayPattern;
 
 namespace Match {
 class Direction;
@@ -115,6 +118,8 @@ class GameManager {
     std::unique_ptr<TeamProjectorManager> teamProjectorMgr;  // none in a headless match
     std::unique_ptr<GameSound> gameSound;                    // none in a headless match
     std::unique_ptr<ResourceCacheManager> resourceCacheMgr;  // none in a headless match
+    std::unique_ptr<UserPlayPattern> userPlayPattern;        // none in a headless match
+    std::unique_ptr<StadiumManager> stadiumMgr;              // none in a headless match
     std::unique_ptr<PlayerManager> playerMgr;
     std::unique_ptr<Match::GameInterface> gameInterface;
     std::unique_ptr<Match::Team> awayTeam;
@@ -127,6 +132,7 @@ class GameManager {
     std::unique_ptr<GameJumper> gameJumper;               // the tap that skips a directing
     std::unique_ptr<SkillManager> skillMgr;  // after the teams: its skills point at their players
     std::unique_ptr<GameEffect> gameEffect;  // none in a headless match
+    std::unique_ptr<HUDManager> hudManager;  // the name tags, where a screen draws them
     BallManager* ballMgr = nullptr;          // the simulation's
     CustomTimer FromPitcherThrowTimer;
 };

@@ -10,6 +10,7 @@
 #include "match/core/TeamRecorder.h"
 #include "model/PlayerBase.h"
 #include "model/TeamRecord.h"
+#include "model/UserPlayPattern.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ GameResult::~GameResult() = default;
 void GameResult::Clear() {
     gameScore.reset();
     gameSituation.reset();
+    userPlayPattern.reset();
     awayTeamRecord.reset();
     homeTeamRecord.reset();
     winPitcherTID = losePitcherTID = savePitcherTID = 0;
@@ -38,6 +40,8 @@ void GameResult::Clear() {
 void GameResult::GatherBy(const GameManager& gameMgr) {
     if (gameMgr.gameInfo && gameMgr.gameInfo->gameScore) gameScore = gameMgr.gameInfo->gameScore->Clone();
     if (gameMgr.gameSituation) gameSituation = gameMgr.gameSituation->Clone();
+    if (gameMgr.userPlayPattern)
+        userPlayPattern = std::make_unique<UserPlayPattern>(gameMgr.userPlayPattern->Clone());
     if (const Match::GameRecorder* recorder = gameMgr.gameRecorder.get()) {
         if (recorder->awayTeam) awayTeamRecord = recorder->awayTeam->GetTeamRecord();
         if (recorder->homeTeam) homeTeamRecord = recorder->homeTeam->GetTeamRecord();

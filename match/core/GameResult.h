@@ -4,13 +4,15 @@
 class GameManager;
 class GameScoreboard;
 class TeamRecord;
+class UserPlayPattern;
 
 namespace Match {
 class GameSituation;
 }
 
-// What a finished match leaves behind: the final scoreboard, the play-by-play, each side's match
-// records, the win, loss and save pitchers and both starters (card ids, 0 for none).
+// What a finished match leaves behind: the final scoreboard, the play-by-play, the user's play
+// pattern, each side's match records, the win, loss and save pitchers and both starters (card ids,
+// 0 for none).
 class GameResult {
   public:
     GameResult();
@@ -20,12 +22,14 @@ class GameResult {
 
     // Every field back to null or 0.
     void Clear();
-    // Copies the running match's scoreboard, log, team records and decided pitchers, after the
-    // recorder's end of match; a starter not found keeps its earlier value.
+    // Copies the running match's scoreboard, log, play pattern, team records and decided
+    // pitchers, after the recorder's end of match; a starter or a play pattern not found keeps its
+    // earlier value.
     void GatherBy(const GameManager& gameMgr);
 
     std::unique_ptr<GameScoreboard> gameScore;
     std::unique_ptr<Match::GameSituation> gameSituation;
+    std::unique_ptr<UserPlayPattern> userPlayPattern;
     std::unique_ptr<TeamRecord> awayTeamRecord;
     std::unique_ptr<TeamRecord> homeTeamRecord;
     int winPitcherTID = 0;

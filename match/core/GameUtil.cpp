@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/BallDataTBL.h"
+#include "match/ball/BallManager.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/MatchUtility.h"
@@ -113,6 +114,38 @@ int GameUtil::CalcPitchSpeedForUI(float ballSpeed) {
     // The reach time took a missing ratio as 1; so does its speed.
     const float ratio = ball && ball->throwSpeedRatio > 0.0f ? ball->throwSpeedRatio : 1.0f;
     return Manage::Utility::RoundToInt(distance / (ballSpeed / 3.6f) * ratio);
+}
+
+float GameUtil::GetPitchingMeterMinSize() {
+    return engine::Vector3::Distance(GameWorldToScreen(engine::Vector3{}),
+                                     GameWorldToScreen(engine::Vector3{}));
+}
+
+float GameUtil::CalcBatterTimingSize() {
+    const BallManager* balls = gameMgr ? gameMgr->ballMgr : nullptr;
+    const engine::GameObject* ball = balls ? balls->ballObject() : nullptr;
+    if (!ball || balls->throwDistance() <= 0.0f) return 0.0f;
+    const float come = ball->transform()->position().z / balls->throwDistance();
+    return GetPitchingMeterMinSize() * come * resolutionToWorld();
+}
+
+bool GameUtil::GetBallPickingPosition(engine::Vector3 start, engine::Vector3 end, bool bShowAll,
+                                      engine::Vector3& position) {
+    position = engine::Vector3{};
+    const BallManager* balls = gameMgr ? gameMgr->ballMgr : nullptr;
+    const engine::GameObject* ball = balls ? balls->ballObject() : nullptr;
+    if (!ball) return false;
+    const engine::Vector3 at = ball->transform()->position();
+    if (at.z < 0.0f) return false;
+    const engine::Vector2 zero2 = balls->splineZeroPos();
+    const engine::Vector3 zero{zero2.x, zero2.y, 0.0f};
+    const float d1 =
+        engine::Vector3::Distance(zero, balls->splineBall().FindPosition(bShowAll ? 0.0f : 0.5f));
+    const float d2 = engine::Vector3::Distance(zero, at);
+    if (d1 < d2) return false;
+    // A ball on the zero point itself has come all the way.
+    position = start + (end - start) * (d1 > 0.0f ? 1.0f - d2 / d1 : 1.0f);
+    return true;
 }
 
 void GameUtil::GetPitchDirIndicatorsData(const PlayerPitchStat& pitch, unsigned char& btTurn,

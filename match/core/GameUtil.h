@@ -55,6 +55,18 @@ class GameUtil : public IUtility {
     // seconds (the pitching distance over that time, by the pitch's path-speed ratio); 0 for no
     // time.
     static int CalcPitchSpeedForUI(float ballSpeed);
+    // The screen distance between two projections of the field's origin through the match
+    // camera: 0 whenever the camera holds still between them.
+    static float GetPitchingMeterMinSize();
+    // The pitching meter's least size scaled by how far the ball has come (its z over the pitching
+    // distance) and by resolutionToWorld; 0 without a match.
+    static float CalcBatterTimingSize();
+    // Where the ball picker's marker goes between start and end: as far along as the pitched ball
+    // has come from the path's zero point, measured against the path's point at ratio 0 (bShowAll)
+    // or 0.5. False, with position zero, while the ball is behind the plate (z below 0), farther
+    // out than that point, or without a match.
+    static bool GetBallPickingPosition(engine::Vector3 start, engine::Vector3 end, bool bShowAll,
+                                       engine::Vector3& position);
     // The pitch definition's turn and the turn count of the pitch's movement band; both 0 without
     // a definition.
     static void GetPitchDirIndicatorsData(const PlayerPitchStat& pitch, unsigned char& btTurn,

@@ -3,19 +3,36 @@
 #include <string>
 #include <vector>
 
+#include "engine/Vector3.h"
 #include "match/core/GameModuleUI.h"
 #include "match/core/GameStateType.h"
+#include "match/core/HitResult.h"
+#include "match/core/InningType.h"
+#include "match/core/MatchStatus.h"
 #include "match/core/PlayModuleType.h"
+#include "match/core/TurnResult.h"
 #include "match/core/UIDelegaters.h"
 
 class DataManager;
+class GameCamera;
 class GameManager;
 class RescLoader;
+enum class BallType;
+enum class CarelessPitchType;
+enum class batter_swing;
+struct StadiumData;
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace Match {
 
 class GameInfo;
+class GameSituation;
 class Player;
+struct PitchingData;
+struct PitchingPredictionData;
 class Team;
 struct ChangeData;
 
@@ -53,6 +70,8 @@ class Instance {
     static void OnLinkProtocol() {}
     // Makes a running match's game camera reload its camera tables; nothing outside a match.
     static void ReloadTBL();
+    // Plays a match sound (an EffectSoundType) when the match has its sound.
+    static void PlaySound(int soundType);
 
     // A screen listens to a key of the command surface; nothing outside a match.
     static void AttachDelegate(const std::string& key, const void* listener,
@@ -88,6 +107,96 @@ class Instance {
         // The runs of each side; 0 outside a match.
         static int awayScore();
         static int homeScore();
+        // Outside a match the numbers read 0, the flags false, the half Top, the results none.
+        static int inning();
+        static InningType inningType();
+        static int inningLimit();
+        static int inningScore();  // the runs of the half being played
+        static int strikeCount();
+        static int ballCount();
+        static int outCount();
+        static bool isLocalGame();
+        static bool isManualGame();
+        static bool isAllStar();
+        static bool isCatcherLead();
+        static bool isAutoTracking();
+        static bool isAutoDefense();
+        static bool isAutoRunning();
+        // The current pitch and swing.
+        static const PitchingPredictionData* pitchingPrediction();  // null without one
+        static int pitchTID();
+        static engine::Vector2 pitchPos();
+        static float ballReachTime();
+        static CarelessPitchType carelessPitch();
+        static bool isPitchStart();
+        static bool isSwing();
+        static bool isHit();
+        static engine::Vector3 hitPos();
+        static float LHValue();
+        static float LRValue();
+        static float hitForce();
+        static float impactDistance();
+        static bool hitSlice();
+        static float sliceAngle();
+        static float slicePoint();
+        static batter_swing swingType();
+        static HitResult hitResult();
+        static TurnResult turnResult();
+        static bool isContactMiss();
+        static float playerStatusTime();
+        static float pitchAndStealTime();
+        static float changePlayerTime();
+        static float hrModeStartTime();
+        static bool isMyPause();
+        static bool isOtherPause();
+        static MatchStatus matchStatus();
+        static bool mainClient();
+        // The steal state, and the steals from first, second and third.
+        static bool isSteal();
+        static bool isSteal1B();
+        static bool isSteal2B();
+        static bool isSteal3B();
+        static const std::vector<PitchingData>* listPitching();  // null outside a match
+        static const GameSituation* gameSituation();             // null outside a match
+        // Sets through the command surface's pause; reads the shared state's flag.
+        static bool pause();
+        static void pause(bool value);
+        // The batting act's hit indicator.
+        static engine::Vector2 hitIndicatorPos();
+        static void hitIndicatorPos(engine::Vector2 pos);
+    };
+
+    // The ball of the running match; a still ball at the origin outside a match.
+    class Ball {
+      public:
+        static BallType ballType();
+        static engine::Vector3 position();
+        // The ball path's zero point (its z 0).
+        static engine::Vector3 zeroPosition();
+        // A point along the ball path.
+        static engine::Vector3 FindPosition(float ratio);
+        // An impact point of the computed flight.
+        static engine::Vector3 GetImpactPosition(int index);
+    };
+
+    class Cam {
+      public:
+        static GameCamera* gameCamera();  // null in a headless match
+        static bool isActiveName();
+    };
+
+    class StadiumInfo {
+      public:
+        // The match has a park (not a headless one).
+        static bool isValid();
+        static engine::GameObject* goStadium();
+        static const StadiumData* data();
+    };
+
+    class MatchFunc {
+      public:
+        // A throw to the base of the lead stealing runner.
+        static void OnStealThrow();
     };
 };
 

@@ -10,6 +10,7 @@
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/PlayerAnimation.h"
 #include "match/characters/PlayerObject.h"
+#include "match/characters/PlayerParts.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/Instance.h"
@@ -113,13 +114,50 @@ void Player::SetAnimatorSpeed(float speed) {
 }
 
 void Player::SetActiveShadow(E_PLAYER_POSITION role) {
-    PlayerParts* parts = playerObject ? playerObject->playerParts() : nullptr;
-    if (Unit::Character::ETCActiveUnits* etc = parts ? parts->unit_ETCActive() : nullptr)
-        etc->shadowPlan.Apply(role);
+    if (Unit::Character::ETCActiveUnits::ShadowPlanUnit* shadow = unit_ShadowPlan()) shadow->Apply(role);
 }
 
 void Player::RefreshShadow() {
     if (playerObject) playerObject->RefreshShadow(actorPosition());
+}
+
+BatterRecord* Player::batterRec() const { return recorder ? recorder->batterRecord.get() : nullptr; }
+
+PitcherRecord* Player::pitcherRec() const { return recorder ? recorder->pitcherRecord.get() : nullptr; }
+
+TotalRecord* Player::totalRec() const { return recorder ? recorder->totalRecord.get() : nullptr; }
+
+Zelt::Mechanism::ActorObject* Player::model() const { return actor ? actor->model.get() : nullptr; }
+
+Zelt::Mechanism::ActorAnimation* Player::actorAnim() const {
+    return actor ? actor->actorAnim.get() : nullptr;
+}
+
+engine::Animator* Player::animator() const { return actor ? actor->animator() : nullptr; }
+
+Zelt::Mechanism::ActorAnimation::ISetter* Player::animSetter() const {
+    const Zelt::Mechanism::ActorAnimation* animation = actorAnim();
+    return animation ? animation->setter() : nullptr;
+}
+
+Unit::CharacterControllerUnits* Player::unit_Controller() const {
+    PlayerParts* parts = playerObject ? playerObject->playerParts() : nullptr;
+    return parts ? parts->unit_Controller() : nullptr;
+}
+
+Unit::Character::PartsActiveUnits* Player::unit_PartsActive() const {
+    PlayerParts* parts = playerObject ? playerObject->playerParts() : nullptr;
+    return parts ? parts->unit_PartsActive() : nullptr;
+}
+
+Unit::Character::ETCActiveUnits* Player::unit_ETCActive() const {
+    PlayerParts* parts = playerObject ? playerObject->playerParts() : nullptr;
+    return parts ? parts->unit_ETCActive() : nullptr;
+}
+
+Unit::Character::ETCActiveUnits::ShadowPlanUnit* Player::unit_ShadowPlan() const {
+    Unit::Character::ETCActiveUnits* etc = unit_ETCActive();
+    return etc ? &etc->shadowPlan : nullptr;
 }
 
 engine::Vector3 Player::GetPitchHandPos() const {

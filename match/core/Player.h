@@ -2,11 +2,16 @@
 #include <memory>
 #include <string>
 
+#include "match/characters/ETCActiveUnits.h"
 #include "match/core/LineupData.h"
 #include "match/core/PlayerAttribute.h"
+#include "match/sim/actors/ActorAnimation.h"
 #include "tables/E_PLAYER_POSITION.h"
 
+class BatterRecord;
 class GameManager;
+class PitcherRecord;
+class TotalRecord;
 class PlayerAnimation;
 class PlayerBase;
 class PlayerObject;
@@ -14,9 +19,21 @@ enum class CarelessPitchType;
 class PlayerPitchUseRate;
 struct SwingData;
 
+namespace engine {
+class Animator;
+}  // namespace engine
+
+namespace Unit {
+class CharacterControllerUnits;
+namespace Character {
+class PartsActiveUnits;
+}  // namespace Character
+}  // namespace Unit
+
 namespace Zelt::Mechanism {
 class Actor;
-}
+class ActorObject;
+}  // namespace Zelt::Mechanism
 
 namespace Match {
 
@@ -104,6 +121,24 @@ class Player {
 
     // He has a recorder that still lets him come in.
     bool isChangable() const;
+    // This match's lines and total; null without a recorder.
+    BatterRecord* batterRec() const;
+    PitcherRecord* pitcherRec() const;
+    TotalRecord* totalRec() const;
+
+    // The actor's role is the pitcher's.
+    bool isPitcher() const { return actorPosition() == E_PLAYER_POSITION::ePP_P; }
+    // The actor's model, animation driver, animator and animation setter; null without them.
+    Zelt::Mechanism::ActorObject* model() const;
+    Zelt::Mechanism::ActorAnimation* actorAnim() const;
+    engine::Animator* animator() const;
+    Zelt::Mechanism::ActorAnimation::ISetter* animSetter() const;
+    // The model's slot units, looked up once by the dressing; null without them.
+    Unit::CharacterControllerUnits* unit_Controller() const;
+    Unit::Character::PartsActiveUnits* unit_PartsActive() const;
+    Unit::Character::ETCActiveUnits* unit_ETCActive() const;
+    Unit::Character::ETCActiveUnits::ShadowPlanUnit* unit_ShadowPlan() const;
+    void SetChangeCount(int count) { changeCount = count; }
 
     // Pitcher overall for a lineup pitcher, else batter overall, over the card's current layers.
     int gameOverall() const;

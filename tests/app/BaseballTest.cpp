@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -379,8 +380,21 @@ TEST(Baseball, TheLogSaysEachBallInPlayInWords) {
     }
     EXPECT_GT(inPlay, 10);
     for (const char* words : {" bats", "  0-0 Four-seam fastball, ", ": Called strike", ": Swinging strike",
-                              "  Strikeout", "  Ground out ", " out to ", " to 2B"})
+                              "  Strikeout", "  Ground out ", " out to ", " to 2B", "Sacrifice fly to ",
+                              " tags up and scores", " tags up and advances to 3B"})
         EXPECT_NE(run.output.find(words), std::string::npos) << words;
+    // A runner still going at the third out gets nowhere: the play that ends a half names none.
+    const std::regex advance(", [A-Z]\\. [^,]+ (to|advances to) [123]B");
+    std::string half;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string& next = lines[i + 1];
+        if (!next.starts_with("Top ") && !next.starts_with("Bottom ")) continue;
+        const std::string nextHalf = next.substr(0, next.find(','));
+        if (!half.empty() && nextHalf != half) {
+            EXPECT_FALSE(std::regex_search(lines[i], advance)) << lines[i];
+        }
+        half = nextHalf;
+    }
     // Each pitch with its speed, in the unit the player set.
     EXPECT_TRUE(run.output.find(" mph: ") != std::string::npos ||
                 run.output.find(" km/h: ") != std::string::npos);

@@ -6,17 +6,25 @@
 #include "engine/LogCapture.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
+#include "match/characters/TeamFactory.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameLoader.h"
 #include "match/core/GameManager.h"
+#include "match/core/GameResult.h"
 #include "match/core/GameScoreboard.h"
 #include "match/core/GameSituation.h"
 #include "match/core/HeadlessMatch.h"
+#include "match/core/Instance.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerRecorder.h"
+#include "match/core/RescLoader.h"
 #include "match/core/xPlayerData.h"
 #include "model/BatterRecord.h"
+#include "model/PitcherRecord.h"
+#include "model/TeamRecord.h"
+#include "model/UserPlayPattern.h"
+#include "net/Config.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 
@@ -97,6 +105,116 @@ TEST(GameLoaderTest, SubstitutesTakeTheNextOrderOfTheSlotOrTheMound) {
     EXPECT_EQ(p[4].pitcher_pos, 1);
     EXPECT_EQ(p[4].pitcher_order, 2);
     EXPECT_EQ(p[5].batter_order, 0);
+}
+
+// A finished match's record becomes the set-up's result with no match running.
+TEST(GameLoaderTest, AFinishedMatchsRecordBecomesTheResult) {
+    using BT = BatterRecord::Type;
+    using PT = PitcherRecord::Type;
+    GameLoader loader;
+    loader.playInning = 9;
+    loader.playInningType = InningType::Bottom;
+    loader.outCount = 3;
+    loader.winPitcherID = 14;
+    loader.losePitcherID = 24;
+    loader.savePitcherID = 15;
+    Match::xTeamLoadInfo& away = loader.awayTeamInfo;
+    away.userID = 7;
+    away.inningScore = {{1, 2}, {3, 0}, {6, 1}};
+    away.hitCount = 9, away.ballCount = 4, away.errorCount = 1;
+    // 11 leads off at first, 12 bats second in left; 13 comes in for 12; 14 starts, 15 relieves.
+    away.players = std::vector<xPlayerData>{Card(11, 0, -1, 3), Card(12, 1, -1, 7), Card(13, 9, -1),
+                                            Card(14, 9, 0, -1, 1), Card(15, 9, 1, -1, 10)};
+    away.changeDatas = {{1, 13, 12}, {2, 15, 14}};
+    away.batterRecords = {{11, static_cast<int>(BT::Hit1), 2},
+                          {11, static_cast<int>(BT::Balls), 1},
+                          {13, static_cast<int>(BT::Hit2), 1},
+                          {99, static_cast<int>(BT::Hit1), 5}};
+    away.pitcherRecords = {{14, static_cast<int>(PT::Outs), 21}, {15, static_cast<int>(PT::Outs), 6}};
+    away.streakRecords = std::vector<Match::xStreakRecord>{
+        {11, static_cast<int>(StreakRecord::Type::Game_Hit), StreakRecord::Value(4, 9)}};
+    Match::xTeamLoadInfo& home = loader.homeTeamInfo;
+    home.userID = 8;
+    home.inningScore = {{2, 1}, {9, 0}};
+    home.hitCount = 5, home.ballCount = 2;
+    // The home starter pitches the whole match: no change gives him a pitching order. The side's
+    // record lists no batter.
+    home.players = std::vector<xPlayerData>{Card(24, 9, 0, -1, 1)};
+    home.pitcherRecords = {{24, static_cast<int>(PT::Outs), 24},
+                           {24, static_cast<int>(PT::PitchCount), 101},
+                           {98, static_cast<int>(PT::Outs), 3}};
+    loader.gameSituation = std::make_unique<Match::GameSituation>();
+    loader.gameSituation->Happend(Match::GameSituationInfo{});
+
+    DataManager data(GameMode::Editor, GameSubMode::None);
+    data.gameResult.awayStarterTID = 14;
+    data.gameResult.userPlayPattern = std::make_unique<UserPlayPattern>();
+    engine::LogCapture log;
+    ASSERT_TRUE(loader.ApplyMatchResult(data));
+    const GameResult& result = data.gameResult;
+    EXPECT_EQ(result.awayStarterTID, 0);
+    EXPECT_EQ(result.userPlayPattern, nullptr);
+
+    ASSERT_NE(result.gameScore, nullptr);
+    const GameScoreboard& board = *result.gameScore;
+    EXPECT_EQ(board.inningLimit, Config::gameMaxInning);
+    EXPECT_EQ(board.inning, 9);
+    EXPECT_EQ(board.inningType, InningType::Bottom);
+    EXPECT_EQ(board.awayScore(), 3);
+    EXPECT_EQ(board.homeScore(), 1);
+    EXPECT_EQ(board.GetInningScore(6, InningType::Top), 1);
+    // The away side's batting lines say its hits and walks; the home side has no batting line.
+    EXPECT_EQ(board.awayRecord.hits, 3);
+    EXPECT_EQ(board.awayRecord.balls, 1);
+    EXPECT_EQ(board.awayRecord.errors, 1);
+    EXPECT_EQ(board.homeRecord.hits, 5);
+    EXPECT_EQ(board.homeRecord.balls, 2);
+
+    ASSERT_NE(result.awayTeamRecord, nullptr);
+    const TeamRecord& awayRecord = *result.awayTeamRecord;
+    EXPECT_EQ(awayRecord.userID, 7);
+    ASSERT_EQ(awayRecord.batterRecords.size(), 3u);
+    const auto sub = awayRecord.FindBatterRecord(13);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->lineup, 1);
+    EXPECT_EQ(sub->order, 2);
+    EXPECT_EQ(sub->position, 7);
+    EXPECT_EQ(sub->GetRecord(BT::Hit2), 1);
+    EXPECT_EQ(awayRecord.FindBatterRecord(11)->GetRecord(BT::Balls), 1);
+    EXPECT_TRUE(log.Contains("[RECORD] batter.(99) find is failed!"));
+    const auto starter = awayRecord.FindPitcherRecord(14), reliever = awayRecord.FindPitcherRecord(15);
+    ASSERT_NE(starter, nullptr);
+    ASSERT_NE(reliever, nullptr);
+    EXPECT_EQ(starter->order, 1);
+    EXPECT_EQ(starter->position, static_cast<int>(PlayerPosition::ePP_P));
+    EXPECT_EQ(reliever->order, 2);
+    EXPECT_EQ(reliever->position, static_cast<int>(PlayerPosition::ePP_SubP));
+    EXPECT_EQ(reliever->GetRecord(PT::Outs), 6);
+    ASSERT_TRUE(awayRecord.streakRecords.has_value());
+    EXPECT_EQ(awayRecord.streakRecords->size(), 5u);
+    EXPECT_EQ(awayRecord.FindStreakRecord(11)->GetRecord(StreakRecord::Type::Game_Hit),
+              StreakRecord::Value(4, 9));
+
+    ASSERT_NE(result.homeTeamRecord, nullptr);
+    EXPECT_FALSE(result.homeTeamRecord->streakRecords.has_value());
+    const auto complete = result.homeTeamRecord->FindPitcherRecord(24);
+    ASSERT_NE(complete, nullptr);
+    EXPECT_EQ(complete->order, 1);
+    EXPECT_EQ(complete->GetRecord(PT::Outs), 24);
+    EXPECT_EQ(complete->GetRecord(PT::PitchCount), 101);
+    EXPECT_TRUE(log.Contains("[RECORD] pitcher.(98) find is failed!"));
+    EXPECT_FALSE(log.Contains("[RECORD] pitcher.(24)"));
+
+    EXPECT_EQ(result.winPitcherTID, 14);
+    EXPECT_EQ(result.losePitcherTID, 24);
+    EXPECT_EQ(result.savePitcherTID, 15);
+    ASSERT_NE(result.gameSituation, nullptr);
+    EXPECT_EQ(result.gameSituation->count(), 1);
+
+    // Without a play log the result keeps none.
+    loader.gameSituation.reset();
+    ASSERT_TRUE(loader.ApplyMatchResult(data));
+    EXPECT_EQ(data.gameResult.gameSituation, nullptr);
 }
 
 // A match recorded in the top of the fifth, one out, a runner on first, goes on from there.
@@ -198,6 +316,44 @@ TEST_F(ResumeTest, TheRecordedCountDecidesTheStateToGoOnFrom) {
         EXPECT_EQ(match.gameMgr()->playerMgr->GetRunner(E_PLAYER_POSITION::ePP_RUNNER_1B), nullptr);
         match.Stop();
     }
+}
+
+// The user's streaks go on from the record, and so does his play pattern, except in quick play.
+TEST_F(ResumeTest, TheUsersStreaksAndPlayPatternGoOnFromTheRecord) {
+    auto data = std::make_shared<DataManager>(GameMode::Editor, GameSubMode::None);
+    data->Initialize();
+    data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[0], 0, 1, FieldType::Away, "", true));
+    data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[1], 0, 2, FieldType::Home, "", false));
+    engine::LogCapture quiet;
+    ASSERT_TRUE(Match::Instance::Initialize(data, nullptr, false));
+    GameManager& gm = *Match::Instance::gameMgr();
+    std::shared_ptr<GameLoader> loader = FifthInning();
+    const auto hit = static_cast<int>(StreakRecord::Type::Game_Hit);
+    loader->awayTeamInfo.streakRecords =
+        std::vector<Match::xStreakRecord>{{runnerCard, hit, StreakRecord::Value(3, 8)}, {-1, hit, 5}};
+    loader->userPlayPattern = std::make_unique<UserPlayPattern>();
+    loader->userPlayPattern->AddHotColdCount(false, true, PitchCourse::Center, 4, false);
+    ASSERT_TRUE(loader->ApplyMatchGame(gm, false));
+    const Match::Player* runner = gm.awayTeam->FindBatter(runnerCard);
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->recorder->GetRecord(StreakRecord::Type::Game_Hit), StreakRecord::Value(3, 8));
+    ASSERT_NE(gm.userPlayPattern, nullptr);
+    EXPECT_FLOAT_EQ(gm.userPlayPattern->GetHotColdData(false, true)[static_cast<int>(PitchCourse::Center)],
+                    1.0f);
+
+    // The match's result keeps a copy of the pattern.
+    data->gameResult.GatherBy(gm);
+    ASSERT_NE(data->gameResult.userPlayPattern, nullptr);
+    EXPECT_NE(data->gameResult.userPlayPattern.get(), gm.userPlayPattern.get());
+    EXPECT_EQ(data->gameResult.userPlayPattern->GetHotColdData(false, true).total,
+              gm.userPlayPattern->GetHotColdData(false, true).total);
+
+    loader->userPlayPattern->AddHotColdCount(false, true, PitchCourse::Center, 4, true);
+    loader->playType = PlayType::Quick;
+    EXPECT_FALSE(loader->ApplyUserPlayPattern(gm));
+    EXPECT_FLOAT_EQ(gm.userPlayPattern->GetHotColdData(false, true)[static_cast<int>(PitchCourse::Center)],
+                    1.0f);
+    Match::Instance::Destroy();
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include "MatchFixture.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "match/ball/BallManager.h"
 #include "match/characters/Team.h"
+#include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"
+#include "match/core/GameSituation.h"
+#include "match/core/HUDManager.h"
 #include "match/core/MatchUtility.h"
 #include "match/sim/core/InfoContainer.h"
 
@@ -156,6 +160,76 @@ TEST_F(GameManagerTest, OutsideAMatchTheViewsAnswerNothing) {
     EXPECT_EQ(Match::Instance::playModuleType(), PlayModuleType::Max);
     EXPECT_EQ(Match::Instance::attackTeam(), nullptr);
     EXPECT_EQ(Match::Instance::MatchInfo::gameSubMode(), 0);
+}
+
+// The facade's views answer the running match and stand empty outside one.
+TEST_F(GameManagerTest, TheViewsReadTheRunningMatchAndStandEmptyOutsideOne) {
+    using Info = Match::Instance::MatchInfo;
+    Match::Instance::PlaySound(0);
+    Match::Instance::ReloadTBL();
+    Match::Instance::MatchFunc::OnStealThrow();
+    Info::pause(true);
+    EXPECT_EQ(Info::inning(), 0);
+    EXPECT_EQ(Info::turnResult(), TurnResult::Max);
+    EXPECT_EQ(Info::listPitching(), nullptr);
+    EXPECT_EQ(Info::gameSituation(), nullptr);
+    EXPECT_FALSE(Info::pause());
+    EXPECT_EQ(Match::Instance::Ball::ballType(), BallType::None);
+    EXPECT_EQ(Match::Instance::Cam::gameCamera(), nullptr);
+    EXPECT_FALSE(Match::Instance::StadiumInfo::isValid());
+    EXPECT_EQ(Match::Instance::StadiumInfo::data(), nullptr);
+
+    GameManager& gm = Start();
+    gm.gameInfo->SetOutCount(2);
+    gm.gameInfo->SetInning(4);
+    gm.gameInfo->SetInningType(InningType::Bottom);
+    EXPECT_EQ(Info::outCount(), 2);
+    EXPECT_EQ(Info::inning(), 4);
+    EXPECT_EQ(Info::inningType(), InningType::Bottom);
+    EXPECT_TRUE(Info::isLocalGame());
+    EXPECT_TRUE(Info::isManualGame());
+    EXPECT_EQ(Info::gameSituation(), gm.gameSituation.get());
+    EXPECT_EQ(Info::listPitching(), &gm.gameInfo->listPitching());
+    Info::pause(true);
+    EXPECT_TRUE(gm.gameInfo->pause);
+    EXPECT_TRUE(Info::pause());
+    Info::pause(false);
+    Info::hitIndicatorPos({0.1f, 0.8f});
+    EXPECT_EQ(gm.gameAct->batting.hitIndicatorPos, (engine::Vector2{0.1f, 0.8f}));
+    EXPECT_EQ(Info::hitIndicatorPos(), (engine::Vector2{0.1f, 0.8f}));
+    EXPECT_EQ(Match::Instance::Ball::position(), gm.ballMgr->GetBallPos());
+    EXPECT_EQ(Match::Instance::Cam::gameCamera(), gm.gameCamera.get());
+    EXPECT_TRUE(Match::Instance::StadiumInfo::isValid());
+    Match::Instance::ReloadTBL();
+
+    // A headless match has no park.
+    Start(PlayModuleType::SinglePlay, true);
+    EXPECT_FALSE(Match::Instance::StadiumInfo::isValid());
+    EXPECT_EQ(Match::Instance::Cam::gameCamera(), nullptr);
+}
+
+// The match tells the name tags of the screens that draw them when to fill and to show; where no
+// screen installed them it has none.
+TEST_F(GameManagerTest, TheNameTagsAreTheDrawingScreensAndTheMatchOnlyDrivesThem) {
+    struct Tags : HUDManager::NameTag {
+        explicit Tags(std::vector<std::string>& calls) : calls(calls) {}
+        void SetItem() override { calls.push_back("SetItem"); }
+        void SetActive(bool value) override { calls.push_back(value ? "on" : "off"); }
+        std::vector<std::string>& calls;
+    };
+    std::vector<std::string> calls;
+    GameManager& plain = Start();
+    ASSERT_NE(plain.hudManager, nullptr);
+    EXPECT_EQ(plain.hudManager->nameTag, nullptr);
+    plain.hudManager->SetNameTag();
+    HUDManager::makeNameTag = [&calls](GameManager&) { return std::make_unique<Tags>(calls); };
+    GameManager& drawn = Start();
+    HUDManager::makeNameTag = nullptr;
+    ASSERT_NE(drawn.hudManager->nameTag, nullptr);
+    drawn.hudManager->SetNameTag();
+    drawn.hudManager->SetActive(true);
+    drawn.hudManager->SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"SetItem", "on", "off"}));
 }
 
 }  // namespace

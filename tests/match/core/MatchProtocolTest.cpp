@@ -13,6 +13,7 @@
 #include "match/ball/BallManager.h"
 #include "match/characters/PlayerManager.h"
 #include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
 #include "match/core/GameModule.h"
 #include "match/core/GameScoreboard.h"
 #include "match/core/GameState.h"
@@ -590,6 +591,13 @@ TEST_F(MatchProtocolTest, OnlyTheBattingSideHereSendsItsSwingAndThrowEnd) {
     protocol().OnSend_N_MATCH_THROWEND();
     EXPECT_TRUE(log.Contains("Send - N_MATCH_SWING"));
     EXPECT_EQ(NetworkManager::Inst().SendQCount(), 2);
+}
+
+TEST_F(MatchProtocolTest, TheCommandSurfacesPitchAreaGoesOutAsThePointedPitch) {
+    info().SetInningType(InningType::Bottom);
+    Force(GS::Ready2Hit);
+    gm->gameInterface->OnPredictPitchInfo(3);
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
 }
 
 TEST_F(MatchProtocolTest, TheFreeSwingGoesOutOnlyBeforeThePitchAndThePredictionIsShown) {

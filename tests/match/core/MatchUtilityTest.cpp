@@ -14,6 +14,8 @@
 #include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/Attribute.h"
+#include "match/ball/BallDataTBL.h"
+#include "match/ball/BallManager.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/StadiumCollision.h"
 #include "match/core/GameInfo.h"
@@ -138,6 +140,42 @@ TEST_F(StrikeZoneTest, APitchSpeedComesBackFromItsTimeToThePlate) {
     EXPECT_EQ(GameUtil::CalcPitchSpeedForUI(18.44f * 3.6f / 121.4f), 121);
     EXPECT_EQ(GameUtil::CalcPitchSpeedForUI(0.0f), 0);
     EXPECT_EQ(GameUtil::CalcPitchSpeedForUI(-1.0f), 0);
+}
+
+// The ball picker's marker follows the pitch: from start as the ball leaves the hand to end as it
+// reaches the plate, and only from the path's middle on when not showing all of it.
+TEST_F(StrikeZoneTest, TheBallPickerFollowsThePitchAlongItsPath) {
+    Vector3 at{1, 1, 1};
+    EXPECT_FALSE(GameUtil::GetBallPickingPosition({}, {100, 0, 0}, true, at)) << "no match";
+    EXPECT_EQ(at, Vector3{});
+    EXPECT_FLOAT_EQ(GameUtil::CalcBatterTimingSize(), 0.0f);
+    engine::GameObject::Create("BaseBall");
+    GameManager& gm = Start();
+    BallData data;
+    data.count = 7;
+    for (int i = 0; i < data.count; ++i) data.SPMin.push_back({0, 0.8f, 18.44f * i / 6.0f});
+    data.SPMax = data.SPMin;
+    data.inTime = data.outTime = data.throwSpeedRatio = 1.0f;
+    BallManager& balls = *gm.ballMgr;
+    balls.SetBallType(BallType::PitchBall);
+    balls.BuildSplinePoint(data, 0.0f, {0, 0.75f, 18.44f}, {0, 0.75f, 0});
+    const float reach = 0.4f;
+    balls.UpdateBallLocation(0.1f, reach);  // a quarter of the way
+    ASSERT_TRUE(GameUtil::GetBallPickingPosition({}, {100, 0, 0}, true, at));
+    EXPECT_NEAR(at.x, 25.0f, 2.0f);
+    EXPECT_FALSE(GameUtil::GetBallPickingPosition({}, {100, 0, 0}, false, at)) << "not yet half way";
+    EXPECT_EQ(at, Vector3{});
+    balls.UpdateBallLocation(0.3f, reach);
+    ASSERT_TRUE(GameUtil::GetBallPickingPosition({}, {100, 0, 0}, false, at));
+    EXPECT_NEAR(at.x, 50.0f, 4.0f);
+    balls.UpdateBallLocation(reach, reach);
+    ASSERT_TRUE(GameUtil::GetBallPickingPosition({}, {100, 0, 0}, true, at));
+    EXPECT_NEAR(at.x, 100.0f, 1.0f);
+    balls.ballObject()->transform()->SetPosition({0, 0.75f, -0.5f});
+    EXPECT_FALSE(GameUtil::GetBallPickingPosition({}, {100, 0, 0}, true, at)) << "past the plate";
+    // Without camera motion between the two projections the meter has no least size.
+    EXPECT_FLOAT_EQ(GameUtil::GetPitchingMeterMinSize(), 0.0f);
+    EXPECT_FLOAT_EQ(GameUtil::CalcBatterTimingSize(), 0.0f);
 }
 
 TEST(RatioTest, RatiosClampUnlessToldAndAnEmptyRangeIsZero) {

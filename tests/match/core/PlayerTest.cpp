@@ -7,6 +7,7 @@
 #include "match/core/Player.h"
 #include "match/core/PlayerPitchUseRate.h"
 #include "match/core/PlayerRecorder.h"
+#include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "model/PlayerBase.h"
 #include "tables/PlayerCatcherCompetenceTBL.h"
@@ -94,6 +95,33 @@ TEST_F(PlayerTest, WithoutActorTheHelpersDoNothingAndTheHandIsAboveTheMound) {
     EXPECT_EQ(player.recorder, nullptr);
     EXPECT_EQ(player.playerTID(), 0);
     EXPECT_EQ(player.lineupData.playerTID, 0);
+}
+
+TEST_F(PlayerTest, TheShortcutsReachTheRecordsAndTheActorAndAreNullWithoutThem) {
+    Match::Player player(std::make_shared<PlayerBase>(2));
+    EXPECT_EQ(player.batterRec(), nullptr);
+    EXPECT_EQ(player.totalRec(), nullptr);
+    EXPECT_EQ(player.model(), nullptr);
+    EXPECT_EQ(player.animator(), nullptr);
+    EXPECT_EQ(player.animSetter(), nullptr);
+    EXPECT_EQ(player.unit_Controller(), nullptr);
+    EXPECT_EQ(player.unit_ShadowPlan(), nullptr);
+    EXPECT_FALSE(player.isPitcher());
+    Match::PlayerRecorder recorder;
+    ASSERT_TRUE(recorder.Initialize(nullptr, &player, false));
+    player.recorder = &recorder;
+    EXPECT_EQ(player.batterRec(), recorder.batterRecord.get());
+    EXPECT_EQ(player.pitcherRec(), recorder.pitcherRecord.get());
+    EXPECT_EQ(player.totalRec(), recorder.totalRecord.get());
+    Zelt::Mechanism::Actor actor;
+    actor.playerRole = E_PLAYER_POSITION::ePP_P;
+    ASSERT_TRUE(player.Initialize(false, &actor, false));
+    EXPECT_TRUE(player.isPitcher());
+    EXPECT_EQ(player.model(), nullptr);
+    EXPECT_EQ(player.actorAnim(), actor.actorAnim.get());
+    player.SetChangeCount(2);
+    EXPECT_EQ(player.changeCount, 2);
+    player.recorder = nullptr;
 }
 
 TEST_F(PlayerTest, ThePlacementDecidesPitcherSubstituteAndPosition) {

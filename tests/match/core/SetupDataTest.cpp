@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "match/core/DataLoader.h"
 #include "match/core/DataManager.h"
 #include "match/core/LineupData.h"
+#include "match/core/RescAsyncLoader.h"
 #include "match/core/RescLoader.h"
 #include "model/PlayerBase.h"
 #include "net/Config.h"
 #include "tests/model/CardFixture.h"
+#include "tests/support/World.h"
 
 namespace {
 
@@ -220,6 +224,44 @@ TEST(RescLoaderTest, StepsRunInOrderPastAFailureAndTheRatiosFollow) {
     loader.loadCount = 2;
     loader.loadStaidum = 0.5f;
     EXPECT_FLOAT_EQ(loader.loadRatio(), 0.625f);
+}
+
+class RescAsyncLoaderTest : public testsupport::WorldTest {};
+class LoadHost : public engine::Component {};
+
+// The loading screen sees the steps pass one a frame; the match stays loading until the frame after
+// the last, and a loader broken off runs no more steps.
+TEST_F(RescAsyncLoaderTest, OneStepRunsAFrameAndTheLoaderIsDoneTheFrameAfterTheLast) {
+    engine::Component* host = engine::GameObject::Create("GamePlayScene")->AddComponent<LoadHost>();
+    std::vector<int> ran;
+    RescAsyncLoader loader(host);
+    for (int step = 1; step <= 3; ++step)
+        loader.AddResc(
+            std::make_shared<GameResc>(RescType::Player, [&ran, step] { return ran.push_back(step), true; }));
+    engine::LogCapture log;
+    ASSERT_TRUE(loader.Loading());
+    EXPECT_TRUE(ran.empty());
+    EXPECT_FALSE(loader.isDone);
+    EXPECT_TRUE(log.Contains("loadB starting."));
+    for (size_t frame = 1; frame <= 3; ++frame) {
+        Frames(1);
+        EXPECT_EQ(ran.size(), frame);
+    }
+    EXPECT_TRUE(log.Contains("game resc(03.Player) load step ok!"));
+    Frames(1);
+    EXPECT_TRUE(log.Contains("load complete."));
+    EXPECT_FALSE(loader.isDone);
+    Frames(1);
+    EXPECT_TRUE(loader.isDone);
+
+    RescAsyncLoader broken(host);
+    broken.AddResc(std::make_shared<GameResc>(RescType::Cache, [&ran] { return ran.push_back(9), true; }));
+    ASSERT_TRUE(broken.Loading());
+    broken.Break();
+    Frames(3);
+    EXPECT_EQ(ran.size(), 3u);
+    EXPECT_EQ(broken.rescCount(), 0);
+    EXPECT_FALSE(broken.isDone);
 }
 
 }  // namespace
