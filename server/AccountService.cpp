@@ -23,6 +23,13 @@ constexpr int kFirstTeam = 1;
 constexpr int kStartGold = 10000;
 constexpr int kStartCash = 100;
 constexpr std::uint8_t kRosterCount = 3;
+// The lobby tutorials' cards: the pitcher put in the lineup and levelled up (with the tokens of
+// his first level), and the two batters of the batter-lineup step, the first of whom starts on
+// the bench in the first team's bench batter's place.
+constexpr int kTutorialPitcher = 111003;
+constexpr int kTutorialPitcherTokens = 10;
+constexpr int kTutorialBenchBatter = 121001;
+constexpr int kTutorialNewBatter = 122001;
 
 enum LoginResult : std::uint8_t {
     kLoggedIn = 0,
@@ -77,11 +84,15 @@ AccountService::AccountService(GameServer& server, std::string host) : server(se
         }
         for (const BasicsTeamData& player : *team) {
             newCardData.cards.push_back({player.playerTID, 0, 1, 1, 1});
+            const int lineupCard =
+                player.position == PlayerPosition::ePP_SubB ? kTutorialBenchBatter : player.playerTID;
             for (std::uint8_t roster = 0; roster < kRosterCount; ++roster)
                 newCardData.lineups.push_back({roster, static_cast<std::uint8_t>(player.position),
-                                               static_cast<std::uint8_t>(player.lineupIndex),
-                                               player.playerTID});
+                                               static_cast<std::uint8_t>(player.lineupIndex), lineupCard});
         }
+        newCardData.cards.push_back({kTutorialPitcher, kTutorialPitcherTokens, 1, 1, 1});
+        newCardData.cards.push_back({kTutorialBenchBatter, 0, 1, 1, 1});
+        newCardData.cards.push_back({kTutorialNewBatter, 0, 1, 1, 1});
     }
     if (loadTeams) BasicsTeamTBL::Inst().Destroy();
     if (loadCountries) CountryTBL::Inst().Destroy();

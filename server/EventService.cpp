@@ -13,6 +13,7 @@
 #include "server/AccountStore.h"
 #include "server/GameServer.h"
 #include "server/ItemService.h"
+#include "server/MatchService.h"
 #include "server/ServerConnection.h"
 #include "tables/EventQuestRewardTBL.h"
 #include "tables/EventQuestTBL.h"
@@ -34,6 +35,7 @@ using Statement = AccountStore::Statement;
 constexpr int kVictory = 1, kQuest = 2, kSeason = 3, kSlot = 4;
 constexpr int kDay = 86400;
 constexpr int kSearchSeconds = 30;
+constexpr std::uint8_t kQueuedAlready = 3;
 constexpr std::uint8_t kNotStored = 6;
 
 constexpr const char* kSchema =
@@ -484,20 +486,63 @@ void EventService::OnInfo(ServerConnection& c, PacketRead& body) {
 
 void EventService::OnMatchEnter(ServerConnection& c, PacketRead&) {
     MatchEnterAnswer answer{1, 0};
+    int eventUID = 0;
     if (c.userKey != 0 && EnsureSchema())
         for (const Event& e : events) {
             if (e.type != kVictory || State(e) != 1) continue;
             Progress progress(server.accounts(), c.userKey, e.uid);
             if (!progress.joined()) continue;
             answer.result = progress.Get("challenges") > 0 ? 0 : 2;
-            if (answer.result == 0) answer.searchSecond = kSearchSeconds;
+            eventUID = e.uid;
             break;
         }
+    if (answer.result == 0 &&
+        std::any_of(queue.begin(), queue.end(), [&](const Waiting& w) { return w.userKey == c.userKey; }))
+        answer.result = kQueuedAlready;
+    if (answer.result == 0) {
+        answer.searchSecond = kSearchSeconds;
+        queue.push_back({c.id, c.userKey, eventUID});
+    }
     c.Send(PROTOCOL_TYPE::A_EVENT_MATCH_ENTER, Body([&](PacketWriter& w) { answer.Write(w); }));
+    if (answer.result == 0) Pair(eventUID);
 }
 
 void EventService::OnMatchExit(ServerConnection& c, PacketRead&) {
+    std::erase_if(queue, [&](const Waiting& w) { return w.connection == c.id; });
     c.Send(PROTOCOL_TYPE::A_EVENT_MATCH_EXIT, Body([](PacketWriter& w) { w.Serialize(std::uint8_t{0}); }));
+}
+
+void EventService::PlayMatchesOn(MatchService& service, std::string host) {
+    matches = &service;
+    matchHost = std::move(host);
+}
+
+void EventService::Pair(int eventUID) {
+    if (!matches) return;
+    std::vector<ServerConnection*> live;
+    server.ForEachConnection(SERVER_TYPE::GSERVER, [&](ServerConnection& c) { live.push_back(&c); });
+    auto find = [&](const Waiting& w) -> ServerConnection* {
+        for (ServerConnection* c : live)
+            if (c->id == w.connection && c->userKey == w.userKey) return c;
+        return nullptr;
+    };
+    std::erase_if(queue, [&](const Waiting& w) { return find(w) == nullptr; });
+    std::vector<Waiting> pair;
+    for (const Waiting& w : queue)
+        if (w.eventUID == eventUID && pair.size() < 2) pair.push_back(w);
+    if (pair.size() < 2) return;
+    std::erase_if(queue, [&](const Waiting& w) {
+        return w.connection == pair[0].connection || w.connection == pair[1].connection;
+    });
+    const std::optional<int> matchUID = matches->OpenEvent(
+        pair[0].userKey, pair[1].userKey, [this, eventUID](const MatchService::EventResult& r) {
+            RecordMatch(r.awayKey, eventUID, r.awayScore > r.homeScore);
+            RecordMatch(r.homeKey, eventUID, r.homeScore > r.awayScore);
+        });
+    if (!matchUID) return server.Log("an event match could not be opened: an account has no club");
+    PacketWriter w;
+    matches->HandOver(*matchUID, matchHost).Write(w);
+    for (const Waiting& side : pair) find(side)->Send(PROTOCOL_TYPE::E_MATCH_SERVER, w.Bytes());
 }
 
 void EventService::OnMatchOver(ServerConnection& c, PacketRead& body) {

@@ -12,6 +12,7 @@
 
 class GameServer;
 class ItemService;
+class MatchService;
 class PacketRead;
 class ServerConnection;
 
@@ -29,8 +30,14 @@ class ServerConnection;
 // rolls its points from the current step's chances; a spin draws its prize by the prizes' odds.
 // Slot spins of a day are counted by the server's day (UTC), which ends at midnight.
 //
+// Event matches: an accepted match entry queues the account for its victory event; as soon as two
+// accounts wait for the same event they are paired, the match service opens their event match and
+// both get E_MATCH_SERVER; its end is recorded by RecordMatch for both. A match exit leaves the
+// queue, and a queued connection that has gone is dropped when pairing.
+//
 // Results: join 1 no such event, 2 not running, 3 already joined; info 1 no such event, 2 not
-// joined; match entry 1 no running victory event joined, 2 no challenge left; match over,
+// joined; match entry 1 no running victory event joined, 2 no challenge left, 3 queued already;
+// match over,
 // rewards and complete 1 nothing to settle or take (6 not stored); reset 1 not needed, 2 not
 // enough money; seasonal action 1 not joined, 2 not running, 3 not the event's item or cost, 4 not
 // enough of it, 5 the last step is reached, 6 not stored; seasonal reward 1 not joined, 2 not
@@ -45,6 +52,9 @@ class EventService {
     // Start). Without `items` no reward can be given (the requests answer 6).
     EventService(GameServer& server, ItemService* items);
 
+    // Event matches are played on `matches` (which must outlive the service), whose match
+    // server the clients reach at `host`; before this nobody is paired. Before Start.
+    void PlayMatchesOn(MatchService& matches, std::string host);
     // An event match of the account in that victory event ended; from any thread.
     void RecordMatch(int userKey, int eventUID, bool won);
     // The clock of the events' schedule and of the slot's days, and the draws, for tests (before
@@ -87,7 +97,13 @@ class EventService {
     class Progress;
     using Handler = void (EventService::*)(ServerConnection&, PacketRead&);
 
+    struct Waiting {
+        int connection = 0, userKey = 0, eventUID = 0;
+    };
+
     void On(std::uint16_t type, Handler handler);
+    // Pairs the first two accounts waiting for the event.
+    void Pair(int eventUID);
     void LoadEvents();
     const Event* Find(int uid) const;
     // 0 before the start, 1 running, 2 ended.
@@ -119,6 +135,9 @@ class EventService {
 
     GameServer& server;
     ItemService* items;
+    MatchService* matches = nullptr;
+    std::string matchHost;
+    std::vector<Waiting> queue;
     std::vector<Event> events;
     std::map<int, int> moneyItems;  // item id -> 0 gold, 1 diamonds (other items are not money)
     Clock now;

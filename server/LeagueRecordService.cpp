@@ -225,6 +225,7 @@ const LeagueData* LeagueRecordService::LeagueOf(int point) const {
 }
 
 LeagueState LeagueRecordService::StateOf(const std::optional<Account>& account, int userKey) {
+    if (isPlaying && isPlaying(userKey)) return LeagueState::NeedPlaying;
     if (Pending(userKey) > 0) return LeagueState::NeedMatchOver;
     if (!account) return LeagueState::NeedStart;
     if (account->season < CurrentSeason()) return LeagueState::NeedEnd;

@@ -18,7 +18,8 @@ class ServerConnection;
 // and win steps, its match history with the lineups both sides played, and the season, kept in
 // tables of their own beside the accounts.
 //
-// An account's state, first match first: a recorded match not yet settled (NeedMatchOver), a
+// An account's state, first match first: a league match of its still under way on the match
+// server (NeedPlaying, as `isPlaying` tells), a recorded match not yet settled (NeedMatchOver), a
 // season that ended since the account's (NeedEnd), a season not yet started (NeedStart), else
 // Normal. Settling pays the points and the gold of every unsettled match, one gauge mark and one
 // box per win, and opens the next win step when its wait is over. The tier (a league id) moves
@@ -72,6 +73,8 @@ class LeagueRecordService {
     void EndSeason();
     // The account's tier (a league id), for tests; nothing without league records. From any thread.
     std::optional<int> Tier(int userKey);
+    // Whether the account has a league match under way on the match server; none: never.
+    std::function<bool(int userKey)> isPlaying;
     // Told of each settlement after its answer, with the wins it settled (the quests follow them).
     std::function<void(ServerConnection& connection, int wins)> onSettled;
     // The seconds now, for the season's end, the win steps' waits and the match ages.

@@ -128,11 +128,13 @@ MatchRecord::Next MatchRecord::EndPitch() {
         case HitResult::Strike:
             if (++strikes >= 3) {
                 ++outs_;
+                ++defense().stats.strikeOuts;
                 atBatOver = true;
             }
             break;
         case HitResult::StrikeOut:
             ++outs_;
+            ++defense().stats.strikeOuts;
             atBatOver = true;
             break;
         case HitResult::Ball:
@@ -155,6 +157,11 @@ MatchRecord::Next MatchRecord::EndPitch() {
     if (InPlay(result)) {
         runs = PlayOut();
         atBatOver = true;
+        Stats& batting = attack().stats;
+        if (result == HitResult::Homerun) ++batting.homeRuns;
+        if (!judgedOut[0] && (result == HitResult::GroundBall || result == HitResult::GroundDouble ||
+                              result == HitResult::Homerun))
+            ++batting.hits;
     } else if (!atBatOver) {
         // A steal or a wild pitch moves the runners without ending the at-bat.
         const std::array<int, 3> before = runners_;
@@ -164,6 +171,7 @@ MatchRecord::Next MatchRecord::EndPitch() {
                 runners_[role - 1] = 0;
                 outs_ = std::min(3, outs_ + 1);
             } else if (reached[role] > static_cast<int>(role)) {
+                ++attack().stats.steals;
                 runners_[role - 1] = 0;
                 if (reached[role] >= kHome)
                     ++runs;

@@ -19,6 +19,14 @@
 class MatchRecord {
   public:
     enum class Next { Pitch, Batter, ChangeInning, End };
+    // One side's counts over the match, for the lobby's quests. The record tells no error or
+    // fielder's choice from a hit, nor a wild pitch from a steal: a batted ball the batter is
+    // not put out on is a hit, a runner who moves up on a pitch not put in play has stolen.
+    struct Stats {
+        int hits = 0, homeRuns = 0;
+        int strikeOuts = 0;  // by the side's pitchers
+        int steals = 0;
+    };
     // Slots of the batting order; the order returns to the first after the last.
     static constexpr int kBattingSlots = 8;
 
@@ -55,6 +63,8 @@ class MatchRecord {
     int awayScore() const { return board.awayScore(); }
     int homeScore() const { return board.homeScore(); }
     const std::array<int, 3>& runners() const { return runners_; }
+    // Side 0 away, 1 home.
+    const Stats& stats(int side) const { return lineups[static_cast<std::size_t>(side)].stats; }
 
   private:
     struct Lineup {
@@ -66,6 +76,7 @@ class MatchRecord {
         int batterCount = 0;
         int changes = 0;
         std::vector<int> pitched;  // every pitcher who has taken the mound
+        Stats stats;
     };
     Lineup& attack() { return lineups[board.inningType == InningType::Bottom ? 1 : 0]; }
     const Lineup& attack() const { return lineups[board.inningType == InningType::Bottom ? 1 : 0]; }

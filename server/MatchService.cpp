@@ -138,9 +138,12 @@ MatchService::MatchService(GameServer& server, LeagueRecordService& records)
     }
 }
 
-std::optional<int> MatchService::Open(int awayKey, int homeKey) {
+std::optional<int> MatchService::Open(int awayKey, int homeKey) { return OpenEvent(awayKey, homeKey, {}); }
+
+std::optional<int> MatchService::OpenEvent(int awayKey, int homeKey, EventRecorder recorder) {
     Match match;
-    match.data.matchMode = static_cast<std::uint8_t>(::GameMode::Versus);
+    match.data.matchMode = static_cast<std::uint8_t>(recorder ? ::GameMode::Event : ::GameMode::Versus);
+    match.eventRecorder = std::move(recorder);
     if (!BuildTeam(awayKey, match.data.away) || !BuildTeam(homeKey, match.data.home)) return std::nullopt;
     match.sides[0].userKey = awayKey;
     match.sides[1].userKey = homeKey;
@@ -149,6 +152,26 @@ std::optional<int> MatchService::Open(int awayKey, int homeKey) {
     match.record.emplace(match.data);
     matches.emplace(id, std::move(match));
     return id;
+}
+
+Net::LeagueMessages::MatchSvrInfo MatchService::HandOver(int matchUID, const std::string& host) const {
+    auto found = matches.find(matchUID);
+    const std::uint8_t mode = found != matches.end() ? found->second.data.matchMode : 0;
+    return {matchUID, mode, host, server.matchPort()};
+}
+
+bool MatchService::Playing(int userKey) {
+    for (auto& [id, match] : matches) {
+        if (match.ended || match.eventRecorder) continue;
+        if (std::none_of(match.sides.begin(), match.sides.end(),
+                         [&](const Side& s) { return s.userKey == userKey; }))
+            continue;
+        Refresh(match);
+        if (std::any_of(match.sides.begin(), match.sides.end(),
+                        [](const Side& s) { return s.connection != 0; }))
+            return true;
+    }
+    return false;
 }
 
 MatchPlayerStatus MatchService::Status(int matchUID, int userKey) {
@@ -274,13 +297,22 @@ void MatchService::TryAdvance(Match& match) {
 
 void MatchService::End(Match& match) {
     const MatchRecord& record = *match.record;
-    const std::optional<int> index =
-        records.RecordMatch({match.data.away, match.data.home, record.awayScore(), record.homeScore(), 0});
+    std::optional<int> index;
+    if (match.eventRecorder)
+        match.eventRecorder(
+            {match.sides[0].userKey, match.sides[1].userKey, record.awayScore(), record.homeScore()});
+    else
+        index = records.RecordMatch(
+            {match.data.away, match.data.home, record.awayScore(), record.homeScore(), 0});
     for (int side = 0; side < 2; ++side) {
+        const int own = side == 0 ? record.awayScore() : record.homeScore();
+        const int other = side == 0 ? record.homeScore() : record.awayScore();
+        if (onStats) onStats(match.sides[side].userKey, record.stats(side), own > other && other == 0);
         PacketWriter w;
         const std::optional<LeagueRecordService::Outcome> e =
             index ? records.OutcomeOf(*index, match.sides[side].userKey) : std::nullopt;
-        w.Serialize(e ? e->result : LeagueRecordService::Outcome{}.result);
+        const std::uint8_t byScore = own > other ? 0 : own < other ? 1 : 2;
+        w.Serialize(e ? e->result : match.eventRecorder ? byScore : LeagueRecordService::Outcome{}.result);
         // The good play goes to the winning side, the away side on a draw.
         w.Serialize(static_cast<std::uint8_t>(record.homeScore() > record.awayScore() ? 1 : 0));
         w.Serialize(static_cast<std::int32_t>(record.awayScore()));

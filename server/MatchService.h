@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "match/characters/Team.h"
 #include "match/core/MatchStatus.h"
@@ -44,12 +46,31 @@ class MatchService {
     // The ended matches are recorded in `records`, which must outlive the service.
     MatchService(GameServer& server, LeagueRecordService& records);
 
-    // A new match between the two accounts, on the server's thread; its id (random, never 0),
-    // or nothing when either account has no club.
+    // An event match's end, recorded by its opener instead of the league: the accounts and scores.
+    struct EventResult {
+        int awayKey = 0, homeKey = 0;
+        int awayScore = 0, homeScore = 0;
+    };
+    using EventRecorder = std::function<void(const EventResult& result)>;
+
+    // A new league match between the two accounts, on the server's thread; its id (random, never
+    // 0), or nothing when either account has no club.
     std::optional<int> Open(int awayKey, int homeKey);
+    // The same for an event match: its data names the event mode, and its end goes to `recorder`
+    // (each side's E_MATCH_END then carries the outcome by the score, without league points or gold).
+    std::optional<int> OpenEvent(int awayKey, int homeKey, EventRecorder recorder);
+    // What the two players of an open match get (E_MATCH_SERVER): its id and mode, and this match
+    // server at `host`; on the server's thread.
+    Net::LeagueMessages::MatchSvrInfo HandOver(int matchUID, const std::string& host) const;
+    // Whether the account is a side of a league match not yet ended that a player is still
+    // connected to (a match both players have left is not under way); on the server's thread.
+    bool Playing(int userKey);
     // The side's player status as the match keeps it, for tests (on any thread); Max when the
     // match or the account is unknown.
     MatchPlayerStatus Status(int matchUID, int userKey);
+    // Told of each ended match once for each of its accounts, with that side's counts and whether
+    // it won without the opponent scoring (the quests follow them).
+    std::function<void(int userKey, const MatchRecord::Stats& stats, bool shutOut)> onStats;
 
   private:
     struct Side {
@@ -69,6 +90,7 @@ class MatchService {
         bool playOpen = false;  // a pitch is under way: the next turn-end sync closes its play
         MatchRecord::Next next = MatchRecord::Next::Pitch;
         bool ended = false;
+        EventRecorder eventRecorder;  // an event match's; empty for a league match
     };
 
     void OnLogin(ServerConnection& connection, PacketRead& body);

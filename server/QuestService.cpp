@@ -1,6 +1,7 @@
 #include "server/QuestService.h"
 
 #include <algorithm>
+#include <map>
 
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
@@ -22,7 +23,9 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS quest_list (quest_uid INTEGER PRIMARY KEY AUTOINCREMENT,"
     " user_key INTEGER NOT NULL, timed INTEGER NOT NULL, quest_id INTEGER NOT NULL,"
     " current INTEGER NOT NULL, max INTEGER NOT NULL, ready_at INTEGER NOT NULL);"
-    "CREATE TABLE IF NOT EXISTS quest_accounts (user_key INTEGER PRIMARY KEY, refresh_at INTEGER NOT NULL)";
+    "CREATE TABLE IF NOT EXISTS quest_accounts (user_key INTEGER PRIMARY KEY, refresh_at INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS quest_pending (user_key INTEGER NOT NULL, quest_type INTEGER NOT NULL,"
+    " amount INTEGER NOT NULL, PRIMARY KEY (user_key, quest_type))";
 
 template <typename T>
 std::vector<std::uint8_t> Body(const T& message) {
@@ -234,21 +237,52 @@ void QuestService::OnRefresh(ServerConnection& connection, PacketRead& body) {
 
 void QuestService::OnLeagueWins(ServerConnection& connection, int wins) {
     const int userKey = connection.userKey;
-    if (userKey == 0 || wins <= 0 || !EnsureSchema()) return;
-    QuestProgress progress;
-    AccountStore::Transaction change(server.accounts().database());
+    if (userKey == 0 || !EnsureSchema()) return;
+    sqlite3* db = server.accounts().database();
+    AccountStore::Transaction change(db);
     if (!change.ok()) return;
+    std::map<int, int> gained;
+    if (wins > 0) gained[kWinQuestType] = wins;
+    {
+        Statement pending(db, "SELECT quest_type, amount FROM quest_pending WHERE user_key = ?1");
+        pending.Bind(1, userKey);
+        while (pending.Step() == SQLITE_ROW) gained[pending.Int(0)] += pending.Int(1);
+    }
+    if (gained.empty()) return;
+    QuestProgress progress;
     const std::time_t now = clock();
     for (const Quest& q : Load(userKey)) {
         const QuestTBL::QuestData* row = Row(q.questID);
-        if (q.timed || !row || row->questType != kWinQuestType || q.readyAt > now || q.current >= q.max)
-            continue;
-        const int plus = std::min(wins, q.max - q.current);
-        Statement update(server.accounts().database(),
-                         "UPDATE quest_list SET current = ?2 WHERE quest_uid = ?1");
+        if (q.timed || !row || q.readyAt > now || q.current >= q.max) continue;
+        auto amount = gained.find(row->questType);
+        if (amount == gained.end() || amount->second <= 0) continue;
+        const int plus = std::min(amount->second, q.max - q.current);
+        Statement update(db, "UPDATE quest_list SET current = ?2 WHERE quest_uid = ?1");
         if (update.Bind(1, q.uid).Bind(2, q.current + plus).Step() != SQLITE_DONE) return;
         progress.normal.push_back({q.questID, q.current, plus, q.max});
     }
-    if (progress.normal.empty() || !change.Commit()) return;
-    connection.Send(PROTOCOL_TYPE::E_QUEST_PROGRESS, Body(progress));
+    Statement clear(db, "DELETE FROM quest_pending WHERE user_key = ?1");
+    if (clear.Bind(1, userKey).Step() != SQLITE_DONE || !change.Commit()) return;
+    if (!progress.normal.empty()) connection.Send(PROTOCOL_TYPE::E_QUEST_PROGRESS, Body(progress));
+}
+
+void QuestService::OnMatchStats(int userKey, const MatchRecord::Stats& stats, bool shutOut) {
+    if (userKey == 0 || !EnsureSchema()) return;
+    const std::pair<int, int> counts[] = {{kHitQuestType, stats.hits},
+                                          {kHomeRunQuestType, stats.homeRuns},
+                                          {kStrikeOutQuestType, stats.strikeOuts},
+                                          {kStealQuestType, stats.steals},
+                                          {kShutOutQuestType, shutOut ? 1 : 0}};
+    sqlite3* db = server.accounts().database();
+    AccountStore::Transaction change(db);
+    if (!change.ok()) return server.Log("quests: a match's counts cannot be kept");
+    for (const auto& [type, amount] : counts) {
+        if (amount <= 0) continue;
+        Statement keep(db,
+                       "INSERT INTO quest_pending (user_key, quest_type, amount) VALUES (?1, ?2, ?3)"
+                       " ON CONFLICT (user_key, quest_type) DO UPDATE SET amount = amount + ?3");
+        if (keep.Bind(1, userKey).Bind(2, type).Bind(3, amount).Step() != SQLITE_DONE)
+            return server.Log("quests: a match's counts cannot be kept");
+    }
+    if (!change.Commit()) server.Log("quests: a match's counts cannot be kept");
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/QuestMessages.h"
+#include "server/MatchRecord.h"
 #include "tables/QuestTBL.h"
 
 class GameServer;
@@ -19,7 +20,9 @@ class ServerConnection;
 // quest by the next normal row the account does not hold, available after an hour. One normal
 // quest may be exchanged for another when the account's exchange wait is over; the wait then
 // starts again. Settled league wins advance the win quests (type 1) that are available, and the
-// account is told with E_QUEST_PROGRESS.
+// counts of the matches the account finished since its last settlement advance the quests of
+// their kinds (2 hits, 3 home runs, 4 strike-outs, 5 steals, 6 shut-outs); the account is told
+// with E_QUEST_PROGRESS.
 //
 // Results: R_QUEST_REWARD 1 no such quest of the account, 2 not complete, 3 the change could not
 // be stored; R_QUEST_REFRESH 1 no such normal quest, 2 the exchange wait is not over, 3 the quest
@@ -28,6 +31,11 @@ class QuestService {
   public:
     static constexpr int kTimeQuestType = 0;
     static constexpr int kWinQuestType = 1;
+    static constexpr int kHitQuestType = 2;
+    static constexpr int kHomeRunQuestType = 3;
+    static constexpr int kStrikeOutQuestType = 4;
+    static constexpr int kStealQuestType = 5;
+    static constexpr int kShutOutQuestType = 6;
     static constexpr int kNormalQuestCount = 3;
     static constexpr int kNormalWaitSeconds = 3600;
     static constexpr int kRefreshSeconds = 6 * 3600;
@@ -36,9 +44,13 @@ class QuestService {
     // rewards are given through `items`.
     QuestService(GameServer& server, ItemService& items);
 
-    // Settled league wins of the connection's account: its available win quests advance, on the
-    // server's thread.
+    // A settlement of the connection's account with the league wins it settled: its available
+    // win quests advance, and so do the others by the counts kept since the last settlement; on
+    // the server's thread.
     void OnLeagueWins(ServerConnection& connection, int wins);
+    // A finished match's counts for one of its accounts (a shut-out is a win the opponent did not
+    // score in), kept until the account's next settlement; on the server's thread.
+    void OnMatchStats(int userKey, const MatchRecord::Stats& stats, bool shutOut);
 
     // The seconds now, for the quests' waits.
     std::function<std::time_t()> clock = [] { return std::time(nullptr); };

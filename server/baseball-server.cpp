@@ -99,7 +99,12 @@ int main(int argc, char** argv) {
     leagueRecords.onSettled = [&quests](ServerConnection& c, int wins) { quests.OnLeagueWins(c, wins); };
     TutorialService tutorials(server);
     MatchService matches(server, leagueRecords);
+    leagueRecords.isPlaying = [&matches](int key) { return matches.Playing(key); };
+    matches.onStats = [&quests](int key, const MatchRecord::Stats& stats, bool shutOut) {
+        quests.OnMatchStats(key, stats, shutOut);
+    };
     LeagueService league(server, matches, options.host);
+    eventService.PlayMatchesOn(matches, options.host);
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Makes the batting HUD's art: the gauge textures and the InGameControl atlas (timing grade
-words, contact icons, the batting button titles). Run from the repository root."""
+words, contact icons, the batting button titles, the pitch suggestions' backgrounds and the pitch
+log's marks). Run from the repository root."""
 import json
 
 from png_file import write_png
@@ -82,6 +83,23 @@ def atlas():
         sheet.fill(256, y, 120, 36, (40, 60, 100, 255) if word == 'ON' else (70, 70, 80, 255))
         sheet.text(264, y + 4, word, 4, (255, 255, 255, 255))
         add(name, 256, y, 120, 36)
+    # The suggestion slots' backgrounds: a ball suggestion's dark, a strike suggestion's light.
+    for i, (name, rim, face) in enumerate([('IN_BALL_002', (60, 70, 90, 255), (105, 115, 135, 255)),
+                                           ('IN_BALL_003', (170, 180, 205, 255), (235, 240, 255, 255))]):
+        x = 256 + i * 64
+        sheet.fill(x, 136, 60, 28, rim)
+        sheet.fill(x + 3, 139, 54, 22, face)
+        add(name, x, 136, 60, 28)
+    # The pitch log's marks: a called or swinging strike, a ball, a ball put in play.
+    for i, (name, color) in enumerate([('ID_ICON_STRIKE', (240, 180, 40, 255)), ('ID_ICON_BALL', (80, 200, 110, 255)),
+                                       ('ID_ICON_HIT', (80, 160, 240, 255))]):
+        x = 256 + i * 28
+        for row in range(24):  # a disc with a light rim
+            for col in range(24):
+                d = ((row - 11.5) ** 2 + (col - 11.5) ** 2) ** 0.5
+                if d <= 11.5:
+                    sheet.pixels[176 + row][x + col] = (255, 255, 255, 255) if d > 9.5 else color
+        add(name, x, 176, 24, 24)
     sheet.png('content/UI/Atlas/InGameControl.png')
     with open('content/SpriteAtlas/InGameControl.json', 'w') as f:
         json.dump({'texture': 'UI/Atlas/InGameControl', 'sprites': sprites}, f, indent=1)

@@ -313,17 +313,36 @@ def slot_reward_icon():
 
 
 def slot_reward_box():
+    # The package's contents as the shop's package boxes list them: money, then up to four lines.
+    lines = [node("Line%d" % i, rect((0, 36 - 30 * i), (480, 28)), [],
+                  [node("Icon", rect((-220, 0), (24, 24)), [image((1, 1, 1, 1))]),
+                   text_node("Name", (-40, 0), (300, 28), 18, align="MiddleLeft"),
+                   text_node("Count", (180, 0), (100, 28), 18, align="MiddleRight")], active=False)
+             for i in range(4)]
+    contents = node("Contents", rect((0, -90), (500, 170)), [image((0.08, 0.1, 0.14, 1))],
+                    [text_node("Heading", (0, 66), (480, 28), 18, (1, 0.85, 0.3, 1)),
+                     node("Money", rect((0, 36), (480, 28)), [],
+                          [text_node("Gold", (-120, 0), (220, 28), 18, (1, 0.85, 0.3, 1)),
+                           text_node("Cash", (120, 0), (220, 28), 18, (0.5, 0.8, 1, 1))]),
+                     node("Lines", rect((0, -30), (480, 120)), [], lines)])
+    sub_items = {"label_GoldValue": "Frame/Contents/Money/Gold", "label_CashValue": "Frame/Contents/Money/Cash",
+                 "label_SubItemListDesc": "Frame/Contents/Heading",
+                 "subItems": [{"root": "Frame/Contents/Lines/Line%d" % i,
+                               "label_ItemName": "Frame/Contents/Lines/Line%d/Name" % i,
+                               "label_ItemCount": "Frame/Contents/Lines/Line%d/Count" % i,
+                               "sprite_ItemIcon": "Frame/Contents/Lines/Line%d/Icon" % i} for i in range(4)]}
     return node("SlotRewardBoxUI", FULL,
                 [{"type": "SlotRewardBoxUI", "label_BoxTitle": "Frame/Title", "label_PackageName": "Frame/Name",
                   "label_PackageDesc": "Frame/Desc", "label_Take": "Frame/Take/Text",
-                  "uiItemResc_PackageIcon": "Frame/Icon", "btn_Take": "Frame/Take"}],
+                  "uiItemResc_PackageIcon": "Frame/Icon", "btn_Take": "Frame/Take", "uiSubItemInfo": sub_items}],
                 [node("Dim", FULL, [image((0, 0, 0, 0.6), True), button("OnClose")]),
-                 node("Frame", rect(size=(560, 420)), [image((0.11, 0.13, 0.19, 1), True)],
-                      [text_node("Title", (0, 170), (500, 40), 26, (1, 0.85, 0.3, 1)),
-                       node("Icon", rect((0, 60), (120, 120)), [{"type": "ItemRescUI"}]),
-                       text_node("Name", (0, -30), (500, 32), 22),
-                       text_node("Desc", (0, -80), (500, 50), 18, (0.85, 0.85, 0.85, 1)),
-                       node("Take", rect((0, -160), (240, 60)), [image((0.8, 0.5, 0.1, 1), True),
+                 node("Frame", rect(size=(560, 600)), [image((0.11, 0.13, 0.19, 1), True)],
+                      [text_node("Title", (0, 260), (500, 40), 26, (1, 0.85, 0.3, 1)),
+                       node("Icon", rect((0, 160), (120, 120)), [{"type": "ItemRescUI"}]),
+                       text_node("Name", (0, 70), (500, 32), 22),
+                       text_node("Desc", (0, 25), (500, 50), 18, (0.85, 0.85, 0.85, 1)),
+                       contents,
+                       node("Take", rect((0, -250), (240, 60)), [image((0.8, 0.5, 0.1, 1), True),
                                                                   button("OnClickTake")],
                             [node("Text", FULL, [label(24)])])])])
 
@@ -371,7 +390,7 @@ def seasonal_box():
                   "uiChefMotion": "Chef",
                   "uiGaugeGroup": {"slider_Point": "Gauge/Bar", "label_SituationValue": "Gauge/Value",
                                    "label_CurrStepNo": "Gauge/Curr", "label_NextStepNo": "Gauge/Next",
-                                   "sprite_NextIcon": "Gauge/NextIcon"},
+                                   "sprite_NextIcon": "Gauge/NextIcon", "goRootAddPoint": "Gauge/AddPoint"},
                   "uiBottomGroup": {"label_EventTitle": "Title", "label_EventDesc": "Desc",
                                     "button_NorAction": "Normal", "itemResc_NorIcon": "Normal/Icon",
                                     "label_NorCost": "Normal/Cost", "button_SpcAction": "Special",
@@ -393,7 +412,8 @@ def seasonal_box():
                             [node("Fill", FULL, [image((0.95, 0.6, 0.2, 1))])]),
                        node("NextIcon", rect((330, 20), (30, 30)), [image((1, 0.85, 0.3, 1))]),
                        text_node("Next", (400, 20), (140, 30), 20, (1, 0.9, 0.5, 1)),
-                       text_node("Value", (0, -20), (300, 30), 20)]),
+                       text_node("Value", (0, -20), (300, 30), 20),
+                       node("AddPoint", rect((0, 50), (0, 0)))]),
                  node("Normal", rect((-200, -270), (320, 90)), [image((0.25, 0.45, 0.25, 1), True),
                                                                 button("OnClickNormalAction")],
                       [node("Icon", rect((-100, 0), (70, 70)), [{"type": "ItemRescUI"}]),
@@ -404,6 +424,16 @@ def seasonal_box():
                        node("Cost", rect((40, 0), (180, 40)), [label(24)])]),
                  node("Close", rect((460, 350), (44, 44)), [image((0.5, 0.2, 0.2, 1), True), button("OnClose")],
                       [node("X", FULL, [label(24, text="X")])])])
+
+
+def seasonal_add_point():
+    # Rises from the gauge for a second, then removes itself.
+    return node("SeasonalEventAddPointItemUI", rect(size=(120, 48)),
+                [{"type": "SeasonalEventAddPointItemUI", "sprite_AddPoint": ""},
+                 image((1, 0.85, 0.3, 1)), {"type": "AtlasImage"},
+                 {"type": "TweenAnimation", "id": "AddPoint", "animationType": "LocalMove", "endValue": [0, 60, 0],
+                  "duration": 1.0, "ease": "OutQuad", "autoPlay": True,
+                  "onComplete": [{"target": "", "method": "OnDestorySelf"}]}])
 
 
 def seasonal_menu_row():
@@ -509,6 +539,7 @@ def main():
     write("SlotEvent/SlotViewItem.json", slot_view_item())
     write("SlotEvent/SlotListViewBoxUI.json", slot_list_box())
     write("SeasonalEvent/SeasonalEventBoxUI.json", seasonal_box())
+    write("SeasonalEvent/SeasonalEventAddPointItemUI.json", seasonal_add_point())
     write("SeasonalEvent/SeasonalEventMenuBoxUI.json", seasonal_menu())
     write("SeasonalEvent/SeasonalEventMenuRewardItemUI.json", seasonal_menu_row())
     return 0

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the fielding user's panel templates under content/UI/GamePlay/: the pitching panel
-(MatchPitcherUI.json: the stick, the eight suggestion slots around it, the ready gauge, the
-decision countdown with its reroll button, the catcher's comment box, the pitching gauge, the pitch
-information and the area marker), the running minimap (MinimapUI.json) and the batter's pitch
+(MatchPitcherUI.json: the stick, the pitch selection of PitchSelectUI.json, the pitching gauge,
+the pitch information and the area marker; the selection holds the eight suggestion slots around
+the stick, the ready gauge, the decision countdown with its reroll button and the catcher's
+comment box), the running minimap (MinimapUI.json) and the batter's pitch
 marker (BallPickerUI.json), the stamina tags over the pitcher and the batter (PlayerTopHeadUI.json)
 the user's skill banner (SkillEffectItemUI.json) and the pitch kinds' balls (Ball/), for a 1280 x 720
 screen.
@@ -39,6 +40,10 @@ def image(color, **extra):
     return {"type": "Image", "color": color, "raycastTarget": False, **extra}
 
 
+def atlas_image():
+    return {"type": "AtlasImage", "atlas": "SpriteAtlas/InGameControl"}
+
+
 def label(size, color=WHITE, align="MiddleCenter", text=""):
     return {"type": "UILabel", "text": text, "fontSize": size, "color": color, "alignment": align}
 
@@ -73,10 +78,10 @@ def ball_icon(path, pos, size=30):
 def slot(k):
     angle, area = DIRECTIONS[k]
     a = math.radians(angle)
-    path = f"PitchSelectUI/Slot{k}"
+    path = f"Slot{k}"
     pos = [round(STICK[0] + 195 * math.cos(a)), round(STICK[1] + 195 * math.sin(a))]
     return node(f"Slot{k}", rect((150, 58), pos, (1, 0)), [
-        image([0.93, 0.95, 1, 1]),
+        image(WHITE), atlas_image(),
         {"type": "PitcherSlotItemUI", "sprite_BG": path, "label_PitchType": f"{path}/PitchType",
          "label_Velocity": f"{path}/Velocity", "sprite_Select": f"{path}/Select",
          "outline_Velocity": f"{path}/Velocity", "ballUI": f"{path}/Ball", "pitchDirType": area}], [
@@ -90,14 +95,14 @@ def slot(k):
 
 
 def ready_panel():
-    p = "PitchSelectUI/ReadyUI"
+    p = "ReadyUI"
     return node("ReadyUI", rect((280, 120), (-770, 300), (1, 0)), [
         image(DARK),
         {"type": "PitcherSelectSlotUI", "sprite_BG": f"{p}/BG", "label_PitchDesc": f"{p}/Desc",
          "label_PitchType": f"{p}/PitchType", "label_Velocity": f"{p}/Velocity",
          "sprite_SelGauge": f"{p}/Gauge/Fill", "outline_Velocity": f"{p}/Velocity", "ballUI": f"{p}/Ball"}], [
         node("Desc", rect((260, 26), (0, 42)), [label(18, GREY)]),
-        node("BG", rect((36, 36), (-110, 2)), [image([0.93, 0.95, 1, 1])]),
+        node("BG", rect((36, 36), (-110, 2)), [image(WHITE), atlas_image()]),
         ball_icon(p, (-110, 2), 30),
         node("PitchType", rect((170, 30), (10, 10)), [label(22, WHITE, "MiddleLeft")]),
         node("Velocity", rect((90, 30), (85, -20)), [label(22, GOLD, "MiddleRight"),
@@ -109,7 +114,7 @@ def ready_panel():
 
 
 def reroll_panel():
-    p = "PitchSelectUI/RerollUI"
+    p = "RerollUI"
     return node("RerollUI", rect((300, 110), (-330, 560), (1, 0)), [
         {"type": "PitcherRerollUI", "buttonGroup": f"{p}/Buttons", "gaugeGroup": f"{p}/Countdown",
          "timerGroup": f"{p}/Timer", "button_Reroll": f"{p}/Buttons/Reroll",
@@ -129,7 +134,7 @@ def reroll_panel():
 
 
 def detect_box():
-    p = "PitchSelectUI/DetectUI"
+    p = "DetectUI"
     return node("DetectUI", rect((420, 96), (-800, 470), (1, 0)), [
         image(DARK), {"type": "PitcherDetectUI", "detectGroup": p, "text_Detect": f"{p}/Text",
                       "texture_Catcher": f"{p}/Catcher/Picture"}], [
@@ -140,10 +145,10 @@ def detect_box():
 
 
 def select_panel():
+    """The pitch selection, a template of its own (its references from its root)."""
     return node("PitchSelectUI", stretch(), [
-        {"type": "PitcherSelectUI", "itemUI": [{"object": f"PitchSelectUI/Slot{k}"} for k in range(8)],
-         "detectUI": "PitchSelectUI/DetectUI", "rerollUI": "PitchSelectUI/RerollUI",
-         "selectSlotUI": "PitchSelectUI/ReadyUI"}],
+        {"type": "PitcherSelectUI", "itemUI": [{"object": f"Slot{k}"} for k in range(8)],
+         "detectUI": "DetectUI", "rerollUI": "RerollUI", "selectSlotUI": "ReadyUI"}],
         [slot(k) for k in range(8)] + [ready_panel(), reroll_panel(), detect_box()])
 
 
@@ -173,13 +178,36 @@ def gauge():
     ])
 
 
+def zone_2d(path, pos):
+    """The small four-area zone: the areas, a ball mark in each, the strike, failed, guess and
+    good-guess marks."""
+    cells = [(-14, 14), (14, 14), (-14, -14), (14, -14)]
+
+    def mark(name, size, color, at=(0, 0)):
+        n = node(name, rect(size, at), [image(color)])
+        n["active"] = False
+        return n
+
+    return node("Zone2D", rect((60, 60), pos), [
+        image([0, 0, 0, 0.3]),
+        {"type": "MatchStrikeZoneUI", "go_Direction": [{"object": f"{path}/A{i}"} for i in range(4)],
+         "pitch_Ball": [{"object": f"{path}/Ball{i}"} for i in range(4)], "goPitch_Strike": f"{path}/Strike",
+         "goPitch_Failed": f"{path}/Failed", "goBatting_Predict": f"{path}/Predict",
+         "goBatting_Success": f"{path}/Success"}],
+        [node(f"A{i}", rect((28, 28), c), [image([1, 1, 1, 0.12])]) for i, c in enumerate(cells)] +
+        [mark(f"Ball{i}", (10, 10), [0.3, 0.8, 0.4, 1], c) for i, c in enumerate(cells)] +
+        [mark("Strike", (12, 12), [0.9, 0.25, 0.2, 1]), mark("Failed", (60, 60), [0.9, 0.25, 0.2, 0.35]),
+         mark("Predict", (22, 22), [0.3, 0.6, 1, 0.6]), mark("Success", (24, 24), [1, 0.85, 0.2, 0.9])])
+
+
 def pitch_info():
     return node("PitchInfoUI", rect((360, 230), (200, -135), (0, 1)), [
         image(DARK),
         {"type": "PitcherPitchInfoUI", "sprite_Timing": "PitchInfoUI/Timing", "label_Velocity": "PitchInfoUI/Velocity",
          "label_Control": "PitchInfoUI/Control", "label_Power": "PitchInfoUI/Power",
          "label_ControlVal": "PitchInfoUI/ControlVal", "label_PowerVal": "PitchInfoUI/PowerVal",
-         "label_PitchType": "PitchInfoUI/PitchType", "textAtlas": "PitchInfoUI/Timing"}], [
+         "label_PitchType": "PitchInfoUI/PitchType", "textAtlas": "PitchInfoUI/Timing",
+         "strikeZone2DUI": "PitchInfoUI/Zone2D"}], [
         node("PitchType", rect((320, 36), (0, 88)), [label(26, WHITE)]),
         node("Timing", rect((220, 50), (0, 44)), [image(WHITE), {"type": "AtlasImage", "atlas": "SpriteAtlas/InGameControl"}]),
         node("Velocity", rect((300, 40), (0, 2)), [label(28, GOLD)]),
@@ -187,6 +215,7 @@ def pitch_info():
         node("ControlVal", rect((110, 40), (110, -44)), [label(28, WHITE, "MiddleRight")]),
         node("Power", rect((180, 40), (-70, -88)), [label(24, GREY, "MiddleLeft")]),
         node("PowerVal", rect((110, 40), (110, -88)), [label(28, WHITE, "MiddleRight")]),
+        zone_2d("PitchInfoUI/Zone2D", (146, 48)),
     ])
 
 
@@ -202,7 +231,8 @@ def direction_marker():
 
 def pitcher_panel():
     return node("MatchPitcherUI", stretch(), [{"type": "MatchPitcherUI"}],
-                [gauge(), pitch_info(), joystick(), select_panel(), direction_marker()])
+                [gauge(), pitch_info(), joystick(), {"template": "UI/GamePlay/PitchSelectUI", "name": "PitchSelectUI"},
+                 direction_marker()])
 
 
 def minimap():
@@ -294,6 +324,7 @@ def write(name, tree):
 
 
 if __name__ == "__main__":
+    write("PitchSelectUI", select_panel())
     write("MatchPitcherUI", pitcher_panel())
     write("MinimapUI", minimap())
     write("BallPickerUI", ball_picker())

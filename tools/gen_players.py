@@ -198,7 +198,7 @@ def ability_string(kind, pitcher, trait):
     return ABILITY_STRING_BASE + (100 if pitcher else 0) + trait * 10 + kind
 
 
-def write_player(w, rnd, club, club_name, tid, role, pos, kind, name):
+def write_player(w, rnd, club, club_name, tid, role, pos, kind, name, name_string=None):
     star = kind.startswith("star") or kind in ("ace", "closer")
     card_kind = 3 if star else (2 if kind in ("power", "contact", "speed", "starter", "setup") else 1)
     max_level = CARD_KINDS[card_kind - 1][2]
@@ -217,7 +217,7 @@ def write_player(w, rnd, club, club_name, tid, role, pos, kind, name):
         swing = {"star_power": "VeryFast", "power": "Fast", "speed": "Slow", "weak": "VerySlow"}.get(kind, "Normal")
     body = {"power": 4, "star_power": 3, "speed": 1, "glove": 1}.get(kind, 2)
     w.row("Player", tid, memo, card_kind, body, "Pitcher" if pitcher else "Batter", attack_hand, defense_hand,
-          NAME_STRING_BASE + tid, 720000 + tid, 0, 0, 730000 + tid, 0, 0, 0, 906100 + rnd.randint(1, 6),
+          name_string or NAME_STRING_BASE + tid, 720000 + tid, 0, 0, 730000 + tid, 0, 0, 0, 906100 + rnd.randint(1, 6),
           rnd.randint(21, 36), rnd.randint(172, 198), rnd.randint(72, 108), swing)
     need = 10
     for level in range(1, max_level + 1):
@@ -252,11 +252,11 @@ def write_player(w, rnd, club, club_name, tid, role, pos, kind, name):
     for part in (101, glove) if pitcher else (101, 201, glove):
         w.row("PlayerContentsPartsActive", tid, 101, part)
         w.row("PlayerContentsPartsActive", tid, 201, part)
-    PLAYER_NAMES[tid] = name
+    PLAYER_NAMES[name_string or NAME_STRING_BASE + tid] = name
     return memo
 
 
-PLAYER_NAMES = {}  # player id -> name, filled as the players are written
+PLAYER_NAMES = {}  # name string id -> name, filled as the players are written
 
 ABILITY_TEXT = {
     "Contact": ("Puts the bat on the ball", "Swings through hittable pitches"),
@@ -363,9 +363,9 @@ def write_strings(player_names, skill_texts):
     with open(path, encoding="utf-8") as f:
         lines = [line for line in f.read().splitlines() if line]
     ours = {}
-    for tid, name in player_names.items():
+    for sid, name in player_names.items():
         assert "," not in name, name
-        ours[NAME_STRING_BASE + tid] = name
+        ours[sid] = name
     for pitcher, names in ((False, BATTER_TRAITS), (True, PITCHER_TRAITS)):
         for trait, name in enumerate(names):
             for kind, text in enumerate(ABILITY_TEXT[name], 1):
@@ -377,6 +377,7 @@ def write_strings(player_names, skill_texts):
     def generated(sid):
         return (ABILITY_STRING_BASE <= sid < ABILITY_STRING_BASE + 200 or
                 NAME_STRING_BASE <= sid < NAME_STRING_BASE + 10000 or
+                TUTORIAL_NAME_BASE <= sid < TUTORIAL_NAME_BASE + len(TUTORIAL_CARDS) or
                 SKILL_STRING_BASE <= sid < SKILL_STRING_BASE + 200)
 
     def line_of(sid):
@@ -418,6 +419,22 @@ def write_club(w, rnd, names, club, club_name):
         w.row("BasicsTeam", club, club_name, tid, pos, order)
 
 
+# The cards the lobby tutorials hand to a new account, under the ids their scripts name: a pitcher
+# who takes the starter's slot and is then levelled up, and the batter who replaces the bench
+# batter the account starts with. Drawn from their own generator after the clubs, so the clubs'
+# ratings do not move. (id, role, position, archetype)
+TUTORIAL_CARDS = [(111003, "pitcher", SUBP, "starter"), (121001, "batter", SUBB, "regular"),
+                  (122001, "batter", SUBB, "contact")]
+TUTORIAL_NAME_BASE = 943000  # their name texts, in order
+
+
+def write_tutorial_cards(w, names):
+    rnd = random.Random(SEED + 1)
+    club, club_name = CLUBS[0]
+    for n, (tid, role, pos, kind) in enumerate(TUTORIAL_CARDS):
+        write_player(w, rnd, club, club_name, tid, role, pos, kind, names.pop(), TUTORIAL_NAME_BASE + n)
+
+
 def unique_names(names):
     """The names with each repeat given the next free initial, so that a box score never names two
     players alike; draws nothing, so the ratings drawn after the names stay as they were."""
@@ -443,6 +460,7 @@ def main():
     write_static(w)
     for club, club_name in CLUBS:
         write_club(w, rnd, names, club, club_name)
+    write_tutorial_cards(w, names)
     skill_texts = write_skills(w)
     w.save()
     write_strings(PLAYER_NAMES, skill_texts)

@@ -20,6 +20,7 @@
 #include "screens/match/MatchBatterUI.h"
 #include "screens/match/MatchDefenderUI.h"
 #include "screens/match/MatchHitResultUI.h"
+#include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MatchRunnerUI.h"
 #include "screens/match/MatchScenes.h"
 #include "screens/match/PitcherSelectSlotUI.h"
@@ -48,8 +49,8 @@ bool ShowButtons(GamePlaySceneUI& ui, const char* name) {
     return true;
 }
 
-// The user's side fields instead: the selection laid out at the first pitch, the stick pointing
-// up and to the right, the ready gauge a third full.
+// The user's side fields instead: the pitching panel's selection laid out at the first pitch, the stick
+// pointing up and to the right, the ready gauge a third full.
 bool PitchSelect(Match::HeadlessMatch& match, GamePlaySceneUI& ui) {
     Match::Instance::awayTeam()->teamInfo->myTeam = false;
     Match::Instance::homeTeam()->teamInfo->myTeam = true;
@@ -57,7 +58,8 @@ bool PitchSelect(Match::HeadlessMatch& match, GamePlaySceneUI& ui) {
     GameManager& gm = *match.gameMgr();
     while (gm.GetGameState() != S::Ready2Hit)
         if (!match.Step()) return false;
-    auto* panel = UIBase::MakeUI<PitcherSelectUI>(ui.transform(), UIResc("GamePlay", "PitchSelectUI"), true);
+    MatchPitcherUI* pitcher = ui.At<MatchPitcherUI>(GamePlaySceneUI::Pitcher);
+    PitcherSelectUI* panel = pitcher ? pitcher->selectUI() : nullptr;
     if (!panel) return false;
     gm.gameInfo->SetPitchGuide(false);
     panel->OnEnter(S::Ready2Hit);

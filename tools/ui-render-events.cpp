@@ -16,7 +16,9 @@
 #include "screens/content/EventVictoryInfo.h"
 #include "screens/content/SeasonalEventBoxUI.h"
 #include "screens/content/SlotEventBoxUI.h"
+#include "screens/content/SlotRewardBoxUI.h"
 #include "screens/shop/items/ItemComponentTypes.h"
+#include "tables/SlotListTBL.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
@@ -118,7 +120,7 @@ bool OpenEventScreen(const std::string& name) {
         main->OnOpenQuestBoxUI(EventManager::Inst().ApplyQuestInfo(info));
         return true;
     }
-    if (name == "events-seasonal" || name == "events-seasonal-menu") {
+    if (name == "events-seasonal" || name == "events-seasonal-menu" || name == "events-seasonal-gain") {
         SeasonInfoAnswer info;
         info.uid = 103;
         info.tid = 3;
@@ -126,15 +128,24 @@ bool OpenEventScreen(const std::string& name) {
         info.remainEnd = kDay + 600;
         info.steps = {{1, 2, 0}, {2, 1, 0}};
         main->OnOpenSeasonalEventBox(EventManager::Inst().ApplySeasonInfo(info));
-        if (name == "events-seasonal-menu")
-            if (auto* box = MainUI::GetUI<SeasonalEventBoxUI>(UI::SeasonalEventBoxUI))
-                box->OnClickRewardMenu();
+        auto* box = MainUI::GetUI<SeasonalEventBoxUI>(UI::SeasonalEventBoxUI);
+        if (box && name == "events-seasonal-menu") box->OnClickRewardMenu();
+        if (box && name == "events-seasonal-gain") box->OnPlayAddPoint(30);
         return true;
     }
-    if (name == "events-slot" || name == "events-slot-spin") {
+    if (name == "events-slot-card") {
+        // The shipped slot has no card prize: a sample one, the scout card, joins its strip.
+        if (SlotListTBL::SlotList* prizes = SlotListTBL::GetListData(4))
+            prizes->lstData.push_back({4, 9, 300001, 1, 100, 920020, SlotType::Rare});
+        EventSlotInfo* slot = Slot();
+        main->OnOpenSlotEventBox(slot);
+        return slot != nullptr;
+    }
+    if (name == "events-slot" || name == "events-slot-spin" || name == "events-slot-reward") {
         EventSlotInfo* slot = Slot();
         main->OnOpenSlotEventBox(slot);
         if (name == "events-slot-spin") EffectSlotEventAniUI::Open(slot, 0);
+        if (name == "events-slot-reward") SlotRewardBoxUI::Open(100005, false);
         return slot != nullptr;
     }
     return false;

@@ -39,8 +39,9 @@ void Pitching::SelectPitch(int tid, engine::Vector2 pos, PitchRelease release) {
     pitchRelease = release;
 }
 
-PitchRelease Pitching::CalcPitchRelease() {
-    const float r = engine::Random::Range(0.0f, 100.0f);
+PitchRelease Pitching::CalcPitchRelease() { return PitchReleaseOfRoll(engine::Random::Range(0.0f, 100.0f)); }
+
+PitchRelease Pitching::PitchReleaseOfRoll(float r) {
     const AIPlayType bands[] = {AIPlayType::PITCHING_RELEASE_EXCELLENT, AIPlayType::PITCHING_RELEASE_GREAT,
                                 AIPlayType::PITCHING_RELEASE_NICE, AIPlayType::PITCHING_RELEASE_NORMAL};
     float sum = 0.0f;

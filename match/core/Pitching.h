@@ -30,6 +30,8 @@ class Pitching : public Act {
 
     // The computer pitcher's grade from the computer-play percentages.
     static PitchRelease CalcPitchRelease();
+    // The grade a roll of 0 to 100 gives by those percentages, best grade first.
+    static PitchRelease PitchReleaseOfRoll(float roll);
     // The computer pitcher's choice from the current proposals: the grade is stored, one proposal
     // is drawn (a failed release goes where the batter looks) and aimed at inside or outside the
     // zone as it says; without proposals a pitch of the repertoire in the zone's middle.

@@ -13,6 +13,7 @@
 #include "screens/content/EventVictoryRewardItemUI.h"
 #include "screens/content/LeagueSearchUI.h"
 #include "screens/content/SeasonalChefMotionUI.h"
+#include "screens/content/SeasonalEventAddPointItemUI.h"
 #include "screens/content/SeasonalEventBoxUI.h"
 #include "screens/content/SeasonalEventMenuBoxUI.h"
 #include "screens/content/SeasonalEventMenuRewardItemUI.h"
@@ -39,6 +40,7 @@ void EventComponentTypes::Register() {
     // The victory event searches with the league's panel.
     ComponentTypes::Register<LeagueSearchUI>("LeagueSearchUI");
     ComponentTypes::Register<SeasonalEventBoxUI>("SeasonalEventBoxUI");
+    ComponentTypes::Register<SeasonalEventAddPointItemUI>("SeasonalEventAddPointItemUI");
     ComponentTypes::Register<SeasonalChefMotionUI>("SeasonalChefMotionUI");
     ComponentTypes::Register<SeasonalEventMenuBoxUI>("SeasonalEventMenuBoxUI");
     ComponentTypes::Register<SeasonalEventMenuRewardItemUI>("SeasonalEventMenuRewardItemUI");

@@ -7,6 +7,7 @@
 #include "screens/content/EventSceneManager.h"
 #include "screens/content/EventSceneProtocol.h"
 #include "screens/content/EventSceneUI.h"
+#include "screens/login/LoginSceneProtocol.h"
 #include "ui/AppScene.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
@@ -33,7 +34,7 @@ void EventScene::Start() {
 }
 
 void EventScene::Initialize() {
-    sceneProtocol_ = EventSceneProtocol::Create();
+    sceneProtocol_ = EventSceneProtocol::Create(LoginSceneProtocol::CurrentLogin());
     if (!sceneProtocol_->Initialize(this)) return;
     sceneMgr_ = std::make_unique<EventSceneManager>();
     if (!sceneMgr_->Initialize(this)) return;

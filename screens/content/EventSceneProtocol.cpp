@@ -1,11 +1,19 @@
 #include "screens/content/EventSceneProtocol.h"
 
+#include <fmt/core.h>
+
+#include "engine/DeviceClock.h"
 #include "engine/Log.h"
+#include "foundation/EnumName.h"
+#include "match/characters/Team.h"
+#include "match/core/GameData.h"
+#include "match/core/MatchStatus.h"
 #include "model/ItemManager.h"
 #include "model/Utility.h"
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
+#include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
 #include "screens/content/EffectSlotEventAniUI.h"
 #include "screens/content/EventMainScene.h"
@@ -18,6 +26,8 @@
 #include "screens/content/EventSlotInfo.h"
 #include "screens/content/EventVictoryBoxUI.h"
 #include "screens/content/EventVictoryInfo.h"
+#include "screens/content/LeagueManager.h"
+#include "screens/content/LeagueSceneProtocol.h"
 #include "screens/content/LeagueSearchUI.h"
 #include "screens/content/SeasonalEventBoxUI.h"
 #include "screens/content/SeasonalEventMenuBoxUI.h"
@@ -32,6 +42,9 @@ namespace {
 
 using namespace Net::EventMessages;
 using Net::GProtocol;
+
+// The match server's refusal after which the event list is asked for afresh.
+constexpr int kLoginRestart = 4;
 
 void Notice(int stringID) { MessageNotiUI::Active(stringID, 2.0f, true, nullptr); }
 
@@ -71,8 +84,8 @@ void SlotFailed(std::string_view answer, const Net::Result& result) {
 
 }  // namespace
 
-std::shared_ptr<EventSceneProtocol> EventSceneProtocol::Create() {
-    return std::shared_ptr<EventSceneProtocol>(new EventSceneProtocol());
+std::shared_ptr<EventSceneProtocol> EventSceneProtocol::Create(Net::AccountMessages::AccountLogin login) {
+    return std::shared_ptr<EventSceneProtocol>(new EventSceneProtocol(std::move(login)));
 }
 
 bool EventSceneProtocol::Initialize(EventScene* owner) {
@@ -106,7 +119,82 @@ EventMainScene* EventSceneProtocol::mainScene() const {
 
 void EventSceneProtocol::OnRecvMessage(std::uint16_t pType, PacketRead& reader) {
     if (OnRecvEvent(pType, reader) || OnRecvSeasonal(pType, reader) || OnRecvSlot(pType, reader)) return;
+    if (static_cast<PROTOCOL_TYPE>(pType) == PROTOCOL_TYPE::E_MATCH_SERVER) return OnSearchComplete(reader);
     DataGlobalProtocol::Inst().OnRecvMessage(pType, reader);
+}
+
+void EventSceneProtocol::OnSearchComplete(PacketRead& reader) {
+    LeagueManager& league = LeagueManager::Inst();
+    GProtocol::OnRecv_E_MATCH_SERVER(reader, league.svrInfo);
+    if (league.svrInfo.matchSvrAdress.empty() || league.svrInfo.matchSvrPort == 0) {
+        engine::Log::Warning("event: E_MATCH_SERVER without an address: dropped");
+        return;
+    }
+    NetworkManager& net = NetworkManager::Inst();
+    net.UpdateAddress(SERVER_TYPE::ASERVER, league.svrInfo.matchSvrAdress, league.svrInfo.matchSvrPort);
+    net.ConnectToServerEx(
+        [weak = weak_from_this()](NetworkResult result) {
+            if (auto self = weak.lock()) self->OnConnectServerA(result);
+        },
+        SERVER_TYPE::ASERVER);
+    net.CallBackRecvAx([weak = weak_from_this()](std::uint16_t type, PacketRead& r) {
+        if (auto self = weak.lock()) self->OnRecvMessageAX(type, r);
+    });
+    engine::Log::Output("#Network Arena Svr {0} Port {1}", league.svrInfo.matchSvrAdress,
+                        league.svrInfo.matchSvrPort);
+}
+
+void EventSceneProtocol::OnConnectServerA(const NetworkResult& result) {
+    if (!result.bResult) return engine::Log::Warning("#Network Arena Connect Failed!!");
+    engine::Log::Output("#Network Arena Connect Success!!");
+    Net::AccountMessages::AccountLogin now = login;
+    now.deviceTime = engine::DeviceClock::Now().ToOADate();
+    GProtocol::OnSend_R_ACCOUNT_LOGIN(now, LeagueManager::Inst().svrInfo.matchUID).Log();
+}
+
+void EventSceneProtocol::OnRecvMessageAX(std::uint16_t pType, PacketRead& reader) {
+    switch (static_cast<PROTOCOL_TYPE_AX>(pType)) {
+        case PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN: {
+            const Net::Result result = GProtocol::OnRecv_A_ACCOUNT_LOGIN_AX(reader);
+            if (result.isServerOK()) return engine::Log::Output("#Network Arena Login Success!!");
+            LeagueSearchUI::Close();
+            NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
+            if (EventScene* s = scene.get(); s && result.server() == kLoginRestart)
+                s->OnMove(static_cast<int>(EventSubSceneType::Main), 0);
+            return engine::Log::Warning("#Network Arena Login Failed!!");
+        }
+        case PROTOCOL_TYPE_AX::E_MATCH_DATA:
+            return OnMatchData(reader);
+        case PROTOCOL_TYPE_AX::E_USER_STATUS: {
+            const std::uint8_t away = reader.ReadByte(), home = reader.ReadByte();
+            auto text = [](const char* side, std::uint8_t status) {
+                return fmt::format("{0} user : {1} ({2})", side,
+                                   EnumToString(static_cast<MatchPlayerStatus>(status)), status);
+            };
+            return engine::Log::Output("#Network Arena Match User State {0} vs {1}", text("away", away),
+                                       text("home", home));
+        }
+        case PROTOCOL_TYPE_AX::E_MATCH_STATUS:
+            return engine::Log::Output("#Network Arena Match state : {0}",
+                                       EnumToString(static_cast<MatchStatus>(reader.ReadByte())));
+        default:
+            engine::Log::Warning("event: match message {0} before the match: dropped", pType);
+    }
+}
+
+void EventSceneProtocol::OnMatchData(PacketRead& reader) {
+    Net::LeagueMessages::MatchData data;
+    GProtocol::OnRecv_E_MATCH_DATA(reader, data);
+    if (data.matchMode != static_cast<std::uint8_t>(GameMode::Event) || data.awayIsUser == data.homeIsUser ||
+        !LeagueSceneProtocol::ApplyMatchData(data, login)) {
+        engine::Log::Warning("event: E_MATCH_DATA that makes no event match: dropped");
+        LeagueSearchUI::Close();
+        NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
+        return;
+    }
+    engine::Log::Output("#Network Arena Match Data away{0} vs home{1} Success!!", data.away.userName,
+                        data.home.userName);
+    if (EventScene* s = scene.get()) s->OnGameStart();
 }
 
 bool EventSceneProtocol::OnRecvEvent(std::uint16_t pType, PacketRead& reader) {

@@ -7,10 +7,11 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/templates/FieldVisitor.h"
-#include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
-#include "foundation/AssetLoader.h"
 #include "model/Utility.h"
+#include "tables/TutorialStepData.h"
+#include "ui/TutorialModelItemUI.h"
+#include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -42,9 +43,15 @@ void LeagueGuidePanelUI::Init() {
     UIBase::Init();
     engine::GameObject* root = goModelRoot.get();
     if (!root || goModel.get()) return;
-    if (engine::GameObject* model =
-            AssetLoader::LoadAsset<engine::GameObject>("TutorialModel", "GUIDE_TYPE_A"))
-        goModel = UIUtil::GetTemplateClone(root, model);
+    auto* figure =
+        UIBase::MakeUI<TutorialModelItemUI>(root->transform(), UIResc("TutorialModel", "GUIDE_TYPE_A"), true);
+    if (!figure) return;
+    goModel = figure->gameObject();
+    // The season's guide is the tutorial's coach, smiling.
+    TutorialStepData look;
+    look.charBodyImage = "Guide_Body";
+    look.charFaceImage = "Guide_Face_Smile";
+    figure->Apply(look);
 }
 
 void LeagueGuidePanelUI::BossText(int stringID) {

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/templates/FieldVisitor.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -90,9 +91,18 @@ void LeagueMainSceneUI::Apply(const Net::LeagueMessages::LeagueInfo& i) {
         cells->Apply(i.winGaugeMax, i.winGaugeCurrent, i.winGaugeCurrent,
                      static_cast<int>(rect->sizeDelta().x), static_cast<int>(rect->sizeDelta().y));
     }
+    const bool full = i.winGaugeCurrent >= i.winGaugeMax;
     AtlasImage::SetSprite(sprite_Gauge.get(),
                           Manage::Utility::GetSpriteAtlas(Manage::SpriteAtlasType::NewCommon),
-                          i.winGaugeCurrent < i.winGaugeMax ? "GAUGE_Z_ICON" : "GAUGE_F_ICON", false);
+                          full ? "GAUGE_F_ICON" : "GAUGE_Z_ICON", false);
+    if (engine::TweenAnimation* pulse = dotween.get()) {
+        if (full) {
+            pulse->Restart();
+        } else {
+            pulse->Rewind();
+            pulse->Pause();
+        }
+    }
     ApplyReward(currentStepNo);
     if (!tipReward.get() && goTipReward.get())
         tipReward = ToolTipUI::Init(goTipReward.get(), 911026, ToolTipUI::AlignType::UpRight, false, 23);
@@ -172,6 +182,7 @@ void LeagueMainSceneUI::Fields(engine::FieldVisitor& v) {
     v.Ref("winGaugeUI", winGaugeUI);
     v.Ref("uiGaugeCells", uiGaugeCells);
     v.Ref("sprite_Gauge", sprite_Gauge);
+    v.Ref("dotween", dotween);
     v.Ref("btnPrev", btnPrev);
     v.Ref("btnNext", btnNext);
     v.Ref("goRewardItems", goRewardItems);

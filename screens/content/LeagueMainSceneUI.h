@@ -23,6 +23,7 @@ class Button;
 class GameObject;
 class Slider;
 class Text;
+class TweenAnimation;
 }  // namespace engine
 
 // The league's home panel: the league's name, badge and points, the win gauge with its reward
@@ -71,6 +72,7 @@ class LeagueMainSceneUI : public UIBase, public engine::Authored {
     // The wins of the gauge, one cell each.
     engine::Handle<LeagueGaugeUI> uiGaugeCells;
     engine::Handle<AtlasImage> sprite_Gauge;
+    engine::Handle<engine::TweenAnimation> dotween;  // the full gauge's pulse
     engine::Handle<engine::Button> btnPrev, btnNext;
     engine::Handle<engine::GameObject> goRewardItems, goWaitingItems, goWinRewardRoot;
     std::array<engine::Handle<LeagueRewardRescUI>, 3> reward_Win;

@@ -356,7 +356,6 @@ void LeagueSceneProtocol::OnRecvMessageAX(std::uint16_t pType, PacketRead& reade
 }
 
 void LeagueSceneProtocol::OnMatchData(PacketRead& reader) {
-    LeagueManager& league = LeagueManager::Inst();
     Net::LeagueMessages::MatchData data;
     GProtocol::OnRecv_E_MATCH_DATA(reader, data);
     if (state_ != SearchState::LoggedIn) {
@@ -369,18 +368,27 @@ void LeagueSceneProtocol::OnMatchData(PacketRead& reader) {
                              data.matchMode, data.awayIsUser, data.homeIsUser);
         return;
     }
-    league.matchData = data;
+    if (!ApplyMatchData(data, login)) {
+        engine::Log::Warning("league: the match data does not make two teams: the search ends");
+        NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
+        return AbandonSearch();
+    }
+    state_ = SearchState::Starting;
+    engine::Log::Output("#Network Arena Match Data away{0} vs home{1} Success!!", data.away.userKey,
+                        data.home.userKey);
+    if (onGameStart) onGameStart();
+}
+
+bool LeagueSceneProtocol::ApplyMatchData(const Net::LeagueMessages::MatchData& data,
+                                         const Net::AccountMessages::AccountLogin& login) {
+    LeagueManager::Inst().matchData = data;
     GameData::OnMatchMode(static_cast<GameMode>(data.matchMode), GameSubMode::None);
     const std::shared_ptr<DataManager>& dataMgr = GameData::matchDataMgr();
     DataLoader loader;
     loader.stadiumTID = data.matchStadiumID;
     loader.awayTeamData = LoadTeam(data.away, data.awayIsUser);
     loader.homeTeamData = LoadTeam(data.home, data.homeIsUser);
-    if (!dataMgr || !loader.ApplyMatchData(dataMgr.get())) {
-        engine::Log::Warning("league: the match data does not make two teams: the search ends");
-        NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
-        return AbandonSearch();
-    }
+    if (!dataMgr || !loader.ApplyMatchData(dataMgr.get())) return false;
     dataMgr->SetModuleType(PlayModuleType::NetPlay);
     GameModule::Register(PlayModuleType::NetPlay, [] { return std::make_unique<Match::NetPlayModule>(); });
     dataMgr->onNetMatch = [account = login](Match::MatchProtocol& protocol) {
@@ -393,8 +401,5 @@ void LeagueSceneProtocol::OnMatchData(PacketRead& reader) {
             LeagueManager::Inst().OnMatchEnd(end);
         };
     };
-    state_ = SearchState::Starting;
-    engine::Log::Output("#Network Arena Match Data away{0} vs home{1} Success!!", data.away.userKey,
-                        data.home.userKey);
-    if (onGameStart) onGameStart();
+    return true;
 }

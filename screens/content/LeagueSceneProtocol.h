@@ -9,6 +9,9 @@
 
 class LeagueScene;
 class PacketRead;
+namespace Net::LeagueMessages {
+struct MatchData;
+}
 
 // The league scene's lobby and match-server messages. The league answers are stored in
 // LeagueManager and refresh the scene's current sub-scene (when a scene is set); the ranking opens
@@ -28,6 +31,11 @@ class LeagueSceneProtocol : public std::enable_shared_from_this<LeagueSceneProto
   public:
     // The quest box's answers (the list, an exchange, a reward); false for another type.
     static bool OnRecvQuest(std::uint16_t pType, PacketRead& reader);
+    // E_MATCH_DATA of a league or an event match, kept in LeagueManager.matchData: its teams go to
+    // the match data manager of the data's mode for a net-play match whose match-server login
+    // repeats `login`; false when they do not make two teams.
+    static bool ApplyMatchData(const Net::LeagueMessages::MatchData& data,
+                               const Net::AccountMessages::AccountLogin& login);
     enum class SearchState { Idle, Requested, Searching, Stopping, Found, LoggedIn, Starting };
 
     // `login` carries the lobby login's fields, which the match-server login repeats.

@@ -28,8 +28,9 @@ void PracticeModePlayUI::Init() {
     stateUIs = std::make_unique<GameStateUI>();
     NewBases(Max);
     UIManager::Init();
-    // The match HUD's skill cut-in, hit result and player head displays are not part of this
-    // build; the guide, feedback, error and option panels are.
+    // The hit result and player head displays are the match screens' panels, found by name.
+    FindSubPanel<UIBase>(*this, *stateUIs, HitResult, "HitResultUI");
+    FindSubPanel<UIBase>(*this, *stateUIs, PlayerTopHead, "PlayerTopHeadUI");
     FindSubPanel<PracticeGuideUI>(*this, *stateUIs, Guide, "PracticeGuideUI");
     FindSubPanel<GameFeedbackUI>(*this, *stateUIs, Feedback, "GameFeedbackUI");
     FindSubPanel<GameErrorUI>(*this, *stateUIs, Error, "GameErrorUI");

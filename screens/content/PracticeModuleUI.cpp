@@ -9,7 +9,7 @@
 bool PracticeModuleUI::Initialize() {
     if (!sceneUI) return false;
     PracticeUITypes::Register();
-    // The batter's and pitcher's control panels are not part of this build; the practice panel is.
+    if (activeControls) activeControls(*sceneUI);
     auto* panel = sceneUI->Active<PracticeModePlayUI>(
         GamePlaySceneUI::PracticeModePlay, UIResc("GamePlay", "PracticeModePlayUI"), nullptr, false, true);
     if (panel && sceneUI->gameStateUI()) sceneUI->gameStateUI()->Add(panel);
@@ -18,9 +18,8 @@ bool PracticeModuleUI::Initialize() {
 
 void PracticeModuleUI::Destroy() {
     if (!sceneUI) return;
-    if (auto* panel = sceneUI->At<PracticeModePlayUI>(GamePlaySceneUI::PracticeModePlay);
-        panel && sceneUI->gameStateUI())
-        sceneUI->gameStateUI()->Del(panel);
+    // The control panels it opened follow the states too.
+    if (sceneUI->gameStateUI()) sceneUI->gameStateUI()->Clear();
     sceneUI->SetActiveAll(false, nullptr);
 }
 

@@ -1,17 +1,24 @@
 #pragma once
+#include <functional>
+#include <utility>
+
 #include "match/core/ModuleUI.h"
 
 class GamePlaySceneUI;
 
-// The module UI of the practice and the tutorial matches: it opens the practice panel in its slot
-// of the match scene's UI and passes the states on to that UI.
+// The module UI of the practice and the tutorial matches: it opens the batter's and the pitcher's
+// control panels (through the match screens, which open them) and the practice panel in their
+// slots of the match scene's UI, and passes the states on to that UI.
 class PracticeModuleUI : public ModuleUI {
   public:
-    explicit PracticeModuleUI(GamePlaySceneUI* sceneUI) : sceneUI(sceneUI) {}
+    using ControlsOpener = std::function<void(GamePlaySceneUI&)>;
+
+    explicit PracticeModuleUI(GamePlaySceneUI* sceneUI, ControlsOpener activeControls = nullptr)
+        : sceneUI(sceneUI), activeControls(std::move(activeControls)) {}
 
     PlayModuleType GetModuleType() const override { return PlayModuleType::PracticePlay; }
     bool Initialize() override;
-    // Hides every panel of the scene's UI.
+    // Empties the scene UI's state list and hides every one of its panels.
     void Destroy() override;
     void OnEnter(GameStateType state) override;
     void OnUpdate(GameStateType state) override;
@@ -19,4 +26,5 @@ class PracticeModuleUI : public ModuleUI {
     void OnModuleChanged(PlayModuleType) override {}
 
     GamePlaySceneUI* sceneUI;
+    ControlsOpener activeControls;
 };

@@ -16,12 +16,14 @@
 #include "model/Utility.h"
 #include "screens/content/EventSeasonalInfo.h"
 #include "screens/content/SeasonalChefMotionUI.h"
+#include "screens/content/SeasonalEventAddPointItemUI.h"
 #include "screens/content/SeasonalEventMenuBoxUI.h"
 #include "screens/shop/items/ItemRescUI.h"
 #include "tables/ItemTBL.h"
 #include "ui/AtlasImage.h"
 #include "ui/MainUI.h"
 #include "ui/MessageNotiUI.h"
+#include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -147,6 +149,24 @@ void SeasonalEventBoxUI::ApplyBottom(const EventSeasonalInfo& info) {
     SetActionEnabled(b.button_SpcAction.get(), b.label_SpcCost.get(), held >= def->specialCost);
 }
 
+void SeasonalEventBoxUI::OnRefreshAddPoint() {
+    Adjust();
+    if (const EventSeasonalInfo* info = setInfo.esInfo()) OnPlayAddPoint(info->addPoint);
+}
+
+void SeasonalEventBoxUI::OnPlayAddPoint(int addPoint) {
+    engine::GameObject* root = uiGaugeGroup.goRootAddPoint.get();
+    if (!root) return;
+    auto* effect = UIBase::MakeUI<SeasonalEventAddPointItemUI>(
+        root->transform(), UIResc("SeasonalEvent", "SeasonalEventAddPointItemUI"), true);
+    if (!effect) return;
+    engine::Transform* t = effect->transform();
+    t->SetLocalPosition({0, 0, 0});
+    t->SetLocalScale({1, 1, 1});
+    t->SetLocalRotation(engine::Quaternion::identity());
+    effect->Apply(addPoint);
+}
+
 void SeasonalEventBoxUI::OnClickNormalAction() {
     if (!setInfo.IsPointAction()) return MessageNotiUI::Active(951005, 2.0f, true, nullptr);
     if (onNoramlAction) onNoramlAction();
@@ -191,6 +211,7 @@ void SeasonalEventBoxUI::Fields(engine::FieldVisitor& v) {
         g.Ref("label_CurrStepNo", uiGaugeGroup.label_CurrStepNo);
         g.Ref("label_NextStepNo", uiGaugeGroup.label_NextStepNo);
         g.Ref("sprite_NextIcon", uiGaugeGroup.sprite_NextIcon);
+        g.Ref("goRootAddPoint", uiGaugeGroup.goRootAddPoint);
     });
     v.Record("uiBottomGroup", [&](engine::FieldVisitor& b) {
         b.Ref("label_EventTitle", uiBottomGroup.label_EventTitle);

@@ -29,6 +29,7 @@ class SeasonalEventBoxUI : public UIBase, public engine::Authored {
         engine::Handle<engine::Slider> slider_Point;
         engine::Handle<engine::Text> label_SituationValue, label_CurrStepNo, label_NextStepNo;
         engine::Handle<engine::GameObject> sprite_NextIcon;
+        engine::Handle<engine::GameObject> goRootAddPoint;  // the gained-points effect's parent
     };
     struct BottomGroupUI {
         engine::Handle<engine::Text> label_EventTitle, label_EventDesc, label_NorCost, label_SpcCost;
@@ -47,7 +48,10 @@ class SeasonalEventBoxUI : public UIBase, public engine::Authored {
     void Apply(EventSeasonalInfo* esInfo);
     // The notice, the chef, the gauge and the bottom group.
     void Adjust();
-    void OnRefreshAddPoint() { Adjust(); }
+    // Adjust, then the gained-points effect of the last action.
+    void OnRefreshAddPoint();
+    // A gained-points effect of `addPoint` points under the gauge's effect root.
+    void OnPlayAddPoint(int addPoint);
     bool Shuts() override {
         SetActive(false);
         return true;

@@ -1,13 +1,25 @@
 #include "screens/content/SlotItemUI.h"
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/CardManager.h"
+#include "model/PlayerBase.h"
 #include "model/Utility.h"
 #include "screens/shop/items/ItemRescUI.h"
+#include "tables/ItemData.h"
 #include "ui/AtlasImage.h"
+#include "ui/PlayerSmallCard.h"
 #include "ui/UIUtil.h"
+
+namespace {
+
+// The strip's and the reels' cards are drawn smaller than the icon's own.
+constexpr float kCardScale = 0.7f;
+
+}  // namespace
 
 void SlotItemUI::Apply(const SlotListData& slotData) {
     data = slotData;
@@ -28,9 +40,28 @@ void SlotItemUI::Apply(const SlotListData& slotData) {
         case ItemEffectType::Event:
             AtlasImage::SetSprite(img_ItemBG.get(), shop, "MATERIAL_BG", false);
             break;
+        case ItemEffectType::Card:
+            ShowCard(*icon, kCardScale);
+            UIUtil::SetActive(img_ItemBG.get(), false);
+            break;
         default:
             UIUtil::SetActive(img_ItemBG.get(), false);
     }
+}
+
+bool SlotItemUI::ShowCard(ItemRescUI& icon, float scale) {
+    const ItemData* item = icon.GetItemData();
+    std::shared_ptr<PlayerBase> card = item ? CardManager::Inst().Find(item->itemEffectValue) : nullptr;
+    PlayerSmallCard* widget = icon.GetCardResc();
+    if (!card || !widget) return false;
+    if (scale > 0.0f) widget->transform()->SetLocalScale({scale, scale, 1.0f});
+    widget->Apply(card);
+    widget->SetLevel(card.get());
+    widget->SetActiveLevel(card->isHave);
+    widget->SetActiveLevelUp(false);
+    widget->SetActiveMainPlayerIcon(false);
+    widget->SetEnableRaycase(false);
+    return true;
 }
 
 void SlotItemUI::SetHaveItem(int count) {

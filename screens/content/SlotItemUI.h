@@ -17,6 +17,10 @@ class SlotItemUI : public UIBase, public engine::Authored {
     void Apply(const SlotListData& slotData);
     // Shown only once at least one was won.
     void SetHaveItem(int count);
+    // A card prize's icon as the slot views show it: the player card its item names (its level
+    // only when owned, no level-up or main-player mark, no touches) at `scale` (none: as made);
+    // false when the item or the card is unknown.
+    static bool ShowCard(ItemRescUI& icon, float scale);
 
     engine::Handle<ItemRescUI> itemUI;
     engine::Handle<engine::Text> label_ItemName, label_HaveItemValue, label_ItemValue;

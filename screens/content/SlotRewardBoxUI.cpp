@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "screens/shop/items/ItemRescUI.h"
 #include "tables/ItemTBL.h"
+#include "tables/RulePackageTBL.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
 
@@ -30,6 +31,7 @@ void SlotRewardBoxUI::Awake() {
 
 void SlotRewardBoxUI::Init() {
     UIBase::Init();
+    uiSubItemInfo.Init();
     UIUtil::SetText(label_BoxTitle.get(), 970020);
     UIUtil::SetText(label_Take.get(), 970010);
 }
@@ -37,6 +39,7 @@ void SlotRewardBoxUI::Init() {
 void SlotRewardBoxUI::Apply(int itemID, bool isDisabled) {
     itemData = ItemTBL::GetData(itemID);
     if (!itemData) return;
+    uiSubItemInfo.Apply(RulePackageTBL::GetData(itemData->itemEffectValue));
     UIUtil::SetText(label_PackageName.get(), itemData->nameStringTID);
     UIUtil::SetText(label_PackageDesc.get(), itemData->descStringTID);
     if (ItemRescUI* icon = uiItemResc_PackageIcon.get()) icon->Apply(itemID, ItemResc::RescScale::down_08);
@@ -50,4 +53,5 @@ void SlotRewardBoxUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_Take", label_Take);
     v.Ref("uiItemResc_PackageIcon", uiItemResc_PackageIcon);
     v.Ref("btn_Take", btn_Take);
+    v.Record("uiSubItemInfo", [this](engine::FieldVisitor& f) { uiSubItemInfo.Fields(f); });
 }

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/templates/Authored.h"
+#include "screens/shop/store/ShopSubItemInfoUI.h"
 #include "ui/UIBase.h"
 
 class ItemRescUI;
@@ -12,7 +13,8 @@ class Text;
 }  // namespace engine
 
 // The stack reward's box (overlay slot SlotRewardBoxUI, depth 910): the reward package's icon,
-// name and text, and the take button, disabled while the reward cannot be taken.
+// name, text and contents (the rule package the item opens), and the take button, disabled while
+// the reward cannot be taken.
 class SlotRewardBoxUI : public UIBase, public engine::Authored {
   public:
     static SlotRewardBoxUI* Open(int itemID, bool isDisabled);
@@ -28,6 +30,7 @@ class SlotRewardBoxUI : public UIBase, public engine::Authored {
     engine::Handle<engine::Text> label_BoxTitle, label_PackageName, label_PackageDesc, label_Take;
     engine::Handle<ItemRescUI> uiItemResc_PackageIcon;
     engine::Handle<engine::Button> btn_Take;
+    ShopSubItemInfoUI uiSubItemInfo;
     std::function<void()> onClickTake;
     const ItemData* itemData = nullptr;
 

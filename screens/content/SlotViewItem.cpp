@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
+#include "screens/content/SlotItemUI.h"
 #include "screens/shop/items/ItemRescUI.h"
 #include "screens/shop/store/ShopPackageDetailViewBoxUI.h"
 #include "ui/AtlasImage.h"
@@ -29,6 +30,8 @@ void SlotViewItem::Apply(const SlotListData& slotData) {
         AtlasImage::SetSprite(img_ItemBG.get(), shop, "UI_I_BG_001", false);
     else if (type == ItemEffectType::LevelUp || type == ItemEffectType::Event)
         AtlasImage::SetSprite(img_ItemBG.get(), shop, "MATERIAL_BG", false);
+    else if (type == ItemEffectType::Card)
+        SlotItemUI::ShowCard(*icon, 0.0f);
     UIUtil::SetText(label_RareName.get(), data.itemName);
     UIUtil::SetText(label_NormalName.get(), data.itemName);
     UIUtil::SetActive(label_RareName.get(), data.type == SlotType::Rare);

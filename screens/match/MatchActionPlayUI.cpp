@@ -13,6 +13,7 @@
 #include "screens/match/MatchHitResultUI.h"
 #include "screens/match/MatchPanelMakers.h"
 #include "screens/match/MatchWaitUI.h"
+#include "screens/match/PlayerTopHeadUI.h"
 #include "ui/AppSound.h"
 #include "ui/GameErrorUI.h"
 #include "ui/GameOptionUI.h"
@@ -64,7 +65,7 @@ void MatchActionPlayUI::Init() {
     FindPanel<MatchHitResultUI>(*this, states, HitResult, "HitResultUI");
     Follow(states, MatchPanelMakers::Make(kHostName, SkillCutScene, *this));
     FindPanel<GameErrorUI>(*this, states, Error, "GameErrorUI");
-    Follow(states, MatchPanelMakers::Make(kHostName, PlayerTopHead, *this));
+    FindPanel<PlayerTopHeadUI>(*this, states, PlayerTopHead, "PlayerTopHeadUI");
     FindPanel<MatchWaitUI>(*this, states, Wait, "MatchWaitUI");
     if (option) option->Apply();
 }

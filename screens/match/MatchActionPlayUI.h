@@ -12,8 +12,8 @@ class MatchHitResultUI;
 
 // The host of a manually played match's boards and pop-ups: the start intro, the inning change,
 // the scoring banner, the scoreboard and the end screens made from their templates; the board,
-// option, turn result, error and wait panels found under it; the skill cut-in and the player head
-// tags through their areas' makers. It passes the match states on to them and plays four button
+// option, turn result, error, wait and player head tag panels found under it; the skill cut-in
+// through its area's maker. It passes the match states on to them and plays four button
 // sounds.
 class MatchActionPlayUI : public UIManager, public IGameStateUI {
   public:
@@ -32,7 +32,7 @@ class MatchActionPlayUI : public UIManager, public IGameStateUI {
         Wait = 11,
         Max = 12
     };
-    // The host name the skill cut-in's and the head tags' makers are registered under.
+    // The host name the skill cut-in's maker is registered under.
     static constexpr const char* kHostName = "MatchActionPlayUI";
 
     MatchActionPlayUI();

@@ -1,5 +1,6 @@
 #include "screens/match/MatchBatterUI.h"
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"
@@ -7,7 +8,8 @@
 #include "match/core/GameManager.h"
 #include "match/core/GameStateUI.h"
 #include "match/core/Instance.h"
-#include "screens/match/MatchPanelMakers.h"
+#include "screens/content/Tutorial_InGame.h"
+#include "screens/match/MatchBallPickerUI.h"
 #include "ui/BatterPitchInfoUI.h"
 #include "ui/BatterPredictUI.h"
 #include "ui/BattingControlUI.h"
@@ -34,6 +36,32 @@ T* FindSubPanel(MatchBatterUI& panel, GameStateUI& states, int index, const char
     return sub;
 }
 
+// The tutorial match's script guesses, swings and watches the gauge through the newest panel; a
+// destroyed one answers nothing. The timing panel never shows in play, so the script waits for
+// the swing's gauge instead.
+void ServeTutorial(MatchBatterUI* panel) {
+    Tutorial_InGame::Controls& controls = Tutorial_InGame::controls;
+    const engine::Handle<MatchBatterUI> self(panel);
+    controls.predict = [self](int direction) {
+        if (MatchBatterUI* p = self.get())
+            if (BatterPredictUI* predict = p->predictUI()) predict->OnClickPrediction(direction);
+    };
+    controls.swing = [self](int direction) {
+        if (MatchBatterUI* p = self.get()) p->OnPlaySwing(direction);
+    };
+    controls.isTimingShown = [self] {
+        const MatchBatterUI* p = self.get();
+        const BattingGaugeUI* gauge = p ? p->gaugeUI() : nullptr;
+        return gauge && gauge->gameObject()->activeInHierarchy();
+    };
+    controls.isSwingExcellent = [self] {
+        Match::GameInfo* info = Match::Instance::gameInfo();
+        const GameManager* gm = Match::Instance::gameMgr();
+        if (!self.get() || !info || !gm || gm->GetGameState() != S::Throw) return false;
+        return info->battingGaugeInfo().GetBattingResult() == BattingRelease::Excellent;
+    };
+}
+
 }  // namespace
 
 MatchBatterUI::MatchBatterUI() = default;
@@ -51,8 +79,7 @@ void MatchBatterUI::Init() {
     FindSubPanel<BattingTimingUI>(*this, *stateUIs, Timing, "TimingUI");
     BatterPitchInfoUI* pitchInfo =
         FindSubPanel<BatterPitchInfoUI>(*this, *stateUIs, PitchInfo, "PitchInfoUI");
-    if (auto* picker = dynamic_cast<IGameStateUI*>(MatchPanelMakers::Make(kHostName, Picker, *this)))
-        stateUIs->Add(picker);
+    FindSubPanel<MatchBallPickerUI>(*this, *stateUIs, Picker, "BallPickerUI");
     if (Match::GameInterface* gi = Interface(); gi && !attached_) {
         gi->uiDelegaters.AttachDelegate(kSwingResultKey, this,
                                         [this](const auto& args) { OnRefreshBatterSwingResult(args); });
@@ -61,6 +88,7 @@ void MatchBatterUI::Init() {
     if (predict) predict->onSwing = [this](int dir) { OnPlaySwing(dir); };
     if (control) control->onSwing = [this](int dir) { OnPlaySwing(dir); };
     if (gauge) gauge->onAutoSwing = [this] { OnAutoSwing(); };
+    ServeTutorial(this);
     if (pitchInfo)
         for (engine::Transform* up = transform()->parent(); up; up = up->parent())
             if (auto* scene = up->GetComponent<GamePlaySceneUI>()) {

@@ -14,7 +14,7 @@ class GameStateUI;
 class StrikeZoneUI;
 
 // The head-up panel of the player whose side bats: it loads the batting sub-panels found under
-// it by name (the ball picker through its area's maker), passes the match states on to them while
+// it by name (the ball picker too), passes the match states on to them while
 // the user's side bats, turns the prediction and area buttons into one swing per pitch and shows
 // the swing's timing grade when the match reports it.
 class MatchBatterUI : public UIManager, public IGameStateUI {
@@ -29,8 +29,6 @@ class MatchBatterUI : public UIManager, public IGameStateUI {
         Picker = 6,
         Max = 7
     };
-    // The host name the ball picker's maker is registered under (MatchPanelMakers).
-    static constexpr const char* kHostName = "MatchBatterUI";
 
     MatchBatterUI();
     ~MatchBatterUI() override;

@@ -4,6 +4,7 @@
 #include "screens/match/CommonControlItemUI.h"
 #include "screens/match/CommonControlUI.h"
 #include "screens/match/DefenderControlUI.h"
+#include "screens/match/FieldingComponentTypes.h"
 #include "screens/match/MatchActionPlayUI.h"
 #include "screens/match/MatchBatterUI.h"
 #include "screens/match/MatchBoardComponentTypes.h"
@@ -24,6 +25,7 @@ void MatchControlComponentTypes::Register() {
     if (ComponentTypes::IsRegistered("MatchBatterUI")) return;
     UIComponentTypes::Register();
     MatchBoardComponentTypes::Register();
+    FieldingComponentTypes::Register();
     ComponentTypes::Register<MatchBatterUI>("MatchBatterUI");
     ComponentTypes::Register<StrikeZoneUI>("StrikeZoneUI");
     ComponentTypes::Register<MatchActionPlayUI>("MatchActionPlayUI");

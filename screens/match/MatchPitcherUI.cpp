@@ -1,5 +1,6 @@
 #include "screens/match/MatchPitcherUI.h"
 
+#include "engine/Transform.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
@@ -9,11 +10,14 @@
 #include "match/core/MatchProtocol.h"
 #include "match/core/MatchUtility.h"
 #include "match/skill/SkillManager.h"
+#include "screens/content/Tutorial_InGame.h"
 #include "screens/match/PitcherPitchInfoUI.h"
 #include "screens/match/PitcherSelDirectionSlotUI.h"
 #include "screens/match/PitcherSelectUI.h"
 #include "screens/match/PitchingGaugeUI.h"
+#include "ui/GamePlaySceneUI.h"
 #include "ui/JoystickUI.h"
+#include "ui/StrikeZone3D.h"
 
 namespace {
 
@@ -35,6 +39,23 @@ void SendPreparePitch(const Match::PitchingPredictionData* data) {
 Match::GameInterface* Commands() {
     GameManager* gm = Match::Instance::gameMgr();
     return gm ? gm->gameInterface.get() : nullptr;
+}
+
+// The tutorial match's script picks, throws and watches the grade through the newest panel; a
+// destroyed one answers nothing.
+void ServeTutorial(MatchPitcherUI* panel) {
+    Tutorial_InGame::Controls& controls = Tutorial_InGame::controls;
+    const engine::Handle<MatchPitcherUI> self(panel);
+    controls.selectPitch = [self](int slot) {
+        if (MatchPitcherUI* p = self.get()) p->OnSelect(slot);
+    };
+    controls.pitch = [self] {
+        if (MatchPitcherUI* p = self.get()) p->OnActionPitch();
+    };
+    controls.isPitchExcellent = [self] {
+        const MatchPitcherUI* p = self.get();
+        return p && p->IsExcell();
+    };
 }
 
 }  // namespace
@@ -59,6 +80,12 @@ void MatchPitcherUI::Init() {
     PitcherSelectUI* select = Load<PitcherSelectUI>(Select, "PitchSelectUI");
     Load<PitcherSelDirectionSlotUI>(SelDirectionSlot, "PitcherSelDirectionSlotUI");
     if (gauge) gauge->onPitching = [this] { OnActionPitch(); };
+    for (engine::Transform* up = transform()->parent(); up; up = up->parent())
+        if (auto* scene = up->GetComponent<GamePlaySceneUI>()) {
+            strikeZone3D = scene->strikeZone3D;
+            break;
+        }
+    if (PitcherPitchInfoUI* info = pitchInfoUI()) info->strikeZone3D = strikeZone3D;
     if (stick) {
         stick->onMoveEvent = [this](const Joystick_N::Result& r) { OnMoveJoystick(r); };
         stick->onEndEvent = [this](const Joystick_N::Result& r) { OnEndJoystick(r); };
@@ -70,6 +97,7 @@ void MatchPitcherUI::Init() {
         select->onReroll = [this] { OnRerollCatcherLead(); };
     }
     setInfo = std::make_unique<Match::Pitching::SetInfo>(Match::Instance::gameInfo());
+    ServeTutorial(this);
     SetActiveAll(false, nullptr);
 }
 
@@ -130,6 +158,7 @@ void MatchPitcherUI::OnExit(GameStateType state) {
 void MatchPitcherUI::EnterPitchSelect() {
     // The match state may have been rebuilt since Init (a new match on the same panel).
     setInfo->gameInfo = Match::Instance::gameInfo();
+    if (StrikeZone3D* zone = strikeZone3D.get()) zone->InitZone(true);
     setInfo->Init();
 }
 

@@ -14,6 +14,7 @@ class PitcherPitchInfoUI;
 class PitcherSelDirectionSlotUI;
 class PitcherSelectUI;
 class PitchingGaugeUI;
+class StrikeZone3D;
 namespace Match {
 struct PitchingPredictionData;
 }
@@ -78,6 +79,8 @@ class MatchPitcherUI : public UIManager, public IGameStateUI {
     std::unique_ptr<Match::Pitching::SetInfo> setInfo;
     GameStateType gameState = GameStateType::None;
     std::unique_ptr<GameStateUI> stateUIs;
+    // The stadium's zone, found in the match scene's UI (none in a park without one).
+    engine::Handle<StrikeZone3D> strikeZone3D;
 
   private:
     template <typename T>

@@ -13,10 +13,24 @@
 #include "match/core/TutorialPlayModule.h"
 #include "screens/content/PracticeModuleUI.h"
 #include "screens/match/GamePlayScene.h"
+#include "screens/match/MatchBatterUI.h"
+#include "screens/match/MatchControlComponentTypes.h"
+#include "screens/match/MatchPitcherUI.h"
 #include "screens/match/NetPlayModuleUI.h"
 #include "screens/match/SinglePlayModuleUI.h"
 #include "tables/StadiumTBL.h"
 #include "ui/GamePlaySceneUI.h"
+
+namespace {
+
+// The practice and the tutorial matches are played through the batter's and the pitcher's panels.
+void ActiveControls(GamePlaySceneUI& ui) {
+    MatchControlComponentTypes::Register();
+    ui.ActivePanel<MatchBatterUI>(GamePlaySceneUI::Batter, "BatterUI");
+    ui.ActivePanel<MatchPitcherUI>(GamePlaySceneUI::Pitcher, "MatchPitcherUI");
+}
+
+}  // namespace
 
 void MatchScenes::Register() {
     engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
@@ -26,8 +40,9 @@ void MatchScenes::Register() {
                          [] { return std::make_unique<Match::TutorialPlayModule>(); });
     // The tutorial match shows the practice HUD too.
     for (PlayModuleType type : {PlayModuleType::PracticePlay, PlayModuleType::TutorialPlay})
-        GamePlaySceneUI::RegisterModuleUI(
-            type, [](GamePlaySceneUI* ui) { return std::make_unique<PracticeModuleUI>(ui); });
+        GamePlaySceneUI::RegisterModuleUI(type, [](GamePlaySceneUI* ui) {
+            return std::make_unique<PracticeModuleUI>(ui, &ActiveControls);
+        });
     GamePlaySceneUI::RegisterModuleUI(PlayModuleType::SinglePlay, [](GamePlaySceneUI* ui) {
         return std::make_unique<SinglePlayModuleUI>(ui);
     });

@@ -35,14 +35,22 @@ void PanelBatterPlayer::Update() {
         const Match::BattingGaugeInfo& gauge = info.battingGaugeInfo();
         target_ = TargetGauge(gauge.centerRate, gauge.areaRate, info.battingResult(), info.isPullBatting());
         above_ = false;
+        lastGauge_ = 0.0f;
     }
     state_ = state;
     if (state != GameStateType::Throw || !aiming_) return;
-    // The gauge falls from 1 as the pitch comes in (it reads 0 until it first follows the pitch):
-    // the tap goes once it has come down to the target.
+    // The gauge falls from 1 as the pitch comes in (it reads 0 until it first follows the pitch),
+    // by more than a timing window a frame near the end: the tap goes on the frame nearest the
+    // target, which is this one once the next fall would overshoot by more than it is above.
     const float gaugeVal = info.battingGaugeInfo().gaugeVal;
-    if (gaugeVal > target_) above_ = true;
-    if (!above_ || gaugeVal > target_) return;
+    const float fall = above_ ? lastGauge_ - gaugeVal : 0.0f;
+    lastGauge_ = gaugeVal;
+    if (gaugeVal > target_) {
+        const bool first = !above_;
+        above_ = true;
+        if (first || gaugeVal - target_ > fall * 0.5f) return;
+    }
+    if (!above_) return;
     aiming_ = false;
     BattingControlUI* control = panel->uiBattingControl();
     const auto area = info.enum_SwingDirection();

@@ -9,7 +9,7 @@ class MatchBatterUI;
 // A computer player for the user's batting side that bats through the batter's panel as a player
 // would: at each pitch it makes the computer batter's choice (the area looked for, whether to
 // swing, the timing grade and whether early), then taps that area of the batting control once the
-// batting gauge reaches a value of that grade on that side, so the swing reaches the match
+// batting gauge comes nearest a value of that grade on that side, so the swing reaches the match
 // through the panel with the timing of the tap.
 class PanelBatterPlayer : public engine::Component {
   public:
@@ -29,4 +29,5 @@ class PanelBatterPlayer : public engine::Component {
     bool aiming_ = false;
     bool above_ = false;
     float target_ = 0.0f;
+    float lastGauge_ = 0.0f;
 };

@@ -6,7 +6,9 @@
 #include "engine/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "match/ball/PitchingGaugeInfo.h"
+#include "match/core/Pitching.h"
 #include "screens/match/MatchPitcherUI.h"
+#include "screens/match/PanelBatterPlayer.h"
 #include "screens/match/PitcherSelectUI.h"
 #include "screens/match/PitcherSlotItemUI.h"
 #include "screens/match/PitchingGaugeUI.h"
@@ -18,6 +20,15 @@ namespace {
 constexpr float kDirectionAngle[] = {67.5f, 22.5f, 337.5f, 292.5f, 247.5f, 202.5f, 157.5f, 112.5f};
 
 }  // namespace
+
+float PitcherPanelAI::TargetRate(const Match::PitchingGaugeInfo* info) {
+    const float centre = info ? info->centerPos() : 0.5f;
+    const std::vector<float> none;
+    const PitchRelease grade = Match::Pitching::PitchReleaseOfRoll(random.Range(0.0f, 100.0f));
+    const bool late = random.Range(0, 2) == 1;
+    return PanelBatterPlayer::TargetGauge(centre, info ? info->areaRate() : none, static_cast<int>(grade),
+                                          late);
+}
 
 void PitcherPanelAI::SetPanel(MatchPitcherUI* panel) {
     panel_ = panel;
@@ -71,11 +82,16 @@ void PitcherPanelAI::Update() {
             const PitchingGaugeUI* gauge = panel->gaugeUI();
             const Match::PitchingGaugeInfo* info = panel->setInfo->pitchingGaugeInfo();
             if (!gauge) return;
+            const float rate = gauge->gaugeRate();
             if (targetRate <= 0.0f) {
-                const float centre = info ? info->centerPos() : 0.5f;
-                targetRate = centre + random.Range(-aimSpread, aimSpread);
+                targetRate = TargetRate(info);
+                lastRate_ = rate;
             }
-            if (gauge->gaugeRate() < targetRate) return;
+            // The bar climbs by a good part of a grade area a frame near the centre: the finger
+            // lifts on the frame nearest the aim.
+            const float climb = rate - lastRate_;
+            lastRate_ = rate;
+            if (rate < targetRate && targetRate - rate > climb * 0.5f) return;
             engine::Input::SetPointer(pointAt, false);
             targetRate = 0.0f;
             ++pitchesThrown;

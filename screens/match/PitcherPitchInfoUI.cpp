@@ -7,6 +7,8 @@
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/core/GameInfo.h"
+#include "match/core/Instance.h"
 #include "match/presentation/PitcherReleaseTBL.h"
 #include "model/Utility.h"
 #include "screens/match/PitcherSlotItemUI.h"
@@ -14,6 +16,8 @@
 #include "ui/AtlasImage.h"
 #include "ui/BatterPitchInfoUI.h"
 #include "ui/ColorRegister.h"
+#include "ui/MatchStrikeZoneUI.h"
+#include "ui/StrikeZone3D.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -39,6 +43,7 @@ void PitcherPitchInfoUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_PowerVal", label_PowerVal);
     v.Ref("label_PitchType", label_PitchType);
     v.Ref("textAtlas", textAtlas);
+    v.Ref("strikeZone2DUI", strikeZone2DUI);
 }
 
 void PitcherPitchInfoUI::Init() {
@@ -49,6 +54,10 @@ void PitcherPitchInfoUI::Init() {
 void PitcherPitchInfoUI::Apply(const Match::Pitching::SetInfo& info) {
     SetPitchStat(info.control(), info.ballPower());
     SetPitchType(info.pitchTID());
+    if (MatchStrikeZoneUI* zone = strikeZone2DUI.get())
+        zone->UpdatePitch(info.direction(), info.isStrike(), PitchRelease::Max);
+    if (StrikeZone3D* zone = strikeZone3D.get())
+        zone->SetLocation(static_cast<int>(info.direction()), true, info.isStrike());
 }
 
 void PitcherPitchInfoUI::ApplyTiming(const Match::Pitching::SetInfo& info) {
@@ -63,6 +72,9 @@ void PitcherPitchInfoUI::ApplyTiming(const Match::Pitching::SetInfo& info) {
     UIUtil::SetActive(label_Velocity.get(), true);
     SetPitchStatColor(true);
     SetTimingResult(static_cast<int>(grade));
+    if (MatchStrikeZoneUI* zone = strikeZone2DUI.get())
+        zone->UpdatePitch(info.direction(), info.isStrike(), grade);
+    if (StrikeZone3D* zone = strikeZone3D.get()) zone->SetPitchRelease(grade);
 }
 
 void PitcherPitchInfoUI::SetPitchStat(int control, int power) {
@@ -93,6 +105,7 @@ void PitcherPitchInfoUI::SetTimingResult(int grade) {
 }
 
 void PitcherPitchInfoUI::Reset() {
+    if (MatchStrikeZoneUI* zone = strikeZone2DUI.get()) zone->Init();
     SetActiveUI(false);
     UIUtil::SetActive(sprite_Timing.get(), false);
     UIUtil::SetActive(label_Velocity.get(), false);
@@ -121,4 +134,9 @@ void PitcherPitchInfoUI::SetActive(GameStateType state) {
 void PitcherPitchInfoUI::OnEnter(GameStateType state) {
     SetActive(state);
     if (state == GameStateType::Ready2Hit) Reset();
+    if (state != GameStateType::Hit) return;
+    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const PitchDirectionType swung = info ? info->enum_SwingDirection() : PitchDirectionType::Max;
+    if (MatchStrikeZoneUI* zone = strikeZone2DUI.get()) zone->UpdateBatting(swung);
+    if (StrikeZone3D* zone = strikeZone3D.get()) zone->SetLocation(static_cast<int>(swung), false, true);
 }

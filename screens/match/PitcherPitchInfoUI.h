@@ -5,13 +5,16 @@
 #include "ui/UIBase.h"
 
 class AtlasImage;
+class MatchStrikeZoneUI;
+class StrikeZone3D;
 namespace engine {
 class Image;
 class Text;
 }  // namespace engine
 
 // The chosen pitch's numbers for the fielding user: name, control and ball power, and after the
-// release the grade with the numbers and the speed as the grade scales them.
+// release the grade with the numbers and the speed as the grade scales them; the small zone and
+// the stadium's zone mark the pitch's area, its grade and, at a hit, the area swung at.
 class PitcherPitchInfoUI : public UIBase, public IGameStateUI, public engine::Authored {
   public:
     void Init() override;
@@ -26,7 +29,7 @@ class PitcherPitchInfoUI : public UIBase, public IGameStateUI, public engine::Au
     // Colour 203 after the release, 10 before.
     void SetPitchStatColor(bool isTiming);
     void SetTimingResult(int grade);
-    // Hidden with the grade and speed, numbers in the plain colour.
+    // Hidden with the grade and speed, numbers in the plain colour, the small zone cleared.
     void Reset();
 
     using UIBase::SetActive;
@@ -40,6 +43,9 @@ class PitcherPitchInfoUI : public UIBase, public IGameStateUI, public engine::Au
     engine::Handle<engine::Text> label_Velocity, label_Control, label_Power, label_ControlVal, label_PowerVal,
         label_PitchType;
     engine::Handle<AtlasImage> textAtlas;
+    engine::Handle<MatchStrikeZoneUI> strikeZone2DUI;
+    // The stadium's zone, given by the pitching panel; none in a park without one.
+    engine::Handle<StrikeZone3D> strikeZone3D;
 
     void Fields(engine::FieldVisitor& v) override;
 };

@@ -11,6 +11,7 @@
 #include "screens/match/PitchBallMovementUI.h"
 #include "tables/IngameCommonTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
+#include "ui/AtlasImage.h"
 #include "ui/ColorRegister.h"
 #include "ui/UIUtil.h"
 
@@ -19,9 +20,6 @@ namespace {
 constexpr int kSpeedString = 910004;
 constexpr int kSlowColor = 104;
 constexpr int kFastColor = 301;
-// Strike suggestions on a light background, balls on a dark one.
-const engine::Color kStrikeBG{0.93f, 0.95f, 1.0f, 1.0f};
-const engine::Color kBallBG{0.45f, 0.48f, 0.55f, 1.0f};
 
 }  // namespace
 
@@ -57,7 +55,7 @@ int PitcherSlotItemUI::ShownSpeed(int kmh) {
 void PitcherSlotItemUI::ShowPitch(const Match::PitchingPredictionData& data, engine::Image* bg,
                                   engine::Text* type, engine::Text* velocity, engine::Outline* outline,
                                   PitchBallMovementUI* ball) {
-    if (bg) bg->SetColor(data.isStrike ? kStrikeBG : kBallBG);
+    if (bg) AtlasImage::SetSprite(bg, data.isStrike ? "IN_BALL_003" : "IN_BALL_002", false);
     const PlayerDefinePitch* pitch = PlayerDefinePitchTBL::GetData(data.pitchTID);
     UIUtil::SetText(type, pitch ? Manage::Utility::GetString(pitch->commonStrTID) : std::string());
     UIUtil::SetTextFormat(velocity, kSpeedString, ShownSpeed(data.velocity));

@@ -1,31 +1,21 @@
 #include "screens/match/SinglePlayModuleUI.h"
 
-#include "match/core/GameStateUI.h"
 #include "screens/match/MatchActionPlayUI.h"
 #include "screens/match/MatchBatterUI.h"
 #include "screens/match/MatchControlComponentTypes.h"
 #include "screens/match/MatchDefenderUI.h"
-#include "screens/match/MatchPanelMakers.h"
+#include "screens/match/MatchPitcherUI.h"
+#include "screens/match/MinimapUI.h"
 #include "ui/GameFeedbackUI.h"
 #include "ui/GamePlaySceneUI.h"
-
-namespace {
-
-void ActiveMadePanel(GamePlaySceneUI& ui, GamePlaySceneUI::Slot slot) {
-    if (auto* follower =
-            dynamic_cast<IGameStateUI*>(MatchPanelMakers::Make(SinglePlayModuleUI::kHostName, slot, ui)))
-        if (ui.gameStateUI()) ui.gameStateUI()->Add(follower);
-}
-
-}  // namespace
 
 bool SinglePlayModuleUI::Initialize() {
     if (!sceneUI) return true;
     MatchControlComponentTypes::Register();
     sceneUI->ActivePanel<MatchBatterUI>(GamePlaySceneUI::Batter, "BatterUI");
-    ActiveMadePanel(*sceneUI, GamePlaySceneUI::Pitcher);
+    sceneUI->ActivePanel<MatchPitcherUI>(GamePlaySceneUI::Pitcher, "MatchPitcherUI");
     sceneUI->ActivePanel<MatchDefenderUI>(GamePlaySceneUI::Defender, "DefenderUI");
-    ActiveMadePanel(*sceneUI, GamePlaySceneUI::Minimap);
+    sceneUI->ActivePanel<MinimapUI>(GamePlaySceneUI::Minimap, "MinimapUI");
     sceneUI->ActiveFeedback();
     sceneUI->ActivePanel<MatchActionPlayUI>(GamePlaySceneUI::ActionPlay, "ActionPlayUI");
     return true;

@@ -5,13 +5,9 @@ class GamePlaySceneUI;
 
 // The module UI of a match played on the phone alone: it opens the head-up panels the player
 // needs in the match scene's UI (the batting, pitching and fielding panels, the minimap, the
-// feedback and the action-play panels) and passes the states on to that UI. The pitching panel
-// and the minimap come from the makers their area registers for those slots of the scene UI
-// (MatchPanelMakers, host kHostName).
+// feedback and the action-play panels) and passes the states on to that UI.
 class SinglePlayModuleUI : public ModuleUI {
   public:
-    static constexpr const char* kHostName = "GamePlaySceneUI";
-
     SinglePlayModuleUI() = default;
     explicit SinglePlayModuleUI(GamePlaySceneUI* sceneUI) : sceneUI(sceneUI) {}
 

@@ -132,6 +132,33 @@ TEST_F(MatchRecordTest, AStealMovesTheRunnerWithoutEndingTheAtBat) {
     EXPECT_EQ(record.runners(), (std::array<int, 3>{}));
 }
 
+TEST_F(MatchRecordTest, EachSideCountsItsHitsHomeRunsStealsAndItsPitchersStrikeOuts) {
+    Pitch(R::Balls);  // 101 on first
+    record.OnResult(R::Ball);
+    record.OnBaseReach(1, D::OnBase2B);
+    record.EndPitch();  // 101 steals second
+    record.OnResult(R::GroundBall);
+    record.OnBaseReach(0, D::OnBase1B);
+    record.EndPitch();  // a single
+    record.OnResult(R::GroundBall);
+    record.OnRunnerOut(0);
+    record.EndPitch();  // a ground out is no hit
+    Pitch(R::Homerun);
+    Pitch(R::FlyOut);
+    Pitch(R::StrikeOut);
+    const MatchRecord::Stats away = record.stats(0), home = record.stats(1);
+    EXPECT_EQ(away.hits, 2);
+    EXPECT_EQ(away.homeRuns, 1);
+    EXPECT_EQ(away.steals, 1);
+    EXPECT_EQ(away.strikeOuts, 0);
+    EXPECT_EQ(home.strikeOuts, 1) << "the home side's pitcher struck the batter out";
+    EXPECT_EQ(home.hits, 0);
+    // Three strikes in the bottom half go to the away side's pitcher.
+    record.ChangeInning();
+    for (int i = 0; i < 3; ++i) Pitch(R::Strike);
+    EXPECT_EQ(record.stats(0).strikeOuts, 1);
+}
+
 TEST_F(MatchRecordTest, TheMatchEndsByTheGamesOwnRules) {
     auto halfInning = [&](bool homer) {
         if (homer) Pitch(R::Homerun);

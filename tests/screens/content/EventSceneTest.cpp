@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -19,8 +20,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/AssetLoader.h"
+#include "match/core/DataManager.h"
+#include "match/core/GameData.h"
 #include "model/InvenManager.h"
 #include "model/ItemManager.h"
+#include "model/PlayerBase.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
 #include "net/GProtocol.h"
@@ -28,6 +32,7 @@
 #include "net/Packet.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
+#include "platform/ServiceKit.h"
 #include "screens/content/EffectSlotEventAniUI.h"
 #include "screens/content/EventBannerItemUI.h"
 #include "screens/content/EventMainScene.h"
@@ -44,21 +49,30 @@
 #include "screens/content/EventVictoryBoxUI.h"
 #include "screens/content/EventVictoryInfo.h"
 #include "screens/content/EventVictoryRewardItemUI.h"
+#include "screens/content/LeagueManager.h"
 #include "screens/content/LeagueSearchUI.h"
+#include "screens/content/SeasonalEventAddPointItemUI.h"
 #include "screens/content/SeasonalEventBoxUI.h"
 #include "screens/content/SeasonalEventMenuBoxUI.h"
 #include "screens/content/SeasonalEventMenuRewardItemUI.h"
 #include "screens/content/SlotEventBoxUI.h"
 #include "screens/content/SlotItemUI.h"
 #include "screens/content/SlotListViewBoxUI.h"
+#include "screens/content/SlotRewardBoxUI.h"
 #include "screens/content/SlotRewardGroupUI.h"
 #include "screens/content/SlotRewardItemUI.h"
 #include "screens/content/SlotViewItem.h"
+#include "screens/shop/items/ItemRescUI.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "server/EventService.h"
 #include "server/ItemService.h"
+#include "server/LeagueRecordService.h"
+#include "server/MatchService.h"
+#include "tables/ItemTBL.h"
+#include "tables/RulePackageTBL.h"
 #include "tables/SeasonalRewardTBL.h"
+#include "tests/support/EventPeer.h"
 #include "tests/support/LobbyLogin.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
@@ -67,6 +81,8 @@
 #include "ui/AtlasImage.h"
 #include "ui/MainUI.h"
 #include "ui/MessageNotiUI.h"
+#include "ui/PlayerSmallCard.h"
+#include "ui/UIBaseMake.h"
 
 namespace {
 
@@ -101,6 +117,9 @@ class EventSceneTest : public testsupport::WorldTest {
             accounts = std::make_unique<AccountService>(server, "127.0.0.1");
             items = std::make_unique<ItemService>(server);
             events = std::make_unique<EventService>(server, items.get());
+            records = std::make_unique<LeagueRecordService>(server, nullptr);
+            matches = std::make_unique<MatchService>(server, *records);
+            events->PlayMatchesOn(*matches, "127.0.0.1");
         });
         events->Seed(7);
         GameData game;
@@ -209,6 +228,8 @@ class EventSceneTest : public testsupport::WorldTest {
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<ItemService> items;
     std::unique_ptr<EventService> events;
+    std::unique_ptr<LeagueRecordService> records;
+    std::unique_ptr<MatchService> matches;
     std::unique_ptr<testsupport::LocalServer> local;
     std::vector<int> askedBoxes;
     int key = 0;
@@ -265,6 +286,36 @@ TEST_F(EventSceneTest, TheAnnouncedEventsAreRunningBannersAndTouchingOneJoinsAnd
     Net::GProtocol::OnSend_R_EVENT_JOIN(kVictory);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(NoticeText(), Manage::Utility::GetString(908023));
+}
+
+TEST_F(EventSceneTest, TwoSearchesOfOneVictoryEventArePairedAndTheMatchServerStartsAnEventMatch) {
+    // Both clubs field the first team, which the match server builds the teams from; the scene
+    // logs in to the match server as the platform's user, whose club this is.
+    const int rival =
+        testsupport::SeedClub(local->server(), "event-b", "Ridge Owls", GameData{}, accounts->newCardData);
+    const std::string device = service::ServiceKit::UID();
+    key = testsupport::SeedClub(local->server(), device, "Harbor Hawks", GameData{}, accounts->newCardData);
+    ASSERT_TRUE(testsupport::LogInAndLoad(device, 3000));
+    bool started = false;
+    engine::SceneManager::RegisterScene("GamePlayScene", [&] { started = true; });
+    Join(kVictory);
+    VictoryBox()->OnClickSearch();
+    ASSERT_TRUE(Settle());
+    auto* search = MainUI::GetUI<LeagueSearchUI>(UI::LeagueSearchUI);
+    ASSERT_TRUE(search && search->isActive()) << "alone in the queue: searching";
+    // A second search of the event pairs the two; both log in to the match server.
+    testsupport::EventPeer peer(*local, "event-b", kVictory);
+    peer.Start();
+    ASSERT_TRUE(StepUntil([&] { return started && peer.matched(); }, 6000));
+    EXPECT_EQ(LeagueManager::Inst().svrInfo.matchMode, static_cast<std::uint8_t>(GameMode::Event));
+    EXPECT_EQ(::GameData::matchMode(), GameMode::Event);
+    EXPECT_EQ(::GameData::matchDataMgr(), EventManager::Inst().matchDataMgr()) << "the event's match data";
+    EXPECT_EQ(::GameData::matchDataMgr()->moduleType, PlayModuleType::NetPlay);
+    const Net::LeagueMessages::MatchData& data = LeagueManager::Inst().matchData;
+    EXPECT_EQ(data.away.userKey, key) << "the first to search plays away";
+    EXPECT_EQ(data.home.userKey, rival);
+    EXPECT_TRUE(data.awayIsUser);
+    peer.Stop();
 }
 
 TEST_F(EventSceneTest, BannerCountdownsRunningOutTogetherAskForTheListOnceAndNotJoinedOnesOnlyNotice) {
@@ -425,6 +476,24 @@ TEST_F(EventSceneTest, QuestRewardsAreCollectableAtOrPastTheirGoalAndTheFinalRew
     ASSERT_FALSE(askedBoxes.empty());
     EXPECT_EQ(askedBoxes.back(), 77);
     EXPECT_TRUE(info->isComplete);
+}
+
+TEST_F(EventSceneTest, AnActionsGainedPointsRiseOverTheGaugeAndGoAway) {
+    Join(kSeason);
+    auto* info = Record<EventSeasonalInfo>(kSeason);
+    auto* box = MainUI::GetUI<SeasonalEventBoxUI>(UI::SeasonalEventBoxUI);
+    ASSERT_TRUE(info && box);
+    engine::Transform* root = box->uiGaugeGroup.goRootAddPoint->transform();
+    EXPECT_EQ(root->childCount(), 0);
+    box->OnClickNormalAction();
+    ASSERT_TRUE(Settle());
+    ASSERT_GT(info->addPoint, 0);
+    ASSERT_EQ(root->childCount(), 1);
+    auto* effect = root->GetChild(0)->GetComponent<SeasonalEventAddPointItemUI>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->sprite_AddPoint->spriteName(), fmt::format("E_GAUGE_EFF_00{0}", info->addPoint));
+    StepUntil([] { return false; }, 60);
+    EXPECT_EQ(root->childCount(), 0) << "its animation removed it";
 }
 
 TEST_F(EventSceneTest, SeasonalActionsMoveTheStepTrackAndAReachedStepPaysItsReward) {
@@ -651,6 +720,57 @@ TEST_F(EventSceneTest, OnlyTheNextReachedStackRewardCanBeTaken) {
     info->rewardMaxCount = 0;
     box->Apply(info);
     EXPECT_FLOAT_EQ(track->uiSlider->value(), 0.0f);
+}
+
+TEST_F(EventSceneTest, AStackRewardsBoxListsThePackageItOpens) {
+    OpenScene();
+    ASSERT_TRUE(Settle());
+    SlotRewardBoxUI* box = SlotRewardBoxUI::Open(100005, false);
+    ASSERT_NE(box, nullptr);
+    const RulePackageData* package = RulePackageTBL::GetData(ItemTBL::GetData(100005)->itemEffectValue);
+    ASSERT_NE(package, nullptr);
+    // The same lines as the shop's package boxes: money apart, one line per other item.
+    std::vector<std::string> names;
+    for (const PackageItemData& entry : package->lstItems) {
+        const ItemData* item = ItemTBL::GetData(entry.itemID);
+        if (item && item->itemEffectType != ItemEffectType::Gold &&
+            item->itemEffectType != ItemEffectType::Dia)
+            names.push_back(Manage::Utility::GetString(item->nameStringTID));
+    }
+    ASSERT_FALSE(names.empty());
+    for (std::size_t i = 0; i < box->uiSubItemInfo.subItems.size(); ++i) {
+        const ShopSubItemInfoUI::SubItemIconUI& line = box->uiSubItemInfo.subItems[i];
+        EXPECT_EQ(line.root->activeSelf(), i < names.size()) << i;
+        if (i < names.size()) {
+            EXPECT_EQ(line.label_ItemName->text(), names[i]) << i;
+        }
+    }
+    EXPECT_TRUE(box->btn_Take->interactable());
+}
+
+TEST_F(EventSceneTest, ACardPrizeShowsItsPlayerCardOnTheStripAndTheReelsAndInTheList) {
+    OpenScene();
+    ASSERT_TRUE(Settle());
+    // The scout card (item 300001) names player 101, whom the account does not own.
+    SlotListData prize{4, 9, 300001, 1, 100, 920020, SlotType::Rare};
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    auto* strip = UIBase::MakeUI<SlotItemUI>(canvas->transform(), UIResc("SlotEvent", "SlotItemUI"), true);
+    auto* row = UIBase::MakeUI<SlotViewItem>(canvas->transform(), UIResc("SlotEvent", "SlotViewItem"), true);
+    ASSERT_TRUE(strip && row);
+    strip->Apply(prize);
+    row->Apply(prize);
+    PlayerSmallCard* small = strip->itemUI->GetCardResc();
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(small->playerBase, nullptr);
+    EXPECT_EQ(small->playerBase->playerTID(), 101);
+    EXPECT_FLOAT_EQ(small->transform()->localScale().x, 0.7f) << "drawn smaller on the strip and reels";
+    EXPECT_FALSE(strip->img_ItemBG->gameObject()->activeSelf());
+    PlayerSmallCard* listed = row->itemUI->GetCardResc();
+    ASSERT_TRUE(listed && listed->playerBase);
+    EXPECT_EQ(listed->playerBase->playerTID(), 101);
+    EXPECT_FLOAT_EQ(listed->transform()->localScale().x, 1.0f) << "the list keeps the card's size";
+    EXPECT_TRUE(row->img_ItemBG->gameObject()->activeSelf());
+    engine::GameObject::Destroy(canvas);
 }
 
 TEST_F(EventSceneTest, ThePrizeListShowsRarePrizesFirstWithTheirChance) {

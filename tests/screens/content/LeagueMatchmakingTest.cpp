@@ -6,7 +6,9 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -30,6 +32,7 @@
 #include "match/core/NetPlayModule.h"
 #include "match/sim/core/PacketHandler.h"
 #include "net/Config.h"
+#include "net/EventMessages.h"
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
@@ -41,6 +44,8 @@
 #include "screens/content/LeagueSceneProtocol.h"
 #include "screens/match/MatchScenes.h"
 #include "server/AccountService.h"
+#include "server/AccountStore.h"
+#include "server/EventService.h"
 #include "server/LeagueRecordService.h"
 #include "server/LeagueService.h"
 #include "server/MatchService.h"
@@ -208,12 +213,28 @@ class LeagueMatchmakingTest : public ShippedTablesSuite<> {
               records = std::make_unique<LeagueRecordService>(server, nullptr);
               matches = std::make_unique<MatchService>(server, *records);
               league = std::make_unique<LeagueService>(server, *matches, "127.0.0.1");
+              events = std::make_unique<EventService>(server, nullptr);
+              events->PlayMatchesOn(*matches, "127.0.0.1");
+              records->isPlaying = [this](int key) { return matches->Playing(key); };
+              matches->onStats = [this](int key, const MatchRecord::Stats& stats, bool shutOut) {
+                  std::lock_guard lock(statsMutex);
+                  ended[key] = {stats, shutOut};
+              };
           }) {}
 
+    // Each account's counts of its last ended match, as the match service told them.
+    std::map<int, std::pair<MatchRecord::Stats, bool>> Ended() {
+        std::lock_guard lock(statsMutex);
+        return ended;
+    }
+
+    std::mutex statsMutex;
+    std::map<int, std::pair<MatchRecord::Stats, bool>> ended;
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<LeagueRecordService> records;
     std::unique_ptr<MatchService> matches;
     std::unique_ptr<LeagueService> league;
+    std::unique_ptr<EventService> events;
     LocalServer local;
 };
 
@@ -261,6 +282,27 @@ TEST_F(LeagueMatchmakingTest, ASearchThatRunsOutAfterTheHandOverTellsTheLobbyAnd
     EXPECT_TRUE(sent);
     EXPECT_TRUE(first.gameStarted);
     EXPECT_TRUE(second.gameStarted);
+}
+
+TEST_F(LeagueMatchmakingTest, ALeagueAskedForWhileTheMatchIsUnderWayIsPlaying) {
+    std::atomic<bool> done{false};
+    Net::LeagueMessages::LeagueState asked = Net::LeagueMessages::LeagueState::Invalid;
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run([&](LeagueClient& c) {
+        c.protocol->SearchStart();
+        ASSERT_TRUE(c.WaitFor(State::Starting));
+        Net::GProtocol::OnSend_R_LEAGUE();
+        c.StepUntil([] { return !Packet::IsLock(PROTOCOL_TYPE::R_LEAGUE); }, 3000);
+        asked = LeagueManager::Inst().leagueState();
+        done = true;
+    });
+    second.Run([&](LeagueClient& c) {
+        SearchUntilStarting(c);
+        c.StepUntil([&] { return done.load(); }, 100000);
+    });
+    first.Join();
+    second.Join();
+    EXPECT_EQ(asked, Net::LeagueMessages::LeagueState::NeedPlaying);
 }
 
 TEST_F(LeagueMatchmakingTest, TheMatchServerAdmitsOnlyThePairedAccountsEachOnce) {
@@ -604,6 +646,91 @@ TEST_F(LeagueMatchmakingTest, TheServerLeadsAWholeMatchAndStoresItsResultOnBothA
         EXPECT_EQ(match.obtainLeaguePoint, endPoints[i]);
         ASSERT_NE(match.GetDestTeam(keys[i]), nullptr);
         EXPECT_EQ(match.GetDestTeam(keys[i])->userKey, keys[1 - i]);
+    }
+    // The counts the quests follow: each side's pitchers struck out 27, the away side's home run
+    // won without the home side scoring.
+    const std::map<int, std::pair<MatchRecord::Stats, bool>> counts = Ended();
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        ASSERT_TRUE(counts.contains(keys[i]));
+        const auto& [stats, shutOut] = counts.at(keys[i]);
+        EXPECT_EQ(stats.strikeOuts, 27);
+        EXPECT_EQ(stats.homeRuns, players[i].away ? 1 : 0);
+        EXPECT_EQ(stats.hits, players[i].away ? 1 : 0);
+        EXPECT_EQ(shutOut, players[i].away);
+    }
+}
+
+// Two accounts search a match of the shipped victory event 101: paired by the lobby, they play it
+// on the match server, and its end is the event's: settled once, it counts the away side's win.
+TEST_F(LeagueMatchmakingTest, AnEventMatchIsPlayedOnTheMatchServerAndSettledAsTheEvents) {
+    constexpr int kVictory = 101;
+    std::array<ScriptedPlayer, 2> players;
+    std::array<Net::EventMessages::MatchOverAnswer, 2> settled;
+    auto play = [&](int index) {
+        return [&, index](LeagueClient& c) {
+            ScriptedPlayer& player = players[static_cast<std::size_t>(index)];
+            Net::EventMessages::MatchOverAnswer& over = settled[static_cast<std::size_t>(index)];
+            NetworkManager& net = NetworkManager::Inst();
+            Net::LeagueMessages::MatchSvrInfo info;
+            bool handed = false, answered = false;
+            net.CallBackRecv([&](std::uint16_t type, PacketRead& reader) {
+                switch (static_cast<PROTOCOL_TYPE>(type)) {
+                    case PROTOCOL_TYPE::A_EVENT_JOIN:
+                        Net::GProtocol::OnSend_R_EVENT_MATCH_ENTER();
+                        return;
+                    case PROTOCOL_TYPE::E_MATCH_SERVER:
+                        Net::GProtocol::OnRecv_E_MATCH_SERVER(reader, info);
+                        handed = true;
+                        return;
+                    case PROTOCOL_TYPE::A_EVENT_MATCHOVER:
+                        Net::GProtocol::OnRecv_A_EVENT_MATCHOVER(reader, over);
+                        answered = true;
+                        return;
+                    default:
+                        return;
+                }
+            });
+            Net::GProtocol::OnSend_R_EVENT_JOIN(kVictory);
+            ASSERT_TRUE(c.StepUntil([&] { return handed; }, 6000));
+            EXPECT_EQ(info.matchMode, static_cast<std::uint8_t>(GameMode::Event));
+            net.CallBackRecvAx([&player](std::uint16_t type, PacketRead& reader) {
+                if (static_cast<AX>(type) != AX::E_MATCH_DATA) return player.OnEvent(type, reader);
+                Net::LeagueMessages::MatchData data;
+                Net::GProtocol::OnRecv_E_MATCH_DATA(reader, data);
+                player.away = data.awayIsUser;
+                ScriptedPlayer::Sync(MatchStatus::Load);
+                ScriptedPlayer::Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+            });
+            net.UpdateAddress(SERVER_TYPE::ASERVER, info.matchSvrAdress, info.matchSvrPort);
+            net.ConnectToServerEx([](NetworkResult) {}, SERVER_TYPE::ASERVER);
+            ASSERT_TRUE(c.StepUntil([&] { return net.IsAuthenticated(SERVER_TYPE::ASERVER); }));
+            Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(c.login, info.matchUID);
+            ASSERT_TRUE(c.StepUntil([&] { return player.over && !player.end.empty(); }, 20000));
+            Net::GProtocol::OnSend_R_EVENT_MATCHOVER(kVictory);
+            c.StepUntil([&] { return answered; });
+        };
+    };
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const ScriptedPlayer& p = players[i];
+        ASSERT_TRUE(p.over);
+        PacketRead end(p.end);
+        EXPECT_EQ(end.ReadByte(), p.away ? 0 : 1) << "won from the away side, lost from the home side";
+        EXPECT_EQ(settled[i].result, 0);
+        EXPECT_EQ(settled[i].currCount, p.away ? 1 : 0) << "the event's wins";
+        EXPECT_EQ(settled[i].challengeRemainCount, 2) << "one challenge used";
+    }
+    EXPECT_NE(players[0].away, players[1].away);
+    // An event match is no league match: neither account has a league result.
+    for (const char* guest : {"GUEST-FIRST", "GUEST-SECOND"}) {
+        std::optional<int> key;
+        local->Call([&] { key = local->accounts().FindAccount(guest); });
+        ASSERT_TRUE(key.has_value());
+        EXPECT_FALSE(records->Tier(*key).has_value()) << guest;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -75,6 +76,7 @@
 #include "ui/MessageNotiUI.h"
 #include "ui/RecycleScrollRect.h"
 #include "ui/TutorialItemUI.h"
+#include "ui/TutorialModelItemUI.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -263,12 +265,17 @@ TEST_F(LeagueSceneTest, ANewAccountStartsItsSeasonAndReachesTheMainScreen) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Text(panel->label_Point), "990");
     EXPECT_EQ(Text(panel->label_LeageuName), Manage::Utility::GetString(915001));
+    // The guide is the tutorial's coach figure, shown until he leaves.
+    ASSERT_NE(panel->goModel.get(), nullptr);
+    EXPECT_NE(panel->goModel->GetComponent<TutorialModelItemUI>(), nullptr);
+    EXPECT_TRUE(panel->goModel->activeInHierarchy());
     // The guide must finish speaking and leave before a touch continues.
     panel->OnClickPanel();
     EXPECT_EQ(scene()->sceneMgr()->currentScene(), Type::Start);
     ASSERT_TRUE(StepUntil([&] { return panel->bBossout; }));
     panel->OnClickPanel();
     ASSERT_TRUE(StepUntil([&] { return panel->bGone; }));
+    EXPECT_FALSE(panel->goModel->activeSelf());
     panel->OnClickPanel();
     ASSERT_TRUE(Settle(Type::Main));
     EXPECT_EQ(LeagueManager::Inst().leagueState(), LeagueState::Normal);
@@ -665,6 +672,23 @@ TEST_F(LeagueMainPanelTest, AGaugeWithoutAMaximumShowsEmptyWithNoCells) {
     EXPECT_EQ(panel->uiGaugeCells->itemWidth(), 0);
     EXPECT_EQ(Cells(panel), 0);
     EXPECT_EQ(panel->sprite_Gauge->spriteName(), "GAUGE_F_ICON");
+}
+
+TEST_F(LeagueMainPanelTest, TheGaugesPulseStandsStillUntilTheGaugeIsFull) {
+    LeagueMainSceneUI* panel = Open(3, 5);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->dotween.get(), nullptr);
+    Frames(2);
+    EXPECT_FALSE(panel->dotween->tween().IsPlaying()) << "3 of 5";
+    Net::LeagueMessages::LeagueInfo info = *LeagueManager::Inst().leagueInfo;
+    info.winGaugeCurrent = 5;
+    panel->Apply(info);
+    Frames(2);
+    EXPECT_TRUE(panel->dotween->tween().IsPlaying()) << "5 of 5";
+    info.winGaugeCurrent = 0;
+    panel->Apply(info);
+    EXPECT_FALSE(panel->dotween->tween().IsPlaying()) << "emptied by the reward";
+    EXPECT_FLOAT_EQ(panel->dotween->transform()->localScale().x, 1.0f) << "rewound to its start";
 }
 
 TEST_F(LeagueMainPanelTest, TheGaugeShowsItsWinsAsCellsAndItsIcon) {

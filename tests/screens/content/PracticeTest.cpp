@@ -39,12 +39,17 @@
 #include "screens/content/PracticePopupUI.h"
 #include "screens/content/PracticeSetInfo.h"
 #include "screens/match/GamePlayScene.h"
+#include "screens/match/MatchBatterUI.h"
+#include "screens/match/MatchHitResultUI.h"
+#include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MatchScenes.h"
+#include "screens/match/PlayerTopHeadUI.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
 #include "ui/AppScene.h"
+#include "ui/BattingControlUI.h"
 #include "ui/GamePlaySceneUI.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
@@ -388,6 +393,36 @@ TEST_F(PracticeScreensTest, ThePopupShowsTheTabsCardsWithTheFirstChosenAndStarts
         engine::Engine::Step(0.02);
     ASSERT_NE(Game(), nullptr);
     EXPECT_EQ(Game()->curModuleType(), PlayModuleType::PracticePlay);
+}
+
+// A practice match is played through the match's own control panels: the batter's while the
+// user bats (a tap on an area is the pitch's one swing), the pitcher's kept out of sight; the
+// practice panel shows the match screens' head tags and banners.
+TEST_F(PracticeScreensTest, ABattingUserSwingsThroughTheBattersPanel) {
+    engine::LogCapture log;
+    Start(Outsider(false));
+    engine::GameObject* scene = engine::GameObject::Find(Match::HeadlessMatch::kSceneName);
+    GamePlaySceneUI* ui = scene ? scene->GetComponent<GamePlayScene>()->sceneUI() : nullptr;
+    ASSERT_NE(ui, nullptr);
+    MatchBatterUI* batter = ui->At<MatchBatterUI>(GamePlaySceneUI::Batter);
+    MatchPitcherUI* pitcher = ui->At<MatchPitcherUI>(GamePlaySceneUI::Pitcher);
+    ASSERT_NE(batter, nullptr);
+    ASSERT_NE(pitcher, nullptr);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    EXPECT_TRUE(batter->isActive()) << "the user bats";
+    EXPECT_FALSE(pitcher->isActive());
+    // The practice panel holds the match screens' head tags and turn-result banners.
+    ASSERT_NE(Hud(), nullptr);
+    auto* heads = dynamic_cast<PlayerTopHeadUI*>(Hud()->At<UIBase>(PracticeModePlayUI::PlayerTopHead));
+    ASSERT_NE(heads, nullptr);
+    EXPECT_TRUE(heads->staminaUI_B.isActive()) << "the batter's tag while he waits for the pitch";
+    EXPECT_NE(dynamic_cast<MatchHitResultUI*>(Hud()->At<UIBase>(PracticeModePlayUI::HitResult)), nullptr);
+    ASSERT_TRUE(StepTo(S::Throw));
+    for (int i = 0; i < 5; ++i) engine::Engine::Step(0.02);
+    ASSERT_EQ(Game()->GetGameState(), S::Throw);
+    batter->uiBattingControl()->OnBatting(BattingControlUI::SwingAreaType::RB);
+    EXPECT_TRUE(Info().isSwing);
+    EXPECT_EQ(Info().enum_SwingDirection(), PitchDirectionType::pitchArea_4);
 }
 
 TEST_F(PracticeScreensTest, TheOptionPanelPausesChangesThePlayerAndLeavesWithNothingRunning) {

@@ -6,8 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "model/Utility.h"
 #include "net/GProtocol.h"
 #include "net/Packet.h"
 #include "net/PacketWriter.h"
@@ -17,9 +19,13 @@
 #include "screens/content/QuestInfo.h"
 #include "screens/content/QuestProgressBoxUI.h"
 #include "screens/content/QuestRescUI.h"
+#include "screens/shop/store/ShopComponentTypes.h"
+#include "screens/shop/store/ShopPackageDetailViewBoxUI.h"
 #include "tests/screens/content/QuestFixture.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
+#include "ui/ToolTipUI.h"
+#include "ui/UIUtil.h"
 
 namespace {
 
@@ -158,6 +164,73 @@ TEST_F(QuestTest, ALeagueWinAdvancesTheWinQuestWhoseRewardIsPaidOnce) {
     ASSERT_TRUE(StepUntil([] { return !Packet::IsLock(PROTOCOL_TYPE::R_QUEST); }));
     EXPECT_EQ(NormalRow(1), nullptr) << "the collected quest gave way to the next one";
     ASSERT_EQ(box->info()->normalQuest.size(), 3u);
+}
+
+TEST_F(QuestTest, AMatchsCountsAdvanceTheirQuestsAtTheNextSettlementOnce) {
+    QuestBoxUI* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(NormalRow(2), nullptr);
+    ASSERT_NE(NormalRow(3), nullptr);
+    MatchRecord::Stats stats;
+    stats.hits = 2;
+    stats.homeRuns = 1;
+    stats.strikeOuts = 4;  // no strike-out quest is held: nothing to advance
+    local->Call([&] {
+        quests->OnMatchStats(key, stats, true);
+        quests->OnMatchStats(key, stats, false);
+    });
+    // A lost settlement: no win, the counts still advance the hits and home runs.
+    LeagueRecordService::MatchResult result;
+    result.away.userKey = key;
+    result.home.userKey = rival;
+    result.awayScore = 0;
+    result.homeScore = 2;
+    ASSERT_TRUE(records->RecordMatch(result).has_value());
+    Net::GProtocol::OnSend_R_LEAGUE_MATCHOVER();
+    ASSERT_TRUE(StepUntil([] { return Notice() && Notice()->isProgressing; }));
+    ASSERT_EQ(Notice()->queue().size(), 2u);
+    EXPECT_EQ(Notice()->queue()[0].questID, 2);
+    EXPECT_EQ(Notice()->queue()[0].questCurrent, 4);
+    EXPECT_EQ(Notice()->queue()[1].questID, 3);
+    EXPECT_EQ(Notice()->queue()[1].questCurrent, 2) << "two home runs fill the quest of two";
+    Seconds(6.0);
+    // The counts were used up: the next settlement advances nothing.
+    ASSERT_TRUE(records->RecordMatch(result).has_value());
+    Net::GProtocol::OnSend_R_LEAGUE_MATCHOVER();
+    ASSERT_TRUE(StepUntil([] { return !Packet::IsLock(PROTOCOL_TYPE::R_LEAGUE_MATCHOVER); }));
+    Seconds(0.5);
+    EXPECT_FALSE(Notice()->isActive());
+    box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Text(NormalRow(2)->lable_QuestTitle), "Get 5 hits\n4 / 5");
+}
+
+TEST_F(QuestTest, ABoxRewardsInfoMarkShowsItsContentsInOneTooltip) {
+    ShopComponentTypes::Register();
+    QuestBoxUI* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    QuestElementItem* win = NormalRow(1);
+    ASSERT_NE(win, nullptr);
+    QuestRescUI* reward = win->reward();
+    ASSERT_NE(reward, nullptr);
+    ASSERT_TRUE(Shown(reward->goInfo)) << "the win quest pays a box";
+    auto* info = reward->goInfo->GetComponent<engine::Button>();
+    ASSERT_NE(info, nullptr);
+    info->Press();
+    ToolTipUI* tip = reward->uiToolTip.get();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->gameObject()->activeInHierarchy());
+    auto* view = tip->gameObject()->GetComponentInChildren<ShopPackageDetailViewBoxUI>(true);
+    ASSERT_NE(view, nullptr);
+    const ItemData* item = Manage::Utility::GetItemData(win->questInfo().questData->rewardItemID);
+    ASSERT_NE(item, nullptr);
+    const std::string name = UIUtil::RemoveNewLine(Manage::Utility::GetString(item->nameStringTID));
+    bool named = false;
+    for (engine::Text* text : view->gameObject()->GetComponentsInChildren<engine::Text>(true))
+        named = named || text->text() == name;
+    EXPECT_TRUE(named) << "the box's name in the tooltip: " << name;
+    info->Press();
+    EXPECT_EQ(reward->uiToolTip.get(), tip) << "made once, shown again";
 }
 
 TEST_F(QuestTest, AnExchangeAsksFirstAndThenWaitsForTheNextOne) {

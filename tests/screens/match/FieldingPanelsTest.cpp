@@ -54,6 +54,7 @@
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
 #include "ui/JoystickUI.h"
+#include "ui/MatchStrikeZoneUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIComponentTypes.h"
 
@@ -194,6 +195,15 @@ TEST_F(FieldingPanelsTest, APitchThrownWithTheStickReachesTheMatchWithTheGradeOf
     EXPECT_EQ(info().pitchInfo.pitchTID, chosen.pitchTID);
     EXPECT_EQ(info().pitchInfo.pitchRelease, grade);
     EXPECT_TRUE(panel->pitchInfoUI()->sprite_Timing->gameObject()->activeSelf()) << "the grade is shown";
+    // The small zone marks the pitch: a failed release over the whole zone, else its area.
+    const MatchStrikeZoneUI* zone = panel->pitchInfoUI()->strikeZone2DUI.get();
+    ASSERT_NE(zone, nullptr);
+    if (grade == PitchRelease::Failed)
+        EXPECT_TRUE(zone->goPitch_Failed->activeSelf());
+    else if (chosen.isStrike)
+        EXPECT_TRUE(zone->goPitch_Strike->activeSelf());
+    else
+        EXPECT_TRUE(zone->pitch_Ball[static_cast<size_t>(chosen.direction)]->gameObject()->activeSelf());
 
     ASSERT_TRUE(StepTo(S::Throw, 50 * 10)) << "the user's pitch is thrown by the match";
     EXPECT_TRUE(panel->gaugeUI()->isActive());

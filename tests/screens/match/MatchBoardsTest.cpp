@@ -11,6 +11,7 @@
 #include "engine/TimeSpan.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
 #include "match/characters/PlayerManager.h"
@@ -40,6 +41,8 @@
 #include "screens/match/MatchGameTotalRewardUI.h"
 #include "screens/match/MatchScenes.h"
 #include "screens/match/MatchWaitUI.h"
+#include "screens/shop/items/ItemResc.h"
+#include "screens/shop/items/ItemRescUI.h"
 #include "tables/E_PLAYER_POSITION.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/World.h"
@@ -384,6 +387,16 @@ TEST_F(MatchBoardsTest, TheTotalScreenMergesBothGoldsIntoOneIconBeforeTheAdditio
     EXPECT_EQ(IconCounts(*end->uiTotalReard), (std::vector<int>{1500, 2, 1}));
     EXPECT_EQ(end->uiTotalReard->uiRewardInfo.lstItems[0].itemID, MatchGameMatchRewardUI::kGoldItemID);
     EXPECT_EQ(ShownIcons(*end->uiTotalReard), 3);
+    // The gold box's icon shows the box's own picture without the money or material background.
+    engine::GameObject* list = end->uiTotalReard->uiRewardInfo.layoutGroup.get();
+    ASSERT_NE(list, nullptr);
+    auto* boxIcon =
+        list->transform()->GetChild(1)->gameObject()->GetComponent<MatchGameEndRewardItemIconUI>();
+    ASSERT_NE(boxIcon, nullptr);
+    ASSERT_NE(boxIcon->uiItemResc.get(), nullptr);
+    EXPECT_EQ(boxIcon->uiItemResc->GetItemRescType(), ItemEffectType::Box);
+    EXPECT_NE(boxIcon->uiItemResc->GetItemResc(), nullptr) << "the box's icon object";
+    EXPECT_FALSE(boxIcon->goBackBG->gameObject()->activeSelf());
 
     // Without match gold its screen is passed over; the good-play gold stands alone on both.
     Result(0, 250, {}).Refresh();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -35,11 +36,15 @@
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/offence/OffenseManager.h"
+#include "match/sim/offence/RunnerAI.h"
 #include "model/Utility.h"
 #include "screens/match/CommonControlItemUI.h"
 #include "screens/match/GameBoardUI.h"
 #include "screens/match/GamePlayScene.h"
 #include "screens/match/MatchActionPlayUI.h"
+#include "screens/match/MatchBallPickerUI.h"
 #include "screens/match/MatchBatterUI.h"
 #include "screens/match/MatchDefenderUI.h"
 #include "screens/match/MatchGameEndUI.h"
@@ -47,18 +52,25 @@
 #include "screens/match/MatchHitResultItemUI.h"
 #include "screens/match/MatchHitResultUI.h"
 #include "screens/match/MatchPanelMakers.h"
+#include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MatchPysicalChangeUI.h"
+#include "screens/match/MatchRunnerUI.h"
 #include "screens/match/MatchScenes.h"
+#include "screens/match/MinimapUI.h"
 #include "screens/match/PanelBatterPlayer.h"
+#include "screens/match/PitcherPanelAI.h"
 #include "screens/match/PitcherRerollUI.h"
 #include "screens/match/PitcherSelectSlotUI.h"
 #include "screens/match/PitcherSelectUI.h"
 #include "screens/match/PitcherSlotItemUI.h"
+#include "screens/match/PlayerTopHeadUI.h"
+#include "screens/match/RunnerControlUI.h"
 #include "screens/match/SinglePlayModuleUI.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
+#include "ui/AtlasImage.h"
 #include "ui/BatterPitchInfoUI.h"
 #include "ui/BattingControlUI.h"
 #include "ui/BattingGaugeUI.h"
@@ -146,7 +158,10 @@ TEST_F(MatchControlsTest, ASinglePlayMatchOpensTheUsersPanelsAndTheBoards) {
     EXPECT_NE(root->At<MatchDefenderUI>(GamePlaySceneUI::Defender), nullptr);
     EXPECT_NE(root->uiFeedback(), nullptr);
     ASSERT_NE(actionPlay(), nullptr);
-    EXPECT_EQ(root->gameStateUI()->gsUIs.size(), 4u) << "batter, fielder, feedback, action play";
+    EXPECT_NE(root->At<MatchPitcherUI>(GamePlaySceneUI::Pitcher), nullptr);
+    EXPECT_NE(root->At<MinimapUI>(GamePlaySceneUI::Minimap), nullptr);
+    EXPECT_EQ(root->gameStateUI()->gsUIs.size(), 6u)
+        << "batter, pitcher, fielder, minimap, feedback, action play";
 
     EXPECT_NE(batter()->strikeZoneUI(), nullptr);
     EXPECT_NE(batter()->predictUI(), nullptr);
@@ -154,29 +169,32 @@ TEST_F(MatchControlsTest, ASinglePlayMatchOpensTheUsersPanelsAndTheBoards) {
     EXPECT_NE(batter()->gaugeUI(), nullptr);
     EXPECT_NE(batter()->timingUI(), nullptr);
     EXPECT_NE(batter()->pitchInfoUI(), nullptr);
+    EXPECT_NE(batter()->At<MatchBallPickerUI>(MatchBatterUI::Picker), nullptr) << "found under the panel";
     EXPECT_NE(actionPlay()->uiScoreBoard(), nullptr);
     EXPECT_NE(actionPlay()->boardUI(), nullptr);
     EXPECT_NE(actionPlay()->uiGameEnd(), nullptr);
     EXPECT_NE(actionPlay()->hitResultUI(), nullptr);
+    EXPECT_NE(actionPlay()->At<PlayerTopHeadUI>(MatchActionPlayUI::PlayerTopHead), nullptr)
+        << "found under the panel";
 
     module->Destroy();
     EXPECT_TRUE(root->gameStateUI()->gsUIs.empty());
     EXPECT_FALSE(batter()->isActive());
     EXPECT_FALSE(actionPlay()->isActive());
 
-    // Another area's panel reaches its slot through the maker it registers, and follows the states.
+    // Another area's panel reaches a host's slot through the maker it registers.
     GameErrorUI* made = nullptr;
-    MatchPanelMakers::Register(
-        SinglePlayModuleUI::kHostName, GamePlaySceneUI::Minimap, [&](UIManager& host, int slot) {
-            made = host.Active<GameErrorUI>(slot, UIResc("GamePlay", "GameErrorUI"), nullptr, false, true);
-            return made;
-        });
-    SinglePlayModuleUI again(root);
-    ASSERT_TRUE(again.Initialize());
-    MatchPanelMakers::Register(SinglePlayModuleUI::kHostName, GamePlaySceneUI::Minimap, nullptr);
+    constexpr GamePlaySceneUI::Slot slot = GamePlaySceneUI::PracticeModePlay;
+    MatchPanelMakers::Register("MatchControlsTest", slot, [&](UIManager& host, int at) {
+        made = host.Active<GameErrorUI>(at, UIResc("GamePlay", "GameErrorUI"), nullptr, false, true);
+        return made;
+    });
+    const UIBase* got = MatchPanelMakers::Make("MatchControlsTest", slot, *root);
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(root->At<GameErrorUI>(GamePlaySceneUI::Minimap), made);
-    EXPECT_EQ(root->gameStateUI()->gsUIs.size(), 5u);
+    EXPECT_EQ(got, made);
+    EXPECT_EQ(root->At<GameErrorUI>(slot), made);
+    EXPECT_EQ(MatchPanelMakers::Make("MatchControlsTest", GamePlaySceneUI::Pitcher, *root), nullptr)
+        << "no maker for that slot";
 }
 
 TEST_F(MatchControlsTest, ATapOnAnAreaSwingsOncePerPitchWithTheGaugeTimingOfTheTap) {
@@ -311,30 +329,94 @@ TEST_F(MatchControlsTest, TheSubstitutionCardCountsAStaminaRiseUpInRealTime) {
     engine::GameObject::Destroy(canvas);
 }
 
-// A whole match with the user's side batting through the panel by the computer player: every
-// pitch's swing goes through a tap, and the match ends by its rules.
-TEST_F(MatchControlsTest, AMatchBattedThroughThePanelByTheComputerPlayerEndsByTheRules) {
+// A whole match with the user's side played through its panels by the computer players: every
+// pitch's swing goes through a tap, every pitch of its own through the stick, and the match ends
+// by its rules.
+TEST_F(MatchControlsTest, AMatchPlayedThroughThePanelsByTheComputerPlayersEndsByTheRules) {
     engine::LogCapture log;
     PlayAwayThroughThePanels();
     engine::GameObject* go = engine::GameObject::Create("PanelBatter");
     auto* player = go->AddComponent<PanelBatterPlayer>();
     player->batterUI = batter();
+    MatchPitcherUI* pitcher = root->At<MatchPitcherUI>(GamePlaySceneUI::Pitcher);
+    ASSERT_NE(pitcher, nullptr);
+    auto* thrower = pitcher->gameObject()->AddComponent<PitcherPanelAI>();
+    thrower->SetPanel(pitcher);
+    thrower->Seed(3);
     int swingResults = 0;
     match.gameMgr()->gameInterface->uiDelegaters.AttachDelegate("OnRefreshBatterSwingResult", this,
                                                                 [&](const auto&) { ++swingResults; });
-    // The pitching panel is another area's: the computer pitches for the user's side in the field.
-    Match::Team* away = Match::Instance::awayTeam();
-    for (int frame = 0; frame < Match::HeadlessMatch::kFrameLimit && !match.isOver(); ++frame) {
-        away->controlType = match.gameMgr()->attackTeam() == away ? ControlType::Player : ControlType::AI;
+    for (int frame = 0; frame < Match::HeadlessMatch::kFrameLimit && !match.isOver(); ++frame)
         if (!match.Step()) break;
-    }
     EXPECT_TRUE(match.isOver()) << EnumToString(match.gameMgr()->GetGameState());
     EXPECT_TRUE(info().IsGameEnd());
     EXPECT_GT(player->swings, 20);
     EXPECT_EQ(swingResults, player->swings) << "every tap in flight is one graded swing";
-    const GameScoreboard* score = info().gameScore.get();
-    ASSERT_NE(score, nullptr);
+    EXPECT_GT(thrower->pitchesThrown, 50);
     EXPECT_GE(info().inning(), 9);
+    engine::GameObject::Destroy(go);
+}
+
+// The batting user's runner buttons, kept hidden while running is automatic and shown here as a
+// player who runs his own runners sees them. On a ball in play a press of "all on" gives the
+// runners on their way the next base after theirs (those the advance rule lets go on); on a ball in
+// the air a press of "all back" turns the runners waiting halfway back to their bases.
+TEST_F(MatchControlsTest, TheAllRunnersButtonsSendTheRunnersOnAndBack) {
+    engine::LogCapture log;
+    PlayAwayThroughThePanels();
+    engine::GameObject* go = engine::GameObject::Create("PanelBatter");
+    go->AddComponent<PanelBatterPlayer>()->batterUI = batter();
+    MatchPitcherUI* pitcher = root->At<MatchPitcherUI>(GamePlaySceneUI::Pitcher);
+    ASSERT_NE(pitcher, nullptr);
+    auto* thrower = pitcher->gameObject()->AddComponent<PitcherPanelAI>();
+    thrower->SetPanel(pitcher);
+    thrower->Seed(3);
+    auto* host = UIBase::MakeUI<MatchRunnerUI>(root->transform(), UIResc("GamePlay", "RunnerUI"), true);
+    ASSERT_NE(host, nullptr);
+    RunnerControlUI* buttons = host->runCtrlUI();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_NE(buttons->item_advanceAll.get(), nullptr);
+    ASSERT_NE(buttons->item_returnAll.get(), nullptr);
+    namespace Sim = Zelt::Mechanism;
+    using RunnerState = Sim::runnerState;
+    const auto runners = [](Sim::OffenseManager& offense, RunnerState state) {
+        std::vector<const Sim::RunnerAI*> found;
+        for (size_t slot = 1; slot < offense.runnerAI.size(); ++slot)
+            if (const Sim::RunnerAI* r = offense.runnerAI[slot]; r && !r->isOut && r->currState == state)
+                found.push_back(r);
+        return found;
+    };
+    int sentOn = 0, sentBack = 0;
+    bool pressed = false;
+    for (int frame = 0; frame < Match::HeadlessMatch::kFrameLimit && !match.isOver(); ++frame) {
+        if (!match.Step()) break;
+        const bool control = match.gameMgr()->GetGameState() == S::Control &&
+                             match.gameMgr()->attackTeam() == Match::Instance::awayTeam();
+        pressed = pressed && control;
+        Sim::OffenseManager* offense = Sim::Instance::OFFENSE_MANAGER();
+        if (!control || pressed || !offense) continue;
+        // All back once a play while a runner waits halfway; else all on while one runs short of
+        // home, until a runner is sent on (the advance rule may hold them back at first).
+        if (const auto waiting = runners(*offense, RunnerState::halfway); !waiting.empty()) {
+            pressed = true;
+            buttons->item_returnAll->OnActionClick();
+            for (const Sim::RunnerAI* r : waiting) sentBack += r->currState == RunnerState::halfway_return;
+        } else if (auto running = runners(*offense, RunnerState::run); !running.empty()) {
+            std::erase_if(running,
+                          [](const Sim::RunnerAI* r) { return r->targetBase == Sim::MBaseType::BaseH; });
+            if (running.empty()) continue;
+            std::vector<Sim::MBaseType> heading;
+            for (const Sim::RunnerAI* r : running) heading.push_back(r->targetBase);
+            buttons->item_advanceAll->OnActionClick();
+            for (size_t k = 0; k < running.size(); ++k)
+                if (std::max(running[k]->targetBase, running[k]->reserveBase) > heading[k]) {
+                    ++sentOn;
+                    pressed = true;
+                }
+        }
+    }
+    EXPECT_GT(sentOn, 0);
+    EXPECT_GT(sentBack, 0);
     engine::GameObject::Destroy(go);
 }
 
@@ -465,6 +547,7 @@ TEST_F(MatchControlsTest, ThePitchLogShowsTheLastTenPitchesWithAFoulAsAHit) {
     const engine::Vector3 fifth = GameUtil::GameWorldToScreen({0.05f, 0.5f, 0.0f});
     EXPECT_FLOAT_EQ(zone->img_ball[0]->transform()->position().x, fifth.x) << "pitches 5 to 14";
     EXPECT_FALSE(zone->pitchLog->activeSelf());
+    EXPECT_NE(zone->img_ball[0]->sprite(), nullptr) << "the atlas has the marks";
     EXPECT_STREQ(StrikeZoneUI::ResultSprite(HitResult::Foul), "ID_ICON_HIT");
     EXPECT_STREQ(StrikeZoneUI::ResultSprite(HitResult::StrikeOut), "ID_ICON_STRIKE");
     EXPECT_STREQ(StrikeZoneUI::ResultSprite(HitResult::HitByPitch), "ID_ICON_BALL");
@@ -535,6 +618,17 @@ TEST_F(MatchControlsTest, ThePitchSelectionFillsAnAreasSlotsAndCountsTheDecision
     ASSERT_EQ(upperRight.size(), 2u);
     EXPECT_TRUE(upperRight[0]->predictData && upperRight[1]->predictData) << "two of one area fill both";
     EXPECT_NE(upperRight[0]->predictData->pitchTID, upperRight[1]->predictData->pitchTID);
+    // Each slot carries the extras of the pitching panel's: its ball background, the ball's
+    // break icon and the speed's outline; the catcher's box sits beside them.
+    for (const PitcherSlotItemUI* item : upperRight) {
+        auto* bg = item->sprite_BG ? item->sprite_BG->GetComponent<AtlasImage>() : nullptr;
+        ASSERT_NE(bg, nullptr);
+        EXPECT_EQ(bg->spriteName(), "IN_BALL_002") << "a ball suggestion";
+        EXPECT_NE(item->sprite_BG->sprite(), nullptr) << "the atlas has it";
+        EXPECT_NE(item->ballUI.get(), nullptr);
+        EXPECT_NE(item->outline_Velocity.get(), nullptr);
+    }
+    EXPECT_NE(panel->detectUI.get(), nullptr);
 
     // The lower-left area has one: both of its directions choose it.
     std::vector<int> chosen;

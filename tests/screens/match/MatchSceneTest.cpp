@@ -18,6 +18,7 @@
 #include "foundation/EnumNames.h"
 #include "foundation/GameSetting.h"
 #include "match/ball/PitchRelease.h"
+#include "match/ball/PitchingPredictionList.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamFactory.h"
 #include "match/core/ActState.h"
@@ -40,17 +41,22 @@
 #include "match/presentation/SmoothMove.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
+#include "screens/content/PracticeModePlayUI.h"
 #include "screens/content/QuestComponentTypes.h"
 #include "screens/content/TutorialGroupUI.h"
 #include "screens/content/TutorialManager.h"
 #include "screens/content/Tutorial_InGame.h"
 #include "screens/match/GamePlayScene.h"
+#include "screens/match/MatchBatterUI.h"
+#include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MatchScenes.h"
+#include "screens/match/PitchingGaugeUI.h"
 #include "tables/StadiumTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
 #include "ui/AppScene.h"
+#include "ui/GamePlaySceneUI.h"
 #include "ui/MainUI.h"
 #include "ui/TutorialItemUI.h"
 
@@ -145,13 +151,19 @@ TEST_F(MatchSceneTest,
     tutorial.Initialize();
     tutorial.SetTutorial(TutorialContentsType::InGame, 1);
     tutorial.SetInGameTeamData();
-    int chosen = -1;
-    Tutorial_InGame::controls.selectPitch = [&](int slot) { chosen = slot; };
     Enter(tutorial.matchMgr());
     ASSERT_NE(Driver(), nullptr);
     ASSERT_NE(Game()->gameModule, nullptr);
     EXPECT_EQ(Game()->gameModule->moduleType(), PlayModuleType::TutorialPlay);
     EXPECT_FALSE(log.Contains("Failed GameModule Create"));
+    // The script plays through the practice HUD's pitcher and batter panels.
+    GamePlaySceneUI* ui = Scene() ? Scene()->sceneUI() : nullptr;
+    ASSERT_NE(ui, nullptr);
+    EXPECT_NE(ui->At<PracticeModePlayUI>(GamePlaySceneUI::PracticeModePlay), nullptr);
+    MatchPitcherUI* pitcher = ui->At<MatchPitcherUI>(GamePlaySceneUI::Pitcher);
+    MatchBatterUI* batter = ui->At<MatchBatterUI>(GamePlaySceneUI::Batter);
+    ASSERT_NE(pitcher, nullptr);
+    ASSERT_NE(batter, nullptr);
     // No match information: the pitcher walks up at once, and the guide follows the admissions.
     ASSERT_TRUE(StepTo(S::Ready2Hit));
     for (int i = 0; i < 5; ++i) engine::Engine::Step(0.02);
@@ -161,32 +173,34 @@ TEST_F(MatchSceneTest,
     ASSERT_NE(guide, nullptr);
     ASSERT_NE(guide->stepItem(), nullptr);
     EXPECT_TRUE(guide->stepItem()->isActive());
-    // The pitch chosen on the guide is the one the pitcher's panel selects.
+    // The pitch chosen on the guide is the one the pitcher's panel selects, and its gauge starts.
     guide->stepItem()->OnSelect(1);
-    EXPECT_EQ(chosen, 1);
+    const Match::PitchingPredictionData* second =
+        Game()->gameInfo->pitchingPredictionList().GetPredictData(1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(pitcher->setInfo->predictionData(), nullptr);
+    EXPECT_TRUE(pitcher->setInfo->predictionData()->IsEqual(*second));
+    EXPECT_TRUE(pitcher->gaugeUI()->enabledGauge);
     EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::PitchSelectDesc);
     guide->stepItem()->OnNext();
     guide->stepItem()->OnNext();
     EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::PitchingExcellentDesc);
     EXPECT_FALSE(Game()->gameInfo->pause) << "the gauge's step lets the match run";
 
-    // An excellent gauge stops the match for the throw.
-    bool excellent = false;
-    Tutorial_InGame::controls.isPitchExcellent = [&] { return excellent; };
+    // A finger lifted with the bar on the gauge's centre throws an excellent pitch, which stops
+    // the match; the away batter always misses it.
     guide->stepItem()->OnNext();
     EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::PitchingGaugeUp);
-    excellent = true;
+    const float centre = Game()->gameInfo->pitchingGaugeInfo().centerPos();
+    for (int i = 0; i < 50 * 10 && pitcher->gaugeUI()->gaugeRate() < centre - 0.004f; ++i)
+        engine::Engine::Step(0.02);
+    EXPECT_FALSE(pitcher->IsExcell());
+    ASSERT_TRUE(pitcher->onEndJoystick);
+    pitcher->onEndJoystick();
+    EXPECT_TRUE(pitcher->IsExcell());
     engine::Engine::Step(0.02);
     EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::PitchingClick);
     EXPECT_TRUE(Game()->gameInfo->pause);
-    // The throw: the away batter always misses it.
-    Tutorial_InGame::controls.pitch = [] {
-        const Match::Player* thrower = Game()->defenseTeam()->pitcher();
-        Game()->gameInfo->SetPitchingResult(PitchRelease::Excellent);
-        Game()->gameInterface->OnPitch({0.0f, 0.7f}, thrower->playerAttribute->GetFirstPitchTID(),
-                                       PitchRelease::Excellent, 0.0f, 0.0f);
-        Game()->gameInterface->OnPitchRelease();
-    };
     guide->stepItem()->OnNext();
     ASSERT_TRUE(StepTo(S::ThrowDirecting, 50));
     Game()->SetGameState(S::ThrowDirectingEnd, true);
@@ -206,26 +220,27 @@ TEST_F(MatchSceneTest,
     EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::HitKindClick);
     EXPECT_TRUE(Game()->attackTeam()->isControl()) << "the player bats in the bottom half";
     EXPECT_TRUE(Game()->gameInfo->pause);
-    int guessed = -1;
-    Tutorial_InGame::controls.predict = [&](int direction) { guessed = direction; };
+    // The guess is the batting panel's practice swing at that area.
     guide->stepItem()->OnSelect(2);
-    EXPECT_EQ(guessed, 2);
+    EXPECT_EQ(Game()->gameInfo->enum_SwingDirection(), PitchDirectionType::pitchArea_3);
+    EXPECT_TRUE(batter->bSwing);
     guide->stepItem()->OnNext();  // the help
     guide->stepItem()->OnNext();  // the gauge: the match runs
     EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::BattingExcellentDesc);
     engine::Engine::Step(0.02);
     EXPECT_TRUE(Game()->gameInfo->pause) << "the timing's box stops the match";
-    bool swung = false;
-    Tutorial_InGame::controls.isSwingExcellent = [&] { return swung; };
+    // The match stops when the batting gauge reaches its excellent window.
     guide->stepItem()->OnNext();
     EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::BattingGaugeUp);
     ASSERT_TRUE(StepTo(S::Throw, 50 * 60));
-    swung = true;
-    engine::Engine::Step(0.02);
+    for (int i = 0; i < 50 * 10 && tutorial.tutorialStepNo() == Tutorial_InGame::BattingGaugeUp; ++i)
+        engine::Engine::Step(0.02);
     EXPECT_EQ(tutorial.tutorialStepNo(), Tutorial_InGame::BattingClick);
-    // The forced home run ends the match without its score state.
-    Tutorial_InGame::controls.swing = [](int) { Game()->gameInterface->OnSwing(true); };
+    EXPECT_EQ(Game()->gameInfo->battingGaugeInfo().GetBattingResult(), BattingRelease::Excellent);
+    EXPECT_TRUE(Game()->gameInfo->pause);
+    // The batting panel's swing: the forced home run ends the match without its score state.
     guide->stepItem()->OnNext();
+    EXPECT_TRUE(Game()->gameInfo->isSwing);
     bool scored = false;
     for (int i = 0; i < 50 * 120 && Game() && Game()->GetGameState() != S::GameEnd; ++i) {
         scored = scored || Game()->GetGameState() == S::Score;
@@ -244,7 +259,6 @@ TEST_F(MatchSceneTest,
     guide->stepItem()->OnNext();
     EXPECT_EQ(tutorial.contentsType(), TutorialContentsType::LeagueReward);
     EXPECT_TRUE(StepTo(S::GameExit, 50));
-    Tutorial_InGame::controls = {};
     tutorial.Initialize();
 }
 
