@@ -22,6 +22,7 @@
 #include "app/BallByBall.h"
 #include "app/MatchBoards.h"
 #include "app/PlayByPlay.h"
+#include "app/ServerMatch.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -66,6 +67,13 @@ constexpr const char* kUsage =
     "  --jobs J           play the matches on J threads at once (default 1); each seed plays the\n"
     "                     same match on any thread, and the output is the same\n"
     "  --json             print the results as JSON\n"
+    "  --server HOST:PORT play one league match against another player through the game server\n"
+    "                     whose lobby is at HOST:PORT (make server: localhost:7700), logged in as\n"
+    "                     the data folder's guest (a new account the first time), the computer\n"
+    "                     deciding this side; the match runs at ten times real time, and two such\n"
+    "                     runs play each other. Prints what a local match prints\n"
+    "  --server-ca FILE   the certificate the server's must chain to (default:\n"
+    "                     build/server-data/server-cert.pem, the one make server writes)\n"
     "  --data-dir DIR     persistent data folder (settings, GameLog.txt)\n"
     "  --content-dir DIR  built-in content folder (default: the source tree's content/)\n"
     "  --bundles DIR      take the content from the bundles of DIR (made by make-bundles) first, as a\n"
@@ -90,6 +98,8 @@ struct Options {
     bool verbose = false;
     std::string bundles;
     std::string screens;
+    std::string server;
+    std::string serverCA = "build/server-data/server-cert.pem";
 };
 
 int BadValue(std::string_view option, std::string_view value, std::string_view expected) {
@@ -105,7 +115,8 @@ int ParseArgs(int argc, char** argv, Options& options) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--seed" || arg == "--away" || arg == "--home" || arg == "--matches" ||
                                 arg == "--schedule" || arg == "--jobs" || arg == "--data-dir" ||
-                                arg == "--content-dir" || arg == "--bundles" || arg == "--screens";
+                                arg == "--content-dir" || arg == "--bundles" || arg == "--screens" ||
+                                arg == "--server" || arg == "--server-ca";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "baseball: %.*s needs a value; see --help\n", static_cast<int>(arg.size()),
                          arg.data());
@@ -147,6 +158,10 @@ int ParseArgs(int argc, char** argv, Options& options) {
             options.bundles = v;
         } else if (arg == "--screens") {
             options.screens = v;
+        } else if (arg == "--server") {
+            options.server = v;
+        } else if (arg == "--server-ca") {
+            options.serverCA = v;
         } else if (arg == "--content-dir") {
             engine::Resources::SetContentRoot(std::string(v));
         } else {
@@ -263,11 +278,13 @@ struct Played {
     std::vector<std::string> log;
 };
 
-Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog,
-               const std::string& screens) {
+// `server`: the match is the league match that server hands over, not the fixture's clubs.
+Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog, const std::string& screens,
+               ServerMatch* server) {
     Played played;
-    if (!match.Start({fixture.seed, fixture.away, fixture.home})) {
-        played.error = "baseball: the match did not start: " + match.startFault();
+    if (server ? !server->Start(match, fixture.seed)
+               : !match.Start({fixture.seed, fixture.away, fixture.home})) {
+        played.error = server ? server->error() : "baseball: the match did not start: " + match.startFault();
         return played;
     }
     std::optional<MatchBoards> boards;
@@ -287,6 +304,11 @@ Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog
     balls.Attach(*match.gameMgr());
     Match::BoxScoreTally tally;
     while (match.Step() && match.frames < Match::HeadlessMatch::kFrameLimit) {
+        if (server && !server->Pace(match.frames)) {
+            played.error = server->error();
+            match.Stop();
+            return played;
+        }
         if (withLog) log.Observe();
         balls.Observe();
         tally.Observe(*match.gameMgr());
@@ -317,8 +339,8 @@ Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog
 // Once one fails no more are started, so those after it may be missing.
 class Season {
   public:
-    Season(const std::vector<Fixture>& fixtures, bool withLog, std::string screens)
-        : fixtures(fixtures), withLog(withLog), screens(std::move(screens)) {
+    Season(const std::vector<Fixture>& fixtures, bool withLog, std::string screens, ServerMatch* server)
+        : fixtures(fixtures), withLog(withLog), screens(std::move(screens)), server(server) {
         results.resize(fixtures.size());
     }
 
@@ -353,7 +375,7 @@ class Season {
         if (failed) return false;
         const size_t n = next++;
         if (n >= fixtures.size()) return false;
-        Played played = PlayOne(match, fixtures[n], withLog, screens);
+        Played played = PlayOne(match, fixtures[n], withLog, screens, server);
         if (!played.ended) failed = true;
         results[n] = std::move(played);
         ++done;
@@ -363,6 +385,7 @@ class Season {
     const std::vector<Fixture>& fixtures;
     const bool withLog;
     const std::string screens;
+    ServerMatch* const server;
     std::atomic<size_t> next = 0;
     std::atomic<int> done = 0;
     std::atomic<bool> failed = false;
@@ -371,7 +394,9 @@ class Season {
 // Plays the matches and prints them; the exit code.
 int Play(const Options& options, const std::vector<Fixture>& fixtures) {
     const bool many = fixtures.size() > 1;
-    Season season(fixtures, options.log, options.screens);
+    std::optional<ServerMatch> server;
+    if (!options.server.empty()) server.emplace(options.server, options.serverCA);
+    Season season(fixtures, options.log, options.screens, server ? &*server : nullptr);
     season.Play(options.jobs, many && ::isatty(STDERR_FILENO));
     League league;
     nlohmann::json reports = nlohmann::json::array();
@@ -452,6 +477,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (!options.server.empty() && (options.matches > 1 || !options.schedule.empty() || options.jobs > 1 ||
+                                    !options.screens.empty() || !options.bundles.empty())) {
+        std::fprintf(stderr,
+                     "baseball: --server plays one match: drop --matches, --schedule, --jobs, --screens and "
+                     "--bundles; see --help\n");
+        return 2;
+    }
     if (!options.screens.empty()) {
         // The pictures are drawn from this thread's world, one match's boards at a time.
         if (options.jobs > 1) {
@@ -500,7 +532,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<Fixture> fixtures;
-    if (!options.schedule.empty()) {
+    if (!options.server.empty()) {
+        // The server hands over the match and both teams.
+        fixtures.push_back({options.seed, 0, 0});
+    } else if (!options.schedule.empty()) {
         fixtures = ReadSchedule(options.schedule);
     } else {
         const int away = ChooseClub("--away", options.away, clubs[0]);

@@ -46,6 +46,7 @@ MatchRecord::MatchRecord(const Net::LeagueMessages::MatchData& data) {
             if (p.index >= 0 && p.index < kBattingSlots)
                 lineup.batters[static_cast<std::size_t>(p.index)] = p.playerID;
         }
+        if (lineup.pitcher != 0) lineup.pitched.push_back(lineup.pitcher);
     }
 }
 
@@ -200,6 +201,28 @@ void MatchRecord::ChangeInning() {
     runners_ = {};
 }
 
+std::vector<std::uint8_t> MatchRecord::ChangePitcher() {
+    Lineup& fielding = defense();
+    auto relief = std::find_if(fielding.players.begin(), fielding.players.end(), [&](const auto& p) {
+        return static_cast<PlayerPosition>(p.position) == PlayerPosition::ePP_SubP &&
+               std::find(fielding.pitched.begin(), fielding.pitched.end(), p.playerID) ==
+                   fielding.pitched.end();
+    });
+    if (relief == fielding.players.end()) return {};
+    const int out = fielding.pitcher;
+    for (Net::LeagueMessages::MatchPlayer& p : fielding.players)
+        if (p.playerID == out) p.position = static_cast<int>(PlayerPosition::ePP_SubP);
+    relief->position = static_cast<int>(PlayerPosition::ePP_P);
+    fielding.pitcher = relief->playerID;
+    fielding.pitched.push_back(fielding.pitcher);
+    ++fielding.changes;
+    PacketWriter w;
+    w.Serialize(static_cast<std::uint8_t>(fieldingSide()));
+    w.Serialize(static_cast<std::int32_t>(out));
+    w.Serialize(static_cast<std::int32_t>(fielding.pitcher));
+    return w.Bytes();
+}
+
 void MatchRecord::WriteAdmission(std::vector<std::uint8_t>& out, bool withOrder) const {
     PacketWriter w;
     const Lineup& batting = attack();
@@ -208,7 +231,7 @@ void MatchRecord::WriteAdmission(std::vector<std::uint8_t>& out, bool withOrder)
     const int next = batting.batters[static_cast<std::size_t>((batting.order + 1) % kBattingSlots)];
     for (const auto& [lineup, first, second] :
          {std::tuple{&batting, batter(), next}, std::tuple{&fielding, fielding.pitcher, fielding.catcher}}) {
-        w.Serialize(std::uint8_t{0});  // substitutions: the local server makes none
+        w.Serialize(static_cast<std::uint8_t>(std::min(lineup->changes, 255)));
         w.Serialize(static_cast<std::uint8_t>(std::min(lineup->batterCount, 255)));
         w.Serialize(static_cast<std::int32_t>(first));
         w.Serialize(static_cast<std::int32_t>(second));

@@ -44,6 +44,10 @@ class MatchRecord {
     Next EndPitch();
     // The next half inning, with nobody out and the bases empty.
     void ChangeInning();
+    // The fielding side's pitcher goes out for the first relief pitcher of its lineup who has not
+    // pitched yet: E_MATCH_PLAYER_CHANGE's body (the side, 0 away, 1 home; the player out and the
+    // one in), or empty when no relief pitcher is left.
+    std::vector<std::uint8_t> ChangePitcher();
 
     // Bodies of the server's events.
     std::vector<std::uint8_t> BatterAdmission() const;
@@ -70,6 +74,8 @@ class MatchRecord {
         int order = 0;
         int pitches = 0;
         int batterCount = 0;
+        int changes = 0;
+        std::vector<int> pitched;  // every pitcher who has taken the mound
         Stats stats;
     };
     Lineup& attack() { return lineups[board.inningType == InningType::Bottom ? 1 : 0]; }
@@ -77,6 +83,7 @@ class MatchRecord {
     Lineup& defense() { return lineups[board.inningType == InningType::Bottom ? 0 : 1]; }
     const Lineup& defense() const { return lineups[board.inningType == InningType::Bottom ? 0 : 1]; }
     int batter() const { return attack().batters[static_cast<std::size_t>(attack().order)]; }
+    int fieldingSide() const { return board.inningType == InningType::Bottom ? 0 : 1; }
     int Walk();
     int PlayOut();
     void WriteAdmission(std::vector<std::uint8_t>& out, bool withOrder) const;

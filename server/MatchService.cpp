@@ -127,6 +127,8 @@ MatchService::MatchService(GameServer& server, LeagueRecordService& records)
                   [this](ServerConnection& c, const Frame&, PacketRead& body) { OnUserStatus(c, body); });
     server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_MATCH_SYNC),
                   [this](ServerConnection& c, const Frame&, PacketRead& body) { OnSync(c, body); });
+    server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_MATCH_PLAYER_CHANGE),
+                  [this](ServerConnection& c, const Frame&, PacketRead&) { OnPlayerChange(c); });
     server.OnClose(SERVER_TYPE::ASERVER, [this](int id) { OnGone(id); });
     for (PROTOCOL_TYPE_AX notice : kNotices) {
         const auto type = static_cast<std::uint16_t>(notice);
@@ -295,8 +297,6 @@ void MatchService::TryAdvance(Match& match) {
 
 void MatchService::End(Match& match) {
     const MatchRecord& record = *match.record;
-    SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_STATUS),
-               {static_cast<std::uint8_t>(MatchStatus::End)});
     std::optional<int> index;
     if (match.eventRecorder)
         match.eventRecorder(
@@ -324,6 +324,9 @@ void MatchService::End(Match& match) {
         w.Serialize(std::uint8_t{0});                              // no extra rewards
         SendToSide(match, side, static_cast<std::uint16_t>(AX::E_MATCH_END), w.Bytes());
     }
+    // The result is there before the end screens that show it.
+    SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_STATUS),
+               {static_cast<std::uint8_t>(MatchStatus::End)});
     match.ended = true;
 }
 
@@ -357,6 +360,8 @@ void MatchService::Advance(Match& match, MatchStatus reached) {
         case MatchStatus::ChangeInning:
             return batter();
         case MatchStatus::BatterAdmission:
+            if (MakeChange(match)) return;
+            return pitch();
         case MatchStatus::PlayerChange:
             return pitch();
         case MatchStatus::TurnEnd:
@@ -373,6 +378,7 @@ void MatchService::Advance(Match& match, MatchStatus reached) {
     SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_RUNNER_INFO), record.RunnerInfo());
     switch (match.next) {
         case MatchRecord::Next::Pitch:
+            if (MakeChange(match)) return;
             return pitch();
         case MatchRecord::Next::Batter:
             return batter();
@@ -433,6 +439,27 @@ void MatchService::OnNotice(ServerConnection& connection, std::uint16_t type, Pa
         return server.Log(fmt::format("{0} that does not read as a notice: dropped", EnumToString(notice)));
     SendToSide(*match, 1 - side, static_cast<std::uint16_t>(type + 1), bytes);
     Record(*match, side, type, bytes);
+}
+
+void MatchService::OnPlayerChange(ServerConnection& connection) {
+    auto [match, side] = FindSide(connection.id);
+    if (!match) return server.Log("N_MATCH_PLAYER_CHANGE from a connection in no match: dropped");
+    if (match->ended || !match->record) return;
+    match->sides[side].changeAsked = true;
+}
+
+bool MatchService::MakeChange(Match& match) {
+    // Only the fielding side changes its pitcher.
+    Side& asker = match.sides[match.record->half() == InningType::Bottom ? 0 : 1];
+    if (!asker.changeAsked) return false;
+    asker.changeAsked = false;
+    const std::vector<std::uint8_t> change = match.record->ChangePitcher();
+    if (change.empty()) {
+        server.Log("N_MATCH_PLAYER_CHANGE: no relief pitcher is left: nothing changed");
+        return false;
+    }
+    SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_PLAYER_CHANGE), change);
+    return true;
 }
 
 void MatchService::OnGone(int connectionId) {

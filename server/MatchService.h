@@ -25,7 +25,9 @@ class ServerConnection;
 // The match's phases follow the players' syncs: once every present player has reached a phase,
 // both get what follows it. Loaded: E_MATCH_STATUS(Intro); through the introduction:
 // E_MATCH_STATUS(PitcherAdmission); through an admission of the pitcher or an inning change:
-// E_MATCH_BATTER_ADMISSION; through that or a substitution: E_MATCH_PREPARE2THROW. A pitch ends
+// E_MATCH_BATTER_ADMISSION; through that or a substitution: E_MATCH_PREPARE2THROW. A pitching
+// change a player asked for (N_MATCH_PLAYER_CHANGE) is made before his side's next pitch, after
+// the batter's admission (E_MATCH_PLAYER_CHANGE, the next relief pitcher who has not pitched). A pitch ends
 // with two turn-end syncs: the first closes the play (E_MATCH_STATUS(TurnEnd)), the second gets
 // the count, the runners and the next phase (the next pitch, batter, E_MATCH_INNING_CHANGE, or
 // the end: E_MATCH_END and E_MATCH_STATUS(End), the result recorded in the league records, where
@@ -77,6 +79,7 @@ class MatchService {
         MatchPlayerStatus status = MatchPlayerStatus::Init;
         MatchStatus reached = MatchStatus::Max;  // the phase its last N_MATCH_SYNC reported
         bool joining = false;                    // loaded into a match under way: waits for a phase
+        bool changeAsked = false;                // asked for a pitching change, not yet made
     };
     struct Match {
         Net::LeagueMessages::MatchData data;
@@ -97,6 +100,12 @@ class MatchService {
     // A play notice of a player: relayed as its event to the other player when its body reads
     // whole and in range, else dropped with a log line.
     void OnNotice(ServerConnection& connection, std::uint16_t type, PacketRead& body);
+    // A player asks for a pitching change (the notice has no body): it is made before the next
+    // pitch his side fields.
+    void OnPlayerChange(ServerConnection& connection);
+    // Makes the fielding side's asked change, sending E_MATCH_PLAYER_CHANGE to both (the match
+    // goes on once both have played it); false when none was asked or no relief pitcher is left.
+    bool MakeChange(Match& match);
     // A player's match connection has gone: the other player is told.
     void OnGone(int connectionId);
     // Once every present player has reached the same phase, the match moves on.

@@ -2,6 +2,8 @@
 
 #include "engine/Input.h"
 #include "match/core/GameManager.h"
+#include "match/core/GameModule.h"
+#include "match/core/NetPlayModule.h"
 #include "tables/IngameDirectionInfoTBL.h"
 
 void GameJumper::Initialize() { delayTimer.Active(true); }
@@ -67,8 +69,12 @@ bool GameJumper::OnSkip() {
     GameStateType target = state;
     if (gameMgr->curModuleType() == PlayModuleType::SinglePlay)
         target = OnSingleSkip(state);
-    else if (gameMgr->curModuleType() == PlayModuleType::NetPlay)
+    else if (gameMgr->curModuleType() == PlayModuleType::NetPlay) {
         target = OnNetworkSkip(state);
+        // The server moves the match on once both players are through the state.
+        if (auto* net = dynamic_cast<Match::NetPlayModule*>(gameMgr->gameModule->curModule.get()))
+            net->Skip(state);
+    }
     if (target != state) gameMgr->SetGameState(target, false);
     return true;
 }

@@ -18,6 +18,7 @@ class GameJumper {
     // On entering every state: the state's delay, and the timer restarted when there is one.
     void SetSkipDelayTime();
     float GetDelayTime() const;
+    // The tap: the state's skip target; in net play the server is told the state is over.
     bool OnSkip();
     // The state a tap jumps to in single play; the state itself where there is none.
     static GameStateType OnSingleSkip(GameStateType state);

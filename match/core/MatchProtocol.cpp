@@ -43,12 +43,14 @@
 #include "match/sim/core/strikezoneArea.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/skill/SkillManager.h"
 #include "model/PlayerBase.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "tables/DHitCatchMotionInfoTBL.h"
+#include "tables/GameGlobal.h"
 
 namespace Match {
 
@@ -73,6 +75,21 @@ void Send(AX type, const PacketWriter& body) {
 // A runner's position travels as position - 10.
 std::uint8_t RunnerRole(E_PLAYER_POSITION runner) {
     return static_cast<std::uint8_t>(static_cast<int>(runner) + 246);
+}
+
+// The skills that fired here, as a feature list; `clear` empties the outgoing list after.
+void WriteFeatures(PacketWriter& w, bool clear) {
+    std::optional<std::vector<PlayerFeature>>& outgoing = GameGlobal::Inst().listFeatureSend;
+    const std::size_t count =
+        outgoing ? std::min(outgoing->size(), static_cast<std::size_t>(MatchProtocol::kMaxFeatures)) : 0;
+    w.Serialize(static_cast<std::uint8_t>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        const PlayerFeature& feature = (*outgoing)[i];
+        w.Serialize(feature.teamType);
+        w.Serialize(static_cast<std::int32_t>(feature.playerID));
+        w.Serialize(static_cast<std::int32_t>(feature.featureID));
+    }
+    if (clear && outgoing) outgoing->clear();
 }
 
 }  // namespace
@@ -168,8 +185,9 @@ void MatchProtocol::OnRecvMessageAX(std::uint16_t type, PacketRead& reader) {
             case AX::E_MATCH_DEFENDER_BASE_TAG:
                 return Recv_RunnerJudge(type, reader);
             case AX::E_MATCH_PLAYER_FEATURE:
-                OnRead_FEATURE(reader);
-                return;
+                return Recv_E_MATCH_PLAYER_FEATURE(reader);
+            case AX::E_MATCH_REMOVE_FEATURE:
+                return Recv_E_MATCH_REMOVE_FEATURE(reader);
             case AX::E_MATCH_DESTORY:
                 if (DataManager* data = Instance::dataMgr())
                     gameMgr->gameInterface->OnGameEnd(data->gameMode(), data->gameSubMode(),
@@ -210,7 +228,8 @@ void MatchProtocol::Recv_E_MATCH_PITCH_INFO(PacketRead& reader) {
     for (float& delay : delays) delay = reader.ReadFloat();
     std::array<bool, 3> steals{};
     for (bool& steal : steals) steal = reader.ReadBoolean();
-    if (!OnRead_FEATURE(reader)) return;
+    std::vector<PlayerFeature> features;
+    if (!OnRead_FEATURE(reader, &features)) return;
     if (isDefenseControl()) return;
     Player* thrower = gameMgr->defenseTeam() ? gameMgr->defenseTeam()->pitcher() : nullptr;
     const bool finite =
@@ -245,6 +264,7 @@ void MatchProtocol::Recv_E_MATCH_PITCH_INFO(PacketRead& reader) {
     info.SetStealBase(BaseType::Base_2, steals[0], delays[0]);
     info.SetStealBase(BaseType::Base_3, steals[1], delays[1]);
     info.SetStealBase(BaseType::Base_H, steals[2], delays[2]);
+    PlayFeatures(features);
     // A pitch that comes before this client's batter is ready goes through the wait for it first,
     // where the runners and the fielders get ready for it.
     SetState(state() == GS::Ready2Hit ? GS::ThrowWait : GS::ThrowStart);
@@ -301,7 +321,8 @@ void MatchProtocol::Recv_E_MATCH_SWING(PacketRead& reader) {
     hit.sliceAngle = reader.ReadFloat();
     hit.slicePoint = reader.ReadFloat();
     const int hitResult = reader.ReadByte();
-    if (!OnRead_FEATURE(reader)) return;
+    std::vector<PlayerFeature> features;
+    if (!OnRead_FEATURE(reader, &features)) return;
     if (isAttackControl()) return;
     const bool finite = std::isfinite(depth) && std::isfinite(hit.hitPos.x) && std::isfinite(hit.hitPos.y) &&
                         std::isfinite(hit.hitPos.z) && std::isfinite(hit.LHValue) &&
@@ -325,6 +346,7 @@ void MatchProtocol::Recv_E_MATCH_SWING(PacketRead& reader) {
     hit.active = GameInfo::IsHit(*swing, foul);
     info.SetHitInfo(hit);
     info.isAttackThrowEnd = true;
+    PlayFeatures(features);
     SetState(GS::Throw);
 }
 
@@ -787,13 +809,17 @@ void MatchProtocol::Recv_PlayEvent(std::uint16_t type, PacketRead& reader) {
             kind = T::DEFENDER_TAG;
             break;
         default:
-            // The formation's behaviour has no state rule.
+            // The formation's behaviour has no state rule while the play is open; once the server
+            // has closed it, what the other's field still does of it would carry over into the
+            // next pitch (its pitcher walking off the mound as this client's pitch starts).
+            if (state() == GS::Score || state() == GS::TurnEnd) return;
             return Sim::PacketHandler::OnReceive(T::DEFENDER_FORMATION_BEHAV, &reader, false);
     }
+    std::vector<PlayerFeature> features;
     if (kind == T::DEFENDER_THROW) {
         // The throw and its trailing feature list are checked whole before the throw is played.
         PacketRead probe = reader;
-        if (!Sim::PacketHandler::OnDefenderThrow(probe) || !OnRead_FEATURE(probe)) return;
+        if (!Sim::PacketHandler::OnDefenderThrow(probe) || !OnRead_FEATURE(probe, &features)) return;
     }
     if (!ReopenControl(message == AX::E_MATCH_DEFENDER_RUN_TO_BASE ? "E_MATCH_DEFENDER_RUN_TO_BASE"
                        : message == AX::E_MATCH_DEFENDER_THROW     ? "Recv_E_MATCH_DEFENDER_THROW"
@@ -802,6 +828,7 @@ void MatchProtocol::Recv_PlayEvent(std::uint16_t type, PacketRead& reader) {
                        needsControl))
         return;
     Sim::PacketHandler::OnReceive(kind, &reader, false);
+    PlayFeatures(features);
 }
 
 void MatchProtocol::Recv_RunnerJudge(std::uint16_t type, PacketRead& reader) {
@@ -820,22 +847,53 @@ void MatchProtocol::Recv_RunnerJudge(std::uint16_t type, PacketRead& reader) {
     ActState::OnJudgeRunnerOut(static_cast<E_PLAYER_POSITION>(role + 10), out);
 }
 
-bool MatchProtocol::OnRead_FEATURE(PacketRead& reader) {
+bool MatchProtocol::OnRead_FEATURE(PacketRead& reader, std::vector<PlayerFeature>* features) {
     const int count = reader.ReadByte();
     if (count > kMaxFeatures) {
         engine::Log::Warning("Recv - a feature list of {0}: dropped", count);
         return false;
     }
+    std::vector<PlayerFeature> read;
     for (int i = 0; i < count; ++i) {
-        const std::uint8_t teamType = reader.ReadByte();
-        reader.ReadInt32();
-        reader.ReadInt32();
-        if (teamType > kMaxTeamType) {
-            engine::Log::Warning("Recv - a feature of team type {0}: dropped", teamType);
+        PlayerFeature feature;
+        feature.teamType = reader.ReadByte();
+        feature.playerID = reader.ReadInt32();
+        feature.featureID = reader.ReadInt32();
+        if (feature.teamType > kMaxTeamType) {
+            engine::Log::Warning("Recv - a feature of team type {0}: dropped", feature.teamType);
             return false;
         }
+        read.push_back(feature);
     }
+    if (features) *features = std::move(read);
     return true;
+}
+
+void MatchProtocol::PlayFeatures(const std::vector<PlayerFeature>& features) {
+    if (features.empty() || !gameMgr->skillMgr) return;
+    for (const PlayerFeature& feature : features) GameGlobal::Inst().FeatureRecv(feature);
+    gameMgr->skillMgr->OnEffectRecvSkill();
+}
+
+void MatchProtocol::Recv_E_MATCH_PLAYER_FEATURE(PacketRead& reader) {
+    std::vector<PlayerFeature> features;
+    if (!OnRead_FEATURE(reader, &features) || isDefenseControl()) return;
+    PlayFeatures(features);
+}
+
+void MatchProtocol::Recv_E_MATCH_REMOVE_FEATURE(PacketRead& reader) {
+    const int count = reader.ReadByte();
+    if (count > kMaxFeatures)
+        return engine::Log::Warning("Recv - E_MATCH_REMOVE_FEATURE: a list of {0}: dropped", count);
+    std::vector<PlayerFeature> removed(static_cast<std::size_t>(count));
+    for (PlayerFeature& feature : removed) {
+        feature.teamType = reader.ReadByte();
+        feature.playerID = reader.ReadInt32();
+        feature.featureID = reader.ReadInt32();
+    }
+    if (!gameMgr->skillMgr) return;
+    for (const PlayerFeature& feature : removed)
+        gameMgr->skillMgr->RemoveSkill(feature.teamType != 0, feature.playerID, feature.featureID);
 }
 
 // --- Notices --------------------------------------------------------------------------------
@@ -851,6 +909,23 @@ void MatchProtocol::OnSend_N_MATCH_SYNC(MatchStatus status) {
     PacketWriter w;
     w.Serialize(static_cast<std::uint8_t>(status));
     Send(AX::N_MATCH_SYNC, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_PLAYER_FEATURE() {
+    if (!isDefenseControl() || !GameGlobal::Inst().listFeatureSend) return;
+    engine::Log::Output("Send - N_MATCH_PLAYER_FEATURE");
+    PacketWriter w;
+    WriteFeatures(w, true);
+    Send(AX::N_MATCH_PLAYER_FEATURE, w);
+}
+
+void MatchProtocol::OnSend_N_MATCH_PLAYER_CHANGE() {
+    if (!gameMgr || !gameMgr->isNetworkGame()) return;
+    engine::Log::Output("Send - N_MATCH_PLAYER_CHANGE");
+    // No body: a frame carries a payload, so it is one byte, as every empty request is.
+    PacketWriter w;
+    w.Serialize(std::uint8_t{0});
+    Send(AX::N_MATCH_PLAYER_CHANGE, w);
 }
 
 void MatchProtocol::OnSend_N_MATCH_PITCH_INFO() {
@@ -876,7 +951,7 @@ void MatchProtocol::OnSend_N_MATCH_PITCH_INFO() {
     w.Serialize(steal.isSteal1Bto2B);
     w.Serialize(steal.isSteal2Bto3B);
     w.Serialize(steal.isSteal3BtoHB);
-    w.Serialize(std::uint8_t{0});  // no features: a headless match has no skills
+    WriteFeatures(w, true);
     Send(AX::N_MATCH_PITCH_INFO, w);
 }
 
@@ -899,7 +974,7 @@ void MatchProtocol::OnSend_N_MATCH_SWING() {
     w.Serialize(hit.sliceAngle);
     w.Serialize(hit.slicePoint);
     w.Serialize(static_cast<std::uint8_t>(info.hitResult()));
-    w.Serialize(std::uint8_t{0});  // no features: a headless match has no skills
+    WriteFeatures(w, true);
     Send(AX::N_MATCH_SWING, w);
 }
 
@@ -1029,7 +1104,7 @@ void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW(const Sim::DThrowInfo& Info,
         return;
     PacketWriter w;
     Sim::PacketHandler::Write(w, Info, catchInfo);
-    w.Serialize(std::uint8_t{0});  // no features: a headless match has no skills
+    WriteFeatures(w, false);
     Send(AX::N_MATCH_DEFENDER_THROW, w);
 }
 
@@ -1039,7 +1114,7 @@ void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(const Sim::DThrowRoun
         return;
     PacketWriter w;
     Sim::PacketHandler::Write(w, Info);
-    w.Serialize(std::uint8_t{0});
+    WriteFeatures(w, false);
     Send(AX::N_MATCH_DEFENDER_THROW, w);
 }
 

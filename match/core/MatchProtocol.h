@@ -12,6 +12,7 @@
 #include "match/sim/core/CallBackManager.h"
 #include "net/NetworkCallBack.h"
 #include "tables/E_PLAYER_POSITION.h"
+#include "tables/GameGlobal.h"
 
 class GameManager;
 class PacketRead;
@@ -54,6 +55,9 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     void OnSend_N_USER_STATUS(MatchPlayerStatus status);
     // Also stores the status as the match's own.
     void OnSend_N_MATCH_SYNC(MatchStatus status);
+    // Asks the server for a pitching change (no body: the server picks the relief pitcher); only
+    // in net play.
+    void OnSend_N_MATCH_PLAYER_CHANGE();
     // A runner of the batting side reached his base (batter-runner to runner from third only).
     void OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION runner);
     void OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION runner, E_PLAYER_POSITION throwErrorPlayer,
@@ -96,9 +100,12 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     // The league's result record is filled from here (the league lives above the match).
     std::function<void(const MatchEnd&)> onMatchEnd;
 
-    // Reads a feature list, checked (warned when false), and drops it: a headless match shows no
-    // skills. The match server checks relayed lists with it too.
-    static bool OnRead_FEATURE(PacketRead& reader);
+    // Reads a feature list, checked (warned when false), into `features` when given. The match
+    // server checks relayed lists with it too.
+    static bool OnRead_FEATURE(PacketRead& reader, std::vector<PlayerFeature>* features = nullptr);
+    // The skills that fired on this client wait for the server (GameGlobal's outgoing list): sent
+    // as N_MATCH_PLAYER_FEATURE when this client decides the defence.
+    void OnSend_N_MATCH_PLAYER_FEATURE();
 
     // The most features a feature list may name: one per player of both teams, twice over.
     static constexpr int kMaxFeatures = 100;
@@ -122,6 +129,11 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     void Recv_E_MATCH_INNING_CHANGE(PacketRead& reader);
     void Recv_E_MATCH_TIME(PacketRead& reader);
     void Recv_E_MATCH_END(PacketRead& reader);
+    // E_MATCH_PLAYER_FEATURE: the other's skills; E_MATCH_REMOVE_FEATURE: skills the server ends.
+    void Recv_E_MATCH_PLAYER_FEATURE(PacketRead& reader);
+    void Recv_E_MATCH_REMOVE_FEATURE(PacketRead& reader);
+    // The other client's skills, received with one of its events, take effect here.
+    void PlayFeatures(const std::vector<PlayerFeature>& features);
     // The runner ids are 0 or cards of the attacking team; false (warned) otherwise.
     bool RunnersKnown(std::string_view event, const std::array<int, 3>& runners) const;
     // The six play notices the simulation replays, and the two judgements of a runner.

@@ -21,7 +21,9 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/MControlType.h"
 #include "match/sim/offence/AIFunc.h"
+#include "match/skill/SkillManager.h"
 #include "net/NetworkManager.h"
+#include "tables/GameGlobal.h"
 #include "tables/GameSpeedTBL.h"
 
 namespace Match {
@@ -64,10 +66,55 @@ void NetPlayModule::Sync(MatchStatus status) {
     if (gameMgr && gameMgr->matchProtocol) gameMgr->matchProtocol->OnSend_N_MATCH_SYNC(status);
 }
 
+void NetPlayModule::Skip(GameStateType state) {
+    MatchStatus status = MatchStatus::Max;
+    switch (state) {
+        case GS::MatchInfo:
+            status = MatchStatus::Intro;
+            break;
+        case GS::PitcherAdmission:
+            status = MatchStatus::PitcherAdmission;
+            break;
+        case GS::BatterAdmission:
+            status = MatchStatus::BatterAdmission;
+            break;
+        case GS::HomeRun:
+            status = MatchStatus::TurnEnd;
+            break;
+        default:
+            return;
+    }
+    if (!timer.Active()) return;
+    timer.Active(false);
+    Sync(status);
+}
+
 bool NetPlayModule::PlayTimeDone(GameStateType state) {
     if (!PlayTimeOver(state)) return false;
     timer.Active(false);
     return true;
+}
+
+void NetPlayModule::OnEnter(GameStateType state) {
+    if (SkillManager* skills = skillMgr()) skills->Refresh(state);
+    BasePlayModule::OnEnter(state);
+}
+
+void NetPlayModule::OnEffectSkill(GameStateType state) {
+    BasePlayModule::OnEffectSkill(state);
+    const auto& outgoing = GameGlobal::Inst().listFeatureSend;
+    if (outgoing && !outgoing->empty() && gameMgr->matchProtocol)
+        gameMgr->matchProtocol->OnSend_N_MATCH_PLAYER_FEATURE();
+}
+
+void NetPlayModule::OnEnterPitcherAdmission() {
+    BasePlayModule::OnEnterPitcherAdmission();
+    OnEffectSkill(GS::PitcherAdmission);
+}
+
+void NetPlayModule::OnEnterBatterAdmission() {
+    BasePlayModule::OnEnterBatterAdmission();
+    OnEffectSkill(GS::BatterAdmission);
 }
 
 void NetPlayModule::OnEnterInterrupt() {
@@ -108,6 +155,7 @@ void NetPlayModule::OnUpdateBatterAdmission() {
 
 void NetPlayModule::OnEnterReady2Hit() {
     BasePlayModule::OnEnterReady2Hit();
+    OnEffectSkill(GS::Ready2Hit);
     SetFieldControl();
     if (defenseTeam()->isControl()) gameInterface()->OnCatcherLead(CatcherLeadTerms{});
     gameInfo()->pitchAndStealTime = engine::Random::Range(3.0f, 5.0f);
@@ -143,6 +191,7 @@ void NetPlayModule::SetFieldControl() {
 }
 
 void NetPlayModule::OnEnterThrowWait() {
+    OnEffectSkill(GS::ThrowWait);
     SetFieldControl();
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->OnEvent_Defense(Sim::DEFENSE_EVENT_TYPE::PitcherThrowWait, -1);
@@ -170,6 +219,7 @@ void NetPlayModule::OnEnterThrowDirecting() {
 
 void NetPlayModule::OnEnterThrow() {
     BasePlayModule::OnEnterThrow();
+    pitchArrived = false;
     if (JudgedHere(attackTeam())) gameInfo()->isAttackThrowEnd = true;
     // The pitch is known now, whichever client decided it.
     if (StandsIn(attackTeam())) gameAct()->batting.SetupBattingAI();
@@ -181,8 +231,10 @@ void NetPlayModule::OnUpdateThrow() {
     if (!ball) return;
     if (defenseTeam()->isControl() || StandsIn(attackTeam())) gameAct()->batting.CheckBattingAI(*ball);
     const GameInfo* info = gameInfo();
-    const bool arrived = ball->pitchRatio() >= 1.0f || ball->GetBallPos().z < -1.0f;
-    if (arrived && !info->isHit() && info->isAttackThrowEnd) SetState(GS::ThrowEnd);
+    // The other's end of the pitch may come after the catcher has thrown the ball back, which
+    // moves the ball off the pitch's path: the pitch stays arrived once it was.
+    pitchArrived = pitchArrived || ball->pitchRatio() >= 1.0f || ball->GetBallPos().z < -1.0f;
+    if (pitchArrived && !info->isHit() && info->isAttackThrowEnd) SetState(GS::ThrowEnd);
 }
 
 void NetPlayModule::OnEnterHit() {
@@ -266,6 +318,7 @@ void NetPlayModule::OnUpdateChangeInningEnd() {
 
 void NetPlayModule::OnEnterChangePlayer() {
     BasePlayModule::OnEnterChangePlayer();
+    OnEffectSkill(GS::ChangePlayer);
     if (gameMgr->sendSituation) gameMgr->sendSituation->Initialize();
 }
 

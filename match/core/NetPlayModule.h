@@ -24,8 +24,19 @@ class NetPlayModule : public BasePlayModule {
     float CalcTimeScale(GameStateType state) const override;
     // None: what comes next arrives from the server, which no long frame can foresee.
     int QuietFrames(GameStateType) const override { return 0; }
+    // A tap skips the rest of an introduction or a home run: the server hears at once that this
+    // client is through it, once (its play time then sends nothing).
+    void Skip(GameStateType state);
+
+    // Skills whose time is over end first, as in single play.
+    void OnEnter(GameStateType state) override;
 
   protected:
+    // Skills of the state take effect (on the client that decides it); those waiting for the
+    // server go out at once.
+    void OnEffectSkill(GameStateType state) override;
+    void OnEnterPitcherAdmission() override;
+    void OnEnterBatterAdmission() override;
     void OnEnterInterrupt() override;
     void OnUpdateInterrupt() override;
     void OnEnterMatchInfo() override;
@@ -68,6 +79,8 @@ class NetPlayModule : public BasePlayModule {
     bool PlayTimeDone(GameStateType state);
 
     bool computerStandsIn = false;
+    // The pitch of this Throw has reached the plate.
+    bool pitchArrived = false;
 };
 
 }  // namespace Match

@@ -1,6 +1,9 @@
 #include "screens/match/GamePlaySceneProtocol.h"
 
 #include "engine/Log.h"
+#include "match/core/GameManager.h"
+#include "match/core/Instance.h"
+#include "match/core/MatchProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "screens/login/DataGlobalProtocol.h"
@@ -18,6 +21,10 @@ bool GamePlaySceneProtocol::Initialize(IScene* obj) {
             s->sceneProtocol()->OnRecvMessage(type, reader);
         else
             DataGlobalProtocol::Inst().OnRecvMessage(type, reader);
+    });
+    NetworkManager::Inst().CallBackRecvAx([](std::uint16_t type, PacketRead& reader) {
+        if (GameManager* gm = Match::Instance::gameMgr(); gm && gm->matchProtocol)
+            gm->matchProtocol->OnRecvMessageAX(type, reader);
     });
     return true;
 }

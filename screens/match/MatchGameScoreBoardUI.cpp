@@ -10,7 +10,9 @@
 #include "match/characters/Team.h"
 #include "match/core/Change.h"
 #include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
 #include "match/core/Instance.h"
+#include "match/core/MatchProtocol.h"
 #include "match/core/Player.h"
 #include "model/CardTypes.h"
 #include "model/PlayerBase.h"
@@ -319,10 +321,10 @@ void MatchGameScoreBoardUI::OnRefreshStamina(const std::vector<std::any>& args) 
 }
 
 void MatchGameScoreBoardUI::OnChangePlayer() {
-    // In net play the match server makes the change and sends it to both players; the match
-    // protocol has no sender of the request yet, so the button says so rather than change alone.
+    // In net play the match server makes the change and sends it to both players.
     if (Match::Instance::isNetworkGame()) {
-        engine::Log::Warning("[BOARD] a substitution in net play cannot be sent to the match server yet");
+        if (GameManager* gm = Match::Instance::gameMgr(); gm && gm->matchProtocol)
+            gm->matchProtocol->OnSend_N_MATCH_PLAYER_CHANGE();
         return;
     }
     if (!subPlayer || !currPlayer) {

@@ -16,6 +16,7 @@
 #include "screens/match/MatchBatterUI.h"
 #include "screens/match/MatchControlComponentTypes.h"
 #include "screens/match/MatchPitcherUI.h"
+#include "screens/match/NetPlayModuleUI.h"
 #include "screens/match/SinglePlayModuleUI.h"
 #include "tables/StadiumTBL.h"
 #include "ui/GamePlaySceneUI.h"
@@ -45,6 +46,8 @@ void MatchScenes::Register() {
     GamePlaySceneUI::RegisterModuleUI(PlayModuleType::SinglePlay, [](GamePlaySceneUI* ui) {
         return std::make_unique<SinglePlayModuleUI>(ui);
     });
+    GamePlaySceneUI::RegisterModuleUI(
+        PlayModuleType::NetPlay, [](GamePlaySceneUI* ui) { return std::make_unique<NetPlayModuleUI>(ui); });
     engine::SceneManager::RegisterScene("GamePlayScene", [] {
         engine::Template::Instantiate("Match/BaseBall");
         engine::Template::Instantiate("Match/BatterCamera");

@@ -456,3 +456,29 @@ TEST(Baseball, ScreensDrawTheScoreboardAfterEveryHalfInningAndEachEndScreen) {
 }
 
 }  // namespace
+
+TEST(BaseballServer, AServerRunThatCannotStartSaysWhyInOneLine) {
+    testsupport::TempDataDir data;
+    const std::string dir = " --quiet --data-dir " + data.path().string();
+    struct Case {
+        std::string args;
+        int status;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"--server 127.0.0.1:7700 --jobs 2", 2,
+         "baseball: --server plays one match: drop --matches, --schedule, --jobs, --screens and --bundles; "
+         "see "
+         "--help"},
+        {"--server 7700", 1, "baseball: --server needs HOST:PORT, not \"7700\""},
+        {"--server 127.0.0.1:99999", 1, "baseball: --server needs HOST:PORT, not \"127.0.0.1:99999\""},
+        {"--server 127.0.0.1:7700 --server-ca " + (data.path() / "none.pem").string(), 1,
+         "baseball: the server's certificate " + (data.path() / "none.pem").string() +
+             " cannot be read (see --server-ca)"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = Baseball(c.args + dir);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+        EXPECT_EQ(LastLine(run.output), c.line + "\n") << c.args;
+    }
+}

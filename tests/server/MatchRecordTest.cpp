@@ -6,6 +6,7 @@
 #include "match/sim/core/runDirection.h"
 #include "net/PacketRead.h"
 #include "server/MatchRecord.h"
+#include "tables/PlayerTypes.h"
 
 namespace {
 
@@ -202,3 +203,29 @@ TEST_F(MatchRecordTest, TheGameStateReadsWholeAsTheClientReadsIt) {
 }
 
 }  // namespace
+
+// The fielding side's pitcher goes out for its relief pitchers in lineup order, each once.
+TEST(MatchRecordChange, APitchingChangeBringsInTheNextReliefWhoHasNotPitched) {
+    Net::LeagueMessages::MatchData data = Lineups();
+    data.home.AddPlayer(210, 1, static_cast<int>(PlayerPosition::ePP_SubP), 0);
+    data.home.AddPlayer(211, 1, static_cast<int>(PlayerPosition::ePP_SubP), 0);
+    MatchRecord record(data);
+    auto change = [&] {
+        const std::vector<std::uint8_t> body = record.ChangePitcher();
+        if (body.empty()) return std::array<int, 3>{-1, -1, -1};
+        PacketRead r(body);
+        const int side = r.ReadByte();
+        const int out = r.ReadInt32();
+        return std::array<int, 3>{side, out, r.ReadInt32()};
+    };
+    EXPECT_EQ(change(), (std::array<int, 3>{1, 209, 210})) << "the home side fields in the top half";
+    PacketRead admission(record.Prepare2Throw());
+    admission.ReadBytes(18);  // the batting side
+    EXPECT_EQ(admission.ReadByte(), 1) << "the fielding side's changes";
+    admission.ReadByte();
+    EXPECT_EQ(admission.ReadInt32(), 210) << "the relief pitcher pitches";
+    EXPECT_EQ(change(), (std::array<int, 3>{1, 210, 211}));
+    EXPECT_EQ(change(), (std::array<int, 3>{-1, -1, -1})) << "no relief is left: the starter pitched already";
+    record.ChangeInning();
+    EXPECT_EQ(change(), (std::array<int, 3>{-1, -1, -1})) << "the away side has no relief pitcher";
+}

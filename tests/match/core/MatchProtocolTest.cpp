@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "RecordingModule.h"
+#include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "foundation/EnumNames.h"
+#include "match/ball/BallManager.h"
 #include "match/characters/PlayerManager.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
@@ -19,12 +21,18 @@
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/coordinator/FIELD_FORMATION_BEHAVIOUR.h"
+#include "match/fielding/fielders/DPlayer.h"
+#include "match/sim/core/EventManager.h"
+#include "match/sim/core/Instance.h"
 #include "match/sim/core/OChangeToBaseInfo.h"
+#include "match/sim/core/PacketHandler.h"
 #include "match/sim/core/batter_swing.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
+#include "tables/GameGlobal.h"
 #include "tests/match/core/ShippedMatchFixture.h"
 
 namespace {
@@ -631,3 +639,91 @@ TEST_F(MatchProtocolTest, ThePointedPitchGoesOutOnlyFromTheFieldingSideBeforeThe
 }
 
 }  // namespace
+
+namespace {
+
+// The other's pitcher turning to the batted ball, as its field sends it.
+Bytes PitcherLooksAtTheBall() {
+    PacketWriter w;
+    Zelt::Mechanism::PacketHandler::Write(
+        w, Zelt::Mechanism::EventFormationBehav{
+               static_cast<std::uint8_t>(E_PLAYER_POSITION::ePP_P),
+               static_cast<std::uint8_t>(Zelt::Mechanism::FIELD_FORMATION_BEHAVIOUR::Look_Hit_Ball_Pitcher),
+               0.0f, 1.0f, 0.0f, 18.0f});
+    return w.Bytes();
+}
+
+}  // namespace
+
+// What the other's field still does once the server has closed the play would carry over into the
+// next pitch on this client.
+TEST_F(MatchProtocolTest, TheOthersFormationIsPlayedOnlyWhileThePlayIsOpen) {
+    engine::LogCapture quiet;
+    engine::GameObject::Create("BaseBall");
+    gm->ballMgr->Initialize();
+    gm->playerMgr->CreatePitcher();
+    gm->playerMgr->CreateDefender();
+    Zelt::Mechanism::Instance::EVENT_MANAGER()->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Setup,
+                                                                -1);
+    Zelt::Mechanism::DPlayer* pitcher =
+        Zelt::Mechanism::Instance::DEFENSE_MANAGER()->GetDPlayer(E_PLAYER_POSITION::ePP_P);
+    ASSERT_NE(pitcher, nullptr);
+    for (GS closed : {GS::Score, GS::TurnEnd}) {
+        Force(closed);
+        pitcher->Reset(true);
+        Receive(AX::E_MATCH_FORMATION_BEHAV, PitcherLooksAtTheBall());
+        EXPECT_TRUE(pitcher->ActList().empty()) << EnumToString(closed);
+    }
+    Force(GS::Control);
+    pitcher->Reset(true);
+    Receive(AX::E_MATCH_FORMATION_BEHAV, PitcherLooksAtTheBall());
+    EXPECT_FALSE(pitcher->ActList().empty());
+}
+
+TEST_F(MatchProtocolTest, APitchingChangeIsAskedOfTheServer) {
+    engine::LogCapture log;
+    protocol().OnSend_N_MATCH_PLAYER_CHANGE();
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
+    EXPECT_TRUE(log.Contains("Send - N_MATCH_PLAYER_CHANGE"));
+}
+
+// The skills that fired here go out with the next notice that carries features.
+TEST_F(MatchProtocolTest, TheSkillsThatFiredHereGoToTheServerOnce) {
+    engine::LogCapture quiet;
+    GameGlobal::Inst().Initialize();
+    GameGlobal::Inst().FeatureCast(true, 201, 3001);
+    protocol().OnSend_N_MATCH_PLAYER_FEATURE();
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0) << "the defence is the other client's";
+    PlayHomeByAI();
+    protocol().OnSend_N_MATCH_PLAYER_FEATURE();
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 1);
+    EXPECT_TRUE(GameGlobal::Inst().listFeatureSend->empty());
+}
+
+// The other's skills reach the skill manager, which checks them; the server's removals end them.
+TEST_F(MatchProtocolTest, TheOthersSkillsAreCheckedAndTheServersRemovalsEndThem) {
+    GameGlobal::Inst().Initialize();
+    const int pitcher = home().pitcher()->playerTID();
+    PacketWriter one;
+    one.Serialize(std::uint8_t{1});
+    one.Serialize(std::uint8_t{1});
+    one.Serialize(static_cast<std::int32_t>(pitcher));
+    one.Serialize(std::int32_t{999999});
+    {
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_PLAYER_FEATURE, one.Bytes());
+        EXPECT_TRUE(log.Contains("received skill 999999 of player")) << "a skill the card does not own";
+        EXPECT_TRUE(GameGlobal::Inst().listFeatureRecv->empty());
+    }
+    {
+        engine::LogCapture log;
+        Receive(AX::E_MATCH_REMOVE_FEATURE, one.Bytes());
+        EXPECT_TRUE(log.Contains("Fail Skill Remove")) << "no such skill runs";
+    }
+    engine::LogCapture log;
+    Receive(AX::E_MATCH_REMOVE_FEATURE, {101});
+    EXPECT_TRUE(log.Contains("E_MATCH_REMOVE_FEATURE: a list of 101: dropped"));
+    Receive(AX::E_MATCH_REMOVE_FEATURE, {1, 1, 0});
+    EXPECT_TRUE(log.Contains("E_MATCH_REMOVE_FEATURE: the body is short"));
+    EXPECT_FALSE(log.Contains("Fail Skill Remove"));
+}

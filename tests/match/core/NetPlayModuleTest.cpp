@@ -3,10 +3,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "foundation/EnumNames.h"
+#include "match/ball/BallDataTBL.h"
+#include "match/ball/BallManager.h"
 #include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"
+#include "match/core/GameJumper.h"
 #include "match/core/GameModule.h"
 #include "match/core/GameState.h"
 #include "match/core/MatchProtocol.h"
@@ -170,6 +176,54 @@ TEST_F(NetPlayModuleTest, AFoulNobodyCatchesEndsThePitchOnceTheSwingIsIn) {
     Update(GS::Hit, 2.0f);
     EXPECT_EQ(sent(), 1);
     EXPECT_EQ(info().matchStatus, MatchStatus::TurnEnd);
+}
+
+// The defence's client: the batter's end of the pitch comes after its catcher has thrown the
+// ball back, which takes the ball off the pitch's path.
+TEST_F(NetPlayModuleTest, TheOthersEndOfThePitchAfterTheBallWentBackStillEndsIt) {
+    engine::LogCapture quiet;
+    engine::GameObject::Create("BaseBall");
+    gm->ballMgr->Initialize();
+    info().SetInningType(InningType::Bottom);
+    Match::PitchInfo pitch;
+    pitch.pitchTID = 1107;
+    pitch.ballReachTime = 0.5f;
+    info().SetPitchInfo(pitch);
+    Enter(GS::Throw);
+    ASSERT_FALSE(info().isAttackThrowEnd);
+    Update(GS::Throw, 1.0f);
+    EXPECT_EQ(gm->GetNextGameState(), GS::None) << "the batter's end has not come yet";
+    BallManager& ball = *gm->ballMgr;
+    ASSERT_NE(BallDataTBL::TryGetData(pitch.pitchTID), nullptr);
+    ball.BuildSplinePoint(*BallDataTBL::TryGetData(pitch.pitchTID), 0.0f, {0, 2, 18}, {0, 1, 0});
+    ball.SetBallType(BallType::DirectionThrowBall);
+    ball.ballObject()->transform()->SetPosition({0.0f, 1.5f, 9.0f});
+    info().isAttackThrowEnd = true;
+    Update(GS::Throw, 0.1f);
+    EXPECT_EQ(gm->GetNextGameState(), GS::ThrowEnd);
+}
+
+TEST_F(NetPlayModuleTest, ATapTellsTheServerOnceThatTheIntroductionOrHomeRunIsOver) {
+    const struct {
+        GS state;
+        MatchStatus told;
+    } cases[] = {{GS::MatchInfo, MatchStatus::Intro},
+                 {GS::PitcherAdmission, MatchStatus::PitcherAdmission},
+                 {GS::BatterAdmission, MatchStatus::BatterAdmission},
+                 {GS::HomeRun, MatchStatus::TurnEnd}};
+    engine::LogCapture quiet;
+    for (const auto& c : cases) {
+        Enter(c.state);
+        NetworkManager::Inst().ResetSendQ();
+        info().matchStatus = MatchStatus::Load;
+        gm->gameJumper->OnSkip();
+        EXPECT_EQ(sent(), 1) << EnumToString(c.state);
+        EXPECT_EQ(info().matchStatus, c.told);
+        gm->gameJumper->OnSkip();
+        Update(c.state, 30.0f);
+        EXPECT_EQ(sent(), 1) << EnumToString(c.state) << ": the play time sends nothing after the tap";
+        EXPECT_EQ(gm->GetGameState(), c.state) << "the server moves the match on";
+    }
 }
 
 class NetPlayStandInTest : public NetPlayModuleTest {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -19,10 +21,17 @@
 #include "foundation/SingletonRegistry.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
+#include "match/core/GameModule.h"
+#include "match/core/GameStateType.h"
+#include "match/core/HeadlessMatch.h"
 #include "match/core/HitResult.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/MatchStatus.h"
+#include "match/core/NetPlayModule.h"
 #include "match/sim/core/PacketHandler.h"
+#include "net/Config.h"
 #include "net/EventMessages.h"
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
@@ -33,6 +42,7 @@
 #include "net/PacketWriter.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/LeagueSceneProtocol.h"
+#include "screens/match/MatchScenes.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "server/EventService.h"
@@ -43,6 +53,7 @@
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
+#include "ui/AppMaster.h"
 
 namespace {
 
@@ -467,6 +478,8 @@ struct ScriptedPlayer {
     int pitches = 0, inningChanges = 0;
     Bytes end;
     bool over = false;
+    // The result had come when the end did.
+    bool resultFirst = false;
     // Whether the other player is away (this one then decides for his side too).
     bool otherGone = false;
     // Drops the match connection at the first pitch after this many inning changes; -1 never.
@@ -474,6 +487,11 @@ struct ScriptedPlayer {
     bool dropNow = false;
     // The inning and half of the game state resent on the rejoin; -1 before.
     int rejoinInning = -1, rejoinHalf = -1;
+    // Asks for a pitching change at the first pitch its side fields.
+    bool askChange = false, changeAsked = false;
+    // The pitching changes the server made (side, out, in), and the pitcher of every pitch.
+    std::vector<std::array<int, 3>> changes;
+    std::vector<int> pitchers;
 
     static void Send(AX type, const Bytes& body) {
         PacketWriter w = NetworkManager::Inst().PacketEx(type, PACKET_ENCRYPT_TYPE::pET_NONE);
@@ -493,6 +511,7 @@ struct ScriptedPlayer {
                         return Sync(MatchStatus::TurnEnd);
                     case MatchStatus::End:
                         over = true;
+                        resultFirst = !end.empty();
                         return;
                     default:
                         return;
@@ -505,8 +524,21 @@ struct ScriptedPlayer {
                     return;
                 }
                 ++pitches;
+                reader.ReadBytes(18);  // the batting side
+                reader.ReadBytes(2);
+                pitchers.push_back(reader.ReadInt32());
+                if (askChange && !changeAsked && away != awayBats) {
+                    changeAsked = true;
+                    Send(AX::N_MATCH_PLAYER_CHANGE, {0});
+                }
                 if (away == awayBats || otherGone) Bat();
                 return Sync(MatchStatus::TurnEnd);
+            case AX::E_MATCH_PLAYER_CHANGE: {
+                const int side = reader.ReadByte();
+                const int out = reader.ReadInt32();
+                changes.push_back({side, out, reader.ReadInt32()});
+                return Sync(MatchStatus::PlayerChange);
+            }
             case AX::E_USER_STATUS: {
                 const std::uint8_t awayStatus = reader.ReadByte(), homeStatus = reader.ReadByte();
                 otherGone = (away ? homeStatus : awayStatus) ==
@@ -589,6 +621,7 @@ TEST_F(LeagueMatchmakingTest, TheServerLeadsAWholeMatchAndStoresItsResultOnBothA
     for (std::size_t i = 0; i < players.size(); ++i) {
         const ScriptedPlayer& p = players[i];
         ASSERT_TRUE(p.over);
+        EXPECT_TRUE(p.resultFirst) << "the end screens show the result the end message brought";
         // Nine innings of three strikeouts a half, and the home run.
         EXPECT_EQ(p.pitches, 9 * 2 * 3 + 1);
         EXPECT_EQ(p.inningChanges, 17);
@@ -698,6 +731,40 @@ TEST_F(LeagueMatchmakingTest, AnEventMatchIsPlayedOnTheMatchServerAndSettledAsTh
         local->Call([&] { key = local->accounts().FindAccount(guest); });
         ASSERT_TRUE(key.has_value());
         EXPECT_FALSE(records->Tier(*key).has_value()) << guest;
+    }
+}
+
+// The fielding player asks for a pitching change: before his side's next pitch both players get
+// it, and his relief pitcher throws every pitch after it.
+TEST_F(LeagueMatchmakingTest, APitchingChangeIsMadeForBothPlayersBeforeTheNextPitch) {
+    std::array<ScriptedPlayer, 2> players;
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    auto play = [&](int index) {
+        return [&, index](LeagueClient& c) {
+            c.protocol->SearchStart();
+            c.WaitFor(State::Starting);
+            ScriptedPlayer& player = players[static_cast<std::size_t>(index)];
+            player.away = c.data.awayIsUser;
+            player.askChange = !player.away;
+            NetworkManager::Inst().CallBackRecvAx(
+                [&player](std::uint16_t type, PacketRead& reader) { player.OnEvent(type, reader); });
+            ScriptedPlayer::Sync(MatchStatus::Load);
+            ScriptedPlayer::Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+            c.StepUntil([&] { return player.over; }, 20000);
+        };
+    };
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    for (const ScriptedPlayer& p : players) {
+        ASSERT_TRUE(p.over);
+        ASSERT_EQ(p.changes.size(), 1u);
+        EXPECT_EQ(p.changes[0][0], 1) << "the home side fields first";
+        ASSERT_GE(p.pitchers.size(), 3u);
+        EXPECT_EQ(p.changes[0][1], p.pitchers[0]) << "the starter went out";
+        EXPECT_EQ(p.pitchers[1], p.changes[0][2]) << "the relief pitcher throws the next pitch";
+        EXPECT_EQ(p.changes, players[0].changes);
     }
 }
 
@@ -822,3 +889,130 @@ TEST_F(LeagueMatchmakingTest, TheMatchMovesOnOnceBothPlayersReachedItsPhase) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a client saw of its match.
+struct Played {
+    bool started = false, over = false;
+    int awayScore = -1, homeScore = -1, frames = 0;
+    int endAwayScore = -1, endHomeScore = -1;
+    std::string stuck;
+    int userKey = 0, opponentKey = 0;
+    std::vector<Net::LeagueMessages::LeagueMatchHistory> history;
+};
+
+// Holds two clients' match clocks within a few frames of each other, as two devices playing in
+// real time are: a client that runs ahead waits for the other's progress, never for a wall time.
+class Pace {
+  public:
+    static constexpr int kLead = 5;
+
+    // Frame `frame` of client `me` may be stepped.
+    void Await(int me, int frame) {
+        std::atomic<int>& other = frames[static_cast<std::size_t>(1 - me)];
+        for (int seen = other.load(); seen != kDone && seen + kLead < frame; seen = other.load())
+            other.wait(seen);
+    }
+    void Stepped(int me, int frame) { Publish(me, frame); }
+    void Done(int me) { Publish(me, kDone); }
+
+  private:
+    static constexpr int kDone = -1;
+    void Publish(int me, int value) {
+        std::atomic<int>& mine = frames[static_cast<std::size_t>(me)];
+        mine.store(value);
+        mine.notify_all();
+    }
+    std::array<std::atomic<int>, 2> frames{};
+};
+
+// Steps one client's match to its exit, paced with the other; stops early once the match has
+// stayed in one state for far longer than any state of a match lasts.
+void PlayPaced(Match::HeadlessMatch& match, Pace& pace, int me, Played& p) {
+    constexpr int kStuckFrames = 50 * 120;
+    NetworkManager& net = NetworkManager::Inst();
+    GameStateType last = GameStateType::None;
+    int since = 0;
+    for (int frame = 1;; ++frame) {
+        pace.Await(me, frame);
+        if (!match.Step()) break;
+        pace.Stepped(me, frame);
+        net.WaitForNetwork(0);
+        GameManager* gm = match.gameMgr();
+        const GameStateType now = gm ? gm->GetGameState() : GameStateType::None;
+        since = now == last ? since + 1 : 0;
+        last = now;
+        if (since > kStuckFrames) {
+            p.stuck = fmt::format("{0}", now);
+            break;
+        }
+    }
+    pace.Done(me);
+}
+
+}  // namespace
+
+// Two game clients with nobody at them play a whole league match against each other through the
+// match server, each in the match scene, whose protocol hands the match server's events to the
+// match: each decides its own side by the computer and replays the other's; both end with the
+// score the server recorded for both accounts.
+TEST_F(LeagueMatchmakingTest, TwoClientsWithNobodyAtThemPlayAWholeMatchToTheSameScore) {
+    MatchScenes::Register();
+    // The suite has loaded the tables, which the two client threads share.
+    auto ensureData = std::exchange(AppMaster::ensureData, nullptr);
+    const int innings = Config::gameMaxInning;
+    Config::gameMaxInning = 2;
+    std::array<Played, 2> played;
+    Pace pace;
+    auto play = [&](int index) {
+        return [&, index](LeagueClient& c) {
+            Played& p = played[static_cast<std::size_t>(index)];
+            c.protocol->SearchStart();
+            c.WaitFor(State::Starting);
+            p.userKey = c.data.awayIsUser ? c.data.away.userKey : c.data.home.userKey;
+            p.opponentKey = c.data.awayIsUser ? c.data.home.userKey : c.data.away.userKey;
+            GameModule::Register(PlayModuleType::NetPlay,
+                                 [] { return std::make_unique<Match::NetPlayModule>(true); });
+            Match::HeadlessMatch match;
+            p.started = match.Start(GameData::matchDataMgr(), 7 + static_cast<std::uint32_t>(index));
+            if (p.started)
+                PlayPaced(match, pace, index, p);
+            else
+                pace.Done(index);
+            if (GameManager* gm = match.gameMgr()) {
+                p.awayScore = gm->gameInfo->awayScore();
+                p.homeScore = gm->gameInfo->homeScore();
+            }
+            p.over = match.isOver();
+            p.frames = match.frames;
+            match.Stop();
+            const LeagueMatchResultInfo& end = LeagueManager::Inst().matchResultInfo;
+            p.endAwayScore = end.awayScore;
+            p.endHomeScore = end.homeScore;
+            if (p.over) p.history = LeagueHistory(c);
+        };
+    };
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    Config::gameMaxInning = innings;
+    AppMaster::ensureData = ensureData;
+    for (const Played& p : played) {
+        ASSERT_TRUE(p.started);
+        ASSERT_TRUE(p.over) << "stuck in " << p.stuck << " after " << p.frames << " frames; the other in "
+                            << played[&p == &played[0] ? 1 : 0].stuck;
+        EXPECT_EQ(p.awayScore, played[0].awayScore);
+        EXPECT_EQ(p.homeScore, played[0].homeScore);
+        EXPECT_EQ(p.endAwayScore, p.awayScore) << "the end message's score is the client's";
+        EXPECT_EQ(p.endHomeScore, p.homeScore);
+        ASSERT_EQ(p.history.size(), 1u);
+        const Net::LeagueMessages::LeagueUser* opponent = p.history[0].GetDestTeam(p.userKey);
+        ASSERT_NE(opponent, nullptr);
+        EXPECT_EQ(opponent->userKey, p.opponentKey) << "the recorded match names the other client";
+        EXPECT_EQ(p.history[0].GetScore(p.userKey) + p.history[0].GetScore(p.opponentKey),
+                  p.awayScore + p.homeScore);
+    }
+}

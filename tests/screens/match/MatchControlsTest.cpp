@@ -151,7 +151,9 @@ TEST_F(MatchControlsTest, ASinglePlayMatchOpensTheUsersPanelsAndTheBoards) {
     const std::unique_ptr<ModuleUI>& module = match.gameMgr()->gameModuleUI->curModuleUI;
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(module->GetModuleType(), PlayModuleType::SinglePlay);
-    EXPECT_EQ(root->CreateModuleUI(PlayModuleType::NetPlay), nullptr) << "no net-play module UI yet";
+    const std::unique_ptr<ModuleUI> net = root->CreateModuleUI(PlayModuleType::NetPlay);
+    ASSERT_NE(net, nullptr) << "a match against another player opens the same panels";
+    EXPECT_EQ(net->GetModuleType(), PlayModuleType::NetPlay);
     ASSERT_NE(batter(), nullptr);
     EXPECT_NE(root->At<MatchDefenderUI>(GamePlaySceneUI::Defender), nullptr);
     EXPECT_NE(root->uiFeedback(), nullptr);

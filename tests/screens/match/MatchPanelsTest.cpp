@@ -172,7 +172,7 @@ TEST_F(MatchPanelsTest, TheUiRootOpensItsFeedbackPanelIntoItsSlotAndTheStateList
     GamePlaySceneUI* root = Make<GamePlaySceneUI>("GamePlaySceneUI");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->capacity(), GamePlaySceneUI::SlotCount);
-    EXPECT_EQ(root->CreateModuleUI(PlayModuleType::NetPlay), nullptr);
+    EXPECT_EQ(root->CreateModuleUI(PlayModuleType::None), nullptr) << "a kind of match without a module UI";
     GameFeedbackUI* feedback = root->ActiveFeedback();
     ASSERT_NE(feedback, nullptr);
     EXPECT_EQ(root->uiFeedback(), feedback);

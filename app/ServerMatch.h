@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class LeagueSceneProtocol;
+
+namespace Match {
+class HeadlessMatch;
+}
+
+// `baseball --server`: a league match against another player through a game server. It logs in
+// to the lobby as the data folder's guest (a new account the first time), asks for a league
+// match and starts the match the server hands over, the computer deciding this client's side.
+// The match runs paced to the wall clock, at kSpeed times real time: two clients that play each
+// other must keep close in match time, as two devices playing in real time do.
+class ServerMatch {
+  public:
+    // The match clock's speed against the wall clock.
+    static constexpr double kSpeed = 10.0;
+    // The file of the data folder that keeps the guest's id.
+    static constexpr const char* kGuestFile = "server-guest.txt";
+
+    // `address` is "HOST:PORT" of the lobby; `authority` the certificate file its TLS chains to.
+    ServerMatch(std::string address, std::filesystem::path authority);
+    ~ServerMatch();
+    ServerMatch(const ServerMatch&) = delete;
+    ServerMatch& operator=(const ServerMatch&) = delete;
+
+    // Logs in, finds a match and starts it in `match`, seeded with `seed`; false with error() set.
+    bool Start(Match::HeadlessMatch& match, std::uint32_t seed);
+    // Holds frame `frame` of the match clock until its time on the wall clock; false once the
+    // connection to the server is lost (error() says so).
+    bool Pace(int frame);
+    const std::string& error() const { return error_; }
+
+  private:
+    // The network's answers: a lost or failed connection ends the run.
+    class Answers;
+
+    bool Fail(std::string why);
+    // Steps the host until `done` or `seconds` of wall time have passed; false at the limit.
+    template <typename Done>
+    bool StepUntil(Done done, double seconds);
+    // The guest id of the data folder, made and kept the first time; empty (error set) when it
+    // cannot be kept.
+    std::string GuestID();
+
+    std::string address;
+    std::filesystem::path authority;
+    std::string error_;
+    std::shared_ptr<Answers> answers;
+    std::shared_ptr<LeagueSceneProtocol> league;
+    double startedAt = 0;
+};
