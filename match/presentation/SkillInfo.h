@@ -47,6 +47,8 @@ struct SkillInfo {
 struct SkillCommonInfo : SkillInfo {
     SkillCommonInfo(Match::Player* owner, const SkillData& data, bool isMyTeam)
         : SkillInfo(owner, data, isMyTeam, Skill::DirectionType::Effect) {}
+    // The banner's record of a skill that fired as an effect.
+    explicit SkillCommonInfo(const SkillInfo& fired) : SkillInfo(fired) {}
 };
 
 // A skill played as a cut-scene in place of the throw or hit directing.

@@ -26,6 +26,7 @@
 #include "match/sim/actors/ActorObject.h"
 #include "match/skill/SkillTypes.h"
 #include "model/PlayerBase.h"
+#include "screens/match/SkillEffectItemUI.h"
 #include "ui/ColorRegister.h"
 #include "ui/UIManager.h"
 #include "ui/UIUtil.h"
@@ -161,8 +162,14 @@ void PlayerTopHeadUI::SkillEffectUI::Apply(const SkillInfo& info) {
 
 void PlayerTopHeadUI::SkillEffectUI::SetEffect(engine::GameObject* item, const SkillInfo& info) {
     item->transform()->SetLocalScale({1, 1, 1});
-    UIUtil::SetText(item, "Name", info.skillName);
     dicItems[info.skillName].push_back({item, info, 0.0f});
+    // The banner's own lines run it and report its end; a plain one shows for a set time.
+    if (auto* banner = item->GetComponent<SkillEffectItemUI>()) {
+        banner->onEffectComplete = [this](SkillEffectItemUI& done) { OnEffectComplete(done.gameObject()); };
+        banner->Apply(SkillCommonInfo(info));
+    } else {
+        UIUtil::SetText(item, "Name", info.skillName);
+    }
 }
 
 void PlayerTopHeadUI::SkillEffectUI::Refresh(float deltaTime) {
@@ -185,7 +192,8 @@ void PlayerTopHeadUI::SkillEffectUI::Refresh(float deltaTime) {
                 }
             }
             banner.shown += deltaTime;
-            if (banner.shown >= kBannerSeconds) done.push_back(item);
+            if (!item->GetComponent<SkillEffectItemUI>() && banner.shown >= kBannerSeconds)
+                done.push_back(item);
         }
     }
     for (engine::GameObject* item : done) OnEffectComplete(item);

@@ -55,7 +55,7 @@ class PlayerTopHeadUI : public UIBase, public IGameStateUI, public engine::Autho
 
     // The banner queue of the user's skills.
     struct SkillEffectUI {
-        // Until the skills' own banner animation, a banner shows this long.
+        // A banner without the skills' banner animation (a plain template) shows this long.
         static constexpr float kBannerSeconds = 2.0f;
         static constexpr int kPoolSize = 5;
         static constexpr int kPoolStep = 10;

@@ -453,19 +453,26 @@ TEST_F(FieldingPanelsTest, TheStaminaTagsAndTheUsersSkillBannersOverThePlayers) 
     EXPECT_EQ(top->skillEffectUI.dicItems.begin()->first, "Iron Arm");
     engine::GameObject* banner = top->skillEffectUI.dicItems.begin()->second.front().item.get();
     EXPECT_FALSE(mine.isActive()) << "the tags give way to the banner";
-    update(PlayerTopHeadUI::SkillEffectUI::kBannerSeconds + 0.05f);
+    // The banner's own lines end it (these skills have none: at its first advance).
+    const auto showing = [&] {
+        return top->skillEffectUI.dicItems.empty() ? std::string()
+                                                   : top->skillEffectUI.dicItems.begin()->first;
+    };
+    for (int i = 0; i < 50 * 5 && showing() == "Iron Arm"; ++i) update(0.02f);
     ASSERT_EQ(top->skillEffectUI.dicItems.size(), 1u);
-    EXPECT_EQ(top->skillEffectUI.dicItems.begin()->first, "Late Life") << "the second follows";
+    EXPECT_EQ(showing(), "Late Life") << "the second follows";
     EXPECT_EQ(top->skillEffectUI.dicItems.begin()->second.front().item.get(), banner) << "on the same banner";
     EXPECT_FALSE(mine.isActive());
-    update(PlayerTopHeadUI::SkillEffectUI::kBannerSeconds + 0.05f);
+    for (int i = 0; i < 50 * 5 && top->isSkill(); ++i) update(0.02f);
     EXPECT_FALSE(top->isSkill());
     EXPECT_TRUE(mine.isActive()) << "back after the last banner, in Ready2Hit";
 
     fire(gm().homeTeam->pitcher(), "Iron Arm");
     top->OnEnter(S::ThrowDirecting);
-    for (float t = 0.0f; t < PlayerTopHeadUI::SkillEffectUI::kBannerSeconds + 0.1f; t += 0.02f)
+    for (int i = 0; i < 50 * 5 && top->isSkill(); ++i) {
+        match.Step();
         top->OnUpdate(S::ThrowDirecting);
+    }
     EXPECT_FALSE(top->isSkill());
     EXPECT_FALSE(mine.isActive()) << "a banner ending outside Ready2Hit leaves the tags hidden";
 
