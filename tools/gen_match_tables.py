@@ -46,11 +46,12 @@ def guess_type(guess, pitch):
 
 # Shares of the three vertical ranges of BattingContact (ground, line, fly), per ten thousand, by
 # how the batter's guess met the pitch and by the pitch's height. A right guess squares the ball
-# up: hard, and mostly on the ground or on a line. A wrong one tops it or gets under it: softer,
-# and mostly on the ground or high in the air. The hard, high fly is what clears the fence in our
-# park, so it stays rare.
+# up: hard, and mostly on the ground or on a line, the ground the more often, since a hard liner
+# finds a gap for a double nearly as often as it falls for a single. A wrong one tops it or gets
+# under it: softer, and mostly on the ground or high in the air. The hard, high fly is what clears
+# the fence in our park, so it stays rare.
 ANGLE_SHARES = {
-    1: {"high": (4900, 4700, 400), "low": (5600, 4100, 300)},
+    1: {"high": (5300, 4300, 400), "low": (6000, 3700, 300)},
     2: {"high": (3500, 600, 5900), "low": (4500, 500, 5000)},
     3: {"high": (3600, 300, 6100), "low": (4600, 300, 5100)},
 }
@@ -128,7 +129,7 @@ def squared_up(diff):
     # A squared-up ball (the power difference of a right guess centres near 0): 85-95, 95-105 and
     # 105-114 mph, harder the more the batter's power beats the pitch's.
     medium = clamp(8 + 0.3 * diff, 4, 25)
-    top = clamp(20 - 0.5 * diff, 6, 40)
+    top = clamp(18 - 0.5 * diff, 6, 38)
     return [(85, 95, medium), (95, 105, 100 - medium - top), (105, 114, top)]
 
 
@@ -332,7 +333,7 @@ def hit_camera_movement_rows():
 def ingame_common_rows():
     # action limit s, long-hit metres to the fence, control state s, gauge centres, ready gauge,
     # pitch movement steps (0..255), velocity colour threshold km/h
-    return [[v] for v in (10, 5, 15, 5000, 5000, 100, 85, 170, 140)]
+    return [[v] for v in (10, 5, 15, 5000, 5000, 1, 85, 170, 140)]
 
 
 def direction_info_rows():
