@@ -85,7 +85,9 @@ def batting_release_rows():
 
 def batting_contact_rows():
     # Vertical ranges: ground balls up to 10 degrees, line drives 10 to 25, fly balls above; a
-    # better contact hitter drives fewer balls into the ground and fewer up for pop-ups.
+    # better contact hitter drives fewer balls into the ground and fewer up for pop-ups. A strike
+    # swung at is rarely missed or fouled off even on a wrong guess: the swings at balls already
+    # give the strikes and fouls, and a strike put in play is what keeps a plate appearance short.
     rows = []
     for stat in range(STAT_TOP + 1):
         t = min(stat, 100) / 100.0
@@ -93,8 +95,8 @@ def batting_contact_rows():
         line = (10.0, 25.0)
         fly = (25.0, lerp(56.0, 48.0, t))
         success = round(clamp(lerp(300, 30, stat / 100.0), 20, 9000))
-        near = round(clamp(lerp(650, 160, stat / 100.0), 100, 9500))
-        far = round(clamp(lerp(1650, 480, stat / 100.0), 300, 9800))
+        near = round(clamp(lerp(450, 110, stat / 100.0), 70, 9500))
+        far = round(clamp(lerp(1150, 330, stat / 100.0), 200, 9800))
         width = round(clamp(lerp(16.0, 9.0, stat / 100.0), 7.0, 16.0), 2)
         rows.append([stat, *ground, *line, *fly, success, near, far, width])
     return rows
