@@ -185,9 +185,11 @@ def pitcher_gauge_rows():
 
 def pitcher_control_rows():
     # stat, careless-pitch chance, wild-pitch chance (per ten thousand): a 50 control pitcher
-    # leaves one pitch in eleven over the middle, a 75 one in thirty-three, and throws a wild one
-    # in about 300 pitches.
-    return [[s, max(50, 2100 - 24 * min(s, 120)), max(10, 50 - min(s, 120) // 3)]
+    # leaves one pitch in thirty over the middle, a 75 one in fifty, and throws a wild one in about
+    # 300 pitches. A pitch left over the middle is a strike the batter hits no harder than any
+    # other, so it helps the pitcher's count: were it to fall off steeply with control, better
+    # control would walk more batters.
+    return [[s, max(50, 650 - 6 * min(s, 120)), max(10, 50 - min(s, 120) // 3)]
             for s in range(STAT_TOP + 1)]
 
 
