@@ -26,6 +26,7 @@
 #include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/match/FieldingComponentTypes.h"
 #include "screens/match/MatchBoardComponentTypes.h"
+#include "screens/match/SkillComponentTypes.h"
 #include "screens/shop/costume/CostumeComponentTypes.h"
 #include "screens/shop/items/ItemComponentTypes.h"
 #include "screens/shop/items/ItemOpenUI.h"
@@ -51,6 +52,7 @@ const bool kDataHooks = [] {
     MatchBoardComponentTypes::Register();
     QuestComponentTypes::Register();
     FieldingComponentTypes::Register();
+    SkillComponentTypes::Register();
     ItemOpenUI::Bind();
     ShopComponentTypes::Register();
     CostumeComponentTypes::Register();

@@ -40,7 +40,8 @@
 // "tutorial-guide", "tutorial-select": the quest box over sample quests, a quest's progress notice as
 // it fills, the tutorial guide's first and choice boxes; "batter-ready", "-swing", "-result",
 // "-runner", "-defender": the batting player's controls over a seeded match, "pitch-select": the
-// pitch selection (see OpenBatterScreens). A template without a canvas of its own is placed on a
+// pitch selection (see OpenBatterScreens); "skills-title", "skills-banner": a skill's cut-scene title
+// card and its banner (see OpenSkills). A template without a canvas of its own is placed on a
 // full-screen overlay canvas. The world runs S seconds (default 0.5) first, so start-up work,
 // layouts and tweens settle.
 #include <fmt/core.h>
@@ -165,6 +166,7 @@
 #include "tools/ui-render-fielding.h"
 #include "tools/ui-render-league.h"
 #include "tools/ui-render-quests.h"
+#include "tools/ui-render-skills.h"
 #include "ui/AppMaster.h"
 #include "ui/BatterPitchInfoUI.h"
 #include "ui/BatterPredictUI.h"
@@ -1029,6 +1031,8 @@ int main(int argc, char** argv) {
         if (!OpenBatterScreens(name)) return 1;
     } else if (name.starts_with("fielding-")) {
         if (!OpenFielding(name)) return 1;
+    } else if (name.starts_with("skills-")) {
+        if (!OpenSkills(name)) return 1;
     } else if (name.starts_with("shop")) {
         if (!(name == "shop"           ? OpenShop()
               : name == "shop-buy-box" ? OpenShopBuyBox()

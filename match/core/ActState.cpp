@@ -85,6 +85,21 @@ void DirectStrikeOut(const GameManager& gm, bool swung) {
     }
 }
 
+// The steal's scene: of home the same for both sides; of third or second as the user's side
+// sees it, attacking or fielding.
+void DirectSteal(const GameManager& gm) {
+    using D = IngameDirectionType;
+    const GameInfo& info = *gm.gameInfo;
+    const Team* attack = gm.attackTeam();
+    const bool attacking = attack && attack->isMyTeam();
+    if (info.steal3BtoHB())
+        Direct(gm, D::ThrowEnd_StealHB);
+    else if (info.steal2Bto3B())
+        Direct(gm, attacking ? D::ThrowEnd_Steal3B_Att : D::ThrowEnd_Steal3B_Def);
+    else if (info.steal1Bto2B())
+        Direct(gm, attacking ? D::ThrowEnd_Steal2B_Att : D::ThrowEnd_Steal2B_Def);
+}
+
 void StopCheer(const GameManager& gm, float fadeTime) {
     if (gm.gameSound) gm.gameSound->StopCheer(fadeTime);
 }
@@ -429,6 +444,18 @@ void ActState::SetTieBreakingRunner() {
     };
     place(P::ePP_RUNNER_2B, 2);
     place(P::ePP_RUNNER_1B, 1);
+}
+
+void ActState::OnDirectionSteal() {
+    if (const GameManager* gm = Manager()) DirectSteal(*gm);
+}
+
+void ActState::OnDirectionContendBase1() {
+    if (const GameManager* gm = Manager()) Direct(*gm, IngameDirectionType::Contend_base1);
+}
+
+void ActState::OnDirectionContendHome(E_PLAYER_POSITION playerRole) {
+    if (const GameManager* gm = Manager()) Direct(*gm, IngameDirectionType::Contend_home, playerRole);
 }
 
 }  // namespace Match

@@ -47,6 +47,12 @@ class ActState {
     static void PlayCheer();
     // Whether the current situation matches the situation row (a cell of -1 matches anything).
     static bool IsEqualSituation(int situationID, int scoreType, int scoreUnit);
+    // The steal's scene after the pitch, for the lead runner's base: home, else third, else
+    // second (the user's side attacking or fielding); nothing without a steal.
+    static void OnDirectionSteal();
+    // The close plays' scenes: at first base, and at home on the runner in that role.
+    static void OnDirectionContendBase1();
+    static void OnDirectionContendHome(E_PLAYER_POSITION playerRole);
     // The tie-break runners on second and first: the two batters before the one due up.
     static void SetTieBreakingRunner();
 

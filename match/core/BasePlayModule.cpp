@@ -203,7 +203,7 @@ void BasePlayModule::OnEnter(GameStateType state) {
             OnEnterThrow();
             break;
         case GS::HitDirecting:
-            if (GameDirection* directing = Directing(gameMgr)) directing->PlayHitDirectingDirection();
+            OnEnterHitDirecting();
             break;
         case GS::Hit:
             OnEnterHit();
@@ -305,8 +305,7 @@ void BasePlayModule::OnUpdate(GameStateType state) {
             OnUpdateThrow();
             break;
         case GS::HitDirecting:
-            // The directing launches the user's batted ball once its time is over.
-            if (GameDirection* directing = Directing(gameMgr)) directing->OnUpdateHitDirecting(timer.Time());
+            OnUpdateHitDirecting();
             break;
         case GS::Hit:
             OnUpdateHit();
@@ -359,7 +358,7 @@ void BasePlayModule::OnExit(GameStateType state) {
             if (Direction* directing = InUse(gameMgr)) directing->OnExitThrowDirecting();
             break;
         case GS::HitDirecting:
-            if (GameDirection* directing = Directing(gameMgr)) directing->OnExitHitDirecting();
+            OnExitHitDirecting();
             break;
         case GS::TurnEnd:
             OnExitTurnEnd();
@@ -583,6 +582,21 @@ void BasePlayModule::OnUpdateThrowDirecting() {
     if (BallManager* ball = ballMgr()) ball->UpdateBallLocation(timer.Time(), info->ballReachTime());
 }
 
+void BasePlayModule::OnEnterHitDirecting() {
+    OnEffectSkillCutScene(GS::HitDirecting);
+    if (Direction* directing = InUse(gameMgr)) directing->PlayHitDirectingDirection();
+}
+
+void BasePlayModule::OnUpdateHitDirecting() {
+    // The directing launches the user's batted ball once its time is over.
+    if (Direction* directing = InUse(gameMgr)) directing->OnUpdateHitDirecting(timer.Time());
+}
+
+void BasePlayModule::OnExitHitDirecting() {
+    if (Direction* directing = InUse(gameMgr)) directing->OnExitHitDirecting();
+    if (gameMgr && gameMgr->skillDirection) gameMgr->skillDirection->SetIsPlay(false);
+}
+
 void BasePlayModule::OnEnterThrow() {
     GameInfo* info = gameInfo();
     BallManager* ball = ballMgr();
@@ -690,6 +704,7 @@ void BasePlayModule::OnEnterThrowEnd() {
     if (info->isStealState() && info->outCount <= 2 && info->ballCount <= 3) {
         enableStealCam = true;
         Defense(DE::RunnerSteal);
+        ActState::OnDirectionSteal();
         SetState(GS::Control);
     } else if (info->hitResult() == HitResult::StrikeOut) {
         Defense(DE::StrikeOut);
@@ -719,6 +734,7 @@ void BasePlayModule::MarkThrowCatcher() {
 }
 
 void BasePlayModule::OnEnterControl() {
+    if (SkillManager* skills = skillMgr()) skills->OnForceFinish();
     GameInfo* info = gameInfo();
     GameInterface* surface = gameInterface();
     TeamProjectorManager* projectors = Projectors(gameMgr);

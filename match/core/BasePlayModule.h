@@ -91,6 +91,11 @@ class BasePlayModule : public Module {
     virtual void OnEnterThrowStart();
     virtual void OnEnterThrowDirecting();
     virtual void OnUpdateThrowDirecting();
+    // The user's batted ball: a waiting cut-scene of the swing plays in place of the common
+    // directing, which launches the ball once its time is over.
+    virtual void OnEnterHitDirecting();
+    virtual void OnUpdateHitDirecting();
+    virtual void OnExitHitDirecting();
     virtual void OnEnterThrow();
     virtual void OnUpdateThrow();
     virtual void OnEnterHit();

@@ -25,6 +25,7 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
+#include "match/skill/SkillManager.h"
 #include "tables/GameGlobal.h"
 
 namespace Match {
@@ -195,6 +196,7 @@ void GameInterface::OnPlaySwing(int area) {
     const BattingGaugeInfo& gauge = info->battingGaugeInfo();
     info->battingInfo.SetBattingResult(gauge.GetBattingResult(gauge.gaugeVal));
     info->battingInfo.SetIsPull(gauge.IsPull(gauge.gaugeVal));
+    if (gameMgr->skillMgr) gameMgr->skillMgr->OnEffectSkill(GS::HitDirecting);
     OnRefreshBatterSwingResult();
     OnSwing(false);
 }

@@ -99,8 +99,9 @@ class GameInterface {
     // A swing at the pitch in flight; a second unforced swing at the same pitch is ignored.
     void OnSwing(bool force);
     // The batter's swing aimed at a zone area (outside 0..3: none). While the pitch flies it is graded
-    // by the batting gauge's value (a value above the centre pulls the ball), the swing result is
-    // announced and contact is judged; at any other time it is a free swing.
+    // by the batting gauge's value (a value above the centre pulls the ball), the swing's skills
+    // fire, the swing result is announced and contact is judged; at any other time it is a free
+    // swing.
     void OnPlaySwing(int area);
     // A swing without a pitch: the free-swing motion now, its end AppIEnumerator::kFreeSwingSeconds
     // later on the app root.

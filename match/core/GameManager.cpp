@@ -29,6 +29,7 @@
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
+#include "match/skill/GameEffect.h"
 #include "match/skill/SkillDirection.h"
 #include "match/skill/SkillManager.h"
 
@@ -90,6 +91,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
     gameInterface->Initialize();
     MatchUtility::CalcStrikeZone();
     skillMgr = std::make_unique<SkillManager>(this);
+    if (!simulator) gameEffect = std::make_unique<GameEffect>();
     if (!simulator) teamProjectorMgr = std::make_unique<TeamProjectorManager>(this);
     Zelt::Mechanism::InfoContainer* info = Zelt::Mechanism::Instance::INFO_CONTAINER();
     info->SetStadiumTID(dataMgr.setInfo.stadiumTID);
@@ -99,6 +101,7 @@ bool GameManager::Initialize(const DataManager& dataMgr, bool simulator) {
 
 void GameManager::Destroy() {
     skillMgr.reset();
+    gameEffect.reset();
     if (resourceCacheMgr) resourceCacheMgr->Destroy();
     if (playerMgr) playerMgr->Destoy();
     resourceCacheMgr.reset();

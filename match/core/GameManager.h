@@ -11,6 +11,7 @@ class BallManager;
 class DataManager;
 class GameCamera;
 class GameDirection;
+class GameEffect;
 class GameForceSystem;
 class GameJumper;
 class GameSound;
@@ -125,6 +126,7 @@ class GameManager {
     std::unique_ptr<Match::GameSituation> sendSituation;  // net play: this turn's entries
     std::unique_ptr<GameJumper> gameJumper;               // the tap that skips a directing
     std::unique_ptr<SkillManager> skillMgr;  // after the teams: its skills point at their players
+    std::unique_ptr<GameEffect> gameEffect;  // none in a headless match
     BallManager* ballMgr = nullptr;          // the simulation's
     CustomTimer FromPitcherThrowTimer;
 };

@@ -13,6 +13,7 @@
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/presentation/CatcherLeadData.h"
+#include "match/presentation/GameDirection.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 
@@ -49,6 +50,9 @@ bool PracticeModule::Initialize(GameManager* gm) {
     }
     if (Zelt::Mechanism::EventManager* events = Zelt::Mechanism::Instance::EVENT_MANAGER())
         events->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Setup, -1);
+    // The match opens on the pitcher's admission, without the match's introduction.
+    if (gm->gameDirection)
+        gm->gameDirection->PlayDirection(IngameDirectionType::PitcherAdmission, E_PLAYER_POSITION::TOTAL);
     enableStealCam = true;
     return true;
 }

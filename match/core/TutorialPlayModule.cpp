@@ -13,6 +13,7 @@
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/presentation/CatcherLeadData.h"
+#include "match/presentation/GameDirection.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 
@@ -62,6 +63,9 @@ bool TutorialPlayModule::Initialize(GameManager* gm) {
         if (Zelt::Mechanism::EventManager* events = Zelt::Mechanism::Instance::EVENT_MANAGER())
             events->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Setup, -1);
         gm->SetGameState(GS::PitcherAdmission, false);
+        // The match opens on the pitcher's admission, without the match's introduction.
+        if (gm->gameDirection)
+            gm->gameDirection->PlayDirection(IngameDirectionType::PitcherAdmission, E_PLAYER_POSITION::TOTAL);
     }
     enableStealCam = true;
     if (guide.open) guide.open();
@@ -72,22 +76,27 @@ void TutorialPlayModule::OnEnterPitcherAdmission() {
     BasePlayModule::OnEnterPitcherAdmission();
     FillStamina(pitcher());
     AdvanceAt({kStart});
+    OnEffectSkill(GS::PitcherAdmission);
 }
 
 void TutorialPlayModule::OnEnterBatterAdmission() {
     BasePlayModule::OnEnterBatterAdmission();
     FillStamina(batter());
+    OnEffectSkill(GS::BatterAdmission);
 }
 
 void TutorialPlayModule::OnEnterReady2Hit() {
     BasePlayModule::OnEnterReady2Hit();
+    OnEffectSkill(GS::Ready2Hit);
     CatcherLeadTerms terms;
     terms.pitchSlotCount = 2;
     terms.isForceStrike = true;
-    if (defenseTeam()->isControl())
+    if (defenseTeam()->isControl()) {
         gameInterface()->OnCatcherLead(terms);
-    else
+    } else {
         gameAct()->pitching.CatcherLead(terms);
+        OnEffectSkill(GS::ThrowDirecting);
+    }
     GameInfo* info = gameInfo();
     if (!attackTeam()->isControl())
         info->battingInfo.SetSwingDirection(static_cast<PitchDirectionType>(engine::Random::Range(0, 4)));

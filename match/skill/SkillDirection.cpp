@@ -15,6 +15,7 @@
 #include "match/sim/core/Utility.h"
 #include "match/sim/core/batter_hitstep.h"
 #include "match/sim/offence/AIFunc.h"
+#include "match/skill/GameEffect.h"
 
 namespace {
 
@@ -78,6 +79,9 @@ float SkillDirection::PlayDirection(int order) {
                 break;
         }
     }
+    if (GameManager* gm = gameMgr(); gm && gm->gameEffect && cutSceneInfo)
+        for (const SkillFXData& row : cutSceneInfo->GetFxData(step.order))
+            gm->gameEffect->OnSkillEffect(row, cutSceneInfo->player, cutSceneInfo->key());
     if (step.isActiveUI && cutSceneInfo)
         if (GameManager* gm = gameMgr(); gm && gm->gameInterface)
             gm->gameInterface->OnSkillCutSceneUI(*cutSceneInfo);

@@ -17,7 +17,8 @@ class SkillDirection : public Match::Direction {
   public:
     // The cut-scene to play next, from its first step.
     void SetDirection(const SkillCutSceneInfo& info);
-    // Plays one step and answers its length; 0 with no steps, no owner or past the last step.
+    // Plays one step (its shot, the owner's motion, its effects on him and, when it says so, the
+    // title card) and answers its length; 0 with no steps, no owner or past the last step.
     float PlayDirection(int order);
     // Advances the steps by the unscaled frame time: each from the second on starts once the one
     // before has run its length.

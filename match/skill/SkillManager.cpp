@@ -12,6 +12,7 @@
 #include "match/core/Player.h"
 #include "match/presentation/SkillDataManager.h"
 #include "match/presentation/SkillInfo.h"
+#include "match/skill/GameEffect.h"
 #include "model/PlayerBase.h"
 #include "tables/GameGlobal.h"
 #include "tables/PlayerLevelData.h"
@@ -138,8 +139,15 @@ void SkillManager::OnEffectSkillFX() {
         }
     }
     Match::GameInterface* surface = gameMgr->gameInterface.get();
-    if (!surface) return;
-    for (const SkillInfo& record : shown) surface->OnSkillEffectUI(record);
+    GameEffect* effects = gameMgr->gameEffect.get();
+    for (const SkillInfo& record : shown) {
+        if (effects) effects->OnSkillEffect(record);
+        if (surface) surface->OnSkillEffectUI(record);
+    }
+}
+
+void SkillManager::OnForceFinish() {
+    if (GameEffect* effects = gameMgr ? gameMgr->gameEffect.get() : nullptr) effects->OnForceFinish();
 }
 
 bool SkillManager::OnEffectSkillCutScene(GameStateType state, SkillCutSceneInfo& info) {

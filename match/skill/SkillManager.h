@@ -46,6 +46,8 @@ class SkillManager {
     // skill's trigger state, and that is not running for him already; others are refused with a
     // warning.
     void OnEffectRecvSkill();
+    // On entering Control: every skill effect on screen ends at once.
+    void OnForceFinish();
     // Net play: ends one running skill; a skill that is not running only logs an error.
     void RemoveSkill(bool isHome, int playerTID, int skillTID);
     SkillEffectInfo* GetEffectInfo(bool isHome, int playerTID, int skillTID) const;

@@ -8,6 +8,7 @@
 #include "match/core/Instance.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/MatchUtility.h"
+#include "match/skill/SkillManager.h"
 #include "screens/match/PitcherPitchInfoUI.h"
 #include "screens/match/PitcherSelDirectionSlotUI.h"
 #include "screens/match/PitcherSelectUI.h"
@@ -187,6 +188,9 @@ void MatchPitcherUI::OnPtich() {
         MatchUtility::GetRandomPitchPosByDirection(setInfo->direction(), setInfo->isStrike());
     commands->OnPitch(point, setInfo->pitchTID(), PitchRelease::Normal, 1.0f, 1.0f);
     commands->OnPitchRelease();
+    // The user's pitcher's throw skills fire with the pitch.
+    if (GameManager* gm = Match::Instance::gameMgr(); gm && gm->skillMgr)
+        gm->skillMgr->OnEffectSkill(S::ThrowDirecting);
 }
 
 void MatchPitcherUI::OnRerollCatcherLead() {

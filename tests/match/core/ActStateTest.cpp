@@ -4,9 +4,11 @@
 #include "engine/LogCapture.h"
 #include "foundation/EnumNames.h"
 #include "match/core/ActState.h"
+#include "match/core/GameManager.h"
 #include "match/core/GameSituation.h"
 #include "match/core/PlayRecording.h"
 #include "match/core/PlayerRecorder.h"
+#include "match/presentation/GameCamera.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "tables/AIDefenseConstTBL.h"
 
@@ -250,6 +252,54 @@ TEST_F(ActStateTest, TieBreakRunnersComeFromTheEightWhoBatInTurn) {
     away().SetBattingOrder(6);
     ActState::SetTieBreakingRunner();
     EXPECT_EQ(away().curBattingOrder, 2);
+}
+
+// The scene a shortcut played, as the directing logs it; empty when none played.
+std::string Scene(const engine::LogCapture& log) {
+    for (const auto& line : log.lines())
+        if (line.text.rfind("[DIRECTION] ", 0) == 0) return line.text.substr(12);
+    return {};
+}
+
+TEST_F(ActStateTest, TheStealsSceneIsTheLeadRunnersBaseAsTheUsersSideSeesIt) {
+    struct Case {
+        std::vector<BaseType> steals;
+        bool userAttacks;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {{BaseType::Base_2, BaseType::Base_H}, true, "ThrowEnd_StealHB (1)"},
+        {{BaseType::Base_2, BaseType::Base_3}, true, "ThrowEnd_Steal3B_Att (1)"},
+        {{BaseType::Base_3}, false, "ThrowEnd_Steal3B_Def (1)"},
+        {{BaseType::Base_2}, true, "ThrowEnd_Steal2B_Att (1)"},
+        {{BaseType::Base_2}, false, "ThrowEnd_Steal2B_Def (1)"},
+        {{}, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        for (BaseType base : {BaseType::Base_2, BaseType::Base_3, BaseType::Base_H})
+            info().SetStealBase(base, false, 0.0f);
+        for (BaseType base : c.steals) info().SetStealBase(base, true, 0.0f);
+        away().teamInfo->myTeam = c.userAttacks;
+        home().teamInfo->myTeam = !c.userAttacks;
+        engine::LogCapture log;
+        ActState::OnDirectionSteal();
+        EXPECT_EQ(Scene(log), c.scene);
+    }
+}
+
+TEST_F(ActStateTest, TheClosePlaysScenesAtFirstAndAtHomeOnTheRunner) {
+    {
+        engine::LogCapture log;
+        ActState::OnDirectionContendBase1();
+        EXPECT_EQ(Scene(log), "Contend_base1 (1)");
+    }
+    Runner(P::ePP_RUNNER_3B, 3, {});
+    engine::LogCapture log;
+    ActState::OnDirectionContendHome(P::ePP_RUNNER_3B);
+    EXPECT_EQ(Scene(log), "Contend_home (1)");
+    ASSERT_NE(gm->gameCamera, nullptr);
+    EXPECT_EQ(gm->gameCamera->cameraType(), "CAM_CONTEND_HOME");
 }
 
 }  // namespace

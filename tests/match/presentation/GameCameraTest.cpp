@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "foundation/AssetLoader.h"
+#include "match/ball/BallPhysics.h"
 #include "match/core/FPSDisplay.h"
 #include "match/presentation/BatterViewCameraTBL.h"
 #include "match/presentation/CameraDataTBL.h"
@@ -21,8 +22,13 @@
 #include "match/presentation/PitcherThrowCameraTBL.h"
 #include "match/presentation/PitcherViewCameraTBL.h"
 #include "match/presentation/SmoothFov.h"
+#include "match/presentation/SmoothLookAt.h"
 #include "match/presentation/SmoothMove.h"
 #include "match/presentation/SmoothTimer.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorObject.h"
+#include "match/sim/core/Instance.h"
+#include "tables/HitImpactCameraTBL.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -44,7 +50,9 @@ class GameCameraTest : public testsupport::WorldTest {
             Shot(1, "PitcherView", "CAM_PV") + Shot(2, "BatterView", "CAM_BV") +
                 Shot(3, "TraceTarget", "CAM_TT", "0,2,0") + Shot(4, "TraceHomerun", "CAM_HR") +
                 Shot(5, "None", "CAM_TRIO") + Shot(6, "None", "CAM_TRIO") + Shot(7, "None", "CAM_TRIO") +
-                Shot(8, "None", "CAM_DOF_OBJ") + Shot(9, "None", "CAM_DOF_POS", "0,0,0"));
+                Shot(8, "None", "CAM_DOF_OBJ") + Shot(9, "None", "CAM_DOF_POS", "0,0,0") +
+                Shot(10, "HitImpact", "CAM_HI") + Shot(11, "WildPitch", "CAM_WP") +
+                Shot(12, "BatterLink", "CAM_BL"));
         engine::Resources::AddText(
             "TBL/Machanism/CameraData_DOF",
             "8,CAM_DOF_OBJ,Object,0,0,0,5,2.8,85\n9,CAM_DOF_POS,Position,0,1,10,3,4,70\n");
@@ -52,11 +60,14 @@ class GameCameraTest : public testsupport::WorldTest {
         engine::Resources::AddText("TBL/KQ/PitcherViewCamera", view);
         engine::Resources::AddText("TBL/KQ/BatterViewCamera", view);
         engine::Resources::AddText("TBL/KQ/PitcherThrowCamera", "0.5\n15\n");
+        // Move 1 s after a freeze of 0.5 s, round a point at (2, 1, -3) 4 m out, zooming to 30.
+        engine::Resources::AddText("TBL/KQ/HitImpactCamera", "1\n0.5\n2\n1\n-3\n30\n4\n0.1\n");
         AssetLoader::UnLoadResc();
         ASSERT_TRUE(CameraDataTBL::Inst().Initialize());
         ASSERT_TRUE(PitcherViewCameraTBL::Inst().Initialize());
         ASSERT_TRUE(BatterViewCameraTBL::Inst().Initialize());
         ASSERT_TRUE(PitcherThrowCameraTBL::Inst().Initialize());
+        ASSERT_TRUE(HitImpactCameraTBL::Inst().Initialize());
         engine::GameObject* go = engine::GameObject::Create("BatterCamera");
         eye = go->AddComponent<engine::Camera>();
         go->AddComponent<engine::PostProcessVolume>()->profile.depthOfField.emplace();
@@ -228,6 +239,76 @@ TEST_F(GameCameraTest, WithoutTheCameraObjectTheCameraIsUnusable) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[CAMERA] object find failed!"));
     EXPECT_TRUE(missing.ActiveCamera("CAM_PV", nullptr));
     EXPECT_EQ(missing.camMove(), nullptr);
+}
+
+TEST_F(GameCameraTest, TheHitImpactKindHoldsForTheFreezeThenSwingsRoundBesideTheContact) {
+    eye->transform()->SetPosition({0, 1, -2});
+    eye->fieldOfView = 50.0f;
+    ASSERT_TRUE(camera.ActiveCamera("CAM_HI", nullptr));
+    ASSERT_EQ(camera.actionType(), CameraActionType::HitImpact);
+    // No batter counts as right-handed: the point is mirrored to x -2; no contact point is the
+    // plate's, raised to 0.2 m.
+    const Vector3 mid{-2, 1, -3}, contact{0, 0.2f, 0};
+    const Vector3 away = mid + (mid - contact).normalized() * 4.0f;
+    const Vector3 end{away.x, mid.y, away.z};
+    const Vector3 start = position();
+    for (int step = 1; step <= 25; ++step) {
+        Step();
+        EXPECT_EQ(position(), start) << "frozen, step " << step;
+        EXPECT_EQ(eye->fieldOfView, 50.0f);
+    }
+    for (int step = 1; step <= 50; ++step) {
+        Step();
+        const float s = Eased(static_cast<float>(step) * 0.02f);
+        EXPECT_NEAR(position().x, start.x + (end.x - start.x) * s, 1e-4f) << step;
+        EXPECT_NEAR(position().z, start.z + (end.z - start.z) * s, 1e-4f) << step;
+    }
+    EXPECT_EQ(position(), end);
+    EXPECT_EQ(eye->fieldOfView, 30.0f);
+}
+
+TEST_F(GameCameraTest, TheWildPitchKindLooksFromInFrontOfThePlateToTheFirstBounceAndFollowsItsTarget) {
+    engine::GameObject* ball = engine::GameObject::Create("LooseBall");
+    ball->transform()->SetPosition({3, 0, -5});
+    eye->transform()->SetPosition({0, 2, -6});
+    ASSERT_TRUE(camera.ActiveCamera("CAM_WP", ball));
+    ASSERT_EQ(camera.actionType(), CameraActionType::WildPitch);
+    ASSERT_NE(camera.camLookAt(), nullptr);
+    EXPECT_EQ(camera.camLookAt()->target.get(), ball->transform()) << "the camera follows the loose ball";
+    // Without a ball in play its first bounce is the plate: the look glides there from (0, 1, 3).
+    Step();
+    const Vector3 first = eye->transform()->forward();
+    for (int step = 0; step < 60; ++step) Step();
+    EXPECT_GT(Vector3::Angle(first, eye->transform()->forward()), 1.0f) << "the look has moved on";
+    EXPECT_EQ(position(), (Vector3{0, 2, -6})) << "the kind only turns the camera";
+}
+
+TEST_F(GameCameraTest, TheBatterLinkKindStaysFiveMetresOutFromTheBattersNeckAtHeadHeight) {
+    engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
+    Zelt::Mechanism::Instance::Initialize(false);
+    Zelt::Mechanism::Actor* batter = Zelt::Mechanism::Instance::CreateActor(
+        false, 1, nullptr, E_PLAYER_POSITION::ePP_BATTER, false, PlayerPitcherHand::R_Over, nullptr, 0, 0, 1);
+    ASSERT_NE(batter, nullptr);
+    Zelt::Mechanism::Instance::SetupAI(batter);
+    batter->model = std::make_unique<Zelt::Mechanism::ActorObject>();
+    engine::GameObject* neck = engine::GameObject::Create("Neck");
+    neck->transform()->SetPosition({1, 1.4f, 0.5f});
+    batter->model->neck = neck;
+    engine::GameObject* pitcher = engine::GameObject::Create("Pitcher");
+    pitcher->transform()->SetPosition({0, 0, 18});
+    ASSERT_TRUE(camera.ActiveCamera("CAM_BL", pitcher));
+    ASSERT_EQ(camera.actionType(), CameraActionType::BatterLink);
+    // Each frame it glides a tenth of a second toward that place.
+    for (int step = 0; step < 200; ++step) Step();
+    const Vector3 out = (Vector3{1, 1.4f, 0.5f} - Vector3{0, 0, 18}).normalized() * 5.0f;
+    EXPECT_NEAR(position().x, 1 + out.x, 1e-3f);
+    EXPECT_NEAR(position().y, 1.5f, 1e-3f);
+    EXPECT_NEAR(position().z, 0.5f + out.z, 1e-3f);
+    neck->transform()->SetPosition({3, 1.4f, 0.5f});
+    for (int step = 0; step < 200; ++step) Step();
+    const Vector3 moved = (Vector3{3, 1.4f, 0.5f} - Vector3{0, 0, 18}).normalized() * 5.0f;
+    EXPECT_NEAR(position().x, 3 + moved.x, 1e-3f) << "it keeps to the batter as he moves";
+    Zelt::Mechanism::Instance::Destroy();
 }
 
 }  // namespace

@@ -3,7 +3,13 @@
 #include <any>
 #include <vector>
 
+#include "engine/Time.h"
 #include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
+#include "match/core/GameState.h"
+#include "match/core/SinglePlayModule.h"
+#include "match/core/TutorialPlayModule.h"
+#include "match/presentation/GameDirection.h"
 #include "match/skill/SkillDirection.h"
 #include "tests/match/skill/SkillFixture.h"
 
@@ -59,6 +65,76 @@ TEST_F(SkillDirectionTest, ACutSceneOfAFielderPlaysNoStepsAndIsOverAtOnce) {
     EXPECT_FLOAT_EQ(direction.time, 3.0f);
     EXPECT_FLOAT_EQ(direction.PlayDirection(0), 0.0f);
     EXPECT_EQ(direction.nextOrder, 0);
+}
+
+// The user bats: a cut-scene skill of his batter fired by the swing.
+class HitCutSceneTest : public SkillFixture {
+  protected:
+    void SetUp() override {
+        SkillFixture::SetUp();
+        SkillData& data = Define(9102, Skill::Position::Batter, GS::HitDirecting, Skill::ActionType::Swing);
+        data.listData.directionType = Skill::DirectionType::CutScene;
+        for (int order = 0; order < 4; ++order)
+            data.directionDatas.push_back({9102, order, "None", 0.5f, "", order == 2});
+        Own(*away().curBatter(), {9102});
+        GameModule::Register(PlayModuleType::SinglePlay,
+                             [] { return std::make_unique<Match::SinglePlayModule>(); });
+        gm->ChangeModule(PlayModuleType::SinglePlay, true);
+    }
+    void TearDown() override {
+        SkillFixture::TearDown();
+        engine::Time::SetTimeScale(1.0f);  // the module's states set the game speed
+    }
+};
+
+TEST_F(HitCutSceneTest, TheSwingFiresItsSkillsAndTheBattedBallsDirectingPlaysTheWaitingCutScene) {
+    gm->gameState->state = GS::Throw;
+    gm->gameInterface->OnPlaySwing(0);
+    ASSERT_EQ(Running(), 1) << "the swing fires the batter's swing skills";
+    EXPECT_EQ(skills->effectInfos[0]->skillState, Skill::State::Enable);
+
+    gm->SetGameState(GS::HitDirecting, true);
+    ASSERT_NE(gm->skillDirection, nullptr);
+    EXPECT_EQ(gm->direction, static_cast<Match::Direction*>(gm->skillDirection.get()))
+        << "the cut-scene plays in place of the common directing";
+    EXPECT_EQ(skills->effectInfos[0]->skillState, Skill::State::Action);
+    EXPECT_FLOAT_EQ(gm->skillDirection->time, 2.0f) << "a batter's steps all count";
+    gm->PhysicsTick();
+    EXPECT_TRUE(gm->skillDirection->isPlay) << "its first step started with the state's first update";
+
+    gm->SetGameState(GS::HitDirectingEnd, true);
+    EXPECT_FALSE(gm->skillDirection->isPlay) << "leaving the batted ball's directing stops the cut-scene";
+    gm->SetGameState(GS::HitDirecting, true);
+    EXPECT_EQ(gm->direction, static_cast<Match::Direction*>(gm->gameDirection.get()))
+        << "no cut-scene waits: the common directing";
+}
+
+// The tutorial's match fires the skills of its admissions and ends them by state as single play does.
+class TutorialSkillTest : public SkillFixture {
+  protected:
+    void SetUp() override {
+        SkillFixture::SetUp();
+        GameModule::Register(PlayModuleType::TutorialPlay,
+                             [] { return std::make_unique<Match::TutorialPlayModule>(); });
+        gm->ChangeModule(PlayModuleType::TutorialPlay, true);
+    }
+    void TearDown() override {
+        SkillFixture::TearDown();
+        engine::Time::SetTimeScale(1.0f);
+    }
+};
+
+TEST_F(TutorialSkillTest, TheAdmissionsFireTheirSkillsAndAStateEntryEndsTheOnesWhoseTimeIsOver) {
+    Define(9103, Skill::Position::Pitcher, GS::PitcherAdmission, Skill::ActionType::Match);
+    Define(9104, Skill::Position::Batter, GS::BatterAdmission, Skill::ActionType::InBat);
+    Own(*home().pitcher(), {9103});
+    Own(*away().curBatter(), {9104});
+    gm->SetGameState(GS::PitcherAdmission, true);
+    ASSERT_EQ(Running(), 1) << "the pitcher's admission skill";
+    EXPECT_EQ(skills->effectInfos[0]->skillTID(), 9103);
+    gm->SetGameState(GS::BatterAdmission, true);
+    ASSERT_EQ(Running(), 1) << "a skill for the match's state ends at the next entry; the batter's fires";
+    EXPECT_EQ(skills->effectInfos[0]->skillTID(), 9104);
 }
 
 }  // namespace
