@@ -46,11 +46,12 @@ def guess_type(guess, pitch):
 
 # Shares of the three vertical ranges of BattingContact (ground, line, fly), per ten thousand, by
 # how the batter's guess met the pitch and by the pitch's height. A right guess squares the ball
-# up: hard, and mostly on the ground or on a line. A wrong one tops it or gets under it: softer,
-# and mostly on the ground or high in the air. The hard, high fly is what clears the fence in our
-# park, so it stays rare.
+# up: hard, and mostly on the ground or on a line, the ground the more often, since a hard liner
+# finds a gap for a double nearly as often as it falls for a single. A wrong one tops it or gets
+# under it: softer, and mostly on the ground or high in the air. The hard, high fly is what clears
+# the fence in our park, so it stays rare.
 ANGLE_SHARES = {
-    1: {"high": (4900, 4700, 400), "low": (5600, 4100, 300)},
+    1: {"high": (5300, 4300, 400), "low": (6000, 3700, 300)},
     2: {"high": (3500, 600, 5900), "low": (4500, 500, 5000)},
     3: {"high": (3600, 300, 6100), "low": (4600, 300, 5100)},
 }
@@ -84,7 +85,9 @@ def batting_release_rows():
 
 def batting_contact_rows():
     # Vertical ranges: ground balls up to 10 degrees, line drives 10 to 25, fly balls above; a
-    # better contact hitter drives fewer balls into the ground and fewer up for pop-ups.
+    # better contact hitter drives fewer balls into the ground and fewer up for pop-ups. A strike
+    # swung at is rarely missed or fouled off even on a wrong guess: the swings at balls already
+    # give the strikes and fouls, and a strike put in play is what keeps a plate appearance short.
     rows = []
     for stat in range(STAT_TOP + 1):
         t = min(stat, 100) / 100.0
@@ -92,8 +95,8 @@ def batting_contact_rows():
         line = (10.0, 25.0)
         fly = (25.0, lerp(56.0, 48.0, t))
         success = round(clamp(lerp(300, 30, stat / 100.0), 20, 9000))
-        near = round(clamp(lerp(650, 160, stat / 100.0), 100, 9500))
-        far = round(clamp(lerp(1650, 480, stat / 100.0), 300, 9800))
+        near = round(clamp(lerp(450, 110, stat / 100.0), 70, 9500))
+        far = round(clamp(lerp(1150, 330, stat / 100.0), 200, 9800))
         width = round(clamp(lerp(16.0, 9.0, stat / 100.0), 7.0, 16.0), 2)
         rows.append([stat, *ground, *line, *fly, success, near, far, width])
     return rows
@@ -128,7 +131,7 @@ def squared_up(diff):
     # A squared-up ball (the power difference of a right guess centres near 0): 85-95, 95-105 and
     # 105-114 mph, harder the more the batter's power beats the pitch's.
     medium = clamp(8 + 0.3 * diff, 4, 25)
-    top = clamp(20 - 0.5 * diff, 6, 40)
+    top = clamp(18 - 0.5 * diff, 6, 38)
     return [(85, 95, medium), (95, 105, 100 - medium - top), (105, 114, top)]
 
 
@@ -182,9 +185,11 @@ def pitcher_gauge_rows():
 
 def pitcher_control_rows():
     # stat, careless-pitch chance, wild-pitch chance (per ten thousand): a 50 control pitcher
-    # leaves one pitch in eleven over the middle, a 75 one in thirty-three, and throws a wild one
-    # in about 300 pitches.
-    return [[s, max(50, 2100 - 24 * min(s, 120)), max(10, 50 - min(s, 120) // 3)]
+    # leaves one pitch in thirty over the middle, a 75 one in fifty, and throws a wild one in about
+    # 300 pitches. A pitch left over the middle is a strike the batter hits no harder than any
+    # other, so it helps the pitcher's count: were it to fall off steeply with control, better
+    # control would walk more batters.
+    return [[s, max(50, 650 - 6 * min(s, 120)), max(10, 50 - min(s, 120) // 3)]
             for s in range(STAT_TOP + 1)]
 
 
@@ -332,7 +337,7 @@ def hit_camera_movement_rows():
 def ingame_common_rows():
     # action limit s, long-hit metres to the fence, control state s, gauge centres, ready gauge,
     # pitch movement steps (0..255), velocity colour threshold km/h
-    return [[v] for v in (10, 5, 15, 5000, 5000, 100, 85, 170, 140)]
+    return [[v] for v in (10, 5, 15, 5000, 5000, 1, 85, 170, 140)]
 
 
 def direction_info_rows():

@@ -124,9 +124,10 @@ TEST(League, ThePerBallRecordHoldsEveryBallInPlay) {
 }
 
 // Two hundred matches are too few for the bands of a season, but they hold wider ones: balls
-// leave the bat over a real spread of speeds and angles, and triples stay rare. The computer
-// batter swings as often at a ball as at a strike and fouls most chases off; fewer fouls would
-// turn into strikeouts beyond a real league's, so the fouls are only held from growing.
+// leave the bat over a real spread of speeds and angles, and doubles and triples stay as rare as
+// a real league's. The computer batter swings as often at a ball as at a strike and fouls most
+// chases off; fewer fouls would turn into strikeouts or short counts beyond a real league's, so
+// the fouls are only held from growing.
 TEST(League, TwoHundredMatchesOfTheShippedContentLookLikeASeason) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "whole matches take far too long under the sanitizers";
@@ -139,9 +140,10 @@ TEST(League, TwoHundredMatchesOfTheShippedContentLookLikeASeason) {
     EXPECT_GE(rates["exitSpeedSd"].get<double>(), 10.0);
     EXPECT_GE(rates["hardHitRate"].get<double>(), 0.25);
     EXPECT_GE(rates["launchAngleSd"].get<double>(), 20.0);
-    EXPECT_LE(rates["foulRate"].get<double>(), 0.38);
+    EXPECT_LE(rates["foulRate"].get<double>(), 0.36);
     EXPECT_LE(rates["triplesPerTeamGame"].get<double>(), 0.35);
     EXPECT_GE(rates["doublesPerTeamGame"].get<double>(), 1.2);
+    EXPECT_LE(rates["doublesPerTeamGame"].get<double>(), 2.05);
 }
 
 TEST(League, BetterBattersArePlayedOverTheSameSeedsAsTheShippedOnes) {

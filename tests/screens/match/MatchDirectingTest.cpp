@@ -40,8 +40,8 @@ struct Staging {
     bool cameraMoved = false;
 };
 
-// Seed 6 between the first two clubs: the third batter of the match singles to right field and a
-// runner scores, as the play-by-play of `baseball --seed 6 --log` shows.
+// Seed 338 between the first two clubs: the third batter of the match singles to right field and a
+// runner scores, as the play-by-play of `baseball --seed 338 --log` shows.
 class MatchDirectingTest : public ShippedTablesSuite<> {
   protected:
     void SetUp() override {
@@ -57,12 +57,12 @@ class MatchDirectingTest : public ShippedTablesSuite<> {
         match.Stop();
         AppMaster::ensureData = ensureData;
     }
-    // Plays seed 78 up to the batter after the single and keeps what was staged from the single's
+    // Plays seed 338 up to the batter after the single and keeps what was staged from the single's
     // batter on.
     Staging StageTheSingle() {
         Staging staged;
         engine::LogCapture log;
-        EXPECT_TRUE(match.Start({78, clubs[0], clubs[1]})) << match.startFault();
+        EXPECT_TRUE(match.Start({338, clubs[0], clubs[1]})) << match.startFault();
         GameManager* gm = match.gameMgr();
         if (!gm || !gm->gameCamera) return staged;
         int batters = 0;
@@ -97,7 +97,7 @@ class MatchDirectingTest : public ShippedTablesSuite<> {
             match.Step();
         }
         EXPECT_EQ(batters, 4) << "the batter after the single came up";
-        EXPECT_GE(gm->gameInfo->awayScore(), 2) << "the single drove a runner in";
+        EXPECT_GE(gm->gameInfo->awayScore(), 1) << "the single drove a runner in";
         return staged;
     }
 
@@ -131,7 +131,7 @@ class MatchDirectingTest : public ShippedTablesSuite<> {
 TEST_F(MatchDirectingTest, ASingleToRightWithARunnerScoringIsStagedAsTheTablesGiveForTheSeed) {
     const Staging staged = StageTheSingle();
     // The right-handed batter's admission (group 2 of 2, drawn: the shot linked to the batter),
-    // the pitcher's view while he waits for each of his four pitches (the computer bats; the
+    // the pitcher's view while he waits for each of his two pitches (the computer bats; the
     // shot is taken once), then the defence camera's low trace (group 1 of 2, drawn) for the ball
     // in play; its runner scoring has no scene of its own.
     const std::vector<std::string> expected = {"BatterAdmission_R (2)",
@@ -139,15 +139,13 @@ TEST_F(MatchDirectingTest, ASingleToRightWithARunnerScoringIsStagedAsTheTablesGi
                                                "PitcherView (1)",
                                                "shot CAM_PITCHER_VIEW as PitcherView",
                                                "PitcherView (1)",
-                                               "PitcherView (1)",
-                                               "PitcherView (1)",
                                                "DefenseCamera (1)",
                                                "shot CAM_DEFENSE_LOW as TraceHit"};
     EXPECT_EQ(staged.steps, expected);
     EXPECT_TRUE(staged.sawTraceHit) << "the defence camera follows the ball";
     EXPECT_TRUE(staged.cameraMoved) << "and moves while it does";
     // Neither side is the user's: the runners' markers take the other side's colour, the
-    // fielder's the opposite one. The batter and the runner on third, and the right fielder.
+    // fielder's the opposite one. The batter and the runner on second, and the right fielder.
     EXPECT_EQ(staged.runnerMarkers, 2);
     EXPECT_EQ(staged.fielderMarkers, 1);
     match.Stop();
