@@ -370,7 +370,7 @@ TEST_F(MatchControlsTest, TheAllRunnersButtonsSendTheRunnersOnAndBack) {
     ASSERT_NE(pitcher, nullptr);
     auto* thrower = pitcher->gameObject()->AddComponent<PitcherPanelAI>();
     thrower->SetPanel(pitcher);
-    thrower->Seed(3);
+    thrower->Seed(4);
     auto* host = UIBase::MakeUI<MatchRunnerUI>(root->transform(), UIResc("GamePlay", "RunnerUI"), true);
     ASSERT_NE(host, nullptr);
     RunnerControlUI* buttons = host->runCtrlUI();
