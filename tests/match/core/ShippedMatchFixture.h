@@ -6,6 +6,7 @@
 
 #include "app/AppTables.h"
 #include "app/TableRegister.h"
+#include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
@@ -50,6 +51,9 @@ class ShippedMatchFixture : public ShippedTablesSuite<> {
     void TearDown() override {
         Match::Instance::Destroy();
         Zelt::Mechanism::Instance::Destroy();
+        // A ball a test made would be the next match's ball: matches find theirs by name.
+        while (engine::GameObject* ball = engine::GameObject::Find("BaseBall"))
+            engine::GameObject::DestroyImmediate(ball);
     }
     Match::GameInfo& info() { return *gm->gameInfo; }
     Match::Team& away() { return *gm->awayTeam; }
