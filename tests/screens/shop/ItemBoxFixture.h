@@ -15,6 +15,7 @@
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
+#include "net/Packet.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "screens/login/AccountDataLoader.h"
@@ -119,7 +120,9 @@ class ItemBoxTest : public testsupport::WorldTest {
     bool StepUntil(const std::function<bool()>& done, int maxSteps = 3000) {
         for (int step = 0; step < maxSteps; ++step) {
             if (done()) return true;
-            NetworkManager::Inst().WaitForNetwork(2);
+            // A request's watchdog counts game time: while one waits for its answer the frames keep
+            // to the clock, as a device's do, so a loaded machine's server is not given up on.
+            NetworkManager::Inst().WaitForNetwork(Packet::Locked().empty() ? 2 : 20);
             engine::Engine::Step(engine::Time::fixedDeltaTime());
         }
         return done();
