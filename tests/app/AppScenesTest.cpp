@@ -17,6 +17,7 @@
 #include "foundation/EnumNames.h"
 #include "foundation/SceneType.h"
 #include "net/NetworkManager.h"
+#include "net/Packet.h"
 #include "screens/content/LeagueScene.h"
 #include "screens/content/LeagueSceneProtocol.h"
 #include "sdk/PlatformPlugin.h"
@@ -63,11 +64,16 @@ class AppScenesTest : public testsupport::WorldTest {
         NetworkManager::Inst().Release();
     }
 
+    // One frame; while a request waits for its answer the frames keep to the clock, as the
+    // request's watchdog counts game time and a slow (sanitized, loaded) server must get its time.
+    static void Frame() {
+        NetworkManager::Inst().WaitForNetwork(Packet::Locked().empty() ? 2 : 20);
+        engine::Engine::Step(engine::Time::fixedDeltaTime());
+    }
     static bool StepUntil(const std::function<bool()>& done, int steps = 3000) {
         for (int step = 0; step < steps; ++step) {
             if (done()) return true;
-            NetworkManager::Inst().WaitForNetwork(2);
-            engine::Engine::Step(engine::Time::fixedDeltaTime());
+            Frame();
         }
         return done();
     }
@@ -86,10 +92,8 @@ class AppScenesTest : public testsupport::WorldTest {
                engine::GameObject::Find(std::string(kTop) + "/Menu");
     }
     static void Settle() {
-        for (int step = 0; step < 60; ++step) {
-            NetworkManager::Inst().WaitForNetwork(2);
-            engine::Engine::Step(engine::Time::fixedDeltaTime());
-        }
+        for (int step = 0; step < 60; ++step) Frame();
+        StepUntil([] { return Packet::Locked().empty(); });
     }
     static std::string Where() {
         return "in " + engine::SceneManager::activeSceneName() + " (" + EnumToString(AppScene::sceneType()) +

@@ -80,8 +80,9 @@ class LeagueClient {
             }
             protocol.reset();
             NetworkManager::Inst().Release();
-            SingletonRegistry::DropThread();
+            // The world first: its scenes' teardown still reaches the thread's singletons.
             engine::World::Release();
+            SingletonRegistry::DropThread();
         });
     }
     void Join() { thread.join(); }
