@@ -11,6 +11,7 @@
 #include "model/ItemManager.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
+#include "net/Packet.h"
 #include "net/PacketRead.h"
 #include "platform/QVSDK.h"
 #include "platform/ServiceKit.h"
@@ -115,6 +116,8 @@ TEST_F(InvenSceneMatchTest, AMatchServerNamedByTheLobbyIsJoinedAndItsMatchDataSt
     scene->OnMatching(true);
     EXPECT_EQ(scene->leagueState, InvenScene::LEAGUE_STATE::E_MATCHING);
     EXPECT_EQ(Text(ui, "Btn/Text"), "취소");
+    // This account's entry is in the queue before the peer's.
+    ASSERT_TRUE(StepUntil([] { return Packet::Locked().empty(); }));
     peer.Start();
 
     ASSERT_TRUE(StepUntil([&] { return scene->leagueState == InvenScene::LEAGUE_STATE::E_PLAY; }));
