@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorListener.h"
@@ -807,28 +808,29 @@ bool Animator::MachineCallbacks(uint32_t generation) {
 bool Animator::Call(Callback callback, int layer, const Slot& slot, uint32_t generation) {
     if (slot.state == kNone) return true;
     const std::vector<int>& behaviours = graph_->states()[slot.state].behaviours;
-    if (behaviours.empty()) return true;
-    const AnimatorStateInfo info = Info(slot);
+    const unsigned hook = 1u << static_cast<int>(callback);
+    std::optional<AnimatorStateInfo> info;
     for (int b : behaviours) {
         StateMachineBehaviour* behaviour = behaviourOf_[b];
-        if (!behaviour) continue;
+        if (!behaviour || !(behaviour->overrides_ & hook)) continue;
+        if (!info) info = Info(slot);
         switch (callback) {
             case Callback::Enter:
-                behaviour->OnStateEnter(*this, info, layer);
+                behaviour->OnStateEnter(*this, *info, layer);
                 break;
             case Callback::Update:
-                behaviour->OnStateUpdate(*this, info, layer);
+                behaviour->OnStateUpdate(*this, *info, layer);
                 break;
             case Callback::Exit:
-                behaviour->OnStateExit(*this, info, layer);
+                behaviour->OnStateExit(*this, *info, layer);
                 break;
             case Callback::Move:
                 behaviour->moveDeclined_ = false;
-                behaviour->OnStateMove(*this, info, layer);
+                behaviour->OnStateMove(*this, *info, layer);
                 if (!behaviour->moveDeclined_) moveTaken_ = true;
                 break;
             case Callback::IK:
-                behaviour->OnStateIK(*this, info, layer);
+                behaviour->OnStateIK(*this, *info, layer);
                 break;
         }
         if (!Live(generation)) return false;
@@ -837,6 +839,9 @@ bool Animator::Call(Callback callback, int layer, const Slot& slot, uint32_t gen
 }
 
 void Animator::CollectListeners() {
+    // Nothing was added, destroyed, enabled, disabled, shown or hidden since the last look.
+    if (listenersAt_ == World::hierarchyVersion()) return;
+    listenersAt_ = World::hierarchyVersion();
     const GameObject* go = gameObject();
     if (!listenersSeen_ || *listenersSeen_ != go->componentsVersion()) {
         listenerOf_.clear();

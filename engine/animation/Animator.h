@@ -207,6 +207,7 @@ class Animator : public Component, public Authored {
     bool IKPass(uint32_t generation);
     void CollectListeners();
 
+    // In the order of the bits of StateMachineBehaviour::overrides_.
     enum class Callback { Enter, Update, Exit, Move, IK };
     bool Call(Callback callback, int layer, const Slot& slot, uint32_t generation);
 
@@ -268,6 +269,7 @@ class Animator : public Component, public Authored {
     // The object's listener components, as of its components version listenersSeen_.
     std::vector<std::pair<const Component*, AnimatorListener*>> listenerOf_;
     std::optional<uint64_t> listenersSeen_;
+    std::optional<uint64_t> listenersAt_;  // the world's hierarchy version listeners_ was made at
     AnimationEventSender sender_;
 };
 

@@ -17,7 +17,11 @@ class StateBehaviourTypes {
     template <typename T>
     static void Register(std::string name) {
         static_assert(std::is_base_of_v<StateMachineBehaviour, T>, "Register takes a state behaviour type");
-        Add(std::move(name), [] { return std::unique_ptr<StateMachineBehaviour>(std::make_unique<T>()); });
+        Add(std::move(name), [] {
+            auto behaviour = std::make_unique<T>();
+            behaviour->overrides_ = Overrides<T>();
+            return std::unique_ptr<StateMachineBehaviour>(std::move(behaviour));
+        });
     }
 
     // A new behaviour of that type; null when the name is not registered.
@@ -25,6 +29,17 @@ class StateBehaviourTypes {
     static bool IsRegistered(std::string_view name);
 
   private:
+    // A callback T leaves alone still names the base's member, so its pointer keeps the base's type.
+    template <typename T>
+    static constexpr uint8_t Overrides() {
+        using Base = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
+        return (std::is_same_v<decltype(&T::OnStateEnter), Base> ? 0 : 1) |
+               (std::is_same_v<decltype(&T::OnStateUpdate), Base> ? 0 : 2) |
+               (std::is_same_v<decltype(&T::OnStateExit), Base> ? 0 : 4) |
+               (std::is_same_v<decltype(&T::OnStateMove), Base> ? 0 : 8) |
+               (std::is_same_v<decltype(&T::OnStateIK), Base> ? 0 : 16);
+    }
+
     static void Add(std::string name, std::function<std::unique_ptr<StateMachineBehaviour>()> factory);
 };
 

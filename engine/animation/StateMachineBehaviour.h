@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/templates/Authored.h"
 
@@ -35,7 +37,12 @@ class StateMachineBehaviour : public Authored {
 
   private:
     friend class Animator;
+    friend class StateBehaviourTypes;
     bool moveDeclined_ = false;  // set by the default OnStateMove, so the animator knows no one took it
+    // The state callbacks its type overrides, a bit each in the order enter, update, exit, move, IK:
+    // the animator skips the rest, which would do nothing. All of them for a behaviour made outside
+    // the registry.
+    uint8_t overrides_ = 0xFF;
 };
 
 }  // namespace engine

@@ -258,6 +258,23 @@ TEST_F(Behaviours, ACallbackMayBindAnotherControllerOrDeactivateTheObject) {
     EXPECT_EQ(StateName(a), "DEFENDER.PITCHER.P_THROW.P_throw_1");  // left where the event stopped it
 }
 
+// Updates through a base class of its own; the registered type declares nothing itself.
+class UpdatingBase : public engine::StateMachineBehaviour {
+  public:
+    void OnStateUpdate(Animator&, const engine::AnimatorStateInfo& info, int) override {
+        Calls().push_back("update:" + std::to_string(info.normalizedTime > 0.0f));
+    }
+};
+class InheritedUpdater : public UpdatingBase {};
+
+TEST_F(Behaviours, ACallbackInheritedFromAnIntermediateTypeIsStillCalled) {
+    engine::StateBehaviourTypes::Register<InheritedUpdater>("InheritedUpdater");
+    MakeFromText(R"({"layers": [{"name": "Base", "states": [
+        {"name": "A", "duration": 1, "behaviours": [{"type": "InheritedUpdater"}]}]}]})");
+    Frames(3);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"update:1", "update:1"}));
+}
+
 TEST_F(Behaviours, ResetForgetsRegisteredTypesAndLoadedControllers) {
     Make("Fixture/Pitcher");
     EXPECT_EQ(engine::AnimationSystem::animatorCount(), 1);
