@@ -1,6 +1,7 @@
 #include "match/ball/BallBounceItem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/Mathf.h"
@@ -16,7 +17,6 @@ using U = BallPhysicsUtil;
 
 namespace {
 
-constexpr int kCoarseSteps = 20;
 constexpr float kFineStep = 0.1f;
 constexpr float kTableStep = 0.1f;
 // Room for the distance table of a 50 s flight, so launches never grow it.
@@ -57,8 +57,17 @@ void BallBounceItem::Initialize() {
     ZPosTimeList.clear();
 }
 
+const BallBounceItem::LaunchParts& BallBounceItem::Parts() const {
+    const uint32_t velocity = std::bit_cast<uint32_t>(m_fVelocity), degree = std::bit_cast<uint32_t>(m_fLHDegree);
+    if (!parts_.known || parts_.velocityBits != velocity || parts_.degreeBits != degree) {
+        parts_ = {velocity, degree, true, m_fVelocity * std::sin(m_fLHDegree * U::cfRadian),
+                  m_fVelocity * std::cos(m_fLHDegree * U::cfRadian)};
+    }
+    return parts_;
+}
+
 float BallBounceItem::LocalForward(float t) const {
-    float vx = m_fVelocity * std::cos(m_fLHDegree * U::cfRadian);
+    float vx = Parts().vx;
     if (!NEW_AIR_RESIST) return vx * t;
     if (AirResistDecreaseThrowBall > 0.0f)
         return (vx + std::max(0.0f, vx - AirResistDecreaseThrowBall * t)) * 0.5f * t;
@@ -66,7 +75,7 @@ float BallBounceItem::LocalForward(float t) const {
 }
 
 Vector3 BallBounceItem::LocalPosition(float t) const {
-    float vy = m_fVelocity * std::sin(m_fLHDegree * U::cfRadian);
+    float vy = Parts().vy;
     return {0.0f, vy * t - m_fGravity * 0.5f * t * t, LocalForward(t)};
 }
 
@@ -93,7 +102,7 @@ float BallBounceItem::CalcForceAtTime(float fTime) const {
 }
 
 float BallBounceItem::CalcImpactTime(float fStartY, float fTargetY) const {
-    float vy = m_fVelocity * std::sin(m_fLHDegree * U::cfRadian);
+    float vy = Parts().vy;
     float a = m_fGravity * 0.5f;
     float d = vy * vy - 4.0f * a * (fTargetY - fStartY);
     float root = std::sqrt(d);
@@ -105,7 +114,7 @@ float BallBounceItem::HorizontalDistance(Vector3 p) const {
 }
 
 float BallBounceItem::GetZPosTime(float fZPos) const {
-    if (!NEW_AIR_RESIST) return fZPos / (m_fVelocity * std::cos(m_fLHDegree * U::cfRadian));
+    if (!NEW_AIR_RESIST) return fZPos / Parts().vx;
     if (fZPos > HorizontalDistance(m_v3ImpactPos)) return m_fImpactTime;
     for (size_t index = 1; index < ZPosList.size(); ++index) {
         if (!(fZPos < ZPosList[index])) continue;
@@ -130,7 +139,7 @@ Vector3 BallBounceItem::GetYPos(float fY, float& fTime) const {
 
 bool BallBounceItem::GetYPosTime(float fStartY, float fTargetY, float& fTime1, float& fTime2) const {
     fTime1 = fTime2 = -1.0f;
-    float vy = m_fVelocity * std::sin(m_fLHDegree * U::cfRadian);
+    float vy = Parts().vy;
     Vector3 apex = CalcPosition(vy / m_fGravity);
     if (std::isnan(fStartY) || std::isnan(m_fMaxTime) || !apex.isFinite()) return false;
     if (fTargetY > apex.y) {
@@ -146,7 +155,7 @@ bool BallBounceItem::GetYPosTime(float fStartY, float fTargetY, float& fTime1, f
 
 bool BallBounceItem::GetYPosTime(float yPos, float& fTime1, float& fTime2) const {
     fTime1 = fTime2 = -1.0f;
-    float vy = m_fVelocity * std::sin(m_fLHDegree * U::cfRadian);
+    float vy = Parts().vy;
     Vector3 apex = CalcPosition(vy / m_fGravity);
     if (std::isnan(m_v3StartPos.y) || std::isnan(m_fMaxTime) || !apex.isFinite()) return false;
     if (yPos > apex.y) {
@@ -218,7 +227,7 @@ float BallBounceItem::TriangleXDist(Vector3 a, Vector3 b) { return Vector3::Dist
 float BallBounceItem::TriangleYDist(Vector3 a, Vector3 b) { return Vector3::Distance(a, {a.x, b.y, a.z}); }
 
 float BallBounceItem::GetMaxY() const {
-    float vy = m_fVelocity * std::sin(m_fLHDegree * U::cfRadian);
+    float vy = Parts().vy;
     return CalcPosition(std::fabs(vy / m_fGravity)).y + m_v3StartPos.y;
 }
 
@@ -245,7 +254,7 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
     m_bUse = true;
     m_fForce = F;
     m_fVelocity = F / m_fMass;
-    m_fMaxTime = m_fVelocity * std::sin(m_fLHDegree * U::cfRadian) / m_fGravity;
+    m_fMaxTime = Parts().vy / m_fGravity;
 
     const float T = CalcImpactTime(m_v3StartPos.y, U::cfBallImpactY);
     if ((static_cast<int>(m_v3StartPos.y * 100.0f) <= 2 && m_fLHDegree <= 0.0f) || T < 0.000001f) {
@@ -292,10 +301,12 @@ void BallBounceItem::HomeRunWallCheck() {
     auto isChecker = [](const Contact& c) {
         return c.attribute && c.attribute->m_MeshAttrib == MeshAttribute::HR_HomerunChecker;
     };
+    Samples samples;
+    SampleSpan(span, samples);
     Contact hidden, seen;
-    if (!CollisionCheck(U::MakeLayer(GameObjectLayer::InvCollision), span, hidden) || !isChecker(hidden))
+    if (!CollisionCheck(U::MakeLayer(GameObjectLayer::InvCollision), samples, hidden) || !isChecker(hidden))
         return;
-    if (!CollisionCheck(U::MakeLayer(GameObjectLayer::VisCollision, GameObjectLayer::InvCollision), span,
+    if (!CollisionCheck(U::MakeLayer(GameObjectLayer::VisCollision, GameObjectLayer::InvCollision), samples,
                         seen) ||
         !isChecker(seen))
         return;
@@ -305,13 +316,14 @@ void BallBounceItem::HomeRunWallCheck() {
 }
 
 bool BallBounceItem::BallCollisionCheck(bool bIsThrowBall, Contact& contact) {
-    if (!bIsThrowBall && CollisionCheck(U::MakeLayer(GameObjectLayer::Floor), m_fImpactTime, contact) &&
+    Samples samples;
+    SampleSpan(m_fImpactTime, samples);
+    if (!bIsThrowBall && CollisionCheck(U::MakeLayer(GameObjectLayer::Floor), samples, contact) &&
         contact.attribute && contact.attribute->m_MeshAttrib == MeshAttribute::MD_Mound) {
         CalcReflectDir(contact.dir, contact.normal, false, false);
         return true;
     }
-    if (CollisionCheck(U::MakeLayer(GameObjectLayer::VisCollision), m_fImpactTime, contact) &&
-        contact.attribute) {
+    if (CollisionCheck(U::MakeLayer(GameObjectLayer::VisCollision), samples, contact) && contact.attribute) {
         CalcReflectDir(contact.dir, contact.normal, bIsThrowBall, false);
         return true;
     }
@@ -319,13 +331,20 @@ bool BallBounceItem::BallCollisionCheck(bool bIsThrowBall, Contact& contact) {
     return false;
 }
 
-bool BallBounceItem::CollisionCheck(int Mask, float fSpan, Contact& contact) const {
+void BallBounceItem::SampleSpan(float fSpan, Samples& samples) const {
+    samples.span = fSpan;
+    samples.at[0] = CalcPosition(0.0f);
+    for (int i = 1; i <= kCoarseSteps; ++i)
+        samples.at[i] = CalcPosition(static_cast<float>(i) * fSpan / kCoarseSteps);
+}
+
+bool BallBounceItem::CollisionCheck(int Mask, const Samples& samples, Contact& contact) const {
     contact = {};
     float prev = 0.0f;
     for (int i = 1; i <= kCoarseSteps; ++i) {
-        const float next = static_cast<float>(i) * fSpan / kCoarseSteps;
+        const float next = static_cast<float>(i) * samples.span / kCoarseSteps;
         Contact probe;
-        if (MatchUtility::IsBallCollideToObject(Mask, CalcPosition(prev), CalcPosition(next), probe.point,
+        if (MatchUtility::IsBallCollideToObject(Mask, samples.at[i - 1], samples.at[i], probe.point,
                                                 probe.object, probe.attribute, probe.normal, false)) {
             for (int j = 1; static_cast<float>(j - 1) <= (next - prev) / kFineStep; ++j) {
                 const float a = prev + static_cast<float>(j - 1) * kFineStep, b = a + kFineStep;

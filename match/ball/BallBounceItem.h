@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Quaternion.h"
@@ -144,16 +146,36 @@ class BallBounceItem {
         Attribute* attribute = nullptr;
     };
 
+    static constexpr int kCoarseSteps = 20;
+    // The curve's positions at every twentieth of a span from the start: where the coarse casts
+    // of a collision search go, shared by the searches over the same span.
+    struct Samples {
+        float span = -1;
+        std::array<engine::Vector3, kCoarseSteps + 1> at;
+    };
+
+    // The launch speed's vertical and forward parts, kept for the speed and elevation last asked
+    // about: every point of the curve needs them.
+    struct LaunchParts {
+        uint32_t velocityBits = 0, degreeBits = 0;
+        bool known = false;
+        float vy = 0, vx = 0;
+    };
+    const LaunchParts& Parts() const;
+
     engine::Vector3 LocalPosition(float t) const;
     float LocalForward(float t) const;
     engine::Quaternion RotationAt(float t) const;
     void ParseZPos();
     void HomeRunWallCheck();
     bool BallCollisionCheck(bool bIsThrowBall, Contact& contact);
-    bool CollisionCheck(int Mask, float fSpan, Contact& contact) const;
+    void SampleSpan(float fSpan, Samples& samples) const;
+    bool CollisionCheck(int Mask, const Samples& samples, Contact& contact) const;
     void CalcReflectDir(engine::Vector3 v3Direction, engine::Vector3 v3Normal, bool bIsThrowBall,
                         bool bGroundReflect);
     bool FinishWithContact(const Contact& contact);
     bool FinishOnGround(bool bIsThrowBall);
     float HorizontalDistance(engine::Vector3 p) const;
+
+    mutable LaunchParts parts_;
 };
