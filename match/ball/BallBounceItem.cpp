@@ -1,7 +1,6 @@
 #include "match/ball/BallBounceItem.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/Mathf.h"
@@ -19,6 +18,7 @@ namespace {
 
 constexpr float kFineStep = 0.1f;
 constexpr float kTableStep = 0.1f;
+constexpr int kFineParts = 10;  // a distance lookup walks a table step in tenths
 // Room for the distance table of a 50 s flight, so launches never grow it.
 constexpr size_t kTableCapacity = 512;
 // No flight or bounce of a baseball lasts this long; a segment that would (constants out of any
@@ -33,6 +33,7 @@ bool Usable(float t) { return Finite(t) && t >= 0.0f; }
 BallBounceItem::BallBounceItem() {
     ZPosList.reserve(kTableCapacity);
     ZPosTimeList.reserve(kTableCapacity);
+    fineZPos_.reserve(kTableCapacity * kFineParts);
 }
 
 void BallBounceItem::Initialize() {
@@ -55,15 +56,12 @@ void BallBounceItem::Initialize() {
     m_fSliceBaseAngle = m_fSliceAngle = SliceStartPoint = 0;
     ZPosList.clear();
     ZPosTimeList.clear();
+    fineZPos_.clear();
 }
 
-const BallBounceItem::LaunchParts& BallBounceItem::Parts() const {
-    const uint32_t velocity = std::bit_cast<uint32_t>(m_fVelocity), degree = std::bit_cast<uint32_t>(m_fLHDegree);
-    if (!parts_.known || parts_.velocityBits != velocity || parts_.degreeBits != degree) {
-        parts_ = {velocity, degree, true, m_fVelocity * std::sin(m_fLHDegree * U::cfRadian),
-                  m_fVelocity * std::cos(m_fLHDegree * U::cfRadian)};
-    }
-    return parts_;
+void BallBounceItem::SplitLaunch() const {
+    parts_ = {std::bit_cast<uint32_t>(m_fVelocity), std::bit_cast<uint32_t>(m_fLHDegree), true,
+              m_fVelocity * std::sin(m_fLHDegree * U::cfRadian), m_fVelocity * std::cos(m_fLHDegree * U::cfRadian)};
 }
 
 float BallBounceItem::LocalForward(float t) const {
@@ -116,12 +114,21 @@ float BallBounceItem::HorizontalDistance(Vector3 p) const {
 float BallBounceItem::GetZPosTime(float fZPos) const {
     if (!NEW_AIR_RESIST) return fZPos / Parts().vx;
     if (fZPos > HorizontalDistance(m_v3ImpactPos)) return m_fImpactTime;
+    const bool kept = !ZPosList.empty() && fineZPos_.size() == (ZPosList.size() - 1) * kFineParts;
     for (size_t index = 1; index < ZPosList.size(); ++index) {
         if (!(fZPos < ZPosList[index])) continue;
         const float t0 = ZPosTimeList[index - 1], t1 = ZPosTimeList[index];
-        for (int step = 1; step <= 10; ++step) {
+        for (int step = 1; step <= kFineParts; ++step) {
             float t = t0 + (t1 - t0) * static_cast<float>(step) / 10.0f;
-            if (HorizontalDistance(CalcPosition(t)) > fZPos) return t;
+            float distance;
+            if (!kept) {
+                distance = HorizontalDistance(CalcPosition(t));
+            } else {
+                float& known = fineZPos_[(index - 1) * kFineParts + step - 1];
+                if (std::isnan(known)) known = HorizontalDistance(CalcPosition(t));
+                distance = known;
+            }
+            if (distance > fZPos) return t;
         }
     }
     return m_fImpactTime;
@@ -293,6 +300,7 @@ void BallBounceItem::ParseZPos() {
     }
     ZPosTimeList.push_back(m_fImpactTime);
     ZPosList.push_back(HorizontalDistance(CalcPosition(m_fImpactTime)));
+    fineZPos_.assign((ZPosList.size() - 1) * kFineParts, NAN);
 }
 
 void BallBounceItem::HomeRunWallCheck() {

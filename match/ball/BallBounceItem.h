@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -161,7 +162,13 @@ class BallBounceItem {
         bool known = false;
         float vy = 0, vx = 0;
     };
-    const LaunchParts& Parts() const;
+    const LaunchParts& Parts() const {
+        const uint32_t velocity = std::bit_cast<uint32_t>(m_fVelocity);
+        const uint32_t degree = std::bit_cast<uint32_t>(m_fLHDegree);
+        if (!parts_.known || parts_.velocityBits != velocity || parts_.degreeBits != degree) SplitLaunch();
+        return parts_;
+    }
+    void SplitLaunch() const;
 
     engine::Vector3 LocalPosition(float t) const;
     float LocalForward(float t) const;
@@ -178,4 +185,7 @@ class BallBounceItem {
     float HorizontalDistance(engine::Vector3 p) const;
 
     mutable LaunchParts parts_;
+    // The horizontal distance at each tenth of every step of ZPosList, NaN until a query needs
+    // it; forgotten when the table is made again.
+    mutable std::vector<float> fineZPos_;
 };

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
@@ -59,6 +60,21 @@ TEST_F(BallPath, DragShortensTheCarryAndDistanceAnswersMatchPositions) {
     EXPECT_FLOAT_EQ(s->GetZPosTime(carry + 50.0f), s->GetImpactTime());
     EXPECT_NEAR(ball->GetImpactPosition(0).x / ball->GetImpactPosition(0).z,
                 std::tan(20.0f * BallPhysicsUtil::cfRadian), 1e-4f);
+}
+
+TEST_F(BallPath, DistanceAnswersOfARelaunchedBallAreThoseOfAFreshOne) {
+    Ground();
+    BallPhysics* reused = Ball();
+    ASSERT_TRUE(Launch(reused, 40.0f, 25.0f, 20.0f));
+    std::vector<float> distances;
+    for (float d = 0.5f; d < 120.0f; d += 1.0f) distances.push_back(d);
+    for (float d : distances) reused->GetZPosTime(d);  // the first path's answers are kept meanwhile
+    ASSERT_TRUE(Launch(reused, 30.0f, 35.0f, -10.0f));
+    BallPhysics* fresh = Ball();
+    ASSERT_TRUE(Launch(fresh, 30.0f, 35.0f, -10.0f));
+    for (int pass = 0; pass < 2; ++pass) {
+        for (float d : distances) EXPECT_EQ(reused->GetZPosTime(d), fresh->GetZPosTime(d)) << d;
+    }
 }
 
 TEST_F(BallPath, SamplingBeforeTheStartGivesZeroAndPastTheEndTheRestingPoint) {
