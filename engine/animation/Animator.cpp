@@ -91,6 +91,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     graph_ = controller_ ? &controller_->graph() : nullptr;
     behaviours_.clear();
     behaviourOf_.clear();
+    stateHooks_.clear();
     values_.clear();
     ++valuesVersion_;
     layers_.clear();
@@ -124,6 +125,13 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
             scope.Warning(fmt::format("unknown field \"{}\"", key));
         behaviourOf_.push_back(behaviour.get());
         behaviours_.push_back(std::move(behaviour));
+    }
+    stateHooks_.clear();
+    for (const AnimatorController::State& state : graph_->states()) {
+        uint8_t hooks = 0;
+        for (int b : state.behaviours)
+            if (behaviourOf_[b]) hooks |= behaviourOf_[b]->overrides_;
+        stateHooks_.push_back(hooks);
     }
     startPosition_ = transform()->position();
     startRotation_ = transform()->rotation();
@@ -807,8 +815,9 @@ bool Animator::MachineCallbacks(uint32_t generation) {
 
 bool Animator::Call(Callback callback, int layer, const Slot& slot, uint32_t generation) {
     if (slot.state == kNone) return true;
-    const std::vector<int>& behaviours = graph_->states()[slot.state].behaviours;
     const unsigned hook = 1u << static_cast<int>(callback);
+    if (!(stateHooks_[slot.state] & hook)) return true;
+    const std::vector<int>& behaviours = graph_->states()[slot.state].behaviours;
     std::optional<AnimatorStateInfo> info;
     for (int b : behaviours) {
         StateMachineBehaviour* behaviour = behaviourOf_[b];

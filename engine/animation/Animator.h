@@ -247,6 +247,8 @@ class Animator : public Component, public Authored {
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
     // By the controller's behaviour index; null when unregistered.
     std::vector<StateMachineBehaviour*> behaviourOf_;
+    // By state: the callbacks one of its behaviours overrides.
+    std::vector<uint8_t> stateHooks_;
     // Replaced by a rebind during an update, kept until it unwinds.
     std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;
     std::shared_ptr<const RuntimeAnimatorController> retiredController_;
