@@ -91,7 +91,6 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     graph_ = controller_ ? &controller_->graph() : nullptr;
     behaviours_.clear();
     behaviourOf_.clear();
-    stateHooks_.clear();
     values_.clear();
     ++valuesVersion_;
     layers_.clear();
@@ -126,13 +125,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
         behaviourOf_.push_back(behaviour.get());
         behaviours_.push_back(std::move(behaviour));
     }
-    stateHooks_.clear();
-    for (const AnimatorController::State& state : graph_->states()) {
-        uint8_t hooks = 0;
-        for (int b : state.behaviours)
-            if (behaviourOf_[b]) hooks |= behaviourOf_[b]->overrides_;
-        stateHooks_.push_back(hooks);
-    }
+    for (size_t state = 0; state < stateClips_.size(); ++state) stateClips_[state].hooks = HooksOf(state);
     startPosition_ = transform()->position();
     startRotation_ = transform()->rotation();
     for (const AnimatorController::Layer& layer : graph_->layers()) {
@@ -162,9 +155,18 @@ void Animator::ResolveClips() {
         const AnimatorController::Layer& layer = graph_->layers()[s.layer];
         stateClips_.push_back({clip ? clip->length() : s.duration,
                                s.loop >= 0 ? s.loop == 1 : clip && clip->isLooping(),
-                               timed(s.transitions) || (layer.anyStateExitTime && timed(layer.anyState))});
+                               timed(s.transitions) || (layer.anyStateExitTime && timed(layer.anyState)),
+                               HooksOf(stateClips_.size())});
     }
     for (LayerRun& run : layers_) run.settledAt = kUnsettled;
+}
+
+uint8_t Animator::HooksOf(size_t state) const {
+    uint8_t hooks = 0;
+    for (int b : graph_->states()[state].behaviours) {
+        if (b < static_cast<int>(behaviourOf_.size()) && behaviourOf_[b]) hooks |= behaviourOf_[b]->overrides_;
+    }
+    return hooks;
 }
 
 void Animator::Rebind() {
@@ -816,7 +818,7 @@ bool Animator::MachineCallbacks(uint32_t generation) {
 bool Animator::Call(Callback callback, int layer, const Slot& slot, uint32_t generation) {
     if (slot.state == kNone) return true;
     const unsigned hook = 1u << static_cast<int>(callback);
-    if (!(stateHooks_[slot.state] & hook)) return true;
+    if (!(stateClips_[slot.state].hooks & hook)) return true;
     const std::vector<int>& behaviours = graph_->states()[slot.state].behaviours;
     std::optional<AnimatorStateInfo> info;
     for (int b : behaviours) {

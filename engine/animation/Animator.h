@@ -223,6 +223,7 @@ class Animator : public Component, public Authored {
     int Param(int nameHash, std::string_view name, AnimatorControllerParameterType type,
               bool orTrigger) const;
     void ResolveClips();
+    uint8_t HooksOf(size_t state) const;
     template <typename V>
     void Write(V& field, V value) {
         if (field == value) return;
@@ -238,6 +239,7 @@ class Animator : public Component, public Authored {
         double length = 1.0;
         bool loops = false;
         bool exitTimes = false;  // one of its transitions (or its layer's any-state ones) has an exit time
+        uint8_t hooks = 0;       // the callbacks one of its behaviours overrides
     };
     std::vector<StateClip> stateClips_;  // by state: what its bound clip (or its duration) gives
     std::vector<Value> values_;
@@ -247,8 +249,6 @@ class Animator : public Component, public Authored {
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
     // By the controller's behaviour index; null when unregistered.
     std::vector<StateMachineBehaviour*> behaviourOf_;
-    // By state: the callbacks one of its behaviours overrides.
-    std::vector<uint8_t> stateHooks_;
     // Replaced by a rebind during an update, kept until it unwinds.
     std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;
     std::shared_ptr<const RuntimeAnimatorController> retiredController_;
