@@ -815,10 +815,8 @@ bool Animator::MachineCallbacks(uint32_t generation) {
     return true;
 }
 
-bool Animator::Call(Callback callback, int layer, const Slot& slot, uint32_t generation) {
-    if (slot.state == kNone) return true;
+bool Animator::CallBehaviours(Callback callback, int layer, const Slot& slot, uint32_t generation) {
     const unsigned hook = 1u << static_cast<int>(callback);
-    if (!(stateClips_[slot.state].hooks & hook)) return true;
     const std::vector<int>& behaviours = graph_->states()[slot.state].behaviours;
     std::optional<AnimatorStateInfo> info;
     for (int b : behaviours) {

@@ -209,7 +209,14 @@ class Animator : public Component, public Authored {
 
     // In the order of the bits of StateMachineBehaviour::overrides_.
     enum class Callback { Enter, Update, Exit, Move, IK };
-    bool Call(Callback callback, int layer, const Slot& slot, uint32_t generation);
+    // Inline: most states' behaviours leave most callbacks alone, and every layer asks every frame.
+    bool Call(Callback callback, int layer, const Slot& slot, uint32_t generation) {
+        if (slot.state == AnimatorController::kNone ||
+            !(stateClips_[slot.state].hooks & (1u << static_cast<int>(callback))))
+            return true;
+        return CallBehaviours(callback, layer, slot, generation);
+    }
+    bool CallBehaviours(Callback callback, int layer, const Slot& slot, uint32_t generation);
 
     void RequestState(int stateHash, std::string_view name, int layer, Request request, float time,
                       float duration);
