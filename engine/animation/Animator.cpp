@@ -164,7 +164,8 @@ void Animator::ResolveClips() {
 uint8_t Animator::HooksOf(size_t state) const {
     uint8_t hooks = 0;
     for (int b : graph_->states()[state].behaviours) {
-        if (b < static_cast<int>(behaviourOf_.size()) && behaviourOf_[b]) hooks |= behaviourOf_[b]->overrides_;
+        if (b < static_cast<int>(behaviourOf_.size()) && behaviourOf_[b])
+            hooks |= behaviourOf_[b]->overrides_;
     }
     return hooks;
 }

@@ -61,7 +61,8 @@ void BallBounceItem::Initialize() {
 
 void BallBounceItem::SplitLaunch() const {
     parts_ = {std::bit_cast<uint32_t>(m_fVelocity), std::bit_cast<uint32_t>(m_fLHDegree), true,
-              m_fVelocity * std::sin(m_fLHDegree * U::cfRadian), m_fVelocity * std::cos(m_fLHDegree * U::cfRadian)};
+              m_fVelocity * std::sin(m_fLHDegree * U::cfRadian),
+              m_fVelocity * std::cos(m_fLHDegree * U::cfRadian)};
 }
 
 float BallBounceItem::LocalForward(float t) const {
