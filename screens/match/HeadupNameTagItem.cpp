@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+
 #include "engine/Camera.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
@@ -53,7 +55,14 @@ void HeadupNameTagItem::LateUpdate() {
     if (!camera) return;
     const engine::Transform& eye = *camera->transform();
     engine::Transform& self = *transform();
-    self.LookAt(self.position() - eye.forward(), eye.up());
+    const Turn seen{eye.rotation(),
+                    self.parent() ? self.parent()->rotation() : engine::Quaternion::identity(),
+                    self.localRotation(), self.position()};
+    // Compared bit for bit: a sign of zero could turn the tag another way in its last bits.
+    if (lastTurn_ && std::memcmp(&*lastTurn_, &seen, sizeof(Turn)) == 0) return;
+    self.LookAt(seen.at - eye.forward(), eye.up());
+    lastTurn_ = seen;
+    lastTurn_->local = self.localRotation();
 }
 
 void HeadupNameTagItem::Fields(engine::FieldVisitor& v) {

@@ -1,8 +1,11 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Quaternion.h"
+#include "engine/Vector3.h"
 #include "engine/templates/Authored.h"
 #include "tables/E_PLAYER_POSITION.h"
 
@@ -40,4 +43,12 @@ class HeadupNameTagItem : public engine::Component, public engine::Authored {
 
   private:
     void LateUpdate() override;
+
+    // What the last turn saw and gave: the same camera, place and parent turn the tag the same
+    // way again, so it is left as it stands.
+    struct Turn {
+        engine::Quaternion eye, parent, local;
+        engine::Vector3 at;
+    };
+    std::optional<Turn> lastTurn_;
 };

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/TextMesh.h"
@@ -14,7 +15,9 @@
 #include "match/core/GameManager.h"
 #include "match/core/HUDManager.h"
 #include "match/core/HeadlessMatch.h"
+#include "match/core/Instance.h"
 #include "match/core/Player.h"
+#include "match/presentation/GameCamera.h"
 #include "screens/match/HUDNameTag.h"
 #include "screens/match/HeadupNameTagItem.h"
 #include "screens/match/MatchScenes.h"
@@ -87,6 +90,26 @@ TEST_F(NameTagTest, TagsHangOverTheFieldersAndTheBatterWhileABallIsInPlayAndAreM
         ASSERT_TRUE(item);
         EXPECT_EQ(Anchor(*item->player)->childCount(), 1) << "one tag a character";
     }
+}
+
+// While shown, every tag faces the camera, frame after frame, as the camera and the players move.
+TEST_F(NameTagTest, ShownTagsKeepFacingTheCamera) {
+    Match::HUDNameTag* tags = Tags();
+    ASSERT_NE(tags, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Shown(); }));
+    GameCamera* rig = Match::Instance::Cam::gameCamera();
+    ASSERT_TRUE(rig && rig->cam());
+    const engine::Transform& eye = *rig->cam()->transform();
+    int checked = 0;
+    for (int frame = 0; frame < 120 && Shown(); ++frame, match.Step()) {
+        for (const auto& item : tags->lstItem) {
+            if (!item || !item->gameObject()->activeInHierarchy()) continue;
+            EXPECT_NEAR(engine::Vector3::Dot(item->transform()->forward(), eye.forward()), -1.0f, 1e-4f)
+                << "frame " << frame;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
 
 }  // namespace
