@@ -3,10 +3,11 @@
 (MatchPitcherUI.json: the stick, the pitch selection of PitchSelectUI.json, the pitching gauge,
 the pitch information and the area marker; the selection holds the eight suggestion slots around
 the stick, the ready gauge, the decision countdown with its reroll button and the catcher's
-comment box), the running minimap (MinimapUI.json) and the batter's pitch
-marker (BallPickerUI.json), the stamina tags over the pitcher and the batter (PlayerTopHeadUI.json)
-the user's skill banner (SkillEffectItemUI.json) and the pitch kinds' balls (Ball/), for a 1280 x 720
-screen.
+comment box), the running minimap (MinimapUI.json), the batter's pitch marker (BallPickerUI.json),
+the stamina tags over the pitcher and the batter (PlayerTopHeadUI.json), a stamina tag of its own
+(StaminaItemUI.json), the hidden throw button and pitch marker (PitchingTimingUI.json,
+PitchPointUI.json) and the pitch kinds' balls (Ball/), for a 1280 x 720 screen. The skill banner
+(SkillEffectItemUI.json) is authored by hand.
 """
 import json
 import math
@@ -265,16 +266,16 @@ def ball_picker():
     ])
 
 
-def stamina_tag(name, pos):
-    p = name
-    return node(name, rect((220, 78), pos), [image(DARK)], [
-        node("Grade", rect((30, 30), (-88, 14)), [{"type": "RawImage", "color": [0.9, 0.75, 0.3, 1],
-                                                   "raycastTarget": False}]),
+def stamina_tag(name, pos, components=(), path=None, grade=None):
+    p = f"{name}/" if path is None else path
+    grade = grade or {"type": "RawImage", "color": [0.9, 0.75, 0.3, 1], "raycastTarget": False}
+    return node(name, rect((220, 78), pos), [image(DARK), *components], [
+        node("Grade", rect((30, 30), (-88, 14)), [grade]),
         node("Level", rect((60, 26), (-40, 14)), [label(18, GREY, "MiddleLeft")]),
         node("Name", rect((150, 26), (40, 14)), [label(18, WHITE, "MiddleLeft")]),
         node("Bar", rect((150, 12), (-20, -18)), [image([0.2, 0.22, 0.3, 1]),
                                                  {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1,
-                                                  "interactable": False, "fillRect": f"{p}/Bar/Fill"}], [
+                                                  "interactable": False, "fillRect": f"{p}Bar/Fill"}], [
             node("Fill", stretch(), [image([0.3, 0.85, 0.4, 1])])]),
         node("Rate", rect((60, 24), (80, -18)), [label(18, GOLD, "MiddleRight")]),
     ])
@@ -297,9 +298,34 @@ def top_head():
     ])
 
 
-def skill_banner():
-    return node("SkillEffectItemUI", rect((260, 56)), [image([0.55, 0.15, 0.6, 0.92])], [
-        node("Name", rect((250, 40)), [label(22, GOLD)])])
+def stamina_item():
+    """A stamina tag of its own (its references from its root), its grade plate coloured by the card's kind."""
+    return stamina_tag("StaminaItemUI", (0, 0), [
+        {"type": "StaminaItemUI", "slider_Stamina": "Bar", "label_StaminaRate": "Rate", "label_Level": "Level",
+         "label_Name": "Name", "img_GradeBG": "Grade"}], path="", grade=image(WHITE))
+
+
+def pitching_timing():
+    """The pitching panel's throw button, which the match flow keeps hidden."""
+    n = node("PitchingTimingUI", rect((260, 120), (0, -300)), [
+        {"type": "PitchingTimingUI", "btn_Pitching": "Button", "sprite_PitchingTitle": "Button/Title",
+         "text_Desc": "Desc"}], [
+        node("Button", rect((200, 70), (0, 20)), [
+            {"type": "Image", "color": [0.6, 0.25, 0.2, 1]},
+            {"type": "Button", "onClick": [{"target": "", "method": "OnClickPitching"}]}], [
+            node("Title", rect((160, 40)), [image(WHITE)])]),
+        node("Desc", rect((260, 30), (0, -40)), [label(18)]),
+    ])
+    n["active"] = False
+    return n
+
+
+def pitch_point():
+    """A pitch marker with a sprite of the pitching controls' atlas, which the match flow keeps hidden."""
+    n = node("PitchPointUI", stretch(), [{"type": "PitchPointUI", "img_Picker": "Picker", "atlas": "Picker"}], [
+        node("Picker", rect((40, 40)), [image(WHITE), atlas_image()])])
+    n["active"] = False
+    return n
 
 
 # The ball animations of the pitch kinds (the pitch table's pitchAniName): a ball with its seam in
@@ -329,6 +355,8 @@ if __name__ == "__main__":
     write("MinimapUI", minimap())
     write("BallPickerUI", ball_picker())
     write("PlayerTopHeadUI", top_head())
-    write("SkillEffectItemUI", skill_banner())
+    write("StaminaItemUI", stamina_item())
+    write("PitchingTimingUI", pitching_timing())
+    write("PitchPointUI", pitch_point())
     for kind in BALL_SEAMS:
         write(f"Ball/Ball_{kind}", ball_animation(kind))
