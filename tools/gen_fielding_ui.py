@@ -97,7 +97,8 @@ def slot(k):
 
 def ready_panel():
     p = "ReadyUI"
-    return node("ReadyUI", rect((280, 120), (-770, 300), (1, 0)), [
+    # Left of the pitcher, whose stamina tag hangs over his head in the middle of the screen.
+    return node("ReadyUI", rect((280, 120), (-900, 300), (1, 0)), [
         image(DARK),
         {"type": "PitcherSelectSlotUI", "sprite_BG": f"{p}/BG", "label_PitchDesc": f"{p}/Desc",
          "label_PitchType": f"{p}/PitchType", "label_Velocity": f"{p}/Velocity",
@@ -116,7 +117,8 @@ def ready_panel():
 
 def reroll_panel():
     p = "RerollUI"
-    return node("RerollUI", rect((300, 110), (-330, 560), (1, 0)), [
+    # Clear of the scoreboard's substitution card in the upper right.
+    return node("RerollUI", rect((300, 110), (-420, 560), (1, 0)), [
         {"type": "PitcherRerollUI", "buttonGroup": f"{p}/Buttons", "gaugeGroup": f"{p}/Countdown",
          "timerGroup": f"{p}/Timer", "button_Reroll": f"{p}/Buttons/Reroll",
          "image_Gauge": f"{p}/Countdown/Fill", "uiGradient": f"{p}/Countdown/Fill",
@@ -136,7 +138,8 @@ def reroll_panel():
 
 def detect_box():
     p = "DetectUI"
-    return node("DetectUI", rect((420, 96), (-800, 470), (1, 0)), [
+    # Left of the pitching gauge, which rises beside the pitcher while the box is still up.
+    return node("DetectUI", rect((420, 96), (-1030, 420), (1, 0)), [
         image(DARK), {"type": "PitcherDetectUI", "detectGroup": p, "text_Detect": f"{p}/Text",
                       "texture_Catcher": f"{p}/Catcher/Picture"}], [
         node("Catcher", rect((70, 70), (-165, 0)), [image([0.35, 0.45, 0.6, 1])], [
@@ -153,15 +156,18 @@ def select_panel():
         [slot(k) for k in range(8)] + [ready_panel(), reroll_panel(), detect_box()])
 
 
-AREA_COLORS = {"Bar": [1, 1, 1, 0.55], "Area3": [0.75, 0.75, 0.8, 1], "Area2": [0.35, 0.65, 0.95, 1],
+AREA_COLORS = {"Bar": [1, 1, 1, 0.5], "Area3": [0.75, 0.75, 0.8, 1], "Area2": [0.35, 0.65, 0.95, 1],
                "Area1": [0.4, 0.85, 0.4, 1], "Area0": [1, 0.85, 0.2, 1]}
 
 
 def gauge_area(name):
+    # The bar rises from the gauge's foot; each area is placed about its centre by the panel.
+    r = dict(rect((40, 150), (0, -150)), pivot=[0.5, 0]) if name == "Bar" else rect((40, 150))
+    tip = [node("Tip", rect((48, 4), (0, 0), (0.5, 1)), [image(WHITE)])] if name == "Bar" else []
     return node(name, rect((40, 300)), [
         {"type": "UIRawImageUV", "m_Size": 300, "m_RawImage": f"GaugeUI/Gauge/{name}/Image", "isUpperSide": False}], [
-        node("Image", rect((40, 150)), [{"type": "RawImage", "texture": f"Texture/GamePlay/{'GaugeBar' if name == 'Bar' else 'GaugeArea'}",
-                                         "color": AREA_COLORS[name], "raycastTarget": False}])])
+        node("Image", r, [{"type": "RawImage", "texture": f"Texture/GamePlay/{'GaugeBar' if name == 'Bar' else 'GaugeArea'}",
+                           "color": AREA_COLORS[name], "raycastTarget": False}], tip)])
 
 
 def gauge():
@@ -173,7 +179,7 @@ def gauge():
         node("PosRight", rect((0, 0), (150, 0))),
         node("Gauge", rect((48, 308), (-150, 0)), [], [
             node("Frame", rect((48, 308)), [image([0.05, 0.06, 0.1, 0.9])]),
-            gauge_area("Bar"), gauge_area("Area3"), gauge_area("Area2"), gauge_area("Area1"), gauge_area("Area0"),
+            gauge_area("Area3"), gauge_area("Area2"), gauge_area("Area1"), gauge_area("Area0"), gauge_area("Bar"),
             node("ExcellEfx", rect((90, 20), (0, 175)), [image(GOLD)]),
         ]),
     ])
