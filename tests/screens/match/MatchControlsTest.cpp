@@ -248,6 +248,13 @@ TEST_F(MatchControlsTest, TheParksStrikeZoneReachesBothPanelsAndShowsThePitching
     ASSERT_TRUE(StepTo(S::Throw));
     EXPECT_NE(zone->pitchRelease, PitchRelease::Max);
     EXPECT_EQ(zone->pitchRelease, info().enum_pitchingResult());
+
+    // The park stays for the next match, which starts with its zone hidden again.
+    ASSERT_TRUE(zone->goZone->activeSelf());
+    const engine::Handle<StrikeZone3D> kept = zone;
+    ASSERT_TRUE(StartMatch(3));
+    ASSERT_NE(kept.get(), nullptr);
+    EXPECT_FALSE(kept->goZone->activeSelf());
 }
 
 TEST_F(MatchControlsTest, EachTurnResultShowsItsOwnBanner) {
