@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Makes the batting HUD's art: the gauge textures and the InGameControl atlas (timing grade
-words, contact icons, the batting button titles, the pitch suggestions' backgrounds and the pitch
+words, contact icons, the batting and pitching button titles, the pitch suggestions' backgrounds and the pitch
 log's marks). Run from the repository root."""
 import json
 
@@ -83,6 +83,12 @@ def atlas():
         sheet.fill(256, y, 120, 36, (40, 60, 100, 255) if word == 'ON' else (70, 70, 80, 255))
         sheet.text(264, y + 4, word, 4, (255, 255, 255, 255))
         add(name, 256, y, 120, 36)
+    # The pitching button's titles, beside the batting button's.
+    for i, (name, word) in enumerate([('PITCHING_ON', 'ON'), ('PITCHING_OFF', 'OFF')]):
+        y = 48 + i * 40
+        sheet.fill(384, y, 120, 36, (100, 50, 40, 255) if word == 'ON' else (70, 70, 80, 255))
+        sheet.text(392, y + 4, word, 4, (255, 255, 255, 255))
+        add(name, 384, y, 120, 36)
     # The suggestion slots' backgrounds: a ball suggestion's dark, a strike suggestion's light.
     for i, (name, rim, face) in enumerate([('IN_BALL_002', (60, 70, 90, 255), (105, 115, 135, 255)),
                                            ('IN_BALL_003', (170, 180, 205, 255), (235, 240, 255, 255))]):

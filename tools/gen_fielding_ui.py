@@ -3,10 +3,11 @@
 (MatchPitcherUI.json: the stick, the pitch selection of PitchSelectUI.json, the pitching gauge,
 the pitch information and the area marker; the selection holds the eight suggestion slots around
 the stick, the ready gauge, the decision countdown with its reroll button and the catcher's
-comment box), the running minimap (MinimapUI.json) and the batter's pitch
-marker (BallPickerUI.json), the stamina tags over the pitcher and the batter (PlayerTopHeadUI.json)
-the user's skill banner (SkillEffectItemUI.json) and the pitch kinds' balls (Ball/), for a 1280 x 720
-screen.
+comment box), the running minimap (MinimapUI.json), the batter's pitch marker (BallPickerUI.json),
+the stamina tags over the pitcher and the batter (PlayerTopHeadUI.json), a stamina tag of its own
+(StaminaItemUI.json), the hidden throw button and pitch marker (PitchingTimingUI.json,
+PitchPointUI.json) and the pitch kinds' balls (Ball/), for a 1280 x 720 screen. The skill banner
+(SkillEffectItemUI.json) is authored by hand.
 """
 import json
 import math
@@ -96,7 +97,8 @@ def slot(k):
 
 def ready_panel():
     p = "ReadyUI"
-    return node("ReadyUI", rect((280, 120), (-770, 300), (1, 0)), [
+    # Left of the pitcher, whose stamina tag hangs over his head in the middle of the screen.
+    return node("ReadyUI", rect((280, 120), (-900, 300), (1, 0)), [
         image(DARK),
         {"type": "PitcherSelectSlotUI", "sprite_BG": f"{p}/BG", "label_PitchDesc": f"{p}/Desc",
          "label_PitchType": f"{p}/PitchType", "label_Velocity": f"{p}/Velocity",
@@ -115,7 +117,8 @@ def ready_panel():
 
 def reroll_panel():
     p = "RerollUI"
-    return node("RerollUI", rect((300, 110), (-330, 560), (1, 0)), [
+    # Clear of the scoreboard's substitution card in the upper right.
+    return node("RerollUI", rect((300, 110), (-420, 560), (1, 0)), [
         {"type": "PitcherRerollUI", "buttonGroup": f"{p}/Buttons", "gaugeGroup": f"{p}/Countdown",
          "timerGroup": f"{p}/Timer", "button_Reroll": f"{p}/Buttons/Reroll",
          "image_Gauge": f"{p}/Countdown/Fill", "uiGradient": f"{p}/Countdown/Fill",
@@ -135,7 +138,8 @@ def reroll_panel():
 
 def detect_box():
     p = "DetectUI"
-    return node("DetectUI", rect((420, 96), (-800, 470), (1, 0)), [
+    # Left of the pitching gauge, which rises beside the pitcher while the box is still up.
+    return node("DetectUI", rect((420, 96), (-1030, 420), (1, 0)), [
         image(DARK), {"type": "PitcherDetectUI", "detectGroup": p, "text_Detect": f"{p}/Text",
                       "texture_Catcher": f"{p}/Catcher/Picture"}], [
         node("Catcher", rect((70, 70), (-165, 0)), [image([0.35, 0.45, 0.6, 1])], [
@@ -152,15 +156,18 @@ def select_panel():
         [slot(k) for k in range(8)] + [ready_panel(), reroll_panel(), detect_box()])
 
 
-AREA_COLORS = {"Bar": [1, 1, 1, 0.55], "Area3": [0.75, 0.75, 0.8, 1], "Area2": [0.35, 0.65, 0.95, 1],
+AREA_COLORS = {"Bar": [1, 1, 1, 0.5], "Area3": [0.75, 0.75, 0.8, 1], "Area2": [0.35, 0.65, 0.95, 1],
                "Area1": [0.4, 0.85, 0.4, 1], "Area0": [1, 0.85, 0.2, 1]}
 
 
 def gauge_area(name):
+    # The bar rises from the gauge's foot; each area is placed about its centre by the panel.
+    r = dict(rect((40, 150), (0, -150)), pivot=[0.5, 0]) if name == "Bar" else rect((40, 150))
+    tip = [node("Tip", rect((48, 4), (0, 0), (0.5, 1)), [image(WHITE)])] if name == "Bar" else []
     return node(name, rect((40, 300)), [
         {"type": "UIRawImageUV", "m_Size": 300, "m_RawImage": f"GaugeUI/Gauge/{name}/Image", "isUpperSide": False}], [
-        node("Image", rect((40, 150)), [{"type": "RawImage", "texture": f"Texture/GamePlay/{'GaugeBar' if name == 'Bar' else 'GaugeArea'}",
-                                         "color": AREA_COLORS[name], "raycastTarget": False}])])
+        node("Image", r, [{"type": "RawImage", "texture": f"Texture/GamePlay/{'GaugeBar' if name == 'Bar' else 'GaugeArea'}",
+                           "color": AREA_COLORS[name], "raycastTarget": False}], tip)])
 
 
 def gauge():
@@ -172,7 +179,7 @@ def gauge():
         node("PosRight", rect((0, 0), (150, 0))),
         node("Gauge", rect((48, 308), (-150, 0)), [], [
             node("Frame", rect((48, 308)), [image([0.05, 0.06, 0.1, 0.9])]),
-            gauge_area("Bar"), gauge_area("Area3"), gauge_area("Area2"), gauge_area("Area1"), gauge_area("Area0"),
+            gauge_area("Area3"), gauge_area("Area2"), gauge_area("Area1"), gauge_area("Area0"), gauge_area("Bar"),
             node("ExcellEfx", rect((90, 20), (0, 175)), [image(GOLD)]),
         ]),
     ])
@@ -265,16 +272,16 @@ def ball_picker():
     ])
 
 
-def stamina_tag(name, pos):
-    p = name
-    return node(name, rect((220, 78), pos), [image(DARK)], [
-        node("Grade", rect((30, 30), (-88, 14)), [{"type": "RawImage", "color": [0.9, 0.75, 0.3, 1],
-                                                   "raycastTarget": False}]),
+def stamina_tag(name, pos, components=(), path=None, grade=None):
+    p = f"{name}/" if path is None else path
+    grade = grade or {"type": "RawImage", "color": [0.9, 0.75, 0.3, 1], "raycastTarget": False}
+    return node(name, rect((220, 78), pos), [image(DARK), *components], [
+        node("Grade", rect((30, 30), (-88, 14)), [grade]),
         node("Level", rect((60, 26), (-40, 14)), [label(18, GREY, "MiddleLeft")]),
         node("Name", rect((150, 26), (40, 14)), [label(18, WHITE, "MiddleLeft")]),
         node("Bar", rect((150, 12), (-20, -18)), [image([0.2, 0.22, 0.3, 1]),
                                                  {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1,
-                                                  "interactable": False, "fillRect": f"{p}/Bar/Fill"}], [
+                                                  "interactable": False, "fillRect": f"{p}Bar/Fill"}], [
             node("Fill", stretch(), [image([0.3, 0.85, 0.4, 1])])]),
         node("Rate", rect((60, 24), (80, -18)), [label(18, GOLD, "MiddleRight")]),
     ])
@@ -297,9 +304,34 @@ def top_head():
     ])
 
 
-def skill_banner():
-    return node("SkillEffectItemUI", rect((260, 56)), [image([0.55, 0.15, 0.6, 0.92])], [
-        node("Name", rect((250, 40)), [label(22, GOLD)])])
+def stamina_item():
+    """A stamina tag of its own (its references from its root), its grade plate coloured by the card's kind."""
+    return stamina_tag("StaminaItemUI", (0, 0), [
+        {"type": "StaminaItemUI", "slider_Stamina": "Bar", "label_StaminaRate": "Rate", "label_Level": "Level",
+         "label_Name": "Name", "img_GradeBG": "Grade"}], path="", grade=image(WHITE))
+
+
+def pitching_timing():
+    """The pitching panel's throw button, which the match flow keeps hidden."""
+    n = node("PitchingTimingUI", rect((260, 120), (0, -300)), [
+        {"type": "PitchingTimingUI", "btn_Pitching": "Button", "sprite_PitchingTitle": "Button/Title",
+         "text_Desc": "Desc"}], [
+        node("Button", rect((200, 70), (0, 20)), [
+            {"type": "Image", "color": [0.6, 0.25, 0.2, 1]},
+            {"type": "Button", "onClick": [{"target": "", "method": "OnClickPitching"}]}], [
+            node("Title", rect((160, 40)), [image(WHITE)])]),
+        node("Desc", rect((260, 30), (0, -40)), [label(18)]),
+    ])
+    n["active"] = False
+    return n
+
+
+def pitch_point():
+    """A pitch marker with a sprite of the pitching controls' atlas, which the match flow keeps hidden."""
+    n = node("PitchPointUI", stretch(), [{"type": "PitchPointUI", "img_Picker": "Picker", "atlas": "Picker"}], [
+        node("Picker", rect((40, 40)), [image(WHITE), atlas_image()])])
+    n["active"] = False
+    return n
 
 
 # The ball animations of the pitch kinds (the pitch table's pitchAniName): a ball with its seam in
@@ -329,6 +361,8 @@ if __name__ == "__main__":
     write("MinimapUI", minimap())
     write("BallPickerUI", ball_picker())
     write("PlayerTopHeadUI", top_head())
-    write("SkillEffectItemUI", skill_banner())
+    write("StaminaItemUI", stamina_item())
+    write("PitchingTimingUI", pitching_timing())
+    write("PitchPointUI", pitch_point())
     for kind in BALL_SEAMS:
         write(f"Ball/Ball_{kind}", ball_animation(kind))

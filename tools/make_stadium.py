@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes content/Stadium/Regulation.json: the colliders of the regulation park the match plays in.
+"""Writes content/Stadium/Regulation.json: the colliders of the regulation park the match plays in,
+and content/Stadium/StrikeZone3D.json: the strike zone standing over home plate, whose four areas
+light up where a pitch went and where the batter swung.
 
 Field frame: home plate at the origin, y up, +z toward centre field, headings atan2(x, z) in
 degrees. The outfield fence runs 100 m down the lines to 122 m in centre, 3.5 m high: a padded
@@ -171,10 +173,54 @@ def stadium():
     return {"name": "Stadium", "objects": objects}
 
 
+def zone_size():
+    """The zone's width, height and bottom: keys 3, 4 and 5 of the match's common constants."""
+    path = os.path.join(os.path.dirname(__file__), "..", "content", "TBL", "Machanism", "DefaultCommon.txt")
+    with open(path) as f:
+        values = [float(line) for line in f.read().split()]
+    return values[3], values[4], values[5]
+
+
+def pulse(name, scale):
+    """A short swell of the object's scale and back, played by the zone's code."""
+    return {"type": "TweenAnimation", "id": name, "animationType": "Scale", "endValue": [round(s * 1.1, 4) for s in scale],
+            "duration": 0.12, "loops": 2, "loopType": "Yoyo", "autoPlay": False}
+
+
+def strike_zone():
+    width, height, bottom = zone_size()
+    # The areas in the pitch zones' order, each quarter at the sign of its zone row's offsets.
+    quarters = [(-1, 1), (1, 1), (1, -1), (-1, -1)]
+    areas = []
+    for i, (sx, sy) in enumerate(quarters):
+        scale = [width / 2, height / 2, 1]
+        fx = [{"name": f"Fx{state}", "active": False, "components": [{"type": "MeshRenderer", "material": f"FX_Zone{state}"}]}
+              for state in ("Batting", "Pitch", "Right")]
+        areas.append({"name": f"Area{i}", "active": False,
+                      "transform": {"position": [sx * width / 4, sy * height / 4, 0], "scale": scale},
+                      "components": [{"type": "MeshRenderer", "material": "ZonePitch"},
+                                     {"type": "StrikeZone3DFx",
+                                      "goFx": [{"object": f"Zone/Area{i}/{n['name']}"} for n in fx]},
+                                     pulse("setLoc", scale)],
+                      "children": fx})
+    frame = {"name": "Frame", "transform": {"scale": [width, height, 1]},
+             "components": [{"type": "MeshRenderer", "material": "ZoneFrame"}]}
+    zone = {"name": "Zone", "active": False, "transform": {"position": [0, bottom + height / 2, 0]},
+            "components": [pulse("initZone", [1, 1, 1])], "children": [frame] + areas}
+    return {"name": "StrikeZone3D",
+            "components": [{"type": "StrikeZone3D", "goZone": "Zone",
+                            "meshLocations": [{"object": f"Zone/Area{i}"} for i in range(4)],
+                            "fx": [{"object": f"Zone/Area{i}"} for i in range(4)]}],
+            "children": [zone]}
+
+
 def main():
-    root = os.path.join(os.path.dirname(__file__), "..", "content", "Stadium", "Regulation.json")
-    with open(root, "w") as f:
+    folder = os.path.join(os.path.dirname(__file__), "..", "content", "Stadium")
+    with open(os.path.join(folder, "Regulation.json"), "w") as f:
         json.dump(stadium(), f, separators=(",", ":"))
+        f.write("\n")
+    with open(os.path.join(folder, "StrikeZone3D.json"), "w") as f:
+        json.dump(strike_zone(), f, indent=1)
         f.write("\n")
 
 

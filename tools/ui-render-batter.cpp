@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/GameSetting.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamInfo.h"
 #include "match/core/GameInfo.h"
@@ -50,7 +51,7 @@ bool ShowButtons(GamePlaySceneUI& ui, const char* name) {
 }
 
 // The user's side fields instead: the pitching panel's selection laid out at the first pitch, the stick
-// pointing up and to the right, the ready gauge a third full.
+// pointing at the first filled slot, the ready gauge a third full.
 bool PitchSelect(Match::HeadlessMatch& match, GamePlaySceneUI& ui) {
     Match::Instance::awayTeam()->teamInfo->myTeam = false;
     Match::Instance::homeTeam()->teamInfo->myTeam = true;
@@ -65,10 +66,13 @@ bool PitchSelect(Match::HeadlessMatch& match, GamePlaySceneUI& ui) {
     panel->OnEnter(S::Ready2Hit);
     const Match::PitchingPredictionData* chosen = nullptr;
     panel->onSelectPitch = [&](const Match::PitchingPredictionData* data) { chosen = data; };
-    panel->SetSelect(StickDirections::RightU_Up);
-    if (!chosen) panel->SetSelect(StickDirections::LeftU_Up);
+    for (int k = 0; k < static_cast<int>(panel->itemUI.size()) && !chosen; ++k)
+        panel->SetSelect(static_cast<StickDirections>(k));
     if (chosen) panel->SetReadyGauge(chosen);
-    if (auto* ready = panel->selectSlotUI.get()) ready->SetGauge(ready->fullTime / 3.0f);
+    if (auto* ready = panel->selectSlotUI.get()) {
+        ready->timer.Time(ready->fullTime / 3.0f);
+        ready->SetGauge(ready->timer.Time());
+    }
     return true;
 }
 
@@ -79,6 +83,8 @@ bool OpenBatterScreens(const std::string& name) {
     AppMaster::appMgr();
     AppMaster::Initialize();
     AppData::Initialize();
+    // The pitch names have a text of their own in every language: the pictures show the English.
+    GameSetting::UpdateLanguage(static_cast<int>(GameSetting::LANGUAGE::ENG));
     MatchScenes::Register();
     // Left to the end of the process, after the world.
     auto& match = *new Match::HeadlessMatch;

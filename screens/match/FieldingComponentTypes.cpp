@@ -9,6 +9,7 @@
 #include "screens/match/MinimapUI.h"
 #include "screens/match/PitchBallAnimationUI.h"
 #include "screens/match/PitchBallMovementUI.h"
+#include "screens/match/PitchPointUI.h"
 #include "screens/match/PitcherDetectUI.h"
 #include "screens/match/PitcherPanelAI.h"
 #include "screens/match/PitcherPitchInfoUI.h"
@@ -18,7 +19,9 @@
 #include "screens/match/PitcherSelectUI.h"
 #include "screens/match/PitcherSlotItemUI.h"
 #include "screens/match/PitchingGaugeUI.h"
+#include "screens/match/PitchingTimingUI.h"
 #include "screens/match/PlayerTopHeadUI.h"
+#include "screens/match/StaminaItemUI.h"
 
 void FieldingComponentTypes::Register() {
     using engine::ComponentTypes;
@@ -31,6 +34,9 @@ void FieldingComponentTypes::Register() {
     ComponentTypes::Register<PitcherSelDirectionSlotUI>("PitcherSelDirectionSlotUI");
     ComponentTypes::Register<PitchingGaugeUI>("PitchingGaugeUI");
     ComponentTypes::Register<PitcherPitchInfoUI>("PitcherPitchInfoUI");
+    ComponentTypes::Register<PitchingTimingUI>("PitchingTimingUI");
+    ComponentTypes::Register<PitchPointUI>("PitchPointUI");
+    ComponentTypes::Register<StaminaItemUI>("StaminaItemUI");
     ComponentTypes::Register<PitcherPanelAI>("PitcherPanelAI");
     ComponentTypes::Register<MinimapUI>("MinimapUI");
     ComponentTypes::Register<MatchBallPickerUI>("MatchBallPickerUI");

@@ -94,6 +94,8 @@ bool GameLoadScene::LoadMatch01() {
     if (ui) {
         if (engine::GameObject* zone = engine::GameObject::Find("StrikeZone3D"))
             ui->strikeZone3D = zone->GetComponent<StrikeZone3D>();
+        // A park kept from an earlier match may still show that match's last pitch.
+        if (StrikeZone3D* zone = ui->strikeZone3D.get()) zone->Clear();
         engine::Handle<GamePlaySceneUI> bound = ui;
         factory = [bound](PlayModuleType type) -> std::unique_ptr<ModuleUI> {
             GamePlaySceneUI* root = bound.get();

@@ -58,7 +58,11 @@ void MatchScenes::Register() {
             engine::SceneManager::RegisterScene(row->resource, [] {
                 engine::GameObject* park = engine::GameObject::Find("Stadium");
                 if (!park && (park = StadiumCollision::Load())) engine::GameObject::DontDestroyOnLoad(park);
-                // The park may be kept from an earlier match, with its look.
+                // The park may be kept from an earlier match, with its look and its strike zone.
                 if (park && !park->transform()->Find("Look")) StadiumLook::Build(park->transform());
+                if (park && !park->transform()->Find("StrikeZone3D")) {
+                    MatchControlComponentTypes::Register();
+                    engine::Template::Instantiate("Stadium/StrikeZone3D", park->transform());
+                }
             });
 }

@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "tests/support/World.h"
 #include "ui/Joystick_N.h"
+#include "ui/TouchUI.h"
 
 namespace {
 
@@ -107,6 +108,40 @@ TEST_F(JoystickTest, LiftingTheTrackedFingerEndsTheDragEvenWhenTheStickWentUnava
     engine::Input::SetPointer(At(135, 50), false);
     Frame();
     EXPECT_EQ(events, (std::vector<Event>{{'b', D::RightU_Up}, {'e', D::None}}));
+}
+
+// The plain wrapper: its logic starts with an empty input area, so nothing begins until the owner
+// gives it one; then a drag's begin, move and end reach the wrapper's own listeners.
+TEST_F(JoystickTest, ThePlainTouchWrapperForwardsADragOnlyInsideTheAreaItIsGiven) {
+    TouchUI touch;
+    std::vector<char> seen;
+    touch.onBeginEvent = [&](const Joystick_N::Result&) { seen.push_back('b'); };
+    touch.onMoveEvent = [&](const Joystick_N::Result&) { seen.push_back('m'); };
+    touch.onEndEvent = [&](const Joystick_N::Result&) { seen.push_back('e'); };
+    const auto frame = [&](engine::Vector2 at, bool held) {
+        engine::Input::SetPointer(at, held);
+        Frames(1);
+        touch.OnUpdate();
+    };
+    frame({300, 300}, true);
+    frame({300, 300}, false);
+    EXPECT_TRUE(seen.empty()) << "no area yet";
+    EXPECT_TRUE(touch.isEnable());
+
+    touch.joystick->Init({0, 0, 640, 720});
+    touch.joystick->OnRePotiion({200, 200, 200, 200}, {300, 300});
+    frame({300, 300}, true);
+    EXPECT_TRUE(touch.isDraging());
+    frame(At(45, 60), true);
+    EXPECT_EQ(touch.joystick->result.direction, D::RightU_Up);
+    frame(At(45, 60), false);
+    EXPECT_FALSE(touch.isDraging());
+    EXPECT_EQ(seen, (std::vector<char>{'b', 'm', 'e'}));
+
+    touch.Clear();
+    frame({300, 300}, true);
+    frame({300, 300}, false);
+    EXPECT_EQ(seen.size(), 3u) << "a cleared wrapper tells nobody";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/AppTables.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/MeshRenderer.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -50,6 +51,7 @@
 #include "ui/BattingControlUI.h"
 #include "ui/BattingGaugeUI.h"
 #include "ui/ColorRegister.h"
+#include "ui/StrikeZone3D.h"
 #include "ui/UIRawImageUV.h"
 
 namespace {
@@ -397,6 +399,52 @@ TEST_F(BattingPanelsTest, ATakenPitchShowsAFailedTimingAndNoValuesAndMilesPerHou
     EXPECT_EQ(TextOf("Screen/PitchInfoUI/PowerVal"), "-");
     pitchInfo->SetVelocity(145);
     EXPECT_EQ(TextOf("Screen/PitchInfoUI/Velocity"), Manage::Utility::GetStringFormat(910004, 90));
+}
+
+// The park's zone from its shipped template under the batter's pitch information: the area swung
+// at shows in swing mode, a taken pitch clears the marks and lights its area unless the release
+// failed, and after a swing the pitch's grade reaches the zone too.
+TEST_F(BattingPanelsTest, TheParksZoneMarksTheSwingTheTakenStrikeAndNoFailedPitch) {
+    engine::GameObject* park = engine::Template::Instantiate("Stadium/StrikeZone3D");
+    ASSERT_NE(park, nullptr);
+    StrikeZone3D* zone = park->GetComponent<StrikeZone3D>();
+    ASSERT_NE(zone, nullptr);
+    ASSERT_EQ(zone->meshLocations.size(), 4u);
+    pitchInfo->strikeZone3D = zone;
+    Frames(1);
+    EXPECT_FALSE(zone->goZone->activeSelf()) << "hidden until a panel shows it";
+    const auto lit = [&] {
+        std::vector<int> up;
+        for (int i = 0; i < 4; ++i)
+            if (zone->meshLocations[i]->gameObject()->activeSelf()) up.push_back(i);
+        return up;
+    };
+
+    pitchInfo->ApplyBattingDir(PitchDirectionType::pitchArea_3);
+    EXPECT_TRUE(pitchInfo->isActive());
+    EXPECT_TRUE(zone->goZone->activeSelf());
+    EXPECT_EQ(lit(), std::vector<int>{2});
+    EXPECT_EQ(zone->meshLocations[2]->material(), zone->matHit.get());
+
+    Pitch(PitchDirectionType::pitchArea_4, PitchRelease::Failed, 140);
+    FlyTo(info().ballReachTime());
+    Enter(GS::ThrowEnd);
+    EXPECT_TRUE(lit().empty()) << "a taken pitch clears the marks; a failed one marks nothing";
+
+    Pitch(PitchDirectionType::pitchArea_1, PitchRelease::Great, 140);
+    FlyTo(info().ballReachTime());
+    Enter(GS::ThrowEnd);
+    EXPECT_EQ(lit(), std::vector<int>{static_cast<int>(info().pitchDirection())});
+    EXPECT_EQ(zone->pitchRelease, PitchRelease::Max) << "a taken pitch leaves the grade alone";
+
+    Pitch(PitchDirectionType::pitchArea_2, PitchRelease::Nice, 140);
+    FlyTo(info().ballReachTime() * 0.6f);
+    control->OnBatting(BattingControlUI::SwingAreaType::RT);
+    ASSERT_TRUE(pitchInfo->bSwing);
+    Enter(GS::ThrowEnd);
+    EXPECT_EQ(zone->pitchRelease, PitchRelease::Nice);
+    EXPECT_EQ(zone->pitchLoc, static_cast<int>(info().pitchDirection()));
+    engine::GameObject::Destroy(park);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,8 +14,13 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
 #include "match/ball/BallManager.h"
@@ -28,16 +34,20 @@
 #include "match/core/GameUtil.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/Instance.h"
+#include "match/core/MatchUtility.h"
 #include "match/core/PitchingSetInfo.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/presentation/CatcherLeadData.h"
 #include "match/skill/SkillTypes.h"
+#include "model/PlayerBase.h"
+#include "model/Utility.h"
 #include "screens/match/FieldingComponentTypes.h"
 #include "screens/match/MatchBallPickerUI.h"
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MatchScenes.h"
 #include "screens/match/MinimapUI.h"
+#include "screens/match/PitchPointUI.h"
 #include "screens/match/PitcherPanelAI.h"
 #include "screens/match/PitcherPitchInfoUI.h"
 #include "screens/match/PitcherRerollUI.h"
@@ -46,11 +56,15 @@
 #include "screens/match/PitcherSelectUI.h"
 #include "screens/match/PitcherSlotItemUI.h"
 #include "screens/match/PitchingGaugeUI.h"
+#include "screens/match/PitchingTimingUI.h"
 #include "screens/match/PlayerTopHeadUI.h"
+#include "screens/match/StaminaItemUI.h"
 #include "tables/PlayerCatcherCompetenceTBL.h"
 #include "tables/PlayerCatcherLeadTBL.h"
+#include "tables/PlayerKindTBL.h"
 #include "tests/screens/match/DrawnMatchSuite.h"
 #include "tests/support/PanelModuleUI.h"
+#include "tests/support/Pointer.h"
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
 #include "ui/JoystickUI.h"
@@ -464,6 +478,114 @@ TEST_F(FieldingPanelsTest, TheStaminaTagsAndTheUsersSkillBannersOverThePlayers) 
     EXPECT_FLOAT_EQ(PlayerTopHeadUI::BannerScale(8.0f, 1.0f), 0.6f);
     EXPECT_FLOAT_EQ(PlayerTopHeadUI::BannerScale(12.0f, 1.0f), 0.5f);
     EXPECT_FLOAT_EQ(PlayerTopHeadUI::BannerScale(4.0f, 0.8f), 0.8f);
+}
+
+// The throw button is never shown by the match; each pitch's start makes it pressable again, and
+// a skill's cut-scene hides it.
+TEST_F(FieldingPanelsTest, TheThrowButtonStaysHiddenIsPressableAtEachPitchAndGivesWayToACutScene) {
+    engine::LogCapture log;
+    auto* timing =
+        UIBase::MakeUI<PitchingTimingUI>(canvas->transform(), UIResc("GamePlay", "PitchingTimingUI"), false);
+    ASSERT_NE(timing, nullptr);
+    EXPECT_EQ(timing->text_Desc->text(), Manage::Utility::GetString(910003));
+    const engine::Button& button = *timing->btn_Pitching;
+    const engine::Image& title = *timing->sprite_PitchingTitle;
+    timing->SetEnable(false);
+    ASSERT_NE(title.sprite(), nullptr);
+    EXPECT_EQ(title.sprite()->name, "PITCHING_ON");
+    EXPECT_FALSE(button.interactable());
+    for (S state : {S::ThrowStart, S::Throw, S::TurnEnd, S::Ready2Hit}) {
+        timing->SetActive(true);
+        timing->OnEnter(state);
+        EXPECT_FALSE(timing->isActive()) << EnumToString(state);
+    }
+    EXPECT_TRUE(button.interactable()) << "Ready2Hit enables it";
+    EXPECT_EQ(title.sprite()->name, "PITCHING_OFF");
+
+    engine::GameObject* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::StandaloneInputModule>();
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    int clicks = 0;
+    timing->onClickPitching = [&] { ++clicks; };
+    timing->SetActive(true);
+    const auto* face = dynamic_cast<const engine::RectTransform*>(button.transform());
+    ASSERT_NE(face, nullptr);
+    testsupport::Pointer::Tap(face->worldRect().center());
+    EXPECT_EQ(clicks, 1);
+
+    gm().gameInterface->uiDelegaters.ExeDelegate("OnSkillCutSceneUI", {});
+    EXPECT_TRUE(timing->isActive()) << "a notice without its skill changes nothing";
+    gm().gameInterface->uiDelegaters.ExeDelegate("OnSkillCutSceneUI",
+                                                 {SkillInfo{gm().homeTeam->pitcher(), "Ace"}});
+    EXPECT_FALSE(timing->isActive());
+    engine::GameObject::Destroy(events);
+}
+
+// The pitch marker stands where a field point is on the screen with a sprite of its atlas, and
+// every state hides it.
+TEST_F(FieldingPanelsTest, ThePitchMarkerStandsAtAFieldPointsScreenPlaceAndEveryStateHidesIt) {
+    engine::LogCapture log;
+    auto* point = UIBase::MakeUI<PitchPointUI>(canvas->transform(), UIResc("GamePlay", "PitchPointUI"), true);
+    ASSERT_NE(point, nullptr);
+    EXPECT_TRUE(point->pitchFollow);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    const engine::Vector3 plate = MatchUtility::strikeZoneCenter();
+    point->SetPosition(plate);
+    const engine::Vector3 screen = GameUtil::GameWorldToScreen(plate);
+    EXPECT_NEAR(point->pickerPos().x, screen.x, 1e-3f);
+    EXPECT_NEAR(point->pickerPos().y, screen.y, 1e-3f);
+    point->SetPickerImage("ID_ICON_BALL");
+    ASSERT_NE(point->img_Picker->sprite(), nullptr);
+    EXPECT_EQ(point->img_Picker->sprite()->name, "ID_ICON_BALL");
+    for (S state : {S::Ready2Hit, S::Throw, S::Control, S::TurnEnd}) {
+        point->SetActive(true);
+        point->OnEnter(state);
+        EXPECT_FALSE(point->isActive()) << EnumToString(state);
+    }
+}
+
+// A stamina tag of its own: the card's level, name and kind's colour, the share of stamina left,
+// one drain of the per-second cost at each refresh until none is left, and a place over the head.
+TEST_F(FieldingPanelsTest, AStaminaTagShowsThePlayersCardAndShareAndDrainsUntilNoneIsLeft) {
+    engine::LogCapture log;
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    auto* tag = UIBase::MakeUI<StaminaItemUI>(canvas->transform(), UIResc("GamePlay", "StaminaItemUI"), true);
+    ASSERT_NE(tag, nullptr);
+    tag->Apply(nullptr);
+    EXPECT_EQ(tag->player, nullptr);
+    Match::Player* pitcher = gm().homeTeam->pitcher();
+    pitcher->staminaMaxVal = 100.0f;
+    pitcher->staminaCurrVal = 80.0f;
+    tag->Apply(pitcher);
+    EXPECT_EQ(tag->label_StaminaRate->text(), "80%");
+    EXPECT_FLOAT_EQ(tag->slider_Stamina->value(), 0.8f);
+    EXPECT_FALSE(tag->slider_Stamina->gameObject()->activeSelf()) << "the bar starts hidden";
+    EXPECT_EQ(tag->label_Level->text(), fmt::format("Lv.{0}", pitcher->playerBase->level));
+    EXPECT_EQ(tag->label_Name->text(), pitcher->name());
+    const PlayerKindData* kind = PlayerKindTBL::GetData(pitcher->playerBase->cardKindTID());
+    ASSERT_NE(kind, nullptr);
+    EXPECT_FLOAT_EQ(tag->img_GradeBG->color().b, kind->color.b);
+
+    const float drain = tag->consumeStamina;
+    ASSERT_GT(drain, 0.0f);
+    tag->RefreshStamina();
+    EXPECT_FLOAT_EQ(tag->stamina, 80.0f - drain);
+    EXPECT_FLOAT_EQ(pitcher->staminaCurrVal, 80.0f) << "the tag's drain is shown only";
+    tag->stamina = drain / 2.0f;
+    tag->RefreshStamina();
+    EXPECT_EQ(tag->label_StaminaRate->text(), "0%");
+    EXPECT_FLOAT_EQ(tag->slider_Stamina->value(), 0.0f);
+    const float spent = tag->stamina;
+    tag->RefreshStamina();
+    EXPECT_FLOAT_EQ(tag->stamina, spent) << "no drain once it is gone";
+
+    tag->RefreshPosition();
+    const engine::Transform* head = MatchUtility::GetFXTransform(FXPosition::UpSide, pitcher);
+    ASSERT_NE(head, nullptr);
+    const engine::Vector3 screen = GameUtil::GameWorldToScreen(head->position());
+    EXPECT_NEAR(tag->transform()->position().x, screen.x, 1e-3f);
+    EXPECT_NEAR(tag->transform()->position().y, screen.y, 1e-3f);
 }
 
 TEST_F(FieldingPanelsTest, TheGaugeGradesByTheFirstAreaHoldingTheRateAndACarelessRollMayFailIt) {

@@ -59,6 +59,7 @@
 #include "screens/match/MinimapUI.h"
 #include "screens/match/PanelBatterPlayer.h"
 #include "screens/match/PitcherPanelAI.h"
+#include "screens/match/PitcherPitchInfoUI.h"
 #include "screens/match/PitcherRerollUI.h"
 #include "screens/match/PitcherSelectSlotUI.h"
 #include "screens/match/PitcherSelectUI.h"
@@ -216,6 +217,44 @@ TEST_F(MatchControlsTest, ATapOnAnAreaSwingsOncePerPitchWithTheGaugeTimingOfTheT
     if (match.gameMgr()->attackTeam() == Match::Instance::awayTeam()) {
         EXPECT_FALSE(info().battingInfo.isSwingMotion);
     }
+}
+
+// The park carries the stadium's strike zone: the match scene's UI finds it and hands it to both
+// of the user's panels; the pitching panel shows it at each pitch and gives it the grade of the
+// release.
+TEST_F(MatchControlsTest, TheParksStrikeZoneReachesBothPanelsAndShowsThePitchingUsersRelease) {
+    engine::LogCapture log;
+    StrikeZone3D* zone = root->strikeZone3D.get();
+    ASSERT_NE(zone, nullptr) << "the park carries its zone";
+    ASSERT_NE(zone->transform()->parent(), nullptr);
+    EXPECT_EQ(zone->transform()->parent()->name(), "Stadium");
+    ASSERT_EQ(zone->meshLocations.size(), 4u);
+    ASSERT_EQ(zone->fx.size(), 4u);
+    EXPECT_EQ(batter()->pitchInfoUI()->strikeZone3D.get(), zone);
+    MatchPitcherUI* pitching = root->At<MatchPitcherUI>(GamePlaySceneUI::Pitcher);
+    ASSERT_NE(pitching, nullptr);
+    EXPECT_EQ(pitching->strikeZone3D.get(), zone);
+    EXPECT_EQ(pitching->pitchInfoUI()->strikeZone3D.get(), zone);
+    EXPECT_FALSE(zone->goZone->activeSelf()) << "hidden until a panel shows it";
+
+    Match::Team* home = Match::Instance::homeTeam();
+    home->teamInfo->myTeam = true;
+    home->controlType = ControlType::Player;
+    pitching->gameObject()->AddComponent<PitcherPanelAI>()->SetPanel(pitching);
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    match.Step();
+    EXPECT_TRUE(zone->goZone->activeSelf()) << "in pitch mode for the pitch";
+    for (const auto& area : zone->meshLocations) EXPECT_FALSE(area->gameObject()->activeSelf());
+    ASSERT_TRUE(StepTo(S::Throw));
+    EXPECT_NE(zone->pitchRelease, PitchRelease::Max);
+    EXPECT_EQ(zone->pitchRelease, info().enum_pitchingResult());
+
+    // The park stays for the next match, which starts with its zone hidden again.
+    ASSERT_TRUE(zone->goZone->activeSelf());
+    const engine::Handle<StrikeZone3D> kept = zone;
+    ASSERT_TRUE(StartMatch(3));
+    ASSERT_NE(kept.get(), nullptr);
+    EXPECT_FALSE(kept->goZone->activeSelf());
 }
 
 TEST_F(MatchControlsTest, EachTurnResultShowsItsOwnBanner) {
