@@ -336,8 +336,9 @@ def hit_camera_movement_rows():
 
 def ingame_common_rows():
     # action limit s, long-hit metres to the fence, control state s, gauge centres, ready gauge,
-    # pitch movement steps (0..255), velocity colour threshold km/h
-    return [[v] for v in (10, 5, 15, 5000, 5000, 1, 85, 170, 140)]
+    # pitch movement steps (0..255), velocity colour threshold km/h. The batting gauge's centre sits
+    # past the middle so that a tap on it meets the ball at the plate, not two metres before it.
+    return [[v] for v in (10, 5, 15, 6000, 5000, 1, 85, 170, 140)]
 
 
 def direction_info_rows():

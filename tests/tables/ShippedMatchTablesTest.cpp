@@ -143,7 +143,7 @@ TEST_F(ShippedMatchTables, DirectingNamesOnlyKnownTypesAndSituations) {
             }
     for (int info = 1; info < static_cast<int>(IngameDirectionInfo::Max); ++info)
         EXPECT_NE(IngameDirectionInfoTBL::GetData(info), nullptr);
-    EXPECT_EQ(IngameCommonTBL::GetData(IngameCommonData::Batter_Gauge_CenterPosition), 5000);
+    EXPECT_EQ(IngameCommonTBL::GetData(IngameCommonData::Batter_Gauge_CenterPosition), 6000);
 }
 
 TEST_F(ShippedMatchTables, PitcherTablesCoverEveryControlValueAndGrade) {
