@@ -86,17 +86,18 @@ def batting_release_rows():
 def batting_contact_rows():
     # Vertical ranges: ground balls up to 10 degrees, line drives 10 to 25, fly balls above; a
     # better contact hitter drives fewer balls into the ground and fewer up for pop-ups. A strike
-    # swung at is rarely missed or fouled off even on a wrong guess: the swings at balls already
-    # give the strikes and fouls, and a strike put in play is what keeps a plate appearance short.
+    # swung at is seldom missed or fouled off even on a wrong guess: the swings at balls already
+    # give the strikes and fouls, a strike put in play keeps a plate appearance short, and the
+    # strikeouts it saves pay for the fewer balls fouled off with two strikes (batting_eye_rows).
     rows = []
     for stat in range(STAT_TOP + 1):
         t = min(stat, 100) / 100.0
         ground = (lerp(-34.0, -26.0, t), 10.0)
         line = (10.0, 25.0)
         fly = (25.0, lerp(56.0, 48.0, t))
-        success = round(clamp(lerp(300, 30, stat / 100.0), 20, 9000))
-        near = round(clamp(lerp(450, 110, stat / 100.0), 70, 9500))
-        far = round(clamp(lerp(1150, 330, stat / 100.0), 200, 9800))
+        success = round(clamp(lerp(150, 15, stat / 100.0), 10, 9000))
+        near = round(clamp(lerp(225, 55, stat / 100.0), 35, 9500))
+        far = round(clamp(lerp(575, 165, stat / 100.0), 100, 9800))
         width = round(clamp(lerp(16.0, 9.0, stat / 100.0), 7.0, 16.0), 2)
         rows.append([stat, *ground, *line, *fly, success, near, far, width])
     return rows
@@ -105,11 +106,13 @@ def batting_contact_rows():
 def batting_eye_rows():
     # The computer batter's choice to swing does not tell a ball from a strike, so a swing at a
     # ball is nearly always fouled off: a real league's chases turn into long counts, not outs.
+    # Fewer of them fouled off means fewer fouls but, with two strikes, more strikeouts and shorter
+    # plate appearances: this is about as few as the league's strikeouts, pitches and runs allow.
     rows = []
     for stat in range(STAT_TOP + 1):
         t = min(stat, 120) / 100.0
-        rows.append([stat, round(lerp(9000, 9800, t)), round(lerp(8500, 9600, t)), round(lerp(9900, 9995, t)),
-                     round(lerp(9880, 9990, t)), round(lerp(9800, 9980, t))])
+        rows.append([stat, round(lerp(9000, 9800, t)), round(lerp(8500, 9600, t)), round(lerp(9750, 9845, t)),
+                     round(lerp(9730, 9840, t)), round(lerp(9650, 9830, t))])
     return rows
 
 

@@ -12,7 +12,7 @@ import pathlib
 OUT = pathlib.Path(__file__).resolve().parent.parent / "content" / "TBL" / "Machanism"
 
 DEFAULT_RUNNER = [
-    8.5, 7.55,         # BaseSpeedMPS_MAX, _MIN (m/s); the slowest lose the normal-run addition below
+    8.4, 7.45,         # BaseSpeedMPS_MAX, _MIN (m/s); the normal-run addition below comes on top
     0.10, 0.35, 0.50,  # BaseStartDelay_Spurt, _Normal, _GiveUp
     1.2,               # BaseAdvCheckTime
     0.5, 0.3,          # BaseReturnCheckTime, BaseAdvCheckTimeGroundBall
@@ -31,7 +31,8 @@ DEFAULT_RUNNER = [
 
 ADD_RUNNER = [
     0.6, 0.2,     # spurt speed
-    0.0, -0.4,    # normal speed: the slowest runners lose a little more
+    0.1, -0.3,    # normal speed, also the seconds a runner gives himself when he weighs the next
+                  # base against the defence: a bolder margin sent too many batters on to third
     -2.5, -3.0,   # give-up speed
     1.0, 0.95, 0.9,  # advance ratios
     -0.1, 0.2,    # advance check time, ground ball
