@@ -715,6 +715,7 @@ void BasePlayModule::OnEnterThrowEnd() {
         ActState::OnDirectionSteal();
         SetState(GS::Control);
     } else if (info->hitResult() == HitResult::StrikeOut) {
+        ActState::OnDirectionSO();
         Defense(DE::StrikeOut);
     } else {
         if (ball && JudgedHere(attackTeam()) && gameAct()) gameAct()->pitching.OnCheckWildPitch(*ball);
@@ -728,8 +729,10 @@ void BasePlayModule::OnEnterThrowWildPitch() {
     if (info->outCount <= 2) {
         enableStealCam = true;
         Defense(DE::WildPitch);
-        Direct(gameMgr, IngameDirectionType::Wild_Pitch);
+        ActState::OnDirectionWildPitch();
         SetState(GS::Control);
+    } else if (info->hitResult() == HitResult::StrikeOut) {
+        ActState::OnDirectionSO();
     }
     Offense(OE::WildPitch);
 }
