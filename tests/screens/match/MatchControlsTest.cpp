@@ -370,7 +370,7 @@ TEST_F(MatchControlsTest, TheAllRunnersButtonsSendTheRunnersOnAndBack) {
     ASSERT_NE(pitcher, nullptr);
     auto* thrower = pitcher->gameObject()->AddComponent<PitcherPanelAI>();
     thrower->SetPanel(pitcher);
-    thrower->Seed(4);
+    thrower->Seed(6);
     auto* host = UIBase::MakeUI<MatchRunnerUI>(root->transform(), UIResc("GamePlay", "RunnerUI"), true);
     ASSERT_NE(host, nullptr);
     RunnerControlUI* buttons = host->runCtrlUI();
