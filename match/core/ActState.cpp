@@ -469,6 +469,18 @@ void ActState::OnDirectionSO() {
             Direct(*gm, leftArm ? D::StrikeOut_Change_L : D::StrikeOut_Change_R);
         }
     }
+    if (info.outCount <= 2) {
+        const bool pitcherIsHome = defense == gm->homeTeam.get();
+        const INNING_END_EMOTION_TYPE emotion = MatchUtility::GetInningEndEmotionType(
+            info.homeScore(), info.awayScore(), info.inningScore(), pitcherIsHome, info.inning());
+        int type = 0;
+        int detail = 0;
+        MatchUtility::GetPSOMotionType(emotion, info.homeScore(), info.awayScore(), pitcherIsHome, type,
+                                       detail);
+        if (type != 0)
+            if (Zelt::Mechanism::EventManager* events = Sim::EVENT_MANAGER())
+                events->OnSituation_Defense(P::ePP_P, type, detail, true);
+    }
     GameSetting::PlayVibrate();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "PlayFixture.h"
 #include "engine/LogCapture.h"
 #include "foundation/EnumNames.h"
@@ -346,6 +348,59 @@ TEST_F(ActStateTest, TheStrikeOutsSceneIsAsTheUsersSideSeesIt) {
             EXPECT_EQ(catcher->GetParameterBool("bCatcherCatchEnd"), c.catchDetail > 0);
             EXPECT_EQ(detail, c.catchDetail);
         }
+    }
+}
+
+// Before the third out the pitcher reacts to the strike-out by the score, whichever side the user
+// plays: a trailing pitcher always the one way, a leading one either of two.
+TEST_F(ActStateTest, AStrikeOutBeforeTheThirdOutGetsThePitchersReactionByTheScore) {
+    struct Case {
+        const char* name;
+        int inning, homeRuns, awayRunsThisHalf, outs;
+        std::vector<int> reactions;  // the pitcher's situation details that may follow; none: no situation
+    };
+    const Case cases[] = {
+        {"trailing", 3, 0, 3, 1, {1}},
+        {"leading", 3, 5, 0, 2, {1, 2}},
+        {"caught up this half", 4, 2, 2, 0, {1}},
+        {"leading late", 9, 4, 1, 1, {}},
+        {"third out", 3, 0, 3, 3, {}},
+    };
+    engine::LogCapture quiet;
+    ASSERT_TRUE(Match::Instance::Loading());
+    gm->playerMgr->CreatePitcher();
+    gm->playerMgr->CreateDefender();
+    Zelt::Mechanism::Instance::EVENT_MANAGER()->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Setup,
+                                                                -1);
+    Zelt::Mechanism::DPlayer* pitcher = Zelt::Mechanism::Instance::DEFENSE_MANAGER()->GetDPlayer(P::ePP_P);
+    ASSERT_NE(pitcher, nullptr);
+    away().teamInfo->myTeam = false;
+    home().teamInfo->myTeam = false;
+    info().gameScore->inningLimit = 12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        info().gameScore->SetInning(c.inning);
+        info().gameScore->SetInningScore(1, InningType::Bottom, c.homeRuns);
+        info().gameScore->SetInningScore(c.inning, InningType::Top, c.awayRunsThisHalf);
+        info().SetOutCount(c.outs);
+        std::set<int> seen;
+        for (int draw = 0; draw < 40; ++draw) {
+            pitcher->SetParameter("SituationType", 0);
+            pitcher->SetParameter("SituationDetailType", 0);
+            ActState::OnDirectionSO();
+            const int type = pitcher->GetParameter("SituationType");
+            const int detail = pitcher->GetParameter("SituationDetailType");
+            if (c.reactions.empty()) {
+                EXPECT_EQ(type, 0);
+                EXPECT_EQ(detail, 0);
+            } else {
+                EXPECT_EQ(type, 3);
+                seen.insert(detail);
+            }
+        }
+        EXPECT_EQ(seen, std::set<int>(c.reactions.begin(), c.reactions.end()));
+        info().gameScore->SetInningScore(1, InningType::Bottom, 0);
+        info().gameScore->SetInningScore(c.inning, InningType::Top, 0);
     }
 }
 
