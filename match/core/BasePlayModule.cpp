@@ -33,6 +33,7 @@
 #include "match/core/PlayerAttribute.h"
 #include "match/fielding/coordinator/DThrowCatchManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/decisions/DFieldFormationManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/presentation/GameCamera.h"
@@ -99,6 +100,13 @@ void Offense(OE type, int param = -1) {
 
 void Defense(DE type, int param = -1) {
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER()) events->OnEvent_Defense(type, param);
+}
+
+// The fielders leave the field for their dugout.
+void FieldersOff() {
+    const Sim::DefenseManager* defence = Sim::Instance::DEFENSE_MANAGER();
+    if (Sim::DFieldFormationManager* formation = defence ? defence->FIELD_FORMATION_MANAGER() : nullptr)
+        formation->OnEvent(Sim::FIELD_FORMATION_EVENT::Inning_End);
 }
 
 float DirectingTime(IngameDirectionInfo key) {
@@ -858,6 +866,7 @@ void BasePlayModule::OnEnterChangeInning() {
     if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::InGameInning);
     Direct(gameMgr, IngameDirectionType::ChangeInning);
     Offense(OE::ChangeInning);
+    FieldersOff();
     gameInfo()->ClearPitchingData();
 }
 
@@ -996,8 +1005,10 @@ void BasePlayModule::OnEnterGameEnd() {
     }
     Direct(gameMgr, IngameDirectionType::GameEnd);
     Offense(OE::ChangeInning);
-    // A walk-off ends the match at once: the fielders' play still in flight stops with it.
+    // A walk-off ends the match at once: the fielders' play still in flight stops with it, and
+    // then they walk off.
     Defense(DE::Reset);
+    FieldersOff();
 }
 
 void BasePlayModule::OnEnterGameExit() {
