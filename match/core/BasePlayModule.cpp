@@ -76,6 +76,11 @@ GameDirection* Directing(const GameManager* gm) { return gm ? gm->gameDirection.
 // The throw's and the batted ball's directing: a skill's cut-scene or the common one.
 Direction* InUse(const GameManager* gm) { return gm ? gm->direction : nullptr; }
 TeamProjectorManager* Projectors(const GameManager* gm) { return gm ? gm->teamProjectorMgr.get() : nullptr; }
+// The shot shows the catcher's arm, so a pitch ends in his glove rather than vanishing.
+bool CatcherArmInShot(const GameManager* gm) {
+    const GameCamera* camera = Camera(gm);
+    return camera && camera->isActiveCatcherArm();
+}
 
 // The name tags show while a ball is in play.
 void Hud(const GameManager* gm, bool on) {
@@ -669,8 +674,12 @@ void BasePlayModule::OnUpdateThrow() {
     if (!info || !ball) return;
     if (timer.Time() < 0.05f) timer.Time(0.05f);
     ball->UpdateBallLocation(timer.Time(), info->ballReachTime());
-    const bool ended = ball->pitchRatio() >= 1.0f || ball->GetBallPos().z < -1.0f;
-    if (ended && !info->isHit() && ball->ballType() == BallType::PitchBall) ball->DestroyBall();
+    if (!ball->IsPitchOver() || info->isHit() || ball->ballType() != BallType::PitchBall) return;
+    if (!CatcherArmInShot(gameMgr)) {
+        ball->DestroyBall();
+    } else if (engine::GameObject* seen = ball->ballObject()) {
+        seen->SetActive(false);
+    }
 }
 
 void BasePlayModule::OnEnterHit() {
@@ -708,7 +717,12 @@ void BasePlayModule::OnEnterHit() {
 void BasePlayModule::OnEnterThrowEnd() {
     GameInfo* info = gameInfo();
     BallManager* ball = ballMgr();
-    if (ball && ball->ballType() == BallType::PitchBall) ball->DestroyBall();
+    if (ball && ball->ballType() == BallType::PitchBall) {
+        if (CatcherArmInShot(gameMgr))
+            Defense(DE::PitcherThrowEnd);
+        else
+            ball->DestroyBall();
+    }
     if (JudgedHere(attackTeam()) && gameAct()) {
         // Where the pitch crossed the plate's plane: its path is aimed through that point.
         const engine::Vector2 zero = ball ? ball->splineZeroPos() : engine::Vector2{};
