@@ -120,6 +120,8 @@ class BallManager {
     engine::Vector2 splineZeroPos() const { return splineZeroPos_; }
     float zeroRatio() const { return zeroRatio_; }
     float pitchRatio() const { return pitchRatio_; }
+    // The pitch has run its path or gone a metre past the plate: it can no longer be swung at.
+    bool IsPitchOver() const { return pitchRatio_ >= 1.0f || GetBallPos().z < -1.0f; }
     float pitchTiming() const { return pitchTiming_; }
     // The running pitch's flight time from the release to the plate, as its steps give it; 0 before
     // the first step of a pitch.

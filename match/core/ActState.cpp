@@ -5,6 +5,7 @@
 
 #include "engine/Random.h"
 #include "foundation/EnumNames.h"
+#include "foundation/GameSetting.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
 #include "match/characters/PlayerManager.h"
@@ -16,9 +17,12 @@
 #include "match/core/GameManager.h"
 #include "match/core/Instance.h"
 #include "match/core/MatchProtocol.h"
+#include "match/core/MatchUtility.h"
 #include "match/core/Player.h"
+#include "match/presentation/GameCamera.h"
 #include "match/presentation/GameDirection.h"
 #include "match/presentation/GameSound.h"
+#include "match/sim/actors/E_PARAMETER_DEFENDER.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Option.h"
@@ -64,26 +68,6 @@ void Direct(const GameManager& gm, IngameDirectionType type, P position = P::TOT
 }
 
 bool LeftHit(const Player* player) { return player && player->playerBase && player->playerBase->isLeftHit(); }
-
-// The strike-out's scene: the user's batter looking or swinging; the user's pitcher on an out
-// short of the third, or changing sides on it; none between two computer sides.
-void DirectStrikeOut(const GameManager& gm, bool swung) {
-    using D = IngameDirectionType;
-    const Team* attack = gm.attackTeam();
-    const Team* defense = gm.defenseTeam();
-    const bool left = LeftHit(attack ? attack->curBatter() : nullptr);
-    if (attack && attack->isMyTeam()) {
-        Direct(gm, swung ? (left ? D::StrikeOut_L : D::StrikeOut_R)
-                         : (left ? D::Looking_StrikeOut_L : D::Looking_StrikeOut_R));
-    } else if (defense && defense->isMyTeam()) {
-        const Player* pitcher = defense->pitcher();
-        const bool leftArm = pitcher && pitcher->playerBase && pitcher->playerBase->IsLeftThrowHand(true);
-        if (gm.gameInfo->outCount < 3)
-            Direct(gm, left ? D::StrikeOut_Pitcher_L : D::StrikeOut_Pitcher_R);
-        else
-            Direct(gm, leftArm ? D::StrikeOut_Change_L : D::StrikeOut_Change_R);
-    }
-}
 
 // The steal's scene: of home the same for both sides; of third or second as the user's side
 // sees it, attacking or fielding.
@@ -284,7 +268,6 @@ void ActState::OnThrowEnd() {
             const Team* defense = gm->defenseTeam();
             ReportTurnResult(*gm, TurnResult::StrikeOut,
                              defense && defense->isMyTeam() ? defense->pitcher() : nullptr);
-            DirectStrikeOut(*gm, swung);
             break;
         }
         default:
@@ -448,6 +431,57 @@ void ActState::SetTieBreakingRunner() {
 
 void ActState::OnDirectionSteal() {
     if (const GameManager* gm = Manager()) DirectSteal(*gm);
+}
+
+void ActState::OnDirectionWildPitch() {
+    if (const GameManager* gm = Manager()) Direct(*gm, IngameDirectionType::Wild_Pitch);
+}
+
+void ActState::OnDirectionSO() {
+    using D = IngameDirectionType;
+    const GameManager* gm = Manager();
+    if (!gm) return;
+    const Team* attack = gm->attackTeam();
+    const Team* defense = gm->defenseTeam();
+    const Player* hitter = attack ? attack->curBatter() : nullptr;
+    const Player* thrower = defense ? defense->pitcher() : nullptr;
+    if (!hitter || !thrower) return;
+    const GameInfo& info = *gm->gameInfo;
+    const bool left = LeftHit(hitter);
+    const auto catchEnd = [](int detail) {
+        Sim::SetParameterBool(P::ePP_C, EnumToName(E_PARAMETER_DEFENDER::bCatcherCatchEnd), true);
+        Sim::SetParameterInt(P::ePP_C, EnumToName(E_PARAMETER_DEFENDER::CatcherCatchDetailType), detail);
+    };
+    if (attack->isMyTeam()) {
+        const bool swung = info.swingType() != batter_swing::none;
+        Direct(*gm, swung ? (left ? D::StrikeOut_L : D::StrikeOut_R)
+                          : (left ? D::Looking_StrikeOut_L : D::Looking_StrikeOut_R));
+        if (gm->gameCamera && gm->gameCamera->isActiveCatcherArm()) {
+            const bool nobodyOn = AIFunc::GetRunnerCount(Zelt::Mechanism::RunnerCountType::alive) == 0;
+            catchEnd(nobodyOn && MatchUtility::CheckRandomPer100(50.0f) ? 101 : (left ? 102 : 100));
+        }
+    } else if (defense->isMyTeam()) {
+        if (info.outCount < 3) {
+            Direct(*gm, left ? D::StrikeOut_Pitcher_L : D::StrikeOut_Pitcher_R);
+            catchEnd(left ? 102 : 100);
+        } else {
+            const bool leftArm = thrower->playerBase && thrower->playerBase->IsLeftThrowHand(true);
+            Direct(*gm, leftArm ? D::StrikeOut_Change_L : D::StrikeOut_Change_R);
+        }
+    }
+    if (info.outCount <= 2) {
+        const bool pitcherIsHome = defense == gm->homeTeam.get();
+        const INNING_END_EMOTION_TYPE emotion = MatchUtility::GetInningEndEmotionType(
+            info.homeScore(), info.awayScore(), info.inningScore(), pitcherIsHome, info.inning());
+        int type = 0;
+        int detail = 0;
+        MatchUtility::GetPSOMotionType(emotion, info.homeScore(), info.awayScore(), pitcherIsHome, type,
+                                       detail);
+        if (type != 0)
+            if (Zelt::Mechanism::EventManager* events = Sim::EVENT_MANAGER())
+                events->OnSituation_Defense(P::ePP_P, type, detail, true);
+    }
+    GameSetting::PlayVibrate();
 }
 
 void ActState::OnDirectionContendBase1() {

@@ -50,6 +50,13 @@ class ActState {
     // The steal's scene after the pitch, for the lead runner's base: home, else third, else
     // second (the user's side attacking or fielding); nothing without a steal.
     static void OnDirectionSteal();
+    // The wild pitch's scene.
+    static void OnDirectionWildPitch();
+    // The strike-out's scene, with a batter and a pitcher on the field: the user's batter looking
+    // or swinging (and the catcher's end of the catch when his arm is in the shot); the user's
+    // pitcher on an out short of the third, or changing sides on it; none between two computer
+    // sides. The device vibrates.
+    static void OnDirectionSO();
     // The close plays' scenes: at first base, and at home on the runner in that role.
     static void OnDirectionContendBase1();
     static void OnDirectionContendHome(E_PLAYER_POSITION playerRole);

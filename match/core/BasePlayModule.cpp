@@ -33,6 +33,7 @@
 #include "match/core/PlayerAttribute.h"
 #include "match/fielding/coordinator/DThrowCatchManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/decisions/DFieldFormationManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/presentation/GameCamera.h"
@@ -75,6 +76,11 @@ GameDirection* Directing(const GameManager* gm) { return gm ? gm->gameDirection.
 // The throw's and the batted ball's directing: a skill's cut-scene or the common one.
 Direction* InUse(const GameManager* gm) { return gm ? gm->direction : nullptr; }
 TeamProjectorManager* Projectors(const GameManager* gm) { return gm ? gm->teamProjectorMgr.get() : nullptr; }
+// The shot shows the catcher's arm, so a pitch ends in his glove rather than vanishing.
+bool CatcherArmInShot(const GameManager* gm) {
+    const GameCamera* camera = Camera(gm);
+    return camera && camera->isActiveCatcherArm();
+}
 
 // The name tags show while a ball is in play.
 void Hud(const GameManager* gm, bool on) {
@@ -99,6 +105,13 @@ void Offense(OE type, int param = -1) {
 
 void Defense(DE type, int param = -1) {
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER()) events->OnEvent_Defense(type, param);
+}
+
+// The fielders leave the field for their dugout.
+void FieldersOff() {
+    const Sim::DefenseManager* defence = Sim::Instance::DEFENSE_MANAGER();
+    if (Sim::DFieldFormationManager* formation = defence ? defence->FIELD_FORMATION_MANAGER() : nullptr)
+        formation->OnEvent(Sim::FIELD_FORMATION_EVENT::Inning_End);
 }
 
 float DirectingTime(IngameDirectionInfo key) {
@@ -661,8 +674,12 @@ void BasePlayModule::OnUpdateThrow() {
     if (!info || !ball) return;
     if (timer.Time() < 0.05f) timer.Time(0.05f);
     ball->UpdateBallLocation(timer.Time(), info->ballReachTime());
-    const bool ended = ball->pitchRatio() >= 1.0f || ball->GetBallPos().z < -1.0f;
-    if (ended && !info->isHit() && ball->ballType() == BallType::PitchBall) ball->DestroyBall();
+    if (!ball->IsPitchOver() || info->isHit() || ball->ballType() != BallType::PitchBall) return;
+    if (!CatcherArmInShot(gameMgr)) {
+        ball->DestroyBall();
+    } else if (engine::GameObject* seen = ball->ballObject()) {
+        seen->SetActive(false);
+    }
 }
 
 void BasePlayModule::OnEnterHit() {
@@ -700,7 +717,12 @@ void BasePlayModule::OnEnterHit() {
 void BasePlayModule::OnEnterThrowEnd() {
     GameInfo* info = gameInfo();
     BallManager* ball = ballMgr();
-    if (ball && ball->ballType() == BallType::PitchBall) ball->DestroyBall();
+    if (ball && ball->ballType() == BallType::PitchBall) {
+        if (CatcherArmInShot(gameMgr))
+            Defense(DE::PitcherThrowEnd);
+        else
+            ball->DestroyBall();
+    }
     if (JudgedHere(attackTeam()) && gameAct()) {
         // Where the pitch crossed the plate's plane: its path is aimed through that point.
         const engine::Vector2 zero = ball ? ball->splineZeroPos() : engine::Vector2{};
@@ -715,6 +737,7 @@ void BasePlayModule::OnEnterThrowEnd() {
         ActState::OnDirectionSteal();
         SetState(GS::Control);
     } else if (info->hitResult() == HitResult::StrikeOut) {
+        ActState::OnDirectionSO();
         Defense(DE::StrikeOut);
     } else {
         if (ball && JudgedHere(attackTeam()) && gameAct()) gameAct()->pitching.OnCheckWildPitch(*ball);
@@ -728,8 +751,10 @@ void BasePlayModule::OnEnterThrowWildPitch() {
     if (info->outCount <= 2) {
         enableStealCam = true;
         Defense(DE::WildPitch);
-        Direct(gameMgr, IngameDirectionType::Wild_Pitch);
+        ActState::OnDirectionWildPitch();
         SetState(GS::Control);
+    } else if (info->hitResult() == HitResult::StrikeOut) {
+        ActState::OnDirectionSO();
     }
     Offense(OE::WildPitch);
 }
@@ -855,6 +880,7 @@ void BasePlayModule::OnEnterChangeInning() {
     if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::InGameInning);
     Direct(gameMgr, IngameDirectionType::ChangeInning);
     Offense(OE::ChangeInning);
+    FieldersOff();
     gameInfo()->ClearPitchingData();
 }
 
@@ -993,8 +1019,10 @@ void BasePlayModule::OnEnterGameEnd() {
     }
     Direct(gameMgr, IngameDirectionType::GameEnd);
     Offense(OE::ChangeInning);
-    // A walk-off ends the match at once: the fielders' play still in flight stops with it.
+    // A walk-off ends the match at once: the fielders' play still in flight stops with it, and
+    // then they walk off.
     Defense(DE::Reset);
+    FieldersOff();
 }
 
 void BasePlayModule::OnEnterGameExit() {

@@ -41,36 +41,51 @@ void Batting::Reset() {
 
 void Batting::SetupData() {
     const GameInfo& info = *gameInfo();
-    const Player* hitter = batter();
-    const Player* thrower = pitcher();
-    const PitchDirectionType area = info.pitchDirection();
-    angleData = BaseAngleTBL::GetData(info.enum_SwingDirection(), area);
+    angleData = BaseAngleTBL::GetData(info.enum_SwingDirection(), info.pitchDirection());
     B_ReleaseData = angleData
                         ? BattingReleaseTBL::GetData(info.enum_BattingResult(), angleData->guesspitch_type)
                         : nullptr;
-    const PlayerAttribute& stats = *hitter->playerAttribute;
-    const bool fastBall = MatchUtility::IsFastBall(thrower, info.pitchTID());
+    B_Contact = CalcBatterContact();
+    B_Power = CalcBatterPower();
+    P_BallPower = CalcBallPower();
+    B_ContactData = BattingContactTBL::GetData(B_Contact);
+    B_SpeedData = BattingSpeedTBL::GetData(P_BallPower - B_Power);
+    B_BattingEyeData =
+        BattingEyeTBL::GetData(batter()->playerAttribute->GetStat(PlayerDetailStat::B_BattingEye));
+}
+
+float Batting::CalcBatterContact() const {
+    const GameInfo& info = *gameInfo();
+    const PlayerAttribute& stats = *batter()->playerAttribute;
+    const PitchDirectionType area = info.pitchDirection();
+    const bool fastBall = MatchUtility::IsFastBall(pitcher(), info.pitchTID());
     float course = 0.0f;
     if (area != PitchDirectionType::Max)
         course = stats.GetStat(static_cast<PlayerDetailStat>(static_cast<int>(area) + 2));
-    B_Contact =
+    float contact =
         (stats.GetStat(fastBall ? PlayerDetailStat::B_FastBall : PlayerDetailStat::B_BreakingBall) + course) /
         2.0f;
-    B_Power = stats.GetStat(PlayerDetailStat::B_Power);
-    if (B_ReleaseData) {
-        B_Contact *= static_cast<float>(B_ReleaseData->contact) / 10000.0f;
-        B_Power *= static_cast<float>(B_ReleaseData->power) / 10000.0f;
-    }
-    P_BallPower =
+    if (B_ReleaseData) contact *= static_cast<float>(B_ReleaseData->contact) / 10000.0f;
+    return contact;
+}
+
+float Batting::CalcBatterPower() const {
+    float power = batter()->playerAttribute->GetStat(PlayerDetailStat::B_Power);
+    if (B_ReleaseData) power *= static_cast<float>(B_ReleaseData->power) / 10000.0f;
+    return power;
+}
+
+float Batting::CalcBallPower() const {
+    const GameInfo& info = *gameInfo();
+    const Player* thrower = pitcher();
+    float ballPower =
         thrower ? thrower->playerAttribute->GetPitchStat(info.pitchTID(), PitchStatType::BallPower) : 0.0f;
     if (const PitcherReleaseData* row = PitcherReleaseTBL::GetData(info.enum_pitchingResult()))
-        P_BallPower *= static_cast<float>(row->ballpower) / 10000.0f;
-    if (const PitcherBallpowerData* band = PitcherBallpowerTBL::GetData(P_BallPower))
-        P_BallPower = static_cast<float>(GameGlobal::Inst().LimitStat(
+        ballPower *= static_cast<float>(row->ballpower) / 10000.0f;
+    if (const PitcherBallpowerData* band = PitcherBallpowerTBL::GetData(ballPower))
+        ballPower = static_cast<float>(GameGlobal::Inst().LimitStat(
             engine::Random::Range(band->ballpower_min, band->ballpower_max + 1)));
-    B_ContactData = BattingContactTBL::GetData(B_Contact);
-    B_SpeedData = BattingSpeedTBL::GetData(P_BallPower - B_Power);
-    B_BattingEyeData = BattingEyeTBL::GetData(stats.GetStat(PlayerDetailStat::B_BattingEye));
+    return ballPower;
 }
 
 HitType Batting::CheckHitZone() const {

@@ -31,6 +31,14 @@ class Batting : public Act {
     // batter's contact (fast ball or breaking ball with the course of the area) and power, the
     // pitch's power (drawn from its ball-power band when there is one, within the stat limits).
     void SetupData();
+    // The batter's contact against this pitch: his fast-ball or breaking-ball value with his value
+    // for the pitch's course, halved, scaled by the release row when there is one.
+    float CalcBatterContact() const;
+    // The batter's power, scaled by the release row when there is one.
+    float CalcBatterPower() const;
+    // The pitch's power from the pitcher's value for it and the release of the pitch, then drawn
+    // from its ball-power band when there is one, within the stat limits.
+    float CalcBallPower() const;
     // Forced outcomes first; a failed timing misses; otherwise a draw against the contact and eye
     // rows by how well the area was guessed and whether the pitch is a strike.
     HitType CheckHitZone() const;

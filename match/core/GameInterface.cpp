@@ -159,7 +159,8 @@ void GameInterface::OnSwing(engine::Vector2 indicatorPos, bool force) {
 void GameInterface::OnSwing(bool force) {
     GameInfo* info = gameInfo();
     BallManager* ball = ballMgr();
-    if (!info || !ball || ball->ballType() != BallType::PitchBall) return;
+    // A pitch that went by may still be in flight out of sight; it is over either way.
+    if (!info || !ball || ball->ballType() != BallType::PitchBall || ball->IsPitchOver()) return;
     if (info->hitResult() == HitResult::Balls || (!force && info->isSwing)) return;
     const bool judgedHere = AttackJudgedHere();
     if (judgedHere) {

@@ -15,6 +15,7 @@
 #include "match/core/GameManager.h"
 #include "match/core/Player.h"
 #include "match/core/RescLoader.h"
+#include "match/core/StadiumManager.h"
 #include "match/presentation/RenderTextureManager.h"
 #include "model/PlayerBase.h"
 #include "startup/Resource.h"
@@ -86,12 +87,18 @@ void ResourceCacheManager::Destroy() {
 }
 
 bool ResourceCacheManager::Load_InGameResources() {
+    RescLoader::ADD(RescType::Stadium, [this] { return InitializeStadium(); });
     RescLoader::ADD(RescType::Player, [this] { return Load_Character(); });
     RescLoader::ADD(RescType::Player, [this] { return Load_Animator(); });
     RescLoader::ADD(RescType::Player, [this] { return Load_SkillFX(); });
     RescLoader::ADD(RescType::Camera, [this] { return Load_CameraAniClip(); });
     RescLoader::ADD(RescType::Material, [this] { return Load_Material(); });
     RescLoader::ADD(RescType::Texture, [this] { return Load_Texture(); });
+    return true;
+}
+
+bool ResourceCacheManager::InitializeStadium() {
+    if (gameMgr && gameMgr->stadiumMgr) gameMgr->stadiumMgr->Initialize(false);
     return true;
 }
 

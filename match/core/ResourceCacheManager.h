@@ -53,9 +53,12 @@ class ResourceCacheManager {
     // Clears every table; a tool loads the controllers at once, a match registers its load steps.
     void Initialize(bool bTool);
     void Destroy();
-    // The match's load steps, in order: characters, controllers, skill effects, camera clips,
-    // materials, textures.
+    // The match's load steps, in order: the park, characters, controllers, skill effects, camera
+    // clips, materials, textures.
     bool Load_InGameResources();
+    // The park's step, run once the stadium scene is loaded: the match's stadium manager picks the
+    // park and indexes its model. A headless match has no park to index.
+    bool InitializeStadium();
     // Every present batter, then pitcher, of the home side, then of the away side.
     bool Load_Character();
     // The model, special-motion set and costume items of a card with a costume row.

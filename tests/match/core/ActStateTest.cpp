@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "PlayFixture.h"
 #include "engine/LogCapture.h"
 #include "foundation/EnumNames.h"
+#include "match/characters/PlayerManager.h"
 #include "match/core/ActState.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameSituation.h"
+#include "match/core/Instance.h"
 #include "match/core/PlayRecording.h"
+#include "match/core/Player.h"
 #include "match/core/PlayerRecorder.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/fielders/DPlayer.h"
 #include "match/presentation/GameCamera.h"
+#include "match/sim/core/EventManager.h"
+#include "match/sim/core/Instance.h"
 #include "match/sim/offence/OffenseManager.h"
+#include "model/PlayerBase.h"
 #include "tables/AIDefenseConstTBL.h"
 
 namespace {
@@ -285,6 +295,112 @@ TEST_F(ActStateTest, TheStealsSceneIsTheLeadRunnersBaseAsTheUsersSideSeesIt) {
         engine::LogCapture log;
         ActState::OnDirectionSteal();
         EXPECT_EQ(Scene(log), c.scene);
+    }
+}
+
+TEST_F(ActStateTest, TheStrikeOutsSceneIsAsTheUsersSideSeesIt) {
+    const bool leftHit = batter->playerBase->isLeftHit();
+    const Match::Player* thrower = home().pitcher();
+    const bool leftArm = thrower->playerBase->IsLeftThrowHand(true);
+    const std::string bat = leftHit ? "_L (1)" : "_R (1)";
+    struct Case {
+        bool userAttacks, userFields, swung;
+        int outs;
+        std::string scene;
+        int catchDetail;  // -1: the catcher is not told; 0: told only with his arm in the shot
+    };
+    const Case cases[] = {
+        {true, false, true, 1, "StrikeOut" + bat, 0},
+        {true, false, false, 3, "Looking_StrikeOut" + bat, 0},
+        {false, true, true, 2, "StrikeOut_Pitcher" + bat, leftHit ? 102 : 100},
+        {false, true, false, 3, std::string("StrikeOut_Change") + (leftArm ? "_L (1)" : "_R (1)"), -1},
+        {false, false, true, 1, "", -1},
+    };
+    engine::LogCapture quiet;
+    ASSERT_TRUE(Match::Instance::Loading());
+    gm->playerMgr->CreatePitcher();
+    gm->playerMgr->CreateDefender();
+    Zelt::Mechanism::Instance::EVENT_MANAGER()->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Setup,
+                                                                -1);
+    Zelt::Mechanism::DPlayer* catcher = Zelt::Mechanism::Instance::DEFENSE_MANAGER()->GetDPlayer(P::ePP_C);
+    ASSERT_NE(catcher, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene.empty() ? "two computer sides" : c.scene);
+        away().teamInfo->myTeam = c.userAttacks;
+        home().teamInfo->myTeam = c.userFields;
+        info().SetOutCount(c.outs);
+        info().SetSwingMotion(c.swung ? batter_swing::miss : batter_swing::none, strikezoneArea::mid_center,
+                              1.0f, 0.0f);
+        catcher->SetParameterBool("bCatcherCatchEnd", false);
+        catcher->SetParameter("CatcherCatchDetailType", -1);
+        engine::LogCapture log;
+        ActState::OnDirectionSO();
+        EXPECT_EQ(Scene(log), c.scene);
+        const int detail = catcher->GetParameter("CatcherCatchDetailType");
+        if (c.catchDetail == 0) {
+            const bool armInShot = gm->gameCamera && gm->gameCamera->isActiveCatcherArm();
+            EXPECT_EQ(catcher->GetParameterBool("bCatcherCatchEnd"), armInShot);
+            // With nobody on, half of these end in the catcher's own celebration.
+            if (armInShot) {
+                EXPECT_TRUE(detail == 101 || detail == (leftHit ? 102 : 100)) << detail;
+            }
+        } else {
+            EXPECT_EQ(catcher->GetParameterBool("bCatcherCatchEnd"), c.catchDetail > 0);
+            EXPECT_EQ(detail, c.catchDetail);
+        }
+    }
+}
+
+// Before the third out the pitcher reacts to the strike-out by the score, whichever side the user
+// plays: a trailing pitcher always the one way, a leading one either of two.
+TEST_F(ActStateTest, AStrikeOutBeforeTheThirdOutGetsThePitchersReactionByTheScore) {
+    struct Case {
+        const char* name;
+        int inning, homeRuns, awayRunsThisHalf, outs;
+        std::vector<int> reactions;  // the pitcher's situation details that may follow; none: no situation
+    };
+    const Case cases[] = {
+        {"trailing", 3, 0, 3, 1, {1}},
+        {"leading", 3, 5, 0, 2, {1, 2}},
+        {"caught up this half", 4, 2, 2, 0, {1}},
+        {"leading late", 9, 4, 1, 1, {}},
+        {"third out", 3, 0, 3, 3, {}},
+    };
+    engine::LogCapture quiet;
+    ASSERT_TRUE(Match::Instance::Loading());
+    gm->playerMgr->CreatePitcher();
+    gm->playerMgr->CreateDefender();
+    Zelt::Mechanism::Instance::EVENT_MANAGER()->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Setup,
+                                                                -1);
+    Zelt::Mechanism::DPlayer* pitcher = Zelt::Mechanism::Instance::DEFENSE_MANAGER()->GetDPlayer(P::ePP_P);
+    ASSERT_NE(pitcher, nullptr);
+    away().teamInfo->myTeam = false;
+    home().teamInfo->myTeam = false;
+    info().gameScore->inningLimit = 12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        info().gameScore->SetInning(c.inning);
+        info().gameScore->SetInningScore(1, InningType::Bottom, c.homeRuns);
+        info().gameScore->SetInningScore(c.inning, InningType::Top, c.awayRunsThisHalf);
+        info().SetOutCount(c.outs);
+        std::set<int> seen;
+        for (int draw = 0; draw < 40; ++draw) {
+            pitcher->SetParameter("SituationType", 0);
+            pitcher->SetParameter("SituationDetailType", 0);
+            ActState::OnDirectionSO();
+            const int type = pitcher->GetParameter("SituationType");
+            const int detail = pitcher->GetParameter("SituationDetailType");
+            if (c.reactions.empty()) {
+                EXPECT_EQ(type, 0);
+                EXPECT_EQ(detail, 0);
+            } else {
+                EXPECT_EQ(type, 3);
+                seen.insert(detail);
+            }
+        }
+        EXPECT_EQ(seen, std::set<int>(c.reactions.begin(), c.reactions.end()));
+        info().gameScore->SetInningScore(1, InningType::Bottom, 0);
+        info().gameScore->SetInningScore(c.inning, InningType::Top, 0);
     }
 }
 

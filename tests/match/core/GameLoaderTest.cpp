@@ -262,7 +262,7 @@ class ResumeTest : public ShippedTablesSuite<> {
 
 TEST_F(ResumeTest, AMatchRecordedInTheFifthGoesOnFromThereAndPlaysToTheEnd) {
     engine::LogCapture log;
-    ASSERT_TRUE(match.Start({5, clubs[0], clubs[1], 1, FifthInning()}));
+    ASSERT_TRUE(match.Start({6, clubs[0], clubs[1], 1, FifthInning()}));
     GameManager& gm = *match.gameMgr();
     const Match::GameInfo& info = *gm.gameInfo;
     EXPECT_EQ(info.inning(), 5);

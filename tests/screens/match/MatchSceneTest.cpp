@@ -15,10 +15,12 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
+#include "engine/physics/Collider.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameSetting.h"
 #include "match/ball/PitchRelease.h"
 #include "match/ball/PitchingPredictionList.h"
+#include "match/characters/Graphics_LightMapSetter.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamFactory.h"
 #include "match/core/ActState.h"
@@ -36,6 +38,7 @@
 #include "match/core/PlayerAttribute.h"
 #include "match/core/RescLoader.h"
 #include "match/core/SinglePlayModule.h"
+#include "match/core/StadiumManager.h"
 #include "match/presentation/GameCamera.h"
 #include "match/presentation/GameSound.h"
 #include "match/presentation/SmoothMove.h"
@@ -283,6 +286,27 @@ TEST_F(MatchSceneTest, LoadsWithARisingProgressPlaysToTheEndAndLeavesByItsRouteW
     EXPECT_EQ(engine::GameObject::Find("[SOUND]"), nullptr);
     EXPECT_EQ(engine::RoutineScheduler::RunningCount(), 0);
     EXPECT_FALSE(engine::DelayedCalls::NextDueTicks().has_value());
+}
+
+TEST_F(MatchSceneTest, TheLoadingIndexesTheParkEveryPartUnderANameOfItsOwn) {
+    engine::LogCapture log;
+    Enter(Setup(GameMode::Practice));
+    ASSERT_NE(Driver(), nullptr) << "the loading never ended";
+    const StadiumManager* stadium = Game()->stadiumMgr.get();
+    ASSERT_NE(stadium, nullptr);
+    ASSERT_NE(stadium->stadiumData(), nullptr);
+    EXPECT_EQ(stadium->stadiumData()->TID, StadiumTBL::GetFirstUsedData()->TID);
+    ASSERT_NE(stadium->stadiumObject(), nullptr);
+    EXPECT_EQ(stadium->stadiumObject()->name(), StadiumTBL::GetFirstUsedData()->resource);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Stadium hash add failed!"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Stadium find failed!"));
+    // The ground's collider and the look's light-mapped turf are two parts, both found by name.
+    const auto& index = stadium->hashObject();
+    ASSERT_TRUE(index.contains("Field"));
+    EXPECT_NE(index.at("Field")->GetComponent<engine::Collider>(), nullptr);
+    ASSERT_TRUE(index.contains("Turf"));
+    EXPECT_NE(index.at("Turf")->GetComponent<Zelt::Models::Graphics_LightMapSetter>(), nullptr);
+    EXPECT_TRUE(index.contains("Look"));
 }
 
 TEST_F(MatchSceneTest, NothingRunsInTheMatchUntilTheLoadingIsOver) {

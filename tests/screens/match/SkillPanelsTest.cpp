@@ -60,7 +60,7 @@ class SkillPanelsTest : public DrawnMatchSuite {
         engine::LogCapture quiet;
         DrawnMatchSuite::SetUp();
         SkillComponentTypes::Register();
-        ASSERT_TRUE(StartMatch(2));
+        ASSERT_TRUE(StartMatch(3));
         canvas = engine::GameObject::Create("Canvas");
         SkillData& data = SkillDataManager::Inst().Edit(kEffect);
         data = SkillDataManager::Inst().GetData(5011);

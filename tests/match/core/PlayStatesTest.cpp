@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "PlayFixture.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/LogCapture.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "foundation/EnumNames.h"
+#include "match/ball/BallManager.h"
+#include "match/ball/BallPhysics.h"
+#include "match/characters/PlayerManager.h"
+#include "match/core/GameAct.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
+#include "match/core/GameModule.h"
+#include "match/core/GameState.h"
+#include "match/core/Instance.h"
+#include "match/core/Player.h"
+#include "match/core/PlayerAttribute.h"
+#include "match/core/SinglePlayModule.h"
+#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/coordinator/FIELD_FORMATION_BEHAVIOUR.h"
+#include "match/fielding/decisions/DFieldFormationManager.h"
+#include "match/fielding/fielders/DPlayer.h"
+#include "match/presentation/GameCamera.h"
+#include "match/sim/actors/ActorObject.h"
+#include "match/sim/core/EventManager.h"
+#include "match/sim/core/InfoContainer.h"
+#include "match/sim/core/Instance.h"
+#include "match/sim/core/MControlType.h"
+
+namespace {
+
+using B = Zelt::Mechanism::FIELD_FORMATION_BEHAVIOUR;
+using GS = GameStateType;
+using P = E_PLAYER_POSITION;
+
+// The shipped match with its fielders on the field, the play module's states entered as the
+// state machine enters them.
+class PlayStatesTest : public PlayFixture {
+  protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        engine::LogCapture quiet;
+        ASSERT_TRUE(Match::Instance::Loading());
+        GameModule::Register(PlayModuleType::SinglePlay,
+                             [] { return std::make_unique<Match::SinglePlayModule>(); });
+        gm->ChangeModule(PlayModuleType::SinglePlay, true);
+        gm->playerMgr->CreatePitcher();
+        gm->playerMgr->CreateDefender();
+        Events().OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Setup, -1);
+        // The computer fields, so this client leads the fielders.
+        Zelt::Mechanism::Instance::INFO_CONTAINER()->SetDefenseControlType(Zelt::Mechanism::MControlType::AI);
+    }
+    static Zelt::Mechanism::EventManager& Events() { return *Zelt::Mechanism::Instance::EVENT_MANAGER(); }
+    static Zelt::Mechanism::DefenseManager& Defence() {
+        return *Zelt::Mechanism::Instance::DEFENSE_MANAGER();
+    }
+    static B Action(P role) {
+        const Zelt::Mechanism::DFieldFormationBehaviour* behaviour =
+            Defence().FIELD_FORMATION_MANAGER()->GetFormationBehaviour(Defence().GetDPlayer(role));
+        return behaviour ? behaviour->actionType : B::None;
+    }
+    void TearDown() override {
+        PlayFixture::TearDown();
+        // A camera a test made would be the next match's camera: matches find theirs by name.
+        while (engine::GameObject* camera = engine::GameObject::Find("BatterCamera"))
+            engine::GameObject::DestroyImmediate(camera);
+        engine::Time::SetTimeScale(1.0f);  // the module's states set the game speed
+    }
+    void Enter(GS state) { gm->gameState->SetState(state, true); }
+};
+
+TEST_F(PlayStatesTest, TheFieldersWalkToTheirDugoutWhenTheHalfInningChangesAndWhenTheMatchEnds) {
+    for (GS state : {GS::ChangeInning, GS::GameEnd}) {
+        SCOPED_TRACE(EnumToString(state));
+        engine::LogCapture quiet;
+        Events().OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Reset, -1);
+        for (int role = 1; role <= 9; ++role) ASSERT_NE(Action(static_cast<P>(role)), B::Go_Dugout) << role;
+        Enter(state);
+        for (int role = 1; role <= 9; ++role) EXPECT_EQ(Action(static_cast<P>(role)), B::Go_Dugout) << role;
+    }
+}
+
+// A pitch nobody hits: seen from behind the plate the ball goes from the screen at the plate; with
+// the catcher's arm in the shot it is hidden there and ends the pitch in his glove. Either way a
+// swing after it comes too late.
+TEST_F(PlayStatesTest, APitchNotHitEndsInTheCatchersGloveOnlyWhenTheShotShowsHisArm) {
+    engine::LogCapture quiet;
+    engine::Camera* eye = engine::GameObject::Create("BatterCamera")->AddComponent<engine::Camera>();
+    gm->gameCamera->Initialize();
+    engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
+    BallManager& ball = *gm->ballMgr;
+    ball.Initialize();
+    const engine::GameObject* glove = Defence().GetDPlayer(P::ePP_C)->model()->glove.get();
+    ASSERT_NE(glove, nullptr);
+    for (bool armInShot : {true, false}) {
+        SCOPED_TRACE(armInShot ? "the catcher's arm in the shot" : "the shot from behind the plate");
+        eye->transform()->SetPosition(armInShot ? engine::Vector3{0, 2, -6} : engine::Vector3{0, 1, -2});
+        ASSERT_EQ(gm->gameCamera->isActiveCatcherArm(), armInShot);
+        gm->gameAct->pitching.SelectPitch(home().pitcher()->playerAttribute->GetFirstPitchTID(),
+                                          {0.0f, 0.75f}, PitchRelease::Normal);
+        gm->gameAct->pitching.OnPitchInfo();
+        info().pitchInfo.ballReachTime = 0.01f;
+        Enter(GS::Throw);
+        ASSERT_EQ(ball.ballType(), BallType::PitchBall);
+        gm->gameModule->curModule->OnUpdate(GS::Throw);
+        ASSERT_GE(ball.pitchRatio(), 1.0f);
+        EXPECT_EQ(ball.ballType(), armInShot ? BallType::PitchBall : BallType::None);
+        EXPECT_FALSE(ball.ballObject()->activeSelf());
+        info().isSwing = false;
+        gm->gameInterface->OnSwing(true);
+        EXPECT_FALSE(info().isSwing) << "the pitch has gone by, seen or not";
+        Enter(GS::ThrowEnd);
+        EXPECT_EQ(ball.ballType(), armInShot ? BallType::CatchBall : BallType::None);
+        EXPECT_EQ(ball.ballObject()->transform()->parent() == glove->transform(), armInShot);
+        EXPECT_EQ(ball.ballObject()->activeSelf(), armInShot);
+        ball.Reset();
+    }
+}
+
+}  // namespace
