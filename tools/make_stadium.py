@@ -194,7 +194,8 @@ def strike_zone():
     areas = []
     for i, (sx, sy) in enumerate(quarters):
         scale = [width / 2, height / 2, 1]
-        fx = [{"name": f"Fx{state}", "active": False, "components": [{"type": "MeshRenderer", "material": f"FX_Zone{state}"}]}
+        # Numbered: the park indexes every object under it by name.
+        fx = [{"name": f"Fx{state}{i}", "active": False, "components": [{"type": "MeshRenderer", "material": f"FX_Zone{state}"}]}
               for state in ("Batting", "Pitch", "Right")]
         areas.append({"name": f"Area{i}", "active": False,
                       "transform": {"position": [sx * width / 4, sy * height / 4, 0], "scale": scale},

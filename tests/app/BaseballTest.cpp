@@ -364,8 +364,8 @@ TEST(Baseball, TheLogSaysEachBallInPlayInWords) {
     GTEST_SKIP() << "a whole match takes far too long under the sanitizers";
 #endif
     testsupport::TempDataDir data;
-    // Seed 5 has every kind of play the checks below name.
-    Outcome run = Baseball("--quiet --log --seed 5 --data-dir " + data.path().string());
+    // Seed 7 has every kind of play the checks below name.
+    Outcome run = Baseball("--quiet --log --seed 7 --data-dir " + data.path().string());
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::string> lines;
     for (size_t at = 0, end; (end = run.output.find('\n', at)) != std::string::npos; at = end + 1)
