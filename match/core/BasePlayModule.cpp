@@ -70,15 +70,9 @@ using P = E_PLAYER_POSITION;
 constexpr const char* kEnterThrowCall = "OnEvent_Offense(EnterThrow)";
 
 // Sounds, camera and directing play only in a match built with presentation.
-GameSound* Sound(const GameManager* gm) { return gm ? gm->gameSound.get() : nullptr; }
-GameCamera* Camera(const GameManager* gm) { return gm ? gm->gameCamera.get() : nullptr; }
-GameDirection* Directing(const GameManager* gm) { return gm ? gm->gameDirection.get() : nullptr; }
-// The throw's and the batted ball's directing: a skill's cut-scene or the common one.
-Direction* InUse(const GameManager* gm) { return gm ? gm->direction : nullptr; }
-TeamProjectorManager* Projectors(const GameManager* gm) { return gm ? gm->teamProjectorMgr.get() : nullptr; }
 // The shot shows the catcher's arm, so a pitch ends in his glove rather than vanishing.
 bool CatcherArmInShot(const GameManager* gm) {
-    const GameCamera* camera = Camera(gm);
+    const GameCamera* camera = gm ? gm->gameCamera.get() : nullptr;
     return camera && camera->isActiveCatcherArm();
 }
 
@@ -89,14 +83,15 @@ void Hud(const GameManager* gm, bool on) {
 
 void HudAndProjectorsOff(const GameManager* gm) {
     Hud(gm, false);
-    if (TeamProjectorManager* projectors = Projectors(gm)) {
+    if (TeamProjectorManager* projectors = gm ? gm->teamProjectorMgr.get() : nullptr) {
         projectors->SetActive(false);
         projectors->ClearThrowCather();
     }
 }
 
 void Direct(const GameManager* gm, IngameDirectionType type, P position = P::TOTAL) {
-    if (GameDirection* directing = Directing(gm)) directing->PlayDirection(type, position);
+    if (GameDirection* directing = gm ? gm->gameDirection.get() : nullptr)
+        directing->PlayDirection(type, position);
 }
 
 void Offense(OE type, int param = -1) {
@@ -164,6 +159,15 @@ bool BasePlayModule::JudgedHere(const Team* team) { return team && (team->isCont
 
 GameInfo* BasePlayModule::gameInfo() const { return gameMgr ? gameMgr->gameInfo.get() : nullptr; }
 GameAct* BasePlayModule::gameAct() const { return gameMgr ? gameMgr->gameAct.get() : nullptr; }
+GameSound* BasePlayModule::gameSound() const { return gameMgr ? gameMgr->gameSound.get() : nullptr; }
+GameCamera* BasePlayModule::gameCamera() const { return gameMgr ? gameMgr->gameCamera.get() : nullptr; }
+Direction* BasePlayModule::gameDirection() const { return gameMgr ? gameMgr->direction : nullptr; }
+SkillDirection* BasePlayModule::skillDirection() const {
+    return gameMgr ? gameMgr->skillDirection.get() : nullptr;
+}
+GameDirection* BasePlayModule::commonDirection() const {
+    return gameMgr ? gameMgr->gameDirection.get() : nullptr;
+}
 GameInterface* BasePlayModule::gameInterface() const {
     return gameMgr ? gameMgr->gameInterface.get() : nullptr;
 }
@@ -176,6 +180,14 @@ BallManager* BasePlayModule::ballMgr() const { return gameMgr ? gameMgr->ballMgr
 PlayerManager* BasePlayModule::playerMgr() const { return gameMgr ? gameMgr->playerMgr.get() : nullptr; }
 
 SkillManager* BasePlayModule::skillMgr() const { return gameMgr ? gameMgr->skillMgr.get() : nullptr; }
+HUDManager* BasePlayModule::hudMgr() const { return gameMgr ? gameMgr->hudManager.get() : nullptr; }
+TeamProjectorManager* BasePlayModule::projectorMgr() const {
+    return gameMgr ? gameMgr->teamProjectorMgr.get() : nullptr;
+}
+GameResult* BasePlayModule::gameResult() const {
+    DataManager* data = gameMgr ? Instance::dataMgr() : nullptr;
+    return data ? &data->gameResult : nullptr;
+}
 
 void BasePlayModule::OnEffectSkill(GameStateType state) {
     SkillManager* skills = skillMgr();
@@ -187,7 +199,7 @@ void BasePlayModule::OnEffectSkill(GameStateType state) {
 void BasePlayModule::OnEnter(GameStateType state) {
     engine::Time::SetTimeScale(CalcTimeScale(state));
     timer.Active(true);
-    if (GameDirection* directing = Directing(gameMgr)) directing->Clear();
+    if (GameDirection* directing = commonDirection()) directing->Clear();
     if (gameMgr && gameMgr->gameJumper) gameMgr->gameJumper->SetSkipDelayTime();
     switch (state) {
         case GS::Wait:
@@ -375,7 +387,7 @@ void BasePlayModule::OnExit(GameStateType state) {
             OnExitBatterAdmission();
             break;
         case GS::ThrowDirecting:
-            if (Direction* directing = InUse(gameMgr)) directing->OnExitThrowDirecting();
+            if (Direction* directing = gameDirection()) directing->OnExitThrowDirecting();
             break;
         case GS::HitDirecting:
             OnExitHitDirecting();
@@ -449,7 +461,7 @@ void BasePlayModule::SetupDefence() {
 }
 
 void BasePlayModule::OnEnterMatchInfo() {
-    if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::InGameStart);
+    if (GameSound* sound = gameSound()) sound->PlaySound(EffectSoundType::InGameStart);
     GameRecorder::OnGameStart();
     SetupDefence();
     if (gameMgr) {
@@ -466,7 +478,7 @@ void BasePlayModule::OnUpdateMatchInfo() {
 
 void BasePlayModule::OnEnterPitcherAdmission() {
     if (GameAct* act = gameAct()) act->shift.OnDefenseFormation();
-    if (GameDirection* directing = Directing(gameMgr)) directing->PlayPitchAdmissionDirection();
+    if (GameDirection* directing = commonDirection()) directing->PlayPitchAdmissionDirection();
 }
 
 void BasePlayModule::OnUpdatePitcherAdmission() {
@@ -492,8 +504,8 @@ void BasePlayModule::OnEnterBatterAdmission() {
         gameMgr->OnReset();
         gameMgr->RefreshPlayerRecord();
     }
-    if (GameDirection* directing = Directing(gameMgr)) directing->PlayBatterAdmissionDirection();
-    if (GameSound* sound = Sound(gameMgr)) {
+    if (GameDirection* directing = commonDirection()) directing->PlayBatterAdmissionDirection();
+    if (GameSound* sound = gameSound()) {
         sound->StopCheer(0.0f);
         ActState::PlayCheer();
         sound->StopSound(EffectSoundType::CrowdIdleFullcount, 0.0f);
@@ -517,7 +529,7 @@ void BasePlayModule::ApplyBatterBuff(const GameModeOptionInfo& options) {
 }
 
 void BasePlayModule::OnExitBatterAdmission() {
-    if (GameSound* sound = Sound(gameMgr)) sound->StopSound(EffectSoundType::InGameStart, 0.5f);
+    if (GameSound* sound = gameSound()) sound->StopSound(EffectSoundType::InGameStart, 0.5f);
 }
 
 void BasePlayModule::OnEnterReady2Hit() {
@@ -532,7 +544,7 @@ void BasePlayModule::OnEnterReady2Hit() {
     }
     info->ResetReleaseResult();
     ActState::PlayCheer();
-    if (GameCamera* camera = Camera(gameMgr)) camera->ClearCamera();
+    if (GameCamera* camera = gameCamera()) camera->ClearCamera();
     const Team* batting = attackTeam();
     Direct(gameMgr, batting && batting->isMyTeam() ? IngameDirectionType::BatterView
                                                    : IngameDirectionType::PitcherView);
@@ -574,7 +586,7 @@ void BasePlayModule::OnEnterThrowDirecting() {
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->SetEventParamterVector({pitch.pitchPos.x, pitch.pitchPos.y, 0.0f});
     OnEffectSkillCutScene(GS::ThrowDirecting);
-    if (Direction* directing = InUse(gameMgr)) directing->PlayThrowDirectingDirection();
+    if (Direction* directing = gameDirection()) directing->PlayThrowDirectingDirection();
 }
 
 void BasePlayModule::OnEffectSkillCutScene(GameStateType state) {
@@ -596,7 +608,7 @@ void BasePlayModule::OnUpdateThrowDirecting() {
     const GameInfo* info = gameInfo();
     if (!info) return;
     if (info->enum_pitchingResult() != PitchRelease::Max) {
-        if (Direction* directing = InUse(gameMgr)) directing->OnUpdateThrowDirecting(timer.Time());
+        if (Direction* directing = gameDirection()) directing->OnUpdateThrowDirecting(timer.Time());
         return;
     }
     if (timer.Time() < 0.05f) timer.Time(0.05f);
@@ -605,16 +617,16 @@ void BasePlayModule::OnUpdateThrowDirecting() {
 
 void BasePlayModule::OnEnterHitDirecting() {
     OnEffectSkillCutScene(GS::HitDirecting);
-    if (Direction* directing = InUse(gameMgr)) directing->PlayHitDirectingDirection();
+    if (Direction* directing = gameDirection()) directing->PlayHitDirectingDirection();
 }
 
 void BasePlayModule::OnUpdateHitDirecting() {
     // The directing launches the user's batted ball once its time is over.
-    if (Direction* directing = InUse(gameMgr)) directing->OnUpdateHitDirecting(timer.Time());
+    if (Direction* directing = gameDirection()) directing->OnUpdateHitDirecting(timer.Time());
 }
 
 void BasePlayModule::OnExitHitDirecting() {
-    if (Direction* directing = InUse(gameMgr)) directing->OnExitHitDirecting();
+    if (Direction* directing = gameDirection()) directing->OnExitHitDirecting();
     if (gameMgr && gameMgr->skillDirection) gameMgr->skillDirection->SetIsPlay(false);
 }
 
@@ -688,7 +700,7 @@ void BasePlayModule::OnEnterHit() {
     if (Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER(); sim && gameMgr)
         sim->SetHitTime(gameMgr->FromPitcherThrowTimer.Time());
     const HitResult result = info->hitResult();
-    GameSound* sound = Sound(gameMgr);
+    GameSound* sound = gameSound();
     if (sound) {
         sound->PlaySound(info->impactDistance > GameGlobal::outFieldDistance  ? EffectSoundType::Hit3
                          : info->impactDistance > GameGlobal::inFieldDistance ? EffectSoundType::Hit2
@@ -760,7 +772,7 @@ void BasePlayModule::OnEnterThrowWildPitch() {
 }
 
 void BasePlayModule::MarkThrowCatcher() {
-    TeamProjectorManager* projectors = Projectors(gameMgr);
+    TeamProjectorManager* projectors = projectorMgr();
     const Sim::DefenseManager* defence = Sim::Instance::DEFENSE_MANAGER();
     const Sim::DThrowCatchManager* throws = defence ? defence->THROW_CATCH_MANAGER() : nullptr;
     if (projectors && throws && throws->Player()) projectors->SetCatcher(throws->Player()->DefenseRole());
@@ -770,7 +782,7 @@ void BasePlayModule::OnEnterControl() {
     if (SkillManager* skills = skillMgr()) skills->OnForceFinish();
     GameInfo* info = gameInfo();
     GameInterface* surface = gameInterface();
-    TeamProjectorManager* projectors = Projectors(gameMgr);
+    TeamProjectorManager* projectors = projectorMgr();
     const bool inPlay = (info->isHit() || info->isWildPitch()) && !info->isFoul();
     if (inPlay) Hud(gameMgr, true);
     if (projectors && inPlay) {
@@ -828,7 +840,7 @@ void BasePlayModule::OnEnterHomeRun() {
                               : runners == 1 ? TurnResult::TwoRunHomerun
                                              : TurnResult::SoloHomerun;
     if (GameInterface* surface = gameInterface()) surface->OnTurnResult(result, batter());
-    if (GameSound* sound = Sound(gameMgr)) {
+    if (GameSound* sound = gameSound()) {
         sound->PlaySound(EffectSoundType::CallHomeRun);
         const bool homeBats = attackTeam() == gameMgr->homeTeam.get();
         sound->PlaySound(homeBats ? EffectSoundType::CrowdCheerHomerun_Home
@@ -867,7 +879,7 @@ void BasePlayModule::OnExitTurnEnd() {
 }
 
 void BasePlayModule::OnEnterScore() {
-    if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::Score);
+    if (GameSound* sound = gameSound()) sound->PlaySound(EffectSoundType::Score);
     if (gameInfo()->hitResult() != HitResult::Homerun) return;
     // The batter and the runners he drove in: one run is the solo home run.
     using D = IngameDirectionType;
@@ -877,7 +889,7 @@ void BasePlayModule::OnEnterScore() {
 }
 
 void BasePlayModule::OnEnterChangeInning() {
-    if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::InGameInning);
+    if (GameSound* sound = gameSound()) sound->PlaySound(EffectSoundType::InGameInning);
     Direct(gameMgr, IngameDirectionType::ChangeInning);
     Offense(OE::ChangeInning);
     FieldersOff();
@@ -891,7 +903,7 @@ void BasePlayModule::OnUpdateChangeInning() {
 }
 
 void BasePlayModule::OnExitChangeInning() {
-    if (GameSound* sound = Sound(gameMgr)) sound->StopSound(EffectSoundType::InGameInning, 1.0f);
+    if (GameSound* sound = gameSound()) sound->StopSound(EffectSoundType::InGameInning, 1.0f);
     GameInfo* info = gameInfo();
     info->ChangeInning();
     if (gameMgr) gameMgr->ChangeInning(info->inningType(), false);
@@ -910,9 +922,9 @@ void BasePlayModule::OnExitChangeInningEnd() {
 }
 
 void BasePlayModule::OnEnterChangePlayer() {
-    if (GameSound* sound = Sound(gameMgr)) sound->PlaySound(EffectSoundType::InGamePlayerChange);
+    if (GameSound* sound = gameSound()) sound->PlaySound(EffectSoundType::InGamePlayerChange);
     if (BallManager* ball = ballMgr()) ball->Reset();
-    if (GameSound* sound = Sound(gameMgr)) sound->StopCheer(1.0f);
+    if (GameSound* sound = gameSound()) sound->StopCheer(1.0f);
     Sim::Instance::SetActorActive(P::ePP_BATTER, false);
     Sim::Instance::SetAllActorActive(false, false);
     if (PlayerManager* players = playerMgr()) {
@@ -961,7 +973,7 @@ void BasePlayModule::PresentOffenseChange(const ChangeInfo& first) {
         Direct(gameMgr, IngameDirectionType::ChangeRunner, first.inPlayer->actorPosition());
         return;
     }
-    if (GameDirection* directing = Directing(gameMgr);
+    if (GameDirection* directing = commonDirection();
         directing && directing->PlayDirection(IngameDirectionType::BatterAdmission, P::ePP_BATTER) <= 0.0f) {
         const bool left = first.inPlayer->playerBase && first.inPlayer->playerBase->isLeftHit();
         directing->PlayDirection(
@@ -972,7 +984,7 @@ void BasePlayModule::PresentOffenseChange(const ChangeInfo& first) {
 }
 
 void BasePlayModule::DirectDefenceChange(const Player& incoming) {
-    GameDirection* directing = Directing(gameMgr);
+    GameDirection* directing = commonDirection();
     if (!directing) return;
     const P role = incoming.actorPosition();
     if (role == P::ePP_C) {
@@ -991,7 +1003,7 @@ void BasePlayModule::OnUpdateChangePlayer() {
 }
 
 void BasePlayModule::OnExitChangePlayer() {
-    if (GameSound* sound = Sound(gameMgr)) sound->StopSound(EffectSoundType::InGamePlayerChange, 0.0f);
+    if (GameSound* sound = gameSound()) sound->StopSound(EffectSoundType::InGamePlayerChange, 0.0f);
     if (GameAct* act = gameAct()) act->change.Clear();
 }
 
@@ -1006,8 +1018,8 @@ void BasePlayModule::OnEnterPause() {
 
 void BasePlayModule::OnEnterGameEnd() {
     GameRecorder::OnGameEnd();
-    if (DataManager* data = Instance::dataMgr(); data && gameMgr) data->gameResult.GatherBy(*gameMgr);
-    if (GameSound* sound = Sound(gameMgr)) {
+    if (GameResult* result = gameResult()) result->GatherBy(*gameMgr);
+    if (GameSound* sound = gameSound()) {
         // The user's side wins or loses; a tie sounds as a loss, and so does a match of two
         // computer sides.
         const GameInfo* info = gameInfo();

@@ -8,13 +8,21 @@ class GameObject;
 }
 
 class BallManager;
+class GameCamera;
+class GameDirection;
 class GameModeOptionInfo;
+class GameResult;
+class GameSound;
+class HUDManager;
 class PlayerManager;
+class SkillDirection;
 class SkillManager;
+class TeamProjectorManager;
 struct SkillCutSceneInfo;
 
 namespace Match {
 
+class Direction;
 class GameAct;
 struct ChangeInfo;
 class GameInfo;
@@ -151,6 +159,12 @@ class BasePlayModule : public Module {
 
     GameInfo* gameInfo() const;
     GameAct* gameAct() const;
+    GameSound* gameSound() const;
+    GameCamera* gameCamera() const;
+    // The throw's and the batted ball's directing now in use: a skill's cut-scene or the common one.
+    Direction* gameDirection() const;
+    SkillDirection* skillDirection() const;
+    GameDirection* commonDirection() const;
     GameInterface* gameInterface() const;
     Team* defenseTeam() const;
     Team* attackTeam() const;
@@ -160,6 +174,10 @@ class BasePlayModule : public Module {
     BallManager* ballMgr() const;
     PlayerManager* playerMgr() const;
     SkillManager* skillMgr() const;
+    HUDManager* hudMgr() const;
+    TeamProjectorManager* projectorMgr() const;
+    // What the last match of this set-up left behind.
+    GameResult* gameResult() const;
 
   private:
     void EnterPitchStart();

@@ -148,7 +148,7 @@ bool Batting::OnSwing(float swingTiming, const BallManager& ballMgr) {
 
 HitInfo Batting::CalcHitInfo(const Player* hitter, engine::Vector3 contactPoint, bool isFoul) const {
     HitInfo hit;
-    if (GetHitInfoByGameForce(hit, hitter, false)) return hit;
+    if (GetHitInfoByGameForce(hit, hitter, false) || GetHitInfoByGameCheat(hit, hitter, false)) return hit;
     hit.active = true;
     hit.hitPos = contactPoint;
     hit.LHValue = CalcHitLHAngle();

@@ -59,6 +59,8 @@ class Batting : public Act {
     float CalcHitForce() const;
     // While the forced outcomes are active: their hit, or none (true either way).
     bool GetHitInfoByGameForce(HitInfo& info, const Player* hitter, bool isBunt) const;
+    // The development builds' cheat outcome: none is shipped, so never.
+    bool GetHitInfoByGameCheat(HitInfo&, const Player*, bool) const { return false; }
 
     // The computer batter looks for an area (the pitch's own after a failed release, else one at
     // random) and swings with the computer-play chance of that guess.

@@ -65,6 +65,12 @@ struct xChangeData {
     static bool Compare(const xChangeData& a, const xChangeData& b) { return a.seqNO < b.seqNO; }
 };
 
+// A player's bonus values, as the record keeps them.
+struct xPlayerStat {
+    int key = -1;
+    std::vector<int> addStats;
+};
+
 // One side's recorded state.
 struct xTeamLoadInfo {
     int userID = 0;
