@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -72,6 +73,19 @@ engine::Transform* Cover(engine::GameObject* target, engine::Vector2 at) {
     for (engine::Transform* up = top; up; up = up->parent())
         if (up == target->transform()) return nullptr;
     return top;
+}
+
+// Where the finger can press the object: its centre, or else the first point of a grid over it
+// that nothing else covers (a full-screen touch area under a panel is pressed beside the panel).
+std::optional<engine::Vector2> FreePoint(engine::GameObject* target, const engine::Rect& rect) {
+    if (!Cover(target, rect.center())) return rect.center();
+    for (float y : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+        for (float x : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+            const engine::Vector2 at{rect.xMin() + rect.width * x, rect.yMin() + rect.height * y};
+            const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(at);
+            if (!hits.empty() && hits.front().gameObject && !Cover(target, at)) return at;
+        }
+    return std::nullopt;
 }
 
 std::string Slug(std::string_view name) {
@@ -148,13 +162,14 @@ void WalkDriver::Tap(std::string_view nameOrPath) {
     engine::GameObject* object = Find(nameOrPath);
     auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
     if (!rect) Fail(fmt::format("no button \"{0}\" on the screen", nameOrPath));
-    const engine::Vector2 at = rect->worldRect().center();
     // What the finger meets first must be the button or a part of it; a toast or the waiting
     // indicator over it goes by within a few seconds.
-    engine::Transform* cover = nullptr;
-    for (int frame = 0; frame < 300 && (cover = Cover(object, at)); ++frame) Frame();
-    if (cover) Fail(fmt::format("\"{0}\" is covered by \"{1}\"", nameOrPath, PathOf(cover)));
-    Press(at);
+    std::optional<engine::Vector2> at;
+    for (int frame = 0; frame < 300 && !(at = FreePoint(object, rect->worldRect())); ++frame) Frame();
+    if (!at)
+        Fail(fmt::format("\"{0}\" is covered by \"{1}\"", nameOrPath,
+                         PathOf(Cover(object, rect->worldRect().center()))));
+    Press(*at);
 }
 
 void WalkDriver::Press(engine::Vector2 at) {
@@ -190,7 +205,7 @@ void WalkDriver::TapUntil(std::string_view nameOrPath, const std::function<bool(
         const auto free = [](std::string_view path) {
             engine::GameObject* object = Find(path);
             auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
-            return rect && !Cover(object, rect->worldRect().center());
+            return rect && FreePoint(object, rect->worldRect());
         };
         if (free("MessageBoxUI/Box/OneBtn/Ok"))
             Tap("MessageBoxUI/Box/OneBtn/Ok");

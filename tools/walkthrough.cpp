@@ -1,5 +1,5 @@
 // walkthrough: the whole game end to end against the local server, screen by screen.
-//   walkthrough [--out DIR] [--server PROGRAM] [--league] [--verbose]
+//   walkthrough [--out DIR] [--server PROGRAM] [--innings N] [--verbose]
 // Starts the local server (the baseball-server program beside this one) on free ports with its
 // data under DIR, and drives a game client of its own from a cold start as a new player does, by
 // pressing buttons found in the UI tree by name: club creation, the lobby and every mode, then a
@@ -48,10 +48,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: walkthrough [--out DIR] [--server PROGRAM] [--league] [--verbose]\n"
+    "usage: walkthrough [--out DIR] [--server PROGRAM] [--innings N] [--verbose]\n"
     "  --out DIR         the pictures, index.html and the server's and client's data (default walkthrough)\n"
     "  --server PROGRAM  the local server (default: baseball-server beside this program)\n"
-    "  --league          a league match against a second client (this program again, as a child)\n"
+    "  --innings N       the server's matches last N innings (1 to 12; default nine)\n"
     "  --verbose         the client's log lines too (else only its errors)\n";
 
 // The lobby a client logs in to.
@@ -63,7 +63,7 @@ struct LobbyAddress {
 struct Options {
     fs::path out = "walkthrough";
     fs::path server;
-    bool league = false;
+    int innings = 0;
     bool verbose = false;
     // The second client's part: its lobby's port and certificate.
     LobbyAddress peerOf;
@@ -258,10 +258,22 @@ void SearchLeagueMatch(WalkDriver& walk, std::string_view name) {
                }});
 }
 
-// The match handed over to both clients and played, the computer players at the panels of both.
+// The match handed over to both clients and played, the computer players at the panels of both;
+// then its result and the reward screens (a screen without a reward is passed over: the league
+// pays no good-play gold and no extra items), and back to the league.
 void PlayLeagueMatch(WalkDriver& walk) {
     walk.Step("League match: against the second client", InScene(SceneType::GamePlayScene), 120);
-    walk.Step("League match: played to its end", Showing("the match's end screen", "MatchGameEndUI"), 900);
+    walk.Step("League match: the match's panels", Showing("the match's panels", "ActionPlayUI"), 120);
+    walk.Step("League match: played to its end, the result", Showing("the result", "MatchGameResultUI"), 900);
+    walk.Step(
+        "League match: the match reward", [&] { walk.Tap("MatchGameResultUI/Touch"); },
+        Showing("the match reward", "MatchGameMatchRewardUI"));
+    walk.Step(
+        "League match: the total reward", [&] { walk.Tap("MatchGameMatchRewardUI/Touch"); },
+        Showing("the total reward", "MatchGameTotalRewardUI"));
+    walk.Step(
+        "League match: back to the league", [&] { walk.Tap("MatchGameTotalRewardUI/Touch"); },
+        InScene(SceneType::LeagueScene), 60);
 }
 
 // The second client: this program again, as a child, on a data folder of its own; it makes its
@@ -444,10 +456,6 @@ int ParseArgs(int argc, char** argv, Options& options) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (arg == "--league") {
-            options.league = true;
-            continue;
-        }
         if (arg == "--verbose") {
             options.verbose = true;
             continue;
@@ -461,6 +469,9 @@ int ParseArgs(int argc, char** argv, Options& options) {
             options.out = value;
         else if (arg == "--server")
             options.server = value;
+        else if (arg == "--innings" && (options.innings = std::atoi(value.c_str())) >= 1 &&
+                 options.innings <= 12)
+            continue;
         else if (arg == "--peer-of" && i + 1 < argc) {
             options.peerOf.port = std::atoi(value.c_str());
             options.peerOf.certificate = argv[++i];
@@ -490,7 +501,7 @@ int main(int argc, char** argv) {
     engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Error);
     if (options.peerOf.port) return Peer(options);
 
-    WalkServer server(options.server, fs::absolute(options.out / "server"), {});
+    WalkServer server(options.server, fs::absolute(options.out / "server"), {}, options.innings);
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "walkthrough: the local server did not start: %s\n", error.c_str());
@@ -503,7 +514,7 @@ int main(int argc, char** argv) {
     TutorialSteps(walk);
     LeagueSteps(walk);
     LineupSteps(walk);
-    if (options.league) LeagueMatchSteps(walk, options, server);
+    LeagueMatchSteps(walk, options, server);
     ShopSteps(walk);
     EventSteps(walk);
     CostumeSteps(walk);
