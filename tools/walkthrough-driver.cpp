@@ -247,9 +247,54 @@ std::string WalkDriver::Where() const {
     return where;
 }
 
+bool WalkDriver::Interrupt(std::string_view name, const std::function<void()>& act) {
+    const std::string broken = fmt::format("{0} (the server killed)", name);
+    step_ = broken;
+    bool reached = false;
+    try {
+        interruption_.cause();
+        try {
+            act();
+        } catch (const StepFailed&) {
+            // The step's own screen need not come: the interruption's must.
+        }
+        Until(interruption_.broken.what, interruption_.broken.shown, 90);
+        Run(0.5);
+        reached = true;
+    } catch (const StepFailed& failed) {
+        failure_ = fmt::format("step {0} \"{1}\": {2} ({3})", shots_.size() + 1, broken, failed.why, Where());
+    }
+    Shoot(broken, reached);
+    if (!reached) return false;
+    reached = false;
+    const std::string back = fmt::format("{0} (the server back)", name);
+    step_ = back;
+    try {
+        interruption_.recover();
+        Until(interruption_.recovered.what, interruption_.recovered.shown, 90);
+        Run(0.5);
+        reached = true;
+    } catch (const StepFailed& failed) {
+        failure_ = fmt::format("step {0} \"{1}\": {2} ({3})", shots_.size() + 1, back, failed.why, Where());
+    }
+    Shoot(back, reached);
+    interrupted_ = reached;
+    return false;
+}
+
+void WalkDriver::Shoot(std::string_view name, bool reached) {
+    if (!reached) WriteTree();
+    const std::string file = fmt::format("{0:02}-{1}.png", shots_.size() + 1, Slug(name));
+    if (!engine::UiRenderer::RenderToPng(out_ / file))
+        std::fprintf(stderr, "walkthrough: the picture %s could not be written\n", (out_ / file).c_str());
+    shots_.push_back({std::string(name), file, reached});
+    std::fprintf(stderr, "walkthrough: %s %s\n", reached ? "reached" : "FAILED ", std::string(name).c_str());
+}
+
 bool WalkDriver::Step(std::string_view name, const std::function<void()>& act, const Screen& screen,
                       double seconds) {
-    if (!ok()) return false;
+    if (!ok() || interrupted_) return false;
+    if (interruption_.step == static_cast<int>(shots_.size()) + 1) return Interrupt(name, act);
     step_ = name;
     bool reached = false;
     try {
@@ -270,12 +315,7 @@ bool WalkDriver::Step(std::string_view name, const std::function<void()>& act, c
     } catch (const StepFailed& failed) {
         failure_ = fmt::format("step {0} \"{1}\": {2} ({3})", shots_.size() + 1, name, failed.why, Where());
     }
-    if (!reached) WriteTree();
-    const std::string file = fmt::format("{0:02}-{1}.png", shots_.size() + 1, Slug(name));
-    if (!engine::UiRenderer::RenderToPng(out_ / file))
-        std::fprintf(stderr, "walkthrough: the picture %s could not be written\n", (out_ / file).c_str());
-    shots_.push_back({std::string(name), file, reached});
-    std::fprintf(stderr, "walkthrough: %s %s\n", reached ? "reached" : "FAILED ", std::string(name).c_str());
+    Shoot(name, reached);
     return reached;
 }
 

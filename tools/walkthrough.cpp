@@ -1,5 +1,6 @@
 // walkthrough: the whole game end to end against the local server, screen by screen.
-//   walkthrough [--out DIR] [--server PROGRAM] [--innings N] [--verbose]
+//   walkthrough [--out DIR] [--server PROGRAM] [--innings N] [--kill-at N | --kill-every LIST [--jobs J]]
+//               [--verbose]
 // Starts the local server (the baseball-server program beside this one) on free ports with its
 // data under DIR, and drives a game client of its own from a cold start as a new player does, by
 // pressing buttons found in the UI tree by name: club creation, the lobby and every mode, then a
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,10 +50,16 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: walkthrough [--out DIR] [--server PROGRAM] [--innings N] [--verbose]\n"
+    "usage: walkthrough [--out DIR] [--server PROGRAM] [--innings N] [--kill-at N | --kill-every LIST "
+    "[--jobs J]]\n"
+    "                   [--verbose]\n"
     "  --out DIR         the pictures, index.html and the server's and client's data (default walkthrough)\n"
     "  --server PROGRAM  the local server (default: baseball-server beside this program)\n"
     "  --innings N       the server's matches last N innings (1 to 12; default nine)\n"
+    "  --kill-at N       kills the server as step N begins: the walk ends in the network failure screen\n"
+    "                    and the reconnect (exit 3 when the walk has no step N)\n"
+    "  --kill-every LIST --kill-at for each step of LIST (N,M,... or all) in a walk of its own, under\n"
+    "                    DIR/kill-NN, J walks at a time (--jobs, default 1)\n"
     "  --verbose         the client's log lines too (else only its errors)\n";
 
 // The lobby a client logs in to.
@@ -65,6 +73,11 @@ struct Options {
     fs::path server;
     int innings = 0;
     bool verbose = false;
+    // The step at which this walk kills the server; 0 for none.
+    int killAt = 0;
+    // The steps each killed in a walk of its own: numbers with commas, or "all".
+    std::string killEvery;
+    int jobs = 1;
     // The second client's part: its lobby's port and certificate.
     LobbyAddress peerOf;
 };
@@ -298,6 +311,7 @@ pid_t StartPeer(const Options& options, const WalkServer& server) {
 }
 
 void LeagueMatchSteps(WalkDriver& walk, const Options& options, const WalkServer& server) {
+    if (!walk.ok() || walk.interrupted()) return;
     const pid_t peer = StartPeer(options, server);
     SearchLeagueMatch(walk, "League match: searching for an opponent");
     PlayLeagueMatch(walk);
@@ -422,6 +436,92 @@ void Restart(WalkDriver& walk, const LobbyAddress& server, const Club& before) {
               60);
 }
 
+WalkDriver::Screen NetworkFailure() {
+    return {"the break scene's network failure screen", [] {
+                return engine::SceneManager::activeSceneName() == "BreakScene" &&
+                       MainUI::IsActiveUI(UI::NetworkFailUI);
+            }};
+}
+
+// The server killed as step `step` begins; the step must end in a network failure screen, and a
+// touch there, once the server is back, must take the player past the login into the game again.
+// A request left unanswered ends in the break scene's network delay screen instead, which also
+// restarts at a touch.
+void KillAt(WalkDriver& walk, WalkServer& server, int step) {
+    const auto broken = [] {
+        return NetworkFailure().shown() || (engine::SceneManager::activeSceneName() == "BreakScene" &&
+                                            MainUI::IsActiveUI(UI::NotAvailableUI));
+    };
+    const auto recover = [&walk, &server] {
+        std::string error;
+        if (!server.Start(error)) walk.Fail(error);
+        walk.Tap(MainUI::IsActiveUI(UI::NetworkFailUI) ? "NetworkFailUI" : "NotAvailableUI");
+    };
+    const auto back = [] {
+        const std::string scene = engine::SceneManager::activeSceneName();
+        return scene != "BreakScene" && scene != "LoginScene" && !scene.empty() &&
+               !MainUI::IsActiveUI(UI::NetworkFailUI) && !WalkDriver::Shown("WaitingUI");
+    };
+    walk.InterruptAt({step,
+                      [&server] { server.Kill(); },
+                      {"the break scene's network failure or delay screen", broken},
+                      recover,
+                      {"the game again past the login", back}});
+}
+
+// Every step of `steps` in a walk of its own (this program again, its pictures under
+// OUT/kill-NN), `jobs` at a time; "all" goes on until a walk has no such step.
+int KillEvery(const Options& options, std::vector<int> steps, bool all, int jobs) {
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    std::vector<std::pair<pid_t, int>> running;
+    std::vector<int> failed;
+    int next = 0, last = all ? 1 << 30 : static_cast<int>(steps.size());
+    bool beyond = false;
+    auto reap = [&] {
+        int status = 0;
+        const pid_t pid = ::waitpid(-1, &status, 0);
+        for (auto it = running.begin(); it != running.end(); ++it) {
+            if (it->first != pid) continue;
+            const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+            if (code == 3)
+                beyond = true;
+            else if (code != 0)
+                failed.push_back(it->second);
+            std::fprintf(stderr, "walkthrough: the server killed at step %d: %s\n", it->second,
+                         code == 0   ? "the failure screen and the reconnect"
+                         : code == 3 ? "no such step"
+                                     : "FAILED");
+            running.erase(it);
+            return;
+        }
+    };
+    while (next < last && !beyond) {
+        const int step = all ? next + 1 : steps[static_cast<std::size_t>(next)];
+        ++next;
+        std::vector<std::string> args{self.string(), "--out",
+                                      (options.out / fmt::format("kill-{0:02}", step)).string(), "--kill-at",
+                                      std::to_string(step)};
+        if (options.innings) args.insert(args.end(), {"--innings", std::to_string(options.innings)});
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            std::vector<char*> argv;
+            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        running.emplace_back(pid, step);
+        if (static_cast<int>(running.size()) >= jobs) reap();
+    }
+    while (!running.empty()) reap();
+    std::sort(failed.begin(), failed.end());
+    for (int step : failed)
+        std::fprintf(stderr, "walkthrough: the server killed at step %d did not recover (see %s/kill-%02d)\n",
+                     step, options.out.c_str(), step);
+    return failed.empty() ? 0 : 1;
+}
+
 // The server killed while the player moves to the lineup: the lost connection shows the network
 // screen, the reconnect that cannot reach the server ends in the break scene's failure screen,
 // and a touch there, once the server is back, logs in again and returns to the lobby.
@@ -433,12 +533,7 @@ void ServerKilled(WalkDriver& walk, WalkServer& server) {
             server.Kill();
             walk.Tap(bottom + "/Menu1");
         },
-        {"the break scene's network failure screen",
-         [] {
-             return engine::SceneManager::activeSceneName() == "BreakScene" &&
-                    MainUI::IsActiveUI(UI::NetworkFailUI);
-         }},
-        60);
+        NetworkFailure(), 60);
     walk.Step(
         "Server back: the reconnect to the lobby",
         [&] {
@@ -472,6 +567,12 @@ int ParseArgs(int argc, char** argv, Options& options) {
         else if (arg == "--innings" && (options.innings = std::atoi(value.c_str())) >= 1 &&
                  options.innings <= 12)
             continue;
+        else if (arg == "--kill-at" && (options.killAt = std::atoi(value.c_str())) >= 1)
+            continue;
+        else if (arg == "--kill-every")
+            options.killEvery = value;
+        else if (arg == "--jobs" && (options.jobs = std::atoi(value.c_str())) >= 1)
+            continue;
         else if (arg == "--peer-of" && i + 1 < argc) {
             options.peerOf.port = std::atoi(value.c_str());
             options.peerOf.certificate = argv[++i];
@@ -500,6 +601,21 @@ int main(int argc, char** argv) {
     // The client's log lines stay out of the walk's own; errors still show.
     engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Error);
     if (options.peerOf.port) return Peer(options);
+    if (!options.killEvery.empty()) {
+        std::vector<int> steps;
+        for (std::size_t at = 0; options.killEvery != "all" && at < options.killEvery.size();) {
+            const std::size_t comma = std::min(options.killEvery.find(',', at), options.killEvery.size());
+            const int step = std::atoi(options.killEvery.substr(at, comma - at).c_str());
+            if (step < 1) {
+                std::fprintf(stderr, "walkthrough: a bad step list: %s\n%s", options.killEvery.c_str(),
+                             kUsage);
+                return 2;
+            }
+            steps.push_back(step);
+            at = comma + 1;
+        }
+        return KillEvery(options, steps, options.killEvery == "all", options.jobs);
+    }
 
     WalkServer server(options.server, fs::absolute(options.out / "server"), {}, options.innings);
     std::string error;
@@ -510,6 +626,7 @@ int main(int argc, char** argv) {
     const LobbyAddress lobby{server.lobbyPort(), server.certificateFile()};
 
     WalkDriver walk(options.out);
+    if (options.killAt) KillAt(walk, server, options.killAt);
     CreateClub(walk, lobby);
     TutorialSteps(walk);
     LeagueSteps(walk);
@@ -531,7 +648,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "walkthrough: %s\n", walk.failure().c_str());
         return 1;
     }
-    std::fprintf(stderr, "walkthrough: every step reached its screen; the pictures are in %s/index.html\n",
-                 options.out.c_str());
+    if (options.killAt && !walk.interrupted()) {
+        std::fprintf(stderr, "walkthrough: the walk has no step %d\n", options.killAt);
+        return 3;
+    }
+    if (options.killAt)
+        std::fprintf(stderr,
+                     "walkthrough: the server killed at step %d: the failure screen and the reconnect\n",
+                     options.killAt);
+    else
+        std::fprintf(stderr,
+                     "walkthrough: every step reached its screen; the pictures are in %s/index.html\n",
+                     options.out.c_str());
     return 0;
 }
