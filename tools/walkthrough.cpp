@@ -31,14 +31,18 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/SettingsStore.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/ui/InputField.h"
+#include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameSetting.h"
 #include "foundation/SceneType.h"
 #include "foundation/SingletonRegistry.h"
 #include "model/UserInfo.h"
+#include "net/Config.h"
 #include "net/NetworkManager.h"
 #include "screens/content/TutorialManager.h"
+#include "startup/ABConfig.h"
 #include "tools/walkthrough-driver.h"
 #include "tools/walkthrough-server.h"
 #include "ui/AppMaster.h"
@@ -62,10 +66,12 @@ constexpr const char* kUsage =
     "                    DIR/kill-NN, J walks at a time (--jobs, default 1)\n"
     "  --verbose         the client's log lines too (else only its errors)\n";
 
-// The lobby a client logs in to.
+// The lobby a client logs in to, and the content server it patches from (none: the built-in
+// configuration and content).
 struct LobbyAddress {
     int port = 0;
     fs::path certificate;
+    std::string contentRoot;
 };
 
 struct Options {
@@ -102,17 +108,26 @@ WalkDriver::Screen Panel(std::string what, UI slot) {
     return {std::move(what), [slot] { return MainUI::IsActiveUI(slot); }};
 }
 
-// The client's end of the server: where it is and the certificate to trust.
+// The client's end of the server: where it is and the certificate to trust. With a content
+// server every configuration record comes from it, and its configuration asks for patching.
 void PointAt(const LobbyAddress& server) {
-    engine::Resources::AddText("server/local",
-                               fmt::format(R"({{"address": "127.0.0.1", "port": {0}, "certificate": "{1}"}})",
-                                           server.port, server.certificate.string()));
+    Config::isLocalConfig = server.contentRoot.empty();
+    if (Config::isLocalConfig) {
+        engine::Resources::AddText(
+            "server/local", fmt::format(R"({{"address": "127.0.0.1", "port": {0}, "certificate": "{1}"}})",
+                                        server.port, server.certificate.string()));
+        return;
+    }
+    ABConfig::svrName = server.contentRoot;
+    engine::HttpRequest::SetCertificateAuthority(server.certificate);
+    NetworkManager::Inst().UpdateCertificateAuthority(server.certificate);
 }
 
 // A fresh world, as a new run of the game on the same device: the data folder (settings, guest
 // id) stays.
 void ColdStart(const LobbyAddress& server) {
     NetworkManager::Inst().Release();
+    AssetLoader::Destroy();
     engine::Engine::Reset();
     SingletonRegistry::DropAll();
     engine::SettingsStore::Reload();
@@ -137,11 +152,27 @@ WalkDriver::Screen Login() {
     return {"the login scene", [] { return engine::SceneManager::activeSceneName() == "LoginScene"; }};
 }
 
+void ClubCreationSteps(WalkDriver& walk);
+
 void CreateClub(WalkDriver& walk, const LobbyAddress& server) {
     walk.Step(
         "Cold start: the login scene loads", [&] { ColdStart(server); }, Login());
+    if (!server.contentRoot.empty()) {
+        walk.Step("Cold start in patch mode: the download's size",
+                  Showing("the download box", "MessageBoxUI/Box/OneBtn/Ok"), 60);
+        walk.Step(
+            "Cold start in patch mode: downloaded, club creation begins",
+            [&] { walk.Tap("MessageBoxUI/Box/OneBtn/Ok"); },
+            Showing("the squad's guide", "TeamCreateLineupSceneUI/Guide/RayCastAll"), 120);
+        return ClubCreationSteps(walk);
+    }
     walk.Step("Club creation: the starting squad's introduction",
               Showing("the squad's guide", "TeamCreateLineupSceneUI/Guide/RayCastAll"), 60);
+    ClubCreationSteps(walk);
+}
+
+// From the starting squad's introduction to the lobby.
+void ClubCreationSteps(WalkDriver& walk) {
     walk.Step(
         "Club creation: the batters", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
         Showing("the batters", "TeamCreateLineupSceneUI/Batter"));
@@ -289,15 +320,8 @@ void PlayLeagueMatch(WalkDriver& walk) {
         InScene(SceneType::LeagueScene), 60);
 }
 
-// The second client: this program again, as a child, on a data folder of its own; it makes its
-// club and searches a league match too.
-pid_t StartPeer(const Options& options, const WalkServer& server) {
-    const std::vector<std::string> args{fs::read_symlink("/proc/self/exe").string(),
-                                        "--out",
-                                        (options.out / "peer").string(),
-                                        "--peer-of",
-                                        std::to_string(server.lobbyPort()),
-                                        server.certificateFile().string()};
+// A program as a child that goes with the walk, however the walk ends.
+pid_t Spawn(const std::vector<std::string>& args) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -308,6 +332,27 @@ pid_t StartPeer(const Options& options, const WalkServer& server) {
         ::_exit(127);
     }
     return pid;
+}
+
+// The built-in content packed into bundles under `out` by make-bundles, beside this program.
+bool MakeBundles(const fs::path& out) {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "make-bundles";
+    const pid_t pid = Spawn(
+        {program.string(), "--content", engine::Resources::contentRoot().string(), "--out", out.string()});
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The second client: this program again, as a child, on a data folder of its own; it makes its
+// club and searches a league match too.
+pid_t StartPeer(const Options& options, const WalkServer& server) {
+    const std::vector<std::string> args{fs::read_symlink("/proc/self/exe").string(),
+                                        "--out",
+                                        (options.out / "peer").string(),
+                                        "--peer-of",
+                                        std::to_string(server.lobbyPort()),
+                                        server.certificateFile().string()};
+    return Spawn(args);
 }
 
 void LeagueMatchSteps(WalkDriver& walk, const Options& options, const WalkServer& server) {
@@ -445,26 +490,30 @@ WalkDriver::Screen NetworkFailure() {
 
 // The server killed as step `step` begins; the step must end in a network failure screen, and a
 // touch there, once the server is back, must take the player past the login into the game again.
-// A request left unanswered ends in the break scene's network delay screen instead, which also
-// restarts at a touch.
+// A lost connection shows the connection-lost box over the screen, and a request left unanswered
+// ends in the break scene's network delay screen instead; each goes on at a touch.
 void KillAt(WalkDriver& walk, WalkServer& server, int step) {
     const auto broken = [] {
-        return NetworkFailure().shown() || (engine::SceneManager::activeSceneName() == "BreakScene" &&
-                                            MainUI::IsActiveUI(UI::NotAvailableUI));
+        return NetworkFailure().shown() || MainUI::IsActiveUI(UI::NetworkUI) ||
+               (engine::SceneManager::activeSceneName() == "BreakScene" &&
+                MainUI::IsActiveUI(UI::NotAvailableUI));
     };
     const auto recover = [&walk, &server] {
         std::string error;
         if (!server.Start(error)) walk.Fail(error);
-        walk.Tap(MainUI::IsActiveUI(UI::NetworkFailUI) ? "NetworkFailUI" : "NotAvailableUI");
+        walk.Tap(MainUI::IsActiveUI(UI::NetworkFailUI) ? "NetworkFailUI"
+                 : MainUI::IsActiveUI(UI::NetworkUI)   ? "NetworkUI"
+                                                       : "NotAvailableUI");
     };
     const auto back = [] {
         const std::string scene = engine::SceneManager::activeSceneName();
         return scene != "BreakScene" && scene != "LoginScene" && !scene.empty() &&
-               !MainUI::IsActiveUI(UI::NetworkFailUI) && !WalkDriver::Shown("WaitingUI");
+               !MainUI::IsActiveUI(UI::NetworkFailUI) && !MainUI::IsActiveUI(UI::NetworkUI) &&
+               !WalkDriver::Shown("WaitingUI");
     };
     walk.InterruptAt({step,
                       [&server] { server.Kill(); },
-                      {"the break scene's network failure or delay screen", broken},
+                      {"a network failure screen", broken},
                       recover,
                       {"the game again past the login", back}});
 }
@@ -502,16 +551,7 @@ int KillEvery(const Options& options, std::vector<int> steps, bool all, int jobs
                                       (options.out / fmt::format("kill-{0:02}", step)).string(), "--kill-at",
                                       std::to_string(step)};
         if (options.innings) args.insert(args.end(), {"--innings", std::to_string(options.innings)});
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            std::vector<char*> argv;
-            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        running.emplace_back(pid, step);
+        running.emplace_back(Spawn(args), step);
         if (static_cast<int>(running.size()) >= jobs) reap();
     }
     while (!running.empty()) reap();
@@ -617,13 +657,18 @@ int main(int argc, char** argv) {
         return KillEvery(options, steps, options.killEvery == "all", options.jobs);
     }
 
-    WalkServer server(options.server, fs::absolute(options.out / "server"), {}, options.innings);
+    const fs::path bundles = fs::absolute(options.out / "bundles");
+    if (!MakeBundles(bundles)) {
+        std::fprintf(stderr, "walkthrough: the content could not be packed into %s\n", bundles.c_str());
+        return 1;
+    }
+    WalkServer server(options.server, fs::absolute(options.out / "server"), bundles, options.innings);
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "walkthrough: the local server did not start: %s\n", error.c_str());
         return 1;
     }
-    const LobbyAddress lobby{server.lobbyPort(), server.certificateFile()};
+    const LobbyAddress lobby{server.lobbyPort(), server.certificateFile(), server.contentRoot()};
 
     WalkDriver walk(options.out);
     if (options.killAt) KillAt(walk, server, options.killAt);
