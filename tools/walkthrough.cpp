@@ -355,23 +355,65 @@ pid_t StartPeer(const Options& options, const WalkServer& server) {
     return Spawn(args);
 }
 
-void LeagueMatchSteps(WalkDriver& walk, const Options& options, const WalkServer& server) {
+// The events, the win-streak event joined by a touch on its banner, and its match searched.
+void SearchEventMatch(WalkDriver& walk) {
+    const std::string bottom(kBottom);
+    walk.Step(
+        "The events", [&] { walk.Tap(bottom + "/Menu4"); }, InScene(SceneType::EventScene));
+    walk.Step(
+        "Event: the win-streak event joined", [&] { walk.Tap("Banner_Victory"); },
+        Panel("the event's box", UI::EventVictoryBoxUI));
+    walk.Step("Event match: searching for an opponent", [&] { walk.Tap("EventVictoryBoxUI/Start"); },
+              {"the search", [] {
+                   return WalkDriver::Shown("LeagueSearchUI") || InScene(SceneType::GamePlayScene).shown();
+               }});
+}
+
+// The event's match against the other client, its end screens touched through, back to the events.
+void PlayEventMatch(WalkDriver& walk) {
+    walk.Step("Event match: against the second client", InScene(SceneType::GamePlayScene), 120);
+    walk.Step("Event match: played to its end, the result", Showing("the result", "MatchGameResultUI"), 900);
+    walk.Step(
+        "Event match: the rewards, back to the events",
+        [&] {
+            for (int tap = 0; tap < 8 && !InScene(SceneType::EventScene).shown(); ++tap) {
+                for (const char* screen :
+                     {"MatchGameResultUI", "MatchGameMatchRewardUI", "MatchGameGoodPlayRewardUI",
+                      "MatchGameAdditionRewardUI", "MatchGameTotalRewardUI"})
+                    if (WalkDriver::Shown(std::string(screen) + "/Touch")) {
+                        walk.Tap(std::string(screen) + "/Touch");
+                        break;
+                    }
+                WalkDriver::Run(1.0);
+            }
+        },
+        InScene(SceneType::EventScene), 60);
+    walk.Step("Event: the win-streak box closed", [&] { walk.Tap("EventVictoryBoxUI/Close"); },
+              {"the events alone", [] { return !MainUI::IsActiveUI(UI::EventVictoryBoxUI); }});
+}
+
+// Both matches against the second client: the league's, then the win-streak event's.
+void MatchSteps(WalkDriver& walk, const Options& options, const WalkServer& server) {
     if (!walk.ok() || walk.interrupted()) return;
     const pid_t peer = StartPeer(options, server);
     SearchLeagueMatch(walk, "League match: searching for an opponent");
     PlayLeagueMatch(walk);
+    SearchEventMatch(walk);
+    PlayEventMatch(walk);
     if (peer > 0) {
         ::kill(peer, SIGTERM);
         ::waitpid(peer, nullptr, 0);
     }
 }
 
-// The second client's walk: its own club, then the search and the match.
+// The second client's walk: its own club, then the searches and the matches.
 int Peer(const Options& options) {
     WalkDriver walk(options.out);
     CreateClub(walk, options.peerOf);
     SearchLeagueMatch(walk, "Peer: searching for an opponent");
     PlayLeagueMatch(walk);
+    SearchEventMatch(walk);
+    PlayEventMatch(walk);
     walk.WriteIndex("The second client");
     NetworkManager::Inst().Release();
     return walk.ok() ? 0 : 1;
@@ -381,12 +423,6 @@ void ShopSteps(WalkDriver& walk) {
     const std::string bottom(kBottom);
     walk.Step(
         "The shop", [&] { walk.Tap(bottom + "/Menu0"); }, InScene(SceneType::ShopScene));
-}
-
-void EventSteps(WalkDriver& walk) {
-    const std::string bottom(kBottom);
-    walk.Step(
-        "The events", [&] { walk.Tap(bottom + "/Menu4"); }, InScene(SceneType::EventScene));
 }
 
 void CostumeSteps(WalkDriver& walk) {
@@ -676,9 +712,8 @@ int main(int argc, char** argv) {
     TutorialSteps(walk);
     LeagueSteps(walk);
     LineupSteps(walk);
-    LeagueMatchSteps(walk, options, server);
+    MatchSteps(walk, options, server);
     ShopSteps(walk);
-    EventSteps(walk);
     CostumeSteps(walk);
     PracticeSteps(walk);
     AccountSteps(walk);
