@@ -156,6 +156,12 @@ engine::GameObject* WalkDriver::Find(std::string_view nameOrPath) {
 
 bool WalkDriver::Shown(std::string_view nameOrPath) { return Find(nameOrPath) != nullptr; }
 
+std::string WalkDriver::TextOf(std::string_view nameOrPath) {
+    engine::GameObject* object = Find(nameOrPath);
+    auto* label = object ? object->GetComponent<engine::Text>() : nullptr;
+    return label ? label->text() : std::string();
+}
+
 void WalkDriver::Fail(std::string why) { throw StepFailed{std::move(why)}; }
 
 void WalkDriver::Tap(std::string_view nameOrPath) {

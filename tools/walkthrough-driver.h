@@ -54,6 +54,8 @@ class WalkDriver {
     static engine::GameObject* Find(std::string_view nameOrPath);
     static std::vector<engine::GameObject*> FindAll(std::string_view path);
     static bool Shown(std::string_view nameOrPath);
+    // The text of an active object's label; empty without one.
+    static std::string TextOf(std::string_view nameOrPath);
     // Fails the current step with a reason.
     void Fail(std::string why);
 

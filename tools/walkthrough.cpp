@@ -526,20 +526,16 @@ WalkDriver::Screen NetworkFailure() {
 
 // The server killed as step `step` begins; the step must end in a network failure screen, and a
 // touch there, once the server is back, must take the player past the login into the game again.
-// A lost connection shows the connection-lost box over the screen, and a request left unanswered
-// ends in the break scene's network delay screen instead; each goes on at a touch.
+// A lost connection shows the connection-lost box over the screen, a request left unanswered
+// the break scene's network delay screen, and a login that cannot reach the content server its
+// error box; each goes on at a touch. The match scene leaves for the login on its own.
 void KillAt(WalkDriver& walk, WalkServer& server, int step) {
-    const auto broken = [] {
+    const auto failureShown = [] {
+        const std::string scene = engine::SceneManager::activeSceneName();
         return NetworkFailure().shown() || MainUI::IsActiveUI(UI::NetworkUI) ||
-               (engine::SceneManager::activeSceneName() == "BreakScene" &&
-                MainUI::IsActiveUI(UI::NotAvailableUI));
-    };
-    const auto recover = [&walk, &server] {
-        std::string error;
-        if (!server.Start(error)) walk.Fail(error);
-        walk.Tap(MainUI::IsActiveUI(UI::NetworkFailUI) ? "NetworkFailUI"
-                 : MainUI::IsActiveUI(UI::NetworkUI)   ? "NetworkUI"
-                                                       : "NotAvailableUI");
+               (scene == "BreakScene" && MainUI::IsActiveUI(UI::NotAvailableUI)) ||
+               (scene == "LoginScene" &&
+                WalkDriver::TextOf("MessageBoxUI/Box/Message").rfind("[state:", 0) == 0);
     };
     const auto back = [] {
         const std::string scene = engine::SceneManager::activeSceneName();
@@ -547,9 +543,27 @@ void KillAt(WalkDriver& walk, WalkServer& server, int step) {
                !MainUI::IsActiveUI(UI::NetworkFailUI) && !MainUI::IsActiveUI(UI::NetworkUI) &&
                !WalkDriver::Shown("WaitingUI");
     };
+    const auto recover = [&walk, &server, back] {
+        std::string error;
+        if (!server.Start(error)) walk.Fail(error);
+        for (const char* screen : {"NetworkFailUI", "NetworkUI", "NotAvailableUI"})
+            if (WalkDriver::Shown(screen)) {
+                walk.Tap(screen);
+                break;
+            }
+        // The login's boxes (its error, the download's size) are answered as they come; a
+        // download cut off by the kill runs out its stall timeout, in wall time, first.
+        walk.Until(
+            "the game again past the login",
+            [&walk, back] {
+                if (WalkDriver::Shown("MessageBoxUI/Box/OneBtn/Ok")) walk.Tap("MessageBoxUI/Box/OneBtn/Ok");
+                return back();
+            },
+            120);
+    };
     walk.InterruptAt({step,
                       [&server] { server.Kill(); },
-                      {"a network failure screen", broken},
+                      {"a network failure screen", failureShown},
                       recover,
                       {"the game again past the login", back}});
 }
