@@ -419,6 +419,53 @@ int Peer(const Options& options) {
     return walk.ok() ? 0 : 1;
 }
 
+// The quest event joined, then the slot event, whose first spin is free; that spin is the
+// quest event's slot quest, whose reward the player then takes.
+void EventQuestSteps(WalkDriver& walk) {
+    walk.Step(
+        "Event: the quest event joined", [&] { walk.Tap("Banner_Quest"); },
+        Panel("the quest event's box", UI::EventQuestBoxUI));
+    walk.Step(
+        "Event: the slot event joined",
+        [&] {
+            walk.Tap("EventQuestBoxUI/Close");
+            walk.Tap("Banner_Slot");
+        },
+        Showing("the slot's free spin", "SlotEventBoxUI/Free"));
+    walk.Step("Event: the slot's free spin", [&] { walk.Tap("SlotEventBoxUI/Free"); },
+              {"the spin's prize", [] {
+                   return WalkDriver::Shown("EffectSlotEventAniUI") || WalkDriver::Shown("SlotRewardBoxUI");
+               }});
+    walk.Step(
+        "Quest: the slot quest's reward to take",
+        [&] {
+            walk.Until("the spin's prize put away", [&walk] {
+                if (WalkDriver::Shown("EffectSlotEventAniUI")) walk.Tap("EffectSlotEventAniUI");
+                if (WalkDriver::Shown("SlotRewardBoxUI/Frame/Take")) walk.Tap("SlotRewardBoxUI/Frame/Take");
+                return !WalkDriver::Shown("EffectSlotEventAniUI") && !WalkDriver::Shown("SlotRewardBoxUI");
+            });
+            walk.Tap("SlotEventBoxUI/Close");
+            walk.Tap("Banner_Quest");
+        },
+        Showing("the quest's reward button", "EventQuestListItemUI/New"));
+    walk.Step(
+        "Quest: the slot quest's reward taken, its box opening",
+        [&] { walk.Tap("EventQuestListItemUI/New"); }, Showing("the reward box opening", "ItemOpenUI"));
+    walk.Step("Quest: the reward box opened",
+              [&] {
+                  walk.TapUntil(
+                      "ItemOpenUI", [] { return !WalkDriver::Shown("ItemOpenUI"); }, 40);
+              },
+              {"the box put away", [] { return !WalkDriver::Shown("ItemOpenUI"); }});
+    walk.Step(
+        "Event: the quest event's box closed",
+        [&] {
+            walk.TapUntil(
+                "EventQuestBoxUI/Close", [] { return !MainUI::IsActiveUI(UI::EventQuestBoxUI); }, 10);
+        },
+        InScene(SceneType::EventScene));
+}
+
 void ShopSteps(WalkDriver& walk) {
     const std::string bottom(kBottom);
     walk.Step(
@@ -727,6 +774,7 @@ int main(int argc, char** argv) {
     LeagueSteps(walk);
     LineupSteps(walk);
     MatchSteps(walk, options, server);
+    EventQuestSteps(walk);
     ShopSteps(walk);
     CostumeSteps(walk);
     PracticeSteps(walk);
