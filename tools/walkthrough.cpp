@@ -439,12 +439,20 @@ void EventQuestSteps(WalkDriver& walk) {
     walk.Step(
         "Quest: the slot quest's reward to take",
         [&] {
-            walk.Until("the spin's prize put away", [&walk] {
+            // The prize is put away as it shows: its presentation, its take box, a box it opens.
+            const auto putAway = [&walk] {
                 if (WalkDriver::Shown("EffectSlotEventAniUI")) walk.Tap("EffectSlotEventAniUI");
                 if (WalkDriver::Shown("SlotRewardBoxUI/Frame/Take")) walk.Tap("SlotRewardBoxUI/Frame/Take");
-                return !WalkDriver::Shown("EffectSlotEventAniUI") && !WalkDriver::Shown("SlotRewardBoxUI");
-            });
-            walk.Tap("SlotEventBoxUI/Close");
+                if (WalkDriver::Shown("ItemOpenUI")) walk.Tap("ItemOpenUI");
+                return !WalkDriver::Shown("EffectSlotEventAniUI") && !WalkDriver::Shown("SlotRewardBoxUI") &&
+                       !WalkDriver::Shown("ItemOpenUI");
+            };
+            for (int settle = 0; settle < 3; ++settle) {
+                walk.Until("the spin's prize put away", putAway, 30);
+                WalkDriver::Run(1.0);
+            }
+            // Some prizes close the slot's box with theirs.
+            if (WalkDriver::Shown("SlotEventBoxUI/Close")) walk.Tap("SlotEventBoxUI/Close");
             walk.Tap("Banner_Quest");
         },
         Showing("the quest's reward button", "EventQuestListItemUI/New"));
