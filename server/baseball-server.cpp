@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/Resources.h"
+#include "net/Config.h"
 #include "server/AccountService.h"
 #include "server/ContentService.h"
 #include "server/CostumeService.h"
@@ -30,11 +31,12 @@ int Usage(const char* why) {
     std::fprintf(stderr,
                  "baseball-server: %s\n"
                  "usage: baseball-server --data-dir DIR [--host HOST] [--lobby-port N] [--match-port N]\n"
-                 "                       [--content BUNDLES] [--content-port N]\n"
+                 "                       [--content BUNDLES] [--content-port N] [--innings N]\n"
                  "  the certificate (server-cert.pem) and the accounts (accounts.sqlite) live in DIR;\n"
                  "  clients trust DIR/server-cert.pem. Ports default to 7700 and 7701.\n"
                  "  --content serves the configuration records and the bundle folder made by make-bundles\n"
-                 "  over HTTPS (port 7702 by default); --content-port alone serves the records only.\n",
+                 "  over HTTPS (port 7702 by default); --content-port alone serves the records only.\n"
+                 "  --innings plays its matches over N innings (1 to 12) instead of nine.\n",
                  why);
     return 2;
 }
@@ -44,6 +46,14 @@ bool ParsePort(std::string_view text, std::uint16_t& port) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || value > 65535) return false;
     port = static_cast<std::uint16_t>(value);
+    return true;
+}
+
+bool ParseInnings(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 12) return false;
+    Config::OnGameMaxInning(value);
     return true;
 }
 
@@ -70,6 +80,7 @@ int main(int argc, char** argv) {
             serveContent = true;
         } else if (arg == "--lobby-port"   ? !ParsePort(value, options.lobbyPort)
                    : arg == "--match-port" ? !ParsePort(value, options.matchPort)
+                   : arg == "--innings"    ? !ParseInnings(value)
                                            : true)
             return Usage(("a bad option or port: " + std::string(arg) + " " + std::string(value)).c_str());
     }

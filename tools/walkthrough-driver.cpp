@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -72,6 +73,19 @@ engine::Transform* Cover(engine::GameObject* target, engine::Vector2 at) {
     for (engine::Transform* up = top; up; up = up->parent())
         if (up == target->transform()) return nullptr;
     return top;
+}
+
+// Where the finger can press the object: its centre, or else the first point of a grid over it
+// that nothing else covers (a full-screen touch area under a panel is pressed beside the panel).
+std::optional<engine::Vector2> FreePoint(engine::GameObject* target, const engine::Rect& rect) {
+    if (!Cover(target, rect.center())) return rect.center();
+    for (float y : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+        for (float x : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+            const engine::Vector2 at{rect.xMin() + rect.width * x, rect.yMin() + rect.height * y};
+            const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(at);
+            if (!hits.empty() && hits.front().gameObject && !Cover(target, at)) return at;
+        }
+    return std::nullopt;
 }
 
 std::string Slug(std::string_view name) {
@@ -142,19 +156,26 @@ engine::GameObject* WalkDriver::Find(std::string_view nameOrPath) {
 
 bool WalkDriver::Shown(std::string_view nameOrPath) { return Find(nameOrPath) != nullptr; }
 
+std::string WalkDriver::TextOf(std::string_view nameOrPath) {
+    engine::GameObject* object = Find(nameOrPath);
+    auto* label = object ? object->GetComponent<engine::Text>() : nullptr;
+    return label ? label->text() : std::string();
+}
+
 void WalkDriver::Fail(std::string why) { throw StepFailed{std::move(why)}; }
 
 void WalkDriver::Tap(std::string_view nameOrPath) {
     engine::GameObject* object = Find(nameOrPath);
     auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
     if (!rect) Fail(fmt::format("no button \"{0}\" on the screen", nameOrPath));
-    const engine::Vector2 at = rect->worldRect().center();
     // What the finger meets first must be the button or a part of it; a toast or the waiting
     // indicator over it goes by within a few seconds.
-    engine::Transform* cover = nullptr;
-    for (int frame = 0; frame < 300 && (cover = Cover(object, at)); ++frame) Frame();
-    if (cover) Fail(fmt::format("\"{0}\" is covered by \"{1}\"", nameOrPath, PathOf(cover)));
-    Press(at);
+    std::optional<engine::Vector2> at;
+    for (int frame = 0; frame < 300 && !(at = FreePoint(object, rect->worldRect())); ++frame) Frame();
+    if (!at)
+        Fail(fmt::format("\"{0}\" is covered by \"{1}\"", nameOrPath,
+                         PathOf(Cover(object, rect->worldRect().center()))));
+    Press(*at);
 }
 
 void WalkDriver::Press(engine::Vector2 at) {
@@ -190,7 +211,7 @@ void WalkDriver::TapUntil(std::string_view nameOrPath, const std::function<bool(
         const auto free = [](std::string_view path) {
             engine::GameObject* object = Find(path);
             auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
-            return rect && !Cover(object, rect->worldRect().center());
+            return rect && FreePoint(object, rect->worldRect());
         };
         if (free("MessageBoxUI/Box/OneBtn/Ok"))
             Tap("MessageBoxUI/Box/OneBtn/Ok");
@@ -232,9 +253,54 @@ std::string WalkDriver::Where() const {
     return where;
 }
 
+bool WalkDriver::Interrupt(std::string_view name, const std::function<void()>& act) {
+    const std::string broken = fmt::format("{0} (the server killed)", name);
+    step_ = broken;
+    bool reached = false;
+    try {
+        interruption_.cause();
+        try {
+            act();
+        } catch (const StepFailed&) {
+            // The step's own screen need not come: the interruption's must.
+        }
+        Until(interruption_.broken.what, interruption_.broken.shown, 90);
+        Run(0.5);
+        reached = true;
+    } catch (const StepFailed& failed) {
+        failure_ = fmt::format("step {0} \"{1}\": {2} ({3})", shots_.size() + 1, broken, failed.why, Where());
+    }
+    Shoot(broken, reached);
+    if (!reached) return false;
+    reached = false;
+    const std::string back = fmt::format("{0} (the server back)", name);
+    step_ = back;
+    try {
+        interruption_.recover();
+        Until(interruption_.recovered.what, interruption_.recovered.shown, 90);
+        Run(0.5);
+        reached = true;
+    } catch (const StepFailed& failed) {
+        failure_ = fmt::format("step {0} \"{1}\": {2} ({3})", shots_.size() + 1, back, failed.why, Where());
+    }
+    Shoot(back, reached);
+    interrupted_ = reached;
+    return false;
+}
+
+void WalkDriver::Shoot(std::string_view name, bool reached) {
+    if (!reached) WriteTree();
+    const std::string file = fmt::format("{0:02}-{1}.png", shots_.size() + 1, Slug(name));
+    if (!engine::UiRenderer::RenderToPng(out_ / file))
+        std::fprintf(stderr, "walkthrough: the picture %s could not be written\n", (out_ / file).c_str());
+    shots_.push_back({std::string(name), file, reached});
+    std::fprintf(stderr, "walkthrough: %s %s\n", reached ? "reached" : "FAILED ", std::string(name).c_str());
+}
+
 bool WalkDriver::Step(std::string_view name, const std::function<void()>& act, const Screen& screen,
                       double seconds) {
-    if (!ok()) return false;
+    if (!ok() || interrupted_) return false;
+    if (interruption_.step == static_cast<int>(shots_.size()) + 1) return Interrupt(name, act);
     step_ = name;
     bool reached = false;
     try {
@@ -255,12 +321,7 @@ bool WalkDriver::Step(std::string_view name, const std::function<void()>& act, c
     } catch (const StepFailed& failed) {
         failure_ = fmt::format("step {0} \"{1}\": {2} ({3})", shots_.size() + 1, name, failed.why, Where());
     }
-    if (!reached) WriteTree();
-    const std::string file = fmt::format("{0:02}-{1}.png", shots_.size() + 1, Slug(name));
-    if (!engine::UiRenderer::RenderToPng(out_ / file))
-        std::fprintf(stderr, "walkthrough: the picture %s could not be written\n", (out_ / file).c_str());
-    shots_.push_back({std::string(name), file, reached});
-    std::fprintf(stderr, "walkthrough: %s %s\n", reached ? "reached" : "FAILED ", std::string(name).c_str());
+    Shoot(name, reached);
     return reached;
 }
 

@@ -54,8 +54,24 @@ class WalkDriver {
     static engine::GameObject* Find(std::string_view nameOrPath);
     static std::vector<engine::GameObject*> FindAll(std::string_view path);
     static bool Shown(std::string_view nameOrPath);
+    // The text of an active object's label; empty without one.
+    static std::string TextOf(std::string_view nameOrPath);
     // Fails the current step with a reason.
     void Fail(std::string why);
+
+    // Something done to the walk at one step (the server killed), what it must end in, and the way
+    // back: at that step the driver runs `cause`, then the step's act (a failure of the act is
+    // expected), and the walk's last two screens are `broken` and, after `recover`, `recovered`.
+    struct Interruption {
+        int step = 0;
+        std::function<void()> cause;
+        Screen broken;
+        std::function<void()> recover;
+        Screen recovered;
+    };
+    void InterruptAt(Interruption interruption) { interruption_ = std::move(interruption); }
+    // The interruption has been met and recovered from: later steps do nothing.
+    bool interrupted() const { return interrupted_; }
 
     bool ok() const { return failure_.empty(); }
     const std::string& failure() const { return failure_; }
@@ -72,6 +88,8 @@ class WalkDriver {
     static void Frame();
     static void Press(engine::Vector2 at);
     std::string Where() const;
+    bool Interrupt(std::string_view name, const std::function<void()>& act);
+    void Shoot(std::string_view name, bool reached);
     // The active object tree at a failure, a path a line, to DIR/tree.txt: the names a step can press.
     void WriteTree() const;
 
@@ -79,4 +97,6 @@ class WalkDriver {
     std::vector<Shot> shots_;
     std::string step_;
     std::string failure_;
+    Interruption interruption_;
+    bool interrupted_ = false;
 };

@@ -13,8 +13,11 @@
 #include <vector>
 
 WalkServer::WalkServer(std::filesystem::path program, std::filesystem::path dataDir,
-                       std::filesystem::path bundles)
-    : program_(std::move(program)), dataDir_(std::move(dataDir)), bundles_(std::move(bundles)) {}
+                       std::filesystem::path bundles, int innings)
+    : program_(std::move(program)),
+      dataDir_(std::move(dataDir)),
+      bundles_(std::move(bundles)),
+      innings_(innings) {}
 
 WalkServer::~WalkServer() { Stop(); }
 
@@ -30,6 +33,10 @@ bool WalkServer::Start(std::string& error) {
                                   std::to_string(lobbyPort_),
                                   "--match-port",
                                   std::to_string(matchPort_)};
+    if (innings_ > 0) {
+        args.emplace_back("--innings");
+        args.push_back(std::to_string(innings_));
+    }
     if (!bundles_.empty()) {
         for (const char* arg : {"--content", bundles_.c_str(), "--content-port"}) args.emplace_back(arg);
         args.push_back(std::to_string(contentPort_));

@@ -9,7 +9,9 @@
 // crash kills it and started again on the same ports and data, as an operator restarts it.
 class WalkServer {
   public:
-    WalkServer(std::filesystem::path program, std::filesystem::path dataDir, std::filesystem::path bundles);
+    // `innings` 0 keeps the server's nine.
+    WalkServer(std::filesystem::path program, std::filesystem::path dataDir, std::filesystem::path bundles,
+               int innings = 0);
     ~WalkServer();
     WalkServer(const WalkServer&) = delete;
     WalkServer& operator=(const WalkServer&) = delete;
@@ -35,6 +37,7 @@ class WalkServer {
     std::filesystem::path program_;
     std::filesystem::path dataDir_;
     std::filesystem::path bundles_;
+    int innings_ = 0;
     pid_t pid_ = -1;
     std::uint16_t lobbyPort_ = 0;
     std::uint16_t matchPort_ = 0;

@@ -1,5 +1,6 @@
 // walkthrough: the whole game end to end against the local server, screen by screen.
-//   walkthrough [--out DIR] [--server PROGRAM] [--league] [--verbose]
+//   walkthrough [--out DIR] [--server PROGRAM] [--innings N] [--kill-at N | --kill-every LIST [--jobs J]]
+//               [--verbose]
 // Starts the local server (the baseball-server program beside this one) on free ports with its
 // data under DIR, and drives a game client of its own from a cold start as a new player does, by
 // pressing buttons found in the UI tree by name: club creation, the lobby and every mode, then a
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,14 +31,18 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/SettingsStore.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/ui/InputField.h"
+#include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameSetting.h"
 #include "foundation/SceneType.h"
 #include "foundation/SingletonRegistry.h"
 #include "model/UserInfo.h"
+#include "net/Config.h"
 #include "net/NetworkManager.h"
 #include "screens/content/TutorialManager.h"
+#include "startup/ABConfig.h"
 #include "tools/walkthrough-driver.h"
 #include "tools/walkthrough-server.h"
 #include "ui/AppMaster.h"
@@ -48,23 +54,36 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: walkthrough [--out DIR] [--server PROGRAM] [--league] [--verbose]\n"
+    "usage: walkthrough [--out DIR] [--server PROGRAM] [--innings N] [--kill-at N | --kill-every LIST "
+    "[--jobs J]]\n"
+    "                   [--verbose]\n"
     "  --out DIR         the pictures, index.html and the server's and client's data (default walkthrough)\n"
     "  --server PROGRAM  the local server (default: baseball-server beside this program)\n"
-    "  --league          a league match against a second client (this program again, as a child)\n"
+    "  --innings N       the server's matches last N innings (1 to 12; default nine)\n"
+    "  --kill-at N       kills the server as step N begins: the walk ends in the network failure screen\n"
+    "                    and the reconnect (exit 3 when the walk has no step N)\n"
+    "  --kill-every LIST --kill-at for each step of LIST (N,M,... or all) in a walk of its own, under\n"
+    "                    DIR/kill-NN, J walks at a time (--jobs, default 1)\n"
     "  --verbose         the client's log lines too (else only its errors)\n";
 
-// The lobby a client logs in to.
+// The lobby a client logs in to, and the content server it patches from (none: the built-in
+// configuration and content).
 struct LobbyAddress {
     int port = 0;
     fs::path certificate;
+    std::string contentRoot;
 };
 
 struct Options {
     fs::path out = "walkthrough";
     fs::path server;
-    bool league = false;
+    int innings = 0;
     bool verbose = false;
+    // The step at which this walk kills the server; 0 for none.
+    int killAt = 0;
+    // The steps each killed in a walk of its own: numbers with commas, or "all".
+    std::string killEvery;
+    int jobs = 1;
     // The second client's part: its lobby's port and certificate.
     LobbyAddress peerOf;
 };
@@ -89,17 +108,26 @@ WalkDriver::Screen Panel(std::string what, UI slot) {
     return {std::move(what), [slot] { return MainUI::IsActiveUI(slot); }};
 }
 
-// The client's end of the server: where it is and the certificate to trust.
+// The client's end of the server: where it is and the certificate to trust. With a content
+// server every configuration record comes from it, and its configuration asks for patching.
 void PointAt(const LobbyAddress& server) {
-    engine::Resources::AddText("server/local",
-                               fmt::format(R"({{"address": "127.0.0.1", "port": {0}, "certificate": "{1}"}})",
-                                           server.port, server.certificate.string()));
+    Config::isLocalConfig = server.contentRoot.empty();
+    if (Config::isLocalConfig) {
+        engine::Resources::AddText(
+            "server/local", fmt::format(R"({{"address": "127.0.0.1", "port": {0}, "certificate": "{1}"}})",
+                                        server.port, server.certificate.string()));
+        return;
+    }
+    ABConfig::svrName = server.contentRoot;
+    engine::HttpRequest::SetCertificateAuthority(server.certificate);
+    NetworkManager::Inst().UpdateCertificateAuthority(server.certificate);
 }
 
 // A fresh world, as a new run of the game on the same device: the data folder (settings, guest
 // id) stays.
 void ColdStart(const LobbyAddress& server) {
     NetworkManager::Inst().Release();
+    AssetLoader::Destroy();
     engine::Engine::Reset();
     SingletonRegistry::DropAll();
     engine::SettingsStore::Reload();
@@ -124,11 +152,27 @@ WalkDriver::Screen Login() {
     return {"the login scene", [] { return engine::SceneManager::activeSceneName() == "LoginScene"; }};
 }
 
+void ClubCreationSteps(WalkDriver& walk);
+
 void CreateClub(WalkDriver& walk, const LobbyAddress& server) {
     walk.Step(
         "Cold start: the login scene loads", [&] { ColdStart(server); }, Login());
+    if (!server.contentRoot.empty()) {
+        walk.Step("Cold start in patch mode: the download's size",
+                  Showing("the download box", "MessageBoxUI/Box/OneBtn/Ok"), 60);
+        walk.Step(
+            "Cold start in patch mode: downloaded, club creation begins",
+            [&] { walk.Tap("MessageBoxUI/Box/OneBtn/Ok"); },
+            Showing("the squad's guide", "TeamCreateLineupSceneUI/Guide/RayCastAll"), 120);
+        return ClubCreationSteps(walk);
+    }
     walk.Step("Club creation: the starting squad's introduction",
               Showing("the squad's guide", "TeamCreateLineupSceneUI/Guide/RayCastAll"), 60);
+    ClubCreationSteps(walk);
+}
+
+// From the starting squad's introduction to the lobby.
+void ClubCreationSteps(WalkDriver& walk) {
     walk.Step(
         "Club creation: the batters", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
         Showing("the batters", "TeamCreateLineupSceneUI/Batter"));
@@ -258,21 +302,26 @@ void SearchLeagueMatch(WalkDriver& walk, std::string_view name) {
                }});
 }
 
-// The match handed over to both clients and played, the computer players at the panels of both.
+// The match handed over to both clients and played, the computer players at the panels of both;
+// then its result and the reward screens (a screen without a reward is passed over: the league
+// pays no good-play gold and no extra items), and back to the league.
 void PlayLeagueMatch(WalkDriver& walk) {
     walk.Step("League match: against the second client", InScene(SceneType::GamePlayScene), 120);
-    walk.Step("League match: played to its end", Showing("the match's end screen", "MatchGameEndUI"), 900);
+    walk.Step("League match: the match's panels", Showing("the match's panels", "ActionPlayUI"), 120);
+    walk.Step("League match: played to its end, the result", Showing("the result", "MatchGameResultUI"), 900);
+    walk.Step(
+        "League match: the match reward", [&] { walk.Tap("MatchGameResultUI/Touch"); },
+        Showing("the match reward", "MatchGameMatchRewardUI"));
+    walk.Step(
+        "League match: the total reward", [&] { walk.Tap("MatchGameMatchRewardUI/Touch"); },
+        Showing("the total reward", "MatchGameTotalRewardUI"));
+    walk.Step(
+        "League match: back to the league", [&] { walk.Tap("MatchGameTotalRewardUI/Touch"); },
+        InScene(SceneType::LeagueScene), 60);
 }
 
-// The second client: this program again, as a child, on a data folder of its own; it makes its
-// club and searches a league match too.
-pid_t StartPeer(const Options& options, const WalkServer& server) {
-    const std::vector<std::string> args{fs::read_symlink("/proc/self/exe").string(),
-                                        "--out",
-                                        (options.out / "peer").string(),
-                                        "--peer-of",
-                                        std::to_string(server.lobbyPort()),
-                                        server.certificateFile().string()};
+// A program as a child that goes with the walk, however the walk ends.
+pid_t Spawn(const std::vector<std::string>& args) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -285,37 +334,150 @@ pid_t StartPeer(const Options& options, const WalkServer& server) {
     return pid;
 }
 
-void LeagueMatchSteps(WalkDriver& walk, const Options& options, const WalkServer& server) {
+// The built-in content packed into bundles under `out` by make-bundles, beside this program.
+bool MakeBundles(const fs::path& out) {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "make-bundles";
+    const pid_t pid = Spawn(
+        {program.string(), "--content", engine::Resources::contentRoot().string(), "--out", out.string()});
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The second client: this program again, as a child, on a data folder of its own; it makes its
+// club and searches a league match too.
+pid_t StartPeer(const Options& options, const WalkServer& server) {
+    const std::vector<std::string> args{fs::read_symlink("/proc/self/exe").string(),
+                                        "--out",
+                                        (options.out / "peer").string(),
+                                        "--peer-of",
+                                        std::to_string(server.lobbyPort()),
+                                        server.certificateFile().string()};
+    return Spawn(args);
+}
+
+// The events, the win-streak event joined by a touch on its banner, and its match searched.
+void SearchEventMatch(WalkDriver& walk) {
+    const std::string bottom(kBottom);
+    walk.Step(
+        "The events", [&] { walk.Tap(bottom + "/Menu4"); }, InScene(SceneType::EventScene));
+    walk.Step(
+        "Event: the win-streak event joined", [&] { walk.Tap("Banner_Victory"); },
+        Panel("the event's box", UI::EventVictoryBoxUI));
+    walk.Step("Event match: searching for an opponent", [&] { walk.Tap("EventVictoryBoxUI/Start"); },
+              {"the search", [] {
+                   return WalkDriver::Shown("LeagueSearchUI") || InScene(SceneType::GamePlayScene).shown();
+               }});
+}
+
+// The event's match against the other client, its end screens touched through, back to the events.
+void PlayEventMatch(WalkDriver& walk) {
+    walk.Step("Event match: against the second client", InScene(SceneType::GamePlayScene), 120);
+    walk.Step("Event match: played to its end, the result", Showing("the result", "MatchGameResultUI"), 900);
+    walk.Step(
+        "Event match: the rewards, back to the events",
+        [&] {
+            for (int tap = 0; tap < 8 && !InScene(SceneType::EventScene).shown(); ++tap) {
+                for (const char* screen :
+                     {"MatchGameResultUI", "MatchGameMatchRewardUI", "MatchGameGoodPlayRewardUI",
+                      "MatchGameAdditionRewardUI", "MatchGameTotalRewardUI"})
+                    if (WalkDriver::Shown(std::string(screen) + "/Touch")) {
+                        walk.Tap(std::string(screen) + "/Touch");
+                        break;
+                    }
+                WalkDriver::Run(1.0);
+            }
+        },
+        InScene(SceneType::EventScene), 60);
+    walk.Step("Event: the win-streak box closed", [&] { walk.Tap("EventVictoryBoxUI/Close"); },
+              {"the events alone", [] { return !MainUI::IsActiveUI(UI::EventVictoryBoxUI); }});
+}
+
+// Both matches against the second client: the league's, then the win-streak event's.
+void MatchSteps(WalkDriver& walk, const Options& options, const WalkServer& server) {
+    if (!walk.ok() || walk.interrupted()) return;
     const pid_t peer = StartPeer(options, server);
     SearchLeagueMatch(walk, "League match: searching for an opponent");
     PlayLeagueMatch(walk);
+    SearchEventMatch(walk);
+    PlayEventMatch(walk);
     if (peer > 0) {
         ::kill(peer, SIGTERM);
         ::waitpid(peer, nullptr, 0);
     }
 }
 
-// The second client's walk: its own club, then the search and the match.
+// The second client's walk: its own club, then the searches and the matches.
 int Peer(const Options& options) {
     WalkDriver walk(options.out);
     CreateClub(walk, options.peerOf);
     SearchLeagueMatch(walk, "Peer: searching for an opponent");
     PlayLeagueMatch(walk);
+    SearchEventMatch(walk);
+    PlayEventMatch(walk);
     walk.WriteIndex("The second client");
     NetworkManager::Inst().Release();
     return walk.ok() ? 0 : 1;
+}
+
+// The quest event joined, then the slot event, whose first spin is free; that spin is the
+// quest event's slot quest, whose reward the player then takes.
+void EventQuestSteps(WalkDriver& walk) {
+    walk.Step(
+        "Event: the quest event joined", [&] { walk.Tap("Banner_Quest"); },
+        Panel("the quest event's box", UI::EventQuestBoxUI));
+    walk.Step(
+        "Event: the slot event joined",
+        [&] {
+            walk.Tap("EventQuestBoxUI/Close");
+            walk.Tap("Banner_Slot");
+        },
+        Showing("the slot's free spin", "SlotEventBoxUI/Free"));
+    walk.Step("Event: the slot's free spin", [&] { walk.Tap("SlotEventBoxUI/Free"); },
+              {"the spin's prize", [] {
+                   return WalkDriver::Shown("EffectSlotEventAniUI") || WalkDriver::Shown("SlotRewardBoxUI");
+               }});
+    walk.Step(
+        "Quest: the slot quest's reward to take",
+        [&] {
+            // The prize is put away as it shows: its presentation, its take box, a box it opens.
+            const auto putAway = [&walk] {
+                if (WalkDriver::Shown("EffectSlotEventAniUI")) walk.Tap("EffectSlotEventAniUI");
+                if (WalkDriver::Shown("SlotRewardBoxUI/Frame/Take")) walk.Tap("SlotRewardBoxUI/Frame/Take");
+                if (WalkDriver::Shown("ItemOpenUI")) walk.Tap("ItemOpenUI");
+                return !WalkDriver::Shown("EffectSlotEventAniUI") && !WalkDriver::Shown("SlotRewardBoxUI") &&
+                       !WalkDriver::Shown("ItemOpenUI");
+            };
+            for (int settle = 0; settle < 3; ++settle) {
+                walk.Until("the spin's prize put away", putAway, 30);
+                WalkDriver::Run(1.0);
+            }
+            // Some prizes close the slot's box with theirs.
+            if (WalkDriver::Shown("SlotEventBoxUI/Close")) walk.Tap("SlotEventBoxUI/Close");
+            walk.Tap("Banner_Quest");
+        },
+        Showing("the quest's reward button", "EventQuestListItemUI/New"));
+    walk.Step(
+        "Quest: the slot quest's reward taken, its box opening",
+        [&] { walk.Tap("EventQuestListItemUI/New"); }, Showing("the reward box opening", "ItemOpenUI"));
+    walk.Step("Quest: the reward box opened",
+              [&] {
+                  walk.TapUntil(
+                      "ItemOpenUI", [] { return !WalkDriver::Shown("ItemOpenUI"); }, 40);
+              },
+              {"the box put away", [] { return !WalkDriver::Shown("ItemOpenUI"); }});
+    walk.Step(
+        "Event: the quest event's box closed",
+        [&] {
+            walk.TapUntil(
+                "EventQuestBoxUI/Close", [] { return !MainUI::IsActiveUI(UI::EventQuestBoxUI); }, 10);
+        },
+        InScene(SceneType::EventScene));
 }
 
 void ShopSteps(WalkDriver& walk) {
     const std::string bottom(kBottom);
     walk.Step(
         "The shop", [&] { walk.Tap(bottom + "/Menu0"); }, InScene(SceneType::ShopScene));
-}
-
-void EventSteps(WalkDriver& walk) {
-    const std::string bottom(kBottom);
-    walk.Step(
-        "The events", [&] { walk.Tap(bottom + "/Menu4"); }, InScene(SceneType::EventScene));
 }
 
 void CostumeSteps(WalkDriver& walk) {
@@ -410,6 +572,101 @@ void Restart(WalkDriver& walk, const LobbyAddress& server, const Club& before) {
               60);
 }
 
+WalkDriver::Screen NetworkFailure() {
+    return {"the break scene's network failure screen", [] {
+                return engine::SceneManager::activeSceneName() == "BreakScene" &&
+                       MainUI::IsActiveUI(UI::NetworkFailUI);
+            }};
+}
+
+// The server killed as step `step` begins; the step must end in a network failure screen, and a
+// touch there, once the server is back, must take the player past the login into the game again.
+// A lost connection shows the connection-lost box over the screen, a request left unanswered
+// the break scene's network delay screen, and a login that cannot reach the content server its
+// error box; each goes on at a touch. The match scene leaves for the login on its own.
+void KillAt(WalkDriver& walk, WalkServer& server, int step) {
+    const auto failureShown = [] {
+        const std::string scene = engine::SceneManager::activeSceneName();
+        return NetworkFailure().shown() || MainUI::IsActiveUI(UI::NetworkUI) ||
+               (scene == "BreakScene" && MainUI::IsActiveUI(UI::NotAvailableUI)) ||
+               (scene == "LoginScene" &&
+                WalkDriver::TextOf("MessageBoxUI/Box/Message").rfind("[state:", 0) == 0);
+    };
+    const auto back = [] {
+        const std::string scene = engine::SceneManager::activeSceneName();
+        return scene != "BreakScene" && scene != "LoginScene" && !scene.empty() &&
+               !MainUI::IsActiveUI(UI::NetworkFailUI) && !MainUI::IsActiveUI(UI::NetworkUI) &&
+               !WalkDriver::Shown("WaitingUI");
+    };
+    const auto recover = [&walk, &server, back] {
+        std::string error;
+        if (!server.Start(error)) walk.Fail(error);
+        for (const char* screen : {"NetworkFailUI", "NetworkUI", "NotAvailableUI"})
+            if (WalkDriver::Shown(screen)) {
+                walk.Tap(screen);
+                break;
+            }
+        // The login's boxes (its error, the download's size) are answered as they come; a
+        // download cut off by the kill runs out its stall timeout, in wall time, first.
+        walk.Until(
+            "the game again past the login",
+            [&walk, back] {
+                if (WalkDriver::Shown("MessageBoxUI/Box/OneBtn/Ok")) walk.Tap("MessageBoxUI/Box/OneBtn/Ok");
+                return back();
+            },
+            120);
+    };
+    walk.InterruptAt({step,
+                      [&server] { server.Kill(); },
+                      {"a network failure screen", failureShown},
+                      recover,
+                      {"the game again past the login", back}});
+}
+
+// Every step of `steps` in a walk of its own (this program again, its pictures under
+// OUT/kill-NN), `jobs` at a time; "all" goes on until a walk has no such step.
+int KillEvery(const Options& options, std::vector<int> steps, bool all, int jobs) {
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    std::vector<std::pair<pid_t, int>> running;
+    std::vector<int> failed;
+    int next = 0, last = all ? 1 << 30 : static_cast<int>(steps.size());
+    bool beyond = false;
+    auto reap = [&] {
+        int status = 0;
+        const pid_t pid = ::waitpid(-1, &status, 0);
+        for (auto it = running.begin(); it != running.end(); ++it) {
+            if (it->first != pid) continue;
+            const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+            if (code == 3)
+                beyond = true;
+            else if (code != 0)
+                failed.push_back(it->second);
+            std::fprintf(stderr, "walkthrough: the server killed at step %d: %s\n", it->second,
+                         code == 0   ? "the failure screen and the reconnect"
+                         : code == 3 ? "no such step"
+                                     : "FAILED");
+            running.erase(it);
+            return;
+        }
+    };
+    while (next < last && !beyond) {
+        const int step = all ? next + 1 : steps[static_cast<std::size_t>(next)];
+        ++next;
+        std::vector<std::string> args{self.string(), "--out",
+                                      (options.out / fmt::format("kill-{0:02}", step)).string(), "--kill-at",
+                                      std::to_string(step)};
+        if (options.innings) args.insert(args.end(), {"--innings", std::to_string(options.innings)});
+        running.emplace_back(Spawn(args), step);
+        if (static_cast<int>(running.size()) >= jobs) reap();
+    }
+    while (!running.empty()) reap();
+    std::sort(failed.begin(), failed.end());
+    for (int step : failed)
+        std::fprintf(stderr, "walkthrough: the server killed at step %d did not recover (see %s/kill-%02d)\n",
+                     step, options.out.c_str(), step);
+    return failed.empty() ? 0 : 1;
+}
+
 // The server killed while the player moves to the lineup: the lost connection shows the network
 // screen, the reconnect that cannot reach the server ends in the break scene's failure screen,
 // and a touch there, once the server is back, logs in again and returns to the lobby.
@@ -421,12 +678,7 @@ void ServerKilled(WalkDriver& walk, WalkServer& server) {
             server.Kill();
             walk.Tap(bottom + "/Menu1");
         },
-        {"the break scene's network failure screen",
-         [] {
-             return engine::SceneManager::activeSceneName() == "BreakScene" &&
-                    MainUI::IsActiveUI(UI::NetworkFailUI);
-         }},
-        60);
+        NetworkFailure(), 60);
     walk.Step(
         "Server back: the reconnect to the lobby",
         [&] {
@@ -444,10 +696,6 @@ int ParseArgs(int argc, char** argv, Options& options) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (arg == "--league") {
-            options.league = true;
-            continue;
-        }
         if (arg == "--verbose") {
             options.verbose = true;
             continue;
@@ -461,6 +709,15 @@ int ParseArgs(int argc, char** argv, Options& options) {
             options.out = value;
         else if (arg == "--server")
             options.server = value;
+        else if (arg == "--innings" && (options.innings = std::atoi(value.c_str())) >= 1 &&
+                 options.innings <= 12)
+            continue;
+        else if (arg == "--kill-at" && (options.killAt = std::atoi(value.c_str())) >= 1)
+            continue;
+        else if (arg == "--kill-every")
+            options.killEvery = value;
+        else if (arg == "--jobs" && (options.jobs = std::atoi(value.c_str())) >= 1)
+            continue;
         else if (arg == "--peer-of" && i + 1 < argc) {
             options.peerOf.port = std::atoi(value.c_str());
             options.peerOf.certificate = argv[++i];
@@ -489,23 +746,44 @@ int main(int argc, char** argv) {
     // The client's log lines stay out of the walk's own; errors still show.
     engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Error);
     if (options.peerOf.port) return Peer(options);
+    if (!options.killEvery.empty()) {
+        std::vector<int> steps;
+        for (std::size_t at = 0; options.killEvery != "all" && at < options.killEvery.size();) {
+            const std::size_t comma = std::min(options.killEvery.find(',', at), options.killEvery.size());
+            const int step = std::atoi(options.killEvery.substr(at, comma - at).c_str());
+            if (step < 1) {
+                std::fprintf(stderr, "walkthrough: a bad step list: %s\n%s", options.killEvery.c_str(),
+                             kUsage);
+                return 2;
+            }
+            steps.push_back(step);
+            at = comma + 1;
+        }
+        return KillEvery(options, steps, options.killEvery == "all", options.jobs);
+    }
 
-    WalkServer server(options.server, fs::absolute(options.out / "server"), {});
+    const fs::path bundles = fs::absolute(options.out / "bundles");
+    if (!MakeBundles(bundles)) {
+        std::fprintf(stderr, "walkthrough: the content could not be packed into %s\n", bundles.c_str());
+        return 1;
+    }
+    WalkServer server(options.server, fs::absolute(options.out / "server"), bundles, options.innings);
     std::string error;
     if (!server.Start(error)) {
         std::fprintf(stderr, "walkthrough: the local server did not start: %s\n", error.c_str());
         return 1;
     }
-    const LobbyAddress lobby{server.lobbyPort(), server.certificateFile()};
+    const LobbyAddress lobby{server.lobbyPort(), server.certificateFile(), server.contentRoot()};
 
     WalkDriver walk(options.out);
+    if (options.killAt) KillAt(walk, server, options.killAt);
     CreateClub(walk, lobby);
     TutorialSteps(walk);
     LeagueSteps(walk);
     LineupSteps(walk);
-    if (options.league) LeagueMatchSteps(walk, options, server);
+    MatchSteps(walk, options, server);
+    EventQuestSteps(walk);
     ShopSteps(walk);
-    EventSteps(walk);
     CostumeSteps(walk);
     PracticeSteps(walk);
     AccountSteps(walk);
@@ -520,7 +798,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "walkthrough: %s\n", walk.failure().c_str());
         return 1;
     }
-    std::fprintf(stderr, "walkthrough: every step reached its screen; the pictures are in %s/index.html\n",
-                 options.out.c_str());
+    if (options.killAt && !walk.interrupted()) {
+        std::fprintf(stderr, "walkthrough: the walk has no step %d\n", options.killAt);
+        return 3;
+    }
+    if (options.killAt)
+        std::fprintf(stderr,
+                     "walkthrough: the server killed at step %d: the failure screen and the reconnect\n",
+                     options.killAt);
+    else
+        std::fprintf(stderr,
+                     "walkthrough: every step reached its screen; the pictures are in %s/index.html\n",
+                     options.out.c_str());
     return 0;
 }
