@@ -52,16 +52,17 @@ bool Skip(PacketRead& r, std::size_t n) {
     return true;
 }
 
-// The body reads as the receiving client reads it, to its last byte.
-bool BodyReads(AX type, PacketRead& r) {
+// The body reads as the receiving client reads it, to its last byte; the skills it carries go to
+// `features`.
+bool BodyReads(AX type, PacketRead& r, std::vector<PlayerFeature>& features) {
     using Match::MatchProtocol;
     bool ok = false;
     switch (type) {
         case AX::N_MATCH_PITCH_INFO:
-            ok = Skip(r, 37) && MatchProtocol::OnRead_FEATURE(r);
+            ok = Skip(r, 37) && MatchProtocol::OnRead_FEATURE(r, &features);
             break;
         case AX::N_MATCH_SWING:
-            ok = Skip(r, 42) && MatchProtocol::OnRead_FEATURE(r);
+            ok = Skip(r, 42) && MatchProtocol::OnRead_FEATURE(r, &features);
             break;
         case AX::N_MATCH_HIT:
             ok = Skip(r, 45);
@@ -76,7 +77,8 @@ bool BodyReads(AX type, PacketRead& r) {
             ok = Sim::PacketHandler::OnRunnerChangeToBase(r).has_value();
             break;
         case AX::N_MATCH_DEFENDER_THROW:
-            ok = Sim::PacketHandler::OnDefenderThrow(r).has_value() && MatchProtocol::OnRead_FEATURE(r);
+            ok = Sim::PacketHandler::OnDefenderThrow(r).has_value() &&
+                 MatchProtocol::OnRead_FEATURE(r, &features);
             break;
         case AX::N_MATCH_DEFENDER_RUN_TO_BASE:
             ok = Sim::PacketHandler::OnDefenderRunToBase(r).has_value();
@@ -102,7 +104,7 @@ bool BodyReads(AX type, PacketRead& r) {
             ok = Sim::PacketHandler::OnDefenderFormationBehav(r).has_value();
             break;
         case AX::N_MATCH_PLAYER_FEATURE:
-            ok = MatchProtocol::OnRead_FEATURE(r);
+            ok = MatchProtocol::OnRead_FEATURE(r, &features);
             break;
         default:
             break;
@@ -430,15 +432,19 @@ void MatchService::OnNotice(ServerConnection& connection, std::uint16_t type, Pa
         return server.Log(fmt::format("{0} from a connection in no match: dropped", EnumToString(notice)));
     const std::vector<std::uint8_t> bytes = body.ReadBytes(static_cast<int>(body.Remaining()));
     PacketRead check(bytes);
+    std::vector<PlayerFeature> features;
     bool reads = false;
     try {
-        reads = BodyReads(notice, check);
+        reads = BodyReads(notice, check, features);
     } catch (const PacketReadError&) {
     }
     if (!reads)
         return server.Log(fmt::format("{0} that does not read as a notice: dropped", EnumToString(notice)));
-    SendToSide(*match, 1 - side, static_cast<std::uint16_t>(type + 1), bytes);
+    // A player still joining is not in this play: he gets its outcome with the game state.
+    if (!match->sides[static_cast<std::size_t>(1 - side)].joining)
+        SendToSide(*match, 1 - side, static_cast<std::uint16_t>(type + 1), bytes);
     Record(*match, side, type, bytes);
+    if (match->record) match->record->OnFeatures(features);
 }
 
 void MatchService::OnPlayerChange(ServerConnection& connection) {

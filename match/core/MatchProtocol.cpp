@@ -594,7 +594,8 @@ void MatchProtocol::Recv_E_MATCH_INFO(PacketRead& reader) {
     }
     std::vector<PlayerEntry> awayPlayers, homePlayers;
     const bool playersFit = scoresFit && ReadPlayers(reader, awayPlayers) && ReadPlayers(reader, homePlayers);
-    const bool featuresFit = playersFit && OnRead_FEATURE(reader);
+    std::vector<PlayerFeature> running;
+    const bool featuresFit = playersFit && OnRead_FEATURE(reader, &running);
     int options[7] = {};
     if (featuresFit) {
         options[0] = reader.ReadByte();
@@ -651,6 +652,8 @@ void MatchProtocol::Recv_E_MATCH_INFO(PacketRead& reader) {
     gameMgr->gameAct->change.SynchRunner(runners[0], runners[1], runners[2]);
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->OnEvent_Defense(Sim::DEFENSE_EVENT_TYPE::Setup, -1);
+    // The skills running in the at-bat this client joins, once the players stand in their places.
+    if (gameMgr->skillMgr) gameMgr->skillMgr->OnRestoreSkill(running);
 }
 
 void MatchProtocol::Recv_Admission(PacketRead& reader, bool batterAdmission) {
