@@ -235,8 +235,10 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
     connection.userKey = *key;
     side->connection = connection.id;
     side->status = MatchPlayerStatus::Init;
-    // A player back in a match under way joins at its next phase; the other does not wait for him.
+    // A player back in a match under way joins at its next phase once he has loaded it; the other
+    // does not wait for him.
     side->joining = match.started;
+    side->loaded = false;
     side->reached = MatchStatus::Max;
     connection.Send(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN, std::vector<std::uint8_t>{kLoggedIn});
     Refresh(match);
@@ -279,10 +281,9 @@ void MatchService::OnSync(ServerConnection& connection, PacketRead& body) {
     player.reached = static_cast<MatchStatus>(value);
     Refresh(*match);
     if (player.reached == MatchStatus::Load && match->started) {
-        // Back in a match under way: the whole game state, then the next phase with the other.
-        player.joining = true;
+        // Back in a match under way: he joins it at its next phase, with the game as it stands then.
+        player.joining = player.loaded = true;
         player.reached = MatchStatus::Max;
-        SendToSide(*match, side, static_cast<std::uint16_t>(AX::E_MATCH_INFO), match->record->MatchInfo());
     }
     TryAdvance(*match);
 }
@@ -332,12 +333,21 @@ void MatchService::End(Match& match) {
     match.ended = true;
 }
 
-void MatchService::SendToBoth(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body) {
-    for (Side& s : match.sides) {
-        s.reached = MatchStatus::Max;
-        s.joining = false;
+void MatchService::SendToBoth(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body,
+                              bool joinable) {
+    bool joined = false;
+    for (int s = 0; s < 2; ++s) {
+        Side& side = match.sides[s];
+        side.reached = MatchStatus::Max;
+        if (!side.joining || !joinable || !side.loaded) continue;
+        SendToSide(match, s, static_cast<std::uint16_t>(AX::E_MATCH_INFO), match.record->MatchInfo());
+        side.joining = side.loaded = false;
+        joined = true;
     }
-    for (int s = 0; s < 2; ++s) SendToSide(match, s, type, body);
+    // The other hands the joiner's side back before this phase starts.
+    if (joined) SendStatuses(match);
+    for (int s = 0; s < 2; ++s)
+        if (!match.sides[s].joining) SendToSide(match, s, type, body);
 }
 
 void MatchService::Advance(Match& match, MatchStatus reached) {
@@ -374,7 +384,9 @@ void MatchService::Advance(Match& match, MatchStatus reached) {
     if (match.playOpen) {
         match.playOpen = false;
         match.next = record.EndPitch();
-        return status(MatchStatus::TurnEnd);
+        // A player joins after the play, with its outcome in the game state.
+        return SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_STATUS),
+                          {static_cast<std::uint8_t>(MatchStatus::TurnEnd)}, false);
     }
     SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_BALL_COUNT), record.BallCount());
     SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_RUNNER_INFO), record.RunnerInfo());
@@ -394,8 +406,9 @@ void MatchService::Advance(Match& match, MatchStatus reached) {
 }
 
 int MatchService::DecidingSide(const Match& match, bool defence) const {
-    const int away = match.record->half() == InningType::Bottom ? (defence ? 0 : 1) : (defence ? 1 : 0);
-    return match.sides[away].connection != 0 ? away : 1 - away;
+    const int own = match.record->half() == InningType::Bottom ? (defence ? 0 : 1) : (defence ? 1 : 0);
+    const Side& side = match.sides[static_cast<std::size_t>(own)];
+    return side.connection != 0 && !side.joining ? own : 1 - own;
 }
 
 void MatchService::Record(Match& match, int side, std::uint16_t type, const std::vector<std::uint8_t>& body) {
@@ -490,8 +503,12 @@ bool MatchService::Refresh(Match& match) {
 }
 
 void MatchService::SendStatuses(const Match& match) {
-    const std::vector<std::uint8_t> body{static_cast<std::uint8_t>(match.sides[0].status),
-                                         static_cast<std::uint8_t>(match.sides[1].status)};
+    // A player who has not joined yet waits: the other plays his side until he has.
+    auto status = [](const Side& side) {
+        const bool waits = side.joining && side.status == MatchPlayerStatus::Play;
+        return static_cast<std::uint8_t>(waits ? MatchPlayerStatus::Wait : side.status);
+    };
+    const std::vector<std::uint8_t> body{status(match.sides[0]), status(match.sides[1])};
     for (int s = 0; s < 2; ++s)
         SendToSide(match, s, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::E_USER_STATUS), body);
 }

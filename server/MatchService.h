@@ -32,9 +32,10 @@ class ServerConnection;
 // the count, the runners and the next phase (the next pitch, batter, E_MATCH_INNING_CHANGE, or
 // the end: E_MATCH_END and E_MATCH_STATUS(End), the result recorded in the league records, where
 // the lobby's league answers read it). The game's record (MatchRecord) is fed with the
-// play results of the side that decides them (the other player when that one is away); a player
-// who loads into a match under way gets the whole game state (E_MATCH_INFO) and joins the next
-// phase.
+// play results of the side that decides them (the other player when that one is away or has not
+// joined yet); a player who loads into a match under way waits (his status reads Wait, no play
+// reaches him) until its next phase after a play, which he joins with the whole game state as it
+// then stands (E_MATCH_INFO, with the skills of the at-bat under way).
 //
 // The players' play notices (N_, client to server) are checked as the receiving client would
 // read them and relayed as their events (E_, the next id) to the other player; a notice from a
@@ -78,7 +79,8 @@ class MatchService {
         int connection = 0;  // the live match connection's id, 0 for none
         MatchPlayerStatus status = MatchPlayerStatus::Init;
         MatchStatus reached = MatchStatus::Max;  // the phase its last N_MATCH_SYNC reported
-        bool joining = false;                    // loaded into a match under way: waits for a phase
+        bool joining = false;                    // logged in to a match under way: not in its phases yet
+        bool loaded = false;                     // joining, and has loaded the match: joins at its next phase
         bool changeAsked = false;                // asked for a pitching change, not yet made
     };
     struct Match {
@@ -117,7 +119,11 @@ class MatchService {
     // The side whose player decides the defence (or the attack): its own, or the other player's
     // while its connection is gone.
     int DecidingSide(const Match& match, bool defence) const;
-    void SendToBoth(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body);
+    // A phase's message to both players. A joining player who has loaded the match joins at a
+    // `joinable` one: he gets the whole game state first, and both his status; he gets nothing
+    // before.
+    void SendToBoth(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body,
+                    bool joinable = true);
     // The match is over: its result is recorded for both accounts, and each player gets it
     // (E_MATCH_END from his side) and the end (E_MATCH_STATUS(End)).
     void End(Match& match);

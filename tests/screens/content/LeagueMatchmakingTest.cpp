@@ -19,11 +19,14 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "foundation/SingletonRegistry.h"
+#include "match/core/Change.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
+#include "match/core/GameLoader.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameModule.h"
+#include "match/core/GameScoreboard.h"
 #include "match/core/GameStateType.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/HitResult.h"
@@ -132,6 +135,8 @@ class LeagueClient {
     bool gameStarted = false;
     Net::LeagueMessages::MatchData data;
     int awayPlayers = 0, homePlayers = 0;
+    // The user codes of the server's record the set-up carries (both 0 without one).
+    std::pair<int, int> resumeUsers;
     int resultAwayScore = -1;
     bool awayIsUser = false;
     std::vector<engine::LogLine> lines;
@@ -184,6 +189,8 @@ class LeagueClient {
                 static_cast<int>(mgr->teamMgr.awayTeam() ? mgr->teamMgr.awayTeam()->players.size() : 0);
             homePlayers =
                 static_cast<int>(mgr->teamMgr.homeTeam() ? mgr->teamMgr.homeTeam()->players.size() : 0);
+            if (const auto& resume = mgr->gameLoader; resume && resume->isNetMode)
+                resumeUsers = {resume->awayTeamInfo.userID, resume->homeTeamInfo.userID};
             // The match the set-up builds gets the league's login and result record.
             if (mgr->onNetMatch) {
                 Match::MatchProtocol matchProtocol(nullptr);
@@ -258,6 +265,8 @@ TEST_F(LeagueMatchmakingTest, TwoSearchingAccountsAreHandedOverToOneMatchWithBot
         EXPECT_GE(c->awayPlayers, 9);
         EXPECT_GE(c->homePlayers, 9);
         EXPECT_EQ(c->resultAwayScore, 7);
+        EXPECT_EQ(c->resumeUsers, std::pair(c->data.away.userKey, c->data.home.userKey))
+            << "the set-up carries the server's record, which the game state fills on a rejoin";
     }
     // One match, seen from its two sides.
     EXPECT_EQ(first.data.away.userKey, second.data.away.userKey);
@@ -481,7 +490,8 @@ struct ScriptedPlayer {
     bool over = false;
     // The result had come when the end did.
     bool resultFirst = false;
-    // Whether the other player is away (this one then decides for his side too).
+    // Whether the other player is away or not back in the match yet (this one then decides for
+    // his side too).
     bool otherGone = false;
     // Drops the match connection at the first pitch after this many inning changes; -1 never.
     int dropAfterChanges = -1;
@@ -542,8 +552,8 @@ struct ScriptedPlayer {
             }
             case AX::E_USER_STATUS: {
                 const std::uint8_t awayStatus = reader.ReadByte(), homeStatus = reader.ReadByte();
-                otherGone = (away ? homeStatus : awayStatus) ==
-                            static_cast<std::uint8_t>(MatchPlayerStatus::Disconnect);
+                otherGone =
+                    (away ? homeStatus : awayStatus) != static_cast<std::uint8_t>(MatchPlayerStatus::Play);
                 return;
             }
             case AX::E_MATCH_DATA:
@@ -917,6 +927,8 @@ class Pace {
     }
     void Stepped(int me, int frame) { Publish(me, frame); }
     void Done(int me) { Publish(me, kDone); }
+    // The last frame the client stepped; 0 once it is done.
+    int Frame(int who) const { return std::max(0, frames[static_cast<std::size_t>(who)].load()); }
 
   private:
     static constexpr int kDone = -1;
@@ -928,19 +940,22 @@ class Pace {
     std::array<std::atomic<int>, 2> frames{};
 };
 
-// Steps one client's match to its exit, paced with the other; stops early once the match has
-// stayed in one state for far longer than any state of a match lasts.
-void PlayPaced(Match::HeadlessMatch& match, Pace& pace, int me, Played& p) {
+// Steps one client's match to its exit, paced with the other from `firstFrame` on, or until
+// `goOn` (asked after every frame) says no; stops early once the match has stayed in one state for
+// far longer than any state of a match lasts.
+void PlayPaced(Match::HeadlessMatch& match, Pace& pace, int me, Played& p,
+               const std::function<bool(GameManager&)>& goOn = {}, int firstFrame = 1) {
     constexpr int kStuckFrames = 50 * 120;
     NetworkManager& net = NetworkManager::Inst();
     GameStateType last = GameStateType::None;
     int since = 0;
-    for (int frame = 1;; ++frame) {
+    for (int frame = firstFrame;; ++frame) {
         pace.Await(me, frame);
         if (!match.Step()) break;
         pace.Stepped(me, frame);
         net.WaitForNetwork(0);
         GameManager* gm = match.gameMgr();
+        if (gm && goOn && !goOn(*gm)) break;
         const GameStateType now = gm ? gm->GetGameState() : GameStateType::None;
         since = now == last ? since + 1 : 0;
         last = now;
@@ -1016,4 +1031,145 @@ TEST_F(LeagueMatchmakingTest, TwoClientsWithNobodyAtThemPlayAWholeMatchToTheSame
         EXPECT_EQ(p.history[0].GetScore(p.userKey) + p.history[0].GetScore(p.opponentKey),
                   p.awayScore + p.homeScore);
     }
+}
+
+namespace {
+
+// The game as a pitch begins: inning, half, outs, strikes, balls and the runners on first, second
+// and third.
+using PitchState = std::array<int, 8>;
+
+// A client's pitches, each with whether the home side was played by the computer here.
+struct Pitches {
+    std::vector<PitchState> states;
+    std::vector<bool> homeByComputer;
+    GameStateType last = GameStateType::None;
+
+    // Called after every frame; true on the frame a pitch begins.
+    bool Observe(GameManager& gm) {
+        const GameStateType now = gm.GetGameState();
+        const bool begins = now == GameStateType::Ready2Hit && last != now;
+        last = now;
+        if (!begins) return false;
+        const Match::GameInfo& info = *gm.gameInfo;
+        const std::array<int, 3> runners = Match::Change::RunnerIDs();
+        states.push_back({info.inning(), static_cast<int>(info.inningType()), info.outCount, info.strikeCount,
+                          info.ballCount, runners[0], runners[1], runners[2]});
+        homeByComputer.push_back(gm.homeTeam->isAI());
+        return true;
+    }
+};
+
+// Every inning's runs of both halves.
+std::vector<int> LineScore(const GameManager& gm) {
+    std::vector<int> runs;
+    for (int n = 1; n <= Config::gameMaxInning; ++n)
+        for (InningType half : {InningType::Top, InningType::Bottom})
+            runs.push_back(gm.gameInfo->gameScore->GetInningScore(n, half));
+    return runs;
+}
+
+}  // namespace
+
+// The home client is cut off as the fourth inning's first pitch begins: the away client, now the
+// main client, plays the home side by the computer; the home client logs in to the match again,
+// sets it up afresh from the match data and joins it where it stands, from the server's game
+// state, and from then on both see every pitch in the same inning, count and runners, and the
+// same end.
+TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhereTheMatchStands) {
+    MatchScenes::Register();
+    auto ensureData = std::exchange(AppMaster::ensureData, nullptr);
+    const int innings = Config::gameMaxInning;
+    Config::gameMaxInning = 5;
+    std::array<Played, 2> played;
+    std::array<Pitches, 2> pitches;
+    std::array<std::vector<int>, 2> lines;
+    bool cut = false, rejoined = false;
+    Pace pace;
+    auto start = [](Match::HeadlessMatch& match, std::uint32_t seed) {
+        GameModule::Register(PlayModuleType::NetPlay,
+                             [] { return std::make_unique<Match::NetPlayModule>(true); });
+        return match.Start(GameData::matchDataMgr(), seed);
+    };
+    auto play = [&](int index) {
+        return [&, index](LeagueClient& c) {
+            Played& p = played[static_cast<std::size_t>(index)];
+            Pitches& seen = pitches[static_cast<std::size_t>(index)];
+            c.protocol->SearchStart();
+            c.WaitFor(State::Starting);
+            const bool home = c.data.homeIsUser;
+            p.userKey = home ? c.data.home.userKey : c.data.away.userKey;
+            Match::HeadlessMatch match;
+            p.started = start(match, 7 + static_cast<std::uint32_t>(index));
+            auto untilTheFourth = [&](GameManager& gm) {
+                return !seen.Observe(gm) || seen.states.back()[0] < 4;
+            };
+            if (p.started && home) {
+                PlayPaced(match, pace, index, p, untilTheFourth);
+                match.Stop();
+                const int matchUID = LeagueManager::Inst().svrInfo.matchUID;
+                NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
+                cut = c.StepUntil(
+                    [&] { return matches->Status(matchUID, p.userKey) == MatchPlayerStatus::Disconnect; },
+                    2000);
+                seen.states.clear();
+                seen.homeByComputer.clear();
+                rejoined = cut && c.protocol->Rejoin() && c.WaitFor(State::Starting) &&
+                           start(match, 70 + static_cast<std::uint32_t>(index));
+                if (rejoined)
+                    PlayPaced(
+                        match, pace, index, p, [&](GameManager& gm) { return seen.Observe(gm), true; },
+                        pace.Frame(1 - index) + 1);
+            } else if (p.started) {
+                PlayPaced(match, pace, index, p, [&](GameManager& gm) { return seen.Observe(gm), true; });
+            } else {
+                pace.Done(index);
+            }
+            if (GameManager* gm = match.gameMgr()) {
+                p.awayScore = gm->gameInfo->awayScore();
+                p.homeScore = gm->gameInfo->homeScore();
+                lines[static_cast<std::size_t>(index)] = LineScore(*gm);
+            }
+            p.over = match.isOver();
+            match.Stop();
+            const LeagueMatchResultInfo& end = LeagueManager::Inst().matchResultInfo;
+            p.endAwayScore = end.awayScore;
+            p.endHomeScore = end.homeScore;
+            if (p.over) p.history = LeagueHistory(c);
+        };
+    };
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    Config::gameMaxInning = innings;
+    AppMaster::ensureData = ensureData;
+    ASSERT_TRUE(cut) << "the server saw the home client go";
+    ASSERT_TRUE(rejoined);
+    const bool firstIsHome = first.data.homeIsUser;
+    const Pitches& home = pitches[firstIsHome ? 0 : 1];
+    const Pitches& away = pitches[firstIsHome ? 1 : 0];
+    for (const Played& p : played) {
+        ASSERT_TRUE(p.over) << "stuck in " << p.stuck << "; the other in "
+                            << played[&p == &played[0] ? 1 : 0].stuck;
+        EXPECT_EQ(p.awayScore, played[0].awayScore);
+        EXPECT_EQ(p.homeScore, played[0].homeScore);
+        EXPECT_EQ(p.endAwayScore, p.awayScore);
+        EXPECT_EQ(p.endHomeScore, p.homeScore);
+        ASSERT_EQ(p.history.size(), 1u);
+        EXPECT_EQ(p.history[0].GetScore(p.userKey),
+                  &p == &played[firstIsHome ? 0 : 1] ? p.homeScore : p.awayScore);
+    }
+    EXPECT_EQ(lines[0], lines[1]) << "the rejoined client's line score is the server's";
+    ASSERT_FALSE(home.states.empty()) << "the home client pitched again after it rejoined";
+    EXPECT_GE(home.states.front()[0], 4);
+    // From the pitch it rejoined at on, the home client saw the match as the away client did.
+    auto from = std::find_end(away.states.begin(), away.states.end(), home.states.begin(), home.states.end());
+    EXPECT_TRUE(from != away.states.end() && away.states.end() - from == std::ssize(home.states))
+        << "the rejoined client's pitches are the last " << home.states.size() << " of the other's";
+    EXPECT_TRUE(std::find(away.homeByComputer.begin(), away.homeByComputer.end(), true) !=
+                away.homeByComputer.end())
+        << "the away client played the home side while it was gone";
+    EXPECT_FALSE(away.homeByComputer.back()) << "and handed it back";
 }
