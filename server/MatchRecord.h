@@ -68,6 +68,10 @@ class MatchRecord {
     int awayScore() const { return board.awayScore(); }
     int homeScore() const { return board.homeScore(); }
     const std::array<int, 3>& runners() const { return runners_; }
+    // Side 0 away, 1 home: its cards as they stand now, pitching changes made.
+    const std::vector<Net::LeagueMessages::MatchPlayer>& players(int side) const {
+        return lineups[static_cast<std::size_t>(side)].players;
+    }
     // Side 0 away, 1 home.
     const Stats& stats(int side) const { return lineups[static_cast<std::size_t>(side)].stats; }
 

@@ -248,6 +248,11 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
         for (int s = 0; s < 2; ++s) {
             if (match.dataSent && &match.sides[s] != &*side) continue;
             MatchData data = match.data;
+            // A player back in a match under way sets it up with the pitchers now on the mound.
+            if (match.started) {
+                data.away.listPlayer = match.record->players(0);
+                data.home.listPlayer = match.record->players(1);
+            }
             data.awayIsUser = s == 0;
             data.homeIsUser = s == 1;
             PacketWriter w;

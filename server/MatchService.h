@@ -18,9 +18,9 @@ class ServerConnection;
 // The match server's side of a league match on the local server: the lobby opens a match for
 // the two accounts it paired (Open), and only those two may log in to it on the match listener,
 // each once at a time; a player whose connection is gone may log in again. Once both are in,
-// each gets E_MATCH_DATA with both teams (the away team is the first account) and the flag of
-// its own side, and both get every change of the two players' statuses (E_USER_STATUS), a
-// connection that goes marking its player Disconnect.
+// each gets E_MATCH_DATA with both teams (the away team is the first account; to a player back in
+// a match under way, with the pitchers now on the mound) and the flag of its own side, and both get every
+// change of the two players' statuses (E_USER_STATUS), a connection that goes marking its player Disconnect.
 //
 // The match's phases follow the players' syncs: once every present player has reached a phase,
 // both get what follows it. Loaded: E_MATCH_STATUS(Intro); through the introduction:

@@ -498,6 +498,8 @@ struct ScriptedPlayer {
     bool dropNow = false;
     // The inning and half of the game state resent on the rejoin; -1 before.
     int rejoinInning = -1, rejoinHalf = -1;
+    // The match data of the rejoin.
+    Net::LeagueMessages::MatchData rejoinData;
     // Asks for a pitching change at the first pitch its side fields.
     bool askChange = false, changeAsked = false;
     // The pitching changes the server made (side, out, in), and the pitcher of every pitch.
@@ -557,6 +559,7 @@ struct ScriptedPlayer {
                 return;
             }
             case AX::E_MATCH_DATA:
+                if (dropNow) Net::GProtocol::OnRecv_E_MATCH_DATA(reader, rejoinData);
                 Sync(MatchStatus::Load);
                 return Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
             case AX::E_MATCH_INFO:
@@ -788,8 +791,10 @@ TEST_F(LeagueMatchmakingTest, APlayerCutOffInTheFourthRejoinsWhereTheMatchStands
             c.WaitFor(State::Starting);
             ScriptedPlayer& player = players[static_cast<std::size_t>(index)];
             player.away = c.data.awayIsUser;
-            // The home player is cut off at the first pitch of the fourth inning.
+            // The home player changes his pitcher in the first inning and is cut off at the first
+            // pitch of the fourth.
             if (!player.away) player.dropAfterChanges = 6;
+            player.askChange = !player.away;
             NetworkManager& net = NetworkManager::Inst();
             net.CallBackRecvAx(
                 [&player](std::uint16_t type, PacketRead& reader) { player.OnEvent(type, reader); });
@@ -817,6 +822,14 @@ TEST_F(LeagueMatchmakingTest, APlayerCutOffInTheFourthRejoinsWhereTheMatchStands
     const ScriptedPlayer& home = players[0].away ? players[1] : players[0];
     EXPECT_EQ(home.rejoinInning, 4);
     EXPECT_EQ(home.rejoinHalf, 0);
+    ASSERT_EQ(home.changes.size(), 1u);
+    auto positionOf = [&](int playerID) {
+        for (const Net::LeagueMessages::MatchPlayer& p : home.rejoinData.home.listPlayer)
+            if (p.playerID == playerID) return static_cast<PlayerPosition>(p.position);
+        return PlayerPosition::Max;
+    };
+    EXPECT_EQ(positionOf(home.changes[0][2]), PlayerPosition::ePP_P) << "the rejoin's data has the relief on";
+    EXPECT_EQ(positionOf(home.changes[0][1]), PlayerPosition::ePP_SubP);
     for (const ScriptedPlayer& p : players) {
         ASSERT_TRUE(p.over);
         ASSERT_GE(p.end.size(), 10u);
