@@ -332,9 +332,11 @@ void MatchService::End(Match& match) {
         w.Serialize(std::uint8_t{0});                              // no extra rewards
         SendToSide(match, side, static_cast<std::uint16_t>(AX::E_MATCH_END), w.Bytes());
     }
-    // The result is there before the end screens that show it.
-    SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_STATUS),
-               {static_cast<std::uint8_t>(MatchStatus::End)});
+    // The result is there before the end screens that show it; a player still joining sees the
+    // end too.
+    for (int side = 0; side < 2; ++side)
+        SendToSide(match, side, static_cast<std::uint16_t>(AX::E_MATCH_STATUS),
+                   {static_cast<std::uint8_t>(MatchStatus::End)});
     match.ended = true;
 }
 
@@ -344,7 +346,9 @@ void MatchService::SendToBoth(Match& match, std::uint16_t type, const std::vecto
     for (int s = 0; s < 2; ++s) {
         Side& side = match.sides[s];
         side.reached = MatchStatus::Max;
-        if (!side.joining || !joinable || !side.loaded) continue;
+        // Only once he plays: were his status to come mid-pitch, both would change hands in it.
+        const bool ready = side.loaded && side.status == MatchPlayerStatus::Play;
+        if (!side.joining || !joinable || !ready) continue;
         SendToSide(match, s, static_cast<std::uint16_t>(AX::E_MATCH_INFO), match.record->MatchInfo());
         side.joining = side.loaded = false;
         joined = true;

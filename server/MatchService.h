@@ -119,9 +119,9 @@ class MatchService {
     // The side whose player decides the defence (or the attack): its own, or the other player's
     // while its connection is gone.
     int DecidingSide(const Match& match, bool defence) const;
-    // A phase's message to both players. A joining player who has loaded the match joins at a
-    // `joinable` one: he gets the whole game state first, and both his status; he gets nothing
-    // before.
+    // A phase's message to both players. A joining player who has loaded the match and plays
+    // joins at a `joinable` one: he gets the whole game state first, and both his status; he gets
+    // nothing before.
     void SendToBoth(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body,
                     bool joinable = true);
     // The match is over: its result is recorded for both accounts, and each player gets it

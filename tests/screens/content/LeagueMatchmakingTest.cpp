@@ -498,8 +498,9 @@ struct ScriptedPlayer {
     bool dropNow = false;
     // The inning and half of the game state resent on the rejoin; -1 before.
     int rejoinInning = -1, rejoinHalf = -1;
-    // The match data of the rejoin.
+    // The match data of the rejoin, after which it reports Play only when `holdPlay` is false.
     Net::LeagueMessages::MatchData rejoinData;
+    bool holdPlay = false;
     // Asks for a pitching change at the first pitch its side fields.
     bool askChange = false, changeAsked = false;
     // The pitching changes the server made (side, out, in), and the pitcher of every pitch.
@@ -561,6 +562,7 @@ struct ScriptedPlayer {
             case AX::E_MATCH_DATA:
                 if (dropNow) Net::GProtocol::OnRecv_E_MATCH_DATA(reader, rejoinData);
                 Sync(MatchStatus::Load);
+                if (dropNow && holdPlay) return;
                 return Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
             case AX::E_MATCH_INFO:
                 reader.ReadBytes(6);
@@ -840,6 +842,62 @@ TEST_F(LeagueMatchmakingTest, APlayerCutOffInTheFourthRejoinsWhereTheMatchStands
     }
     EXPECT_GT(players[0].pitches + players[1].pitches, 9 * 2 * 3)
         << "both played, one of them not throughout";
+}
+
+// A player back in the match who has loaded it but not yet said he plays is not in it: no game
+// state, phase or play reaches him, and the other goes on playing his side, however many pitches
+// pass; once he plays he joins at the next phase.
+TEST_F(LeagueMatchmakingTest, APlayerBackInTheMatchJoinsItOnlyOnceHePlays) {
+    std::array<ScriptedPlayer, 2> players;
+    int beforePlay = -1;
+    std::atomic<int> awayPitches{0};
+    auto play = [&](int index) {
+        return [&, index](LeagueClient& c) {
+            c.protocol->SearchStart();
+            c.WaitFor(State::Starting);
+            ScriptedPlayer& player = players[static_cast<std::size_t>(index)];
+            player.away = c.data.awayIsUser;
+            if (!player.away) player.dropAfterChanges = 2;
+            player.holdPlay = true;
+            NetworkManager& net = NetworkManager::Inst();
+            net.CallBackRecvAx([&](std::uint16_t type, PacketRead& reader) {
+                player.OnEvent(type, reader);
+                if (player.away) awayPitches = player.pitches;
+            });
+            ScriptedPlayer::Sync(MatchStatus::Load);
+            ScriptedPlayer::Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+            auto done = [&] { return player.over && !player.end.empty(); };
+            if (player.dropAfterChanges >= 0) {
+                ASSERT_TRUE(c.StepUntil([&] { return player.dropNow; }, 20000));
+                const int matchUID = LeagueManager::Inst().svrInfo.matchUID;
+                net.Disconnect(SERVER_TYPE::ASERVER);
+                ASSERT_TRUE(c.StepUntil(
+                    [&] {
+                        return matches->Status(matchUID, c.data.home.userKey) ==
+                               MatchPlayerStatus::Disconnect;
+                    },
+                    2000));
+                net.ConnectToServerEx([](NetworkResult) {}, SERVER_TYPE::ASERVER);
+                ASSERT_TRUE(c.StepUntil([&] { return net.IsAuthenticated(SERVER_TYPE::ASERVER); }));
+                Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(c.login, matchUID);
+                ASSERT_TRUE(c.StepUntil([&] { return !player.rejoinData.home.listPlayer.empty(); }));
+                const int loadedAt = awayPitches;
+                ASSERT_TRUE(c.StepUntil([&] { return awayPitches >= loadedAt + 3; }, 20000));
+                beforePlay = player.rejoinInning;
+                ScriptedPlayer::Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+            }
+            c.StepUntil(done, 20000);
+        };
+    };
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    const ScriptedPlayer& home = players[0].away ? players[1] : players[0];
+    EXPECT_EQ(beforePlay, -1) << "no game state before he plays";
+    EXPECT_GE(home.rejoinInning, 2) << "he joined once he played";
+    for (const ScriptedPlayer& p : players) EXPECT_TRUE(p.over);
 }
 
 TEST(LeagueMatchResult, TheEndMessageFillsTheResultAndTellsItsListener) {
@@ -1163,9 +1221,17 @@ TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhere
     const bool firstIsHome = first.data.homeIsUser;
     const Pitches& home = pitches[firstIsHome ? 0 : 1];
     const Pitches& away = pitches[firstIsHome ? 1 : 0];
+    auto tail = [](const LeagueClient& c) {
+        std::string text;
+        for (std::size_t n = c.lines.size() > 40 ? c.lines.size() - 40 : 0; n < c.lines.size(); ++n)
+            text += c.lines[n].text + "\n";
+        return text;
+    };
     for (const Played& p : played) {
         ASSERT_TRUE(p.over) << "stuck in " << p.stuck << "; the other in "
-                            << played[&p == &played[0] ? 1 : 0].stuck;
+                            << played[&p == &played[0] ? 1 : 0].stuck << "\nthe first client's last lines:\n"
+                            << tail(first) << "the second's:\n"
+                            << tail(second);
         EXPECT_EQ(p.awayScore, played[0].awayScore);
         EXPECT_EQ(p.homeScore, played[0].homeScore);
         EXPECT_EQ(p.endAwayScore, p.awayScore);
