@@ -112,6 +112,12 @@ bool BodyReads(AX type, PacketRead& r, std::vector<PlayerFeature>& features) {
     return ok && r.Remaining() == 0;
 }
 
+// The batting side decides its swing and the end of a pitch it lets go by; the fielding side
+// every other notice.
+bool DefenceNotice(AX type) {
+    return type != AX::N_MATCH_SWING && type != AX::N_MATCH_THROWEND && type != AX::N_MATCH_PREPARE_SWING;
+}
+
 bool Alive(GameServer& server, int connectionId) {
     bool alive = false;
     server.ForEachConnection(SERVER_TYPE::ASERVER,
@@ -420,12 +426,9 @@ int MatchService::DecidingSide(const Match& match, bool defence) const {
     return side.connection != 0 && !side.joining ? own : 1 - own;
 }
 
-void MatchService::Record(Match& match, int side, std::uint16_t type, const std::vector<std::uint8_t>& body) {
+void MatchService::Record(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body) {
     if (!match.record || body.empty()) return;
     MatchRecord& record = *match.record;
-    const bool defence =
-        static_cast<AX>(type) != AX::N_MATCH_SWING && static_cast<AX>(type) != AX::N_MATCH_THROWEND;
-    if (side != DecidingSide(match, defence)) return;
     // Offsets of the fields read here; each body has been checked whole before.
     constexpr std::size_t kSwingHitResult = 41;
     switch (static_cast<AX>(type)) {
@@ -462,10 +465,14 @@ void MatchService::OnNotice(ServerConnection& connection, std::uint16_t type, Pa
     }
     if (!reads)
         return server.Log(fmt::format("{0} that does not read as a notice: dropped", EnumToString(notice)));
+    // The other would take it for his own side's decision, or replay a play nobody made.
+    if (!match->record || match->ended || side != DecidingSide(*match, DefenceNotice(notice)))
+        return server.Log(
+            fmt::format("{0} from the side that does not decide it: dropped", EnumToString(notice)));
     // A player still joining is not in this play: he gets its outcome with the game state.
     if (!match->sides[static_cast<std::size_t>(1 - side)].joining)
         SendToSide(*match, 1 - side, static_cast<std::uint16_t>(type + 1), bytes);
-    Record(*match, side, type, bytes);
+    Record(*match, type, bytes);
     if (match->record) match->record->OnFeatures(features);
 }
 

@@ -39,7 +39,9 @@ class ServerConnection;
 //
 // The players' play notices (N_, client to server) are checked as the receiving client would
 // read them and relayed as their events (E_, the next id) to the other player; a notice from a
-// connection in no match, or one that does not read whole, is dropped with a log line.
+// connection in no match, one that does not read whole, or one of a player who does not decide
+// that side of the play now (the batting side decides its swing and the end of a pitch let go by,
+// the fielding side the rest), is dropped with a log line.
 //
 // Refusals are logged without ids: a match login names no account or match in the log.
 class MatchService {
@@ -100,7 +102,8 @@ class MatchService {
     // A player reached a phase; once every present player has, the match moves on.
     void OnSync(ServerConnection& connection, PacketRead& body);
     // A play notice of a player: relayed as its event to the other player when its body reads
-    // whole and in range, else dropped with a log line.
+    // whole and in range and the player decides its side of the play now, else dropped with a log
+    // line.
     void OnNotice(ServerConnection& connection, std::uint16_t type, PacketRead& body);
     // A player asks for a pitching change (the notice has no body): it is made before the next
     // pitch his side fields.
@@ -114,8 +117,8 @@ class MatchService {
     void TryAdvance(Match& match);
     // What follows the phase every present player has reached.
     void Advance(Match& match, MatchStatus reached);
-    // The play result a notice carries goes into the record when its side decides it.
-    void Record(Match& match, int side, std::uint16_t type, const std::vector<std::uint8_t>& body);
+    // The play result a notice of the deciding side carries goes into the record.
+    void Record(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body);
     // The side whose player decides the defence (or the attack): its own, or the other player's
     // while its connection is gone.
     int DecidingSide(const Match& match, bool defence) const;

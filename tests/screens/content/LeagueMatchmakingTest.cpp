@@ -436,7 +436,9 @@ TEST_F(LeagueMatchmakingTest, APlayerWhoseConnectionWentMayLogInToTheMatchAgain)
         << "the player who stayed is told that the other has gone, and that he is back";
 }
 
-TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRead) {
+// Only notices that read, of the side their sender decides, reach the other player; a flood of
+// others in one step changes nothing.
+TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyReadAndAreHisToDecide) {
     auto notice = [](AX type, const Bytes& body) {
         PacketWriter w = NetworkManager::Inst().PacketEx(type, PACKET_ENCRYPT_TYPE::pET_NONE);
         w._Body(body);
@@ -445,18 +447,35 @@ TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRe
     PacketWriter valid;
     Zelt::Mechanism::PacketHandler::Write(
         valid, Zelt::Mechanism::EventFormationBehav{6, 3, 0.5f, 1.5f, 3.0f, 20.0f});
+    Bytes throwEnd(22, 0);
+    throwEnd[0] = static_cast<std::uint8_t>(HitResult::Strike);
     std::vector<std::uint16_t> received;
     std::atomic<bool> done{false};
+    bool senderFields = false;
     LeagueClient sender(local, "GUEST-SENDER"), receiver(local, "GUEST-RECEIVER");
     sender.Run([&](LeagueClient& c) {
         c.protocol->SearchStart();
         c.WaitFor(State::Starting);
+        // The home side fields the first half inning.
+        senderFields = c.data.homeIsUser;
         notice(AX::N_MATCH_FORMATION_BEHAV, {6, 3});                               // short
         notice(AX::N_MATCH_DEFENDER_BASE_REACH, {7, 0, 1});                        // no such runner
         notice(AX::N_MATCH_FORMATION_BEHAV, Bytes(valid.Bytes().size(), 0xFF));    // out of range
         for (int i = 0; i < 1000; ++i) notice(AX::N_MATCH_PREPARE_PITCH, {1, 2});  // a flood of bad ones
-        notice(AX::N_MATCH_FORMATION_BEHAV, valid.Bytes());
-        notice(AX::N_MATCH_DEFENDER_BASE_REACH, {2, 6, 1});
+        // The other side's decisions, which he may not make.
+        for (int i = 0; i < 500; ++i) {
+            if (senderFields)
+                notice(AX::N_MATCH_THROWEND, throwEnd);
+            else
+                notice(AX::N_MATCH_FORMATION_BEHAV, valid.Bytes());
+        }
+        if (senderFields) {
+            notice(AX::N_MATCH_FORMATION_BEHAV, valid.Bytes());
+            notice(AX::N_MATCH_DEFENDER_BASE_REACH, {2, 6, 1});
+        } else {
+            notice(AX::N_MATCH_PREPARE_SWING, {1});
+            notice(AX::N_MATCH_THROWEND, throwEnd);
+        }
         c.StepUntil([&] { return NetworkManager::Inst().SendQCount() == 0; });
         c.StepUntil([&] { return done.load(); }, 100000);
     });
@@ -471,11 +490,17 @@ TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRe
     });
     receiver.Join();
     sender.Join();
-    EXPECT_EQ(received,
-              (std::vector<std::uint16_t>{static_cast<std::uint16_t>(AX::E_MATCH_FORMATION_BEHAV),
-                                          static_cast<std::uint16_t>(AX::E_MATCH_DEFENDER_BASE_REACH)}));
+    const std::vector<AX> expected =
+        senderFields ? std::vector<AX>{AX::E_MATCH_FORMATION_BEHAV, AX::E_MATCH_DEFENDER_BASE_REACH}
+                     : std::vector<AX>{AX::E_MATCH_PREPARE_SWING, AX::E_MATCH_THROWEND};
+    ASSERT_EQ(received.size(), expected.size());
+    for (std::size_t n = 0; n < expected.size(); ++n)
+        EXPECT_EQ(received[n], static_cast<std::uint16_t>(expected[n])) << n;
     EXPECT_TRUE(local.Logged("N_MATCH_FORMATION_BEHAV that does not read as a notice: dropped"));
     EXPECT_TRUE(local.Logged("N_MATCH_DEFENDER_BASE_REACH that does not read as a notice: dropped"));
+    EXPECT_TRUE(local.Logged(senderFields
+                                 ? "N_MATCH_THROWEND from the side that does not decide it: dropped"
+                                 : "N_MATCH_FORMATION_BEHAV from the side that does not decide it: dropped"));
 }
 
 // A player who follows the match server's phases as the net play module does, deciding its
@@ -1012,8 +1037,8 @@ class Pace {
 };
 
 // Steps one client's match to its exit, paced with the other from `firstFrame` on, or until
-// `goOn` (asked after every frame) says no; stops early once the match has stayed in one state for
-// far longer than any state of a match lasts.
+// `goOn` (asked after every frame) says no, when the other is held where it is; stops early once
+// the match has stayed in one state for far longer than any state of a match lasts.
 void PlayPaced(Match::HeadlessMatch& match, Pace& pace, int me, Played& p,
                const std::function<bool(GameManager&)>& goOn = {}, int firstFrame = 1) {
     constexpr int kStuckFrames = 50 * 120;
@@ -1026,7 +1051,7 @@ void PlayPaced(Match::HeadlessMatch& match, Pace& pace, int me, Played& p,
         pace.Stepped(me, frame);
         net.WaitForNetwork(0);
         GameManager* gm = match.gameMgr();
-        if (gm && goOn && !goOn(*gm)) break;
+        if (gm && goOn && !goOn(*gm)) return;
         const GameStateType now = gm ? gm->GetGameState() : GameStateType::None;
         since = now == last ? since + 1 : 0;
         last = now;
@@ -1177,6 +1202,9 @@ TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhere
             };
             if (p.started && home) {
                 PlayPaced(match, pace, index, p, untilTheFourth);
+                // The other plays on alone for a minute of the match at most, so the match is
+                // still on when this client is back, however long its connect takes.
+                pace.Stepped(index, pace.Frame(index) + 50 * 60);
                 match.Stop();
                 const int matchUID = LeagueManager::Inst().svrInfo.matchUID;
                 NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
@@ -1191,6 +1219,8 @@ TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhere
                     PlayPaced(
                         match, pace, index, p, [&](GameManager& gm) { return seen.Observe(gm), true; },
                         pace.Frame(1 - index) + 1);
+                else
+                    pace.Done(index);
             } else if (p.started) {
                 PlayPaced(match, pace, index, p, [&](GameManager& gm) { return seen.Observe(gm), true; });
             } else {
