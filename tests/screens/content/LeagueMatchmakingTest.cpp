@@ -1036,6 +1036,14 @@ class Pace {
     std::array<std::atomic<int>, 2> frames{};
 };
 
+// The client's last lines of log, to tell where a stalled match stood.
+std::string LastLines(const LeagueClient& c) {
+    std::string text;
+    for (std::size_t n = c.lines.size() > 40 ? c.lines.size() - 40 : 0; n < c.lines.size(); ++n)
+        text += c.lines[n].text + "\n";
+    return text;
+}
+
 // Steps one client's match to its exit, paced with the other from `firstFrame` on, or until
 // `goOn` (asked after every frame) says no, when the other is held where it is; stops early once
 // the match has stayed in one state for far longer than any state of a match lasts.
@@ -1115,7 +1123,9 @@ TEST_F(LeagueMatchmakingTest, TwoClientsWithNobodyAtThemPlayAWholeMatchToTheSame
     for (const Played& p : played) {
         ASSERT_TRUE(p.started);
         ASSERT_TRUE(p.over) << "stuck in " << p.stuck << " after " << p.frames << " frames; the other in "
-                            << played[&p == &played[0] ? 1 : 0].stuck;
+                            << played[&p == &played[0] ? 1 : 0].stuck << "\nthe first client's last lines:\n"
+                            << LastLines(first) << "the second's:\n"
+                            << LastLines(second);
         EXPECT_EQ(p.awayScore, played[0].awayScore);
         EXPECT_EQ(p.homeScore, played[0].homeScore);
         EXPECT_EQ(p.endAwayScore, p.awayScore) << "the end message's score is the client's";
@@ -1251,17 +1261,11 @@ TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhere
     const bool firstIsHome = first.data.homeIsUser;
     const Pitches& home = pitches[firstIsHome ? 0 : 1];
     const Pitches& away = pitches[firstIsHome ? 1 : 0];
-    auto tail = [](const LeagueClient& c) {
-        std::string text;
-        for (std::size_t n = c.lines.size() > 40 ? c.lines.size() - 40 : 0; n < c.lines.size(); ++n)
-            text += c.lines[n].text + "\n";
-        return text;
-    };
     for (const Played& p : played) {
         ASSERT_TRUE(p.over) << "stuck in " << p.stuck << "; the other in "
                             << played[&p == &played[0] ? 1 : 0].stuck << "\nthe first client's last lines:\n"
-                            << tail(first) << "the second's:\n"
-                            << tail(second);
+                            << LastLines(first) << "the second's:\n"
+                            << LastLines(second);
         EXPECT_EQ(p.awayScore, played[0].awayScore);
         EXPECT_EQ(p.homeScore, played[0].homeScore);
         EXPECT_EQ(p.endAwayScore, p.awayScore);
