@@ -409,8 +409,9 @@ void MatchProtocol::Recv_E_MATCH_STATUS(PacketRead& reader) {
     if (value >= static_cast<std::uint8_t>(MatchStatus::Max))
         return engine::Log::Warning("Recv - E_MATCH_STATUS: unknown status {0}: dropped", value);
     GameInfo& info = *gameMgr->gameInfo;
-    if (info.matchStatus == MatchStatus::Max) return;
     const auto status = static_cast<MatchStatus>(value);
+    engine::Log::Output("Recv - E_MATCH_STATUS : {0} in {1}", EnumToString(status), EnumToString(state()));
+    if (info.matchStatus == MatchStatus::Max) return;
     info.matchStatus = status;
     switch (status) {
         case MatchStatus::Intro:
@@ -440,6 +441,7 @@ void MatchProtocol::Recv_E_USER_STATUS(PacketRead& reader) {
     if (!awayTeam || !homeTeam) return;
     const auto A = static_cast<MatchPlayerStatus>(away);
     const auto B = static_cast<MatchPlayerStatus>(home);
+    engine::Log::Output("Recv - E_USER_STATUS : {0}/{1}", EnumToString(A), EnumToString(B));
     GameInfo& info = *gameMgr->gameInfo;
     awayTeam->matchPlayerState = A;
     homeTeam->matchPlayerState = B;

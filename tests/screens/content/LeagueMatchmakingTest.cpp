@@ -1036,11 +1036,18 @@ class Pace {
     std::array<std::atomic<int>, 2> frames{};
 };
 
-// The client's last lines of log, to tell where a stalled match stood.
+// The client's lines of the match's course and its last lines, to tell where a stalled match
+// stood.
 std::string LastLines(const LeagueClient& c) {
     std::string text;
-    for (std::size_t n = c.lines.size() > 40 ? c.lines.size() - 40 : 0; n < c.lines.size(); ++n)
-        text += c.lines[n].text + "\n";
+    const std::size_t last = c.lines.size() > 40 ? c.lines.size() - 40 : 0;
+    for (std::size_t n = 0; n < c.lines.size(); ++n) {
+        const std::string& line = c.lines[n].text;
+        const bool course = line.find("STATUS") != std::string::npos ||
+                            line.find("INNING") != std::string::npos ||
+                            line.find("BATTER_ADMISSION") != std::string::npos;
+        if (n >= last || course) text += line + "\n";
+    }
     return text;
 }
 
