@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1154,7 +1155,8 @@ TEST_F(LeagueMatchmakingTest, TwoClientsWithNobodyAtThemPlayAWholeMatchToTheSame
         ASSERT_TRUE(p.over) << "stuck in " << p.stuck << " after " << p.frames << " frames; the other in "
                             << played[&p == &played[0] ? 1 : 0].stuck << "\nthe first client's last lines:\n"
                             << LastLines(first) << "the second's:\n"
-                            << LastLines(second);
+                            << LastLines(second) << "the server's:\n"
+                            << fmt::format("{}", fmt::join(local.lines(), "\n"));
         EXPECT_EQ(p.awayScore, played[0].awayScore);
         EXPECT_EQ(p.homeScore, played[0].homeScore);
         EXPECT_GE(p.box.size(), 18u) << "eight batters and a pitcher a side at least";
