@@ -214,7 +214,8 @@ void FieldVisitor::Field(std::string_view name, Rect& v) {
     }
 }
 
-void FieldVisitor::Field(std::string_view name, std::shared_ptr<const Texture>& v) {
+template <typename T, typename Loader>
+void FieldVisitor::TextureField(std::string_view name, std::shared_ptr<T>& v, Loader load) {
     if (!reading()) {
         (*out_)[std::string(name)] = v ? json(v->name()) : json(nullptr);
         return;
@@ -226,24 +227,16 @@ void FieldVisitor::Field(std::string_view name, std::shared_ptr<const Texture>& 
     }
     const json* j = Find(name, Kind::String);
     if (!j) return;
-    v = Texture::Load(j->get<std::string>());
+    v = load(j->get<std::string>());
     if (!v) scope_->Error(fmt::format("field \"{}\": no texture \"{}\"", name, j->get<std::string>()));
 }
 
+void FieldVisitor::Field(std::string_view name, std::shared_ptr<const Texture>& v) {
+    TextureField(name, v, [](const std::string& file) { return Texture::Load(file); });
+}
+
 void FieldVisitor::Field(std::string_view name, std::shared_ptr<RenderTexture>& v) {
-    if (!reading()) {
-        (*out_)[std::string(name)] = v ? json(v->name()) : json(nullptr);
-        return;
-    }
-    if (const json* member = Lookup(name); member && member->is_null()) {
-        Use(member);
-        v.reset();
-        return;
-    }
-    const json* j = Find(name, Kind::String);
-    if (!j) return;
-    v = RenderTexture::Load(j->get<std::string>());
-    if (!v) scope_->Error(fmt::format("field \"{}\": no texture \"{}\"", name, j->get<std::string>()));
+    TextureField(name, v, [](const std::string& file) { return RenderTexture::Load(file); });
 }
 
 // A sprite is {"atlas": name, "sprite": name} or {"texture": name} (the whole texture).

@@ -112,6 +112,9 @@ class FieldVisitor {
     // The record's member of that name, or null; Use marks a member as read.
     const nlohmann::json* Lookup(std::string_view name) const;
     void Use(const nlohmann::json* member);
+    // A texture field, written and read by its name; null clears it.
+    template <typename T, typename Loader>
+    void TextureField(std::string_view name, std::shared_ptr<T>& v, Loader load);
     // One of 64 bits per key name: most fields a component names are absent from its record, and
     // the mask answers those without a lookup.
     static std::uint64_t KeyBit(std::string_view name) {

@@ -72,6 +72,21 @@ TEST_F(AsyncAssetTest, LoadsThatCompleteAtOnceAnswerInsideTheStartAndTheCacheAFr
     EXPECT_TRUE(batch.IsDone());
 }
 
+TEST_F(AsyncAssetTest, ACachedObjectThatWasDestroyedIsReadAgain) {
+    batch.RequestAsset(0, "Player/Model/Kim", "Body", record);
+    batch.StartAsyncLoad();
+    engine::GameObject* original = batch.FindAsset(0)->LoadAsset<engine::GameObject>();
+    ASSERT_NE(original, nullptr);
+    engine::GameObject::DestroyImmediate(original);
+
+    batch.Reset();
+    answered.clear();
+    batch.RequestAsset(0, "Player/Model/Kim", "Body", record);
+    batch.StartAsyncLoad();
+    EXPECT_EQ(answered, (std::vector<int>{0})) << "read again at once, as a first load is";
+    EXPECT_NE(batch.FindAsset(0)->LoadAssetInstance(), nullptr);
+}
+
 TEST_F(AsyncAssetTest, AnEmptyBatchIsDoneAndTheFirstOfTwoEqualIndicesIsFound) {
     batch.StartAsyncLoad();
     EXPECT_TRUE(batch.IsDone());

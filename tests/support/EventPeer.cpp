@@ -1,10 +1,5 @@
 #include "tests/support/EventPeer.h"
 
-#include "engine/Engine.h"
-#include "engine/LogCapture.h"
-#include "engine/Time.h"
-#include "engine/World.h"
-#include "foundation/SingletonRegistry.h"
 #include "net/EventMessages.h"
 #include "net/GProtocol.h"
 #include "net/LeagueMessages.h"
@@ -12,44 +7,17 @@
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
-#include "tests/support/NetClient.h"
 
 namespace testsupport {
 
 EventPeer::EventPeer(LocalServer& local, std::string device, int eventUID)
-    : local(local), device(std::move(device)), eventUID(eventUID) {}
+    : LobbyPeer(local, std::move(device)), eventUID(eventUID) {}
 
 EventPeer::~EventPeer() { Stop(); }
 
-void EventPeer::Start() {
-    thread = std::thread([this] {
-        engine::Engine::Reset();
-        {
-            // The peer's lines stay out of the test's output.
-            engine::LogCapture capture;
-            Run();
-        }
-        NetworkManager::Inst().Release();
-        SingletonRegistry::DropThread();
-        engine::World::Release();
-    });
-}
-
-void EventPeer::Stop() {
-    stop = true;
-    if (thread.joinable()) thread.join();
-}
-
 void EventPeer::Run() {
     using Net::GProtocol;
-    NetworkManager& net = NetworkManager::Inst();
-    net.Initialize(std::make_shared<RecordingNetworkAction>());
-    net.UpdateCertificateAuthority(local->certificateFile());
-    net.UpdateAddress(SERVER_TYPE::GSERVER, "127.0.0.1", local->lobbyPort());
-    Net::AccountMessages::AccountLogin login;
-    login.userID = device;
-    login.version = "1.0.0";
-    login.deviceName = "peer";
+    NetworkManager& net = Connect();
     Net::LeagueMessages::MatchSvrInfo svrInfo;
     net.CallBackRecv([&](std::uint16_t type, PacketRead& reader) {
         switch (static_cast<PROTOCOL_TYPE>(type)) {
@@ -89,16 +57,7 @@ void EventPeer::Run() {
         else if (static_cast<PROTOCOL_TYPE_AX>(type) == PROTOCOL_TYPE_AX::E_MATCH_DATA)
             matched_ = true;
     });
-    bool connected = false;
-    for (int step = 0; step < 6000 && !stop; ++step) {
-        if (step == 0) net.ConnectToServerEx([](NetworkResult) {}, SERVER_TYPE::GSERVER);
-        if (!connected && net.IsAuthenticated(SERVER_TYPE::GSERVER)) {
-            connected = true;
-            GProtocol::OnSend_R_ACCOUNT_LOGIN(login);
-        }
-        net.WaitForNetwork(5);
-        engine::Engine::Step(engine::Time::fixedDeltaTime());
-    }
+    Loop([] {});
 }
 
 }  // namespace testsupport

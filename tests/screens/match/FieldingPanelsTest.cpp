@@ -49,7 +49,7 @@
 #include "screens/match/PlayerTopHeadUI.h"
 #include "tables/PlayerCatcherCompetenceTBL.h"
 #include "tables/PlayerCatcherLeadTBL.h"
-#include "tests/match/core/ShippedTablesSuite.h"
+#include "tests/screens/match/DrawnMatchSuite.h"
 #include "tests/support/PanelModuleUI.h"
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
@@ -64,17 +64,13 @@ using S = GameStateType;
 
 // The pitching panel over a match entered through the match scene, the home side the device's
 // user: it fields first, so the top of the first inning is pitched through the panel.
-class FieldingPanelsTest : public ShippedTablesSuite<> {
+class FieldingPanelsTest : public DrawnMatchSuite {
   protected:
     void SetUp() override {
-        ensureData = std::exchange(AppMaster::ensureData, nullptr);
         engine::LogCapture quiet;
-        GameSetting::Initialize();
-        UIComponentTypes::Register();
+        DrawnMatchSuite::SetUp();
         FieldingComponentTypes::Register();
-        MatchScenes::Register();
-        const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
-        ASSERT_TRUE(match.Start({4, clubs[0], clubs[1]})) << match.startFault();
+        ASSERT_TRUE(StartMatch(4));
         Match::Team* home = match.gameMgr()->homeTeam.get();
         home->teamInfo->myTeam = true;
         home->controlType = ControlType::Player;
@@ -89,19 +85,11 @@ class FieldingPanelsTest : public ShippedTablesSuite<> {
         engine::LogCapture quiet;
         engine::Input::Reset();
         // The match's module UI holds the panel until the match is gone.
-        match.Stop();
+        DrawnMatchSuite::TearDown();
         if (engine::GameObject* go = canvas.get()) engine::GameObject::DestroyImmediate(go);
-        AppMaster::ensureData = ensureData;
     }
     GameManager& gm() { return *match.gameMgr(); }
     Match::GameInfo& info() { return *gm().gameInfo; }
-    bool StepTo(S state, int frames = 50 * 600) {
-        for (int i = 0; i < frames && !match.isOver(); ++i) {
-            if (gm().GetGameState() == state) return true;
-            match.Step();
-        }
-        return gm().GetGameState() == state;
-    }
     // The host's finger for one frame of the match.
     void Finger(engine::Vector2 at, bool held) {
         engine::Input::SetPointer(at, held);
@@ -137,12 +125,9 @@ class FieldingPanelsTest : public ShippedTablesSuite<> {
     }
     int FramesOf(float seconds) const { return static_cast<int>(std::ceil(seconds / 0.02f)) + 2; }
 
-    testsupport::TempDataDir dir;
-    Match::HeadlessMatch match;
     engine::Handle<engine::GameObject> canvas;
     MatchPitcherUI* panel = nullptr;
     engine::Vector2 fingerAt;
-    void (*ensureData)() = nullptr;
 };
 
 TEST_F(FieldingPanelsTest, APitchThrownWithTheStickReachesTheMatchWithTheGradeOfTheGauge) {

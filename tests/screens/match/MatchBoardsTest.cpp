@@ -44,7 +44,7 @@
 #include "screens/shop/items/ItemResc.h"
 #include "screens/shop/items/ItemRescUI.h"
 #include "tables/E_PLAYER_POSITION.h"
-#include "tests/match/core/ShippedTablesSuite.h"
+#include "tests/screens/match/DrawnMatchSuite.h"
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
 #include "ui/ContentsColorTBL.h"
@@ -64,19 +64,15 @@ std::string TextOf(const engine::Handle<engine::Text>& text) { return text ? tex
 
 // The boards and end screens over a match entered through the match scene and held before its
 // first pitch; each test sets the situation it shows.
-class MatchBoardsTest : public ShippedTablesSuite<> {
+class MatchBoardsTest : public DrawnMatchSuite {
   protected:
     void SetUp() override {
-        ensureData = std::exchange(AppMaster::ensureData, nullptr);
-        mode = GameData::matchMode();
         engine::LogCapture quiet;
-        GameSetting::Initialize();
-        UIComponentTypes::Register();
+        DrawnMatchSuite::SetUp();
+        mode = GameData::matchMode();
         MatchBoardComponentTypes::Register();
-        MatchScenes::Register();
         engine::DeviceClock::SetSource([this] { return now; });
-        const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
-        ASSERT_TRUE(match.Start({2, clubs[0], clubs[1]})) << match.startFault();
+        ASSERT_TRUE(StartMatch(2));
         canvas = engine::GameObject::Create("Canvas");
         Net::LeagueMessages::MatchData& data = LeagueManager::Inst().matchData;
         data.away.userKey = UserInfo::Inst().accountID();
@@ -90,13 +86,12 @@ class MatchBoardsTest : public ShippedTablesSuite<> {
     void TearDown() override {
         engine::LogCapture quiet;
         if (engine::GameObject* go = canvas.get()) engine::GameObject::DestroyImmediate(go);
-        match.Stop();
+        DrawnMatchSuite::TearDown();
         LeagueManager::Inst().matchData = {};
         LeagueManager::Inst().matchResultInfo = LeagueMatchResultInfo{};
         GameData::SetMatchMode(mode);
         engine::Input::Reset();
         engine::DeviceClock::SetSource(nullptr);
-        AppMaster::ensureData = ensureData;
     }
     template <typename T>
     T* Make(const char* path, const char* name) {
@@ -128,13 +123,10 @@ class MatchBoardsTest : public ShippedTablesSuite<> {
         return n;
     }
 
-    testsupport::TempDataDir dir;
-    Match::HeadlessMatch match;
     Match::GameInfo* info = nullptr;
     engine::Handle<engine::GameObject> canvas;
     engine::DateTime now = engine::DateTime::FromOADate(46023.0);
     GameMode mode = GameMode::Practice;
-    void (*ensureData)() = nullptr;
 };
 
 TEST_F(MatchBoardsTest, BothBoardsShowTheCountOutsBasesInningAndScoreOfASituation) {

@@ -66,7 +66,7 @@
 #include "screens/match/PlayerTopHeadUI.h"
 #include "screens/match/RunnerControlUI.h"
 #include "screens/match/SinglePlayModuleUI.h"
-#include "tests/match/core/ShippedTablesSuite.h"
+#include "tests/screens/match/DrawnMatchSuite.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
@@ -93,16 +93,12 @@ using S = GameStateType;
 
 // The single-play module UI over the match scene's UI root, in a match entered through the match
 // scene whose away side is the user's.
-class MatchControlsTest : public ShippedTablesSuite<> {
+class MatchControlsTest : public DrawnMatchSuite {
   protected:
     void SetUp() override {
-        ensureData = std::exchange(AppMaster::ensureData, nullptr);
         engine::LogCapture quiet;
-        GameSetting::Initialize();
-        UIComponentTypes::Register();
-        MatchScenes::Register();
-        const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
-        ASSERT_TRUE(match.Start({3, clubs[0], clubs[1]})) << match.startFault();
+        DrawnMatchSuite::SetUp();
+        ASSERT_TRUE(StartMatch(3));
         engine::GameObject* events = engine::GameObject::Create("EventSystem");
         events->AddComponent<engine::EventSystem>();
         events->AddComponent<engine::StandaloneInputModule>();
@@ -113,21 +109,13 @@ class MatchControlsTest : public ShippedTablesSuite<> {
     void TearDown() override {
         engine::LogCapture quiet;
         engine::Input::Reset();
-        match.Stop();
-        AppMaster::ensureData = ensureData;
+        DrawnMatchSuite::TearDown();
     }
     // The away side becomes the user's, played by hand.
     static void PlayAwayThroughThePanels() {
         Match::Team* away = Match::Instance::awayTeam();
         away->teamInfo->myTeam = true;
         away->controlType = ControlType::Player;
-    }
-    bool StepTo(S state) {
-        for (int i = 0; i < 50 * 600 && !match.isOver(); ++i) {
-            if (match.gameMgr()->GetGameState() == state) return true;
-            match.Step();
-        }
-        return false;
     }
     // Where a finger touches the batting area of that name.
     engine::Vector2 AreaCentre(const std::string& area) const {
@@ -140,10 +128,7 @@ class MatchControlsTest : public ShippedTablesSuite<> {
     MatchActionPlayUI* actionPlay() const { return root->At<MatchActionPlayUI>(GamePlaySceneUI::ActionPlay); }
     static Match::GameInfo& info() { return *Match::Instance::gameInfo(); }
 
-    testsupport::TempDataDir dir;
-    Match::HeadlessMatch match;
     GamePlaySceneUI* root = nullptr;
-    void (*ensureData)() = nullptr;
 };
 
 TEST_F(MatchControlsTest, ASinglePlayMatchOpensTheUsersPanelsAndTheBoards) {

@@ -27,7 +27,7 @@
 #include "match/presentation/SkillInfo.h"
 #include "model/PlayerBase.h"
 #include "screens/match/MatchScenes.h"
-#include "tests/match/core/ShippedTablesSuite.h"
+#include "tests/screens/match/DrawnMatchSuite.h"
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
 #include "ui/GameErrorUI.h"
@@ -43,25 +43,20 @@ namespace {
 using S = GameStateType;
 
 // The in-match panels over a match entered through the match scene.
-class MatchPanelsTest : public ShippedTablesSuite<> {
+class MatchPanelsTest : public DrawnMatchSuite {
   protected:
     void SetUp() override {
-        ensureData = std::exchange(AppMaster::ensureData, nullptr);
         engine::LogCapture quiet;
-        GameSetting::Initialize();
-        UIComponentTypes::Register();
-        MatchScenes::Register();
+        DrawnMatchSuite::SetUp();
         engine::DeviceClock::SetSource([this] { return now; });
-        const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
-        ASSERT_TRUE(match.Start({2, clubs[0], clubs[1]})) << match.startFault();
+        ASSERT_TRUE(StartMatch(2));
         canvas = engine::GameObject::Create("Canvas");
     }
     void TearDown() override {
         engine::LogCapture quiet;
         if (engine::GameObject* go = canvas.get()) engine::GameObject::Destroy(go);
-        match.Stop();
+        DrawnMatchSuite::TearDown();
         engine::DeviceClock::SetSource(nullptr);
-        AppMaster::ensureData = ensureData;
     }
     template <typename T>
     T* Make(const char* name) {
@@ -74,20 +69,10 @@ class MatchPanelsTest : public ShippedTablesSuite<> {
             match.Step();
         }
     }
-    bool StepTo(S state) {
-        for (int i = 0; i < 50 * 600 && !match.isOver(); ++i) {
-            if (match.gameMgr()->GetGameState() == state) return true;
-            match.Step();
-        }
-        return false;
-    }
     static SkillInfo SkillOf(Match::Team* team) { return {team->pitcher(), "Iron Arm"}; }
 
-    testsupport::TempDataDir dir;
-    Match::HeadlessMatch match;
     engine::Handle<engine::GameObject> canvas;
     engine::DateTime now = engine::DateTime::FromOADate(46023.0);
-    void (*ensureData)() = nullptr;
 };
 
 TEST_F(MatchPanelsTest, AnOpponentsSkillShowsANoticeForThreeSecondsFromAPoolOfFivePlusFive) {

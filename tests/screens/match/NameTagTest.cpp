@@ -18,7 +18,7 @@
 #include "screens/match/HUDNameTag.h"
 #include "screens/match/HeadupNameTagItem.h"
 #include "screens/match/MatchScenes.h"
-#include "tests/match/core/ShippedTablesSuite.h"
+#include "tests/screens/match/DrawnMatchSuite.h"
 #include "ui/AppMaster.h"
 #include "ui/UIComponentTypes.h"
 
@@ -27,21 +27,12 @@ namespace {
 using S = GameStateType;
 
 // A computer match drawn through the match scene.
-class NameTagTest : public ShippedTablesSuite<> {
+class NameTagTest : public DrawnMatchSuite {
   protected:
     void SetUp() override {
-        ensureData = std::exchange(AppMaster::ensureData, nullptr);
         engine::LogCapture quiet;
-        GameSetting::Initialize();
-        UIComponentTypes::Register();
-        MatchScenes::Register();
-        const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
-        ASSERT_TRUE(match.Start({5, clubs[0], clubs[1]})) << match.startFault();
-    }
-    void TearDown() override {
-        engine::LogCapture quiet;
-        match.Stop();
-        AppMaster::ensureData = ensureData;
+        DrawnMatchSuite::SetUp();
+        ASSERT_TRUE(StartMatch(5));
     }
     Match::HUDNameTag* Tags() {
         HUDManager* hud = match.gameMgr() ? match.gameMgr()->hudManager.get() : nullptr;
@@ -63,9 +54,6 @@ class NameTagTest : public ShippedTablesSuite<> {
         Unit::Character::ETCActiveUnits* units = player.unit_ETCActive();
         return units ? units->transform_hud() : nullptr;
     }
-
-    Match::HeadlessMatch match;
-    void (*ensureData)() = nullptr;
 };
 
 // Over every fielder and the batter (and the runners) a tag with level and name hangs, under the

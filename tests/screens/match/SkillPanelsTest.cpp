@@ -36,7 +36,7 @@
 #include "screens/match/SkillCutSceneUI.h"
 #include "screens/match/SkillEffectItemUI.h"
 #include "tables/PlayerDataManager.h"
-#include "tests/match/core/ShippedTablesSuite.h"
+#include "tests/screens/match/DrawnMatchSuite.h"
 #include "tests/support/PanelModuleUI.h"
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
@@ -54,17 +54,13 @@ constexpr int kCutScene = 5101;
 constexpr int kEffect = 9301;
 
 // The skills' panels over a match entered through the match scene.
-class SkillPanelsTest : public ShippedTablesSuite<> {
+class SkillPanelsTest : public DrawnMatchSuite {
   protected:
     void SetUp() override {
-        ensureData = std::exchange(AppMaster::ensureData, nullptr);
         engine::LogCapture quiet;
-        GameSetting::Initialize();
-        UIComponentTypes::Register();
+        DrawnMatchSuite::SetUp();
         SkillComponentTypes::Register();
-        MatchScenes::Register();
-        const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
-        ASSERT_TRUE(match.Start({2, clubs[0], clubs[1]})) << match.startFault();
+        ASSERT_TRUE(StartMatch(2));
         canvas = engine::GameObject::Create("Canvas");
         SkillData& data = SkillDataManager::Inst().Edit(kEffect);
         data = SkillDataManager::Inst().GetData(5011);
@@ -77,8 +73,7 @@ class SkillPanelsTest : public ShippedTablesSuite<> {
         engine::LogCapture quiet;
         SkillDataManager::Inst().Edit(kEffect) = SkillData{};
         if (engine::GameObject* go = canvas.get()) engine::GameObject::Destroy(go);
-        match.Stop();
-        AppMaster::ensureData = ensureData;
+        DrawnMatchSuite::TearDown();
     }
     template <typename T>
     T* Make(const char* name) {
@@ -91,10 +86,7 @@ class SkillPanelsTest : public ShippedTablesSuite<> {
     static const SkillData& Data(int id) { return SkillDataManager::Inst().GetData(id); }
     static std::string Text(const engine::Handle<engine::Text>& label) { return label ? label->text() : "?"; }
 
-    testsupport::TempDataDir dir;
-    Match::HeadlessMatch match;
     engine::Handle<engine::GameObject> canvas;
-    void (*ensureData)() = nullptr;
 };
 
 TEST_F(SkillPanelsTest, TheTitleCardShowsTheCutScenesSkillUntilItsDirectingEnds) {
@@ -198,17 +190,13 @@ TEST_F(SkillPanelsTest, TheShippedSkillsShowTheirEffectsOnThePlayersModels) {
 }
 
 // The pitching panel over a match whose home side is the device's user, pitching the first half.
-class UserPitchSkillTest : public ShippedTablesSuite<> {
+class UserPitchSkillTest : public DrawnMatchSuite {
   protected:
     void SetUp() override {
-        ensureData = std::exchange(AppMaster::ensureData, nullptr);
         engine::LogCapture quiet;
-        GameSetting::Initialize();
-        UIComponentTypes::Register();
+        DrawnMatchSuite::SetUp();
         FieldingComponentTypes::Register();
-        MatchScenes::Register();
-        const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
-        ASSERT_TRUE(match.Start({4, clubs[0], clubs[1]})) << match.startFault();
+        ASSERT_TRUE(StartMatch(4));
         Match::Team* home = match.gameMgr()->homeTeam.get();
         home->teamInfo->myTeam = true;
         home->controlType = ControlType::Player;
@@ -236,9 +224,8 @@ class UserPitchSkillTest : public ShippedTablesSuite<> {
         if (level) level->skill = saved;
         SkillDataManager::Inst().Edit(kThrowSkill) = SkillData{};
         engine::Input::Reset();
-        match.Stop();
+        DrawnMatchSuite::TearDown();
         if (engine::GameObject* go = canvas.get()) engine::GameObject::DestroyImmediate(go);
-        AppMaster::ensureData = ensureData;
     }
     GameManager& gm() { return *match.gameMgr(); }
     void Finger(engine::Vector2 at, bool held) {
@@ -247,13 +234,10 @@ class UserPitchSkillTest : public ShippedTablesSuite<> {
     }
 
     static constexpr int kThrowSkill = 9302;
-    testsupport::TempDataDir dir;
-    Match::HeadlessMatch match;
     engine::Handle<engine::GameObject> canvas;
     MatchPitcherUI* panel = nullptr;
     PlayerLevelData* level = nullptr;
     std::vector<int> saved;
-    void (*ensureData)() = nullptr;
 };
 
 TEST_F(UserPitchSkillTest, TheUsersPitchFiresHisPitchersThrowSkills) {
