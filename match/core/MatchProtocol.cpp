@@ -345,7 +345,9 @@ void MatchProtocol::Recv_E_MATCH_SWING(PacketRead& reader) {
     }
     hit.active = GameInfo::IsHit(*swing, foul);
     info.SetHitInfo(hit);
-    info.isAttackThrowEnd = true;
+    // A miss decides nothing yet: its result (a third strike among them) comes with the other's
+    // end of the pitch, which the pitch here waits for.
+    if (hit.active) info.isAttackThrowEnd = true;
     PlayFeatures(features);
     SetState(GS::Throw);
 }

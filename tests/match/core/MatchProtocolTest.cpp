@@ -604,10 +604,12 @@ TEST_F(MatchProtocolTest, TheOtherSidesSwingStartsThePitchAndOwnOnesAreNotReplay
 
     // A miss is no batted ball, on either side's record.
     Force(GS::ThrowStart);
+    info().isAttackThrowEnd = false;  // as every pitch starts
     Receive(AX::E_MATCH_SWING, SwingBody(static_cast<std::uint8_t>(batter_swing::miss), HitResult::None));
     EXPECT_EQ(state(), GS::Throw);
     EXPECT_FALSE(info().isHit());
     EXPECT_FALSE(info().hitInfo().active);
+    EXPECT_FALSE(info().isAttackThrowEnd) << "the miss's result comes with the other's end of the pitch";
 }
 
 // The other client's batted ball: its result, and the catch its fielding set up.
