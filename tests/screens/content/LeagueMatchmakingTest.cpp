@@ -20,6 +20,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "foundation/SingletonRegistry.h"
+#include "match/core/BoxScoreTally.h"
 #include "match/core/Change.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
@@ -32,6 +33,7 @@
 #include "match/core/HeadlessMatch.h"
 #include "match/core/HitResult.h"
 #include "match/core/MatchProtocol.h"
+#include "match/core/MatchReport.h"
 #include "match/core/MatchStatus.h"
 #include "match/core/NetPlayModule.h"
 #include "match/sim/core/PacketHandler.h"
@@ -1008,7 +1010,25 @@ struct Played {
     std::string stuck;
     int userKey = 0, opponentKey = 0;
     std::vector<Net::LeagueMessages::LeagueMatchHistory> history;
+    // Every batting and pitching line of the box score.
+    std::vector<std::string> box;
 };
+
+// The box score's lines of a match that has ended, as `baseball` prints them.
+std::vector<std::string> BoxLines(const GameManager& gm, const Match::BoxScoreTally& tally) {
+    Match::MatchReport report = Match::MatchReport::Gather(gm, 0);
+    tally.Fill(report);
+    std::vector<std::string> lines;
+    for (const Match::MatchReport::Side* side : {&report.away, &report.home}) {
+        for (const Match::MatchReport::Batter& b : side->batters)
+            lines.push_back(fmt::format("{} {} AB{} R{} H{} HR{} RBI{} BB{} SO{}", b.name, b.position, b.AB,
+                                        b.R, b.H, b.HR, b.RBI, b.BB, b.SO));
+        for (const Match::MatchReport::Pitcher& p : side->pitchers)
+            lines.push_back(fmt::format("{} outs{} H{} R{} BB{} SO{} P{} S{} BF{}", p.name, p.outs, p.H, p.R,
+                                        p.BB, p.SO, p.pitches, p.strikes, p.BF));
+    }
+    return lines;
+}
 
 // Holds two clients' match clocks within a few frames of each other, as two devices playing in
 // real time are: a client that runs ahead waits for the other's progress, never for a wall time.
@@ -1103,16 +1123,18 @@ TEST_F(LeagueMatchmakingTest, TwoClientsWithNobodyAtThemPlayAWholeMatchToTheSame
             GameModule::Register(PlayModuleType::NetPlay,
                                  [] { return std::make_unique<Match::NetPlayModule>(true); });
             Match::HeadlessMatch match;
+            Match::BoxScoreTally tally;
             p.started = match.Start(GameData::matchDataMgr(), 7 + static_cast<std::uint32_t>(index));
             if (p.started)
-                PlayPaced(match, pace, index, p);
+                PlayPaced(match, pace, index, p, [&](GameManager& gm) { return tally.Observe(gm), true; });
             else
                 pace.Done(index);
+            p.over = match.isOver();
             if (GameManager* gm = match.gameMgr()) {
                 p.awayScore = gm->gameInfo->awayScore();
                 p.homeScore = gm->gameInfo->homeScore();
+                if (p.over) p.box = BoxLines(*gm, tally);
             }
-            p.over = match.isOver();
             p.frames = match.frames;
             match.Stop();
             const LeagueMatchResultInfo& end = LeagueManager::Inst().matchResultInfo;
@@ -1137,6 +1159,10 @@ TEST_F(LeagueMatchmakingTest, TwoClientsWithNobodyAtThemPlayAWholeMatchToTheSame
                             << fmt::format("{}", fmt::join(local.lines(), "\n"));
         EXPECT_EQ(p.awayScore, played[0].awayScore);
         EXPECT_EQ(p.homeScore, played[0].homeScore);
+        EXPECT_GE(p.box.size(), 18u) << "eight batters and a pitcher a side at least";
+        EXPECT_EQ(p.box, played[0].box) << "both clients' box scores; the first client's last lines:\n"
+                                        << LastLines(first) << "the second's:\n"
+                                        << LastLines(second);
         EXPECT_EQ(p.endAwayScore, p.awayScore) << "the end message's score is the client's";
         EXPECT_EQ(p.endHomeScore, p.homeScore);
         ASSERT_EQ(p.history.size(), 1u);
