@@ -159,9 +159,12 @@ void GameInterface::OnSwing(engine::Vector2 indicatorPos, bool force) {
 void GameInterface::OnSwing(bool force) {
     GameInfo* info = gameInfo();
     BallManager* ball = ballMgr();
-    if (!info || !ball || ball->ballType() != BallType::PitchBall) return;
-    if (info->hitResult() == HitResult::Balls || (!force && info->isSwing)) return;
+    if (!info || !ball) return;
     const bool judgedHere = AttackJudgedHere();
+    // The other's batted ball is played even when its swing came after the pitch here had passed
+    // the plate and was put away: the fielding starts from it.
+    if (ball->ballType() != BallType::PitchBall && (judgedHere || !info->isHit())) return;
+    if (info->hitResult() == HitResult::Balls || (!force && info->isSwing)) return;
     if (judgedHere) {
         ActState::SetErrorChance();
         gameAct()->batting.OnSwing(ball->pitchTiming(), *ball);

@@ -20,6 +20,7 @@
 #include "match/core/MatchProtocol.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
+#include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/coordinator/FIELD_FORMATION_BEHAVIOUR.h"
 #include "match/fielding/fielders/DPlayer.h"
@@ -610,6 +611,31 @@ TEST_F(MatchProtocolTest, TheOtherSidesSwingStartsThePitchAndOwnOnesAreNotReplay
     EXPECT_FALSE(info().isHit());
     EXPECT_FALSE(info().hitInfo().active);
     EXPECT_FALSE(info().isAttackThrowEnd) << "the miss's result comes with the other's end of the pitch";
+}
+
+// Under load the other's swing can come after the pitch here has passed the plate and the ball has
+// been put away: the batted ball is played all the same, or the fielding would never start.
+TEST_F(MatchProtocolTest, TheOthersSwingThatComesAfterThePitchHasGoneIsStillPlayed) {
+    using Invokes = Zelt::Mechanism::DInvokeManager;
+    info().SetInningType(InningType::Bottom);
+    ASSERT_NE(gm->ballMgr->ballType(), BallType::PitchBall);
+    engine::LogCapture quiet;
+    Force(GS::ThrowStart);
+    Receive(AX::E_MATCH_SWING,
+            SwingBody(static_cast<std::uint8_t>(batter_swing::hit_normal), HitResult::None));
+    ASSERT_EQ(state(), GS::Throw);
+    ASSERT_TRUE(info().isHit());
+    Invokes::Reset();
+    gm->gameInterface->OnSwing(true);
+    EXPECT_TRUE(Invokes::IsInvoking("offense_OnHit")) << "the batter's swing is played";
+
+    // This client's own batter cannot swing at a pitch that is gone.
+    Invokes::Reset();
+    info().SetInningType(InningType::Top);
+    NetworkManager::Inst().ResetSendQ();
+    gm->gameInterface->OnSwing(true);
+    EXPECT_FALSE(Invokes::IsInvoking("offense_OnHit"));
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0);
 }
 
 // The other client's batted ball: its result, and the catch its fielding set up.
