@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "match/core/MatchProtocol.h"
 #include "net/Config.h"
 #include "net/PacketWriter.h"
 #include "tables/PlayerTypes.h"
@@ -53,6 +54,16 @@ MatchRecord::MatchRecord(const Net::LeagueMessages::MatchData& data) {
 void MatchRecord::OnPitch() { ++defense().pitches; }
 
 void MatchRecord::OnResult(HitResult r) { result = r; }
+
+void MatchRecord::OnFeatures(const std::vector<PlayerFeature>& fired) {
+    for (const PlayerFeature& f : fired) {
+        if (features.size() >= static_cast<std::size_t>(Match::MatchProtocol::kMaxFeatures)) return;
+        const bool known = std::any_of(features.begin(), features.end(), [&](const PlayerFeature& k) {
+            return k.teamType == f.teamType && k.playerID == f.playerID && k.featureID == f.featureID;
+        });
+        if (!known) features.push_back(f);
+    }
+}
 
 void MatchRecord::OnRunnerOut(int role) {
     if (role >= 0 && role < 4) judgedOut[static_cast<std::size_t>(role)] = true;
@@ -184,6 +195,7 @@ MatchRecord::Next MatchRecord::EndPitch() {
     if (runs > 0) board.AddScore(runs, board.inningType);
     if (atBatOver) {
         strikes = balls = 0;
+        features.clear();
         Lineup& batting = attack();
         batting.order = (batting.order + 1) % kBattingSlots;
     }
@@ -199,6 +211,7 @@ void MatchRecord::ChangeInning() {
     board.ChangeInning();
     outs_ = strikes = balls = 0;
     runners_ = {};
+    features.clear();
 }
 
 std::vector<std::uint8_t> MatchRecord::ChangePitcher() {
@@ -312,7 +325,12 @@ std::vector<std::uint8_t> MatchRecord::MatchInfo() const {
             w.Serialize(std::int32_t{0});
         }
     }
-    w.Serialize(std::uint8_t{0});  // features
+    w.Serialize(static_cast<std::uint8_t>(features.size()));
+    for (const PlayerFeature& f : features) {
+        w.Serialize(f.teamType);
+        w.Serialize(static_cast<std::int32_t>(f.playerID));
+        w.Serialize(static_cast<std::int32_t>(f.featureID));
+    }
     for (int i = 0; i < 3; ++i) w.Serialize(std::uint8_t{0});
     w.Serialize(std::int32_t{0});
     w.Serialize(std::uint8_t{0});

@@ -7,6 +7,7 @@
 #include "match/core/HitResult.h"
 #include "match/sim/core/runDirection.h"
 #include "net/LeagueMessages.h"
+#include "tables/GameGlobal.h"
 
 // The local match server's record of one match's game: the count, outs, runners, batting orders,
 // pitch counts and runs by inning. It is fed with the outcome of each pitch as the deciding
@@ -40,7 +41,11 @@ class MatchRecord {
     void OnRunnerOut(int role);
     // A runner reached a base; states other than standing on a base are ignored.
     void OnBaseReach(int role, Zelt::Mechanism::runDirection state);
-    // The pitch is over: its outcome goes into the record and the next phase is decided.
+    // Skills the clients fired (carried with their notices); those of the at-bat under way are
+    // kept for a player who joins it, at most one each and MatchProtocol::kMaxFeatures in all.
+    void OnFeatures(const std::vector<PlayerFeature>& fired);
+    // The pitch is over: its outcome goes into the record and the next phase is decided; an
+    // at-bat that ended takes its skills with it.
     Next EndPitch();
     // The next half inning, with nobody out and the bases empty.
     void ChangeInning();
@@ -63,6 +68,10 @@ class MatchRecord {
     int awayScore() const { return board.awayScore(); }
     int homeScore() const { return board.homeScore(); }
     const std::array<int, 3>& runners() const { return runners_; }
+    // Side 0 away, 1 home: its cards as they stand now, pitching changes made.
+    const std::vector<Net::LeagueMessages::MatchPlayer>& players(int side) const {
+        return lineups[static_cast<std::size_t>(side)].players;
+    }
     // Side 0 away, 1 home.
     const Stats& stats(int side) const { return lineups[static_cast<std::size_t>(side)].stats; }
 
@@ -95,5 +104,6 @@ class MatchRecord {
     // The pitch in progress.
     HitResult result = HitResult::None;
     std::array<bool, 4> judgedOut{};
-    std::array<int, 4> reached{};  // the base each role reached, 4 home; 0 none
+    std::array<int, 4> reached{};         // the base each role reached, 4 home; 0 none
+    std::vector<PlayerFeature> features;  // fired in the at-bat under way
 };

@@ -52,16 +52,17 @@ bool Skip(PacketRead& r, std::size_t n) {
     return true;
 }
 
-// The body reads as the receiving client reads it, to its last byte.
-bool BodyReads(AX type, PacketRead& r) {
+// The body reads as the receiving client reads it, to its last byte; the skills it carries go to
+// `features`.
+bool BodyReads(AX type, PacketRead& r, std::vector<PlayerFeature>& features) {
     using Match::MatchProtocol;
     bool ok = false;
     switch (type) {
         case AX::N_MATCH_PITCH_INFO:
-            ok = Skip(r, 37) && MatchProtocol::OnRead_FEATURE(r);
+            ok = Skip(r, 37) && MatchProtocol::OnRead_FEATURE(r, &features);
             break;
         case AX::N_MATCH_SWING:
-            ok = Skip(r, 42) && MatchProtocol::OnRead_FEATURE(r);
+            ok = Skip(r, 42) && MatchProtocol::OnRead_FEATURE(r, &features);
             break;
         case AX::N_MATCH_HIT:
             ok = Skip(r, 45);
@@ -76,7 +77,8 @@ bool BodyReads(AX type, PacketRead& r) {
             ok = Sim::PacketHandler::OnRunnerChangeToBase(r).has_value();
             break;
         case AX::N_MATCH_DEFENDER_THROW:
-            ok = Sim::PacketHandler::OnDefenderThrow(r).has_value() && MatchProtocol::OnRead_FEATURE(r);
+            ok = Sim::PacketHandler::OnDefenderThrow(r).has_value() &&
+                 MatchProtocol::OnRead_FEATURE(r, &features);
             break;
         case AX::N_MATCH_DEFENDER_RUN_TO_BASE:
             ok = Sim::PacketHandler::OnDefenderRunToBase(r).has_value();
@@ -102,12 +104,18 @@ bool BodyReads(AX type, PacketRead& r) {
             ok = Sim::PacketHandler::OnDefenderFormationBehav(r).has_value();
             break;
         case AX::N_MATCH_PLAYER_FEATURE:
-            ok = MatchProtocol::OnRead_FEATURE(r);
+            ok = MatchProtocol::OnRead_FEATURE(r, &features);
             break;
         default:
             break;
     }
     return ok && r.Remaining() == 0;
+}
+
+// The batting side decides its swing and the end of a pitch it lets go by; the fielding side
+// every other notice.
+bool DefenceNotice(AX type) {
+    return type != AX::N_MATCH_SWING && type != AX::N_MATCH_THROWEND && type != AX::N_MATCH_PREPARE_SWING;
 }
 
 bool Alive(GameServer& server, int connectionId) {
@@ -233,8 +241,10 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
     connection.userKey = *key;
     side->connection = connection.id;
     side->status = MatchPlayerStatus::Init;
-    // A player back in a match under way joins at its next phase; the other does not wait for him.
+    // A player back in a match under way joins at its next phase once he has loaded it; the other
+    // does not wait for him.
     side->joining = match.started;
+    side->loaded = false;
     side->reached = MatchStatus::Max;
     connection.Send(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN, std::vector<std::uint8_t>{kLoggedIn});
     Refresh(match);
@@ -244,6 +254,11 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
         for (int s = 0; s < 2; ++s) {
             if (match.dataSent && &match.sides[s] != &*side) continue;
             MatchData data = match.data;
+            // A player back in a match under way sets it up with the pitchers now on the mound.
+            if (match.started) {
+                data.away.listPlayer = match.record->players(0);
+                data.home.listPlayer = match.record->players(1);
+            }
             data.awayIsUser = s == 0;
             data.homeIsUser = s == 1;
             PacketWriter w;
@@ -277,10 +292,9 @@ void MatchService::OnSync(ServerConnection& connection, PacketRead& body) {
     player.reached = static_cast<MatchStatus>(value);
     Refresh(*match);
     if (player.reached == MatchStatus::Load && match->started) {
-        // Back in a match under way: the whole game state, then the next phase with the other.
-        player.joining = true;
+        // Back in a match under way: he joins it at its next phase, with the game as it stands then.
+        player.joining = player.loaded = true;
         player.reached = MatchStatus::Max;
-        SendToSide(*match, side, static_cast<std::uint16_t>(AX::E_MATCH_INFO), match->record->MatchInfo());
     }
     TryAdvance(*match);
 }
@@ -324,18 +338,31 @@ void MatchService::End(Match& match) {
         w.Serialize(std::uint8_t{0});                              // no extra rewards
         SendToSide(match, side, static_cast<std::uint16_t>(AX::E_MATCH_END), w.Bytes());
     }
-    // The result is there before the end screens that show it.
-    SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_STATUS),
-               {static_cast<std::uint8_t>(MatchStatus::End)});
+    // The result is there before the end screens that show it; a player still joining sees the
+    // end too.
+    for (int side = 0; side < 2; ++side)
+        SendToSide(match, side, static_cast<std::uint16_t>(AX::E_MATCH_STATUS),
+                   {static_cast<std::uint8_t>(MatchStatus::End)});
     match.ended = true;
 }
 
-void MatchService::SendToBoth(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body) {
-    for (Side& s : match.sides) {
-        s.reached = MatchStatus::Max;
-        s.joining = false;
+void MatchService::SendToBoth(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body,
+                              bool joinable) {
+    bool joined = false;
+    for (int s = 0; s < 2; ++s) {
+        Side& side = match.sides[s];
+        side.reached = MatchStatus::Max;
+        // Only once he plays: were his status to come mid-pitch, both would change hands in it.
+        const bool ready = side.loaded && side.status == MatchPlayerStatus::Play;
+        if (!side.joining || !joinable || !ready) continue;
+        SendToSide(match, s, static_cast<std::uint16_t>(AX::E_MATCH_INFO), match.record->MatchInfo());
+        side.joining = side.loaded = false;
+        joined = true;
     }
-    for (int s = 0; s < 2; ++s) SendToSide(match, s, type, body);
+    // The other hands the joiner's side back before this phase starts.
+    if (joined) SendStatuses(match);
+    for (int s = 0; s < 2; ++s)
+        if (!match.sides[s].joining) SendToSide(match, s, type, body);
 }
 
 void MatchService::Advance(Match& match, MatchStatus reached) {
@@ -372,7 +399,9 @@ void MatchService::Advance(Match& match, MatchStatus reached) {
     if (match.playOpen) {
         match.playOpen = false;
         match.next = record.EndPitch();
-        return status(MatchStatus::TurnEnd);
+        // A player joins after the play, with its outcome in the game state.
+        return SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_STATUS),
+                          {static_cast<std::uint8_t>(MatchStatus::TurnEnd)}, false);
     }
     SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_BALL_COUNT), record.BallCount());
     SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_RUNNER_INFO), record.RunnerInfo());
@@ -392,16 +421,14 @@ void MatchService::Advance(Match& match, MatchStatus reached) {
 }
 
 int MatchService::DecidingSide(const Match& match, bool defence) const {
-    const int away = match.record->half() == InningType::Bottom ? (defence ? 0 : 1) : (defence ? 1 : 0);
-    return match.sides[away].connection != 0 ? away : 1 - away;
+    const int own = match.record->half() == InningType::Bottom ? (defence ? 0 : 1) : (defence ? 1 : 0);
+    const Side& side = match.sides[static_cast<std::size_t>(own)];
+    return side.connection != 0 && !side.joining ? own : 1 - own;
 }
 
-void MatchService::Record(Match& match, int side, std::uint16_t type, const std::vector<std::uint8_t>& body) {
+void MatchService::Record(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body) {
     if (!match.record || body.empty()) return;
     MatchRecord& record = *match.record;
-    const bool defence =
-        static_cast<AX>(type) != AX::N_MATCH_SWING && static_cast<AX>(type) != AX::N_MATCH_THROWEND;
-    if (side != DecidingSide(match, defence)) return;
     // Offsets of the fields read here; each body has been checked whole before.
     constexpr std::size_t kSwingHitResult = 41;
     switch (static_cast<AX>(type)) {
@@ -430,15 +457,23 @@ void MatchService::OnNotice(ServerConnection& connection, std::uint16_t type, Pa
         return server.Log(fmt::format("{0} from a connection in no match: dropped", EnumToString(notice)));
     const std::vector<std::uint8_t> bytes = body.ReadBytes(static_cast<int>(body.Remaining()));
     PacketRead check(bytes);
+    std::vector<PlayerFeature> features;
     bool reads = false;
     try {
-        reads = BodyReads(notice, check);
+        reads = BodyReads(notice, check, features);
     } catch (const PacketReadError&) {
     }
     if (!reads)
         return server.Log(fmt::format("{0} that does not read as a notice: dropped", EnumToString(notice)));
-    SendToSide(*match, 1 - side, static_cast<std::uint16_t>(type + 1), bytes);
-    Record(*match, side, type, bytes);
+    // The other would take it for his own side's decision, or replay a play nobody made.
+    if (!match->record || match->ended || side != DecidingSide(*match, DefenceNotice(notice)))
+        return server.Log(
+            fmt::format("{0} from the side that does not decide it: dropped", EnumToString(notice)));
+    // A player still joining is not in this play: he gets its outcome with the game state.
+    if (!match->sides[static_cast<std::size_t>(1 - side)].joining)
+        SendToSide(*match, 1 - side, static_cast<std::uint16_t>(type + 1), bytes);
+    Record(*match, type, bytes);
+    if (match->record) match->record->OnFeatures(features);
 }
 
 void MatchService::OnPlayerChange(ServerConnection& connection) {
@@ -484,8 +519,12 @@ bool MatchService::Refresh(Match& match) {
 }
 
 void MatchService::SendStatuses(const Match& match) {
-    const std::vector<std::uint8_t> body{static_cast<std::uint8_t>(match.sides[0].status),
-                                         static_cast<std::uint8_t>(match.sides[1].status)};
+    // A player who has not joined yet waits: the other plays his side until he has.
+    auto status = [](const Side& side) {
+        const bool waits = side.joining && side.status == MatchPlayerStatus::Play;
+        return static_cast<std::uint8_t>(waits ? MatchPlayerStatus::Wait : side.status);
+    };
+    const std::vector<std::uint8_t> body{status(match.sides[0]), status(match.sides[1])};
     for (int s = 0; s < 2; ++s)
         SendToSide(match, s, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::E_USER_STATUS), body);
 }

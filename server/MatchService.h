@@ -18,9 +18,9 @@ class ServerConnection;
 // The match server's side of a league match on the local server: the lobby opens a match for
 // the two accounts it paired (Open), and only those two may log in to it on the match listener,
 // each once at a time; a player whose connection is gone may log in again. Once both are in,
-// each gets E_MATCH_DATA with both teams (the away team is the first account) and the flag of
-// its own side, and both get every change of the two players' statuses (E_USER_STATUS), a
-// connection that goes marking its player Disconnect.
+// each gets E_MATCH_DATA with both teams (the away team is the first account; to a player back in
+// a match under way, with the pitchers now on the mound) and the flag of its own side, and both get every
+// change of the two players' statuses (E_USER_STATUS), a connection that goes marking its player Disconnect.
 //
 // The match's phases follow the players' syncs: once every present player has reached a phase,
 // both get what follows it. Loaded: E_MATCH_STATUS(Intro); through the introduction:
@@ -32,13 +32,16 @@ class ServerConnection;
 // the count, the runners and the next phase (the next pitch, batter, E_MATCH_INNING_CHANGE, or
 // the end: E_MATCH_END and E_MATCH_STATUS(End), the result recorded in the league records, where
 // the lobby's league answers read it). The game's record (MatchRecord) is fed with the
-// play results of the side that decides them (the other player when that one is away); a player
-// who loads into a match under way gets the whole game state (E_MATCH_INFO) and joins the next
-// phase.
+// play results of the side that decides them (the other player when that one is away or has not
+// joined yet); a player who loads into a match under way waits (his status reads Wait, no play
+// reaches him) until its next phase after a play, which he joins with the whole game state as it
+// then stands (E_MATCH_INFO, with the skills of the at-bat under way).
 //
 // The players' play notices (N_, client to server) are checked as the receiving client would
 // read them and relayed as their events (E_, the next id) to the other player; a notice from a
-// connection in no match, or one that does not read whole, is dropped with a log line.
+// connection in no match, one that does not read whole, or one of a player who does not decide
+// that side of the play now (the batting side decides its swing and the end of a pitch let go by,
+// the fielding side the rest), is dropped with a log line.
 //
 // Refusals are logged without ids: a match login names no account or match in the log.
 class MatchService {
@@ -78,7 +81,8 @@ class MatchService {
         int connection = 0;  // the live match connection's id, 0 for none
         MatchPlayerStatus status = MatchPlayerStatus::Init;
         MatchStatus reached = MatchStatus::Max;  // the phase its last N_MATCH_SYNC reported
-        bool joining = false;                    // loaded into a match under way: waits for a phase
+        bool joining = false;                    // logged in to a match under way: not in its phases yet
+        bool loaded = false;                     // joining, and has loaded the match: joins at its next phase
         bool changeAsked = false;                // asked for a pitching change, not yet made
     };
     struct Match {
@@ -98,7 +102,8 @@ class MatchService {
     // A player reached a phase; once every present player has, the match moves on.
     void OnSync(ServerConnection& connection, PacketRead& body);
     // A play notice of a player: relayed as its event to the other player when its body reads
-    // whole and in range, else dropped with a log line.
+    // whole and in range and the player decides its side of the play now, else dropped with a log
+    // line.
     void OnNotice(ServerConnection& connection, std::uint16_t type, PacketRead& body);
     // A player asks for a pitching change (the notice has no body): it is made before the next
     // pitch his side fields.
@@ -112,12 +117,16 @@ class MatchService {
     void TryAdvance(Match& match);
     // What follows the phase every present player has reached.
     void Advance(Match& match, MatchStatus reached);
-    // The play result a notice carries goes into the record when its side decides it.
-    void Record(Match& match, int side, std::uint16_t type, const std::vector<std::uint8_t>& body);
+    // The play result a notice of the deciding side carries goes into the record.
+    void Record(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body);
     // The side whose player decides the defence (or the attack): its own, or the other player's
     // while its connection is gone.
     int DecidingSide(const Match& match, bool defence) const;
-    void SendToBoth(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body);
+    // A phase's message to both players. A joining player who has loaded the match and plays
+    // joins at a `joinable` one: he gets the whole game state first, and both his status; he gets
+    // nothing before.
+    void SendToBoth(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body,
+                    bool joinable = true);
     // The match is over: its result is recorded for both accounts, and each player gets it
     // (E_MATCH_END from his side) and the end (E_MATCH_STATUS(End)).
     void End(Match& match);

@@ -40,8 +40,10 @@ void BoxScoreTally::Observe(const GameManager& gm) {
     if (state != GameStateType::TurnEnd || !gm.gameInfo || !gm.playerMgr) return;
     const GameInfo& info = *gm.gameInfo;
     if (const Player* pitcher = gm.playerMgr->pitcher()) {
-        strikes[pitcher->playerTID()] += IsStrike(info.hitResult());
-        battersFaced[pitcher->playerTID()] += info.IsNextBatter();
+        // The home side fields the top half.
+        const PitcherKey key{info.inningType() == InningType::Top, pitcher->playerTID()};
+        strikes[key] += IsStrike(info.hitResult());
+        battersFaced[key] += info.IsNextBatter();
     }
     if (info.outCount >= 3) (info.inningType() == InningType::Top ? awayLOB : homeLOB) += RunnersLeft();
 }
@@ -51,8 +53,9 @@ void BoxScoreTally::Fill(MatchReport& report) const {
     report.home.LOB = homeLOB;
     for (MatchReport::Side* side : {&report.away, &report.home}) {
         for (MatchReport::Pitcher& p : side->pitchers) {
-            const auto faced = battersFaced.find(p.playerTID);
-            const auto struck = strikes.find(p.playerTID);
+            const PitcherKey key{side == &report.home, p.playerTID};
+            const auto faced = battersFaced.find(key);
+            const auto struck = strikes.find(key);
             p.BF = faced == battersFaced.end() ? 0 : faced->second;
             p.strikes = struck == strikes.end() ? 0 : struck->second;
         }

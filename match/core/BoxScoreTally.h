@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <utility>
 
 #include "match/core/GameStateType.h"
 
@@ -19,9 +20,12 @@ class BoxScoreTally {
     void Fill(MatchReport& report) const;
 
   private:
+    // A pitcher by his side (true for home) and card: two clubs may field the same card.
+    using PitcherKey = std::pair<bool, int>;
+
     GameStateType lastState = GameStateType::None;
-    std::map<int, int> battersFaced;  // by the pitcher's card
-    std::map<int, int> strikes;
+    std::map<PitcherKey, int> battersFaced;
+    std::map<PitcherKey, int> strikes;
     int awayLOB = 0;
     int homeLOB = 0;
 };

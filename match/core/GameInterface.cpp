@@ -159,10 +159,14 @@ void GameInterface::OnSwing(engine::Vector2 indicatorPos, bool force) {
 void GameInterface::OnSwing(bool force) {
     GameInfo* info = gameInfo();
     BallManager* ball = ballMgr();
-    // A pitch that went by may still be in flight out of sight; it is over either way.
-    if (!info || !ball || ball->ballType() != BallType::PitchBall || ball->IsPitchOver()) return;
-    if (info->hitResult() == HitResult::Balls || (!force && info->isSwing)) return;
+    if (!info || !ball) return;
     const bool judgedHere = AttackJudgedHere();
+    // A pitch that went by may still be in flight out of sight; a swing decided here at it is over
+    // either way. The other's batted ball is played even when its swing came after the pitch here
+    // had passed the plate and was put away: the fielding starts from it.
+    const bool pitchGone = ball->ballType() != BallType::PitchBall || ball->IsPitchOver();
+    if (pitchGone && (judgedHere || !info->isHit())) return;
+    if (info->hitResult() == HitResult::Balls || (!force && info->isSwing)) return;
     if (judgedHere) {
         ActState::SetErrorChance();
         gameAct()->batting.OnSwing(ball->pitchTiming(), *ball);

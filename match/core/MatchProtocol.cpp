@@ -345,7 +345,9 @@ void MatchProtocol::Recv_E_MATCH_SWING(PacketRead& reader) {
     }
     hit.active = GameInfo::IsHit(*swing, foul);
     info.SetHitInfo(hit);
-    info.isAttackThrowEnd = true;
+    // A miss decides nothing yet: its result (a third strike among them) comes with the other's
+    // end of the pitch, which the pitch here waits for.
+    if (hit.active) info.isAttackThrowEnd = true;
     PlayFeatures(features);
     SetState(GS::Throw);
 }
@@ -409,8 +411,9 @@ void MatchProtocol::Recv_E_MATCH_STATUS(PacketRead& reader) {
     if (value >= static_cast<std::uint8_t>(MatchStatus::Max))
         return engine::Log::Warning("Recv - E_MATCH_STATUS: unknown status {0}: dropped", value);
     GameInfo& info = *gameMgr->gameInfo;
-    if (info.matchStatus == MatchStatus::Max) return;
     const auto status = static_cast<MatchStatus>(value);
+    engine::Log::Output("Recv - E_MATCH_STATUS : {0} in {1}", EnumToString(status), EnumToString(state()));
+    if (info.matchStatus == MatchStatus::Max) return;
     info.matchStatus = status;
     switch (status) {
         case MatchStatus::Intro:
@@ -440,6 +443,7 @@ void MatchProtocol::Recv_E_USER_STATUS(PacketRead& reader) {
     if (!awayTeam || !homeTeam) return;
     const auto A = static_cast<MatchPlayerStatus>(away);
     const auto B = static_cast<MatchPlayerStatus>(home);
+    engine::Log::Output("Recv - E_USER_STATUS : {0}/{1}", EnumToString(A), EnumToString(B));
     GameInfo& info = *gameMgr->gameInfo;
     awayTeam->matchPlayerState = A;
     homeTeam->matchPlayerState = B;
@@ -594,7 +598,8 @@ void MatchProtocol::Recv_E_MATCH_INFO(PacketRead& reader) {
     }
     std::vector<PlayerEntry> awayPlayers, homePlayers;
     const bool playersFit = scoresFit && ReadPlayers(reader, awayPlayers) && ReadPlayers(reader, homePlayers);
-    const bool featuresFit = playersFit && OnRead_FEATURE(reader);
+    std::vector<PlayerFeature> running;
+    const bool featuresFit = playersFit && OnRead_FEATURE(reader, &running);
     int options[7] = {};
     if (featuresFit) {
         options[0] = reader.ReadByte();
@@ -651,6 +656,8 @@ void MatchProtocol::Recv_E_MATCH_INFO(PacketRead& reader) {
     gameMgr->gameAct->change.SynchRunner(runners[0], runners[1], runners[2]);
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->OnEvent_Defense(Sim::DEFENSE_EVENT_TYPE::Setup, -1);
+    // The skills running in the at-bat this client joins, once the players stand in their places.
+    if (gameMgr->skillMgr) gameMgr->skillMgr->OnRestoreSkill(running);
 }
 
 void MatchProtocol::Recv_Admission(PacketRead& reader, bool batterAdmission) {

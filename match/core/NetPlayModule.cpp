@@ -196,7 +196,11 @@ void NetPlayModule::OnEnterThrowWait() {
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->OnEvent_Defense(Sim::DEFENSE_EVENT_TYPE::PitcherThrowWait, -1);
     GameAct* act = gameAct();
-    act->steal.OnStealRunner();
+    // The other's pitch, come while this client's batter still waited, carries the runners' steals
+    // the other decided: this client's own have no say in it.
+    const bool pitchCame =
+        !defenseTeam()->isControl() && !defenseTeam()->isAI() && gameInfo()->pitchInfo.pitchTID > 0;
+    if (!pitchCame) act->steal.OnStealRunner();
     if (StandsIn(defenseTeam())) {
         ComputerPitch();
         if (attackTeam()->isAI()) act->batting.SetupBattingAI();
@@ -205,8 +209,7 @@ void NetPlayModule::OnEnterThrowWait() {
         if (attackTeam()->isAI()) act->batting.SetupBattingAI();
     } else if (defenseTeam()->isAI()) {
         ComputerPitch();
-    } else if (gameInfo()->pitchInfo.pitchTID > 0) {
-        // The other's pitch came while this client's batter still waited.
+    } else if (pitchCame) {
         SetState(GS::ThrowStart);
     }
 }

@@ -178,18 +178,25 @@ void SkillManager::Refresh(GameStateType state) {
     std::erase_if(effectInfos, [](const auto& info) { return info->skillState == Skill::State::Complete; });
 }
 
+bool SkillManager::OwnsSkill(const Match::Player& player, int skillTID) {
+    const PlayerLevelData* level = player.playerBase ? player.playerBase->levelData() : nullptr;
+    return level && std::find(level->skill.begin(), level->skill.end(), skillTID) != level->skill.end();
+}
+
+const char* SkillManager::RefuseToRun(const Match::Player& player, const SkillData& data) const {
+    if (!SkillCondition::CheckPlayerPosition(player.actorPosition(), data.position()))
+        return "for a player out of a place of its kind";
+    if (GetEffectInfo(player.isHomeTeam, player.playerTID(), data.TID)) return "that is running already";
+    return nullptr;
+}
+
 const char* SkillManager::RefuseRecv(const Match::Player& player, int skillTID) const {
     if (IsOwnTeam(player)) return "of this client's own side";
-    const PlayerLevelData* level = player.playerBase ? player.playerBase->levelData() : nullptr;
-    if (!level || std::find(level->skill.begin(), level->skill.end(), skillTID) == level->skill.end())
-        return "the card does not own at its level";
+    if (!OwnsSkill(player, skillTID)) return "the card does not own at its level";
     const SkillData& data = SkillDataManager::Inst().GetData(skillTID);
     if (data.invokeState() == GS::None || !DecidesHere(data.invokeState(), false))
         return "the other client does not fire now";
-    if (!SkillCondition::CheckPlayerPosition(player.actorPosition(), data.position()))
-        return "for a player out of a place of its kind";
-    if (GetEffectInfo(player.isHomeTeam, player.playerTID(), skillTID)) return "that is running already";
-    return nullptr;
+    return RefuseToRun(player, data);
 }
 
 void SkillManager::OnEffectRecvSkill() {
@@ -210,6 +217,24 @@ void SkillManager::OnEffectRecvSkill() {
         AddEffectInfo(*player, SkillDataManager::Inst().GetData(feature.featureID));
     }
     OnEffectSkillFX();
+}
+
+void SkillManager::OnRestoreSkill(const std::vector<PlayerFeature>& running) {
+    for (const PlayerFeature& feature : running) {
+        Match::Team* team = feature.teamType != 0 ? gameMgr->homeTeam.get() : gameMgr->awayTeam.get();
+        Match::Player* player = team ? team->FindPlayer(feature.playerID) : nullptr;
+        if (!player) continue;
+        const SkillData& data = SkillDataManager::Inst().GetData(feature.featureID);
+        const char* why = OwnsSkill(*player, feature.featureID) ? RefuseToRun(*player, data)
+                                                                : "the card does not own at its level";
+        if (why) {
+            engine::Log::Warning("[Skill] running skill {0} of player {1} not restored: {2}",
+                                 feature.featureID, feature.playerID, why);
+            continue;
+        }
+        // It was shown when it fired, while this client was away.
+        if (SkillEffectInfo* info = AddEffectInfo(*player, data)) info->SetSKillState(Skill::State::Action);
+    }
 }
 
 void SkillManager::RemoveSkill(bool isHome, int playerTID, int skillTID) {

@@ -5,6 +5,7 @@
 #include "match/core/GameStateType.h"
 #include "match/skill/SkillCondition.h"
 #include "match/skill/SkillEffectInfo.h"
+#include "tables/GameGlobal.h"
 
 class GameManager;
 struct SkillCutSceneInfo;
@@ -46,6 +47,10 @@ class SkillManager {
     // skill's trigger state, and that is not running for him already; others are refused with a
     // warning.
     void OnEffectRecvSkill();
+    // Net play, on joining a match under way: the skills the server says are running, of either
+    // side, run here too, without being shown again. A skill is taken only for a player whose
+    // card owns it at its level and who stands in a place of its kind, and not twice.
+    void OnRestoreSkill(const std::vector<PlayerFeature>& running);
     // On entering Control: every skill effect on screen ends at once.
     void OnForceFinish();
     // Net play: ends one running skill; a skill that is not running only logs an error.
@@ -71,6 +76,10 @@ class SkillManager {
     bool IsOwnTeam(const Match::Player& player) const;
     // Why a received skill is refused; null when it is taken.
     const char* RefuseRecv(const Match::Player& player, int skillTID) const;
+    static bool OwnsSkill(const Match::Player& player, int skillTID);
+    // Why the player's skill cannot start running now (his place, or it runs already); null when
+    // it can.
+    const char* RefuseToRun(const Match::Player& player, const SkillData& data) const;
 
     int firedCount_[2] = {0, 0};
 };

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "match/core/DataLoader.h"
 #include "match/core/GameData.h"
+#include "match/core/GameLoader.h"
 #include "match/core/GameModule.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/NetPlayModule.h"
@@ -295,8 +296,21 @@ void LeagueSceneProtocol::OnMatchServer(PacketRead& reader) {
         engine::Log::Warning("league: E_MATCH_SERVER without an address: the search ends");
         return AbandonSearch();
     }
-    LeagueManager& league = LeagueManager::Inst();
-    league.svrInfo = info;
+    LeagueManager::Inst().svrInfo = info;
+    ConnectMatchServer();
+}
+
+bool LeagueSceneProtocol::Rejoin() {
+    if (state_ != SearchState::Starting) return false;
+    NetworkManager& net = NetworkManager::Inst();
+    net.ResetQ(SERVER_TYPE::ASERVER);
+    net.Disconnect(SERVER_TYPE::ASERVER);
+    ConnectMatchServer();
+    return true;
+}
+
+void LeagueSceneProtocol::ConnectMatchServer() {
+    const LeagueManager& league = LeagueManager::Inst();
     state_ = SearchState::Found;
     NetworkManager& net = NetworkManager::Inst();
     net.UpdateAddress(SERVER_TYPE::ASERVER, league.svrInfo.matchSvrAdress, league.svrInfo.matchSvrPort);
@@ -389,6 +403,12 @@ bool LeagueSceneProtocol::ApplyMatchData(const Net::LeagueMessages::MatchData& d
     loader.awayTeamData = LoadTeam(data.away, data.awayIsUser);
     loader.homeTeamData = LoadTeam(data.home, data.homeIsUser);
     if (!dataMgr || !loader.ApplyMatchData(dataMgr.get())) return false;
+    // The match server states the game itself (E_MATCH_INFO) to a player who joins it under way.
+    auto resume = std::make_shared<Match::GameLoader>();
+    resume->isNetMode = true;
+    resume->awayTeamInfo.userID = data.away.userKey;
+    resume->homeTeamInfo.userID = data.home.userKey;
+    dataMgr->ApplyGameLoader(std::move(resume));
     dataMgr->SetModuleType(PlayModuleType::NetPlay);
     GameModule::Register(PlayModuleType::NetPlay, [] { return std::make_unique<Match::NetPlayModule>(); });
     dataMgr->onNetMatch = [account = login](Match::MatchProtocol& protocol) {

@@ -52,6 +52,11 @@ class LeagueSceneProtocol : public std::enable_shared_from_this<LeagueSceneProto
     void SearchStart();
     // While queued: sends R_LEAGUE_Q_EXIT.
     void SearchStop();
+    // A player whose match connection went while the match was under way (Starting): connects to
+    // the match server of the last hand-over and logs in again; the match data it answers with
+    // sets the match up afresh, which the server's game state then restores. False in another
+    // state.
+    bool Rejoin();
 
     void OnRecvMessage(std::uint16_t pType, PacketRead& reader);
     void OnRecvMessageAX(std::uint16_t pType, PacketRead& reader);
@@ -65,6 +70,8 @@ class LeagueSceneProtocol : public std::enable_shared_from_this<LeagueSceneProto
   private:
     explicit LeagueSceneProtocol(Net::AccountMessages::AccountLogin login) : login(std::move(login)) {}
     void OnMatchServer(PacketRead& reader);
+    // Found: connects to the match server of LeagueManager.svrInfo, its completion logging in.
+    void ConnectMatchServer();
     void OnMatchData(PacketRead& reader);
     // The season, reward, ranking and record answers; false for another type.
     bool OnRecvLeague(std::uint16_t pType, PacketRead& reader);

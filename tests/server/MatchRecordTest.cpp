@@ -202,6 +202,39 @@ TEST_F(MatchRecordTest, TheGameStateReadsWholeAsTheClientReadsIt) {
     EXPECT_EQ(reader.Remaining(), 0u);
 }
 
+// The skills fired in the at-bat under way, as the game state lists them.
+std::vector<std::array<int, 3>> RunningSkills(const MatchRecord& record) {
+    const std::vector<std::uint8_t> body = record.MatchInfo();
+    PacketRead reader(body);
+    reader.ReadBytes(2 + 2 + 2 + 5 + 24);
+    reader.ReadBytes(4 * reader.ReadInt16());
+    for (int side = 0; side < 2; ++side) reader.ReadBytes(16 * reader.ReadByte());
+    std::vector<std::array<int, 3>> skills(reader.ReadByte());
+    for (auto& [side, player, skill] : skills) {
+        side = reader.ReadByte();
+        player = reader.ReadInt32();
+        skill = reader.ReadInt32();
+    }
+    return skills;
+}
+
+TEST_F(MatchRecordTest, TheGameStateCarriesTheSkillsOfTheAtBatUnderWay) {
+    record.OnFeatures({{1, 209, 5021}, {0, 101, 5011}});
+    record.OnFeatures({{1, 209, 5021}});
+    EXPECT_EQ(Pitch(R::Ball), Next::Pitch);
+    EXPECT_EQ(RunningSkills(record), (std::vector<std::array<int, 3>>{{1, 209, 5021}, {0, 101, 5011}}))
+        << "each once, through the at-bat's pitches";
+    EXPECT_EQ(Pitch(R::StrikeOut), Next::Batter);
+    EXPECT_TRUE(RunningSkills(record).empty()) << "they end with the at-bat";
+    // A flood of skills still leaves a game state the client reads.
+    std::vector<PlayerFeature> flood;
+    for (int n = 0; n < 1000; ++n) flood.push_back({0, 102, n});
+    record.OnFeatures(flood);
+    EXPECT_EQ(RunningSkills(record).size(), 100u);
+    record.ChangeInning();
+    EXPECT_TRUE(RunningSkills(record).empty());
+}
+
 }  // namespace
 
 // The fielding side's pitcher goes out for its relief pitchers in lineup order, each once.

@@ -20,19 +20,25 @@
 #include "match/core/MatchProtocol.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
+#include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/coordinator/FIELD_FORMATION_BEHAVIOUR.h"
 #include "match/fielding/fielders/DPlayer.h"
+#include "match/presentation/SkillDataManager.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/OChangeToBaseInfo.h"
 #include "match/sim/core/PacketHandler.h"
 #include "match/sim/core/batter_swing.h"
+#include "match/skill/SkillCondition.h"
+#include "match/skill/SkillManager.h"
+#include "model/PlayerBase.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "tables/GameGlobal.h"
+#include "tables/PlayerLevelData.h"
 #include "tests/match/core/ShippedMatchFixture.h"
 
 namespace {
@@ -257,6 +263,7 @@ struct MatchInfoBody {
     std::uint8_t homeOrder = 2, awayOrder = 5, half = 1, inning = 4, outs = 1, strikes = 2, balls = 3;
     std::int32_t runnerOnFirst = 0;
     std::vector<std::array<int, 3>> scores{{1, 0, 2}, {3, 1, 1}};  // inning, half, runs
+    std::vector<std::array<int, 3>> features;                      // side, player, skill
     Bytes Write() const {
         PacketWriter w;
         w.Serialize(homePitches);
@@ -271,7 +278,12 @@ struct MatchInfoBody {
         }
         w.Serialize(std::uint8_t{0});  // away players
         w.Serialize(std::uint8_t{0});  // home players
-        w.Serialize(std::uint8_t{0});  // features
+        w.Serialize(static_cast<std::uint8_t>(features.size()));
+        for (const auto& [side, player, skill] : features) {
+            w.Serialize(static_cast<std::uint8_t>(side));
+            w.Serialize(static_cast<std::int32_t>(player));
+            w.Serialize(static_cast<std::int32_t>(skill));
+        }
         for (int i = 0; i < 3; ++i) w.Serialize(std::uint8_t{0});
         w.Serialize(std::int32_t{0});
         w.Serialize(std::uint8_t{0});
@@ -297,6 +309,60 @@ TEST_F(MatchProtocolTest, AResentGameStateSetsThePitchCountsInsteadOfAddingThem)
     EXPECT_EQ(info().ballCount, 3);
     EXPECT_EQ(info().gameScore->awayScore(), 2);
     EXPECT_EQ(info().gameScore->homeScore(), 1);
+}
+
+// A client that joins a match under way is told the skills running in its at-bat, of either side:
+// they run here without being shown again; a skill the card does not own does not.
+TEST_F(MatchProtocolTest, TheGameStateOfARejoinCarriesTheRunningSkillsOfBothSides) {
+    engine::LogCapture quiet;
+    GameGlobal::Inst().Initialize();
+    // The home side fields; on first stands a runner of this client's side whose card runs.
+    auto skillOf = [](const Match::Player& player, Skill::Position position) {
+        const PlayerLevelData* level = player.playerBase ? player.playerBase->levelData() : nullptr;
+        for (int skill : level ? level->skill : std::vector<int>{})
+            if (skill != 0 && SkillDataManager::Inst().GetData(skill).position() == position) return skill;
+        return 0;
+    };
+    MatchInfoBody rejoin;
+    rejoin.half = 0;
+    for (const Match::Player* batter : away().batters)
+        if (batter && batter->batterIdx() != rejoin.awayOrder && skillOf(*batter, Skill::Position::Runner))
+            rejoin.runnerOnFirst = batter->playerTID();
+    Receive(AX::E_MATCH_INFO, rejoin.Write());
+    // A skill of each side's card for a player who stands where it works.
+    for (bool homeSide : {false, true}) {
+        for (int role = static_cast<int>(E_PLAYER_POSITION::ePP_P);
+             rejoin.features.size() < (homeSide ? 2u : 1u) &&
+             role <= static_cast<int>(E_PLAYER_POSITION::ePP_RUNNER_3B);
+             ++role) {
+            Match::Player* player = gm->playerMgr->GetPlayer(static_cast<E_PLAYER_POSITION>(role));
+            const PlayerLevelData* level =
+                player && player->playerBase ? player->playerBase->levelData() : nullptr;
+            if (!level || player->isHomeTeam != homeSide) continue;
+            for (int skill : level->skill) {
+                if (skill == 0 ||
+                    !SkillCondition::CheckPlayerPosition(player->actorPosition(),
+                                                         SkillDataManager::Inst().GetData(skill).position()))
+                    continue;
+                rejoin.features.push_back({homeSide ? 1 : 0, player->playerTID(), skill});
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(rejoin.features.size(), 2u) << "the shipped clubs' cards carry skills";
+    rejoin.features.push_back({1, rejoin.features[1][1], 999999});
+    engine::LogCapture log;
+    Receive(AX::E_MATCH_INFO, rejoin.Write());
+    Receive(AX::E_MATCH_INFO, rejoin.Write());
+    for (int n = 0; n < 2; ++n) {
+        const auto& [side, player, skill] = rejoin.features[static_cast<std::size_t>(n)];
+        const SkillEffectInfo* running = gm->skillMgr->GetEffectInfo(side != 0, player, skill);
+        ASSERT_NE(running, nullptr) << (side != 0 ? "the other side's" : "this client's own side's");
+        EXPECT_EQ(running->skillState, Skill::State::Action) << "shown when it fired, not again";
+    }
+    EXPECT_EQ(gm->skillMgr->effectInfos.size(), 2u) << "each once, though the state came twice";
+    EXPECT_TRUE(log.Contains("running skill 999999 of player")) << "a skill the card does not own";
+    EXPECT_TRUE(log.Contains("that is running already"));
 }
 
 TEST_F(MatchProtocolTest, AGameStateWithAFieldOutOfRangeChangesNothing) {
@@ -539,10 +605,37 @@ TEST_F(MatchProtocolTest, TheOtherSidesSwingStartsThePitchAndOwnOnesAreNotReplay
 
     // A miss is no batted ball, on either side's record.
     Force(GS::ThrowStart);
+    info().isAttackThrowEnd = false;  // as every pitch starts
     Receive(AX::E_MATCH_SWING, SwingBody(static_cast<std::uint8_t>(batter_swing::miss), HitResult::None));
     EXPECT_EQ(state(), GS::Throw);
     EXPECT_FALSE(info().isHit());
     EXPECT_FALSE(info().hitInfo().active);
+    EXPECT_FALSE(info().isAttackThrowEnd) << "the miss's result comes with the other's end of the pitch";
+}
+
+// Under load the other's swing can come after the pitch here has passed the plate and the ball has
+// been put away: the batted ball is played all the same, or the fielding would never start.
+TEST_F(MatchProtocolTest, TheOthersSwingThatComesAfterThePitchHasGoneIsStillPlayed) {
+    using Invokes = Zelt::Mechanism::DInvokeManager;
+    info().SetInningType(InningType::Bottom);
+    ASSERT_NE(gm->ballMgr->ballType(), BallType::PitchBall);
+    engine::LogCapture quiet;
+    Force(GS::ThrowStart);
+    Receive(AX::E_MATCH_SWING,
+            SwingBody(static_cast<std::uint8_t>(batter_swing::hit_normal), HitResult::None));
+    ASSERT_EQ(state(), GS::Throw);
+    ASSERT_TRUE(info().isHit());
+    Invokes::Reset();
+    gm->gameInterface->OnSwing(true);
+    EXPECT_TRUE(Invokes::IsInvoking("offense_OnHit")) << "the batter's swing is played";
+
+    // This client's own batter cannot swing at a pitch that is gone.
+    Invokes::Reset();
+    info().SetInningType(InningType::Top);
+    NetworkManager::Inst().ResetSendQ();
+    gm->gameInterface->OnSwing(true);
+    EXPECT_FALSE(Invokes::IsInvoking("offense_OnHit"));
+    EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0);
 }
 
 // The other client's batted ball: its result, and the catch its fielding set up.

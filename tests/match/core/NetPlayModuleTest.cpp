@@ -113,13 +113,17 @@ TEST_F(NetPlayModuleTest, WithoutTheDefenceHereThePitchIsAwaited) {
     EXPECT_EQ(sent(), 0);
 }
 
-TEST_F(NetPlayModuleTest, ThePitchThatCameBeforeTheWaitIsThrownFromIt) {
+// The steals come with the other's pitch: this client's own, none here, must not undo them.
+TEST_F(NetPlayModuleTest, ThePitchThatCameBeforeTheWaitIsThrownFromItWithItsSteals) {
     Match::PitchInfo pitch;
     pitch.pitchTID = 100001;
     info().SetPitchInfo(pitch);
+    info().SetStealBase(BaseType::Base_3, true, 0.4f);
     Enter(GS::ThrowWait);
     EXPECT_EQ(gm->GetNextGameState(), GS::ThrowStart);
     EXPECT_EQ(sent(), 0);
+    EXPECT_TRUE(info().steal2Bto3B());
+    EXPECT_TRUE(info().isStealState());
 }
 
 TEST_F(NetPlayModuleTest, AStealKeepsTheThrowEndFromSyncingUntilTheThirdOut) {

@@ -359,7 +359,8 @@ class NamedMatchesTest : public ShippedTablesSuite<::testing::TestWithParam<Name
 // Matches that once broke the rules: runners who scored on a two-out home run stayed on their
 // bases and scored again (66, 3, 430); a runner put out after a pitch got away was never named
 // in the play log (91 to 934); a batter ran on to a base where the runner ahead had stopped, and
-// one of the two vanished (120, 133, 162).
+// one of the two vanished (120, 133, 162); a club against itself, whose two sides field the same
+// cards, counted both sides' pitchers' strikes and batters faced as one (12).
 TEST_P(NamedMatchesTest, KeepsTheRules) {
     if (kSanitized) GTEST_SKIP() << "a whole match takes minutes under the sanitizers";
     const NamedMatch& named = GetParam();
@@ -374,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(Regressions, NamedMatchesTest,
                                            NamedMatch{223, 3, 1}, NamedMatch{741, 3, 4},
                                            NamedMatch{856, 2, 1}, NamedMatch{934, 4, 1},
                                            NamedMatch{120, 1, 2}, NamedMatch{133, 1, 2},
-                                           NamedMatch{162, 1, 2}),
+                                           NamedMatch{162, 1, 2}, NamedMatch{12, 2, 2}),
                          [](const ::testing::TestParamInfo<NamedMatch>& info) {
                              return "seed" + std::to_string(info.param.seed);
                          });

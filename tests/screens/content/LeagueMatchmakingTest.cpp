@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,15 +20,20 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "foundation/SingletonRegistry.h"
+#include "match/core/BoxScoreTally.h"
+#include "match/core/Change.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
+#include "match/core/GameLoader.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameModule.h"
+#include "match/core/GameScoreboard.h"
 #include "match/core/GameStateType.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/HitResult.h"
 #include "match/core/MatchProtocol.h"
+#include "match/core/MatchReport.h"
 #include "match/core/MatchStatus.h"
 #include "match/core/NetPlayModule.h"
 #include "match/sim/core/PacketHandler.h"
@@ -132,6 +138,8 @@ class LeagueClient {
     bool gameStarted = false;
     Net::LeagueMessages::MatchData data;
     int awayPlayers = 0, homePlayers = 0;
+    // The user codes of the server's record the set-up carries (both 0 without one).
+    std::pair<int, int> resumeUsers;
     int resultAwayScore = -1;
     bool awayIsUser = false;
     std::vector<engine::LogLine> lines;
@@ -184,6 +192,8 @@ class LeagueClient {
                 static_cast<int>(mgr->teamMgr.awayTeam() ? mgr->teamMgr.awayTeam()->players.size() : 0);
             homePlayers =
                 static_cast<int>(mgr->teamMgr.homeTeam() ? mgr->teamMgr.homeTeam()->players.size() : 0);
+            if (const auto& resume = mgr->gameLoader; resume && resume->isNetMode)
+                resumeUsers = {resume->awayTeamInfo.userID, resume->homeTeamInfo.userID};
             // The match the set-up builds gets the league's login and result record.
             if (mgr->onNetMatch) {
                 Match::MatchProtocol matchProtocol(nullptr);
@@ -258,6 +268,8 @@ TEST_F(LeagueMatchmakingTest, TwoSearchingAccountsAreHandedOverToOneMatchWithBot
         EXPECT_GE(c->awayPlayers, 9);
         EXPECT_GE(c->homePlayers, 9);
         EXPECT_EQ(c->resultAwayScore, 7);
+        EXPECT_EQ(c->resumeUsers, std::pair(c->data.away.userKey, c->data.home.userKey))
+            << "the set-up carries the server's record, which the game state fills on a rejoin";
     }
     // One match, seen from its two sides.
     EXPECT_EQ(first.data.away.userKey, second.data.away.userKey);
@@ -427,7 +439,9 @@ TEST_F(LeagueMatchmakingTest, APlayerWhoseConnectionWentMayLogInToTheMatchAgain)
         << "the player who stayed is told that the other has gone, and that he is back";
 }
 
-TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRead) {
+// Only notices that read, of the side their sender decides, reach the other player; a flood of
+// others in one step changes nothing.
+TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyReadAndAreHisToDecide) {
     auto notice = [](AX type, const Bytes& body) {
         PacketWriter w = NetworkManager::Inst().PacketEx(type, PACKET_ENCRYPT_TYPE::pET_NONE);
         w._Body(body);
@@ -436,18 +450,35 @@ TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRe
     PacketWriter valid;
     Zelt::Mechanism::PacketHandler::Write(
         valid, Zelt::Mechanism::EventFormationBehav{6, 3, 0.5f, 1.5f, 3.0f, 20.0f});
+    Bytes throwEnd(22, 0);
+    throwEnd[0] = static_cast<std::uint8_t>(HitResult::Strike);
     std::vector<std::uint16_t> received;
     std::atomic<bool> done{false};
+    bool senderFields = false;
     LeagueClient sender(local, "GUEST-SENDER"), receiver(local, "GUEST-RECEIVER");
     sender.Run([&](LeagueClient& c) {
         c.protocol->SearchStart();
         c.WaitFor(State::Starting);
+        // The home side fields the first half inning.
+        senderFields = c.data.homeIsUser;
         notice(AX::N_MATCH_FORMATION_BEHAV, {6, 3});                               // short
         notice(AX::N_MATCH_DEFENDER_BASE_REACH, {7, 0, 1});                        // no such runner
         notice(AX::N_MATCH_FORMATION_BEHAV, Bytes(valid.Bytes().size(), 0xFF));    // out of range
         for (int i = 0; i < 1000; ++i) notice(AX::N_MATCH_PREPARE_PITCH, {1, 2});  // a flood of bad ones
-        notice(AX::N_MATCH_FORMATION_BEHAV, valid.Bytes());
-        notice(AX::N_MATCH_DEFENDER_BASE_REACH, {2, 6, 1});
+        // The other side's decisions, which he may not make.
+        for (int i = 0; i < 500; ++i) {
+            if (senderFields)
+                notice(AX::N_MATCH_THROWEND, throwEnd);
+            else
+                notice(AX::N_MATCH_FORMATION_BEHAV, valid.Bytes());
+        }
+        if (senderFields) {
+            notice(AX::N_MATCH_FORMATION_BEHAV, valid.Bytes());
+            notice(AX::N_MATCH_DEFENDER_BASE_REACH, {2, 6, 1});
+        } else {
+            notice(AX::N_MATCH_PREPARE_SWING, {1});
+            notice(AX::N_MATCH_THROWEND, throwEnd);
+        }
         c.StepUntil([&] { return NetworkManager::Inst().SendQCount() == 0; });
         c.StepUntil([&] { return done.load(); }, 100000);
     });
@@ -462,11 +493,17 @@ TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRe
     });
     receiver.Join();
     sender.Join();
-    EXPECT_EQ(received,
-              (std::vector<std::uint16_t>{static_cast<std::uint16_t>(AX::E_MATCH_FORMATION_BEHAV),
-                                          static_cast<std::uint16_t>(AX::E_MATCH_DEFENDER_BASE_REACH)}));
+    const std::vector<AX> expected =
+        senderFields ? std::vector<AX>{AX::E_MATCH_FORMATION_BEHAV, AX::E_MATCH_DEFENDER_BASE_REACH}
+                     : std::vector<AX>{AX::E_MATCH_PREPARE_SWING, AX::E_MATCH_THROWEND};
+    ASSERT_EQ(received.size(), expected.size());
+    for (std::size_t n = 0; n < expected.size(); ++n)
+        EXPECT_EQ(received[n], static_cast<std::uint16_t>(expected[n])) << n;
     EXPECT_TRUE(local.Logged("N_MATCH_FORMATION_BEHAV that does not read as a notice: dropped"));
     EXPECT_TRUE(local.Logged("N_MATCH_DEFENDER_BASE_REACH that does not read as a notice: dropped"));
+    EXPECT_TRUE(local.Logged(senderFields
+                                 ? "N_MATCH_THROWEND from the side that does not decide it: dropped"
+                                 : "N_MATCH_FORMATION_BEHAV from the side that does not decide it: dropped"));
 }
 
 // A player who follows the match server's phases as the net play module does, deciding its
@@ -481,13 +518,17 @@ struct ScriptedPlayer {
     bool over = false;
     // The result had come when the end did.
     bool resultFirst = false;
-    // Whether the other player is away (this one then decides for his side too).
+    // Whether the other player is away or not back in the match yet (this one then decides for
+    // his side too).
     bool otherGone = false;
     // Drops the match connection at the first pitch after this many inning changes; -1 never.
     int dropAfterChanges = -1;
     bool dropNow = false;
     // The inning and half of the game state resent on the rejoin; -1 before.
     int rejoinInning = -1, rejoinHalf = -1;
+    // The match data of the rejoin, after which it reports Play only when `holdPlay` is false.
+    Net::LeagueMessages::MatchData rejoinData;
+    bool holdPlay = false;
     // Asks for a pitching change at the first pitch its side fields.
     bool askChange = false, changeAsked = false;
     // The pitching changes the server made (side, out, in), and the pitcher of every pitch.
@@ -542,12 +583,14 @@ struct ScriptedPlayer {
             }
             case AX::E_USER_STATUS: {
                 const std::uint8_t awayStatus = reader.ReadByte(), homeStatus = reader.ReadByte();
-                otherGone = (away ? homeStatus : awayStatus) ==
-                            static_cast<std::uint8_t>(MatchPlayerStatus::Disconnect);
+                otherGone =
+                    (away ? homeStatus : awayStatus) != static_cast<std::uint8_t>(MatchPlayerStatus::Play);
                 return;
             }
             case AX::E_MATCH_DATA:
+                if (dropNow) Net::GProtocol::OnRecv_E_MATCH_DATA(reader, rejoinData);
                 Sync(MatchStatus::Load);
+                if (dropNow && holdPlay) return;
                 return Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
             case AX::E_MATCH_INFO:
                 reader.ReadBytes(6);
@@ -778,8 +821,10 @@ TEST_F(LeagueMatchmakingTest, APlayerCutOffInTheFourthRejoinsWhereTheMatchStands
             c.WaitFor(State::Starting);
             ScriptedPlayer& player = players[static_cast<std::size_t>(index)];
             player.away = c.data.awayIsUser;
-            // The home player is cut off at the first pitch of the fourth inning.
+            // The home player changes his pitcher in the first inning and is cut off at the first
+            // pitch of the fourth.
             if (!player.away) player.dropAfterChanges = 6;
+            player.askChange = !player.away;
             NetworkManager& net = NetworkManager::Inst();
             net.CallBackRecvAx(
                 [&player](std::uint16_t type, PacketRead& reader) { player.OnEvent(type, reader); });
@@ -807,6 +852,14 @@ TEST_F(LeagueMatchmakingTest, APlayerCutOffInTheFourthRejoinsWhereTheMatchStands
     const ScriptedPlayer& home = players[0].away ? players[1] : players[0];
     EXPECT_EQ(home.rejoinInning, 4);
     EXPECT_EQ(home.rejoinHalf, 0);
+    ASSERT_EQ(home.changes.size(), 1u);
+    auto positionOf = [&](int playerID) {
+        for (const Net::LeagueMessages::MatchPlayer& p : home.rejoinData.home.listPlayer)
+            if (p.playerID == playerID) return static_cast<PlayerPosition>(p.position);
+        return PlayerPosition::Max;
+    };
+    EXPECT_EQ(positionOf(home.changes[0][2]), PlayerPosition::ePP_P) << "the rejoin's data has the relief on";
+    EXPECT_EQ(positionOf(home.changes[0][1]), PlayerPosition::ePP_SubP);
     for (const ScriptedPlayer& p : players) {
         ASSERT_TRUE(p.over);
         ASSERT_GE(p.end.size(), 10u);
@@ -817,6 +870,62 @@ TEST_F(LeagueMatchmakingTest, APlayerCutOffInTheFourthRejoinsWhereTheMatchStands
     }
     EXPECT_GT(players[0].pitches + players[1].pitches, 9 * 2 * 3)
         << "both played, one of them not throughout";
+}
+
+// A player back in the match who has loaded it but not yet said he plays is not in it: no game
+// state, phase or play reaches him, and the other goes on playing his side, however many pitches
+// pass; once he plays he joins at the next phase.
+TEST_F(LeagueMatchmakingTest, APlayerBackInTheMatchJoinsItOnlyOnceHePlays) {
+    std::array<ScriptedPlayer, 2> players;
+    int beforePlay = -1;
+    std::atomic<int> awayPitches{0};
+    auto play = [&](int index) {
+        return [&, index](LeagueClient& c) {
+            c.protocol->SearchStart();
+            c.WaitFor(State::Starting);
+            ScriptedPlayer& player = players[static_cast<std::size_t>(index)];
+            player.away = c.data.awayIsUser;
+            if (!player.away) player.dropAfterChanges = 2;
+            player.holdPlay = true;
+            NetworkManager& net = NetworkManager::Inst();
+            net.CallBackRecvAx([&](std::uint16_t type, PacketRead& reader) {
+                player.OnEvent(type, reader);
+                if (player.away) awayPitches = player.pitches;
+            });
+            ScriptedPlayer::Sync(MatchStatus::Load);
+            ScriptedPlayer::Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+            auto done = [&] { return player.over && !player.end.empty(); };
+            if (player.dropAfterChanges >= 0) {
+                ASSERT_TRUE(c.StepUntil([&] { return player.dropNow; }, 20000));
+                const int matchUID = LeagueManager::Inst().svrInfo.matchUID;
+                net.Disconnect(SERVER_TYPE::ASERVER);
+                ASSERT_TRUE(c.StepUntil(
+                    [&] {
+                        return matches->Status(matchUID, c.data.home.userKey) ==
+                               MatchPlayerStatus::Disconnect;
+                    },
+                    2000));
+                net.ConnectToServerEx([](NetworkResult) {}, SERVER_TYPE::ASERVER);
+                ASSERT_TRUE(c.StepUntil([&] { return net.IsAuthenticated(SERVER_TYPE::ASERVER); }));
+                Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(c.login, matchUID);
+                ASSERT_TRUE(c.StepUntil([&] { return !player.rejoinData.home.listPlayer.empty(); }));
+                const int loadedAt = awayPitches;
+                ASSERT_TRUE(c.StepUntil([&] { return awayPitches >= loadedAt + 3; }, 20000));
+                beforePlay = player.rejoinInning;
+                ScriptedPlayer::Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+            }
+            c.StepUntil(done, 20000);
+        };
+    };
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    const ScriptedPlayer& home = players[0].away ? players[1] : players[0];
+    EXPECT_EQ(beforePlay, -1) << "no game state before he plays";
+    EXPECT_GE(home.rejoinInning, 2) << "he joined once he played";
+    for (const ScriptedPlayer& p : players) EXPECT_TRUE(p.over);
 }
 
 TEST(LeagueMatchResult, TheEndMessageFillsTheResultAndTellsItsListener) {
@@ -901,7 +1010,25 @@ struct Played {
     std::string stuck;
     int userKey = 0, opponentKey = 0;
     std::vector<Net::LeagueMessages::LeagueMatchHistory> history;
+    // Every batting and pitching line of the box score.
+    std::vector<std::string> box;
 };
+
+// The box score's lines of a match that has ended, as `baseball` prints them.
+std::vector<std::string> BoxLines(const GameManager& gm, const Match::BoxScoreTally& tally) {
+    Match::MatchReport report = Match::MatchReport::Gather(gm, 0);
+    tally.Fill(report);
+    std::vector<std::string> lines;
+    for (const Match::MatchReport::Side* side : {&report.away, &report.home}) {
+        for (const Match::MatchReport::Batter& b : side->batters)
+            lines.push_back(fmt::format("{} {} AB{} R{} H{} HR{} RBI{} BB{} SO{}", b.name, b.position, b.AB,
+                                        b.R, b.H, b.HR, b.RBI, b.BB, b.SO));
+        for (const Match::MatchReport::Pitcher& p : side->pitchers)
+            lines.push_back(fmt::format("{} outs{} H{} R{} BB{} SO{} P{} S{} BF{}", p.name, p.outs, p.H, p.R,
+                                        p.BB, p.SO, p.pitches, p.strikes, p.BF));
+    }
+    return lines;
+}
 
 // Holds two clients' match clocks within a few frames of each other, as two devices playing in
 // real time are: a client that runs ahead waits for the other's progress, never for a wall time.
@@ -917,6 +1044,8 @@ class Pace {
     }
     void Stepped(int me, int frame) { Publish(me, frame); }
     void Done(int me) { Publish(me, kDone); }
+    // The last frame the client stepped; 0 once it is done.
+    int Frame(int who) const { return std::max(0, frames[static_cast<std::size_t>(who)].load()); }
 
   private:
     static constexpr int kDone = -1;
@@ -928,19 +1057,37 @@ class Pace {
     std::array<std::atomic<int>, 2> frames{};
 };
 
-// Steps one client's match to its exit, paced with the other; stops early once the match has
-// stayed in one state for far longer than any state of a match lasts.
-void PlayPaced(Match::HeadlessMatch& match, Pace& pace, int me, Played& p) {
+// The client's lines of the match's course and its last lines, to tell where a stalled match
+// stood.
+std::string LastLines(const LeagueClient& c) {
+    std::string text;
+    const std::size_t last = c.lines.size() > 40 ? c.lines.size() - 40 : 0;
+    for (std::size_t n = 0; n < c.lines.size(); ++n) {
+        const std::string& line = c.lines[n].text;
+        const bool course = line.find("STATUS") != std::string::npos ||
+                            line.find("INNING") != std::string::npos ||
+                            line.find("BATTER_ADMISSION") != std::string::npos;
+        if (n >= last || course) text += line + "\n";
+    }
+    return text;
+}
+
+// Steps one client's match to its exit, paced with the other from `firstFrame` on, or until
+// `goOn` (asked after every frame) says no, when the other is held where it is; stops early once
+// the match has stayed in one state for far longer than any state of a match lasts.
+void PlayPaced(Match::HeadlessMatch& match, Pace& pace, int me, Played& p,
+               const std::function<bool(GameManager&)>& goOn = {}, int firstFrame = 1) {
     constexpr int kStuckFrames = 50 * 120;
     NetworkManager& net = NetworkManager::Inst();
     GameStateType last = GameStateType::None;
     int since = 0;
-    for (int frame = 1;; ++frame) {
+    for (int frame = firstFrame;; ++frame) {
         pace.Await(me, frame);
         if (!match.Step()) break;
         pace.Stepped(me, frame);
         net.WaitForNetwork(0);
         GameManager* gm = match.gameMgr();
+        if (gm && goOn && !goOn(*gm)) return;
         const GameStateType now = gm ? gm->GetGameState() : GameStateType::None;
         since = now == last ? since + 1 : 0;
         last = now;
@@ -976,16 +1123,18 @@ TEST_F(LeagueMatchmakingTest, TwoClientsWithNobodyAtThemPlayAWholeMatchToTheSame
             GameModule::Register(PlayModuleType::NetPlay,
                                  [] { return std::make_unique<Match::NetPlayModule>(true); });
             Match::HeadlessMatch match;
+            Match::BoxScoreTally tally;
             p.started = match.Start(GameData::matchDataMgr(), 7 + static_cast<std::uint32_t>(index));
             if (p.started)
-                PlayPaced(match, pace, index, p);
+                PlayPaced(match, pace, index, p, [&](GameManager& gm) { return tally.Observe(gm), true; });
             else
                 pace.Done(index);
+            p.over = match.isOver();
             if (GameManager* gm = match.gameMgr()) {
                 p.awayScore = gm->gameInfo->awayScore();
                 p.homeScore = gm->gameInfo->homeScore();
+                if (p.over) p.box = BoxLines(*gm, tally);
             }
-            p.over = match.isOver();
             p.frames = match.frames;
             match.Stop();
             const LeagueMatchResultInfo& end = LeagueManager::Inst().matchResultInfo;
@@ -1004,9 +1153,16 @@ TEST_F(LeagueMatchmakingTest, TwoClientsWithNobodyAtThemPlayAWholeMatchToTheSame
     for (const Played& p : played) {
         ASSERT_TRUE(p.started);
         ASSERT_TRUE(p.over) << "stuck in " << p.stuck << " after " << p.frames << " frames; the other in "
-                            << played[&p == &played[0] ? 1 : 0].stuck;
+                            << played[&p == &played[0] ? 1 : 0].stuck << "\nthe first client's last lines:\n"
+                            << LastLines(first) << "the second's:\n"
+                            << LastLines(second) << "the server's:\n"
+                            << fmt::format("{}", fmt::join(local.lines(), "\n"));
         EXPECT_EQ(p.awayScore, played[0].awayScore);
         EXPECT_EQ(p.homeScore, played[0].homeScore);
+        EXPECT_GE(p.box.size(), 18u) << "eight batters and a pitcher a side at least";
+        EXPECT_EQ(p.box, played[0].box) << "both clients' box scores; the first client's last lines:\n"
+                                        << LastLines(first) << "the second's:\n"
+                                        << LastLines(second);
         EXPECT_EQ(p.endAwayScore, p.awayScore) << "the end message's score is the client's";
         EXPECT_EQ(p.endHomeScore, p.homeScore);
         ASSERT_EQ(p.history.size(), 1u);
@@ -1016,4 +1172,152 @@ TEST_F(LeagueMatchmakingTest, TwoClientsWithNobodyAtThemPlayAWholeMatchToTheSame
         EXPECT_EQ(p.history[0].GetScore(p.userKey) + p.history[0].GetScore(p.opponentKey),
                   p.awayScore + p.homeScore);
     }
+}
+
+namespace {
+
+// The game as a pitch begins: inning, half, outs, strikes, balls and the runners on first, second
+// and third.
+using PitchState = std::array<int, 8>;
+
+// A client's pitches, each with whether the home side was played by the computer here.
+struct Pitches {
+    std::vector<PitchState> states;
+    std::vector<bool> homeByComputer;
+    GameStateType last = GameStateType::None;
+
+    // Called after every frame; true on the frame a pitch begins.
+    bool Observe(GameManager& gm) {
+        const GameStateType now = gm.GetGameState();
+        const bool begins = now == GameStateType::Ready2Hit && last != now;
+        last = now;
+        if (!begins) return false;
+        const Match::GameInfo& info = *gm.gameInfo;
+        const std::array<int, 3> runners = Match::Change::RunnerIDs();
+        states.push_back({info.inning(), static_cast<int>(info.inningType()), info.outCount, info.strikeCount,
+                          info.ballCount, runners[0], runners[1], runners[2]});
+        homeByComputer.push_back(gm.homeTeam->isAI());
+        return true;
+    }
+};
+
+// Every inning's runs of both halves.
+std::vector<int> LineScore(const GameManager& gm) {
+    std::vector<int> runs;
+    for (int n = 1; n <= Config::gameMaxInning; ++n)
+        for (InningType half : {InningType::Top, InningType::Bottom})
+            runs.push_back(gm.gameInfo->gameScore->GetInningScore(n, half));
+    return runs;
+}
+
+}  // namespace
+
+// The home client is cut off as the fourth inning's first pitch begins: the away client, now the
+// main client, plays the home side by the computer; the home client logs in to the match again,
+// sets it up afresh from the match data and joins it where it stands, from the server's game
+// state, and from then on both see every pitch in the same inning, count and runners, and the
+// same end.
+TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhereTheMatchStands) {
+    MatchScenes::Register();
+    auto ensureData = std::exchange(AppMaster::ensureData, nullptr);
+    const int innings = Config::gameMaxInning;
+    Config::gameMaxInning = 5;
+    std::array<Played, 2> played;
+    std::array<Pitches, 2> pitches;
+    std::array<std::vector<int>, 2> lines;
+    bool cut = false, rejoined = false;
+    Pace pace;
+    auto start = [](Match::HeadlessMatch& match, std::uint32_t seed) {
+        GameModule::Register(PlayModuleType::NetPlay,
+                             [] { return std::make_unique<Match::NetPlayModule>(true); });
+        return match.Start(GameData::matchDataMgr(), seed);
+    };
+    auto play = [&](int index) {
+        return [&, index](LeagueClient& c) {
+            Played& p = played[static_cast<std::size_t>(index)];
+            Pitches& seen = pitches[static_cast<std::size_t>(index)];
+            c.protocol->SearchStart();
+            c.WaitFor(State::Starting);
+            const bool home = c.data.homeIsUser;
+            p.userKey = home ? c.data.home.userKey : c.data.away.userKey;
+            Match::HeadlessMatch match;
+            p.started = start(match, 7 + static_cast<std::uint32_t>(index));
+            auto untilTheFourth = [&](GameManager& gm) {
+                return !seen.Observe(gm) || seen.states.back()[0] < 4;
+            };
+            if (p.started && home) {
+                PlayPaced(match, pace, index, p, untilTheFourth);
+                // The other plays on alone for a minute of the match at most, so the match is
+                // still on when this client is back, however long its connect takes.
+                pace.Stepped(index, pace.Frame(index) + 50 * 60);
+                match.Stop();
+                const int matchUID = LeagueManager::Inst().svrInfo.matchUID;
+                NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
+                cut = c.StepUntil(
+                    [&] { return matches->Status(matchUID, p.userKey) == MatchPlayerStatus::Disconnect; },
+                    2000);
+                seen.states.clear();
+                seen.homeByComputer.clear();
+                rejoined = cut && c.protocol->Rejoin() && c.WaitFor(State::Starting) &&
+                           start(match, 70 + static_cast<std::uint32_t>(index));
+                if (rejoined)
+                    PlayPaced(
+                        match, pace, index, p, [&](GameManager& gm) { return seen.Observe(gm), true; },
+                        pace.Frame(1 - index) + 1);
+                else
+                    pace.Done(index);
+            } else if (p.started) {
+                PlayPaced(match, pace, index, p, [&](GameManager& gm) { return seen.Observe(gm), true; });
+            } else {
+                pace.Done(index);
+            }
+            if (GameManager* gm = match.gameMgr()) {
+                p.awayScore = gm->gameInfo->awayScore();
+                p.homeScore = gm->gameInfo->homeScore();
+                lines[static_cast<std::size_t>(index)] = LineScore(*gm);
+            }
+            p.over = match.isOver();
+            match.Stop();
+            const LeagueMatchResultInfo& end = LeagueManager::Inst().matchResultInfo;
+            p.endAwayScore = end.awayScore;
+            p.endHomeScore = end.homeScore;
+            if (p.over) p.history = LeagueHistory(c);
+        };
+    };
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    Config::gameMaxInning = innings;
+    AppMaster::ensureData = ensureData;
+    ASSERT_TRUE(cut) << "the server saw the home client go";
+    ASSERT_TRUE(rejoined);
+    const bool firstIsHome = first.data.homeIsUser;
+    const Pitches& home = pitches[firstIsHome ? 0 : 1];
+    const Pitches& away = pitches[firstIsHome ? 1 : 0];
+    for (const Played& p : played) {
+        ASSERT_TRUE(p.over) << "stuck in " << p.stuck << "; the other in "
+                            << played[&p == &played[0] ? 1 : 0].stuck << "\nthe first client's last lines:\n"
+                            << LastLines(first) << "the second's:\n"
+                            << LastLines(second);
+        EXPECT_EQ(p.awayScore, played[0].awayScore);
+        EXPECT_EQ(p.homeScore, played[0].homeScore);
+        EXPECT_EQ(p.endAwayScore, p.awayScore);
+        EXPECT_EQ(p.endHomeScore, p.homeScore);
+        ASSERT_EQ(p.history.size(), 1u);
+        EXPECT_EQ(p.history[0].GetScore(p.userKey),
+                  &p == &played[firstIsHome ? 0 : 1] ? p.homeScore : p.awayScore);
+    }
+    EXPECT_EQ(lines[0], lines[1]) << "the rejoined client's line score is the server's";
+    ASSERT_FALSE(home.states.empty()) << "the home client pitched again after it rejoined";
+    EXPECT_GE(home.states.front()[0], 4);
+    // From the pitch it rejoined at on, the home client saw the match as the away client did.
+    auto from = std::find_end(away.states.begin(), away.states.end(), home.states.begin(), home.states.end());
+    EXPECT_TRUE(from != away.states.end() && away.states.end() - from == std::ssize(home.states))
+        << "the rejoined client's pitches are the last " << home.states.size() << " of the other's";
+    EXPECT_TRUE(std::find(away.homeByComputer.begin(), away.homeByComputer.end(), true) !=
+                away.homeByComputer.end())
+        << "the away client played the home side while it was gone";
+    EXPECT_FALSE(away.homeByComputer.back()) << "and handed it back";
 }
