@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
+#include "engine/ui/Texture.h"
 #include "foundation/AssetLoader.h"
 #include "match/ball/StadiumCollision.h"
 #include "match/core/StadiumManager.h"
@@ -80,6 +81,14 @@ TEST_F(ShippedTablesTest, EveryVictoryAndQuestEventHasRewards) {
         if (event.type == EventTBL::EventType::Quest || event.type == EventTBL::EventType::Victory) {
             EXPECT_FALSE(EventQuestRewardTBL::GetListData(tid).empty()) << tid;
         }
+    }
+}
+
+// Each event's banner and its box's large picture ship with the content.
+TEST_F(ShippedTablesTest, EveryEventsPicturesShip) {
+    for (const auto& [tid, event] : EventTBL::Inst().dicData) {
+        EXPECT_NE(engine::Texture::Load("Texture/Event/" + event.imgName), nullptr) << tid;
+        EXPECT_NE(engine::Texture::Load("Texture/Event/" + event.imgName + "_L"), nullptr) << tid;
     }
 }
 
