@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the events' pictures (content/Texture/Event/): for each picture name of the event table,
-its banner and its large "_L" picture for the event's box, a band of the event kind's colour with
-diagonal stripes. Run from the repository root; the files are committed."""
+"""Writes the events' pictures: for each picture name of the event table, its banner and its large
+"_L" picture for the event's box (content/Texture/Event/), and the slot event's three backgrounds
+(its box, its list and its reward, content/Texture/SlotEvent/); each a band of the event kind's
+colour with diagonal stripes. Run from the repository root; the files are committed."""
 import os
 import sys
 
@@ -40,6 +41,9 @@ def main():
         colour = COLOURS.get(name, (120, 120, 130))
         write_png(f"content/Texture/Event/{name}.png", 256, 80, picture(colour, 256, 80))
         write_png(f"content/Texture/Event/{name}_L.png", 320, 160, picture(colour, 320, 160))
+    os.makedirs("content/Texture/SlotEvent", exist_ok=True)
+    for n, colour in enumerate([(110, 60, 150), (130, 75, 170), (170, 110, 60)], start=1):
+        write_png(f"content/Texture/SlotEvent/E_SLOT_BG_{n:03}.png", 320, 160, picture(colour, 320, 160))
 
 
 if __name__ == "__main__":

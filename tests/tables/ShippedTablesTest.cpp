@@ -84,12 +84,15 @@ TEST_F(ShippedTablesTest, EveryVictoryAndQuestEventHasRewards) {
     }
 }
 
-// Each event's banner and its box's large picture ship with the content.
+// Each event's banner and its box's large picture, and the slot event's backgrounds, ship with the
+// content.
 TEST_F(ShippedTablesTest, EveryEventsPicturesShip) {
     for (const auto& [tid, event] : EventTBL::Inst().dicData) {
         EXPECT_NE(engine::Texture::Load("Texture/Event/" + event.imgName), nullptr) << tid;
         EXPECT_NE(engine::Texture::Load("Texture/Event/" + event.imgName + "_L"), nullptr) << tid;
     }
+    for (const char* slot : {"E_SLOT_BG_001", "E_SLOT_BG_002", "E_SLOT_BG_003"})
+        EXPECT_NE(engine::Texture::Load(std::string("Texture/SlotEvent/") + slot), nullptr) << slot;
 }
 
 // The first usable park is the regulation park whose colliders the match loads.
