@@ -29,7 +29,19 @@ using P = E_PLAYER_POSITION;
 using R = Zelt::Mechanism::AI_REPORT;
 using Match::ActState;
 
-class ActStateTest : public PlayFixture {};
+class ActStateTest : public PlayFixture {
+  protected:
+    // The match loaded with its pitcher and fielders on the field and the defence set up; the
+    // fielder at `position`.
+    Zelt::Mechanism::DPlayer* FieldersSetUp(P position) {
+        if (!Match::Instance::Loading()) return nullptr;
+        gm->playerMgr->CreatePitcher();
+        gm->playerMgr->CreateDefender();
+        Zelt::Mechanism::Instance::EVENT_MANAGER()->OnEvent_Defense(
+            Zelt::Mechanism::DEFENSE_EVENT_TYPE::Setup, -1);
+        return Zelt::Mechanism::Instance::DEFENSE_MANAGER()->GetDPlayer(position);
+    }
+};
 
 TEST_F(ActStateTest, ThePitchNotPutInPlay) {
     struct Case {
@@ -317,12 +329,7 @@ TEST_F(ActStateTest, TheStrikeOutsSceneIsAsTheUsersSideSeesIt) {
         {false, false, true, 1, "", -1},
     };
     engine::LogCapture quiet;
-    ASSERT_TRUE(Match::Instance::Loading());
-    gm->playerMgr->CreatePitcher();
-    gm->playerMgr->CreateDefender();
-    Zelt::Mechanism::Instance::EVENT_MANAGER()->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Setup,
-                                                                -1);
-    Zelt::Mechanism::DPlayer* catcher = Zelt::Mechanism::Instance::DEFENSE_MANAGER()->GetDPlayer(P::ePP_C);
+    Zelt::Mechanism::DPlayer* catcher = FieldersSetUp(P::ePP_C);
     ASSERT_NE(catcher, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene.empty() ? "two computer sides" : c.scene);
@@ -367,12 +374,7 @@ TEST_F(ActStateTest, AStrikeOutBeforeTheThirdOutGetsThePitchersReactionByTheScor
         {"third out", 3, 0, 3, 3, {}},
     };
     engine::LogCapture quiet;
-    ASSERT_TRUE(Match::Instance::Loading());
-    gm->playerMgr->CreatePitcher();
-    gm->playerMgr->CreateDefender();
-    Zelt::Mechanism::Instance::EVENT_MANAGER()->OnEvent_Defense(Zelt::Mechanism::DEFENSE_EVENT_TYPE::Setup,
-                                                                -1);
-    Zelt::Mechanism::DPlayer* pitcher = Zelt::Mechanism::Instance::DEFENSE_MANAGER()->GetDPlayer(P::ePP_P);
+    Zelt::Mechanism::DPlayer* pitcher = FieldersSetUp(P::ePP_P);
     ASSERT_NE(pitcher, nullptr);
     away().teamInfo->myTeam = false;
     home().teamInfo->myTeam = false;

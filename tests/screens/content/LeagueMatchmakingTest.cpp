@@ -1012,6 +1012,18 @@ struct Played {
     std::vector<Net::LeagueMessages::LeagueMatchHistory> history;
     // Every batting and pitching line of the box score.
     std::vector<std::string> box;
+
+    void TakeScore(const GameManager& gm) {
+        awayScore = gm.gameInfo->awayScore();
+        homeScore = gm.gameInfo->homeScore();
+    }
+    // The end message's score and, for a match played out, the lobby's record of it.
+    void TakeEnd(LeagueClient& c) {
+        const LeagueMatchResultInfo& end = LeagueManager::Inst().matchResultInfo;
+        endAwayScore = end.awayScore;
+        endHomeScore = end.homeScore;
+        if (over) history = LeagueHistory(c);
+    }
 };
 
 // The box score's lines of a match that has ended, as `baseball` prints them.
@@ -1131,16 +1143,12 @@ TEST_F(LeagueMatchmakingTest, TwoClientsWithNobodyAtThemPlayAWholeMatchToTheSame
                 pace.Done(index);
             p.over = match.isOver();
             if (GameManager* gm = match.gameMgr()) {
-                p.awayScore = gm->gameInfo->awayScore();
-                p.homeScore = gm->gameInfo->homeScore();
+                p.TakeScore(*gm);
                 if (p.over) p.box = BoxLines(*gm, tally);
             }
             p.frames = match.frames;
             match.Stop();
-            const LeagueMatchResultInfo& end = LeagueManager::Inst().matchResultInfo;
-            p.endAwayScore = end.awayScore;
-            p.endHomeScore = end.homeScore;
-            if (p.over) p.history = LeagueHistory(c);
+            p.TakeEnd(c);
         };
     };
     LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
@@ -1272,16 +1280,12 @@ TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhere
                 pace.Done(index);
             }
             if (GameManager* gm = match.gameMgr()) {
-                p.awayScore = gm->gameInfo->awayScore();
-                p.homeScore = gm->gameInfo->homeScore();
+                p.TakeScore(*gm);
                 lines[static_cast<std::size_t>(index)] = LineScore(*gm);
             }
             p.over = match.isOver();
             match.Stop();
-            const LeagueMatchResultInfo& end = LeagueManager::Inst().matchResultInfo;
-            p.endAwayScore = end.awayScore;
-            p.endHomeScore = end.homeScore;
-            if (p.over) p.history = LeagueHistory(c);
+            p.TakeEnd(c);
         };
     };
     LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");

@@ -23,7 +23,7 @@
 #include "screens/match/MatchScenes.h"
 #include "screens/match/PanelBatterPlayer.h"
 #include "screens/match/PitcherPanelAI.h"
-#include "tests/match/core/ShippedTablesSuite.h"
+#include "tests/screens/match/DrawnMatchSuite.h"
 #include "tests/support/World.h"
 #include "ui/AppMaster.h"
 #include "ui/GamePlaySceneUI.h"
@@ -54,23 +54,12 @@ int EnvInt(const char* name, int fallback) {
 // against its pitching, are held to the league bands of the match's own computer.
 // BASEBALL_PANEL_MATCHES sets how many (one by default; the bands are checked from 100 on) and
 // BASEBALL_PANEL_FIRST_SEED the first seed.
-class PanelRatesTest : public ShippedTablesSuite<> {
+class PanelRatesTest : public DrawnMatchSuite {
   protected:
-    void SetUp() override {
-        ensureData = std::exchange(AppMaster::ensureData, nullptr);
-        engine::LogCapture quiet;
-        GameSetting::Initialize();
-        UIComponentTypes::Register();
-        MatchScenes::Register();
-    }
-    void TearDown() override { AppMaster::ensureData = ensureData; }
-
     // One match through the panels; false when it did not end.
     bool Play(uint32_t seed, Match::MatchReport& report) {
         engine::LogCapture quiet;
-        const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
-        Match::HeadlessMatch match;
-        if (!match.Start({seed, clubs[0], clubs[1]})) return false;
+        if (!StartMatch(seed)) return false;
         engine::GameObject* events = engine::GameObject::Create("EventSystem");
         events->AddComponent<engine::EventSystem>();
         events->AddComponent<engine::StandaloneInputModule>();
@@ -96,9 +85,6 @@ class PanelRatesTest : public ShippedTablesSuite<> {
         if (engine::GameObject* go = left.get()) engine::GameObject::Destroy(go);
         return over;
     }
-
-    testsupport::TempDataDir dir;
-    void (*ensureData)() = nullptr;
 };
 
 TEST_F(PanelRatesTest, AMatchPlayedThroughThePanelsKeepsTheLeagueRates) {
