@@ -240,18 +240,15 @@ engine::Routine AssetLoader::LoadAsyncAsset(std::shared_ptr<AsyncAssetData> asse
     using Kept = typename Source<T>::Kept;
     const std::string full = fmt::format("{0}/{1}", asset->assetPath, asset->assetName);
     const std::any* remembered = resc().FindResc(full);
-    if (remembered) {
-        const Kept* kept = std::any_cast<Kept>(remembered);
-        // As in LoadAsset: a template object whose world was reset is read again, not answered as
-        // missing.
-        if (kept && !Source<T>::Get(*kept)) {
-            resc().Remove(full);
-            remembered = nullptr;
-        }
+    const Kept* kept = remembered ? std::any_cast<Kept>(remembered) : nullptr;
+    Ref<T> cached = kept ? Source<T>::Get(*kept) : nullptr;
+    // As in LoadAsset: a template object whose world was reset is read again, not answered as
+    // missing.
+    if (kept && !cached) {
+        resc().Remove(full);
+        remembered = nullptr;
     }
     if (remembered) {
-        const Kept* kept = std::any_cast<Kept>(remembered);
-        Ref<T> cached = kept ? Source<T>::Get(*kept) : nullptr;
         co_await engine::NextFrame{};
         asset->assetData = cached;
     } else {
