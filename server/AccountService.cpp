@@ -93,6 +93,9 @@ AccountService::AccountService(GameServer& server, std::string host) : server(se
         newCardData.cards.push_back({kTutorialPitcher, kTutorialPitcherTokens, 1, 1, 1});
         newCardData.cards.push_back({kTutorialBenchBatter, 0, 1, 1, 1});
         newCardData.cards.push_back({kTutorialNewBatter, 0, 1, 1, 1});
+        // A card the club owns is open for use at once: else the lineup lists it locked, and it can
+        // be neither put in a lineup nor looked at there.
+        for (const auto& card : newCardData.cards) newCardData.openCards.push_back({card.playerID, 0});
     }
     if (loadTeams) BasicsTeamTBL::Inst().Destroy();
     if (loadCountries) CountryTBL::Inst().Destroy();

@@ -253,10 +253,12 @@ bool ItemService::Apply(int userKey, int boxKey, const Content& content, GameDat
                 game.ccoin += content.count;
                 return true;
             }
-            if (owned == cards.cards.end())
+            if (owned == cards.cards.end()) {
                 cards.cards.push_back({playerID, content.count, 1, 1, 1});
-            else
+                cards.openCards.push_back({playerID, 0});
+            } else {
                 owned->totalToken += content.count;
+            }
             return true;
         }
         default: {

@@ -212,6 +212,26 @@ TEST_F(ItemBoxOpening, ACardNotOwnedBeforeShowsInTheNewPlayerSceneThenIsOwnedAnd
     EXPECT_EQ(scout->resultValue, 10);
 }
 
+TEST_F(ItemBoxOpening, TheClubsCardsAreOpenForUseAndACardWonIsOpenedAsItIsFirstOwned) {
+    ASSERT_TRUE(LogIn());
+    const auto owned = CardManager::Inst().GetHavePlayers();
+    ASSERT_FALSE(owned.empty());
+    // The tutorial pitcher is out of every lineup: the lineup's card list shows him only open.
+    ASSERT_NE(CardManager::Inst().Find(111003), nullptr);
+    EXPECT_TRUE(CardManager::Inst().Find(111003)->isHave);
+    for (const auto& card : owned) EXPECT_TRUE(card->isOpen()) << card->playerTID();
+
+    constexpr int kScoutCard = 300001;  // tokens of player 101
+    Net::AccountMessages::GameData game;
+    Net::AccountMessages::CardData cards;
+    ASSERT_TRUE(items->Give(userKey, kScoutCard, 10, game, cards));
+    ASSERT_TRUE(items->Give(userKey, kScoutCard, 10, game, cards));
+    ASSERT_EQ(cards.openCards.size(), 1u) << "opened once, when first owned";
+    EXPECT_EQ(cards.openCards.front().playerID, 101);
+    EXPECT_EQ(cards.openCards.front().seconds, 0);
+    EXPECT_EQ(cards.cards.front().totalToken, 20);
+}
+
 TEST_F(ItemBoxOpening, ARepeatedContentsRequestAnswersTheSameContents) {
     ASSERT_TRUE(LogIn());
     const int key = *items->GrantBox(userKey, itembox::kDiaBox);
