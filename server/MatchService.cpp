@@ -25,6 +25,8 @@ using Net::AccountMessages::CardData;
 using ClubData = Net::AccountMessages::GameData;
 
 enum LoginResult : std::uint8_t { kLoggedIn = 0, kRefused = 1 };
+// The good play's side when neither the away (0) nor the home side (1) earned it.
+constexpr std::uint8_t kNoGoodPlay = 2;
 
 using AX = PROTOCOL_TYPE_AX;
 namespace Sim = Zelt::Mechanism;
@@ -327,8 +329,11 @@ void MatchService::End(Match& match) {
             index ? records.OutcomeOf(*index, match.sides[side].userKey) : std::nullopt;
         const std::uint8_t byScore = own > other ? 0 : own < other ? 1 : 2;
         w.Serialize(e ? e->result : match.eventRecorder ? byScore : LeagueRecordService::Outcome{}.result);
-        // The good play goes to the winning side, the away side on a draw.
-        w.Serialize(static_cast<std::uint8_t>(record.homeScore() > record.awayScore() ? 1 : 0));
+        // The good play goes to the winning side; a draw has none (the end screens then mark neither).
+        const std::uint8_t goodPlay = record.awayScore() > record.homeScore()   ? 0
+                                      : record.homeScore() > record.awayScore() ? 1
+                                                                                : kNoGoodPlay;
+        w.Serialize(goodPlay);
         w.Serialize(static_cast<std::int32_t>(record.awayScore()));
         w.Serialize(static_cast<std::int32_t>(record.homeScore()));
         w.Serialize(static_cast<std::int32_t>(e ? e->gold : 0));

@@ -20,6 +20,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "foundation/SingletonRegistry.h"
+#include "match/characters/FieldType.h"
 #include "match/core/BoxScoreTally.h"
 #include "match/core/Change.h"
 #include "match/core/DataManager.h"
@@ -34,6 +35,7 @@
 #include "match/core/HitResult.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/MatchReport.h"
+#include "match/core/MatchResult.h"
 #include "match/core/MatchStatus.h"
 #include "match/core/NetPlayModule.h"
 #include "match/sim/core/PacketHandler.h"
@@ -701,6 +703,38 @@ TEST_F(LeagueMatchmakingTest, TheServerLeadsAWholeMatchAndStoresItsResultOnBothA
         EXPECT_EQ(stats.homeRuns, players[i].away ? 1 : 0);
         EXPECT_EQ(stats.hits, players[i].away ? 1 : 0);
         EXPECT_EQ(shutOut, players[i].away);
+    }
+}
+
+// A match nobody scores in ends drawn for both, and neither side has earned the good play.
+TEST_F(LeagueMatchmakingTest, ADrawnMatchEndsWithTheGoodPlayForNeitherSide) {
+    std::array<ScriptedPlayer, 2> players;
+    auto play = [&](int index) {
+        return [&, index](LeagueClient& c) {
+            c.protocol->SearchStart();
+            c.WaitFor(State::Starting);
+            ScriptedPlayer& player = players[static_cast<std::size_t>(index)];
+            player.away = c.data.awayIsUser;
+            player.homerHit = true;  // every at-bat a strikeout
+            NetworkManager::Inst().CallBackRecvAx(
+                [&player](std::uint16_t type, PacketRead& reader) { player.OnEvent(type, reader); });
+            ScriptedPlayer::Sync(MatchStatus::Load);
+            ScriptedPlayer::Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+            c.StepUntil([&] { return player.over && !player.end.empty(); }, 20000);
+        };
+    };
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    for (const ScriptedPlayer& p : players) {
+        ASSERT_TRUE(p.over);
+        PacketRead end(p.end);
+        EXPECT_EQ(end.ReadByte(), static_cast<std::uint8_t>(MatchResult::Draw));
+        EXPECT_EQ(end.ReadByte(), static_cast<std::uint8_t>(FieldType::Max)) << "the good play's side";
+        EXPECT_EQ(end.ReadInt32(), 0);
+        EXPECT_EQ(end.ReadInt32(), 0);
     }
 }
 
