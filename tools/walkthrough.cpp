@@ -38,6 +38,10 @@
 #include "foundation/GameSetting.h"
 #include "foundation/SceneType.h"
 #include "foundation/SingletonRegistry.h"
+#include "model/CardManager.h"
+#include "model/CostumeData.h"
+#include "model/CostumeManager.h"
+#include "model/PlayerBase.h"
 #include "model/UserInfo.h"
 #include "net/Config.h"
 #include "net/NetworkManager.h"
@@ -92,6 +96,11 @@ constexpr const char* kTop = "MainUI/Root_Camera/MainTopUI";
 constexpr const char* kBottom = "MainUI/Root_Camera/MainBottomUI";
 constexpr const char* kNewName = "Walkers";
 constexpr const char* kCostumePlayer = "G. Quill";
+// The price of a day's rental of his second costume, in club coins.
+constexpr int kDayRent = 100;
+constexpr const char* kLevelUpPlayer = "D. Okafor";
+constexpr int kLevelUpCard = 111003;
+constexpr const char* kPitchersFirst = "Pitchers first";
 
 WalkDriver::Screen InScene(SceneType type) {
     return {"the " + EnumToString(type), [type] {
@@ -480,6 +489,105 @@ void ShopSteps(WalkDriver& walk) {
         "The shop", [&] { walk.Tap(bottom + "/Menu0"); }, InScene(SceneType::ShopScene));
 }
 
+// The roster's player of that name selected from its list: his card in the row takes the touch.
+void SelectOnRoster(WalkDriver& walk, std::string_view name) {
+    walk.Tap("RosterMainSceneUI/List/Open");
+    // The list slides in, and the player's panel slides out and back in with the new player.
+    WalkDriver::Run(1.0);
+    walk.TapRow("RosterListItem/Card/PlayerSmallCard", "Name", name);
+    walk.Until("the player selected",
+               [name] { return WalkDriver::TextOf("RosterMainSceneUI/List/Info/Name") == name; });
+    WalkDriver::Run(1.5);
+    walk.Tap("RosterMainSceneUI/List/Close");
+}
+
+std::shared_ptr<PlayerBase> Card(int playerTID) { return CardManager::Inst().Find(playerTID); }
+
+// The level-up on the lineup screen: the pitcher the new club is given with the tokens of his
+// first level (the lobby's level-up tutorial is his) is found among the cards, pitchers first,
+// levelled up through his detail popup, and the presentation is touched through to its end.
+void LevelUpSteps(WalkDriver& walk) {
+    const std::string bottom(kBottom);
+    constexpr const char* kRow = "LineupCardItemUI";
+    constexpr const char* kRowName = "Card/PlayerSmallCard/Name";
+    walk.Step(
+        "Level-up: the lineup's cards, pitchers first",
+        [&] {
+            walk.Tap(bottom + "/Menu1");
+            walk.Until("the lineup", InScene(SceneType::LineUpScene).shown);
+            walk.TapUntil(
+                "LineupMainSceneUI/Inven/Filter",
+                [] { return WalkDriver::TextOf("LineupMainSceneUI/Inven/Filter/Text") == kPitchersFirst; },
+                6);
+        },
+        {"the cards with the pitchers first",
+         [] { return WalkDriver::TextOf("LineupMainSceneUI/Inven/Filter/Text") == kPitchersFirst; }});
+    walk.Step("Level-up: the pitcher's detail, his tokens full",
+              [&] {
+                  walk.TapRow(kRow, kRowName, kLevelUpPlayer);
+                  // Only the selected card shows its buttons.
+                  walk.Tap(std::string(kRow) + "/View");
+              },
+              {"the detail popup of a card that can level up", [] {
+                   const std::shared_ptr<PlayerBase> card = Card(kLevelUpCard);
+                   return WalkDriver::Shown("PlayerDetailPopupUI/Frame/LevelUp/Button") && card &&
+                          card->level == 1 && card->IsMaxToken();
+               }});
+    walk.Step(
+        "Level-up: the token gauge drains", [&] { walk.Tap("PlayerDetailPopupUI/Frame/LevelUp/Button"); },
+        Showing("the token gauge", "EffectPlayerLevelupUI/Frame/First/LevelUp"));
+    walk.Step("Level-up: the new level's stats",
+              Showing("the stats", "EffectPlayerLevelupUI/Frame/Second/Status"));
+    walk.Step(
+        "Level-up: the new level's skills", [&] { walk.Tap("EffectPlayerLevelupUI/Frame/Second/Next"); },
+        Showing("the skills", "EffectPlayerLevelupUI/Frame/Second/Skills"));
+    walk.Step("Level-up: the pitcher at level 2, back to the lineup",
+              [&] {
+                  walk.Tap("EffectPlayerLevelupUI/Frame/Second/Next");
+                  // The account's experience and level-up boxes may follow in the queue.
+                  walk.Until("the presentations closed", [&walk] {
+                      for (const char* box : {"EffectPlayerLevelupUI", "AccountExpupBoxUI", "TierupBoxUI"})
+                          if (WalkDriver::Shown(box)) {
+                              walk.Tap(box);
+                              return false;
+                          }
+                      return true;
+                  });
+              },
+              {"the lineup with the pitcher at level 2", [] {
+                   const std::shared_ptr<PlayerBase> card = Card(kLevelUpCard);
+                   return InScene(SceneType::LineUpScene).shown() && card && card->level == 2 &&
+                          !WalkDriver::Shown("EffectPlayerLevelupUI");
+               }});
+}
+
+// The costume screen's player in his second costume: rented for a day with the club coins the quest
+// event's slot quest paid, then put on.
+void CostumeRentSteps(WalkDriver& walk) {
+    const auto onView = [](int costumeNo) { return CostumeManager::Inst().setInfo.costumeNo == costumeNo; };
+    walk.Step("Costume: the second costume, to rent", [&] { walk.Tap("CostumeMainSceneUI/Center/Right"); },
+              {"the second costume on view", [onView] {
+                   return onView(2) && !CostumeManager::Inst().setInfo.cotumeData() &&
+                          UserInfo::Inst().GetMoney(MoneyType::CCoin) >= kDayRent;
+               }});
+    walk.Step(
+        "Costume: the rental plans", [&] { walk.Tap("CostumeMainSceneUI/Bottom/State"); },
+        Panel("the buy box", UI::CostumeBuyBoxUI));
+    walk.Step(
+        "Costume: a day's rental to confirm", [&] { walk.Tap("CostumeBuyBoxUI/Box/Plans/Day"); },
+        Showing("the confirmation", "MessageBoxUI/Box/TwoBtn/Ok"));
+    walk.Step("Costume: rented for a day", [&] { walk.Tap("MessageBoxUI/Box/TwoBtn/Ok"); },
+              {"the costume owned for a day", [onView] {
+                   const std::shared_ptr<CostumeData> owned = CostumeManager::Inst().setInfo.cotumeData();
+                   return onView(2) && owned && !owned->isInfinify() && !WalkDriver::Shown("WaitingUI");
+               }});
+    walk.Step("Costume: worn", [&] { walk.Tap("CostumeMainSceneUI/Bottom/State"); },
+              {"the costume worn", [onView] {
+                   const std::shared_ptr<PlayerBase>& card = CostumeManager::Inst().setInfo.costumePB;
+                   return onView(2) && card && card->GetCostumeNo() == 2 && !WalkDriver::Shown("WaitingUI");
+               }});
+}
+
 void CostumeSteps(WalkDriver& walk) {
     const std::string bottom(kBottom);
     walk.Step(
@@ -488,14 +596,33 @@ void CostumeSteps(WalkDriver& walk) {
         "Costume: the costume screen",
         [&] {
             // A player of the starting squad with costumes to rent.
-            walk.Tap("RosterMainSceneUI/List/Open");
-            walk.TapRow("RosterListItem", "Name", kCostumePlayer);
-            walk.Tap("RosterMainSceneUI/List/Close");
+            SelectOnRoster(walk, kCostumePlayer);
             walk.Tap("RosterMainSceneUI/List/Info/Costume");
         },
         InScene(SceneType::CostumeScene));
+    CostumeRentSteps(walk);
     walk.Step(
         "Costume: back to the lobby", [&] { walk.Tap("CostumeMainSceneUI/Top/Exit"); }, Lobby());
+}
+
+// After the restart: the rented costume is still the one worn, on the costume screen, and the
+// levelled-up pitcher keeps his level.
+void KeptAfterRestartSteps(WalkDriver& walk) {
+    walk.Step("Restart: the rented costume still worn",
+              [&] {
+                  SelectOnRoster(walk, kCostumePlayer);
+                  walk.Tap("RosterMainSceneUI/List/Info/Costume");
+              },
+              {"the costume screen on the worn rental", [] {
+                   const CostumeSetInfo& shown = CostumeManager::Inst().setInfo;
+                   const std::shared_ptr<CostumeData> owned = shown.cotumeData();
+                   const std::shared_ptr<PlayerBase> pitcher = Card(kLevelUpCard);
+                   return InScene(SceneType::CostumeScene).shown() && shown.costumePB &&
+                          shown.costumePB->GetCostumeNo() == 2 && shown.costumeNo == 2 && owned &&
+                          !owned->isInfinify() && pitcher && pitcher->level == 2;
+               }});
+    walk.Step(
+        "Restart: back to the lobby", [&] { walk.Tap("CostumeMainSceneUI/Top/Exit"); }, Lobby());
 }
 
 void PracticeSteps(WalkDriver& walk) {
@@ -784,11 +911,13 @@ int main(int argc, char** argv) {
     MatchSteps(walk, options, server);
     EventQuestSteps(walk);
     ShopSteps(walk);
+    LevelUpSteps(walk);
     CostumeSteps(walk);
     PracticeSteps(walk);
     AccountSteps(walk);
     const Club club = TheClub();
     Restart(walk, lobby, club);
+    KeptAfterRestartSteps(walk);
     ServerKilled(walk, server);
 
     walk.WriteIndex("The whole game end to end");
