@@ -6,7 +6,11 @@ namespace engine {
 
 void StateBehaviourTypes::Add(std::string name,
                               std::function<std::unique_ptr<StateMachineBehaviour>()> factory) {
-    AnimationSystem::state().behaviourTypes[std::move(name)] = std::move(factory);
+    AnimationSystem::State& s = AnimationSystem::state();
+    s.behaviourTypes[std::move(name)] = std::move(factory);
+    // The authored behaviours made so far may be of the type this name had before.
+    s.prototypes.clear();
+    ++s.typesVersion;
 }
 
 std::unique_ptr<StateMachineBehaviour> StateBehaviourTypes::Create(std::string_view name) {

@@ -11,7 +11,8 @@ namespace engine {
 
 // State behaviour types by the names controllers give them, as templates name component types.
 // Game code registers its behaviours before animators bind controllers that use them; the
-// registrations belong to the world and go with Engine::Reset.
+// registrations belong to the world and go with Engine::Reset. A type is copied and assigned as a
+// value (its members say what a fresh one holds), so it must be copyable.
 class StateBehaviourTypes {
   public:
     template <typename T>
@@ -20,6 +21,13 @@ class StateBehaviourTypes {
         Add(std::move(name), [] {
             auto behaviour = std::make_unique<T>();
             behaviour->overrides_ = Overrides<T>();
+            behaviour->copy_ =
+                [](const StateMachineBehaviour& from) -> std::unique_ptr<StateMachineBehaviour> {
+                return std::make_unique<T>(static_cast<const T&>(from));
+            };
+            behaviour->assign_ = [](StateMachineBehaviour& to, const StateMachineBehaviour& from) {
+                static_cast<T&>(to) = static_cast<const T&>(from);
+            };
             return std::unique_ptr<StateMachineBehaviour>(std::move(behaviour));
         });
     }
