@@ -40,6 +40,10 @@ class AnimationSystem {
     friend class StateBehaviourTypes;
 
     using BehaviourFactory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
+    struct BehaviourType {
+        BehaviourFactory create;
+        const void* tag = nullptr;  // one per registered C++ type
+    };
     // An animator with whether it is enabled on an active object, so the walk passes a sleeping one
     // without reaching into it.
     struct Entry {
@@ -61,7 +65,7 @@ class AnimationSystem {
         double stepSeconds = 0.0;
         std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers;
         std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>> clips;
-        std::map<std::string, BehaviourFactory, std::less<>> behaviourTypes;
+        std::map<std::string, BehaviourType, std::less<>> behaviourTypes;
         uint64_t typesVersion = 0;  // counts registrations
         std::map<const AnimatorController*, Prototypes> prototypes;
     };

@@ -18,7 +18,7 @@ class StateBehaviourTypes {
     template <typename T>
     static void Register(std::string name) {
         static_assert(std::is_base_of_v<StateMachineBehaviour, T>, "Register takes a state behaviour type");
-        Add(std::move(name), [] {
+        Add(std::move(name), Tag<T>(), [] {
             auto behaviour = std::make_unique<T>();
             behaviour->overrides_ = Overrides<T>();
             behaviour->copy_ =
@@ -48,7 +48,15 @@ class StateBehaviourTypes {
                (std::is_same_v<decltype(&T::OnStateIK), Base> ? 0 : 16);
     }
 
-    static void Add(std::string name, std::function<std::unique_ptr<StateMachineBehaviour>()> factory);
+    template <typename T>
+    static const void* Tag() {
+        static const char tag = 0;
+        return &tag;
+    }
+
+    // Registering a name again with the same type changes nothing.
+    static void Add(std::string name, const void* tag,
+                    std::function<std::unique_ptr<StateMachineBehaviour>()> factory);
 };
 
 }  // namespace engine
