@@ -190,6 +190,18 @@ TEST_F(CharactersTest, ACharacterDressedAgainKeepsOneCopyOfEachItem) {
               "Bip001 Prop2");
 }
 
+TEST_F(CharactersTest, TheNextBatterTakesThePreviousOnesPlace) {
+    players().CreateBatter();
+    engine::GameObject* first = players().batter()->actor->model->gameObject.get();
+    gm->attackTeam()->curBattingOrder = 1;
+    players().CreateBatter();
+    engine::GameObject* second = players().batter()->actor->model->gameObject.get();
+    ASSERT_NE(first, second);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_EQ(second->name(), "ePP_BATTER");
+}
+
 TEST_F(CharactersTest, ABoneTheModelLacksIsLoggedAndLeftEmpty) {
     players().CreateBatter();
     engine::GameObject* batter = players().batter()->actor->model->gameObject.get();
