@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
@@ -31,10 +32,39 @@ void ForEachComponent(Fn&& fn) {
     }
 }
 
-void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
-    out.push_back(object);
-    for (Transform* child : object->transform()->children()) CollectSubtree(child->gameObject(), out);
+// The components of the subtree in pre-order, but for those of objects below the root that are
+// inactive themselves (their children still count).
+void CollectComponents(GameObject* object, const GameObject* root, std::vector<Entry>& out) {
+    if (object == root || object->activeSelf())
+        for (const auto& c : object->components()) out.push_back({c.get(), c->id()});
+    for (Transform* child : object->transform()->children())
+        CollectComponents(child->gameObject(), root, out);
 }
+
+// One snapshot list per nesting depth of activation changes (a callback may change another
+// object's), kept for the thread's next changes: activating a character allocates nothing.
+struct ActivationScratch {
+    std::deque<std::vector<Entry>> lists;
+    size_t depth = 0;
+};
+thread_local ActivationScratch activationScratch;
+
+class ScratchList {
+  public:
+    ScratchList() {
+        ActivationScratch& s = activationScratch;
+        if (s.depth == s.lists.size()) s.lists.emplace_back();
+        list_ = &s.lists[s.depth++];
+        list_->clear();
+    }
+    ~ScratchList() { --activationScratch.depth; }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+    std::vector<Entry>& list() { return *list_; }
+
+  private:
+    std::vector<Entry>* list_;
+};
 
 }  // namespace
 
@@ -168,13 +198,9 @@ std::vector<GameObject*> World::RootObjects() {
 void World::ActivationChanged(GameObject* object, bool wasActive) {
     bool nowActive = object->activeInHierarchy();
     if (wasActive == nowActive) return;
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    std::vector<Entry> snapshot;
-    for (GameObject* o : subtree) {
-        if (o != object && !o->activeSelf()) continue;
-        for (const auto& c : o->components()) snapshot.push_back({c.get(), c->id()});
-    }
+    ScratchList scratch;
+    std::vector<Entry>& snapshot = scratch.list();
+    CollectComponents(object, object, snapshot);
     for (const Entry& e : snapshot) {
         if (!e.alive()) continue;
         Component* c = e.component;

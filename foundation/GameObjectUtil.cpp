@@ -104,9 +104,9 @@ Vector3 GameObjectUtil::GetParentsScale(const engine::RectTransform* rectTransfo
     return scale;
 }
 
-GameObject* GameObjectUtil::AttachPlayerBone(GameObject* target, GameObject* root, GameObject* clone) {
+GameObject* GameObjectUtil::AttachPlayerBone(GameObject* target, GameObject* root, const GameObject* clone) {
     if (!target || !root || !clone) return nullptr;
-    auto* source = FindChildInComponent<engine::SkinnedMeshRenderer>(clone->transform());
+    const auto* source = FindChildInComponent<engine::SkinnedMeshRenderer>(clone->transform());
     if (!source) return nullptr;
     GameObject* bound = GameObject::Create(clone->name(), root->transform());
     auto* skin = bound->AddComponent<engine::SkinnedMeshRenderer>();

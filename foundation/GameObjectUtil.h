@@ -76,12 +76,13 @@ class GameObjectUtil {
     // The root of the main UI, or null; the UI sets it when it names its main registry.
     static inline const engine::Transform* (*mainUIRoot)() = nullptr;
 
-    // Binds clone's mesh to target's skeleton: a new object named like clone, under root, whose
-    // skinned mesh shares the mesh and materials of the first skinned mesh in clone's subtree and
+    // Binds source's mesh to target's skeleton: a new object named like source, under root, whose
+    // skinned mesh shares the mesh and materials of the first skinned mesh in source's subtree and
     // whose bone i is the node of target's subtree (target included) named like that mesh's bone i,
-    // or null when target has none. Null when clone has no skinned mesh; clone is left untouched.
+    // or null when target has none. Null when source has no skinned mesh; source (a template
+    // object or a live copy) is left untouched.
     static engine::GameObject* AttachPlayerBone(engine::GameObject* target, engine::GameObject* root,
-                                                engine::GameObject* clone);
+                                                const engine::GameObject* source);
     // Points every material of every renderer below obj (inactive ones included) at the running
     // program's shader of the same name, and enables the renderers: materials from a content pack
     // arrive with shader objects of their own.

@@ -6,13 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/StateMachineBehaviour.h"
+
 namespace engine {
 
 class Animation;
 class Animator;
 class AnimationClip;
 class AnimatorController;
-class StateMachineBehaviour;
 
 // What the host keeps for animation, in one place: the live animators and legacy animations in
 // the order they were created, the controllers and clips loaded by asset name, and the registered
@@ -39,11 +40,21 @@ class AnimationSystem {
     friend class StateBehaviourTypes;
 
     using BehaviourFactory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
+    struct BehaviourType {
+        BehaviourFactory create;
+        const void* tag = nullptr;  // one per registered C++ type
+    };
     // An animator with whether it is enabled on an active object, so the walk passes a sleeping one
     // without reaching into it.
     struct Entry {
         Animator* animator = nullptr;
         bool awake = false;
+    };
+    // A controller's behaviours as authored (made once, their fields read), which every animator's
+    // own behaviours are copied from and reset to.
+    struct Prototypes {
+        std::weak_ptr<const AnimatorController> owner;             // expired: the address may be another's
+        std::vector<std::unique_ptr<StateMachineBehaviour>> list;  // by behaviour index; null: unregistered
     };
     struct State {
         std::vector<Entry> animators;
@@ -54,7 +65,9 @@ class AnimationSystem {
         double stepSeconds = 0.0;
         std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers;
         std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>> clips;
-        std::map<std::string, BehaviourFactory, std::less<>> behaviourTypes;
+        std::map<std::string, BehaviourType, std::less<>> behaviourTypes;
+        uint64_t typesVersion = 0;  // counts registrations
+        std::map<const AnimatorController*, Prototypes> prototypes;
     };
     static State& state();
     static void Add(Animator* animator);

@@ -86,6 +86,8 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     if (stepping_) {  // a callback rebinds: what it runs in stays alive until the update unwinds
         retiredController_ = controller_;
         for (auto& b : behaviours_) retired_.push_back(std::move(b));
+    } else {
+        Shelve();
     }
     controller_ = std::move(controller);
     graph_ = controller_ ? &controller_->graph() : nullptr;
@@ -107,24 +109,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     ResolveClips();
     ikPass_ =
         std::any_of(graph_->layers().begin(), graph_->layers().end(), [](const auto& l) { return l.ikPass; });
-    for (const AnimatorController::Behaviour& authored : graph_->behaviours()) {
-        std::unique_ptr<StateMachineBehaviour> behaviour = StateBehaviourTypes::Create(authored.type);
-        if (!behaviour) {
-            Log::Error(
-                "[Animator] \"{}\": behaviour type \"{}\" at \"{}\" of controller \"{}\" is not registered",
-                name(), authored.type, authored.where, graph_->name());
-            behaviourOf_.push_back(nullptr);
-            continue;
-        }
-        TemplateScope scope(graph_->name(), gameObject());
-        scope.SetLocation(authored.where, authored.type);
-        FieldVisitor visitor(*authored.fields, scope);
-        behaviour->Fields(visitor);
-        for (const std::string& key : visitor.UnusedKeys())
-            scope.Warning(fmt::format("unknown field \"{}\"", key));
-        behaviourOf_.push_back(behaviour.get());
-        behaviours_.push_back(std::move(behaviour));
-    }
+    MakeBehaviours();
     for (size_t state = 0; state < stateClips_.size(); ++state) stateClips_[state].hooks = HooksOf(state);
     startPosition_ = transform()->position();
     startRotation_ = transform()->rotation();
@@ -139,6 +124,61 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
         layers_.push_back(run);
     }
     machineCalls_.clear();
+}
+
+void Animator::Shelve() {
+    constexpr size_t kShelved = 4;
+    if (!graph_ || behaviourOf_.empty()) return;
+    if (shelf_.size() >= kShelved) shelf_.erase(shelf_.begin());
+    shelf_.push_back({controller_, behavioursVersion_, std::move(behaviours_), std::move(behaviourOf_)});
+}
+
+void Animator::MakeBehaviours() {
+    const std::vector<std::unique_ptr<StateMachineBehaviour>>& prototypes = Prototypes();
+    behavioursVersion_ = AnimationSystem::state().typesVersion;
+    auto shelved = std::find_if(shelf_.begin(), shelf_.end(), [&](const Shelved& s) {
+        return &s.controller->graph() == graph_ && s.version == behavioursVersion_;
+    });
+    if (shelved != shelf_.end()) {
+        behaviours_ = std::move(shelved->behaviours);
+        behaviourOf_ = std::move(shelved->behaviourOf);
+        shelf_.erase(shelved);
+        for (size_t b = 0; b < behaviourOf_.size(); ++b)
+            if (StateMachineBehaviour* behaviour = behaviourOf_[b])
+                behaviour->assign_(*behaviour, *prototypes[b]);
+        return;
+    }
+    for (const std::unique_ptr<StateMachineBehaviour>& prototype : prototypes) {
+        if (prototype) behaviours_.push_back(prototype->copy_(*prototype));
+        behaviourOf_.push_back(prototype ? behaviours_.back().get() : nullptr);
+    }
+}
+
+const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes() {
+    AnimationSystem::State& s = AnimationSystem::state();
+    auto found = s.prototypes.find(graph_);
+    if (found != s.prototypes.end() && !found->second.owner.expired()) return found->second.list;
+    std::erase_if(s.prototypes, [](const auto& entry) { return entry.second.owner.expired(); });
+    AnimationSystem::Prototypes& made = s.prototypes[graph_];
+    made.owner = graph_->weak_from_this();
+    for (const AnimatorController::Behaviour& authored : graph_->behaviours()) {
+        std::unique_ptr<StateMachineBehaviour> behaviour = StateBehaviourTypes::Create(authored.type);
+        if (!behaviour) {
+            Log::Error(
+                "[Animator] \"{}\": behaviour type \"{}\" at \"{}\" of controller \"{}\" is not registered",
+                name(), authored.type, authored.where, graph_->name());
+            made.list.push_back(nullptr);
+            continue;
+        }
+        TemplateScope scope(graph_->name(), gameObject());
+        scope.SetLocation(authored.where, authored.type);
+        FieldVisitor visitor(*authored.fields, scope);
+        behaviour->Fields(visitor);
+        for (const std::string& key : visitor.UnusedKeys())
+            scope.Warning(fmt::format("unknown field \"{}\"", key));
+        made.list.push_back(std::move(behaviour));
+    }
+    return made.list;
 }
 
 void Animator::ResolveClips() {

@@ -51,7 +51,10 @@ class Animator : public Component, public Authored {
 
     // Binds a controller (or an override controller): parameters take their defaults, every layer
     // goes to its default state (entered on the next update) and the controller's behaviours are
-    // created with their authored fields. Null unbinds.
+    // created with their authored fields. Null unbinds. An animator bound again to a graph it had
+    // before gets the behaviours it had for it back, made as they were authored. A controller's
+    // content faults (a type not registered, an unknown field) are logged the first time a world
+    // binds it.
     void SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller);
     const std::shared_ptr<const RuntimeAnimatorController>& runtimeAnimatorController() const {
         return controller_;
@@ -231,6 +234,9 @@ class Animator : public Component, public Authored {
               bool orTrigger) const;
     void ResolveClips();
     uint8_t HooksOf(size_t state) const;
+    void Shelve();
+    void MakeBehaviours();
+    const std::vector<std::unique_ptr<StateMachineBehaviour>>& Prototypes();
     template <typename V>
     void Write(V& field, V value) {
         if (field == value) return;
@@ -256,6 +262,16 @@ class Animator : public Component, public Authored {
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
     // By the controller's behaviour index; null when unregistered.
     std::vector<StateMachineBehaviour*> behaviourOf_;
+    uint64_t behavioursVersion_ = 0;  // the registrations' count they were made at
+    // The behaviours of graphs bound before, the latest last: an animator that goes back and forth
+    // between a few controllers makes each one's behaviours once.
+    struct Shelved {
+        std::shared_ptr<const RuntimeAnimatorController> controller;  // keeps the graph alive
+        uint64_t version = 0;
+        std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
+        std::vector<StateMachineBehaviour*> behaviourOf;
+    };
+    std::vector<Shelved> shelf_;
     // Replaced by a rebind during an update, kept until it unwinds.
     std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;
     std::shared_ptr<const RuntimeAnimatorController> retiredController_;

@@ -64,7 +64,8 @@ struct AnimatorControllerParameter {
 // that does not loop at any time from then on. A duration is seconds when fixed, else a fraction
 // of the source state's length. A state without a clip or a positive
 // duration lasts 1 s.
-class AnimatorController : public RuntimeAnimatorController {
+class AnimatorController : public RuntimeAnimatorController,
+                           public std::enable_shared_from_this<AnimatorController> {
   public:
     static constexpr int kNone = -1;
 

@@ -11,15 +11,23 @@ namespace engine {
 
 // State behaviour types by the names controllers give them, as templates name component types.
 // Game code registers its behaviours before animators bind controllers that use them; the
-// registrations belong to the world and go with Engine::Reset.
+// registrations belong to the world and go with Engine::Reset. A type is copied and assigned as a
+// value (its members say what a fresh one holds), so it must be copyable.
 class StateBehaviourTypes {
   public:
     template <typename T>
     static void Register(std::string name) {
         static_assert(std::is_base_of_v<StateMachineBehaviour, T>, "Register takes a state behaviour type");
-        Add(std::move(name), [] {
+        Add(std::move(name), Tag<T>(), [] {
             auto behaviour = std::make_unique<T>();
             behaviour->overrides_ = Overrides<T>();
+            behaviour->copy_ =
+                [](const StateMachineBehaviour& from) -> std::unique_ptr<StateMachineBehaviour> {
+                return std::make_unique<T>(static_cast<const T&>(from));
+            };
+            behaviour->assign_ = [](StateMachineBehaviour& to, const StateMachineBehaviour& from) {
+                static_cast<T&>(to) = static_cast<const T&>(from);
+            };
             return std::unique_ptr<StateMachineBehaviour>(std::move(behaviour));
         });
     }
@@ -40,7 +48,15 @@ class StateBehaviourTypes {
                (std::is_same_v<decltype(&T::OnStateIK), Base> ? 0 : 16);
     }
 
-    static void Add(std::string name, std::function<std::unique_ptr<StateMachineBehaviour>()> factory);
+    template <typename T>
+    static const void* Tag() {
+        static const char tag = 0;
+        return &tag;
+    }
+
+    // Registering a name again with the same type changes nothing.
+    static void Add(std::string name, const void* tag,
+                    std::function<std::unique_ptr<StateMachineBehaviour>()> factory);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/templates/Authored.h"
@@ -38,11 +39,17 @@ class StateMachineBehaviour : public Authored {
   private:
     friend class Animator;
     friend class StateBehaviourTypes;
+    using Copy = std::unique_ptr<StateMachineBehaviour> (*)(const StateMachineBehaviour&);
+    using Assign = void (*)(StateMachineBehaviour&, const StateMachineBehaviour&);
     bool moveDeclined_ = false;  // set by the default OnStateMove, so the animator knows no one took it
     // The state callbacks its type overrides, a bit each in the order enter, update, exit, move, IK:
     // the animator skips the rest, which would do nothing. All of them for a behaviour made outside
     // the registry.
     uint8_t overrides_ = 0xFF;
+    // Set by the registry: a copy of a behaviour of its type, and one behaviour made equal to
+    // another, so an animator starts its behaviours from a controller's authored ones.
+    Copy copy_ = nullptr;
+    Assign assign_ = nullptr;
 };
 
 }  // namespace engine

@@ -93,6 +93,32 @@ bool ActiveMember(const json& node, bool fallback, const TemplateScope& scope) {
     return v ? v->get<bool>() : fallback;
 }
 
+// Once the whole tree exists, so references to children resolve.
+void ReadFields(const std::vector<PendingFields>& pending, TemplateScope& scope) {
+    for (const PendingFields& p : pending) {
+        Component* c = p.component.get();
+        auto* authored = CachedCast<Authored>(c);
+        if (!authored) continue;
+        scope.SetLocation(p.path, p.type, c->gameObject());
+        FieldVisitor visitor(*p.record, scope);
+        authored->Fields(visitor);
+        for (const std::string& key : visitor.UnusedKeys())
+            scope.Warning(fmt::format("unknown field \"{}\"", key));
+    }
+}
+
+// Counts one more object against an instance's cap; past it the rest is left out, logged once.
+bool Afford(Budget& budget, const std::string& parentPath, const TemplateScope& scope) {
+    if (++budget.objects <= kMaxObjects) return true;
+    if (!budget.exceeded)
+        scope.Error(
+            fmt::format("more than {} objects with the nested templates; nothing more is built "
+                        "(from under \"{}\")",
+                        kMaxObjects, parentPath));
+    budget.exceeded = true;
+    return false;
+}
+
 class Builder {
   public:
     Builder(TemplateScope& scope, int depth, Budget& budget)
@@ -103,7 +129,7 @@ class Builder {
             scope_.Error(fmt::format("a node under \"{}\" is not an object", parentPath));
             return nullptr;
         }
-        if (!Afford(parentPath)) return nullptr;
+        if (!Afford(budget_, parentPath, scope_)) return nullptr;
         if (node.contains("template")) return Nested(node, parent, parentPath);
         std::string name = StringMember(node, "name", "GameObject", scope_);
         std::string path = Join(parentPath, name);
@@ -137,32 +163,9 @@ class Builder {
         return object;
     }
 
-    void ReadFields() {
-        for (const PendingFields& p : pending_) {
-            Component* c = p.component.get();
-            auto* authored = CachedCast<Authored>(c);
-            if (!authored) continue;
-            scope_.SetLocation(p.path, p.type, c->gameObject());
-            FieldVisitor visitor(*p.record, scope_);
-            authored->Fields(visitor);
-            for (const std::string& key : visitor.UnusedKeys())
-                scope_.Warning(fmt::format("unknown field \"{}\"", key));
-        }
-    }
+    void ReadFields() { ::engine::ReadFields(pending_, scope_); }
 
   private:
-    // Counts one more object against the instance's cap; past it the rest is left out, logged once.
-    bool Afford(const std::string& parentPath) {
-        if (++budget_.objects <= kMaxObjects) return true;
-        if (!budget_.exceeded)
-            scope_.Error(
-                fmt::format("more than {} objects with the nested templates; nothing more is built "
-                            "(from under \"{}\")",
-                            kMaxObjects, parentPath));
-        budget_.exceeded = true;
-        return false;
-    }
-
     void ApplyTransform(const json& node, GameObject* object) {
         const char* key = "rect";
         auto pose = node.find(key);
@@ -251,22 +254,35 @@ GameObject* BuildTree(const json& root, TemplateScope& scope, Transform* parent,
     return object;
 }
 
-json WriteNode(const GameObject* object, TemplateScope& scope) {
-    json node = {{"name", object->name()},
-                 {"active", object->activeSelf()},
-                 {"layer", object->layer()},
-                 {"tag", object->tag()}};
+// A live object as it stands, in pre-order: its subtree is [its index, end).
+struct Copied {
+    const GameObject* object = nullptr;
+    size_t end = 0;
+    bool rect = false;
+    json pose;  // a rect transform's fields; a plain transform's pose is taken as it is
+    Vector3 position, rotation, scale;
+    std::vector<std::pair<const std::string*, json>> components;  // registered type, fields
+};
+
+// Every component's fields are written before anything of the copy is made, so a copy placed
+// inside its original does not copy itself.
+void Snapshot(const GameObject* object, TemplateScope& scope, std::vector<Copied>& out) {
+    const size_t index = out.size();
+    out.emplace_back();
+    out[index].object = object;
     Transform* t = object->transform();
-    json pose = json::object();
-    FieldVisitor poseVisitor(pose, scope);
     if (auto* rt = dynamic_cast<RectTransform*>(t)) {
+        json pose = json::object();
+        FieldVisitor poseVisitor(pose, scope);
         rt->Fields(poseVisitor);
-        node["rect"] = std::move(pose);
+        out[index].rect = true;
+        out[index].pose = std::move(pose);
     } else {
-        PlainTransform(poseVisitor, t);
-        node["transform"] = std::move(pose);
+        out[index].position = t->localPosition();
+        out[index].rotation = t->localEulerAngles();
+        out[index].scale = t->localScale();
     }
-    json components = json::array();
+    std::vector<std::pair<const std::string*, json>> components;
     for (const auto& c : object->components()) {
         if (c.get() == t || c->destroyRequested()) continue;
         const std::string* type = ComponentTypes::NameOf(*c);
@@ -280,16 +296,58 @@ json WriteNode(const GameObject* object, TemplateScope& scope) {
             FieldVisitor visitor(record, scope);
             authored->Fields(visitor);
         }
-        components.push_back(std::move(record));
+        components.emplace_back(type, std::move(record));
     }
-    node["components"] = std::move(components);
-    json children = json::array();
-    for (const GameObject* child : object->childObjects()) {
-        if (!child->destroyRequested()) children.push_back(WriteNode(child, scope));
-    }
-    node["children"] = std::move(children);
-    return node;
+    out[index].components = std::move(components);
+    for (const Transform* child : t->children())
+        if (!child->gameObject()->destroyRequested()) Snapshot(child->gameObject(), scope, out);
+    out[index].end = out.size();
 }
+
+// Builds a snapshot as a template's tree is built: inactive until every field is read.
+class Copier {
+  public:
+    Copier(const std::vector<Copied>& nodes, TemplateScope& scope) : nodes_(nodes), scope_(scope) {}
+
+    GameObject* Build(size_t index, Transform* parent, const std::string& parentPath) {
+        if (!Afford(budget_, parentPath, scope_)) return nullptr;
+        const Copied& node = nodes_[index];
+        const bool isRoot = index == 0;
+        std::string path = Join(parentPath, node.object->name());
+        GameObject* object = node.rect ? GameObject::Create<RectTransform>(node.object->name(), parent)
+                                       : GameObject::Create<Transform>(node.object->name(), parent);
+        if (isRoot) object->SetActive(false);
+        if (isRoot) scope_.SetRoot(object);
+        scope_.SetLocation(path, "");
+        if (node.rect) {
+            FieldVisitor visitor(node.pose, scope_);
+            CachedCast<RectTransform>(object->transform())->Fields(visitor);
+        } else {
+            Transform* t = object->transform();
+            t->SetLocalPosition(node.position);
+            t->SetLocalEulerAngles(node.rotation);
+            t->SetLocalScale(node.scale);
+        }
+        object->SetLayer(node.object->layer());
+        object->SetTag(node.object->tag());
+        for (const auto& [type, record] : node.components) {
+            if (Component* c = ComponentTypes::Create(*type, object))
+                pending_.push_back({c, &record, path, *type});
+        }
+        for (size_t child = index + 1; child < node.end; child = nodes_[child].end)
+            Build(child, object->transform(), path);
+        if (!isRoot) object->SetActive(node.object->activeSelf());
+        return object;
+    }
+
+    void ReadFields() { ::engine::ReadFields(pending_, scope_); }
+
+  private:
+    const std::vector<Copied>& nodes_;
+    TemplateScope& scope_;
+    Budget budget_;
+    std::vector<PendingFields> pending_;
+};
 
 }  // namespace
 
@@ -336,8 +394,14 @@ GameObject* Template::Instantiate(std::string_view name, Transform* parent) {
 GameObject* Template::Clone(const GameObject* original, Transform* parent) {
     if (!original) return nullptr;
     TemplateScope scope(fmt::format("copy of {}", original->name()), const_cast<GameObject*>(original));
-    json node = WriteNode(original, scope);
-    return BuildTree(node, scope, parent, scope.templateName());
+    std::vector<Copied> nodes;
+    Snapshot(original, scope, nodes);
+    const bool active = original->activeSelf();
+    Copier copier(nodes, scope);
+    GameObject* object = copier.Build(0, parent, "");
+    copier.ReadFields();
+    object->SetActive(active);
+    return object;
 }
 
 GameObject* Template::LoadObject(std::string_view name) {

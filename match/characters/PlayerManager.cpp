@@ -158,8 +158,23 @@ bool PlayerManager::CreatePlayer(Match::Player* player, P ePosition, bool bLeftT
     return ok;
 }
 
+engine::GameObject* PlayerManager::ShownBatter() const {
+    const std::string_view name = EnumToName(P::ePP_BATTER);
+    engine::GameObject* found = nullptr;
+    for (const std::vector<PlayerHash>* list : {&listHomePlayer, &listAwayPlayer}) {
+        for (const PlayerHash& hash : *list) {
+            engine::GameObject* go = hash.go.get();
+            if (!go || go->destroyRequested() || !go->activeInHierarchy() || go->name() != name) continue;
+            // Two of them: the one the scene holds first.
+            if (found) return engine::GameObject::Find(name);
+            found = go;
+        }
+    }
+    return found;
+}
+
 void PlayerManager::CreateBatter() {
-    if (engine::GameObject* previous = engine::GameObject::Find("ePP_BATTER")) previous->SetActive(false);
+    if (engine::GameObject* previous = ShownBatter()) previous->SetActive(false);
     Match::Team* attack = attackTeam();
     Match::Player* batter = attack ? attack->curBatter() : nullptr;
     if (!batter || !batter->playerBase) return;

@@ -77,6 +77,9 @@ class PlayerManager {
     GameManager* gameMgr;
 
   private:
+    // The shown character named for the batter's role, found among the copies this manager made
+    // (the only objects it names by role) rather than by a search of the whole scene.
+    engine::GameObject* ShownBatter() const;
     std::vector<PlayerHash>& List(bool bHomeTeam) { return bHomeTeam ? listHomePlayer : listAwayPlayer; }
     const std::vector<PlayerHash>& List(bool bHomeTeam) const {
         return bHomeTeam ? listHomePlayer : listAwayPlayer;

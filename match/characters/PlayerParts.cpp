@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "engine/SkinnedMeshRenderer.h"
-#include "engine/templates/Template.h"
 #include "foundation/GameObjectUtil.h"
 #include "match/characters/CharacterControllerUnits.h"
 #include "match/characters/ETCActiveUnits.h"
@@ -46,7 +45,10 @@ void PlayerParts::Initialize(Match::Player* player, engine::GameObject* go, Play
     if (!player->playerBase) return;
     std::optional<PlayerCostumePartsItemList> items = PlayerCostumePartsItemTBL::GetData(
         player->playerTID(), player->costumeNo(), player->playerBase->level);
-    if (items) BuildPartsItem(go, *items);
+    // The model is kept for the match: its items stay bound from the first time it is dressed.
+    if (!items || itemsModel_ == go) return;
+    BuildPartsItem(go, *items);
+    itemsModel_ = go;
 }
 
 void PlayerParts::Initialize(int, int, int, bool, bool, E_PLAYER_POSITION playerRole,
@@ -79,19 +81,16 @@ void PlayerParts::BuildPartsItem(engine::GameObject* target, const PlayerCostume
 }
 
 bool PlayerParts::BuildPartsItem(engine::GameObject* target, const PlayerCostumePartsItemData& item) {
-    engine::GameObject* templ = ResourceCacheManager::FindModel(item.modelName);
+    const engine::GameObject* templ = ResourceCacheManager::FindModel(item.modelName);
     if (!templ) return false;
-    engine::GameObject* copy = engine::Template::Clone(templ);
     Unit::Character::PartsActiveUnits* parts = unit_PartsActive();
     Unit::Character::PartsActiveUnit* unit =
         parts ? parts->Find(static_cast<PartsTypes>(item.partsType())) : nullptr;
-    const bool built = copy && unit && AttachPlayerBone(target, unit->goParts.get(), copy);
-    if (copy) engine::GameObject::DestroyImmediate(copy);
-    return built;
+    return unit && AttachPlayerBone(target, unit->goParts.get(), templ);
 }
 
 engine::GameObject* PlayerParts::AttachPlayerBone(engine::GameObject* target, engine::GameObject* root,
-                                                  engine::GameObject* clone) {
+                                                  const engine::GameObject* clone) {
     auto* source = clone
                        ? GameObjectUtil::FindChildInComponent<engine::SkinnedMeshRenderer>(clone->transform())
                        : nullptr;

@@ -34,7 +34,7 @@ class PlayerParts {
 
     void Init(engine::GameObject* go) { model(go); }
     // Dresses the player's model for its role, then binds the costume items of its card's
-    // costume and level.
+    // costume and level (once per model: dressed again, the model keeps the items it has).
     void Initialize(Match::Player* player, engine::GameObject* go, PlayerBiped* biped);
     void Initialize(int playerTID, int cardTID, int teamPartsTID, bool isHomeTeam, bool leftHand,
                     E_PLAYER_POSITION playerRole, engine::GameObject* go);
@@ -53,13 +53,14 @@ class PlayerParts {
 
     // Builds every item of the list, in order; an item that cannot be built is skipped.
     void BuildPartsItem(engine::GameObject* target, const PlayerCostumePartsItemList& list);
-    // A copy of the item's cached template bound to the slot of its part type; false when the
+    // The item's cached template's mesh bound to the slot of its part type; false when the
     // template is not cached or the model has no slot of that type. The template stays as it is.
     bool BuildPartsItem(engine::GameObject* target, const PlayerCostumePartsItemData& item);
-    // The copy's skinned mesh rebound to the target's bones by name, as a new object under root;
-    // a bone the target lacks is logged and left empty. Null (logged) without a skinned mesh.
+    // The clone's (or template's) skinned mesh rebound to the target's bones by name, as a new
+    // object under root; a bone the target lacks is logged and left empty. Null (logged) without a
+    // skinned mesh.
     static engine::GameObject* AttachPlayerBone(engine::GameObject* target, engine::GameObject* root,
-                                                engine::GameObject* clone);
+                                                const engine::GameObject* clone);
 
     engine::GameObject* model() const { return model_.get(); }
     void model(engine::GameObject* go);
@@ -71,4 +72,5 @@ class PlayerParts {
     engine::Handle<engine::GameObject> model_;
     engine::Handle<Unit::CharacterControllerUnits> _unit_Controller;
     bool controllerLooked = false;
+    engine::Handle<engine::GameObject> itemsModel_;  // the model its costume items are bound to
 };

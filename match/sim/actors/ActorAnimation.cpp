@@ -68,8 +68,9 @@ bool ActorAnimation::Refresh(bool) {
 
 void ActorAnimation::ResetStateMachine() {
     if (!animator_) return;
-    for (PlayerStateMachineBase* behaviour : animator_->GetBehaviours<PlayerStateMachineBase>())
-        behaviour->Initialize(actor);
+    // Every time the actor is shown: walked in place rather than gathered into a list.
+    for (const auto& b : animator_->behaviours())
+        if (auto* behaviour = dynamic_cast<PlayerStateMachineBase*>(b.get())) behaviour->Initialize(actor);
 }
 
 void ActorAnimation::SetRuntimeAnimation() {

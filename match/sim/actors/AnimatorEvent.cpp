@@ -31,8 +31,15 @@ void AnimatorEvent::OnEvent(Type type) {
         Zelt::Log::Error(log, "({0}) event action failed!", type);
         return;
     }
-    // A handler may register or remove handlers; the walk covers those present when it began.
-    const std::vector<Callback> handlers = events[static_cast<int>(type)];
+    // A handler may register or remove handlers; the walk covers those present when it began. Most
+    // moments have one handler, kept aside without a list.
+    const std::vector<Callback>& list = events[static_cast<int>(type)];
+    if (list.size() == 1) {
+        const Callback handler = list.front();
+        if (handler) handler();
+        return;
+    }
+    const std::vector<Callback> handlers = list;
     for (const Callback& handler : handlers)
         if (handler) handler();
 }

@@ -11,21 +11,35 @@
 namespace Zelt::Mechanism {
 
 PlayerStateMachineBase::PlayerStateMachineBase(std::string hashPath)
-    : m_szHashPath(std::move(hashPath)), m_nStateMachineHash(engine::Animator::StringToHash(m_szHashPath)) {}
+    : m_nStateMachineHash(engine::Animator::StringToHash(hashPath)),
+      names_(std::make_shared<Names>(Names{std::move(hashPath), {}})) {}
+
+const std::string& PlayerStateMachineBase::hashPath() const {
+    static const std::string none;
+    return names_ ? names_->path : none;
+}
+
+const std::map<int, std::string>& PlayerStateMachineBase::nameTable() const {
+    static const std::map<int, std::string> none;
+    return names_ ? names_->table : none;
+}
 
 std::string PlayerStateMachineBase::GetHashPath(std::string_view szPath) const {
-    return fmt::format("{0}.{1}", m_szHashPath, szPath);
+    return fmt::format("{0}.{1}", hashPath(), szPath);
 }
 
 int PlayerStateMachineBase::AddHash(std::string_view name, bool bReg) {
     const int hash = engine::Animator::StringToHash(GetHashPath(name));
-    if (bReg) dicState.try_emplace(hash, name);
+    if (!bReg) return hash;
+    if (!names_) names_ = std::make_shared<Names>();
+    names_->table.try_emplace(hash, name);
     return hash;
 }
 
 std::string PlayerStateMachineBase::FindHash(int stateHash) const {
-    auto it = dicState.find(stateHash);
-    return it == dicState.end() ? std::string() : it->second;
+    const std::map<int, std::string>& table = nameTable();
+    auto it = table.find(stateHash);
+    return it == table.end() ? std::string() : it->second;
 }
 
 void PlayerStateMachineBase::SetActive(bool active) {

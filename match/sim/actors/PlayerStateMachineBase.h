@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,8 @@ class RunnerAI;
 // The common base of the players' state behaviours: each serves the actor whose controller it
 // belongs to, bound again every time that actor is shown. A behaviour knows the full path of the
 // machine it sits on and tests the states it cares about by their full-path hashes, computed once
-// in its constructor.
+// in its constructor. The machine's path and the name table are shared by a behaviour's copies
+// (an animator's behaviours are copies of its controller's).
 class PlayerStateMachineBase : public engine::StateMachineBehaviour {
   public:
     PlayerStateMachineBase() = default;
@@ -34,7 +36,7 @@ class PlayerStateMachineBase : public engine::StateMachineBehaviour {
     int AddHash(std::string_view name, bool bReg);
     // The recorded name of a state hash; empty when unknown.
     std::string FindHash(int stateHash) const;
-    bool IsEqualHash(std::string_view hash) const { return m_szHashPath == hash; }
+    bool IsEqualHash(std::string_view hash) const { return hashPath() == hash; }
     // Shows or hides the bound actor.
     void SetActive(bool active);
 
@@ -44,8 +46,8 @@ class PlayerStateMachineBase : public engine::StateMachineBehaviour {
     RunnerAI* aiRunner() const;
     ActorAnimation* actorAnim() const;
     ActorGraphic* actorGraphic() const;
-    const std::string& hashPath() const { return m_szHashPath; }
-    const std::map<int, std::string>& nameTable() const { return dicState; }
+    const std::string& hashPath() const;
+    const std::map<int, std::string>& nameTable() const;
     int stateMachineHash() const { return m_nStateMachineHash; }
 
   protected:
@@ -74,9 +76,14 @@ class PlayerStateMachineBase : public engine::StateMachineBehaviour {
 
     Actor* _actor = nullptr;
     CustomTimer m_Timer;
-    std::string m_szHashPath;
     int m_nStateMachineHash = 0;
-    std::map<int, std::string> dicState;
+
+  private:
+    struct Names {
+        std::string path;
+        std::map<int, std::string> table;
+    };
+    std::shared_ptr<Names> names_;  // null until a path or a name is given
 };
 
 }  // namespace Zelt::Mechanism

@@ -96,10 +96,12 @@ void RunnerAIRunPath::Refresh() {
     if (!pathHash) return;
     for (auto& [type, bases] : *pathHash)
         for (auto& [stdBase, list] : bases)
-            for (RunPathData& section : list) section = Build_Path(section, -1);
+            for (RunPathData& section : list)
+                section = Build_Path(section, -1, std::move(section.curveSectionList));
 }
 
-RunPathData RunnerAIRunPath::Build_Path(const RunPathData& source, float forceScale) {
+RunPathData RunnerAIRunPath::Build_Path(const RunPathData& source, float forceScale,
+                                        std::vector<float> storage) {
     const float keptCurve = curveBlend, keptLinear = linearBlend;
     if (forceScale != -1) curveBlend = linearBlend = forceScale;
 
@@ -126,6 +128,8 @@ RunPathData RunnerAIRunPath::Build_Path(const RunPathData& source, float forceSc
         section.linearMoveTime = TimeAtSpeed(section.totalDist, runSpeed);
     }
     const float count = RunnerMotionConstTBL::GetData(RunnerMotionConstType::defaultBazierSectionCount);
+    storage.clear();
+    section.curveSectionList = std::move(storage);
     section.curveSectionList.reserve(static_cast<std::size_t>(std::max(0.0f, count)));
     engine::Vector3 previous = section.startCurvePos;
     for (int k = 1; static_cast<float>(k) <= count; ++k) {

@@ -32,7 +32,8 @@ class RunnerAIRunPath {
     void Refresh();
 
     // A new section from source; a forceScale other than -1 stands in for both blends.
-    RunPathData Build_Path(const RunPathData& source, float forceScale);
+    // `storage` becomes the section's chord list (its capacity kept), so a rebuild need not allocate.
+    RunPathData Build_Path(const RunPathData& source, float forceScale, std::vector<float> storage = {});
     engine::Vector3 GetScalingPosition(const RunPathData& section, bool isCurve) const;
     // The point dist metres from start, turned angle degrees off the line to end (positive to
     // the left seen from start), on the ground.

@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorListener.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/HeadLookAt.h"
 #include "engine/templates/Template.h"
 #include "tests/engine/animation/AnimTest.h"
@@ -85,6 +86,26 @@ TEST_F(Behaviours, EachAnimatorGetsItsOwnInstancesWithTheirAuthoredFields) {
     EXPECT_EQ(mine[2]->label, "end");
     EXPECT_EQ(a->behaviours().size(), 3u);
     EXPECT_NE(mine[0], b->GetBehaviours<Recorder>()[0]);
+}
+
+TEST_F(Behaviours, BehavioursBoundAgainStartAsAuthored) {
+    Animator* a = Make("Fixture/Pitcher");
+    Frames(2);
+    // What a behaviour keeps while it plays must not survive a trip to another controller and back.
+    a->GetBehaviours<Recorder>()[0]->label = "changed";
+    a->GetBehaviours<Recorder>()[0]->moves = true;
+    engine::Resources::AddText("Test/Other", R"({"layers": [{"name": "Base", "states": [
+        {"name": "A", "behaviours": [{"type": "Recorder", "label": "other"}]}]}]})");
+    a->SetRuntimeAnimatorController(engine::AnimatorController::Load("Test/Other"));
+    a->SetRuntimeAnimatorController(std::make_shared<engine::AnimatorOverrideController>(
+        engine::AnimatorController::Load("Fixture/Pitcher")));
+    std::vector<Recorder*> back = a->GetBehaviours<Recorder>();
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[0]->label, "P_WAIT");
+    EXPECT_FALSE(back[0]->moves);
+    Calls().clear();
+    Frames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"P_WAIT:Enter:P_wait"}));
 }
 
 TEST_F(Behaviours, AnUnregisteredBehaviourTypeIsLoggedAndLeftOut) {

@@ -1,5 +1,7 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/SkinnedMeshRenderer.h"
+#include "engine/Transform.h"
 #include "engine/templates/Authored.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/templates/FieldVisitor.h"
@@ -62,6 +64,43 @@ TEST_F(TemplateTest, ClonesKeepFieldsAndPointReferencesIntoTheCopy) {
     EXPECT_EQ(p->titleAtWake, "Changed");
     EXPECT_TRUE(p->label_Title->gameObject()->transform()->IsChildOf(copy->transform()));
     EXPECT_EQ(static_cast<engine::RectTransform*>(copy->transform())->sizeDelta(), engine::Vector2(300, 200));
+}
+
+TEST_F(TemplateTest, AClonedSkeletonKeepsItsPosesFlagsAndBonesAndLeavesTheOriginalAlone) {
+    using engine::GameObject;
+    GameObject* outside = GameObject::Create("Outside");
+    GameObject* model = GameObject::Create("Model");
+    GameObject* hips = GameObject::Create("Hips", model->transform());
+    hips->transform()->SetLocalPosition({0.1f, 0.95f, -0.3f});
+    hips->transform()->SetLocalEulerAngles({0.0f, 90.0f, 12.5f});
+    hips->transform()->SetLocalScale({1.0f, 1.25f, 1.0f});
+    hips->SetLayer(5);
+    hips->SetTag("Player");
+    GameObject* hand = GameObject::Create("Hand", hips->transform());
+    hand->SetActive(false);
+    GameObject::Destroy(GameObject::Create("Gone", model->transform()));
+    auto* skin = GameObject::Create("Mesh", model->transform())->AddComponent<engine::SkinnedMeshRenderer>();
+    skin->bones = {hand->transform(), outside->transform()};
+    // Placed under its own original, as a copy must not copy itself.
+    GameObject* copy = engine::Template::Clone(model, model->transform());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->transform()->childCount(), 2);  // the destroyed child is left out
+    engine::Transform* copiedHips = copy->transform()->GetChild(0);
+    EXPECT_EQ(copiedHips->localPosition(), hips->transform()->localPosition());
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(copiedHips->localEulerAngles()[axis], hips->transform()->localEulerAngles()[axis], 1e-3f);
+    EXPECT_EQ(copiedHips->localScale(), hips->transform()->localScale());
+    EXPECT_EQ(copiedHips->gameObject()->layer(), 5);
+    EXPECT_EQ(copiedHips->gameObject()->tag(), "Player");
+    GameObject* copiedHand = copiedHips->GetChild(0)->gameObject();
+    EXPECT_FALSE(copiedHand->activeSelf());
+    auto* copiedSkin = copy->transform()->GetChild(1)->GetComponent<engine::SkinnedMeshRenderer>();
+    ASSERT_NE(copiedSkin, nullptr);
+    ASSERT_EQ(copiedSkin->bones.size(), 2u);
+    EXPECT_EQ(copiedSkin->bones[0].get(), copiedHand->transform());
+    EXPECT_EQ(copiedSkin->bones[1].get(), outside->transform());
+    EXPECT_EQ(skin->bones[0].get(), hand->transform());
+    EXPECT_EQ(model->transform()->childCount(), 4);  // its three children and the copy
 }
 
 TEST_F(TemplateTest, AnUnknownTypeAndAMissingChildAreLoggedAndTheRestIsBuilt) {

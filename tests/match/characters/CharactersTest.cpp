@@ -171,6 +171,37 @@ TEST_F(CharactersTest, CostumeItemsAreBoundToTheCharactersOwnBonesByName) {
     EXPECT_TRUE(skin->updateWhenOffscreen);
 }
 
+TEST_F(CharactersTest, ACharacterDressedAgainKeepsOneCopyOfEachItem) {
+    players().CreateBatter();
+    engine::GameObject* batter = players().batter()->actor->model->gameObject.get();
+    // Each time he comes up to bat (or runs) he is dressed for the role again.
+    players().CreateBatter();
+    players().SetRunner(P::ePP_RUNNER_1B, 0);
+    ASSERT_EQ(players().batter()->actor->model->gameObject.get(), batter);
+    EXPECT_EQ(Part(batter, "Bat")->childObjects().size(), 1u);
+    // The item's template is read, never copied or changed.
+    engine::GameObject* templ = ResourceCacheManager::FindModel("Bat_01_A");
+    ASSERT_NE(templ, nullptr);
+    EXPECT_FALSE(GameObjectUtil::IsParentObject(batter, templ));
+    EXPECT_EQ(GameObjectUtil::FindChildInComponent<engine::SkinnedMeshRenderer>(templ->transform())
+                  ->bones[0]
+                  ->gameObject()
+                  ->name(),
+              "Bip001 Prop2");
+}
+
+TEST_F(CharactersTest, TheNextBatterTakesThePreviousOnesPlace) {
+    players().CreateBatter();
+    engine::GameObject* first = players().batter()->actor->model->gameObject.get();
+    gm->attackTeam()->curBattingOrder = 1;
+    players().CreateBatter();
+    engine::GameObject* second = players().batter()->actor->model->gameObject.get();
+    ASSERT_NE(first, second);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_EQ(second->name(), "ePP_BATTER");
+}
+
 TEST_F(CharactersTest, ABoneTheModelLacksIsLoggedAndLeftEmpty) {
     players().CreateBatter();
     engine::GameObject* batter = players().batter()->actor->model->gameObject.get();
