@@ -431,9 +431,16 @@ int MatchService::DecidingSide(const Match& match, bool defence) const {
     return side.connection != 0 && !side.joining ? own : 1 - own;
 }
 
-void MatchService::Record(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body) {
-    if (!match.record || body.empty()) return;
-    MatchRecord& record = *match.record;
+bool MatchService::NoticeReads(std::uint16_t type, PacketRead& body, std::vector<PlayerFeature>& features) {
+    try {
+        return BodyReads(static_cast<AX>(type), body, features);
+    } catch (const PacketReadError&) {
+        return false;
+    }
+}
+
+void MatchService::Record(MatchRecord& record, std::uint16_t type, const std::vector<std::uint8_t>& body) {
+    if (body.empty()) return;
     // Offsets of the fields read here; each body has been checked whole before.
     constexpr std::size_t kSwingHitResult = 41;
     switch (static_cast<AX>(type)) {
@@ -463,12 +470,7 @@ void MatchService::OnNotice(ServerConnection& connection, std::uint16_t type, Pa
     const std::vector<std::uint8_t> bytes = body.ReadBytes(static_cast<int>(body.Remaining()));
     PacketRead check(bytes);
     std::vector<PlayerFeature> features;
-    bool reads = false;
-    try {
-        reads = BodyReads(notice, check, features);
-    } catch (const PacketReadError&) {
-    }
-    if (!reads)
+    if (!NoticeReads(type, check, features))
         return server.Log(fmt::format("{0} that does not read as a notice: dropped", EnumToString(notice)));
     // The other would take it for his own side's decision, or replay a play nobody made.
     if (!match->record || match->ended || side != DecidingSide(*match, DefenceNotice(notice)))
@@ -477,8 +479,8 @@ void MatchService::OnNotice(ServerConnection& connection, std::uint16_t type, Pa
     // A player still joining is not in this play: he gets its outcome with the game state.
     if (!match->sides[static_cast<std::size_t>(1 - side)].joining)
         SendToSide(*match, 1 - side, static_cast<std::uint16_t>(type + 1), bytes);
-    Record(*match, type, bytes);
-    if (match->record) match->record->OnFeatures(features);
+    Record(*match->record, type, bytes);
+    match->record->OnFeatures(features);
 }
 
 void MatchService::OnPlayerChange(ServerConnection& connection) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "match/characters/Team.h"
 #include "match/core/MatchStatus.h"
@@ -75,6 +77,13 @@ class MatchService {
     // it won without the opponent scoring (the quests follow them).
     std::function<void(int userKey, const MatchRecord::Stats& stats, bool shutOut)> onStats;
 
+    // Whether a play notice's body reads as the receiving client reads it, whole and to its last
+    // byte; the skills it carries go to `features`.
+    static bool NoticeReads(std::uint16_t type, PacketRead& body, std::vector<PlayerFeature>& features);
+    // The play result a notice of the deciding side carries goes into the record; the body has
+    // read as a notice.
+    static void Record(MatchRecord& record, std::uint16_t type, const std::vector<std::uint8_t>& body);
+
   private:
     struct Side {
         int userKey = 0;
@@ -117,8 +126,6 @@ class MatchService {
     void TryAdvance(Match& match);
     // What follows the phase every present player has reached.
     void Advance(Match& match, MatchStatus reached);
-    // The play result a notice of the deciding side carries goes into the record.
-    void Record(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body);
     // The side whose player decides the defence (or the attack): its own, or the other player's
     // while its connection is gone.
     int DecidingSide(const Match& match, bool defence) const;

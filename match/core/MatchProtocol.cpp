@@ -402,8 +402,13 @@ void MatchProtocol::Recv_Prepare(std::uint16_t type, PacketRead& reader) {
     if (location > static_cast<int>(PitchDirectionType::Max))
         return engine::Log::Warning("Recv - {0}: location {1}: dropped",
                                     swing ? "E_MATCH_PREPARE_SWING" : "E_MATCH_PREPARE_PITCH", location);
-    if (!swing) return gameMgr->gameInterface->OnBatterPredictPitch(location);
-    if (isDefenseControl()) gameMgr->gameInterface->OnPlaySwing(location);
+    // The batter sees the other's pointed pitch, the fielding side the other's free swing; what
+    // this client decides itself has been played here already.
+    if (!swing) {
+        if (!isDefenseControl()) gameMgr->gameInterface->OnBatterPredictPitch(location);
+        return;
+    }
+    if (isDefenseControl() && !isAttackControl()) gameMgr->gameInterface->OnPlaySwing(location);
 }
 
 void MatchProtocol::Recv_E_MATCH_STATUS(PacketRead& reader) {

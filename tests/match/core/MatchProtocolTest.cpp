@@ -820,3 +820,81 @@ TEST_F(MatchProtocolTest, TheOthersSkillsAreCheckedAndTheServersRemovalsEndThem)
     EXPECT_TRUE(log.Contains("E_MATCH_REMOVE_FEATURE: the body is short"));
     EXPECT_FALSE(log.Contains("Fail Skill Remove"));
 }
+
+namespace {
+
+template <typename Record>
+Bytes Written(const Record& record, bool features = false) {
+    PacketWriter w;
+    Zelt::Mechanism::PacketHandler::Write(w, record);
+    if (features) w.Serialize(std::uint8_t{0});
+    return w.Bytes();
+}
+
+}  // namespace
+
+// With the other player away this client decides both sides: every event of either side that
+// comes is one of its own decisions, played here already, however many come in one step.
+TEST_F(MatchProtocolTest, AThousandOfEachOfItsOwnSidesEventsInOneStepChangeNothing) {
+    using namespace Zelt::Mechanism;
+    using P = E_PLAYER_POSITION;
+    PlayHomeByAI();
+    ASSERT_TRUE(protocol().isAttackControl() && protocol().isDefenseControl());
+    PitchInfoBody pitch;
+    pitch.pitchTID = home().pitcher()->playerAttribute->GetFirstPitchTID();
+    Bytes strike(22, 0);
+    strike[0] = static_cast<std::uint8_t>(HitResult::Strike);
+    EventDefenderThrow rounding;
+    rounding.throwPlayerRole = P::ePP_SS;
+    rounding.throwTargetRole = P::ePP_2B;
+    rounding.fThrowStartTime = 1.5f;
+    rounding.motionParameter = 50001;
+    rounding.isRounding = true;
+    PacketWriter feature;
+    for (std::uint8_t b : {1, 1}) feature.Serialize(b);
+    for (std::int32_t v : {home().pitcher()->playerTID(), 3001}) feature.Serialize(v);
+    const std::vector<std::pair<AX, Bytes>> own = {
+        {AX::E_MATCH_PITCH_INFO, pitch.Write()},
+        {AX::E_MATCH_SWING, SwingBody(static_cast<std::uint8_t>(batter_swing::hit_normal), HitResult::None)},
+        {AX::E_MATCH_HIT, HitBody(HitResult::FlyOut, 1, 6)},
+        {AX::E_MATCH_THROWEND, strike},
+        {AX::E_MATCH_PREPARE_SWING, {1}},
+        {AX::E_MATCH_PREPARE_PITCH, {2}},
+        {AX::E_MATCH_ATTACKER_BASE_REACH,
+         Written(EventRunnerBaseReach{1, P::ePP_RUNNER_1B, runDirection::RunTo2B})},
+        {AX::E_MATCH_ATTACKER_CHANGE_TOBASE,
+         Written(OChangeToBaseInfo(P::ePP_RUNNER_1B, {1, 0, 2}, runDirection::Return1B, MBaseType::Base1,
+                                   MBaseType::Base2, 0.5f, 2.0f))},
+        {AX::E_MATCH_DEFENDER_RUN_TO_BASE,
+         Written(
+             EventDefenderRunToBase{P::ePP_SS, MBaseType::Base2, 1.0f, 2.0f, 10.0f, 15.0f, 19.0f, 19.0f, 1})},
+        {AX::E_MATCH_DEFENDER_THROW, Written(rounding, true)},
+        {AX::E_MATCH_TAG, Written(EventDefenderTag{P::ePP_2B, MBaseType::Base2, BASE_TAG_TYPE::Base_Tag_Cast,
+                                                   P::ePP_NONE, 1, 2, 0})},
+        {AX::E_MATCH_FORMATION_BEHAV, PitcherLooksAtTheBall()},
+        {AX::E_MATCH_DEFENDER_BASE_REACH, {1, 6, 1}},
+        {AX::E_MATCH_DEFENDER_BASE_TAG, {2, 4, 1}},
+        {AX::E_MATCH_PLAYER_FEATURE, feature.Bytes()},
+    };
+    GameGlobal::Inst().Initialize();
+    info().outCount = 1;
+    const Match::BattingInfo before = info().battingInfo;
+    for (const auto& [type, body] : own) {
+        SCOPED_TRACE(EnumToString(type));
+        Force(GS::ControlEnd);
+        engine::LogCapture log;
+        for (int i = 0; i < 1000; ++i) Receive(type, body);
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "")) << "an own event is no fault either";
+        EXPECT_EQ(state(), GS::ControlEnd);
+        EXPECT_EQ(info().outCount, 1);
+        EXPECT_EQ(info().pitchTID(), 0);
+        EXPECT_EQ(info().hitResult(), HitResult::None);
+        EXPECT_FALSE(info().isAttackThrowEnd);
+        EXPECT_FALSE(info().isReceiveHit);
+        EXPECT_FALSE(info().steal1Bto2B());
+        EXPECT_EQ(info().battingInfo.enum_swingDirection, before.enum_swingDirection);
+        EXPECT_EQ(info().battingInfo.enum_PitchPredictType, before.enum_PitchPredictType);
+        EXPECT_TRUE(!GameGlobal::Inst().listFeatureRecv || GameGlobal::Inst().listFeatureRecv->empty());
+        EXPECT_EQ(NetworkManager::Inst().SendQCount(), 0);
+    }
+}

@@ -442,7 +442,7 @@ TEST_F(LeagueMatchmakingTest, APlayerWhoseConnectionWentMayLogInToTheMatchAgain)
 }
 
 // Only notices that read, of the side their sender decides, reach the other player; a flood of
-// others in one step changes nothing.
+// others in one step changes nothing, nor do a status and a sync out of range.
 TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyReadAndAreHisToDecide) {
     auto notice = [](AX type, const Bytes& body) {
         PacketWriter w = NetworkManager::Inst().PacketEx(type, PACKET_ENCRYPT_TYPE::pET_NONE);
@@ -467,6 +467,8 @@ TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRe
         notice(AX::N_MATCH_DEFENDER_BASE_REACH, {7, 0, 1});                        // no such runner
         notice(AX::N_MATCH_FORMATION_BEHAV, Bytes(valid.Bytes().size(), 0xFF));    // out of range
         for (int i = 0; i < 1000; ++i) notice(AX::N_MATCH_PREPARE_PITCH, {1, 2});  // a flood of bad ones
+        notice(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Max)});
+        notice(AX::N_MATCH_SYNC, {static_cast<std::uint8_t>(MatchStatus::Max)});
         // The other side's decisions, which he may not make.
         for (int i = 0; i < 500; ++i) {
             if (senderFields)
@@ -503,6 +505,8 @@ TEST_F(LeagueMatchmakingTest, ThePlayersNoticesReachTheOtherPlayerOnlyWhenTheyRe
         EXPECT_EQ(received[n], static_cast<std::uint16_t>(expected[n])) << n;
     EXPECT_TRUE(local.Logged("N_MATCH_FORMATION_BEHAV that does not read as a notice: dropped"));
     EXPECT_TRUE(local.Logged("N_MATCH_DEFENDER_BASE_REACH that does not read as a notice: dropped"));
+    EXPECT_TRUE(local.Logged("N_USER_STATUS with an unknown status: dropped"));
+    EXPECT_TRUE(local.Logged("N_MATCH_SYNC with an unknown status: dropped"));
     EXPECT_TRUE(local.Logged(senderFields
                                  ? "N_MATCH_THROWEND from the side that does not decide it: dropped"
                                  : "N_MATCH_FORMATION_BEHAV from the side that does not decide it: dropped"));
