@@ -339,8 +339,10 @@ void MatchService::End(Match& match) {
         w.Serialize(static_cast<std::int32_t>(e ? e->gold : 0));
         w.Serialize(std::int32_t{0});  // good-play gold
         w.Serialize(static_cast<std::int32_t>(e ? e->points : 0));
-        for (int i = 0; i < 3; ++i) w.Serialize(std::int32_t{0});  // gold limit, further gold, expiry
-        w.Serialize(std::uint8_t{0});                              // no extra rewards
+        w.Serialize(static_cast<std::int32_t>(e ? e->goldLimit : 0));
+        w.Serialize(static_cast<std::int32_t>(e ? e->earlierGold : 0));
+        w.Serialize(static_cast<std::int32_t>(e ? e->limitSeconds : 0));
+        w.Serialize(std::uint8_t{0});  // no extra rewards
         SendToSide(match, side, static_cast<std::uint16_t>(AX::E_MATCH_END), w.Bytes());
     }
     // The result is there before the end screens that show it; a player still joining sees the
