@@ -181,6 +181,11 @@ std::optional<LeagueRecordService::Outcome> LeagueRecordService::OutcomeOf(int m
         const std::optional<Account> account = Find(userKey);
         const LeagueData* league = LeagueOf(account ? account->points : defPoint);
         if (!league) return;
+        // The result's gold is paid first, the good play's from what the limit leaves.
+        const int resultGold = outcome->result == kWin    ? league->winGoldReward
+                               : outcome->result == kLose ? league->loseGoldReward
+                                                          : league->drawGoldReward;
+        outcome->goodPlayGold = std::max(0, outcome->gold - resultGold);
         outcome->goldLimit = league->maxGold;
         if (const std::optional<GoldPeriod> period = GoldPeriodOf(userKey, *league)) {
             outcome->earlierGold = std::max(0, period->gold - outcome->gold);

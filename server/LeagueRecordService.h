@@ -59,11 +59,12 @@ class LeagueRecordService {
     // nothing when it could not be stored. From any thread.
     std::optional<int> RecordMatch(const MatchResult& result);
     // One account's share of a recorded match: win 0, lose 1, draw 2, and the points and gold it
-    // pays once settled; the gold is held under the league's limit for a period, and the outcome
-    // says what the period counted before this match, the limit and the seconds the period has left.
+    // pays once settled (the good play's share of it apart); the gold is held under the league's
+    // limit for a period, and the outcome says what the period counted before this match, the limit
+    // and the seconds the period has left.
     struct Outcome {
         std::uint8_t result = 2;
-        int points = 0, gold = 0;
+        int points = 0, gold = 0, goodPlayGold = 0;
         int earlierGold = 0, goldLimit = 0, limitSeconds = 0;
     };
     // The account's share of the recorded match; nothing when it has none. From any thread.
