@@ -682,10 +682,10 @@ TEST_F(LeagueMatchmakingTest, TheServerLeadsAWholeMatchAndStoresItsResultOnBothA
         EXPECT_EQ(end.ReadInt32(), p.away ? 80 : 0);
         endPoints[i] = end.ReadInt32();
         EXPECT_EQ(p.away, endPoints[i] > 0) << "the winner gains points, the loser loses them";
-        // Counted against the league's limit of 3,000 an hour, nothing paid before in the hour.
+        // Counted against the league's limit of 3,000 a day, nothing paid before in the day.
         EXPECT_EQ(end.ReadInt32(), 3000);
         EXPECT_EQ(end.ReadInt32(), 0);
-        EXPECT_NEAR(end.ReadInt32(), 3600, 60);
+        EXPECT_NEAR(end.ReadInt32(), 86400, 60);
     }
     // The lobby's league answers read the recorded match: one each, the score and the points the
     // end told.

@@ -304,8 +304,8 @@ TEST_F(LeagueSceneTest, SettledMatchesShowTheServersPointsAndGaugeAndPromote) {
 }
 
 TEST_F(LeagueSceneTest, LeagueGoldIsHeldUnderTheLeaguesLimitForItsPeriod) {
-    // The first league pays 200 for a win, 50 for the good play and 80 for a loss, up to 2,000
-    // gold an hour.
+    // The fixture's first league pays 200 for a win, 50 for the good play and 80 for a loss, up
+    // to 2,000 gold an hour.
     const LeagueRecordService::MatchResult win{Team(keyA, kLineupA), Team(keyB, kLineupB), 5, 2, keyA};
     const LeagueRecordService::MatchResult loss{Team(keyA, kLineupA), Team(keyB, kLineupB), 1, 4, keyB};
     auto play = [&](const LeagueRecordService::MatchResult& result) {
