@@ -39,7 +39,9 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS league_results (match_index INTEGER NOT NULL REFERENCES"
     " league_matches(match_index), user_key INTEGER NOT NULL, result INTEGER NOT NULL,"
     " points INTEGER NOT NULL, gold INTEGER NOT NULL, settled INTEGER NOT NULL,"
-    " PRIMARY KEY (match_index, user_key));";
+    " PRIMARY KEY (match_index, user_key));"
+    "CREATE TABLE IF NOT EXISTS league_gold (user_key INTEGER PRIMARY KEY REFERENCES accounts(user_key),"
+    " period_start INTEGER NOT NULL, gold INTEGER NOT NULL);";
 
 template <typename T>
 std::vector<std::uint8_t> Body(std::uint8_t result, const T& message) {
@@ -174,8 +176,22 @@ std::optional<LeagueRecordService::Outcome> LeagueRecordService::OutcomeOf(int m
             server.accounts().database(),
             "SELECT result, points, gold FROM league_results WHERE match_index = ? AND user_key = ?");
         find.Bind(1, matchIndex).Bind(2, userKey);
-        if (find.Step() == SQLITE_ROW)
-            outcome = Outcome{static_cast<std::uint8_t>(find.Int(0)), find.Int(1), find.Int(2)};
+        if (find.Step() != SQLITE_ROW) return;
+        outcome = Outcome{static_cast<std::uint8_t>(find.Int(0)), find.Int(1), find.Int(2)};
+        const std::optional<Account> account = Find(userKey);
+        const LeagueData* league = LeagueOf(account ? account->points : defPoint);
+        if (!league) return;
+        // The result's gold is paid first, the good play's from what the limit leaves.
+        const int resultGold = outcome->result == kWin    ? league->winGoldReward
+                               : outcome->result == kLose ? league->loseGoldReward
+                                                          : league->drawGoldReward;
+        outcome->goodPlayGold = std::max(0, outcome->gold - resultGold);
+        outcome->goldLimit = league->maxGold;
+        if (const std::optional<GoldPeriod> period = GoldPeriodOf(userKey, *league)) {
+            outcome->earlierGold = std::max(0, period->gold - outcome->gold);
+            outcome->limitSeconds =
+                static_cast<int>(std::max<std::int64_t>(0, period->start + league->getGoldTime - clock()));
+        }
     });
     return outcome;
 }
@@ -215,6 +231,31 @@ int LeagueRecordService::Pending(int userKey) {
                     "SELECT COUNT(*) FROM league_results WHERE user_key = ? AND settled = 0");
     count.Bind(1, userKey);
     return count.Step() == SQLITE_ROW ? count.Int(0) : 0;
+}
+
+std::optional<LeagueRecordService::GoldPeriod> LeagueRecordService::GoldPeriodOf(int userKey,
+                                                                                 const LeagueData& league) {
+    Statement find(server.accounts().database(),
+                   "SELECT period_start, gold FROM league_gold WHERE user_key = ?");
+    find.Bind(1, userKey);
+    if (find.Step() != SQLITE_ROW) return std::nullopt;
+    const GoldPeriod period{find.Int64(0), find.Int(1)};
+    // A period that has run out counts nothing any more.
+    if (clock() >= period.start + league.getGoldTime) return std::nullopt;
+    return period;
+}
+
+int LeagueRecordService::CountAgainstLimit(int userKey, const LeagueData& league, int gold) {
+    GoldPeriod period = GoldPeriodOf(userKey, league).value_or(GoldPeriod{clock(), 0});
+    // A league without a limit pays in full.
+    if (league.maxGold <= 0) return gold;
+    gold = std::clamp(gold, 0, std::max(0, league.maxGold - period.gold));
+    period.gold += gold;
+    Statement store(server.accounts().database(),
+                    "INSERT OR REPLACE INTO league_gold (user_key, period_start, gold) VALUES (?, ?, ?)");
+    store.Bind(1, userKey).Bind(2, period.start).Bind(3, period.gold);
+    store.Step();
+    return gold;
 }
 
 const LeagueData* LeagueRecordService::LeagueOf(int point) const {
@@ -540,6 +581,7 @@ std::optional<int> LeagueRecordService::RecordMatch(const MatchResult& result) {
                        : outcome == kLose ? league->loseGoldReward
                                           : league->drawGoldReward;
             if (league && result.goodPlayUserKey == key) gold += league->goodPlayerGoldReward;
+            if (league) gold = CountAgainstLimit(key, *league, gold);
             Statement row(db,
                           "INSERT INTO league_results (match_index, user_key, result, points, gold, settled)"
                           " VALUES (?, ?, ?, ?, ?, 0)");

@@ -59,10 +59,13 @@ class LeagueRecordService {
     // nothing when it could not be stored. From any thread.
     std::optional<int> RecordMatch(const MatchResult& result);
     // One account's share of a recorded match: win 0, lose 1, draw 2, and the points and gold it
-    // pays once settled.
+    // pays once settled (the good play's share of it apart); the gold is held under the league's
+    // limit for a period, and the outcome says what the period counted before this match, the limit
+    // and the seconds the period has left.
     struct Outcome {
         std::uint8_t result = 2;
-        int points = 0, gold = 0;
+        int points = 0, gold = 0, goodPlayGold = 0;
+        int earlierGold = 0, goldLimit = 0, limitSeconds = 0;
     };
     // The account's share of the recorded match; nothing when it has none. From any thread.
     std::optional<Outcome> OutcomeOf(int matchIndex, int userKey);
@@ -95,7 +98,16 @@ class LeagueRecordService {
         std::int64_t winReadyAt = 0;
     };
 
+    // The league gold an account has been paid in its running limit period.
+    struct GoldPeriod {
+        std::int64_t start = 0;
+        int gold = 0;
+    };
+
     bool EnsureSchema();
+    std::optional<GoldPeriod> GoldPeriodOf(int userKey, const LeagueData& league);
+    // The share of `gold` the league's limit still allows this period, counted into it.
+    int CountAgainstLimit(int userKey, const LeagueData& league, int gold);
     int CurrentSeason();
     std::int64_t SeasonEndsAt();
     std::optional<Account> Find(int userKey);

@@ -313,13 +313,17 @@ void MatchService::TryAdvance(Match& match) {
 
 void MatchService::End(Match& match) {
     const MatchRecord& record = *match.record;
+    // The good play goes to the winning side; a draw has none (the end screens then mark neither).
+    const int goodPlay = record.awayScore() > record.homeScore()   ? 0
+                         : record.homeScore() > record.awayScore() ? 1
+                                                                   : -1;
     std::optional<int> index;
     if (match.eventRecorder)
         match.eventRecorder(
             {match.sides[0].userKey, match.sides[1].userKey, record.awayScore(), record.homeScore()});
     else
-        index = records.RecordMatch(
-            {match.data.away, match.data.home, record.awayScore(), record.homeScore(), 0});
+        index = records.RecordMatch({match.data.away, match.data.home, record.awayScore(), record.homeScore(),
+                                     goodPlay >= 0 ? match.sides[goodPlay].userKey : 0});
     for (int side = 0; side < 2; ++side) {
         const int own = side == 0 ? record.awayScore() : record.homeScore();
         const int other = side == 0 ? record.homeScore() : record.awayScore();
@@ -329,18 +333,16 @@ void MatchService::End(Match& match) {
             index ? records.OutcomeOf(*index, match.sides[side].userKey) : std::nullopt;
         const std::uint8_t byScore = own > other ? 0 : own < other ? 1 : 2;
         w.Serialize(e ? e->result : match.eventRecorder ? byScore : LeagueRecordService::Outcome{}.result);
-        // The good play goes to the winning side; a draw has none (the end screens then mark neither).
-        const std::uint8_t goodPlay = record.awayScore() > record.homeScore()   ? 0
-                                      : record.homeScore() > record.awayScore() ? 1
-                                                                                : kNoGoodPlay;
-        w.Serialize(goodPlay);
+        w.Serialize(goodPlay >= 0 ? static_cast<std::uint8_t>(goodPlay) : kNoGoodPlay);
         w.Serialize(static_cast<std::int32_t>(record.awayScore()));
         w.Serialize(static_cast<std::int32_t>(record.homeScore()));
-        w.Serialize(static_cast<std::int32_t>(e ? e->gold : 0));
-        w.Serialize(std::int32_t{0});  // good-play gold
+        w.Serialize(static_cast<std::int32_t>(e ? e->gold - e->goodPlayGold : 0));
+        w.Serialize(static_cast<std::int32_t>(e ? e->goodPlayGold : 0));
         w.Serialize(static_cast<std::int32_t>(e ? e->points : 0));
-        for (int i = 0; i < 3; ++i) w.Serialize(std::int32_t{0});  // gold limit, further gold, expiry
-        w.Serialize(std::uint8_t{0});                              // no extra rewards
+        w.Serialize(static_cast<std::int32_t>(e ? e->goldLimit : 0));
+        w.Serialize(static_cast<std::int32_t>(e ? e->earlierGold : 0));
+        w.Serialize(static_cast<std::int32_t>(e ? e->limitSeconds : 0));
+        w.Serialize(std::uint8_t{0});  // no extra rewards
         SendToSide(match, side, static_cast<std::uint16_t>(AX::E_MATCH_END), w.Bytes());
     }
     // The result is there before the end screens that show it; a player still joining sees the

@@ -312,8 +312,8 @@ void SearchLeagueMatch(WalkDriver& walk, std::string_view name) {
 }
 
 // The match handed over to both clients and played, the computer players at the panels of both;
-// then its result and the reward screens (a screen without a reward is passed over: the league
-// pays no good-play gold and no extra items), and back to the league.
+// then its result and the reward screens (a screen without a reward is passed over: the good play
+// is paid only to the winner, and the league pays no extra items), and back to the league.
 void PlayLeagueMatch(WalkDriver& walk) {
     walk.Step("League match: against the second client", InScene(SceneType::GamePlayScene), 120);
     walk.Step("League match: the match's panels", Showing("the match's panels", "ActionPlayUI"), 120);
@@ -321,9 +321,16 @@ void PlayLeagueMatch(WalkDriver& walk) {
     walk.Step(
         "League match: the match reward", [&] { walk.Tap("MatchGameResultUI/Touch"); },
         Showing("the match reward", "MatchGameMatchRewardUI"));
-    walk.Step(
-        "League match: the total reward", [&] { walk.Tap("MatchGameMatchRewardUI/Touch"); },
-        Showing("the total reward", "MatchGameTotalRewardUI"));
+    walk.Step("League match: the good-play reward when won, else the total reward",
+              [&] { walk.Tap("MatchGameMatchRewardUI/Touch"); },
+              {"the good-play or the total reward", [] {
+                   return WalkDriver::Shown("MatchGameGoodPlayRewardUI") ||
+                          WalkDriver::Shown("MatchGameTotalRewardUI");
+               }});
+    if (WalkDriver::Shown("MatchGameGoodPlayRewardUI"))
+        walk.Step(
+            "League match: the total reward", [&] { walk.Tap("MatchGameGoodPlayRewardUI/Touch"); },
+            Showing("the total reward", "MatchGameTotalRewardUI"));
     walk.Step(
         "League match: back to the league", [&] { walk.Tap("MatchGameTotalRewardUI/Touch"); },
         InScene(SceneType::LeagueScene), 60);

@@ -678,13 +678,18 @@ TEST_F(LeagueMatchmakingTest, TheServerLeadsAWholeMatchAndStoresItsResultOnBothA
         ASSERT_GE(p.end.size(), 18u);
         PacketRead end(p.end);
         EXPECT_EQ(end.ReadByte(), p.away ? 0 : 1) << "won from the away side, lost from the home side";
-        end.ReadByte();
+        EXPECT_EQ(end.ReadByte(), 0) << "the good play is the winning away side's";
         EXPECT_EQ(end.ReadInt32(), 1);
         EXPECT_EQ(end.ReadInt32(), 0);
-        end.ReadInt32();
-        end.ReadInt32();
+        // The clubs' league pays 300 for the win and 80 for the good play, 120 for the loss.
+        EXPECT_EQ(end.ReadInt32(), p.away ? 300 : 120);
+        EXPECT_EQ(end.ReadInt32(), p.away ? 80 : 0);
         endPoints[i] = end.ReadInt32();
         EXPECT_EQ(p.away, endPoints[i] > 0) << "the winner gains points, the loser loses them";
+        // Counted against the league's limit of 3,000 a day, nothing paid before in the day.
+        EXPECT_EQ(end.ReadInt32(), 3000);
+        EXPECT_EQ(end.ReadInt32(), 0);
+        EXPECT_NEAR(end.ReadInt32(), 86400, 60);
     }
     // The lobby's league answers read the recorded match: one each, the score and the points the
     // end told.

@@ -303,6 +303,43 @@ TEST_F(LeagueSceneTest, SettledMatchesShowTheServersPointsAndGaugeAndPromote) {
     EXPECT_EQ(UserInfo::Inst().GetMoney(MoneyType::Gold), 2 * (200 + 50));
 }
 
+TEST_F(LeagueSceneTest, LeagueGoldIsHeldUnderTheLeaguesLimitForItsPeriod) {
+    // The fixture's first league pays 200 for a win, 50 for the good play and 80 for a loss, up
+    // to 2,000 gold an hour.
+    const LeagueRecordService::MatchResult win{Team(keyA, kLineupA), Team(keyB, kLineupB), 5, 2, keyA};
+    const LeagueRecordService::MatchResult loss{Team(keyA, kLineupA), Team(keyB, kLineupB), 1, 4, keyB};
+    auto play = [&](const LeagueRecordService::MatchResult& result) {
+        const std::optional<int> index = records->RecordMatch(result);
+        EXPECT_TRUE(index.has_value());
+        const std::optional<LeagueRecordService::Outcome> outcome =
+            index ? records->OutcomeOf(*index, keyA) : std::nullopt;
+        now += 60;
+        return outcome.value_or(LeagueRecordService::Outcome{});
+    };
+    struct Case {
+        const LeagueRecordService::MatchResult& result;
+        int gold, earlier;
+    };
+    std::vector<Case> cases;
+    for (int i = 0; i < 7; ++i) cases.push_back({win, 250, 250 * i});
+    cases.push_back({loss, 80, 1750});
+    cases.push_back({win, 170, 1830});  // only what the limit leaves
+    cases.push_back({win, 0, 2000});
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const LeagueRecordService::Outcome paid = play(cases[i].result);
+        EXPECT_EQ(paid.gold, cases[i].gold) << "match " << i;
+        EXPECT_EQ(paid.earlierGold, cases[i].earlier) << "match " << i;
+        EXPECT_EQ(paid.goldLimit, 2000);
+        EXPECT_EQ(paid.limitSeconds, 3600 - 60 * static_cast<int>(i));
+    }
+    // The period has run out: the next win pays in full and starts another.
+    now += 3600;
+    const LeagueRecordService::Outcome fresh = play(win);
+    EXPECT_EQ(fresh.gold, 250);
+    EXPECT_EQ(fresh.earlierGold, 0);
+    EXPECT_EQ(fresh.limitSeconds, 3600);
+}
+
 TEST_F(LeagueSceneTest, TheRankingListsEveryClubByPointsWithTheOwnRowMarked) {
     PlayAndSettle();
     Current<LeagueMainScene>()->RequestRanker();
