@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,14 @@
 #include "tables/StadiumTBL.h"
 
 namespace Match {
+
+namespace {
+
+// A short frame's unscaled ticks.
+constexpr int64_t kFrameTicks = engine::Time::FixedStepTicks;
+static_assert(HeadlessMatch::kFrameSeconds * engine::Time::TicksPerSecond == kFrameTicks);
+
+}  // namespace
 
 int HeadlessMatch::FindClub(std::string_view idOrName) {
     const std::optional<int> id = NumberText::ParseInt(idOrName);
@@ -183,6 +192,7 @@ bool HeadlessMatch::Enter(std::shared_ptr<DataManager> data) {
     still = false;
     frames = 0;
     steps = 0;
+    clockTicks = 0;
     return true;
 }
 
@@ -222,36 +232,58 @@ bool HeadlessMatch::isOver() const {
 
 int HeadlessMatch::QuietFrames(int maxFrames) const {
     const GameManager* gm = gameMgr();
-    // At another time scale a long frame would not hold a whole number of fixed steps.
-    if (!gm->gameModule || !gm->gameModule->curModule || engine::Time::timeScale() != 1.0f) return 0;
-    int quiet = std::min(gm->gameModule->curModule->QuietFrames(gm->GetGameState()), maxFrames - frames);
+    const float scale = engine::Time::timeScale();
+    if (!gm->gameModule || !gm->gameModule->curModule || !(scale > 0.0f)) return 0;
+    int quiet = gm->gameModule->curModule->QuietFrames(gm->GetGameState());
+    // The fixed steps the frames left to the limit hold at this time scale.
+    quiet = std::min(quiet, static_cast<int>(static_cast<double>(maxFrames - frames) * scale));
     // Something moved in the last frame: a long frame would move it too far at once.
     if (!still) quiet = std::min(quiet, kMovingFrames);
-    if (quiet < 2 || engine::RoutineScheduler::RunningCount() > 0 ||
-        !Zelt::Mechanism::DInvokeManager::PendingKeys().empty())
-        return 0;
-    const std::optional<int64_t> due = engine::DelayedCalls::NextDueTicks();
-    const auto reach = static_cast<int64_t>(static_cast<double>(quiet * engine::Time::FixedStepTicks) *
-                                            engine::Time::timeScale());
-    return due && *due <= engine::Time::scaledTicks() + reach ? 0 : quiet;
+    if (quiet < 2 || engine::RoutineScheduler::RunningCount() > 0) return 0;
+    // The frame ends before the next timer is due, so the short frame after it fires the timer at
+    // its time: the delayed calls on the scaled clock, the defence's calls on its play clock.
+    if (const std::optional<int64_t> due = engine::DelayedCalls::NextDueTicks())
+        quiet = static_cast<int>(std::min<int64_t>(
+            quiet, (*due - engine::Time::scaledTicks() - 1) / engine::Time::FixedStepTicks));
+    if (const std::optional<float> due = Zelt::Mechanism::DInvokeManager::SecondsToNextDue())
+        quiet = std::min(quiet, static_cast<int>(std::floor(*due / engine::Time::fixedDeltaTime())) - 1);
+    return quiet < 2 ? 0 : quiet;
+}
+
+int64_t HeadlessMatch::LongFrameTicks(int fixedSteps) {
+    // The frame must hold the steps exactly, as the loop rounds its scaled time, or the steps after
+    // it would fall at other times.
+    const double scale = engine::Time::timeScale();
+    const int64_t scaled = fixedSteps * engine::Time::FixedStepTicks;
+    const auto ticks = static_cast<int64_t>(std::llround(static_cast<double>(scaled) / scale));
+    return static_cast<int64_t>(static_cast<double>(ticks) * scale + 0.5) == scaled ? ticks : 0;
+}
+
+uint64_t HeadlessMatch::CameraPoses() const {
+    const GameManager* gm = gameMgr();
+    return gm ? gm->cameraPoses() : 0;
 }
 
 bool HeadlessMatch::Step(int maxFrames) {
     if (isOver()) return false;
     if (match_) Match::SetCurrent(match_.get());
     const int quiet = QuietFrames(maxFrames);
+    const int64_t longTicks = quiet > 0 ? LongFrameTicks(quiet) : 0;
     const uint64_t pose = engine::Transform::poseVersion();
+    const uint64_t cameraPoses = CameraPoses();
     {
         MatchPhases::Scope timed(MatchPhase::Frame);
         // The module's states are updated once per fixed step, so their timers count a long
         // frame's steps as they count short frames.
-        if (quiet > 0)
-            engine::Engine::StepTicks(quiet * engine::Time::FixedStepTicks);
+        if (longTicks > 0)
+            engine::Engine::StepTicks(longTicks);
         else
             engine::Engine::Step(kFrameSeconds);
     }
-    still = engine::Transform::poseVersion() == pose;
-    frames += std::max(quiet, 1);
+    // The camera following the play is not the field moving.
+    still = engine::Transform::poseVersion() - pose == CameraPoses() - cameraPoses;
+    clockTicks += longTicks > 0 ? longTicks : kFrameTicks;
+    frames = static_cast<int>(clockTicks / kFrameTicks);
     ++steps;
     return !isOver();
 }
