@@ -18,6 +18,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/templates/Template.h"
@@ -192,7 +193,6 @@ bool HeadlessMatch::Enter(std::shared_ptr<DataManager> data) {
     still = false;
     frames = 0;
     steps = 0;
-    clockTicks = 0;
     return true;
 }
 
@@ -231,32 +231,37 @@ bool HeadlessMatch::isOver() const {
 }
 
 int HeadlessMatch::QuietFrames(int maxFrames) const {
+    using engine::Time;
     const GameManager* gm = gameMgr();
-    const float scale = engine::Time::timeScale();
-    if (!gm->gameModule || !gm->gameModule->curModule || !(scale > 0.0f)) return 0;
-    int quiet = gm->gameModule->curModule->QuietFrames(gm->GetGameState());
-    // The fixed steps the frames left to the limit hold at this time scale.
-    quiet = std::min(quiet, static_cast<int>(static_cast<double>(maxFrames - frames) * scale));
+    if (!gm->gameModule || !gm->gameModule->curModule) return 0;
+    int steps = gm->gameModule->curModule->QuietFrames(gm->GetGameState());
     // Something moved in the last frame: a long frame would move it too far at once.
-    if (!still) quiet = std::min(quiet, kMovingFrames);
-    if (quiet < 2 || engine::RoutineScheduler::RunningCount() > 0) return 0;
-    // The frame ends before the next timer is due, so the short frame after it fires the timer at
-    // its time: the delayed calls on the scaled clock, the defence's calls on its play clock.
+    if (!still) steps = std::min(steps, kMovingFrames);
+    if (steps < 2 || engine::RoutineScheduler::RunningCount() > 0) return 0;
+    // A long frame stands for a run of short ones: each short frame's scaled ticks, and the long
+    // one's exactly as many times that, or the fixed steps after it would fall at other times.
+    const auto scaledFrame = static_cast<int64_t>(static_cast<double>(kFrameTicks) * Time::timeScale() + 0.5);
+    if (scaledFrame <= 0) return 0;
+    // The scaled ticks the frame may reach: short of the step after the waiting ones, of the next
+    // delayed call on the scaled clock, and a step short of the next defence call on its play
+    // clock and of the next clip event, exit point or transition end of an animator.
+    int64_t reach = (steps + 1) * Time::FixedStepTicks - Time::fixedStepOwedTicks() - 1;
     if (const std::optional<int64_t> due = engine::DelayedCalls::NextDueTicks())
-        quiet = static_cast<int>(std::min<int64_t>(
-            quiet, (*due - engine::Time::scaledTicks() - 1) / engine::Time::FixedStepTicks));
-    if (const std::optional<float> due = Zelt::Mechanism::DInvokeManager::SecondsToNextDue())
-        quiet = std::min(quiet, static_cast<int>(std::floor(*due / engine::Time::fixedDeltaTime())) - 1);
-    return quiet < 2 ? 0 : quiet;
-}
-
-int64_t HeadlessMatch::LongFrameTicks(int fixedSteps) {
-    // The frame must hold the steps exactly, as the loop rounds its scaled time, or the steps after
-    // it would fall at other times.
-    const double scale = engine::Time::timeScale();
-    const int64_t scaled = fixedSteps * engine::Time::FixedStepTicks;
-    const auto ticks = static_cast<int64_t>(std::llround(static_cast<double>(scaled) / scale));
-    return static_cast<int64_t>(static_cast<double>(ticks) * scale + 0.5) == scaled ? ticks : 0;
+        reach = std::min(reach, *due - Time::scaledTicks() - 1);
+    auto bySeconds = [&](double seconds) {
+        if (seconds < 1.0e6)
+            reach =
+                std::min(reach, static_cast<int64_t>(seconds * static_cast<double>(Time::TicksPerSecond)) -
+                                    Time::FixedStepTicks);
+    };
+    if (const std::optional<float> due = Zelt::Mechanism::DInvokeManager::SecondsToNextDue()) bySeconds(*due);
+    if (reach >= 2 * scaledFrame) bySeconds(engine::AnimationSystem::SecondsToNextChange());
+    int frames = static_cast<int>(
+        std::min<int64_t>(std::max<int64_t>(reach, 0) / scaledFrame, maxFrames - this->frames));
+    while (frames >= 2 && static_cast<int64_t>(static_cast<double>(frames * kFrameTicks) * Time::timeScale() +
+                                               0.5) != frames * scaledFrame)
+        --frames;
+    return frames < 2 ? 0 : frames;
 }
 
 uint64_t HeadlessMatch::CameraPoses() const {
@@ -268,22 +273,20 @@ bool HeadlessMatch::Step(int maxFrames) {
     if (isOver()) return false;
     if (match_) Match::SetCurrent(match_.get());
     const int quiet = QuietFrames(maxFrames);
-    const int64_t longTicks = quiet > 0 ? LongFrameTicks(quiet) : 0;
     const uint64_t pose = engine::Transform::poseVersion();
     const uint64_t cameraPoses = CameraPoses();
     {
         MatchPhases::Scope timed(MatchPhase::Frame);
         // The module's states are updated once per fixed step, so their timers count a long
         // frame's steps as they count short frames.
-        if (longTicks > 0)
-            engine::Engine::StepTicks(longTicks);
+        if (quiet > 0)
+            engine::Engine::StepTicks(quiet * kFrameTicks);
         else
             engine::Engine::Step(kFrameSeconds);
     }
     // The camera following the play is not the field moving.
     still = engine::Transform::poseVersion() - pose == CameraPoses() - cameraPoses;
-    clockTicks += longTicks > 0 ? longTicks : kFrameTicks;
-    frames = static_cast<int>(clockTicks / kFrameTicks);
+    frames += std::max(quiet, 1);
     ++steps;
     return !isOver();
 }

@@ -73,10 +73,12 @@ class HeadlessMatch {
     // line naming the state it is stuck in, at the limit.
     bool Run(int maxFrames = kFrameLimit);
     // Steps one frame; false once the match has reached its exit. While the match only waits for
-    // a timer (see Module::QuietFrames), the frame holds the fixed steps of the wait at the time
-    // scale, ending short of the step its state's timer, a delayed call or a defence call is due
-    // on; a tenth of a second at most while something on the field moved in the last frame. A
-    // long frame never takes the match clock past maxFrames.
+    // a timer (see Module::QuietFrames), the frame stands for a run of short frames that ends
+    // before the fixed step its state's timer is due on, before a delayed call or a defence call
+    // is due and before an animator's next clip event, exit point or transition end; those then
+    // fire in the short frames after it at their times. While something on the field moved in
+    // the last frame it holds a tenth of a second's fixed steps at most. A long frame never takes
+    // the match clock past maxFrames.
     bool Step(int maxFrames = kFrameLimit);
     // Tears the match and its simulation down; nothing when none runs.
     void Stop();
@@ -106,17 +108,14 @@ class HeadlessMatch {
     engine::Handle<engine::GameObject> driver;
     engine::Handle<engine::GameObject> stadium;  // kept from match to match
     engine::Handle<engine::GameObject> ball;
-    // The fixed steps the next frame may hold: 0 unless the match waits and nothing is due sooner.
+    // The short frames the next one may stand for: 0 unless the match waits and nothing is due
+    // sooner.
     int QuietFrames(int maxFrames) const;
-    // The unscaled ticks of a frame that holds exactly that many fixed steps at the time scale; 0
-    // when no whole number of ticks does.
-    static int64_t LongFrameTicks(int fixedSteps);
     uint64_t CameraPoses() const;
 
     bool running = false;
     bool throughScene = false;
-    bool still = false;      // no transform moved in the last frame
-    int64_t clockTicks = 0;  // the match clock's unscaled ticks
+    bool still = false;  // no transform moved in the last frame
     // The most fixed steps in a frame while something moves: a tenth of a second.
     static constexpr int kMovingFrames = 5;
     std::string startFault_;
