@@ -1,5 +1,8 @@
 #include "engine/Animation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Resources.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationSystem.h"
@@ -65,6 +68,17 @@ void Animation::Fields(FieldVisitor& v) {
 
 void Animation::Start() {
     if (playAutomatically) Play();
+}
+
+double Animation::SecondsToNextChange() const {
+    if (playing_.empty()) return INFINITY;
+    const std::shared_ptr<AnimationClip> playing = GetClip(playing_);
+    const double speed = this->speed(playing_);
+    if (!playing || !(speed > 0.0)) return INFINITY;
+    double clipSeconds = playing->SecondsToNextEvent(time_, fresh_, playing->isLooping());
+    if (!playing->isLooping())
+        clipSeconds = std::min(clipSeconds, std::max(0.0, playing->length() - kEndEpsilon - time_));
+    return clipSeconds / speed;
 }
 
 void Animation::Step(double deltaSeconds) {

@@ -51,6 +51,10 @@ class Animation : public Component, public Authored {
 
     void Fields(FieldVisitor& v) override;
 
+    // Scaled seconds from now to the playing clip's next event or, when it does not loop, its end;
+    // infinity when none comes.
+    double SecondsToNextChange() const;
+
   protected:
     void Start() override;
 

@@ -38,6 +38,7 @@ int64_t Time::scaledTicks() {
     return t.inFixedStep ? t.fixed : t.scaled;
 }
 int64_t Time::unscaledTicks() { return TimeState::Get().unscaled; }
+int64_t Time::fixedStepOwedTicks() { return TimeState::Get().accumulator; }
 int64_t Time::SecondsToTicks(double seconds) {
     return std::llround(seconds * static_cast<double>(TicksPerSecond));
 }

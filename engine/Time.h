@@ -26,6 +26,8 @@ class Time {
 
     static int64_t scaledTicks();
     static int64_t unscaledTicks();
+    // The scaled ticks gathered towards the next fixed step (less than FixedStepTicks).
+    static int64_t fixedStepOwedTicks();
     static double TicksToSeconds(int64_t ticks) { return static_cast<double>(ticks) / TicksPerSecond; }
     static int64_t SecondsToTicks(double seconds);
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/Json.h"
@@ -189,6 +190,23 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(std::string_view assetName,
     std::shared_ptr<AnimationClip> clip = FromJson(std::string(assetName), record, problems);
     if (clip) cache.emplace(std::string(assetName), clip);
     return clip;
+}
+
+double AnimationClip::SecondsToNextEvent(double from, bool closedStart, bool loop) const {
+    double best = INFINITY;
+    if (events_.empty()) return best;
+    const double length = length_;
+    // The pass before too, as ForEachEvent walks it; two passes on always hold the next event.
+    const double first = loop ? std::fmax(0.0, std::floor(from / length) - 1.0) : 0.0;
+    const double last = loop ? first + 3.0 : 0.0;
+    for (double cycle = first; cycle <= last; ++cycle) {
+        for (const AnimationEvent& event : events_) {
+            const double at = cycle * length + event.time - kEventEpsilon;
+            if (at > from || (closedStart && at >= from - 2.0 * kEventEpsilon))
+                best = std::min(best, std::max(0.0, at - from));
+        }
+    }
+    return best;
 }
 
 }  // namespace engine

@@ -55,6 +55,9 @@ class AnimationClip {
     // event there; every interval is shifted alike, so an event fires once.
     template <typename Fn>
     bool ForEachEvent(double from, double to, bool closedStart, bool loop, Fn&& fn) const;
+    // The clip seconds from `from` to the first event ForEachEvent would fire for a `to` beyond it
+    // (0 when one is due at `from`); infinity when none comes.
+    double SecondsToNextEvent(double from, bool closedStart, bool loop) const;
 
     // Bounds the passes of a loop walked in one step; a frame never comes near it unless the data
     // is broken.

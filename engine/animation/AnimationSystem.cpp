@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/Animation.h"
 #include "engine/World.h"
@@ -50,6 +51,17 @@ void AnimationSystem::Step(double deltaSeconds) {
     }
     if (s.timed)
         s.stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double AnimationSystem::SecondsToNextChange() {
+    const State& s = state();
+    double best = INFINITY;
+    for (const Entry& e : s.animators)
+        if (e.awake && e.animator && e.animator->isActiveAndEnabled())
+            best = std::min(best, e.animator->SecondsToNextChange());
+    for (const Animation* a : s.animations)
+        if (a && a->isActiveAndEnabled()) best = std::min(best, a->SecondsToNextChange());
+    return best;
 }
 
 void AnimationSystem::SetTimed(bool timed) {

@@ -27,6 +27,9 @@ class AnimationSystem {
     // the next frame.
     static void Step(double deltaSeconds);
     static int animatorCount();
+    // Scaled seconds until a Step would next do more than advance time on some animator or legacy
+    // animation it steps (see Animator::SecondsToNextChange); infinity when nothing comes.
+    static double SecondsToNextChange();
     // For benchmarks: while timed, the wall time of every Step is summed (switching it on starts
     // the sum at zero); untimed, Step reads no clock.
     static void SetTimed(bool timed);

@@ -642,7 +642,7 @@ bool Animator::Crossed(const Slot& slot, float exitTime) const {
     return point <= now + kNormalizedEpsilon;
 }
 
-double Animator::SecondsToNextExitPoint(const Slot& slot) const {
+double Animator::SecondsToNextExitPoint(const Slot& slot, bool holdingOnly) const {
     double best = INFINITY;
     if (!stateClips_[slot.state].exitTimes) return best;
     const double speed = StateSpeed(slot.state);
@@ -651,7 +651,7 @@ double Animator::SecondsToNextExitPoint(const Slot& slot) const {
     const double now = slot.time / length;
     const bool loops = Loops(slot.state);
     auto consider = [&](const AnimatorController::Transition& t) {
-        if (!t.hasExitTime) return;
+        if (!t.hasExitTime || (holdingOnly && !ConditionsHold(t))) return;
         double point = t.exitTime;
         if (loops && t.exitTime < 1.0f) {
             point += std::max(0.0, std::floor(now + kNormalizedEpsilon - t.exitTime) + 1.0);
@@ -666,6 +666,32 @@ double Animator::SecondsToNextExitPoint(const Slot& slot) const {
     }
     for (const auto& t : graph_->states()[slot.state].transitions) consider(t);
     return best;
+}
+
+double Animator::SecondsToNextEvent(const Slot& slot) const {
+    const AnimationClip* clip = ClipOf(slot.state);
+    const double speed = StateSpeed(slot.state);
+    if (!clip || !(speed > 0.0)) return INFINITY;
+    return clip->SecondsToNextEvent(slot.time, slot.fresh, Loops(slot.state)) / speed;
+}
+
+double Animator::SecondsToNextChange() const {
+    if (!graph_) return INFINITY;
+    double best = INFINITY;
+    for (const LayerRun& run : layers_) {
+        if (run.request != Request::None || run.enterPending) return 0.0;
+        if (run.current.state == kNone) continue;
+        double layer = SecondsToNextEvent(run.current);
+        if (run.inTransition) {
+            layer = std::min(layer, SecondsToNextEvent(run.next));
+            // A transition's end calls only the exit callbacks of the state it leaves.
+            if (stateClips_[run.current.state].hooks & (1u << static_cast<int>(Callback::Exit)))
+                layer = std::min(layer, std::max(0.0, run.duration - run.elapsed));
+        } else
+            layer = std::min(layer, SecondsToNextExitPoint(run.current, true));
+        best = std::min(best, layer);
+    }
+    return speed_ > 0.0f ? best / speed_ : INFINITY;
 }
 
 bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {

@@ -148,6 +148,13 @@ class Animator : public Component, public Authored {
     // "applyRootMotion".
     void Fields(FieldVisitor& visitor) override;
 
+    // Scaled seconds from now until an update would next do more than advance time and call the
+    // states' update and move callbacks, as the parameters stand: fire a clip event, reach the
+    // exit point of a transition whose conditions hold, end a transition out of a state with exit
+    // callbacks, or take a Play, a
+    // cross-fade or the first entry (0 for those); infinity when nothing comes.
+    double SecondsToNextChange() const;
+
   protected:
     void Awake() override;
     void OnEnable() override;
@@ -228,7 +235,10 @@ class Animator : public Component, public Authored {
     double Length(int state) const;
     double StateSpeed(int state) const;
     bool Loops(int state) const;
-    double SecondsToNextExitPoint(const Slot& slot) const;
+    // Only the exit points of transitions whose conditions hold now when holdingOnly.
+    double SecondsToNextExitPoint(const Slot& slot, bool holdingOnly = false) const;
+    // The state's seconds (its speed counted, not the animator's) to the slot's next clip event.
+    double SecondsToNextEvent(const Slot& slot) const;
     const AnimationClip* ClipOf(int state) const;
     int Param(int nameHash, std::string_view name, AnimatorControllerParameterType type,
               bool orTrigger) const;

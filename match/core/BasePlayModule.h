@@ -50,7 +50,7 @@ class BasePlayModule : public Module {
     // state's update handler runs.
     void OnUpdate(GameStateType state) override;
     // In a state that only waits for its play time: the frames before the one the time is over
-    // on, at most a second's worth.
+    // on, at most five seconds' worth.
     int QuietFrames(GameStateType state) const override;
     void OnExit(GameStateType state) override;
     // Seconds a timed state lasts; 0 for the others.
@@ -147,7 +147,7 @@ class BasePlayModule : public Module {
 
     // The timer has run the state's play time.
     bool PlayTimeOver(GameStateType state) const { return timer.Time() >= GetPlayTime(state); }
-    static constexpr int kMaxQuietFrames = 50;
+    static constexpr int kMaxQuietFrames = 50 * 5;
     // How many more frames counting `left` down by the fixed step leave it at or above 0, at most
     // kMaxQuietFrames.
     static int FramesBeforeZero(float left);

@@ -180,7 +180,10 @@ void GameManager::PhysicsTick() {
 }
 
 void GameManager::LateTick() {
-    if (gameCamera) gameCamera->LateTick();
+    if (!gameCamera) return;
+    const uint64_t before = engine::Transform::poseVersion();
+    gameCamera->LateTick();
+    cameraPoses_ += engine::Transform::poseVersion() - before;
 }
 
 void GameManager::SetDirection(bool isSkill) {

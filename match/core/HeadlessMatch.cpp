@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/templates/ComponentTypes.h"
 #include "engine/templates/Template.h"
@@ -45,6 +47,14 @@
 #include "tables/StadiumTBL.h"
 
 namespace Match {
+
+namespace {
+
+// A short frame's unscaled ticks.
+constexpr int64_t kFrameTicks = engine::Time::FixedStepTicks;
+static_assert(HeadlessMatch::kFrameSeconds * engine::Time::TicksPerSecond == kFrameTicks);
+
+}  // namespace
 
 int HeadlessMatch::FindClub(std::string_view idOrName) {
     const std::optional<int> id = NumberText::ParseInt(idOrName);
@@ -221,19 +231,42 @@ bool HeadlessMatch::isOver() const {
 }
 
 int HeadlessMatch::QuietFrames(int maxFrames) const {
+    using engine::Time;
     const GameManager* gm = gameMgr();
-    // At another time scale a long frame would not hold a whole number of fixed steps.
-    if (!gm->gameModule || !gm->gameModule->curModule || engine::Time::timeScale() != 1.0f) return 0;
-    int quiet = std::min(gm->gameModule->curModule->QuietFrames(gm->GetGameState()), maxFrames - frames);
+    if (!gm->gameModule || !gm->gameModule->curModule) return 0;
+    int steps = gm->gameModule->curModule->QuietFrames(gm->GetGameState());
     // Something moved in the last frame: a long frame would move it too far at once.
-    if (!still) quiet = std::min(quiet, kMovingFrames);
-    if (quiet < 2 || engine::RoutineScheduler::RunningCount() > 0 ||
-        !Zelt::Mechanism::DInvokeManager::PendingKeys().empty())
-        return 0;
-    const std::optional<int64_t> due = engine::DelayedCalls::NextDueTicks();
-    const auto reach = static_cast<int64_t>(static_cast<double>(quiet * engine::Time::FixedStepTicks) *
-                                            engine::Time::timeScale());
-    return due && *due <= engine::Time::scaledTicks() + reach ? 0 : quiet;
+    if (!still) steps = std::min(steps, kMovingFrames);
+    if (steps < 2 || engine::RoutineScheduler::RunningCount() > 0) return 0;
+    // A long frame stands for a run of short ones: each short frame's scaled ticks, and the long
+    // one's exactly as many times that, or the fixed steps after it would fall at other times.
+    const auto scaledFrame = static_cast<int64_t>(static_cast<double>(kFrameTicks) * Time::timeScale() + 0.5);
+    if (scaledFrame <= 0) return 0;
+    // The scaled ticks the frame may reach: short of the step after the waiting ones, of the next
+    // delayed call on the scaled clock, and a step short of the next defence call on its play
+    // clock and of the next clip event, exit point or transition end of an animator.
+    int64_t reach = (steps + 1) * Time::FixedStepTicks - Time::fixedStepOwedTicks() - 1;
+    if (const std::optional<int64_t> due = engine::DelayedCalls::NextDueTicks())
+        reach = std::min(reach, *due - Time::scaledTicks() - 1);
+    auto bySeconds = [&](double seconds) {
+        if (seconds < 1.0e6)
+            reach =
+                std::min(reach, static_cast<int64_t>(seconds * static_cast<double>(Time::TicksPerSecond)) -
+                                    Time::FixedStepTicks);
+    };
+    if (const std::optional<float> due = Zelt::Mechanism::DInvokeManager::SecondsToNextDue()) bySeconds(*due);
+    if (reach >= 2 * scaledFrame) bySeconds(engine::AnimationSystem::SecondsToNextChange());
+    int frames = static_cast<int>(
+        std::min<int64_t>(std::max<int64_t>(reach, 0) / scaledFrame, maxFrames - this->frames));
+    while (frames >= 2 && static_cast<int64_t>(static_cast<double>(frames * kFrameTicks) * Time::timeScale() +
+                                               0.5) != frames * scaledFrame)
+        --frames;
+    return frames < 2 ? 0 : frames;
+}
+
+uint64_t HeadlessMatch::CameraPoses() const {
+    const GameManager* gm = gameMgr();
+    return gm ? gm->cameraPoses() : 0;
 }
 
 bool HeadlessMatch::Step(int maxFrames) {
@@ -241,16 +274,18 @@ bool HeadlessMatch::Step(int maxFrames) {
     if (match_) Match::SetCurrent(match_.get());
     const int quiet = QuietFrames(maxFrames);
     const uint64_t pose = engine::Transform::poseVersion();
+    const uint64_t cameraPoses = CameraPoses();
     {
         MatchPhases::Scope timed(MatchPhase::Frame);
         // The module's states are updated once per fixed step, so their timers count a long
         // frame's steps as they count short frames.
         if (quiet > 0)
-            engine::Engine::StepTicks(quiet * engine::Time::FixedStepTicks);
+            engine::Engine::StepTicks(quiet * kFrameTicks);
         else
             engine::Engine::Step(kFrameSeconds);
     }
-    still = engine::Transform::poseVersion() == pose;
+    // The camera following the play is not the field moving.
+    still = engine::Transform::poseVersion() - pose == CameraPoses() - cameraPoses;
     frames += std::max(quiet, 1);
     ++steps;
     return !isOver();

@@ -72,10 +72,13 @@ class HeadlessMatch {
     // Steps frames until the match reaches its exit or maxFrames have run; false, with an error
     // line naming the state it is stuck in, at the limit.
     bool Run(int maxFrames = kFrameLimit);
-    // Steps one frame; false once the match has reached its exit. While nothing on the field moved
-    // in the last frame and the match only waits for a timer, the frame is as long as the wait
-    // (see Module::QuietFrames), short of the frame the timer fires on.
-    // A long frame never takes the match clock past maxFrames.
+    // Steps one frame; false once the match has reached its exit. While the match only waits for
+    // a timer (see Module::QuietFrames), the frame stands for a run of short frames that ends
+    // before the fixed step its state's timer is due on, before a delayed call or a defence call
+    // is due and before an animator's next clip event, exit point or transition end; those then
+    // fire in the short frames after it at their times. While something on the field moved in
+    // the last frame it holds a tenth of a second's fixed steps at most. A long frame never takes
+    // the match clock past maxFrames.
     bool Step(int maxFrames = kFrameLimit);
     // Tears the match and its simulation down; nothing when none runs.
     void Stop();
@@ -105,13 +108,15 @@ class HeadlessMatch {
     engine::Handle<engine::GameObject> driver;
     engine::Handle<engine::GameObject> stadium;  // kept from match to match
     engine::Handle<engine::GameObject> ball;
-    // The frames the next one may stand for: 0 unless the match waits and nothing is due sooner.
+    // The short frames the next one may stand for: 0 unless the match waits and nothing is due
+    // sooner.
     int QuietFrames(int maxFrames) const;
+    uint64_t CameraPoses() const;
 
     bool running = false;
     bool throughScene = false;
     bool still = false;  // no transform moved in the last frame
-    // The longest frame while something moves: a tenth of a second.
+    // The most fixed steps in a frame while something moves: a tenth of a second.
     static constexpr int kMovingFrames = 5;
     std::string startFault_;
 };

@@ -101,6 +101,10 @@ int SinglePlayModule::QuietFrames(GameStateType state) const {
     switch (state) {
         case GS::Ready2Hit:
             return defenseTeam()->isControl() ? 0 : FramesBeforeZero(gameInfo()->pitchAndStealTime);
+        // The computer's wind-up: the pitcher's animator and the defence's calls release the ball,
+        // and a long frame ends before either is due.
+        case GS::ThrowStart:
+            return kMaxQuietFrames;
         case GS::BatterAdmission:
         case GS::HomeRun:
         case GS::Score:

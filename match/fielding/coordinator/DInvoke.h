@@ -17,6 +17,7 @@ class DInvoke {
     // schedule, cancel or empty the queue that holds it.
     void Update(float time);
     const std::string& GetKey() const { return key; }
+    float GetTargetTime() const { return targetTime; }
     bool IsEnd() const { return end; }
     void SetEnd() { end = true; }
 

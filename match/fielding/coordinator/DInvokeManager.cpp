@@ -48,6 +48,16 @@ std::vector<std::string> DInvokeManager::PendingKeys() {
     return keys;
 }
 
+std::optional<float> DInvokeManager::SecondsToNextDue() {
+    const DInvokeManager& self = Queue();
+    if (!self.dManager) return std::nullopt;
+    std::optional<float> first;
+    for (const DInvoke& invoke : self.InvokeList)
+        if (!invoke.IsEnd() && (!first || invoke.GetTargetTime() < *first)) first = invoke.GetTargetTime();
+    if (!first) return std::nullopt;
+    return *first - self.dManager->CurTime();
+}
+
 void DInvokeManager::RemoveInvoke(std::string_view key) {
     for (DInvoke& invoke : Queue().InvokeList)
         if (!invoke.IsEnd() && invoke.GetKey() == key) invoke.SetEnd();

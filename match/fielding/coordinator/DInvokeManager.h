@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,9 @@ class DInvokeManager : public Singleton<DInvokeManager> {
     static bool IsInvoking(std::string_view key);
     // The keys of every waiting call, in scheduling order: empty once a play has run to its end.
     static std::vector<std::string> PendingKeys();
+    // The defence-clock seconds until the first waiting call is due (0 or less: due now); none when
+    // no call waits or no coordinator times the queue.
+    static std::optional<float> SecondsToNextDue();
     // Cancels every waiting call with the key.
     static void RemoveInvoke(std::string_view key);
     // Empties the queue; fired and cancelled entries are kept until then.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/LogCapture.h"
+#include "engine/animation/AnimationSystem.h"
 #include "tests/engine/animation/AnimTest.h"
 
 namespace {
@@ -72,6 +74,31 @@ TEST_F(ClipEvents, ALoopFiresItsEventOnEveryPassAlsoInOneLongFrame) {
     Calls().clear();
     Frames(1, 1.0);
     EXPECT_EQ(Count("Actor:Tick:9:"), 4);
+}
+
+// What a headless wait steps by: a frame as long as the time to the next change fires nothing, the
+// frame after it fires the event at its time; a loop's next pass is as far off as this one's.
+TEST_F(ClipEvents, AFrameAsLongAsTheTimeToTheNextChangeEndsJustBeforeTheNextEvent) {
+    Animator* a = MakeWithReceiver();
+    EXPECT_EQ(a->SecondsToNextChange(), 0.0) << "the first entry waits";
+    Frames(1);
+    ASSERT_EQ(Calls(), (std::vector<std::string>{"Actor:Tick:0:"}));
+    const double toHalf = a->SecondsToNextChange();
+    EXPECT_NEAR(toHalf, 0.5 - 1.0 / 60.0, 1e-5);
+    EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(), toHalf);
+    Frames(1, toHalf - 1e-4);
+    EXPECT_EQ(Calls().size(), 1u);
+    Frames(1);
+    EXPECT_EQ(Count("Actor:Tick:1:half"), 1);
+    a->Play("Loop");
+    EXPECT_EQ(a->SecondsToNextChange(), 0.0) << "a Play waits";
+    Frames(1);
+    EXPECT_NEAR(a->SecondsToNextChange(), 0.1 - 1.0 / 60.0, 1e-5);
+    Frames(1, 0.25);
+    EXPECT_NEAR(a->SecondsToNextChange(), 0.1 - 1.0 / 60.0, 1e-5);
+    a->gameObject()->SetActive(false);
+    EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(), INFINITY)
+        << "a sleeping animator waits for nothing";
 }
 
 TEST_F(ClipEvents, AJumpFiresFromTheTimeItLandsOn) {

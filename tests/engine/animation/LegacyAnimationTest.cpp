@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Animation.h"
 #include "engine/LogCapture.h"
 #include "tests/engine/animation/AnimTest.h"
@@ -39,6 +41,17 @@ TEST_F(LegacyAnimation, ADefaultClipAssetPlaysItsEventsAndStopsAtItsEnd) {
     Frames(29);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Flash:3"}));
     EXPECT_FALSE(a->isPlaying());
+}
+
+TEST_F(LegacyAnimation, TheTimeToTheNextChangeReachesNoFurtherThanAClipsEnd) {
+    engine::Animation* a = Make("Flash", "Fixture/Flash");
+    Frames(1);
+    const double next = a->SecondsToNextChange();
+    EXPECT_GT(next, 0.0);
+    EXPECT_LE(next, 0.5 - 1.0 / 60.0 + 1e-9);
+    Frames(30);
+    ASSERT_FALSE(a->isPlaying());
+    EXPECT_EQ(a->SecondsToNextChange(), INFINITY);
 }
 
 TEST_F(LegacyAnimation, AnEventAddedToASharedClipFiresOnEveryObjectThatPlaysIt) {

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "app/AppTables.h"
+#include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Mathf.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "foundation/AssetLoader.h"
 #include "match/ball/PitchRelease.h"
@@ -107,6 +109,39 @@ TEST_F(WholeMatchTest, TheComputerPitcherThrowsBetweenThreeAndFiveSecondsAfterGe
         match.Stop();
     }
     EXPECT_LT(stepped * 5, waited);
+}
+
+// Rings on a delayed call, noting the scaled clock's ticks.
+class Bell : public engine::Component {
+  public:
+    std::vector<int64_t> rung;
+
+  protected:
+    void Awake() override {
+        RegisterMethod("Ring", [this] { rung.push_back(engine::Time::scaledTicks()); });
+    }
+};
+
+// The wait before the pitch steps in long frames, but one ends before a delayed call is due: the
+// call fires in the short frame that reaches its time, as it would with short frames alone.
+TEST_F(WholeMatchTest, ADelayedCallDueDuringAWaitFiresAtItsTime) {
+    for (uint32_t seed : {1u, 2u}) {
+        Start(seed);
+        ASSERT_TRUE(StepTo(S::Ready2Hit)) << seed;
+        engine::GameObject* go = engine::GameObject::Create("Bell");
+        Bell* bell = go->AddComponent<Bell>();
+        const int64_t due = engine::Time::scaledTicks() + engine::Time::SecondsToTicks(1.25);
+        engine::DelayedCalls::Invoke(bell, "Ring", 1.25f, 0.0f);
+        const int frames = match.frames;
+        const int steps = match.steps;
+        ASSERT_TRUE(StepTo(S::ThrowWait, 400)) << seed;
+        ASSERT_EQ(bell->rung.size(), 1u) << seed;
+        EXPECT_GE(bell->rung[0], due) << seed;
+        EXPECT_LT(bell->rung[0], due + engine::Time::FixedStepTicks) << seed << ": within the short frame";
+        EXPECT_LT((match.steps - steps) * 5, match.frames - frames) << seed << ": the rest in long frames";
+        engine::GameObject::Destroy(go);
+        match.Stop();
+    }
 }
 
 TEST_F(WholeMatchTest, TheBatterBuffOptionRaisesEachNewBattersPowerAndIsTakenOffWithout) {

@@ -79,8 +79,11 @@ class SkillPanelsTest : public DrawnMatchSuite {
     T* Make(const char* name) {
         return UIBase::MakeUI<T>(canvas->transform(), UIResc("GamePlay", name), true);
     }
+    // The match clock's seconds: a long frame of a wait stands for several short ones.
     void Pass(float seconds) {
-        for (float t = 0.0f; t < seconds; t += 0.02f) match.Step();
+        const int end = match.frames + static_cast<int>(std::ceil(seconds / 0.02f - 1e-3f));
+        while (match.frames < end && match.Step(end)) {
+        }
     }
     static Match::Player* Pitcher() { return Match::Instance::homeTeam()->pitcher(); }
     static const SkillData& Data(int id) { return SkillDataManager::Inst().GetData(id); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,25 @@ TEST_F(DInvokeManagerTest, PendingKeysListTheWaitingCallsInScheduleOrder) {
     EXPECT_EQ(DInvokeManager::PendingKeys(), std::vector<std::string>{"b"});
     PassAt(2.0f);
     EXPECT_TRUE(DInvokeManager::PendingKeys().empty());
+}
+
+// What a headless wait ends its long frame before: the first waiting call by due time, whatever
+// the order they were scheduled in; cancelled and fired calls and a queue without a clock count not.
+TEST_F(DInvokeManagerTest, TheNextDueCallIsTheEarliestOfThoseWaiting) {
+    EXPECT_EQ(DInvokeManager::SecondsToNextDue(), std::nullopt);
+    manager.SetCurTime(1.0f);
+    Schedule("late", 2.0f);
+    Schedule("early", 0.5f);
+    Schedule("cancelled", 0.25f);
+    DInvokeManager::RemoveInvoke("cancelled");
+    EXPECT_FLOAT_EQ(DInvokeManager::SecondsToNextDue().value_or(-1.0f), 0.5f);
+    PassAt(1.5f);
+    EXPECT_FLOAT_EQ(DInvokeManager::SecondsToNextDue().value_or(-1.0f), 1.5f);
+    DInvokeManager::SetManager(nullptr);
+    EXPECT_EQ(DInvokeManager::SecondsToNextDue(), std::nullopt);
+    DInvokeManager::SetManager(&manager);
+    PassAt(3.0f);
+    EXPECT_EQ(DInvokeManager::SecondsToNextDue(), std::nullopt);
 }
 
 TEST_F(DInvokeManagerTest, ZeroDelayOutsideAPassFiresOnTheNextPass) {
