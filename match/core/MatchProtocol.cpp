@@ -258,8 +258,12 @@ void MatchProtocol::Recv_E_MATCH_PITCH_INFO(PacketRead& reader) {
     pitch.pitchTID = pitchTID;
     pitch.ballReachTime = reachTime;
     pitch.pitchPos = {x, y};
+    pitch.indicatorPos = pitch.pitchPos;
     pitch.pitchRelease = static_cast<PitchRelease>(release);
     pitch.carelessPitch = static_cast<CarelessPitchType>(careless);
+    // The notice carries no break: it follows from the pitcher's pitch and release, which this
+    // client knows, and without it the ball would fly straight here while it breaks on the other.
+    pitch.ballMovement = gameMgr->gameAct->pitching.CalcBallMovement(pitchTID, pitch.pitchRelease);
     info.SetPitchInfo(pitch);
     info.SetStealBase(BaseType::Base_2, steals[0], delays[0]);
     info.SetStealBase(BaseType::Base_3, steals[1], delays[1]);

@@ -12,6 +12,7 @@
 #include "foundation/EnumNames.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/PlayerManager.h"
+#include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameModule.h"
@@ -479,9 +480,14 @@ struct PitchInfoBody {
     }
 };
 
-TEST_F(MatchProtocolTest, TheOtherSidesPitchIsPlayedWithItsLureAndSteals) {
+// The pitch breaks here as it breaks on the client that threw it: the notice carries no break, the
+// pitcher's own pitch and release give it.
+TEST_F(MatchProtocolTest, TheOtherSidesPitchIsPlayedWithItsLureStealsAndBreak) {
     PitchInfoBody pitch;
     pitch.pitchTID = home().pitcher()->playerAttribute->GetFirstPitchTID();
+    const float movement =
+        gm->gameAct->pitching.CalcBallMovement(pitch.pitchTID, static_cast<PitchRelease>(pitch.release));
+    ASSERT_GT(movement, 0.0f);
     for (std::uint8_t lure : {0, 1, 2}) {
         SCOPED_TRACE(lure);
         pitch.lure = lure;
@@ -494,6 +500,9 @@ TEST_F(MatchProtocolTest, TheOtherSidesPitchIsPlayedWithItsLureAndSteals) {
         EXPECT_FLOAT_EQ(info().ballReachTime(), 0.45f);
         EXPECT_TRUE(info().steal1Bto2B());
         EXPECT_FALSE(info().steal2Bto3B());
+        EXPECT_FLOAT_EQ(info().pitchInfo.ballMovement, movement);
+        EXPECT_FLOAT_EQ(info().pitchInfo.indicatorPos.x, pitch.x);
+        EXPECT_FLOAT_EQ(info().pitchInfo.indicatorPos.y, pitch.y);
     }
 }
 

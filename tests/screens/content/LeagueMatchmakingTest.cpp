@@ -1129,10 +1129,15 @@ std::string LastLines(const LeagueClient& c) {
 
 // Steps one client's match to its exit, paced with the other from `firstFrame` on, or until
 // `goOn` (asked after every frame) says no, when the other is held where it is; stops early once
-// the match has stayed in one state for far longer than any state of a match lasts.
+// the match has stayed in one state for far longer than any state of a match lasts. A state that
+// lasts waits for the server between its frames: the server's writes (the match's end into the
+// league records, under load half a second and more) take wall time, which frames stepped as fast
+// as the machine allows would count as a stall long before the answer came.
 void PlayPaced(Match::HeadlessMatch& match, Pace& pace, int me, Played& p,
                const std::function<bool(GameManager&)>& goOn = {}, int firstFrame = 1) {
     constexpr int kStuckFrames = 50 * 120;
+    constexpr int kLongStateFrames = 50 * 20;
+    constexpr int kWaitMs = 5;
     NetworkManager& net = NetworkManager::Inst();
     GameStateType last = GameStateType::None;
     int since = 0;
@@ -1140,7 +1145,7 @@ void PlayPaced(Match::HeadlessMatch& match, Pace& pace, int me, Played& p,
         pace.Await(me, frame);
         if (!match.Step()) break;
         pace.Stepped(me, frame);
-        net.WaitForNetwork(0);
+        net.WaitForNetwork(since > kLongStateFrames ? kWaitMs : 0);
         GameManager* gm = match.gameMgr();
         if (gm && goOn && !goOn(*gm)) return;
         const GameStateType now = gm ? gm->GetGameState() : GameStateType::None;
