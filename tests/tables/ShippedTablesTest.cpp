@@ -22,6 +22,7 @@
 #include "tables/ProductChargeTBL.h"
 #include "tables/QuestTBL.h"
 #include "tables/RulePackageTBL.h"
+#include "tables/SeasonalEventDefineTBL.h"
 #include "tables/StadiumTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TutorialStepTBL.h"
@@ -84,8 +85,8 @@ TEST_F(ShippedTablesTest, EveryVictoryAndQuestEventHasRewards) {
     }
 }
 
-// Each event's banner and its box's large picture, and the slot event's backgrounds, ship with the
-// content.
+// Each event's banner and its box's large picture, the slot event's backgrounds and each seasonal
+// event's background ship with the content.
 TEST_F(ShippedTablesTest, EveryEventsPicturesShip) {
     for (const auto& [tid, event] : EventTBL::Inst().dicData) {
         EXPECT_NE(engine::Texture::Load("Texture/Event/" + event.imgName), nullptr) << tid;
@@ -93,6 +94,8 @@ TEST_F(ShippedTablesTest, EveryEventsPicturesShip) {
     }
     for (const char* slot : {"E_SLOT_BG_001", "E_SLOT_BG_002", "E_SLOT_BG_003"})
         EXPECT_NE(engine::Texture::Load(std::string("Texture/SlotEvent/") + slot), nullptr) << slot;
+    for (const auto& [tid, season] : SeasonalEventDefineTBL::Inst().dicData)
+        EXPECT_NE(engine::Texture::Load("Texture/SeasonalEvent/" + season.bgName), nullptr) << tid;
 }
 
 // The first usable park is the regulation park whose colliders the match loads.
