@@ -842,10 +842,10 @@ std::vector<std::string> ListSteps() {
         text.append(buffer, static_cast<std::size_t>(n));
     ::close(out[0]);
     if (pid > 0) ::waitpid(pid, nullptr, 0);
-    // "NN name" a line.
+    // "NN name" a line, the number right-aligned.
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::size_t space = text.find(' ', at);
+        const std::size_t space = text.find(' ', text.find_first_not_of(' ', at));
         if (space < end) names.push_back(text.substr(space + 1, end - space - 1));
         at = end + 1;
     }
