@@ -19,6 +19,7 @@
 #include "tables/EventTBL.h"
 #include "tables/GameSpeedTBL.h"
 #include "tables/LeagueConfigTBL.h"
+#include "tables/PlayerCostumeTBL.h"
 #include "tables/ProductChargeTBL.h"
 #include "tables/QuestTBL.h"
 #include "tables/RulePackageTBL.h"
@@ -96,6 +97,15 @@ TEST_F(ShippedTablesTest, EveryEventsPicturesShip) {
         EXPECT_NE(engine::Texture::Load(std::string("Texture/SlotEvent/") + slot), nullptr) << slot;
     for (const auto& [tid, season] : SeasonalEventDefineTBL::Inst().dicData)
         EXPECT_NE(engine::Texture::Load("Texture/SeasonalEvent/" + season.bgName), nullptr) << tid;
+}
+
+// Each costume's illustration, which the player info popup shows, ships with the content.
+TEST_F(ShippedTablesTest, EveryCostumesIllustrationShips) {
+    ASSERT_GT(PlayerCostumeTBL::Inst().count(), 0);
+    for (const auto& [tid, costumes] : PlayerCostumeTBL::Inst().dicDatas)
+        for (const PlayerCostumeData& costume : costumes.lstData)
+            EXPECT_NE(engine::Texture::Load("Texture/PlayerIllust/" + costume.icon_Name + "_I"), nullptr)
+                << tid << " " << costume.icon_Name;
 }
 
 // The first usable park is the regulation park whose colliders the match loads.
