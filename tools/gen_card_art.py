@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Generates the card art of the built-in content: the card atlas (kind frames of the three card
 sizes, level icons, position icons, the bar item's frames and level bars) and one character
-picture per costume in the three card sizes (a capped head and shoulders in the club's colours).
+picture per costume in the three card sizes (a capped head and shoulders in the club's colours),
+and the same larger as the costume's illustration of the player info popup.
 
 Names follow the tables: the kind rows of PlayerKind.txt name the frames and level icons, the
-costume rows of PlayerCostume.txt the pictures ("PLAYER_{icon}_S", "_L", "_LIST"). Run from
-anywhere: writes content/SpriteAtlas/PlayerCard.json, content/UI/Atlas/PlayerCard.png and
-content/Texture/Player/*.png.
+costume rows of PlayerCostume.txt the pictures ("PLAYER_{icon}_S", "_L", "_LIST", and
+"{icon}_I"). Run from anywhere: writes content/SpriteAtlas/PlayerCard.json,
+content/UI/Atlas/PlayerCard.png, content/Texture/Player/*.png and content/Texture/PlayerIllust/*.png.
 """
 import json
 import math
@@ -148,10 +149,15 @@ def build_pictures():
         words = row[1].split()
         clubs[row[0]] = " ".join(words[:2])
     folder = os.path.join(CONTENT, "Texture", "Player")
+    illust = os.path.join(CONTENT, "Texture", "PlayerIllust")
     os.makedirs(folder, exist_ok=True)
+    os.makedirs(illust, exist_ok=True)
     for old in os.listdir(folder):
         if old.startswith("PLAYER_") and old.endswith(".png"):
             os.remove(os.path.join(folder, old))
+    for old in os.listdir(illust):
+        if old.endswith("_I.png"):
+            os.remove(os.path.join(illust, old))
     for row in rows("PlayerCostume.txt"):
         tid, costume, icon = row[0], int(row[1]), row[19]
         jersey, cap = CLUB_COLOURS.get(clubs.get(tid, ""), ((120, 120, 120), (60, 60, 60)))
@@ -160,6 +166,7 @@ def build_pictures():
         skin = SKIN[int(tid) % len(SKIN)]
         for suffix, size in (("S", 64), ("L", 128), ("LIST", 48)):
             draw_player(size, jersey, cap, skin).png(os.path.join(folder, "PLAYER_{0}_{1}.png".format(icon, suffix)))
+        draw_player(192, jersey, cap, skin).png(os.path.join(illust, "{0}_I.png".format(icon)))
 
 
 if __name__ == "__main__":

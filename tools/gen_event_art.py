@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the events' pictures: for each picture name of the event table, its banner and its large
-"_L" picture for the event's box (content/Texture/Event/), and the slot event's three backgrounds
-(its box, its list and its reward, content/Texture/SlotEvent/); each a band of the event kind's
-colour with diagonal stripes. Run from the repository root; the files are committed."""
+"_L" picture for the event's box (content/Texture/Event/), the slot event's three backgrounds
+(its box, its list and its reward, content/Texture/SlotEvent/) and each seasonal event's box
+background (content/Texture/SeasonalEvent/); each a band of the event kind's colour with diagonal
+stripes. Run from the repository root; the files are committed."""
 import os
 import sys
 
@@ -44,6 +45,13 @@ def main():
     os.makedirs("content/Texture/SlotEvent", exist_ok=True)
     for n, colour in enumerate([(110, 60, 150), (130, 75, 170), (170, 110, 60)], start=1):
         write_png(f"content/Texture/SlotEvent/E_SLOT_BG_{n:03}.png", 320, 160, picture(colour, 320, 160))
+    os.makedirs("content/Texture/SeasonalEvent", exist_ok=True)
+    with open("content/TBL/KQ/SeasonalEventDefine.txt", encoding="utf-8") as f:
+        for line in f:
+            cells = line.strip().split(",")
+            if len(cells) > 5:
+                write_png(f"content/Texture/SeasonalEvent/{cells[5]}.png", 320, 160,
+                          picture(COLOURS["Event_Season_BG"], 320, 160))
 
 
 if __name__ == "__main__":

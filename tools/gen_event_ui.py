@@ -40,8 +40,8 @@ def label(size=20, color=(1, 1, 1, 1), align="MiddleCenter", text=""):
     return {"type": "UILabel", "text": text, "fontSize": size, "color": list(color), "alignment": align}
 
 
-def button(method):
-    return {"type": "Button", "onClick": [{"target": "", "method": method}]}
+def button(method, target=""):
+    return {"type": "Button", "onClick": [{"target": target, "method": method}]}
 
 
 def text_node(name, pos, size, font=20, color=(1, 1, 1, 1), align="MiddleCenter", text="", anchor=(0.5, 0.5)):
@@ -376,12 +376,12 @@ def seasonal_box():
                   "sprite_NorLockIcon": "Chef/Nor/Lock", "sprite_NorArrowIcon": "Chef/Nor/Arrow",
                   "sprite_SpcDimIcon": "Chef/Spc/Dim", "sprite_SpcDoneIcon": "Chef/Spc/Done",
                   "sprite_SpcLockIcon": "Chef/Spc/Lock", "sprite_SpcArrowIcon": "Chef/Spc/Arrow"},
-                 button("OnClickRewardMenu")],
+                 image((1, 1, 1, 0), True), button("OnClickRewardMenu", "Chef")],
                 [node("Motions", rect(size=(200, 200)), [], motions),
-                 node("Nor", rect((-170, 0), (60, 200)), [button("OnClickAutoNormal")],
+                 node("Nor", rect((-170, 0), (60, 200)), [image((1, 1, 1, 0), True), button("OnClickAutoNormal", "Chef")],
                       [mark("Dim", (0, 40), (0.4, 0.4, 0.4, 1)), mark("Arrow", (0, 40), (1, 0.8, 0.2, 1), False),
                        mark("Done", (0, -10), (0.3, 0.8, 0.4, 1), False), mark("Lock", (0, -60), (0.5, 0.2, 0.2, 1))]),
-                 node("Spc", rect((170, 0), (60, 200)), [button("OnClickAutoSpecial")],
+                 node("Spc", rect((170, 0), (60, 200)), [image((1, 1, 1, 0), True), button("OnClickAutoSpecial", "Chef")],
                       [mark("Dim", (0, 40), (0.4, 0.4, 0.4, 1)), mark("Arrow", (0, 40), (1, 0.8, 0.2, 1), False),
                        mark("Done", (0, -10), (0.3, 0.8, 0.4, 1), False), mark("Lock", (0, -60), (0.5, 0.2, 0.2, 1))])])
     return node("SeasonalEventBoxUI", FULL,

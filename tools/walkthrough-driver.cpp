@@ -105,8 +105,14 @@ std::string Slug(std::string_view name) {
 
 }  // namespace
 
-WalkDriver::WalkDriver(std::filesystem::path out) : out_(std::move(out)) {
-    std::filesystem::create_directories(out_);
+WalkDriver::WalkDriver(std::filesystem::path out, bool listing) : out_(std::move(out)), listing_(listing) {
+    if (!listing_) std::filesystem::create_directories(out_);
+}
+
+std::vector<std::string> WalkDriver::StepNames() const {
+    std::vector<std::string> names;
+    for (const Shot& shot : shots_) names.push_back(shot.step);
+    return names;
 }
 
 void WalkDriver::Frame() {
@@ -169,9 +175,13 @@ void WalkDriver::Tap(std::string_view nameOrPath) {
     auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
     if (!rect) Fail(fmt::format("no button \"{0}\" on the screen", nameOrPath));
     // What the finger meets first must be the button or a part of it; a toast or the waiting
-    // indicator over it goes by within a few seconds.
+    // indicator over it goes by within a few seconds of the device's clock, which is wall time.
     std::optional<engine::Vector2> at;
-    for (int frame = 0; frame < 300 && !(at = FreePoint(object, rect->worldRect())); ++frame) Frame();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!(at = FreePoint(object, rect->worldRect())) && std::chrono::steady_clock::now() < until) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::duration<double>(engine::Time::fixedDeltaTime()));
+    }
     if (!at)
         Fail(fmt::format("\"{0}\" is covered by \"{1}\"", nameOrPath,
                          PathOf(Cover(object, rect->worldRect().center()))));
@@ -191,7 +201,8 @@ void WalkDriver::TapNth(std::string_view path, int index) {
                      ? dynamic_cast<engine::RectTransform*>(all[static_cast<std::size_t>(index)]->transform())
                      : nullptr;
     if (!rect) Fail(fmt::format("no row {0} of \"{1}\" on the screen ({2} shown)", index, path, all.size()));
-    Press(rect->worldRect().center());
+    // A row half under a bar is pressed on its visible part.
+    Press(FreePoint(rect->gameObject(), rect->worldRect()).value_or(rect->worldRect().center()));
 }
 
 void WalkDriver::TapRow(std::string_view path, std::string_view label, std::string_view text) {
@@ -300,7 +311,11 @@ void WalkDriver::Shoot(std::string_view name, bool reached) {
 bool WalkDriver::Step(std::string_view name, const std::function<void()>& act, const Screen& screen,
                       double seconds) {
     if (!ok() || interrupted_) return false;
-    if (interruption_.step == static_cast<int>(shots_.size()) + 1) return Interrupt(name, act);
+    if (listing_) {
+        shots_.push_back({std::string(name), {}, true});
+        return true;
+    }
+    if (!interruption_.step.empty() && interruption_.step == name) return Interrupt(name, act);
     step_ = name;
     bool reached = false;
     try {

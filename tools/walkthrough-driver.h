@@ -17,7 +17,8 @@ class GameObject;
 // picture with its step's name; the first step whose screen does not show ends the walk.
 class WalkDriver {
   public:
-    explicit WalkDriver(std::filesystem::path out);
+    // A listing driver runs no step: it only keeps their names (StepNames), and writes nothing.
+    explicit WalkDriver(std::filesystem::path out, bool listing = false);
 
     // The check of a step's screen, and what the step is waiting for when it fails.
     struct Screen {
@@ -63,7 +64,7 @@ class WalkDriver {
     // back: at that step the driver runs `cause`, then the step's act (a failure of the act is
     // expected), and the walk's last two screens are `broken` and, after `recover`, `recovered`.
     struct Interruption {
-        int step = 0;
+        std::string step;  // the step's name
         std::function<void()> cause;
         Screen broken;
         std::function<void()> recover;
@@ -72,6 +73,10 @@ class WalkDriver {
     void InterruptAt(Interruption interruption) { interruption_ = std::move(interruption); }
     // The interruption has been met and recovered from: later steps do nothing.
     bool interrupted() const { return interrupted_; }
+
+    bool listing() const { return listing_; }
+    // The names of the steps walked (or listed), in order.
+    std::vector<std::string> StepNames() const;
 
     bool ok() const { return failure_.empty(); }
     const std::string& failure() const { return failure_; }
@@ -99,4 +104,5 @@ class WalkDriver {
     std::string failure_;
     Interruption interruption_;
     bool interrupted_ = false;
+    bool listing_ = false;
 };

@@ -1,6 +1,6 @@
 // walkthrough: the whole game end to end against the local server, screen by screen.
-//   walkthrough [--out DIR] [--server PROGRAM] [--innings N] [--kill-at N | --kill-every LIST [--jobs J]]
-//               [--verbose]
+//   walkthrough [--out DIR] [--server PROGRAM] [--innings N] [--kill-at STEP | --kill-every LIST [--jobs J]]
+//               [--verbose] | --list
 // Starts the local server (the baseball-server program beside this one) on free ports with its
 // data under DIR, and drives a game client of its own from a cold start as a new player does, by
 // pressing buttons found in the UI tree by name: club creation, the lobby and every mode, then a
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,16 +59,20 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: walkthrough [--out DIR] [--server PROGRAM] [--innings N] [--kill-at N | --kill-every LIST "
+    "usage: walkthrough [--out DIR] [--server PROGRAM] [--innings N] [--kill-at STEP | --kill-every LIST "
     "[--jobs J]]\n"
-    "                   [--verbose]\n"
+    "                   [--verbose] | --list\n"
     "  --out DIR         the pictures, index.html and the server's and client's data (default walkthrough)\n"
     "  --server PROGRAM  the local server (default: baseball-server beside this program)\n"
     "  --innings N       the server's matches last N innings (1 to 12; default nine)\n"
-    "  --kill-at N       kills the server as step N begins: the walk ends in the network failure screen\n"
-    "                    and the reconnect (exit 3 when the walk has no step N)\n"
-    "  --kill-every LIST --kill-at for each step of LIST (N,M,... or all) in a walk of its own, under\n"
-    "                    DIR/kill-NN, J walks at a time (--jobs, default 1)\n"
+    "  --kill-at STEP    kills the server as STEP begins (its number, its name, or a part of its name\n"
+    "                    that no other step's holds): the walk ends in the network failure screen and\n"
+    "                    the reconnect (exit 3 when no step or more than one is meant, or the last,\n"
+    "                    which begins with the server down)\n"
+    "  --kill-every LIST --kill-at for each step of LIST (steps as for --kill-at with commas between,\n"
+    "                    or all: every step but the last) in a walk of its own, under DIR/kill-NN,\n"
+    "                    J walks at a time (--jobs, default 1)\n"
+    "  --list            prints the walk's steps, a number and a name a line, and walks none\n"
     "  --verbose         the client's log lines too (else only its errors)\n";
 
 // The lobby a client logs in to, and the content server it patches from (none: the built-in
@@ -83,10 +88,11 @@ struct Options {
     fs::path server;
     int innings = 0;
     bool verbose = false;
-    // The step at which this walk kills the server; 0 for none.
-    int killAt = 0;
-    // The steps each killed in a walk of its own: numbers with commas, or "all".
+    // The step at which this walk kills the server (as given); empty for none.
+    std::string killAt;
+    // The steps each killed in a walk of its own: steps with commas, or "all".
     std::string killEvery;
+    bool list = false;
     int jobs = 1;
     // The second client's part: its lobby's port and certificate.
     LobbyAddress peerOf;
@@ -101,6 +107,9 @@ constexpr int kDayRent = 100;
 constexpr const char* kLevelUpPlayer = "D. Okafor";
 constexpr int kLevelUpCard = 111003;
 constexpr const char* kPitchersFirst = "Pitchers first";
+// The walk's last step, which begins with the server down (the step before killed it): a kill
+// there has nothing to kill.
+constexpr const char* kServerBack = "Server back: the reconnect to the lobby";
 
 WalkDriver::Screen InScene(SceneType type) {
     return {"the " + EnumToString(type), [type] {
@@ -159,6 +168,193 @@ WalkDriver::Screen Lobby() {
 
 WalkDriver::Screen Login() {
     return {"the login scene", [] { return engine::SceneManager::activeSceneName() == "LoginScene"; }};
+}
+
+// The screens a walk passes by on its way, each opened and put away again: their steps come
+// after the walk's own at the same place.
+
+// Any of the objects shows.
+WalkDriver::Screen AnyOf(std::string what, std::vector<std::string> paths) {
+    return {std::move(what), [paths] {
+                return std::any_of(paths.begin(), paths.end(),
+                                   [](const std::string& p) { return WalkDriver::Shown(p); });
+            }};
+}
+
+// A half-inning under way, the computer at the client's controls, then the other half-inning's
+// controls: the server draws which side bats first, and a match over after the first half (the
+// home side ahead in its last inning) ends on its result instead.
+void MatchPanelSteps(WalkDriver& walk) {
+    const auto batting = [] { return WalkDriver::Shown("BattingControlUI"); };
+    const auto pitching = [] { return WalkDriver::Shown("MatchPitcherUI"); };
+    auto battedFirst = std::make_shared<bool>(false);
+    walk.Step("League match: a half-inning under way",
+              {"the pitching or batting controls",
+               [=] {
+                   *battedFirst = batting();
+                   return batting() || pitching();
+               }},
+              300);
+    walk.Step(
+        "League match: the other half-inning",
+        {"the other side's controls or the result",
+         [=] { return (*battedFirst ? pitching() : batting()) || WalkDriver::Shown("MatchGameResultUI"); }},
+        600);
+}
+
+// The seasonal event's box and its reward menu, then the slot's prize list, from the events.
+void MoreEventSteps(WalkDriver& walk) {
+    walk.Step(
+        "Event: the seasonal event's box", [&] { walk.Tap("Banner_Season"); },
+        Panel("the seasonal box", UI::SeasonalEventBoxUI));
+    walk.Step(
+        "Event: the seasonal event's reward menu", [&] { walk.Tap("SeasonalEventBoxUI/Chef"); },
+        Showing("the reward menu", "SeasonalEventMenuBoxUI/Close"));
+    walk.Step("Event: the seasonal boxes closed",
+              [&] {
+                  walk.Tap("SeasonalEventMenuBoxUI/Close");
+                  walk.Tap("SeasonalEventBoxUI/Close");
+              },
+              {"the events alone", [] { return !MainUI::IsActiveUI(UI::SeasonalEventBoxUI); }});
+    walk.Step(
+        "Event: the slot's prize list",
+        [&] {
+            walk.Tap("Banner_Slot");
+            walk.Until("the slot's box", [] { return WalkDriver::Shown("SlotEventBoxUI/List"); });
+            walk.Tap("SlotEventBoxUI/List");
+        },
+        Panel("the prize list", UI::SlotListViewBoxUI));
+    walk.Step(
+        "Event: the slot's boxes closed",
+        [&] {
+            walk.Tap("SlotListViewBoxUI/Close");
+            walk.Tap("SlotEventBoxUI/Close");
+        },
+        InScene(SceneType::EventScene));
+}
+
+// The league's records of the matches played, a match's lineups, and a tooltip of its main screen.
+void LeagueRecordSteps(WalkDriver& walk) {
+    const std::string bottom(kBottom);
+    walk.Step(
+        "The league: the match records",
+        [&] {
+            walk.Tap(bottom + "/Menu3");
+            walk.Until("the league's main screen", [] {
+                return WalkDriver::Shown("LeagueStartSceneUI") ||
+                       WalkDriver::Shown("LeagueMainSceneUI/Buttons/Record");
+            });
+            walk.TapUntil(
+                "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
+            walk.Tap("LeagueMainSceneUI/Buttons/Record");
+        },
+        Panel("the records", UI::LeagueRecordBoxUI));
+    walk.Step(
+        "The league: a match's lineups", [&] { walk.Tap("LeageuRecordElementItem/Mine/Roster"); },
+        Panel("the lineups", UI::LeagueRecordLineupBoxUI));
+    walk.Step(
+        "The league: a tooltip on its main screen",
+        [&] {
+            walk.Tap("LeagueRecordLineupBoxUI/Box/Close");
+            walk.Tap("LeagueRecordBoxUI/Box/Close");
+            walk.Tap("LeagueMainSceneUI/Gauge/TipButton");
+        },
+        Panel("the tooltip", UI::ToolTipUI));
+}
+
+// A promotion package's contents and a recommended goods' buy box in the shop, closed again.
+void ShopBoxSteps(WalkDriver& walk) {
+    const std::vector<std::string> boxes{"CharacterBuyBoxUI/Box/Close", "PackageBuyBoxUI/Box/Close",
+                                         "ShopCostBuyBoxUI/Box/Close"};
+    walk.Step(
+        "Shop: a package's contents", [&] { walk.Tap("Promotion/Cards/PromotionCard_Diamond/Icons/Icon0"); },
+        Showing("the package's contents", "ShopPackageDetailViewBoxUI"));
+    walk.Step(
+        "Shop: a goods' buy box",
+        [&] {
+            walk.Tap("ShopPackageDetailViewBoxUI");
+            walk.Until("the contents put away",
+                       [] { return !WalkDriver::Shown("ShopPackageDetailViewBoxUI"); });
+            walk.TapNth("ShopGoodsItemUI", 1);
+        },
+        AnyOf("a buy box", boxes));
+    walk.Step("Shop: the buy box closed",
+              [&] {
+                  for (const std::string& close : boxes)
+                      if (WalkDriver::Shown(close)) walk.Tap(close);
+              },
+              {"the shop alone", [boxes] {
+                   return std::none_of(boxes.begin(), boxes.end(),
+                                       [](const std::string& b) { return WalkDriver::Shown(b); });
+               }});
+}
+
+// The roster's player list, a player's detail popup, its stat detail and info popups.
+void RosterPopupSteps(WalkDriver& walk) {
+    walk.Step(
+        "Roster: the player list", [&] { walk.Tap("RosterMainSceneUI/List/Open"); },
+        Showing("the list", "RosterListItem"));
+    walk.Step(
+        "Roster: a player's detail popup",
+        [&] {
+            walk.Tap("RosterMainSceneUI/List/Close");
+            walk.Tap("RosterMainSceneUI/List/Info/Info");
+        },
+        Panel("the detail popup", UI::PlayerDetailPopupUI));
+    walk.Step(
+        "Roster: the player's stat detail", [&] { walk.Tap("PlayerDetailPopupUI/Frame/Status/Detail"); },
+        Showing("the stat detail", "StatDetailPopupUI/Frame/Close"));
+    walk.Step(
+        "Roster: the player's info popup",
+        [&] {
+            walk.Tap("StatDetailPopupUI/Frame/Close");
+            walk.Tap("PlayerDetailPopupUI/Frame/Data/Info");
+        },
+        Panel("the info popup", UI::PlayerInfoPopupUI));
+    walk.Step(
+        "Roster: back from the popups",
+        [&] {
+            walk.Tap("PlayerInfoPopupUI/Frame/Close");
+            walk.Tap("PlayerDetailPopupUI/Frame/Close");
+        },
+        Lobby());
+}
+
+// The account popup's game-info tab and emblem list, then the menu's option box.
+void AccountTabSteps(WalkDriver& walk) {
+    const std::string top(kTop);
+    walk.Step(
+        "Account: the game-info tab",
+        [&] {
+            walk.Tap(top + "/Level");
+            walk.Until("the account popup",
+                       [] { return WalkDriver::Shown("AccountPopupUI/Box/Menus/GameInfo"); });
+            walk.Tap("AccountPopupUI/Box/Menus/GameInfo");
+        },
+        Showing("the game-info tab", "AccountPopupUI/Box/GameInfoGroupUI"));
+    walk.Step(
+        "Account: the emblems",
+        [&] {
+            walk.Tap("AccountPopupUI/Box/Menus/Account");
+            walk.Until("the account tab", [] {
+                return WalkDriver::Shown("AccountPopupUI/Box/AccountInfoGroupUI/EmblemButton");
+            });
+            walk.Tap("AccountPopupUI/Box/AccountInfoGroupUI/EmblemButton");
+        },
+        Showing("the emblems", "AccountPopupUI/Box/EmblemGroupUI"));
+    walk.Step(
+        "The option box",
+        [&] {
+            // The emblems go back to the account's tab first.
+            walk.TapUntil(
+                "AccountPopupUI/Box/Close", [] { return !MainUI::IsActiveUI(UI::AccountPopupUI); }, 6);
+            walk.Tap(top + "/Menu");
+            walk.Until("the menu box", [] { return WalkDriver::Shown("MenuBoxUI/Option"); });
+            walk.Tap("MenuBoxUI/Option");
+        },
+        Panel("the option box", UI::OptionBoxUI));
+    walk.Step(
+        "The option box closed", [&] { walk.Tap("OptionBoxUI/Box/Close"); }, Lobby());
 }
 
 void ClubCreationSteps(WalkDriver& walk);
@@ -317,6 +513,7 @@ void SearchLeagueMatch(WalkDriver& walk, std::string_view name) {
 void PlayLeagueMatch(WalkDriver& walk) {
     walk.Step("League match: against the second client", InScene(SceneType::GamePlayScene), 120);
     walk.Step("League match: the match's panels", Showing("the match's panels", "ActionPlayUI"), 120);
+    MatchPanelSteps(walk);
     walk.Step("League match: played to its end, the result", Showing("the result", "MatchGameResultUI"), 900);
     walk.Step(
         "League match: the match reward", [&] { walk.Tap("MatchGameResultUI/Touch"); },
@@ -374,8 +571,9 @@ pid_t StartPeer(const Options& options, const WalkServer& server) {
 // The events, the win-streak event joined by a touch on its banner, and its match searched.
 void SearchEventMatch(WalkDriver& walk) {
     const std::string bottom(kBottom);
-    walk.Step(
-        "The events", [&] { walk.Tap(bottom + "/Menu4"); }, InScene(SceneType::EventScene));
+    walk.Step("The events", [&] { walk.Tap(bottom + "/Menu4"); },
+              {"the events' banners",
+               [] { return InScene(SceneType::EventScene).shown() && WalkDriver::Shown("Banner_Victory"); }});
     walk.Step(
         "Event: the win-streak event joined", [&] { walk.Tap("Banner_Victory"); },
         Panel("the event's box", UI::EventVictoryBoxUI));
@@ -411,7 +609,7 @@ void PlayEventMatch(WalkDriver& walk) {
 // Both matches against the second client: the league's, then the win-streak event's.
 void MatchSteps(WalkDriver& walk, const Options& options, const WalkServer& server) {
     if (!walk.ok() || walk.interrupted()) return;
-    const pid_t peer = StartPeer(options, server);
+    const pid_t peer = walk.listing() ? -1 : StartPeer(options, server);
     SearchLeagueMatch(walk, "League match: searching for an opponent");
     PlayLeagueMatch(walk);
     SearchEventMatch(walk);
@@ -635,7 +833,7 @@ void KeptAfterRestartSteps(WalkDriver& walk) {
 void PracticeSteps(WalkDriver& walk) {
     const std::string top(kTop);
     walk.Step(
-        "The menu box", [&] { walk.Tap(top + "/Menu"); }, Panel("the menu box", UI::MenuBoxUI));
+        "Practice: the menu box", [&] { walk.Tap(top + "/Menu"); }, Panel("the menu box", UI::MenuBoxUI));
     walk.Step(
         "Practice: the practice popup", [&] { walk.Tap("MenuBoxUI/Practice"); },
         Panel("the practice popup", UI::PracticePopupUI));
@@ -718,7 +916,7 @@ WalkDriver::Screen NetworkFailure() {
 // A lost connection shows the connection-lost box over the screen, a request left unanswered
 // the break scene's network delay screen, and a login that cannot reach the content server its
 // error box; each goes on at a touch. The match scene leaves for the login on its own.
-void KillAt(WalkDriver& walk, WalkServer& server, int step) {
+void KillAt(WalkDriver& walk, WalkServer& server, std::string step) {
     const auto failureShown = [] {
         const std::string scene = engine::SceneManager::activeSceneName();
         return NetworkFailure().shown() || MainUI::IsActiveUI(UI::NetworkUI) ||
@@ -750,45 +948,96 @@ void KillAt(WalkDriver& walk, WalkServer& server, int step) {
             },
             120);
     };
-    walk.InterruptAt({step,
+    walk.InterruptAt({std::move(step),
                       [&server] { server.Kill(); },
                       {"a network failure screen", failureShown},
                       recover,
                       {"the game again past the login", back}});
 }
 
-// Every step of `steps` in a walk of its own (this program again, its pictures under
-// OUT/kill-NN), `jobs` at a time; "all" goes on until a walk has no such step.
-int KillEvery(const Options& options, std::vector<int> steps, bool all, int jobs) {
+// The walk's step names in order, from this program run again with --list.
+std::vector<std::string> ListSteps() {
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    std::vector<std::string> names;
+    int out[2];
+    if (::pipe(out) != 0) return names;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        ::execl(self.c_str(), self.c_str(), "--list", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    if (pid > 0) ::waitpid(pid, nullptr, 0);
+    // "NN name" a line, the number right-aligned.
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::size_t space = text.find(' ', text.find_first_not_of(' ', at));
+        if (space < end) names.push_back(text.substr(space + 1, end - space - 1));
+        at = end + 1;
+    }
+    return names;
+}
+
+// The step a --kill-at value means, numbered from 1: its number, its whole name, or the one name
+// holding it; 0 (and `error` set) when it means none or more than one.
+int FindStep(const std::vector<std::string>& names, std::string_view step, std::string& error) {
+    if (!step.empty() && step.find_first_not_of("0123456789") == std::string_view::npos) {
+        const int number = std::atoi(std::string(step).c_str());
+        if (number >= 1 && number <= static_cast<int>(names.size())) return number;
+        error = fmt::format("the walk has no step {0} (it has {1})", step, names.size());
+        return 0;
+    }
+    std::vector<int> whole, holding;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == step) whole.push_back(static_cast<int>(i) + 1);
+        if (!step.empty() && names[i].find(step) != std::string::npos)
+            holding.push_back(static_cast<int>(i) + 1);
+    }
+    const std::vector<int>& meant = whole.empty() ? holding : whole;
+    if (meant.size() == 1) return meant.front();
+    if (meant.empty()) {
+        error = fmt::format("no step's name holds \"{0}\" (--list lists them)", step);
+        return 0;
+    }
+    error = fmt::format("\"{0}\" is in the names of {1} steps:", step, meant.size());
+    for (int number : meant)
+        error += fmt::format("\n  {0:2} {1}", number, names[static_cast<std::size_t>(number) - 1]);
+    return 0;
+}
+
+// Every step of `steps` (numbers of `names`) in a walk of its own (this program again, its
+// pictures under OUT/kill-NN), `jobs` at a time.
+int KillEvery(const Options& options, const std::vector<std::string>& names, const std::vector<int>& steps,
+              int jobs) {
     const fs::path self = fs::read_symlink("/proc/self/exe");
     std::vector<std::pair<pid_t, int>> running;
     std::vector<int> failed;
-    int next = 0, last = all ? 1 << 30 : static_cast<int>(steps.size());
-    bool beyond = false;
     auto reap = [&] {
         int status = 0;
         const pid_t pid = ::waitpid(-1, &status, 0);
         for (auto it = running.begin(); it != running.end(); ++it) {
             if (it->first != pid) continue;
-            const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-            if (code == 3)
-                beyond = true;
-            else if (code != 0)
-                failed.push_back(it->second);
-            std::fprintf(stderr, "walkthrough: the server killed at step %d: %s\n", it->second,
-                         code == 0   ? "the failure screen and the reconnect"
-                         : code == 3 ? "no such step"
-                                     : "FAILED");
+            const bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (!passed) failed.push_back(it->second);
+            std::fprintf(stderr, "walkthrough: the server killed at step %d \"%s\": %s\n", it->second,
+                         names[static_cast<std::size_t>(it->second) - 1].c_str(),
+                         passed ? "the failure screen and the reconnect" : "FAILED");
             running.erase(it);
             return;
         }
     };
-    while (next < last && !beyond) {
-        const int step = all ? next + 1 : steps[static_cast<std::size_t>(next)];
-        ++next;
+    for (int step : steps) {
         std::vector<std::string> args{self.string(), "--out",
                                       (options.out / fmt::format("kill-{0:02}", step)).string(), "--kill-at",
-                                      std::to_string(step)};
+                                      names[static_cast<std::size_t>(step) - 1]};
         if (options.innings) args.insert(args.end(), {"--innings", std::to_string(options.innings)});
         running.emplace_back(Spawn(args), step);
         if (static_cast<int>(running.size()) >= jobs) reap();
@@ -798,6 +1047,8 @@ int KillEvery(const Options& options, std::vector<int> steps, bool all, int jobs
     for (int step : failed)
         std::fprintf(stderr, "walkthrough: the server killed at step %d did not recover (see %s/kill-%02d)\n",
                      step, options.out.c_str(), step);
+    std::fprintf(stderr, "walkthrough: %zu of %zu steps ended in the failure screen and the reconnect\n",
+                 steps.size() - failed.size(), steps.size());
     return failed.empty() ? 0 : 1;
 }
 
@@ -814,7 +1065,7 @@ void ServerKilled(WalkDriver& walk, WalkServer& server) {
         },
         NetworkFailure(), 60);
     walk.Step(
-        "Server back: the reconnect to the lobby",
+        kServerBack,
         [&] {
             std::string error;
             if (!server.Start(error)) walk.Fail(error);
@@ -830,8 +1081,8 @@ int ParseArgs(int argc, char** argv, Options& options) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (arg == "--verbose") {
-            options.verbose = true;
+        if (arg == "--verbose" || arg == "--list") {
+            (arg == "--list" ? options.list : options.verbose) = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -846,8 +1097,8 @@ int ParseArgs(int argc, char** argv, Options& options) {
         else if (arg == "--innings" && (options.innings = std::atoi(value.c_str())) >= 1 &&
                  options.innings <= 12)
             continue;
-        else if (arg == "--kill-at" && (options.killAt = std::atoi(value.c_str())) >= 1)
-            continue;
+        else if (arg == "--kill-at")
+            options.killAt = value;
         else if (arg == "--kill-every")
             options.killEvery = value;
         else if (arg == "--jobs" && (options.jobs = std::atoi(value.c_str())) >= 1)
@@ -872,61 +1123,95 @@ int main(int argc, char** argv) {
     if (int code = ParseArgs(argc, argv, options); code >= 0) return code;
     engine::Screen::SetResolution(1280, 720);
     std::error_code ec;
-    fs::remove_all(options.out, ec);
-    fs::create_directories(options.out / "client");
-    engine::Application::SetPersistentDataPath(fs::absolute(options.out / "client"));
+    if (!options.list) {
+        fs::remove_all(options.out, ec);
+        fs::create_directories(options.out / "client");
+        engine::Application::SetPersistentDataPath(fs::absolute(options.out / "client"));
+    }
     GameSetting::UpdateLanguage(static_cast<int>(GameSetting::LANGUAGE::ENG));
 
     // The client's log lines stay out of the walk's own; errors still show.
     engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Error);
     if (options.peerOf.port) return Peer(options);
-    if (!options.killEvery.empty()) {
+    // The steps named or numbered, found in the walk's list.
+    std::vector<std::string> names;
+    int killAt = 0;
+    if (!options.list && (!options.killAt.empty() || !options.killEvery.empty())) {
+        names = ListSteps();
+        std::string error;
+        const auto killable = [&names, &error](int step) {
+            if (step && names[static_cast<std::size_t>(step) - 1] == kServerBack) {
+                error = fmt::format("the server is down already as step {0} begins", step);
+                return 0;
+            }
+            return step;
+        };
+        if (!options.killAt.empty() && !(killAt = killable(FindStep(names, options.killAt, error)))) {
+            std::fprintf(stderr, "walkthrough: --kill-at: %s\n", error.c_str());
+            return 3;
+        }
         std::vector<int> steps;
-        for (std::size_t at = 0; options.killEvery != "all" && at < options.killEvery.size();) {
+        for (std::size_t at = 0; !options.killEvery.empty() && at <= options.killEvery.size();) {
             const std::size_t comma = std::min(options.killEvery.find(',', at), options.killEvery.size());
-            const int step = std::atoi(options.killEvery.substr(at, comma - at).c_str());
-            if (step < 1) {
-                std::fprintf(stderr, "walkthrough: a bad step list: %s\n%s", options.killEvery.c_str(),
-                             kUsage);
-                return 2;
+            if (options.killEvery == "all") {
+                for (std::size_t step = 1; step <= names.size(); ++step)
+                    if (names[step - 1] != kServerBack) steps.push_back(static_cast<int>(step));
+                break;
+            }
+            const int step = killable(FindStep(names, options.killEvery.substr(at, comma - at), error));
+            if (!step) {
+                std::fprintf(stderr, "walkthrough: --kill-every: %s\n", error.c_str());
+                return 3;
             }
             steps.push_back(step);
             at = comma + 1;
         }
-        return KillEvery(options, steps, options.killEvery == "all", options.jobs);
+        if (!steps.empty()) return KillEvery(options, names, steps, options.jobs);
     }
 
     const fs::path bundles = fs::absolute(options.out / "bundles");
-    if (!MakeBundles(bundles)) {
+    if (!options.list && !MakeBundles(bundles)) {
         std::fprintf(stderr, "walkthrough: the content could not be packed into %s\n", bundles.c_str());
         return 1;
     }
     WalkServer server(options.server, fs::absolute(options.out / "server"), bundles, options.innings);
     std::string error;
-    if (!server.Start(error)) {
+    if (!options.list && !server.Start(error)) {
         std::fprintf(stderr, "walkthrough: the local server did not start: %s\n", error.c_str());
         return 1;
     }
-    const LobbyAddress lobby{server.lobbyPort(), server.certificateFile(), server.contentRoot()};
+    // A list is of the steps in patch mode, as every walk patches.
+    const LobbyAddress lobby{server.lobbyPort(), server.certificateFile(),
+                             options.list ? std::string("listed") : server.contentRoot()};
 
-    WalkDriver walk(options.out);
-    if (options.killAt) KillAt(walk, server, options.killAt);
+    WalkDriver walk(options.out, options.list);
+    if (killAt) KillAt(walk, server, names[static_cast<std::size_t>(killAt) - 1]);
     CreateClub(walk, lobby);
     TutorialSteps(walk);
     LeagueSteps(walk);
     LineupSteps(walk);
     MatchSteps(walk, options, server);
     EventQuestSteps(walk);
+    MoreEventSteps(walk);
+    LeagueRecordSteps(walk);
     ShopSteps(walk);
+    ShopBoxSteps(walk);
     LevelUpSteps(walk);
     CostumeSteps(walk);
+    RosterPopupSteps(walk);
     PracticeSteps(walk);
     AccountSteps(walk);
+    AccountTabSteps(walk);
     const Club club = TheClub();
     Restart(walk, lobby, club);
     KeptAfterRestartSteps(walk);
     ServerKilled(walk, server);
 
+    if (options.list) {
+        const std::vector<std::string> listed = walk.StepNames();
+        for (std::size_t i = 0; i < listed.size(); ++i) std::printf("%2zu %s\n", i + 1, listed[i].c_str());
+        return 0;
+    }
     walk.WriteIndex("The whole game end to end");
     NetworkManager::Inst().Release();
     server.Stop();
@@ -934,14 +1219,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "walkthrough: %s\n", walk.failure().c_str());
         return 1;
     }
-    if (options.killAt && !walk.interrupted()) {
-        std::fprintf(stderr, "walkthrough: the walk has no step %d\n", options.killAt);
+    if (killAt && !walk.interrupted()) {
+        std::fprintf(stderr, "walkthrough: the walk did not come to step %d \"%s\"\n", killAt,
+                     names[static_cast<std::size_t>(killAt) - 1].c_str());
         return 3;
     }
-    if (options.killAt)
-        std::fprintf(stderr,
-                     "walkthrough: the server killed at step %d: the failure screen and the reconnect\n",
-                     options.killAt);
+    if (killAt)
+        std::fprintf(
+            stderr,
+            "walkthrough: the server killed at step %d \"%s\": the failure screen and the reconnect\n",
+            killAt, names[static_cast<std::size_t>(killAt) - 1].c_str());
     else
         std::fprintf(stderr,
                      "walkthrough: every step reached its screen; the pictures are in %s/index.html\n",

@@ -110,17 +110,20 @@ void MessageBoxUI::OnBreak() {
         OnMessage(MsgID::Cancel);
 }
 
-void MessageBoxUI::OnOk() {
-    msgID_ = MsgID::Ok;
-    engine::TweenAnimation::RestartById(go_Box.get(), "PunchScale");
-}
+void MessageBoxUI::OnOk() { Press(MsgID::Ok); }
 
-void MessageBoxUI::OnCancel() {
-    msgID_ = MsgID::Cancel;
+void MessageBoxUI::OnCancel() { Press(MsgID::Cancel); }
+
+void MessageBoxUI::Press(MsgID id) {
+    // The first press answers once its pop has played: a press during the pop starting it over
+    // would hold the answer back for as long as the player keeps tapping.
+    if (msgID_ != MsgID::Count) return;
+    msgID_ = id;
     engine::TweenAnimation::RestartById(go_Box.get(), "PunchScale");
 }
 
 void MessageBoxUI::OnMessage(MsgID id) {
+    msgID_ = MsgID::Count;
     engine::TweenAnimation::RewindById(go_Box.get(), "PunchScale");
     SetActive(false);
     MessageCallback callback = std::move(onMessage);

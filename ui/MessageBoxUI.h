@@ -27,8 +27,9 @@ struct EnumNames<MsgID> {
 // The shared message box (main-registry slot MessageBox, overlay depth 1000): one or two buttons
 // and one pending answer callback, taken and cleared before it runs, so it runs at most once. A new
 // box answers the one still waiting with its default first (Ok for one button, Cancel for two). The
-// template drives the look: "Move" slides the body in and out, "PunchScale" pops it on a press and
-// calls Select_Message at its end; the button groups hold the texts "Text_Ok" and "Text_Cancel".
+// template drives the look: "Move" slides the body in and out, "PunchScale" pops it on the first press
+// (further presses change nothing) and calls Select_Message at its end; the button groups hold the texts
+// "Text_Ok" and "Text_Cancel".
 class MessageBoxUI : public UIBase, public engine::Authored {
   public:
     using MessageCallback = std::function<void(MsgID)>;
@@ -79,6 +80,7 @@ class MessageBoxUI : public UIBase, public engine::Authored {
     void Awake() override;
 
   private:
+    void Press(MsgID id);
     void DropContent();
     static void SetChildText(engine::GameObject* group, const char* child, const std::string& text);
 

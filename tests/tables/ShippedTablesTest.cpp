@@ -19,9 +19,11 @@
 #include "tables/EventTBL.h"
 #include "tables/GameSpeedTBL.h"
 #include "tables/LeagueConfigTBL.h"
+#include "tables/PlayerCostumeTBL.h"
 #include "tables/ProductChargeTBL.h"
 #include "tables/QuestTBL.h"
 #include "tables/RulePackageTBL.h"
+#include "tables/SeasonalEventDefineTBL.h"
 #include "tables/StadiumTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TutorialStepTBL.h"
@@ -84,8 +86,8 @@ TEST_F(ShippedTablesTest, EveryVictoryAndQuestEventHasRewards) {
     }
 }
 
-// Each event's banner and its box's large picture, and the slot event's backgrounds, ship with the
-// content.
+// Each event's banner and its box's large picture, the slot event's backgrounds and each seasonal
+// event's background ship with the content.
 TEST_F(ShippedTablesTest, EveryEventsPicturesShip) {
     for (const auto& [tid, event] : EventTBL::Inst().dicData) {
         EXPECT_NE(engine::Texture::Load("Texture/Event/" + event.imgName), nullptr) << tid;
@@ -93,6 +95,17 @@ TEST_F(ShippedTablesTest, EveryEventsPicturesShip) {
     }
     for (const char* slot : {"E_SLOT_BG_001", "E_SLOT_BG_002", "E_SLOT_BG_003"})
         EXPECT_NE(engine::Texture::Load(std::string("Texture/SlotEvent/") + slot), nullptr) << slot;
+    for (const auto& [tid, season] : SeasonalEventDefineTBL::Inst().dicData)
+        EXPECT_NE(engine::Texture::Load("Texture/SeasonalEvent/" + season.bgName), nullptr) << tid;
+}
+
+// Each costume's illustration, which the player info popup shows, ships with the content.
+TEST_F(ShippedTablesTest, EveryCostumesIllustrationShips) {
+    ASSERT_GT(PlayerCostumeTBL::Inst().count(), 0);
+    for (const auto& [tid, costumes] : PlayerCostumeTBL::Inst().dicDatas)
+        for (const PlayerCostumeData& costume : costumes.lstData)
+            EXPECT_NE(engine::Texture::Load("Texture/PlayerIllust/" + costume.icon_Name + "_I"), nullptr)
+                << tid << " " << costume.icon_Name;
 }
 
 // The first usable park is the regulation park whose colliders the match loads.

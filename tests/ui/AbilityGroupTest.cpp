@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
@@ -145,6 +146,20 @@ TEST_F(AbilityGroupTest, PressingAnIconShowsItsTooltipUntilTheNextTouch) {
     Pointer::Press({10, 10});
     EXPECT_FALSE(tip->isActive());
     Pointer::Release();
+}
+
+// The shipped group's icons send a press to their own item, whose tooltip it shows.
+TEST_F(AbilityGroupTest, TheShippedGroupsIconsSendTheirPressToTheirOwnItem) {
+    engine::GameObject* root = engine::Template::Instantiate("UI/Common/AbilityGroupUI");
+    ASSERT_NE(root, nullptr);
+    for (const char* name : {"Good0", "Weak0", "Good1", "Weak1", "Good2", "Weak2"}) {
+        engine::Transform* icon = root->transform()->Find(name);
+        auto* button = icon ? icon->gameObject()->GetComponent<engine::Button>() : nullptr;
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_FALSE(button->onClick().persistentCalls().empty()) << name;
+        for (const engine::PersistentCall& call : button->onClick().persistentCalls())
+            EXPECT_EQ(call.target.get(), icon->gameObject()) << name << " " << call.method;
+    }
 }
 
 }  // namespace

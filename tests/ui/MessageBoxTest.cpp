@@ -45,6 +45,24 @@ TEST_F(MessageBoxTest, ATwoButtonBoxAnswersTheButtonPressed) {
     EXPECT_EQ(answers.size(), 1u);
 }
 
+// A tap every other frame comes faster than the pop a press plays (0.16 s): the first press
+// answers, as the login's error box must for a player who taps on until it goes.
+TEST_F(MessageBoxTest, PressesFasterThanThePopAnswerOnceAtTheFirstPopsEnd) {
+    MessageBoxUI::Open(MsgType::Ok, Record(), "[state:CONFIG]\nno answer", " ");
+    Frames(1);
+    int taps = 0;
+    for (; taps < 30 && answers.empty() && Shown(kBox); ++taps)
+        testsupport::Pointer::Tap(std::string(kBox) + "/OneBtn/Ok");
+    EXPECT_EQ(answers, std::vector<MsgID>{MsgID::Ok});
+    EXPECT_LE(taps, 6) << "the answer comes once the first press's pop has played";
+    EXPECT_FALSE(MainUI::IsActiveUI(UI::MessageBox));
+    MessageBoxUI::Open(MsgType::OkCancel, Record(), "Next", " ");
+    testsupport::Pointer::Tap(std::string(kBox) + "/TwoBtn/Cancel");
+    testsupport::Pointer::Tap(std::string(kBox) + "/TwoBtn/Ok");
+    Frames(20);
+    EXPECT_EQ(answers, (std::vector<MsgID>{MsgID::Ok, MsgID::Cancel})) << "a box takes its first press";
+}
+
 TEST_F(MessageBoxTest, ABreakAnswersTheDefaultAndANewBoxAnswersTheOldOneFirst) {
     MessageBoxUI::Open(MsgType::OkCancel, Record(), "First", "A");
     MessageBoxUI::Open(MsgType::OkCancel, Record(), "Second", "B");

@@ -16,8 +16,10 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "foundation/AssetLoader.h"
 #include "match/core/DataManager.h"
@@ -76,6 +78,7 @@
 #include "tests/support/LobbyLogin.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
+#include "tests/support/Pointer.h"
 #include "tests/support/SeededClub.h"
 #include "tests/support/World.h"
 #include "ui/AtlasImage.h"
@@ -552,6 +555,17 @@ TEST_F(EventSceneTest, SeasonalActionsMoveTheStepTrackAndAReachedStepPaysItsRewa
     ASSERT_TRUE(Settle());
     EXPECT_EQ(NoticeText(), Manage::Utility::GetString(908013));
     EXPECT_FALSE(info->isSpecialBuy());
+}
+
+// The chef is what a player touches for the reward menu: the touch must reach its button.
+TEST_F(EventSceneTest, TouchingTheSeasonalChefOpensTheRewardMenu) {
+    Join(kSeason);
+    auto* box = MainUI::GetUI<SeasonalEventBoxUI>(UI::SeasonalEventBoxUI);
+    ASSERT_TRUE(box && box->isActive());
+    testsupport::Pointer::Tap("MainUI/Root_Overlay/Depth0910/SeasonalEventBoxUI/Chef");
+    auto* menu = MainUI::GetUI<SeasonalEventMenuBoxUI>(UI::SeasonEventMenuBoxUI);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isActive());
 }
 
 TEST_F(EventSceneTest, AtTheLastStepNeitherActionIsSentAndTheNormalOneNeedsItsWholeCost) {

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "model/ItemManager.h"
 #include "model/ShopManager.h"
@@ -136,6 +137,11 @@ TEST_F(ShopTest, APromotionCardShowsItsTableTextsAndLimitAndItsBuyGoesStraightTo
     EXPECT_TRUE(card->transform()->Find("Icons/Icon0/Detail")->gameObject()->activeSelf())
         << "a box has details";
     EXPECT_FALSE(card->transform()->Find("Icons/Icon1/Detail")->gameObject()->activeSelf());
+    // The box icon's press reaches the icon itself, which shows the box's contents.
+    auto* detail = card->transform()->Find("Icons/Icon0")->gameObject()->GetComponent<engine::Button>();
+    ASSERT_NE(detail, nullptr);
+    detail->onClick().Invoke();
+    EXPECT_NE(engine::GameObject::Find("ShopPackageDetailViewBoxUI"), nullptr) << "the box's contents";
     card->OnPromotionBuy();
     ASSERT_TRUE(Shown(MessageBoxUI::main())) << "no buy box for a promotion";
     EXPECT_EQ(TextOf(MessageBoxUI::main(), "Box/Message"), "Do you want to buy this?");
