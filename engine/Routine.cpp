@@ -211,6 +211,8 @@ void RoutineScheduler::StopAll(const Component* host) {
 }
 
 void RoutineScheduler::Tick(Routine::WaitKind phase) {
+    // Most phases of most frames have nothing waiting: no copy, no sweep.
+    if (Running().empty()) return;
     std::vector<std::shared_ptr<RoutineState>> snapshot = Running();
     for (auto& state : snapshot) {
         if (state->finished) continue;

@@ -463,6 +463,8 @@ void Animator::Step(double deltaSeconds) {
     deltaTurn_ = 0.0f;
     startPosition_ = transform()->position();
     startRotation_ = transform()->rotation();
+    startPoseVersion_ = Transform::poseVersion();
+    startTreeVersion_ = World::hierarchyVersion();
     bool live = true;
     for (int layer = 0; live && layer < layerCount(); ++layer)
         live = StepLayer(layer, deltaSeconds, generation);
@@ -960,8 +962,13 @@ bool Animator::IKPass(uint32_t generation) {
     if (!ikPass_) return true;
     const auto& layers = graph_->layers();
     lookAtWeight_ = 0.0f;
-    bodyPosition_ = transform()->position();
-    bodyRotation_ = transform()->rotation();
+    if (startPoseVersion_ == Transform::poseVersion() && startTreeVersion_ == World::hierarchyVersion()) {
+        bodyPosition_ = startPosition_;
+        bodyRotation_ = startRotation_;
+    } else {
+        bodyPosition_ = transform()->position();
+        bodyRotation_ = transform()->rotation();
+    }
     CollectListeners();
     for (int layer = 0; layer < layerCount(); ++layer) {
         if (!layers[layer].ikPass) continue;

@@ -292,6 +292,9 @@ class Animator : public Component, public Authored {
     bool moveTaken_ = false;  // a move callback took this update's root motion
     Vector3 startPosition_;   // the object's pose when the update began
     Quaternion startRotation_;
+    // The pose and tree counts when the update read its start pose: unchanged, that pose stands.
+    std::uint64_t startPoseVersion_ = 0;
+    std::uint64_t startTreeVersion_ = 0;
     Vector3 deltaPosition_;
     float deltaTurn_ = 0.0f;
     float lookAtWeight_ = 0.0f;

@@ -18,7 +18,8 @@ bool SmoothTimer::MatchPaused() {
 }
 
 bool SmoothTimer::Advance(float& blend) {
-    if (MatchPaused() || !HasTarget() || duration <= 0.0f) return false;
+    // Idle most of the match: the duration answers before the match is asked about a pause.
+    if (duration <= 0.0f || !HasTarget() || MatchPaused()) return false;
     playbackTime += engine::Time::fixedDeltaTime();
     if (playbackTime < delay) return false;
     const float run = playbackTime - delay;

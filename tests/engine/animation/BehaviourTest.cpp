@@ -192,6 +192,19 @@ TEST_F(Behaviours, ABehaviourMoveStepTakesItsStatesRootMotionOver) {
                                                  "w:Update:Watched", "w:Move:Watched", "w:IK:Watched"}));
 }
 
+TEST_F(Behaviours, TheIKPassStartsFromThePoseTheUpdateLeftTheObjectIn) {
+    Animator* a = MakeFromText(kWalk);
+    a->transform()->SetPosition({3, 1, 0});
+    Frames(15);  // root motion moves the object before the IK pass
+    EXPECT_EQ(a->bodyPosition(), a->transform()->position());
+    EXPECT_NEAR(a->bodyPosition().z, 0.5f, 1e-4f);
+    a->SetApplyRootMotion(false);
+    a->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+    Frames(1);  // nothing moves during the update
+    EXPECT_EQ(a->bodyPosition(), a->transform()->position());
+    EXPECT_EQ(a->bodyRotation(), a->transform()->rotation());
+}
+
 TEST_F(Behaviours, RootMotionOffLeavesTheObjectWhereItIs) {
     Animator* a = MakeFromText(kWalk);
     a->SetApplyRootMotion(false);
