@@ -105,8 +105,14 @@ std::string Slug(std::string_view name) {
 
 }  // namespace
 
+WalkDriver* WalkDriver::watching_ = nullptr;
+
 WalkDriver::WalkDriver(std::filesystem::path out, bool listing) : out_(std::move(out)), listing_(listing) {
     if (!listing_) std::filesystem::create_directories(out_);
+}
+
+WalkDriver::~WalkDriver() {
+    if (watching_ == this) watching_ = nullptr;
 }
 
 std::vector<std::string> WalkDriver::StepNames() const {
@@ -125,6 +131,43 @@ void WalkDriver::Frame() {
     if (waiting)
         std::this_thread::sleep_until(start + std::chrono::duration<double>(engine::Time::fixedDeltaTime()));
     engine::Engine::Step(engine::Time::fixedDeltaTime());
+    if (watching_) watching_->CatchMoments();
+}
+
+void WalkDriver::Watch(std::vector<std::pair<std::string, Screen>> moments) {
+    if (!ok() || interrupted_) return;
+    // A kill meant for a moment kills the server as the watch begins.
+    for (const auto& moment : moments)
+        if (!listing_ && !interruption_.step.empty() && interruption_.step == moment.first) {
+            Interrupt(moment.first, [] {});
+            return;
+        }
+    for (auto& [name, screen] : moments) {
+        shots_.push_back({name, {}, true, !listing_});
+        if (!listing_) moments_.push_back({shots_.size() - 1, std::move(screen)});
+    }
+    if (!listing_) watching_ = this;
+}
+
+void WalkDriver::EndWatch() {
+    for (const Moment& moment : moments_)
+        std::fprintf(stderr, "walkthrough: not come %s\n", shots_[moment.shot].step.c_str());
+    moments_.clear();
+    if (watching_ == this) watching_ = nullptr;
+}
+
+void WalkDriver::CatchMoments() {
+    for (auto moment = moments_.begin(); moment != moments_.end();) {
+        if (!moment->screen.shown()) {
+            ++moment;
+            continue;
+        }
+        Shot& shot = shots_[moment->shot];
+        shot.file = Draw(shot.step, moment->shot + 1);
+        shot.pending = false;
+        std::fprintf(stderr, "walkthrough: reached %s\n", shot.step.c_str());
+        moment = moments_.erase(moment);
+    }
 }
 
 void WalkDriver::Run(double seconds) {
@@ -299,11 +342,16 @@ bool WalkDriver::Interrupt(std::string_view name, const std::function<void()>& a
     return false;
 }
 
-void WalkDriver::Shoot(std::string_view name, bool reached) {
-    if (!reached) WriteTree();
-    const std::string file = fmt::format("{0:02}-{1}.png", shots_.size() + 1, Slug(name));
+std::string WalkDriver::Draw(std::string_view name, std::size_t number) const {
+    const std::string file = fmt::format("{0:02}-{1}.png", number, Slug(name));
     if (!engine::UiRenderer::RenderToPng(out_ / file))
         std::fprintf(stderr, "walkthrough: the picture %s could not be written\n", (out_ / file).c_str());
+    return file;
+}
+
+void WalkDriver::Shoot(std::string_view name, bool reached) {
+    if (!reached) WriteTree();
+    const std::string file = Draw(name, shots_.size() + 1);
     shots_.push_back({std::string(name), file, reached});
     std::fprintf(stderr, "walkthrough: %s %s\n", reached ? "reached" : "FAILED ", std::string(name).c_str());
 }
@@ -362,6 +410,11 @@ bool WalkDriver::WriteIndex(std::string_view title) const {
          << Escape(title) << "</h1>\n";
     for (std::size_t i = 0; i < shots_.size(); ++i) {
         const Shot& shot = shots_[i];
+        if (shot.pending) {
+            html << "<figure><figcaption>" << i + 1 << ". " << Escape(shot.step)
+                 << " (did not come in this match)</figcaption></figure>\n";
+            continue;
+        }
         html << "<figure><a href=\"" << shot.file << "\"><img src=\"" << shot.file << "\" alt=\""
              << Escape(shot.step) << "\"></a><figcaption" << (shot.reached ? "" : " class=\"failed\"") << ">"
              << i + 1 << ". " << Escape(shot.step) << (shot.reached ? "" : " (did not reach its screen)")

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Vector3.h"
@@ -19,6 +20,9 @@ class WalkDriver {
   public:
     // A listing driver runs no step: it only keeps their names (StepNames), and writes nothing.
     explicit WalkDriver(std::filesystem::path out, bool listing = false);
+    ~WalkDriver();
+    WalkDriver(const WalkDriver&) = delete;
+    WalkDriver& operator=(const WalkDriver&) = delete;
 
     // The check of a step's screen, and what the step is waiting for when it fails.
     struct Screen {
@@ -36,6 +40,13 @@ class WalkDriver {
         return Step(
             name, [] {}, screen, seconds);
     }
+
+    // Screens that show only for a moment while the next steps run (a match's banners and
+    // controls), each with its step's name: its picture is drawn the first frame it shows and
+    // takes its place here in the walk. One that has not come by `EndWatch` (it need not come in
+    // every match) is listed as not come, and the walk goes on.
+    void Watch(std::vector<std::pair<std::string, Screen>> moments);
+    void EndWatch();
 
     // Inside a step's `act`: press and release the centre of an active object (by name or path);
     // a missing object fails the step.
@@ -88,13 +99,22 @@ class WalkDriver {
         std::string step;
         std::string file;
         bool reached;
+        // A watched moment's, until it comes; one that never came has no picture.
+        bool pending = false;
+    };
+    struct Moment {
+        std::size_t shot;
+        Screen screen;
     };
 
     static void Frame();
+    // Draws each watched moment that shows now.
+    void CatchMoments();
     static void Press(engine::Vector2 at);
     std::string Where() const;
     bool Interrupt(std::string_view name, const std::function<void()>& act);
     void Shoot(std::string_view name, bool reached);
+    std::string Draw(std::string_view name, std::size_t number) const;
     // The active object tree at a failure, a path a line, to DIR/tree.txt: the names a step can press.
     void WriteTree() const;
 
@@ -105,4 +125,7 @@ class WalkDriver {
     Interruption interruption_;
     bool interrupted_ = false;
     bool listing_ = false;
+    std::vector<Moment> moments_;
+    // The driver whose moments the frames watch for.
+    static WalkDriver* watching_;
 };

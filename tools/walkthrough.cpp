@@ -27,11 +27,13 @@
 #include "app/AppScenes.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/SettingsStore.h"
+#include "engine/Transform.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/ui/InputField.h"
 #include "foundation/AssetLoader.h"
@@ -200,6 +202,35 @@ void MatchPanelSteps(WalkDriver& walk) {
         {"the other side's controls or the result",
          [=] { return (*battedFirst ? pitching() : batting()) || WalkDriver::Shown("MatchGameResultUI"); }},
         600);
+}
+
+// Some panel of the object shows: a banner whose parts are shown one at a time.
+WalkDriver::Screen AnyPartOf(std::string what, std::string path) {
+    return {std::move(what), [path] {
+                engine::GameObject* panel = WalkDriver::Find(path);
+                if (!panel) return false;
+                engine::Transform* at = panel->transform();
+                for (int i = 0; i < at->childCount(); ++i)
+                    if (at->GetChild(i)->gameObject()->activeInHierarchy()) return true;
+                return false;
+            }};
+}
+
+// The match's screens that show for a moment, watched for while the computer plays the match at
+// both clients' panels: the running controls are left out, as no match scene makes their panel;
+// a scoring banner or a skill need not come in a short match.
+void MatchMomentSteps(WalkDriver& walk) {
+    walk.Watch({
+        {"League match: the start banner", Showing("the start banner", "MatchGameStartUI")},
+        {"League match: the fielding controls", Showing("the fielding controls", "DefenserControlUI")},
+        {"League match: the pitch information", Showing("the pitch information", "BatterUI/PitchInfoUI")},
+        {"League match: a turn's result", AnyPartOf("the turn's result", "HitResultUI")},
+        {"League match: the minimap, a ball in play", Showing("the minimap", "MinimapUI")},
+        {"League match: the inning change banner", Showing("the inning's banner", "MatchGameInningChangeUI")},
+        {"League match: the scoring banner", Showing("the scoring banner", "MatchGameGetScoreUI")},
+        {"League match: a skill's cut-scene or banner",
+         AnyOf("a skill's title or banner", {"SkillCutSceneUI", "SkillEffectItemUI"})},
+    });
 }
 
 // The seasonal event's box and its reward menu, then the slot's prize list, from the events.
@@ -513,8 +544,10 @@ void SearchLeagueMatch(WalkDriver& walk, std::string_view name) {
 void PlayLeagueMatch(WalkDriver& walk) {
     walk.Step("League match: against the second client", InScene(SceneType::GamePlayScene), 120);
     walk.Step("League match: the match's panels", Showing("the match's panels", "ActionPlayUI"), 120);
+    MatchMomentSteps(walk);
     MatchPanelSteps(walk);
     walk.Step("League match: played to its end, the result", Showing("the result", "MatchGameResultUI"), 900);
+    walk.EndWatch();
     walk.Step(
         "League match: the match reward", [&] { walk.Tap("MatchGameResultUI/Touch"); },
         Showing("the match reward", "MatchGameMatchRewardUI"));
