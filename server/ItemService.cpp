@@ -208,7 +208,9 @@ void ItemService::OnOpening(ServerConnection& connection, PacketRead& body) {
     GameData game = GameData::Read(gameReader);
     CardData cards = CardData::Read(cardReader);
     const Content& content = box->contents[box->taken];
+    const std::size_t cardsBefore = cards.cards.size();
     if (!Apply(connection.userKey, box->key, content, game, cards)) return reply(kNotStored);
+    const bool newCard = cards.cards.size() > cardsBefore;
     const bool last = box->taken + 1 >= static_cast<int>(box->contents.size());
     answer.nextKey = last ? NextKey(connection.userKey, box->key) : 0;
     // The next login opens again what an interrupted opening left.
@@ -229,6 +231,10 @@ void ItemService::OnOpening(ServerConnection& connection, PacketRead& body) {
     answer.ccoin = game.ccoin;
     answer.isOpen = last ? 1 : 0;
     reply(kOpened);
+    // A card the club owns for the first time is unlocked at once, and the client reveals it.
+    if (newCard)
+        connection.Send(PROTOCOL_TYPE::E_PLAYER_UNLOCK,
+                        Body(Net::ItemMessages::Unlock{{cards.cards.back().playerID}}));
 }
 
 bool ItemService::Apply(int userKey, int boxKey, const Content& content, GameData& game, CardData& cards) {

@@ -11,6 +11,7 @@
 #include "net/Packet.h"
 #include "screens/shop/items/ItemOpenRescUI.h"
 #include "screens/shop/items/NewPlayerScene.h"
+#include "screens/shop/items/OpenPlayerCardBoxUI.h"
 #include "tables/PlayerTBL.h"
 #include "tests/screens/shop/ItemBoxFixture.h"
 #include "ui/FuncEventManager.h"
@@ -210,6 +211,13 @@ TEST_F(ItemBoxOpening, ACardNotOwnedBeforeShowsInTheNewPlayerSceneThenIsOwnedAnd
     EXPECT_TRUE(scout->isNew);
     EXPECT_EQ(scout->prevValue, 0);
     EXPECT_EQ(scout->resultValue, 10);
+    // The server unlocks the card it gave for the first time, and the client reveals it.
+    ASSERT_TRUE(StepUntil([] {
+        OpenPlayerCardBoxUI* reveal = OpenPlayerCardBoxUI::main();
+        return reveal && reveal->isActive();
+    }));
+    ASSERT_EQ(OpenPlayerCardBoxUI::main()->items().size(), 1u);
+    EXPECT_EQ(card->openUnit.btOpen, 1);
 }
 
 TEST_F(ItemBoxOpening, TheClubsCardsAreOpenForUseAndACardWonIsOpenedAsItIsFirstOwned) {
