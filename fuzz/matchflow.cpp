@@ -80,25 +80,6 @@ constexpr AX kEvents[] = {
     AX::E_MATCH_END,
 };
 
-// The other player's notices the match server relays, each as the next id.
-constexpr AX kNotices[] = {
-    AX::N_MATCH_PITCH_INFO,
-    AX::N_MATCH_SWING,
-    AX::N_MATCH_HIT,
-    AX::N_MATCH_THROWEND,
-    AX::N_MATCH_ATTACKER_BASE_REACH,
-    AX::N_MATCH_ATTACKER_CHANGE_TOBASE,
-    AX::N_MATCH_DEFENDER_THROW,
-    AX::N_MATCH_DEFENDER_RUN_TO_BASE,
-    AX::N_MATCH_DEFENDER_BASE_REACH,
-    AX::N_MATCH_DEFENDER_BASE_TAG,
-    AX::N_MATCH_TAG,
-    AX::N_MATCH_PREPARE_SWING,
-    AX::N_MATCH_PREPARE_PITCH,
-    AX::N_MATCH_FORMATION_BEHAV,
-    AX::N_MATCH_PLAYER_FEATURE,
-};
-
 // A whole match is far longer; an input plays a few seconds of it at most.
 constexpr int kMaxFrames = 50 * 30;
 
@@ -149,7 +130,8 @@ struct Flow {
         Receive(static_cast<std::uint16_t>(type), script.Body());
     }
     void Notice(Script& script) {
-        const auto type = static_cast<std::uint16_t>(kNotices[script.Byte() % std::size(kNotices)]);
+        const auto type = static_cast<std::uint16_t>(
+            MatchService::kRelayedNotices[script.Byte() % MatchService::kRelayedNotices.size()]);
         const Bytes body = script.Body();
         PacketRead check(body);
         std::vector<PlayerFeature> features;

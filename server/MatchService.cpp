@@ -31,22 +31,6 @@ constexpr std::uint8_t kNoGoodPlay = 2;
 using AX = PROTOCOL_TYPE_AX;
 namespace Sim = Zelt::Mechanism;
 
-constexpr AX kNotices[] = {AX::N_MATCH_PITCH_INFO,
-                           AX::N_MATCH_SWING,
-                           AX::N_MATCH_HIT,
-                           AX::N_MATCH_THROWEND,
-                           AX::N_MATCH_ATTACKER_BASE_REACH,
-                           AX::N_MATCH_ATTACKER_CHANGE_TOBASE,
-                           AX::N_MATCH_DEFENDER_THROW,
-                           AX::N_MATCH_DEFENDER_RUN_TO_BASE,
-                           AX::N_MATCH_DEFENDER_BASE_REACH,
-                           AX::N_MATCH_DEFENDER_BASE_TAG,
-                           AX::N_MATCH_TAG,
-                           AX::N_MATCH_PREPARE_SWING,
-                           AX::N_MATCH_PREPARE_PITCH,
-                           AX::N_MATCH_FORMATION_BEHAV,
-                           AX::N_MATCH_PLAYER_FEATURE};
-
 // Skips n bytes; false when the body is shorter.
 bool Skip(PacketRead& r, std::size_t n) {
     if (r.Remaining() < n) return false;
@@ -140,7 +124,7 @@ MatchService::MatchService(GameServer& server, LeagueRecordService& records)
     server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_MATCH_PLAYER_CHANGE),
                   [this](ServerConnection& c, const Frame&, PacketRead&) { OnPlayerChange(c); });
     server.OnClose(SERVER_TYPE::ASERVER, [this](int id) { OnGone(id); });
-    for (PROTOCOL_TYPE_AX notice : kNotices) {
+    for (PROTOCOL_TYPE_AX notice : kRelayedNotices) {
         const auto type = static_cast<std::uint16_t>(notice);
         server.Handle(
             SERVER_TYPE::ASERVER, type,

@@ -10,6 +10,7 @@
 #include "match/characters/Team.h"
 #include "match/core/MatchStatus.h"
 #include "net/LeagueMessages.h"
+#include "net/PROTOCOL_TYPE_AX.h"
 #include "server/MatchRecord.h"
 
 class GameServer;
@@ -76,6 +77,24 @@ class MatchService {
     // Told of each ended match once for each of its accounts, with that side's counts and whether
     // it won without the opponent scoring (the quests follow them).
     std::function<void(int userKey, const MatchRecord::Stats& stats, bool shutOut)> onStats;
+
+    // The players' play notices the match server checks, records and relays to the other player.
+    static constexpr std::array<PROTOCOL_TYPE_AX, 15> kRelayedNotices{
+        PROTOCOL_TYPE_AX::N_MATCH_PITCH_INFO,
+        PROTOCOL_TYPE_AX::N_MATCH_SWING,
+        PROTOCOL_TYPE_AX::N_MATCH_HIT,
+        PROTOCOL_TYPE_AX::N_MATCH_THROWEND,
+        PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_BASE_REACH,
+        PROTOCOL_TYPE_AX::N_MATCH_ATTACKER_CHANGE_TOBASE,
+        PROTOCOL_TYPE_AX::N_MATCH_DEFENDER_THROW,
+        PROTOCOL_TYPE_AX::N_MATCH_DEFENDER_RUN_TO_BASE,
+        PROTOCOL_TYPE_AX::N_MATCH_DEFENDER_BASE_REACH,
+        PROTOCOL_TYPE_AX::N_MATCH_DEFENDER_BASE_TAG,
+        PROTOCOL_TYPE_AX::N_MATCH_TAG,
+        PROTOCOL_TYPE_AX::N_MATCH_PREPARE_SWING,
+        PROTOCOL_TYPE_AX::N_MATCH_PREPARE_PITCH,
+        PROTOCOL_TYPE_AX::N_MATCH_FORMATION_BEHAV,
+        PROTOCOL_TYPE_AX::N_MATCH_PLAYER_FEATURE};
 
     // Whether a play notice's body reads as the receiving client reads it, whole and to its last
     // byte; the skills it carries go to `features`.
