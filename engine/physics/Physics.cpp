@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <span>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/physics/CastRegion.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -79,7 +81,10 @@ bool SameCast(const Cast& a, const Cast& b) {
     return true;
 }
 
-bool CastAll(const Cast& cast, int layerMask, RaycastHit& hit) {
+// The closest hit among `among` (null: every collider on layerMask), which holds every collider on
+// layerMask the cast can reach, in the order of the colliders on layerMask: equal distances then
+// go to the same collider either way.
+bool CastAll(const Cast& cast, int layerMask, RaycastHit& hit, std::span<Collider* const>* among = nullptr) {
     Colliders& colliders = WorldColliders();
     Colliders::Last& last = colliders.last;
     const uint64_t layers = GameObject::layersVersion();
@@ -89,7 +94,7 @@ bool CastAll(const Cast& cast, int layerMask, RaycastHit& hit) {
         const Vector3 invDir{1.0f / cast.dir.x, 1.0f / cast.dir.y, 1.0f / cast.dir.z};
         TriangleHit best{cast.maxDistance, {}, {}, -1};
         Collider* bestCollider = nullptr;
-        for (Collider* collider : colliders.On(layerMask)) {
+        for (Collider* collider : among ? *among : std::span<Collider* const>(colliders.On(layerMask))) {
             float t0 = 0.0f, t1 = best.distance;
             const Bounds& box = collider->worldBounds();
             if (box.empty() || !box.Clip(cast.origin, invDir, cast.radius, t0, t1)) continue;
@@ -128,6 +133,46 @@ void Physics::Unregister(Collider* collider) {
 }
 
 void Physics::ShapeChanged() { ++WorldColliders().version; }
+
+void Physics::Gather(CastRegion& region) {
+    Colliders& colliders = WorldColliders();
+    region.version_ = colliders.version;
+    region.layersVersion_ = GameObject::layersVersion();
+    region.count_ = 0;
+    region.overflow_ = false;
+    if (region.region_.empty()) return;
+    // Wider than any rounding of a cast's clip against a box, so a collider left out is one that
+    // no cast inside the region can pass the bounds of.
+    const Bounds& r = region.region_;
+    const float reach = std::max({std::fabs(r.min.x), std::fabs(r.min.y), std::fabs(r.min.z),
+                                  std::fabs(r.max.x), std::fabs(r.max.y), std::fabs(r.max.z)});
+    const float slack = 0.01f + 1e-5f * reach;
+    for (Collider* collider : colliders.On(region.layerMask_)) {
+        const Bounds& box = collider->worldBounds();
+        if (box.empty() || !box.Overlaps(r, slack)) continue;
+        if (region.count_ == CastRegion::kMaxColliders) {
+            region.overflow_ = true;
+            return;
+        }
+        region.colliders_[region.count_++] = collider;
+    }
+}
+
+bool Physics::Current(const CastRegion& region) {
+    return region.version_ == WorldColliders().version &&
+           region.layersVersion_ == GameObject::layersVersion();
+}
+
+bool Physics::RegionRaycast(const CastRegion& region, Vector3 origin, Vector3 direction, RaycastHit& hit,
+                            float maxDistance) {
+    Cast cast;
+    if (!MakeCast(origin, direction, maxDistance, 0.0f, cast)) return false;
+    if (region.overflow_ || !Current(region) ||
+        !region.Holds(cast.origin, cast.origin + cast.dir * maxDistance))
+        return CastAll(cast, region.layerMask_, hit);
+    std::span<Collider* const> among(region.colliders_.data(), static_cast<size_t>(region.count_));
+    return CastAll(cast, region.layerMask_, hit, &among);
+}
 
 void Physics::SyncTransforms() {
     for (Collider* collider : WorldColliders().list) collider->MarkDirty();

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class CastRegion;
 class Collider;
 
 // Queries against the enabled static colliders. Every cast reports the closest hit among the
@@ -29,6 +30,11 @@ class Physics {
 
   private:
     friend class Collider;
+    friend class CastRegion;
+    static void Gather(CastRegion& region);
+    static bool Current(const CastRegion& region);
+    static bool RegionRaycast(const CastRegion& region, Vector3 origin, Vector3 direction, RaycastHit& hit,
+                              float maxDistance);
     static void Register(Collider* collider);
     static void Unregister(Collider* collider);
     // A collider's world shape is to be taken again.

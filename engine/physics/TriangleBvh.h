@@ -27,6 +27,12 @@ struct Bounds {
         max = Vector3::Max(max, b.max);
     }
     bool empty() const { return min.x > max.x; }
+    // The two boxes meet once each is grown by `margin`.
+    bool Overlaps(const Bounds& other, float margin) const {
+        return !(min.x - margin > other.max.x || other.min.x - margin > max.x ||
+                 min.y - margin > other.max.y || other.min.y - margin > max.y ||
+                 min.z - margin > other.max.z || other.min.z - margin > max.z);
+    }
     // The part [t0, t1] of origin + dir * t inside the box grown by `margin`; false when missed.
     // Inline: every cast tries it on every collider and tree node it passes.
     bool Clip(Vector3 origin, Vector3 invDir, float margin, float& t0, float& t1) const {

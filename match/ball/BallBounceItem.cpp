@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Mathf.h"
+#include "engine/physics/CastRegion.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
@@ -282,10 +283,11 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
     if (NEW_AIR_RESIST) ParseZPos();
     m_fGroundImpactTime = m_fImpactTime;
     m_bFenceCollision = false;
-    HomeRunWallCheck();
+    Samples samples;
+    HomeRunWallCheck(samples);
     Contact contact;
-    bool ok =
-        BallCollisionCheck(bIsThrowBall, contact) ? FinishWithContact(contact) : FinishOnGround(bIsThrowBall);
+    bool ok = BallCollisionCheck(bIsThrowBall, samples, contact) ? FinishWithContact(contact)
+                                                                 : FinishOnGround(bIsThrowBall);
     if (!ok || !(m_fImpactTime > 0.0f) || !Finite(m_fImpactTime)) return false;
     m_fEndTime = m_fStartTime + m_fImpactTime;
     return true;
@@ -304,13 +306,12 @@ void BallBounceItem::ParseZPos() {
     fineZPos_.assign((ZPosList.size() - 1) * kFineParts, NAN);
 }
 
-void BallBounceItem::HomeRunWallCheck() {
+void BallBounceItem::HomeRunWallCheck(Samples& samples) {
     float span = GetZPosTime(HorizontalDistance(m_v3ImpactPos));
     if (!Usable(span)) span = m_fImpactTime;
     auto isChecker = [](const Contact& c) {
         return c.attribute && c.attribute->m_MeshAttrib == MeshAttribute::HR_HomerunChecker;
     };
-    Samples samples;
     SampleSpan(span, samples);
     Contact hidden, seen;
     if (!CollisionCheck(U::MakeLayer(GameObjectLayer::InvCollision), samples, hidden) || !isChecker(hidden))
@@ -324,9 +325,10 @@ void BallBounceItem::HomeRunWallCheck() {
     m_HomeRunTime = hidden.time;
 }
 
-bool BallBounceItem::BallCollisionCheck(bool bIsThrowBall, Contact& contact) {
-    Samples samples;
-    SampleSpan(m_fImpactTime, samples);
+bool BallBounceItem::BallCollisionCheck(bool bIsThrowBall, Samples& samples, Contact& contact) {
+    // The wall check's span is mostly the whole flight: its samples then serve here too.
+    if (std::bit_cast<uint32_t>(samples.span) != std::bit_cast<uint32_t>(m_fImpactTime))
+        SampleSpan(m_fImpactTime, samples);
     if (!bIsThrowBall && CollisionCheck(U::MakeLayer(GameObjectLayer::Floor), samples, contact) &&
         contact.attribute && contact.attribute->m_MeshAttrib == MeshAttribute::MD_Mound) {
         CalcReflectDir(contact.dir, contact.normal, false, false);
@@ -345,21 +347,26 @@ void BallBounceItem::SampleSpan(float fSpan, Samples& samples) const {
     samples.at[0] = CalcPosition(0.0f);
     for (int i = 1; i <= kCoarseSteps; ++i)
         samples.at[i] = CalcPosition(static_cast<float>(i) * fSpan / kCoarseSteps);
+    samples.bounds = {};
+    for (const Vector3& p : samples.at) samples.bounds.Encapsulate(p);
 }
 
 bool BallBounceItem::CollisionCheck(int Mask, const Samples& samples, Contact& contact) const {
     contact = {};
+    // Most of a flight is far from every wall: its casts try only the colliders its samples reach.
+    const engine::CastRegion region(samples.bounds, Mask);
+    if (region.empty()) return false;
     float prev = 0.0f;
     for (int i = 1; i <= kCoarseSteps; ++i) {
         const float next = static_cast<float>(i) * samples.span / kCoarseSteps;
         Contact probe;
-        if (MatchUtility::IsBallCollideToObject(Mask, samples.at[i - 1], samples.at[i], probe.point,
-                                                probe.object, probe.attribute, probe.normal, false)) {
+        if (MatchUtility::IsBallCollideToObject(region, samples.at[i - 1], samples.at[i], probe.point,
+                                                probe.object, probe.attribute, probe.normal)) {
             for (int j = 1; static_cast<float>(j - 1) <= (next - prev) / kFineStep; ++j) {
                 const float a = prev + static_cast<float>(j - 1) * kFineStep, b = a + kFineStep;
                 const Vector3 pa = CalcPosition(a), pb = CalcPosition(b);
-                if (MatchUtility::IsBallCollideToObject(Mask, pa, pb, contact.point, contact.object,
-                                                        contact.attribute, contact.normal, false)) {
+                if (MatchUtility::IsBallCollideToObject(region, pa, pb, contact.point, contact.object,
+                                                        contact.attribute, contact.normal)) {
                     contact.time = a;
                     contact.dir = pb - pa;
                     return true;

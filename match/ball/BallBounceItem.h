@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Quaternion.h"
+#include "engine/physics/TriangleBvh.h"
 #include "match/ball/Attribute.h"
 
 namespace engine {
@@ -153,6 +154,7 @@ class BallBounceItem {
     struct Samples {
         float span = -1;
         std::array<engine::Vector3, kCoarseSteps + 1> at;
+        engine::Bounds bounds;  // of `at`: what the coarse casts can reach
     };
 
     // The launch speed's vertical and forward parts, kept for the speed and elevation last asked
@@ -174,8 +176,8 @@ class BallBounceItem {
     float LocalForward(float t) const;
     engine::Quaternion RotationAt(float t) const;
     void ParseZPos();
-    void HomeRunWallCheck();
-    bool BallCollisionCheck(bool bIsThrowBall, Contact& contact);
+    void HomeRunWallCheck(Samples& samples);
+    bool BallCollisionCheck(bool bIsThrowBall, Samples& samples, Contact& contact);
     void SampleSpan(float fSpan, Samples& samples) const;
     bool CollisionCheck(int Mask, const Samples& samples, Contact& contact) const;
     void CalcReflectDir(engine::Vector3 v3Direction, engine::Vector3 v3Normal, bool bIsThrowBall,

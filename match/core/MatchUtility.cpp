@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/physics/CastRegion.h"
 #include "engine/physics/Physics.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/Attribute.h"
@@ -34,6 +35,21 @@ namespace {
 constexpr float kDegToRad = 3.1415927f / 180.0f;
 
 int VisCollision() { return BallPhysicsUtil::MakeLayer(GameObjectLayer::VisCollision); }
+
+// A cast's answer as the ball's collision checks report it: nothing met reads as zero vectors and
+// nulls.
+bool TakeHit(bool met, const engine::RaycastHit& hit, engine::Vector3& collisionPos,
+             engine::GameObject*& pickObj, Attribute*& pickAttr, engine::Vector3& v3PickedNormal) {
+    collisionPos = v3PickedNormal = {};
+    pickObj = nullptr;
+    pickAttr = nullptr;
+    if (!met || !hit.gameObject()) return false;
+    collisionPos = hit.point;
+    pickObj = hit.gameObject();
+    pickAttr = pickObj->GetComponent<Attribute>();
+    v3PickedNormal = hit.normal;
+    return true;
+}
 
 }  // namespace
 
@@ -140,20 +156,22 @@ bool MatchUtility::IsBallCollideToObject(int ObjectMask, engine::Vector3 startPo
                                          engine::Vector3& collisionPos, engine::GameObject*& pickObj,
                                          Attribute*& pickAttr, engine::Vector3& v3PickedNormal,
                                          bool CheckSphere) {
-    collisionPos = v3PickedNormal = {};
-    pickObj = nullptr;
-    pickAttr = nullptr;
     engine::Vector3 d = endPos - startPos;
     engine::RaycastHit hit;
     bool met = CheckSphere
                    ? engine::Physics::SphereCast(startPos, kBallRadius, d, hit, d.magnitude(), ObjectMask)
                    : engine::Physics::Raycast(startPos, d, hit, d.magnitude(), ObjectMask);
-    if (!met || !hit.gameObject()) return false;
-    collisionPos = hit.point;
-    pickObj = hit.gameObject();
-    pickAttr = pickObj->GetComponent<Attribute>();
-    v3PickedNormal = hit.normal;
-    return true;
+    return TakeHit(met, hit, collisionPos, pickObj, pickAttr, v3PickedNormal);
+}
+
+bool MatchUtility::IsBallCollideToObject(const engine::CastRegion& region, engine::Vector3 startPos,
+                                         engine::Vector3 endPos, engine::Vector3& collisionPos,
+                                         engine::GameObject*& pickObj, Attribute*& pickAttr,
+                                         engine::Vector3& v3PickedNormal) {
+    engine::Vector3 d = endPos - startPos;
+    engine::RaycastHit hit;
+    bool met = region.Raycast(startPos, d, hit, d.magnitude());
+    return TakeHit(met, hit, collisionPos, pickObj, pickAttr, v3PickedNormal);
 }
 
 bool MatchUtility::IsLeftHand(bool bThrow, PlayerHand hand) {

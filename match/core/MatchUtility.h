@@ -10,6 +10,7 @@
 #include "tables/PlayerTypes.h"
 
 namespace engine {
+class CastRegion;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -95,6 +96,11 @@ class MatchUtility : public IUtility {
                                       engine::Vector3& collisionPos, engine::GameObject*& pickObj,
                                       Attribute*& pickAttr, engine::Vector3& v3PickedNormal,
                                       bool CheckSphere);
+    // The same ray cast through a broad phase gathered for a run of casts.
+    static bool IsBallCollideToObject(const engine::CastRegion& region, engine::Vector3 startPos,
+                                      engine::Vector3 endPos, engine::Vector3& collisionPos,
+                                      engine::GameObject*& pickObj, Attribute*& pickAttr,
+                                      engine::Vector3& v3PickedNormal);
     static bool IsBallCollideToObject_Sphere(int ObjectMask, engine::Vector3 startPos, engine::Vector3 endPos,
                                              engine::Vector3& collisionPos, engine::GameObject*& pickObj,
                                              Attribute*& pickAttr, engine::Vector3& v3PickedNormal) {

@@ -4,6 +4,7 @@
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/physics/CastRegion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderScene.h"
 #include "engine/physics/LayerMask.h"
@@ -117,6 +118,82 @@ TEST_F(PhysicsTest, ACastAskedAgainSeesWhatChangedSince) {
     BoxCollider* nearer = Box({0, 0, 2}, {1, 1, 1}, 13);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1 << 13));
     EXPECT_EQ(hit.collider, nearer);
+}
+
+// A region's casts must answer as the full search does, the collider met included.
+void ExpectSameAnswer(const engine::CastRegion& region, Vector3 from, Vector3 to, int mask) {
+    RaycastHit inRegion, everywhere;
+    const Vector3 d = to - from;
+    const bool met = region.Raycast(from, d, inRegion, d.magnitude());
+    ASSERT_EQ(met, Physics::Raycast(from, d, everywhere, d.magnitude(), mask));
+    if (!met) return;
+    EXPECT_EQ(inRegion.collider, everywhere.collider);
+    EXPECT_EQ(inRegion.distance, everywhere.distance);
+    EXPECT_EQ(inRegion.triangleIndex, everywhere.triangleIndex);
+}
+
+engine::Bounds Around(Vector3 a, Vector3 b) {
+    engine::Bounds bounds;
+    bounds.Encapsulate(a);
+    bounds.Encapsulate(b);
+    return bounds;
+}
+
+TEST_F(PhysicsTest, CastsThroughARegionAnswerAsTheFullSearch) {
+    // Two boxes sharing a face (equal distances), a far one and one on another layer.
+    Box({0, 0, 5}, {2, 2, 2}, 13);
+    Box({2, 0, 5}, {2, 2, 2}, 13);
+    Box({0, 0, 40}, {2, 2, 2}, 13);
+    Box({0, 0, 3}, {2, 2, 2}, 10);
+    const int vis = 1 << 13;
+    const engine::CastRegion region(Around({-3, -3, 0}, {3, 3, 10}), vis);
+    EXPECT_FALSE(region.empty());
+    const struct {
+        Vector3 from, to;
+    } casts[] = {
+        {{0, 0, 0}, {0, 0, 10}},        // into the near box
+        {{1, 0, 0}, {1, 0, 10}},        // onto the face the two boxes share
+        {{2.5f, 0, 0}, {0, 0, 9}},      // slanting
+        {{-3, 2.9f, 0}, {3, 2.9f, 0}},  // past everything
+        {{0, 0, 0}, {0, 0, 60}},        // leaves the region for the far box
+        {{0, 0, 60}, {0, 0, 0}},        // from outside, through the far box's back
+        {{0, 0, 0}, {0, 0, -5}},        // away from everything
+    };
+    for (size_t i = 0; i < std::size(casts); ++i) {
+        SCOPED_TRACE(testing::Message() << "cast " << i);
+        ExpectSameAnswer(region, casts[i].from, casts[i].to, vis);
+    }
+}
+
+TEST_F(PhysicsTest, ARegionFarFromEveryColliderIsEmptyUntilOneComes) {
+    Box({0, 0, 5}, {2, 2, 2}, 13);
+    const engine::Bounds away = Around({-3, -3, 20}, {3, 3, 30});
+    const engine::CastRegion region(away, 1 << 13);
+    EXPECT_TRUE(region.empty());
+    EXPECT_FALSE(engine::CastRegion(Around({-3, -3, 0}, {3, 3, 10}), 1 << 13).empty());
+    EXPECT_TRUE(engine::CastRegion(Around({-3, -3, 0}, {3, 3, 10}), 1 << 10).empty());
+    // Colliders that came, moved or changed layer since the region was made are met all the same.
+    BoxCollider* late = Box({0, 0, 25}, {2, 2, 2}, 13);
+    EXPECT_FALSE(region.empty());
+    ExpectSameAnswer(region, {0, 0, 21}, {0, 0, 29}, 1 << 13);
+    const engine::CastRegion again(away, 1 << 13);
+    EXPECT_FALSE(again.empty());
+    late->gameObject()->SetLayer(10);
+    ExpectSameAnswer(again, {0, 0, 21}, {0, 0, 29}, 1 << 13);
+    late->gameObject()->SetLayer(13);
+    late->transform()->SetPosition({0, 0, 50});
+    Physics::SyncTransforms();
+    ExpectSameAnswer(again, {0, 0, 21}, {0, 0, 29}, 1 << 13);
+}
+
+TEST_F(PhysicsTest, ARegionMeetingMoreCollidersThanItKeepsStillFindsTheClosest) {
+    for (int i = 0; i < engine::CastRegion::kMaxColliders + 4; ++i)
+        Box({0, 0, 30.0f - static_cast<float>(i)}, {0.5f, 0.5f, 0.5f}, 13);
+    const engine::CastRegion region(Around({-1, -1, 0}, {1, 1, 40}), 1 << 13);
+    ExpectSameAnswer(region, {0, 0, 0}, {0, 0, 40}, 1 << 13);
+    RaycastHit hit;
+    ASSERT_TRUE(region.Raycast({0, 0, 0}, {0, 0, 1}, hit, 40.0f));
+    EXPECT_NEAR(hit.distance, 30.0f - (engine::CastRegion::kMaxColliders + 3) - 0.25f, 1e-4f);
 }
 
 TEST_F(PhysicsTest, RotatedAndScaledShapesAreCastInWorldSpace) {
