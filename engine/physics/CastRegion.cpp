@@ -8,6 +8,11 @@ CastRegion::CastRegion(const Bounds& region, int layerMask) : region_(region), l
     Physics::Gather(*this);
 }
 
+CastRegion::CastRegion(const CastRegion& outer, const Bounds& region)
+    : region_(region), layerMask_(outer.layerMask_) {
+    Physics::Gather(*this, &outer);
+}
+
 bool CastRegion::empty() const { return !overflow_ && count_ == 0 && Physics::Current(*this); }
 
 bool CastRegion::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance) const {

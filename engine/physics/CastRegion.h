@@ -20,6 +20,8 @@ class CastRegion {
     static constexpr int kMaxColliders = 16;
 
     CastRegion(const Bounds& region, int layerMask);
+    // A region inside `outer`, on its layers, takes its colliders from those `outer` gathered.
+    CastRegion(const CastRegion& outer, const Bounds& region);
 
     // No collider can be met by a cast inside the region.
     bool empty() const;

@@ -16,8 +16,24 @@
 namespace engine {
 namespace {
 
-// The colliders; by mask, the colliders on its layers; and what the last cast met. The fielders
-// stand still for most of a match and ask the ground below them every frame.
+bool SameCast(const Cast& a, const Cast& b) {
+    auto bits = [](float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
+    const float fa[] = {a.origin.x, a.origin.y, a.origin.z,    a.dir.x,
+                        a.dir.y,    a.dir.z,    a.maxDistance, a.radius};
+    const float fb[] = {b.origin.x, b.origin.y, b.origin.z,    b.dir.x,
+                        b.dir.y,    b.dir.z,    b.maxDistance, b.radius};
+    for (size_t i = 0; i < std::size(fa); ++i)
+        if (bits(fa[i]) != bits(fb[i])) return false;
+    return true;
+}
+
+// The colliders; by mask, the colliders on its layers; and what the latest casts met. The fielders
+// stand still for most of a match and ask the ground below them every frame, between the other
+// players' casts.
 struct Colliders {
     std::vector<Collider*> list;
     uint64_t version = 0;  // one more whenever a collider joins, leaves or changes shape
@@ -38,7 +54,19 @@ struct Colliders {
         uint64_t layersVersion = 0;
         TriangleHit best{};
         Collider* collider = nullptr;
-    } last;
+    };
+    std::array<Last, 8> recent;
+    size_t nextRecent = 0;
+
+    // What the same cast met, when nothing it can meet has changed since; else null.
+    const Last* Recall(const Cast& cast, int layerMask, uint64_t layers) const {
+        for (const Last& last : recent) {
+            if (last.valid && last.version == version && last.layersVersion == layers &&
+                last.layerMask == layerMask && SameCast(last.cast, cast))
+                return &last;
+        }
+        return nullptr;
+    }
 
     const std::vector<Collider*>& On(int layerMask) {
         const uint64_t layers = GameObject::layersVersion();
@@ -66,45 +94,42 @@ struct Colliders {
 
 Colliders& WorldColliders() { return World::Current().Get<Colliders>(); }
 
-bool SameCast(const Cast& a, const Cast& b) {
-    auto bits = [](float f) {
-        uint32_t u;
-        std::memcpy(&u, &f, sizeof u);
-        return u;
-    };
-    const float fa[] = {a.origin.x, a.origin.y, a.origin.z,    a.dir.x,
-                        a.dir.y,    a.dir.z,    a.maxDistance, a.radius};
-    const float fb[] = {b.origin.x, b.origin.y, b.origin.z,    b.dir.x,
-                        b.dir.y,    b.dir.z,    b.maxDistance, b.radius};
-    for (size_t i = 0; i < std::size(fa); ++i)
-        if (bits(fa[i]) != bits(fb[i])) return false;
+// The closest hit among `among`, which holds every collider on the cast's layers that it can reach,
+// in the order of the colliders on those layers: equal distances then go to the same collider
+// whichever colliders were left out.
+Collider* Search(const Cast& cast, std::span<Collider* const> among, TriangleHit& best) {
+    const Vector3 invDir{1.0f / cast.dir.x, 1.0f / cast.dir.y, 1.0f / cast.dir.z};
+    best = {cast.maxDistance, {}, {}, -1};
+    Collider* bestCollider = nullptr;
+    for (Collider* collider : among) {
+        float t0 = 0.0f, t1 = best.distance;
+        const Bounds& box = collider->worldBounds();
+        if (box.empty() || !box.Clip(cast.origin, invDir, cast.radius, t0, t1)) continue;
+        if (collider->Cast(cast, best)) bestCollider = collider;
+    }
+    return bestCollider;
+}
+
+bool Report(Collider* collider, const TriangleHit& best, RaycastHit& hit) {
+    if (!collider) return false;
+    hit = {best.point, best.normal, best.distance, best.triangle, collider};
     return true;
 }
 
-// The closest hit among `among` (null: every collider on layerMask), which holds every collider on
-// layerMask the cast can reach, in the order of the colliders on layerMask: equal distances then
-// go to the same collider either way.
-bool CastAll(const Cast& cast, int layerMask, RaycastHit& hit, std::span<Collider* const>* among = nullptr) {
+bool CastAll(const Cast& cast, int layerMask, RaycastHit& hit) {
     Colliders& colliders = WorldColliders();
-    Colliders::Last& last = colliders.last;
     const uint64_t layers = GameObject::layersVersion();
     // Same cast, same colliders on the same layers, same shapes: the same answer.
-    if (!(last.valid && last.version == colliders.version && last.layersVersion == layers &&
-          last.layerMask == layerMask && SameCast(last.cast, cast))) {
-        const Vector3 invDir{1.0f / cast.dir.x, 1.0f / cast.dir.y, 1.0f / cast.dir.z};
-        TriangleHit best{cast.maxDistance, {}, {}, -1};
-        Collider* bestCollider = nullptr;
-        for (Collider* collider : among ? *among : std::span<Collider* const>(colliders.On(layerMask))) {
-            float t0 = 0.0f, t1 = best.distance;
-            const Bounds& box = collider->worldBounds();
-            if (box.empty() || !box.Clip(cast.origin, invDir, cast.radius, t0, t1)) continue;
-            if (collider->Cast(cast, best)) bestCollider = collider;
-        }
-        last = {true, cast, layerMask, colliders.version, layers, best, bestCollider};
+    const Colliders::Last* known = colliders.Recall(cast, layerMask, layers);
+    if (!known) {
+        TriangleHit best;
+        Collider* collider = Search(cast, colliders.On(layerMask), best);
+        Colliders::Last& last = colliders.recent[colliders.nextRecent];
+        colliders.nextRecent = (colliders.nextRecent + 1) % colliders.recent.size();
+        last = {true, cast, layerMask, colliders.version, layers, best, collider};
+        known = &last;
     }
-    if (!last.collider) return false;
-    hit = {last.best.point, last.best.normal, last.best.distance, last.best.triangle, last.collider};
-    return true;
+    return Report(known->collider, known->best, hit);
 }
 
 bool MakeCast(Vector3 origin, Vector3 direction, float maxDistance, float radius, Cast& cast) {
@@ -134,7 +159,7 @@ void Physics::Unregister(Collider* collider) {
 
 void Physics::ShapeChanged() { ++WorldColliders().version; }
 
-void Physics::Gather(CastRegion& region) {
+void Physics::Gather(CastRegion& region, const CastRegion* outer) {
     Colliders& colliders = WorldColliders();
     region.version_ = colliders.version;
     region.layersVersion_ = GameObject::layersVersion();
@@ -142,12 +167,17 @@ void Physics::Gather(CastRegion& region) {
     region.overflow_ = false;
     if (region.region_.empty()) return;
     // Wider than any rounding of a cast's clip against a box, so a collider left out is one that
-    // no cast inside the region can pass the bounds of.
+    // no cast inside the region can pass the bounds of. It grows with the region's reach, so an
+    // outer region's colliders hold every one an inner region needs.
     const Bounds& r = region.region_;
     const float reach = std::max({std::fabs(r.min.x), std::fabs(r.min.y), std::fabs(r.min.z),
                                   std::fabs(r.max.x), std::fabs(r.max.y), std::fabs(r.max.z)});
     const float slack = 0.01f + 1e-5f * reach;
-    for (Collider* collider : colliders.On(region.layerMask_)) {
+    const bool inside = outer && !outer->overflow_ && Current(*outer) && outer->Holds(r.min, r.max);
+    const std::span<Collider* const> candidates =
+        inside ? std::span<Collider* const>(outer->colliders_.data(), static_cast<size_t>(outer->count_))
+               : std::span<Collider* const>(colliders.On(region.layerMask_));
+    for (Collider* collider : candidates) {
         const Bounds& box = collider->worldBounds();
         if (box.empty() || !box.Overlaps(r, slack)) continue;
         if (region.count_ == CastRegion::kMaxColliders) {
@@ -170,8 +200,12 @@ bool Physics::RegionRaycast(const CastRegion& region, Vector3 origin, Vector3 di
     if (region.overflow_ || !Current(region) ||
         !region.Holds(cast.origin, cast.origin + cast.dir * maxDistance))
         return CastAll(cast, region.layerMask_, hit);
-    std::span<Collider* const> among(region.colliders_.data(), static_cast<size_t>(region.count_));
-    return CastAll(cast, region.layerMask_, hit, &among);
+    // A run of casts through a region seldom repeats one: the casts remembered are left to the
+    // players' ground checks.
+    TriangleHit best;
+    Collider* collider = Search(
+        cast, std::span<Collider* const>(region.colliders_.data(), static_cast<size_t>(region.count_)), best);
+    return Report(collider, best, hit);
 }
 
 void Physics::SyncTransforms() {

@@ -31,7 +31,7 @@ class Physics {
   private:
     friend class Collider;
     friend class CastRegion;
-    static void Gather(CastRegion& region);
+    static void Gather(CastRegion& region, const CastRegion* outer = nullptr);
     static bool Current(const CastRegion& region);
     static bool RegionRaycast(const CastRegion& region, Vector3 origin, Vector3 direction, RaycastHit& hit,
                               float maxDistance);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/Mathf.h"
 #include "engine/physics/CastRegion.h"
@@ -347,25 +348,41 @@ void BallBounceItem::SampleSpan(float fSpan, Samples& samples) const {
     samples.at[0] = CalcPosition(0.0f);
     for (int i = 1; i <= kCoarseSteps; ++i)
         samples.at[i] = CalcPosition(static_cast<float>(i) * fSpan / kCoarseSteps);
+    samples.part.fill({});
+    for (int i = 0; i <= kCoarseSteps; ++i) {
+        if (i < kCoarseSteps) samples.part[i / Samples::kStepsPerPart].Encapsulate(samples.at[i]);
+        // A part ends at the point the next one starts from.
+        if (i > 0 && i % Samples::kStepsPerPart == 0)
+            samples.part[i / Samples::kStepsPerPart - 1].Encapsulate(samples.at[i]);
+    }
     samples.bounds = {};
-    for (const Vector3& p : samples.at) samples.bounds.Encapsulate(p);
+    for (const engine::Bounds& part : samples.part) samples.bounds.Encapsulate(part);
 }
 
 bool BallBounceItem::CollisionCheck(int Mask, const Samples& samples, Contact& contact) const {
     contact = {};
-    // Most of a flight is far from every wall: its casts try only the colliders its samples reach.
-    const engine::CastRegion region(samples.bounds, Mask);
-    if (region.empty()) return false;
+    // Most of a flight is far from every wall: its casts try only the colliders its samples reach,
+    // and those near one only the colliders their part of the flight reaches.
+    const engine::CastRegion flight(samples.bounds, Mask);
+    if (flight.empty()) return false;
+    std::optional<engine::CastRegion> part;
+    bool partEmpty = true;
     float prev = 0.0f;
     for (int i = 1; i <= kCoarseSteps; ++i) {
         const float next = static_cast<float>(i) * samples.span / kCoarseSteps;
+        if ((i - 1) % Samples::kStepsPerPart == 0) {
+            part.emplace(flight, samples.part[(i - 1) / Samples::kStepsPerPart]);
+            partEmpty = part->empty();
+        }
         Contact probe;
-        if (MatchUtility::IsBallCollideToObject(region, samples.at[i - 1], samples.at[i], probe.point,
+        if (!partEmpty &&
+            MatchUtility::IsBallCollideToObject(*part, samples.at[i - 1], samples.at[i], probe.point,
                                                 probe.object, probe.attribute, probe.normal)) {
+            // The curve between two samples bulges past their chord, out of the part.
             for (int j = 1; static_cast<float>(j - 1) <= (next - prev) / kFineStep; ++j) {
                 const float a = prev + static_cast<float>(j - 1) * kFineStep, b = a + kFineStep;
                 const Vector3 pa = CalcPosition(a), pb = CalcPosition(b);
-                if (MatchUtility::IsBallCollideToObject(region, pa, pb, contact.point, contact.object,
+                if (MatchUtility::IsBallCollideToObject(flight, pa, pb, contact.point, contact.object,
                                                         contact.attribute, contact.normal)) {
                     contact.time = a;
                     contact.dir = pb - pa;

@@ -152,9 +152,12 @@ class BallBounceItem {
     // The curve's positions at every twentieth of a span from the start: where the coarse casts
     // of a collision search go, shared by the searches over the same span.
     struct Samples {
+        static constexpr int kParts = 4;
+        static constexpr int kStepsPerPart = kCoarseSteps / kParts;
         float span = -1;
         std::array<engine::Vector3, kCoarseSteps + 1> at;
-        engine::Bounds bounds;  // of `at`: what the coarse casts can reach
+        engine::Bounds bounds;                    // of `at`: what the coarse casts can reach
+        std::array<engine::Bounds, kParts> part;  // of each run of kStepsPerPart casts
     };
 
     // The launch speed's vertical and forward parts, kept for the speed and elevation last asked
