@@ -118,6 +118,12 @@ TEST_F(PhysicsTest, ACastAskedAgainSeesWhatChangedSince) {
     BoxCollider* nearer = Box({0, 0, 2}, {1, 1, 1}, 13);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1 << 13));
     EXPECT_EQ(hit.collider, nearer);
+    // Other casts in between change nothing of that.
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, hit, 100.0f, 1 << 13));
+    nearer->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, 0, 1}, hit, 100.0f, 1 << 13));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1 << 13));
+    EXPECT_EQ(hit.collider, box);
 }
 
 // A region's casts must answer as the full search does, the collider met included.
@@ -159,10 +165,16 @@ TEST_F(PhysicsTest, CastsThroughARegionAnswerAsTheFullSearch) {
         {{0, 0, 60}, {0, 0, 0}},        // from outside, through the far box's back
         {{0, 0, 0}, {0, 0, -5}},        // away from everything
     };
+    // A part of the region, and one that reaches past it, answer the same.
+    const engine::CastRegion part(region, Around({-3, -3, 0}, {3, 3, 4.5f}));
+    const engine::CastRegion past(region, Around({-3, -3, 0}, {3, 3, 45}));
     for (size_t i = 0; i < std::size(casts); ++i) {
         SCOPED_TRACE(testing::Message() << "cast " << i);
         ExpectSameAnswer(region, casts[i].from, casts[i].to, vis);
+        ExpectSameAnswer(part, casts[i].from, casts[i].to, vis);
+        ExpectSameAnswer(past, casts[i].from, casts[i].to, vis);
     }
+    EXPECT_TRUE(engine::CastRegion(region, Around({-3, -3, 0}, {3, 3, 3.5f})).empty());
 }
 
 TEST_F(PhysicsTest, ARegionFarFromEveryColliderIsEmptyUntilOneComes) {
