@@ -11,8 +11,8 @@ namespace engine {
 class Collider;
 
 // A broad phase for a run of casts that stay inside one region: the colliders on `layerMask`
-// whose bounds meet the region are gathered once, and every cast through the region tries those
-// alone. Its answers are Physics::Raycast's, hit for hit: a cast that leaves the region, a region
+// with a triangle near the region are gathered once, and every cast through the region tries
+// those alone. Its answers are Physics::Raycast's, hit for hit: a cast that leaves the region, a region
 // that meets more colliders than it keeps, or colliders that joined, left, moved or changed layer
 // since it was made send the cast to Physics::Raycast. Allocates nothing.
 class CastRegion {

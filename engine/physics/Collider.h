@@ -22,6 +22,11 @@ class Collider : public Component {
         return world_.bounds();
     }
     void MarkDirty();
+    // See TriangleBvh::Reaches.
+    bool Reaches(const Bounds& region, float margin) {
+        if (dirty_) Rebuild();
+        return world_.Reaches(region, margin);
+    }
 
   protected:
     // The shape as triangles in the object's local space.

@@ -178,8 +178,8 @@ void Physics::Gather(CastRegion& region, const CastRegion* outer) {
         inside ? std::span<Collider* const>(outer->colliders_.data(), static_cast<size_t>(outer->count_))
                : std::span<Collider* const>(colliders.On(region.layerMask_));
     for (Collider* collider : candidates) {
-        const Bounds& box = collider->worldBounds();
-        if (box.empty() || !box.Overlaps(r, slack)) continue;
+        // Bounds that reach into the region say little for a long wall or a slope: its triangles must.
+        if (!collider->Reaches(r, slack)) continue;
         if (region.count_ == CastRegion::kMaxColliders) {
             region.overflow_ = true;
             return;

@@ -135,6 +135,40 @@ bool TriangleBvh::Cast(const engine::Cast& cast, TriangleHit& best) const {
     return found;
 }
 
+bool TriangleBvh::Reaches(const Bounds& region, float margin) const {
+    if (nodes_.empty()) return false;
+    uint32_t stack[kMaxDepth + 2];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const uint32_t index = stack[--top];
+        const Node& node = nodes_[index];
+        if (!node.box.Overlaps(region, margin)) continue;
+        if (node.count == 0) {
+            stack[top++] = node.first;
+            stack[top++] = index + 1;
+            continue;
+        }
+        for (uint32_t i = node.first; i < node.first + node.count; ++i) {
+            if (TriangleReaches(static_cast<int>(i), region, margin)) return true;
+        }
+    }
+    return false;
+}
+
+// The triangle's bounds meet the grown box, and so does its plane: the box's corners are not all
+// on one side of it.
+bool TriangleBvh::TriangleReaches(int index, const Bounds& region, float margin) const {
+    const Triangle& tri = triangles_[index];
+    if (!BoundsOf(tri).Overlaps(region, margin)) return false;
+    const Vector3 n = normals_[index];
+    const Vector3 centre = (region.min + region.max) * 0.5f;
+    const Vector3 half = (region.max - region.min) * 0.5f;
+    const float reach = (half.x + margin) * std::fabs(n.x) + (half.y + margin) * std::fabs(n.y) +
+                        (half.z + margin) * std::fabs(n.z);
+    return !(std::fabs(Vector3::Dot(centre - tri.a, n)) > reach);
+}
+
 bool TriangleBvh::CastTriangle(const engine::Cast& cast, int index, TriangleHit& best) const {
     const Triangle& tri = triangles_[index];
     const Vector3 n = normals_[index];

@@ -83,6 +83,10 @@ class TriangleBvh {
     // was found and written into best.
     bool Cast(const engine::Cast& cast, TriangleHit& best) const;
 
+    // False only when no triangle comes within `margin` of the box `region`: no cast that stays
+    // inside the region can then meet one. May answer true for a triangle that passes close by.
+    bool Reaches(const Bounds& region, float margin) const;
+
     // Hits nearer than this to the start are not reported, so a cast that leaves a surface does not
     // meet that surface again.
     static constexpr float kMinDistance = 1e-4f;
@@ -95,6 +99,7 @@ class TriangleBvh {
     };
     uint32_t BuildNode(uint32_t first, uint32_t count, int depth);
     bool CastTriangle(const engine::Cast& cast, int index, TriangleHit& best) const;
+    bool TriangleReaches(int index, const Bounds& region, float margin) const;
 
     std::vector<Triangle> triangles_;
     std::vector<Vector3> normals_;  // unit, by triangle; zero for a degenerate one

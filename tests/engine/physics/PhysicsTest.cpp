@@ -198,6 +198,21 @@ TEST_F(PhysicsTest, ARegionFarFromEveryColliderIsEmptyUntilOneComes) {
     ExpectSameAnswer(again, {0, 0, 21}, {0, 0, 29}, 1 << 13);
 }
 
+TEST_F(PhysicsTest, ARegionInsideASlopesBoundsButAwayFromItIsEmpty) {
+    // A 20 m slope rising along z at 45 degrees: its bounds hold the space under and over it.
+    GameObject* object = GameObject::Create("Slope");
+    object->SetLayer(13);
+    object->transform()->SetLocalEulerAngles({-45, 0, 0});
+    object->AddComponent<engine::PlaneCollider>()->SetSize({20, 20});
+    const engine::Bounds under = Around({-2, -6, 4}, {2, -5, 6});
+    EXPECT_TRUE(engine::CastRegion(under, 1 << 13).empty());
+    const engine::Bounds across = Around({-2, -6, -6}, {2, -5, -4});
+    const engine::CastRegion region(across, 1 << 13);
+    ASSERT_FALSE(region.empty());
+    ExpectSameAnswer(region, {0, -5.5f, -6}, {0, -5.5f, -4}, 1 << 13);
+    ExpectSameAnswer(region, {0, -5.5f, -4}, {0, -5.5f, -6}, 1 << 13);
+}
+
 TEST_F(PhysicsTest, ARegionMeetingMoreCollidersThanItKeepsStillFindsTheClosest) {
     for (int i = 0; i < engine::CastRegion::kMaxColliders + 4; ++i)
         Box({0, 0, 30.0f - static_cast<float>(i)}, {0.5f, 0.5f, 0.5f}, 13);
