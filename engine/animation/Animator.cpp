@@ -450,7 +450,7 @@ void Animator::Step(double deltaSeconds) {
     startRotation_ = transform()->rotation();
     startPoseVersion_ = Transform::poseVersion();
     startTreeVersion_ = World::hierarchyVersion();
-    if (Idle()) {
+    if (Idle(deltaSeconds)) {
         StepIdle(deltaSeconds);
         return;
     }
@@ -465,7 +465,7 @@ void Animator::Step(double deltaSeconds) {
     retiredController_.reset();
 }
 
-bool Animator::Idle() {
+bool Animator::Idle(double deltaSeconds) {
     constexpr unsigned kStepHooks = 1u << static_cast<int>(Callback::Update) |
                                     1u << static_cast<int>(Callback::Move) |
                                     1u << static_cast<int>(Callback::IK);
@@ -474,10 +474,13 @@ bool Animator::Idle() {
             run.current.state == kNone || run.settledAt != valuesVersion_)
             return false;
         const StateClip& c = stateClips_[run.current.state];
-        if (c.exitTimes || c.rootMotion || (c.hooks & kStepHooks) || (c.clip && !c.clip->events().empty()))
+        if (c.rootMotion || (c.hooks & kStepHooks) || (c.clip && !c.clip->events().empty())) return false;
+        // As StepLayer tells whether the step reaches an exit point.
+        if (c.exitTimes &&
+            SecondsToNextExitPoint(run.current) <= std::max(0.0, deltaSeconds * speed_) + kExitPointMargin)
             return false;
     }
-    CollectListeners();
+    if (listenersAt_ != World::hierarchyVersion()) CollectListeners();
     return listeners_.empty();
 }
 

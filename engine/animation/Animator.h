@@ -204,10 +204,10 @@ class Animator : public Component, public Authored {
     bool Advance(int layer, Slot& slot, double seconds, float weight, uint32_t generation);
     // Moves the slot's clip time on by seconds at its state's speed; false when it stands still.
     bool AdvanceClock(Slot& slot, double seconds);
-    // Whether an update would only move the layers' clocks: every layer settled in a state that
-    // has no update, move or IK callback, no exit time, no root motion and no clip event, and
-    // nothing on the object listening.
-    bool Idle();
+    // Whether an update by deltaSeconds would only move the layers' clocks: every layer settled in
+    // a state that has no update, move or IK callback, no root motion and no clip event, short of
+    // its next exit point, and nothing on the object listening.
+    bool Idle(double deltaSeconds);
     void StepIdle(double deltaSeconds);
     bool FireEvents(const Slot& slot, double from, double to, bool closedStart, uint32_t generation);
     void AccumulateRootMotion(const Slot& slot, double from, double to, float weight);
