@@ -193,10 +193,10 @@ void Animator::ResolveClips() {
     for (const AnimatorController::State& s : graph_->states()) {
         const AnimationClip* clip = s.clipSlot == kNone ? nullptr : clips_[s.clipSlot].get();
         const AnimatorController::Layer& layer = graph_->layers()[s.layer];
-        stateClips_.push_back({clip ? clip->length() : s.duration,
+        stateClips_.push_back({clip, clip ? clip->length() : s.duration,
                                s.loop >= 0 ? s.loop == 1 : clip && clip->isLooping(),
                                timed(s.transitions) || (layer.anyStateExitTime && timed(layer.anyState)),
-                               HooksOf(stateClips_.size())});
+                               s.rootMotion && clip && clip->hasRootMotion(), HooksOf(stateClips_.size())});
     }
     for (LayerRun& run : layers_) run.settledAt = kUnsettled;
 }
@@ -229,20 +229,6 @@ void Animator::Rebind() {
 }
 
 // ---- state queries ----
-
-const AnimationClip* Animator::ClipOf(int state) const {
-    int slot = graph_->states()[state].clipSlot;
-    return slot == kNone ? nullptr : clips_[slot].get();
-}
-
-double Animator::Length(int state) const { return stateClips_[state].length; }
-
-double Animator::StateSpeed(int state) const {
-    const AnimatorController::State& s = graph_->states()[state];
-    return static_cast<double>(s.speed) * (s.speedParameter == kNone ? 1.0 : values_[s.speedParameter].f);
-}
-
-bool Animator::Loops(int state) const { return stateClips_[state].loops; }
 
 Animator::Slot Animator::StartSlot(int state, double time) const {
     Slot slot;
@@ -458,13 +444,17 @@ bool Animator::Live(uint32_t generation) const { return generation_ == generatio
 void Animator::Step(double deltaSeconds) {
     if (!graph_) return;
     const uint32_t generation = generation_;
-    stepping_ = true;
     deltaPosition_ = Vector3::zero();
     deltaTurn_ = 0.0f;
     startPosition_ = transform()->position();
     startRotation_ = transform()->rotation();
     startPoseVersion_ = Transform::poseVersion();
     startTreeVersion_ = World::hierarchyVersion();
+    if (Idle(deltaSeconds)) {
+        StepIdle(deltaSeconds);
+        return;
+    }
+    stepping_ = true;
     bool live = true;
     for (int layer = 0; live && layer < layerCount(); ++layer)
         live = StepLayer(layer, deltaSeconds, generation);
@@ -473,6 +463,40 @@ void Animator::Step(double deltaSeconds) {
     stepping_ = false;
     retired_.clear();
     retiredController_.reset();
+}
+
+bool Animator::Idle(double deltaSeconds) {
+    constexpr unsigned kStepHooks = 1u << static_cast<int>(Callback::Update) |
+                                    1u << static_cast<int>(Callback::Move) |
+                                    1u << static_cast<int>(Callback::IK);
+    for (const LayerRun& run : layers_) {
+        if (run.request != Request::None || run.enterPending || run.inTransition ||
+            run.current.state == kNone || run.settledAt != valuesVersion_)
+            return false;
+        const StateClip& c = stateClips_[run.current.state];
+        if (c.rootMotion || (c.hooks & kStepHooks) || (c.clip && !c.clip->events().empty())) return false;
+        // As StepLayer tells whether the step reaches an exit point.
+        if (c.exitTimes &&
+            SecondsToNextExitPoint(run.current) <= std::max(0.0, deltaSeconds * speed_) + kExitPointMargin)
+            return false;
+    }
+    if (listenersAt_ != World::hierarchyVersion()) CollectListeners();
+    return listeners_.empty();
+}
+
+// What StepLayer, RootMotionStep and IKPass come to when Idle() holds.
+void Animator::StepIdle(double deltaSeconds) {
+    const double seconds = std::max(0.0, deltaSeconds * speed_);
+    for (LayerRun& run : layers_) {
+        run.current.entered = false;
+        run.next.entered = false;
+        AdvanceClock(run.current, seconds);
+    }
+    moveTaken_ = false;
+    if (!ikPass_) return;
+    lookAtWeight_ = 0.0f;
+    bodyPosition_ = startPosition_;
+    bodyRotation_ = startRotation_;
 }
 
 bool Animator::StepLayer(int layer, double deltaSeconds, uint32_t generation) {
@@ -553,17 +577,20 @@ bool Animator::ApplyRequest(int layer, uint32_t generation) {
 
 bool Animator::Advance(int layer, Slot& slot, double seconds, float weight, uint32_t generation) {
     if (slot.state == kNone) return true;
+    const double from = slot.time;
+    if (!AdvanceClock(slot, seconds)) return true;
+    if (layer == 0) AccumulateRootMotion(slot, from, slot.time, weight);
+    return FireEvents(slot, from, slot.time, slot.previousWasStart, generation);
+}
+
+bool Animator::AdvanceClock(Slot& slot, double seconds) {
     slot.previousNormalized = slot.time / Length(slot.state);
     slot.previousWasStart = slot.fresh;
     const double step = seconds * StateSpeed(slot.state);
-    if (!(step > 0.0)) return true;
-    const double from = slot.time;
-    const double to = from + step;
-    const bool closedStart = slot.fresh;
-    slot.time = to;
+    if (!(step > 0.0)) return false;
+    slot.time += step;
     slot.fresh = false;
-    if (layer == 0) AccumulateRootMotion(slot, from, to, weight);
-    return FireEvents(slot, from, to, closedStart, generation);
+    return true;
 }
 
 bool Animator::FireEvents(const Slot& slot, double from, double to, bool closedStart, uint32_t generation) {
@@ -578,9 +605,8 @@ bool Animator::FireEvents(const Slot& slot, double from, double to, bool closedS
 }
 
 void Animator::AccumulateRootMotion(const Slot& slot, double from, double to, float weight) {
-    if (!applyRootMotion_ || !(weight > 0.0f) || !graph_->states()[slot.state].rootMotion) return;
+    if (!applyRootMotion_ || !(weight > 0.0f) || !stateClips_[slot.state].rootMotion) return;
     const AnimationClip* clip = ClipOf(slot.state);
-    if (!clip || !clip->hasRootMotion()) return;
     const double length = clip->length();
     Vector3 moved;
     float turned = 0.0f;
@@ -672,8 +698,9 @@ double Animator::SecondsToNextExitPoint(const Slot& slot, bool holdingOnly) cons
 
 double Animator::SecondsToNextEvent(const Slot& slot) const {
     const AnimationClip* clip = ClipOf(slot.state);
+    if (!clip || clip->events().empty()) return INFINITY;
     const double speed = StateSpeed(slot.state);
-    if (!clip || !(speed > 0.0)) return INFINITY;
+    if (!(speed > 0.0)) return INFINITY;
     return clip->SecondsToNextEvent(slot.time, slot.fresh, Loops(slot.state)) / speed;
 }
 

@@ -202,6 +202,13 @@ class Animator : public Component, public Authored {
     bool StepLayer(int layer, double deltaSeconds, uint32_t generation);
     bool ApplyRequest(int layer, uint32_t generation);
     bool Advance(int layer, Slot& slot, double seconds, float weight, uint32_t generation);
+    // Moves the slot's clip time on by seconds at its state's speed; false when it stands still.
+    bool AdvanceClock(Slot& slot, double seconds);
+    // Whether an update by deltaSeconds would only move the layers' clocks: every layer settled in
+    // a state that has no update, move or IK callback, no root motion and no clip event, short of
+    // its next exit point, and nothing on the object listening.
+    bool Idle(double deltaSeconds);
+    void StepIdle(double deltaSeconds);
     bool FireEvents(const Slot& slot, double from, double to, bool closedStart, uint32_t generation);
     void AccumulateRootMotion(const Slot& slot, double from, double to, float weight);
     bool EndTransition(int layer, uint32_t generation);
@@ -232,14 +239,18 @@ class Animator : public Component, public Authored {
                       float duration);
     Slot StartSlot(int state, double time) const;
     AnimatorStateInfo Info(const Slot& slot) const;
-    double Length(int state) const;
-    double StateSpeed(int state) const;
-    bool Loops(int state) const;
+    double Length(int state) const { return stateClips_[state].length; }
+    double StateSpeed(int state) const {
+        const AnimatorController::State& s = graph_->states()[state];
+        return static_cast<double>(s.speed) *
+               (s.speedParameter == AnimatorController::kNone ? 1.0 : values_[s.speedParameter].f);
+    }
+    bool Loops(int state) const { return stateClips_[state].loops; }
     // Only the exit points of transitions whose conditions hold now when holdingOnly.
     double SecondsToNextExitPoint(const Slot& slot, bool holdingOnly = false) const;
     // The state's seconds (its speed counted, not the animator's) to the slot's next clip event.
     double SecondsToNextEvent(const Slot& slot) const;
-    const AnimationClip* ClipOf(int state) const;
+    const AnimationClip* ClipOf(int state) const { return stateClips_[state].clip; }
     int Param(int nameHash, std::string_view name, AnimatorControllerParameterType type,
               bool orTrigger) const;
     void ResolveClips();
@@ -259,10 +270,12 @@ class Animator : public Component, public Authored {
     const AnimatorController* graph_ = nullptr;
     std::vector<std::shared_ptr<const AnimationClip>> clips_;  // by clip slot
     struct StateClip {
+        const AnimationClip* clip = nullptr;  // held by clips_
         double length = 1.0;
         bool loops = false;
-        bool exitTimes = false;  // one of its transitions (or its layer's any-state ones) has an exit time
-        uint8_t hooks = 0;       // the callbacks one of its behaviours overrides
+        bool exitTimes = false;   // one of its transitions (or its layer's any-state ones) has an exit time
+        bool rootMotion = false;  // its clip has a root curve and the state plays it
+        uint8_t hooks = 0;        // the callbacks one of its behaviours overrides
     };
     std::vector<StateClip> stateClips_;  // by state: what its bound clip (or its duration) gives
     std::vector<Value> values_;

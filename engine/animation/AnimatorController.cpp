@@ -126,6 +126,9 @@ class ControllerReader {
                 if (d->is_number_integer()) parameter.defaultInt = Json::Int(*d).value_or(0);
                 if (d->is_number()) parameter.defaultFloat = Json::Float(*d).value_or(0.0f);
             }
+            const std::pair<int, int> entry{parameter.nameHash, static_cast<int>(c_.parameters_.size())};
+            c_.parameterByHash_.insert(
+                std::lower_bound(c_.parameterByHash_.begin(), c_.parameterByHash_.end(), entry), entry);
             c_.parameters_.push_back(std::move(parameter));
         }
     }
@@ -528,10 +531,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
 }
 
 int AnimatorController::FindParameter(int nameHash) const {
-    for (int i = 0; i < static_cast<int>(parameters_.size()); ++i) {
-        if (parameters_[i].nameHash == nameHash) return i;
-    }
-    return kNone;
+    auto found =
+        std::lower_bound(parameterByHash_.begin(), parameterByHash_.end(), nameHash,
+                         [](const std::pair<int, int>& entry, int hash) { return entry.first < hash; });
+    return found != parameterByHash_.end() && found->first == nameHash ? found->second : kNone;
 }
 
 int AnimatorController::FindState(int hash, int layer) const {

@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/RuntimeAnimatorController.h"
@@ -174,6 +175,8 @@ class AnimatorController : public RuntimeAnimatorController,
 
     std::string name_;
     std::vector<AnimatorControllerParameter> parameters_;
+    // (name hash, index) of every parameter, by hash: the game looks parameters up every frame.
+    std::vector<std::pair<int, int>> parameterByHash_;
     std::vector<Layer> layers_;
     std::vector<Machine> machines_;
     std::vector<State> states_;

@@ -101,6 +101,21 @@ TEST_F(ClipEvents, AFrameAsLongAsTheTimeToTheNextChangeEndsJustBeforeTheNextEven
         << "a sleeping animator waits for nothing";
 }
 
+// A state with nothing to do but keep time still notices an event added to its clip since.
+TEST_F(ClipEvents, AnEventAddedToTheClipOfAStateThatHadNothingToDoFires) {
+    engine::Resources::AddText("Test/Quiet", R"({"length": 0.5, "loop": true})");
+    Animator* a =
+        MakeFromText(R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "clip": "Test/Quiet"}]}]})");
+    a->gameObject()->AddComponent<Receiver>();
+    Frames(40);
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 40.0 / 60.0 / 0.5, 1e-5);
+    EXPECT_EQ(a->SecondsToNextChange(), INFINITY);
+    engine::AnimationClip::Load("Test/Quiet")->AddEvent({0.25f, "Tick", 5, 0.0f, ""});
+    EXPECT_NEAR(a->SecondsToNextChange(), 0.25 - (40.0 / 60.0 - 0.5), 1e-5);
+    Frames(60);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Actor:Tick:5:", "Actor:Tick:5:"}));
+}
+
 TEST_F(ClipEvents, AJumpFiresFromTheTimeItLandsOn) {
     Animator* a = MakeWithReceiver();
     a->Play("Once", 0, 0.5f);

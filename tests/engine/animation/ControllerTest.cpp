@@ -82,6 +82,32 @@ TEST_F(Parameters, TheNameHashIsTheControllersOwn) {
     EXPECT_NE(Animator::StringToHash("DEFENDER.CATCHER.C_WAIT.HD_wait"), Animator::StringToHash("HD_wait"));
 }
 
+// Many parameters, their hashes in no order, each found by name and by hash; a second "p3" is
+// reported and the first kept.
+TEST_F(Parameters, EachOfManyIsFoundAndOneDeclaredTwiceIsReported) {
+    std::string declared;
+    for (int i = 0; i < 16; ++i)
+        declared += "{\"name\": \"p" + std::to_string(i) +
+                    "\", \"type\": \"Int\", \"default\": " + std::to_string(i) + "}, ";
+    engine::Resources::AddText("Test/Many", "{\"parameters\": [" + declared +
+                                                R"({"name": "p3", "type": "Float"}],
+      "layers": [{"name": "Base", "states": [{"name": "A"}]}]})");
+    const std::vector<std::string> problems = engine::AnimatorControllerCheck::Check("Test/Many");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("declares the parameter \"p3\" twice"), std::string::npos);
+    Animator* a = Make("Test/Many");
+    ASSERT_EQ(a->parameterCount(), 16);
+    for (int i = 0; i < 16; ++i) {
+        const std::string name = "p" + std::to_string(i);
+        EXPECT_EQ(a->GetInteger(name), i) << name;
+        a->SetInteger(Animator::StringToHash(name), 100 + i);
+        EXPECT_EQ(a->GetInteger(name), 100 + i) << name;
+    }
+    engine::LogCapture log;
+    EXPECT_EQ(a->GetInteger("p16"), 0);
+    EXPECT_TRUE(log.Contains("parameter \"p16\" does not exist"));
+}
+
 const char* kRunner = R"({
   "parameters": [{"name": "Go", "type": "Trigger"}],
   "clips": [{"name": "run", "length": 1, "events": [{"time": 0.5, "function": "Tick", "int": 1}]},
