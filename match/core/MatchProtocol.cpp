@@ -339,7 +339,6 @@ void MatchProtocol::Recv_E_MATCH_SWING(PacketRead& reader) {
     GameInfo& info = *gameMgr->gameInfo;
     info.battingInfo.SetSwingDirection(static_cast<PitchDirectionType>(direction));
     info.battingInfo.SetBattingResult(static_cast<BattingRelease>(result));
-    gameMgr->gameAct->batting.SetupBattingAI(depth);
     const bool foul = static_cast<HitResult>(hitResult) == HitResult::Foul;
     if (Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER()) {
         sim->SetSwingType(*swing);
@@ -353,7 +352,15 @@ void MatchProtocol::Recv_E_MATCH_SWING(PacketRead& reader) {
     // end of the pitch, which the pitch here waits for.
     if (hit.active) info.isAttackThrowEnd = true;
     PlayFeatures(features);
-    SetState(GS::Throw);
+    // The pitch here may have reached the catcher, even been thrown on by him, before the swing
+    // came: nothing of it is left to meet, and the swing is played at once. Else the batter swings
+    // as the ball comes to where he met it; the pitch is entered only when it has not been yet, as
+    // entering it again would throw it a second time.
+    const BallManager* ball = gameMgr->ballMgr;
+    const bool pitchGone = !ball || ball->ballType() != BallType::PitchBall || ball->IsPitchOver();
+    if (state() == GS::Throw && pitchGone) return gameMgr->gameInterface->OnSwing(true);
+    gameMgr->gameAct->batting.SetupBattingAI(depth);
+    if (state() != GS::Throw) SetState(GS::Throw);
 }
 
 void MatchProtocol::Recv_E_MATCH_HIT(PacketRead& reader) {

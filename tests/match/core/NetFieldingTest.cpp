@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/LogCapture.h"
+#include "foundation/EnumNames.h"
+#include "match/characters/FieldType.h"
+#include "match/characters/Team.h"
+#include "match/characters/TeamFactory.h"
+#include "match/core/DataManager.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameInterface.h"
+#include "match/core/GameManager.h"
+#include "match/core/GameModule.h"
+#include "match/core/GameState.h"
+#include "match/core/HeadlessMatch.h"
+#include "match/core/MatchProtocol.h"
+#include "match/core/MatchStatus.h"
+#include "match/core/NetPlayModule.h"
+#include "match/core/Player.h"
+#include "match/sim/core/batter_swing.h"
+#include "match/sim/core/strikezoneArea.h"
+#include "net/NetworkManager.h"
+#include "net/PROTOCOL_TYPE_AX.h"
+#include "net/PacketRead.h"
+#include "net/PacketWriter.h"
+#include "server/MatchRecord.h"
+#include "tables/BasicsTeamTBL.h"
+#include "tests/match/core/ShippedTablesSuite.h"
+
+namespace {
+
+using AX = PROTOCOL_TYPE_AX;
+using Bytes = std::vector<std::uint8_t>;
+using GS = GameStateType;
+
+// Both clubs as the match server sends them, from the rows the client's teams are built of.
+Net::LeagueMessages::MatchData Teams(int away, int home) {
+    Net::LeagueMessages::MatchData data;
+    for (auto [team, club] : {std::pair{&data.away, away}, std::pair{&data.home, home}})
+        if (const std::vector<BasicsTeamData>* rows = BasicsTeamTBL::GetData(club))
+            for (const BasicsTeamData& row : *rows)
+                team->AddPlayer(row.playerTID, 1, static_cast<int>(row.position), row.lineupIndex);
+    return data;
+}
+
+// The batter's swing that put the ball in play, as his client sends it: met `depth` metres in front
+// of the plate.
+Bytes HitSwing(float depth) {
+    PacketWriter w;
+    w.Serialize(std::uint8_t{1});  // the area he looked for
+    w.Serialize(std::uint8_t{2});  // a nice timing
+    w.Serialize(depth);
+    for (float f : {0.0f, 0.8f, depth, 12.0f, 15.0f, 38.0f}) w.Serialize(f);  // contact, angles, speed
+    w.Serialize(static_cast<std::uint8_t>(batter_swing::hit_normal));
+    w.Serialize(static_cast<std::uint8_t>(strikezoneArea::mid_center));
+    w.Serialize(false);
+    w.Serialize(0.0f);
+    w.Serialize(0.0f);
+    w.Serialize(static_cast<std::uint8_t>(HitResult::GroundBall));
+    w.Serialize(std::uint8_t{0});
+    return w.Bytes();
+}
+
+// The home side's client of a net-play match, the computer deciding its side, stepped frame by
+// frame and fed the server's events by hand: the first pitch of the match, which the home side
+// throws, and the away batter's swing at it as late as the test likes.
+class NetFieldingTest : public ShippedTablesSuite<> {
+  protected:
+    void SetUp() override {
+        for (const auto& entry : BasicsTeamTBL::Inst().dicData) clubs.push_back(entry.first);
+        GameModule::Register(PlayModuleType::NetPlay,
+                             [] { return std::make_unique<Match::NetPlayModule>(true); });
+        NetworkManager::Inst().ResetSendQ();
+    }
+    void TearDown() override {
+        match.Stop();
+        GameModule::Unregister(PlayModuleType::NetPlay);
+        NetworkManager::Inst().ResetSendQ();
+    }
+    GameManager& gm() { return *match.gameMgr(); }
+    void Receive(AX type, const Bytes& body) {
+        PacketRead reader(body);
+        gm().matchProtocol->OnRecvMessageAX(static_cast<std::uint16_t>(type), reader);
+    }
+    // Steps until `done` holds; false when it did not within `frames`.
+    template <typename Done>
+    bool StepUntil(Done done, int frames = 50 * 60) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            if (!match.Step()) return false;
+        }
+        return done();
+    }
+    bool Synced(MatchStatus status) {
+        return StepUntil([&] { return gm().gameInfo->matchStatus == status; });
+    }
+    // From the start to the home side's computer throwing the first pitch, a runner of the away
+    // side on first when `runnerOn1B` is his id.
+    void ToThePitch(std::uint32_t seed, int runnerOn1B, engine::LogCapture& log) {
+        auto data = std::make_shared<DataManager>(GameMode::Versus, GameSubMode::None);
+        data->Initialize();
+        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[0], 0, 1, FieldType::Away, "away", false));
+        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[1], 0, 2, FieldType::Home, "home", true));
+        data->SetModuleType(PlayModuleType::NetPlay);
+        ASSERT_TRUE(match.Start(data, seed));
+        MatchRecord record(Teams(clubs[0], clubs[1]));
+        ASSERT_TRUE(StepUntil([&] { return gm().gameInfo->matchStatus == MatchStatus::Load; }));
+        Receive(AX::E_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play),
+                                    static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+        Receive(AX::E_MATCH_STATUS, {static_cast<std::uint8_t>(MatchStatus::Intro)});
+        ASSERT_TRUE(Synced(MatchStatus::Intro));
+        Receive(AX::E_MATCH_STATUS, {static_cast<std::uint8_t>(MatchStatus::PitcherAdmission)});
+        ASSERT_TRUE(Synced(MatchStatus::PitcherAdmission));
+        Receive(AX::E_MATCH_BATTER_ADMISSION, record.BatterAdmission());
+        ASSERT_TRUE(Synced(MatchStatus::BatterAdmission));
+        if (runnerOn1B != 0) {
+            PacketWriter runners;
+            for (int id : {runnerOn1B, 0, 0}) runners.Serialize(static_cast<std::int32_t>(id));
+            Receive(AX::E_MATCH_RUNNER_INFO, runners.Bytes());
+        }
+        record.OnPitch();
+        Receive(AX::E_MATCH_PREPARE2THROW, record.Prepare2Throw());
+        ASSERT_EQ(gm().GetGameState(), GS::Ready2Hit);
+        if (runnerOn1B != 0) gm().gameInterface->OnSteal(E_PLAYER_POSITION::ePP_RUNNER_1B, true);
+        ASSERT_TRUE(StepUntil([&] { return log.Contains("Send - N_MATCH_PITCH_INFO"); }));
+    }
+
+    std::vector<int> clubs;
+    Match::HeadlessMatch match;
+};
+
+// Under load the batter's swing comes any time after the pitch here: while the ball still flies,
+// after the catcher has it, after he has thrown it on to the base the runner steals. Whenever it
+// comes, the batted ball is fielded here (its catch goes out) and the pitch is counted once.
+TEST_F(NetFieldingTest, TheBattersSwingIsFieldedHoweverLateItComesAndThePitchCountsOnce) {
+    int runner = 0;
+    for (const BasicsTeamData& row : *BasicsTeamTBL::GetData(clubs[0]))
+        if (row.lineupIndex == 8) runner = row.playerTID;
+    ASSERT_NE(runner, 0);
+    // Frames of the pitch here before the swing comes.
+    for (int late : {0, 100, 240, 250, 400}) {
+        engine::LogCapture log;
+        ToThePitch(1, runner, log);
+        ASSERT_TRUE(StepUntil([&] { return gm().GetGameState() == GS::Throw; }));
+        for (int frame = 0; frame < late; ++frame) match.Step();
+        ASSERT_EQ(gm().GetGameState(), GS::Throw) << late << " frames: the swing is still awaited";
+        Receive(AX::E_MATCH_SWING, HitSwing(0.3f));
+        EXPECT_TRUE(StepUntil([&] { return log.Contains("Send - N_MATCH_HIT"); }))
+            << late << " frames: still in " << EnumToString(gm().GetGameState());
+        EXPECT_EQ(gm().homeTeam->pitcher()->pitchCount(), 1) << late << " frames";
+        match.Stop();
+    }
+}
+
+}  // namespace
