@@ -43,6 +43,7 @@
 #include "server/AccountStore.h"
 #include "server/LineupService.h"
 #include "server/ProfileService.h"
+#include "tables/AccountLevelTBL.h"
 #include "tables/EmblemTBL.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/Pointer.h"
@@ -271,17 +272,19 @@ TEST_F(AccountScreensTest, AnOwnedEmblemIsWornAndOneNotOwnedIsRefused) {
 }
 
 TEST_F(AccountScreensTest, ExperienceOverALevelBoundaryRaisesTheLevelShown) {
-    ASSERT_TRUE(profiles->SetExperience(key, 111));
+    const int first = AccountLevelTBL::GetMaxExp(1);
+    ASSERT_GT(first, 1);
+    ASSERT_TRUE(profiles->SetExperience(key, first - 1));
     ASSERT_NE(OpenOwn(), nullptr);
     const std::string level = std::string(kPopup) + "AccountInfoGroupUI/LevelGroup/Badge/Level";
     EXPECT_EQ(TextOf(level), "1");
     EXPECT_EQ(TextOf(std::string(kPopup) + "AccountInfoGroupUI/LevelGroup/ExpText"),
-              Manage::Utility::GetStringFormat(907004, 111, 112));
-    ASSERT_TRUE(profiles->SetExperience(key, 112 + 5));
+              Manage::Utility::GetStringFormat(907004, first - 1, first));
+    ASSERT_TRUE(profiles->SetExperience(key, first + 5));
     ASSERT_NE(OpenOwn(), nullptr);
     EXPECT_EQ(TextOf(level), "2");
     EXPECT_EQ(TextOf(std::string(kPopup) + "AccountInfoGroupUI/LevelGroup/ExpText"),
-              Manage::Utility::GetStringFormat(907004, 5, 148));
+              Manage::Utility::GetStringFormat(907004, 5, AccountLevelTBL::GetMaxExp(2)));
 }
 
 TEST_F(AccountScreensTest, TheFreeChangeThenAPaidOneWithAndWithoutTheMoney) {
