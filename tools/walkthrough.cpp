@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -119,6 +120,8 @@ constexpr const char* kServerBack = "Server back: the reconnect to the lobby";
 constexpr const char* kMaintenance = "Maintenance: the login refused, the maintenance screen";
 constexpr const char* kNewVersion = "New version: the login of an older client refused";
 constexpr const char* kOpenAgain = "Open again: straight into the lobby";
+// The league seasons' length once the server is open again: the running season is over a few steps later.
+constexpr int kSeasonSeconds = 15;
 
 bool RestartsServer(const std::string& step) {
     return step == kServerBack || step == kMaintenance || step == kNewVersion || step == kOpenAgain;
@@ -1046,6 +1049,48 @@ void Restart(WalkDriver& walk, const LobbyAddress& server, const Club& before) {
               60);
 }
 
+// The league's season over: its end with the reward, then the next season's start, and back to the
+// lobby.
+void SeasonEndSteps(WalkDriver& walk) {
+    const std::string bottom(kBottom);
+    walk.Step("The league: the season over",
+              [&] {
+                  const auto from = std::chrono::steady_clock::now();
+                  walk.Until(
+                      "the season's days over",
+                      [from] {
+                          return std::chrono::steady_clock::now() - from >
+                                 std::chrono::seconds(kSeasonSeconds + 1);
+                      },
+                      kSeasonSeconds + 10);
+                  walk.Tap(bottom + "/Menu3");
+              },
+              Showing("the season's end", "LeagueEndSceneUI"), 30);
+    walk.Step("The league: the season closed, the next one begins",
+              [&] {
+                  // The season's reward box opens on the way.
+                  walk.Until(
+                      "the next season's start",
+                      [&walk] {
+                          if (WalkDriver::Shown("ItemOpenUI"))
+                              walk.Tap("ItemOpenUI");
+                          else if (WalkDriver::Shown("LeagueEndSceneUI"))
+                              walk.Tap("LeagueEndSceneUI");
+                          WalkDriver::Run(0.3);
+                          return WalkDriver::Shown("LeagueStartSceneUI");
+                      },
+                      40);
+              },
+              Showing("the next season's start", "LeagueStartSceneUI"));
+    walk.Step("The league: back to the lobby",
+              [&] {
+                  walk.TapUntil(
+                      "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
+                  walk.Tap(bottom + "/Menu2");
+              },
+              Lobby(), 30);
+}
+
 // The server started again with `rules` and the game started again on it.
 void RestartWith(WalkDriver& walk, WalkServer& server, const LobbyAddress& lobby, std::vector<std::string> rules) {
     if (walk.listing()) return;
@@ -1071,8 +1116,11 @@ void ServerRulesSteps(WalkDriver& walk, WalkServer& server, const LobbyAddress& 
     walk.Step(
         kNewVersion, [&] { RestartWith(walk, server, lobby, {"--minimum-version", "99.0.0"}); },
         BreakShowing("the new-version screen", UI::NewVersionUI), 60);
+    // Open again with seasons of a few seconds, so that the league's season is over by the next steps.
     walk.Step(
-        kOpenAgain, [&] { RestartWith(walk, server, lobby, {}); }, Lobby(), 60);
+        kOpenAgain, [&] { RestartWith(walk, server, lobby, {"--season-seconds", std::to_string(kSeasonSeconds)}); },
+        Lobby(), 60);
+    SeasonEndSteps(walk);
 }
 
 WalkDriver::Screen NetworkFailure() {
