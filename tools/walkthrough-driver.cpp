@@ -240,7 +240,8 @@ void WalkDriver::Press(engine::Vector2 at) {
 }
 
 void WalkDriver::TapScreen() {
-    Press({static_cast<float>(engine::Screen::width()) / 2, static_cast<float>(engine::Screen::height()) / 2});
+    Press(
+        {static_cast<float>(engine::Screen::width()) / 2, static_cast<float>(engine::Screen::height()) / 2});
 }
 
 void WalkDriver::TapNth(std::string_view path, int index) {

@@ -700,25 +700,27 @@ int Peer(const Options& options) {
 void CardRevealSteps(WalkDriver& walk) {
     const auto presenting = [] { return engine::SceneManager::activeSceneName() == "NewPlayerScene"; };
     walk.Step("Quest: the box's new player presented", {"the new-player scene", presenting}, 30);
-    walk.Step("Quest: the box's new card revealed",
-              [&] {
-                  walk.Until(
-                      "the presentation touched away",
-                      [presenting] {
-                          WalkDriver::TapScreen();
-                          return !presenting();
-                      },
-                      10);
-                  walk.Until("the card's reveal", [&walk] {
-                      if (WalkDriver::Shown("ItemOpenUI")) walk.Tap("ItemOpenUI");
-                      return MainUI::IsActiveUI(UI::OpenPlayerCardBoxUI);
-                  });
-              },
-              Panel("the card's reveal", UI::OpenPlayerCardBoxUI), 30);
+    walk.Step(
+        "Quest: the box's new card revealed",
+        [&] {
+            walk.Until(
+                "the presentation touched away",
+                [presenting] {
+                    WalkDriver::TapScreen();
+                    return !presenting();
+                },
+                10);
+            walk.Until("the card's reveal", [&walk] {
+                if (WalkDriver::Shown("ItemOpenUI")) walk.Tap("ItemOpenUI");
+                return MainUI::IsActiveUI(UI::OpenPlayerCardBoxUI);
+            });
+        },
+        Panel("the card's reveal", UI::OpenPlayerCardBoxUI), 30);
     walk.Step("Quest: the card's reveal put away",
               [&] {
                   walk.TapUntil(
-                      "OpenPlayerCardBoxUI/Box/Title", [] { return !MainUI::IsActiveUI(UI::OpenPlayerCardBoxUI); }, 10);
+                      "OpenPlayerCardBoxUI/Box/Title",
+                      [] { return !MainUI::IsActiveUI(UI::OpenPlayerCardBoxUI); }, 10);
                   walk.Until("the box put away", [&walk] {
                       if (WalkDriver::Shown("ItemOpenUI")) walk.Tap("ItemOpenUI");
                       return !WalkDriver::Shown("ItemOpenUI");
@@ -817,9 +819,8 @@ void AccountLevelUpSteps(WalkDriver& walk) {
                   walk.TapUntil(
                       "AccountExpupBoxUI", [] { return MainUI::IsActiveUI(UI::TierupBoxUI); }, 10);
               },
-              {"the account at level 2", [] {
-                   return MainUI::IsActiveUI(UI::TierupBoxUI) && UserInfo::Inst().accountLevel() == 2;
-               }});
+              {"the account at level 2",
+               [] { return MainUI::IsActiveUI(UI::TierupBoxUI) && UserInfo::Inst().accountLevel() == 2; }});
 }
 
 // The level-up on the lineup screen: the pitcher the new club is given with the tokens of his
@@ -892,22 +893,24 @@ void AutoLineupSteps(WalkDriver& walk) {
     walk.Step(
         "Auto-lineup: the wizard begins", [&] { walk.Tap("MessageBoxUI/Box/TwoBtn/Ok"); },
         Showing("the wizard's start", "AutoLineupBoxUI/AutoStartGroupUI"));
-    walk.Step("Auto-lineup: the first players to choose from",
-              [&] {
-                  walk.TapUntil(
-                      "AutoLineupBoxUI/AutoStartGroupUI",
-                      [] { return WalkDriver::Shown("AutoLineupBoxUI/AutoSelectPlayerGroupUI/Item0"); }, 10);
-              },
-              Showing("the players to choose from", "AutoLineupBoxUI/AutoSelectPlayerGroupUI/Item0"));
+    walk.Step(
+        "Auto-lineup: the first players to choose from",
+        [&] {
+            walk.TapUntil(
+                "AutoLineupBoxUI/AutoStartGroupUI",
+                [] { return WalkDriver::Shown("AutoLineupBoxUI/AutoSelectPlayerGroupUI/Item0"); }, 10);
+        },
+        Showing("the players to choose from", "AutoLineupBoxUI/AutoSelectPlayerGroupUI/Item0"));
     walk.Step("Auto-lineup: left without a change",
               [&] {
                   walk.Tap("AutoLineupBoxUI/Exit");
                   walk.TapUntil(
-                      "MessageBoxUI/Box/TwoBtn/Ok", [] { return !MainUI::IsActiveUI(UI::AutoLineupBoxUI); }, 6);
+                      "MessageBoxUI/Box/TwoBtn/Ok", [] { return !MainUI::IsActiveUI(UI::AutoLineupBoxUI); },
+                      6);
               },
               {"the lineup again", [] {
-                   return InScene(SceneType::LineUpScene).shown() && !MainUI::IsActiveUI(UI::AutoLineupBoxUI) &&
-                          !WalkDriver::Shown("MessageBoxUI/Box");
+                   return InScene(SceneType::LineUpScene).shown() &&
+                          !MainUI::IsActiveUI(UI::AutoLineupBoxUI) && !WalkDriver::Shown("MessageBoxUI/Box");
                }});
 }
 
@@ -1053,46 +1056,49 @@ void Restart(WalkDriver& walk, const LobbyAddress& server, const Club& before) {
 // lobby.
 void SeasonEndSteps(WalkDriver& walk) {
     const std::string bottom(kBottom);
-    walk.Step("The league: the season over",
-              [&] {
-                  const auto from = std::chrono::steady_clock::now();
-                  walk.Until(
-                      "the season's days over",
-                      [from] {
-                          return std::chrono::steady_clock::now() - from >
-                                 std::chrono::seconds(kSeasonSeconds + 1);
-                      },
-                      kSeasonSeconds + 10);
-                  walk.Tap(bottom + "/Menu3");
-              },
-              Showing("the season's end", "LeagueEndSceneUI"), 30);
-    walk.Step("The league: the season closed, the next one begins",
-              [&] {
-                  // The season's reward box opens on the way.
-                  walk.Until(
-                      "the next season's start",
-                      [&walk] {
-                          if (WalkDriver::Shown("ItemOpenUI"))
-                              walk.Tap("ItemOpenUI");
-                          else if (WalkDriver::Shown("LeagueEndSceneUI"))
-                              walk.Tap("LeagueEndSceneUI");
-                          WalkDriver::Run(0.3);
-                          return WalkDriver::Shown("LeagueStartSceneUI");
-                      },
-                      40);
-              },
-              Showing("the next season's start", "LeagueStartSceneUI"));
-    walk.Step("The league: back to the lobby",
-              [&] {
-                  walk.TapUntil(
-                      "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
-                  walk.Tap(bottom + "/Menu2");
-              },
-              Lobby(), 30);
+    walk.Step(
+        "The league: the season over",
+        [&] {
+            const auto from = std::chrono::steady_clock::now();
+            walk.Until(
+                "the season's days over",
+                [from] {
+                    return std::chrono::steady_clock::now() - from > std::chrono::seconds(kSeasonSeconds + 1);
+                },
+                kSeasonSeconds + 10);
+            walk.Tap(bottom + "/Menu3");
+        },
+        Showing("the season's end", "LeagueEndSceneUI"), 30);
+    walk.Step(
+        "The league: the season closed, the next one begins",
+        [&] {
+            // The season's reward box opens on the way.
+            walk.Until(
+                "the next season's start",
+                [&walk] {
+                    if (WalkDriver::Shown("ItemOpenUI"))
+                        walk.Tap("ItemOpenUI");
+                    else if (WalkDriver::Shown("LeagueEndSceneUI"))
+                        walk.Tap("LeagueEndSceneUI");
+                    WalkDriver::Run(0.3);
+                    return WalkDriver::Shown("LeagueStartSceneUI");
+                },
+                40);
+        },
+        Showing("the next season's start", "LeagueStartSceneUI"));
+    walk.Step(
+        "The league: back to the lobby",
+        [&] {
+            walk.TapUntil(
+                "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
+            walk.Tap(bottom + "/Menu2");
+        },
+        Lobby(), 30);
 }
 
 // The server started again with `rules` and the game started again on it.
-void RestartWith(WalkDriver& walk, WalkServer& server, const LobbyAddress& lobby, std::vector<std::string> rules) {
+void RestartWith(WalkDriver& walk, WalkServer& server, const LobbyAddress& lobby,
+                 std::vector<std::string> rules) {
     if (walk.listing()) return;
     server.Stop();
     server.SetRules(std::move(rules));
@@ -1111,14 +1117,23 @@ WalkDriver::Screen BreakShowing(std::string what, UI overlay) {
 // than the client's, each shown by the break scene; then open again, and the game logs straight in.
 void ServerRulesSteps(WalkDriver& walk, WalkServer& server, const LobbyAddress& lobby) {
     walk.Step(
-        kMaintenance, [&] { RestartWith(walk, server, lobby, {"--maintenance", "on"}); },
+        kMaintenance,
+        [&] {
+            RestartWith(walk, server, lobby, {"--maintenance", "on"});
+        },
         BreakShowing("the maintenance screen", UI::MaintenanceUI), 60);
     walk.Step(
-        kNewVersion, [&] { RestartWith(walk, server, lobby, {"--minimum-version", "99.0.0"}); },
+        kNewVersion,
+        [&] {
+            RestartWith(walk, server, lobby, {"--minimum-version", "99.0.0"});
+        },
         BreakShowing("the new-version screen", UI::NewVersionUI), 60);
     // Open again with seasons of a few seconds, so that the league's season is over by the next steps.
     walk.Step(
-        kOpenAgain, [&] { RestartWith(walk, server, lobby, {"--season-seconds", std::to_string(kSeasonSeconds)}); },
+        kOpenAgain,
+        [&] {
+            RestartWith(walk, server, lobby, {"--season-seconds", std::to_string(kSeasonSeconds)});
+        },
         Lobby(), 60);
     SeasonEndSteps(walk);
 }

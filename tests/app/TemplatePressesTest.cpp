@@ -48,7 +48,8 @@ void CollectCalls(const nlohmann::json& node, const std::string& path, std::vect
             if (!value.is_array()) continue;
             for (const nlohmann::json& call : value)
                 if (call.is_object() && call.contains("method") && call.contains("target"))
-                    calls.push_back({path, call["target"].get<std::string>(), call["method"].get<std::string>()});
+                    calls.push_back(
+                        {path, call["target"].get<std::string>(), call["method"].get<std::string>()});
         }
     for (const nlohmann::json& child : node.value("children", nlohmann::json::array())) {
         const std::string name = child.value("name", "");
