@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
     accounts.SetRules(rules);
     ProfileService profiles(server);
     LineupService lineups(server);
+    lineups.onAccountExp = [&profiles](int key, int exp) { profiles.OnAccountExp(key, exp); };
     CostumeService costumes(server);
     accounts.onSendCardData = [&costumes](int userKey, Net::AccountMessages::CardData& cards) {
         costumes.ApplyRentals(userKey, cards);
