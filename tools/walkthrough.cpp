@@ -112,6 +112,8 @@ constexpr int kLevelUpCard = 111003;
 constexpr const char* kPitchersFirst = "Pitchers first";
 // The pitcher the quest reward's box gives the club.
 constexpr int kRevealedCard = 152;
+// The emblem the account's second level unlocks.
+constexpr int kLevelEmblem = 3005;
 // The walk's last step, which begins with the server down (the step before killed it): a kill
 // there has nothing to kill.
 constexpr const char* kServerBack = "Server back: the reconnect to the lobby";
@@ -808,8 +810,8 @@ void SelectOnRoster(WalkDriver& walk, std::string_view name) {
 
 std::shared_ptr<PlayerBase> Card(int playerTID) { return CardManager::Inst().Find(playerTID); }
 
-// The account's experience the level-up brought, then the account's new level: a new club's
-// first card level-up passes its first account level.
+// The account's experience the level-up brought, then the account's new level, and the emblem
+// that level unlocks: a new club's first card level-up passes its first account level.
 void AccountLevelUpSteps(WalkDriver& walk) {
     walk.Step(
         "Level-up: the account's experience", [&] { walk.Tap("EffectPlayerLevelupUI/Frame/Second/Next"); },
@@ -821,6 +823,22 @@ void AccountLevelUpSteps(WalkDriver& walk) {
               },
               {"the account at level 2",
                [] { return MainUI::IsActiveUI(UI::TierupBoxUI) && UserInfo::Inst().accountLevel() == 2; }});
+    walk.Step(
+        "Level-up: an emblem of the new level revealed",
+        [&] {
+            walk.TapUntil(
+                "TierupBoxUI", [] { return MainUI::IsActiveUI(UI::OpenEmblemBoxUI); }, 10);
+        },
+        Panel("the emblem's reveal", UI::OpenEmblemBoxUI));
+    walk.Step("Level-up: the emblem's reveal put away",
+              [&] {
+                  walk.TapUntil(
+                      "OpenEmblemBoxUI/Close", [] { return !MainUI::IsActiveUI(UI::OpenEmblemBoxUI); }, 10);
+              },
+              {"the reveal closed, the emblem owned", [] {
+                   return !MainUI::IsActiveUI(UI::OpenEmblemBoxUI) &&
+                          UserInfo::Inst().IsNewEmblem(kLevelEmblem);
+               }});
 }
 
 // The level-up on the lineup screen: the pitcher the new club is given with the tokens of his
