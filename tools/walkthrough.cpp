@@ -1194,8 +1194,17 @@ void KillAt(WalkDriver& walk, WalkServer& server, std::string step) {
         // download cut off by the kill runs out its stall timeout, in wall time, first.
         walk.Until(
             "the game again past the login",
-            [&walk, back] {
+            [&walk, back, hidden = false]() mutable {
                 if (WalkDriver::Shown("MessageBoxUI/Box/OneBtn/Ok")) walk.Tap("MessageBoxUI/Box/OneBtn/Ok");
+                // A new player's presentation hides the UI, the connection-lost box with it, until
+                // a touch ends it; the box is touched once it shows.
+                if (engine::SceneManager::activeSceneName() == "NewPlayerScene") {
+                    WalkDriver::TapScreen();
+                    hidden = true;
+                } else if (hidden && WalkDriver::Shown("NetworkUI")) {
+                    walk.Tap("NetworkUI");
+                    hidden = false;
+                }
                 return back();
             },
             120);
