@@ -136,11 +136,24 @@ bool LeagueRecordService::EnsureSchema() {
 
 int LeagueRecordService::CurrentSeason() {
     sqlite3* db = server.accounts().database();
-    Statement find(db, "SELECT season FROM league_season WHERE id = 1");
-    if (find.Step() == SQLITE_ROW) return find.Int(0);
-    Statement first(db, "INSERT INTO league_season (id, season, ends_at) VALUES (1, 1, ?)");
-    first.Bind(1, static_cast<int>(clock() + kSeasonSeconds)).Step();
-    return 1;
+    int season = 0;
+    std::int64_t endsAt = 0;
+    {
+        Statement find(db, "SELECT season, ends_at FROM league_season WHERE id = 1");
+        if (find.Step() != SQLITE_ROW) {
+            Statement first(db, "INSERT INTO league_season (id, season, ends_at) VALUES (1, 1, ?)");
+            first.Bind(1, static_cast<int>(clock() + seasonSeconds)).Step();
+            return 1;
+        }
+        season = find.Int(0);
+        endsAt = find.Int(1);
+    }
+    const std::int64_t now = clock();
+    if (now < endsAt) return season;
+    const std::int64_t next = endsAt + ((now - endsAt) / seasonSeconds + 1) * seasonSeconds;
+    Statement roll(db, "UPDATE league_season SET season = ?, ends_at = ? WHERE id = 1");
+    roll.Bind(1, season + 1).Bind(2, static_cast<int>(next)).Step();
+    return season + 1;
 }
 
 std::int64_t LeagueRecordService::SeasonEndsAt() {
@@ -155,7 +168,16 @@ void LeagueRecordService::EndSeason() {
         const int next = CurrentSeason() + 1;
         Statement update(server.accounts().database(),
                          "UPDATE league_season SET season = ?, ends_at = ? WHERE id = 1");
-        update.Bind(1, next).Bind(2, static_cast<int>(clock() + kSeasonSeconds)).Step();
+        update.Bind(1, next).Bind(2, static_cast<int>(clock() + seasonSeconds)).Step();
+    });
+}
+
+void LeagueRecordService::SetSeasonSeconds(int seconds) {
+    server.Call([this, seconds] {
+        seasonSeconds = std::max(seconds, 1);
+        if (!EnsureSchema() || SeasonEndsAt() <= clock() + seasonSeconds) return;
+        Statement shorten(server.accounts().database(), "UPDATE league_season SET ends_at = ? WHERE id = 1");
+        shorten.Bind(1, static_cast<int>(clock() + seasonSeconds)).Step();
     });
 }
 

@@ -74,6 +74,9 @@ class LeagueRecordService {
     int Points(int userKey);
     // Ends the running season at once: every account must close it. From any thread.
     void EndSeason();
+    // Seasons of that many seconds from now on (the default kSeasonSeconds); the running season
+    // ends no later than that from now. From any thread.
+    void SetSeasonSeconds(int seconds);
     // The account's tier (a league id), for tests; nothing without league records. From any thread.
     std::optional<int> Tier(int userKey);
     // Whether the account has a league match under way on the match server; none: never.
@@ -108,8 +111,11 @@ class LeagueRecordService {
     std::optional<GoldPeriod> GoldPeriodOf(int userKey, const LeagueData& league);
     // The share of `gold` the league's limit still allows this period, counted into it.
     int CountAgainstLimit(int userKey, const LeagueData& league, int gold);
+    // The running season; once its days are over the next one begins (the seasons missed while
+    // the server was down are passed over).
     int CurrentSeason();
     std::int64_t SeasonEndsAt();
+    int seasonSeconds = kSeasonSeconds;
     std::optional<Account> Find(int userKey);
     bool Store(const Account& account);
     int Pending(int userKey);

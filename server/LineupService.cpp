@@ -352,4 +352,5 @@ void LineupService::OnLevelUp(ServerConnection& connection, PacketRead& body) {
         return 0;
     });
     connection.Send(PROTOCOL_TYPE::A_PLAYER_LEVELUP, Body(answer));
+    if (answer.result == 0 && onAccountExp) onAccountExp(connection.userKey, answer.accountExp);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -37,6 +38,9 @@ class LineupService {
     // Reads which players are pitchers and the level prices from the built-in tables, on the
     // calling thread, and registers the handlers (before Start).
     explicit LineupService(GameServer& server);
+
+    // Told of the account's experience after a level-up has raised it (set before Start).
+    std::function<void(int userKey, int exp)> onAccountExp;
 
   private:
     void OnMainRoster(ServerConnection& connection, PacketRead& body);

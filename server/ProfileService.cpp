@@ -10,10 +10,15 @@
 #include "server/AccountStore.h"
 #include "server/GameServer.h"
 #include "server/ServerConnection.h"
+#include "tables/AccountLevelTBL.h"
 #include "tables/EmblemTBL.h"
 #include "tables/SystemConfigTBL.h"
 
 namespace {
+
+// The content's kinds of emblem condition: 1 league wins, 2 matches played, 3 home runs, 4 an
+// account level; the account level is the one followed here.
+constexpr int kAccountLevelCondition = 4;
 
 using namespace Net::AccountMessages;
 
@@ -70,8 +75,16 @@ int* MoneyOf(GameData& game, int kind) {
 ProfileService::ProfileService(GameServer& server) : server(server) {
     // Read once here: the server's thread never reads the process's tables.
     const bool loadEmblems = EmblemTBL::Inst().count() == 0 && EmblemTBL::Inst().Initialize();
-    for (const auto& [id, data] : EmblemTBL::Inst().dicData)
-        emblems.push_back({id, static_cast<int>(data.type), data.conditionType == 0});
+    const bool loadLevels = AccountLevelTBL::Inst().count() == 0 && AccountLevelTBL::Inst().Initialize();
+    for (const auto& [id, data] : EmblemTBL::Inst().dicData) {
+        int unlockExp = data.conditionType == kAccountLevelCondition ? 0 : -1;
+        for (int level = 1; unlockExp >= 0 && level < data.value; ++level) {
+            const int need = AccountLevelTBL::GetMaxExp(level);
+            unlockExp = need > 0 ? unlockExp + need : -1;
+        }
+        emblems.push_back({id, static_cast<int>(data.type), data.conditionType == 0, unlockExp});
+    }
+    if (loadLevels) AccountLevelTBL::Inst().Destroy();
     if (loadEmblems) EmblemTBL::Inst().Destroy();
     SystemConfigTBL& config = SystemConfigTBL::Inst();
     const bool loadConfig = config.data == decltype(config.data){} && config.Initialize();
@@ -126,6 +139,11 @@ bool ProfileService::UnlockEmblem(int userKey, int emblemID) {
         });
     });
     return done;
+}
+
+void ProfileService::OnAccountExp(int userKey, int exp) {
+    for (const Emblem& e : emblems)
+        if (e.unlockExp >= 0 && exp >= e.unlockExp) UnlockEmblem(userKey, e.id);
 }
 
 bool ProfileService::SetExperience(int userKey, int exp) {

@@ -28,6 +28,9 @@ class ProfileService {
     bool UnlockEmblem(int userKey, int emblemID);
     // Sets the account's experience (as a match or a level-up would); false without the account.
     bool SetExperience(int userKey, int exp);
+    // The account's experience has risen to `exp`: the emblems whose condition is an account level
+    // it has now reached are unlocked (UnlockEmblem). On the server's thread.
+    void OnAccountExp(int userKey, int exp);
 
   private:
     void OnAccountInfo(ServerConnection& connection);
@@ -44,6 +47,9 @@ class ProfileService {
         int id = 0;
         int layer = 0;
         bool starter = false;  // no unlock condition
+        // The experience that reaches the account level of its condition; -1 for another condition
+        // or a level past the cap.
+        int unlockExp = -1;
     };
     std::vector<Emblem> emblems;
     int freeNameChanges = 0;

@@ -32,11 +32,16 @@ int Usage(const char* why) {
                  "baseball-server: %s\n"
                  "usage: baseball-server --data-dir DIR [--host HOST] [--lobby-port N] [--match-port N]\n"
                  "                       [--content BUNDLES] [--content-port N] [--innings N]\n"
+                 "                       [--maintenance on|off] [--minimum-version V] [--season-seconds N]\n"
                  "  the certificate (server-cert.pem) and the accounts (accounts.sqlite) live in DIR;\n"
                  "  clients trust DIR/server-cert.pem. Ports default to 7700 and 7701.\n"
                  "  --content serves the configuration records and the bundle folder made by make-bundles\n"
                  "  over HTTPS (port 7702 by default); --content-port alone serves the records only.\n"
-                 "  --innings plays its matches over N innings (1 to 12) instead of nine.\n",
+                 "  --innings plays its matches over N innings (1 to 12) instead of nine.\n"
+                 "  --maintenance on refuses every login for maintenance; --minimum-version V refuses the\n"
+                 "  logins of clients older than V, asking them for the new version (default 1.0.0).\n"
+                 "  --season-seconds has league seasons last N seconds instead of 28 days, the running one\n"
+                 "  ending within N seconds.\n",
                  why);
     return 2;
 }
@@ -47,6 +52,11 @@ bool ParsePort(std::string_view text, std::uint16_t& port) {
     if (ec != std::errc() || end != text.data() + text.size() || value > 65535) return false;
     port = static_cast<std::uint16_t>(value);
     return true;
+}
+
+bool ParseCount(std::string_view text, int& count) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
+    return ec == std::errc() && end == text.data() + text.size() && count >= 1;
 }
 
 bool ParseInnings(std::string_view text) {
@@ -66,6 +76,8 @@ int main(int argc, char** argv) {
     ContentService::Options content;
     content.port = 7702;
     bool serveContent = false;
+    AccountService::Rules rules;
+    int seasonSeconds = 0;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help") return Usage("the local game server");
@@ -78,6 +90,12 @@ int main(int argc, char** argv) {
         else if (arg == "--content" || (arg == "--content-port" && ParsePort(value, content.port))) {
             if (arg == "--content") content.bundles = value;
             serveContent = true;
+        } else if (arg == "--season-seconds" && ParseCount(value, seasonSeconds)) {
+            continue;
+        } else if (arg == "--minimum-version") {
+            rules.minimumVersion = value;
+        } else if (arg == "--maintenance" && (value == "on" || value == "off")) {
+            rules.maintenance = value == "on";
         } else if (arg == "--lobby-port"   ? !ParsePort(value, options.lobbyPort)
                    : arg == "--match-port" ? !ParsePort(value, options.matchPort)
                    : arg == "--innings"    ? !ParseInnings(value)
@@ -96,8 +114,10 @@ int main(int argc, char** argv) {
 
     GameServer server(options);
     AccountService accounts(server, options.host);
+    accounts.SetRules(rules);
     ProfileService profiles(server);
     LineupService lineups(server);
+    lineups.onAccountExp = [&profiles](int key, int exp) { profiles.OnAccountExp(key, exp); };
     CostumeService costumes(server);
     accounts.onSendCardData = [&costumes](int userKey, Net::AccountMessages::CardData& cards) {
         costumes.ApplyRentals(userKey, cards);
@@ -121,6 +141,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());
         return 1;
     }
+    if (seasonSeconds > 0) leagueRecords.SetSeasonSeconds(seasonSeconds);
     content.host = options.host;
     content.dataDir = options.dataDir;
     content.records = engine::Resources::contentRoot();

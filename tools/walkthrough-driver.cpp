@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -236,6 +237,11 @@ void WalkDriver::Press(engine::Vector2 at) {
     Frame();
     engine::Input::SetPointer(at, false);
     Frame();
+}
+
+void WalkDriver::TapScreen() {
+    Press(
+        {static_cast<float>(engine::Screen::width()) / 2, static_cast<float>(engine::Screen::height()) / 2});
 }
 
 void WalkDriver::TapNth(std::string_view path, int index) {

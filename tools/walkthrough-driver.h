@@ -58,6 +58,9 @@ class WalkDriver {
     // Inside `act`: taps the object (while it shows) every half second until `done`, failing the
     // step after `taps` taps.
     void TapUntil(std::string_view nameOrPath, const std::function<bool()>& done, int taps = 20);
+    // Inside `act`: a touch in the middle of the screen, for a scene that takes any touch and has
+    // nothing of the UI to press.
+    static void TapScreen();
     // Inside `act`: runs the world until `done`, failing the step after `seconds`.
     void Until(std::string_view what, const std::function<bool()>& done, double seconds = 20.0);
     // Runs the world for a while of game time.

@@ -37,6 +37,7 @@ bool WalkServer::Start(std::string& error) {
         args.emplace_back("--innings");
         args.push_back(std::to_string(innings_));
     }
+    args.insert(args.end(), rules_.begin(), rules_.end());
     if (!bundles_.empty()) {
         for (const char* arg : {"--content", bundles_.c_str(), "--content-port"}) args.emplace_back(arg);
         args.push_back(std::to_string(contentPort_));

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The local game server as a child process of the walkthrough, so that it can be killed as a
 // crash kills it and started again on the same ports and data, as an operator restarts it.
@@ -19,6 +21,8 @@ class WalkServer {
     // Starts the program and waits for its line naming the ports; the first start takes free
     // ports, later ones the same. False with `error` set when it does not come up in 20 s.
     bool Start(std::string& error);
+    // Options the next starts pass on (the lobby's maintenance, a minimum version); none by default.
+    void SetRules(std::vector<std::string> options) { rules_ = std::move(options); }
     // SIGKILL, as a crash: no goodbye to any client.
     void Kill();
     // SIGTERM and the wait for the exit.
@@ -38,6 +42,7 @@ class WalkServer {
     std::filesystem::path dataDir_;
     std::filesystem::path bundles_;
     int innings_ = 0;
+    std::vector<std::string> rules_;
     pid_t pid_ = -1;
     std::uint16_t lobbyPort_ = 0;
     std::uint16_t matchPort_ = 0;

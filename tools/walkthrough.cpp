@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -109,9 +110,24 @@ constexpr int kDayRent = 100;
 constexpr const char* kLevelUpPlayer = "D. Okafor";
 constexpr int kLevelUpCard = 111003;
 constexpr const char* kPitchersFirst = "Pitchers first";
+// The pitcher the quest reward's box gives the club.
+constexpr int kRevealedCard = 152;
+// The emblem the account's second level unlocks.
+constexpr int kLevelEmblem = 3005;
 // The walk's last step, which begins with the server down (the step before killed it): a kill
 // there has nothing to kill.
 constexpr const char* kServerBack = "Server back: the reconnect to the lobby";
+// The steps that start the server again themselves, with other rules: a kill there is undone by
+// the step before its screen can show.
+constexpr const char* kMaintenance = "Maintenance: the login refused, the maintenance screen";
+constexpr const char* kNewVersion = "New version: the login of an older client refused";
+constexpr const char* kOpenAgain = "Open again: straight into the lobby";
+// The league seasons' length once the server is open again: the running season is over a few steps later.
+constexpr int kSeasonSeconds = 15;
+
+bool RestartsServer(const std::string& step) {
+    return step == kServerBack || step == kMaintenance || step == kNewVersion || step == kOpenAgain;
+}
 
 WalkDriver::Screen InScene(SceneType type) {
     return {"the " + EnumToString(type), [type] {
@@ -351,6 +367,20 @@ void RosterPopupSteps(WalkDriver& walk) {
         Lobby());
 }
 
+// A new club owns the free emblems and wears none, so the emblem screen's large emblem is empty
+// until the player wears one: the first background is chosen and worn, and the large emblem shows it.
+void EmblemTakeOnSteps(WalkDriver& walk) {
+    const std::string item = "EmblemGroupUI/Root/BoxTemplate/Root/ItemTemplate";
+    walk.Step(
+        "Account: an emblem chosen to wear", [&] { walk.TapNth(item, 0); },
+        Showing("its take-on button", item + "/Change"));
+    walk.Step("Account: the emblem worn, the large emblem drawn", [&] { walk.TapNth(item + "/Change", 0); },
+              {"the background worn and drawn", [] {
+                   return UserInfo::Inst().emblemBase.Get(EmblemType::Back) != nullptr &&
+                          WalkDriver::Shown("EmblemGroupUI/Emblem/Back") && !WalkDriver::Shown("WaitingUI");
+               }});
+}
+
 // The account popup's game-info tab and emblem list, then the menu's option box.
 void AccountTabSteps(WalkDriver& walk) {
     const std::string top(kTop);
@@ -373,6 +403,7 @@ void AccountTabSteps(WalkDriver& walk) {
             walk.Tap("AccountPopupUI/Box/AccountInfoGroupUI/EmblemButton");
         },
         Showing("the emblems", "AccountPopupUI/Box/EmblemGroupUI"));
+    EmblemTakeOnSteps(walk);
     walk.Step(
         "The option box",
         [&] {
@@ -666,6 +697,43 @@ int Peer(const Options& options) {
     return walk.ok() ? 0 : 1;
 }
 
+// The card the quest reward's box gives, new to the club (a pitcher): the box's new-player
+// presentation, touched away, then the card's reveal as the box is put away, touched away too.
+void CardRevealSteps(WalkDriver& walk) {
+    const auto presenting = [] { return engine::SceneManager::activeSceneName() == "NewPlayerScene"; };
+    walk.Step("Quest: the box's new player presented", {"the new-player scene", presenting}, 30);
+    walk.Step(
+        "Quest: the box's new card revealed",
+        [&] {
+            walk.Until(
+                "the presentation touched away",
+                [presenting] {
+                    WalkDriver::TapScreen();
+                    return !presenting();
+                },
+                10);
+            walk.Until("the card's reveal", [&walk] {
+                if (WalkDriver::Shown("ItemOpenUI")) walk.Tap("ItemOpenUI");
+                return MainUI::IsActiveUI(UI::OpenPlayerCardBoxUI);
+            });
+        },
+        Panel("the card's reveal", UI::OpenPlayerCardBoxUI), 30);
+    walk.Step("Quest: the card's reveal put away",
+              [&] {
+                  walk.TapUntil(
+                      "OpenPlayerCardBoxUI/Box/Title",
+                      [] { return !MainUI::IsActiveUI(UI::OpenPlayerCardBoxUI); }, 10);
+                  walk.Until("the box put away", [&walk] {
+                      if (WalkDriver::Shown("ItemOpenUI")) walk.Tap("ItemOpenUI");
+                      return !WalkDriver::Shown("ItemOpenUI");
+                  });
+              },
+              {"the reveal closed, the card owned", [] {
+                   const std::shared_ptr<PlayerBase> card = CardManager::Inst().Find(kRevealedCard);
+                   return !MainUI::IsActiveUI(UI::OpenPlayerCardBoxUI) && card && card->isHave;
+               }});
+}
+
 // The quest event joined, then the slot event, whose first spin is free; that spin is the
 // quest event's slot quest, whose reward the player then takes.
 void EventQuestSteps(WalkDriver& walk) {
@@ -712,6 +780,7 @@ void EventQuestSteps(WalkDriver& walk) {
                       "ItemOpenUI", [] { return !WalkDriver::Shown("ItemOpenUI"); }, 40);
               },
               {"the box put away", [] { return !WalkDriver::Shown("ItemOpenUI"); }});
+    CardRevealSteps(walk);
     walk.Step(
         "Event: the quest event's box closed",
         [&] {
@@ -740,6 +809,37 @@ void SelectOnRoster(WalkDriver& walk, std::string_view name) {
 }
 
 std::shared_ptr<PlayerBase> Card(int playerTID) { return CardManager::Inst().Find(playerTID); }
+
+// The account's experience the level-up brought, then the account's new level, and the emblem
+// that level unlocks: a new club's first card level-up passes its first account level.
+void AccountLevelUpSteps(WalkDriver& walk) {
+    walk.Step(
+        "Level-up: the account's experience", [&] { walk.Tap("EffectPlayerLevelupUI/Frame/Second/Next"); },
+        Panel("the account's experience", UI::AccountExpupBoxUI));
+    walk.Step("Level-up: the account's new level",
+              [&] {
+                  walk.TapUntil(
+                      "AccountExpupBoxUI", [] { return MainUI::IsActiveUI(UI::TierupBoxUI); }, 10);
+              },
+              {"the account at level 2",
+               [] { return MainUI::IsActiveUI(UI::TierupBoxUI) && UserInfo::Inst().accountLevel() == 2; }});
+    walk.Step(
+        "Level-up: an emblem of the new level revealed",
+        [&] {
+            walk.TapUntil(
+                "TierupBoxUI", [] { return MainUI::IsActiveUI(UI::OpenEmblemBoxUI); }, 10);
+        },
+        Panel("the emblem's reveal", UI::OpenEmblemBoxUI));
+    walk.Step("Level-up: the emblem's reveal put away",
+              [&] {
+                  walk.TapUntil(
+                      "OpenEmblemBoxUI/Close", [] { return !MainUI::IsActiveUI(UI::OpenEmblemBoxUI); }, 10);
+              },
+              {"the reveal closed, the emblem owned", [] {
+                   return !MainUI::IsActiveUI(UI::OpenEmblemBoxUI) &&
+                          UserInfo::Inst().IsNewEmblem(kLevelEmblem);
+               }});
+}
 
 // The level-up on the lineup screen: the pitcher the new club is given with the tokens of his
 // first level (the lobby's level-up tutorial is his) is found among the cards, pitchers first,
@@ -779,9 +879,11 @@ void LevelUpSteps(WalkDriver& walk) {
     walk.Step(
         "Level-up: the new level's skills", [&] { walk.Tap("EffectPlayerLevelupUI/Frame/Second/Next"); },
         Showing("the skills", "EffectPlayerLevelupUI/Frame/Second/Skills"));
+    AccountLevelUpSteps(walk);
     walk.Step("Level-up: the pitcher at level 2, back to the lineup",
               [&] {
-                  walk.Tap("EffectPlayerLevelupUI/Frame/Second/Next");
+                  if (WalkDriver::Shown("EffectPlayerLevelupUI/Frame/Second/Next"))
+                      walk.Tap("EffectPlayerLevelupUI/Frame/Second/Next");
                   // The account's experience and level-up boxes may follow in the queue.
                   walk.Until("the presentations closed", [&walk] {
                       for (const char* box : {"EffectPlayerLevelupUI", "AccountExpupBoxUI", "TierupBoxUI"})
@@ -796,6 +898,37 @@ void LevelUpSteps(WalkDriver& walk) {
                    const std::shared_ptr<PlayerBase> card = Card(kLevelUpCard);
                    return InScene(SceneType::LineUpScene).shown() && card && card->level == 2 &&
                           !WalkDriver::Shown("EffectPlayerLevelupUI");
+               }});
+}
+
+// The auto-lineup wizard the lineup offers once the club has eleven batters and four pitchers (the
+// quest reward's pitcher makes the fourth): its start, its first choice of players, then left
+// without a change.
+void AutoLineupSteps(WalkDriver& walk) {
+    walk.Step(
+        "Auto-lineup: offered on the lineup", [&] { walk.Tap("LineupMainSceneUI/Auto"); },
+        Showing("the question", "MessageBoxUI/Box/TwoBtn/Ok"));
+    walk.Step(
+        "Auto-lineup: the wizard begins", [&] { walk.Tap("MessageBoxUI/Box/TwoBtn/Ok"); },
+        Showing("the wizard's start", "AutoLineupBoxUI/AutoStartGroupUI"));
+    walk.Step(
+        "Auto-lineup: the first players to choose from",
+        [&] {
+            walk.TapUntil(
+                "AutoLineupBoxUI/AutoStartGroupUI",
+                [] { return WalkDriver::Shown("AutoLineupBoxUI/AutoSelectPlayerGroupUI/Item0"); }, 10);
+        },
+        Showing("the players to choose from", "AutoLineupBoxUI/AutoSelectPlayerGroupUI/Item0"));
+    walk.Step("Auto-lineup: left without a change",
+              [&] {
+                  walk.Tap("AutoLineupBoxUI/Exit");
+                  walk.TapUntil(
+                      "MessageBoxUI/Box/TwoBtn/Ok", [] { return !MainUI::IsActiveUI(UI::AutoLineupBoxUI); },
+                      6);
+              },
+              {"the lineup again", [] {
+                   return InScene(SceneType::LineUpScene).shown() &&
+                          !MainUI::IsActiveUI(UI::AutoLineupBoxUI) && !WalkDriver::Shown("MessageBoxUI/Box");
                }});
 }
 
@@ -937,6 +1070,92 @@ void Restart(WalkDriver& walk, const LobbyAddress& server, const Club& before) {
               60);
 }
 
+// The league's season over: its end with the reward, then the next season's start, and back to the
+// lobby.
+void SeasonEndSteps(WalkDriver& walk) {
+    const std::string bottom(kBottom);
+    walk.Step(
+        "The league: the season over",
+        [&] {
+            const auto from = std::chrono::steady_clock::now();
+            walk.Until(
+                "the season's days over",
+                [from] {
+                    return std::chrono::steady_clock::now() - from > std::chrono::seconds(kSeasonSeconds + 1);
+                },
+                kSeasonSeconds + 10);
+            walk.Tap(bottom + "/Menu3");
+        },
+        Showing("the season's end", "LeagueEndSceneUI"), 30);
+    walk.Step(
+        "The league: the season closed, the next one begins",
+        [&] {
+            // The season's reward box opens on the way.
+            walk.Until(
+                "the next season's start",
+                [&walk] {
+                    if (WalkDriver::Shown("ItemOpenUI"))
+                        walk.Tap("ItemOpenUI");
+                    else if (WalkDriver::Shown("LeagueEndSceneUI"))
+                        walk.Tap("LeagueEndSceneUI");
+                    WalkDriver::Run(0.3);
+                    return WalkDriver::Shown("LeagueStartSceneUI");
+                },
+                40);
+        },
+        Showing("the next season's start", "LeagueStartSceneUI"));
+    walk.Step(
+        "The league: back to the lobby",
+        [&] {
+            walk.TapUntil(
+                "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
+            walk.Tap(bottom + "/Menu2");
+        },
+        Lobby(), 30);
+}
+
+// The server started again with `rules` and the game started again on it.
+void RestartWith(WalkDriver& walk, WalkServer& server, const LobbyAddress& lobby,
+                 std::vector<std::string> rules) {
+    if (walk.listing()) return;
+    server.Stop();
+    server.SetRules(std::move(rules));
+    std::string error;
+    if (!server.Start(error)) return walk.Fail(error);
+    ColdStart(lobby);
+}
+
+WalkDriver::Screen BreakShowing(std::string what, UI overlay) {
+    return {std::move(what), [overlay] {
+                return engine::SceneManager::activeSceneName() == "BreakScene" && MainUI::IsActiveUI(overlay);
+            }};
+}
+
+// The lobby's own refusals of a login: closed for maintenance, then open only to a newer version
+// than the client's, each shown by the break scene; then open again, and the game logs straight in.
+void ServerRulesSteps(WalkDriver& walk, WalkServer& server, const LobbyAddress& lobby) {
+    walk.Step(
+        kMaintenance,
+        [&] {
+            RestartWith(walk, server, lobby, {"--maintenance", "on"});
+        },
+        BreakShowing("the maintenance screen", UI::MaintenanceUI), 60);
+    walk.Step(
+        kNewVersion,
+        [&] {
+            RestartWith(walk, server, lobby, {"--minimum-version", "99.0.0"});
+        },
+        BreakShowing("the new-version screen", UI::NewVersionUI), 60);
+    // Open again with seasons of a few seconds, so that the league's season is over by the next steps.
+    walk.Step(
+        kOpenAgain,
+        [&] {
+            RestartWith(walk, server, lobby, {"--season-seconds", std::to_string(kSeasonSeconds)});
+        },
+        Lobby(), 60);
+    SeasonEndSteps(walk);
+}
+
 WalkDriver::Screen NetworkFailure() {
     return {"the break scene's network failure screen", [] {
                 return engine::SceneManager::activeSceneName() == "BreakScene" &&
@@ -975,8 +1194,17 @@ void KillAt(WalkDriver& walk, WalkServer& server, std::string step) {
         // download cut off by the kill runs out its stall timeout, in wall time, first.
         walk.Until(
             "the game again past the login",
-            [&walk, back] {
+            [&walk, back, hidden = false]() mutable {
                 if (WalkDriver::Shown("MessageBoxUI/Box/OneBtn/Ok")) walk.Tap("MessageBoxUI/Box/OneBtn/Ok");
+                // A new player's presentation hides the UI, the connection-lost box with it, until
+                // a touch ends it; the box is touched once it shows.
+                if (engine::SceneManager::activeSceneName() == "NewPlayerScene") {
+                    WalkDriver::TapScreen();
+                    hidden = true;
+                } else if (hidden && WalkDriver::Shown("NetworkUI")) {
+                    walk.Tap("NetworkUI");
+                    hidden = false;
+                }
                 return back();
             },
             120);
@@ -1177,6 +1405,10 @@ int main(int argc, char** argv) {
                 error = fmt::format("the server is down already as step {0} begins", step);
                 return 0;
             }
+            if (step && RestartsServer(names[static_cast<std::size_t>(step) - 1])) {
+                error = fmt::format("step {0} starts the server again itself", step);
+                return 0;
+            }
             return step;
         };
         if (!options.killAt.empty() && !(killAt = killable(FindStep(names, options.killAt, error)))) {
@@ -1188,7 +1420,7 @@ int main(int argc, char** argv) {
             const std::size_t comma = std::min(options.killEvery.find(',', at), options.killEvery.size());
             if (options.killEvery == "all") {
                 for (std::size_t step = 1; step <= names.size(); ++step)
-                    if (names[step - 1] != kServerBack) steps.push_back(static_cast<int>(step));
+                    if (!RestartsServer(names[step - 1])) steps.push_back(static_cast<int>(step));
                 break;
             }
             const int step = killable(FindStep(names, options.killEvery.substr(at, comma - at), error));
@@ -1230,6 +1462,7 @@ int main(int argc, char** argv) {
     ShopSteps(walk);
     ShopBoxSteps(walk);
     LevelUpSteps(walk);
+    AutoLineupSteps(walk);
     CostumeSteps(walk);
     RosterPopupSteps(walk);
     PracticeSteps(walk);
@@ -1238,6 +1471,7 @@ int main(int argc, char** argv) {
     const Club club = TheClub();
     Restart(walk, lobby, club);
     KeptAfterRestartSteps(walk);
+    ServerRulesSteps(walk, server, lobby);
     ServerKilled(walk, server);
 
     if (options.list) {

@@ -491,6 +491,23 @@ TEST_F(LeagueSceneTest, TheSeasonEndPromotesOrKeepsTheTierAndCarriesThePoints) {
     EXPECT_EQ(popup->info->lstRanking[1].leaguePoint, 995);
 }
 
+// A season is over when its days are: the next request finds it ended, and the next season ends
+// a season's length after it, however long the server was left.
+TEST_F(LeagueSceneTest, ASeasonEndsOnItsOwnOnceItsDaysAreOver) {
+    PlayAndSettle();
+    records->SetSeasonSeconds(60);
+    OpenScene();
+    ASSERT_TRUE(Settle(Type::Main));
+    EXPECT_EQ(LeagueManager::Inst().leagueState(), LeagueState::Normal);
+    EXPECT_LE(LeagueManager::Inst().leagueInfo->leagueRemainSecond, 60);
+    now += 60 + 150;
+    OpenScene();
+    ASSERT_TRUE(Settle(Type::End));
+    EXPECT_EQ(LeagueManager::Inst().leagueState(), LeagueState::NeedEnd);
+    EXPECT_EQ(LeagueManager::Inst().leagueInfo->leagueRemainSecond, 30)
+        << "the seasons of the 150 s the server missed are passed over, on their own clock";
+}
+
 TEST_F(LeagueSceneTest, AWinStepAndAFullGaugeAreCollectedOnceEach) {
     for (int match = 0; match < 5; ++match) {
         const bool b = match % 2 == 0;

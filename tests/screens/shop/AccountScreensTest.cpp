@@ -43,6 +43,7 @@
 #include "server/AccountStore.h"
 #include "server/LineupService.h"
 #include "server/ProfileService.h"
+#include "tables/AccountLevelTBL.h"
 #include "tables/EmblemTBL.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/Pointer.h"
@@ -74,6 +75,7 @@ class AccountScreensTest : public testsupport::WorldTest {
               accounts = std::make_unique<AccountService>(server, "127.0.0.1");
               profiles = std::make_unique<ProfileService>(server);
               lineups = std::make_unique<LineupService>(server);
+              lineups->onAccountExp = [this](int key, int exp) { profiles->OnAccountExp(key, exp); };
           }) {
         engine::SettingsStore::Reload();
         engine::SettingsStore::SetString("QVSDK_GuestID", kGuest);
@@ -271,17 +273,19 @@ TEST_F(AccountScreensTest, AnOwnedEmblemIsWornAndOneNotOwnedIsRefused) {
 }
 
 TEST_F(AccountScreensTest, ExperienceOverALevelBoundaryRaisesTheLevelShown) {
-    ASSERT_TRUE(profiles->SetExperience(key, 111));
+    const int first = AccountLevelTBL::GetMaxExp(1);
+    ASSERT_GT(first, 1);
+    ASSERT_TRUE(profiles->SetExperience(key, first - 1));
     ASSERT_NE(OpenOwn(), nullptr);
     const std::string level = std::string(kPopup) + "AccountInfoGroupUI/LevelGroup/Badge/Level";
     EXPECT_EQ(TextOf(level), "1");
     EXPECT_EQ(TextOf(std::string(kPopup) + "AccountInfoGroupUI/LevelGroup/ExpText"),
-              Manage::Utility::GetStringFormat(907004, 111, 112));
-    ASSERT_TRUE(profiles->SetExperience(key, 112 + 5));
+              Manage::Utility::GetStringFormat(907004, first - 1, first));
+    ASSERT_TRUE(profiles->SetExperience(key, first + 5));
     ASSERT_NE(OpenOwn(), nullptr);
     EXPECT_EQ(TextOf(level), "2");
     EXPECT_EQ(TextOf(std::string(kPopup) + "AccountInfoGroupUI/LevelGroup/ExpText"),
-              Manage::Utility::GetStringFormat(907004, 5, 148));
+              Manage::Utility::GetStringFormat(907004, 5, AccountLevelTBL::GetMaxExp(2)));
 }
 
 TEST_F(AccountScreensTest, TheFreeChangeThenAPaidOneWithAndWithoutTheMoney) {
@@ -324,6 +328,22 @@ TEST_F(AccountScreensTest, RefusedNamesSayWhyAndChangeNothing) {
     std::string stored;
     local->Call([&] { stored = local->accounts().NameChangeCount(key) == 0 ? "unchanged" : "changed"; });
     EXPECT_EQ(stored, "unchanged");
+}
+
+// The new club's first card level-up takes the account to level 2, the condition of the star
+// decoration: the server unlocks it with the level-up, and the client reveals it.
+TEST_F(AccountScreensTest, ALevelUpThatReachesAnEmblemsAccountLevelUnlocksIt) {
+    constexpr int kStar = 3005;
+    ASSERT_FALSE(UserInfo::Inst().IsNewEmblem(kStar));
+    Net::GProtocol::OnSend_R_PLAYER_LEVELUP(111003).Log();
+    ASSERT_TRUE(StepUntil([&] { return UserInfo::Inst().IsNewEmblem(kStar); }));
+    ASSERT_TRUE(StepUntil([] { return OpenEmblemBoxUI::main() && OpenEmblemBoxUI::main()->isActive(); }));
+    bool owned = false;
+    local->Call([&] {
+        for (const auto& e : local->accounts().FindEmblems(key)) owned = owned || e.emblemID == kStar;
+    });
+    EXPECT_TRUE(owned);
+    EXPECT_FALSE(profiles->UnlockEmblem(key, kStar)) << "unlocked once";
 }
 
 TEST_F(AccountScreensTest, NewEmblemMarksSurviveAnotherProfileAndClearOnceWhenLookedAt) {
