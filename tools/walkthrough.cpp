@@ -549,7 +549,7 @@ void SearchLeagueMatch(WalkDriver& walk, std::string_view name) {
                }});
 }
 
-// The match scene's batting and pitching panels, once it has made them.
+// A panel of the match scene's UI; null before the scene has made it.
 template <typename T>
 T* MatchPanel(GamePlaySceneUI::Slot slot) {
     engine::GameObject* scene = engine::GameObject::Find("GamePlayScene");
@@ -563,17 +563,11 @@ T* MatchPanel(GamePlaySceneUI::Slot slot) {
 // batting control and pitching with the finger on the stick, so the match brings what a played
 // one does (runs, skills, careless pitches). The event match is left to the panels alone, which
 // keeps it short.
-void SeatComputerPlayers(WalkDriver& walk) {
-    walk.Until(
-        "the batting and pitching panels",
-        [] {
-            return MatchPanel<MatchBatterUI>(GamePlaySceneUI::Batter) &&
-                   MatchPanel<MatchPitcherUI>(GamePlaySceneUI::Pitcher);
-        },
-        120);
+void SeatComputerPlayers() {
     MatchBatterUI* batter = MatchPanel<MatchBatterUI>(GamePlaySceneUI::Batter);
     MatchPitcherUI* pitcher = MatchPanel<MatchPitcherUI>(GamePlaySceneUI::Pitcher);
-    batter->gameObject()->AddComponent<PanelBatterPlayer>()->batterUI = batter;
+    if (batter) batter->gameObject()->AddComponent<PanelBatterPlayer>()->batterUI = batter;
+    if (!pitcher) return;
     auto* thrower = pitcher->gameObject()->AddComponent<PitcherPanelAI>();
     thrower->SetPanel(pitcher);
     thrower->Seed(static_cast<uint32_t>(::getpid()));
@@ -584,9 +578,10 @@ void SeatComputerPlayers(WalkDriver& walk) {
 // is paid only to the winner, and the league pays no extra items), and back to the league.
 void PlayLeagueMatch(WalkDriver& walk) {
     walk.Step("League match: against the second client", InScene(SceneType::GamePlayScene), 120);
-    walk.Step(
-        "League match: the match's panels", [&] { SeatComputerPlayers(walk); },
-        Showing("the match's panels", "ActionPlayUI"), 120);
+    // The match scene makes the batting and pitching panels before the action-play panel.
+    if (walk.Step("League match: the match's panels", Showing("the match's panels", "ActionPlayUI"), 120) &&
+        !walk.interrupted() && !walk.listing())
+        SeatComputerPlayers();
     MatchMomentSteps(walk);
     MatchPanelSteps(walk);
     walk.Step("League match: played to its end, the result", Showing("the result", "MatchGameResultUI"), 900);
