@@ -24,6 +24,16 @@ void Component::FixedUpdate() {
     World::Leave(this, World::FixedUpdating);
 }
 
+void Component::SetUpdating(bool updating) {
+    const auto bit = static_cast<uint8_t>(1u << World::Updating);
+    if (updating == !(idle_ & bit)) return;
+    idle_ ^= bit;
+    if (!updating)
+        World::Leave(this, World::Updating);
+    else if (enableCalled_)
+        World::Enter(this);
+}
+
 Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 

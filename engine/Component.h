@@ -74,6 +74,11 @@ class Component : public Object {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Whether the frame's update walk calls Update (it does from the start): a component whose
+    // Update has nothing to do takes itself off the walk, and back on once it has. Taken back on
+    // during a walk, it is called from the next one.
+    void SetUpdating(bool updating);
+
   private:
     friend class GameObject;
     friend class World;
@@ -94,6 +99,7 @@ class Component : public Object {
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     // The phase hooks not yet known to be the base's, one bit per World::Phase.
     uint8_t hooks_ = (1u << World::FixedUpdating) | (1u << World::Updating) | (1u << World::LateUpdating);
+    uint8_t idle_ = 0;  // the phase hooks it has taken itself off, one bit per World::Phase
     int32_t phaseSlot_[World::PhaseCount] = {-1, -1, -1, -1};  // place on each phase list, or -1
     std::map<std::string, std::function<void()>, std::less<>> methods_;
     std::map<std::string, std::function<void(const AnimationEvent&)>, std::less<>> eventMethods_;
