@@ -24,12 +24,12 @@ void Component::FixedUpdate() {
     World::Leave(this, World::FixedUpdating);
 }
 
-void Component::SetUpdating(bool updating) {
-    const auto bit = static_cast<uint8_t>(1u << World::Updating);
-    if (updating == !(idle_ & bit)) return;
+void Component::SitOut(World::Phase phase, bool idle) {
+    const auto bit = static_cast<uint8_t>(1u << phase);
+    if (idle == ((idle_ & bit) != 0)) return;
     idle_ ^= bit;
-    if (!updating)
-        World::Leave(this, World::Updating);
+    if (idle)
+        World::Leave(this, phase);
     else if (enableCalled_)
         World::Enter(this);
 }

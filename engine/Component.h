@@ -76,8 +76,9 @@ class Component : public Object {
 
     // Whether the frame's update walk calls Update (it does from the start): a component whose
     // Update has nothing to do takes itself off the walk, and back on once it has. Taken back on
-    // during a walk, it is called from the next one.
-    void SetUpdating(bool updating);
+    // during a walk, it is called from the next one. The same for the fixed steps' FixedUpdate.
+    void SetUpdating(bool updating) { SitOut(World::Updating, !updating); }
+    void SetFixedUpdating(bool updating) { SitOut(World::FixedUpdating, !updating); }
 
   private:
     friend class GameObject;
@@ -88,6 +89,8 @@ class Component : public Object {
     virtual void Update();
     virtual void LateUpdate();
     virtual void FixedUpdate();
+
+    void SitOut(World::Phase phase, bool idle);
 
     // GetComponent's body out of line, so that a component's source need not see GameObject.
     void* FindSibling(const void* typeKey, void* (*as)(Component*)) const;

@@ -31,6 +31,15 @@ class Counter : public engine::Component {
     }
 };
 
+class FixedCounter : public engine::Component {
+  public:
+    using engine::Component::SetFixedUpdating;
+    int steps = 0;
+
+  private:
+    void FixedUpdate() override { ++steps; }
+};
+
 class LateOnly : public engine::Component {
   public:
     int lates = 0;
@@ -115,6 +124,16 @@ TEST_F(HostWorld, AComponentOffTheUpdateWalkStaysOffUntilItPutsItselfBack) {
     g_calls.clear();
     Frames(1);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "idle"}));
+}
+
+TEST_F(HostWorld, AComponentOffTheFixedStepsIsNotStepped) {
+    auto* fixed = engine::GameObject::Create("Object")->AddComponent<FixedCounter>();
+    fixed->SetFixedUpdating(false);
+    Seconds(0.1f);
+    EXPECT_EQ(fixed->steps, 0);
+    fixed->SetFixedUpdating(true);
+    Seconds(0.1f);
+    EXPECT_GT(fixed->steps, 0);
 }
 
 TEST_F(HostWorld, AComponentDestroyedNowDuringAWalkIsNotCalled) {
