@@ -21,6 +21,7 @@ void AudioSource::Play() { PlayDelayed(0.0f); }
 void AudioSource::PlayDelayed(float delay) {
     if (!clip_ || !clip_->LoadAudioData()) return;
     state_ = State::Playing;
+    SetUpdating(true);
     delayTicks_ = Time::SecondsToTicks(std::max(delay, 0.0f));
     timeTicks_ = 0;
     if (AudioMixer::recording())
@@ -30,6 +31,7 @@ void AudioSource::PlayDelayed(float delay) {
 
 void AudioSource::Stop() {
     state_ = State::Stopped;
+    SetUpdating(false);
     delayTicks_ = 0;
     timeTicks_ = 0;
 }
@@ -37,12 +39,19 @@ void AudioSource::Stop() {
 float AudioSource::time() const { return static_cast<float>(Time::TicksToSeconds(timeTicks_)); }
 
 void AudioSource::Pause() {
-    if (state_ == State::Playing) state_ = State::Paused;
+    if (state_ != State::Playing) return;
+    state_ = State::Paused;
+    SetUpdating(false);
 }
 
 void AudioSource::UnPause() {
-    if (state_ == State::Paused) state_ = State::Playing;
+    if (state_ != State::Paused) return;
+    state_ = State::Playing;
+    SetUpdating(true);
 }
+
+// Only a playing source counts time: the rest stay off the update walk (a match has some seventy).
+void AudioSource::Awake() { SetUpdating(state_ == State::Playing); }
 
 void AudioSource::OnEnable() {
     if (playOnAwake) Play();

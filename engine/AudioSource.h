@@ -39,6 +39,7 @@ class AudioSource : public Component {
     void UnPause();
 
   protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override { Stop(); }
     void Update() override;

@@ -24,6 +24,16 @@ void Component::FixedUpdate() {
     World::Leave(this, World::FixedUpdating);
 }
 
+void Component::SitOut(World::Phase phase, bool idle) {
+    const auto bit = static_cast<uint8_t>(1u << phase);
+    if (idle == ((idle_ & bit) != 0)) return;
+    idle_ ^= bit;
+    if (idle)
+        World::Leave(this, phase);
+    else if (enableCalled_)
+        World::Enter(this);
+}
+
 Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 

@@ -74,6 +74,12 @@ class Component : public Object {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Whether the frame's update walk calls Update (it does from the start): a component whose
+    // Update has nothing to do takes itself off the walk, and back on once it has. Taken back on
+    // during a walk, it is called from the next one. The same for the fixed steps' FixedUpdate.
+    void SetUpdating(bool updating) { SitOut(World::Updating, !updating); }
+    void SetFixedUpdating(bool updating) { SitOut(World::FixedUpdating, !updating); }
+
   private:
     friend class GameObject;
     friend class World;
@@ -83,6 +89,8 @@ class Component : public Object {
     virtual void Update();
     virtual void LateUpdate();
     virtual void FixedUpdate();
+
+    void SitOut(World::Phase phase, bool idle);
 
     // GetComponent's body out of line, so that a component's source need not see GameObject.
     void* FindSibling(const void* typeKey, void* (*as)(Component*)) const;
@@ -94,6 +102,7 @@ class Component : public Object {
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     // The phase hooks not yet known to be the base's, one bit per World::Phase.
     uint8_t hooks_ = (1u << World::FixedUpdating) | (1u << World::Updating) | (1u << World::LateUpdating);
+    uint8_t idle_ = 0;  // the phase hooks it has taken itself off, one bit per World::Phase
     int32_t phaseSlot_[World::PhaseCount] = {-1, -1, -1, -1};  // place on each phase list, or -1
     std::map<std::string, std::function<void()>, std::less<>> methods_;
     std::map<std::string, std::function<void(const AnimationEvent&)>, std::less<>> eventMethods_;

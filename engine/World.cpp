@@ -360,7 +360,7 @@ void World::Enter(Component* c) {
     };
     if (!c->started_) join(Starting);
     for (Phase phase : {FixedUpdating, Updating, LateUpdating}) {
-        if (c->hooks_ & (1u << phase)) join(phase);
+        if (c->hooks_ & ~c->idle_ & (1u << phase)) join(phase);
     }
 }
 

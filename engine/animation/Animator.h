@@ -118,6 +118,8 @@ class Animator : public Component, public Authored {
     // The behaviours created for this animator, in the controller's order (unregistered types left
     // out), to hand them their owner.
     const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours() const { return behaviours_; }
+    // Counts the bindings: what a caller gathered from behaviours() stays valid while it stands.
+    uint32_t bindings() const { return generation_; }
     template <typename T>
     std::vector<T*> GetBehaviours() const {
         std::vector<T*> found;

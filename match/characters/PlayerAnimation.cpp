@@ -45,18 +45,22 @@ void PlayerAnimation::ApplyAnimationClip() {
                              row->aniPlayMotionName);
         return;
     }
+    bool changed = false;
     for (const AnimationClipSwapInfo& pair : unit->GetList())
-        SwapAnimationClip(SwapAnimationClipInfo(pair.targetName, pair.clip), false);
-    RefreshAnimator();
+        changed |= SwapAnimationClip(SwapAnimationClipInfo(pair.targetName, pair.clip), false);
+    // An actor back in a role it played keeps that role's controller, the set already in it.
+    if (changed) RefreshAnimator();
 }
 
-void PlayerAnimation::SwapAnimationClip(const SwapAnimationClipInfo& swap, bool force) {
+bool PlayerAnimation::SwapAnimationClip(const SwapAnimationClipInfo& swap, bool force) {
     engine::AnimatorOverrideController* overrides = animOverrideCtrl();
-    if (!swap.swapClip || !overrides) return;
+    if (!swap.swapClip || !overrides) return false;
     // A costume's set carries the clips of both role controllers; the other one's are not here.
-    if (overrides->runtimeAnimatorController()->FindClipSlot(swap.targetName) < 0) return;
+    if (overrides->runtimeAnimatorController()->FindClipSlot(swap.targetName) < 0) return false;
+    if (overrides->GetClip(swap.targetName) == swap.swapClip) return false;
     overrides->SetClip(swap.targetName, swap.swapClip);
     if (force) RefreshAnimator();
+    return true;
 }
 
 void PlayerAnimation::RefreshAnimator() {

@@ -25,7 +25,8 @@ class PlayerAnimation : public Zelt::Mechanism::ActorAnimation::ISetter {
     // costume row, set or clip list is logged and nothing is swapped: the default clips stay.
     void ApplyAnimationClip() override;
     // Puts the swap's clip into its slot; nothing without a clip. With force it shows at once.
-    virtual void SwapAnimationClip(const SwapAnimationClipInfo& swap, bool force);
+    // True when the slot plays another clip now.
+    virtual bool SwapAnimationClip(const SwapAnimationClipInfo& swap, bool force);
     void RefreshAnimator();
 
     Zelt::Mechanism::ActorAnimation* actorAnim() const;

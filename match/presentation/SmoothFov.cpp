@@ -3,15 +3,16 @@
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 
-void SmoothFov::Awake() { camera = gameObject()->GetComponent<engine::Camera>(); }
+void SmoothFov::Awake() {
+    SmoothTimer::Awake();
+    camera = gameObject()->GetComponent<engine::Camera>();
+}
 
 void SmoothFov::Set(float from, float to, float delayTime, float durationTime) {
     if (!camera) return;
     orig = from;
     target = to;
-    delay = delayTime;
-    duration = durationTime;
-    playbackTime = 0.0f;
+    Run(delayTime, durationTime);
 }
 
 bool SmoothFov::HasTarget() const { return static_cast<bool>(camera); }

@@ -5,9 +5,7 @@
 void SmoothMove::Set(engine::Vector3 from, engine::Vector3 to, float delayTime, float durationTime) {
     orig = from;
     target = to;
-    delay = delayTime;
-    duration = durationTime;
-    playbackTime = 0.0f;
+    Run(delayTime, durationTime);
 }
 
 void SmoothMove::Set(engine::Vector3 to, float delayTime, float durationTime) {

@@ -3,15 +3,16 @@
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 
-void SmoothNear::Awake() { camera = gameObject()->GetComponent<engine::Camera>(); }
+void SmoothNear::Awake() {
+    SmoothTimer::Awake();
+    camera = gameObject()->GetComponent<engine::Camera>();
+}
 
 void SmoothNear::Set(float from, float to, float delayTime, float durationTime) {
     if (!camera) return;
     orig = from;
     target = to;
-    delay = delayTime;
-    duration = durationTime;
-    playbackTime = 0.0f;
+    Run(delayTime, durationTime);
 }
 
 bool SmoothNear::HasTarget() const { return static_cast<bool>(camera); }

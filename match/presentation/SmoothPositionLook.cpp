@@ -5,9 +5,7 @@
 void SmoothPositionLook::Set(engine::Vector3 from, engine::Vector3 to, float delayTime, float durationTime) {
     orig = from;
     target = to;
-    delay = delayTime;
-    duration = durationTime;
-    playbackTime = 0.0f;
+    Run(delayTime, durationTime);
 }
 
 bool SmoothPositionLook::HasTarget() const { return true; }

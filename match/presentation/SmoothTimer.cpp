@@ -17,6 +17,20 @@ bool SmoothTimer::MatchPaused() {
     return info && info->pause;
 }
 
+void SmoothTimer::Stop() {
+    playbackTime = delay = duration = 0.0f;
+    SetFixedUpdating(false);
+}
+
+void SmoothTimer::Awake() { SetFixedUpdating(isRunning()); }
+
+void SmoothTimer::Run(float delayTime, float durationTime) {
+    delay = delayTime;
+    duration = durationTime;
+    playbackTime = 0.0f;
+    SetFixedUpdating(isRunning());
+}
+
 bool SmoothTimer::Advance(float& blend) {
     // Idle most of the match: the duration answers before the match is asked about a pause.
     if (duration <= 0.0f || !HasTarget() || MatchPaused()) return false;

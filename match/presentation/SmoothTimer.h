@@ -12,7 +12,7 @@ class SmoothTimer : public engine::Component {
     // A local match is paused: every mover stands still.
     static bool MatchPaused();
 
-    void Stop() { playbackTime = delay = duration = 0.0f; }
+    void Stop();
     bool isRunning() const { return duration > 0.0f; }
 
     float delay = 0.0f;
@@ -21,6 +21,10 @@ class SmoothTimer : public engine::Component {
     bool smooth = true;
 
   protected:
+    // Only a running mover is on the fixed steps' walk: most of the match the camera stands.
+    void Awake() override;
+    // From the start of the delay; a duration of 0 or less stops the mover.
+    void Run(float delayTime, float durationTime);
     // The blend to apply now, 0..1; false while waiting, stopped or paused, or without a target.
     bool Advance(float& blend);
     // The mover has what it moves.

@@ -20,6 +20,7 @@ std::vector<std::string> g_calls;
 class Counter : public engine::Component {
   public:
     explicit Counter(std::string tag) : tag(std::move(tag)) {}
+    using engine::Component::SetUpdating;
     std::string tag;
     std::function<void()> onUpdate;
 
@@ -28,6 +29,15 @@ class Counter : public engine::Component {
         g_calls.push_back(tag);
         if (onUpdate) onUpdate();
     }
+};
+
+class FixedCounter : public engine::Component {
+  public:
+    using engine::Component::SetFixedUpdating;
+    int steps = 0;
+
+  private:
+    void FixedUpdate() override { ++steps; }
 };
 
 class LateOnly : public engine::Component {
@@ -94,6 +104,36 @@ TEST_F(HostWorld, ComponentsEnabledDuringAWalkWaitAndDisabledOnesAreSkipped) {
     g_calls.clear();
     Frames(1);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "added", "second"}));
+}
+
+TEST_F(HostWorld, AComponentOffTheUpdateWalkStaysOffUntilItPutsItselfBack) {
+    engine::GameObject* object = engine::GameObject::Create("Object");
+    auto* first = object->AddComponent<Counter>("first");
+    auto* idle = object->AddComponent<Counter>("idle");
+    idle->SetUpdating(false);
+    Frames(1);
+    object->SetActive(false);
+    object->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "first"}));
+    g_calls.clear();
+    first->onUpdate = [idle] { idle->SetUpdating(true); };
+    Frames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first"}));
+    first->onUpdate = nullptr;
+    g_calls.clear();
+    Frames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "idle"}));
+}
+
+TEST_F(HostWorld, AComponentOffTheFixedStepsIsNotStepped) {
+    auto* fixed = engine::GameObject::Create("Object")->AddComponent<FixedCounter>();
+    fixed->SetFixedUpdating(false);
+    Seconds(0.1f);
+    EXPECT_EQ(fixed->steps, 0);
+    fixed->SetFixedUpdating(true);
+    Seconds(0.1f);
+    EXPECT_GT(fixed->steps, 0);
 }
 
 TEST_F(HostWorld, AComponentDestroyedNowDuringAWalkIsNotCalled) {

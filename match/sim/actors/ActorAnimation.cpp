@@ -1,5 +1,7 @@
 #include "match/sim/actors/ActorAnimation.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -68,9 +70,11 @@ bool ActorAnimation::Refresh(bool) {
 
 void ActorAnimation::ResetStateMachine() {
     if (!animator_) return;
-    // Every time the actor is shown: walked in place rather than gathered into a list.
-    for (const auto& b : animator_->behaviours())
-        if (auto* behaviour = dynamic_cast<PlayerStateMachineBase*>(b.get())) behaviour->Initialize(actor);
+    if (stateMachinesBinding_ != animator_->bindings()) {
+        stateMachines_ = animator_->GetBehaviours<PlayerStateMachineBase>();
+        stateMachinesBinding_ = animator_->bindings();
+    }
+    for (PlayerStateMachineBase* behaviour : stateMachines_) behaviour->Initialize(actor);
 }
 
 void ActorAnimation::SetRuntimeAnimation() {
@@ -80,7 +84,12 @@ void ActorAnimation::SetRuntimeAnimation() {
         return;
     }
     if (animOverrideCtrl_ && animOverrideCtrl_->runtimeAnimatorController() == source) return;
-    animOverrideCtrl_ = std::make_shared<engine::AnimatorOverrideController>(source);
+    auto made = std::find_if(overrideCtrls_.begin(), overrideCtrls_.end(), [&source](const auto& ctrl) {
+        return ctrl->runtimeAnimatorController() == source;
+    });
+    if (made == overrideCtrls_.end())
+        made = overrideCtrls_.insert(made, std::make_shared<engine::AnimatorOverrideController>(source));
+    animOverrideCtrl_ = *made;
     if (animator_) animator_->SetRuntimeAnimatorController(animOverrideCtrl_);
 }
 
@@ -166,6 +175,9 @@ void ActorAnimation::UnPause() {
 void ActorAnimation::Remove() {
     if (setter_) setter_->SetActor(nullptr);
     animOverrideCtrl_.reset();
+    overrideCtrls_.clear();
+    stateMachines_.clear();
+    stateMachinesBinding_.reset();
     actor = nullptr;
     actorObject.Reset();
     setter_ = nullptr;

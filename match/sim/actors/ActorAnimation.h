@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Object.h"
 #include "match/sim/actors/AnimatorEvent.h"
@@ -16,6 +19,7 @@ class GameObject;
 namespace Zelt::Mechanism {
 
 class Actor;
+class PlayerStateMachineBase;
 
 // The animation driver of an actor: its object's animator, the clip-override controller built over
 // the role's source controller, the resets between plays and the shared router of animation
@@ -49,7 +53,7 @@ class ActorAnimation {
     bool Refresh(bool force);
     // Gives every player behaviour of the controller this actor.
     void ResetStateMachine();
-    // Puts an override controller over the setter's source controller, once per source.
+    // Puts an override controller over the setter's source controller, made once per source.
     void SetRuntimeAnimation();
     // Back to the state between plays: the fielders' or the batter's and runners' parameters.
     void Reset();
@@ -75,6 +79,13 @@ class ActorAnimation {
     ISetter* setter_ = nullptr;
     engine::Handle<engine::Animator> animator_;
     std::shared_ptr<engine::AnimatorOverrideController> animOverrideCtrl_;
+    // One override controller per role controller the actor played in, costume clips and all:
+    // players go from batting to running to fielding every half-inning.
+    std::vector<std::shared_ptr<engine::AnimatorOverrideController>> overrideCtrls_;
+    // The animator's player behaviours, gathered at its binding `stateMachinesBinding_`: the actor
+    // is shown again at every batter and half-inning, and the controller seldom changes between.
+    std::vector<PlayerStateMachineBase*> stateMachines_;
+    std::optional<uint32_t> stateMachinesBinding_;
 };
 
 }  // namespace Zelt::Mechanism

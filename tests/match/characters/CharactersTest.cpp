@@ -8,6 +8,8 @@
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/SkinnedMeshRenderer.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "engine/templates/Template.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/GameObjectUtil.h"
@@ -26,6 +28,7 @@
 #include "match/core/ResourceCacheManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAnimation.h"
+#include "match/sim/actors/PlayerStateMachineBase.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "model/PlayerBase.h"
@@ -229,6 +232,23 @@ TEST_F(CharactersTest, ASpecialMotionIsSwappedInAndItsLengthSeenBySimulation) {
     EXPECT_FLOAT_EQ(Zelt::Mechanism::Utility::GetPlayerAnimationPlayTime(P::ePP_P, "P_throw_2"), 1.55f);
     EXPECT_FLOAT_EQ(Zelt::Mechanism::Utility::GetPlayerAnimationPlayTime(P::ePP_P, "P_throw_1"), 1.0f);
     EXPECT_FLOAT_EQ(Zelt::Mechanism::Utility::GetPlayerAnimationPlayTime(P::ePP_C, "HD_wait"), 1.6f);
+}
+
+TEST_F(CharactersTest, APlayerBackInARoleTakesBackItsControllerWithHisMotionsAndBehaviours) {
+    players().CreatePitcher();
+    Match::Player* pitcher = players().GetPlayer(P::ePP_P);
+    Zelt::Mechanism::Actor* actor = pitcher->actor;
+    const auto pitching = actor->actorAnim->animOverrideCtrl();
+    ASSERT_TRUE(players().CreatePlayer(pitcher, P::ePP_BATTER, false, true));
+    EXPECT_NE(actor->actorAnim->animOverrideCtrl(), pitching);
+    ASSERT_TRUE(players().CreatePlayer(pitcher, P::ePP_P, false, false));
+    EXPECT_EQ(actor->actorAnim->animOverrideCtrl(), pitching);
+    EXPECT_EQ(actor->animator()->runtimeAnimatorController().get(), pitching.get());
+    EXPECT_FLOAT_EQ(Zelt::Mechanism::Utility::GetPlayerAnimationPlayTime(P::ePP_P, "P_throw_2"), 1.55f);
+    const auto behaviours = actor->animator()->GetBehaviours<Zelt::Mechanism::PlayerStateMachineBase>();
+    ASSERT_FALSE(behaviours.empty());
+    for (const Zelt::Mechanism::PlayerStateMachineBase* behaviour : behaviours)
+        EXPECT_EQ(behaviour->actor(), actor);
 }
 
 TEST_F(CharactersTest, AClipSwapWithoutCostumeSetOrUnitIsLoggedAndKeepsTheDefaults) {
