@@ -8,9 +8,10 @@ namespace engine {
 
 Vector3 Transform::position() const {
     if (!positionKept_) {
-        if (parent_) parent_->position();  // a kept pose's parent keeps its own
         worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
         positionKept_ = true;
+        // The parents are only marked, not worked out: a change above must still reach this pose.
+        for (Transform* t = parent_; t && !t->Keeps(); t = t->parent_) t->belowKept_ = true;
     }
     return worldPosition_;
 }
@@ -28,9 +29,10 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::ForgetWorldPose() {
-    if (!positionKept_ && !rotationKept_) return;
+    if (!Keeps()) return;
     positionKept_ = false;
     rotationKept_ = false;
+    belowKept_ = false;
     for (Transform* child : children_) child->ForgetWorldPose();
 }
 

@@ -95,9 +95,10 @@ class Transform : public Component {
         ForgetWorldPose();
         PoseChanged();
     }
-    // Drops the kept world pose here and below. A kept pose's parent keeps its own, so the walk
-    // ends where nothing is kept.
+    // Drops the kept world pose here and below. A transform that keeps anything has a parent that
+    // keeps something too, so the walk ends where nothing is kept.
     void ForgetWorldPose();
+    bool Keeps() const { return positionKept_ || rotationKept_ || belowKept_; }
     static inline thread_local std::uint64_t poseVersion_ = 0;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
@@ -108,6 +109,8 @@ class Transform : public Component {
     mutable Quaternion worldRotation_{};
     mutable bool positionKept_ = false;
     mutable bool rotationKept_ = false;
+    // A transform below keeps a world pose derived from this one.
+    mutable bool belowKept_ = false;
 };
 
 }  // namespace engine

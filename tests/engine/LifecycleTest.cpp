@@ -120,6 +120,24 @@ TEST_F(Lifecycle, WorldPosesFollowAChangeAnywhereUpTheChain) {
     EXPECT_NEAR(leaf->transform()->rotation().eulerAngles().y, 0.0f, 1e-3f);
 }
 
+// Reading a deep pose leaves the poses above it unread; changes to them must reach it all the same.
+TEST_F(Lifecycle, ADeepPoseReadAloneFollowsChangesToPosesNeverRead) {
+    auto* top = engine::GameObject::Create("T");
+    engine::Transform* chain = top->transform();
+    for (int i = 0; i < 4; ++i) {
+        chain = engine::GameObject::Create("C", chain)->transform();
+        chain->SetLocalPosition({1, 0, 0});
+    }
+    engine::Transform* middle = chain->parent()->parent();
+    EXPECT_NEAR(chain->position().x, 4.0f, 1e-5f);
+    middle->SetLocalPosition({0, 2, 0});
+    EXPECT_NEAR(chain->position().x, 3.0f, 1e-5f);
+    EXPECT_NEAR(chain->position().y, 2.0f, 1e-5f);
+    top->transform()->SetLocalPosition({0, 0, 5});
+    EXPECT_NEAR(chain->position().z, 5.0f, 1e-5f);
+    EXPECT_NEAR(middle->position().z, 5.0f, 1e-5f);
+}
+
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenTestAbsent) {
     auto* go = engine::GameObject::Create("A");
     auto* child = engine::GameObject::Create("B", go->transform());
