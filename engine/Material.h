@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Color.h"
 #include "engine/Shader.h"
@@ -39,7 +40,7 @@ class Material {
         return it == textures_.end() ? nullptr : it->second;
     }
     void SetTexture(std::string_view property, std::shared_ptr<const Texture> texture) {
-        textures_.insert_or_assign(std::string(property), std::move(texture));
+        Put(textures_, property, std::move(texture));
     }
 
     Vector2 GetTextureOffset(std::string_view property) const {
@@ -47,39 +48,40 @@ class Material {
         return it == textureOffsets_.end() ? Vector2{} : it->second;
     }
     void SetTextureOffset(std::string_view property, Vector2 offset) {
-        textureOffsets_.insert_or_assign(std::string(property), offset);
+        Put(textureOffsets_, property, offset);
     }
     Vector2 GetTextureScale(std::string_view property) const {
         auto it = textureScales_.find(property);
         return it == textureScales_.end() ? Vector2{1, 1} : it->second;
     }
-    void SetTextureScale(std::string_view property, Vector2 scale) {
-        textureScales_.insert_or_assign(std::string(property), scale);
-    }
+    void SetTextureScale(std::string_view property, Vector2 scale) { Put(textureScales_, property, scale); }
 
     Color GetColor(std::string_view property) const {
         auto it = colors_.find(property);
         return it == colors_.end() ? Color::clear() : it->second;
     }
-    void SetColor(std::string_view property, Color color) {
-        colors_.insert_or_assign(std::string(property), color);
-    }
+    void SetColor(std::string_view property, Color color) { Put(colors_, property, color); }
     float GetFloat(std::string_view property) const {
         auto it = floats_.find(property);
         return it == floats_.end() ? 0.0f : it->second;
     }
-    void SetFloat(std::string_view property, float value) {
-        floats_.insert_or_assign(std::string(property), value);
-    }
+    void SetFloat(std::string_view property, float value) { Put(floats_, property, value); }
     Vector4 GetVector(std::string_view property) const {
         auto it = vectors_.find(property);
         return it == vectors_.end() ? Vector4{} : it->second;
     }
-    void SetVector(std::string_view property, Vector4 value) {
-        vectors_.insert_or_assign(std::string(property), value);
-    }
+    void SetVector(std::string_view property, Vector4 value) { Put(vectors_, property, value); }
 
   private:
+    // A property set again (a sky turning every frame) keeps its entry rather than building a key.
+    template <typename Map, typename V>
+    static void Put(Map& map, std::string_view property, V&& value) {
+        auto it = map.find(property);
+        if (it != map.end())
+            it->second = std::forward<V>(value);
+        else
+            map.emplace(std::string(property), std::forward<V>(value));
+    }
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
