@@ -262,7 +262,11 @@ void MatchService::OnUserStatus(ServerConnection& connection, PacketRead& body) 
     if (!match) return server.Log("N_USER_STATUS from a connection in no match: dropped");
     if (status >= static_cast<std::uint8_t>(MatchPlayerStatus::Max))
         return server.Log("N_USER_STATUS with an unknown status: dropped");
-    match->sides[side].status = static_cast<MatchPlayerStatus>(status);
+    Side& player = match->sides[side];
+    player.status = static_cast<MatchPlayerStatus>(status);
+    // Only a match set up says it plays: one back from an interruption kept his and announces no
+    // load, so he joins at the next phase as one who has loaded it afresh does.
+    if (player.joining && player.status == MatchPlayerStatus::Play) player.loaded = true;
     Refresh(*match);
     SendStatuses(*match);
 }

@@ -1112,6 +1112,15 @@ class Pace {
     std::array<std::atomic<int>, 2> frames{};
 };
 
+// The client's lines of its connections and logins, to tell where a reconnect stopped.
+std::string NetworkLines(const LeagueClient& c) {
+    std::string text;
+    for (const engine::LogLine& line : c.lines)
+        if (line.text.find("Network") != std::string::npos || line.text.find("league:") != std::string::npos)
+            text += line.text + "\n";
+    return text;
+}
+
 // The client's lines of the match's course and its last lines, to tell where a stalled match
 // stood.
 std::string LastLines(const LeagueClient& c) {
@@ -1268,12 +1277,22 @@ std::vector<int> LineScore(const GameManager& gm) {
 
 }  // namespace
 
-// The home client is cut off as the fourth inning's first pitch begins: the away client, now the
-// main client, plays the home side by the computer; the home client logs in to the match again,
-// sets it up afresh from the match data and joins it where it stands, from the server's game
-// state, and from then on both see every pitch in the same inning, count and runners, and the
-// same end.
-TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhereTheMatchStands) {
+namespace {
+
+// How the home client leaves the match as the fourth inning's first pitch begins.
+enum class Leave {
+    // Its match connection is cut and its match stopped: it logs in to the match again and sets
+    // it up afresh from the match data.
+    CutOff,
+    // The app goes to the background: the match is interrupted, drops its connection and, once
+    // the interruption has lasted its time, connects and logs in again with the match still set up.
+    SentAway,
+};
+
+// The away client, now the main client, plays the home side by the computer while the home client
+// is away; the home client joins the match where it stands, from the server's game state, and
+// from then on both see every pitch in the same inning, count and runners, and the same end.
+void LeaveInTheFourthAndComeBack(LocalServer& local, MatchService& matches, Leave leave) {
     MatchScenes::Register();
     auto ensureData = std::exchange(AppMaster::ensureData, nullptr);
     const int innings = Config::gameMaxInning;
@@ -1301,7 +1320,8 @@ TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhere
             auto untilTheFourth = [&](GameManager& gm) {
                 return !seen.Observe(gm) || seen.states.back()[0] < 4;
             };
-            if (p.started && home) {
+            auto observe = [&](GameManager& gm) { return seen.Observe(gm), true; };
+            if (p.started && home && leave == Leave::CutOff) {
                 PlayPaced(match, pace, index, p, untilTheFourth);
                 // The other plays on alone for a minute of the match at most, so the match is
                 // still on when this client is back, however long its connect takes.
@@ -1310,20 +1330,27 @@ TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhere
                 const int matchUID = LeagueManager::Inst().svrInfo.matchUID;
                 NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
                 cut = c.StepUntil(
-                    [&] { return matches->Status(matchUID, p.userKey) == MatchPlayerStatus::Disconnect; },
+                    [&] { return matches.Status(matchUID, p.userKey) == MatchPlayerStatus::Disconnect; },
                     2000);
                 seen.states.clear();
                 seen.homeByComputer.clear();
                 rejoined = cut && c.protocol->Rejoin() && c.WaitFor(State::Starting) &&
                            start(match, 70 + static_cast<std::uint32_t>(index));
                 if (rejoined)
-                    PlayPaced(
-                        match, pace, index, p, [&](GameManager& gm) { return seen.Observe(gm), true; },
-                        pace.Frame(1 - index) + 1);
+                    PlayPaced(match, pace, index, p, observe, pace.Frame(1 - index) + 1);
                 else
                     pace.Done(index);
+            } else if (p.started && home) {
+                PlayPaced(match, pace, index, p, untilTheFourth);
+                engine::Engine::Pause(true);
+                engine::Engine::Pause(false);
+                cut = match.gameMgr() && match.gameMgr()->GetGameState() == GameStateType::Interrupt;
+                seen.states.clear();
+                seen.homeByComputer.clear();
+                PlayPaced(match, pace, index, p, observe, pace.Frame(index) + 1);
+                rejoined = !seen.states.empty();
             } else if (p.started) {
-                PlayPaced(match, pace, index, p, [&](GameManager& gm) { return seen.Observe(gm), true; });
+                PlayPaced(match, pace, index, p, observe);
             } else {
                 pace.Done(index);
             }
@@ -1343,8 +1370,12 @@ TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhere
     second.Join();
     Config::gameMaxInning = innings;
     AppMaster::ensureData = ensureData;
-    ASSERT_TRUE(cut) << "the server saw the home client go";
-    ASSERT_TRUE(rejoined);
+    const LeagueClient& homeClient = first.data.homeIsUser ? first : second;
+    ASSERT_TRUE(cut) << (leave == Leave::CutOff ? "the server saw the home client go"
+                                                : "the home client's match was interrupted");
+    ASSERT_TRUE(rejoined) << "the home client's connections:\n"
+                          << NetworkLines(homeClient) << "the server's:\n"
+                          << fmt::format("{}", fmt::join(local.lines(), "\n"));
     const bool firstIsHome = first.data.homeIsUser;
     const Pitches& home = pitches[firstIsHome ? 0 : 1];
     const Pitches& away = pitches[firstIsHome ? 1 : 0];
@@ -1372,4 +1403,14 @@ TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhere
                 away.homeByComputer.end())
         << "the away client played the home side while it was gone";
     EXPECT_FALSE(away.homeByComputer.back()) << "and handed it back";
+}
+
+}  // namespace
+
+TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhereTheMatchStands) {
+    LeaveInTheFourthAndComeBack(local, *matches, Leave::CutOff);
+}
+
+TEST_F(LeagueMatchmakingTest, AClientSentAwayInTheFourthIsPlayedForAndComesBackWhereTheMatchStands) {
+    LeaveInTheFourthAndComeBack(local, *matches, Leave::SentAway);
 }
