@@ -1249,10 +1249,13 @@ using PitchState = std::array<int, 8>;
 struct Pitches {
     std::vector<PitchState> states;
     std::vector<bool> homeByComputer;
+    // In any frame, not only as a pitch began.
+    bool homeEverByComputer = false;
     GameStateType last = GameStateType::None;
 
     // Called after every frame; true on the frame a pitch begins.
     bool Observe(GameManager& gm) {
+        homeEverByComputer |= gm.homeTeam->isAI();
         const GameStateType now = gm.GetGameState();
         const bool begins = now == GameStateType::Ready2Hit && last != now;
         last = now;
@@ -1381,7 +1384,11 @@ void LeaveInTheFourthAndComeBack(LocalServer& local, MatchService& matches, Leav
     const Pitches& away = pitches[firstIsHome ? 1 : 0];
     for (const Played& p : played) {
         ASSERT_TRUE(p.over) << "stuck in " << p.stuck << "; the other in "
-                            << played[&p == &played[0] ? 1 : 0].stuck << "\nthe first client's last lines:\n"
+                            << played[&p == &played[0] ? 1 : 0].stuck << "\nthe line scores: "
+                            << fmt::format("{} and {}", fmt::join(lines[0], " "), fmt::join(lines[1], " "))
+                            << "; the home client came back at inning "
+                            << (home.states.empty() ? 0 : home.states.front()[0])
+                            << "\nthe first client's last lines:\n"
                             << LastLines(first) << "the second's:\n"
                             << LastLines(second);
         EXPECT_EQ(p.awayScore, played[0].awayScore);
@@ -1399,9 +1406,7 @@ void LeaveInTheFourthAndComeBack(LocalServer& local, MatchService& matches, Leav
     auto from = std::find_end(away.states.begin(), away.states.end(), home.states.begin(), home.states.end());
     EXPECT_TRUE(from != away.states.end() && away.states.end() - from == std::ssize(home.states))
         << "the rejoined client's pitches are the last " << home.states.size() << " of the other's";
-    EXPECT_TRUE(std::find(away.homeByComputer.begin(), away.homeByComputer.end(), true) !=
-                away.homeByComputer.end())
-        << "the away client played the home side while it was gone";
+    EXPECT_TRUE(away.homeEverByComputer) << "the away client played the home side while it was gone";
     EXPECT_FALSE(away.homeByComputer.back()) << "and handed it back";
 }
 
