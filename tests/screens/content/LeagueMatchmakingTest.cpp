@@ -971,6 +971,63 @@ TEST_F(LeagueMatchmakingTest, APlayerBackInTheMatchJoinsItOnlyOnceHePlays) {
     for (const ScriptedPlayer& p : players) EXPECT_TRUE(p.over);
 }
 
+// Both players go, the home player first; the home player logs in again to the match nobody plays
+// now: he is set up, joins it where it stands and plays it on alone to its end, deciding for both
+// sides.
+TEST_F(LeagueMatchmakingTest, APlayerBackInAMatchTheOtherHasLeftPlaysItOnAlone) {
+    std::array<ScriptedPlayer, 2> players;
+    bool bothGone = false;
+    auto play = [&](int index) {
+        return [&, index](LeagueClient& c) {
+            c.protocol->SearchStart();
+            c.WaitFor(State::Starting);
+            ScriptedPlayer& player = players[static_cast<std::size_t>(index)];
+            player.away = c.data.awayIsUser;
+            if (!player.away) player.dropAfterChanges = 2;
+            NetworkManager& net = NetworkManager::Inst();
+            net.CallBackRecvAx(
+                [&player](std::uint16_t type, PacketRead& reader) { player.OnEvent(type, reader); });
+            ScriptedPlayer::Sync(MatchStatus::Load);
+            ScriptedPlayer::Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+            const int matchUID = LeagueManager::Inst().svrInfo.matchUID;
+            auto gone = [&](int key) {
+                return matches->Status(matchUID, key) == MatchPlayerStatus::Disconnect;
+            };
+            if (player.away) {
+                // The away player leaves once the home player has, before he is back.
+                ASSERT_TRUE(c.StepUntil([&] { return gone(c.data.home.userKey); }, 20000));
+                net.Disconnect(SERVER_TYPE::ASERVER);
+                return;
+            }
+            ASSERT_TRUE(c.StepUntil([&] { return player.dropNow; }, 20000));
+            net.Disconnect(SERVER_TYPE::ASERVER);
+            bothGone =
+                c.StepUntil([&] { return gone(c.data.home.userKey) && gone(c.data.away.userKey); }, 4000);
+            // The away side's home run is in; deciding for that side too, he strikes it out.
+            player.homerHit = true;
+            net.ConnectToServerEx([](NetworkResult) {}, SERVER_TYPE::ASERVER);
+            ASSERT_TRUE(c.StepUntil([&] { return net.IsAuthenticated(SERVER_TYPE::ASERVER); }));
+            Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(c.login, matchUID);
+            c.StepUntil([&] { return player.over && !player.end.empty(); }, 20000);
+        };
+    };
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    ASSERT_TRUE(bothGone);
+    const ScriptedPlayer& home = players[0].away ? players[1] : players[0];
+    EXPECT_FALSE(home.rejoinData.home.listPlayer.empty()) << "he is set up with the match data";
+    EXPECT_EQ(home.rejoinInning, 2) << "and joins where the match stands";
+    EXPECT_TRUE(home.over);
+    ASSERT_GE(home.end.size(), 10u);
+    PacketRead end(home.end);
+    end.ReadBytes(2);
+    EXPECT_EQ(end.ReadInt32(), 1) << "the away side's home run, then strikeouts to the end";
+    EXPECT_EQ(end.ReadInt32(), 0);
+}
+
 TEST(LeagueMatchResult, TheEndMessageFillsTheResultAndTellsItsListener) {
     // A reward names an item of the shipped item table; one the table does not know is dropped.
     ASSERT_TRUE(ItemTBL::Inst().Initialize());
