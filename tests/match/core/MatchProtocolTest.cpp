@@ -36,6 +36,7 @@
 #include "model/PlayerBase.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
+#include "net/Packet.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "tables/GameGlobal.h"
@@ -560,20 +561,29 @@ TEST_F(MatchProtocolTest, TheOtherSidesThrowEndIsStoredAndOwnOnesAreNot) {
 
 TEST_F(MatchProtocolTest, AFailedReconnectOrARefusedLoginEndsTheMatch) {
     int logins = 0;
-    protocol().sendLogin = [&] { ++logins; };
+    // As the match login does: the request is locked until its answer, and one still locked is
+    // not sent.
+    protocol().sendLogin = [&] {
+        if (Packet::Lock(AX::R_ACCOUNT_LOGIN)) ++logins;
+    };
     Force(GS::Interrupt);
     protocol().OnConnectServerA(NetworkResult{true, {}, SERVER_TYPE::ASERVER});
     EXPECT_EQ(logins, 1);
     Receive(AX::A_ACCOUNT_LOGIN, {0});
     EXPECT_EQ(state(), GS::Interrupt);
+    EXPECT_FALSE(Packet::IsLock(AX::R_ACCOUNT_LOGIN))
+        << "the answer frees the login for the next interruption";
+    protocol().OnConnectServerA(NetworkResult{true, {}, SERVER_TYPE::ASERVER});
+    EXPECT_EQ(logins, 2);
     engine::LogCapture quiet;
     Receive(AX::A_ACCOUNT_LOGIN, {1});
     EXPECT_EQ(state(), GS::GameExit);
+    EXPECT_FALSE(Packet::IsLock(AX::R_ACCOUNT_LOGIN));
     Force(GS::Interrupt);
     protocol().OnConnectServerA(NetworkResult{false, "refused", SERVER_TYPE::ASERVER});
     EXPECT_TRUE(quiet.Contains("#Network Arena Connect Failed!!"));
     EXPECT_EQ(state(), GS::GameExit);
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(logins, 2);
 }
 
 // The other client's swing, as it sends it.
