@@ -49,11 +49,17 @@
 #include "net/Config.h"
 #include "net/NetworkManager.h"
 #include "screens/content/TutorialManager.h"
+#include "screens/match/GamePlayScene.h"
+#include "screens/match/MatchBatterUI.h"
+#include "screens/match/MatchPitcherUI.h"
+#include "screens/match/PanelBatterPlayer.h"
+#include "screens/match/PitcherPanelAI.h"
 #include "startup/ABConfig.h"
 #include "tools/walkthrough-driver.h"
 #include "tools/walkthrough-server.h"
 #include "ui/AppMaster.h"
 #include "ui/AppScene.h"
+#include "ui/GamePlaySceneUI.h"
 #include "ui/MainUI.h"
 
 namespace fs = std::filesystem;
@@ -217,19 +223,24 @@ WalkDriver::Screen AnyPartOf(std::string what, std::string path) {
 }
 
 // The match's screens that show for a moment, watched for while the computer plays the match at
-// both clients' panels: the running controls are left out, as no match scene makes their panel;
-// a scoring banner or a skill need not come in a short match.
+// both clients' panels. The running and fielding controls are left out: the match keeps running
+// and fielding automatic, so neither panel ever shows; a scoring banner, a skill, a careless pitch
+// or an opponent's skill need not come in a short match.
 void MatchMomentSteps(WalkDriver& walk) {
     walk.Watch({
         {"League match: the start banner", Showing("the start banner", "MatchGameStartUI")},
-        {"League match: the fielding controls", Showing("the fielding controls", "DefenserControlUI")},
         {"League match: the pitch information", Showing("the pitch information", "BatterUI/PitchInfoUI")},
+        {"League match: the pitch ball picker, a pitch's type and speed",
+         Showing("the picker's result", "BallPickerUI/Result")},
         {"League match: a turn's result", AnyPartOf("the turn's result", "HitResultUI")},
         {"League match: the minimap, a ball in play", Showing("the minimap", "MinimapUI")},
         {"League match: the inning change banner", Showing("the inning's banner", "MatchGameInningChangeUI")},
         {"League match: the scoring banner", Showing("the scoring banner", "MatchGameGetScoreUI")},
         {"League match: a skill's cut-scene or banner",
          AnyOf("a skill's title or banner", {"SkillCutSceneUI", "SkillEffectItemUI"})},
+        {"League match: an opponent's skill noticed",
+         AnyPartOf("a skill's notice", "GameFeedbackUI/Feedback")},
+        {"League match: a careless pitch's mark", AnyPartOf("the careless pitch's mark", "GameErrorUI")},
     });
 }
 
@@ -538,12 +549,39 @@ void SearchLeagueMatch(WalkDriver& walk, std::string_view name) {
                }});
 }
 
+// A panel of the match scene's UI; null before the scene has made it.
+template <typename T>
+T* MatchPanel(GamePlaySceneUI::Slot slot) {
+    engine::GameObject* scene = engine::GameObject::Find("GamePlayScene");
+    auto* play = scene ? scene->GetComponent<GamePlayScene>() : nullptr;
+    GamePlaySceneUI* root = play ? play->sceneUI() : nullptr;
+    return root ? root->At<T>(slot) : nullptr;
+}
+
+// Nobody sits at a walk's phone: in the league match, whose moments the walk watches for,
+// computer players take the client's batting and pitching panels as a person would, tapping the
+// batting control and pitching with the finger on the stick, so the match brings what a played
+// one does (runs, skills, careless pitches). The event match is left to the panels alone, which
+// keeps it short.
+void SeatComputerPlayers() {
+    MatchBatterUI* batter = MatchPanel<MatchBatterUI>(GamePlaySceneUI::Batter);
+    MatchPitcherUI* pitcher = MatchPanel<MatchPitcherUI>(GamePlaySceneUI::Pitcher);
+    if (batter) batter->gameObject()->AddComponent<PanelBatterPlayer>()->batterUI = batter;
+    if (!pitcher) return;
+    auto* thrower = pitcher->gameObject()->AddComponent<PitcherPanelAI>();
+    thrower->SetPanel(pitcher);
+    thrower->Seed(static_cast<uint32_t>(::getpid()));
+}
+
 // The match handed over to both clients and played, the computer players at the panels of both;
 // then its result and the reward screens (a screen without a reward is passed over: the good play
 // is paid only to the winner, and the league pays no extra items), and back to the league.
 void PlayLeagueMatch(WalkDriver& walk) {
     walk.Step("League match: against the second client", InScene(SceneType::GamePlayScene), 120);
-    walk.Step("League match: the match's panels", Showing("the match's panels", "ActionPlayUI"), 120);
+    // The match scene makes the batting and pitching panels before the action-play panel.
+    if (walk.Step("League match: the match's panels", Showing("the match's panels", "ActionPlayUI"), 120) &&
+        !walk.interrupted() && !walk.listing())
+        SeatComputerPlayers();
     MatchMomentSteps(walk);
     MatchPanelSteps(walk);
     walk.Step("League match: played to its end, the result", Showing("the result", "MatchGameResultUI"), 900);
@@ -557,13 +595,27 @@ void PlayLeagueMatch(WalkDriver& walk) {
                    return WalkDriver::Shown("MatchGameGoodPlayRewardUI") ||
                           WalkDriver::Shown("MatchGameTotalRewardUI");
                }});
-    if (WalkDriver::Shown("MatchGameGoodPlayRewardUI"))
+    const bool won = WalkDriver::Shown("MatchGameGoodPlayRewardUI");
+    if (won)
         walk.Step(
             "League match: the total reward", [&] { walk.Tap("MatchGameGoodPlayRewardUI/Touch"); },
             Showing("the total reward", "MatchGameTotalRewardUI"));
     walk.Step(
         "League match: back to the league", [&] { walk.Tap("MatchGameTotalRewardUI/Touch"); },
         InScene(SceneType::LeagueScene), 60);
+    // A win's box is opened as the league's main screen comes back.
+    if (won) {
+        walk.Step("League match: the win's box opening", Showing("the box opening", "ItemOpenUI"), 60);
+        walk.Step("League match: the win's box opened",
+                  [&] {
+                      walk.TapUntil(
+                          "ItemOpenUI", [] { return !WalkDriver::Shown("ItemOpenUI"); }, 40);
+                  },
+                  {"the league's main screen", [] {
+                       return !WalkDriver::Shown("ItemOpenUI") &&
+                              WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search");
+                   }});
+    }
 }
 
 // A program as a child that goes with the walk, however the walk ends.
