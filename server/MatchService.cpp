@@ -17,6 +17,7 @@
 #include "server/GameServer.h"
 #include "server/LeagueRecordService.h"
 #include "server/ServerConnection.h"
+#include "tables/StadiumTBL.h"
 
 namespace {
 
@@ -139,6 +140,11 @@ bool Alive(GameServer& server, int connectionId) {
 
 MatchService::MatchService(GameServer& server, LeagueRecordService& records)
     : server(server), records(records) {
+    // Read here, once, as the league service reads its tables. Without a park of the table the
+    // clients have no field to place the fielders on.
+    const bool loadStadiums = StadiumTBL::Inst().count() == 0 && StadiumTBL::Inst().Initialize();
+    if (const StadiumData* park = StadiumTBL::GetFirstUsedData()) stadiumTID = park->TID;
+    if (loadStadiums) StadiumTBL::Inst().Destroy();
     server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN),
                   [this](ServerConnection& c, const Frame&, PacketRead& body) { OnLogin(c, body); });
     server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_USER_STATUS),
@@ -161,6 +167,7 @@ std::optional<int> MatchService::Open(int awayKey, int homeKey) { return OpenEve
 std::optional<int> MatchService::OpenEvent(int awayKey, int homeKey, EventRecorder recorder) {
     Match match;
     match.data.matchMode = static_cast<std::uint8_t>(recorder ? ::GameMode::Event : ::GameMode::Versus);
+    match.data.matchStadiumID = stadiumTID;
     match.eventRecorder = std::move(recorder);
     if (!BuildTeam(awayKey, match.data.away) || !BuildTeam(homeKey, match.data.home)) return std::nullopt;
     match.sides[0].userKey = awayKey;

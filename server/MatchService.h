@@ -172,4 +172,5 @@ class MatchService {
     GameServer& server;
     LeagueRecordService& records;
     std::map<int, Match> matches;
+    int stadiumTID = 0;  // the park every match is played in
 };

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "PitchInfoBody.h"
 #include "RecordingModule.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
@@ -459,27 +460,6 @@ TEST_F(MatchProtocolTest, TheMatchEndReachesTheLeaguesRecord) {
     ASSERT_EQ(got.rewards.size(), 1u);
     EXPECT_EQ(got.rewards[0], (std::pair<int, int>{100003, 2}));
 }
-
-// The pitch the other client decided, as it sends it.
-struct PitchInfoBody {
-    std::int32_t pitchTID = 0;
-    std::uint8_t direction = 2, result = 1, lure = 0;
-    float reachTime = 0.45f, x = 0.1f, y = 0.7f;
-    std::uint8_t careless = 3, release = 1, velocity = 140;
-    float firstDelay = 0.3f;
-    bool stealSecond = true;
-    Bytes Write() const {
-        PacketWriter w;
-        w.Serialize(pitchTID);
-        for (std::uint8_t b : {direction, result, lure}) w.Serialize(b);
-        for (float f : {reachTime, x, y}) w.Serialize(f);
-        for (std::uint8_t b : {careless, release, velocity}) w.Serialize(b);
-        for (float f : {firstDelay, 0.0f, 0.0f}) w.Serialize(f);
-        for (bool b : {stealSecond, false, false}) w.Serialize(b);
-        w.Serialize(std::uint8_t{0});
-        return w.Bytes();
-    }
-};
 
 // The pitch breaks here as it breaks on the client that threw it: the notice carries no break, the
 // pitcher's own pitch and release give it.

@@ -58,6 +58,7 @@
 #include "server/LeagueService.h"
 #include "server/MatchService.h"
 #include "tables/ItemTBL.h"
+#include "tables/StadiumTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
@@ -140,6 +141,7 @@ class LeagueClient {
     bool gameStarted = false;
     Net::LeagueMessages::MatchData data;
     int awayPlayers = 0, homePlayers = 0;
+    int stadiumTID = 0;  // the park the set-up plays in
     // The user codes of the server's record the set-up carries (both 0 without one).
     std::pair<int, int> resumeUsers;
     int resultAwayScore = -1;
@@ -194,6 +196,7 @@ class LeagueClient {
                 static_cast<int>(mgr->teamMgr.awayTeam() ? mgr->teamMgr.awayTeam()->players.size() : 0);
             homePlayers =
                 static_cast<int>(mgr->teamMgr.homeTeam() ? mgr->teamMgr.homeTeam()->players.size() : 0);
+            stadiumTID = mgr->setInfo.stadiumTID;
             if (const auto& resume = mgr->gameLoader; resume && resume->isNetMode)
                 resumeUsers = {resume->awayTeamInfo.userID, resume->homeTeamInfo.userID};
             // The match the set-up builds gets the league's login and result record.
@@ -270,6 +273,9 @@ TEST_F(LeagueMatchmakingTest, TwoSearchingAccountsAreHandedOverToOneMatchWithBot
         EXPECT_GE(c->awayPlayers, 9);
         EXPECT_GE(c->homePlayers, 9);
         EXPECT_EQ(c->resultAwayScore, 7);
+        // The fielders stand where the park's formation puts them: a park of no row has none.
+        const StadiumData* park = StadiumTBL::GetDicData().Find(c->stadiumTID);
+        EXPECT_TRUE(park && park->isUsed) << "stadium " << c->stadiumTID;
         EXPECT_EQ(c->resumeUsers, std::pair(c->data.away.userKey, c->data.home.userKey))
             << "the set-up carries the server's record, which the game state fills on a rejoin";
     }
@@ -297,6 +303,35 @@ TEST_F(LeagueMatchmakingTest, ASearchThatRunsOutAfterTheHandOverTellsTheLobbyAnd
     EXPECT_TRUE(sent);
     EXPECT_TRUE(first.gameStarted);
     EXPECT_TRUE(second.gameStarted);
+}
+
+// Match data naming a park the client has none of would have nobody stand on the field: the
+// client does not start that match, and its search ends.
+TEST_F(LeagueMatchmakingTest, MatchDataOfAnUnknownParkEndsTheSearch) {
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    State last = State::Found;
+    first.Run([&last](LeagueClient& c) {
+        c.protocol->SearchStart();
+        ASSERT_TRUE(c.WaitFor(State::Found));
+        NetworkManager::Inst().CallBackRecvAx([&c](std::uint16_t type, PacketRead& reader) {
+            if (static_cast<AX>(type) != AX::E_MATCH_DATA) return c.protocol->OnRecvMessageAX(type, reader);
+            Net::LeagueMessages::MatchData data;
+            Net::GProtocol::OnRecv_E_MATCH_DATA(reader, data);
+            data.matchStadiumID = 9999;
+            PacketWriter w;
+            data.Write(w);
+            PacketRead changed(w.Bytes());
+            c.protocol->OnRecvMessageAX(type, changed);
+        });
+        c.StepUntil([&] { return c.gameStarted || c.protocol->state() == State::Idle; });
+        last = c.protocol->state();
+    });
+    second.Run(SearchUntilStarting);
+    first.Join();
+    second.Join();
+    EXPECT_FALSE(first.gameStarted);
+    EXPECT_EQ(last, State::Idle);
+    EXPECT_TRUE(first.Logged("E_MATCH_DATA with stadium 9999, which is none of ours: the search ends"));
 }
 
 TEST_F(LeagueMatchmakingTest, ALeagueAskedForWhileTheMatchIsUnderWayIsPlaying) {
