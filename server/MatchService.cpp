@@ -17,6 +17,7 @@
 #include "server/GameServer.h"
 #include "server/LeagueRecordService.h"
 #include "server/ServerConnection.h"
+#include "tables/StadiumTBL.h"
 
 namespace {
 
@@ -104,6 +105,30 @@ bool DefenceNotice(AX type) {
     return type != AX::N_MATCH_SWING && type != AX::N_MATCH_THROWEND && type != AX::N_MATCH_PREPARE_SWING;
 }
 
+// The sync the players answer a phase's message with; none for the counts that lead a phase in
+// and for the end.
+std::optional<MatchStatus> Awaited(AX type, const std::vector<std::uint8_t>& body) {
+    switch (type) {
+        case AX::E_MATCH_STATUS: {
+            const auto status = static_cast<MatchStatus>(body.at(0));
+            if (status == MatchStatus::Intro || status == MatchStatus::PitcherAdmission ||
+                status == MatchStatus::TurnEnd)
+                return status;
+            return MatchStatus::Max;
+        }
+        case AX::E_MATCH_BATTER_ADMISSION:
+            return MatchStatus::BatterAdmission;
+        case AX::E_MATCH_PREPARE2THROW:
+            return MatchStatus::TurnEnd;
+        case AX::E_MATCH_INNING_CHANGE:
+            return MatchStatus::ChangeInning;
+        case AX::E_MATCH_PLAYER_CHANGE:
+            return MatchStatus::PlayerChange;
+        default:
+            return std::nullopt;
+    }
+}
+
 bool Alive(GameServer& server, int connectionId) {
     bool alive = false;
     server.ForEachConnection(SERVER_TYPE::ASERVER,
@@ -115,6 +140,11 @@ bool Alive(GameServer& server, int connectionId) {
 
 MatchService::MatchService(GameServer& server, LeagueRecordService& records)
     : server(server), records(records) {
+    // Read here, once, as the league service reads its tables. Without a park of the table the
+    // clients have no field to place the fielders on.
+    const bool loadStadiums = StadiumTBL::Inst().count() == 0 && StadiumTBL::Inst().Initialize();
+    if (const StadiumData* park = StadiumTBL::GetFirstUsedData()) stadiumTID = park->TID;
+    if (loadStadiums) StadiumTBL::Inst().Destroy();
     server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN),
                   [this](ServerConnection& c, const Frame&, PacketRead& body) { OnLogin(c, body); });
     server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_USER_STATUS),
@@ -137,6 +167,7 @@ std::optional<int> MatchService::Open(int awayKey, int homeKey) { return OpenEve
 std::optional<int> MatchService::OpenEvent(int awayKey, int homeKey, EventRecorder recorder) {
     Match match;
     match.data.matchMode = static_cast<std::uint8_t>(recorder ? ::GameMode::Event : ::GameMode::Versus);
+    match.data.matchStadiumID = stadiumTID;
     match.eventRecorder = std::move(recorder);
     if (!BuildTeam(awayKey, match.data.away) || !BuildTeam(homeKey, match.data.home)) return std::nullopt;
     match.sides[0].userKey = awayKey;
@@ -234,9 +265,10 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
     side->reached = MatchStatus::Max;
     connection.Send(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN, std::vector<std::uint8_t>{kLoggedIn});
     Refresh(match);
+    // The match starts once both are in; one who comes back to it is set up whoever else is in.
     const bool bothIn =
         std::all_of(match.sides.begin(), match.sides.end(), [](const Side& s) { return s.connection != 0; });
-    if (bothIn) {
+    if (bothIn || match.dataSent) {
         for (int s = 0; s < 2; ++s) {
             if (match.dataSent && &match.sides[s] != &*side) continue;
             MatchData data = match.data;
@@ -262,9 +294,14 @@ void MatchService::OnUserStatus(ServerConnection& connection, PacketRead& body) 
     if (!match) return server.Log("N_USER_STATUS from a connection in no match: dropped");
     if (status >= static_cast<std::uint8_t>(MatchPlayerStatus::Max))
         return server.Log("N_USER_STATUS with an unknown status: dropped");
-    match->sides[side].status = static_cast<MatchPlayerStatus>(status);
+    Side& player = match->sides[side];
+    player.status = static_cast<MatchPlayerStatus>(status);
+    // Only a match set up says it plays: one back from an interruption kept his and announces no
+    // load, so he joins at the next phase as one who has loaded it afresh does.
+    if (player.joining && player.status == MatchPlayerStatus::Play) player.loaded = true;
     Refresh(*match);
     SendStatuses(*match);
+    JoinAlone(*match);
 }
 
 void MatchService::OnSync(ServerConnection& connection, PacketRead& body) {
@@ -283,6 +320,7 @@ void MatchService::OnSync(ServerConnection& connection, PacketRead& body) {
         player.reached = MatchStatus::Max;
     }
     TryAdvance(*match);
+    JoinAlone(*match);
 }
 
 void MatchService::TryAdvance(Match& match) {
@@ -293,6 +331,20 @@ void MatchService::TryAdvance(Match& match) {
         reached = s.reached;
     }
     if (reached && *reached != MatchStatus::Max) Advance(match, *reached);
+}
+
+void MatchService::JoinAlone(Match& match) {
+    auto ready = [](const Side& s) { return s.joining && s.loaded && s.status == MatchPlayerStatus::Play; };
+    auto playing = [](const Side& s) { return s.connection != 0 && !s.joining; };
+    // A play left open takes two phases to close (its turn end, then the count): the joiner is in
+    // by the second.
+    for (int phase = 0; phase < 2; ++phase) {
+        if (match.ended || !match.started || match.awaited == MatchStatus::Max) return;
+        if (std::none_of(match.sides.begin(), match.sides.end(), ready) ||
+            std::any_of(match.sides.begin(), match.sides.end(), playing))
+            return;
+        Advance(match, match.awaited);
+    }
 }
 
 void MatchService::End(Match& match) {
@@ -339,6 +391,7 @@ void MatchService::End(Match& match) {
 
 void MatchService::SendToBoth(Match& match, std::uint16_t type, const std::vector<std::uint8_t>& body,
                               bool joinable) {
+    if (std::optional<MatchStatus> asked = Awaited(static_cast<AX>(type), body)) match.awaited = *asked;
     bool joined = false;
     for (int s = 0; s < 2; ++s) {
         Side& side = match.sides[s];

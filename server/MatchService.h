@@ -121,6 +121,8 @@ class MatchService {
         bool started = false;   // the first pitcher's admission has been sent
         bool playOpen = false;  // a pitch is under way: the next turn-end sync closes its play
         MatchRecord::Next next = MatchRecord::Next::Pitch;
+        // The sync the last phase asks of the players (Max: none).
+        MatchStatus awaited = MatchStatus::Max;
         bool ended = false;
         EventRecorder eventRecorder;  // an event match's; empty for a league match
     };
@@ -145,6 +147,9 @@ class MatchService {
     void TryAdvance(Match& match);
     // What follows the phase every present player has reached.
     void Advance(Match& match, MatchStatus reached);
+    // A player back in a match nobody else plays now joins it once he plays: the match moves on
+    // as if the last phase had been reached.
+    void JoinAlone(Match& match);
     // The side whose player decides the defence (or the attack): its own, or the other player's
     // while its connection is gone.
     int DecidingSide(const Match& match, bool defence) const;
@@ -167,4 +172,5 @@ class MatchService {
     GameServer& server;
     LeagueRecordService& records;
     std::map<int, Match> matches;
+    int stadiumTID = 0;  // the park every match is played in
 };

@@ -45,6 +45,7 @@
 #include "match/sim/offence/RunnerAI.h"
 #include "match/skill/SkillManager.h"
 #include "model/PlayerBase.h"
+#include "net/GProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
@@ -213,7 +214,9 @@ void MatchProtocol::OnConnectServerA(const NetworkResult& result) {
 }
 
 void MatchProtocol::Recv_A_ACCOUNT_LOGIN(PacketRead& reader) {
-    if (reader.ReadByte() == 0) return engine::Log::Output("#Network Arena Login Success!!");
+    // The answer frees the login's request lock, which the watchdog would take for a lost answer.
+    if (Net::GProtocol::OnRecv_A_ACCOUNT_LOGIN_AX(reader).isServerOK())
+        return engine::Log::Output("#Network Arena Login Success!!");
     engine::Log::Warning("#Network Arena Login Failed!!");
     SetState(GS::GameExit);
 }

@@ -25,6 +25,7 @@
 #include "screens/content/QuestInfo.h"
 #include "screens/login/DataGlobalProtocol.h"
 #include "tables/PlayerDataManager.h"
+#include "tables/StadiumTBL.h"
 #include "ui/MessageNotiUI.h"
 
 namespace {
@@ -381,6 +382,13 @@ void LeagueSceneProtocol::OnMatchData(PacketRead& reader) {
         engine::Log::Warning("league: E_MATCH_DATA with mode {0} and user sides {1}/{2}: dropped",
                              data.matchMode, data.awayIsUser, data.homeIsUser);
         return;
+    }
+    if (!StadiumTBL::GetDicData().Contains(data.matchStadiumID)) {
+        // Without its park the match has no formation: nobody would stand on the field.
+        engine::Log::Warning("league: E_MATCH_DATA with stadium {0}, which is none of ours: the search ends",
+                             data.matchStadiumID);
+        NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
+        return AbandonSearch();
     }
     if (!ApplyMatchData(data, login)) {
         engine::Log::Warning("league: the match data does not make two teams: the search ends");

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "PitchInfoBody.h"
 #include "RecordingModule.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
@@ -36,6 +37,7 @@
 #include "model/PlayerBase.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
+#include "net/Packet.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "tables/GameGlobal.h"
@@ -459,27 +461,6 @@ TEST_F(MatchProtocolTest, TheMatchEndReachesTheLeaguesRecord) {
     EXPECT_EQ(got.rewards[0], (std::pair<int, int>{100003, 2}));
 }
 
-// The pitch the other client decided, as it sends it.
-struct PitchInfoBody {
-    std::int32_t pitchTID = 0;
-    std::uint8_t direction = 2, result = 1, lure = 0;
-    float reachTime = 0.45f, x = 0.1f, y = 0.7f;
-    std::uint8_t careless = 3, release = 1, velocity = 140;
-    float firstDelay = 0.3f;
-    bool stealSecond = true;
-    Bytes Write() const {
-        PacketWriter w;
-        w.Serialize(pitchTID);
-        for (std::uint8_t b : {direction, result, lure}) w.Serialize(b);
-        for (float f : {reachTime, x, y}) w.Serialize(f);
-        for (std::uint8_t b : {careless, release, velocity}) w.Serialize(b);
-        for (float f : {firstDelay, 0.0f, 0.0f}) w.Serialize(f);
-        for (bool b : {stealSecond, false, false}) w.Serialize(b);
-        w.Serialize(std::uint8_t{0});
-        return w.Bytes();
-    }
-};
-
 // The pitch breaks here as it breaks on the client that threw it: the notice carries no break, the
 // pitcher's own pitch and release give it.
 TEST_F(MatchProtocolTest, TheOtherSidesPitchIsPlayedWithItsLureStealsAndBreak) {
@@ -560,20 +541,29 @@ TEST_F(MatchProtocolTest, TheOtherSidesThrowEndIsStoredAndOwnOnesAreNot) {
 
 TEST_F(MatchProtocolTest, AFailedReconnectOrARefusedLoginEndsTheMatch) {
     int logins = 0;
-    protocol().sendLogin = [&] { ++logins; };
+    // As the match login does: the request is locked until its answer, and one still locked is
+    // not sent.
+    protocol().sendLogin = [&] {
+        if (Packet::Lock(AX::R_ACCOUNT_LOGIN)) ++logins;
+    };
     Force(GS::Interrupt);
     protocol().OnConnectServerA(NetworkResult{true, {}, SERVER_TYPE::ASERVER});
     EXPECT_EQ(logins, 1);
     Receive(AX::A_ACCOUNT_LOGIN, {0});
     EXPECT_EQ(state(), GS::Interrupt);
+    EXPECT_FALSE(Packet::IsLock(AX::R_ACCOUNT_LOGIN))
+        << "the answer frees the login for the next interruption";
+    protocol().OnConnectServerA(NetworkResult{true, {}, SERVER_TYPE::ASERVER});
+    EXPECT_EQ(logins, 2);
     engine::LogCapture quiet;
     Receive(AX::A_ACCOUNT_LOGIN, {1});
     EXPECT_EQ(state(), GS::GameExit);
+    EXPECT_FALSE(Packet::IsLock(AX::R_ACCOUNT_LOGIN));
     Force(GS::Interrupt);
     protocol().OnConnectServerA(NetworkResult{false, "refused", SERVER_TYPE::ASERVER});
     EXPECT_TRUE(quiet.Contains("#Network Arena Connect Failed!!"));
     EXPECT_EQ(state(), GS::GameExit);
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(logins, 2);
 }
 
 // The other client's swing, as it sends it.

@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "PitchInfoBody.h"
+#include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/Transform.h"
 #include "foundation/EnumNames.h"
+#include "match/ball/BallManager.h"
 #include "match/characters/FieldType.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamFactory.h"
@@ -21,6 +25,10 @@
 #include "match/core/MatchStatus.h"
 #include "match/core/NetPlayModule.h"
 #include "match/core/Player.h"
+#include "match/core/PlayerAttribute.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorObject.h"
+#include "match/sim/core/Instance.h"
 #include "match/sim/core/batter_swing.h"
 #include "match/sim/core/strikezoneArea.h"
 #include "net/NetworkManager.h"
@@ -101,10 +109,19 @@ class NetFieldingTest : public ShippedTablesSuite<> {
     // From the start to the home side's computer throwing the first pitch, a runner of the away
     // side on first when `runnerOn1B` is his id.
     void ToThePitch(std::uint32_t seed, int runnerOn1B, engine::LogCapture& log) {
+        ToReady2Hit(seed, runnerOn1B, true);
+        if (runnerOn1B != 0) gm().gameInterface->OnSteal(E_PLAYER_POSITION::ePP_RUNNER_1B, true);
+        ASSERT_TRUE(StepUntil([&] { return log.Contains("Send - N_MATCH_PITCH_INFO"); }));
+    }
+    // From the start to the first pitch's wait for it, on the home side's client when `homeMine`,
+    // else on the away side's, which bats first.
+    void ToReady2Hit(std::uint32_t seed, int runnerOn1B, bool homeMine) {
         auto data = std::make_shared<DataManager>(GameMode::Versus, GameSubMode::None);
         data->Initialize();
-        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[0], 0, 1, FieldType::Away, "away", false));
-        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[1], 0, 2, FieldType::Home, "home", true));
+        data->teamMgr.AddTeam(
+            TeamFactory::BuildTeam_Basics(clubs[0], 0, 1, FieldType::Away, "away", !homeMine));
+        data->teamMgr.AddTeam(
+            TeamFactory::BuildTeam_Basics(clubs[1], 0, 2, FieldType::Home, "home", homeMine));
         data->SetModuleType(PlayModuleType::NetPlay);
         ASSERT_TRUE(match.Start(data, seed));
         MatchRecord record(Teams(clubs[0], clubs[1]));
@@ -125,8 +142,6 @@ class NetFieldingTest : public ShippedTablesSuite<> {
         record.OnPitch();
         Receive(AX::E_MATCH_PREPARE2THROW, record.Prepare2Throw());
         ASSERT_EQ(gm().GetGameState(), GS::Ready2Hit);
-        if (runnerOn1B != 0) gm().gameInterface->OnSteal(E_PLAYER_POSITION::ePP_RUNNER_1B, true);
-        ASSERT_TRUE(StepUntil([&] { return log.Contains("Send - N_MATCH_PITCH_INFO"); }));
     }
 
     std::vector<int> clubs;
@@ -154,6 +169,27 @@ TEST_F(NetFieldingTest, TheBattersSwingIsFieldedHoweverLateItComesAndThePitchCou
         EXPECT_EQ(gm().homeTeam->pitcher()->pitchCount(), 1) << late << " frames";
         match.Stop();
     }
+}
+
+// The client batting while the other fields sees the other's pitcher on the mound, and the pitch
+// he throws leaves his hand there and flies to the plate: a pitch from anywhere else is over
+// before the batter could swing at it.
+TEST_F(NetFieldingTest, TheBattingClientsPitchIsThrownFromTheMound) {
+    ToReady2Hit(1, 0, false);
+    const Zelt::Mechanism::Actor* pitcher = Zelt::Mechanism::Instance::GetActor(E_PLAYER_POSITION::ePP_P);
+    ASSERT_TRUE(pitcher && pitcher->model && pitcher->model->throwHand);
+    EXPECT_GT(pitcher->model->gameObject->transform()->position().z, 15.0f) << "the pitcher is on the mound";
+    PitchInfoBody pitch;
+    pitch.pitchTID = gm().homeTeam->pitcher()->playerAttribute->GetFirstPitchTID();
+    pitch.stealSecond = false;
+    engine::LogCapture log;
+    Receive(AX::E_MATCH_PITCH_INFO, pitch.Write());
+    ASSERT_TRUE(StepUntil([&] { return gm().GetGameState() == GS::Throw; }));
+    const BallManager& ball = *gm().ballMgr;
+    EXPECT_GT(ball.GetBallPos().z, 10.0f) << "the ball leaves the pitcher's hand";
+    int frames = 0;
+    while (gm().GetGameState() == GS::Throw && match.Step()) ++frames;
+    EXPECT_GT(frames, 10) << "the pitch flies to the plate";
 }
 
 }  // namespace

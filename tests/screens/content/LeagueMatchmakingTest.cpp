@@ -58,6 +58,7 @@
 #include "server/LeagueService.h"
 #include "server/MatchService.h"
 #include "tables/ItemTBL.h"
+#include "tables/StadiumTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
@@ -140,6 +141,7 @@ class LeagueClient {
     bool gameStarted = false;
     Net::LeagueMessages::MatchData data;
     int awayPlayers = 0, homePlayers = 0;
+    int stadiumTID = 0;  // the park the set-up plays in
     // The user codes of the server's record the set-up carries (both 0 without one).
     std::pair<int, int> resumeUsers;
     int resultAwayScore = -1;
@@ -194,6 +196,7 @@ class LeagueClient {
                 static_cast<int>(mgr->teamMgr.awayTeam() ? mgr->teamMgr.awayTeam()->players.size() : 0);
             homePlayers =
                 static_cast<int>(mgr->teamMgr.homeTeam() ? mgr->teamMgr.homeTeam()->players.size() : 0);
+            stadiumTID = mgr->setInfo.stadiumTID;
             if (const auto& resume = mgr->gameLoader; resume && resume->isNetMode)
                 resumeUsers = {resume->awayTeamInfo.userID, resume->homeTeamInfo.userID};
             // The match the set-up builds gets the league's login and result record.
@@ -270,6 +273,9 @@ TEST_F(LeagueMatchmakingTest, TwoSearchingAccountsAreHandedOverToOneMatchWithBot
         EXPECT_GE(c->awayPlayers, 9);
         EXPECT_GE(c->homePlayers, 9);
         EXPECT_EQ(c->resultAwayScore, 7);
+        // The fielders stand where the park's formation puts them: a park of no row has none.
+        const StadiumData* park = StadiumTBL::GetDicData().Find(c->stadiumTID);
+        EXPECT_TRUE(park && park->isUsed) << "stadium " << c->stadiumTID;
         EXPECT_EQ(c->resumeUsers, std::pair(c->data.away.userKey, c->data.home.userKey))
             << "the set-up carries the server's record, which the game state fills on a rejoin";
     }
@@ -297,6 +303,35 @@ TEST_F(LeagueMatchmakingTest, ASearchThatRunsOutAfterTheHandOverTellsTheLobbyAnd
     EXPECT_TRUE(sent);
     EXPECT_TRUE(first.gameStarted);
     EXPECT_TRUE(second.gameStarted);
+}
+
+// Match data naming a park the client has none of would have nobody stand on the field: the
+// client does not start that match, and its search ends.
+TEST_F(LeagueMatchmakingTest, MatchDataOfAnUnknownParkEndsTheSearch) {
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    State last = State::Found;
+    first.Run([&last](LeagueClient& c) {
+        c.protocol->SearchStart();
+        ASSERT_TRUE(c.WaitFor(State::Found));
+        NetworkManager::Inst().CallBackRecvAx([&c](std::uint16_t type, PacketRead& reader) {
+            if (static_cast<AX>(type) != AX::E_MATCH_DATA) return c.protocol->OnRecvMessageAX(type, reader);
+            Net::LeagueMessages::MatchData data;
+            Net::GProtocol::OnRecv_E_MATCH_DATA(reader, data);
+            data.matchStadiumID = 9999;
+            PacketWriter w;
+            data.Write(w);
+            PacketRead changed(w.Bytes());
+            c.protocol->OnRecvMessageAX(type, changed);
+        });
+        c.StepUntil([&] { return c.gameStarted || c.protocol->state() == State::Idle; });
+        last = c.protocol->state();
+    });
+    second.Run(SearchUntilStarting);
+    first.Join();
+    second.Join();
+    EXPECT_FALSE(first.gameStarted);
+    EXPECT_EQ(last, State::Idle);
+    EXPECT_TRUE(first.Logged("E_MATCH_DATA with stadium 9999, which is none of ours: the search ends"));
 }
 
 TEST_F(LeagueMatchmakingTest, ALeagueAskedForWhileTheMatchIsUnderWayIsPlaying) {
@@ -971,6 +1006,63 @@ TEST_F(LeagueMatchmakingTest, APlayerBackInTheMatchJoinsItOnlyOnceHePlays) {
     for (const ScriptedPlayer& p : players) EXPECT_TRUE(p.over);
 }
 
+// Both players go, the home player first; the home player logs in again to the match nobody plays
+// now: he is set up, joins it where it stands and plays it on alone to its end, deciding for both
+// sides.
+TEST_F(LeagueMatchmakingTest, APlayerBackInAMatchTheOtherHasLeftPlaysItOnAlone) {
+    std::array<ScriptedPlayer, 2> players;
+    bool bothGone = false;
+    auto play = [&](int index) {
+        return [&, index](LeagueClient& c) {
+            c.protocol->SearchStart();
+            c.WaitFor(State::Starting);
+            ScriptedPlayer& player = players[static_cast<std::size_t>(index)];
+            player.away = c.data.awayIsUser;
+            if (!player.away) player.dropAfterChanges = 2;
+            NetworkManager& net = NetworkManager::Inst();
+            net.CallBackRecvAx(
+                [&player](std::uint16_t type, PacketRead& reader) { player.OnEvent(type, reader); });
+            ScriptedPlayer::Sync(MatchStatus::Load);
+            ScriptedPlayer::Send(AX::N_USER_STATUS, {static_cast<std::uint8_t>(MatchPlayerStatus::Play)});
+            const int matchUID = LeagueManager::Inst().svrInfo.matchUID;
+            auto gone = [&](int key) {
+                return matches->Status(matchUID, key) == MatchPlayerStatus::Disconnect;
+            };
+            if (player.away) {
+                // The away player leaves once the home player has, before he is back.
+                ASSERT_TRUE(c.StepUntil([&] { return gone(c.data.home.userKey); }, 20000));
+                net.Disconnect(SERVER_TYPE::ASERVER);
+                return;
+            }
+            ASSERT_TRUE(c.StepUntil([&] { return player.dropNow; }, 20000));
+            net.Disconnect(SERVER_TYPE::ASERVER);
+            bothGone =
+                c.StepUntil([&] { return gone(c.data.home.userKey) && gone(c.data.away.userKey); }, 4000);
+            // The away side's home run is in; deciding for that side too, he strikes it out.
+            player.homerHit = true;
+            net.ConnectToServerEx([](NetworkResult) {}, SERVER_TYPE::ASERVER);
+            ASSERT_TRUE(c.StepUntil([&] { return net.IsAuthenticated(SERVER_TYPE::ASERVER); }));
+            Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(c.login, matchUID);
+            c.StepUntil([&] { return player.over && !player.end.empty(); }, 20000);
+        };
+    };
+    LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+    first.Run(play(0));
+    second.Run(play(1));
+    first.Join();
+    second.Join();
+    ASSERT_TRUE(bothGone);
+    const ScriptedPlayer& home = players[0].away ? players[1] : players[0];
+    EXPECT_FALSE(home.rejoinData.home.listPlayer.empty()) << "he is set up with the match data";
+    EXPECT_EQ(home.rejoinInning, 2) << "and joins where the match stands";
+    EXPECT_TRUE(home.over);
+    ASSERT_GE(home.end.size(), 10u);
+    PacketRead end(home.end);
+    end.ReadBytes(2);
+    EXPECT_EQ(end.ReadInt32(), 1) << "the away side's home run, then strikeouts to the end";
+    EXPECT_EQ(end.ReadInt32(), 0);
+}
+
 TEST(LeagueMatchResult, TheEndMessageFillsTheResultAndTellsItsListener) {
     // A reward names an item of the shipped item table; one the table does not know is dropped.
     ASSERT_TRUE(ItemTBL::Inst().Initialize());
@@ -1112,6 +1204,15 @@ class Pace {
     std::array<std::atomic<int>, 2> frames{};
 };
 
+// The client's lines of its connections and logins, to tell where a reconnect stopped.
+std::string NetworkLines(const LeagueClient& c) {
+    std::string text;
+    for (const engine::LogLine& line : c.lines)
+        if (line.text.find("Network") != std::string::npos || line.text.find("league:") != std::string::npos)
+            text += line.text + "\n";
+    return text;
+}
+
 // The client's lines of the match's course and its last lines, to tell where a stalled match
 // stood.
 std::string LastLines(const LeagueClient& c) {
@@ -1240,10 +1341,13 @@ using PitchState = std::array<int, 8>;
 struct Pitches {
     std::vector<PitchState> states;
     std::vector<bool> homeByComputer;
+    // In any frame, not only as a pitch began.
+    bool homeEverByComputer = false;
     GameStateType last = GameStateType::None;
 
     // Called after every frame; true on the frame a pitch begins.
     bool Observe(GameManager& gm) {
+        homeEverByComputer |= gm.homeTeam->isAI();
         const GameStateType now = gm.GetGameState();
         const bool begins = now == GameStateType::Ready2Hit && last != now;
         last = now;
@@ -1268,12 +1372,22 @@ std::vector<int> LineScore(const GameManager& gm) {
 
 }  // namespace
 
-// The home client is cut off as the fourth inning's first pitch begins: the away client, now the
-// main client, plays the home side by the computer; the home client logs in to the match again,
-// sets it up afresh from the match data and joins it where it stands, from the server's game
-// state, and from then on both see every pitch in the same inning, count and runners, and the
-// same end.
-TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhereTheMatchStands) {
+namespace {
+
+// How the home client leaves the match as the fourth inning's first pitch begins.
+enum class Leave {
+    // Its match connection is cut and its match stopped: it logs in to the match again and sets
+    // it up afresh from the match data.
+    CutOff,
+    // The app goes to the background: the match is interrupted, drops its connection and, once
+    // the interruption has lasted its time, connects and logs in again with the match still set up.
+    SentAway,
+};
+
+// The away client, now the main client, plays the home side by the computer while the home client
+// is away; the home client joins the match where it stands, from the server's game state, and
+// from then on both see every pitch in the same inning, count and runners, and the same end.
+void LeaveInTheFourthAndComeBack(LocalServer& local, MatchService& matches, Leave leave) {
     MatchScenes::Register();
     auto ensureData = std::exchange(AppMaster::ensureData, nullptr);
     const int innings = Config::gameMaxInning;
@@ -1301,7 +1415,8 @@ TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhere
             auto untilTheFourth = [&](GameManager& gm) {
                 return !seen.Observe(gm) || seen.states.back()[0] < 4;
             };
-            if (p.started && home) {
+            auto observe = [&](GameManager& gm) { return seen.Observe(gm), true; };
+            if (p.started && home && leave == Leave::CutOff) {
                 PlayPaced(match, pace, index, p, untilTheFourth);
                 // The other plays on alone for a minute of the match at most, so the match is
                 // still on when this client is back, however long its connect takes.
@@ -1310,20 +1425,27 @@ TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhere
                 const int matchUID = LeagueManager::Inst().svrInfo.matchUID;
                 NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
                 cut = c.StepUntil(
-                    [&] { return matches->Status(matchUID, p.userKey) == MatchPlayerStatus::Disconnect; },
+                    [&] { return matches.Status(matchUID, p.userKey) == MatchPlayerStatus::Disconnect; },
                     2000);
                 seen.states.clear();
                 seen.homeByComputer.clear();
                 rejoined = cut && c.protocol->Rejoin() && c.WaitFor(State::Starting) &&
                            start(match, 70 + static_cast<std::uint32_t>(index));
                 if (rejoined)
-                    PlayPaced(
-                        match, pace, index, p, [&](GameManager& gm) { return seen.Observe(gm), true; },
-                        pace.Frame(1 - index) + 1);
+                    PlayPaced(match, pace, index, p, observe, pace.Frame(1 - index) + 1);
                 else
                     pace.Done(index);
+            } else if (p.started && home) {
+                PlayPaced(match, pace, index, p, untilTheFourth);
+                engine::Engine::Pause(true);
+                engine::Engine::Pause(false);
+                cut = match.gameMgr() && match.gameMgr()->GetGameState() == GameStateType::Interrupt;
+                seen.states.clear();
+                seen.homeByComputer.clear();
+                PlayPaced(match, pace, index, p, observe, pace.Frame(index) + 1);
+                rejoined = !seen.states.empty();
             } else if (p.started) {
-                PlayPaced(match, pace, index, p, [&](GameManager& gm) { return seen.Observe(gm), true; });
+                PlayPaced(match, pace, index, p, observe);
             } else {
                 pace.Done(index);
             }
@@ -1343,14 +1465,22 @@ TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhere
     second.Join();
     Config::gameMaxInning = innings;
     AppMaster::ensureData = ensureData;
-    ASSERT_TRUE(cut) << "the server saw the home client go";
-    ASSERT_TRUE(rejoined);
+    const LeagueClient& homeClient = first.data.homeIsUser ? first : second;
+    ASSERT_TRUE(cut) << (leave == Leave::CutOff ? "the server saw the home client go"
+                                                : "the home client's match was interrupted");
+    ASSERT_TRUE(rejoined) << "the home client's connections:\n"
+                          << NetworkLines(homeClient) << "the server's:\n"
+                          << fmt::format("{}", fmt::join(local.lines(), "\n"));
     const bool firstIsHome = first.data.homeIsUser;
     const Pitches& home = pitches[firstIsHome ? 0 : 1];
     const Pitches& away = pitches[firstIsHome ? 1 : 0];
     for (const Played& p : played) {
         ASSERT_TRUE(p.over) << "stuck in " << p.stuck << "; the other in "
-                            << played[&p == &played[0] ? 1 : 0].stuck << "\nthe first client's last lines:\n"
+                            << played[&p == &played[0] ? 1 : 0].stuck << "\nthe line scores: "
+                            << fmt::format("{} and {}", fmt::join(lines[0], " "), fmt::join(lines[1], " "))
+                            << "; the home client came back at inning "
+                            << (home.states.empty() ? 0 : home.states.front()[0])
+                            << "\nthe first client's last lines:\n"
                             << LastLines(first) << "the second's:\n"
                             << LastLines(second);
         EXPECT_EQ(p.awayScore, played[0].awayScore);
@@ -1368,8 +1498,16 @@ TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhere
     auto from = std::find_end(away.states.begin(), away.states.end(), home.states.begin(), home.states.end());
     EXPECT_TRUE(from != away.states.end() && away.states.end() - from == std::ssize(home.states))
         << "the rejoined client's pitches are the last " << home.states.size() << " of the other's";
-    EXPECT_TRUE(std::find(away.homeByComputer.begin(), away.homeByComputer.end(), true) !=
-                away.homeByComputer.end())
-        << "the away client played the home side while it was gone";
+    EXPECT_TRUE(away.homeEverByComputer) << "the away client played the home side while it was gone";
     EXPECT_FALSE(away.homeByComputer.back()) << "and handed it back";
+}
+
+}  // namespace
+
+TEST_F(LeagueMatchmakingTest, AClientCutOffInTheFourthIsPlayedForAndRejoinsWhereTheMatchStands) {
+    LeaveInTheFourthAndComeBack(local, *matches, Leave::CutOff);
+}
+
+TEST_F(LeagueMatchmakingTest, AClientSentAwayInTheFourthIsPlayedForAndComesBackWhereTheMatchStands) {
+    LeaveInTheFourthAndComeBack(local, *matches, Leave::SentAway);
 }
