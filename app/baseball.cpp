@@ -491,6 +491,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         engine::Screen::SetResolution(1280, 720);
+        engine::Screen::SetFramesDrawn(true);
     }
     if (!options.bundles.empty()) {
         // Bundles are registered with the main thread's world; the matches of other threads would

@@ -11,6 +11,7 @@ struct ScreenState {
     float dpi = 320.0f;
     Rect safeArea{0, 0, 1280, 720};
     int sleepTimeout = Screen::kSystemSetting;
+    bool framesDrawn = false;
 };
 ScreenState& Current() { return World::Current().Get<ScreenState>(); }
 
@@ -32,6 +33,8 @@ int Screen::sleepTimeout() { return Current().sleepTimeout; }
 void Screen::SetSleepTimeout(int seconds) { Current().sleepTimeout = seconds; }
 void Screen::SetSafeArea(Rect area) { Current().safeArea = area; }
 void Screen::SetDpi(float dpi) { Current().dpi = dpi; }
+bool Screen::framesDrawn() { return Current().framesDrawn; }
+void Screen::SetFramesDrawn(bool drawn) { Current().framesDrawn = drawn; }
 void Screen::Reset() { Current() = ScreenState{}; }
 
 }  // namespace engine

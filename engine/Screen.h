@@ -21,7 +21,11 @@ class Screen {
     static void SetResolution(int width, int height);
     static void SetSafeArea(Rect area);
     static void SetDpi(float dpi);
-    // The default 1280 x 720 landscape screen.
+    // Whether this host draws its frames. A headless run draws none and leaves it off, so work that
+    // only shapes the picture can wait; a program that takes pictures of the scene turns it on.
+    static bool framesDrawn();
+    static void SetFramesDrawn(bool drawn);
+    // The default 1280 x 720 landscape screen, its frames not drawn.
     static void Reset();
 };
 

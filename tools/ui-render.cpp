@@ -987,6 +987,7 @@ int main(int argc, char** argv) {
             return Usage();
     }
     engine::Screen::SetResolution(width, height);
+    engine::Screen::SetFramesDrawn(true);
     if (name == "lobby-shell") {
         if (!OpenLobbyShell()) return 1;
     } else if (name == "tooltip") {

@@ -171,6 +171,7 @@ void ColdStart(const LobbyAddress& server) {
     NetworkManager::Inst().Release();
     AssetLoader::Destroy();
     engine::Engine::Reset();
+    engine::Screen::SetFramesDrawn(true);
     SingletonRegistry::DropAll();
     engine::SettingsStore::Reload();
     PointAt(server);
@@ -1435,6 +1436,7 @@ int main(int argc, char** argv) {
     Options options;
     if (int code = ParseArgs(argc, argv, options); code >= 0) return code;
     engine::Screen::SetResolution(1280, 720);
+    engine::Screen::SetFramesDrawn(true);
     std::error_code ec;
     if (!options.list) {
         fs::remove_all(options.out, ec);

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
+#include "engine/Screen.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "match/core/Instance.h"
@@ -50,6 +51,8 @@ void HeadupNameTagItem::SetNameBG(std::shared_ptr<engine::Material> material) {
 }
 
 void HeadupNameTagItem::LateUpdate() {
+    // Only a drawn frame shows which way a tag faces; the turn it owes is made once frames are.
+    if (!engine::Screen::framesDrawn()) return;
     GameCamera* rig = Match::Instance::Cam::gameCamera();
     engine::Camera* camera = rig ? rig->cam() : nullptr;
     if (!camera) return;

@@ -20,7 +20,8 @@ class Player;
 
 // A player's sign while a batted ball is in play: level and name as texts in the scene over a name
 // plate, the plate and the grade mark taking their materials. It turns to the camera after every
-// frame. Authored as {"type": "HeadupNameTagItem", "text_Name": "Name", "text_Level": "Level",
+// drawn frame (engine::Screen::framesDrawn); a host that draws none leaves it as it stands.
+// Authored as {"type": "HeadupNameTagItem", "text_Name": "Name", "text_Level": "Level",
 // "material_Grade": "Grade", "material_NameBG": "NameBG"}.
 class HeadupNameTagItem : public engine::Component, public engine::Authored {
   public:

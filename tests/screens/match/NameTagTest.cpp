@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/Screen.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "foundation/GameSetting.h"
@@ -37,6 +38,11 @@ class NameTagTest : public DrawnMatchSuite {
         DrawnMatchSuite::SetUp();
         ASSERT_TRUE(StartMatch(5));
     }
+    // The suite's world outlives a test: what one turns on is off again for the next.
+    void TearDown() override {
+        engine::Screen::SetFramesDrawn(false);
+        DrawnMatchSuite::TearDown();
+    }
     Match::HUDNameTag* Tags() {
         HUDManager* hud = match.gameMgr() ? match.gameMgr()->hudManager.get() : nullptr;
         return hud ? dynamic_cast<Match::HUDNameTag*>(hud->nameTag.get()) : nullptr;
@@ -52,6 +58,18 @@ class NameTagTest : public DrawnMatchSuite {
             match.Step();
         }
         return false;
+    }
+    // Expects every shown tag to face the camera; how many were checked.
+    int CheckFacing(int frame) {
+        const engine::Transform& eye = *Match::Instance::Cam::gameCamera()->cam()->transform();
+        int checked = 0;
+        for (const auto& item : Tags()->lstItem) {
+            if (!item || !item->gameObject()->activeInHierarchy()) continue;
+            EXPECT_NEAR(engine::Vector3::Dot(item->transform()->forward(), eye.forward()), -1.0f, 1e-4f)
+                << "frame " << frame;
+            ++checked;
+        }
+        return checked;
     }
     static engine::Transform* Anchor(const Match::Player& player) {
         Unit::Character::ETCActiveUnits* units = player.unit_ETCActive();
@@ -92,24 +110,38 @@ TEST_F(NameTagTest, TagsHangOverTheFieldersAndTheBatterWhileABallIsInPlayAndAreM
     }
 }
 
-// While shown, every tag faces the camera, frame after frame, as the camera and the players move.
-TEST_F(NameTagTest, ShownTagsKeepFacingTheCamera) {
+// While shown and frames are drawn, every tag faces the camera, frame after frame, as the camera
+// and the players move.
+TEST_F(NameTagTest, ShownTagsKeepFacingTheCameraInDrawnFrames) {
+    engine::Screen::SetFramesDrawn(true);
     Match::HUDNameTag* tags = Tags();
     ASSERT_NE(tags, nullptr);
     ASSERT_TRUE(StepUntil([&] { return Shown(); }));
-    GameCamera* rig = Match::Instance::Cam::gameCamera();
-    ASSERT_TRUE(rig && rig->cam());
-    const engine::Transform& eye = *rig->cam()->transform();
     int checked = 0;
-    for (int frame = 0; frame < 120 && Shown(); ++frame, match.Step()) {
-        for (const auto& item : tags->lstItem) {
-            if (!item || !item->gameObject()->activeInHierarchy()) continue;
-            EXPECT_NEAR(engine::Vector3::Dot(item->transform()->forward(), eye.forward()), -1.0f, 1e-4f)
-                << "frame " << frame;
-            ++checked;
-        }
-    }
+    for (int frame = 0; frame < 120 && Shown(); ++frame, match.Step()) checked += CheckFacing(frame);
     EXPECT_GT(checked, 100);
+}
+
+// A host that draws no frames leaves the tags as they stand; once it draws, the next frame turns
+// every shown tag to the camera, and they keep facing it.
+TEST_F(NameTagTest, TagsTurnToTheCameraFromTheFirstDrawnFrame) {
+    ASSERT_FALSE(engine::Screen::framesDrawn()) << "a headless host draws no frames";
+    ASSERT_TRUE(StepUntil([&] { return Shown(); }));
+    for (int frame = 0; frame < 30 && Shown(); ++frame) match.Step();
+    ASSERT_TRUE(Shown());
+    const engine::Transform& eye = *Match::Instance::Cam::gameCamera()->cam()->transform();
+    int away = 0;
+    for (const auto& item : Tags()->lstItem)
+        if (item && item->gameObject()->activeInHierarchy() &&
+            engine::Vector3::Dot(item->transform()->forward(), eye.forward()) > -1.0f + 1e-4f)
+            ++away;
+    EXPECT_GT(away, 0) << "undrawn, the tags were not turned";
+
+    engine::Screen::SetFramesDrawn(true);
+    match.Step();
+    int checked = 0;
+    for (int frame = 0; frame < 60 && Shown(); ++frame, match.Step()) checked += CheckFacing(frame);
+    EXPECT_GT(checked, 10);
 }
 
 }  // namespace
