@@ -159,6 +159,8 @@ void Physics::Unregister(Collider* collider) {
 
 void Physics::ShapeChanged() { ++WorldColliders().version; }
 
+uint64_t Physics::version() { return WorldColliders().version; }
+
 void Physics::Gather(CastRegion& region, const CastRegion* outer) {
     Colliders& colliders = WorldColliders();
     region.version_ = colliders.version;

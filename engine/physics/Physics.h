@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/Vector3.h"
@@ -27,6 +28,9 @@ class Physics {
 
     // Takes every collider's pose from its transform again before the next cast.
     static void SyncTransforms();
+    // Counts the colliders' changes (one joining, leaving, moving or changing shape): while it and
+    // GameObject::layersVersion stay the same, a cast repeated meets what it met before.
+    static uint64_t version();
 
   private:
     friend class Collider;

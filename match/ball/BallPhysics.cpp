@@ -1,10 +1,14 @@
 #include "match/ball/BallPhysics.h"
 
+#include <bit>
 #include <cmath>
+#include <utility>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/Transform.h"
+#include "engine/physics/Physics.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
@@ -51,6 +55,7 @@ void BallPhysics::Initialize() {
     for (BallBounceItem& item : m_BallBounceItem) item.Initialize();
     for (BallRollItem& item : m_BallRollItem) item.Initialize();
     ReloadConstants();
+    cleared_ = true;
 }
 
 void BallPhysics::SetSlice(bool bSlice, float fSliceAngle, float fSlicePoint) {
@@ -67,18 +72,15 @@ bool BallPhysics::AddForce(float fForce, bool bConverted, bool bThrowBall) {
     m_fForce = fForce;
     ReloadConstants();
     Bound_Curve_Steepness = Constant(BallPhysicsConstantsType::Bound_Curve_Steepness);
-    Chain chain{m_v3StartPos, m_QRotate, m_fLHDegree, m_fLRDegree, fForce};
     m_fLiveTime = 0;
     m_fFenceImpactTime = -1;
-    if (!FlightChain(chain, bThrowBall)) {
+    if (!MakePath(fForce, bThrowBall)) {
         engine::Log::Warning(
             " AddForce Error!! fLHDegree = {0}, fLRDegree = {1}, v3StartPos = ({2}, {3}, {4}), "
             "fCalcForce = {5}",
             m_fLHDegree, m_fLRDegree, m_v3StartPos.x, m_v3StartPos.y, m_v3StartPos.z, fForce);
         return false;
     }
-    MarkFoulAndFence();
-    RollChain(chain);
     m_bActive = true;
     m_fActionTime = 0;
     m_fCurAliveTime = 0;
@@ -97,6 +99,69 @@ bool BallPhysics::AddForceRetrying(float fForce, bool bConverted, bool bThrowBal
     m_bActive = false;
     PlaceBall(m_v3StartPos);
     return false;
+}
+
+BallPhysics::LaunchKey BallPhysics::KeyOf(float fForce, bool bThrowBall) const {
+    auto bits = [](float v) -> uint64_t { return std::bit_cast<uint32_t>(v); };
+    return {bits(fForce),
+            bThrowBall,
+            bits(m_v3StartPos.x),
+            bits(m_v3StartPos.y),
+            bits(m_v3StartPos.z),
+            bits(m_QRotate.x),
+            bits(m_QRotate.y),
+            bits(m_QRotate.z),
+            bits(m_QRotate.w),
+            bits(m_fLHDegree),
+            bits(m_fLRDegree),
+            bits(m_fMass),
+            (uint64_t{m_bSlice} << 32) | bits(m_fSliceAngle),
+            bits(m_fSlicePoint),
+            (uint64_t{NEW_BOUND} << 1) | uint64_t{NEW_AIR_RESIST},
+            bits(AirResistDecreasePer10ThousandSec),
+            bits(ThrowAirResistDecrease),
+            bits(Min_Power_On_Bound),
+            bits(Max_Power_On_Bound),
+            bits(Bound_Curve_Steepness),
+            bits(Constant(BallPhysicsConstantsType::BallFirstBounce_XAngle_Correction)),
+            bits(Constant(BallPhysicsConstantsType::BallAfterFirstBounce_XAngle_Correction)),
+            engine::Physics::version(),
+            engine::GameObject::layersVersion()};
+}
+
+bool BallPhysics::MakePath(float fForce, bool bThrowBall) {
+    const bool cleared = std::exchange(cleared_, false);
+    const LaunchKey key = KeyOf(fForce, bThrowBall);
+    if (cleared && lastKnown_ && last_.key == key) {
+        m_BallBounceItem = last_.flights;
+        m_BallRollItem = last_.rolls;
+        m_fLiveTime = last_.liveTime;
+        m_fFenceImpactTime = last_.fenceImpactTime;
+        if (last_.fenceForceSet) m_fFenceImpactForce = last_.fenceImpactForce;
+        return true;
+    }
+    lastKnown_ = false;
+    fenceForceSet_ = false;
+    Chain chain{m_v3StartPos, m_QRotate, m_fLHDegree, m_fLRDegree, fForce};
+    if (!FlightChain(chain, bThrowBall)) return false;
+    MarkFoulAndFence();
+    RollChain(chain);
+    if (!cleared) return true;
+    last_.key = key;
+    last_.flights = m_BallBounceItem;
+    last_.rolls = m_BallRollItem;
+    last_.liveTime = m_fLiveTime;
+    last_.fenceImpactTime = m_fFenceImpactTime;
+    last_.fenceImpactForce = m_fFenceImpactForce;
+    last_.fenceForceSet = fenceForceSet_;
+    lastKnown_ = true;
+    return true;
+}
+
+void BallPhysics::SetFenceImpact(float time, float force) {
+    m_fFenceImpactTime = time;
+    m_fFenceImpactForce = force;
+    fenceForceSet_ = true;
 }
 
 bool BallPhysics::FlightChain(Chain& c, bool bThrowBall) {
@@ -145,8 +210,7 @@ bool BallPhysics::FlightChain(Chain& c, bool bThrowBall) {
 
 float BallPhysics::BouncePower(const BallBounceItem& S) {
     if (S.GetFenceCollision()) {
-        m_fFenceImpactTime = m_fLiveTime;
-        m_fFenceImpactForce = S.GetForce();
+        SetFenceImpact(m_fLiveTime, S.GetForce());
         return 0.65f;
     }
     const float d = Vector3::Dot(S.GetImpactInVector(), S.GetImpactOutVector());
@@ -201,8 +265,7 @@ void BallPhysics::RollChain(Chain& c) {
         c.R = U::Yaw(c.LR);
         m_fLiveTime += W.GetImpactTime();
         if (!W.GetCollision()) return;
-        m_fFenceImpactForce = W.GetImpactForce();
-        m_fFenceImpactTime = m_fLiveTime;
+        SetFenceImpact(m_fLiveTime, W.GetImpactForce());
         if (std::fabs(c.P.x) < std::fabs(c.P.z)) c.afterFence = true;
         const MeshAttribute wall = W.GetImpactMeshAttribute();
         const bool soft = wall == MeshAttribute::FS_Fence || wall == MeshAttribute::WB_Web;

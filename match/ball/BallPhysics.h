@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "engine/Component.h"
@@ -42,6 +43,8 @@ using BallReportCallBack = std::function<void(ObjectReportType)>;
 //   BallEnd           the step after the path's end; the path then turns inactive
 // Segments not in use take part in no query, whatever they hold from an earlier launch. Index-based
 // queries take 0 <= index < 10 (rolls: < 3); other indices answer as a segment not in use.
+// A launch from cleared segments (Initialize) given exactly what the last such launch was given,
+// against the same colliders, takes the path that launch made instead of computing it again.
 class BallPhysics : public engine::Component {
   public:
     static constexpr int kFlightCount = 10;
@@ -170,7 +173,22 @@ class BallPhysics : public engine::Component {
         bool afterFence = false;
         bool rollAllowed = true;
     };
+    // Every input a launch's path is made from, bit for bit: the force and kind, the launch inputs,
+    // the constants, and the versions of the colliders and layers it is cast against.
+    using LaunchKey = std::array<uint64_t, 24>;
+    // What a launch made: the segments and the path's clock and fence contact.
+    struct Launch {
+        LaunchKey key{};
+        std::array<BallBounceItem, kFlightCount> flights;
+        std::array<BallRollItem, kRollCount> rolls;
+        float liveTime = 0, fenceImpactTime = -1, fenceImpactForce = 0;
+        bool fenceForceSet = false;
+    };
+
     void ReloadConstants();
+    LaunchKey KeyOf(float fForce, bool bThrowBall) const;
+    bool MakePath(float fForce, bool bThrowBall);
+    void SetFenceImpact(float time, float force);
     bool FlightChain(Chain& c, bool bThrowBall);
     float BouncePower(const BallBounceItem& S);
     void MarkFoulAndFence();
@@ -180,4 +198,11 @@ class BallPhysics : public engine::Component {
     void Report(ObjectReportType type) const;
     void PlaceBall(engine::Vector3 p);
     const BallBounceItem* UsedFlight(int index) const;
+
+    // The segments are as Initialize left them: no launch since.
+    bool cleared_ = false;
+    // The last launch from cleared segments, when it made a path.
+    bool lastKnown_ = false;
+    Launch last_;
+    bool fenceForceSet_ = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Transform.h"
+#include "engine/physics/Physics.h"
 #include "match/ball/BallUtility.h"
 #include "tests/support/BallWorld.h"
 
@@ -393,5 +394,78 @@ TEST_F(BallPath, BouncesThatGainSpeedStillEndWithBoundedTables) {
     for (int i = 0; const BallBounceItem* s = ball->GetBallBounceItem(i); ++i)
         EXPECT_LE(s->ZPosList.size(), 512u) << i;
 }
+
+enum class Change { Nothing, Heading, WallJoins, WallMoves, WallLeaves, WallLayer, Constant };
+
+class BallRelaunch : public BallWorld, public ::testing::WithParamInterface<Change> {
+  protected:
+    // Changes the world, or the launch, between the two launches; the heading of the second.
+    float Apply(engine::GameObject* wall) {
+        switch (GetParam()) {
+            case Change::Nothing:
+                break;
+            case Change::Heading:
+                return 5.0f;
+            case Change::WallJoins:
+                WallAt(40.0f, 30.0f);
+                break;
+            case Change::WallMoves:
+                wall->transform()->SetPosition({0, 15.0f, 50.25f});
+                engine::Physics::SyncTransforms();
+                break;
+            case Change::WallLeaves:
+                engine::GameObject::DestroyImmediate(wall);
+                break;
+            case Change::WallLayer:
+                wall->SetLayer(0);
+                break;
+            case Change::Constant:
+                SetConstants({.maxPower = 0.6f});
+                break;
+        }
+        return 0.0f;
+    }
+    static void ExpectSamePath(const BallPhysics& a, const BallPhysics& b) {
+        EXPECT_EQ(a.GetLiveTime(), b.GetLiveTime());
+        EXPECT_EQ(a.GetFenceImpactTime(), b.GetFenceImpactTime());
+        if (b.GetFenceImpactTime() >= 0.0f) {
+            EXPECT_EQ(a.GetFenceImpactForce(), b.GetFenceImpactForce());
+        }
+        for (int i = 0; i < BallPhysics::kFlightCount; ++i) {
+            const BallBounceItem &x = *a.GetBallBounceItem(i), &y = *b.GetBallBounceItem(i);
+            EXPECT_EQ(x.IsUsed, y.IsUsed) << i;
+            if (!x.IsUsed || !y.IsUsed) continue;
+            EXPECT_EQ(x.GetImpactTime(), y.GetImpactTime()) << i;
+            EXPECT_EQ(x.GetImpactPos(), y.GetImpactPos()) << i;
+            EXPECT_EQ(x.GetFenceCollision(), y.GetFenceCollision()) << i;
+        }
+        for (int i = 0; i < BallPhysics::kRollCount; ++i) {
+            const BallRollItem &x = *a.GetBallRollItem(i), &y = *b.GetBallRollItem(i);
+            EXPECT_EQ(x.GetUseItem(), y.GetUseItem()) << i;
+            EXPECT_EQ(x.GetImpactTime(), y.GetImpactTime()) << i;
+            EXPECT_EQ(x.GetImpactPos(), y.GetImpactPos()) << i;
+        }
+        for (float t = 0.0f; t < b.GetLiveTime() + 1.0f; t += 0.25f)
+            EXPECT_EQ(a.GetPosition(t), b.GetPosition(t)) << t;
+    }
+};
+
+TEST_P(BallRelaunch, TakesTheSamePathUnlessWhatItIsMadeOfChanged) {
+    Ground();
+    engine::GameObject* wall = WallAt(70.0f, 30.0f);
+    BallPhysics* relaunched = Ball();
+    ASSERT_TRUE(Launch(relaunched, 40.0f, 12.0f));
+    ASSERT_GE(relaunched->GetFenceImpactTime(), 0.0f) << "the first path meets the wall";
+    const float heading = Apply(wall);
+    ASSERT_TRUE(Launch(relaunched, 40.0f, 12.0f, heading));
+    BallPhysics* once = Ball();
+    ASSERT_TRUE(Launch(once, 40.0f, 12.0f, heading));
+    ExpectSamePath(*relaunched, *once);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, BallRelaunch,
+                         ::testing::Values(Change::Nothing, Change::Heading, Change::WallJoins,
+                                           Change::WallMoves, Change::WallLeaves, Change::WallLayer,
+                                           Change::Constant));
 
 }  // namespace
