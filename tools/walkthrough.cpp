@@ -36,12 +36,16 @@
 #include "engine/SettingsStore.h"
 #include "engine/Transform.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameSetting.h"
 #include "foundation/SceneType.h"
 #include "foundation/SingletonRegistry.h"
+#include "match/core/GameData.h"
+#include "match/core/Instance.h"
+#include "match/core/PlayModuleType.h"
 #include "model/CardManager.h"
 #include "model/CostumeData.h"
 #include "model/CostumeManager.h"
@@ -61,6 +65,8 @@
 #include "ui/AppMaster.h"
 #include "ui/AppScene.h"
 #include "ui/GamePlaySceneUI.h"
+#include "ui/MainBottomUI.h"
+#include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
 
 namespace fs = std::filesystem;
@@ -110,6 +116,8 @@ struct Options {
 constexpr const char* kTop = "MainUI/Root_Camera/MainTopUI";
 constexpr const char* kBottom = "MainUI/Root_Camera/MainBottomUI";
 constexpr const char* kNewName = "Walkers";
+// Every new club is given the same name: the second client's is renamed, so the two differ.
+constexpr const char* kPeerName = "Rovers";
 constexpr const char* kCostumePlayer = "G. Quill";
 // The price of a day's rental of his second costume, in club coins.
 constexpr int kDayRent = 100;
@@ -239,6 +247,20 @@ WalkDriver::Screen AnyPartOf(std::string what, std::string path) {
             }};
 }
 
+// A skill's notice faded in: it comes in from nothing, so its first frame shows none of it.
+WalkDriver::Screen SkillNoticeShown() {
+    return {"a skill's notice", [] {
+                engine::GameObject* list = WalkDriver::Find("GameFeedbackUI/Feedback");
+                engine::Transform* at = list ? list->transform() : nullptr;
+                for (int i = 0; at && i < at->childCount(); ++i) {
+                    engine::GameObject* notice = at->GetChild(i)->gameObject();
+                    const auto* fade = notice->GetComponent<engine::CanvasGroup>();
+                    if (notice->activeInHierarchy() && fade && fade->alpha() >= 0.99f) return true;
+                }
+                return false;
+            }};
+}
+
 // The match's screens that show for a moment, watched for while the computer plays the match at
 // both clients' panels. The running and fielding controls are left out: the match keeps running
 // and fielding automatic, so neither panel ever shows; a scoring banner, a skill, a careless pitch
@@ -255,8 +277,7 @@ void MatchMomentSteps(WalkDriver& walk) {
         {"League match: the scoring banner", Showing("the scoring banner", "MatchGameGetScoreUI")},
         {"League match: a skill's cut-scene or banner",
          AnyOf("a skill's title or banner", {"SkillCutSceneUI", "SkillEffectItemUI"})},
-        {"League match: an opponent's skill noticed",
-         AnyPartOf("a skill's notice", "GameFeedbackUI/Feedback")},
+        {"League match: an opponent's skill noticed", SkillNoticeShown()},
         {"League match: a careless pitch's mark", AnyPartOf("the careless pitch's mark", "GameErrorUI")},
     });
 }
@@ -737,10 +758,13 @@ void MatchSteps(WalkDriver& walk, const Options& options, const WalkServer& serv
     }
 }
 
-// The second client's walk: its own club, then the searches and the matches.
+void AccountSteps(WalkDriver& walk, const char* name = kNewName, const std::string& who = "Account");
+
+// The second client's walk: its own club (renamed), then the searches and the matches.
 int Peer(const Options& options) {
     WalkDriver walk(options.out);
     CreateClub(walk, options.peerOf);
+    AccountSteps(walk, kPeerName, "Peer");
     SearchLeagueMatch(walk, "Peer: searching for an opponent");
     PlayLeagueMatch(walk);
     SearchEventMatch(walk);
@@ -1072,28 +1096,62 @@ void PracticeSteps(WalkDriver& walk) {
         Lobby(), 60);
 }
 
-void AccountSteps(WalkDriver& walk) {
+// Single play, a match alone against the computer: no mode of the lobby plays one; the match
+// scene entered without the lobby's set-up in a development build plays its test match of two
+// basic clubs, the away club the player's, who bats first with the computer player at his batting
+// panel. The match has no way back to the lobby: the walk leaves it by the restart that follows.
+void SinglePlaySteps(WalkDriver& walk) {
+    const auto singlePlay = [] {
+        // The park's scene is the active one while the match is played.
+        return AppScene::sceneType() == SceneType::GamePlayScene &&
+               Match::Instance::playModuleType() == PlayModuleType::SinglePlay;
+    };
+    if (walk.Step(
+            "Single play: the test match, its panels",
+            [&] {
+                engine::Application::SetDevelopmentBuild(true);
+                GameData::SetMatchDataMgr(nullptr);
+                // As every mode does before its match, the lobby's bars put away.
+                MainTopUI::Active(false);
+                MainBottomUI::Active(false);
+                AppScene::Load(SceneType::GamePlayScene, false);
+            },
+            {"the single-play panels",
+             [singlePlay] { return singlePlay() && WalkDriver::Shown("ActionPlayUI"); }},
+            120) &&
+        !walk.interrupted() && !walk.listing()) {
+        engine::Application::SetDevelopmentBuild(false);
+        SeatComputerPlayers();
+    }
+    walk.Step("Single play: the player's side bats",
+              {"the batting controls",
+               [singlePlay] { return singlePlay() && WalkDriver::Shown("BattingControlUI"); }},
+              300);
+}
+
+// The account popup's name change, its steps named after `who`.
+void AccountSteps(WalkDriver& walk, const char* name, const std::string& who) {
     const std::string top(kTop);
     walk.Step(
-        "The account popup", [&] { walk.Tap(top + "/Level"); },
-        Panel("the account popup", UI::AccountPopupUI));
+        who == "Account" ? "The account popup" : who + ": the account popup",
+        [&] { walk.Tap(top + "/Level"); }, Panel("the account popup", UI::AccountPopupUI));
     walk.Step(
-        "Account: the name change box", [&] { walk.Tap("AccountPopupUI/Box/AccountInfoGroupUI/TeamName"); },
+        who + ": the name change box", [&] { walk.Tap("AccountPopupUI/Box/AccountInfoGroupUI/TeamName"); },
         Showing("the name change box", "UserNameChangeBoxUI/Box/Change"));
-    walk.Step("Account: the name changed",
+    walk.Step(who + ": the name changed",
               [&] {
                   engine::GameObject* field = WalkDriver::Find("UserNameChangeBoxUI/Box/Input");
                   auto* input = field ? field->GetComponent<engine::InputField>() : nullptr;
                   if (!input) walk.Fail("no name field in the name change box");
-                  input->SetText(kNewName);
+                  input->SetText(name);
                   walk.Tap("UserNameChangeBoxUI/Box/Change");
                   walk.TapUntil(
-                      "MessageBoxUI/Box/TwoBtn/Ok", [] { return UserInfo::Inst().accountName() == kNewName; },
+                      "MessageBoxUI/Box/TwoBtn/Ok", [name] { return UserInfo::Inst().accountName() == name; },
                       20);
               },
-              {"the new name", [] { return UserInfo::Inst().accountName() == kNewName; }});
+              {"the new name", [name] { return UserInfo::Inst().accountName() == name; }});
     walk.Step(
-        "Account: back to the lobby", [&] { walk.Tap("AccountPopupUI/Box/Close"); }, Lobby());
+        who + ": back to the lobby", [&] { walk.Tap("AccountPopupUI/Box/Close"); }, Lobby());
 }
 
 struct Club {
@@ -1192,7 +1250,12 @@ void ServerRulesSteps(WalkDriver& walk, WalkServer& server, const LobbyAddress& 
         [&] {
             RestartWith(walk, server, lobby, {"--maintenance", "on"});
         },
-        BreakShowing("the maintenance screen", UI::MaintenanceUI), 60);
+        // The notice's text comes from the content server after the screen opens.
+        {"the maintenance screen with its notice",
+         [maintenance = BreakShowing("", UI::MaintenanceUI)] {
+             return maintenance.shown() && !WalkDriver::TextOf("MaintenanceUI/Box/Desc").empty();
+         }},
+        60);
     walk.Step(
         kNewVersion,
         [&] {
@@ -1522,6 +1585,7 @@ int main(int argc, char** argv) {
     PracticeSteps(walk);
     AccountSteps(walk);
     AccountTabSteps(walk);
+    SinglePlaySteps(walk);
     const Club club = TheClub();
     Restart(walk, lobby, club);
     KeptAfterRestartSteps(walk);

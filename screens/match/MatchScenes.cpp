@@ -10,6 +10,7 @@
 #include "match/characters/StadiumLook.h"
 #include "match/core/GameModule.h"
 #include "match/core/PracticeModule.h"
+#include "match/core/SinglePlayModule.h"
 #include "match/core/TutorialPlayModule.h"
 #include "screens/content/PracticeModuleUI.h"
 #include "screens/match/GamePlayScene.h"
@@ -34,6 +35,9 @@ void ActiveControls(GamePlaySceneUI& ui) {
 
 void MatchScenes::Register() {
     engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
+    // Single play is the match scene's test match, entered without the lobby's set-up.
+    GameModule::Register(PlayModuleType::SinglePlay,
+                         [] { return std::make_unique<Match::SinglePlayModule>(); });
     GameModule::Register(PlayModuleType::PracticePlay,
                          [] { return std::make_unique<Match::PracticeModule>(); });
     GameModule::Register(PlayModuleType::TutorialPlay,

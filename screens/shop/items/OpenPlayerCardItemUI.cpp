@@ -18,6 +18,8 @@ void OpenPlayerCardItemUI::Apply(const std::shared_ptr<PlayerBase>& pb) {
     if (PlayerSmallCard* card = uiCard.get()) {
         card->Apply(pb);
         card->SetActiveLevel(false);
+        // The card is only shown here: a touch on it goes through to the box, which closes.
+        card->SetEnableRaycase(false);
     }
     if (pb->playerData) UIUtil::SetText(label_Name.get(), pb->playerData->name_string);
 }

@@ -375,8 +375,6 @@ TEST_F(MatchSceneTest, SendingTheAppAwayInterruptsOnlyAVersusOrEventMatch) {
 
 TEST_F(MatchSceneTest, WithoutSetUpDataOnlyADevelopmentBuildPlaysATestMatch) {
     engine::LogCapture log;
-    GameModule::Register(PlayModuleType::SinglePlay,
-                         [] { return std::make_unique<Match::SinglePlayModule>(); });
     engine::Application::SetDevelopmentBuild(false);
     engine::SceneManager::LoadScene(Match::HeadlessMatch::kSceneName);
     engine::Engine::Step(0.0);
@@ -392,6 +390,10 @@ TEST_F(MatchSceneTest, WithoutSetUpDataOnlyADevelopmentBuildPlaysATestMatch) {
     EXPECT_TRUE(log.Contains("### test setting @@@"));
     EXPECT_EQ(Match::Instance::dataMgr()->gameMode(), GameMode::Editor);
     engine::Application::SetDevelopmentBuild(false);
+    // The scenes' own registry makes its single-play module: the test match is played.
+    ASSERT_TRUE(StepTo(S::Ready2Hit));
+    EXPECT_EQ(Match::Instance::playModuleType(), PlayModuleType::SinglePlay);
+    EXPECT_FALSE(log.Contains("Failed GameModule Create"));
 }
 
 // What the silent mixer heard during one seeded match, as "source" names in order.

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/DeviceClock.h"
 #include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "model/CardManager.h"
@@ -20,7 +24,9 @@
 #include "tables/EmblemTBL.h"
 #include "tables/StringTBL.h"
 #include "tests/screens/shop/ItemBoxFixture.h"
+#include "tests/support/Pointer.h"
 #include "ui/FuncEventManager.h"
+#include "ui/PlayerSmallCard.h"
 
 namespace {
 
@@ -65,6 +71,37 @@ TEST_F(RevealBoxes, ThreeUnlockedCardsShowInOneBoxThatTheBackKeyCloses) {
     EXPECT_TRUE(box->Shuts()) << "the back key is taken";
     EXPECT_FALSE(Shown(box));
     EXPECT_FALSE(FuncEventManager::Inst().isPlaying());
+}
+
+// The box says "Touch to continue": a touch closes it wherever it lands, on a card too.
+TEST_F(RevealBoxes, ATouchOnACardOnTheTitleOrOutsideTheBoxClosesTheCardReveal) {
+    ASSERT_TRUE(LogIn());
+    const auto centreOf = [](engine::Transform* t) {
+        auto* rt = dynamic_cast<engine::RectTransform*>(t);
+        return rt ? rt->worldRect().center() : engine::Vector2{};
+    };
+    const std::vector<std::pair<const char*, std::function<engine::Vector2(OpenPlayerCardBoxUI*)>>> touches{
+        {"the card",
+         [&](OpenPlayerCardBoxUI* box) { return centreOf(box->items().front()->card()->transform()); }},
+        {"the title",
+         [&](OpenPlayerCardBoxUI* box) { return centreOf(box->transform()->Find("Box/Title")); }},
+        {"outside the box",
+         [](OpenPlayerCardBoxUI*) {
+             return engine::Vector2{20.0f, 20.0f};
+         }},
+    };
+    int card = 101;
+    for (const auto& [where, at] : touches) {
+        SCOPED_TRACE(where);
+        Unlock(PROTOCOL_TYPE::E_PLAYER_UNLOCK, {card++});
+        ASSERT_TRUE(StepUntil([] { return Shown(OpenPlayerCardBoxUI::main()); }));
+        OpenPlayerCardBoxUI* box = OpenPlayerCardBoxUI::main();
+        ASSERT_EQ(box->items().size(), 1u);
+        ASSERT_NE(box->items().front()->card(), nullptr);
+        testsupport::Pointer::Tap(at(box));
+        EXPECT_FALSE(Shown(box));
+        EXPECT_FALSE(FuncEventManager::Inst().isPlaying());
+    }
 }
 
 TEST_F(RevealBoxes, TwoUnlockedEmblemsShowTwoBoxesAndATapSkipsOnlyWithinTwoAndAHalfSeconds) {
