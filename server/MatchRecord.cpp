@@ -120,11 +120,15 @@ int MatchRecord::PlayOut() {
     }
     outs_ = std::min(3, outs_ + outsMade);
     runners_ = {};
+    // No run scores on a play whose third out is the batter-runner's before he reached first (a
+    // caught fly is one); put out further on, the runs the clients reported home before count.
+    const bool outBeforeFirst =
+        judgedOut[0] && (reached[0] == 0 || result == HitResult::FlyOut || result == HitResult::BuntOut ||
+                         result == HitResult::SacrificeFly);
     for (std::size_t role = 0; role < 4; ++role) {
         if (ids[role] == 0 || base[role] < 1) continue;
         if (base[role] >= kHome) {
-            // No run scores on a play whose third out is the batter-runner's.
-            if (outs_ < 3 || !judgedOut[0]) ++runs;
+            if (outs_ < 3 || !outBeforeFirst) ++runs;
         } else {
             runners_[static_cast<std::size_t>(base[role] - 1)] = ids[role];
         }

@@ -306,7 +306,13 @@ void ActState::OnBallReport(ObjectReportType type) {
 
 void ActState::OnJudgeReport(AI_REPORT report, P position, MBaseType targetBase) {
     GameManager* gm = Manager();
-    if (!gm || !gm->playerMgr || !gm->playerMgr->GetPlayer(position) || IgnoresJudgement(*gm, report)) return;
+    if (!gm || !gm->playerMgr || !gm->playerMgr->GetPlayer(position)) return;
+    // A runner home after the half's third out scores nothing on the match server, which this
+    // report comes too late to reach: in net play he scores nothing here either, or both clients
+    // would count a run the server's record lacks.
+    if (report == AI_REPORT::eAR_ATTACKER_BASE_REACH && gm->isNetworkGame() && gm->gameInfo->outCount >= 3)
+        if (RunnerAI* runner = Sim::GetRunner(position)) runner->SetScore(false);
+    if (IgnoresJudgement(*gm, report)) return;
     switch (report) {
         case AI_REPORT::eAR_FLY_CATCH:
             OnJudgeRunnerOut(P::ePP_BATTER, true);

@@ -148,8 +148,12 @@ bool HeadlessMatch::Start(std::shared_ptr<DataManager> data, uint32_t seed) {
     if (!data) return Fail("no set-up data");
     if (!Prepare(seed)) return false;
     if (const StadiumData* park = StadiumTBL::GetFirstUsedData();
-        !StadiumTBL::GetData(data->setInfo.stadiumTID))
+        !StadiumTBL::GetData(data->setInfo.stadiumTID)) {
+        engine::Log::Warning(
+            "[HeadlessMatch] park {0} is unknown to TBL/KQ/Stadium: the match is played in park {1}",
+            data->setInfo.stadiumTID, park->TID);
         data->setInfo.stadiumTID = park->TID;
+    }
     return Enter(std::move(data));
 }
 

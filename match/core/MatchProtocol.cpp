@@ -756,11 +756,12 @@ void MatchProtocol::Recv_E_MATCH_INNING_CHANGE(PacketRead& reader) {
     GameInfo& info = *gameMgr->gameInfo;
     const int awayScore = info.gameScore->awayScore();
     const int homeScore = info.gameScore->homeScore();
-    // The server's score only ever catches up with runs this client has not counted yet.
+    // The server's record is the match's: a run this client counted and the server did not comes
+    // off again, or the two clients would go on with different scores.
     if (awayRuns < awayScore || homeRuns < homeScore)
-        return engine::Log::Warning(
-            "Recv - E_MATCH_INNING_CHANGE: runs {0}/{1} below the score {2}/{3}: dropped", awayRuns, homeRuns,
-            awayScore, homeScore);
+        engine::Log::Warning(
+            "Recv - E_MATCH_INNING_CHANGE: runs {0}/{1} below the score {2}/{3}: the server's taken",
+            awayRuns, homeRuns, awayScore, homeScore);
     if (awayRuns != awayScore) info.AddScore(awayRuns - awayScore, InningType::Top);
     if (homeRuns != homeScore) info.AddScore(homeRuns - homeScore, InningType::Bottom);
     GameModeOptionInfo& modes = info.modeOptionInfo;

@@ -119,6 +119,36 @@ TEST_F(MatchRecordTest, NoRunScoresWhenTheBatterRunnerMakesTheThirdOut) {
     EXPECT_EQ(record.awayScore(), 0);
 }
 
+// The clients report a run home only once the batter-runner is on first: the batter-runner put
+// out at second for the third out after it takes nothing off the score, as the clients keep it.
+TEST_F(MatchRecordTest, ARunHomeBeforeTheBatterRunnerIsPutOutPastFirstCounts) {
+    struct Case {
+        R result;
+        D batterReach;  // RunToH: none reported
+        int runs;
+    };
+    const std::vector<Case> cases = {
+        {R::GroundBall, D::OnBase1B, 1},
+        {R::GroundBall, D::RunTo2B, 1},
+        {R::GroundBall, D::RunToH, 0},
+        {R::FlyOut, D::RunToH, 0},
+    };
+    for (const Case& c : cases) {
+        MatchRecord fresh(Lineups());
+        for (R r : {R::StrikeOut, R::StrikeOut, R::Balls, R::Balls, R::Balls}) {
+            fresh.OnResult(r);
+            fresh.EndPitch();
+        }
+        fresh.OnResult(c.result);
+        if (c.batterReach != D::RunToH) fresh.OnBaseReach(0, c.batterReach);
+        fresh.OnBaseReach(3, D::RunToH);
+        fresh.OnRunnerOut(0);
+        EXPECT_EQ(fresh.EndPitch(), Next::ChangeInning);
+        EXPECT_EQ(fresh.awayScore(), c.runs)
+            << static_cast<int>(c.result) << " " << static_cast<int>(c.batterReach);
+    }
+}
+
 TEST_F(MatchRecordTest, AStealMovesTheRunnerWithoutEndingTheAtBat) {
     Pitch(R::Balls);
     record.OnResult(R::Ball);

@@ -401,7 +401,9 @@ TEST_F(MatchProtocolTest, AGameStateWithAFieldOutOfRangeChangesNothing) {
     EXPECT_EQ(info().inning(), 1);
 }
 
-TEST_F(MatchProtocolTest, TheInningChangeOnlyAddsTheRunsNotYetCounted) {
+// The server's runs are the match's: the difference to this client's score goes onto the half
+// that ends, whichever way it goes, and the inning changes.
+TEST_F(MatchProtocolTest, TheInningChangeSetsTheScoreToTheServersRuns) {
     auto change = [](std::uint8_t awayRuns, std::uint8_t homeRuns) {
         PacketWriter w;
         for (std::uint8_t b : {std::uint8_t{0}, std::uint8_t{0}, awayRuns, homeRuns, std::uint8_t{0},
@@ -416,12 +418,19 @@ TEST_F(MatchProtocolTest, TheInningChangeOnlyAddsTheRunsNotYetCounted) {
     EXPECT_EQ(state(), GS::ChangeInning);
     Receive(AX::E_MATCH_INNING_CHANGE, change(2, 0));
     EXPECT_EQ(info().gameScore->awayScore(), 2);
-    Force(GS::Control);
+    Force(GS::TurnEnd);
     engine::LogCapture log;
     Receive(AX::E_MATCH_INNING_CHANGE, change(1, 0));
     EXPECT_TRUE(log.Contains("below the score"));
-    EXPECT_EQ(info().gameScore->awayScore(), 2);
-    EXPECT_EQ(state(), GS::Control);
+    EXPECT_EQ(info().gameScore->awayScore(), 1);
+    EXPECT_EQ(info().gameScore->GetInningScore(info().inning(), InningType::Top), 1);
+    EXPECT_EQ(state(), GS::ChangeInning) << "the inning changes whatever the score said";
+    info().AddScore(2, InningType::Bottom);
+    Force(GS::TurnEnd);
+    Receive(AX::E_MATCH_INNING_CHANGE, change(1, 1));
+    EXPECT_EQ(info().gameScore->homeScore(), 1);
+    EXPECT_EQ(info().gameScore->awayScore(), 1);
+    EXPECT_EQ(state(), GS::ChangeInning);
 }
 
 TEST_F(MatchProtocolTest, AnAdmissionNamingAPlayerOfNoTeamIsRefused) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -37,6 +38,7 @@
 #include "net/PacketWriter.h"
 #include "server/MatchRecord.h"
 #include "tables/BasicsTeamTBL.h"
+#include "tables/StadiumTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 
 namespace {
@@ -190,6 +192,24 @@ TEST_F(NetFieldingTest, TheBattingClientsPitchIsThrownFromTheMound) {
     int frames = 0;
     while (gm().GetGameState() == GS::Throw && match.Step()) ++frames;
     EXPECT_GT(frames, 10) << "the pitch flies to the plate";
+}
+
+// Local callers build set-ups without a park: the match is played in the first park in use, and
+// the log says so.
+TEST_F(NetFieldingTest, ASetUpOfAnUnknownParkIsPlayedInTheFirstParkInUseWithAWarning) {
+    const StadiumData* first = StadiumTBL::GetFirstUsedData();
+    ASSERT_NE(first, nullptr);
+    auto data = std::make_shared<DataManager>(GameMode::Versus, GameSubMode::None);
+    data->Initialize();
+    data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[0], 0, 1, FieldType::Away, "away", true));
+    data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[1], 0, 2, FieldType::Home, "home", false));
+    data->SetModuleType(PlayModuleType::NetPlay);
+    data->setInfo.stadiumTID = 987654;
+    engine::LogCapture log;
+    ASSERT_TRUE(match.Start(data, 1));
+    EXPECT_EQ(data->setInfo.stadiumTID, first->TID);
+    EXPECT_TRUE(log.Contains(fmt::format(
+        "park 987654 is unknown to TBL/KQ/Stadium: the match is played in park {0}", first->TID)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "foundation/EnumNames.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
+#include "match/core/ActState.h"
 #include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameJumper.h"
@@ -19,9 +20,12 @@
 #include "match/core/NetPlayModule.h"
 #include "match/core/PitchInfo.h"
 #include "match/core/PitchingPredictionData.h"
+#include "match/core/Player.h"
+#include "match/sim/actors/Actor.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/MControlType.h"
+#include "match/sim/offence/RunnerAI.h"
 #include "net/NetworkManager.h"
 #include "tables/GameSpeedTBL.h"
 #include "tests/match/core/ShippedMatchFixture.h"
@@ -71,6 +75,34 @@ class NetPlayModuleTest : public ShippedMatchFixture {
         for (float t = 0; t < seconds; t += engine::Time::fixedDeltaTime()) module().OnUpdate(state);
     }
 };
+
+// Two out, a runner on third tags up on a caught fly and comes home after the catch: the third
+// out came first, so the run does not count, as the match server does not count it. Home before
+// the third out, it counts.
+TEST_F(NetPlayModuleTest, ARunnerHomeAfterTheThirdOutScoresNothing) {
+    using B = Zelt::Mechanism::MBaseType;
+    using P = E_PLAYER_POSITION;
+    auto runner = [&](P role, int slot) {
+        Match::Player* player = gm->attackTeam()->batters[static_cast<size_t>(slot)];
+        Zelt::Mechanism::Actor* actor = Zelt::Mechanism::Instance::CreateActor(
+            player->isHomeTeam, player->playerTID(), nullptr, role, false, PlayerPitcherHand::R_Over, nullptr,
+            0, 0, player->playerTID());
+        Zelt::Mechanism::Instance::SetupAI(actor);
+        return actor->aiRunner.get();
+    };
+    runner(P::ePP_BATTER, 0);
+    Zelt::Mechanism::RunnerAI* fromThird = runner(P::ePP_RUNNER_3B, 3);
+    gm->gameInfo->SetHitResult(HitResult::FlyOut);
+    gm->gameInfo->SetHit(true);
+    for (int outs : {2, 3}) {
+        gm->gameInfo->SetOutCount(outs);
+        fromThird->SetCurrentBase(B::BaseH);
+        fromThird->SetScore(true);
+        Match::ActState::OnJudgeReport(Zelt::Mechanism::AI_REPORT::eAR_ATTACKER_BASE_REACH, P::ePP_RUNNER_3B,
+                                       B::BaseH);
+        EXPECT_EQ(fromThird->isScore, outs < 3) << outs << " out";
+    }
+}
 
 TEST_F(NetPlayModuleTest, StartingAnnouncesLoadAndPlay) {
     NetworkManager::Inst().ResetSendQ();
