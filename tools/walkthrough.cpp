@@ -29,6 +29,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -37,11 +38,18 @@
 #include "engine/Transform.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameSetting.h"
 #include "foundation/SceneType.h"
 #include "foundation/SingletonRegistry.h"
+#include "match/ball/PitchingGaugeInfo.h"
+#include "match/core/BattingGaugeInfo.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
+#include "match/core/Instance.h"
+#include "match/core/PitchingSetInfo.h"
 #include "model/CardManager.h"
 #include "model/CostumeData.h"
 #include "model/CostumeManager.h"
@@ -50,17 +58,21 @@
 #include "net/Config.h"
 #include "net/NetworkManager.h"
 #include "screens/content/TutorialManager.h"
+#include "screens/content/Tutorial_InGame.h"
 #include "screens/match/GamePlayScene.h"
 #include "screens/match/MatchBatterUI.h"
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/PanelBatterPlayer.h"
 #include "screens/match/PitcherPanelAI.h"
+#include "screens/match/PitchingGaugeUI.h"
 #include "startup/ABConfig.h"
 #include "tools/walkthrough-driver.h"
 #include "tools/walkthrough-server.h"
 #include "ui/AppMaster.h"
 #include "ui/AppScene.h"
+#include "ui/BattingControlUI.h"
 #include "ui/GamePlaySceneUI.h"
+#include "ui/JoystickUI.h"
 #include "ui/MainUI.h"
 
 namespace fs = std::filesystem;
@@ -472,17 +484,220 @@ void ClubCreationSteps(WalkDriver& walk) {
     walk.Step(
         "Club creation: the platform account", [&] { walk.Tap("TeamCreateSelectSceneUI/Buttons/Confirm"); },
         Showing("the platform choice", "TeamCreatePlatformSceneUI/Login/Guest"));
+    // A new club's tutorial is still to play: its match comes first.
     walk.Step(
-        "The lobby: the new club's roster", [&] { walk.Tap("TeamCreatePlatformSceneUI/Login/Guest"); },
-        Lobby(), 60);
+        "Club creation: the guest account, the tutorial match",
+        [&] { walk.Tap("TeamCreatePlatformSceneUI/Login/Guest"); },
+        {"the tutorial match",
+         [] {
+             // The stadium's scene is the active one under the match's.
+             return AppScene::sceneType() == SceneType::GamePlayScene &&
+                    WalkDriver::Shown("PracticeModePlayUI/PracticeOptionUI/Open");
+         }},
+        120);
 }
 
 bool Tutorial() { return TutorialManager::Inst().isTutorial(); }
 
-// The menu's tutorial: the guide takes the player to the shop, buys the character box with him and
-// opens it, then hands over to the lineup tutorials, whose guide the walk taps through.
+// A panel of the match scene's UI; null before the scene has made it.
+template <typename T>
+T* MatchPanel(GamePlaySceneUI::Slot slot);
+
+int TutorialStep() { return TutorialManager::Inst().tutorialStepNo(); }
+
+WalkDriver::Screen AtTutorialStep(std::string what, int step, std::string box) {
+    return {std::move(what), [step, box] {
+                return TutorialManager::Inst().IsTutorial(TutorialContentsType::InGame) &&
+                       TutorialStep() == step && WalkDriver::Shown(box);
+            }};
+}
+
+constexpr const char* kGuideNext = "TutorialStepBox/Box/Next";
+
+// The guide's plain box tapped on until the match's script reaches `step`.
+void TapGuideTo(WalkDriver& walk, int step) {
+    walk.Until(
+        "the guide's step",
+        [&walk, step] {
+            if (TutorialStep() == step) return true;
+            if (WalkDriver::Shown(kGuideNext)) walk.Tap(kGuideNext);
+            return TutorialStep() == step;
+        },
+        60);
+}
+
+// The finger on the pitching stick, pointed up at a pitch, held while the gauge climbs and
+// lifted as it reaches its centre: the excellent throw the guide asks for.
+void ThrowExcellent(WalkDriver& walk) {
+    MatchPitcherUI* panel = MatchPanel<MatchPitcherUI>(GamePlaySceneUI::Pitcher);
+    JoystickUI* stick = panel ? panel->joystickUI() : nullptr;
+    if (!stick) walk.Fail("no pitching stick");
+    const engine::Vector2 at = stick->stickCenter();
+    const float reach = stick->rt_InputArea ? stick->rt_InputArea->size().x * 0.35f : 40.0f;
+    const engine::Vector2 up{at.x, at.y + reach};
+    engine::Input::SetPointer(at, true);
+    WalkDriver::Run(0.02);
+    engine::Input::SetPointer(up, true);
+    walk.Until(
+        "a pitch pointed at", [panel] { return panel->setInfo && panel->setInfo->isSelectNext; }, 10);
+    const Match::PitchingGaugeInfo* info = panel->setInfo->pitchingGaugeInfo();
+    const float centre = info ? info->centerPos() : 0.5f;
+    walk.Until(
+        "the gauge at its centre",
+        [panel, centre] { return panel->gaugeUI() && panel->gaugeUI()->gaugeRate() >= centre - 0.004f; }, 10);
+    engine::Input::SetPointer(up, false);
+}
+
+// The batting control tapped as the falling gauge meets its centre: the excellent swing.
+void SwingExcellent(WalkDriver& walk) {
+    MatchBatterUI* panel = MatchPanel<MatchBatterUI>(GamePlaySceneUI::Batter);
+    GameManager* game = Match::Instance::gameMgr();
+    if (!panel || !game || !game->gameInfo) walk.Fail("no batting panel");
+    walk.Until(
+        "the pitch on its way", [game] { return game->GetGameState() == GameStateType::Throw; }, 30);
+    const Match::BattingGaugeInfo& gauge = game->gameInfo->battingGaugeInfo();
+    walk.Until(
+        "the gauge at its centre",
+        [&gauge] { return gauge.gaugeVal > 0.0f && gauge.gaugeVal <= gauge.centerRate; }, 10);
+    BattingControlUI* control = panel->uiBattingControl();
+    if (!control) walk.Fail("no batting control");
+    control->OnBatting(BattingControlUI::SwingAreaType{});
+}
+
+// The tutorial match's option panel opened and its exit confirmed: the league scene follows.
+void LeaveByOptionPanel(WalkDriver& walk) {
+    walk.Tap("PracticeModePlayUI/PracticeOptionUI/Open");
+    walk.Tap("PracticeModePlayUI/PracticeOptionUI/Pause/Box/Exit");
+    walk.TapUntil(
+        "MessageBoxUI/Box/TwoBtn/Ok", [] { return !WalkDriver::Shown("MessageBoxUI/Box"); }, 20);
+}
+
+// The tutorial match a new club's first login brings: the guide's boxes over it, the pitch
+// chosen on the guide, the excellent throw the away batter misses, the guess and the excellent
+// swing that goes out.
+void TutorialMatchSteps(WalkDriver& walk) {
+    walk.Step("Tutorial match: the pitch to choose on the guide",
+              AtTutorialStep("the guide's choice of pitch", Tutorial_InGame::PitchKindClick,
+                             "TutorialSelectBox/Select1"),
+              120);
+    walk.Step(
+        "Tutorial match: the pitching gauge explained",
+        [&] {
+            walk.Tap("TutorialSelectBox/Select1");
+            TapGuideTo(walk, Tutorial_InGame::PitchingGaugeUp);
+        },
+        AtTutorialStep("the guide over the running match", Tutorial_InGame::PitchingGaugeUp, kGuideNext));
+    walk.Step(
+        "Tutorial match: an excellent throw, the pitch to make", [&] { ThrowExcellent(walk); },
+        AtTutorialStep("the guide's pitch", Tutorial_InGame::PitchingClick, kGuideNext), 30);
+    walk.Step(
+        "Tutorial match: the batter missed", [&] { walk.Tap(kGuideNext); },
+        AtTutorialStep("the miss explained", Tutorial_InGame::PitchingEnd, kGuideNext), 60);
+    walk.Step(
+        "Tutorial match: at bat, the guess to choose on the guide",
+        [&] {
+            walk.Tap(kGuideNext);
+            walk.Until(
+                "the batting guide", [] { return TutorialStep() == Tutorial_InGame::HitKindClick; }, 90);
+        },
+        AtTutorialStep("the guide's choice of guess", Tutorial_InGame::HitKindClick,
+                       "TutorialSelectBox/Select2"),
+        90);
+    walk.Step(
+        "Tutorial match: the batting gauge explained",
+        [&] {
+            walk.Tap("TutorialSelectBox/Select2");
+            TapGuideTo(walk, Tutorial_InGame::BattingGaugeUp);
+        },
+        AtTutorialStep("the guide over the pitch", Tutorial_InGame::BattingGaugeUp, kGuideNext), 60);
+    walk.Step(
+        "Tutorial match: an excellent swing, the swing to make", [&] { SwingExcellent(walk); },
+        AtTutorialStep("the guide's swing", Tutorial_InGame::BattingClick, kGuideNext), 30);
+    walk.Step(
+        "Tutorial match: the home run", [&] { walk.Tap(kGuideNext); },
+        AtTutorialStep("the home run", Tutorial_InGame::Homerun, kGuideNext), 60);
+    walk.Step("Tutorial match: its end",
+              AtTutorialStep("the match's last box", Tutorial_InGame::InGameEnd, kGuideNext), 60);
+    walk.Step(
+        "Tutorial match: over, the league's season begins", [&] { walk.Tap(kGuideNext); },
+        {"the season's start",
+         [] {
+             return InScene(SceneType::LeagueScene).shown() && WalkDriver::Shown("LeagueStartSceneUI") &&
+                    TutorialManager::Inst().IsTutorial(TutorialContentsType::LeagueReward);
+         }},
+        60);
+    // The match's last box stays over the league until a touch puts it away.
+    walk.Step("Tutorial match: its last box put away", [&] { walk.Tap(kGuideNext); },
+              {"the season's start alone",
+               [] { return WalkDriver::Shown("LeagueStartSceneUI") && !WalkDriver::Shown(kGuideNext); }});
+}
+
+// The second client leaves its tutorial match through the option panel at the first box that
+// lets the panel be touched, the pitch's (the match stays to play): the league scene follows.
+void LeaveTutorialMatch(WalkDriver& walk) {
+    walk.Step(
+        "Peer: the tutorial match left",
+        [&] {
+            walk.Until(
+                "the guide's choice of pitch", [] { return WalkDriver::Shown("TutorialSelectBox/Select0"); },
+                120);
+            walk.Tap("TutorialSelectBox/Select0");
+            TapGuideTo(walk, Tutorial_InGame::PitchingGaugeUp);
+            LeaveByOptionPanel(walk);
+        },
+        InScene(SceneType::LeagueScene), 180);
+}
+
+bool AtLobbyTutorial(TutorialContentsType contents, int step = 0) {
+    const TutorialManager& tutorial = TutorialManager::Inst();
+    return tutorial.IsTutorial(contents) && (step == 0 || tutorial.tutorialStepNo() == step);
+}
+
+// The guide's box tapped, as it shows, until `done`.
+void TapGuideUntil(WalkDriver& walk, std::string_view what, const std::function<bool()>& done,
+                   double seconds = 60) {
+    walk.Until(
+        what,
+        [&walk, &done] {
+            if (done()) return true;
+            if (WalkDriver::Shown(kGuideNext) && !WalkDriver::Shown("WaitingUI")) walk.Tap(kGuideNext);
+            WalkDriver::Run(0.2);
+            return done();
+        },
+        seconds);
+}
+
+WalkDriver::Screen GuideOf(std::string what, TutorialContentsType contents, int step = 0) {
+    return {std::move(what), [contents, step] {
+                return AtLobbyTutorial(contents, step) && WalkDriver::Shown(kGuideNext) &&
+                       !WalkDriver::Shown("WaitingUI");
+            }};
+}
+
+// The lobby's tutorials that follow the match: the league's win reward first, whose guide hands
+// over to the pitcher lineup's with no reward to take (the tutorial match pays no league win),
+// which is then never shown; so the menu's tutorial follows: the guide takes the player to the
+// shop, buys the character box with him and opens it, then hands over to the batter lineup's,
+// whose guide the walk taps through.
 void TutorialSteps(WalkDriver& walk) {
     const std::string top(kTop);
+    walk.Step(
+        "Tutorial: the league reward's guide",
+        [&] {
+            walk.TapUntil(
+                "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
+        },
+        GuideOf("the league reward's guide", TutorialContentsType::LeagueReward));
+    walk.Step("Tutorial: the league reward's guide put away, no reward to take",
+              [&] {
+                  TapGuideUntil(walk, "the guide put away", [] {
+                      return !WalkDriver::Shown(kGuideNext) && !WalkDriver::Shown("WaitingUI");
+                  });
+              },
+              {"the league's main screen, the pitcher lineup's tutorial next", [] {
+                   return WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search") &&
+                          !WalkDriver::Shown(kGuideNext) && AtLobbyTutorial(TutorialContentsType::Pitcher);
+               }});
     walk.Step(
         "The menu box", [&] { walk.Tap(top + "/Menu"); }, Panel("the menu box", UI::MenuBoxUI));
     walk.Step(
@@ -506,7 +721,7 @@ void TutorialSteps(WalkDriver& walk) {
                 "TutorialStepBox/Box/Next", [] { return !WalkDriver::Shown("ItemOpenUI"); }, 60);
         },
         Showing("the guide's box", "TutorialStepBox/Box/Next"));
-    walk.Step("Tutorial: the lineup tutorials to their end",
+    walk.Step("Tutorial: the batter lineup tutorial to its end",
               [&] {
                   walk.TapUntil(
                       "TutorialStepBox/Box/Next", [] { return !Tutorial(); }, 80);
@@ -532,16 +747,16 @@ void LineupSteps(WalkDriver& walk) {
 
 void LeagueSteps(WalkDriver& walk) {
     const std::string bottom(kBottom);
-    walk.Step(
-        "The league: the season begins",
-        [&] {
-            // The tutorial's end may have brought the player here already.
-            if (!InScene(SceneType::LeagueScene).shown()) walk.Tap(bottom + "/Menu3");
-        },
-        Showing("the season's start", "LeagueStartSceneUI"));
+    // The season began as the tutorial match handed over to the league.
     walk.Step(
         "The league: the main screen",
         [&] {
+            // The tutorial's end may have brought the player here already.
+            if (!InScene(SceneType::LeagueScene).shown()) walk.Tap(bottom + "/Menu3");
+            walk.Until("the league's main screen", [] {
+                return WalkDriver::Shown("LeagueStartSceneUI") ||
+                       WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search");
+            });
             walk.TapUntil(
                 "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
         },
@@ -740,6 +955,7 @@ void MatchSteps(WalkDriver& walk, const Options& options, const WalkServer& serv
 int Peer(const Options& options) {
     WalkDriver walk(options.out);
     CreateClub(walk, options.peerOf);
+    LeaveTutorialMatch(walk);
     SearchLeagueMatch(walk, "Peer: searching for an opponent");
     PlayLeagueMatch(walk);
     SearchEventMatch(walk);
@@ -1011,10 +1227,27 @@ void CostumeRentSteps(WalkDriver& walk) {
                }});
 }
 
+// The 3D viewers: the roster's player and the costume screen's preview, each touched on its drag
+// zone (the character's touch reaction); no 3D scene is drawn, the pictures show the screens.
+void RosterViewerStep(WalkDriver& walk) {
+    walk.Step(
+        "Roster: the player's 3D viewer touched", [&] { walk.Tap("RosterMainSceneUI/Viewer/DragZone"); },
+        {"the viewer", [] { return Lobby().shown() && WalkDriver::Shown("RosterMainSceneUI/Viewer/Load"); }});
+}
+
+void CostumePreviewStep(WalkDriver& walk) {
+    walk.Step("Costume: the 3D preview touched", [&] { walk.Tap("CostumeMainSceneUI/DragZone"); },
+              {"the preview", [] {
+                   return InScene(SceneType::CostumeScene).shown() &&
+                          WalkDriver::Shown("CostumeMainSceneUI/Preview");
+               }});
+}
+
 void CostumeSteps(WalkDriver& walk) {
     const std::string bottom(kBottom);
     walk.Step(
         "Back to the roster", [&] { walk.Tap(bottom + "/Menu2"); }, Lobby());
+    RosterViewerStep(walk);
     walk.Step(
         "Costume: the costume screen",
         [&] {
@@ -1023,6 +1256,7 @@ void CostumeSteps(WalkDriver& walk) {
             walk.Tap("RosterMainSceneUI/List/Info/Costume");
         },
         InScene(SceneType::CostumeScene));
+    CostumePreviewStep(walk);
     CostumeRentSteps(walk);
     walk.Step(
         "Costume: back to the lobby", [&] { walk.Tap("CostumeMainSceneUI/Top/Exit"); }, Lobby());
@@ -1492,6 +1726,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     WalkServer server(options.server, fs::absolute(options.out / "server"), bundles, options.innings);
+    // New clubs as the game's servers make them: their tutorial still to play, its match first.
+    server.SetRules({"--tutorial-match", "on"});
     std::string error;
     if (!options.list && !server.Start(error)) {
         std::fprintf(stderr, "walkthrough: the local server did not start: %s\n", error.c_str());
@@ -1504,6 +1740,7 @@ int main(int argc, char** argv) {
     WalkDriver walk(options.out, options.list);
     if (killAt) KillAt(walk, server, names[static_cast<std::size_t>(killAt) - 1]);
     CreateClub(walk, lobby);
+    TutorialMatchSteps(walk);
     TutorialSteps(walk);
     LeagueSteps(walk);
     LineupSteps(walk);
