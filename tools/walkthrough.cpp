@@ -57,6 +57,7 @@
 #include "model/UserInfo.h"
 #include "net/Config.h"
 #include "net/NetworkManager.h"
+#include "screens/content/LeagueManager.h"
 #include "screens/content/TutorialManager.h"
 #include "screens/content/Tutorial_InGame.h"
 #include "screens/match/GamePlayScene.h"
@@ -66,6 +67,7 @@
 #include "screens/match/PitcherPanelAI.h"
 #include "screens/match/PitchingGaugeUI.h"
 #include "startup/ABConfig.h"
+#include "tables/LeagueTBL.h"
 #include "tools/walkthrough-driver.h"
 #include "tools/walkthrough-server.h"
 #include "ui/AppMaster.h"
@@ -122,6 +124,9 @@ struct Options {
 constexpr const char* kTop = "MainUI/Root_Camera/MainTopUI";
 constexpr const char* kBottom = "MainUI/Root_Camera/MainBottomUI";
 constexpr const char* kNewName = "Walkers";
+// The platform SDK stand-in's record of the phone's Google Play account: the game account it is
+// linked to.
+constexpr const char* kGooglePlayLink = "QVSDK_Link_1001";
 constexpr const char* kCostumePlayer = "G. Quill";
 // The price of a day's rental of his second costume, in club coins.
 constexpr int kDayRent = 100;
@@ -462,28 +467,33 @@ void CreateClub(WalkDriver& walk, const LobbyAddress& server) {
 }
 
 // From the starting squad's introduction to the lobby.
-void ClubCreationSteps(WalkDriver& walk) {
+// From the starting squad's introduction to the choice of the account, each step's name after `part`.
+void ClubChoiceSteps(WalkDriver& walk, const std::string& part) {
     walk.Step(
-        "Club creation: the batters", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
+        part + "the batters", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
         Showing("the batters", "TeamCreateLineupSceneUI/Batter"));
     walk.Step(
-        "Club creation: the pitchers", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
+        part + "the pitchers", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
         Showing("the pitchers", "TeamCreateLineupSceneUI/Pitcher"));
     walk.Step(
-        "Club creation: the nation", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
+        part + "the nation", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
         Showing("the nation list", "TeamCreateSelectSceneUI/Select/List"));
     walk.Step(
-        "Club creation: a nation chosen", [&] { walk.TapNth("TeamCreateSelectItemUI", 1); },
+        part + "a nation chosen", [&] { walk.TapNth("TeamCreateSelectItemUI", 1); },
         Showing("the Next button", "TeamCreateSelectSceneUI/Buttons/Next"));
     walk.Step(
-        "Club creation: the language", [&] { walk.Tap("TeamCreateSelectSceneUI/Buttons/Next"); },
+        part + "the language", [&] { walk.Tap("TeamCreateSelectSceneUI/Buttons/Next"); },
         Showing("the language list", "TeamCreateSelectSceneUI/Select/List"));
     walk.Step(
-        "Club creation: the confirmation", [&] { walk.Tap("TeamCreateSelectSceneUI/Buttons/Next"); },
+        part + "the confirmation", [&] { walk.Tap("TeamCreateSelectSceneUI/Buttons/Next"); },
         Showing("the confirmation", "TeamCreateSelectSceneUI/Confirm"));
     walk.Step(
-        "Club creation: the platform account", [&] { walk.Tap("TeamCreateSelectSceneUI/Buttons/Confirm"); },
+        part + "the platform account", [&] { walk.Tap("TeamCreateSelectSceneUI/Buttons/Confirm"); },
         Showing("the platform choice", "TeamCreatePlatformSceneUI/Login/Guest"));
+}
+
+void ClubCreationSteps(WalkDriver& walk) {
+    ClubChoiceSteps(walk, "Club creation: ");
     // A new club's tutorial is still to play: its match comes first.
     walk.Step(
         "Club creation: the guest account, the tutorial match",
@@ -819,6 +829,31 @@ void SeatComputerPlayers() {
     thrower->Seed(static_cast<uint32_t>(::getpid()));
 }
 
+void WinBoxSteps(WalkDriver& walk);
+
+// New clubs start their league this many points below the second league, so that a first win
+// promotes them.
+constexpr int kStartPoints = 990;
+
+int LeagueIdOf(int points) {
+    const LeagueData* league = LeagueTBL::GetData(points);
+    return league ? league->leagueID : 0;
+}
+
+// A win that raised the club into the next league: the promotion panel over the main screen,
+// touched away.
+void PromotionSteps(WalkDriver& walk) {
+    const auto& info = LeagueManager::Inst().leagueInfo;
+    if (!walk.listing() && (!info || LeagueIdOf(info->leaugePoint) <= LeagueIdOf(kStartPoints))) return;
+    walk.Step("League match: the promotion into the next league",
+              Panel("the promotion panel", UI::LeagueAdvencedUI));
+    walk.Step("League match: the promotion panel closed", [&] { walk.Tap("LeagueAdvencedUI"); },
+              {"the league's main screen", [] {
+                   return !MainUI::IsActiveUI(UI::LeagueAdvencedUI) &&
+                          WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search");
+               }});
+}
+
 // The match handed over to both clients and played, the computer players at the panels of both;
 // then its result and the reward screens (a screen without a reward is passed over: the good play
 // is paid only to the winner, and the league pays no extra items), and back to the league.
@@ -851,17 +886,23 @@ void PlayLeagueMatch(WalkDriver& walk) {
         InScene(SceneType::LeagueScene), 60);
     // A win's box is opened as the league's main screen comes back.
     if (won) {
-        walk.Step("League match: the win's box opening", Showing("the box opening", "ItemOpenUI"), 60);
-        walk.Step("League match: the win's box opened",
-                  [&] {
-                      walk.TapUntil(
-                          "ItemOpenUI", [] { return !WalkDriver::Shown("ItemOpenUI"); }, 40);
-                  },
-                  {"the league's main screen", [] {
-                       return !WalkDriver::Shown("ItemOpenUI") &&
-                              WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search");
-                   }});
+        WinBoxSteps(walk);
+        PromotionSteps(walk);
     }
+}
+
+// The win's box, opened as the league's main screen comes back.
+void WinBoxSteps(WalkDriver& walk) {
+    walk.Step("League match: the win's box opening", Showing("the box opening", "ItemOpenUI"), 60);
+    walk.Step("League match: the win's box opened",
+              [&] {
+                  walk.TapUntil(
+                      "ItemOpenUI", [] { return !WalkDriver::Shown("ItemOpenUI"); }, 40);
+              },
+              {"the league's main screen", [] {
+                   return !WalkDriver::Shown("ItemOpenUI") &&
+                          WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search");
+               }});
 }
 
 // A program as a child that goes with the walk, however the walk ends.
@@ -1325,8 +1366,55 @@ void AccountSteps(WalkDriver& walk) {
                       20);
               },
               {"the new name", [] { return UserInfo::Inst().accountName() == kNewName; }});
+    walk.Step("Account: linked to a Google Play account",
+              [&] { walk.Tap("AccountPopupUI/Box/AccountInfoGroupUI/ConnectGroup/Login/GooglePlay"); },
+              {"the link made", [] {
+                   return !engine::SettingsStore::GetString(kGooglePlayLink).empty() &&
+                          !WalkDriver::Shown("WaitingUI");
+               }});
     walk.Step(
         "Account: back to the lobby", [&] { walk.Tap("AccountPopupUI/Box/Close"); }, Lobby());
+}
+
+// The game reinstalled on the same phone: its data folder starts empty but for the phone's
+// platform accounts, which the platform SDK's stand-in keeps among the game's settings.
+void Reinstall(const LobbyAddress& server) {
+    NetworkManager::Inst().Release();
+    AssetLoader::Destroy();
+    engine::Engine::Reset();
+    const std::string link = engine::SettingsStore::GetString(kGooglePlayLink);
+    std::error_code ec;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(engine::Application::persistentDataPath(), ec))
+        fs::remove_all(entry.path(), ec);
+    engine::SettingsStore::Reload();
+    engine::SettingsStore::SetString(kGooglePlayLink, link);
+    engine::SettingsStore::Save();
+    ColdStart(server);
+}
+
+// After a reinstall a new club is begun, and the Google Play account linked before finds the club
+// it belongs to: its record box, and the connect that logs in to that club.
+void ReinstallSteps(WalkDriver& walk, const LobbyAddress& server) {
+    walk.Step(
+        "Reinstall: the download's size", [&] { Reinstall(server); },
+        Showing("the download box", "MessageBoxUI/Box/OneBtn/Ok"), 60);
+    walk.Step(
+        "Reinstall: downloaded, club creation begins", [&] { walk.Tap("MessageBoxUI/Box/OneBtn/Ok"); },
+        Showing("the squad's guide", "TeamCreateLineupSceneUI/Guide/RayCastAll"), 120);
+    ClubChoiceSteps(walk, "Reinstall, club creation: ");
+    walk.Step("Reinstall: the Google Play account's club found, its record",
+              [&] { walk.Tap("TeamCreatePlatformSceneUI/Login/GooglePlay"); },
+              {"the player record box of the club", [] {
+                   return MainUI::IsActiveUI(UI::PlatformRecordBoxUI) &&
+                          WalkDriver::TextOf("PlatformRecordBoxUI/Box/Header/UserName") == kNewName;
+               }});
+    walk.Step(
+        "Reinstall: connected to the club, into the lobby",
+        [&] { walk.Tap("PlatformRecordBoxUI/Box/Buttons/Connect"); },
+        {"the lobby of the club",
+         [] { return Lobby().shown() && UserInfo::Inst().accountName() == kNewName; }},
+        60);
 }
 
 struct Club {
@@ -1727,7 +1815,7 @@ int main(int argc, char** argv) {
     }
     WalkServer server(options.server, fs::absolute(options.out / "server"), bundles, options.innings);
     // New clubs as the game's servers make them: their tutorial still to play, its match first.
-    server.SetRules({"--tutorial-match", "on"});
+    server.SetRules({"--tutorial-match", "on", "--league-points", std::to_string(kStartPoints)});
     std::string error;
     if (!options.list && !server.Start(error)) {
         std::fprintf(stderr, "walkthrough: the local server did not start: %s\n", error.c_str());
@@ -1761,6 +1849,7 @@ int main(int argc, char** argv) {
     Restart(walk, lobby, club);
     KeptAfterRestartSteps(walk);
     ServerRulesSteps(walk, server, lobby);
+    ReinstallSteps(walk, lobby);
     ServerKilled(walk, server);
 
     if (options.list) {
