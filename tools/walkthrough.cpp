@@ -466,7 +466,6 @@ void CreateClub(WalkDriver& walk, const LobbyAddress& server) {
     ClubCreationSteps(walk);
 }
 
-// From the starting squad's introduction to the lobby.
 // From the starting squad's introduction to the choice of the account, each step's name after `part`.
 void ClubChoiceSteps(WalkDriver& walk, const std::string& part) {
     walk.Step(
@@ -492,6 +491,7 @@ void ClubChoiceSteps(WalkDriver& walk, const std::string& part) {
         Showing("the platform choice", "TeamCreatePlatformSceneUI/Login/Guest"));
 }
 
+// From the starting squad's introduction to the new club's first screen.
 void ClubCreationSteps(WalkDriver& walk) {
     ClubChoiceSteps(walk, "Club creation: ");
     // A new club's tutorial is still to play: its match comes first.
@@ -829,8 +829,6 @@ void SeatComputerPlayers() {
     thrower->Seed(static_cast<uint32_t>(::getpid()));
 }
 
-void WinBoxSteps(WalkDriver& walk);
-
 // New clubs start their league this many points below the second league, so that a first win
 // promotes them.
 constexpr int kStartPoints = 990;
@@ -844,7 +842,7 @@ int LeagueIdOf(int points) {
 // touched away.
 void PromotionSteps(WalkDriver& walk) {
     const auto& info = LeagueManager::Inst().leagueInfo;
-    if (!walk.listing() && (!info || LeagueIdOf(info->leaugePoint) <= LeagueIdOf(kStartPoints))) return;
+    if (!info || LeagueIdOf(info->leaugePoint) <= LeagueIdOf(kStartPoints)) return;
     walk.Step("League match: the promotion into the next league",
               Panel("the promotion panel", UI::LeagueAdvencedUI));
     walk.Step("League match: the promotion panel closed", [&] { walk.Tap("LeagueAdvencedUI"); },
@@ -886,23 +884,18 @@ void PlayLeagueMatch(WalkDriver& walk) {
         InScene(SceneType::LeagueScene), 60);
     // A win's box is opened as the league's main screen comes back.
     if (won) {
-        WinBoxSteps(walk);
+        walk.Step("League match: the win's box opening", Showing("the box opening", "ItemOpenUI"), 60);
+        walk.Step("League match: the win's box opened",
+                  [&] {
+                      walk.TapUntil(
+                          "ItemOpenUI", [] { return !WalkDriver::Shown("ItemOpenUI"); }, 40);
+                  },
+                  {"the league's main screen", [] {
+                       return !WalkDriver::Shown("ItemOpenUI") &&
+                              WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search");
+                   }});
         PromotionSteps(walk);
     }
-}
-
-// The win's box, opened as the league's main screen comes back.
-void WinBoxSteps(WalkDriver& walk) {
-    walk.Step("League match: the win's box opening", Showing("the box opening", "ItemOpenUI"), 60);
-    walk.Step("League match: the win's box opened",
-              [&] {
-                  walk.TapUntil(
-                      "ItemOpenUI", [] { return !WalkDriver::Shown("ItemOpenUI"); }, 40);
-              },
-              {"the league's main screen", [] {
-                   return !WalkDriver::Shown("ItemOpenUI") &&
-                          WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search");
-               }});
 }
 
 // A program as a child that goes with the walk, however the walk ends.
@@ -1814,7 +1807,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     WalkServer server(options.server, fs::absolute(options.out / "server"), bundles, options.innings);
-    // New clubs as the game's servers make them: their tutorial still to play, its match first.
+    // New clubs with their tutorial still to play, its match first, as the game's servers make
+    // them, and a win short of the second league.
     server.SetRules({"--tutorial-match", "on", "--league-points", std::to_string(kStartPoints)});
     std::string error;
     if (!options.list && !server.Start(error)) {
