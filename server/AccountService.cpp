@@ -217,6 +217,7 @@ void AccountService::OnAccountId(ServerConnection& connection, PacketRead& body)
         answer.info.userKey = game.accountID;
         answer.info.userExp = game.exp;
         answer.info.nation = game.nation;
+        if (leaguePointsOf) answer.info.leaguePoint = leaguePointsOf(game.accountID);
     }
     connection.Send(PROTOCOL_TYPE::A_ACCOUNTID, Body(answer));
 }

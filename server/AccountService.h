@@ -43,6 +43,9 @@ class AccountService {
     // Brings another area's own records into the card data a login sends (before Start; on the
     // server's thread): what a club stores as it was changed, the area says as it is now.
     std::function<void(int userKey, Net::AccountMessages::CardData& cards)> onSendCardData;
+    // The league points of an account, which the lookup of a platform id's account shows with its
+    // club (before Start; on the server's thread); unset, they are sent as 0.
+    std::function<int(int userKey)> leaguePointsOf;
 
   private:
     void OnLogin(ServerConnection& connection, PacketRead& body);

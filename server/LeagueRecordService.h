@@ -77,6 +77,8 @@ class LeagueRecordService {
     // Seasons of that many seconds from now on (the default kSeasonSeconds); the running season
     // ends no later than that from now. From any thread.
     void SetSeasonSeconds(int seconds);
+    // The league points a club starts with (the league table's by default). Before Start.
+    void SetStartPoints(int points) { defPoint = points; }
     // The account's tier (a league id), for tests; nothing without league records. From any thread.
     std::optional<int> Tier(int userKey);
     // Whether the account has a league match under way on the match server; none: never.

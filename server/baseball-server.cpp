@@ -33,6 +33,7 @@ int Usage(const char* why) {
                  "usage: baseball-server --data-dir DIR [--host HOST] [--lobby-port N] [--match-port N]\n"
                  "                       [--content BUNDLES] [--content-port N] [--innings N]\n"
                  "                       [--maintenance on|off] [--minimum-version V] [--season-seconds N]\n"
+                 "                       [--tutorial-match on|off] [--league-points N]\n"
                  "  the certificate (server-cert.pem) and the accounts (accounts.sqlite) live in DIR;\n"
                  "  clients trust DIR/server-cert.pem. Ports default to 7700 and 7701.\n"
                  "  --content serves the configuration records and the bundle folder made by make-bundles\n"
@@ -41,7 +42,11 @@ int Usage(const char* why) {
                  "  --maintenance on refuses every login for maintenance; --minimum-version V refuses the\n"
                  "  logins of clients older than V, asking them for the new version (default 1.0.0).\n"
                  "  --season-seconds has league seasons last N seconds instead of 28 days, the running one\n"
-                 "  ending within N seconds.\n",
+                 "  ending within N seconds.\n"
+                 "  --tutorial-match on makes new clubs with the tutorial still to play, its match first;\n"
+                 "  off (the default) makes them with the tutorial done.\n"
+                 "  --league-points has new clubs start their league with N points instead of the league\n"
+                 "  table's.\n",
                  why);
     return 2;
 }
@@ -78,6 +83,8 @@ int main(int argc, char** argv) {
     bool serveContent = false;
     AccountService::Rules rules;
     int seasonSeconds = 0;
+    bool tutorialMatch = false;
+    int leaguePoints = 0;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help") return Usage("the local game server");
@@ -92,6 +99,10 @@ int main(int argc, char** argv) {
             serveContent = true;
         } else if (arg == "--season-seconds" && ParseCount(value, seasonSeconds)) {
             continue;
+        } else if (arg == "--league-points" && ParseCount(value, leaguePoints)) {
+            continue;
+        } else if (arg == "--tutorial-match" && (value == "on" || value == "off")) {
+            tutorialMatch = value == "on";
         } else if (arg == "--minimum-version") {
             rules.minimumVersion = value;
         } else if (arg == "--maintenance" && (value == "on" || value == "off")) {
@@ -115,6 +126,8 @@ int main(int argc, char** argv) {
     GameServer server(options);
     AccountService accounts(server, options.host);
     accounts.SetRules(rules);
+    // A new club's tutorial waits, with no contents reached yet: its first login plays the match.
+    if (tutorialMatch) accounts.newGameData.tutorialState = 0;
     ProfileService profiles(server);
     LineupService lineups(server);
     lineups.onAccountExp = [&profiles](int key, int exp) { profiles.OnAccountExp(key, exp); };
@@ -126,6 +139,8 @@ int main(int argc, char** argv) {
     ShopService shop(server, itemBoxes);
     EventService eventService(server, &itemBoxes);
     LeagueRecordService leagueRecords(server, &itemBoxes);
+    if (leaguePoints > 0) leagueRecords.SetStartPoints(leaguePoints);
+    accounts.leaguePointsOf = [&leagueRecords](int key) { return leagueRecords.Points(key); };
     QuestService quests(server, itemBoxes);
     leagueRecords.onSettled = [&quests](ServerConnection& c, int wins) { quests.OnLeagueWins(c, wins); };
     TutorialService tutorials(server);

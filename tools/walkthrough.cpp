@@ -29,6 +29,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -38,13 +39,19 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameSetting.h"
 #include "foundation/SceneType.h"
 #include "foundation/SingletonRegistry.h"
+#include "match/ball/PitchingGaugeInfo.h"
+#include "match/core/BattingGaugeInfo.h"
 #include "match/core/GameData.h"
+#include "match/core/GameInfo.h"
+#include "match/core/GameManager.h"
 #include "match/core/Instance.h"
+#include "match/core/PitchingSetInfo.h"
 #include "match/core/PlayModuleType.h"
 #include "model/CardManager.h"
 #include "model/CostumeData.h"
@@ -53,18 +60,24 @@
 #include "model/UserInfo.h"
 #include "net/Config.h"
 #include "net/NetworkManager.h"
+#include "screens/content/LeagueManager.h"
 #include "screens/content/TutorialManager.h"
+#include "screens/content/Tutorial_InGame.h"
 #include "screens/match/GamePlayScene.h"
 #include "screens/match/MatchBatterUI.h"
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/PanelBatterPlayer.h"
 #include "screens/match/PitcherPanelAI.h"
+#include "screens/match/PitchingGaugeUI.h"
 #include "startup/ABConfig.h"
+#include "tables/LeagueTBL.h"
 #include "tools/walkthrough-driver.h"
 #include "tools/walkthrough-server.h"
 #include "ui/AppMaster.h"
 #include "ui/AppScene.h"
+#include "ui/BattingControlUI.h"
 #include "ui/GamePlaySceneUI.h"
+#include "ui/JoystickUI.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
@@ -118,6 +131,9 @@ constexpr const char* kBottom = "MainUI/Root_Camera/MainBottomUI";
 constexpr const char* kNewName = "Walkers";
 // Every new club is given the same name: the second client's is renamed, so the two differ.
 constexpr const char* kPeerName = "Rovers";
+// The platform SDK stand-in's record of the phone's Google Play account: the game account it is
+// linked to.
+constexpr const char* kGooglePlayLink = "QVSDK_Link_1001";
 constexpr const char* kCostumePlayer = "G. Quill";
 // The price of a day's rental of his second costume, in club coins.
 constexpr int kDayRent = 100;
@@ -471,40 +487,248 @@ void CreateClub(WalkDriver& walk, const LobbyAddress& server) {
     ClubCreationSteps(walk);
 }
 
-// From the starting squad's introduction to the lobby.
-void ClubCreationSteps(WalkDriver& walk) {
+// From the starting squad's introduction to the choice of the account, each step's name after `part`.
+void ClubChoiceSteps(WalkDriver& walk, const std::string& part) {
     walk.Step(
-        "Club creation: the batters", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
+        part + "the batters", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
         Showing("the batters", "TeamCreateLineupSceneUI/Batter"));
     walk.Step(
-        "Club creation: the pitchers", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
+        part + "the pitchers", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
         Showing("the pitchers", "TeamCreateLineupSceneUI/Pitcher"));
     walk.Step(
-        "Club creation: the nation", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
+        part + "the nation", [&] { walk.Tap("TeamCreateLineupSceneUI/Guide/RayCastAll"); },
         Showing("the nation list", "TeamCreateSelectSceneUI/Select/List"));
     walk.Step(
-        "Club creation: a nation chosen", [&] { walk.TapNth("TeamCreateSelectItemUI", 1); },
+        part + "a nation chosen", [&] { walk.TapNth("TeamCreateSelectItemUI", 1); },
         Showing("the Next button", "TeamCreateSelectSceneUI/Buttons/Next"));
     walk.Step(
-        "Club creation: the language", [&] { walk.Tap("TeamCreateSelectSceneUI/Buttons/Next"); },
+        part + "the language", [&] { walk.Tap("TeamCreateSelectSceneUI/Buttons/Next"); },
         Showing("the language list", "TeamCreateSelectSceneUI/Select/List"));
     walk.Step(
-        "Club creation: the confirmation", [&] { walk.Tap("TeamCreateSelectSceneUI/Buttons/Next"); },
+        part + "the confirmation", [&] { walk.Tap("TeamCreateSelectSceneUI/Buttons/Next"); },
         Showing("the confirmation", "TeamCreateSelectSceneUI/Confirm"));
     walk.Step(
-        "Club creation: the platform account", [&] { walk.Tap("TeamCreateSelectSceneUI/Buttons/Confirm"); },
+        part + "the platform account", [&] { walk.Tap("TeamCreateSelectSceneUI/Buttons/Confirm"); },
         Showing("the platform choice", "TeamCreatePlatformSceneUI/Login/Guest"));
+}
+
+// From the starting squad's introduction to the new club's first screen.
+void ClubCreationSteps(WalkDriver& walk) {
+    ClubChoiceSteps(walk, "Club creation: ");
+    // A new club's tutorial is still to play: its match comes first.
     walk.Step(
-        "The lobby: the new club's roster", [&] { walk.Tap("TeamCreatePlatformSceneUI/Login/Guest"); },
-        Lobby(), 60);
+        "Club creation: the guest account, the tutorial match",
+        [&] { walk.Tap("TeamCreatePlatformSceneUI/Login/Guest"); },
+        {"the tutorial match",
+         [] {
+             // The stadium's scene is the active one under the match's.
+             return AppScene::sceneType() == SceneType::GamePlayScene &&
+                    WalkDriver::Shown("PracticeModePlayUI/PracticeOptionUI/Open");
+         }},
+        120);
 }
 
 bool Tutorial() { return TutorialManager::Inst().isTutorial(); }
 
-// The menu's tutorial: the guide takes the player to the shop, buys the character box with him and
-// opens it, then hands over to the lineup tutorials, whose guide the walk taps through.
+// A panel of the match scene's UI; null before the scene has made it.
+template <typename T>
+T* MatchPanel(GamePlaySceneUI::Slot slot);
+
+int TutorialStep() { return TutorialManager::Inst().tutorialStepNo(); }
+
+WalkDriver::Screen AtTutorialStep(std::string what, int step, std::string box) {
+    return {std::move(what), [step, box] {
+                return TutorialManager::Inst().IsTutorial(TutorialContentsType::InGame) &&
+                       TutorialStep() == step && WalkDriver::Shown(box);
+            }};
+}
+
+constexpr const char* kGuideNext = "TutorialStepBox/Box/Next";
+
+// The guide's plain box tapped on until the match's script reaches `step`.
+void TapGuideTo(WalkDriver& walk, int step) {
+    walk.Until(
+        "the guide's step",
+        [&walk, step] {
+            if (TutorialStep() == step) return true;
+            if (WalkDriver::Shown(kGuideNext)) walk.Tap(kGuideNext);
+            return TutorialStep() == step;
+        },
+        60);
+}
+
+// The finger on the pitching stick, pointed up at a pitch, held while the gauge climbs and
+// lifted as it reaches its centre: the excellent throw the guide asks for.
+void ThrowExcellent(WalkDriver& walk) {
+    MatchPitcherUI* panel = MatchPanel<MatchPitcherUI>(GamePlaySceneUI::Pitcher);
+    JoystickUI* stick = panel ? panel->joystickUI() : nullptr;
+    if (!stick) walk.Fail("no pitching stick");
+    const engine::Vector2 at = stick->stickCenter();
+    const float reach = stick->rt_InputArea ? stick->rt_InputArea->size().x * 0.35f : 40.0f;
+    const engine::Vector2 up{at.x, at.y + reach};
+    engine::Input::SetPointer(at, true);
+    WalkDriver::Run(0.02);
+    engine::Input::SetPointer(up, true);
+    walk.Until(
+        "a pitch pointed at", [panel] { return panel->setInfo && panel->setInfo->isSelectNext; }, 10);
+    const Match::PitchingGaugeInfo* info = panel->setInfo->pitchingGaugeInfo();
+    const float centre = info ? info->centerPos() : 0.5f;
+    walk.Until(
+        "the gauge at its centre",
+        [panel, centre] { return panel->gaugeUI() && panel->gaugeUI()->gaugeRate() >= centre - 0.004f; }, 10);
+    engine::Input::SetPointer(up, false);
+}
+
+// The batting control tapped as the falling gauge meets its centre: the excellent swing.
+void SwingExcellent(WalkDriver& walk) {
+    MatchBatterUI* panel = MatchPanel<MatchBatterUI>(GamePlaySceneUI::Batter);
+    GameManager* game = Match::Instance::gameMgr();
+    if (!panel || !game || !game->gameInfo) walk.Fail("no batting panel");
+    walk.Until(
+        "the pitch on its way", [game] { return game->GetGameState() == GameStateType::Throw; }, 30);
+    const Match::BattingGaugeInfo& gauge = game->gameInfo->battingGaugeInfo();
+    walk.Until(
+        "the gauge at its centre",
+        [&gauge] { return gauge.gaugeVal > 0.0f && gauge.gaugeVal <= gauge.centerRate; }, 10);
+    BattingControlUI* control = panel->uiBattingControl();
+    if (!control) walk.Fail("no batting control");
+    control->OnBatting(BattingControlUI::SwingAreaType{});
+}
+
+// The tutorial match's option panel opened and its exit confirmed: the league scene follows.
+void LeaveByOptionPanel(WalkDriver& walk) {
+    walk.Tap("PracticeModePlayUI/PracticeOptionUI/Open");
+    walk.Tap("PracticeModePlayUI/PracticeOptionUI/Pause/Box/Exit");
+    walk.TapUntil(
+        "MessageBoxUI/Box/TwoBtn/Ok", [] { return !WalkDriver::Shown("MessageBoxUI/Box"); }, 20);
+}
+
+// The tutorial match a new club's first login brings: the guide's boxes over it, the pitch
+// chosen on the guide, the excellent throw the away batter misses, the guess and the excellent
+// swing that goes out.
+void TutorialMatchSteps(WalkDriver& walk) {
+    walk.Step("Tutorial match: the pitch to choose on the guide",
+              AtTutorialStep("the guide's choice of pitch", Tutorial_InGame::PitchKindClick,
+                             "TutorialSelectBox/Select1"),
+              120);
+    walk.Step(
+        "Tutorial match: the pitching gauge explained",
+        [&] {
+            walk.Tap("TutorialSelectBox/Select1");
+            TapGuideTo(walk, Tutorial_InGame::PitchingGaugeUp);
+        },
+        AtTutorialStep("the guide over the running match", Tutorial_InGame::PitchingGaugeUp, kGuideNext));
+    walk.Step(
+        "Tutorial match: an excellent throw, the pitch to make", [&] { ThrowExcellent(walk); },
+        AtTutorialStep("the guide's pitch", Tutorial_InGame::PitchingClick, kGuideNext), 30);
+    walk.Step(
+        "Tutorial match: the batter missed", [&] { walk.Tap(kGuideNext); },
+        AtTutorialStep("the miss explained", Tutorial_InGame::PitchingEnd, kGuideNext), 60);
+    walk.Step(
+        "Tutorial match: at bat, the guess to choose on the guide",
+        [&] {
+            walk.Tap(kGuideNext);
+            walk.Until(
+                "the batting guide", [] { return TutorialStep() == Tutorial_InGame::HitKindClick; }, 90);
+        },
+        AtTutorialStep("the guide's choice of guess", Tutorial_InGame::HitKindClick,
+                       "TutorialSelectBox/Select2"),
+        90);
+    walk.Step(
+        "Tutorial match: the batting gauge explained",
+        [&] {
+            walk.Tap("TutorialSelectBox/Select2");
+            TapGuideTo(walk, Tutorial_InGame::BattingGaugeUp);
+        },
+        AtTutorialStep("the guide over the pitch", Tutorial_InGame::BattingGaugeUp, kGuideNext), 60);
+    walk.Step(
+        "Tutorial match: an excellent swing, the swing to make", [&] { SwingExcellent(walk); },
+        AtTutorialStep("the guide's swing", Tutorial_InGame::BattingClick, kGuideNext), 30);
+    walk.Step(
+        "Tutorial match: the home run", [&] { walk.Tap(kGuideNext); },
+        AtTutorialStep("the home run", Tutorial_InGame::Homerun, kGuideNext), 60);
+    walk.Step("Tutorial match: its end",
+              AtTutorialStep("the match's last box", Tutorial_InGame::InGameEnd, kGuideNext), 60);
+    walk.Step(
+        "Tutorial match: over, the league's season begins", [&] { walk.Tap(kGuideNext); },
+        {"the season's start",
+         [] {
+             return InScene(SceneType::LeagueScene).shown() && WalkDriver::Shown("LeagueStartSceneUI") &&
+                    TutorialManager::Inst().IsTutorial(TutorialContentsType::LeagueReward);
+         }},
+        60);
+    // The match's last box stays over the league until a touch puts it away.
+    walk.Step("Tutorial match: its last box put away", [&] { walk.Tap(kGuideNext); },
+              {"the season's start alone",
+               [] { return WalkDriver::Shown("LeagueStartSceneUI") && !WalkDriver::Shown(kGuideNext); }});
+}
+
+// The second client leaves its tutorial match through the option panel at the first box that
+// lets the panel be touched, the pitch's (the match stays to play): the league scene follows.
+void LeaveTutorialMatch(WalkDriver& walk) {
+    walk.Step(
+        "Peer: the tutorial match left",
+        [&] {
+            walk.Until(
+                "the guide's choice of pitch", [] { return WalkDriver::Shown("TutorialSelectBox/Select0"); },
+                120);
+            walk.Tap("TutorialSelectBox/Select0");
+            TapGuideTo(walk, Tutorial_InGame::PitchingGaugeUp);
+            LeaveByOptionPanel(walk);
+        },
+        InScene(SceneType::LeagueScene), 180);
+}
+
+bool AtLobbyTutorial(TutorialContentsType contents, int step = 0) {
+    const TutorialManager& tutorial = TutorialManager::Inst();
+    return tutorial.IsTutorial(contents) && (step == 0 || tutorial.tutorialStepNo() == step);
+}
+
+// The guide's box tapped, as it shows, until `done`.
+void TapGuideUntil(WalkDriver& walk, std::string_view what, const std::function<bool()>& done,
+                   double seconds = 60) {
+    walk.Until(
+        what,
+        [&walk, &done] {
+            if (done()) return true;
+            if (WalkDriver::Shown(kGuideNext) && !WalkDriver::Shown("WaitingUI")) walk.Tap(kGuideNext);
+            WalkDriver::Run(0.2);
+            return done();
+        },
+        seconds);
+}
+
+WalkDriver::Screen GuideOf(std::string what, TutorialContentsType contents, int step = 0) {
+    return {std::move(what), [contents, step] {
+                return AtLobbyTutorial(contents, step) && WalkDriver::Shown(kGuideNext) &&
+                       !WalkDriver::Shown("WaitingUI");
+            }};
+}
+
+// The lobby's tutorials that follow the match: the league's win reward first, whose guide hands
+// over to the pitcher lineup's with no reward to take (the tutorial match pays no league win),
+// which is then never shown; so the menu's tutorial follows: the guide takes the player to the
+// shop, buys the character box with him and opens it, then hands over to the batter lineup's,
+// whose guide the walk taps through.
 void TutorialSteps(WalkDriver& walk) {
     const std::string top(kTop);
+    walk.Step(
+        "Tutorial: the league reward's guide",
+        [&] {
+            walk.TapUntil(
+                "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
+        },
+        GuideOf("the league reward's guide", TutorialContentsType::LeagueReward));
+    walk.Step("Tutorial: the league reward's guide put away, no reward to take",
+              [&] {
+                  TapGuideUntil(walk, "the guide put away", [] {
+                      return !WalkDriver::Shown(kGuideNext) && !WalkDriver::Shown("WaitingUI");
+                  });
+              },
+              {"the league's main screen, the pitcher lineup's tutorial next", [] {
+                   return WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search") &&
+                          !WalkDriver::Shown(kGuideNext) && AtLobbyTutorial(TutorialContentsType::Pitcher);
+               }});
     walk.Step(
         "The menu box", [&] { walk.Tap(top + "/Menu"); }, Panel("the menu box", UI::MenuBoxUI));
     walk.Step(
@@ -528,7 +752,7 @@ void TutorialSteps(WalkDriver& walk) {
                 "TutorialStepBox/Box/Next", [] { return !WalkDriver::Shown("ItemOpenUI"); }, 60);
         },
         Showing("the guide's box", "TutorialStepBox/Box/Next"));
-    walk.Step("Tutorial: the lineup tutorials to their end",
+    walk.Step("Tutorial: the batter lineup tutorial to its end",
               [&] {
                   walk.TapUntil(
                       "TutorialStepBox/Box/Next", [] { return !Tutorial(); }, 80);
@@ -554,16 +778,16 @@ void LineupSteps(WalkDriver& walk) {
 
 void LeagueSteps(WalkDriver& walk) {
     const std::string bottom(kBottom);
-    walk.Step(
-        "The league: the season begins",
-        [&] {
-            // The tutorial's end may have brought the player here already.
-            if (!InScene(SceneType::LeagueScene).shown()) walk.Tap(bottom + "/Menu3");
-        },
-        Showing("the season's start", "LeagueStartSceneUI"));
+    // The season began as the tutorial match handed over to the league.
     walk.Step(
         "The league: the main screen",
         [&] {
+            // The tutorial's end may have brought the player here already.
+            if (!InScene(SceneType::LeagueScene).shown()) walk.Tap(bottom + "/Menu3");
+            walk.Until("the league's main screen", [] {
+                return WalkDriver::Shown("LeagueStartSceneUI") ||
+                       WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search");
+            });
             walk.TapUntil(
                 "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
         },
@@ -626,6 +850,29 @@ void SeatComputerPlayers() {
     thrower->Seed(static_cast<uint32_t>(::getpid()));
 }
 
+// New clubs start their league this many points below the second league, so that a first win
+// promotes them.
+constexpr int kStartPoints = 990;
+
+int LeagueIdOf(int points) {
+    const LeagueData* league = LeagueTBL::GetData(points);
+    return league ? league->leagueID : 0;
+}
+
+// A win that raised the club into the next league: the promotion panel over the main screen,
+// touched away.
+void PromotionSteps(WalkDriver& walk) {
+    const auto& info = LeagueManager::Inst().leagueInfo;
+    if (!info || LeagueIdOf(info->leaugePoint) <= LeagueIdOf(kStartPoints)) return;
+    walk.Step("League match: the promotion into the next league",
+              Panel("the promotion panel", UI::LeagueAdvencedUI));
+    walk.Step("League match: the promotion panel closed", [&] { walk.Tap("LeagueAdvencedUI"); },
+              {"the league's main screen", [] {
+                   return !MainUI::IsActiveUI(UI::LeagueAdvencedUI) &&
+                          WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search");
+               }});
+}
+
 // The match handed over to both clients and played, the computer players at the panels of both;
 // then its result and the reward screens (a screen without a reward is passed over: the good play
 // is paid only to the winner, and the league pays no extra items), and back to the league.
@@ -668,6 +915,7 @@ void PlayLeagueMatch(WalkDriver& walk) {
                        return !WalkDriver::Shown("ItemOpenUI") &&
                               WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search");
                    }});
+        PromotionSteps(walk);
     }
 }
 
@@ -764,6 +1012,7 @@ void AccountSteps(WalkDriver& walk, const char* name = kNewName, const std::stri
 int Peer(const Options& options) {
     WalkDriver walk(options.out);
     CreateClub(walk, options.peerOf);
+    LeaveTutorialMatch(walk);
     AccountSteps(walk, kPeerName, "Peer");
     SearchLeagueMatch(walk, "Peer: searching for an opponent");
     PlayLeagueMatch(walk);
@@ -1036,10 +1285,27 @@ void CostumeRentSteps(WalkDriver& walk) {
                }});
 }
 
+// The 3D viewers: the roster's player and the costume screen's preview, each touched on its drag
+// zone (the character's touch reaction); no 3D scene is drawn, the pictures show the screens.
+void RosterViewerStep(WalkDriver& walk) {
+    walk.Step(
+        "Roster: the player's 3D viewer touched", [&] { walk.Tap("RosterMainSceneUI/Viewer/DragZone"); },
+        {"the viewer", [] { return Lobby().shown() && WalkDriver::Shown("RosterMainSceneUI/Viewer/Load"); }});
+}
+
+void CostumePreviewStep(WalkDriver& walk) {
+    walk.Step("Costume: the 3D preview touched", [&] { walk.Tap("CostumeMainSceneUI/DragZone"); },
+              {"the preview", [] {
+                   return InScene(SceneType::CostumeScene).shown() &&
+                          WalkDriver::Shown("CostumeMainSceneUI/Preview");
+               }});
+}
+
 void CostumeSteps(WalkDriver& walk) {
     const std::string bottom(kBottom);
     walk.Step(
         "Back to the roster", [&] { walk.Tap(bottom + "/Menu2"); }, Lobby());
+    RosterViewerStep(walk);
     walk.Step(
         "Costume: the costume screen",
         [&] {
@@ -1048,6 +1314,7 @@ void CostumeSteps(WalkDriver& walk) {
             walk.Tap("RosterMainSceneUI/List/Info/Costume");
         },
         InScene(SceneType::CostumeScene));
+    CostumePreviewStep(walk);
     CostumeRentSteps(walk);
     walk.Step(
         "Costume: back to the lobby", [&] { walk.Tap("CostumeMainSceneUI/Top/Exit"); }, Lobby());
@@ -1150,8 +1417,56 @@ void AccountSteps(WalkDriver& walk, const char* name, const std::string& who) {
                       20);
               },
               {"the new name", [name] { return UserInfo::Inst().accountName() == name; }});
+    if (who == "Account")
+        walk.Step("Account: linked to a Google Play account",
+                  [&] { walk.Tap("AccountPopupUI/Box/AccountInfoGroupUI/ConnectGroup/Login/GooglePlay"); },
+                  {"the link made", [] {
+                       return !engine::SettingsStore::GetString(kGooglePlayLink).empty() &&
+                              !WalkDriver::Shown("WaitingUI");
+                   }});
     walk.Step(
         who + ": back to the lobby", [&] { walk.Tap("AccountPopupUI/Box/Close"); }, Lobby());
+}
+
+// The game reinstalled on the same phone: its data folder starts empty but for the phone's
+// platform accounts, which the platform SDK's stand-in keeps among the game's settings.
+void Reinstall(const LobbyAddress& server) {
+    NetworkManager::Inst().Release();
+    AssetLoader::Destroy();
+    engine::Engine::Reset();
+    const std::string link = engine::SettingsStore::GetString(kGooglePlayLink);
+    std::error_code ec;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(engine::Application::persistentDataPath(), ec))
+        fs::remove_all(entry.path(), ec);
+    engine::SettingsStore::Reload();
+    engine::SettingsStore::SetString(kGooglePlayLink, link);
+    engine::SettingsStore::Save();
+    ColdStart(server);
+}
+
+// After a reinstall a new club is begun, and the Google Play account linked before finds the club
+// it belongs to: its record box, and the connect that logs in to that club.
+void ReinstallSteps(WalkDriver& walk, const LobbyAddress& server) {
+    walk.Step(
+        "Reinstall: the download's size", [&] { Reinstall(server); },
+        Showing("the download box", "MessageBoxUI/Box/OneBtn/Ok"), 60);
+    walk.Step(
+        "Reinstall: downloaded, club creation begins", [&] { walk.Tap("MessageBoxUI/Box/OneBtn/Ok"); },
+        Showing("the squad's guide", "TeamCreateLineupSceneUI/Guide/RayCastAll"), 120);
+    ClubChoiceSteps(walk, "Reinstall, club creation: ");
+    walk.Step("Reinstall: the Google Play account's club found, its record",
+              [&] { walk.Tap("TeamCreatePlatformSceneUI/Login/GooglePlay"); },
+              {"the player record box of the club", [] {
+                   return MainUI::IsActiveUI(UI::PlatformRecordBoxUI) &&
+                          WalkDriver::TextOf("PlatformRecordBoxUI/Box/Header/UserName") == kNewName;
+               }});
+    walk.Step(
+        "Reinstall: connected to the club, into the lobby",
+        [&] { walk.Tap("PlatformRecordBoxUI/Box/Buttons/Connect"); },
+        {"the lobby of the club",
+         [] { return Lobby().shown() && UserInfo::Inst().accountName() == kNewName; }},
+        60);
 }
 
 struct Club {
@@ -1557,6 +1872,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     WalkServer server(options.server, fs::absolute(options.out / "server"), bundles, options.innings);
+    // New clubs with their tutorial still to play, its match first, as the game's servers make
+    // them, and a win short of the second league.
+    server.SetRules({"--tutorial-match", "on", "--league-points", std::to_string(kStartPoints)});
     std::string error;
     if (!options.list && !server.Start(error)) {
         std::fprintf(stderr, "walkthrough: the local server did not start: %s\n", error.c_str());
@@ -1569,6 +1887,7 @@ int main(int argc, char** argv) {
     WalkDriver walk(options.out, options.list);
     if (killAt) KillAt(walk, server, names[static_cast<std::size_t>(killAt) - 1]);
     CreateClub(walk, lobby);
+    TutorialMatchSteps(walk);
     TutorialSteps(walk);
     LeagueSteps(walk);
     LineupSteps(walk);
@@ -1590,6 +1909,7 @@ int main(int argc, char** argv) {
     Restart(walk, lobby, club);
     KeptAfterRestartSteps(walk);
     ServerRulesSteps(walk, server, lobby);
+    ReinstallSteps(walk, lobby);
     ServerKilled(walk, server);
 
     if (options.list) {

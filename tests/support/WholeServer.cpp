@@ -28,6 +28,7 @@ WholeServer::WholeServer() {
         shop_ = std::make_unique<ShopService>(server, *items_);
         events_ = std::make_unique<EventService>(server, items_.get());
         records_ = std::make_unique<LeagueRecordService>(server, items_.get());
+        accounts_->leaguePointsOf = [this](int key) { return records_->Points(key); };
         quests_ = std::make_unique<QuestService>(server, *items_);
         records_->onSettled = [this](ServerConnection& c, int wins) { quests_->OnLeagueWins(c, wins); };
         tutorials_ = std::make_unique<TutorialService>(server);

@@ -26,6 +26,7 @@
 #include "model/AccountInfo.h"
 #include "model/PlayerBase.h"
 #include "model/UserInfo.h"
+#include "model/Utility.h"
 #include "net/AccountMessages.h"
 #include "net/GServer.h"
 #include "net/NetworkManager.h"
@@ -49,6 +50,7 @@
 #include "server/AccountStore.h"
 #include "server/ProfileService.h"
 #include "tables/LanguageTBL.h"
+#include "tables/LeagueTBL.h"
 #include "tables/PlayerData.h"
 #include "tables/TutorialStepData.h"
 #include "tests/support/LocalServer.h"
@@ -80,6 +82,8 @@ using Page = TeamCreateSubSceneType;
 
 constexpr const char* kGuest = "0123456789ABCDEF0123456789ABCDEF";
 constexpr const char* kOwner = "FEDCBA9876543210FEDCBA9876543210";
+// The league points the server keeps for every club here: a league above the lowest.
+constexpr int kOwnerPoints = 1620;
 
 // A new guest from a cold start against the local server, stepped until club creation shows; the
 // pages are then walked with presses, as a player walks them.
@@ -89,6 +93,7 @@ class TeamCreateTest : public testsupport::WorldTest {
         : local([this](GameServer& server) {
               service = std::make_unique<AccountService>(server, "127.0.0.1");
               profiles = std::make_unique<ProfileService>(server);
+              service->leaguePointsOf = [](int) { return kOwnerPoints; };
           }) {
         engine::SettingsStore::Reload();
         engine::SettingsStore::SetString("QVSDK_GuestID", kGuest);
@@ -289,6 +294,12 @@ TEST_F(TeamCreateTest, LinkingAPlatformAccountTheServerKnowsOffersItsAccountAndC
     ASSERT_TRUE(box->connectInfo());
     EXPECT_EQ(box->connectInfo()->userKey, owned);
     EXPECT_EQ(box->connectInfo()->userName, "Owned Otters");
+    // The found club's league as its league points place it, not the lowest league's.
+    EXPECT_EQ(box->connectInfo()->leaguePoint, kOwnerPoints);
+    engine::Transform* league = box->transform()->Find("Box/League/Value");
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->gameObject()->GetComponent<engine::Text>()->text(),
+              Manage::Utility::GetString(LeagueTBL::GetData(kOwnerPoints)->nameString));
     EXPECT_FALSE(StoredClub(kGuest)) << "nothing is created while the found account is offered";
 
     // Details: the found club's profile, without its platform links.
