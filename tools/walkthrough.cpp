@@ -677,6 +677,14 @@ void LeaveTutorialMatch(WalkDriver& walk) {
             LeaveByOptionPanel(walk);
         },
         InScene(SceneType::LeagueScene), 180);
+    walk.Step(
+        "Peer: the season's start put away, the lobby",
+        [&] {
+            walk.TapUntil(
+                "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
+            walk.Tap(std::string(kBottom) + "/Menu2");
+        },
+        Lobby(), 30);
 }
 
 bool AtLobbyTutorial(TutorialContentsType contents, int step = 0) {
