@@ -451,13 +451,10 @@ void Animator::Step(double deltaSeconds) {
     const uint32_t generation = generation_;
     deltaPosition_ = Vector3::zero();
     deltaTurn_ = 0.0f;
-    // Nothing moved or changed places since the last read: the pose read then stands.
-    if (startPoseVersion_ != Transform::poseVersion() || startTreeVersion_ != World::hierarchyVersion()) {
-        startPosition_ = transform()->position();
-        startRotation_ = transform()->rotation();
-        startPoseVersion_ = Transform::poseVersion();
-        startTreeVersion_ = World::hierarchyVersion();
-    }
+    startPosition_ = transform()->position();
+    startRotation_ = transform()->rotation();
+    startPoseVersion_ = Transform::poseVersion();
+    startTreeVersion_ = World::hierarchyVersion();
     if (Idle(deltaSeconds)) {
         StepIdle(deltaSeconds);
         return;
