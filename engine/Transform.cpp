@@ -29,8 +29,7 @@ void Transform::ForgetWorldPose() {
     positionKept_ = false;
     rotationKept_ = false;
     belowKept_ = false;
-    for (Transform* child : children_)
-        if (child->Keeps()) child->ForgetWorldPose();
+    for (Transform* child : children_) child->ForgetWorldPose();
 }
 
 void Transform::SetRotation(Quaternion world) {
