@@ -15,6 +15,8 @@ struct KeyState {
     std::array<bool, kKeys> tapped{};
     std::array<bool, kKeys> held{};
     std::array<bool, kKeys> previous{};
+    // Some key is asked for, held or was held: a frame can change what the keys read.
+    bool busy = false;
 };
 
 struct PointerState {
@@ -59,6 +61,8 @@ int Index(KeyCode key) { return static_cast<int>(key); }
 
 void BeginTouches(InputState& state) {
     const PointerState& pointer = state.pointer;
+    // No finger nor pointer down, now or a frame ago: the touches stay none.
+    if (!pointer.held && !pointer.previous && state.fingers.empty() && state.touches.empty()) return;
     std::vector<std::pair<int, Touch>> ordered;
     if (pointer.held || pointer.previous)
         ordered.push_back({-1,
@@ -87,8 +91,16 @@ void BeginTouches(InputState& state) {
 bool Input::GetKey(KeyCode key) { return Keys().held[Index(key)]; }
 bool Input::GetKeyDown(KeyCode key) { return Keys().held[Index(key)] && !Keys().previous[Index(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return !Keys().held[Index(key)] && Keys().previous[Index(key)]; }
-void Input::SetKey(KeyCode key, bool held) { Keys().requested[Index(key)] = held; }
-void Input::TapKey(KeyCode key) { Keys().tapped[Index(key)] = true; }
+void Input::SetKey(KeyCode key, bool held) {
+    KeyState& keys = Keys();
+    keys.requested[Index(key)] = held;
+    keys.busy = true;
+}
+void Input::TapKey(KeyCode key) {
+    KeyState& keys = Keys();
+    keys.tapped[Index(key)] = true;
+    keys.busy = true;
+}
 void Input::Reset() { World::Current().Get<InputState>() = InputState{}; }
 
 Vector2 Input::mousePosition() { return Pointer().position; }
@@ -121,14 +133,19 @@ void Input::SetPointer(Vector2 position, bool held) {
 void Input::ScrollPointer(Vector2 delta) { Pointer().requestedScroll += delta; }
 
 void Input::BeginFrame() {
-    KeyState& keys = Keys();
-    PointerState& pointer = Pointer();
-    keys.previous = keys.held;
-    for (int i = 0; i < kKeys; ++i) {
-        keys.held[i] = keys.requested[i] || keys.tapped[i];
-        keys.tapped[i] = false;
-    }
     InputState& state = State();
+    KeyState& keys = state.keys;
+    PointerState& pointer = state.pointer;
+    if (keys.busy) {
+        keys.previous = keys.held;
+        bool busy = false;
+        for (int i = 0; i < kKeys; ++i) {
+            keys.held[i] = keys.requested[i] || keys.tapped[i];
+            keys.tapped[i] = false;
+            busy = busy || keys.requested[i] || keys.held[i] || keys.previous[i];
+        }
+        keys.busy = busy;
+    }
     state.pointerPrevious = pointer.position;
     pointer.previous = pointer.held;
     pointer.held = pointer.requestedHeld;

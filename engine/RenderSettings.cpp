@@ -17,7 +17,7 @@ Settings& TheSettings() { return World::Current().Get<Settings>(); }
 
 Color RenderSettings::ambientLight() { return TheSettings().ambient; }
 void RenderSettings::SetAmbientLight(Color color) { TheSettings().ambient = color; }
-std::shared_ptr<Material> RenderSettings::skybox() { return TheSettings().skybox; }
+const std::shared_ptr<Material>& RenderSettings::skybox() { return TheSettings().skybox; }
 void RenderSettings::SetSkybox(std::shared_ptr<Material> material) {
     TheSettings().skybox = std::move(material);
 }

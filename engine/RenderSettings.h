@@ -13,8 +13,9 @@ class RenderSettings {
   public:
     static Color ambientLight();
     static void SetAmbientLight(Color color);
-    // None until one is set.
-    static std::shared_ptr<Material> skybox();
+    // None until one is set. The sky is turned every frame: this reads it without a copy, good
+    // until the next SetSkybox.
+    static const std::shared_ptr<Material>& skybox();
     static void SetSkybox(std::shared_ptr<Material> material);
 };
 

@@ -142,6 +142,9 @@ void SceneManager::ApplyPendingUnloads() {
 }
 
 void SceneManager::ApplyPendingLoad() {
+    // Most frames load and unload nothing.
+    if (const Loads& asked = TheLoads(); asked.unloads.empty() && !asked.pending && asked.background.empty())
+        return;
     ApplyPendingUnloads();
     Loads& scenes = TheLoads();
     if (scenes.pending) {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-TimeState& TimeState::Get() { return World::Current().Get<TimeState>(); }
+TimeState& TimeState::Get() { return World::Current().clock(); }
 
 namespace {
 float Seconds(int64_t ticks) { return static_cast<float>(Time::TicksToSeconds(ticks)); }

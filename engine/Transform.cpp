@@ -6,13 +6,11 @@
 
 namespace engine {
 
-Vector3 Transform::position() const {
-    if (!positionKept_) {
-        worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-        positionKept_ = true;
-        // The parents are only marked, not worked out: a change above must still reach this pose.
-        for (Transform* t = parent_; t && !t->Keeps(); t = t->parent_) t->belowKept_ = true;
-    }
+Vector3 Transform::DerivePosition() const {
+    worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    positionKept_ = true;
+    // The parents are only marked, not worked out: a change above must still reach this pose.
+    for (Transform* t = parent_; t && !t->Keeps(); t = t->parent_) t->belowKept_ = true;
     return worldPosition_;
 }
 
@@ -20,11 +18,9 @@ void Transform::SetPosition(Vector3 world) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::rotation() const {
-    if (!rotationKept_) {
-        worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-        rotationKept_ = true;
-    }
+Quaternion Transform::DeriveRotation() const {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    rotationKept_ = true;
     return worldRotation_;
 }
 

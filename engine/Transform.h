@@ -22,9 +22,10 @@ class Transform : public Component {
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const;
+    // Inline while kept: poses are read far more often than they change.
+    Vector3 position() const { return positionKept_ ? worldPosition_ : DerivePosition(); }
     void SetPosition(Vector3 world);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return rotationKept_ ? worldRotation_ : DeriveRotation(); }
     void SetRotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
@@ -98,6 +99,8 @@ class Transform : public Component {
     // Drops the kept world pose here and below. A transform that keeps anything has a parent that
     // keeps something too, so the walk ends where nothing is kept.
     void ForgetWorldPose();
+    Vector3 DerivePosition() const;
+    Quaternion DeriveRotation() const;
     bool Keeps() const { return positionKept_ || rotationKept_ || belowKept_; }
     static inline thread_local std::uint64_t poseVersion_ = 0;
     Vector3 localPosition_{};

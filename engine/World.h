@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/TimeState.h"
 
 namespace engine {
 
@@ -15,10 +16,10 @@ class GameObject;
 class Transform;
 
 // Everything the host keeps: the objects and their id registry, the scene, the frame phases'
-// lists, and one part per subsystem (routines, delayed calls, colliders, resources, input,
-// time, tweens, caches), each made on first use. One world is current on each thread (made there on
-// first use); the static facades (GameObject, Time, Resources, ...) forward to it, and
-// Engine::Reset replaces it whole. Worlds of different threads share nothing.
+// lists, the loop's clock, and one part per subsystem (routines, delayed calls, colliders,
+// resources, input, tweens, caches), each made on first use. One world is current on each thread (made there
+// on first use); the static facades (GameObject, Time, Resources, ...) forward to it, and Engine::Reset
+// replaces it whole. Worlds of different threads share nothing.
 class World {
   public:
     World();
@@ -37,6 +38,8 @@ class World {
     // This world's part of type T, made on first use; parts go in the reverse order they came.
     template <typename T>
     T& Get();
+    // The loop's clock, read many times a frame, is kept in the world itself.
+    TimeState& clock() { return clock_; }
 
     // The id registry behind Object and Handle.
     ObjectId Register(Object* object);
@@ -111,6 +114,8 @@ class World {
     // becomes current.
     static void Publish();
     static size_t NextPartIndex();
+    template <typename T>
+    [[gnu::noinline]] T& Make(size_t index);
     template <typename Fn>
     void Walk(Phase phase, Fn&& fn);
     void Compact(Phase phase);
@@ -135,17 +140,25 @@ class World {
     PhaseList phases_[PhaseCount];
     std::vector<std::unique_ptr<PartBase>> parts_;
     std::vector<size_t> partOrder_;
+    TimeState clock_;
 };
 
+// Inline and small, with the making out of line: the clock, the input and the routines are asked
+// for many times a frame.
 template <typename T>
-T& World::Get() {
+inline T& World::Get() {
     static const size_t index = NextPartIndex();
+    if (index < parts_.size())
+        if (PartBase* part = parts_[index].get()) return static_cast<PartOf<T>*>(part)->value;
+    return Make<T>(index);
+}
+
+template <typename T>
+T& World::Make(size_t index) {
     if (index >= parts_.size()) parts_.resize(index + 1);
     std::unique_ptr<PartBase>& part = parts_[index];
-    if (!part) {
-        part = std::make_unique<PartOf<T>>();
-        partOrder_.push_back(index);
-    }
+    part = std::make_unique<PartOf<T>>();
+    partOrder_.push_back(index);
     return static_cast<PartOf<T>&>(*part).value;
 }
 

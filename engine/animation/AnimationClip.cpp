@@ -143,6 +143,7 @@ void AnimationClip::AddEvent(AnimationEvent event) {
     auto after = std::upper_bound(events_.begin(), events_.end(), event.time,
                                   [](float t, const AnimationEvent& e) { return t < e.time; });
     events_.insert(after, std::move(event));
+    ++eventsVersion_;
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string name, const json& record,

@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -45,6 +46,9 @@ class AnimationClip {
     const std::vector<AnimationEvent>& events() const { return events_; }
     // Adds an event after those at the same time (its time clamped to the clip).
     void AddEvent(AnimationEvent event);
+    // Counts the events added to any clip on this thread: what was worked out from clips' events
+    // stands while it stays the same.
+    static std::uint64_t eventsVersion() { return eventsVersion_; }
     const std::vector<RootKey>& rootKeys() const { return root_; }
     bool hasRootMotion() const { return !root_.empty(); }
 
@@ -86,6 +90,7 @@ class AnimationClip {
     bool loop_;
     std::vector<AnimationEvent> events_;
     std::vector<RootKey> root_;
+    static inline thread_local std::uint64_t eventsVersion_ = 0;
 };
 
 template <typename Fn>

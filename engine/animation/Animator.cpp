@@ -95,6 +95,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     behaviourOf_.clear();
     values_.clear();
     ++valuesVersion_;
+    ++runVersion_;
     layers_.clear();
     clips_.clear();
     stateClips_.clear();
@@ -199,6 +200,7 @@ void Animator::ResolveClips() {
                                s.rootMotion && clip && clip->hasRootMotion(), HooksOf(stateClips_.size())});
     }
     for (LayerRun& run : layers_) run.settledAt = kUnsettled;
+    ++runVersion_;
 }
 
 uint8_t Animator::HooksOf(size_t state) const {
@@ -431,6 +433,7 @@ void Animator::RequestState(int stateHash, std::string_view name, int layer, Req
         return;
     }
     LayerRun& run = layers_[graph_->states()[state].layer];
+    ++runVersion_;
     run.request = request;
     run.requestState = state;
     run.requestTime = time;
@@ -438,6 +441,8 @@ void Animator::RequestState(int stateHash, std::string_view name, int layer, Req
 }
 
 // ---- the update ----
+
+Animator::Seen Animator::Now() const { return {valuesVersion_, runVersion_, AnimationClip::eventsVersion()}; }
 
 bool Animator::Live(uint32_t generation) const { return generation_ == generation && isActiveAndEnabled(); }
 
@@ -466,22 +471,39 @@ void Animator::Step(double deltaSeconds) {
 }
 
 bool Animator::Idle(double deltaSeconds) {
-    constexpr unsigned kStepHooks = 1u << static_cast<int>(Callback::Update) |
-                                    1u << static_cast<int>(Callback::Move) |
-                                    1u << static_cast<int>(Callback::IK);
-    for (const LayerRun& run : layers_) {
-        if (run.request != Request::None || run.enterPending || run.inTransition ||
-            run.current.state == kNone || run.settledAt != valuesVersion_)
-            return false;
-        const StateClip& c = stateClips_[run.current.state];
-        if (c.rootMotion || (c.hooks & kStepHooks) || (c.clip && !c.clip->events().empty())) return false;
-        // As StepLayer tells whether the step reaches an exit point.
-        if (c.exitTimes &&
-            SecondsToNextExitPoint(run.current) <= std::max(0.0, deltaSeconds * speed_) + kExitPointMargin)
-            return false;
+    if (const Seen now = Now(); idleAt_ != now) {
+        idleAt_ = now;
+        idleness_ = IdlenessOfStates();
+    }
+    if (idleness_ == Idleness::None) return false;
+    if (idleness_ == Idleness::WithExitTimes) {
+        for (const LayerRun& run : layers_) {
+            // As StepLayer tells whether the step reaches an exit point.
+            if (stateClips_[run.current.state].exitTimes &&
+                SecondsToNextExitPoint(run.current) <=
+                    std::max(0.0, deltaSeconds * speed_) + kExitPointMargin)
+                return false;
+        }
     }
     if (listenersAt_ != World::hierarchyVersion()) CollectListeners();
     return listeners_.empty();
+}
+
+Animator::Idleness Animator::IdlenessOfStates() const {
+    constexpr unsigned kStepHooks = 1u << static_cast<int>(Callback::Update) |
+                                    1u << static_cast<int>(Callback::Move) |
+                                    1u << static_cast<int>(Callback::IK);
+    bool exitTimes = false;
+    for (const LayerRun& run : layers_) {
+        if (run.request != Request::None || run.enterPending || run.inTransition ||
+            run.current.state == kNone || run.settledAt != valuesVersion_)
+            return Idleness::None;
+        const StateClip& c = stateClips_[run.current.state];
+        if (c.rootMotion || (c.hooks & kStepHooks) || (c.clip && !c.clip->events().empty()))
+            return Idleness::None;
+        exitTimes = exitTimes || c.exitTimes;
+    }
+    return exitTimes ? Idleness::WithExitTimes : Idleness::Plain;
 }
 
 // What StepLayer, RootMotionStep and IKPass come to when Idle() holds.
@@ -490,7 +512,12 @@ void Animator::StepIdle(double deltaSeconds) {
     for (LayerRun& run : layers_) {
         run.current.entered = false;
         run.next.entered = false;
-        AdvanceClock(run.current, seconds);
+        // As AdvanceClock, without what it keeps for the events and exit times of this step: the
+        // next full step keeps that again before it reads it.
+        const double step = seconds * StateSpeed(run.current.state);
+        if (!(step > 0.0)) continue;
+        run.current.time += step;
+        run.current.fresh = false;
     }
     moveTaken_ = false;
     if (!ikPass_) return;
@@ -505,6 +532,7 @@ bool Animator::StepLayer(int layer, double deltaSeconds, uint32_t generation) {
     if (!ApplyRequest(layer, generation)) return false;
     LayerRun& run = layers_[layer];
     if (run.enterPending) {
+        ++runVersion_;
         run.enterPending = false;
         run.current.entered = true;
         if (!Call(Callback::Enter, layer, run.current, generation)) return false;
@@ -539,6 +567,7 @@ bool Animator::ApplyRequest(int layer, uint32_t generation) {
     LayerRun& run = layers_[layer];
     if (run.request == Request::None) return true;
     const Request request = run.request;
+    ++runVersion_;
     run.request = Request::None;
     run.settledAt = kUnsettled;
     const int state = run.requestState;
@@ -641,6 +670,7 @@ bool Animator::EndTransition(int layer, uint32_t generation) {
     LayerRun& run = layers_[layer];
     const Slot source = run.current;
     run.settledAt = kUnsettled;
+    ++runVersion_;
     run.current = run.next;
     run.next = Slot{};
     run.inTransition = false;
@@ -706,6 +736,7 @@ double Animator::SecondsToNextEvent(const Slot& slot) const {
 
 double Animator::SecondsToNextChange() const {
     if (!graph_) return INFINITY;
+    if (neverAt_ == Now() && neverSpeed_ == speed_) return INFINITY;
     double best = INFINITY;
     for (const LayerRun& run : layers_) {
         if (run.request != Request::None || run.enterPending) return 0.0;
@@ -720,7 +751,13 @@ double Animator::SecondsToNextChange() const {
             layer = std::min(layer, SecondsToNextExitPoint(run.current, true));
         best = std::min(best, layer);
     }
-    return speed_ > 0.0f ? best / speed_ : INFINITY;
+    if (best == INFINITY || !(speed_ > 0.0f)) {
+        // Time alone never brings one: events and exit points only fall behind as the clock runs.
+        neverAt_ = Now();
+        neverSpeed_ = speed_;
+        return INFINITY;
+    }
+    return best / speed_;
 }
 
 bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
@@ -788,6 +825,7 @@ bool Animator::Evaluate(int layer, bool exitPointReached, uint32_t generation) {
         for (const auto& t : states[run.current.state].transitions) {
             if (Passes(t, run.current, false)) return BeginTransition(layer, t, generation);
         }
+        if (run.settledAt != valuesVersion_) ++runVersion_;
         run.settledAt = valuesVersion_;
         return true;
     }
@@ -803,6 +841,7 @@ bool Animator::Evaluate(int layer, bool exitPointReached, uint32_t generation) {
         for (const auto& t : states[slot.state].transitions) {
             if (!Passes(t, slot, false)) continue;
             if (fromSource) {
+                ++runVersion_;
                 const Slot abandoned = run.next;
                 run.next = Slot{};
                 run.inTransition = false;
@@ -820,6 +859,7 @@ bool Animator::BeginTransition(int layer, const AnimatorController::Transition& 
     LayerRun& run = layers_[layer];
     const Slot source = run.current;
     run.settledAt = kUnsettled;
+    ++runVersion_;
     ConsumeTriggers(t);
     machineCalls_.clear();
     const int destination = Resolve(t.targetKind, t.target, graph_->states()[source.state].machine, true);

@@ -199,6 +199,18 @@ class Animator : public Component, public Authored {
         bool b = false;
     };
 
+    // The counts a remembered answer was worked out at: of the parameters' changes, of the layers'
+    // (requests, entries, transitions, settling, bindings and rebinds) and of the clips' events.
+    struct Seen {
+        uint64_t values = kUnsettled;
+        uint64_t runs = kUnsettled;
+        uint64_t events = kUnsettled;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen Now() const;
+    // Of the layers' states, as they stand, whether an update could be idle (see Idle).
+    enum class Idleness : uint8_t { None, Plain, WithExitTimes };
+
     void Step(double deltaSeconds);
     bool Live(uint32_t generation) const;
     bool StepLayer(int layer, double deltaSeconds, uint32_t generation);
@@ -210,6 +222,7 @@ class Animator : public Component, public Authored {
     // a state that has no update, move or IK callback, no root motion and no clip event, short of
     // its next exit point, and nothing on the object listening.
     bool Idle(double deltaSeconds);
+    Idleness IdlenessOfStates() const;
     void StepIdle(double deltaSeconds);
     bool FireEvents(const Slot& slot, double from, double to, bool closedStart, uint32_t generation);
     void AccumulateRootMotion(const Slot& slot, double from, double to, float weight);
@@ -282,7 +295,13 @@ class Animator : public Component, public Authored {
     std::vector<StateClip> stateClips_;  // by state: what its bound clip (or its duration) gives
     std::vector<Value> values_;
     uint64_t valuesVersion_ = 0;  // counts the changes of values_
-    bool ikPass_ = false;         // a layer of the bound controller has an IK pass
+    uint64_t runVersion_ = 0;     // counts the changes of what the layers play and how they stand
+    Seen idleAt_;
+    Idleness idleness_ = Idleness::None;
+    // A "never" answer of SecondsToNextChange, and the speed it was given at.
+    mutable Seen neverAt_;
+    mutable float neverSpeed_ = 0.0f;
+    bool ikPass_ = false;  // a layer of the bound controller has an IK pass
     std::vector<LayerRun> layers_;
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
     // By the controller's behaviour index; null when unregistered.

@@ -273,6 +273,34 @@ TEST_F(Lifecycle, KeyDownLastsOneFrameAndHeldKeysStayDown) {
     EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::F2));
 }
 
+// Frames without a key skip the keys; a key asked for after a run of them still reads down, held
+// and up on the frames it should, and none is left over after that.
+TEST_F(Lifecycle, AKeyAfterFramesWithoutKeysReadsDownHeldAndUpInTurn) {
+    using engine::Input;
+    using engine::KeyCode;
+    Frames(5);
+    Input::SetKey(KeyCode::Return, true);
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+    Frames(3);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Return));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Return));
+    Input::SetKey(KeyCode::Return, false);
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
+    Frames(1);
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Return));
+    Frames(4);
+    Input::TapKey(KeyCode::Escape);
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    Frames(1);
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
 TEST_F(Lifecycle, TransformTreeKeepsWorldOrLocalPoseAndSiblingOrder) {
     auto* a = engine::GameObject::Create("A");
     a->transform()->SetPosition({10, 0, 0});

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/LogCapture.h"
@@ -203,6 +206,37 @@ TEST_F(Behaviours, TheIKPassStartsFromThePoseTheUpdateLeftTheObjectIn) {
     Frames(1);  // nothing moves during the update
     EXPECT_EQ(a->bodyPosition(), a->transform()->position());
     EXPECT_EQ(a->bodyRotation(), a->transform()->rotation());
+}
+
+// An animator with nothing to do keeps the pose it read while nothing moves; each way the object
+// can come to stand elsewhere between its updates is seen by the next one.
+TEST_F(Behaviours, AnIdleAnimatorSeesEveryMoveOfItsObjectAtItsNextUpdate) {
+    Animator* a = MakeFromText(kWalk);
+    auto* parent = engine::GameObject::Create("Parent");
+    auto* other = engine::GameObject::Create("Other");
+    other->transform()->SetPosition({0, 0, 7});
+    a->transform()->SetParent(parent->transform(), false);
+    a->Play("Still");
+    Frames(3);
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"itself",
+         [&] {
+             a->transform()->SetPosition({1, 0, 0});
+         }},
+        {"its parent",
+         [&] {
+             parent->transform()->SetPosition({0, 2, 0});
+         }},
+        {"its parent turned", [&] { parent->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0)); }},
+        {"another parent", [&] { a->transform()->SetParent(other->transform(), false); }},
+    };
+    for (const auto& [what, move] : moves) {
+        move();
+        Frames(2);
+        EXPECT_EQ(a->bodyPosition(), a->transform()->position()) << what;
+        EXPECT_EQ(a->bodyRotation(), a->transform()->rotation()) << what;
+        EXPECT_EQ(a->rootPosition(), a->transform()->position()) << what;
+    }
 }
 
 TEST_F(Behaviours, RootMotionOffLeavesTheObjectWhereItIs) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/Engine.h"
 #include "engine/LogCapture.h"
 #include "engine/Transform.h"
+#include "engine/animation/AnimationSystem.h"
 #include "tests/engine/animation/AnimTest.h"
 
 namespace {
@@ -181,6 +183,98 @@ TEST_F(Transitions, AStateThatDoesNotLoopStaysOpenAfterItsExitTime) {
     a->Play("Hold", 0, 0.8f);  // played past the exit time: leaves on its first update
     Frames(1);
     EXPECT_EQ(StateName(a), "Base.B");
+}
+
+// A "nothing comes" answer is remembered, and dropped by whatever could bring something: each case
+// starts where the answer is never and makes a change after which the exit point comes.
+struct NeverCase {
+    const char* name;
+    std::function<void(Animator*)> quiet;   // brings the answer to never
+    std::function<void(Animator*)> change;  // and then this brings the exit point back
+};
+
+const char* kNever = R"({
+  "parameters": [{"name": "Ready", "type": "Bool"}, {"name": "Rate", "type": "Float", "default": 1}],
+  "layers": [{"name": "Base", "states": [
+    {"name": "Hold", "duration": 1, "speedParameter": "Rate",
+     "transitions": [{"to": "B", "exitTime": 0.5, "conditions": [{"parameter": "Ready"}]}]},
+    {"name": "B", "duration": 2},
+    {"name": "Wait", "duration": 1, "loop": true,
+     "transitions": [{"to": "B", "conditions": [{"parameter": "Ready"}]}]}]}]})";
+
+class NeverAnswers : public AnimTest, public ::testing::WithParamInterface<NeverCase> {};
+
+TEST_P(NeverAnswers, AChangeAfterANeverAnswerBringsTheExitPointAndTheTransition) {
+    const NeverCase& c = GetParam();
+    Animator* a = MakeFromText(kNever);
+    Frames(1);
+    c.quiet(a);
+    ASSERT_EQ(a->SecondsToNextChange(), INFINITY);
+    Frames(3);
+    ASSERT_EQ(a->SecondsToNextChange(), INFINITY) << "asked again, still never";
+    EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(), INFINITY);
+    c.change(a);
+    const double next = a->SecondsToNextChange();
+    EXPECT_LT(next, 1.0);
+    EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(), next);
+    Frames(60);
+    EXPECT_EQ(StateName(a), "Base.B");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NeverAnswers,
+                         ::testing::Values(NeverCase{"Parameter", [](Animator*) {},
+                                                     [](Animator* a) { a->SetBool("Ready", true); }},
+                                           NeverCase{"Speed",
+                                                     [](Animator* a) {
+                                                         a->SetBool("Ready", true);
+                                                         a->SetSpeed(0.0f);
+                                                     },
+                                                     [](Animator* a) { a->SetSpeed(1.0f); }},
+                                           NeverCase{"StateSpeed",
+                                                     [](Animator* a) {
+                                                         a->SetBool("Ready", true);
+                                                         a->SetFloat("Rate", 0.0f);
+                                                     },
+                                                     [](Animator* a) { a->SetFloat("Rate", 1.0f); }},
+                                           NeverCase{"Play",
+                                                     [](Animator* a) {
+                                                         a->Play("Hold", 0, 0.9f);
+                                                         engine::Engine::Step(1.0 / 60.0);
+                                                     },
+                                                     [](Animator* a) {
+                                                         a->Play("Hold", 0, 0.0f);
+                                                         a->SetBool("Ready", true);
+                                                     }},
+                                           NeverCase{"Rebind",
+                                                     [](Animator* a) {
+                                                         a->SetBool("Ready", true);
+                                                         a->SetFloat("Rate", 0.0f);
+                                                     },
+                                                     [](Animator* a) {
+                                                         a->SetRuntimeAnimatorController(
+                                                             a->runtimeAnimatorController());
+                                                         a->SetBool("Ready", true);
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An animator with nothing to do but keep time takes a change the frame after it comes, as one
+// that had work every frame would: a parameter, a Play, or its exit point reached in a long frame.
+TEST_F(Transitions, AnAnimatorIdleForManyFramesTakesEachChangeOnTheNextFrame) {
+    Animator* a = MakeFromText(kNever);
+    a->Play("Wait");
+    Frames(20);
+    EXPECT_EQ(StateName(a), "Base.Wait");
+    a->SetBool("Ready", true);
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.B");
+    Frames(20);
+    a->Play("Hold", 0, 0.25f);
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.Hold");
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f + 1.0f / 60.0f, 1e-5f);
+    Frames(1, 0.5);
+    EXPECT_EQ(StateName(a), "Base.B");
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, (0.25f + 1.0f / 60.0f) / 2.0f, 1e-5f);
 }
 
 struct ConditionCase {
