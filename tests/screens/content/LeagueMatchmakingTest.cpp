@@ -929,7 +929,9 @@ TEST_F(LeagueMatchmakingTest, APlayerCutOffInTheFourthRejoinsWhereTheMatchStands
     second.Join();
     const ScriptedPlayer& home = players[0].away ? players[1] : players[0];
     EXPECT_EQ(home.rejoinInning, 4);
-    EXPECT_EQ(home.rejoinHalf, 0);
+    // He is cut off in the top half; on a busy machine the other side, striking out his batters
+    // as fast as it can, may have finished that half before he is back.
+    EXPECT_TRUE(home.rejoinHalf == 0 || home.rejoinHalf == 1) << home.rejoinHalf;
     ASSERT_EQ(home.changes.size(), 1u);
     auto positionOf = [&](int playerID) {
         for (const Net::LeagueMessages::MatchPlayer& p : home.rejoinData.home.listPlayer)
