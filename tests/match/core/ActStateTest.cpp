@@ -18,6 +18,7 @@
 #include "match/presentation/GameCamera.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
+#include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "model/PlayerBase.h"
 #include "tables/AIDefenseConstTBL.h"
@@ -154,6 +155,52 @@ TEST_F(ActStateTest, AFlyOutWithATagUpRun) {
     EXPECT_EQ(batter->recorder->GetRecord(BatterRecord::Type::SacrificeHit), 1);
     EXPECT_EQ(away().batters[3]->recorder->GetRecord(BatterRecord::Type::Runs), 1);
 }
+
+// The outs before the play: with two, the play's out is the third and the half ends on it.
+class ThirdOutTest : public ActStateTest, public ::testing::WithParamInterface<int> {
+  protected:
+    bool ThirdOut() const { return GetParam() == 2; }
+};
+
+// A runner on third tags up on a caught fly and comes home: the catch with two out is the third
+// out, so he scores nothing on the scoreboard or in the box score; with one out it is a sacrifice
+// fly.
+TEST_P(ThirdOutTest, ATagUpRunAfterACaughtFly) {
+    info().SetOutCount(GetParam());
+    info().SetHitResult(HitResult::FlyOut);
+    info().SetHit(true);
+    Runner(P::ePP_BATTER, 0, {});
+    Zelt::Mechanism::RunnerAI* runner = Runner(P::ePP_RUNNER_3B, 3, {B::Base3});
+    ActState::OnJudgeReport(R::eAR_FLY_CATCH, P::ePP_CF, B::None);
+    // The play reads the outs the match counts.
+    EXPECT_EQ(Zelt::Mechanism::Instance::INFO_CONTAINER()->outCount, GetParam() + 1);
+    runner->SetCurrentBase(B::BaseH);
+    Zelt::Mechanism::AIFunc::IsValidBaseReach(runner);
+    ActState::OnJudgeReport(R::eAR_ATTACKER_BASE_REACH, P::ePP_RUNNER_3B, B::BaseH);
+    EXPECT_EQ(runner->isScore, !ThirdOut());
+    // What the play module adds to the scoreboard.
+    EXPECT_EQ(Zelt::Mechanism::AIFunc::GetRunnerCount(Zelt::Mechanism::RunnerCountType::score),
+              ThirdOut() ? 0 : 1);
+    Match::PlayRecording::OnRecording(*gm);
+    EXPECT_EQ(away().batters[3]->recorder->GetRecord(BatterRecord::Type::Runs), ThirdOut() ? 0 : 1);
+}
+
+// A runner home before the force-out at second: with two out that out is the third, and no run
+// of the play counts; with one out his run stands.
+TEST_P(ThirdOutTest, ARunHomeBeforeAForceOut) {
+    info().SetOutCount(GetParam());
+    info().SetHitResult(HitResult::GroundBall);
+    info().SetHit(true);
+    const Zelt::Mechanism::RunnerAI* home = Runner(P::ePP_RUNNER_3B, 3, {B::BaseH, false, true, true});
+    const Zelt::Mechanism::RunnerAI* forced = Runner(P::ePP_RUNNER_1B, 1, {B::Base1, false, false, true});
+    Zelt::Mechanism::Instance::OFFENSE_MANAGER()->aheadBaseRunner[2] = P::ePP_RUNNER_1B;
+    ActState::OnJudgeReport(R::eAR_DEFENDER_BASE_REACH, P::ePP_SS, B::Base2);
+    EXPECT_TRUE(forced->isOut);
+    EXPECT_EQ(info().outCount, GetParam() + 1);
+    EXPECT_EQ(home->isScore, !ThirdOut());
+}
+
+INSTANTIATE_TEST_SUITE_P(OutsBefore, ThirdOutTest, ::testing::Values(1, 2));
 
 // The batter-runner who comes all the way home on his own ball in play scores his run.
 TEST_F(ActStateTest, AnInsideTheParkHomeRunScoresTheBatter) {
