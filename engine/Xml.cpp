@@ -324,12 +324,21 @@ std::string Escape(std::string_view text, bool attribute, std::string_view newLi
             case '"':
                 out += attribute ? "&quot;" : "\"";
                 break;
+            // A break inside an attribute value stays a character reference, or a reader would
+            // read it as a space.
             case '\r':
+                if (attribute) {
+                    out += "&#xD;";
+                    break;
+                }
                 if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
                 out += newLine;
                 break;
             case '\n':
-                out += newLine;
+                if (attribute)
+                    out += "&#xA;";
+                else
+                    out += newLine;
                 break;
             default:
                 out += c;

@@ -45,6 +45,15 @@ TEST(XmlTest, LineBreaksInsideTextAreWrittenAsTheGivenSequence) {
     EXPECT_EQ(doc->ToString("  ", "\r\n"), "<r>\r\n  <s>a\r\nb\r\nc</s>\r\n</r>");
 }
 
+TEST(XmlTest, BreaksInsideAnAttributeValueSurviveARoundTrip) {
+    std::optional<XmlDocument> doc = XmlDocument::Parse("<r a=\"x&#xA;y\"/>");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(*doc->Child("r")->Attribute("a"), "x\ny");
+    std::optional<XmlDocument> again = XmlDocument::Parse(doc->ToString());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again->Child("r")->Attribute("a"), "x\ny");
+}
+
 TEST(XmlTest, RejectsMalformedDocumentsWithAReason) {
     const char* cases[] = {
         "",
