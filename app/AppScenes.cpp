@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include "platform/FieldLogoScene.h"
 #include "screens/content/EventScene.h"
 #include "screens/content/LeagueScene.h"
 #include "screens/login/StartScenes.h"
@@ -9,6 +10,7 @@
 #include "screens/shop/items/NewPlayerScene.h"
 #include "screens/shop/store/ShopScene.h"
 #if BASEBALL_DEVELOPMENT
+#include "platform/SampleScene.h"
 #include "screens/shop/items/inven/InvenScene.h"
 #endif
 
@@ -19,9 +21,11 @@ void AppScenes::Register() {
     LeagueScene::Register();
 #if BASEBALL_DEVELOPMENT
     InvenScene::Register();
+    Zelt::Platform::SampleScene::Register();
 #endif
     ShopScene::Register();
     EventScene::Register();
     CostumeScene::Register();
     NewPlayerScene::Register();
+    Zelt::Platform::FieldLogoScene::Register();
 }

@@ -109,6 +109,11 @@ void QVSDK::Logout() {
     Call("javaLogout");
 }
 
+void QVSDK::ShowLogoPopup(bool fixedRotation) {
+    PushLog(std::string("[QVSDK] ShowLogoPopup : ") + Flag(fixedRotation));
+    Call("javaShowLogoPopup", {std::string(kActivity)});
+}
+
 void QVSDK::InitAgreement() {
     addListener();
     PushLog("[QVSDK] InitAgreement");
@@ -125,6 +130,20 @@ void QVSDK::GetAccountLinkStatus() {
     addListener();
     Call("javaGetAccountLinkStatus");
 }
+
+void QVSDK::showAccountInfoPopup() {
+    addListener();
+    Call("javaShowAccountInfo");
+}
+
+void QVSDK::ShowAlertLinkConfirm() {
+    PushLog("[QVSDK] ShowAlertLinkConfirm");
+    Call("javaShowAlertLinkConfirm");
+}
+
+void QVSDK::ShowAlertDialog(const std::string& message) { Call("javaShowAlert", {message}); }
+
+void QVSDK::ShowToastMessage(const std::string& message) { Call("javaShowToastMessage", {message}); }
 
 void QVSDK::ProductList(const std::string& code) {
     addListener();
@@ -153,6 +172,23 @@ void QVSDK::AgreeNightPushNotification(bool isAgree) {
 
 void QVSDK::javaInitPush(const std::string& appId, const std::string& apiKey) {
     Call("javaInitPush", {appId, apiKey, std::string(kActivity)});
+}
+
+void QVSDK::ShowBannerTestPopup() {
+    PushLog("[QVSDK] ShowBannerTestPopup");
+    Call("javaShowBannerTestPopup");
+}
+
+void QVSDK::ShowSupportView() {
+    addListener();
+    PushLog("[QVSDK] ShowSupportView");
+    Call("javaShowSupportView");
+}
+
+void QVSDK::ShowLogViewer() {
+    addListener();
+    PushLog("[QVSDK] ShowLogViewer");
+    Call("javaShowLogViewer");
 }
 
 void QVSDK::ClearAllCaches() {

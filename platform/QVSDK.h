@@ -26,15 +26,24 @@ class QVSDK {
     static void ShowLoginPopup();
     static void RestoreLogin();
     static void Logout();
+    // Shows the publisher's logo; the flag is only logged.
+    static void ShowLogoPopup(bool fixedRotation);
     static void InitAgreement();
     static void ShowAgreementView(const std::string& message);
     static void GetAccountLinkStatus();
+    static void showAccountInfoPopup();
+    static void ShowAlertLinkConfirm();
+    static void ShowAlertDialog(const std::string& message);
+    static void ShowToastMessage(const std::string& message);
     // The store's products of the region code; the list comes as an event.
     static void ProductList(const std::string& code);
     static void SendLocalPushNotification(int interval, const std::string& message);
     static void AgreePushNotification(bool isAgree);
     static void AgreeNightPushNotification(bool isAgree);
     static void javaInitPush(const std::string& appId, const std::string& apiKey);
+    static void ShowBannerTestPopup();
+    static void ShowSupportView();
+    static void ShowLogViewer();
     static void ClearAllCaches();
     static void ExitApp();
     // A line for the plug-in's own log.

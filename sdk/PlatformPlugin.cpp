@@ -30,6 +30,7 @@ struct State {
     std::optional<Session> beforeLink;
     std::string failNextLogin;
     bool agreeTerms = true;
+    int serviceMode = -1;
 };
 
 State& state() {
@@ -166,9 +167,24 @@ std::string UserJson() {
     return j.dump();
 }
 
-void Dispatch(std::string_view method) {
+const char* ServiceModeName(int mode) {
+    switch (mode) {
+        case 0:
+            return "beta";
+        case 1:
+            return "real";
+        default:
+            return "alpha";
+    }
+}
+
+void Dispatch(std::string_view method, std::span<const PlatformPlugin::Arg> args) {
     State& s = state();
-    if (method == "javaInitAgreement" || method == "javaShowAgreementView") {
+    if (method == "javaInitSDK") {
+        s.serviceMode = IntArg(args, 1);
+    } else if (method == "javaSetServiceMode") {
+        s.serviceMode = IntArg(args, 0);
+    } else if (method == "javaInitAgreement" || method == "javaShowAgreementView") {
         if (s.agreeTerms) Post("didAgreedTerms");
     } else if (method == "javaRestoreLogin") {
         if (s.beforeLink) s.user = std::exchange(s.beforeLink, std::nullopt);
@@ -187,13 +203,13 @@ void Dispatch(std::string_view method) {
 
 void PlatformPlugin::CallStatic(std::string_view method, std::span<const Arg> args) {
     state().calls.push_back({std::string(method), {args.begin(), args.end()}});
-    Dispatch(method);
+    Dispatch(method, args);
 }
 
 std::string PlatformPlugin::CallStaticString(std::string_view method, std::span<const Arg> args) {
     state().calls.push_back({std::string(method), {args.begin(), args.end()}});
     if (method == "javaGetUser") return UserJson();
-    if (method == "javaGetServiceMode") return "alpha";
+    if (method == "javaGetServiceMode") return ServiceModeName(state().serviceMode);
     return {};
 }
 

@@ -18,7 +18,8 @@ namespace sdk {
 // uses the platform account of that type, made on first use; an automatic login (10000) returns to
 // the last account logged in, or the guest. A link login with the check on reports an already
 // linked platform account as linked; otherwise the next link login without the check links the
-// platform to the account logged in now.
+// platform to the account logged in now. The service mode it reports ("alpha", "beta", "real") is
+// the one it was started with or last set to.
 class PlatformPlugin {
   public:
     using Arg = std::variant<std::string, int, bool>;

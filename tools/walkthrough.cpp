@@ -38,6 +38,7 @@
 #include "engine/Transform.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/AssetLoader.h"
@@ -1774,6 +1775,26 @@ void ServerKilled(WalkDriver& walk, WalkServer& server) {
         Lobby(), 60);
 }
 
+// The developer's scenes, which nothing in the game opens: each loaded by hand, by its name.
+void DeveloperSceneSteps(WalkDriver& walk) {
+    walk.Step("Developer scenes: the inventory test scene",
+              [] { AppScene::Load(SceneType::InvenScene, false); },
+              {"the inventory test scene",
+               [] { return InScene(SceneType::InvenScene).shown() && WalkDriver::Shown("InvenSceneUI"); }});
+    walk.Step("Developer scenes: the logo scene", [] { engine::SceneManager::LoadScene("LogoScene"); },
+              {"the logo scene", [] {
+                   return engine::SceneManager::activeSceneName() == "LogoScene" &&
+                          WalkDriver::Shown("LogoScene");
+               }});
+    walk.Step("Developer scenes: the SDK test scene", [] { engine::SceneManager::LoadScene("SampleScene"); },
+              {"the SDK test scene's panel", [] {
+                   const std::vector<engine::GUI::Control> controls = engine::GUI::controls();
+                   return engine::SceneManager::activeSceneName() == "SampleScene" &&
+                          std::any_of(controls.begin(), controls.end(),
+                                      [](const auto& c) { return c.text == "Login"; });
+               }});
+}
+
 int ParseArgs(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -1919,6 +1940,7 @@ int main(int argc, char** argv) {
     ServerRulesSteps(walk, server, lobby);
     ReinstallSteps(walk, lobby);
     ServerKilled(walk, server);
+    DeveloperSceneSteps(walk);
 
     if (options.list) {
         const std::vector<std::string> listed = walk.StepNames();

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/GradientEffect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextGenerator.h"
+#include "engine/ui/Texture.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -265,6 +268,25 @@ void Paint(Painter& p, const Graphic& g, Rect screen) {
     p.SetGradient(nullptr, r);
 }
 
+// An immediate-mode control: its fill, its picture, then its text in glyph cells as tall as the font.
+void PaintControl(Painter& p, const GUI::Control& control) {
+    const Rect r = GUI::ScreenRect(control.position);
+    const GUIStyle& style = control.style;
+    if (style.background.a > 0.0f) p.Box(r, style.background);
+    if (const Texture* t = control.image.get(); t && !t->pixels().empty())
+        p.Fill(r, [t](float u, float v) { return std::optional(TexturePixel(*t, u, v)); });
+    const std::u32string text = TextGenerator::DecodeUtf8(control.text);
+    if (text.empty()) return;
+    const float h = static_cast<float>(style.fontSize);
+    const float advance = h * (PixelFont::Width + 1) / (PixelFont::Height + 2);
+    const float width = advance * static_cast<float>(text.size());
+    const float left = r.xMin() + (r.width - width) * HorizontalAlignment(style.alignment);
+    const float bottom = r.yMax() - h - (r.height - h) * VerticalAlignment(style.alignment);
+    for (size_t i = 0; i < text.size(); ++i)
+        PaintGlyph(p, text[i], Rect(left + advance * static_cast<float>(i), bottom, advance, h),
+                   style.textColor);
+}
+
 }  // namespace
 
 ScreenImage UiRenderer::Blank(int width, int height, Color color) {
@@ -284,6 +306,8 @@ ScreenImage UiRenderer::Render(int width, int height) {
     Rect screen(0, 0, static_cast<float>(width), static_cast<float>(height));
     for (const DrawnGraphic& d : UiDrawList::Current())
         if (!d.sortingCanvas || !d.sortingCanvas->textureCamera()) Paint(painter, *d.graphic, screen);
+    painter.SetClip(screen);
+    for (const GUI::Control& control : GUI::controls()) PaintControl(painter, control);
     return image;
 }
 

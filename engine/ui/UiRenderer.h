@@ -23,7 +23,8 @@ struct ScreenImage {
 // texture's pixels when the texture came from a PNG and a box of their colour otherwise (filled
 // images cut by their fill amount); texts are drawn in a small pixel font with their colours and
 // alignment; shadows, outlines and gradients are applied. Rotation is shown only as the rotated
-// rectangle's bounds. Canvases drawn by a camera with a target texture are drawn only into it.
+// rectangle's bounds. Canvases drawn by a camera with a target texture are drawn only into it. The
+// latest frame's immediate-mode controls (GUI) are drawn last, over everything.
 class UiRenderer {
   public:
     static ScreenImage Render(int width, int height);

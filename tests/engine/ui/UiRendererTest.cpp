@@ -4,6 +4,8 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RenderTexture.h"
 #include "engine/ui/UiRenderer.h"
@@ -28,6 +30,26 @@ TEST_F(UiRendererTest, DrawsBoxesInDrawingOrderAndWritesAPng) {
     testsupport::TempDataDir dir;
     EXPECT_TRUE(engine::UiRenderer::WritePng(image, dir.path() / "screen.png"));
     EXPECT_TRUE(std::filesystem::file_size(dir.path() / "screen.png") > 0);
+}
+
+TEST_F(UiRendererTest, TheLatestFramesImmediateControlsAreDrawnOverTheUiFromTheTopLeft) {
+    engine::GUI::Reset();
+    Make("Test/Under", uitest::Canvas(R"(
+        {"name": "Red", "rect": {"sizeDelta": [1280, 720]}, "components": [{"type": "Image", "color": [1, 0, 0, 1]}]})"));
+    engine::GUI::Box(engine::Rect(10, 10, 100, 50), "",
+                     {14, engine::Color(1, 1, 1, 1), engine::Color(0, 1, 0, 1)});
+    engine::ScreenImage image = engine::UiRenderer::Render(engine::Screen::width(), engine::Screen::height());
+    auto green = [&](int x, int yFromTop) {
+        size_t i =
+            (static_cast<size_t>(yFromTop) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
+        return image.rgba[i] == 0 && image.rgba[i + 1] == 255;
+    };
+    EXPECT_TRUE(green(60, 35));
+    EXPECT_FALSE(green(60, 100));
+    Frames(2);
+    image = engine::UiRenderer::Render(engine::Screen::width(), engine::Screen::height());
+    EXPECT_FALSE(green(60, 35));  // no frame has called it since
+    engine::GUI::Reset();
 }
 
 // Sizes, positions, pivots and anchors a template may hold that lie far outside any int: drawn (or
