@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -186,10 +188,26 @@ bool DPlayerFunc::CalcBackupPosition(const DPlayer* player, const BallPhysics* b
     return CalcBackupPosition(player, ball, HitCatchTime, BackupPos, start, end);
 }
 
+namespace {
+
+// Looked up by name on every mound step otherwise; the names change only when the layers are set or
+// reloaded.
+int FloorMask() {
+    static thread_local int mask = 0;
+    static thread_local std::optional<std::uint64_t> builtFor;
+    if (builtFor != engine::LayerMask::namesVersion()) {
+        mask = engine::LayerMask::GetMask({"Floor", "Floor_Mound"});
+        builtFor = engine::LayerMask::namesVersion();
+    }
+    return mask;
+}
+
+}  // namespace
+
 engine::Vector3 DPlayerFunc::GetMoundCheckPosition(engine::Vector3 point, float fYMod) {
     engine::RaycastHit hit;
     float height = point.y;
-    int mask = engine::LayerMask::GetMask({"Floor", "Floor_Mound"});
+    int mask = FloorMask();
     if (engine::Physics::Raycast({point.x, 20, point.z}, engine::Vector3::down(), hit, 200, mask))
         height = std::max(0.0001f, hit.point.y);
     return {point.x, height + fYMod, point.z};

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
+#include "engine/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -133,6 +134,7 @@ class MoundCheckPositionTest : public testsupport::WorldTest {
         engine::LayerMask::SetLayerName(9, "Floor_Mound");
     }
     void TearDown() override {
+        engine::Resources::RemoveText(engine::LayerMask::kAssetName);
         engine::LayerMask::Reload();
         WorldTest::TearDown();
     }
@@ -150,6 +152,28 @@ TEST_F(MoundCheckPositionTest, StandsOnTheMoundSurfaceAndKeepsTheHeightOverEmpty
     EXPECT_FLOAT_EQ(on.x, 0.5f);
     Vector3 off = DPlayerFunc::GetMoundCheckPosition({30, 2, 30}, 0.1f);
     EXPECT_FLOAT_EQ(off.y, 2.1f);
+}
+
+// The floor mask is kept between steps: renaming or reloading the layers must reach the next cast.
+TEST_F(MoundCheckPositionTest, FollowsTheLayerNamesWhenTheyChange) {
+    engine::GameObject* mound = engine::GameObject::Create("mound");
+    mound->SetLayer(9);
+    auto* box = mound->AddComponent<engine::BoxCollider>();
+    box->SetCenter({0, 0.125f, 18.8f});
+    box->SetSize({6, 0.25f, 6});
+    engine::Physics::SyncTransforms();
+    auto heightOnMound = [] { return DPlayerFunc::GetMoundCheckPosition({0.5f, 3, 18.8f}, 0).y; };
+    EXPECT_NEAR(heightOnMound(), 0.25f, 1e-4f);
+    engine::LayerMask::SetLayerName(9, "Seats");
+    EXPECT_FLOAT_EQ(heightOnMound(), 3.0f);
+    engine::LayerMask::SetLayerName(9, "Floor");
+    EXPECT_NEAR(heightOnMound(), 0.25f, 1e-4f);
+    engine::Resources::AddText(engine::LayerMask::kAssetName, "9 Seats\n");
+    engine::LayerMask::Reload();
+    EXPECT_FLOAT_EQ(heightOnMound(), 3.0f);
+    engine::Resources::AddText(engine::LayerMask::kAssetName, "9 Floor_Mound\n");
+    engine::LayerMask::Reload();
+    EXPECT_NEAR(heightOnMound(), 0.25f, 1e-4f);
 }
 
 }  // namespace
