@@ -14,6 +14,11 @@ bool& Loaded() {
     return loaded;
 }
 
+std::uint64_t& NamesVersion() {
+    static thread_local std::uint64_t version = 0;
+    return version;
+}
+
 void ParseLine(std::array<std::string, LayerMask::kLayerCount>& table, const std::string& line, int number) {
     std::istringstream in(line);
     int index = -1;
@@ -73,8 +78,14 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
 void LayerMask::SetLayerName(int layer, std::string name) {
     if (layer < 0 || layer >= kLayerCount) return;
     names()[layer] = std::move(name);
+    ++NamesVersion();
 }
 
-void LayerMask::Reload() { Loaded() = false; }
+void LayerMask::Reload() {
+    Loaded() = false;
+    ++NamesVersion();
+}
+
+std::uint64_t LayerMask::namesVersion() { return NamesVersion(); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ class LayerMask {
     static void SetLayerName(int layer, std::string name);
     // Forgets every name and reads the asset again on the next lookup.
     static void Reload();
+    // Counts changes of the names on this thread (set or reload): a mask built from names stays right
+    // while this stays the same.
+    static std::uint64_t namesVersion();
 
   private:
     static std::array<std::string, kLayerCount>& names();

@@ -203,8 +203,10 @@ void DefenseManager::DUpdate() {
         DInvokeManager::RemoveInvoke("OnThrowBallStart");
         OnThrowBallStart();
     }
+    // The match's ball object lives as long as the match: one lookup serves every fielder.
+    BallPhysics* ball = Ball();
     for (DPlayer* fielder : DefensePlayer)
-        if (fielder) fielder->Update(curTime, Ball());
+        if (fielder) fielder->Update(curTime, ball);
     if (catchIdleManager->SetupDone && catchIdleManager->Update()) {
         BaseDefense(MBaseType::None, MBaseType::None);
         if (!IsPlayDone()) catchIdleManager->Reset();

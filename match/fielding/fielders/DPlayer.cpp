@@ -626,7 +626,7 @@ void DPlayer::SetPosition(engine::Vector3 p) {
         return;
     }
     if (ActivateMoundCheck)
-        p = DPlayerFunc::GetMoundCheckPosition(p, MoundCheckYModify);
+        p = DPlayerFunc::GetMoundCheckPosition(p, MoundCheckYModify, moundCast);
     else if (DefenseRole() == E_PLAYER_POSITION::ePP_P)
         p.y += MoundCheckYModify;
     else
@@ -684,7 +684,7 @@ void DPlayer::Verify_MoundCheck() {
     if (DPlayerFunc::Distance(GetFootStepPos(), Utility::MoundPos()) >= DDefine::Mound_Radius) return;
     ActivateMoundCheck = true;
     engine::Vector3 objectPos = model() ? model()->GetPosition() : ownPosition;
-    SetPosition_Y(DPlayerFunc::GetMoundCheckPosition(objectPos, MoundCheckYModify));
+    SetPosition_Y(DPlayerFunc::GetMoundCheckPosition(objectPos, MoundCheckYModify, moundCast));
     MoundCheckTimerTick = 0;
 }
 

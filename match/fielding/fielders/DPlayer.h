@@ -16,6 +16,7 @@
 #include "match/fielding/coordinator/DEFENSE_STATE_TYPE.h"
 #include "match/fielding/coordinator/HIT_CATCH_SPEED_TYPE.h"
 #include "match/fielding/coordinator/ROUNDING_TYPE.h"
+#include "match/fielding/fielders/DPlayerFunc.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 class BallPhysics;
@@ -200,6 +201,7 @@ class DPlayer {
     bool MoundCheckException = false;
     float MoundCheckTimerTick = 0;
     float MoundCheckYModify = 0;
+    DPlayerFunc::MoundCast moundCast;
     float CurTime = 0;
     float BallHaveTime = 0;
     bool ToughCatch = false;

@@ -1,8 +1,12 @@
 #include "match/fielding/fielders/DPlayerFunc.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
+#include "engine/GameObject.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "match/ball/BallPhysics.h"
@@ -186,12 +190,41 @@ bool DPlayerFunc::CalcBackupPosition(const DPlayer* player, const BallPhysics* b
     return CalcBackupPosition(player, ball, HitCatchTime, BackupPos, start, end);
 }
 
+namespace {
+
+// Looked up by name on every mound step otherwise; the names change only when the layers are set or
+// reloaded.
+int FloorMask() {
+    static thread_local int mask = 0;
+    static thread_local std::optional<std::uint64_t> builtFor;
+    if (builtFor != engine::LayerMask::namesVersion()) {
+        mask = engine::LayerMask::GetMask({"Floor", "Floor_Mound"});
+        builtFor = engine::LayerMask::namesVersion();
+    }
+    return mask;
+}
+
+}  // namespace
+
 engine::Vector3 DPlayerFunc::GetMoundCheckPosition(engine::Vector3 point, float fYMod) {
-    engine::RaycastHit hit;
-    float height = point.y;
-    int mask = engine::LayerMask::GetMask({"Floor", "Floor_Mound"});
-    if (engine::Physics::Raycast({point.x, 20, point.z}, engine::Vector3::down(), hit, 200, mask))
-        height = std::max(0.0001f, hit.point.y);
+    MoundCast fresh;
+    return GetMoundCheckPosition(point, fYMod, fresh);
+}
+
+engine::Vector3 DPlayerFunc::GetMoundCheckPosition(engine::Vector3 point, float fYMod, MoundCast& last) {
+    const int mask = FloorMask();
+    const auto xBits = std::bit_cast<std::uint32_t>(point.x);
+    const auto zBits = std::bit_cast<std::uint32_t>(point.z);
+    const std::uint64_t colliders = engine::Physics::version();
+    const std::uint64_t layers = engine::GameObject::layersVersion();
+    if (!last.valid || last.xBits != xBits || last.zBits != zBits || last.mask != mask ||
+        last.collidersVersion != colliders || last.layersVersion != layers) {
+        engine::RaycastHit hit;
+        const bool met =
+            engine::Physics::Raycast({point.x, 20, point.z}, engine::Vector3::down(), hit, 200, mask);
+        last = {true, xBits, zBits, mask, colliders, layers, met, met ? hit.point.y : 0.0f};
+    }
+    const float height = last.hit ? std::max(0.0001f, last.hitY) : point.y;
     return {point.x, height + fYMod, point.z};
 }
 

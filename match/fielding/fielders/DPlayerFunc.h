@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Vector3.h"
 #include "match/fielding/coordinator/DEFENSE_DIRECTION.h"
 #include "match/fielding/coordinator/DEFENSE_RUN_TYPE.h"
@@ -61,6 +63,19 @@ class DPlayerFunc {
     // The point moved onto the floor or mound surface under it, plus fYMod; over empty space the
     // point keeps its own height.
     static engine::Vector3 GetMoundCheckPosition(engine::Vector3 point, float fYMod);
+    // What the latest floor cast below a point met. A fielder keeps one: on the mound it asks the same
+    // point every step, and the answer holds while the colliders and the layers stay the same.
+    struct MoundCast {
+        bool valid = false;
+        std::uint32_t xBits = 0;
+        std::uint32_t zBits = 0;
+        int mask = 0;
+        std::uint64_t collidersVersion = 0;
+        std::uint64_t layersVersion = 0;
+        bool hit = false;
+        float hitY = 0;
+    };
+    static engine::Vector3 GetMoundCheckPosition(engine::Vector3 point, float fYMod, MoundCast& last);
 
   private:
     // The four-way bands with a front half-width and a side limit; forehand is the positive side

@@ -4,6 +4,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -133,6 +135,7 @@ class MoundCheckPositionTest : public testsupport::WorldTest {
         engine::LayerMask::SetLayerName(9, "Floor_Mound");
     }
     void TearDown() override {
+        engine::Resources::RemoveText(engine::LayerMask::kAssetName);
         engine::LayerMask::Reload();
         WorldTest::TearDown();
     }
@@ -150,6 +153,67 @@ TEST_F(MoundCheckPositionTest, StandsOnTheMoundSurfaceAndKeepsTheHeightOverEmpty
     EXPECT_FLOAT_EQ(on.x, 0.5f);
     Vector3 off = DPlayerFunc::GetMoundCheckPosition({30, 2, 30}, 0.1f);
     EXPECT_FLOAT_EQ(off.y, 2.1f);
+}
+
+// A fielder keeps its latest cast; each change below must reach the next answer.
+TEST_F(MoundCheckPositionTest, KeptCastIsTakenAgainWhenWhatItMeetsChanges) {
+    engine::GameObject* mound = engine::GameObject::Create("mound");
+    mound->SetLayer(9);
+    auto* box = mound->AddComponent<engine::BoxCollider>();
+    box->SetCenter({0, 0.125f, 18.8f});
+    box->SetSize({6, 0.25f, 6});
+    engine::Physics::SyncTransforms();
+    DPlayerFunc::MoundCast kept;
+    auto height = [&kept](Vector3 p) { return DPlayerFunc::GetMoundCheckPosition(p, 0, kept).y; };
+    const Vector3 onMound{0.5f, 3, 18.8f};
+    EXPECT_NEAR(height(onMound), 0.25f, 1e-4f);
+    EXPECT_NEAR(height(onMound), 0.25f, 1e-4f);
+    EXPECT_FLOAT_EQ(height({10, 3, 18.8f}), 3.0f);  // another point
+    EXPECT_NEAR(height(onMound), 0.25f, 1e-4f);
+    EXPECT_FLOAT_EQ(height({0.5f, 3, 30}), 3.0f);
+    EXPECT_NEAR(height(onMound), 0.25f, 1e-4f);
+    mound->transform()->SetPosition({0, 0.5f, 0});  // a collider moved
+    engine::Physics::SyncTransforms();
+    EXPECT_NEAR(height(onMound), 0.75f, 1e-4f);
+    box->SetSize({6, 1, 6});  // a shape changed
+    EXPECT_NEAR(height(onMound), 1.125f, 1e-4f);
+    mound->SetLayer(0);  // left the floor layers
+    EXPECT_FLOAT_EQ(height(onMound), 3.0f);
+    mound->SetLayer(9);
+    EXPECT_NEAR(height(onMound), 1.125f, 1e-4f);
+    engine::LayerMask::SetLayerName(9, "Seats");  // the names changed
+    EXPECT_FLOAT_EQ(height(onMound), 3.0f);
+    engine::LayerMask::SetLayerName(9, "Floor_Mound");
+    engine::GameObject* step = engine::GameObject::Create("step");  // a collider joined
+    step->SetLayer(9);
+    auto* higher = step->AddComponent<engine::BoxCollider>();
+    higher->SetCenter({0, 2, 18.8f});
+    higher->SetSize({2, 0.5f, 2});
+    EXPECT_NEAR(height(onMound), 2.25f, 1e-4f);
+    step->SetActive(false);  // and left
+    EXPECT_NEAR(height(onMound), 1.125f, 1e-4f);
+}
+
+// The floor mask is kept between steps: renaming or reloading the layers must reach the next cast.
+TEST_F(MoundCheckPositionTest, FollowsTheLayerNamesWhenTheyChange) {
+    engine::GameObject* mound = engine::GameObject::Create("mound");
+    mound->SetLayer(9);
+    auto* box = mound->AddComponent<engine::BoxCollider>();
+    box->SetCenter({0, 0.125f, 18.8f});
+    box->SetSize({6, 0.25f, 6});
+    engine::Physics::SyncTransforms();
+    auto heightOnMound = [] { return DPlayerFunc::GetMoundCheckPosition({0.5f, 3, 18.8f}, 0).y; };
+    EXPECT_NEAR(heightOnMound(), 0.25f, 1e-4f);
+    engine::LayerMask::SetLayerName(9, "Seats");
+    EXPECT_FLOAT_EQ(heightOnMound(), 3.0f);
+    engine::LayerMask::SetLayerName(9, "Floor");
+    EXPECT_NEAR(heightOnMound(), 0.25f, 1e-4f);
+    engine::Resources::AddText(engine::LayerMask::kAssetName, "9 Seats\n");
+    engine::LayerMask::Reload();
+    EXPECT_FLOAT_EQ(heightOnMound(), 3.0f);
+    engine::Resources::AddText(engine::LayerMask::kAssetName, "9 Floor_Mound\n");
+    engine::LayerMask::Reload();
+    EXPECT_NEAR(heightOnMound(), 0.25f, 1e-4f);
 }
 
 }  // namespace
