@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -42,7 +44,11 @@ struct Park {
 void BM_BallLaunch(benchmark::State& state) {
     Park park;
     const long before = bench::Allocations();
-    for (auto _ : state) benchmark::DoNotOptimize(park.Launch(44.0f, 24.0f, -15.0f));
+    // A launch the same as the last takes its path again; two headings a bit apart in turn
+    // make every launch a new one.
+    const float headings[2] = {-15.0f, std::nextafter(-15.0f, 0.0f)};
+    int turn = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(park.Launch(44.0f, 24.0f, headings[turn ^= 1]));
     bench::ReportAllocations(state, before);
     int flights = 0;
     while (flights < BallPhysics::kFlightCount && park.ball->GetBallBounceItem(flights)->IsUsed) ++flights;
