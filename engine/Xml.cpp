@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "engine/Files.h"
+#include "engine/ui/TextGenerator.h"
 
 namespace engine {
 
@@ -165,24 +166,6 @@ class Reader {
         return true;
     }
 
-    static void AppendUtf8(std::string& out, uint32_t cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
     // The entity at pos_ (just after '&'), appended decoded.
     bool ReadEntity(std::string& out) {
         const size_t end = text_.find(';', pos_);
@@ -207,7 +190,8 @@ class Reader {
             if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size() || cp == 0 ||
                 cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
                 return Fail("bad character reference");
-            AppendUtf8(out, cp);
+            const char32_t c = cp;
+            out += TextGenerator::EncodeUtf8({&c, 1});
         } else {
             return Fail(fmt::format("unknown entity &{0};", name));
         }

@@ -208,6 +208,12 @@ void ColdStart(const LobbyAddress& server) {
 }
 
 // The lobby's home with its two bars.
+// The league's season start shows over the league scene until it is touched.
+void PutAwaySeasonStart(WalkDriver& walk) {
+    walk.TapUntil(
+        "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
+}
+
 WalkDriver::Screen Lobby() {
     return {"the lobby with its bars", [] {
                 return InScene(SceneType::RosterScene).shown() &&
@@ -341,8 +347,7 @@ void LeagueRecordSteps(WalkDriver& walk) {
                 return WalkDriver::Shown("LeagueStartSceneUI") ||
                        WalkDriver::Shown("LeagueMainSceneUI/Buttons/Record");
             });
-            walk.TapUntil(
-                "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
+            PutAwaySeasonStart(walk);
             walk.Tap("LeagueMainSceneUI/Buttons/Record");
         },
         Panel("the records", UI::LeagueRecordBoxUI));
@@ -681,8 +686,7 @@ void LeaveTutorialMatch(WalkDriver& walk) {
     walk.Step(
         "Peer: the season's start put away, the lobby",
         [&] {
-            walk.TapUntil(
-                "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
+            PutAwaySeasonStart(walk);
             walk.Tap(std::string(kBottom) + "/Menu2");
         },
         Lobby(), 30);
@@ -722,11 +726,7 @@ WalkDriver::Screen GuideOf(std::string what, TutorialContentsType contents, int 
 void TutorialSteps(WalkDriver& walk) {
     const std::string top(kTop);
     walk.Step(
-        "Tutorial: the league reward's guide",
-        [&] {
-            walk.TapUntil(
-                "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
-        },
+        "Tutorial: the league reward's guide", [&] { PutAwaySeasonStart(walk); },
         GuideOf("the league reward's guide", TutorialContentsType::LeagueReward));
     walk.Step("Tutorial: the league reward's guide put away, no reward to take",
               [&] {
@@ -797,8 +797,7 @@ void LeagueSteps(WalkDriver& walk) {
                 return WalkDriver::Shown("LeagueStartSceneUI") ||
                        WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search");
             });
-            walk.TapUntil(
-                "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
+            PutAwaySeasonStart(walk);
         },
         Showing("the league's main screen", "LeagueMainSceneUI/Buttons/Search"));
     walk.Step(
@@ -825,8 +824,7 @@ void SearchLeagueMatch(WalkDriver& walk, std::string_view name) {
                       return WalkDriver::Shown("LeagueStartSceneUI") ||
                              WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search");
                   });
-                  walk.TapUntil(
-                      "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
+                  PutAwaySeasonStart(walk);
                   walk.Tap("LeagueMainSceneUI/Buttons/Search");
               },
               // A search that finds its opponent at once is over before it is drawn.
@@ -1542,8 +1540,7 @@ void SeasonEndSteps(WalkDriver& walk) {
     walk.Step(
         "The league: back to the lobby",
         [&] {
-            walk.TapUntil(
-                "LeagueStartSceneUI", [] { return !WalkDriver::Shown("LeagueStartSceneUI"); }, 6);
+            PutAwaySeasonStart(walk);
             walk.Tap(bottom + "/Menu2");
         },
         Lobby(), 30);

@@ -133,21 +133,24 @@ class MoundCheckPositionTest : public testsupport::WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         engine::LayerMask::SetLayerName(9, "Floor_Mound");
+        mound = engine::GameObject::Create("mound");
+        mound->SetLayer(9);
+        box = mound->AddComponent<engine::BoxCollider>();
+        box->SetCenter({0, 0.125f, 18.8f});
+        box->SetSize({6, 0.25f, 6});
+        engine::Physics::SyncTransforms();
     }
     void TearDown() override {
         engine::Resources::RemoveText(engine::LayerMask::kAssetName);
         engine::LayerMask::Reload();
         WorldTest::TearDown();
     }
+    // A mound of 0.25 m on the floor layer, 18.8 m out.
+    engine::GameObject* mound = nullptr;
+    engine::BoxCollider* box = nullptr;
 };
 
 TEST_F(MoundCheckPositionTest, StandsOnTheMoundSurfaceAndKeepsTheHeightOverEmptySpace) {
-    engine::GameObject* mound = engine::GameObject::Create("mound");
-    mound->SetLayer(9);
-    auto* box = mound->AddComponent<engine::BoxCollider>();
-    box->SetCenter({0, 0.125f, 18.8f});
-    box->SetSize({6, 0.25f, 6});
-    engine::Physics::SyncTransforms();
     Vector3 on = DPlayerFunc::GetMoundCheckPosition({0.5f, 3, 18.8f}, 0.1f);
     EXPECT_NEAR(on.y, 0.35f, 1e-4f);
     EXPECT_FLOAT_EQ(on.x, 0.5f);
@@ -157,12 +160,6 @@ TEST_F(MoundCheckPositionTest, StandsOnTheMoundSurfaceAndKeepsTheHeightOverEmpty
 
 // A fielder keeps its latest cast; each change below must reach the next answer.
 TEST_F(MoundCheckPositionTest, KeptCastIsTakenAgainWhenWhatItMeetsChanges) {
-    engine::GameObject* mound = engine::GameObject::Create("mound");
-    mound->SetLayer(9);
-    auto* box = mound->AddComponent<engine::BoxCollider>();
-    box->SetCenter({0, 0.125f, 18.8f});
-    box->SetSize({6, 0.25f, 6});
-    engine::Physics::SyncTransforms();
     DPlayerFunc::MoundCast kept;
     auto height = [&kept](Vector3 p) { return DPlayerFunc::GetMoundCheckPosition(p, 0, kept).y; };
     const Vector3 onMound{0.5f, 3, 18.8f};
@@ -196,12 +193,6 @@ TEST_F(MoundCheckPositionTest, KeptCastIsTakenAgainWhenWhatItMeetsChanges) {
 
 // The floor mask is kept between steps: renaming or reloading the layers must reach the next cast.
 TEST_F(MoundCheckPositionTest, FollowsTheLayerNamesWhenTheyChange) {
-    engine::GameObject* mound = engine::GameObject::Create("mound");
-    mound->SetLayer(9);
-    auto* box = mound->AddComponent<engine::BoxCollider>();
-    box->SetCenter({0, 0.125f, 18.8f});
-    box->SetSize({6, 0.25f, 6});
-    engine::Physics::SyncTransforms();
     auto heightOnMound = [] { return DPlayerFunc::GetMoundCheckPosition({0.5f, 3, 18.8f}, 0).y; };
     EXPECT_NEAR(heightOnMound(), 0.25f, 1e-4f);
     engine::LayerMask::SetLayerName(9, "Seats");
