@@ -62,9 +62,10 @@ class MainUI {
     static engine::GameObject* rootOverlay();
 
   private:
-    static inline std::unique_ptr<CanvasDepthManager> cameraCanvas_;
-    static inline std::unique_ptr<CanvasDepthManager> overlayCanvas_;
-    static inline engine::Handle<engine::Camera> uiCamera_;
+    // Each thread runs a world of its own (two clients in one process do), with its own main UI.
+    static inline thread_local std::unique_ptr<CanvasDepthManager> cameraCanvas_;
+    static inline thread_local std::unique_ptr<CanvasDepthManager> overlayCanvas_;
+    static inline thread_local engine::Handle<engine::Camera> uiCamera_;
 };
 
 template <typename T>
