@@ -6,7 +6,6 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/GameSetting.h"
 #include "match/characters/Team.h"
@@ -19,17 +18,15 @@
 #include "screens/match/GamePlayScene.h"
 #include "screens/match/MatchActionPlayUI.h"
 #include "screens/match/MatchBatterUI.h"
-#include "screens/match/MatchDefenderUI.h"
 #include "screens/match/MatchHitResultUI.h"
 #include "screens/match/MatchPitcherUI.h"
-#include "screens/match/MatchRunnerUI.h"
 #include "screens/match/MatchScenes.h"
 #include "screens/match/PitcherSelectSlotUI.h"
 #include "screens/match/PitcherSelectUI.h"
+#include "tools/match-buttons.h"
 #include "ui/AppMaster.h"
 #include "ui/BattingControlUI.h"
 #include "ui/GamePlaySceneUI.h"
-#include "ui/UIBaseMake.h"
 
 namespace {
 
@@ -39,15 +36,6 @@ GamePlaySceneUI* SceneUI() {
     engine::GameObject* scene = engine::GameObject::Find("GamePlayScene");
     GamePlayScene* play = scene ? scene->GetComponent<GamePlayScene>() : nullptr;
     return play ? play->sceneUI() : nullptr;
-}
-
-// A button panel the match keeps hidden, made on the scene's UI and shown as in Control.
-template <typename Host>
-bool ShowButtons(GamePlaySceneUI& ui, const char* name) {
-    Host* host = UIBase::MakeUI<Host>(ui.transform(), UIResc("GamePlay", name), true);
-    if (!host) return false;
-    for (engine::Transform* child : host->transform()->children()) child->gameObject()->SetActive(true);
-    return true;
 }
 
 // The user's side fields instead: the pitching panel's selection laid out at the first pitch, the stick
@@ -120,8 +108,7 @@ bool OpenBatterScreens(const std::string& name) {
         ok = banner && stepTo([&] { return banner->currResult == TurnResult::StrikeOut; });
     } else if (name == "batter-runner" || name == "batter-defender") {
         ok = stepTo(in(S::Ready2Hit)) &&
-             (name == "batter-runner" ? ShowButtons<MatchRunnerUI>(*ui, "RunnerUI")
-                                      : ShowButtons<MatchDefenderUI>(*ui, "DefenderUI"));
+             ShowHiddenButtons(*ui, name == "batter-runner" ? HiddenButtons::Runner : HiddenButtons::Defender);
     } else if (name == "pitch-select") {
         ok = PitchSelect(match, *ui);
     } else {

@@ -35,6 +35,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/SettingsStore.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/ui/CanvasGroup.h"
@@ -72,6 +73,7 @@
 #include "screens/match/PitchingGaugeUI.h"
 #include "startup/ABConfig.h"
 #include "tables/LeagueTBL.h"
+#include "tools/match-buttons.h"
 #include "tools/walkthrough-driver.h"
 #include "tools/walkthrough-server.h"
 #include "ui/AppMaster.h"
@@ -82,6 +84,7 @@
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
+#include "ui/UIBase.h"
 
 namespace fs = std::filesystem;
 
@@ -1792,6 +1795,52 @@ void DeveloperSceneSteps(WalkDriver& walk) {
                }});
 }
 
+// The running and fielding controls: every match of the game is played with automatic running and
+// fielding, so no match shows them. The test match's scene is loaded once more and its first pitch
+// held, so that the two panels can be drawn over it on their own, one after the other.
+void HiddenControlSteps(WalkDriver& walk) {
+    const auto scene = [] {
+        engine::GameObject* object = engine::GameObject::Find("GamePlayScene");
+        GamePlayScene* play = object ? object->GetComponent<GamePlayScene>() : nullptr;
+        return play ? play->sceneUI() : nullptr;
+    };
+    engine::Handle<UIBase> shown;
+    const auto show = [&](HiddenButtons which) {
+        GamePlaySceneUI* ui = scene();
+        if (!ui) walk.Fail("the match scene has no UI");
+        if (UIBase* before = shown.get()) before->SetActive(false);
+        shown = ShowHiddenButtons(*ui, which);
+        if (!shown.get()) walk.Fail("the panel could not be made");
+    };
+    walk.Step(
+        "Developer: the test match again, held at its first pitch",
+        [] {
+            engine::Application::SetDevelopmentBuild(true);
+            GameData::SetMatchDataMgr(nullptr);
+            MainTopUI::Active(false);
+            MainBottomUI::Active(false);
+            AppScene::Load(SceneType::GamePlayScene, false);
+        },
+        {"the test match's first pitch", [] {
+             GameManager* gm = Match::Instance::gameMgr();
+             return AppScene::sceneType() == SceneType::GamePlayScene && gm &&
+                    gm->GetGameState() == GameStateType::Ready2Hit && WalkDriver::Shown("ActionPlayUI");
+         }},
+        120);
+    if (!walk.listing() && walk.ok() && !walk.interrupted()) {
+        engine::Application::SetDevelopmentBuild(false);
+        // The picture shows this moment: the match's clock stands while the frames before it run.
+        engine::Time::SetTimeScale(0.0f);
+    }
+    walk.Step("Running controls: the run buttons, kept hidden by the game (automatic running), drawn here on "
+              "their own",
+              [&] { show(HiddenButtons::Runner); }, Showing("the run buttons", "RunnerUI/RunnerControlUI"));
+    walk.Step("Fielding controls: the throw buttons, kept hidden by the game (automatic fielding), drawn here "
+              "on their own",
+              [&] { show(HiddenButtons::Defender); },
+              Showing("the throw buttons", "DefenderUI/DefenserControlUI"));
+}
+
 int ParseArgs(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -1938,6 +1987,7 @@ int main(int argc, char** argv) {
     ReinstallSteps(walk, lobby);
     ServerKilled(walk, server);
     DeveloperSceneSteps(walk);
+    HiddenControlSteps(walk);
 
     if (options.list) {
         const std::vector<std::string> listed = walk.StepNames();

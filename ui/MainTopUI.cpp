@@ -32,8 +32,10 @@ void PlayGain(engine::GameObject* small, engine::GameObject* large, bool isLarge
 
 void MainTopUI::Active(bool bActive) {
     if (!main_) {
+        // Made hidden when asked to hide: a scene that puts the bar away (the break scene after a
+        // refused first login) must not be the one that first shows it.
         main_ = MainUI::ActiveUI<MainTopUI>(eUIRootType::Camera, UI::MainTopUI, UIResc("Common", "MainTopUI"),
-                                            900, true, true);
+                                            900, bActive, true);
         if (MainTopUI* bar = main_.get()) bar->Apply();
         return;
     }

@@ -223,6 +223,8 @@ TEST_F(LoginRoadTest, RefusedLoginsBreakWithTheirOverlay) {
                                                         : static_cast<UIBase*>(NotAvailableUI::notUI());
         ASSERT_NE(overlay, nullptr) << c.what;
         EXPECT_TRUE(overlay->isActive()) << c.what;
+        EXPECT_FALSE(MainUI::IsActiveUI(UI::MainTopUI)) << c.what << ": the lobby's bars stay away";
+        EXPECT_FALSE(MainUI::IsActiveUI(UI::MainBottomUI)) << c.what;
     }
     EXPECT_EQ(NotAvailableUI::notUI()->label_Title->text(), "Account blocked");
 }
