@@ -107,8 +107,9 @@ bool OpenBatterScreens(const std::string& name) {
         MatchHitResultUI* banner = play ? play->hitResultUI() : nullptr;
         ok = banner && stepTo([&] { return banner->currResult == TurnResult::StrikeOut; });
     } else if (name == "batter-runner" || name == "batter-defender") {
-        ok = stepTo(in(S::Ready2Hit)) &&
-             ShowHiddenButtons(*ui, name == "batter-runner" ? HiddenButtons::Runner : HiddenButtons::Defender);
+        ok =
+            stepTo(in(S::Ready2Hit)) &&
+            ShowHiddenButtons(*ui, name == "batter-runner" ? HiddenButtons::Runner : HiddenButtons::Defender);
     } else if (name == "pitch-select") {
         ok = PitchSelect(match, *ui);
     } else {

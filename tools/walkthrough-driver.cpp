@@ -407,6 +407,27 @@ void WalkDriver::WriteTree() const {
     for (engine::GameObject* root : engine::World::RootObjects()) write(root->transform(), "");
 }
 
+bool WalkDriver::ShowAlso(const std::filesystem::path& folder, std::string_view step, std::string caption,
+                          std::string_view afterStep) {
+    if (listing_) return false;
+    // The other walk numbers its pictures its own way: its step is found by the name after the number.
+    const std::string ending = "-" + Slug(step) + ".png";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(out_ / folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t digits = name.find_first_not_of("0123456789");
+        if (digits == 0 || digits == std::string::npos ||
+            name.compare(digits, std::string::npos, ending) != 0)
+            continue;
+        std::size_t after = shots_.size();
+        for (std::size_t i = 0; i < shots_.size(); ++i)
+            if (shots_[i].step == afterStep) after = i + 1;
+        borrowed_.push_back({after, std::move(caption), (folder / name).generic_string()});
+        return true;
+    }
+    return false;
+}
+
 bool WalkDriver::WriteIndex(std::string_view title) const {
     std::ofstream html(out_ / "index.html");
     html << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" << Escape(title)
@@ -414,7 +435,15 @@ bool WalkDriver::WriteIndex(std::string_view title) const {
             "figure{display:inline-block;margin:8px;vertical-align:top}"
             "img{width:480px;border:1px solid #555}.failed{color:#f66}</style></head>\n<body>\n<h1>"
          << Escape(title) << "</h1>\n";
+    const auto borrowed = [&](std::size_t after) {
+        for (const Borrowed& b : borrowed_)
+            if (b.after == after)
+                html << "<figure><a href=\"" << b.file << "\"><img src=\"" << b.file << "\" alt=\""
+                     << Escape(b.caption) << "\"></a><figcaption>" << Escape(b.caption)
+                     << "</figcaption></figure>\n";
+    };
     for (std::size_t i = 0; i < shots_.size(); ++i) {
+        borrowed(i);
         const Shot& shot = shots_[i];
         if (shot.pending) {
             html << "<figure><figcaption>" << i + 1 << ". " << Escape(shot.step)
@@ -426,6 +455,7 @@ bool WalkDriver::WriteIndex(std::string_view title) const {
              << i + 1 << ". " << Escape(shot.step) << (shot.reached ? "" : " (did not reach its screen)")
              << "</figcaption></figure>\n";
     }
+    borrowed(shots_.size());
     if (!ok()) html << "<p class=\"failed\">" << Escape(failure_) << "</p>\n";
     html << "</body></html>\n";
     return static_cast<bool>(html);

@@ -96,6 +96,11 @@ class WalkDriver {
     const std::string& failure() const { return failure_; }
     // Writes index.html: every picture in order with its step's name, the failure at the end.
     bool WriteIndex(std::string_view title) const;
+    // Shows on the index, after the picture of `afterStep` (at the end without one), the picture
+    // that another walk writing into `folder` (under this walk's folder) drew at its step `step`,
+    // under `caption`. False (and nothing shown) when that walk has no such picture.
+    bool ShowAlso(const std::filesystem::path& folder, std::string_view step, std::string caption,
+                  std::string_view afterStep);
 
   private:
     struct Shot {
@@ -104,6 +109,12 @@ class WalkDriver {
         bool reached;
         // A watched moment's, until it comes; one that never came has no picture.
         bool pending = false;
+    };
+    // Another walk's picture, shown after the first `after` pictures of this one.
+    struct Borrowed {
+        std::size_t after;
+        std::string caption;
+        std::string file;
     };
     struct Moment {
         std::size_t shot;
@@ -123,6 +134,7 @@ class WalkDriver {
 
     std::filesystem::path out_;
     std::vector<Shot> shots_;
+    std::vector<Borrowed> borrowed_;
     std::string step_;
     std::string failure_;
     Interruption interruption_;

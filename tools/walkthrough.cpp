@@ -62,6 +62,7 @@
 #include "model/UserInfo.h"
 #include "net/Config.h"
 #include "net/NetworkManager.h"
+#include "screens/content/LeagueAdvencedUI.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/TutorialManager.h"
 #include "screens/content/Tutorial_InGame.h"
@@ -869,14 +870,39 @@ int LeagueIdOf(int points) {
     return league ? league->leagueID : 0;
 }
 
+constexpr const char* kPromotion = "League match: the promotion into the next league";
+constexpr const char* kPromotionClosed = "League match: the promotion panel closed";
+
 // A win that raised the club into the next league: the promotion panel over the main screen,
 // touched away.
 void PromotionSteps(WalkDriver& walk) {
     const auto& info = LeagueManager::Inst().leagueInfo;
     if (!info || LeagueIdOf(info->leaugePoint) <= LeagueIdOf(kStartPoints)) return;
-    walk.Step("League match: the promotion into the next league",
-              Panel("the promotion panel", UI::LeagueAdvencedUI));
-    walk.Step("League match: the promotion panel closed", [&] { walk.Tap("LeagueAdvencedUI"); },
+    walk.Step(kPromotion, Panel("the promotion panel", UI::LeagueAdvencedUI));
+    walk.Step(kPromotionClosed, [&] { walk.Tap("LeagueAdvencedUI"); },
+              {"the league's main screen", [] {
+                   return !MainUI::IsActiveUI(UI::LeagueAdvencedUI) &&
+                          WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search");
+               }});
+}
+
+// A drawn league match moves neither club: the promotion panel is drawn on its own over the league's
+// main screen, with the lowest points of the next league, and touched away.
+void DrawnPromotionSteps(WalkDriver& walk) {
+    const LeagueMatchResultInfo& result = LeagueManager::Inst().matchResultInfo;
+    if (walk.listing() || !walk.ok() || walk.interrupted() || result.awayScore != result.homeScore) return;
+    Net::LeagueMessages::LeagueInfo next;
+    for (next.leaugePoint = kStartPoints; LeagueIdOf(next.leaugePoint) == LeagueIdOf(kStartPoints);)
+        ++next.leaugePoint;
+    walk.Step(
+        "League match: drawn, no club promoted: the promotion panel drawn here on its own",
+        [&] {
+            // Not under a quest's progress notice, which the match's end may have brought.
+            walk.Until("the quest notice gone", [] { return !MainUI::IsActiveUI(UI::QuestProgressBoxUI); });
+            if (!LeagueAdvencedUI::Open(next)) walk.Fail("the promotion panel could not be made");
+        },
+        Panel("the promotion panel", UI::LeagueAdvencedUI));
+    walk.Step(kPromotionClosed, [&] { walk.Tap("LeagueAdvencedUI"); },
               {"the league's main screen", [] {
                    return !MainUI::IsActiveUI(UI::LeagueAdvencedUI) &&
                           WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search");
@@ -1008,12 +1034,21 @@ void MatchSteps(WalkDriver& walk, const Options& options, const WalkServer& serv
     const pid_t peer = walk.listing() ? -1 : StartPeer(options, server);
     SearchLeagueMatch(walk, "League match: searching for an opponent");
     PlayLeagueMatch(walk);
+    DrawnPromotionSteps(walk);
     SearchEventMatch(walk);
     PlayEventMatch(walk);
     if (peer > 0) {
         ::kill(peer, SIGTERM);
         ::waitpid(peer, nullptr, 0);
     }
+    // The league match lost, the promotion came to the second client: its pictures of it stand in.
+    const std::vector<std::string> walked = walk.StepNames();
+    if (walk.listing() || !walk.ok() || walk.interrupted() ||
+        std::find(walked.begin(), walked.end(), kPromotion) != walked.end())
+        return;
+    for (const char* step : {kPromotion, kPromotionClosed})
+        walk.ShowAlso("peer", step, fmt::format("{0} (drawn by the second client, whose club won)", step),
+                      "League match: back to the league");
 }
 
 void AccountSteps(WalkDriver& walk, const char* name = kNewName, const std::string& who = "Account");
@@ -1821,7 +1856,8 @@ void HiddenControlSteps(WalkDriver& walk) {
             MainBottomUI::Active(false);
             AppScene::Load(SceneType::GamePlayScene, false);
         },
-        {"the test match's first pitch", [] {
+        {"the test match's first pitch",
+         [] {
              GameManager* gm = Match::Instance::gameMgr();
              return AppScene::sceneType() == SceneType::GamePlayScene && gm &&
                     gm->GetGameState() == GameStateType::Ready2Hit && WalkDriver::Shown("ActionPlayUI");
@@ -1832,13 +1868,14 @@ void HiddenControlSteps(WalkDriver& walk) {
         // The picture shows this moment: the match's clock stands while the frames before it run.
         engine::Time::SetTimeScale(0.0f);
     }
-    walk.Step("Running controls: the run buttons, kept hidden by the game (automatic running), drawn here on "
-              "their own",
-              [&] { show(HiddenButtons::Runner); }, Showing("the run buttons", "RunnerUI/RunnerControlUI"));
-    walk.Step("Fielding controls: the throw buttons, kept hidden by the game (automatic fielding), drawn here "
-              "on their own",
-              [&] { show(HiddenButtons::Defender); },
-              Showing("the throw buttons", "DefenderUI/DefenserControlUI"));
+    walk.Step(
+        "Running controls: the run buttons, kept hidden by the game (automatic running), drawn here on "
+        "their own",
+        [&] { show(HiddenButtons::Runner); }, Showing("the run buttons", "RunnerUI/RunnerControlUI"));
+    walk.Step(
+        "Fielding controls: the throw buttons, kept hidden by the game (automatic fielding), drawn here "
+        "on their own",
+        [&] { show(HiddenButtons::Defender); }, Showing("the throw buttons", "DefenderUI/DefenserControlUI"));
 }
 
 int ParseArgs(int argc, char** argv, Options& options) {

@@ -12,6 +12,8 @@
 #include "match/core/Instance.h"
 #include "match/core/RescAsyncLoader.h"
 #include "model/PlayerBase.h"
+#include "net/LeagueMessages.h"
+#include "screens/content/LeagueManager.h"
 #include "screens/match/GamePlayScene.h"
 #include "tables/StadiumTBL.h"
 #include "ui/AppScene.h"
@@ -135,6 +137,13 @@ bool GameLoadScene::BuildTestMatchData(std::shared_ptr<DataManager>& out) {
         return false;
     }
     data->setInfo.stadiumTID = park->TID;
+    // The match's boards read the record of a net match's teams, which the last net match left
+    // behind: the test match puts its own teams there.
+    Net::LeagueMessages::MatchData& record = LeagueManager::Inst().matchData;
+    record = {};
+    record.matchMode = static_cast<std::uint8_t>(GameMode::Editor);
+    record.matchStadiumID = park->TID;
+    record.awayIsUser = true;
     for (FieldType side : {FieldType::Away, FieldType::Home}) {
         const int field = static_cast<int>(side);
         std::shared_ptr<Match::TeamInfo> team =
@@ -142,6 +151,10 @@ bool GameLoadScene::BuildTestMatchData(std::shared_ptr<DataManager>& out) {
         if (!team) continue;
         for (const std::shared_ptr<PlayerBase>& card : team->players)
             if (card) card->SetLevel(13);
+        Net::LeagueMessages::MatchTeam& shown = side == FieldType::Away ? record.away : record.home;
+        shown.userKey = team->userCode;
+        shown.userName = team->teamName;
+        shown.country = team->countryCode;
         data->teamMgr.AddTeam(team);
     }
     out = std::move(data);

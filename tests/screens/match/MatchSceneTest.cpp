@@ -23,6 +23,7 @@
 #include "match/characters/Graphics_LightMapSetter.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamFactory.h"
+#include "match/characters/TeamInfo.h"
 #include "match/core/ActState.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
@@ -44,6 +45,7 @@
 #include "match/presentation/SmoothMove.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
+#include "screens/content/LeagueManager.h"
 #include "screens/content/PracticeModePlayUI.h"
 #include "screens/content/QuestComponentTypes.h"
 #include "screens/content/TutorialGroupUI.h"
@@ -53,6 +55,7 @@
 #include "screens/match/MatchBatterUI.h"
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MatchScenes.h"
+#include "screens/match/MatchUserInfoUI.h"
 #include "screens/match/PitchingGaugeUI.h"
 #include "tables/StadiumTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
@@ -394,6 +397,28 @@ TEST_F(MatchSceneTest, WithoutSetUpDataOnlyADevelopmentBuildPlaysATestMatch) {
     ASSERT_TRUE(StepTo(S::Ready2Hit));
     EXPECT_EQ(Match::Instance::playModuleType(), PlayModuleType::SinglePlay);
     EXPECT_FALSE(log.Contains("Failed GameModule Create"));
+}
+
+TEST_F(MatchSceneTest, TheTestMatchsBoardsShowItsOwnTeamsAndNoneOfTheLastNetMatch) {
+    Net::LeagueMessages::MatchData& record = LeagueManager::Inst().matchData;
+    record.away.userKey = 9001;
+    record.away.userName = "Last Opponents";
+    record.home.userKey = 9002;
+    record.home.leaguePoint = 1250;
+    engine::Application::SetDevelopmentBuild(true);
+    engine::SceneManager::LoadScene(Match::HeadlessMatch::kSceneName);
+    engine::Engine::Step(0.0);
+    engine::Application::SetDevelopmentBuild(false);
+    ASSERT_NE(Game(), nullptr);
+    const Match::Team* teams[] = {Match::Instance::awayTeam(), Match::Instance::homeTeam()};
+    for (FieldType side : {FieldType::Away, FieldType::Home}) {
+        const Net::LeagueMessages::MatchTeam& shown = MatchUserInfoUI::TeamOf(side);
+        const Match::TeamInfo& team = *teams[static_cast<int>(side)]->teamInfo;
+        EXPECT_EQ(shown.userKey, team.userCode);
+        EXPECT_EQ(shown.userName, team.teamName);
+        EXPECT_EQ(shown.leaguePoint, 0);
+    }
+    record = {};
 }
 
 // What the silent mixer heard during one seeded match, as "source" names in order.
