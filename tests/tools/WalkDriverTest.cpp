@@ -29,10 +29,12 @@ TEST(WalkDriver, TheIndexShowsAnotherWalksPictureOfAStepUnderItsCaption) {
     testsupport::TempDataDir out;
     OtherWalk(out.path());
     WalkDriver walk(out.path());
-    EXPECT_TRUE(walk.ShowAlso("peer", "League match: the promotion panel closed", "closed, by the other", ""));
+    EXPECT_TRUE(
+        walk.ShowAlso("peer", "League match: the promotion panel closed", "closed, by the other", ""));
     ASSERT_TRUE(walk.WriteIndex("A walk"));
     const std::string index = Read(out.path() / "index.html");
-    EXPECT_NE(index.find("<img src=\"peer/61-league-match-the-promotion-panel-closed.png\""), std::string::npos)
+    EXPECT_NE(index.find("<img src=\"peer/61-league-match-the-promotion-panel-closed.png\""),
+              std::string::npos)
         << index;
     EXPECT_NE(index.find("<figcaption>closed, by the other</figcaption>"), std::string::npos) << index;
     EXPECT_EQ(index.find("60-league-match"), std::string::npos) << "only the step asked for";
