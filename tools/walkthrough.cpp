@@ -718,26 +718,140 @@ WalkDriver::Screen GuideOf(std::string what, TutorialContentsType contents, int 
             }};
 }
 
-// The lobby's tutorials that follow the match: the league's win reward first, whose guide hands
-// over to the pitcher lineup's with no reward to take (the tutorial match pays no league win),
-// which is then never shown; so the menu's tutorial follows: the guide takes the player to the
-// shop, buys the character box with him and opens it, then hands over to the batter lineup's,
-// whose guide the walk taps through.
+// The guide's box tapped once, as soon as it shows with no request outstanding.
+void TapGuide(WalkDriver& walk) {
+    walk.Until(
+        "the guide's box", [] { return WalkDriver::Shown(kGuideNext) && !WalkDriver::Shown("WaitingUI"); },
+        30);
+    walk.Tap(kGuideNext);
+}
+
+// The guide of `contents` at `step` over the screen `also` tells.
+WalkDriver::Screen GuideOver(std::string what, TutorialContentsType contents, int step,
+                             std::function<bool()> also) {
+    WalkDriver::Screen guide = GuideOf(std::move(what), contents, step);
+    return {guide.what, [shown = guide.shown, also = std::move(also)] { return shown() && also(); }};
+}
+
+// The guide tapped until `screen` shows: a tap may put up one presentation after another.
+void TapGuideToScreen(WalkDriver& walk, const WalkDriver::Screen& screen, double seconds = 30) {
+    TapGuideUntil(walk, screen.what, screen.shown, seconds);
+}
+
+// One lineup tutorial's steps 2 to 7, each a tap on its guide: the lineup, its list scrolled down,
+// the card taken from the owned cards, the change begun, the lineup's card chosen and swapped.
+void LineupTutorialSteps(WalkDriver& walk, const std::string& name, TutorialContentsType contents,
+                         const std::string& card, const std::string& replaced) {
+    auto inLineup = [] { return InScene(SceneType::LineUpScene).shown(); };
+    const std::pair<int, std::string> steps[] = {
+        {2, "the lineup"},
+        {3, "its list scrolled down"},
+        {4, card + " chosen among the owned cards"},
+        {5, "the change begun from the owned cards"},
+        {6, replaced + " chosen in the lineup"},
+        {7, "swapped"},
+    };
+    for (const auto& [step, what] : steps)
+        walk.Step(
+            name + ": " + what, [&walk] { TapGuide(walk); }, GuideOver(what, contents, step, inLineup), 30);
+}
+
+// The lobby's five tutorials that follow the match, each guide box tapped in turn and pictured:
+// the league's win reward the match left to take, its box opened; the new pitcher put in the
+// starter's slot; his level-up and its presentations; the shop's character box bought and opened;
+// the new batter put on the bench, and the league's main screen again. The menu's tutorial then
+// takes the player through the shop and the batter lineup once more.
 void TutorialSteps(WalkDriver& walk) {
     const std::string top(kTop);
+    using Contents = TutorialContentsType;
     walk.Step(
         "Tutorial: the league reward's guide", [&] { PutAwaySeasonStart(walk); },
-        GuideOf("the league reward's guide", TutorialContentsType::LeagueReward));
-    walk.Step("Tutorial: the league reward's guide put away, no reward to take",
-              [&] {
-                  TapGuideUntil(walk, "the guide put away", [] {
-                      return !WalkDriver::Shown(kGuideNext) && !WalkDriver::Shown("WaitingUI");
-                  });
-              },
-              {"the league's main screen, the pitcher lineup's tutorial next", [] {
-                   return WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search") &&
-                          !WalkDriver::Shown(kGuideNext) && AtLobbyTutorial(TutorialContentsType::Pitcher);
-               }});
+        GuideOf("the league reward's guide", Contents::LeagueReward, 1));
+    walk.Step(
+        "League reward: taken, its box opening", [&] { TapGuide(walk); },
+        {"the reward's box opening",
+         [] { return AtLobbyTutorial(Contents::LeagueReward, 2) && WalkDriver::Shown("ItemOpenUI"); }},
+        30);
+    walk.Step(
+        "League reward: the box opened, the pitcher lineup's guide",
+        [&] { TapGuideToScreen(walk, GuideOf("the pitcher lineup's guide", Contents::Pitcher, 1), 60); },
+        GuideOver("the pitcher lineup's guide over the league", Contents::Pitcher, 1,
+                  [] { return WalkDriver::Shown("LeagueMainSceneUI") && !WalkDriver::Shown("ItemOpenUI"); }),
+        60);
+    LineupTutorialSteps(walk, "Pitcher lineup", Contents::Pitcher, "the pitcher 111003",
+                        "the starter's slot");
+    walk.Step(
+        "Level-up: the new starter chosen", [&] { TapGuide(walk); },
+        GuideOver("the level-up's guide", Contents::Levelup, 1,
+                  [] { return InScene(SceneType::LineUpScene).shown(); }),
+        30);
+    walk.Step(
+        "Level-up: his details", [&] { TapGuide(walk); },
+        GuideOver("the player's details", Contents::Levelup, 2,
+                  [] { return MainUI::IsActiveUI(UI::PlayerDetailPopupUI); }),
+        30);
+    walk.Step(
+        "Level-up: levelled up, the level-up effect", [&] { TapGuide(walk); },
+        GuideOver("the level-up effect", Contents::Levelup, 3,
+                  [] { return MainUI::IsActiveUI(UI::EffectLevelUpUI); }),
+        30);
+    walk.Step(
+        "Level-up: the account's experience",
+        [&] { TapGuideToScreen(walk, Panel("the account's experience", UI::AccountExpupBoxUI)); },
+        Panel("the account's experience", UI::AccountExpupBoxUI), 30);
+    walk.Step(
+        "Level-up: the account's new level",
+        [&] { TapGuideToScreen(walk, Panel("the account's level-up", UI::TierupBoxUI)); },
+        Panel("the account's level-up", UI::TierupBoxUI), 30);
+    walk.Step(
+        "Level-up: done, the shop tutorial's guide",
+        [&] {
+            TapGuideUntil(
+                walk, "the shop tutorial's guide",
+                [&walk] {
+                    // The new level's emblem is shown over the guide until put away.
+                    if (WalkDriver::Shown("OpenEmblemBoxUI/Close")) walk.Tap("OpenEmblemBoxUI/Close");
+                    return AtLobbyTutorial(Contents::ShopBuy, 1) && WalkDriver::Shown(kGuideNext);
+                },
+                60);
+        },
+        GuideOf("the shop tutorial's guide", Contents::ShopBuy, 1), 60);
+    walk.Step(
+        "Shop purchase: the guide leads to the shop", [&] { TapGuide(walk); },
+        GuideOf("the guide's way to the shop", Contents::ShopBuy, 2), 30);
+    walk.Step(
+        "Shop purchase: the shop", [&] { TapGuide(walk); },
+        GuideOver("the shop", Contents::ShopBuy, 3, [] { return InScene(SceneType::ShopScene).shown(); }),
+        30);
+    walk.Step(
+        "Shop purchase: the character's buy box", [&] { TapGuide(walk); },
+        GuideOver("the buy box", Contents::ShopBuy, 4,
+                  [] { return MainUI::IsActiveUI(UI::ShopCharacterBuyBoxUI); }),
+        30);
+    walk.Step(
+        "Shop purchase: bought, the box opening", [&] { TapGuide(walk); },
+        {"the bought box opening",
+         [] { return AtLobbyTutorial(Contents::ShopBuy, 5) && WalkDriver::Shown("ItemOpenUI"); }},
+        40);
+    walk.Step(
+        "Shop purchase: the box opened, the batter lineup's guide",
+        [&] { TapGuideToScreen(walk, GuideOf("the batter lineup's guide", Contents::Batter, 1), 60); },
+        GuideOf("the batter lineup's guide", Contents::Batter, 1), 60);
+    LineupTutorialSteps(walk, "Batter lineup", Contents::Batter, "the batter 122001",
+                        "the bench batter 121001");
+    walk.Step(
+        "Batter lineup: back to the league", [&] { TapGuide(walk); },
+        GuideOver("the league's last box", Contents::Batter, 8,
+                  [] { return InScene(SceneType::LeagueScene).shown(); }),
+        30);
+    walk.Step(
+        "Batter lineup: the tutorials over", [&] { TapGuide(walk); },
+        {"the league's main screen, no guide",
+         [] {
+             return !Tutorial() && WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search") &&
+                    !WalkDriver::Shown(kGuideNext);
+         }},
+        30);
     walk.Step(
         "The menu box", [&] { walk.Tap(top + "/Menu"); }, Panel("the menu box", UI::MenuBoxUI));
     walk.Step(
