@@ -82,6 +82,7 @@
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
+#include "ui/MessageNotiUI.h"
 
 namespace fs = std::filesystem;
 
@@ -138,8 +139,10 @@ constexpr const char* kGooglePlayLink = "QVSDK_Link_1001";
 constexpr const char* kCostumePlayer = "G. Quill";
 // The price of a day's rental of his second costume, in club coins.
 constexpr int kDayRent = 100;
-constexpr const char* kLevelUpPlayer = "D. Okafor";
-constexpr int kLevelUpCard = 111003;
+// The bench batter the batter-lineup tutorial takes out of the lineup, given with his first
+// level's tokens: the level-up tutorial has spent the pitcher's.
+constexpr const char* kLevelUpPlayer = "E. Falk";
+constexpr int kLevelUpCard = 121001;
 constexpr const char* kPitchersFirst = "Pitchers first";
 // The pitcher the quest reward's box gives the club.
 constexpr int kRevealedCard = 152;
@@ -802,19 +805,27 @@ void TutorialSteps(WalkDriver& walk) {
     walk.Step(
         "Level-up: the account's new level",
         [&] { TapGuideToScreen(walk, Panel("the account's level-up", UI::TierupBoxUI)); },
-        Panel("the account's level-up", UI::TierupBoxUI), 30);
+        {"the account at level 2",
+         [] { return MainUI::IsActiveUI(UI::TierupBoxUI) && UserInfo::Inst().accountLevel() == 2; }},
+        30);
+    // The new level's emblem is shown over the guide until put away.
+    walk.Step(
+        "Level-up: an emblem of the new level revealed",
+        [&] { TapGuideToScreen(walk, Panel("the emblem's reveal", UI::OpenEmblemBoxUI)); },
+        Panel("the emblem's reveal", UI::OpenEmblemBoxUI), 30);
+    walk.Step("Level-up: the emblem's reveal put away",
+              [&] {
+                  walk.TapUntil(
+                      "OpenEmblemBoxUI/Close", [] { return !MainUI::IsActiveUI(UI::OpenEmblemBoxUI); }, 10);
+              },
+              {"the reveal closed, the emblem owned, the guide again", [] {
+                   return !MainUI::IsActiveUI(UI::OpenEmblemBoxUI) &&
+                          UserInfo::Inst().IsNewEmblem(kLevelEmblem) &&
+                          AtLobbyTutorial(Contents::Levelup, 3) && WalkDriver::Shown(kGuideNext);
+               }});
     walk.Step(
         "Level-up: done, the shop tutorial's guide",
-        [&] {
-            TapGuideUntil(
-                walk, "the shop tutorial's guide",
-                [&walk] {
-                    // The new level's emblem is shown over the guide until put away.
-                    if (WalkDriver::Shown("OpenEmblemBoxUI/Close")) walk.Tap("OpenEmblemBoxUI/Close");
-                    return AtLobbyTutorial(Contents::ShopBuy, 1) && WalkDriver::Shown(kGuideNext);
-                },
-                60);
-        },
+        [&] { TapGuideToScreen(walk, GuideOf("the shop tutorial's guide", Contents::ShopBuy, 1), 60); },
         GuideOf("the shop tutorial's guide", Contents::ShopBuy, 1), 60);
     walk.Step(
         "Shop purchase: the guide leads to the shop", [&] { TapGuide(walk); },
@@ -829,7 +840,7 @@ void TutorialSteps(WalkDriver& walk) {
                   [] { return MainUI::IsActiveUI(UI::ShopCharacterBuyBoxUI); }),
         30);
     walk.Step(
-        "Shop purchase: bought, the box opening", [&] { TapGuide(walk); },
+        "Shop purchase: the shop's box bought and opening", [&] { TapGuide(walk); },
         {"the bought box opening",
          [] { return AtLobbyTutorial(Contents::ShopBuy, 5) && WalkDriver::Shown("ItemOpenUI"); }},
         40);
@@ -861,20 +872,22 @@ void TutorialSteps(WalkDriver& walk) {
         "Tutorial: the guide leads to the shop",
         [&] { walk.TapUntil("TutorialStepBox/Box/Next", InScene(SceneType::ShopScene).shown); },
         InScene(SceneType::ShopScene));
+    // The character goods the guide buys were bought in the shop tutorial before: sold out now.
     walk.Step(
-        "Tutorial: the shop's box bought and opening",
+        "Tutorial: the shop's goods sold out",
         [&] {
-            walk.TapUntil(
-                "TutorialStepBox/Box/Next", [] { return WalkDriver::Shown("ItemOpenUI"); }, 40);
+            TapGuideToScreen(walk, {"the buy step", [] { return AtLobbyTutorial(Contents::ShopBuy, 4); }});
         },
-        Showing("the box opening", "ItemOpenUI"));
+        {"the sold-out notice",
+         [] {
+             const MessageNotiUI* notice = MessageNotiUI::main();
+             return AtLobbyTutorial(Contents::ShopBuy, 4) && notice && notice->isActive();
+         }},
+        10);
     walk.Step(
-        "Tutorial: the box opened, the guide goes on",
-        [&] {
-            walk.TapUntil(
-                "TutorialStepBox/Box/Next", [] { return !WalkDriver::Shown("ItemOpenUI"); }, 60);
-        },
-        Showing("the guide's box", "TutorialStepBox/Box/Next"));
+        "Tutorial: nothing bought, the batter lineup's guide",
+        [&] { TapGuideToScreen(walk, GuideOf("the batter lineup's guide", Contents::Batter, 1)); },
+        GuideOf("the batter lineup's guide", Contents::Batter, 1), 30);
     walk.Step("Tutorial: the batter lineup tutorial to its end",
               [&] {
                   walk.TapUntil(
@@ -1257,40 +1270,10 @@ void SelectOnRoster(WalkDriver& walk, std::string_view name) {
 
 std::shared_ptr<PlayerBase> Card(int playerTID) { return CardManager::Inst().Find(playerTID); }
 
-// The account's experience the level-up brought, then the account's new level, and the emblem
-// that level unlocks: a new club's first card level-up passes its first account level.
-void AccountLevelUpSteps(WalkDriver& walk) {
-    walk.Step(
-        "Level-up: the account's experience", [&] { walk.Tap("EffectPlayerLevelupUI/Frame/Second/Next"); },
-        Panel("the account's experience", UI::AccountExpupBoxUI));
-    walk.Step("Level-up: the account's new level",
-              [&] {
-                  walk.TapUntil(
-                      "AccountExpupBoxUI", [] { return MainUI::IsActiveUI(UI::TierupBoxUI); }, 10);
-              },
-              {"the account at level 2",
-               [] { return MainUI::IsActiveUI(UI::TierupBoxUI) && UserInfo::Inst().accountLevel() == 2; }});
-    walk.Step(
-        "Level-up: an emblem of the new level revealed",
-        [&] {
-            walk.TapUntil(
-                "TierupBoxUI", [] { return MainUI::IsActiveUI(UI::OpenEmblemBoxUI); }, 10);
-        },
-        Panel("the emblem's reveal", UI::OpenEmblemBoxUI));
-    walk.Step("Level-up: the emblem's reveal put away",
-              [&] {
-                  walk.TapUntil(
-                      "OpenEmblemBoxUI/Close", [] { return !MainUI::IsActiveUI(UI::OpenEmblemBoxUI); }, 10);
-              },
-              {"the reveal closed, the emblem owned", [] {
-                   return !MainUI::IsActiveUI(UI::OpenEmblemBoxUI) &&
-                          UserInfo::Inst().IsNewEmblem(kLevelEmblem);
-               }});
-}
-
-// The level-up on the lineup screen: the pitcher the new club is given with the tokens of his
-// first level (the lobby's level-up tutorial is his) is found among the cards, pitchers first,
-// levelled up through his detail popup, and the presentation is touched through to its end.
+// The level-up on the lineup screen: the bench batter the new club is given with the tokens of
+// his first level is found among the cards (sorted pitchers first), levelled up through his detail
+// popup, and the presentation is touched through to its end. The account's first level came with
+// the level-up tutorial's.
 void LevelUpSteps(WalkDriver& walk) {
     const std::string bottom(kBottom);
     constexpr const char* kRow = "LineupCardItemUI";
@@ -1307,7 +1290,7 @@ void LevelUpSteps(WalkDriver& walk) {
         },
         {"the cards with the pitchers first",
          [] { return WalkDriver::TextOf("LineupMainSceneUI/Inven/Filter/Text") == kPitchersFirst; }});
-    walk.Step("Level-up: the pitcher's detail, his tokens full",
+    walk.Step("Level-up: the bench batter's detail, his tokens full",
               [&] {
                   walk.TapRow(kRow, kRowName, kLevelUpPlayer);
                   // Only the selected card shows its buttons.
@@ -1326,14 +1309,14 @@ void LevelUpSteps(WalkDriver& walk) {
     walk.Step(
         "Level-up: the new level's skills", [&] { walk.Tap("EffectPlayerLevelupUI/Frame/Second/Next"); },
         Showing("the skills", "EffectPlayerLevelupUI/Frame/Second/Skills"));
-    AccountLevelUpSteps(walk);
-    walk.Step("Level-up: the pitcher at level 2, back to the lineup",
+    walk.Step("Level-up: the batter at level 2, back to the lineup",
               [&] {
                   if (WalkDriver::Shown("EffectPlayerLevelupUI/Frame/Second/Next"))
                       walk.Tap("EffectPlayerLevelupUI/Frame/Second/Next");
-                  // The account's experience and level-up boxes may follow in the queue.
+                  // The account's experience, level-up and emblem boxes may follow in the queue.
                   walk.Until("the presentations closed", [&walk] {
-                      for (const char* box : {"EffectPlayerLevelupUI", "AccountExpupBoxUI", "TierupBoxUI"})
+                      for (const char* box : {"EffectPlayerLevelupUI", "AccountExpupBoxUI", "TierupBoxUI",
+                                              "OpenEmblemBoxUI/Close"})
                           if (WalkDriver::Shown(box)) {
                               walk.Tap(box);
                               return false;
@@ -1341,7 +1324,7 @@ void LevelUpSteps(WalkDriver& walk) {
                       return true;
                   });
               },
-              {"the lineup with the pitcher at level 2", [] {
+              {"the lineup with the batter at level 2", [] {
                    const std::shared_ptr<PlayerBase> card = Card(kLevelUpCard);
                    return InScene(SceneType::LineUpScene).shown() && card && card->level == 2 &&
                           !WalkDriver::Shown("EffectPlayerLevelupUI");
@@ -1442,7 +1425,7 @@ void CostumeSteps(WalkDriver& walk) {
 }
 
 // After the restart: the rented costume is still the one worn, on the costume screen, and the
-// levelled-up pitcher keeps his level.
+// levelled-up batter keeps his level.
 void KeptAfterRestartSteps(WalkDriver& walk) {
     walk.Step("Restart: the rented costume still worn",
               [&] {
@@ -1452,10 +1435,10 @@ void KeptAfterRestartSteps(WalkDriver& walk) {
               {"the costume screen on the worn rental", [] {
                    const CostumeSetInfo& shown = CostumeManager::Inst().setInfo;
                    const std::shared_ptr<CostumeData> owned = shown.cotumeData();
-                   const std::shared_ptr<PlayerBase> pitcher = Card(kLevelUpCard);
+                   const std::shared_ptr<PlayerBase> batter = Card(kLevelUpCard);
                    return InScene(SceneType::CostumeScene).shown() && shown.costumePB &&
                           shown.costumePB->GetCostumeNo() == 2 && shown.costumeNo == 2 && owned &&
-                          !owned->isInfinify() && pitcher && pitcher->level == 2;
+                          !owned->isInfinify() && batter && batter->level == 2;
                }});
     walk.Step(
         "Restart: back to the lobby", [&] { walk.Tap("CostumeMainSceneUI/Top/Exit"); }, Lobby());

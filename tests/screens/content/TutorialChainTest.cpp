@@ -253,6 +253,41 @@ TEST_F(TutorialChainTest, ANewAccountPlaysTheSixTutorialsInTurnAndTheServerKeeps
                   return 0;
               }),
               122001);
+
+    // The shop tutorial again, as the menu's entry starts it: its goods are sold out, nothing is
+    // bought, and with no box to open it hands over all the same.
+    tutorial.SetTutorial(TutorialContentsType::ShopBuy, 1);
+    TutorialGroupUI::Open(true);
+    for (int tap = 0; tap < 20 && tutorial.contentsType() == TutorialContentsType::ShopBuy; ++tap)
+        ASSERT_TRUE(Tap());
+    EXPECT_EQ(tutorial.contentsType(), TutorialContentsType::Batter)
+        << "shop step " << tutorial.tutorialStepNo();
+}
+
+TEST_F(TutorialChainTest, LeavingTheTutorialMatchTakesItsGuideAwayAndLeavesTheMatchToPlay) {
+    engine::LogCapture quiet;
+    ASSERT_TRUE(LogIn([](GameData& game, CardData&) {
+        game.tutorialState = static_cast<std::uint8_t>(TutorialStateType::Wait);
+        game.tutorialContents = 0;
+        game.tutorialStep = 0;
+    }));
+    TutorialManager& tutorial = TutorialManager::Inst();
+    tutorial.SetInGameTeamData();
+    engine::Random::InitState(1);
+    ::GameData::SetMatchDataMgr(tutorial.matchMgr());
+    AppScene::Load(SceneType::GamePlayScene, true);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return tutorial.tutorialStepNo() == Tutorial_InGame::PitchKindClick && Box() && Box()->isActive();
+        },
+        50 * 120));
+    // The option panel's exit, confirmed.
+    Game()->SetGameState(GameStateType::GameExit, true);
+    ASSERT_TRUE(StepUntil([] { return SceneIs(SceneType::LeagueScene); }, 50 * 60));
+    StepUntil([] { return false; }, 25);
+    EXPECT_EQ(TutorialGroupUI::Find(), nullptr) << "no guide over the league";
+    EXPECT_TRUE(tutorial.IsTutorial(TutorialContentsType::InGame));
+    EXPECT_EQ(StoredGame().tutorialContents, 0) << "no progress saved";
 }
 
 }  // namespace
