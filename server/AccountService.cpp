@@ -25,10 +25,12 @@ constexpr int kStartCash = 100;
 constexpr std::uint8_t kRosterCount = 3;
 // The lobby tutorials' cards: the pitcher put in the lineup and levelled up (with the tokens of
 // his first level), and the two batters of the batter-lineup step, the first of whom starts on
-// the bench in the first team's bench batter's place.
+// the bench in the first team's bench batter's place; he too comes with his first level's tokens,
+// a level-up left to the club once the tutorial's is spent.
 constexpr int kTutorialPitcher = 111003;
 constexpr int kTutorialPitcherTokens = 10;
 constexpr int kTutorialBenchBatter = 121001;
+constexpr int kTutorialBenchBatterTokens = 10;
 constexpr int kTutorialNewBatter = 122001;
 
 enum LoginResult : std::uint8_t {
@@ -91,7 +93,7 @@ AccountService::AccountService(GameServer& server, std::string host) : server(se
                                                static_cast<std::uint8_t>(player.lineupIndex), lineupCard});
         }
         newCardData.cards.push_back({kTutorialPitcher, kTutorialPitcherTokens, 1, 1, 1});
-        newCardData.cards.push_back({kTutorialBenchBatter, 0, 1, 1, 1});
+        newCardData.cards.push_back({kTutorialBenchBatter, kTutorialBenchBatterTokens, 1, 1, 1});
         newCardData.cards.push_back({kTutorialNewBatter, 0, 1, 1, 1});
         // A card the club owns is open for use at once: else the lineup lists it locked, and it can
         // be neither put in a lineup nor looked at there.

@@ -41,7 +41,9 @@ constexpr const char* kSchema =
     " points INTEGER NOT NULL, gold INTEGER NOT NULL, settled INTEGER NOT NULL,"
     " PRIMARY KEY (match_index, user_key));"
     "CREATE TABLE IF NOT EXISTS league_gold (user_key INTEGER PRIMARY KEY REFERENCES accounts(user_key),"
-    " period_start INTEGER NOT NULL, gold INTEGER NOT NULL);";
+    " period_start INTEGER NOT NULL, gold INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS league_tutorial_wins (user_key INTEGER PRIMARY KEY"
+    " REFERENCES accounts(user_key));";
 
 template <typename T>
 std::vector<std::uint8_t> Body(std::uint8_t result, const T& message) {
@@ -179,6 +181,32 @@ void LeagueRecordService::SetSeasonSeconds(int seconds) {
         Statement shorten(server.accounts().database(), "UPDATE league_season SET ends_at = ? WHERE id = 1");
         shorten.Bind(1, static_cast<int>(clock() + seasonSeconds)).Step();
     });
+}
+
+bool LeagueRecordService::GrantTutorialWin(int userKey) {
+    if (userKey == 0 || !EnsureSchema()) return false;
+    sqlite3* db = server.accounts().database();
+    AccountStore::Transaction transaction(db);
+    if (!transaction.ok()) return false;
+    // The mark is what keeps it once per club: the tutorial's progress can be saved again.
+    Statement mark(db, "INSERT OR IGNORE INTO league_tutorial_wins (user_key) VALUES (?)");
+    mark.Bind(1, userKey);
+    if (mark.Step() != SQLITE_DONE || sqlite3_changes(db) == 0) return false;
+    std::optional<Account> account = Find(userKey);
+    if (!account) {
+        // Its season is still to start: the league's start screen comes first.
+        const LeagueData* league = LeagueOf(defPoint);
+        account = Account{userKey, CurrentSeason(), false, defPoint, league ? league->leagueID : 0};
+    }
+    int maxStep = 0;
+    for (const LeagueWinRewardData& d : winRewards)
+        if (d.winRewardGroupID == kWinRewardGroup) maxStep = std::max(maxStep, d.winRewardStep);
+    const bool grant = !account->winHas && account->winStep < maxStep;
+    if (grant) {
+        account->winHas = true;
+        if (!Store(*account)) return false;
+    }
+    return transaction.Commit() && grant;
 }
 
 std::optional<int> LeagueRecordService::Tier(int userKey) {

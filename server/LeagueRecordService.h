@@ -79,6 +79,9 @@ class LeagueRecordService {
     void SetSeasonSeconds(int seconds);
     // The league points a club starts with (the league table's by default). Before Start.
     void SetStartPoints(int points) { defPoint = points; }
+    // The win reward a club's finished tutorial match leaves to take in the league, given once per
+    // club (a later call gives nothing); true when given now. On the server's thread.
+    bool GrantTutorialWin(int userKey);
     // The account's tier (a league id), for tests; nothing without league records. From any thread.
     std::optional<int> Tier(int userKey);
     // Whether the account has a league match under way on the match server; none: never.

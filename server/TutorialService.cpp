@@ -17,6 +17,7 @@ using Net::TutorialMessages::TutorialUpdateAnswer;
 
 constexpr std::uint8_t kNotLoggedIn = 1, kBadProgress = 2, kNotStored = 3;
 constexpr std::uint8_t kDoing = 1;
+constexpr int kMatchContents = 1, kLeagueRewardContents = 2;
 
 }  // namespace
 
@@ -43,9 +44,12 @@ void TutorialService::OnUpdate(ServerConnection& connection, PacketRead& body) {
     };
     const bool valid =
         request.tutorialID >= 1 && request.tutorialID <= kLastContents && request.conditionValue >= 1;
+    bool matchEnded = false;
     const bool saved = valid && store.UpdateClub(connection.userKey, [&](AccountStore::Club& club) {
         PacketRead r(club.gameData);
         GameData game = GameData::Read(r);
+        // A new club's match is contents 0 until its first save.
+        matchEnded = game.tutorialContents <= kMatchContents && request.tutorialID == kLeagueRewardContents;
         game.tutorialState = kDoing;
         game.tutorialContents = request.tutorialID;
         game.tutorialStep = request.conditionValue;
@@ -55,7 +59,10 @@ void TutorialService::OnUpdate(ServerConnection& connection, PacketRead& body) {
         stored(game);
         return true;
     });
-    if (saved) return reply(0);
+    if (saved) {
+        if (matchEnded && onMatchEnd) onMatchEnd(connection.userKey);
+        return reply(0);
+    }
     if (std::optional<AccountStore::Club> club = store.FindClub(connection.userKey)) {
         PacketRead r(club->gameData);
         stored(GameData::Read(r));

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 class GameServer;
 class PacketRead;
@@ -16,6 +17,10 @@ class TutorialService {
 
     // Registers the handler (before Start).
     explicit TutorialService(GameServer& server);
+
+    // Told, on the server's thread, when a club's save says its tutorial match is over (the first
+    // save of the league reward's contents after the match's): the league pays its win.
+    std::function<void(int userKey)> onMatchEnd;
 
   private:
     void OnUpdate(ServerConnection& connection, PacketRead& body);

@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
     QuestService quests(server, itemBoxes);
     leagueRecords.onSettled = [&quests](ServerConnection& c, int wins) { quests.OnLeagueWins(c, wins); };
     TutorialService tutorials(server);
+    tutorials.onMatchEnd = [&leagueRecords](int key) { leagueRecords.GrantTutorialWin(key); };
     MatchService matches(server, leagueRecords);
     leagueRecords.isPlaying = [&matches](int key) { return matches.Playing(key); };
     matches.onStats = [&quests](int key, const MatchRecord::Stats& stats, bool shutOut) {

@@ -85,6 +85,7 @@
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
+#include "ui/MessageNotiUI.h"
 #include "ui/UIBase.h"
 
 namespace fs = std::filesystem;
@@ -142,8 +143,10 @@ constexpr const char* kGooglePlayLink = "QVSDK_Link_1001";
 constexpr const char* kCostumePlayer = "G. Quill";
 // The price of a day's rental of his second costume, in club coins.
 constexpr int kDayRent = 100;
-constexpr const char* kLevelUpPlayer = "D. Okafor";
-constexpr int kLevelUpCard = 111003;
+// The bench batter the batter-lineup tutorial takes out of the lineup, given with his first
+// level's tokens: the level-up tutorial has spent the pitcher's.
+constexpr const char* kLevelUpPlayer = "E. Falk";
+constexpr int kLevelUpCard = 121001;
 constexpr const char* kPitchersFirst = "Pitchers first";
 // The pitcher the quest reward's box gives the club.
 constexpr int kRevealedCard = 152;
@@ -722,26 +725,148 @@ WalkDriver::Screen GuideOf(std::string what, TutorialContentsType contents, int 
             }};
 }
 
-// The lobby's tutorials that follow the match: the league's win reward first, whose guide hands
-// over to the pitcher lineup's with no reward to take (the tutorial match pays no league win),
-// which is then never shown; so the menu's tutorial follows: the guide takes the player to the
-// shop, buys the character box with him and opens it, then hands over to the batter lineup's,
-// whose guide the walk taps through.
+// The guide's box tapped once, as soon as it shows with no request outstanding.
+void TapGuide(WalkDriver& walk) {
+    walk.Until(
+        "the guide's box", [] { return WalkDriver::Shown(kGuideNext) && !WalkDriver::Shown("WaitingUI"); },
+        30);
+    walk.Tap(kGuideNext);
+}
+
+// The guide of `contents` at `step` over the screen `also` tells.
+WalkDriver::Screen GuideOver(std::string what, TutorialContentsType contents, int step,
+                             std::function<bool()> also) {
+    WalkDriver::Screen guide = GuideOf(std::move(what), contents, step);
+    return {guide.what, [shown = guide.shown, also = std::move(also)] { return shown() && also(); }};
+}
+
+// The guide tapped until `screen` shows: a tap may put up one presentation after another.
+void TapGuideToScreen(WalkDriver& walk, const WalkDriver::Screen& screen, double seconds = 30) {
+    TapGuideUntil(walk, screen.what, screen.shown, seconds);
+}
+
+// One lineup tutorial's steps 2 to 7, each a tap on its guide: the lineup, its list scrolled down,
+// the card taken from the owned cards, the change begun, the lineup's card chosen and swapped.
+void LineupTutorialSteps(WalkDriver& walk, const std::string& name, TutorialContentsType contents,
+                         const std::string& card, const std::string& replaced) {
+    auto inLineup = [] { return InScene(SceneType::LineUpScene).shown(); };
+    const std::pair<int, std::string> steps[] = {
+        {2, "the lineup"},
+        {3, "its list scrolled down"},
+        {4, card + " chosen among the owned cards"},
+        {5, "the change begun from the owned cards"},
+        {6, replaced + " chosen in the lineup"},
+        {7, "swapped"},
+    };
+    for (const auto& [step, what] : steps)
+        walk.Step(
+            name + ": " + what, [&walk] { TapGuide(walk); }, GuideOver(what, contents, step, inLineup), 30);
+}
+
+// The lobby's five tutorials that follow the match, each guide box tapped in turn and pictured:
+// the league's win reward the match left to take, its box opened; the new pitcher put in the
+// starter's slot; his level-up and its presentations; the shop's character box bought and opened;
+// the new batter put on the bench, and the league's main screen again. The menu's tutorial then
+// takes the player through the shop and the batter lineup once more.
 void TutorialSteps(WalkDriver& walk) {
     const std::string top(kTop);
+    using Contents = TutorialContentsType;
     walk.Step(
         "Tutorial: the league reward's guide", [&] { PutAwaySeasonStart(walk); },
-        GuideOf("the league reward's guide", TutorialContentsType::LeagueReward));
-    walk.Step("Tutorial: the league reward's guide put away, no reward to take",
+        GuideOf("the league reward's guide", Contents::LeagueReward, 1));
+    walk.Step(
+        "League reward: taken, its box opening", [&] { TapGuide(walk); },
+        {"the reward's box opening",
+         [] { return AtLobbyTutorial(Contents::LeagueReward, 2) && WalkDriver::Shown("ItemOpenUI"); }},
+        30);
+    walk.Step(
+        "League reward: the box opened, the pitcher lineup's guide",
+        [&] { TapGuideToScreen(walk, GuideOf("the pitcher lineup's guide", Contents::Pitcher, 1), 60); },
+        GuideOver("the pitcher lineup's guide over the league", Contents::Pitcher, 1,
+                  [] { return WalkDriver::Shown("LeagueMainSceneUI") && !WalkDriver::Shown("ItemOpenUI"); }),
+        60);
+    LineupTutorialSteps(walk, "Pitcher lineup", Contents::Pitcher, "the pitcher 111003",
+                        "the starter's slot");
+    walk.Step(
+        "Level-up: the new starter chosen", [&] { TapGuide(walk); },
+        GuideOver("the level-up's guide", Contents::Levelup, 1,
+                  [] { return InScene(SceneType::LineUpScene).shown(); }),
+        30);
+    walk.Step(
+        "Level-up: his details", [&] { TapGuide(walk); },
+        GuideOver("the player's details", Contents::Levelup, 2,
+                  [] { return MainUI::IsActiveUI(UI::PlayerDetailPopupUI); }),
+        30);
+    walk.Step(
+        "Level-up: levelled up, the level-up effect", [&] { TapGuide(walk); },
+        GuideOver("the level-up effect", Contents::Levelup, 3,
+                  [] { return MainUI::IsActiveUI(UI::EffectLevelUpUI); }),
+        30);
+    walk.Step(
+        "Level-up: the account's experience",
+        [&] { TapGuideToScreen(walk, Panel("the account's experience", UI::AccountExpupBoxUI)); },
+        Panel("the account's experience", UI::AccountExpupBoxUI), 30);
+    walk.Step(
+        "Level-up: the account's new level",
+        [&] { TapGuideToScreen(walk, Panel("the account's level-up", UI::TierupBoxUI)); },
+        {"the account at level 2",
+         [] { return MainUI::IsActiveUI(UI::TierupBoxUI) && UserInfo::Inst().accountLevel() == 2; }},
+        30);
+    // The new level's emblem is shown over the guide until put away.
+    walk.Step(
+        "Level-up: an emblem of the new level revealed",
+        [&] { TapGuideToScreen(walk, Panel("the emblem's reveal", UI::OpenEmblemBoxUI)); },
+        Panel("the emblem's reveal", UI::OpenEmblemBoxUI), 30);
+    walk.Step("Level-up: the emblem's reveal put away",
               [&] {
-                  TapGuideUntil(walk, "the guide put away", [] {
-                      return !WalkDriver::Shown(kGuideNext) && !WalkDriver::Shown("WaitingUI");
-                  });
+                  walk.TapUntil(
+                      "OpenEmblemBoxUI/Close", [] { return !MainUI::IsActiveUI(UI::OpenEmblemBoxUI); }, 10);
               },
-              {"the league's main screen, the pitcher lineup's tutorial next", [] {
-                   return WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search") &&
-                          !WalkDriver::Shown(kGuideNext) && AtLobbyTutorial(TutorialContentsType::Pitcher);
+              {"the reveal closed, the emblem owned, the guide again", [] {
+                   return !MainUI::IsActiveUI(UI::OpenEmblemBoxUI) &&
+                          UserInfo::Inst().IsNewEmblem(kLevelEmblem) &&
+                          AtLobbyTutorial(Contents::Levelup, 3) && WalkDriver::Shown(kGuideNext);
                }});
+    walk.Step(
+        "Level-up: done, the shop tutorial's guide",
+        [&] { TapGuideToScreen(walk, GuideOf("the shop tutorial's guide", Contents::ShopBuy, 1), 60); },
+        GuideOf("the shop tutorial's guide", Contents::ShopBuy, 1), 60);
+    walk.Step(
+        "Shop purchase: the guide leads to the shop", [&] { TapGuide(walk); },
+        GuideOf("the guide's way to the shop", Contents::ShopBuy, 2), 30);
+    walk.Step(
+        "Shop purchase: the shop", [&] { TapGuide(walk); },
+        GuideOver("the shop", Contents::ShopBuy, 3, [] { return InScene(SceneType::ShopScene).shown(); }),
+        30);
+    walk.Step(
+        "Shop purchase: the character's buy box", [&] { TapGuide(walk); },
+        GuideOver("the buy box", Contents::ShopBuy, 4,
+                  [] { return MainUI::IsActiveUI(UI::ShopCharacterBuyBoxUI); }),
+        30);
+    walk.Step(
+        "Shop purchase: the shop's box bought and opening", [&] { TapGuide(walk); },
+        {"the bought box opening",
+         [] { return AtLobbyTutorial(Contents::ShopBuy, 5) && WalkDriver::Shown("ItemOpenUI"); }},
+        40);
+    walk.Step(
+        "Shop purchase: the box opened, the batter lineup's guide",
+        [&] { TapGuideToScreen(walk, GuideOf("the batter lineup's guide", Contents::Batter, 1), 60); },
+        GuideOf("the batter lineup's guide", Contents::Batter, 1), 60);
+    LineupTutorialSteps(walk, "Batter lineup", Contents::Batter, "the batter 122001",
+                        "the bench batter 121001");
+    walk.Step(
+        "Batter lineup: back to the league", [&] { TapGuide(walk); },
+        GuideOver("the league's last box", Contents::Batter, 8,
+                  [] { return InScene(SceneType::LeagueScene).shown(); }),
+        30);
+    walk.Step(
+        "Batter lineup: the tutorials over", [&] { TapGuide(walk); },
+        {"the league's main screen, no guide",
+         [] {
+             return !Tutorial() && WalkDriver::Shown("LeagueMainSceneUI/Buttons/Search") &&
+                    !WalkDriver::Shown(kGuideNext);
+         }},
+        30);
     walk.Step(
         "The menu box", [&] { walk.Tap(top + "/Menu"); }, Panel("the menu box", UI::MenuBoxUI));
     walk.Step(
@@ -751,20 +876,22 @@ void TutorialSteps(WalkDriver& walk) {
         "Tutorial: the guide leads to the shop",
         [&] { walk.TapUntil("TutorialStepBox/Box/Next", InScene(SceneType::ShopScene).shown); },
         InScene(SceneType::ShopScene));
+    // The character goods the guide buys were bought in the shop tutorial before: sold out now.
     walk.Step(
-        "Tutorial: the shop's box bought and opening",
+        "Tutorial: the shop's goods sold out",
         [&] {
-            walk.TapUntil(
-                "TutorialStepBox/Box/Next", [] { return WalkDriver::Shown("ItemOpenUI"); }, 40);
+            TapGuideToScreen(walk, {"the buy step", [] { return AtLobbyTutorial(Contents::ShopBuy, 4); }});
         },
-        Showing("the box opening", "ItemOpenUI"));
+        {"the sold-out notice",
+         [] {
+             const MessageNotiUI* notice = MessageNotiUI::main();
+             return AtLobbyTutorial(Contents::ShopBuy, 4) && notice && notice->isActive();
+         }},
+        10);
     walk.Step(
-        "Tutorial: the box opened, the guide goes on",
-        [&] {
-            walk.TapUntil(
-                "TutorialStepBox/Box/Next", [] { return !WalkDriver::Shown("ItemOpenUI"); }, 60);
-        },
-        Showing("the guide's box", "TutorialStepBox/Box/Next"));
+        "Tutorial: nothing bought, the batter lineup's guide",
+        [&] { TapGuideToScreen(walk, GuideOf("the batter lineup's guide", Contents::Batter, 1)); },
+        GuideOf("the batter lineup's guide", Contents::Batter, 1), 30);
     walk.Step("Tutorial: the batter lineup tutorial to its end",
               [&] {
                   walk.TapUntil(
@@ -1181,40 +1308,10 @@ void SelectOnRoster(WalkDriver& walk, std::string_view name) {
 
 std::shared_ptr<PlayerBase> Card(int playerTID) { return CardManager::Inst().Find(playerTID); }
 
-// The account's experience the level-up brought, then the account's new level, and the emblem
-// that level unlocks: a new club's first card level-up passes its first account level.
-void AccountLevelUpSteps(WalkDriver& walk) {
-    walk.Step(
-        "Level-up: the account's experience", [&] { walk.Tap("EffectPlayerLevelupUI/Frame/Second/Next"); },
-        Panel("the account's experience", UI::AccountExpupBoxUI));
-    walk.Step("Level-up: the account's new level",
-              [&] {
-                  walk.TapUntil(
-                      "AccountExpupBoxUI", [] { return MainUI::IsActiveUI(UI::TierupBoxUI); }, 10);
-              },
-              {"the account at level 2",
-               [] { return MainUI::IsActiveUI(UI::TierupBoxUI) && UserInfo::Inst().accountLevel() == 2; }});
-    walk.Step(
-        "Level-up: an emblem of the new level revealed",
-        [&] {
-            walk.TapUntil(
-                "TierupBoxUI", [] { return MainUI::IsActiveUI(UI::OpenEmblemBoxUI); }, 10);
-        },
-        Panel("the emblem's reveal", UI::OpenEmblemBoxUI));
-    walk.Step("Level-up: the emblem's reveal put away",
-              [&] {
-                  walk.TapUntil(
-                      "OpenEmblemBoxUI/Close", [] { return !MainUI::IsActiveUI(UI::OpenEmblemBoxUI); }, 10);
-              },
-              {"the reveal closed, the emblem owned", [] {
-                   return !MainUI::IsActiveUI(UI::OpenEmblemBoxUI) &&
-                          UserInfo::Inst().IsNewEmblem(kLevelEmblem);
-               }});
-}
-
-// The level-up on the lineup screen: the pitcher the new club is given with the tokens of his
-// first level (the lobby's level-up tutorial is his) is found among the cards, pitchers first,
-// levelled up through his detail popup, and the presentation is touched through to its end.
+// The level-up on the lineup screen: the bench batter the new club is given with the tokens of
+// his first level is found among the cards (sorted pitchers first), levelled up through his detail
+// popup, and the presentation is touched through to its end. The account's first level came with
+// the level-up tutorial's.
 void LevelUpSteps(WalkDriver& walk) {
     const std::string bottom(kBottom);
     constexpr const char* kRow = "LineupCardItemUI";
@@ -1231,7 +1328,7 @@ void LevelUpSteps(WalkDriver& walk) {
         },
         {"the cards with the pitchers first",
          [] { return WalkDriver::TextOf("LineupMainSceneUI/Inven/Filter/Text") == kPitchersFirst; }});
-    walk.Step("Level-up: the pitcher's detail, his tokens full",
+    walk.Step("Level-up: the bench batter's detail, his tokens full",
               [&] {
                   walk.TapRow(kRow, kRowName, kLevelUpPlayer);
                   // Only the selected card shows its buttons.
@@ -1250,14 +1347,14 @@ void LevelUpSteps(WalkDriver& walk) {
     walk.Step(
         "Level-up: the new level's skills", [&] { walk.Tap("EffectPlayerLevelupUI/Frame/Second/Next"); },
         Showing("the skills", "EffectPlayerLevelupUI/Frame/Second/Skills"));
-    AccountLevelUpSteps(walk);
-    walk.Step("Level-up: the pitcher at level 2, back to the lineup",
+    walk.Step("Level-up: the batter at level 2, back to the lineup",
               [&] {
                   if (WalkDriver::Shown("EffectPlayerLevelupUI/Frame/Second/Next"))
                       walk.Tap("EffectPlayerLevelupUI/Frame/Second/Next");
-                  // The account's experience and level-up boxes may follow in the queue.
+                  // The account's experience, level-up and emblem boxes may follow in the queue.
                   walk.Until("the presentations closed", [&walk] {
-                      for (const char* box : {"EffectPlayerLevelupUI", "AccountExpupBoxUI", "TierupBoxUI"})
+                      for (const char* box : {"EffectPlayerLevelupUI", "AccountExpupBoxUI", "TierupBoxUI",
+                                              "OpenEmblemBoxUI/Close"})
                           if (WalkDriver::Shown(box)) {
                               walk.Tap(box);
                               return false;
@@ -1265,7 +1362,7 @@ void LevelUpSteps(WalkDriver& walk) {
                       return true;
                   });
               },
-              {"the lineup with the pitcher at level 2", [] {
+              {"the lineup with the batter at level 2", [] {
                    const std::shared_ptr<PlayerBase> card = Card(kLevelUpCard);
                    return InScene(SceneType::LineUpScene).shown() && card && card->level == 2 &&
                           !WalkDriver::Shown("EffectPlayerLevelupUI");
@@ -1366,7 +1463,7 @@ void CostumeSteps(WalkDriver& walk) {
 }
 
 // After the restart: the rented costume is still the one worn, on the costume screen, and the
-// levelled-up pitcher keeps his level.
+// levelled-up batter keeps his level.
 void KeptAfterRestartSteps(WalkDriver& walk) {
     walk.Step("Restart: the rented costume still worn",
               [&] {
@@ -1376,10 +1473,10 @@ void KeptAfterRestartSteps(WalkDriver& walk) {
               {"the costume screen on the worn rental", [] {
                    const CostumeSetInfo& shown = CostumeManager::Inst().setInfo;
                    const std::shared_ptr<CostumeData> owned = shown.cotumeData();
-                   const std::shared_ptr<PlayerBase> pitcher = Card(kLevelUpCard);
+                   const std::shared_ptr<PlayerBase> batter = Card(kLevelUpCard);
                    return InScene(SceneType::CostumeScene).shown() && shown.costumePB &&
                           shown.costumePB->GetCostumeNo() == 2 && shown.costumeNo == 2 && owned &&
-                          !owned->isInfinify() && pitcher && pitcher->level == 2;
+                          !owned->isInfinify() && batter && batter->level == 2;
                }});
     walk.Step(
         "Restart: back to the lobby", [&] { walk.Tap("CostumeMainSceneUI/Top/Exit"); }, Lobby());

@@ -61,6 +61,9 @@ void Tutorial_InGame::OnStart() {
 void Tutorial_InGame::OnUpdate() {
     TutorialGroupUI* overlay = Overlay();
     if (!overlay) return;
+    // The match was left (its option panel's exit) before its end: the guide goes with it, and
+    // the match stays the tutorial to play.
+    if (!Game()) return overlay->SetActive(false);
     switch (stepNo()) {
         case PitchingGaugeUp:
             if (Ask(controls.isPitchExcellent)) {

@@ -28,6 +28,7 @@ void Tutorial_ShopBuy::NextStep() {
 void Tutorial_ShopBuy::OnStart() {
     if (stepNo() == CharacterClick) {
         isGoodsSetting = false;
+        isBuySent = false;
     } else if (stepNo() == BuyDirection) {
         // Sent again in case the first did not go; the request lock drops a second one under way.
         TutorialManager::Inst().SaveProgress(kNext, 1);
@@ -62,13 +63,16 @@ void Tutorial_ShopBuy::Action() {
         }
         case CharacterBuy:
             if (auto* box = MainUI::GetUI<ShopCharacterBuyBoxUI>(UI::ShopCharacterBuyBoxUI)) box->OnClose();
-            if (goodsInfo) ShopMainSubScene::OnSendShopBuy(*goodsInfo);
+            if (goodsInfo && !goodsInfo->isSoldOut()) {
+                ShopMainSubScene::OnSendShopBuy(*goodsInfo);
+                isBuySent = true;
+            }
             return;
         case BuyDirection:
             if (isPause) {
                 ItemOpenUI* opening = ItemOpenUI::main();
-                if (!opening) return;
-                if (opening->isActive()) return opening->Next();
+                if (!opening && isBuySent) return;
+                if (opening && opening->isActive()) return opening->Next();
             }
             MainTopUI::RefreshMoney();
             TutorialManager::Inst().SetTutorial(TutorialContentsType::Batter, 1);

@@ -21,4 +21,7 @@ class Tutorial_ShopBuy : public TutorialSetInfo {
 
     std::shared_ptr<GoodsInfo> goodsInfo;
     bool isGoodsSetting = false;
+    // A purchase was sent: the last step waits for its box to open. Without one (the goods sold
+    // out or not found) there is nothing to wait for.
+    bool isBuySent = false;
 };

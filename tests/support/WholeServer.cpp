@@ -32,6 +32,7 @@ WholeServer::WholeServer() {
         quests_ = std::make_unique<QuestService>(server, *items_);
         records_->onSettled = [this](ServerConnection& c, int wins) { quests_->OnLeagueWins(c, wins); };
         tutorials_ = std::make_unique<TutorialService>(server);
+        tutorials_->onMatchEnd = [this](int key) { records_->GrantTutorialWin(key); };
         matches_ = std::make_unique<MatchService>(server, *records_);
         league_ = std::make_unique<LeagueService>(server, *matches_, "127.0.0.1");
     });

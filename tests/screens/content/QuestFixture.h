@@ -56,6 +56,7 @@ class QuestFixture : public testsupport::WorldTest {
               records = std::make_unique<LeagueRecordService>(server, items.get());
               quests = std::make_unique<QuestService>(server, *items);
               tutorials = std::make_unique<TutorialService>(server);
+              tutorials->onMatchEnd = [this](int key) { records->GrantTutorialWin(key); };
               records->onSettled = [this](ServerConnection& c, int wins) { quests->OnLeagueWins(c, wins); };
               records->clock = [this] { return static_cast<std::time_t>(now.load()); };
               quests->clock = [this] { return static_cast<std::time_t>(now.load()); };

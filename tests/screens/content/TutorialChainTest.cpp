@@ -20,9 +20,12 @@
 #include "model/PlayerBase.h"
 #include "net/Packet.h"
 #include "screens/content/LeagueScene.h"
+#include "screens/content/LeagueSceneManager.h"
+#include "screens/content/LeagueStartScene.h"
 #include "screens/content/QuestComponentTypes.h"
 #include "screens/content/TutorialGroupUI.h"
 #include "screens/content/TutorialManager.h"
+#include "screens/content/TutorialScreens.h"
 #include "screens/content/Tutorial_InGame.h"
 #include "screens/management/ManagementScenes.h"
 #include "screens/match/GamePlayScene.h"
@@ -63,7 +66,11 @@ struct TutorialServices {
 // app's scene machine as the scripts load them, against the local server.
 class TutorialChainTest : protected TutorialServices, public itembox::ItemBoxTest {
   protected:
-    TutorialChainTest() : ItemBoxTest(true, [this](GameServer& server) { Register(server, *items); }) {
+    TutorialChainTest()
+        : ItemBoxTest(true, [this](GameServer& server) {
+              Register(server, *items);
+              tutorials->onMatchEnd = [this](int key) { records->GrantTutorialWin(key); };
+          }) {
         QuestComponentTypes::Register();
         ShopComponentTypes::Register();
         ManagementScenes::Register();
@@ -103,6 +110,11 @@ class TutorialChainTest : protected TutorialServices, public itembox::ItemBoxTes
         return StepUntil([&] { return Game() && Game()->GetGameState() == state; }, frames);
     }
     static bool SceneIs(SceneType type) { return AppScene::sceneType() == type; }
+    static LeagueStartScene* SeasonStart() {
+        auto* scene = dynamic_cast<LeagueScene*>(AppScene::scene());
+        return scene && scene->sceneMgr() ? dynamic_cast<LeagueStartScene*>(scene->sceneMgr()->current())
+                                          : nullptr;
+    }
     int Stored(const std::function<int(const CardData&)>& read) {
         int value = 0;
         local->Call([&] {
@@ -185,24 +197,18 @@ TEST_F(TutorialChainTest, ANewAccountPlaysTheSixTutorialsInTurnAndTheServerKeeps
     ASSERT_NE(CardManager::Inst().Find(121001), nullptr);
     ASSERT_NE(CardManager::Inst().Find(122001), nullptr);
 
-    // The league win the second tutorial collects the reward of, as if played before the league
-    // scene asks for its state.
-    const int rival = testsupport::SeedClub(local.server(), "CHAIN-RIVAL", "Rivals", accounts->newGameData,
-                                            accounts->newCardData);
-    LeagueRecordService::MatchResult won;
-    won.away.userKey = userKey;
-    won.home.userKey = rival;
-    won.awayScore = 3;
-    ASSERT_TRUE(records->RecordMatch(won).has_value());
-
     // 1: the tutorial match; its end saves the league reward's and leaves for the league.
     PlayTheTutorialMatch();
     EXPECT_EQ(tutorial.contentsType(), TutorialContentsType::LeagueReward);
     ASSERT_TRUE(Answered());
     EXPECT_EQ(StoredGame().tutorialContents, 2);
 
-    // 2: the league reward, once the match has left for the league scene.
+    // 2: the league reward the match's end left to take, once the match has left for the league.
     ASSERT_TRUE(StepUntil([] { return SceneIs(SceneType::LeagueScene); }, 50 * 60));
+    // The club's first season starts before the league's main screen.
+    ASSERT_TRUE(StepUntil([] { return SeasonStart() && SeasonStart()->ui; }, 50 * 20));
+    SeasonStart()->OnEnd();
+    ASSERT_TRUE(StepUntil([] { return TutorialScreens::LeagueMain() != nullptr; }, 50 * 20));
     // The first tap asks for the reward, the next work through its box's opening.
     for (int tap = 0; tap < 40 && tutorial.contentsType() == TutorialContentsType::LeagueReward; ++tap)
         ASSERT_TRUE(Tap());
@@ -247,6 +253,41 @@ TEST_F(TutorialChainTest, ANewAccountPlaysTheSixTutorialsInTurnAndTheServerKeeps
                   return 0;
               }),
               122001);
+
+    // The shop tutorial again, as the menu's entry starts it: its goods are sold out, nothing is
+    // bought, and with no box to open it hands over all the same.
+    tutorial.SetTutorial(TutorialContentsType::ShopBuy, 1);
+    TutorialGroupUI::Open(true);
+    for (int tap = 0; tap < 20 && tutorial.contentsType() == TutorialContentsType::ShopBuy; ++tap)
+        ASSERT_TRUE(Tap());
+    EXPECT_EQ(tutorial.contentsType(), TutorialContentsType::Batter)
+        << "shop step " << tutorial.tutorialStepNo();
+}
+
+TEST_F(TutorialChainTest, LeavingTheTutorialMatchTakesItsGuideAwayAndLeavesTheMatchToPlay) {
+    engine::LogCapture quiet;
+    ASSERT_TRUE(LogIn([](GameData& game, CardData&) {
+        game.tutorialState = static_cast<std::uint8_t>(TutorialStateType::Wait);
+        game.tutorialContents = 0;
+        game.tutorialStep = 0;
+    }));
+    TutorialManager& tutorial = TutorialManager::Inst();
+    tutorial.SetInGameTeamData();
+    engine::Random::InitState(1);
+    ::GameData::SetMatchDataMgr(tutorial.matchMgr());
+    AppScene::Load(SceneType::GamePlayScene, true);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return tutorial.tutorialStepNo() == Tutorial_InGame::PitchKindClick && Box() && Box()->isActive();
+        },
+        50 * 120));
+    // The option panel's exit, confirmed.
+    Game()->SetGameState(GameStateType::GameExit, true);
+    ASSERT_TRUE(StepUntil([] { return SceneIs(SceneType::LeagueScene); }, 50 * 60));
+    StepUntil([] { return false; }, 25);
+    EXPECT_EQ(TutorialGroupUI::Find(), nullptr) << "no guide over the league";
+    EXPECT_TRUE(tutorial.IsTutorial(TutorialContentsType::InGame));
+    EXPECT_EQ(StoredGame().tutorialContents, 0) << "no progress saved";
 }
 
 }  // namespace

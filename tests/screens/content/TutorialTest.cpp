@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
@@ -89,6 +90,58 @@ TEST_F(TutorialTest, ASaveMadeWhileAnotherIsUnansweredFollowsItsAnswer) {
     EXPECT_TRUE(Packet::IsLock(PROTOCOL_TYPE::R_TUTORIAL_UPDATE)) << "one request at a time";
     ASSERT_TRUE(StepUntil([] { return Saved() && !TutorialManager::Inst().unsavedProgress(); }));
     EXPECT_EQ(StoredGame(key).tutorialContents, 5);
+}
+
+// The league pays a win reward for the tutorial match's end: the first save of the league
+// reward's contents after the match's, once per club. 0 in a case's saves stands for the reward
+// taken in the league.
+TEST_F(TutorialTest, TheMatchsEndLeavesOneLeagueWinRewardToTakeOncePerClub) {
+    struct Case {
+        const char* what;
+        std::vector<int> saves;
+        int winHas;
+    } cases[] = {
+        {"the match's end", {2}, 1},
+        {"saved again before it was taken", {2, 2}, 1},
+        {"saved again after it was taken", {2, 0, 2}, 0},
+        {"the match's contents saved again, then the league reward's", {2, 0, 1, 2}, 0},
+        {"the menu's tutorial entry", {5}, -1},
+        {"a later contents", {3}, -1},
+        {"a later contents, then the league reward's", {5, 2}, -1},
+    };
+    TutorialManager& tutorial = TutorialManager::Inst();
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string device = "tutorial-win-" + std::to_string(++n);
+        const int club = Seed(device, [](Net::AccountMessages::GameData& game) {
+            game.tutorialState = static_cast<std::uint8_t>(TutorialStateType::Wait);
+            game.tutorialContents = 0;
+            game.tutorialStep = 0;
+        });
+        tutorial.Initialize();
+        ASSERT_TRUE(LogIn(device)) << c.what;
+        for (int save : c.saves) {
+            if (save == 0) {
+                OnStore(("UPDATE league_accounts SET win_has = 0, win_step = 1 WHERE user_key = " +
+                         std::to_string(club))
+                            .c_str());
+                continue;
+            }
+            tutorial.SaveProgress(save, 1);
+            ASSERT_TRUE(StepUntil([] { return Saved() && !TutorialManager::Inst().unsavedProgress(); }))
+                << c.what;
+        }
+        int winHas = -1;
+        local->Call([&] {
+            sqlite3_stmt* find = nullptr;
+            sqlite3_prepare_v2(local->accounts().database(),
+                               "SELECT win_has FROM league_accounts WHERE user_key = ?", -1, &find, nullptr);
+            sqlite3_bind_int(find, 1, club);
+            if (sqlite3_step(find) == SQLITE_ROW) winHas = sqlite3_column_int(find, 0);
+            sqlite3_finalize(find);
+        });
+        EXPECT_EQ(winHas, c.winHas) << c.what << " (-1: no league record)";
+    }
 }
 
 TEST_F(TutorialTest, StepsAdvanceUnlessPausedAndCompleteTheContentsPastTheLast) {
