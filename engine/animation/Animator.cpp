@@ -205,9 +205,10 @@ void Animator::ResolveClips() {
 
 uint8_t Animator::HooksOf(size_t state) const {
     uint8_t hooks = 0;
-    for (int b : graph_->states()[state].behaviours) {
+    const AnimatorController::State& s = graph_->states()[state];
+    for (int b : s.behaviours) {
         if (b < static_cast<int>(behaviourOf_.size()) && behaviourOf_[b])
-            hooks |= behaviourOf_[b]->overrides_;
+            hooks |= behaviourOf_[b]->overrides_ & behaviourOf_[b]->CallbacksIn(s.fullPathHash);
     }
     return hooks;
 }

@@ -358,4 +358,38 @@ TEST_F(Behaviours, ResetForgetsRegisteredTypesAndLoadedControllers) {
     EXPECT_EQ(engine::AnimatorController::Load("Test/Changing")->layers()[0].name, "Two");
 }
 
+// Updates and takes the root motion over, but only in the states it names.
+class Picky : public engine::StateMachineBehaviour {
+  public:
+    void OnStateUpdate(Animator& a, const engine::AnimatorStateInfo& info, int) override {
+        Calls().push_back(std::string("Update:") + (info.IsName("Base.Walk") ? "Walk" : "other"));
+        a.transform()->SetPosition(a.rootPosition());
+    }
+    void OnStateMove(Animator&, const engine::AnimatorStateInfo&, int) override {}
+    uint8_t CallbacksIn(int stateFullPathHash) const override {
+        return stateFullPathHash == Animator::StringToHash("Base.Walk") ? 0xFF : 0;
+    }
+};
+
+const char* kPicky = R"({
+  "clips": [{"name": "still", "length": 1}],
+  "layers": [{"name": "Base", "states": [
+    {"name": "Stand", "clip": "still", "behaviours": [{"type": "Picky"}],
+     "transitions": [{"to": "Walk", "exitTime": 0.5}]},
+    {"name": "Walk", "clip": "still", "behaviours": [{"type": "Picky"}]}]}]})";
+
+// A behaviour that does nothing in a state is not called there, and its animator only keeps time;
+// in the states it names it is called every update.
+TEST_F(Behaviours, ABehaviourIsCalledOnlyInTheStatesItActsIn) {
+    engine::StateBehaviourTypes::Register<Picky>("Picky");
+    Animator* a = MakeFromText(kPicky);
+    Frames(20);
+    EXPECT_EQ(StateName(a), "Base.Stand");
+    EXPECT_EQ(Calls(), std::vector<std::string>{});
+    Frames(20);
+    EXPECT_EQ(StateName(a), "Base.Walk");
+    EXPECT_GE(std::count(Calls().begin(), Calls().end(), "Update:Walk"), 9);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Update:other"), 0);
+}
+
 }  // namespace
