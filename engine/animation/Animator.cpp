@@ -452,8 +452,9 @@ void Animator::Step(double deltaSeconds) {
     const uint32_t generation = generation_;
     deltaPosition_ = Vector3::zero();
     deltaTurn_ = 0.0f;
-    startPosition_ = transform()->position();
-    startRotation_ = transform()->rotation();
+    const Transform* t = transform();
+    startPosition_ = t->position();
+    startRotation_ = t->rotation();
     startPoseVersion_ = Transform::poseVersion();
     startTreeVersion_ = World::hierarchyVersion();
     if (Idle(deltaSeconds)) {
@@ -471,7 +472,8 @@ void Animator::Step(double deltaSeconds) {
     retiredController_.reset();
 }
 
-bool Animator::Idle(double deltaSeconds) {
+// Inline, as StepIdle: every animator asks every frame, and most of them are idle.
+inline bool Animator::Idle(double deltaSeconds) {
     if (const Seen now = Now(); idleAt_ != now) {
         idleAt_ = now;
         idleness_ = IdlenessOfStates();
@@ -523,7 +525,7 @@ Animator::Idleness Animator::IdlenessOfStates() const {
 }
 
 // What StepLayer, RootMotionStep and IKPass come to when Idle() holds.
-void Animator::StepIdle(double deltaSeconds) {
+inline void Animator::StepIdle(double deltaSeconds) {
     const double seconds = std::max(0.0, deltaSeconds * speed_);
     for (LayerRun& run : layers_) {
         run.current.entered = false;
@@ -541,7 +543,7 @@ void Animator::StepIdle(double deltaSeconds) {
 }
 
 // The next full step keeps what AdvanceClock keeps again before it reads it.
-void Animator::StepIdleClock(Slot& slot, double seconds) {
+inline void Animator::StepIdleClock(Slot& slot, double seconds) {
     const double step = seconds * StateSpeed(slot.state);
     if (!(step > 0.0)) return;
     slot.time += step;
