@@ -786,6 +786,8 @@ double Animator::SecondsToNextChange() const {
 
 bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
     using Mode = AnimatorConditionMode;
+    // The one condition that fails most often, told without walking them.
+    if (t.gate != kNone && !values_[t.gate].b) return false;
     for (const AnimatorController::Condition& c : t.conditions) {
         const Value& v = values_[c.parameter];
         const bool isFloat = graph_->parameters()[c.parameter].type == AnimatorControllerParameterType::Float;
