@@ -33,11 +33,21 @@ AnimationSystem::State& AnimationSystem::state() { return World::Current().Get<S
 void AnimationSystem::Step(double deltaSeconds) {
     State& s = state();
     const auto start = s.timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+    const std::vector<size_t>& awake = Awake(s);
     s.walking = true;
+    s.woken = false;
     const size_t animators = s.animators.size();
-    for (size_t i = 0; i < animators; ++i) {
-        if (!s.animators[i].awake) continue;
+    auto step = [&](size_t i) {
+        if (!s.animators[i].awake) return;
         if (Animator* a = s.animators[i].animator; a && a->isActiveAndEnabled()) a->Step(deltaSeconds);
+    };
+    for (size_t i : awake) {
+        step(i);
+        if (!s.woken) continue;
+        // One woke up: the walk goes on through all of them, taking those behind it, as it would have
+        // had it looked at every animator.
+        for (size_t j = i + 1; j < animators; ++j) step(j);
+        break;
     }
     const size_t animations = s.animations.size();
     for (size_t i = 0; i < animations; ++i) {
@@ -54,11 +64,17 @@ void AnimationSystem::Step(double deltaSeconds) {
 }
 
 double AnimationSystem::SecondsToNextChange() {
-    const State& s = state();
+    State& s = state();
     double best = INFINITY;
-    for (const Entry& e : s.animators)
+    auto consider = [&](const Entry& e) {
         if (e.awake && e.animator && e.animator->isActiveAndEnabled())
             best = std::min(best, e.animator->SecondsToNextChange());
+    };
+    if (s.walking) {  // asked from a callback: the awake list may be behind
+        for (const Entry& e : s.animators) consider(e);
+    } else {
+        for (size_t i : Awake(s)) consider(s.animators[i]);
+    }
     for (const Animation* a : s.animations)
         if (a && a->isActiveAndEnabled()) best = std::min(best, a->SecondsToNextChange());
     return best;
@@ -77,16 +93,34 @@ int AnimationSystem::animatorCount() {
         std::count_if(animators.begin(), animators.end(), [](const Entry& e) { return e.animator; }));
 }
 
-void AnimationSystem::Add(Animator* animator) { state().animators.push_back({animator, false}); }
+const std::vector<size_t>& AnimationSystem::Awake(State& s) {
+    if (s.awakeStale && !s.walking) {
+        s.awake.clear();
+        for (size_t i = 0; i < s.animators.size(); ++i)
+            if (s.animators[i].awake && s.animators[i].animator) s.awake.push_back(i);
+        s.awakeStale = false;
+    }
+    return s.awake;
+}
+
+void AnimationSystem::Add(Animator* animator) {
+    state().animators.push_back({animator, false});
+    state().awakeStale = true;
+}
 void AnimationSystem::Remove(Animator* animator) {
     Drop(
         state().animators, [animator](const Entry& e) { return e.animator == animator; }, state().walking,
         state().holes);
+    state().awakeStale = true;
 }
 void AnimationSystem::SetAwake(Animator* animator, bool awake) {
-    for (Entry& e : state().animators) {
-        if (e.animator == animator) e.awake = awake;
+    State& s = state();
+    for (Entry& e : s.animators) {
+        if (e.animator != animator) continue;
+        if (awake && !e.awake && s.walking) s.woken = true;
+        e.awake = awake;
     }
+    s.awakeStale = true;
 }
 void AnimationSystem::Add(Animation* animation) { state().animations.push_back(animation); }
 void AnimationSystem::Remove(Animation* animation) {

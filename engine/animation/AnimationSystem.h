@@ -61,6 +61,11 @@ class AnimationSystem {
     };
     struct State {
         std::vector<Entry> animators;
+        // The indices of the awake animators, in creation order; made again when stale, never
+        // during a walk.
+        std::vector<size_t> awake;
+        bool awakeStale = false;
+        bool woken = false;  // one woke up during this walk
         std::vector<Animation*> animations;
         bool walking = false;
         bool holes = false;  // those removed during a walk leave a null until it ends
@@ -73,6 +78,7 @@ class AnimationSystem {
         std::map<const AnimatorController*, Prototypes> prototypes;
     };
     static State& state();
+    static const std::vector<size_t>& Awake(State& s);
     static void Add(Animator* animator);
     static void Remove(Animator* animator);
     static void SetAwake(Animator* animator, bool awake);

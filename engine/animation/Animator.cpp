@@ -205,9 +205,10 @@ void Animator::ResolveClips() {
 
 uint8_t Animator::HooksOf(size_t state) const {
     uint8_t hooks = 0;
-    for (int b : graph_->states()[state].behaviours) {
+    const AnimatorController::State& s = graph_->states()[state];
+    for (int b : s.behaviours) {
         if (b < static_cast<int>(behaviourOf_.size()) && behaviourOf_[b])
-            hooks |= behaviourOf_[b]->overrides_;
+            hooks |= behaviourOf_[b]->overrides_ & behaviourOf_[b]->CallbacksIn(s.fullPathHash);
     }
     return hooks;
 }
@@ -451,8 +452,9 @@ void Animator::Step(double deltaSeconds) {
     const uint32_t generation = generation_;
     deltaPosition_ = Vector3::zero();
     deltaTurn_ = 0.0f;
-    startPosition_ = transform()->position();
-    startRotation_ = transform()->rotation();
+    const Transform* t = transform();
+    startPosition_ = t->position();
+    startRotation_ = t->rotation();
     startPoseVersion_ = Transform::poseVersion();
     startTreeVersion_ = World::hierarchyVersion();
     if (Idle(deltaSeconds)) {
@@ -470,19 +472,26 @@ void Animator::Step(double deltaSeconds) {
     retiredController_.reset();
 }
 
-bool Animator::Idle(double deltaSeconds) {
+// Inline, as StepIdle: every animator asks every frame, and most of them are idle.
+inline bool Animator::Idle(double deltaSeconds) {
     if (const Seen now = Now(); idleAt_ != now) {
         idleAt_ = now;
         idleness_ = IdlenessOfStates();
     }
     if (idleness_ == Idleness::None) return false;
-    if (idleness_ == Idleness::WithExitTimes) {
+    if (idleness_ == Idleness::Timed) {
+        const double seconds = std::max(0.0, deltaSeconds * speed_);
         for (const LayerRun& run : layers_) {
-            // As StepLayer tells whether the step reaches an exit point.
-            if (stateClips_[run.current.state].exitTimes &&
-                SecondsToNextExitPoint(run.current) <=
-                    std::max(0.0, deltaSeconds * speed_) + kExitPointMargin)
+            // As StepLayer tells whether the step reaches the transition's end (in one piece of
+            // time) or an exit point.
+            if (run.inTransition) {
+                if (!(seconds <= std::max(0.0, run.duration - run.elapsed) &&
+                      run.elapsed + seconds < run.duration - kSecondsEpsilon))
+                    return false;
+            } else if (stateClips_[run.current.state].exitTimes &&
+                       SecondsToNextExitPoint(run.current) <= seconds + kExitPointMargin) {
                 return false;
+            }
         }
     }
     if (listenersAt_ != World::hierarchyVersion()) CollectListeners();
@@ -493,37 +502,52 @@ Animator::Idleness Animator::IdlenessOfStates() const {
     constexpr unsigned kStepHooks = 1u << static_cast<int>(Callback::Update) |
                                     1u << static_cast<int>(Callback::Move) |
                                     1u << static_cast<int>(Callback::IK);
-    bool exitTimes = false;
+    auto plain = [&](int state) {
+        const StateClip& c = stateClips_[state];
+        return !c.rootMotion && !(c.hooks & kStepHooks) && !(c.clip && !c.clip->events().empty());
+    };
+    bool timed = false;
     for (const LayerRun& run : layers_) {
-        if (run.request != Request::None || run.enterPending || run.inTransition ||
-            run.current.state == kNone || run.settledAt != valuesVersion_)
+        if (run.request != Request::None || run.enterPending || run.current.state == kNone ||
+            !plain(run.current.state))
             return Idleness::None;
-        const StateClip& c = stateClips_[run.current.state];
-        if (c.rootMotion || (c.hooks & kStepHooks) || (c.clip && !c.clip->events().empty()))
-            return Idleness::None;
-        exitTimes = exitTimes || c.exitTimes;
+        if (run.inTransition) {
+            // Nothing may interrupt it, and its end is looked for every step.
+            if (run.interruption != TransitionInterruptionSource::None || !plain(run.next.state))
+                return Idleness::None;
+            timed = true;
+            continue;
+        }
+        if (run.settledAt != valuesVersion_) return Idleness::None;
+        timed = timed || stateClips_[run.current.state].exitTimes;
     }
-    return exitTimes ? Idleness::WithExitTimes : Idleness::Plain;
+    return timed ? Idleness::Timed : Idleness::Plain;
 }
 
 // What StepLayer, RootMotionStep and IKPass come to when Idle() holds.
-void Animator::StepIdle(double deltaSeconds) {
+inline void Animator::StepIdle(double deltaSeconds) {
     const double seconds = std::max(0.0, deltaSeconds * speed_);
     for (LayerRun& run : layers_) {
         run.current.entered = false;
         run.next.entered = false;
-        // As AdvanceClock, without what it keeps for the events and exit times of this step: the
-        // next full step keeps that again before it reads it.
-        const double step = seconds * StateSpeed(run.current.state);
-        if (!(step > 0.0)) continue;
-        run.current.time += step;
-        run.current.fresh = false;
+        StepIdleClock(run.current, seconds);
+        if (!run.inTransition) continue;
+        StepIdleClock(run.next, seconds);
+        run.elapsed += seconds;
     }
     moveTaken_ = false;
     if (!ikPass_) return;
     lookAtWeight_ = 0.0f;
     bodyPosition_ = startPosition_;
     bodyRotation_ = startRotation_;
+}
+
+// The next full step keeps what AdvanceClock keeps again before it reads it.
+inline void Animator::StepIdleClock(Slot& slot, double seconds) {
+    const double step = seconds * StateSpeed(slot.state);
+    if (!(step > 0.0)) return;
+    slot.time += step;
+    slot.fresh = false;
 }
 
 bool Animator::StepLayer(int layer, double deltaSeconds, uint32_t generation) {
@@ -762,6 +786,8 @@ double Animator::SecondsToNextChange() const {
 
 bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
     using Mode = AnimatorConditionMode;
+    // The one condition that fails most often, told without walking them.
+    if (t.gate != kNone && !values_[t.gate].b) return false;
     for (const AnimatorController::Condition& c : t.conditions) {
         const Value& v = values_[c.parameter];
         const bool isFloat = graph_->parameters()[c.parameter].type == AnimatorControllerParameterType::Float;

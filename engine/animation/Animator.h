@@ -208,8 +208,9 @@ class Animator : public Component, public Authored {
         bool operator==(const Seen&) const = default;
     };
     Seen Now() const;
-    // Of the layers' states, as they stand, whether an update could be idle (see Idle).
-    enum class Idleness : uint8_t { None, Plain, WithExitTimes };
+    // Of the layers' states, as they stand, whether an update could be idle (see Idle); Timed: if
+    // it reaches no exit point and ends no transition.
+    enum class Idleness : uint8_t { None, Plain, Timed };
 
     void Step(double deltaSeconds);
     bool Live(uint32_t generation) const;
@@ -218,12 +219,15 @@ class Animator : public Component, public Authored {
     bool Advance(int layer, Slot& slot, double seconds, float weight, uint32_t generation);
     // Moves the slot's clip time on by seconds at its state's speed; false when it stands still.
     bool AdvanceClock(Slot& slot, double seconds);
-    // Whether an update by deltaSeconds would only move the layers' clocks: every layer settled in
-    // a state that has no update, move or IK callback, no root motion and no clip event, short of
-    // its next exit point, and nothing on the object listening.
+    // Whether an update by deltaSeconds would only move the layers' clocks: every layer either
+    // settled in a state short of its next exit point, or in a transition nothing may interrupt
+    // short of its end, its states without update, move or IK callbacks, root motion or clip
+    // events, and nothing on the object listening.
     bool Idle(double deltaSeconds);
     Idleness IdlenessOfStates() const;
     void StepIdle(double deltaSeconds);
+    // As AdvanceClock, without what it keeps for the events and exit times of this step.
+    void StepIdleClock(Slot& slot, double seconds);
     bool FireEvents(const Slot& slot, double from, double to, bool closedStart, uint32_t generation);
     void AccumulateRootMotion(const Slot& slot, double from, double to, float weight);
     bool EndTransition(int layer, uint32_t generation);

@@ -35,6 +35,11 @@ class StateMachineBehaviour : public Authored {
     // The full-path hash of the machine entered or left ("Layer.Machine").
     virtual void OnStateMachineEnter(Animator& /*animator*/, int /*stateMachinePathHash*/) {}
     virtual void OnStateMachineExit(Animator& /*animator*/, int /*stateMachinePathHash*/) {}
+    // Of the state callbacks, a bit each in the order enter, update, exit, move, IK, those that may
+    // do anything in the state of that full-path hash (a move callback that takes the root motion
+    // over counts); all by default. The animator asks when it binds the controller, so the answer
+    // must stand as long as the behaviour does; it may leave the others uncalled in that state.
+    virtual uint8_t CallbacksIn(int /*stateFullPathHash*/) const { return 0xFF; }
 
   private:
     friend class Animator;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -357,5 +358,158 @@ TEST_F(Behaviours, ResetForgetsRegisteredTypesAndLoadedControllers) {
                                R"({"layers": [{"name": "Two", "states": [{"name": "A"}]}]})");
     EXPECT_EQ(engine::AnimatorController::Load("Test/Changing")->layers()[0].name, "Two");
 }
+
+// Updates and takes the root motion over, but only in the states it names.
+class Picky : public engine::StateMachineBehaviour {
+  public:
+    void OnStateUpdate(Animator& a, const engine::AnimatorStateInfo& info, int) override {
+        Calls().push_back(std::string("Update:") + (info.IsName("Base.Walk") ? "Walk" : "other"));
+        a.transform()->SetPosition(a.rootPosition());
+    }
+    void OnStateMove(Animator&, const engine::AnimatorStateInfo&, int) override {}
+    uint8_t CallbacksIn(int stateFullPathHash) const override {
+        return stateFullPathHash == Animator::StringToHash("Base.Walk") ? 0xFF : 0;
+    }
+};
+
+const char* kPicky = R"({
+  "clips": [{"name": "still", "length": 1}],
+  "layers": [{"name": "Base", "states": [
+    {"name": "Stand", "clip": "still", "behaviours": [{"type": "Picky"}],
+     "transitions": [{"to": "Walk", "exitTime": 0.5}]},
+    {"name": "Walk", "clip": "still", "behaviours": [{"type": "Picky"}]}]}]})";
+
+// A behaviour that does nothing in a state is not called there, and its animator only keeps time;
+// in the states it names it is called every update.
+TEST_F(Behaviours, ABehaviourIsCalledOnlyInTheStatesItActsIn) {
+    engine::StateBehaviourTypes::Register<Picky>("Picky");
+    Animator* a = MakeFromText(kPicky);
+    Frames(20);
+    EXPECT_EQ(StateName(a), "Base.Stand");
+    EXPECT_EQ(Calls(), std::vector<std::string>{});
+    Frames(20);
+    EXPECT_EQ(StateName(a), "Base.Walk");
+    EXPECT_GE(std::count(Calls().begin(), Calls().end(), "Update:Walk"), 9);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Update:other"), 0);
+}
+
+// Records each update by its animator's object name, and runs once what a test gives that object.
+class Stepper : public engine::StateMachineBehaviour {
+  public:
+    static inline std::map<std::string, std::function<void()>> actions;
+    void OnStateUpdate(Animator& a, const engine::AnimatorStateInfo&, int) override {
+        Calls().push_back(a.name());
+        if (auto it = actions.find(a.name()); it != actions.end()) {
+            const std::function<void()> action = std::move(it->second);
+            actions.erase(it);
+            action();
+        }
+    }
+};
+
+// Three animators made in the order a, b, c, and what happens to them before or during a frame.
+struct WalkCase {
+    const char* name;
+    std::function<void(std::map<std::string, Animator*>&)> change;
+    std::vector<std::string> next;   // the updates of the frame after the change
+    std::vector<std::string> after;  // and of the one after that
+};
+
+class AnimatorWalk : public AnimTest, public ::testing::WithParamInterface<WalkCase> {};
+
+// Animators are updated in the order they were made, those asleep left out; one woken during the
+// walk is updated in that frame when it comes after the one that woke it, else from the next frame.
+TEST_P(AnimatorWalk, AnimatorsAreUpdatedInCreationOrderWhileAwake) {
+    engine::StateBehaviourTypes::Register<Stepper>("Stepper");
+    engine::Resources::AddText("Test/Stepping", R"({"layers": [{"name": "Base", "states": [
+        {"name": "S", "duration": 1, "loop": true, "behaviours": [{"type": "Stepper"}]}]}]})");
+    std::map<std::string, Animator*> animators;
+    for (const char* name : {"a", "b", "c"}) animators[name] = Make("Test/Stepping", name);
+    Stepper::actions.clear();
+    Frames(2);
+    ASSERT_EQ(Calls(), (std::vector<std::string>{"a", "b", "c"}));
+    Calls().clear();
+    GetParam().change(animators);
+    Frames(1);
+    EXPECT_EQ(Calls(), GetParam().next);
+    Calls().clear();
+    Frames(1);
+    EXPECT_EQ(Calls(), GetParam().after);
+    Stepper::actions.clear();
+}
+
+using Walk = std::map<std::string, Animator*>;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnimatorWalk,
+    ::testing::Values(
+        WalkCase{"Unchanged", [](Walk&) {}, {"a", "b", "c"}, {"a", "b", "c"}},
+        WalkCase{"Disabled", [](Walk& w) { w["b"]->SetEnabled(false); }, {"a", "c"}, {"a", "c"}},
+        WalkCase{"DisabledAndEnabledAgain",
+                 [](Walk& w) {
+                     w["b"]->SetEnabled(false);
+                     engine::Engine::Step(1.0 / 60.0);
+                     Calls().clear();
+                     w["b"]->SetEnabled(true);
+                 },
+                 {"a", "b", "c"},
+                 {"a", "b", "c"}},
+        WalkCase{"EnabledAfterAnotherWasMade",
+                 [](Walk& w) {
+                     w["b"]->SetEnabled(false);
+                     engine::GameObject::Create("d")->AddComponent<Animator>()->SetRuntimeAnimatorController(
+                         engine::AnimatorController::Load("Test/Stepping"));
+                     engine::Engine::Step(1.0 / 60.0);
+                     Calls().clear();
+                     w["b"]->SetEnabled(true);
+                 },
+                 {"a", "b", "c", "d"},
+                 {"a", "b", "c", "d"}},
+        WalkCase{"DestroyedAtOnceDuringTheWalk",
+                 [](Walk& w) {
+                     Stepper::actions["a"] = [b = w["b"]] {
+                         engine::GameObject::DestroyImmediate(b->gameObject());
+                     };
+                 },
+                 {"a", "c"},
+                 {"a", "c"}},
+        WalkCase{
+            "ObjectHidden", [](Walk& w) { w["a"]->gameObject()->SetActive(false); }, {"b", "c"}, {"b", "c"}},
+        WalkCase{"Destroyed",  // at the end of the frame
+                 [](Walk& w) { engine::GameObject::Destroy(w["b"]->gameObject()); },
+                 {"a", "b", "c"},
+                 {"a", "c"}},
+        WalkCase{"HiddenDuringTheWalk",
+                 [](Walk& w) { Stepper::actions["a"] = [&w] { w["c"]->gameObject()->SetActive(false); }; },
+                 {"a", "b"},
+                 {"a", "b"}},
+        WalkCase{"WokenByOneBeforeIt",
+                 [](Walk& w) {
+                     w["c"]->SetEnabled(false);
+                     engine::Engine::Step(1.0 / 60.0);
+                     Calls().clear();
+                     Stepper::actions["a"] = [c = w["c"]] { c->SetEnabled(true); };
+                 },
+                 {"a", "b", "c"},
+                 {"a", "b", "c"}},
+        WalkCase{"WokenByOneAfterIt",
+                 [](Walk& w) {
+                     w["a"]->SetEnabled(false);
+                     engine::Engine::Step(1.0 / 60.0);
+                     Calls().clear();
+                     Stepper::actions["c"] = [a = w["a"]] { a->SetEnabled(true); };
+                 },
+                 {"b", "c"},
+                 {"a", "b", "c"}},
+        WalkCase{
+            "MadeDuringTheWalk",
+            [](Walk&) {
+                Stepper::actions["a"] = [] {
+                    engine::GameObject::Create("d")->AddComponent<Animator>()->SetRuntimeAnimatorController(
+                        engine::AnimatorController::Load("Test/Stepping"));
+                };
+            },
+            {"a", "b", "c"},
+            {"a", "b", "c"}}),  // d enters on the next frame, and is updated from the one after
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

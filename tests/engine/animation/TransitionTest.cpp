@@ -7,6 +7,7 @@
 #include "engine/LogCapture.h"
 #include "engine/Transform.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/AnimatorListener.h"
 #include "tests/engine/animation/AnimTest.h"
 
 namespace {
@@ -480,5 +481,125 @@ TEST_F(Transitions, AnAnimatorOnAnInactiveObjectDoesNothing) {
     Frames(30);
     EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
 }
+
+// Records only entries and exits, so the states it sits on have nothing to do while they play.
+class EdgeRecorder : public engine::StateMachineBehaviour {
+  public:
+    void OnStateEnter(Animator& a, const engine::AnimatorStateInfo& info, int) override {
+        Record("Enter", a, info);
+    }
+    void OnStateExit(Animator& a, const engine::AnimatorStateInfo& info, int) override {
+        Record("Exit", a, info);
+    }
+
+  private:
+    static void Record(const char* what, Animator& a, const engine::AnimatorStateInfo& info) {
+        for (const auto& s : a.runtimeAnimatorController()->graph().states())
+            if (s.fullPathHash == info.fullPathHash)
+                animtest::Calls().push_back(a.name() + ":" + what + ":" + s.name);
+    }
+};
+
+// Its presence makes its animator do the whole update every frame.
+class Listening : public engine::Component, public engine::AnimatorListener {};
+
+class Ticker : public engine::Component {
+  protected:
+    void Awake() override {
+        RegisterMethod(
+            "Tick", [this](const engine::AnimationEvent&) { animtest::Calls().push_back(name() + ":Tick"); });
+    }
+};
+
+const char* kFading = R"({
+  "parameters": [{"name": "Go", "type": "Trigger"}, {"name": "Back", "type": "Trigger"},
+                 {"name": "Rate", "type": "Float", "default": 1}],
+  "clips": [{"name": "ticking", "length": 1.0, "loop": true, "events": [{"time": 0.1, "function": "Tick"}]}],
+  "layers": [{"name": "Base", "states": [
+    {"name": "A", "duration": 1, "loop": true, "behaviours": [{"type": "EdgeRecorder"}],
+     "transitions": [{"to": "B", "duration": 0.5, "conditions": [{"parameter": "Go"}]},
+                     {"to": "C", "duration": 0.4, "interruption": "Source", "conditions": [{"parameter": "Back"}]},
+                     {"to": "A", "conditions": [{"parameter": "Back"}]}]},
+    {"name": "B", "duration": 2, "speedParameter": "Rate", "behaviours": [{"type": "EdgeRecorder"}],
+     "transitions": [{"to": "E", "duration": 0.3, "conditions": [{"parameter": "Go"}]}]},
+    {"name": "C", "duration": 1, "behaviours": [{"type": "EdgeRecorder"}]},
+    {"name": "E", "clip": "ticking", "behaviours": [{"type": "EdgeRecorder"}]}]}]})";
+
+// What happens to an animator in the middle of a transition, from the frame it starts.
+struct FadeCase {
+    const char* name;
+    const char* trigger;                    // starts the fade
+    std::function<void(Animator*)> during;  // run on the sixth frame of the fade
+    int frames;                             // then this many frames
+    double dt;
+    bool ends = true;
+};
+
+class IdleFades : public AnimTest, public ::testing::WithParamInterface<FadeCase> {};
+
+// An animator that only keeps time through a transition plays it as one that does the whole update
+// every frame: the same times, the same end on the same frame, the same calls.
+TEST_P(IdleFades, AFadeWithNothingToDoPlaysAsAFullUpdateDoes) {
+    const FadeCase& c = GetParam();
+    engine::StateBehaviourTypes::Register<EdgeRecorder>("EdgeRecorder");
+    engine::Resources::AddText("Test/Fading", kFading);
+    Animator* idle = Make("Test/Fading", "idle");
+    Animator* full = Make("Test/Fading", "full");
+    full->gameObject()->AddComponent<Listening>();
+    idle->gameObject()->AddComponent<Ticker>();
+    full->gameObject()->AddComponent<Ticker>();
+    Frames(1);
+    const auto both = [&](const std::function<void(Animator*)>& act) {
+        act(idle);
+        act(full);
+    };
+    const auto expectSame = [&](int frame) {
+        const auto i = idle->GetCurrentAnimatorStateInfo(0), f = full->GetCurrentAnimatorStateInfo(0);
+        const auto in = idle->GetNextAnimatorStateInfo(0), fn = full->GetNextAnimatorStateInfo(0);
+        ASSERT_EQ(i.fullPathHash, f.fullPathHash) << "frame " << frame;
+        ASSERT_EQ(i.normalizedTime, f.normalizedTime) << "frame " << frame;
+        ASSERT_EQ(in.fullPathHash, fn.fullPathHash) << "frame " << frame;
+        ASSERT_EQ(in.normalizedTime, fn.normalizedTime) << "frame " << frame;
+        ASSERT_EQ(idle->IsInTransition(0), full->IsInTransition(0)) << "frame " << frame;
+    };
+    both([&](Animator* a) { a->SetTrigger(c.trigger); });
+    for (int frame = 0; frame < 5; ++frame) {
+        Frames(1);
+        expectSame(frame);
+    }
+    ASSERT_TRUE(idle->IsInTransition(0));
+    both(c.during);
+    for (int frame = 5; frame < 5 + c.frames; ++frame) {
+        Frames(1, c.dt);
+        expectSame(frame);
+    }
+    std::vector<std::string> idleCalls, fullCalls;
+    for (const std::string& call : animtest::Calls())
+        (call.starts_with("idle:") ? idleCalls : fullCalls).push_back(call.substr(call.find(':') + 1));
+    EXPECT_EQ(idleCalls, fullCalls);
+    EXPECT_EQ(idle->IsInTransition(0), !c.ends);
+}
+
+constexpr double k60 = 1.0 / 60.0;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IdleFades,
+    ::testing::Values(
+        FadeCase{"ToItsEnd", "Go", [](Animator*) {}, 40, k60},
+        FadeCase{"ALongFrameOverItsEnd", "Go", [](Animator*) {}, 3, 0.3},
+        FadeCase{"FramesEndingOnItsEnd", "Go", [](Animator*) {}, 12, 1.0 / 24.0},
+        FadeCase{"Slower", "Go", [](Animator* a) { a->SetSpeed(0.5f); }, 60, k60},
+        FadeCase{"Stopped", "Go", [](Animator* a) { a->SetSpeed(0.0f); }, 30, k60, false},
+        FadeCase{"ItsDestinationSlower", "Go", [](Animator* a) { a->SetFloat("Rate", 0.25f); }, 40, k60},
+        FadeCase{"Played", "Go", [](Animator* a) { a->Play("A", 0, 0.5f); }, 40, k60},
+        FadeCase{"CrossFaded", "Go", [](Animator* a) { a->CrossFadeInFixedTime("C", 0.2f); }, 40, k60},
+        FadeCase{"FadingOnIntoAClipWithEvents", "Go",
+                 [](Animator* a) {
+                     a->SetTrigger("Go");
+                     a->Play("B", 0, 0.0f);
+                 },
+                 60, k60},
+        FadeCase{"InterruptedByItsSource", "Back", [](Animator* a) { a->SetTrigger("Back"); }, 40, k60}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

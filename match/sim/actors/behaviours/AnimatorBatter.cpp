@@ -43,4 +43,8 @@ void AnimatorBatter::OnStateMove(engine::Animator& animator, const engine::Anima
     if (!Contains(moveStates, info.fullPathHash)) PlayerStateMachineBase::OnStateMove(animator, info, layer);
 }
 
+uint8_t AnimatorBatter::CallbacksIn(int stateFullPathHash) const {
+    return Contains(moveStates, stateFullPathHash) ? 0xFF : 0;
+}
+
 }  // namespace Zelt::Mechanism

@@ -14,6 +14,8 @@ class AnimatorBatter : public PlayerStateMachineBase {
 
     void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override;
     void OnStateMove(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override;
+    // Outside the move states neither callback does anything.
+    uint8_t CallbacksIn(int stateFullPathHash) const override;
 
     // The move-state names below the machine, in the name table's order.
     static std::vector<std::string> MoveStateNames();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/actors/PlayerStateMachineBase.h"
+#include "match/sim/actors/behaviours/AnimatorBatter.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/RunnerAI.h"
@@ -401,3 +403,21 @@ TEST_F(ShippedBehavioursTest, BehavioursForgetTheirActorWhenTheSimulationGoesBef
 }
 
 }  // namespace
+
+// The batter's behaviour acts only in his move states, each of which the shipped controller has;
+// the animator leaves it uncalled in every other state.
+TEST_F(ShippedBehavioursTest, TheBatterActsInHisMoveStatesOnly) {
+    const auto controller = engine::AnimatorController::Load(kOffence);
+    ASSERT_NE(controller, nullptr);
+    const AnimatorBatter batter;
+    std::vector<std::string> moves;
+    for (const std::string& name : AnimatorBatter::MoveStateNames())
+        moves.push_back("ATTACKER.BATTER." + name);
+    int found = 0;
+    for (const auto& state : controller->graph().states()) {
+        const bool move = std::find(moves.begin(), moves.end(), state.fullPath) != moves.end();
+        found += move;
+        EXPECT_EQ(batter.CallbacksIn(state.fullPathHash), move ? 0xFF : 0) << state.fullPath;
+    }
+    EXPECT_EQ(found, static_cast<int>(moves.size()));
+}
