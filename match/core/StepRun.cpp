@@ -23,15 +23,29 @@ void StepRun::Extend(int last) {
     }
 }
 
+bool StepRun::Rebound(Inside test, float bound) {
+    // Only a run that walks towards the bound leaves it once and for good, so its end is found by
+    // halving; the others are counted afresh.
+    if ((step_ > 0.0f) != (test == Inside::Below)) return false;
+    test_ = test;
+    bound_ = bound;
+    const auto end = std::partition_point(values_.begin() + 1, values_.end(),
+                                          [this](float value) { return Holds(value); });
+    out_ = end == values_.end() ? -1 : static_cast<int>(end - values_.begin());
+    return true;
+}
+
 int StepRun::Count(float from, float step, Inside test, float bound, int cap) {
     if (cap <= 0) return 0;
     int at = -1;
-    if (!stalled_ && !values_.empty() && step == step_ && bound == bound_ && test == test_ && from == from) {
+    if (!stalled_ && !values_.empty() && step == step_ && from == from) {
         // The run is strictly monotone: a value on it is found by halving.
         const auto found = step_ > 0.0f ? std::lower_bound(values_.begin(), values_.end(), from)
                                         : std::lower_bound(values_.begin(), values_.end(), from,
                                                            [](float a, float b) { return a > b; });
         if (found != values_.end() && *found == from) at = static_cast<int>(found - values_.begin());
+        // The values do not hang on the bound: another bound keeps them and finds where they leave it.
+        if (at >= 0 && (test != test_ || !(bound == bound_)) && !Rebound(test, bound)) at = -1;
         // Past the run's end, or so far along it that the run is started again to stay short.
         if ((out_ >= 0 && at >= out_) || at > 4 * cap) at = -1;
     }

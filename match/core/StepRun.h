@@ -8,7 +8,7 @@ namespace Match {
 // states' updates add it, and stay inside a bound. The long-step planner asks this every frame
 // while the value walks along the same run, so the run of values is kept: a value met on it
 // again is answered by a search, and the run is counted afresh only from a value off it or for
-// another step, bound or test.
+// another step (another bound keeps the values and searches where they leave it).
 class StepRun {
   public:
     // Below: not at or above the bound (a NaN is below); AtLeast: at or above it.
@@ -23,6 +23,8 @@ class StepRun {
     void Restart(float from, float step, Inside test, float bound);
     // Extends the run until it leaves the bound or holds `last`+1 values.
     void Extend(int last);
+    // Keeps the run's values for another test or bound; false when it cannot.
+    bool Rebound(Inside test, float bound);
 
     float step_ = 0.0f;
     float bound_ = 0.0f;
