@@ -50,6 +50,9 @@ int StepRun::Count(float from, float step, Inside test, float bound, int cap) {
         if ((out_ >= 0 && at >= out_) || at > 4 * cap) at = -1;
     }
     if (at < 0) {
+        // Room for the longest run kept, so walking along it allocates nothing.
+        if (values_.capacity() < static_cast<size_t>(5 * cap + 2))
+            values_.reserve(static_cast<size_t>(5 * cap + 2));
         Restart(from, step, test, bound);
         at = 0;
     }
