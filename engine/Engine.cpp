@@ -15,6 +15,15 @@ namespace engine {
 
 void Engine::Step(double dt) { StepTicks(Time::SecondsToTicks(dt > 0.0 ? dt : 0.0)); }
 
+namespace {
+
+// Inline, as the loop asks at every fixed step and phase: most have no routine waiting.
+void TickRoutines(Routine::WaitKind phase) {
+    if (World::Current().listedRoutines() != 0) RoutineScheduler::Tick(phase);
+}
+
+}  // namespace
+
 void Engine::StepTicks(int64_t ticks) {
     TimeState& t = TimeState::Get();
     ++t.frame;
@@ -31,15 +40,15 @@ void Engine::StepTicks(int64_t ticks) {
         t.fixed += Time::FixedStepTicks;
         t.inFixedStep = true;
         World::RunFixedUpdate();
-        RoutineScheduler::Tick(Routine::WaitKind::FixedUpdate);
+        TickRoutines(Routine::WaitKind::FixedUpdate);
         t.inFixedStep = false;
     }
     World::RunUpdate();
     DelayedCalls::Tick();
-    RoutineScheduler::Tick(Routine::WaitKind::Frame);
+    TickRoutines(Routine::WaitKind::Frame);
     AnimationSystem::Step(Time::TicksToSeconds(t.scaledDelta));
     World::RunLateUpdate();
-    RoutineScheduler::Tick(Routine::WaitKind::EndOfFrame);
+    TickRoutines(Routine::WaitKind::EndOfFrame);
     World::FlushDestroys();
     SceneManager::ApplyPendingLoad();
     SettingsStore::Save();

@@ -192,7 +192,9 @@ Coroutine RoutineScheduler::Start(Component* host, Routine routine) {
     if (done || state->finished) {
         Finish(*state);
     } else {
-        Running().push_back(state);
+        auto& list = Running();
+        list.push_back(state);
+        World::Current().listedRoutines() = list.size();
     }
     return Coroutine(state);
 }
@@ -212,7 +214,7 @@ void RoutineScheduler::StopAll(const Component* host) {
 
 void RoutineScheduler::Tick(Routine::WaitKind phase) {
     // Most phases of most frames have nothing waiting: no copy, no sweep.
-    if (Running().empty()) return;
+    if (World::Current().listedRoutines() == 0 || Running().empty()) return;
     std::vector<std::shared_ptr<RoutineState>> snapshot = Running();
     for (auto& state : snapshot) {
         if (state->finished) continue;
@@ -229,9 +231,11 @@ void RoutineScheduler::Tick(Routine::WaitKind phase) {
     auto& list = Running();
     list.erase(std::remove_if(list.begin(), list.end(), [](const auto& s) { return s->finished; }),
                list.end());
+    World::Current().listedRoutines() = list.size();
 }
 
 int RoutineScheduler::RunningCount() {
+    if (World::Current().listedRoutines() == 0) return 0;
     return static_cast<int>(
         std::count_if(Running().begin(), Running().end(), [](const auto& s) { return !s->finished; }));
 }

@@ -40,6 +40,9 @@ class World {
     T& Get();
     // The loop's clock, read many times a frame, is kept in the world itself.
     TimeState& clock() { return clock_; }
+    // How many routines the scheduler lists in this world (at least: never fewer), so the loop's
+    // phases skip the scheduler while none waits.
+    std::size_t& listedRoutines() { return listedRoutines_; }
 
     // The id registry behind Object and Handle.
     ObjectId Register(Object* object);
@@ -141,6 +144,7 @@ class World {
     std::vector<std::unique_ptr<PartBase>> parts_;
     std::vector<size_t> partOrder_;
     TimeState clock_;
+    std::size_t listedRoutines_ = 0;
 };
 
 // Inline and small, with the making out of line: the clock, the input and the routines are asked

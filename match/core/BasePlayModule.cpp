@@ -278,21 +278,16 @@ void BasePlayModule::OnEnter(GameStateType state) {
     }
 }
 
-int BasePlayModule::FramesBeforeZero(float left) {
-    int frames = 0;
-    while (frames < kMaxQuietFrames && (left -= engine::Time::fixedDeltaTime()) >= 0.0f) ++frames;
-    return frames;
+int BasePlayModule::FramesBeforeZero(float left) const {
+    // left - step is left + (-step) exactly, so the run adds the negated step.
+    return countdownRun.Count(left, -engine::Time::fixedDeltaTime(), StepRun::Inside::AtLeast, 0.0f,
+                              kMaxQuietFrames);
 }
 
 int BasePlayModule::PlayTimeFrames(GameStateType state) const {
     if (!timer.Active()) return 0;
-    const float limit = GetPlayTime(state);
-    int frames = 0;
-    for (float time = timer.Time(); frames < kMaxQuietFrames; ++frames) {
-        time += engine::Time::fixedDeltaTime();
-        if (time >= limit) break;
-    }
-    return frames;
+    return playTimeRun.Count(timer.Time(), engine::Time::fixedDeltaTime(), StepRun::Inside::Below,
+                             GetPlayTime(state), kMaxQuietFrames);
 }
 
 int BasePlayModule::QuietFrames(GameStateType state) const {

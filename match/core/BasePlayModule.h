@@ -2,6 +2,7 @@
 #include "engine/Object.h"
 #include "match/core/CustomTimer.h"
 #include "match/core/Module.h"
+#include "match/core/StepRun.h"
 
 namespace engine {
 class GameObject;
@@ -150,9 +151,12 @@ class BasePlayModule : public Module {
     static constexpr int kMaxQuietFrames = 50 * 5;
     // How many more frames counting `left` down by the fixed step leave it at or above 0, at most
     // kMaxQuietFrames.
-    static int FramesBeforeZero(float left);
+    int FramesBeforeZero(float left) const;
     // The frames the state's play time leaves before it is over, counted as OnUpdate counts them.
     int PlayTimeFrames(GameStateType state) const;
+    // Kept runs of the two counts above: the planner asks them every frame.
+    mutable StepRun countdownRun;
+    mutable StepRun playTimeRun;
     void SetState(GameStateType state, bool force = false);
     // The side is played on this device or by the computer.
     static bool JudgedHere(const Team* team);

@@ -6,16 +6,10 @@
 
 namespace Match {
 
-namespace {
-
-thread_local Match* g_current = nullptr;
-
-}  // namespace
-
 Match::Match() : random_(engine::Random::ThreadSource()) {}
 
 Match::~Match() {
-    Match* const before = g_current == this ? nullptr : g_current;
+    Match* const before = current_ == this ? nullptr : current_;
     SetCurrent(this);
     if (gameMgr_) gameMgr_->Destroy();
     gameMgr_.reset();
@@ -34,15 +28,13 @@ bool Match::Build(std::shared_ptr<DataManager> data, std::unique_ptr<RescLoader>
     return gameMgr_->Initialize(*dataMgr_, simulator);
 }
 
-Match* Match::Current() { return g_current; }
-
 void Match::SetCurrent(Match* match) {
-    g_current = match;
+    current_ = match;
     engine::Random::Use(match ? &match->random_ : nullptr);
     Zelt::Models::Resource::UseCache(match ? &match->caches_ : nullptr);
 }
 
-Match::Scope::Scope(Match* match) : previous(g_current) { SetCurrent(match); }
+Match::Scope::Scope(Match* match) : previous(current_) { SetCurrent(match); }
 
 Match::Scope::~Scope() { SetCurrent(previous); }
 

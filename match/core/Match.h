@@ -35,8 +35,8 @@ class Match {
     // one when none is given); false when the manager does not build.
     bool Build(std::shared_ptr<DataManager> data, std::unique_ptr<RescLoader> loader, bool simulator);
 
-    // The thread's current match, or null.
-    static Match* Current();
+    // The thread's current match, or null. Inline: the facades ask for it millions of times a match.
+    static Match* Current() { return current_; }
     // Makes match (or none) the thread's current one: the facades and the random draws follow it.
     static void SetCurrent(Match* match);
 
@@ -61,6 +61,7 @@ class Match {
     Zelt::Models::Resource::CacheManager& caches() { return caches_; }
 
   private:
+    static inline thread_local constinit Match* current_ = nullptr;
     // Declared in the order they are needed: the manager goes first, then the simulation it
     // drives, then the queue the simulation's plays ran on and the caches its characters came from.
     engine::Random::Source random_;

@@ -29,18 +29,24 @@ class MatchPhases {
     // Adds the time from its making to its end to the phase, while timing is on.
     class Scope {
       public:
-        explicit Scope(MatchPhase phase);
-        ~Scope();
+        // Inline: a match opens hundreds of thousands of scopes, nearly always with timing off.
+        explicit Scope(MatchPhase phase) : phase(phase) {
+            if (enabled) start = std::chrono::steady_clock::now();
+        }
+        ~Scope() {
+            if (start != std::chrono::steady_clock::time_point()) Add();
+        }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
       private:
+        void Add() const;
         MatchPhase phase;
-        std::chrono::steady_clock::time_point start;  // the epoch when timing was off
+        std::chrono::steady_clock::time_point start{};  // the epoch when timing was off
     };
 
   private:
-    static thread_local bool enabled;
+    static inline thread_local constinit bool enabled = false;
     static thread_local std::array<double, static_cast<size_t>(MatchPhase::Max)> seconds;
 };
 

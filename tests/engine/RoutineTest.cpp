@@ -6,6 +6,7 @@
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/Routine.h"
 #include "engine/Time.h"
 #include "tests/support/World.h"
 
@@ -82,6 +83,31 @@ TEST_F(Routines, NestedAndAwaitedRoutinesResumeTheirWaiter) {
     }(first, log));
     Seconds(0.5);
     EXPECT_EQ(log.back(), "waiter");
+}
+
+// The loop passes the scheduler by while it lists nothing: a routine started at any point after the
+// list emptied, or by another routine as it ends, still runs.
+TEST_F(Routines, RoutinesStartedAfterTheListEmptiedOrFromARoutineStillRun) {
+    host->StartCoroutine(Waits(log, 0.1f));
+    Seconds(0.5);
+    ASSERT_EQ(log.back(), "next frame");
+    EXPECT_EQ(engine::RoutineScheduler::RunningCount(), 0);
+
+    log.clear();
+    host->StartCoroutine(Waits(log, 0.1f));
+    EXPECT_EQ(engine::RoutineScheduler::RunningCount(), 1);
+    Seconds(0.5);
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "after wait", "next frame"}));
+
+    log.clear();
+    host->StartCoroutine([](Host* h, std::vector<std::string>& l) -> engine::Routine {
+        co_await engine::NextFrame{};
+        l.push_back("first");
+        h->StartCoroutine(Waits(l, 0.1f));
+    }(host, log));
+    Seconds(0.5);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "begin", "after wait", "next frame"}));
+    EXPECT_EQ(engine::RoutineScheduler::RunningCount(), 0);
 }
 
 TEST_F(Routines, StoppedWithTheirHostOrByHandle) {

@@ -46,9 +46,13 @@ OffenseManager* Offense() { return Instance::OFFENSE_MANAGER(); }
 InfoContainer* Info() { return Instance::INFO_CONTAINER(); }
 int OutCount() { return Info() ? Info()->outCount : 0; }
 RunnerAI* Slot(int slot) {
-    return Offense() ? Offense()->GetRunner(static_cast<runnerIndex>(slot)) : nullptr;
+    const OffenseManager* offense = Offense();
+    return offense ? offense->GetRunner(static_cast<runnerIndex>(slot)) : nullptr;
 }
-RunnerAI* RunnerOf(P role) { return Offense() ? Offense()->GetRunner(role) : nullptr; }
+RunnerAI* RunnerOf(P role) {
+    const OffenseManager* offense = Offense();
+    return offense ? offense->GetRunner(role) : nullptr;
+}
 int Index(MBaseType b) { return static_cast<int>(b); }
 int Index(runDirection d) { return static_cast<int>(d); }
 MBaseType Base(int b) { return static_cast<MBaseType>(b); }
