@@ -70,8 +70,10 @@ PITCHER_KINDS = {
 # Trait names in the order of the archetype tuples; they name the ability icons and strings.
 BATTER_TRAITS = ["Contact", "Power", "Eye", "Speed", "Steal", "Defense", "Arm"]
 PITCHER_TRAITS = ["Command", "Stability", "Stamina", "Velocity", "Control", "BallPower", "Movement"]
-# Ability description ids: base + 100 for pitchers + 10 per trait + 1 strength / 2 weakness.
-ABILITY_STRING_BASE = 940000
+# Ability description ids: the batters' or the pitchers' base + 10 per trait + 1 strength / 2
+# weakness. The batters' lie apart, clear of the menu box's labels at 940001-940003.
+BATTER_ABILITY_BASE = 944700
+PITCHER_ABILITY_BASE = 940100
 PITCHER_PLAN = ["ace", "starter", "starter", "back", "closer", "setup", "relief", "relief"]
 
 # Pitch kinds (KindType values) and which a pitcher mixes in.
@@ -195,7 +197,7 @@ def ability_icon(kind, trait):
 
 
 def ability_string(kind, pitcher, trait):
-    return ABILITY_STRING_BASE + (100 if pitcher else 0) + trait * 10 + kind
+    return (PITCHER_ABILITY_BASE if pitcher else BATTER_ABILITY_BASE) + trait * 10 + kind
 
 
 def write_player(w, rnd, club, club_name, tid, role, pos, kind, name, name_string=None):
@@ -375,7 +377,8 @@ def write_strings(player_names, skill_texts):
         assert "," not in text, text
 
     def generated(sid):
-        return (ABILITY_STRING_BASE <= sid < ABILITY_STRING_BASE + 200 or
+        return (PITCHER_ABILITY_BASE <= sid < PITCHER_ABILITY_BASE + 100 or
+                BATTER_ABILITY_BASE <= sid < BATTER_ABILITY_BASE + 70 or
                 NAME_STRING_BASE <= sid < NAME_STRING_BASE + 10000 or
                 TUTORIAL_NAME_BASE <= sid < TUTORIAL_NAME_BASE + len(TUTORIAL_CARDS) or
                 SKILL_STRING_BASE <= sid < SKILL_STRING_BASE + 200)
