@@ -179,8 +179,9 @@ void ProfileService::OnAccountInfo(ServerConnection& connection) {
         auto mark = std::find_if(given.begin(), given.end(), [&](const auto& e) { return e.emblemID == id; });
         info.owned.push_back({id, static_cast<std::uint8_t>(mark != given.end() && mark->isNew ? 1 : 0)});
     }
-    // The local server keeps no league: no season, no points.
+    // The league keeps no past seasons: no previous or best points.
     info.currentSeasonPoint = info.prevSeasonPoint = info.bestPoint = info.bestSeasonPoint = -1;
+    if (leaguePointsOf) info.currentSeasonPoint = leaguePointsOf(connection.userKey);
     connection.Send(PROTOCOL_TYPE::A_ACCOUNT_INFO, Body(info));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class ProfileService {
     // The account's experience has risen to `exp`: the emblems whose condition is an account level
     // it has now reached are unlocked (UnlockEmblem). On the server's thread.
     void OnAccountExp(int userKey, int exp);
+
+    // The account's league points this season, for the account popup's league; none: no league.
+    std::function<int(int userKey)> leaguePointsOf;
 
   private:
     void OnAccountInfo(ServerConnection& connection);

@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
     LeagueRecordService leagueRecords(server, &itemBoxes);
     if (leaguePoints > 0) leagueRecords.SetStartPoints(leaguePoints);
     accounts.leaguePointsOf = [&leagueRecords](int key) { return leagueRecords.Points(key); };
+    profiles.leaguePointsOf = [&leagueRecords](int key) { return leagueRecords.Points(key); };
     QuestService quests(server, itemBoxes);
     leagueRecords.onSettled = [&quests](ServerConnection& c, int wins) { quests.OnLeagueWins(c, wins); };
     TutorialService tutorials(server);

@@ -51,7 +51,8 @@ def banner(width, height, colour, notches):
         row = []
         for x in range(width):
             edge = y < 3 or y >= height - 3 or x < 3 or x >= width - 3
-            notch = y < height // 3 and any(abs(x - (width // 2 + (n - (notches - 1) / 2) * 12)) < 4
+            # Thin notches along the top edge, clear of the league name drawn over the band.
+            notch = y < height // 5 and any(abs(x - (width // 2 + (n - (notches - 1) / 2) * 12)) < 4
                                              for n in range(notches))
             row.append((*dark, 255) if edge else (255, 255, 255, 255) if notch else (*colour, 255))
         rows.append(row)

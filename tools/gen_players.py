@@ -36,6 +36,11 @@ P, C, B1, B2, B3, SS, LF, CF, RF, SUBP, SUBB = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11
 FIELD = [C, B1, B2, B3, SS, LF, CF, RF]
 POS_LABEL = {P: "P", C: "C", B1: "1B", B2: "2B", B3: "3B", SS: "SS", LF: "LF", CF: "CF", RF: "RF",
              SUBP: "SP", SUBB: "SB"}
+# The player info popup's line: what he plays, by position or pitcher role.
+POS_NAME = {C: "catcher", B1: "first baseman", B2: "second baseman", B3: "third baseman", SS: "shortstop",
+            LF: "left fielder", CF: "center fielder", RF: "right fielder", SUBB: "bench bat"}
+ROLE_NAME = {"ace": "ace", "starter": "starting pitcher", "back": "starting pitcher", "closer": "closer",
+             "setup": "set-up man", "relief": "reliever"}
 
 # Batter archetypes: contact, power, eye, speed, steal sense, defence, arm (means; spread below).
 BATTER_KINDS = {
@@ -70,8 +75,10 @@ PITCHER_KINDS = {
 # Trait names in the order of the archetype tuples; they name the ability icons and strings.
 BATTER_TRAITS = ["Contact", "Power", "Eye", "Speed", "Steal", "Defense", "Arm"]
 PITCHER_TRAITS = ["Command", "Stability", "Stamina", "Velocity", "Control", "BallPower", "Movement"]
-# Ability description ids: base + 100 for pitchers + 10 per trait + 1 strength / 2 weakness.
-ABILITY_STRING_BASE = 940000
+# Ability description ids: the batters' or the pitchers' base + 10 per trait + 1 strength / 2
+# weakness. The batters' lie apart, clear of the menu box's labels at 940001-940003.
+BATTER_ABILITY_BASE = 944700
+PITCHER_ABILITY_BASE = 940100
 PITCHER_PLAN = ["ace", "starter", "starter", "back", "closer", "setup", "relief", "relief"]
 
 # Pitch kinds (KindType values) and which a pitcher mixes in.
@@ -195,7 +202,7 @@ def ability_icon(kind, trait):
 
 
 def ability_string(kind, pitcher, trait):
-    return ABILITY_STRING_BASE + (100 if pitcher else 0) + trait * 10 + kind
+    return (PITCHER_ABILITY_BASE if pitcher else BATTER_ABILITY_BASE) + trait * 10 + kind
 
 
 def write_player(w, rnd, club, club_name, tid, role, pos, kind, name, name_string=None):
@@ -217,7 +224,7 @@ def write_player(w, rnd, club, club_name, tid, role, pos, kind, name, name_strin
         swing = {"star_power": "VeryFast", "power": "Fast", "speed": "Slow", "weak": "VerySlow"}.get(kind, "Normal")
     body = {"power": 4, "star_power": 3, "speed": 1, "glove": 1}.get(kind, 2)
     w.row("Player", tid, memo, card_kind, body, "Pitcher" if pitcher else "Batter", attack_hand, defense_hand,
-          name_string or NAME_STRING_BASE + tid, 720000 + tid, 0, 0, 730000 + tid, 0, 0, 0, 906100 + rnd.randint(1, 6),
+          name_string or NAME_STRING_BASE + tid, INFO_STRING_BASE + tid, 0, 0, 730000 + tid, 0, 0, 0, 906100 + rnd.randint(1, 6),
           rnd.randint(21, 36), rnd.randint(172, 198), rnd.randint(72, 108), swing)
     need = 10
     for level in range(1, max_level + 1):
@@ -253,6 +260,10 @@ def write_player(w, rnd, club, club_name, tid, role, pos, kind, name, name_strin
         w.row("PlayerContentsPartsActive", tid, 101, part)
         w.row("PlayerContentsPartsActive", tid, 201, part)
     PLAYER_NAMES[name_string or NAME_STRING_BASE + tid] = name
+    role_name = ROLE_NAME[kind] if pitcher else POS_NAME[pos]
+    bats = {1: "left", 3: "left", 4: "both ways", 5: "both ways"}.get(attack_hand, "right")
+    throws = "left" if attack_hand in (2, 3, 5) else "right"
+    PLAYER_NAMES[INFO_STRING_BASE + tid] = f"The {club_name}' {role_name}: bats {bats} and throws {throws}."
     return memo
 
 
@@ -277,6 +288,7 @@ ABILITY_TEXT = {
 
 
 NAME_STRING_BASE = 710000  # a player's name text is NAME_STRING_BASE + his id
+INFO_STRING_BASE = 720000  # and his info popup's line INFO_STRING_BASE + his id
 
 # Skills. Game states (the trigger), skill positions, durations, directions, banner colours,
 # condition and effect types as the match numbers them.
@@ -375,8 +387,10 @@ def write_strings(player_names, skill_texts):
         assert "," not in text, text
 
     def generated(sid):
-        return (ABILITY_STRING_BASE <= sid < ABILITY_STRING_BASE + 200 or
+        return (PITCHER_ABILITY_BASE <= sid < PITCHER_ABILITY_BASE + 100 or
+                BATTER_ABILITY_BASE <= sid < BATTER_ABILITY_BASE + 70 or
                 NAME_STRING_BASE <= sid < NAME_STRING_BASE + 10000 or
+                INFO_STRING_BASE <= sid < INFO_STRING_BASE + 10000 or
                 TUTORIAL_NAME_BASE <= sid < TUTORIAL_NAME_BASE + len(TUTORIAL_CARDS) or
                 SKILL_STRING_BASE <= sid < SKILL_STRING_BASE + 200)
 

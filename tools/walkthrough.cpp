@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/AppData.h"
@@ -1165,8 +1166,17 @@ void MatchSteps(WalkDriver& walk, const Options& options, const WalkServer& serv
     SearchEventMatch(walk);
     PlayEventMatch(walk);
     if (peer > 0) {
-        ::kill(peer, SIGTERM);
-        ::waitpid(peer, nullptr, 0);
+        // The second client ends its walk on its own: its last picture and its index are written
+        // then. Only one that is stuck is stopped.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        bool ended = false;
+        while (!(ended = ::waitpid(peer, nullptr, WNOHANG) == peer) &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!ended) {
+            ::kill(peer, SIGTERM);
+            ::waitpid(peer, nullptr, 0);
+        }
     }
     // The league match lost, the promotion came to the second client: its pictures of it stand in.
     const std::vector<std::string> walked = walk.StepNames();

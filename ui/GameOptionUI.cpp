@@ -19,6 +19,13 @@ void GameOptionUI::Fields(engine::FieldVisitor& v) {
     v.Ref("dOTween", dOTween);
 }
 
+void GameOptionUI::Awake() {
+    RegisterMethod("OnClickQuality", [this] { OnClickQuality(); });
+    RegisterMethod("OnClickLogOn", [this] { OnClickLogOn(); });
+    RegisterMethod("OnClickArrow", [this] { OnClickArrow(); });
+    RegisterMethod("OnClickExit", [this] { OnClickExit(); });
+}
+
 void GameOptionUI::Init() {
     timeA = engine::Time::unscaledTime();
     updateTime.clear();

@@ -17,6 +17,7 @@ class UITweener;
 // match's real frame times, and an exit to the league scene; it slides in and out by its arrow.
 class GameOptionUI : public UIBase, public IGameStateUI, public engine::Authored {
   public:
+    void Awake() override;
     void Init() override;
 
     bool isActive() const override { return UIBase::isActive(); }

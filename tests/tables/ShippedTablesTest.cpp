@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "app/AppTables.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
+#include "engine/ui/PixelFont.h"
 #include "engine/ui/Texture.h"
 #include "foundation/AssetLoader.h"
+#include "foundation/GameSetting.h"
 #include "match/ball/StadiumCollision.h"
+#include "match/core/GameSituationType.h"
 #include "match/core/StadiumManager.h"
+#include "model/PlayerAbilityTBL.h"
 #include "tables/AccountLevelTBL.h"
+#include "tables/AppString.h"
 #include "tables/AutoLineupsTBL.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tables/EmblemTBL.h"
@@ -18,6 +26,7 @@
 #include "tables/EventQuestTBL.h"
 #include "tables/EventTBL.h"
 #include "tables/GameSpeedTBL.h"
+#include "tables/LanguageTBL.h"
 #include "tables/LeagueConfigTBL.h"
 #include "tables/PlayerCostumeTBL.h"
 #include "tables/ProductChargeTBL.h"
@@ -29,6 +38,7 @@
 #include "tables/TutorialStepTBL.h"
 #include "tests/support/World.h"
 #include "ui/ContentsColorTBL.h"
+#include "ui/UnitUtility.h"
 
 namespace {
 
@@ -97,6 +107,29 @@ TEST_F(ShippedTablesTest, EveryEventsPicturesShip) {
         EXPECT_NE(engine::Texture::Load(std::string("Texture/SlotEvent/") + slot), nullptr) << slot;
     for (const auto& [tid, season] : SeasonalEventDefineTBL::Inst().dicData)
         EXPECT_NE(engine::Texture::Load("Texture/SeasonalEvent/" + season.bgName), nullptr) << tid;
+}
+
+// Ids that two screens once shared: the language picker's names and the play results, the menu
+// box's labels and the batters' abilities. Each language's name must also be drawable.
+TEST_F(ShippedTablesTest, LanguageNamesMenuLabelsAndAbilitiesHaveIdsOfTheirOwn) {
+    std::set<std::string> results;
+    for (int type = 0; type < static_cast<int>(Match::GameSituationType::Max); ++type)
+        results.insert(Unit::Utility::GetResultShortString(static_cast<Match::GameSituationType>(type)));
+    ASSERT_GE(LanguageTBL::Inst().count(), 2);
+    for (const LanguageData& language : LanguageTBL::Inst().lstData) {
+        EXPECT_FALSE(results.contains(AppString::GetString(language.stringID))) << language.stringID;
+        const std::string name =
+            AppString::GetString(language.stringID, static_cast<int>(GameSetting::LANGUAGE::ENG));
+        EXPECT_FALSE(name.empty()) << language.languageTID;
+        for (const char c : name)
+            EXPECT_NE(engine::PixelFont::Glyph(static_cast<unsigned char>(c)), nullptr) << name;
+    }
+    const std::set<int> menuLabels{940001, 940002, 940003};
+    ASSERT_GT(PlayerAbilityTBL::Inst().count(), 0);
+    for (const auto& [tid, abilities] : PlayerAbilityTBL::Inst().dicData)
+        for (const auto* elements : {&abilities.goodArray, &abilities.weakArray})
+            for (const AbilityElement& element : *elements)
+                EXPECT_FALSE(menuLabels.contains(element.desc)) << tid;
 }
 
 // Each costume's illustration, which the player info popup shows, ships with the content.

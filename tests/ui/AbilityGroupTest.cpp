@@ -77,10 +77,10 @@ class AbilityGroupTest : public uitest::UiFixture {
     static AbilityData TwoStrengths() {
         AbilityData data;
         data.playerTID = 101;
-        data.goodArray[0] = {1, "POWER", 940001};
-        data.goodArray[1] = {2, "SPEED", 940031};
-        data.weakArray = {AbilityElement{1, "SLOW", 940041}, AbilityElement{2, "LEFTY", 940051},
-                          AbilityElement{3, "STAMINA", 940061}};
+        data.goodArray[0] = {1, "POWER", 944701};
+        data.goodArray[1] = {2, "SPEED", 944731};
+        data.weakArray = {AbilityElement{1, "SLOW", 944741}, AbilityElement{2, "LEFTY", 944751},
+                          AbilityElement{3, "STAMINA", 944761}};
         return data;
     }
     AbilityGroupUI* group = nullptr;
@@ -124,14 +124,14 @@ TEST_F(AbilityGroupTest, ASecondApplyReusesTheItemsTooltipWithTheNewTextAndSide)
     const size_t tips = first->transform()->parent()->childCount();
 
     AbilityData next = TwoStrengths();
-    next.goodArray[0] = {1, "CONTACT", 940031};
+    next.goodArray[0] = {1, "CONTACT", 944731};
     group->Apply(next, Align::DownLeft, true);
 
     EXPECT_EQ(group->goodItem(0)->uiTooltip(), first);
     EXPECT_EQ(first->transform()->parent()->childCount(), tips);
     EXPECT_EQ(first->align, Align::DownLeft);
     EXPECT_EQ(first->background()->pivot(), engine::Vector2(1, 1));
-    EXPECT_EQ(TipText(first), Manage::Utility::GetString(940031));
+    EXPECT_EQ(TipText(first), Manage::Utility::GetString(944731));
     EXPECT_EQ(SpriteOf(group->goodItem(0)), "CONTACT");
 }
 

@@ -247,10 +247,10 @@ TEST_F(TeamCreateTest, AGuestWalksTheSquadChoosesNationAndLanguageAndReachesTheR
     ASSERT_EQ(select->type, TeamCreateSelectSceneUI::Type::Confirm);
     TeamCreateSelectConfirmUI* confirm = select->confirmUI.get();
     EXPECT_EQ(Text(confirm->nationUI->label_Name), "USA");
-    EXPECT_EQ(Text(confirm->label_Language), "한국어");
+    EXPECT_EQ(Text(confirm->label_Language), "Korean");
     Tap(select->button_Prev.get());
     ASSERT_EQ(select->type, TeamCreateSelectSceneUI::Type::Language);
-    EXPECT_EQ(Text(Item(0)->label_Name), "한국어");
+    EXPECT_EQ(Text(Item(0)->label_Name), "Korean");
     Tap(select->button_Next.get());
     ASSERT_EQ(select->type, TeamCreateSelectSceneUI::Type::Confirm);
     EXPECT_EQ(GameSetting::Language(), GameSetting::LANGUAGE::ENG);

@@ -214,6 +214,19 @@ TEST_F(AccountScreensTest, TheOwnAccountOpensOnItsAccountTabWithWhatOnlyItsOwner
     EXPECT_TRUE(Shown(std::string(kPopup) + "Menus/Account/HorLabel"));
 }
 
+// The own account's league is the season's: its points, not "no league", once the server keeps
+// league points.
+TEST_F(AccountScreensTest, TheOwnAccountCarriesThisSeasonsLeaguePoints) {
+    AccountPopupUI* popup = OpenOwn();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_LT(popup->accountBase()->currentSeasonPoint, 0) << "a server without a league";
+    local->Call([this] { profiles->leaguePointsOf = [this](int user) { return user == key ? 1240 : 0; }; });
+    popup = OpenOwn();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->accountBase()->currentSeasonPoint, 1240);
+    EXPECT_LT(popup->accountBase()->bestSeasonPoint, 0);
+}
+
 TEST_F(AccountScreensTest, AnotherAccountShowsItsEmblemsInlineAndOffersItsLineupInstead) {
     AccountPopupUI* popup = OpenOther(other);
     ASSERT_NE(popup, nullptr);
