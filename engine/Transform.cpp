@@ -26,6 +26,7 @@ Quaternion Transform::DeriveRotation() const {
 
 void Transform::ForgetWorldPose() {
     if (!Keeps()) return;
+    poseStamp_ = ++lastStamp_;
     positionKept_ = false;
     rotationKept_ = false;
     belowKept_ = false;

@@ -681,7 +681,19 @@ void DPlayer::SetMoundCheckException(bool value) {
 }
 
 void DPlayer::Verify_MoundCheck() {
-    if (DPlayerFunc::Distance(GetFootStepPos(), Utility::MoundPos()) >= DDefine::Mound_Radius) return;
+    ActorObject* m = model();
+    const engine::Transform* pelvis = m ? m->FootStepTransform() : nullptr;
+    // Found off the mound, he stays off while his standing point keeps its world pose.
+    if (pelvis && pelvis == offMoundPelvis && pelvis->poseStamp() == offMoundStamp) return;
+    offMoundPelvis = nullptr;
+    engine::Vector3 foot = !m ? Ground(ownPosition) : pelvis ? Ground(pelvis->position()) : engine::Vector3{};
+    if (DPlayerFunc::Distance(foot, Utility::MoundPos()) >= DDefine::Mound_Radius) {
+        if (pelvis) {
+            offMoundPelvis = pelvis;
+            offMoundStamp = pelvis->poseStamp();
+        }
+        return;
+    }
     ActivateMoundCheck = true;
     engine::Vector3 objectPos = model() ? model()->GetPosition() : ownPosition;
     SetPosition_Y(DPlayerFunc::GetMoundCheckPosition(objectPos, MoundCheckYModify, moundCast));

@@ -247,6 +247,9 @@ class DPlayer {
     float BestHustleTime = std::numeric_limits<float>::max();
     float BestBackupTime = std::numeric_limits<float>::max();
     engine::Vector3 ownPosition{};  // where a fielder without a model stands
+    // The standing point last found off the mound, and its pose stamp then.
+    const engine::Transform* offMoundPelvis = nullptr;
+    std::uint64_t offMoundStamp = 0;
 };
 
 }  // namespace Zelt::Mechanism

@@ -100,6 +100,11 @@ engine::Vector3 ActorObject::GetFootStepPos() const {
     return footStep_byPelvis ? footStep_byPelvis->transform()->position() : engine::Vector3{};
 }
 
+engine::Transform* ActorObject::FootStepTransform() const {
+    engine::GameObject* pelvis = footStep_byPelvis.get();
+    return pelvis ? pelvis->transform() : nullptr;
+}
+
 engine::Vector3 ActorObject::GetFootStepPos_YZero() const {
     engine::Vector3 p = GetFootStepPos();
     p.y = 0;

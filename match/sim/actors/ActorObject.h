@@ -9,6 +9,7 @@ namespace engine {
 
 class GameObject;
 class HeadLookAt;
+class Transform;
 }  // namespace engine
 
 namespace Zelt::Mechanism {
@@ -34,6 +35,8 @@ class ActorObject {
     // The pelvis's world position (the standing point); zero without a pelvis.
     engine::Vector3 GetFootStepPos() const;
     engine::Vector3 GetFootStepPos_YZero() const;
+    // The pelvis's transform, null without a pelvis.
+    engine::Transform* FootStepTransform() const;
     void SetRotation(engine::Quaternion rotation);
     void SetRotation(engine::Vector3 eulerAngles);
     // Turns the root about the vertical axis to face the point.

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 
+#include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Transform.h"
 #include "match/fielding/acts/DActAnimation.h"
 #include "match/fielding/acts/DActMove.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/fielding/fielders/DPlayerFunc.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorObject.h"
 #include "tests/support/World.h"
 
 using namespace Zelt::Mechanism;
@@ -35,6 +41,8 @@ class DPlayerTest : public testsupport::WorldTest {
         player.SetPosition_Force({0, 0, 30});
     }
     void Role(E_PLAYER_POSITION role) { actor.playerRole = role; }
+
+  public:
     Actor actor;
     DPlayer player;
 };
@@ -289,3 +297,86 @@ TEST_F(DPlayerTest, DirectionalRunTypes) {
 }
 
 }  // namespace
+
+// A fielder with a model: root "F", its "Root_Dummy", and the pelvis under that.
+class DPlayerModelTest : public DPlayerTest {
+  protected:
+    void SetUp() override {
+        DPlayerTest::SetUp();
+        root = engine::GameObject::Create("F");
+        dummy = engine::GameObject::Create("Root_Dummy", root->transform());
+        pelvis = engine::GameObject::Create("Bip001 Pelvis", dummy->transform());
+        actor.model = std::make_unique<ActorObject>();
+        actor.model->Setting(root, false);
+        root->transform()->SetPosition({0, 0, 30});
+    }
+
+  public:
+    using DPlayerTest::Frames;
+    engine::GameObject* root = nullptr;
+    engine::GameObject* dummy = nullptr;
+    engine::GameObject* pelvis = nullptr;
+};
+
+struct OntoMoundCase {
+    const char* name;
+    std::function<void(DPlayerModelTest&)> move;
+};
+
+class DPlayerOntoMoundTest : public DPlayerModelTest, public ::testing::WithParamInterface<OntoMoundCase> {};
+
+// Off the mound the check is skipped while the standing point keeps its pose; every way of
+// bringing the pelvis onto the mound must still be found on the next frame.
+TEST_P(DPlayerOntoMoundTest, AStandingPointBroughtOntoTheMoundIsFound) {
+    player.Update(0.1f, nullptr);
+    player.Update(0.2f, nullptr);
+    ASSERT_FALSE(player.ActivateMoundCheck);
+    GetParam().move(*this);
+    player.Update(0.3f, nullptr);
+    EXPECT_TRUE(player.ActivateMoundCheck);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DPlayerOntoMoundTest,
+    ::testing::Values(OntoMoundCase{"RootPlaced",
+                                    [](DPlayerModelTest& f) {
+                                        f.root->transform()->SetPosition({0, 0, 19});
+                                    }},
+                      OntoMoundCase{"RootDummyMoved",
+                                    [](DPlayerModelTest& f) {
+                                        f.dummy->transform()->SetLocalPosition({0, 0, -11});
+                                    }},
+                      OntoMoundCase{"PelvisMoved",
+                                    [](DPlayerModelTest& f) {
+                                        f.pelvis->transform()->SetLocalPosition({1, 0, -12});
+                                    }},
+                      OntoMoundCase{"RootTurnedAboutAnOffsetPelvis",
+                                    [](DPlayerModelTest& f) {
+                                        f.root->transform()->SetPosition({0, 0, 24});
+                                        f.pelvis->transform()->SetLocalPosition({0, 0, 5});
+                                        f.player.Update(0.25f, nullptr);  // still off, now kept at 29 m
+                                        ASSERT_FALSE(f.player.ActivateMoundCheck);
+                                        f.root->transform()->SetLocalEulerAngles({0, 180, 0});
+                                    }},
+                      OntoMoundCase{"RootPutUnderAMovedParent",
+                                    [](DPlayerModelTest& f) {
+                                        auto* holder = engine::GameObject::Create("Holder");
+                                        holder->transform()->SetPosition({0, 0, -11});
+                                        f.root->transform()->SetParent(holder->transform(), false);
+                                        f.root->transform()->SetLocalPosition({0, 0, 30});
+                                    }},
+                      OntoMoundCase{"ModelUnboundWithItsOwnPositionOnTheMound",
+                                    [](DPlayerModelTest& f) {
+                                        f.actor.model->Remove();
+                                        f.player.SetPosition_Force({0, 0, 19});
+                                    }},
+                      OntoMoundCase{"PelvisDestroyedAndTheRootOnTheMound",
+                                    [](DPlayerModelTest& f) {
+                                        engine::GameObject::Destroy(f.pelvis);
+                                        f.Frames(1);
+                                        f.root->transform()->SetPosition({0, 0, 19});
+                                        auto* again =
+                                            engine::GameObject::Create("Bip001 Pelvis", f.dummy->transform());
+                                        f.actor.model->footStep_byPelvis = again;
+                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
