@@ -239,9 +239,16 @@ class DPlayer {
     void UpdateMound();
     void UpdateCheckOutSide();
     void UpdateActs(float fTime, BallPhysics* ball);
+    void RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationFired);
+    // Whether the act's frame step can never do anything again.
+    static bool Spent(const DAct& act);
+    void RefreshLiveActs();
 
     Actor* actor = nullptr;
     std::vector<std::unique_ptr<DAct>> actList;
+    // The places in actList of the acts that are not spent, in list order: the frame walks only these.
+    std::vector<uint32_t> liveActs;
+    uint64_t actListCuts = 0;  // counts removals from actList
     std::map<DEFENSE_REWIND_TIMING, engine::Vector3> RecordedPosition;
     std::map<DEFENSE_REWIND_TIMING, engine::Quaternion> RecordedRotation;
     float BestHustleTime = std::numeric_limits<float>::max();

@@ -380,3 +380,64 @@ INSTANTIATE_TEST_SUITE_P(
                                         f.actor.model->footStep_byPelvis = again;
                                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Spent acts leave the frame walk but stay in the list; the kinds that are set up again in place
+// run again once they are.
+TEST_F(DPlayerTest, SpentActsStayListedAndARevivedStandTurnRunsAgain) {
+    player.AddActAnimation(0.1f, "Idle");
+    player.AddActRotation(0.1f, 0.1f, {0, 0, 0}, {1, 0, 0}, false, true, false);
+    player.AddActStandAndTurn(true, 0.1f);
+    player.Update(0.2f, nullptr);
+    player.Update(0.5f, nullptr);
+    player.AddActStandAndTurn(false, -1);
+    const auto& acts = player.ActList();
+    ASSERT_EQ(acts.size(), 3u);
+    EXPECT_TRUE(acts[0]->Start());
+    EXPECT_TRUE(acts[2]->End);
+    player.Update(0.6f, nullptr);
+    player.AddActStandAndTurn(true, 0.7f);
+    EXPECT_FALSE(acts[2]->Start());
+    player.Update(0.8f, nullptr);
+    EXPECT_TRUE(acts[2]->Start());
+    EXPECT_FALSE(acts[2]->End);
+}
+
+// A reaction that takes acts out of the list in the middle of a frame: the rest of the list, as it
+// now is, still runs in that frame.
+TEST_F(DPlayerTest, ActsAfterOnesRemovedByAReactionStillRunThatFrame) {
+    player.AddActStandAndTurn(true, 0);
+    player.AddActCatchWalk(true, {0, 0, 35}, 0, 5);
+    player.AddActMove(0.3f, 1, {0, 0, 30}, {0, 0, 40}, false);
+    player.Update(0.1f, nullptr);
+    int asked = 0;
+    player.ballOrCatcherPos = [&] {
+        if (asked++ == 0) player.AddActCatchWalk(false, {}, 0, 0);
+        return Vector3(0, 0, 0);
+    };
+    player.Update(0.5f, nullptr);
+    const auto& acts = player.ActList();
+    ASSERT_EQ(acts.size(), 2u);
+    EXPECT_EQ(acts[1]->type, D_ACT_TYPE::Move);
+    EXPECT_TRUE(acts[1]->Start());  // it began in the frame the walk was taken out
+    EXPECT_TRUE(acts[0]->End);      // and the start of the run ended the stand turn
+    player.Update(2, nullptr);
+    EXPECT_EQ(player.GetFootStepPos(), Vector3(0, 0, 40));
+}
+
+// A reaction that resets the fielder mid-frame leaves an empty list and nothing left to walk.
+TEST_F(DPlayerTest, AResetFromAReactionEndsTheFrameWalk) {
+    player.AddActStandAndTurn(true, 0);
+    player.AddActMove(0.3f, 1, {0, 0, 30}, {0, 0, 40}, false);
+    player.Update(0.1f, nullptr);
+    player.ballOrCatcherPos = [&] {
+        player.Reset(false);
+        return Vector3(0, 0, 0);
+    };
+    player.Update(0.5f, nullptr);
+    EXPECT_TRUE(player.ActList().empty());
+    player.ballOrCatcherPos = nullptr;
+    player.AddActMove(0.5f, 1, {0, 0, 30}, {0, 0, 20}, false);
+    player.Update(0.6f, nullptr);
+    player.Update(2, nullptr);
+    EXPECT_EQ(player.GetFootStepPos(), Vector3(0, 0, 20));
+}
