@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/acts/DActAnimation.h"
 #include "match/fielding/acts/DActCatchWalk.h"
@@ -736,23 +737,29 @@ void DPlayer::SetMoundCheckException(bool value) {
 }
 
 void DPlayer::Verify_MoundCheck() {
+    const ActorObject* bound = actor ? actor->model.get() : nullptr;
+    // Found off the mound, he stays off while his standing point keeps its world pose. While nothing
+    // was made, destroyed, moved in the tree or bound since, that point is still his and still there.
+    if (bound && bound == offMound.model && bound->bindStamp() == offMound.binding &&
+        engine::World::hierarchyVersion() == offMound.tree && offMound.pelvis->poseStamp() == offMound.stamp)
+        return;
     ActorObject* m = model();
     const engine::Transform* pelvis = m ? m->FootStepTransform() : nullptr;
-    // Found off the mound, he stays off while his standing point keeps its world pose.
-    if (pelvis && pelvis == offMoundPelvis && pelvis->poseStamp() == offMoundStamp) return;
-    offMoundPelvis = nullptr;
-    engine::Vector3 foot = !m ? Ground(ownPosition) : pelvis ? Ground(pelvis->position()) : engine::Vector3{};
-    if (DPlayerFunc::Distance(foot, Utility::MoundPos()) >= DDefine::Mound_Radius) {
-        if (pelvis) {
-            offMoundPelvis = pelvis;
-            offMoundStamp = pelvis->poseStamp();
+    if (!pelvis || pelvis != offMound.pelvis || pelvis->poseStamp() != offMound.stamp) {
+        offMound = {};
+        engine::Vector3 foot = !m       ? Ground(ownPosition)
+                               : pelvis ? Ground(pelvis->position())
+                                        : engine::Vector3{};
+        if (!(DPlayerFunc::Distance(foot, Utility::MoundPos()) >= DDefine::Mound_Radius)) {
+            ActivateMoundCheck = true;
+            engine::Vector3 objectPos = model() ? model()->GetPosition() : ownPosition;
+            SetPosition_Y(DPlayerFunc::GetMoundCheckPosition(objectPos, MoundCheckYModify, moundCast));
+            MoundCheckTimerTick = 0;
+            return;
         }
-        return;
+        if (!pelvis) return;
     }
-    ActivateMoundCheck = true;
-    engine::Vector3 objectPos = model() ? model()->GetPosition() : ownPosition;
-    SetPosition_Y(DPlayerFunc::GetMoundCheckPosition(objectPos, MoundCheckYModify, moundCast));
-    MoundCheckTimerTick = 0;
+    offMound = {m, m->bindStamp(), engine::World::hierarchyVersion(), pelvis, pelvis->poseStamp()};
 }
 
 void DPlayer::SetupGoDugoutType(int type, float time) {

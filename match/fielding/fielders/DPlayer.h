@@ -254,9 +254,16 @@ class DPlayer {
     float BestHustleTime = std::numeric_limits<float>::max();
     float BestBackupTime = std::numeric_limits<float>::max();
     engine::Vector3 ownPosition{};  // where a fielder without a model stands
-    // The standing point last found off the mound, and its pose stamp then.
-    const engine::Transform* offMoundPelvis = nullptr;
-    std::uint64_t offMoundStamp = 0;
+    // Where he was last found off the mound: the model and its binding, the tree's version, the
+    // standing point and its pose stamp then.
+    struct OffMound {
+        const ActorObject* model = nullptr;
+        std::uint64_t binding = 0;
+        std::uint64_t tree = 0;
+        const engine::Transform* pelvis = nullptr;
+        std::uint64_t stamp = 0;
+    };
+    OffMound offMound;
 };
 
 }  // namespace Zelt::Mechanism

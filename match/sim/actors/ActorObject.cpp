@@ -34,6 +34,7 @@ void ActorObject::Setting(engine::GameObject* go, bool leftHand) {
     if (rootDummy) BindBones(rootDummy.get());
     NewHeadLookComponent = go->GetComponent<engine::HeadLookAt>();
     if (NewHeadLookComponent) NewHeadLookComponent->SetEnabled(false);
+    bindStamp_ = ++lastBind_;
 }
 
 void ActorObject::BindBones(engine::GameObject* node) {
@@ -68,6 +69,7 @@ void ActorObject::Remove() {
     body.Reset();
     glove.Reset();
     NewHeadLookComponent.Reset();
+    bindStamp_ = ++lastBind_;
 }
 
 engine::GameObject* ActorObject::FindChild(engine::GameObject* target, std::string_view name) {

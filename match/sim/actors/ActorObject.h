@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "engine/Object.h"
@@ -48,7 +49,10 @@ class ActorObject {
     void UpdateObject() {}
 
     bool isValid() const { return static_cast<bool>(gameObject); }
+    // Renewed whenever the handles below are bound or dropped; no two bindings of a thread share one.
+    std::uint64_t bindStamp() const { return bindStamp_; }
 
+    // Bound by Setting and dropped by Remove, which renew bindStamp(): set them only through those.
     engine::Handle<engine::GameObject> gameObject;
     engine::Handle<engine::GameObject> rootDummy;
     engine::Handle<engine::GameObject> footStep_byPelvis;
@@ -70,6 +74,8 @@ class ActorObject {
   private:
     void BindBones(engine::GameObject* node);
     bool positionErrorLogged = false;
+    static inline thread_local std::uint64_t lastBind_ = 0;
+    std::uint64_t bindStamp_ = ++lastBind_;
 };
 
 }  // namespace Zelt::Mechanism

@@ -309,6 +309,11 @@ class DPlayerModelTest : public DPlayerTest {
         actor.model = std::make_unique<ActorObject>();
         actor.model->Setting(root, false);
         root->transform()->SetPosition({0, 0, 30});
+        // Another character, made beforehand, standing on the mound.
+        spare = engine::GameObject::Create("G");
+        auto* spareDummy = engine::GameObject::Create("Root_Dummy", spare->transform());
+        engine::GameObject::Create("Bip001 Pelvis", spareDummy->transform());
+        spare->transform()->SetPosition({0, 0, 19});
     }
 
   public:
@@ -316,6 +321,8 @@ class DPlayerModelTest : public DPlayerTest {
     engine::GameObject* root = nullptr;
     engine::GameObject* dummy = nullptr;
     engine::GameObject* pelvis = nullptr;
+    engine::GameObject* spare = nullptr;
+    Actor other;
 };
 
 struct OntoMoundCase {
@@ -370,6 +377,29 @@ INSTANTIATE_TEST_SUITE_P(
                                         f.actor.model->Remove();
                                         f.player.SetPosition_Force({0, 0, 19});
                                     }},
+                      OntoMoundCase{"ModelBoundAgainToACharacterOnTheMound",
+                                    [](DPlayerModelTest& f) {
+                                        f.actor.model->Remove();
+                                        f.actor.model->Setting(f.spare, false);
+                                    }},
+                      OntoMoundCase{"AnotherActorOnTheMoundTakesThePlace",
+                                    [](DPlayerModelTest& f) {
+                                        f.other.playerRole = E_PLAYER_POSITION::ePP_SS;
+                                        f.other.model = std::make_unique<ActorObject>();
+                                        f.other.model->Setting(f.spare, false);
+                                        f.player.SetPlayer(&f.other);
+                                    }},
+                      OntoMoundCase{
+                          "RootDestroyedWhileItsPelvisLivesElsewhere",
+                          [](DPlayerModelTest& f) {
+                              auto* holder = engine::GameObject::Create("Holder");
+                              f.pelvis->transform()->SetParent(holder->transform(), true);
+                              f.player.Update(0.25f, nullptr);  // still off, kept under its new parent
+                              ASSERT_FALSE(f.player.ActivateMoundCheck);
+                              engine::GameObject::Destroy(f.root);
+                              f.Frames(1);
+                              f.player.SetPosition_Force({0, 0, 19});  // no model left: his own position
+                          }},
                       OntoMoundCase{"PelvisDestroyedAndTheRootOnTheMound",
                                     [](DPlayerModelTest& f) {
                                         engine::GameObject::Destroy(f.pelvis);
