@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/GameObject.h"
@@ -10,6 +11,8 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/acts/DActAnimation.h"
 #include "match/fielding/acts/DActCatchWalk.h"
@@ -282,9 +285,24 @@ void DPlayer::Update(float fTime, BallPhysics* ball) {
     if (!liveActs.empty()) UpdateActs(fTime, ball);
 }
 
+bool DPlayer::OutsideCheck::Holds(engine::Vector3 b, engine::Vector3 p) const {
+    return valid && std::memcmp(&before, &b, sizeof b) == 0 && std::memcmp(&pos, &p, sizeof p) == 0 &&
+           colliders == engine::Physics::version() && layers == engine::GameObject::layersVersion() &&
+           names == engine::LayerMask::namesVersion();
+}
+
 void DPlayer::UpdateCheckOutSide() {
     engine::Vector3 p = GetFootStepPos();
-    if (Utility::Move_PlayerPos_Check_Outside(CheckOutSideBeforePos, p)) {
+    // Standing still he asks the same casts every frame; their answer holds while what they meet does.
+    if (!outsideCheck.Holds(CheckOutSideBeforePos, p))
+        outsideCheck = {true,
+                        CheckOutSideBeforePos,
+                        p,
+                        engine::Physics::version(),
+                        engine::GameObject::layersVersion(),
+                        engine::LayerMask::namesVersion(),
+                        Utility::Move_PlayerPos_Check_Outside(CheckOutSideBeforePos, p)};
+    if (outsideCheck.outside) {
         SetPosition(CheckOutSideBeforePos);
     } else {
         CheckOutSideBeforePos = p;

@@ -264,6 +264,18 @@ class DPlayer {
         std::uint64_t stamp = 0;
     };
     OffMound offMound;
+    // The latest step checked for leaving the field, and what the casts met then.
+    struct OutsideCheck {
+        bool valid = false;
+        engine::Vector3 before{};
+        engine::Vector3 pos{};
+        std::uint64_t colliders = 0;
+        std::uint64_t layers = 0;
+        std::uint64_t names = 0;
+        bool outside = false;
+        bool Holds(engine::Vector3 b, engine::Vector3 p) const;
+    };
+    OutsideCheck outsideCheck;
 };
 
 }  // namespace Zelt::Mechanism

@@ -8,7 +8,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "match/fielding/acts/DActAnimation.h"
 #include "match/fielding/acts/DActMove.h"
 #include "match/fielding/fielders/DPlayer.h"
@@ -471,3 +475,92 @@ TEST_F(DPlayerTest, AResetFromAReactionEndsTheFrameWalk) {
     player.Update(2, nullptr);
     EXPECT_EQ(player.GetFootStepPos(), Vector3(0, 0, 20));
 }
+
+// A fielder checking his steps for leaving the field, standing still 1 m up at 30 m out, with a
+// thin collider 1 m under the ground a long way off. While he stands still the casts of his check
+// are kept; each change to what they meet must reach the next frame.
+class DPlayerOutsideTest : public DPlayerTest {
+  protected:
+    void SetUp() override {
+        DPlayerTest::SetUp();
+        engine::LayerMask::SetLayerName(8, "VisCollision");
+        engine::LayerMask::SetLayerName(9, "Seats");
+        stand = engine::GameObject::Create("stand");
+        stand->SetLayer(8);
+        box = stand->AddComponent<engine::BoxCollider>();
+        box->SetCenter({0, -1, 0});
+        box->SetSize({4, 0.2f, 4});
+        stand->transform()->SetPosition({40, 0, 30});
+        engine::Physics::SyncTransforms();
+        player.SetPosition_Force({0, 1, 30});
+        player.ActiveCheckOutSide();
+    }
+    void TearDown() override {
+        engine::Resources::RemoveText(engine::LayerMask::kAssetName);
+        engine::LayerMask::Reload();
+        DPlayerTest::TearDown();
+    }
+
+  public:
+    engine::GameObject* stand = nullptr;
+    engine::BoxCollider* box = nullptr;
+};
+
+struct OutsideCase {
+    const char* name;
+    std::function<void(DPlayerOutsideTest&)> change;
+};
+
+class DPlayerOutsideEvents : public DPlayerOutsideTest, public ::testing::WithParamInterface<OutsideCase> {};
+
+// Found outside, he is put back on his last step, which drops his height.
+TEST_P(DPlayerOutsideEvents, ACollisionBroughtUnderAStillFielderIsFound) {
+    player.Update(0.1f, nullptr);
+    player.Update(0.2f, nullptr);
+    ASSERT_FLOAT_EQ(player.FootStepPosY().y, 1.0f);
+    GetParam().change(*this);
+    player.Update(0.3f, nullptr);
+    EXPECT_FLOAT_EQ(player.FootStepPosY().y, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DPlayerOutsideEvents,
+                         ::testing::Values(OutsideCase{"ColliderMovedUnderHim",
+                                                       [](DPlayerOutsideTest& f) {
+                                                           f.stand->transform()->SetPosition({0, 0, 30});
+                                                           engine::Physics::SyncTransforms();
+                                                       }},
+                                           OutsideCase{"ColliderGrownUnderHim",
+                                                       [](DPlayerOutsideTest& f) {
+                                                           f.box->SetSize({90, 0.2f, 4});
+                                                       }},
+                                           OutsideCase{"ColliderJoinedUnderHim",
+                                                       [](DPlayerOutsideTest&) {
+                                                           auto* more = engine::GameObject::Create("more");
+                                                           more->SetLayer(8);
+                                                           auto* under =
+                                                               more->AddComponent<engine::BoxCollider>();
+                                                           under->SetCenter({0, -1, 30});
+                                                           under->SetSize({4, 0.2f, 4});
+                                                       }},
+                                           OutsideCase{"LayerOfAColliderUnderHimChanged",
+                                                       [](DPlayerOutsideTest& f) {
+                                                           f.stand->SetLayer(9);
+                                                           f.stand->transform()->SetPosition({0, 0, 30});
+                                                           engine::Physics::SyncTransforms();
+                                                           f.player.Update(
+                                                               0.25f,
+                                                               nullptr);  // a seat under him: still inside
+                                                           ASSERT_FLOAT_EQ(f.player.FootStepPosY().y, 1.0f);
+                                                           f.stand->SetLayer(8);
+                                                       }},
+                                           OutsideCase{"LayerNamesChanged",
+                                                       [](DPlayerOutsideTest& f) {
+                                                           f.stand->SetLayer(9);
+                                                           f.stand->transform()->SetPosition({0, 0, 30});
+                                                           engine::Physics::SyncTransforms();
+                                                           f.player.Update(0.25f, nullptr);
+                                                           ASSERT_FLOAT_EQ(f.player.FootStepPosY().y, 1.0f);
+                                                           engine::LayerMask::SetLayerName(8, "Floor");
+                                                           engine::LayerMask::SetLayerName(9, "VisCollision");
+                                                       }}),
+                         [](const auto& info) { return std::string(info.param.name); });
