@@ -102,7 +102,10 @@ class Transform : public Component {
     }
     // Drops the kept world pose here and below. A transform that keeps anything has a parent that
     // keeps something too, so the walk ends where nothing is kept.
-    void ForgetWorldPose();
+    void ForgetWorldPose() {
+        if (Keeps()) ForgetKeptPose();
+    }
+    void ForgetKeptPose();
     Vector3 DerivePosition() const;
     Quaternion DeriveRotation() const;
     bool Keeps() const { return positionKept_ || rotationKept_ || belowKept_; }
