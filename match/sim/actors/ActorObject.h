@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <string_view>
 
@@ -49,7 +50,7 @@ class ActorObject {
     void UpdateObject() {}
 
     bool isValid() const { return static_cast<bool>(gameObject); }
-    // Renewed whenever the handles below are bound or dropped; no two bindings of a thread share one.
+    // Renewed whenever the handles below are bound or dropped; no two bindings share one.
     std::uint64_t bindStamp() const { return bindStamp_; }
 
     // Bound by Setting and dropped by Remove, which renew bindStamp(): set them only through those.
@@ -74,7 +75,7 @@ class ActorObject {
   private:
     void BindBones(engine::GameObject* node);
     bool positionErrorLogged = false;
-    static inline thread_local std::uint64_t lastBind_ = 0;
+    static inline std::atomic<std::uint64_t> lastBind_ = 0;
     std::uint64_t bindStamp_ = ++lastBind_;
 };
 
