@@ -24,12 +24,13 @@ Quaternion Transform::DeriveRotation() const {
     return worldRotation_;
 }
 
-void Transform::ForgetWorldPose() {
-    if (!Keeps()) return;
+void Transform::ForgetKeptPose() {
+    poseStamp_ = ++lastStamp_;
     positionKept_ = false;
     rotationKept_ = false;
     belowKept_ = false;
-    for (Transform* child : children_) child->ForgetWorldPose();
+    for (Transform* child : children_)
+        if (child->Keeps()) child->ForgetKeptPose();
 }
 
 void Transform::SetRotation(Quaternion world) {

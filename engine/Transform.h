@@ -72,6 +72,10 @@ class Transform : public Component {
     // Counts changes of any transform's local pose on this thread (and of layout rectangles): world poses
     // derived from the tree are kept while it and World::hierarchyVersion stay the same.
     static std::uint64_t poseVersion() { return poseVersion_; }
+    // Read after position() or rotation(): while it stays the same, so does the world pose. It changes
+    // when this transform's local pose, a parent's on its chain or its place in the tree changes, and
+    // no two transforms of a thread ever share one.
+    std::uint64_t poseStamp() const { return poseStamp_; }
 
   protected:
     static void PoseChanged() { ++poseVersion_; }
@@ -98,11 +102,16 @@ class Transform : public Component {
     }
     // Drops the kept world pose here and below. A transform that keeps anything has a parent that
     // keeps something too, so the walk ends where nothing is kept.
-    void ForgetWorldPose();
+    void ForgetWorldPose() {
+        if (Keeps()) ForgetKeptPose();
+    }
+    void ForgetKeptPose();
     Vector3 DerivePosition() const;
     Quaternion DeriveRotation() const;
     bool Keeps() const { return positionKept_ || rotationKept_ || belowKept_; }
     static inline thread_local std::uint64_t poseVersion_ = 0;
+    static inline thread_local std::uint64_t lastStamp_ = 0;
+    std::uint64_t poseStamp_ = ++lastStamp_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};

@@ -1,5 +1,6 @@
 #include "match/fielding/coordinator/DInvokeManager.h"
 
+#include <limits>
 #include <utility>
 
 #include "match/core/Match.h"
@@ -24,15 +25,33 @@ void DInvokeManager::ReleaseManager(DefenseManager* mgr) {
 void DInvokeManager::Invoke(std::string key, InvokeFunc func, float delay) {
     DInvokeManager& self = Queue();
     if (!self.dManager) return;
-    self.InvokeList.emplace_back().Set(std::move(key), std::move(func), self.dManager->CurTime() + delay);
+    const float due = self.dManager->CurTime() + delay;
+    self.InvokeList.emplace_back().Set(std::move(key), std::move(func), due);
+    self.LowerFirstDue(due);
+}
+
+void DInvokeManager::LowerFirstDue(float due) {
+    // Written so that a due time that is not a number is kept: such a call fires on any pass.
+    if (!(due >= firstDue)) firstDue = due;
 }
 
 void DInvokeManager::Update() {
     DInvokeManager& self = Queue();
     if (!self.dManager) return;
+    // Nothing is due before the earliest waiting call, and nothing can move the clock in a pass in
+    // which no call fires.
+    if (self.dManager->CurTime() < self.firstDue) return;
     const uint64_t pass = self.resets;
-    for (size_t i = 0; i < self.InvokeList.size() && self.resets == pass; ++i)
-        self.InvokeList[i].Update(self.dManager->CurTime());
+    float first = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < self.InvokeList.size() && self.resets == pass; ++i) {
+        DInvoke& invoke = self.InvokeList[i];
+        invoke.Update(self.dManager->CurTime());
+        // The entry may have moved: read it again through the list.
+        const DInvoke& after = self.InvokeList[i];
+        if (self.resets == pass && !after.IsEnd() && !(after.GetTargetTime() >= first))
+            first = after.GetTargetTime();
+    }
+    if (self.resets == pass) self.firstDue = first;
 }
 
 bool DInvokeManager::IsInvoking(std::string_view key) {
@@ -66,6 +85,7 @@ void DInvokeManager::RemoveInvoke(std::string_view key) {
 void DInvokeManager::Reset() {
     DInvokeManager& self = Queue();
     self.InvokeList.clear();
+    self.firstDue = std::numeric_limits<float>::infinity();
     ++self.resets;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,8 +53,12 @@ class DInvokeManager : public Singleton<DInvokeManager> {
     // The queue the static entries work on.
     static DInvokeManager& Queue();
 
+    void LowerFirstDue(float due);
+
     DefenseManager* dManager = nullptr;
     std::vector<DInvoke> InvokeList;
+    // No waiting call is due before this (cancelled ones may still count).
+    float firstDue = std::numeric_limits<float>::infinity();
     uint64_t resets = 0;  // counts emptyings, so a pass can tell its list was emptied under it
 };
 

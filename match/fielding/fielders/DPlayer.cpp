@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/GameObject.h"
@@ -9,6 +10,9 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/acts/DActAnimation.h"
 #include "match/fielding/acts/DActCatchWalk.h"
@@ -278,12 +282,27 @@ void DPlayer::Update(float fTime, BallPhysics* ball) {
     if (IsHitCatchState && fTime > CatchDelayEndTime) IsHitCatchState = false;
     if (CheckOutSide) UpdateCheckOutSide();
     UpdateMound();
-    UpdateActs(fTime, ball);
+    if (!liveActs.empty()) UpdateActs(fTime, ball);
+}
+
+bool DPlayer::OutsideCheck::Holds(engine::Vector3 b, engine::Vector3 p) const {
+    return valid && std::memcmp(&before, &b, sizeof b) == 0 && std::memcmp(&pos, &p, sizeof p) == 0 &&
+           colliders == engine::Physics::version() && layers == engine::GameObject::layersVersion() &&
+           names == engine::LayerMask::namesVersion();
 }
 
 void DPlayer::UpdateCheckOutSide() {
     engine::Vector3 p = GetFootStepPos();
-    if (Utility::Move_PlayerPos_Check_Outside(CheckOutSideBeforePos, p)) {
+    // Standing still he asks the same casts every frame; their answer holds while what they meet does.
+    if (!outsideCheck.Holds(CheckOutSideBeforePos, p))
+        outsideCheck = {true,
+                        CheckOutSideBeforePos,
+                        p,
+                        engine::Physics::version(),
+                        engine::GameObject::layersVersion(),
+                        engine::LayerMask::namesVersion(),
+                        Utility::Move_PlayerPos_Check_Outside(CheckOutSideBeforePos, p)};
+    if (outsideCheck.outside) {
         SetPosition(CheckOutSideBeforePos);
     } else {
         CheckOutSideBeforePos = p;
@@ -309,62 +328,110 @@ void DPlayer::UpdateMound() {
 
 void DPlayer::UpdateActs(float fTime, BallPhysics* ball) {
     bool animationFired = false;
-    // Indexed: reactions to an act may append turns to the list while it is walked.
-    for (size_t i = 0; i < actList.size(); ++i) {
+    const uint64_t cuts = actListCuts;
+    size_t kept = 0;
+    // Indexed: reactions to an act may append acts (and their places) while the list is walked.
+    for (size_t k = 0; k < liveActs.size(); ++k) {
+        const size_t i = liveActs[k];
         DAct* act = actList[i].get();
-        if (act->End) continue;
-        switch (act->type) {
-            case D_ACT_TYPE::Animation: {
-                if (animationFired) break;
-                auto* animation = static_cast<DActAnimation*>(act);
-                if (animation->Update(fTime, LogTrigger)) {
-                    std::string trigger = animation->Trigger;
-                    AddActStandAndTurn(false, -1);
-                    CheckOutSideTrigger(trigger);
-                    CheckRemoveAnimation(trigger);
-                    animationFired = true;
-                }
-                break;
-            }
-            case D_ACT_TYPE::Move:
-                if (static_cast<DActMove*>(act)->Update(fTime)) RemoveStandAndTurn();
-                break;
-            case D_ACT_TYPE::Rotation:
-                static_cast<DActRotation*>(act)->Update(fTime);
-                break;
-            case D_ACT_TYPE::RotationToBall:
-                if (ball) static_cast<DActRotationToBall*>(act)->Update(fTime, ball->GetPosition());
-                break;
-            case D_ACT_TYPE::StandTurn: {
-                engine::Vector3 look = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
-                if (static_cast<DActStandTurn*>(act)->Update(fTime, look, isLeftHand())) {
-                    engine::Vector3 fresh = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
-                    AddActRotation(fTime + DDefine::Stand_Turn_Rotate_StartTime,
-                                   DDefine::Stand_Turn_Rotate_Duration, GetFootStepPos(), fresh, false, false,
-                                   false);
-                }
-                break;
-            }
-            case D_ACT_TYPE::HeadLook:
-                if (ball) static_cast<DActHeadLook*>(act)->Update(fTime, ball->GetPosition());
-                break;
-            case D_ACT_TYPE::CatchWalk: {
-                auto* walk = static_cast<DActCatchWalk*>(act);
-                engine::Vector3 look = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
-                if (walk->Update(fTime, look, isLeftHand()) && walk->shouldRotate) {
-                    engine::Vector3 target = walk->RotateTargetPos;
-                    walk->shouldRotate = false;
-                    AddActRotation(fTime, 0.1f, GetFootStepPos(), target, false, false, false);
-                }
-                break;
-            }
-            case D_ACT_TYPE::Parameter:
-                static_cast<DActParameter*>(act)->Update(fTime, false);
-                break;
-            case D_ACT_TYPE::WalkAround:
-            case D_ACT_TYPE::None:
-                break;
+        if (!act->End) RunAct(act, fTime, ball, animationFired);
+        if (actListCuts != cuts) {
+            // A reaction took acts out of the list: the rest of the frame walks the list as it now is.
+            for (size_t j = i + 1; j < actList.size(); ++j)
+                if (!actList[j]->End) RunAct(actList[j].get(), fTime, ball, animationFired);
+            RefreshLiveActs();
+            return;
         }
+        if (!Spent(*act)) liveActs[kept++] = i;
+    }
+    liveActs.resize(kept);
+}
+
+bool DPlayer::Spent(const DAct& act) {
+    switch (act.type) {
+        case D_ACT_TYPE::Animation:
+        case D_ACT_TYPE::Parameter:
+            return act.End || act.Start();
+        case D_ACT_TYPE::Move:
+            return act.End;
+        case D_ACT_TYPE::Rotation: {
+            // A finished turn only keeps its clock, which nothing reads once it has stopped turning.
+            const auto& r = static_cast<const DActRotation&>(act);
+            return r.End || (!r.Start() && !r.Reserve);
+        }
+        case D_ACT_TYPE::RotationToBall: {
+            const auto& r = static_cast<const DActRotationToBall&>(act);
+            return r.End || (!r.Start() && r.fStartTime <= 0);
+        }
+        case D_ACT_TYPE::StandTurn:
+        case D_ACT_TYPE::HeadLook:
+        case D_ACT_TYPE::CatchWalk:
+        case D_ACT_TYPE::WalkAround:
+        case D_ACT_TYPE::None:
+            break;
+    }
+    // These are set up again in place, so an ended one may run again.
+    return false;
+}
+
+void DPlayer::RefreshLiveActs() {
+    liveActs.clear();
+    for (size_t i = 0; i < actList.size(); ++i)
+        if (!Spent(*actList[i])) liveActs.push_back(static_cast<uint32_t>(i));
+}
+
+void DPlayer::RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationFired) {
+    switch (act->type) {
+        case D_ACT_TYPE::Animation: {
+            if (animationFired) break;
+            auto* animation = static_cast<DActAnimation*>(act);
+            if (animation->Update(fTime, LogTrigger)) {
+                std::string trigger = animation->Trigger;
+                AddActStandAndTurn(false, -1);
+                CheckOutSideTrigger(trigger);
+                CheckRemoveAnimation(trigger);
+                animationFired = true;
+            }
+            break;
+        }
+        case D_ACT_TYPE::Move:
+            if (static_cast<DActMove*>(act)->Update(fTime)) RemoveStandAndTurn();
+            break;
+        case D_ACT_TYPE::Rotation:
+            static_cast<DActRotation*>(act)->Update(fTime);
+            break;
+        case D_ACT_TYPE::RotationToBall:
+            if (ball) static_cast<DActRotationToBall*>(act)->Update(fTime, ball->GetPosition());
+            break;
+        case D_ACT_TYPE::StandTurn: {
+            engine::Vector3 look = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
+            if (static_cast<DActStandTurn*>(act)->Update(fTime, look, isLeftHand())) {
+                engine::Vector3 fresh = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
+                AddActRotation(fTime + DDefine::Stand_Turn_Rotate_StartTime,
+                               DDefine::Stand_Turn_Rotate_Duration, GetFootStepPos(), fresh, false, false,
+                               false);
+            }
+            break;
+        }
+        case D_ACT_TYPE::HeadLook:
+            if (ball) static_cast<DActHeadLook*>(act)->Update(fTime, ball->GetPosition());
+            break;
+        case D_ACT_TYPE::CatchWalk: {
+            auto* walk = static_cast<DActCatchWalk*>(act);
+            engine::Vector3 look = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
+            if (walk->Update(fTime, look, isLeftHand()) && walk->shouldRotate) {
+                engine::Vector3 target = walk->RotateTargetPos;
+                walk->shouldRotate = false;
+                AddActRotation(fTime, 0.1f, GetFootStepPos(), target, false, false, false);
+            }
+            break;
+        }
+        case D_ACT_TYPE::Parameter:
+            static_cast<DActParameter*>(act)->Update(fTime, false);
+            break;
+        case D_ACT_TYPE::WalkAround:
+        case D_ACT_TYPE::None:
+            break;
     }
 }
 
@@ -385,6 +452,8 @@ void DPlayer::Reset(bool bMoundCheckReset) {
     BestHustleTime = BestBackupTime = std::numeric_limits<float>::max();
     StopHeadLookAt();
     actList.clear();
+    liveActs.clear();
+    ++actListCuts;
     DeactiveCheckOutSide();
     CheckOutSideBeforePos = engine::Vector3::zero();
     goDugoutType = -1;
@@ -404,6 +473,7 @@ void DPlayer::Reset(bool bMoundCheckReset) {
 template <typename T>
 T& DPlayer::AddAct() {
     actList.push_back(std::make_unique<T>());
+    liveActs.push_back(static_cast<uint32_t>(actList.size() - 1));
     return static_cast<T&>(*actList.back());
 }
 
@@ -515,8 +585,12 @@ bool DPlayer::IsStandTurnOnPlay() const {
 
 void DPlayer::AddActCatchWalk(bool bActive, engine::Vector3 TargetPos, float StartTime, float EndTime) {
     if (!bActive) {
-        std::erase_if(actList,
-                      [](const std::unique_ptr<DAct>& act) { return act->type == D_ACT_TYPE::CatchWalk; });
+        if (std::erase_if(actList, [](const std::unique_ptr<DAct>& act) {
+                return act->type == D_ACT_TYPE::CatchWalk;
+            })) {
+            ++actListCuts;
+            RefreshLiveActs();
+        }
         return;
     }
     for (const auto& act : actList)
@@ -681,11 +755,29 @@ void DPlayer::SetMoundCheckException(bool value) {
 }
 
 void DPlayer::Verify_MoundCheck() {
-    if (DPlayerFunc::Distance(GetFootStepPos(), Utility::MoundPos()) >= DDefine::Mound_Radius) return;
-    ActivateMoundCheck = true;
-    engine::Vector3 objectPos = model() ? model()->GetPosition() : ownPosition;
-    SetPosition_Y(DPlayerFunc::GetMoundCheckPosition(objectPos, MoundCheckYModify, moundCast));
-    MoundCheckTimerTick = 0;
+    const ActorObject* bound = actor ? actor->model.get() : nullptr;
+    // Found off the mound, he stays off while his standing point keeps its world pose. While nothing
+    // was made, destroyed, moved in the tree or bound since, that point is still his and still there.
+    if (bound && bound == offMound.model && bound->bindStamp() == offMound.binding &&
+        engine::World::hierarchyVersion() == offMound.tree && offMound.pelvis->poseStamp() == offMound.stamp)
+        return;
+    ActorObject* m = model();
+    const engine::Transform* pelvis = m ? m->FootStepTransform() : nullptr;
+    if (!pelvis || pelvis != offMound.pelvis || pelvis->poseStamp() != offMound.stamp) {
+        offMound = {};
+        engine::Vector3 foot = !m       ? Ground(ownPosition)
+                               : pelvis ? Ground(pelvis->position())
+                                        : engine::Vector3{};
+        if (!(DPlayerFunc::Distance(foot, Utility::MoundPos()) >= DDefine::Mound_Radius)) {
+            ActivateMoundCheck = true;
+            engine::Vector3 objectPos = model() ? model()->GetPosition() : ownPosition;
+            SetPosition_Y(DPlayerFunc::GetMoundCheckPosition(objectPos, MoundCheckYModify, moundCast));
+            MoundCheckTimerTick = 0;
+            return;
+        }
+        if (!pelvis) return;
+    }
+    offMound = {m, m->bindStamp(), engine::World::hierarchyVersion(), pelvis, pelvis->poseStamp()};
 }
 
 void DPlayer::SetupGoDugoutType(int type, float time) {

@@ -239,14 +239,43 @@ class DPlayer {
     void UpdateMound();
     void UpdateCheckOutSide();
     void UpdateActs(float fTime, BallPhysics* ball);
+    void RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationFired);
+    // Whether the act's frame step can never do anything again.
+    static bool Spent(const DAct& act);
+    void RefreshLiveActs();
 
     Actor* actor = nullptr;
     std::vector<std::unique_ptr<DAct>> actList;
+    // The places in actList of the acts that are not spent, in list order: the frame walks only these.
+    std::vector<uint32_t> liveActs;
+    uint64_t actListCuts = 0;  // counts removals from actList
     std::map<DEFENSE_REWIND_TIMING, engine::Vector3> RecordedPosition;
     std::map<DEFENSE_REWIND_TIMING, engine::Quaternion> RecordedRotation;
     float BestHustleTime = std::numeric_limits<float>::max();
     float BestBackupTime = std::numeric_limits<float>::max();
     engine::Vector3 ownPosition{};  // where a fielder without a model stands
+    // Where he was last found off the mound: the model and its binding, the tree's version, the
+    // standing point and its pose stamp then.
+    struct OffMound {
+        const ActorObject* model = nullptr;
+        std::uint64_t binding = 0;
+        std::uint64_t tree = 0;
+        const engine::Transform* pelvis = nullptr;
+        std::uint64_t stamp = 0;
+    };
+    OffMound offMound;
+    // The latest step checked for leaving the field, and what the casts met then.
+    struct OutsideCheck {
+        bool valid = false;
+        engine::Vector3 before{};
+        engine::Vector3 pos{};
+        std::uint64_t colliders = 0;
+        std::uint64_t layers = 0;
+        std::uint64_t names = 0;
+        bool outside = false;
+        bool Holds(engine::Vector3 b, engine::Vector3 p) const;
+    };
+    OutsideCheck outsideCheck;
 };
 
 }  // namespace Zelt::Mechanism

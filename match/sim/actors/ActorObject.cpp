@@ -34,6 +34,7 @@ void ActorObject::Setting(engine::GameObject* go, bool leftHand) {
     if (rootDummy) BindBones(rootDummy.get());
     NewHeadLookComponent = go->GetComponent<engine::HeadLookAt>();
     if (NewHeadLookComponent) NewHeadLookComponent->SetEnabled(false);
+    bindStamp_ = ++lastBind_;
 }
 
 void ActorObject::BindBones(engine::GameObject* node) {
@@ -68,6 +69,7 @@ void ActorObject::Remove() {
     body.Reset();
     glove.Reset();
     NewHeadLookComponent.Reset();
+    bindStamp_ = ++lastBind_;
 }
 
 engine::GameObject* ActorObject::FindChild(engine::GameObject* target, std::string_view name) {
@@ -98,6 +100,11 @@ engine::Vector3 ActorObject::GetPlayerPos_YZero() const {
 
 engine::Vector3 ActorObject::GetFootStepPos() const {
     return footStep_byPelvis ? footStep_byPelvis->transform()->position() : engine::Vector3{};
+}
+
+engine::Transform* ActorObject::FootStepTransform() const {
+    engine::GameObject* pelvis = footStep_byPelvis.get();
+    return pelvis ? pelvis->transform() : nullptr;
 }
 
 engine::Vector3 ActorObject::GetFootStepPos_YZero() const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/Object.h"
@@ -9,6 +11,7 @@ namespace engine {
 
 class GameObject;
 class HeadLookAt;
+class Transform;
 }  // namespace engine
 
 namespace Zelt::Mechanism {
@@ -34,6 +37,8 @@ class ActorObject {
     // The pelvis's world position (the standing point); zero without a pelvis.
     engine::Vector3 GetFootStepPos() const;
     engine::Vector3 GetFootStepPos_YZero() const;
+    // The pelvis's transform, null without a pelvis.
+    engine::Transform* FootStepTransform() const;
     void SetRotation(engine::Quaternion rotation);
     void SetRotation(engine::Vector3 eulerAngles);
     // Turns the root about the vertical axis to face the point.
@@ -45,7 +50,10 @@ class ActorObject {
     void UpdateObject() {}
 
     bool isValid() const { return static_cast<bool>(gameObject); }
+    // Renewed whenever the handles below are bound or dropped; no two bindings share one.
+    std::uint64_t bindStamp() const { return bindStamp_; }
 
+    // Bound by Setting and dropped by Remove, which renew bindStamp(): set them only through those.
     engine::Handle<engine::GameObject> gameObject;
     engine::Handle<engine::GameObject> rootDummy;
     engine::Handle<engine::GameObject> footStep_byPelvis;
@@ -67,6 +75,8 @@ class ActorObject {
   private:
     void BindBones(engine::GameObject* node);
     bool positionErrorLogged = false;
+    static inline std::atomic<std::uint64_t> lastBind_ = 0;
+    std::uint64_t bindStamp_ = ++lastBind_;
 };
 
 }  // namespace Zelt::Mechanism

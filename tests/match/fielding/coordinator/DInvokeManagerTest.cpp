@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,8 @@ class DInvokeManagerTest : public ::testing::Test {
         DInvokeManager::Reset();
         DInvokeManager::SetManager(nullptr);
     }
+
+  public:
     // Schedules a call that records its name when it fires.
     void Schedule(const std::string& key, float delay) {
         DInvokeManager::Invoke(
@@ -31,6 +35,7 @@ class DInvokeManagerTest : public ::testing::Test {
         DInvokeManager::Update();
     }
 
+  public:
     DefenseManager manager;
     std::vector<std::string> fired;
 };
@@ -229,5 +234,64 @@ TEST_F(DInvokeManagerTest, ReleasingTheCoordinatorDropsItsCalls) {
     PassAt(20);
     EXPECT_TRUE(fired.empty());
 }
+
+}  // namespace
+
+namespace {
+
+struct FirstDueCase {
+    const char* name;
+    std::function<void(DInvokeManagerTest&)> between;  // after a pass at 1 with "late" due at 5
+    float passTime;
+    std::vector<std::string> expected;
+};
+
+class DInvokeFirstDueTest : public DInvokeManagerTest, public ::testing::WithParamInterface<FirstDueCase> {};
+
+// A pass before the earliest due time does nothing; whatever brings a call due sooner must still
+// fire it on time.
+TEST_P(DInvokeFirstDueTest, ACallBroughtDueSoonerStillFires) {
+    Schedule("late", 5.0f);
+    PassAt(1.0f);
+    ASSERT_TRUE(fired.empty());
+    GetParam().between(*this);
+    PassAt(GetParam().passTime);
+    EXPECT_EQ(fired, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DInvokeFirstDueTest,
+    ::testing::Values(
+        FirstDueCase{
+            "SoonerCallScheduled", [](DInvokeManagerTest& f) { f.Schedule("soon", 0.5f); }, 1.6f, {"soon"}},
+        FirstDueCase{"CallScheduledAfterAReset",
+                     [](DInvokeManagerTest& f) {
+                         DInvokeManager::Reset();
+                         f.Schedule("after", 0.2f);
+                     },
+                     1.3f,
+                     {"after"}},
+        FirstDueCase{
+            "CallWithoutADueTime",
+            [](DInvokeManagerTest& f) { f.Schedule("nan", std::numeric_limits<float>::quiet_NaN()); },
+            1.0f,
+            {"nan"}},
+        FirstDueCase{"ClockMovedPastTheDueTime", [](DInvokeManagerTest&) {}, 6.0f, {"late"}},
+        FirstDueCase{"EarlierCallCancelled",
+                     [](DInvokeManagerTest& f) {
+                         f.Schedule("soon", 0.5f);
+                         DInvokeManager::RemoveInvoke("soon");
+                     },
+                     5.0f,
+                     {"late"}},
+        FirstDueCase{"SoonerCallScheduledByAFiringCall",
+                     [](DInvokeManagerTest& f) {
+                         DInvokeManager::Invoke(
+                             "first", [&f] { f.Schedule("second", 0.5f); }, 0.0f);
+                         f.PassAt(1.0f);
+                     },
+                     1.6f,
+                     {"second"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

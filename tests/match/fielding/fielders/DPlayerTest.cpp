@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 
+#include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "match/fielding/acts/DActAnimation.h"
 #include "match/fielding/acts/DActMove.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/fielding/fielders/DPlayerFunc.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorObject.h"
 #include "tests/support/World.h"
 
 using namespace Zelt::Mechanism;
@@ -35,6 +45,8 @@ class DPlayerTest : public testsupport::WorldTest {
         player.SetPosition_Force({0, 0, 30});
     }
     void Role(E_PLAYER_POSITION role) { actor.playerRole = role; }
+
+  public:
     Actor actor;
     DPlayer player;
 };
@@ -289,3 +301,266 @@ TEST_F(DPlayerTest, DirectionalRunTypes) {
 }
 
 }  // namespace
+
+// A fielder with a model: root "F", its "Root_Dummy", and the pelvis under that.
+class DPlayerModelTest : public DPlayerTest {
+  protected:
+    void SetUp() override {
+        DPlayerTest::SetUp();
+        root = engine::GameObject::Create("F");
+        dummy = engine::GameObject::Create("Root_Dummy", root->transform());
+        pelvis = engine::GameObject::Create("Bip001 Pelvis", dummy->transform());
+        actor.model = std::make_unique<ActorObject>();
+        actor.model->Setting(root, false);
+        root->transform()->SetPosition({0, 0, 30});
+        // Another character, made beforehand, standing on the mound.
+        spare = engine::GameObject::Create("G");
+        auto* spareDummy = engine::GameObject::Create("Root_Dummy", spare->transform());
+        engine::GameObject::Create("Bip001 Pelvis", spareDummy->transform());
+        spare->transform()->SetPosition({0, 0, 19});
+    }
+
+  public:
+    using DPlayerTest::Frames;
+    engine::GameObject* root = nullptr;
+    engine::GameObject* dummy = nullptr;
+    engine::GameObject* pelvis = nullptr;
+    engine::GameObject* spare = nullptr;
+    Actor other;
+};
+
+struct OntoMoundCase {
+    const char* name;
+    std::function<void(DPlayerModelTest&)> move;
+};
+
+class DPlayerOntoMoundTest : public DPlayerModelTest, public ::testing::WithParamInterface<OntoMoundCase> {};
+
+// Off the mound the check is skipped while the standing point keeps its pose; every way of
+// bringing the pelvis onto the mound must still be found on the next frame.
+TEST_P(DPlayerOntoMoundTest, AStandingPointBroughtOntoTheMoundIsFound) {
+    player.Update(0.1f, nullptr);
+    player.Update(0.2f, nullptr);
+    ASSERT_FALSE(player.ActivateMoundCheck);
+    GetParam().move(*this);
+    player.Update(0.3f, nullptr);
+    EXPECT_TRUE(player.ActivateMoundCheck);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DPlayerOntoMoundTest,
+    ::testing::Values(OntoMoundCase{"RootPlaced",
+                                    [](DPlayerModelTest& f) {
+                                        f.root->transform()->SetPosition({0, 0, 19});
+                                    }},
+                      OntoMoundCase{"RootDummyMoved",
+                                    [](DPlayerModelTest& f) {
+                                        f.dummy->transform()->SetLocalPosition({0, 0, -11});
+                                    }},
+                      OntoMoundCase{"PelvisMoved",
+                                    [](DPlayerModelTest& f) {
+                                        f.pelvis->transform()->SetLocalPosition({1, 0, -12});
+                                    }},
+                      OntoMoundCase{"RootTurnedAboutAnOffsetPelvis",
+                                    [](DPlayerModelTest& f) {
+                                        f.root->transform()->SetPosition({0, 0, 24});
+                                        f.pelvis->transform()->SetLocalPosition({0, 0, 5});
+                                        f.player.Update(0.25f, nullptr);  // still off, now kept at 29 m
+                                        ASSERT_FALSE(f.player.ActivateMoundCheck);
+                                        f.root->transform()->SetLocalEulerAngles({0, 180, 0});
+                                    }},
+                      OntoMoundCase{"RootPutUnderAMovedParent",
+                                    [](DPlayerModelTest& f) {
+                                        auto* holder = engine::GameObject::Create("Holder");
+                                        holder->transform()->SetPosition({0, 0, -11});
+                                        f.root->transform()->SetParent(holder->transform(), false);
+                                        f.root->transform()->SetLocalPosition({0, 0, 30});
+                                    }},
+                      OntoMoundCase{"ModelUnboundWithItsOwnPositionOnTheMound",
+                                    [](DPlayerModelTest& f) {
+                                        f.actor.model->Remove();
+                                        f.player.SetPosition_Force({0, 0, 19});
+                                    }},
+                      OntoMoundCase{"ModelBoundAgainToACharacterOnTheMound",
+                                    [](DPlayerModelTest& f) {
+                                        f.actor.model->Remove();
+                                        f.actor.model->Setting(f.spare, false);
+                                    }},
+                      OntoMoundCase{"AnotherActorOnTheMoundTakesThePlace",
+                                    [](DPlayerModelTest& f) {
+                                        f.other.playerRole = E_PLAYER_POSITION::ePP_SS;
+                                        f.other.model = std::make_unique<ActorObject>();
+                                        f.other.model->Setting(f.spare, false);
+                                        f.player.SetPlayer(&f.other);
+                                    }},
+                      OntoMoundCase{
+                          "RootDestroyedWhileItsPelvisLivesElsewhere",
+                          [](DPlayerModelTest& f) {
+                              auto* holder = engine::GameObject::Create("Holder");
+                              f.pelvis->transform()->SetParent(holder->transform(), true);
+                              f.player.Update(0.25f, nullptr);  // still off, kept under its new parent
+                              ASSERT_FALSE(f.player.ActivateMoundCheck);
+                              engine::GameObject::Destroy(f.root);
+                              f.Frames(1);
+                              f.player.SetPosition_Force({0, 0, 19});  // no model left: his own position
+                          }},
+                      OntoMoundCase{"PelvisDestroyedAndTheRootOnTheMound",
+                                    [](DPlayerModelTest& f) {
+                                        engine::GameObject::Destroy(f.pelvis);
+                                        f.Frames(1);
+                                        f.root->transform()->SetPosition({0, 0, 19});
+                                        auto* again =
+                                            engine::GameObject::Create("Bip001 Pelvis", f.dummy->transform());
+                                        f.actor.model->footStep_byPelvis = again;
+                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Spent acts leave the frame walk but stay in the list; the kinds that are set up again in place
+// run again once they are.
+TEST_F(DPlayerTest, SpentActsStayListedAndARevivedStandTurnRunsAgain) {
+    player.AddActAnimation(0.1f, "Idle");
+    player.AddActRotation(0.1f, 0.1f, {0, 0, 0}, {1, 0, 0}, false, true, false);
+    player.AddActStandAndTurn(true, 0.1f);
+    player.Update(0.2f, nullptr);
+    player.Update(0.5f, nullptr);
+    player.AddActStandAndTurn(false, -1);
+    const auto& acts = player.ActList();
+    ASSERT_EQ(acts.size(), 3u);
+    EXPECT_TRUE(acts[0]->Start());
+    EXPECT_TRUE(acts[2]->End);
+    player.Update(0.6f, nullptr);
+    player.AddActStandAndTurn(true, 0.7f);
+    EXPECT_FALSE(acts[2]->Start());
+    player.Update(0.8f, nullptr);
+    EXPECT_TRUE(acts[2]->Start());
+    EXPECT_FALSE(acts[2]->End);
+}
+
+// A reaction that takes acts out of the list in the middle of a frame: the rest of the list, as it
+// now is, still runs in that frame.
+TEST_F(DPlayerTest, ActsAfterOnesRemovedByAReactionStillRunThatFrame) {
+    player.AddActStandAndTurn(true, 0);
+    player.AddActCatchWalk(true, {0, 0, 35}, 0, 5);
+    player.AddActMove(0.3f, 1, {0, 0, 30}, {0, 0, 40}, false);
+    player.Update(0.1f, nullptr);
+    int asked = 0;
+    player.ballOrCatcherPos = [&] {
+        if (asked++ == 0) player.AddActCatchWalk(false, {}, 0, 0);
+        return Vector3(0, 0, 0);
+    };
+    player.Update(0.5f, nullptr);
+    const auto& acts = player.ActList();
+    ASSERT_EQ(acts.size(), 2u);
+    EXPECT_EQ(acts[1]->type, D_ACT_TYPE::Move);
+    EXPECT_TRUE(acts[1]->Start());  // it began in the frame the walk was taken out
+    EXPECT_TRUE(acts[0]->End);      // and the start of the run ended the stand turn
+    player.Update(2, nullptr);
+    EXPECT_EQ(player.GetFootStepPos(), Vector3(0, 0, 40));
+}
+
+// A reaction that resets the fielder mid-frame leaves an empty list and nothing left to walk.
+TEST_F(DPlayerTest, AResetFromAReactionEndsTheFrameWalk) {
+    player.AddActStandAndTurn(true, 0);
+    player.AddActMove(0.3f, 1, {0, 0, 30}, {0, 0, 40}, false);
+    player.Update(0.1f, nullptr);
+    player.ballOrCatcherPos = [&] {
+        player.Reset(false);
+        return Vector3(0, 0, 0);
+    };
+    player.Update(0.5f, nullptr);
+    EXPECT_TRUE(player.ActList().empty());
+    player.ballOrCatcherPos = nullptr;
+    player.AddActMove(0.5f, 1, {0, 0, 30}, {0, 0, 20}, false);
+    player.Update(0.6f, nullptr);
+    player.Update(2, nullptr);
+    EXPECT_EQ(player.GetFootStepPos(), Vector3(0, 0, 20));
+}
+
+// A fielder checking his steps for leaving the field, standing still 1 m up at 30 m out, with a
+// thin collider 1 m under the ground a long way off. While he stands still the casts of his check
+// are kept; each change to what they meet must reach the next frame.
+class DPlayerOutsideTest : public DPlayerTest {
+  protected:
+    void SetUp() override {
+        DPlayerTest::SetUp();
+        engine::LayerMask::SetLayerName(8, "VisCollision");
+        engine::LayerMask::SetLayerName(9, "Seats");
+        stand = engine::GameObject::Create("stand");
+        stand->SetLayer(8);
+        box = stand->AddComponent<engine::BoxCollider>();
+        box->SetCenter({0, -1, 0});
+        box->SetSize({4, 0.2f, 4});
+        stand->transform()->SetPosition({40, 0, 30});
+        engine::Physics::SyncTransforms();
+        player.SetPosition_Force({0, 1, 30});
+        player.ActiveCheckOutSide();
+    }
+    void TearDown() override {
+        engine::Resources::RemoveText(engine::LayerMask::kAssetName);
+        engine::LayerMask::Reload();
+        DPlayerTest::TearDown();
+    }
+
+  public:
+    engine::GameObject* stand = nullptr;
+    engine::BoxCollider* box = nullptr;
+};
+
+struct OutsideCase {
+    const char* name;
+    std::function<void(DPlayerOutsideTest&)> change;
+};
+
+class DPlayerOutsideEvents : public DPlayerOutsideTest, public ::testing::WithParamInterface<OutsideCase> {};
+
+// Found outside, he is put back on his last step, which drops his height.
+TEST_P(DPlayerOutsideEvents, ACollisionBroughtUnderAStillFielderIsFound) {
+    player.Update(0.1f, nullptr);
+    player.Update(0.2f, nullptr);
+    ASSERT_FLOAT_EQ(player.FootStepPosY().y, 1.0f);
+    GetParam().change(*this);
+    player.Update(0.3f, nullptr);
+    EXPECT_FLOAT_EQ(player.FootStepPosY().y, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DPlayerOutsideEvents,
+                         ::testing::Values(OutsideCase{"ColliderMovedUnderHim",
+                                                       [](DPlayerOutsideTest& f) {
+                                                           f.stand->transform()->SetPosition({0, 0, 30});
+                                                           engine::Physics::SyncTransforms();
+                                                       }},
+                                           OutsideCase{"ColliderGrownUnderHim",
+                                                       [](DPlayerOutsideTest& f) {
+                                                           f.box->SetSize({90, 0.2f, 4});
+                                                       }},
+                                           OutsideCase{"ColliderJoinedUnderHim",
+                                                       [](DPlayerOutsideTest&) {
+                                                           auto* more = engine::GameObject::Create("more");
+                                                           more->SetLayer(8);
+                                                           auto* under =
+                                                               more->AddComponent<engine::BoxCollider>();
+                                                           under->SetCenter({0, -1, 30});
+                                                           under->SetSize({4, 0.2f, 4});
+                                                       }},
+                                           OutsideCase{"LayerOfAColliderUnderHimChanged",
+                                                       [](DPlayerOutsideTest& f) {
+                                                           f.stand->SetLayer(9);
+                                                           f.stand->transform()->SetPosition({0, 0, 30});
+                                                           engine::Physics::SyncTransforms();
+                                                           f.player.Update(
+                                                               0.25f,
+                                                               nullptr);  // a seat under him: still inside
+                                                           ASSERT_FLOAT_EQ(f.player.FootStepPosY().y, 1.0f);
+                                                           f.stand->SetLayer(8);
+                                                       }},
+                                           OutsideCase{"LayerNamesChanged",
+                                                       [](DPlayerOutsideTest& f) {
+                                                           f.stand->SetLayer(9);
+                                                           f.stand->transform()->SetPosition({0, 0, 30});
+                                                           engine::Physics::SyncTransforms();
+                                                           f.player.Update(0.25f, nullptr);
+                                                           ASSERT_FLOAT_EQ(f.player.FootStepPosY().y, 1.0f);
+                                                           engine::LayerMask::SetLayerName(8, "Floor");
+                                                           engine::LayerMask::SetLayerName(9, "VisCollision");
+                                                       }}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "tests/support/World.h"
+
+namespace {
+
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+
+// A chain top -> mid -> leaf, with a side branch under top and a stranger elsewhere.
+class PoseStamp : public testsupport::WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        top = engine::GameObject::Create("T")->transform();
+        mid = engine::GameObject::Create("M", top)->transform();
+        leaf = engine::GameObject::Create("L", mid)->transform();
+        side = engine::GameObject::Create("S", top)->transform();
+        stranger = engine::GameObject::Create("X")->transform();
+        mid->SetLocalPosition({1, 0, 0});
+        leaf->SetLocalPosition({0, 0, 1});
+    }
+
+  public:
+    Transform* top = nullptr;
+    Transform* mid = nullptr;
+    Transform* leaf = nullptr;
+    Transform* side = nullptr;
+    Transform* stranger = nullptr;
+};
+
+struct StampCase {
+    const char* name;
+    std::function<void(PoseStamp&)> change;
+    bool moves;  // whether the leaf's world pose may have changed
+};
+
+class PoseStampEvents : public PoseStamp, public ::testing::WithParamInterface<StampCase> {};
+
+// Whatever moves the leaf in the world must change its stamp; what cannot move it must not.
+TEST_P(PoseStampEvents, TheStampChangesExactlyWhenTheWorldPoseMay) {
+    const Vector3 before = leaf->position();
+    leaf->rotation();
+    const auto stamp = leaf->poseStamp();
+    GetParam().change(*this);
+    EXPECT_EQ(leaf->poseStamp() != stamp, GetParam().moves);
+    if (!GetParam().moves) {
+        EXPECT_EQ(leaf->position(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PoseStampEvents,
+    ::testing::Values(
+        StampCase{"OwnLocalPosition",
+                  [](PoseStamp& f) {
+                      f.leaf->SetLocalPosition({0, 2, 1});
+                  },
+                  true},
+        StampCase{"OwnLocalRotation",
+                  [](PoseStamp& f) {
+                      f.leaf->SetLocalEulerAngles({0, 30, 0});
+                  },
+                  true},
+        StampCase{"OwnLocalScale",
+                  [](PoseStamp& f) {
+                      f.leaf->SetLocalScale({2, 2, 2});
+                  },
+                  true},
+        StampCase{"OwnWorldPosition",
+                  [](PoseStamp& f) {
+                      f.leaf->SetPosition({5, 5, 5});
+                  },
+                  true},
+        StampCase{"ParentPosition",
+                  [](PoseStamp& f) {
+                      f.mid->SetLocalPosition({3, 0, 0});
+                  },
+                  true},
+        StampCase{"GrandparentRotation",
+                  [](PoseStamp& f) {
+                      f.top->SetLocalEulerAngles({0, 90, 0});
+                  },
+                  true},
+        StampCase{"GrandparentScale",
+                  [](PoseStamp& f) {
+                      f.top->SetLocalScale({1, 3, 1});
+                  },
+                  true},
+        StampCase{"ReparentedKeepingLocal", [](PoseStamp& f) { f.leaf->SetParent(f.side, false); }, true},
+        StampCase{"ParentReparented", [](PoseStamp& f) { f.mid->SetParent(f.stranger, true); }, true},
+        StampCase{"MadeARoot", [](PoseStamp& f) { f.leaf->SetParent(nullptr, false); }, true},
+        StampCase{"ReadAgain", [](PoseStamp& f) { f.leaf->position(); }, false},
+        StampCase{"SameLocalPosition",
+                  [](PoseStamp& f) {
+                      f.leaf->SetLocalPosition({0, 0, 1});
+                  },
+                  false},
+        StampCase{"SiblingMoved",
+                  [](PoseStamp& f) {
+                      f.side->SetLocalPosition({9, 9, 9});
+                  },
+                  false},
+        StampCase{"StrangerMoved",
+                  [](PoseStamp& f) {
+                      f.stranger->SetLocalPosition({9, 9, 9});
+                  },
+                  false},
+        StampCase{"ChildAdded", [](PoseStamp& f) { engine::GameObject::Create("C", f.leaf); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A change reaches the stamp even when the poses between the change and the leaf were never read.
+TEST_F(PoseStamp, AChangeAboveUnreadPosesStillReachesTheStamp) {
+    leaf->position();
+    const auto stamp = leaf->poseStamp();
+    mid->SetLocalPosition({2, 0, 0});  // forgets the leaf's pose
+    const auto afterFirst = leaf->poseStamp();
+    EXPECT_NE(afterFirst, stamp);
+    top->SetLocalPosition({0, 0, 4});  // nothing kept below any more
+    EXPECT_EQ(leaf->poseStamp(), afterFirst);
+    EXPECT_EQ(leaf->position(), Vector3(2, 0, 5));
+    const auto read = leaf->poseStamp();
+    top->SetLocalPosition({0, 0, 6});
+    EXPECT_NE(leaf->poseStamp(), read);
+}
+
+// No two transforms share a stamp, so a new transform at a freed one's place never passes for it.
+TEST_F(PoseStamp, NoTwoTransformsShareAStamp) {
+    EXPECT_NE(leaf->poseStamp(), mid->poseStamp());
+    EXPECT_NE(side->poseStamp(), stranger->poseStamp());
+    const auto old = stranger->poseStamp();
+    engine::GameObject::Destroy(stranger->gameObject());
+    Frames(1);
+    Transform* fresh = engine::GameObject::Create("Y")->transform();
+    EXPECT_NE(fresh->poseStamp(), old);
+    EXPECT_GT(fresh->poseStamp(), leaf->poseStamp());
+}
+
+}  // namespace
