@@ -107,7 +107,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
         values_.push_back({p.defaultFloat, p.defaultInt,
                            p.type == AnimatorControllerParameterType::Trigger ? false : p.defaultBool});
     }
-    ResolveClips();
+    if (!TakeShelvedClips()) ResolveClips();
     ikPass_ =
         std::any_of(graph_->layers().begin(), graph_->layers().end(), [](const auto& l) { return l.ikPass; });
     MakeBehaviours();
@@ -131,7 +131,23 @@ void Animator::Shelve() {
     constexpr size_t kShelved = 4;
     if (!graph_ || behaviourOf_.empty()) return;
     if (shelf_.size() >= kShelved) shelf_.erase(shelf_.begin());
-    shelf_.push_back({controller_, behavioursVersion_, std::move(behaviours_), std::move(behaviourOf_)});
+    shelf_.push_back({controller_, behavioursVersion_, std::move(behaviours_), std::move(behaviourOf_), true,
+                      clipsVersion_, std::move(clips_), std::move(stateClips_)});
+}
+
+// The clips this controller gave when it was bound before, unless its clips changed since. Their
+// hooks are left to be worked out from the behaviours.
+bool Animator::TakeShelvedClips() {
+    auto kept = std::find_if(shelf_.begin(), shelf_.end(), [&](const Shelved& s) {
+        return s.hasClips && s.controller == controller_ && s.clipsVersion == controller_->clipsVersion();
+    });
+    if (kept == shelf_.end()) return false;
+    clips_ = std::move(kept->clips);
+    stateClips_ = std::move(kept->stateClips);
+    kept->hasClips = false;
+    clipsVersion_ = kept->clipsVersion;
+    ++runVersion_;
+    return true;
 }
 
 void Animator::MakeBehaviours() {
@@ -183,6 +199,7 @@ const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes(
 }
 
 void Animator::ResolveClips() {
+    clipsVersion_ = controller_->clipsVersion();
     clips_.assign(graph_->clipSlots().size(), nullptr);
     for (int slot = 0; slot < static_cast<int>(clips_.size()); ++slot)
         clips_[slot] = controller_->clipInSlot(slot);
@@ -197,7 +214,8 @@ void Animator::ResolveClips() {
         stateClips_.push_back({clip, clip ? clip->length() : s.duration,
                                s.loop >= 0 ? s.loop == 1 : clip && clip->isLooping(),
                                timed(s.transitions) || (layer.anyStateExitTime && timed(layer.anyState)),
-                               s.rootMotion && clip && clip->hasRootMotion(), HooksOf(stateClips_.size())});
+                               s.rootMotion && clip && clip->hasRootMotion(),
+                               behaviourOf_.empty() ? uint8_t{0} : HooksOf(stateClips_.size())});
     }
     for (LayerRun& run : layers_) run.settledAt = kUnsettled;
     ++runVersion_;

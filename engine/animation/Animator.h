@@ -275,6 +275,7 @@ class Animator : public Component, public Authored {
     void ResolveClips();
     uint8_t HooksOf(size_t state) const;
     void Shelve();
+    bool TakeShelvedClips();
     void MakeBehaviours();
     const std::vector<std::unique_ptr<StateMachineBehaviour>>& Prototypes();
     template <typename V>
@@ -297,6 +298,7 @@ class Animator : public Component, public Authored {
         uint8_t hooks = 0;        // the callbacks one of its behaviours overrides
     };
     std::vector<StateClip> stateClips_;  // by state: what its bound clip (or its duration) gives
+    uint64_t clipsVersion_ = 0;          // the controller's clips' version clips_ were resolved at
     std::vector<Value> values_;
     uint64_t valuesVersion_ = 0;  // counts the changes of values_
     uint64_t runVersion_ = 0;     // counts the changes of what the layers play and how they stand
@@ -318,6 +320,11 @@ class Animator : public Component, public Authored {
         uint64_t version = 0;
         std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
         std::vector<StateMachineBehaviour*> behaviourOf;
+        // What the controller's clips gave, while its clips are as they were then.
+        bool hasClips = false;
+        uint64_t clipsVersion = 0;
+        std::vector<std::shared_ptr<const AnimationClip>> clips;
+        std::vector<StateClip> stateClips;
     };
     std::vector<Shelved> shelf_;
     // Replaced by a rebind during an update, kept until it unwinds.
