@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -22,6 +23,11 @@
 
 namespace engine {
 namespace {
+
+uint64_t NextBehaviourSet() {
+    static std::atomic<uint64_t> sets{0};
+    return ++sets;
+}
 
 constexpr int kNone = AnimatorController::kNone;
 constexpr double kSecondsEpsilon = 1e-9;
@@ -93,6 +99,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     graph_ = controller_ ? &controller_->graph() : nullptr;
     behaviours_.clear();
     behaviourOf_.clear();
+    behaviourSet_ = NextBehaviourSet();
     values_.clear();
     ++valuesVersion_;
     ++runVersion_;
@@ -131,8 +138,8 @@ void Animator::Shelve() {
     constexpr size_t kShelved = 4;
     if (!graph_ || behaviourOf_.empty()) return;
     if (shelf_.size() >= kShelved) shelf_.erase(shelf_.begin());
-    shelf_.push_back({controller_, behavioursVersion_, std::move(behaviours_), std::move(behaviourOf_), true,
-                      clipsVersion_, std::move(clips_), std::move(stateClips_)});
+    shelf_.push_back({controller_, behavioursVersion_, std::move(behaviours_), std::move(behaviourOf_),
+                      behaviourSet_, true, clipsVersion_, std::move(clips_), std::move(stateClips_)});
 }
 
 // The clips this controller gave when it was bound before, unless its clips changed since. Their
@@ -159,6 +166,7 @@ void Animator::MakeBehaviours() {
     if (shelved != shelf_.end()) {
         behaviours_ = std::move(shelved->behaviours);
         behaviourOf_ = std::move(shelved->behaviourOf);
+        behaviourSet_ = shelved->set;
         shelf_.erase(shelved);
         for (size_t b = 0; b < behaviourOf_.size(); ++b)
             if (StateMachineBehaviour* behaviour = behaviourOf_[b])

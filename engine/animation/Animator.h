@@ -120,6 +120,9 @@ class Animator : public Component, public Authored {
     const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours() const { return behaviours_; }
     // Counts the bindings: what a caller gathered from behaviours() stays valid while it stands.
     uint32_t bindings() const { return generation_; }
+    // Names the behaviour objects bound now, unique across animators: the same number means the
+    // same objects (an animator bound again to a controller takes its behaviours back).
+    uint64_t behaviourSet() const { return behaviourSet_; }
     template <typename T>
     std::vector<T*> GetBehaviours() const {
         std::vector<T*> found;
@@ -313,6 +316,7 @@ class Animator : public Component, public Authored {
     // By the controller's behaviour index; null when unregistered.
     std::vector<StateMachineBehaviour*> behaviourOf_;
     uint64_t behavioursVersion_ = 0;  // the registrations' count they were made at
+    uint64_t behaviourSet_ = 0;
     // The behaviours of graphs bound before, the latest last: an animator that goes back and forth
     // between a few controllers makes each one's behaviours once.
     struct Shelved {
@@ -320,6 +324,7 @@ class Animator : public Component, public Authored {
         uint64_t version = 0;
         std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
         std::vector<StateMachineBehaviour*> behaviourOf;
+        uint64_t set = 0;
         // What the controller's clips gave, while its clips are as they were then.
         bool hasClips = false;
         uint64_t clipsVersion = 0;
