@@ -114,11 +114,15 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
         values_.push_back({p.defaultFloat, p.defaultInt,
                            p.type == AnimatorControllerParameterType::Trigger ? false : p.defaultBool});
     }
-    if (!TakeShelvedClips()) ResolveClips();
+    const uint64_t hooksOf = TakeShelvedClips();
+    if (!hooksOf) ResolveClips();
     ikPass_ =
         std::any_of(graph_->layers().begin(), graph_->layers().end(), [](const auto& l) { return l.ikPass; });
     MakeBehaviours();
-    for (size_t state = 0; state < stateClips_.size(); ++state) stateClips_[state].hooks = HooksOf(state);
+    // Kept clips carry the hooks of the behaviours they were bound with, and a behaviour's answer
+    // stands as long as it does.
+    if (hooksOf != behaviourSet_)
+        for (size_t state = 0; state < stateClips_.size(); ++state) stateClips_[state].hooks = HooksOf(state);
     startPosition_ = transform()->position();
     startRotation_ = transform()->rotation();
     for (const AnimatorController::Layer& layer : graph_->layers()) {
@@ -142,19 +146,19 @@ void Animator::Shelve() {
                       behaviourSet_, true, clipsVersion_, std::move(clips_), std::move(stateClips_)});
 }
 
-// The clips this controller gave when it was bound before, unless its clips changed since. Their
-// hooks are left to be worked out from the behaviours.
-bool Animator::TakeShelvedClips() {
+// The clips this controller gave when it was bound before, unless its clips changed since; the
+// behaviour set their hooks were worked out for, or 0 when none were kept.
+uint64_t Animator::TakeShelvedClips() {
     auto kept = std::find_if(shelf_.begin(), shelf_.end(), [&](const Shelved& s) {
         return s.hasClips && s.controller == controller_ && s.clipsVersion == controller_->clipsVersion();
     });
-    if (kept == shelf_.end()) return false;
+    if (kept == shelf_.end()) return 0;
     clips_ = std::move(kept->clips);
     stateClips_ = std::move(kept->stateClips);
     kept->hasClips = false;
     clipsVersion_ = kept->clipsVersion;
     ++runVersion_;
-    return true;
+    return kept->set;
 }
 
 void Animator::MakeBehaviours() {

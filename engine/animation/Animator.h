@@ -278,7 +278,7 @@ class Animator : public Component, public Authored {
     void ResolveClips();
     uint8_t HooksOf(size_t state) const;
     void Shelve();
-    bool TakeShelvedClips();
+    uint64_t TakeShelvedClips();
     void MakeBehaviours();
     const std::vector<std::unique_ptr<StateMachineBehaviour>>& Prototypes();
     template <typename V>

@@ -13,6 +13,7 @@
 #include "engine/animation/AnimatorListener.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/HeadLookAt.h"
+#include "engine/animation/StateBehaviourTypes.h"
 #include "engine/templates/Template.h"
 #include "tests/engine/animation/AnimTest.h"
 
@@ -196,6 +197,24 @@ TEST_F(Behaviours, AControllerBoundAgainPlaysItsClipsAsTheyAreNow) {
         EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, c.length);
         EXPECT_FLOAT_EQ(fresh->GetCurrentAnimatorStateInfo(0).length, c.length);
     }
+}
+
+// Kept clips come back with the callbacks of the behaviours they were bound with; behaviours made
+// anew (a type registered since) are asked again.
+TEST_F(Behaviours, BehavioursMadeAnewAtABindingAgainAreCalled) {
+    engine::LogCapture log;
+    Animator* a = MakeFromText(R"({"layers": [{"name": "Base", "states": [
+        {"name": "A", "behaviours": [{"type": "LateRecorder", "label": "late"}]}]}]})",
+                               "Test/Late");
+    const auto late = a->runtimeAnimatorController();
+    Frames(1);
+    a->SetRuntimeAnimatorController(engine::AnimatorController::Load("Fixture/Pitcher"));
+    Frames(1);
+    engine::StateBehaviourTypes::Register<Recorder>("LateRecorder");
+    a->SetRuntimeAnimatorController(late);
+    Calls().clear();
+    Frames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"late:Enter:A"}));
 }
 
 TEST_F(Behaviours, AnUnregisteredBehaviourTypeIsLoggedAndLeftOut) {
