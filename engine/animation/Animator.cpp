@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -22,6 +23,11 @@
 
 namespace engine {
 namespace {
+
+uint64_t NextBehaviourSet() {
+    static std::atomic<uint64_t> sets{0};
+    return ++sets;
+}
 
 constexpr int kNone = AnimatorController::kNone;
 constexpr double kSecondsEpsilon = 1e-9;
@@ -93,6 +99,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     graph_ = controller_ ? &controller_->graph() : nullptr;
     behaviours_.clear();
     behaviourOf_.clear();
+    behaviourSet_ = NextBehaviourSet();
     values_.clear();
     ++valuesVersion_;
     ++runVersion_;
@@ -107,11 +114,15 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
         values_.push_back({p.defaultFloat, p.defaultInt,
                            p.type == AnimatorControllerParameterType::Trigger ? false : p.defaultBool});
     }
-    ResolveClips();
+    const uint64_t hooksOf = TakeShelvedClips();
+    if (!hooksOf) ResolveClips();
     ikPass_ =
         std::any_of(graph_->layers().begin(), graph_->layers().end(), [](const auto& l) { return l.ikPass; });
     MakeBehaviours();
-    for (size_t state = 0; state < stateClips_.size(); ++state) stateClips_[state].hooks = HooksOf(state);
+    // Kept clips carry the hooks of the behaviours they were bound with, and a behaviour's answer
+    // stands as long as it does.
+    if (hooksOf != behaviourSet_)
+        for (size_t state = 0; state < stateClips_.size(); ++state) stateClips_[state].hooks = HooksOf(state);
     startPosition_ = transform()->position();
     startRotation_ = transform()->rotation();
     for (const AnimatorController::Layer& layer : graph_->layers()) {
@@ -131,7 +142,23 @@ void Animator::Shelve() {
     constexpr size_t kShelved = 4;
     if (!graph_ || behaviourOf_.empty()) return;
     if (shelf_.size() >= kShelved) shelf_.erase(shelf_.begin());
-    shelf_.push_back({controller_, behavioursVersion_, std::move(behaviours_), std::move(behaviourOf_)});
+    shelf_.push_back({controller_, behavioursVersion_, std::move(behaviours_), std::move(behaviourOf_),
+                      behaviourSet_, true, clipsVersion_, std::move(clips_), std::move(stateClips_)});
+}
+
+// The clips this controller gave when it was bound before, unless its clips changed since; the
+// behaviour set their hooks were worked out for, or 0 when none were kept.
+uint64_t Animator::TakeShelvedClips() {
+    auto kept = std::find_if(shelf_.begin(), shelf_.end(), [&](const Shelved& s) {
+        return s.hasClips && s.controller == controller_ && s.clipsVersion == controller_->clipsVersion();
+    });
+    if (kept == shelf_.end()) return 0;
+    clips_ = std::move(kept->clips);
+    stateClips_ = std::move(kept->stateClips);
+    kept->hasClips = false;
+    clipsVersion_ = kept->clipsVersion;
+    ++runVersion_;
+    return kept->set;
 }
 
 void Animator::MakeBehaviours() {
@@ -143,6 +170,7 @@ void Animator::MakeBehaviours() {
     if (shelved != shelf_.end()) {
         behaviours_ = std::move(shelved->behaviours);
         behaviourOf_ = std::move(shelved->behaviourOf);
+        behaviourSet_ = shelved->set;
         shelf_.erase(shelved);
         for (size_t b = 0; b < behaviourOf_.size(); ++b)
             if (StateMachineBehaviour* behaviour = behaviourOf_[b])
@@ -183,6 +211,7 @@ const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::Prototypes(
 }
 
 void Animator::ResolveClips() {
+    clipsVersion_ = controller_->clipsVersion();
     clips_.assign(graph_->clipSlots().size(), nullptr);
     for (int slot = 0; slot < static_cast<int>(clips_.size()); ++slot)
         clips_[slot] = controller_->clipInSlot(slot);
@@ -197,7 +226,8 @@ void Animator::ResolveClips() {
         stateClips_.push_back({clip, clip ? clip->length() : s.duration,
                                s.loop >= 0 ? s.loop == 1 : clip && clip->isLooping(),
                                timed(s.transitions) || (layer.anyStateExitTime && timed(layer.anyState)),
-                               s.rootMotion && clip && clip->hasRootMotion(), HooksOf(stateClips_.size())});
+                               s.rootMotion && clip && clip->hasRootMotion(),
+                               behaviourOf_.empty() ? uint8_t{0} : HooksOf(stateClips_.size())});
     }
     for (LayerRun& run : layers_) run.settledAt = kUnsettled;
     ++runVersion_;

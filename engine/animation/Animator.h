@@ -120,6 +120,9 @@ class Animator : public Component, public Authored {
     const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours() const { return behaviours_; }
     // Counts the bindings: what a caller gathered from behaviours() stays valid while it stands.
     uint32_t bindings() const { return generation_; }
+    // Names the behaviour objects bound now, unique across animators: the same number means the
+    // same objects (an animator bound again to a controller takes its behaviours back).
+    uint64_t behaviourSet() const { return behaviourSet_; }
     template <typename T>
     std::vector<T*> GetBehaviours() const {
         std::vector<T*> found;
@@ -275,6 +278,7 @@ class Animator : public Component, public Authored {
     void ResolveClips();
     uint8_t HooksOf(size_t state) const;
     void Shelve();
+    uint64_t TakeShelvedClips();
     void MakeBehaviours();
     const std::vector<std::unique_ptr<StateMachineBehaviour>>& Prototypes();
     template <typename V>
@@ -297,6 +301,7 @@ class Animator : public Component, public Authored {
         uint8_t hooks = 0;        // the callbacks one of its behaviours overrides
     };
     std::vector<StateClip> stateClips_;  // by state: what its bound clip (or its duration) gives
+    uint64_t clipsVersion_ = 0;          // the controller's clips' version clips_ were resolved at
     std::vector<Value> values_;
     uint64_t valuesVersion_ = 0;  // counts the changes of values_
     uint64_t runVersion_ = 0;     // counts the changes of what the layers play and how they stand
@@ -311,6 +316,7 @@ class Animator : public Component, public Authored {
     // By the controller's behaviour index; null when unregistered.
     std::vector<StateMachineBehaviour*> behaviourOf_;
     uint64_t behavioursVersion_ = 0;  // the registrations' count they were made at
+    uint64_t behaviourSet_ = 0;
     // The behaviours of graphs bound before, the latest last: an animator that goes back and forth
     // between a few controllers makes each one's behaviours once.
     struct Shelved {
@@ -318,6 +324,12 @@ class Animator : public Component, public Authored {
         uint64_t version = 0;
         std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
         std::vector<StateMachineBehaviour*> behaviourOf;
+        uint64_t set = 0;
+        // What the controller's clips gave, while its clips are as they were then.
+        bool hasClips = false;
+        uint64_t clipsVersion = 0;
+        std::vector<std::shared_ptr<const AnimationClip>> clips;
+        std::vector<StateClip> stateClips;
     };
     std::vector<Shelved> shelf_;
     // Replaced by a rebind during an update, kept until it unwinds.

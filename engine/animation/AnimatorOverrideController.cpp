@@ -23,6 +23,7 @@ bool AnimatorOverrideController::SetClip(std::string_view slotName,
         return false;
     }
     overrides_[slot] = std::move(clip);
+    ++clipsVersion_;
     return true;
 }
 

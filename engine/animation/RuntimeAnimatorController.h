@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,11 @@ class RuntimeAnimatorController {
 
     // Every slot's clip, in slot order.
     std::vector<std::shared_ptr<const AnimationClip>> animationClips() const;
+    // Counts the changes of the slots' clips, so what was resolved from them can be kept.
+    uint64_t clipsVersion() const { return clipsVersion_; }
+
+  protected:
+    uint64_t clipsVersion_ = 0;
 };
 
 }  // namespace engine

@@ -70,9 +70,18 @@ bool ActorAnimation::Refresh(bool) {
 
 void ActorAnimation::ResetStateMachine() {
     if (!animator_) return;
-    if (stateMachinesBinding_ != animator_->bindings()) {
-        stateMachines_ = animator_->GetBehaviours<PlayerStateMachineBase>();
-        stateMachinesBinding_ = animator_->bindings();
+    const uint64_t set = animator_->behaviourSet();
+    if (stateMachinesSet_ != set) {
+        constexpr size_t kKept = 4;
+        auto kept = std::find_if(keptStateMachines_.begin(), keptStateMachines_.end(),
+                                 [set](const auto& entry) { return entry.first == set; });
+        if (kept == keptStateMachines_.end()) {
+            if (keptStateMachines_.size() >= kKept) keptStateMachines_.erase(keptStateMachines_.begin());
+            keptStateMachines_.emplace_back(set, animator_->GetBehaviours<PlayerStateMachineBase>());
+            kept = keptStateMachines_.end() - 1;
+        }
+        stateMachines_ = kept->second;
+        stateMachinesSet_ = set;
     }
     for (PlayerStateMachineBase* behaviour : stateMachines_) behaviour->Initialize(actor);
 }
@@ -177,7 +186,8 @@ void ActorAnimation::Remove() {
     animOverrideCtrl_.reset();
     overrideCtrls_.clear();
     stateMachines_.clear();
-    stateMachinesBinding_.reset();
+    stateMachinesSet_.reset();
+    keptStateMachines_.clear();
     actor = nullptr;
     actorObject.Reset();
     setter_ = nullptr;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
@@ -82,10 +83,12 @@ class ActorAnimation {
     // One override controller per role controller the actor played in, costume clips and all:
     // players go from batting to running to fielding every half-inning.
     std::vector<std::shared_ptr<engine::AnimatorOverrideController>> overrideCtrls_;
-    // The animator's player behaviours, gathered at its binding `stateMachinesBinding_`: the actor
-    // is shown again at every batter and half-inning, and the controller seldom changes between.
+    // The animator's player behaviours, gathered for its behaviour set `stateMachinesSet_`: the actor
+    // is shown again at every batter and half-inning, and goes back and forth between a few role
+    // controllers, whose behaviours the animator keeps; so are the lists of the last few sets.
     std::vector<PlayerStateMachineBase*> stateMachines_;
-    std::optional<uint32_t> stateMachinesBinding_;
+    std::optional<uint64_t> stateMachinesSet_;
+    std::vector<std::pair<uint64_t, std::vector<PlayerStateMachineBase*>>> keptStateMachines_;
 };
 
 }  // namespace Zelt::Mechanism

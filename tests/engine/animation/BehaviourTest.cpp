@@ -13,6 +13,7 @@
 #include "engine/animation/AnimatorListener.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/HeadLookAt.h"
+#include "engine/animation/StateBehaviourTypes.h"
 #include "engine/templates/Template.h"
 #include "tests/engine/animation/AnimTest.h"
 
@@ -110,6 +111,110 @@ TEST_F(Behaviours, BehavioursBoundAgainStartAsAuthored) {
     Calls().clear();
     Frames(1);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"P_WAIT:Enter:P_wait"}));
+}
+
+// An animator that goes back to a controller it played before keeps what that controller's clips
+// gave, unless the clips were replaced since: each case must look as a fresh binding would.
+TEST_F(Behaviours, AControllerBoundAgainPlaysItsClipsAsTheyAreNow) {
+    engine::Resources::AddText("Test/LongWait", R"({"length": 2, "loop": true})");
+    engine::Resources::AddText("Test/Other", R"({"layers": [{"name": "Base", "states": [
+        {"name": "A", "behaviours": [{"type": "Recorder", "label": "other"}]}]}]})");
+    using Override = std::shared_ptr<engine::AnimatorOverrideController>;
+    struct Case {
+        const char* name;
+        std::function<void(Animator*, const Override&, const Override&)> steps;  // ends bound to the second
+        float length;
+    };
+    auto away = [](Animator* a) {
+        a->SetRuntimeAnimatorController(engine::AnimatorController::Load("Test/Other"));
+        Frames(2);
+    };
+    auto bind = [](Animator* a, const Override& o) {
+        a->SetRuntimeAnimatorController(o);
+        Frames(2);
+    };
+    auto longWait = [] { return engine::AnimationClip::Load("Test/LongWait"); };
+    const std::vector<Case> cases = {
+        {"back unchanged",
+         [&](Animator* a, const Override& o, const Override&) {
+             bind(a, o);
+             away(a);
+             bind(a, o);
+         },
+         1.0f},
+        {"a clip replaced while away",
+         [&](Animator* a, const Override& o, const Override&) {
+             bind(a, o);
+             away(a);
+             o->SetClip("wait", longWait());
+             bind(a, o);
+         },
+         2.0f},
+        {"a clip replaced while bound, left before a rebind",
+         [&](Animator* a, const Override& o, const Override&) {
+             bind(a, o);
+             o->SetClip("wait", longWait());
+             away(a);
+             bind(a, o);
+         },
+         2.0f},
+        {"a clip replaced and rebound before leaving",
+         [&](Animator* a, const Override& o, const Override&) {
+             bind(a, o);
+             o->SetClip("wait", longWait());
+             a->Rebind();
+             away(a);
+             bind(a, o);
+         },
+         2.0f},
+        {"a replaced clip given back while away",
+         [&](Animator* a, const Override& o, const Override&) {
+             o->SetClip("wait", longWait());
+             bind(a, o);
+             away(a);
+             o->SetClip("wait", nullptr);
+             bind(a, o);
+         },
+         1.0f},
+        {"another override of the same controller",
+         [&](Animator* a, const Override& o, const Override& other) {
+             o->SetClip("wait", longWait());
+             bind(a, o);
+             away(a);
+             bind(a, other);
+         },
+         1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto source = engine::AnimatorController::Load("Fixture/Pitcher");
+        Override o = std::make_shared<engine::AnimatorOverrideController>(source);
+        Override other = std::make_shared<engine::AnimatorOverrideController>(source);
+        Animator* a = engine::GameObject::Create("Actor")->AddComponent<Animator>();
+        c.steps(a, o, other);
+        Animator* fresh = engine::GameObject::Create("Fresh")->AddComponent<Animator>();
+        fresh->SetRuntimeAnimatorController(a->runtimeAnimatorController());
+        EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, c.length);
+        EXPECT_FLOAT_EQ(fresh->GetCurrentAnimatorStateInfo(0).length, c.length);
+    }
+}
+
+// Kept clips come back with the callbacks of the behaviours they were bound with; behaviours made
+// anew (a type registered since) are asked again.
+TEST_F(Behaviours, BehavioursMadeAnewAtABindingAgainAreCalled) {
+    engine::LogCapture log;
+    Animator* a = MakeFromText(R"({"layers": [{"name": "Base", "states": [
+        {"name": "A", "behaviours": [{"type": "LateRecorder", "label": "late"}]}]}]})",
+                               "Test/Late");
+    const auto late = a->runtimeAnimatorController();
+    Frames(1);
+    a->SetRuntimeAnimatorController(engine::AnimatorController::Load("Fixture/Pitcher"));
+    Frames(1);
+    engine::StateBehaviourTypes::Register<Recorder>("LateRecorder");
+    a->SetRuntimeAnimatorController(late);
+    Calls().clear();
+    Frames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"late:Enter:A"}));
 }
 
 TEST_F(Behaviours, AnUnregisteredBehaviourTypeIsLoggedAndLeftOut) {

@@ -3,6 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/Resources.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -139,6 +140,48 @@ TEST_F(ActorAnimationTest, RefreshWhileHiddenBindsNothing) {
     EXPECT_EQ(behaviours[0]->actor(), nullptr);
     actor->SetActive(true);
     EXPECT_EQ(behaviours[0]->actor(), actor);
+}
+
+// The behaviours told whose they are at a refresh are the ones bound now, however the animator
+// came back to its controller: its kept behaviours, or new ones once it let the kept ones go.
+TEST_F(ActorAnimationTest, ARefreshInitializesTheBehavioursBoundNow) {
+    for (int i = 0; i < 6; ++i)
+        engine::Resources::AddText("Test/Other" + std::to_string(i), R"({"layers": [{"name": "Base",
+            "states": [{"name": "A", "behaviours": [{"type": "ActorFixtureBehaviour"}]}]}]})");
+    auto other = [](int i) { return engine::AnimatorController::Load("Test/Other" + std::to_string(i)); };
+    struct Case {
+        const char* name;
+        int others;       // controllers played between, each refreshed
+        bool back;        // ends on the role's own controller again
+        bool registered;  // a behaviour type registered before going back: its behaviours are made anew
+    };
+    const std::vector<Case> cases = {
+        {"back from another", 1, true, false},
+        {"on to another", 1, false, false},
+        {"to a third and back", 2, true, false},
+        {"back after too many others to keep its behaviours", 6, true, false},
+        {"back after a behaviour type was registered", 1, true, true},
+    };
+    int id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Actor* actor = Make(P::ePP_2B, Character(), id++);
+        engine::Animator* animator = actor->animator();
+        const auto own = actor->actorAnim->animOverrideCtrl();
+        ASSERT_TRUE(own);
+        actor->actorAnim->Refresh(false);
+        for (int i = 0; i < c.others; ++i) {
+            animator->SetRuntimeAnimatorController(other(i));
+            actor->actorAnim->Refresh(false);
+        }
+        if (c.registered) engine::StateBehaviourTypes::Register<FixtureBehaviour>("ActorFixtureBehaviourToo");
+        if (c.back) animator->SetRuntimeAnimatorController(own);
+        std::vector<FixtureBehaviour*> bound = animator->GetBehaviours<FixtureBehaviour>();
+        ASSERT_FALSE(bound.empty());
+        for (FixtureBehaviour* b : bound) b->Initialize(nullptr);
+        actor->actorAnim->Refresh(false);
+        for (FixtureBehaviour* b : bound) EXPECT_EQ(b->actor(), actor);
+    }
 }
 
 TEST_F(ActorAnimationTest, ASwappedClipChangesTheStateLengthAndEvents) {
