@@ -79,10 +79,12 @@ class Component : public Object {
     // during a walk, it is called from the next one. The same for the fixed steps' FixedUpdate.
     void SetUpdating(bool updating) { SitOut(World::Updating, !updating); }
     void SetFixedUpdating(bool updating) { SitOut(World::FixedUpdating, !updating); }
+    void SetLateUpdating(bool updating) { SitOut(World::LateUpdating, !updating); }
 
   private:
     friend class GameObject;
     friend class World;
+    friend class Screen;
 
     // The phase hooks; derived classes override them at any access. Private, so no override can
     // call these: reaching one means the class does not define that hook, and it leaves the phase.

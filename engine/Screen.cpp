@@ -1,5 +1,10 @@
 #include "engine/Screen.h"
 
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -12,6 +17,7 @@ struct ScreenState {
     Rect safeArea{0, 0, 1280, 720};
     int sleepTimeout = Screen::kSystemSetting;
     bool framesDrawn = false;
+    std::vector<Handle<Component>> waitingForDrawn;
 };
 ScreenState& Current() { return World::Current().Get<ScreenState>(); }
 
@@ -34,7 +40,25 @@ void Screen::SetSleepTimeout(int seconds) { Current().sleepTimeout = seconds; }
 void Screen::SetSafeArea(Rect area) { Current().safeArea = area; }
 void Screen::SetDpi(float dpi) { Current().dpi = dpi; }
 bool Screen::framesDrawn() { return Current().framesDrawn; }
-void Screen::SetFramesDrawn(bool drawn) { Current().framesDrawn = drawn; }
-void Screen::Reset() { Current() = ScreenState{}; }
+void Screen::SetFramesDrawn(bool drawn) {
+    ScreenState& state = Current();
+    state.framesDrawn = drawn;
+    if (!drawn) return;
+    const std::vector<Handle<Component>> waiting = std::exchange(state.waitingForDrawn, {});
+    for (const Handle<Component>& c : waiting)
+        if (Component* component = c.get()) component->SetLateUpdating(true);
+}
+
+void Screen::LateUpdateOnceDrawn(Component& component) {
+    ScreenState& state = Current();
+    if (state.framesDrawn) return;
+    component.SetLateUpdating(false);
+    state.waitingForDrawn.emplace_back(&component);
+}
+
+void Screen::Reset() {
+    SetFramesDrawn(true);  // what waits for drawn frames is back on the walk
+    Current() = ScreenState{};
+}
 
 }  // namespace engine

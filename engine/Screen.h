@@ -3,6 +3,8 @@
 
 namespace engine {
 
+class Component;
+
 // The display the game draws on, in pixels; headless runs set it themselves. The safe area is the
 // part not covered by cut-outs, the whole screen unless set.
 class Screen {
@@ -25,6 +27,9 @@ class Screen {
     // only shapes the picture can wait; a program that takes pictures of the scene turns it on.
     static bool framesDrawn();
     static void SetFramesDrawn(bool drawn);
+    // A component whose LateUpdate only shapes the picture leaves the late walk while no frames
+    // are drawn; turning them on (or Reset) puts it back, called from the next late walk.
+    static void LateUpdateOnceDrawn(Component& component);
     // The default 1280 x 720 landscape screen, its frames not drawn.
     static void Reset();
 };

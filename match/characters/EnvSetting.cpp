@@ -32,7 +32,7 @@ void Graphics::EnvSetting::Search() {
 bool Graphics::EnvSetting::Update(float deltaTime) {
     if (setters.empty()) return false;
     for (const engine::Handle<EnvSetter>& setter : setters)
-        if (setter) setter->Changing(deltaTime);
+        if (EnvSetter* s = setter.get()) s->Changing(deltaTime);
     return true;
 }
 

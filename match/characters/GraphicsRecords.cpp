@@ -1,12 +1,14 @@
 #include "match/characters/GraphicsRecords.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/Light.h"
 #include "engine/Material.h"
 #include "engine/PostProcessVolume.h"
 #include "engine/ReflectionProbe.h"
 #include "engine/RenderSettings.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/ui/Texture.h"
 
@@ -44,6 +46,25 @@ float InRange(float angle) {
 }
 
 engine::Material* SkyMaterial() { return engine::RenderSettings::skybox().get(); }
+
+// Nothing shows a turning sky on a host that draws no frames, so its angle is then kept here and
+// only the last one owed to its material is written: on the next drawn frame, before an angle is
+// read back or a material copied, or when the sky moves to another material.
+struct OwedTurn {
+    engine::Material* raw = nullptr;
+    std::weak_ptr<engine::Material> material;
+    float angle = 0.0f;
+};
+thread_local OwedTurn owed;
+
+void Owe(const std::shared_ptr<engine::Material>& mtrl, float angle) {
+    if (owed.raw != mtrl.get() || owed.material.expired()) {
+        Graphics::SkyBox::PayRotation();
+        owed.raw = mtrl.get();
+        owed.material = mtrl;
+    }
+    owed.angle = angle;
+}
 
 }  // namespace
 
@@ -195,6 +216,7 @@ float Graphics::SkyBox::angle() { return sky.angle; }
 
 bool Graphics::SkyBox::Get(const engine::Material* mtrl, SkyBox& data) {
     if (!mtrl) return false;
+    PayRotation();
     sky.angle = mtrl->GetFloat("_Rotation");
     data.force = sky.speed;
     data.rotation = sky.angle;
@@ -219,17 +241,30 @@ void Graphics::SkyBox::SetRotForce(float force, float rotation) {
     sky.speed = force;
     if (std::fabs(force) >= kStill) return;
     sky.angle = InRange(rotation);
+    PayRotation();
     if (engine::Material* mtrl = SkyMaterial()) mtrl->SetFloat("_Rotation", sky.angle);
 }
 
 bool Graphics::SkyBox::SetRotation(float delta) {
-    engine::Material* mtrl = SkyMaterial();
+    const std::shared_ptr<engine::Material>& mtrl = engine::RenderSettings::skybox();
     if (!mtrl) return false;
+    const bool drawn = engine::Screen::framesDrawn();
+    if (drawn) PayRotation();
     if (std::fabs(sky.speed) >= kStill) {
         sky.angle = InRange(sky.angle + sky.speed * delta);
-        mtrl->SetFloat("_Rotation", sky.angle);
+        if (drawn)
+            mtrl->SetFloat("_Rotation", sky.angle);
+        else
+            Owe(mtrl, sky.angle);
     }
     return true;
+}
+
+void Graphics::SkyBox::PayRotation() {
+    if (!owed.raw) return;
+    if (const std::shared_ptr<engine::Material> mtrl = owed.material.lock())
+        mtrl->SetFloat("_Rotation", owed.angle);
+    owed = OwedTurn{};
 }
 
 bool Graphics::SkyBox::SetBlend(const std::shared_ptr<const engine::Texture>& newMap,

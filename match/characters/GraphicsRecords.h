@@ -236,8 +236,11 @@ struct Graphics::SkyBox : Graphics::EnvKey {
     static float angle();
     // The speed; a still sky (|force| below 0.00001) takes `rotation` as its angle.
     static void SetRotForce(float force, float rotation);
-    // Turns a moving sky by its speed; false without a sky-box material.
+    // Turns a moving sky by its speed; false without a sky-box material. While no frames are
+    // drawn only the angle turns; its material gets it on the next drawn frame or PayRotation.
     static bool SetRotation(float delta);
+    // Writes the angle a material is owed from frames that were not drawn.
+    static void PayRotation();
     // Cross-fades from the old cubemap to the new; equal maps need no blend (false).
     static bool SetBlend(const std::shared_ptr<const engine::Texture>& newMap,
                          const std::shared_ptr<const engine::Texture>& oldMap);

@@ -6,6 +6,7 @@
 namespace Zelt::Models {
 
 void Graphics_SkyBoxSetter::Start() {
+    Graphics::SkyBox::PayRotation();  // the copy takes the angle the scene's sky is owed
     const std::shared_ptr<engine::Material> source = skybox ? skybox : engine::RenderSettings::skybox();
     if (source) engine::RenderSettings::SetSkybox(std::make_shared<engine::Material>(*source));
 }

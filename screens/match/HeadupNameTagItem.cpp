@@ -51,8 +51,9 @@ void HeadupNameTagItem::SetNameBG(std::shared_ptr<engine::Material> material) {
 }
 
 void HeadupNameTagItem::LateUpdate() {
-    // Only a drawn frame shows which way a tag faces; the turn it owes is made once frames are.
-    if (!engine::Screen::framesDrawn()) return;
+    // Only a drawn frame shows which way a tag faces; the turn it owes is made once frames are,
+    // and until then the tag is off the late walk.
+    if (!engine::Screen::framesDrawn()) return engine::Screen::LateUpdateOnceDrawn(*this);
     GameCamera* rig = Match::Instance::Cam::gameCamera();
     engine::Camera* camera = rig ? rig->cam() : nullptr;
     if (!camera) return;

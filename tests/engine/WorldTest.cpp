@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "tests/support/World.h"
@@ -186,3 +187,77 @@ TEST_F(HostWorld, DestroyingManyObjectsKeepsTheRestFindable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A late hook that only shapes the picture: off the late walk while no frames are drawn.
+class Picture : public engine::Component {
+  public:
+    int lates = 0;
+
+  private:
+    void LateUpdate() override {
+        ++lates;
+        if (!engine::Screen::framesDrawn()) engine::Screen::LateUpdateOnceDrawn(*this);
+    }
+};
+
+}  // namespace
+
+// Steps: 'f' a frame, 'd' frames are drawn from now, 'u' they are not, 'r' the screen is reset,
+// 'x' the object is deactivated, 'a' activated again, 'k' the component is destroyed.
+TEST_F(HostWorld, ALateHookWaitingForDrawnFramesIsCalledFromTheNextFrameThatIs) {
+    struct Case {
+        const char* steps;
+        int lates;
+    };
+    const Case cases[] = {
+        {"fff", 1},     // once, then off the walk
+        {"ffdf", 2},    // back from the first drawn frame
+        {"fdff", 3},    // and on it while frames are drawn
+        {"fdfuff", 3},  // off again once they are not
+        {"ffrf", 2},    // a reset puts it back
+        {"fxaf", 1},    // a new activation does not
+        {"fxdaf", 2},   // drawing turned on while it was inactive
+        {"fdufdf", 3},  // a second wait
+        {"fkdf", 1},    // a destroyed one is not woken
+    };
+    for (const Case& c : cases) {
+        engine::Screen::Reset();
+        engine::GameObject* object = engine::GameObject::Create("Picture");
+        auto* picture = object->AddComponent<Picture>();
+        int lates = 0;
+        for (const char* s = c.steps; *s; ++s) {
+            switch (*s) {
+                case 'f':
+                    Frames(1);
+                    break;
+                case 'd':
+                    engine::Screen::SetFramesDrawn(true);
+                    break;
+                case 'u':
+                    engine::Screen::SetFramesDrawn(false);
+                    break;
+                case 'r':
+                    engine::Screen::Reset();
+                    break;
+                case 'x':
+                    object->SetActive(false);
+                    break;
+                case 'a':
+                    object->SetActive(true);
+                    break;
+                case 'k':
+                    lates = picture->lates;
+                    picture = nullptr;
+                    engine::GameObject::Destroy(object);
+                    Frames(1);
+                    break;
+            }
+        }
+        EXPECT_EQ(picture ? picture->lates : lates, c.lates) << c.steps;
+        if (picture) engine::GameObject::Destroy(object);
+        Frames(1);
+    }
+    engine::Screen::Reset();
+}

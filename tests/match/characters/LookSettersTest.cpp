@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/ReflectionProbe.h"
 #include "engine/RenderSettings.h"
+#include "engine/Screen.h"
 #include "engine/ui/Texture.h"
 #include "match/characters/GraphicsRecords.h"
 #include "match/characters/Graphics_ActionSetter.h"
@@ -50,6 +53,7 @@ class LookSettersTest : public testsupport::WorldTest {
 };
 
 TEST_F(LookSettersTest, TheSkyTurnsByItsSpeedOrStandsAtItsAngleAndCrossFadesItsCubemaps) {
+    engine::Screen::SetFramesDrawn(true);  // the sky's material is what a drawn frame shows
     engine::RenderSettings::SetSkybox(std::make_shared<engine::Material>("Sky"));
     // A still sky takes the angle, brought once into range.
     Graphics::SkyBox::SetRotForce(0.0f, 400.0f);
@@ -224,3 +228,90 @@ TEST_F(LookSettersTest, TheSwapLightTradesTheBrightBakedLightingForTheDarkSetAnd
 }
 
 }  // namespace
+
+// A sky that turns while no frames are drawn must end, once they are, in the state it would have
+// reached had every frame been drawn: the same angle, the same value in every material it turned,
+// the same angle read back by a fade and copied into a new scene sky. Steps: 't' a frame of a
+// quarter second, 'g' a fade reads the sky back, 'r' the scene gets a new sky, 's' the sky stops
+// at 10 degrees, 'm' it moves again, 'c' a sky setter starts on a copy of the scene's sky, '|'
+// frames are drawn from here on. Each
+// case ends on a drawn frame.
+struct SkyRun {
+    std::vector<float> read;
+    std::vector<float> rotations;  // of every sky, in the order they came
+    float angle = 0.0f;
+};
+
+SkyRun TurnSky(std::string_view steps, bool drawnThroughout) {
+    engine::Screen::SetFramesDrawn(drawnThroughout);
+    std::vector<std::shared_ptr<engine::Material>> skies{std::make_shared<engine::Material>("Sky")};
+    engine::RenderSettings::SetSkybox(skies.back());
+    Graphics::SkyBox::SetRotForce(0.0f, 0.0f);
+    Graphics::SkyBox::SetRotForce(3.7f, 0.0f);
+    SkyRun run;
+    for (char step : steps) {
+        switch (step) {
+            case 't':
+                Graphics::SkyBox::SetRotation(0.25f);
+                break;
+            case 'g': {
+                Graphics::SkyBox seen;
+                Graphics::SkyBox::Get(engine::RenderSettings::skybox().get(), seen);
+                run.read.push_back(seen.rotation);
+                break;
+            }
+            case 'r':
+                skies.push_back(std::make_shared<engine::Material>("Sky"));
+                engine::RenderSettings::SetSkybox(skies.back());
+                break;
+            case 's':
+                Graphics::SkyBox::SetRotForce(0.0f, 10.0f);
+                break;
+            case 'm':
+                Graphics::SkyBox::SetRotForce(3.7f, 0.0f);
+                break;
+            case 'c':
+                engine::GameObject::Create("SkyBox")->AddComponent<Zelt::Models::Graphics_SkyBoxSetter>();
+                engine::Engine::Step(0.0);
+                skies.push_back(engine::RenderSettings::skybox());
+                break;
+            case '|':
+                engine::Screen::SetFramesDrawn(true);
+                break;
+        }
+    }
+    for (const auto& sky : skies) run.rotations.push_back(sky->GetFloat("_Rotation"));
+    run.angle = Graphics::SkyBox::angle();
+    engine::Screen::SetFramesDrawn(false);
+    return run;
+}
+
+TEST_F(LookSettersTest, ASkyTurnedWithoutDrawnFramesEndsAsOneTurnedInDrawnFrames) {
+    const char* cases[] = {
+        "tttt|t",          // the first drawn frame writes what was owed
+        "tttt|s",          // stopped in the first drawn frame
+        "ttgtt|t",         // a fade reads the angle back while undrawn
+        "ttrtt|t",         // a new sky: the old one keeps its last angle
+        "ttrr|t",          // a sky that never turned keeps none
+        "ttst|tt",         // stopped while undrawn
+        "ttsm|t",          // stopped and moving again
+        "ttcttg|t",        // a copy of the scene's sky takes its angle
+        "tttttttttttt|t",  // past a whole turn
+    };
+    for (const char* steps : cases) {
+        const SkyRun drawn = TurnSky(steps, true);
+        const SkyRun undrawn = TurnSky(steps, false);
+        EXPECT_EQ(undrawn.read, drawn.read) << steps;
+        EXPECT_EQ(undrawn.rotations, drawn.rotations) << steps;
+        EXPECT_EQ(undrawn.angle, drawn.angle) << steps;
+    }
+    // Bit for bit, frame for frame: the undrawn frames wrote nothing until drawing turned on.
+    engine::Screen::SetFramesDrawn(false);
+    auto sky = std::make_shared<engine::Material>("Sky");
+    engine::RenderSettings::SetSkybox(sky);
+    Graphics::SkyBox::SetRotForce(0.0f, 0.0f);
+    Graphics::SkyBox::SetRotForce(3.7f, 0.0f);
+    Graphics::SkyBox::SetRotation(0.25f);
+    EXPECT_EQ(sky->GetFloat("_Rotation"), 0.0f);
+    EXPECT_NE(Graphics::SkyBox::angle(), 0.0f);
+}
