@@ -404,7 +404,9 @@ void DPlayer::RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationF
             if (ball) static_cast<DActRotationToBall*>(act)->Update(fTime, ball->GetPosition());
             break;
         case D_ACT_TYPE::StandTurn: {
+            const uint64_t cuts = actListCuts;
             engine::Vector3 look = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
+            if (actListCuts != cuts) break;  // the look's reaction took acts out: this one may be gone
             if (static_cast<DActStandTurn*>(act)->Update(fTime, look, isLeftHand())) {
                 engine::Vector3 fresh = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
                 AddActRotation(fTime + DDefine::Stand_Turn_Rotate_StartTime,
@@ -418,7 +420,9 @@ void DPlayer::RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationF
             break;
         case D_ACT_TYPE::CatchWalk: {
             auto* walk = static_cast<DActCatchWalk*>(act);
+            const uint64_t cuts = actListCuts;
             engine::Vector3 look = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
+            if (actListCuts != cuts) break;
             if (walk->Update(fTime, look, isLeftHand()) && walk->shouldRotate) {
                 engine::Vector3 target = walk->RotateTargetPos;
                 walk->shouldRotate = false;

@@ -458,7 +458,8 @@ TEST_F(DPlayerTest, ActsAfterOnesRemovedByAReactionStillRunThatFrame) {
     EXPECT_EQ(player.GetFootStepPos(), Vector3(0, 0, 40));
 }
 
-// A reaction that resets the fielder mid-frame leaves an empty list and nothing left to walk.
+// A reaction that resets the fielder mid-frame leaves an empty list and nothing left to walk: the
+// act whose look asked for it is gone and is not touched again (the sanitizer build sees that).
 TEST_F(DPlayerTest, AResetFromAReactionEndsTheFrameWalk) {
     player.AddActStandAndTurn(true, 0);
     player.AddActMove(0.3f, 1, {0, 0, 30}, {0, 0, 40}, false);
@@ -468,6 +469,9 @@ TEST_F(DPlayerTest, AResetFromAReactionEndsTheFrameWalk) {
         return Vector3(0, 0, 0);
     };
     player.Update(0.5f, nullptr);
+    EXPECT_TRUE(player.ActList().empty());
+    player.AddActCatchWalk(true, {0, 0, 10}, 0, 1);
+    player.Update(0.55f, nullptr);
     EXPECT_TRUE(player.ActList().empty());
     player.ballOrCatcherPos = nullptr;
     player.AddActMove(0.5f, 1, {0, 0, 30}, {0, 0, 20}, false);
