@@ -216,7 +216,10 @@ def quest_box():
                    "Close": ((450, 322), None)})
     children = frame + [
         text_node("BoxTitle", (-300, 326), (300, 40), 24, (1, 1, 1, 1)),
-        node("Scroll", rect((0, -10), (900, 360)), [image((0.08, 0.09, 0.13, 1))],
+        # The quests scroll inside their box, clipped to it, above the final reward.
+        node("Scroll", rect((0, -10), (900, 360)),
+             [image((0.08, 0.09, 0.13, 1), True), {"type": "RectMask2D"},
+              {"type": "ScrollRect", "content": "Scroll/Content", "horizontal": False, "vertical": True}],
              [node("Content", rect((0, 0), (900, 0), (0.5, 1), pivot=(0.5, 1)), [vertical(6), fitter()])]),
         node("Final", rect((0, -290), (900, 130)), [image((0.16, 0.18, 0.26, 1)), button("OnClickEventComplete")],
              [text_node("Caption", (-300, 40), (260, 32), 22, (1, 0.85, 0.3, 1)),
@@ -294,7 +297,7 @@ def slot_box():
                  node("Strip", rect((0, 140), (900, 200)),
                       [{"type": "SlotListGroupUI", "texture_BG": "Strip/BG", "goRoot": "Strip/Mask/Content"}],
                       [node("BG", FULL, [texture((0.12, 0.08, 0.18, 1))]),
-                       node("Mask", FULL, [], [node("Content", rect((0, 0), (900, 190), (0.5, 1), pivot=(0.5, 1)),
+                       node("Mask", FULL, [{"type": "RectMask2D"}], [node("Content", rect((0, 0), (900, 190), (0.5, 1), pivot=(0.5, 1)),
                                                     [horizontal(8)])])]),
                  node("Stack", rect((0, -80), (900, 150)),
                       [{"type": "SlotRewardGroupUI", "uiSlider": "Stack/Gauge", "label_Reward": "Stack/Text",
@@ -529,7 +532,10 @@ def slot_list_box():
                 [{"type": "SlotListViewBoxUI", "label_Close": "Close/Text", "itemRoot": "Scroll/Content"}],
                 [node("Dim", FULL, [image((0, 0, 0, 0.6), True)]),
                  node("Frame", rect(size=(860, 760)), [image((0.11, 0.13, 0.19, 1), True)]),
-                 node("Scroll", rect((0, 30), (820, 620)), [image((0.08, 0.09, 0.13, 1))],
+                 # The prizes scroll, clipped to their frame above the close button.
+                 node("Scroll", rect((0, 30), (820, 620)),
+                      [image((0.08, 0.09, 0.13, 1), True), {"type": "RectMask2D"},
+                       {"type": "ScrollRect", "content": "Scroll/Content", "horizontal": False, "vertical": True}],
                       [node("Content", rect((0, 0), (820, 0), (0.5, 1), pivot=(0.5, 1)), [vertical(4), fitter()])]),
                  node("Close", rect((0, -330), (220, 60)), [image((0.4, 0.2, 0.2, 1), True), button("OnClose")],
                       [node("Text", FULL, [label(22)])])])
