@@ -97,7 +97,7 @@ def main_panel():
                  node("None", FULL, [], [text_node("Label", (0, 0), (900, 60), 28, (0.8, 0.8, 0.8, 1))],
                       active=False),
                  node("Events", FULL, [], [
-                     node("Content", rect((0, -20), (1040, 0), (0.5, 1), pivot=(0.5, 1)), [vertical(8), fitter()],
+                     node("Content", rect((0, -90), (1040, 0), (0.5, 1), pivot=(0.5, 1)), [vertical(8), fitter()],
                           content)], active=False)])
 
 
@@ -150,7 +150,7 @@ def box_frame(size, title_color):
 
 def victory_box():
     tickets = [node("Ticket%d" % i, rect(size=(48, 48)),
-                    [image((1, 1, 1, 1)), {"type": "AtlasImage"},
+                    [image((1, 1, 1, 1)), {"type": "AtlasImage", "atlas": "Event"},
                      {"type": "LayoutElement", "preferredWidth": 48, "preferredHeight": 48}]) for i in range(5)]
     children = box_frame((960, 720), (1, 0.85, 0.3, 1)) + [
         node("Rewards", rect((0, 40), (900, 130)), [horizontal(10)]),
@@ -182,7 +182,7 @@ def victory_row():
                 [node("Select", rect(size=(160, 120)), [image((1, 0.85, 0.3, 1))], active=False),
                  node("Cell", rect(size=(150, 110)), [image((0.2, 0.22, 0.3, 1), True)]),
                  node("Bar", rect((0, -48), (150, 10)), [image((1, 1, 1, 1))]),
-                 node("State", rect((0, 6), (60, 60)), [image((1, 1, 1, 1)), {"type": "AtlasImage"}], active=False),
+                 node("State", rect((0, 6), (60, 60)), [image((1, 1, 1, 1)), {"type": "AtlasImage", "atlas": "Event"}], active=False),
                  node("Taken", rect((0, 6), (140, 36)), [image((0.1, 0.3, 0.1, 0.8))],
                       [node("Text", FULL, [label(18, (0.6, 1, 0.6, 1), text="TAKEN")])], active=False),
                  node("Enable", rect((0, 6), (140, 40)), [image((0.8, 0.5, 0.1, 1), True), button("OnClickRecv")],
@@ -198,10 +198,28 @@ def reset_cost():
                  text_node("Cost", (20, -40), (120, 36), 24, (1, 0.9, 0.4, 1), "MiddleLeft")])
 
 
+def moved(nodes, changes):
+    """The frame's nodes with some placed by hand: name -> (position, size or None)."""
+    for n in nodes:
+        if n["name"] in changes:
+            pos, size = changes[n["name"]]
+            n["rect"]["anchoredPosition"] = list(pos)
+            if size:
+                n["rect"]["sizeDelta"] = list(size)
+    return nodes
+
+
 def quest_box():
-    children = box_frame((960, 760), (0.6, 0.85, 1, 1)) + [
-        text_node("BoxTitle", (-300, 330), (300, 40), 24, (1, 1, 1, 1)),
-        node("Scroll", rect((0, -10), (900, 360)), [image((0.08, 0.09, 0.13, 1))],
+    # The frame is shorter than the common box so it fits the screen under the top bar.
+    frame = moved(box_frame((960, 760), (0.6, 0.85, 1, 1)),
+                  {"Frame": ((0, 0), (960, 712)), "Banner": ((0, 286), None), "Title": ((0, 326), None),
+                   "Close": ((450, 322), None)})
+    children = frame + [
+        text_node("BoxTitle", (-300, 326), (300, 40), 24, (1, 1, 1, 1)),
+        # The quests scroll inside their box, clipped to it, above the final reward.
+        node("Scroll", rect((0, -10), (900, 360)),
+             [image((0.08, 0.09, 0.13, 1), True), {"type": "RectMask2D"},
+              {"type": "ScrollRect", "content": "Scroll/Content", "horizontal": False, "vertical": True}],
              [node("Content", rect((0, 0), (900, 0), (0.5, 1), pivot=(0.5, 1)), [vertical(6), fitter()])]),
         node("Final", rect((0, -290), (900, 130)), [image((0.16, 0.18, 0.26, 1)), button("OnClickEventComplete")],
              [text_node("Caption", (-300, 40), (260, 32), 22, (1, 0.85, 0.3, 1)),
@@ -279,7 +297,7 @@ def slot_box():
                  node("Strip", rect((0, 140), (900, 200)),
                       [{"type": "SlotListGroupUI", "texture_BG": "Strip/BG", "goRoot": "Strip/Mask/Content"}],
                       [node("BG", FULL, [texture((0.12, 0.08, 0.18, 1))]),
-                       node("Mask", FULL, [], [node("Content", rect((0, 0), (900, 190), (0.5, 1), pivot=(0.5, 1)),
+                       node("Mask", FULL, [{"type": "RectMask2D"}], [node("Content", rect((0, 0), (900, 190), (0.5, 1), pivot=(0.5, 1)),
                                                     [horizontal(8)])])]),
                  node("Stack", rect((0, -80), (900, 150)),
                       [{"type": "SlotRewardGroupUI", "uiSlider": "Stack/Gauge", "label_Reward": "Stack/Text",
@@ -308,7 +326,7 @@ def slot_reward_icon():
                 [{"type": "SlotRewardItemUI", "label_Count": "Count", "img_Icon": "Icon", "fx_Icon": "Fx"},
                  button("OnClickItem")],
                 [node("Fx", rect(size=(68, 68)), [image((1, 0.85, 0.3, 0.8))], active=False),
-                 node("Icon", rect(size=(56, 56)), [image((0.4, 0.3, 0.5, 1), True), {"type": "AtlasImage"}]),
+                 node("Icon", rect(size=(56, 56)), [image((1, 1, 1, 1), True), {"type": "AtlasImage"}]),
                  text_node("Count", (0, -44), (80, 24), 16)])
 
 
@@ -398,7 +416,7 @@ def seasonal_box():
                 [node("Dim", FULL, [image((0, 0, 0, 0.6), True)]),
                  node("BG", rect(size=(980, 760)), [texture((0.15, 0.3, 0.18, 1), True)]),
                  text_node("Title", (0, 330), (900, 44), 30, (1, 0.85, 0.3, 1)),
-                 text_node("Desc", (0, 285), (900, 40), 18, (0.9, 0.9, 0.9, 1)),
+                 text_node("Desc", (0, 283), (900, 48), 18, (0.9, 0.9, 0.9, 1)),
                  node("Timer", rect((0, 245), (380, 30)), [image((0, 0, 0, 0.5))],
                       [node("Text", FULL, [label(18, (1, 0.9, 0.5, 1))])]),
                  chef,
@@ -503,7 +521,7 @@ def slot_view_item():
                  text_node("Rare", (-120, 10), (300, 30), 22, (1, 0.8, 0.3, 1), "MiddleLeft"),
                  text_node("Normal", (-120, 10), (300, 30), 22, (1, 1, 1, 1), "MiddleLeft"),
                  text_node("Count", (-120, -22), (300, 26), 18, (0.8, 0.8, 0.8, 1), "MiddleLeft"),
-                 node("Chance", rect((250, 0), (160, 50)), [image((0.3, 0.2, 0.4, 1)), {"type": "AtlasImage"}],
+                 node("Chance", rect((250, 0), (160, 50)), [dict(image((1, 1, 1, 1)), imageType="Sliced"), {"type": "AtlasImage"}],
                       [node("Text", FULL, [label(22, (1, 0.9, 0.5, 1))])]),
                  node("Detail", rect((360, 0), (40, 40)), [image((0.3, 0.6, 1, 1), True), button("OnClickDetail")],
                       [node("Text", FULL, [label(18, text="i")])], active=False)])
@@ -514,7 +532,10 @@ def slot_list_box():
                 [{"type": "SlotListViewBoxUI", "label_Close": "Close/Text", "itemRoot": "Scroll/Content"}],
                 [node("Dim", FULL, [image((0, 0, 0, 0.6), True)]),
                  node("Frame", rect(size=(860, 760)), [image((0.11, 0.13, 0.19, 1), True)]),
-                 node("Scroll", rect((0, 30), (820, 620)), [image((0.08, 0.09, 0.13, 1))],
+                 # The prizes scroll, clipped to their frame above the close button.
+                 node("Scroll", rect((0, 30), (820, 620)),
+                      [image((0.08, 0.09, 0.13, 1), True), {"type": "RectMask2D"},
+                       {"type": "ScrollRect", "content": "Scroll/Content", "horizontal": False, "vertical": True}],
                       [node("Content", rect((0, 0), (820, 0), (0.5, 1), pivot=(0.5, 1)), [vertical(4), fitter()])]),
                  node("Close", rect((0, -330), (220, 60)), [image((0.4, 0.2, 0.2, 1), True), button("OnClose")],
                       [node("Text", FULL, [label(22)])])])

@@ -43,6 +43,7 @@
 #include "engine/ui/GUI.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameSetting.h"
@@ -1281,7 +1282,15 @@ void EventQuestSteps(WalkDriver& walk) {
         Showing("the quest's reward button", "EventQuestListItemUI/New"));
     walk.Step(
         "Quest: the slot quest's reward taken, its box opening",
-        [&] { walk.Tap("EventQuestListItemUI/New"); }, Showing("the reward box opening", "ItemOpenUI"));
+        [&] {
+            // The slot's quest is the list's last row: scrolled into view as a finger would.
+            if (engine::GameObject* list = WalkDriver::Find("EventQuestBoxUI/Scroll"))
+                if (auto* scroll = list->GetComponent<engine::ScrollRect>())
+                    scroll->SetVerticalNormalizedPosition(0);
+            WalkDriver::Run(0.5);
+            walk.Tap("EventQuestListItemUI/New");
+        },
+        Showing("the reward box opening", "ItemOpenUI"));
     walk.Step("Quest: the reward box opened",
               [&] {
                   walk.TapUntil(
