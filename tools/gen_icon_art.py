@@ -2,7 +2,8 @@
 """Draws the small icon atlases the screens name sprites from: the win-streak event's tickets and
 reward marks (content/SpriteAtlas/Event), the slot event's reward steps and chance plates
 (content/SpriteAtlas/SlotEvent), the players' strong and weak ability badges
-(content/SpriteAtlas/Ability) and the lineup's small card of each grade (content/SpriteAtlas/LineUps). Each atlas is a grid of equal cells in content/UI/Atlas/. Run from the
+(content/SpriteAtlas/Ability), the lineup's small card of each grade (content/SpriteAtlas/LineUps)
+and the league's record result plates and top-three ranking marks (content/SpriteAtlas/League). Each atlas is a grid of equal cells in content/UI/Atlas/. Run from the
 repository root; the files are committed."""
 import json
 import math
@@ -187,6 +188,35 @@ def position_card(s, colour):
     s.shape(lambda x, y: 4 <= x < w - 4 and h - 26 <= y < h - 4, (22, 24, 32), (22, 24, 32))
 
 
+def medal(s, colour, rank):
+    """A ranking row's medal: a disc of the place's metal with its number."""
+    s.shape(lambda x, y: math.hypot(x - 23.5, y - 23.5) < 20, shaded(colour, 1.3, 0.8))
+    s.shape(lambda x, y: math.hypot(x - 23.5, y - 23.5) < 14, shaded(colour, 0.9, 1.2))
+    digits = {1: ["010", "110", "010", "010", "111"], 2: ["110", "001", "010", "100", "111"],
+              3: ["110", "001", "010", "001", "110"]}
+    for row, bits in enumerate(digits[rank]):
+        for col, bit in enumerate(bits):
+            if bit == "1":
+                for sy in range(3):
+                    for sx in range(3):
+                        s.put(19 + col * 3 + sx, 16 + row * 3 + sy, (255, 255, 255))
+
+
+def laurel(s, colour):
+    """A ranking row's emblem: two laurel branches of the place's metal around a star."""
+    for side in (-1, 1):
+        for i in range(6):
+            a = math.pi * (0.6 + 0.13 * i)
+            cx, cy = 23.5 + side * 15 * math.cos(a) * -1, 26 + 15 * math.sin(a) * -1 + 4
+            s.shape(lambda x, y, cx=cx, cy=cy: math.hypot((x - cx) / 4.5, (y - cy) / 2.5) < 1, shaded(colour))
+
+    def star(x, y):
+        a = math.atan2(y - 22, x - 23.5)
+        r = 9 * (0.55 + 0.45 * math.cos(5 * (a + math.pi / 2)))
+        return math.hypot(x - 23.5, y - 22) < max(r, 4)
+    s.shape(star, (255, 240, 170))
+
+
 def kinds():
     with open("content/TBL/KQ/PlayerKind.txt", encoding="utf-8") as f:
         rows = [line.rstrip("\n").split(",") for line in f if line.strip()]
@@ -238,6 +268,23 @@ def main():
         lineups.cell("CARD_LEVEL_BG_00%d_L" % kind, i)
         position_card(lineups, colour)
     lineups.save("LineUps")
+
+    # RECORD_TITLE_001-003 head a match record: a win, a loss, a draw. L_n_BG_001-003 are the top
+    # three ranking rows' medal, emblem and stretched row band.
+    league = Sheet(4, 3)
+    cells = []
+    for i, colour in enumerate([(60, 170, 90), (200, 70, 60), (120, 125, 140)], start=1):
+        name = "RECORD_TITLE_%03d" % i
+        cells.append((name, lambda name=name, colour=colour: plate(league, name, colour)))
+    for rank, metal in enumerate([(235, 185, 50), (190, 195, 210), (196, 128, 72)], start=1):
+        band = "L_%d_BG_003" % rank
+        cells += [("L_%d_BG_001" % rank, lambda metal=metal, rank=rank: medal(league, metal, rank)),
+                  ("L_%d_BG_002" % rank, lambda metal=metal: laurel(league, metal)),
+                  (band, lambda band=band, metal=metal: plate(league, band, tuple(int(c * 0.55) for c in metal)))]
+    for index, (name, draw) in enumerate(cells):
+        league.cell(name, index)
+        draw()
+    league.save("League")
 
 
 if __name__ == "__main__":
