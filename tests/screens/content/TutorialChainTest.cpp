@@ -182,15 +182,20 @@ class TutorialChainTest : protected TutorialServices, public itembox::ItemBoxTes
         ASSERT_TRUE(StepUntil([&] { return tutorial.tutorialStepNo() == Tutorial_InGame::InGameEnd; }));
         Box()->OnNext();
     }
+
+    // A new account: its tutorial match is still to play.
+    bool LogInBeforeTheTutorialMatch() {
+        return LogIn([](GameData& game, CardData&) {
+            game.tutorialState = static_cast<std::uint8_t>(TutorialStateType::Wait);
+            game.tutorialContents = 0;
+            game.tutorialStep = 0;
+        });
+    }
 };
 
 TEST_F(TutorialChainTest, ANewAccountPlaysTheSixTutorialsInTurnAndTheServerKeepsEachStep) {
     engine::LogCapture quiet;
-    ASSERT_TRUE(LogIn([](GameData& game, CardData&) {
-        game.tutorialState = static_cast<std::uint8_t>(TutorialStateType::Wait);
-        game.tutorialContents = 0;
-        game.tutorialStep = 0;
-    }));
+    ASSERT_TRUE(LogInBeforeTheTutorialMatch());
     TutorialManager& tutorial = TutorialManager::Inst();
     ASSERT_EQ(tutorial.contentsType(), TutorialContentsType::InGame);
     ASSERT_NE(CardManager::Inst().Find(111003), nullptr) << "the tutorials' cards come with the account";
@@ -266,11 +271,7 @@ TEST_F(TutorialChainTest, ANewAccountPlaysTheSixTutorialsInTurnAndTheServerKeeps
 
 TEST_F(TutorialChainTest, LeavingTheTutorialMatchTakesItsGuideAwayAndLeavesTheMatchToPlay) {
     engine::LogCapture quiet;
-    ASSERT_TRUE(LogIn([](GameData& game, CardData&) {
-        game.tutorialState = static_cast<std::uint8_t>(TutorialStateType::Wait);
-        game.tutorialContents = 0;
-        game.tutorialStep = 0;
-    }));
+    ASSERT_TRUE(LogInBeforeTheTutorialMatch());
     TutorialManager& tutorial = TutorialManager::Inst();
     tutorial.SetInGameTeamData();
     engine::Random::InitState(1);
