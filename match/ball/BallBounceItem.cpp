@@ -267,7 +267,9 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
     m_fMaxTime = Parts().vy / m_fGravity;
 
     const float T = CalcImpactTime(m_v3StartPos.y, U::cfBallImpactY);
-    if ((static_cast<int>(m_v3StartPos.y * 100.0f) <= 2 && m_fLHDegree <= 0.0f) || T < 0.000001f) {
+    // Under 3 cm (whole centimetres): compared as a float, as a start height from a peer can be far
+    // past what an int holds.
+    if ((m_v3StartPos.y * 100.0f < 3.0f && m_fLHDegree <= 0.0f) || T < 0.000001f) {
         IsUsed = false;
         m_bSlice = false;
         m_fImpactLRDegree = m_fSliceBaseAngle = m_fLRDegree;

@@ -129,6 +129,24 @@ TEST_F(BallPath, ABallOnTheGroundThatDoesNotRiseRollsAtOnce) {
     EXPECT_EQ(reports[1], R::BallInfieldFlyJudgeTiming);
 }
 
+// A level launch under 3 cm (in whole centimetres) rolls at once, from 3 cm it flies; a start height
+// from a broken peer, far past what an int holds, is taken like any other (the sanitizer build
+// stopped on its conversion).
+TEST_F(BallPath, ALevelLaunchRollsUnderThreeCentimetresAndAnyHeightIsTaken) {
+    Ground();
+    const struct {
+        float y;
+        bool flies;
+    } cases[] = {{0.0f, false}, {0.029f, false}, {0.031f, true}, {1.0f, true}};
+    for (const auto& c : cases) {
+        BallPhysics* ball = Ball();
+        Launch(ball, 20.0f, 0.0f, 0.0f, {0, c.y, 0});
+        EXPECT_EQ(ball->GetBallBounceItem(0)->IsUsed, c.flies) << c.y;
+    }
+    engine::LogCapture quiet;
+    for (float y : {2.7e25f, -2.7e25f}) Launch(Ball(), 20.0f, 0.0f, 0.0f, {0, y, 0});
+}
+
 TEST_F(BallPath, ALaunchThatCanNeverSucceedEndsWithALoggedLine) {
     Ground();
     BallPhysics* ball = Ball();
