@@ -380,6 +380,12 @@ void DPlayer::RefreshLiveActs() {
         if (!Spent(*actList[i])) liveActs.push_back(static_cast<uint32_t>(i));
 }
 
+bool DPlayer::LookTarget(engine::Vector3& look) {
+    const uint64_t cuts = actListCuts;
+    look = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
+    return actListCuts == cuts;  // a reaction that took acts out may have taken the asking act
+}
+
 void DPlayer::RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationFired) {
     switch (act->type) {
         case D_ACT_TYPE::Animation: {
@@ -404,9 +410,8 @@ void DPlayer::RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationF
             if (ball) static_cast<DActRotationToBall*>(act)->Update(fTime, ball->GetPosition());
             break;
         case D_ACT_TYPE::StandTurn: {
-            const uint64_t cuts = actListCuts;
-            engine::Vector3 look = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
-            if (actListCuts != cuts) break;  // the look's reaction took acts out: this one may be gone
+            engine::Vector3 look;
+            if (!LookTarget(look)) break;
             if (static_cast<DActStandTurn*>(act)->Update(fTime, look, isLeftHand())) {
                 engine::Vector3 fresh = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
                 AddActRotation(fTime + DDefine::Stand_Turn_Rotate_StartTime,
@@ -420,9 +425,8 @@ void DPlayer::RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationF
             break;
         case D_ACT_TYPE::CatchWalk: {
             auto* walk = static_cast<DActCatchWalk*>(act);
-            const uint64_t cuts = actListCuts;
-            engine::Vector3 look = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
-            if (actListCuts != cuts) break;
+            engine::Vector3 look;
+            if (!LookTarget(look)) break;
             if (walk->Update(fTime, look, isLeftHand()) && walk->shouldRotate) {
                 engine::Vector3 target = walk->RotateTargetPos;
                 walk->shouldRotate = false;

@@ -240,6 +240,9 @@ class DPlayer {
     void UpdateCheckOutSide();
     void UpdateActs(float fTime, BallPhysics* ball);
     void RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationFired);
+    // The ball's or catcher's position for an act to look at; false when asking took acts out of
+    // the list.
+    bool LookTarget(engine::Vector3& look);
     // Whether the act's frame step can never do anything again.
     static bool Spent(const DAct& act);
     void RefreshLiveActs();
