@@ -110,7 +110,10 @@ TEST_F(ClipEvents, AnEventAddedToTheClipOfAStateThatHadNothingToDoFires) {
     Frames(40);
     EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 40.0 / 60.0 / 0.5, 1e-5);
     EXPECT_EQ(a->SecondsToNextChange(), INFINITY);
+    EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(), INFINITY);
     engine::AnimationClip::Load("Test/Quiet")->AddEvent({0.25f, "Tick", 5, 0.0f, ""});
+    EXPECT_EQ(engine::AnimationSystem::SecondsToNextChange(), a->SecondsToNextChange())
+        << "the system asks an animator whose clips changed again";
     EXPECT_NEAR(a->SecondsToNextChange(), 0.25 - (40.0 / 60.0 - 0.5), 1e-5);
     Frames(60);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Actor:Tick:5:", "Actor:Tick:5:"}));
