@@ -477,33 +477,8 @@ Animator::Seen Animator::Now() const { return {valuesVersion_, runVersion_, Anim
 
 bool Animator::Live(uint32_t generation) const { return generation_ == generation && isActiveAndEnabled(); }
 
-void Animator::Step(double deltaSeconds) {
-    if (!graph_) return;
-    const uint32_t generation = generation_;
-    deltaPosition_ = Vector3::zero();
-    deltaTurn_ = 0.0f;
-    const Transform* t = transform();
-    startPosition_ = t->position();
-    startRotation_ = t->rotation();
-    startPoseVersion_ = Transform::poseVersion();
-    startTreeVersion_ = World::hierarchyVersion();
-    if (Idle(deltaSeconds)) {
-        StepIdle(deltaSeconds);
-        return;
-    }
-    stepping_ = true;
-    bool live = true;
-    for (int layer = 0; live && layer < layerCount(); ++layer)
-        live = StepLayer(layer, deltaSeconds, generation);
-    if (live) live = RootMotionStep(generation);
-    if (live) IKPass(generation);
-    stepping_ = false;
-    retired_.clear();
-    retiredController_.reset();
-}
-
 // Inline, as StepIdle: every animator asks every frame, and most of them are idle.
-inline bool Animator::Idle(double deltaSeconds) {
+[[gnu::always_inline]] inline bool Animator::Idle(double deltaSeconds) {
     if (const Seen now = Now(); idleAt_ != now) {
         idleAt_ = now;
         idleness_ = IdlenessOfStates();
@@ -555,7 +530,7 @@ Animator::Idleness Animator::IdlenessOfStates() const {
 }
 
 // What StepLayer, RootMotionStep and IKPass come to when Idle() holds.
-inline void Animator::StepIdle(double deltaSeconds) {
+[[gnu::always_inline]] inline void Animator::StepIdle(double deltaSeconds) {
     const double seconds = std::max(0.0, deltaSeconds * speed_);
     for (LayerRun& run : layers_) {
         run.current.entered = false;
@@ -573,11 +548,36 @@ inline void Animator::StepIdle(double deltaSeconds) {
 }
 
 // The next full step keeps what AdvanceClock keeps again before it reads it.
-inline void Animator::StepIdleClock(Slot& slot, double seconds) {
+[[gnu::always_inline]] inline void Animator::StepIdleClock(Slot& slot, double seconds) {
     const double step = seconds * StateSpeed(slot.state);
     if (!(step > 0.0)) return;
     slot.time += step;
     slot.fresh = false;
+}
+
+void Animator::Step(double deltaSeconds) {
+    if (!graph_) return;
+    const uint32_t generation = generation_;
+    deltaPosition_ = Vector3::zero();
+    deltaTurn_ = 0.0f;
+    const Transform* t = transform();
+    startPosition_ = t->position();
+    startRotation_ = t->rotation();
+    startPoseVersion_ = Transform::poseVersion();
+    startTreeVersion_ = World::hierarchyVersion();
+    if (Idle(deltaSeconds)) {
+        StepIdle(deltaSeconds);
+        return;
+    }
+    stepping_ = true;
+    bool live = true;
+    for (int layer = 0; live && layer < layerCount(); ++layer)
+        live = StepLayer(layer, deltaSeconds, generation);
+    if (live) live = RootMotionStep(generation);
+    if (live) IKPass(generation);
+    stepping_ = false;
+    retired_.clear();
+    retiredController_.reset();
 }
 
 bool Animator::StepLayer(int layer, double deltaSeconds, uint32_t generation) {
@@ -677,6 +677,8 @@ bool Animator::AdvanceClock(Slot& slot, double seconds) {
 }
 
 bool Animator::FireEvents(const Slot& slot, double from, double to, bool closedStart, uint32_t generation) {
+    // The state's bound clip, as resolved with clips_: most have no events.
+    if (const AnimationClip* bound = ClipOf(slot.state); !bound || bound->events().empty()) return true;
     int clipSlot = graph_->states()[slot.state].clipSlot;
     if (clipSlot == kNone || !clips_[clipSlot] || clips_[clipSlot]->events().empty()) return true;
     // Held here: a handler may rebind the clips.
@@ -869,8 +871,24 @@ bool Animator::Evaluate(int layer, bool exitPointReached, uint32_t generation) {
     if (!run.inTransition) {
         if (!exitPointReached && run.settledAt == valuesVersion_) return true;
         const AnimatorController::Layer& l = graph_->layers()[layer];
-        if (l.anyStateUngated || std::any_of(l.anyStateGates.begin(), l.anyStateGates.end(),
-                                             [&](int p) { return values_[p].b; })) {
+        // The one gate set, when a single one is and none is ungated: -1 none, -2 more than one.
+        int open = -1;
+        if (!l.anyStateUngated) {
+            for (size_t g = 0; g < l.anyStateGates.size(); ++g) {
+                if (!values_[l.anyStateGates[g]].b) continue;
+                if (open != -1) {
+                    open = -2;
+                    break;
+                }
+                open = static_cast<int>(g);
+            }
+        }
+        if (open >= 0) {
+            for (int i : l.anyStateBehindGate[open]) {
+                if (Passes(l.anyState[i], run.current, true))
+                    return BeginTransition(layer, l.anyState[i], generation);
+            }
+        } else if (l.anyStateUngated || open == -2) {
             for (size_t i = 0; i < l.anyState.size(); ++i) {
                 const int gate = l.anyStateGateOf[i];
                 if (gate != kNone && !values_[gate].b) continue;
@@ -1039,9 +1057,9 @@ bool Animator::CallBehaviours(Callback callback, int layer, const Slot& slot, ui
     return true;
 }
 
+// Called only when the world's hierarchy version moved on since the last look: nothing is added,
+// destroyed, enabled, disabled, shown or hidden without moving it.
 void Animator::CollectListeners() {
-    // Nothing was added, destroyed, enabled, disabled, shown or hidden since the last look.
-    if (listenersAt_ == World::hierarchyVersion()) return;
     listenersAt_ = World::hierarchyVersion();
     const GameObject* go = gameObject();
     if (!listenersSeen_ || *listenersSeen_ != go->componentsVersion()) {
@@ -1060,7 +1078,7 @@ void Animator::CollectListeners() {
 
 bool Animator::RootMotionStep(uint32_t generation) {
     moveTaken_ = false;
-    CollectListeners();
+    if (listenersAt_ != World::hierarchyVersion()) CollectListeners();
     for (size_t i = 0; i < listeners_.size(); ++i) {
         AnimatorListener* listener = listeners_[i];
         listener->moveDeclined_ = false;
@@ -1092,7 +1110,7 @@ bool Animator::IKPass(uint32_t generation) {
         bodyPosition_ = transform()->position();
         bodyRotation_ = transform()->rotation();
     }
-    CollectListeners();
+    if (listenersAt_ != World::hierarchyVersion()) CollectListeners();
     for (int layer = 0; layer < layerCount(); ++layer) {
         if (!layers[layer].ikPass) continue;
         for (size_t i = 0; i < listeners_.size(); ++i) {

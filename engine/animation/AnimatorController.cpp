@@ -479,10 +479,16 @@ class ControllerReader {
                     if (t && t->targetKind != Kind::Exit) {
                         l.anyStateExitTime = l.anyStateExitTime || t->hasExitTime;
                         l.anyStateUngated = l.anyStateUngated || t->gate == AnimatorController::kNone;
-                        if (t->gate != AnimatorController::kNone &&
-                            std::find(l.anyStateGates.begin(), l.anyStateGates.end(), t->gate) ==
-                                l.anyStateGates.end())
-                            l.anyStateGates.push_back(t->gate);
+                        if (t->gate != AnimatorController::kNone) {
+                            auto known = std::find(l.anyStateGates.begin(), l.anyStateGates.end(), t->gate);
+                            if (known == l.anyStateGates.end()) {
+                                l.anyStateGates.push_back(t->gate);
+                                l.anyStateBehindGate.emplace_back();
+                                known = l.anyStateGates.end() - 1;
+                            }
+                            l.anyStateBehindGate[known - l.anyStateGates.begin()].push_back(
+                                static_cast<int>(l.anyState.size()));
+                        }
                         l.anyStateGateOf.push_back(t->gate);
                         l.anyState.push_back(*t);
                     }

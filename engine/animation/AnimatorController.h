@@ -133,6 +133,9 @@ class AnimatorController : public RuntimeAnimatorController,
         // The distinct gates of anyState: while all are clear, only ungated ones can pass.
         std::vector<int> anyStateGates;
         std::vector<int> anyStateGateOf;  // each anyState transition's gate, in its order
+        // By anyStateGates' order: the anyState transitions behind that gate, in their order. While
+        // one gate alone is set and none is ungated, only these can pass.
+        std::vector<std::vector<int>> anyStateBehindGate;
     };
     // A behaviour authored on a state or machine: its registered type and its field values.
     struct Behaviour {

@@ -136,6 +136,44 @@ TEST_F(Transitions, AnyStateTransitionsFollowTheirTriggerBoolOrNumber) {
     EXPECT_EQ(StateName(a), "Base.E");
 }
 
+// Every any-state transition behind a gate, two gates interleaved: the first that passes in the
+// authored order is taken, whether one gate is set or both.
+const char* kTwoGates = R"({
+  "parameters": [{"name": "One", "type": "Trigger"}, {"name": "Two", "type": "Trigger"},
+                 {"name": "Block", "type": "Bool"}],
+  "layers": [{"name": "Base", "default": "A",
+    "anyState": [
+      {"to": "P", "canTransitionToSelf": false, "conditions": [{"parameter": "Two"}, {"parameter": "Block"}]},
+      {"to": "Q", "canTransitionToSelf": false, "conditions": [{"parameter": "One"}]},
+      {"to": "R", "canTransitionToSelf": false, "conditions": [{"parameter": "Two"}]},
+      {"to": "S", "canTransitionToSelf": false, "conditions": [{"parameter": "Block"}, {"parameter": "One"}]}],
+    "states": [{"name": "A", "duration": 1, "loop": true}, {"name": "P", "duration": 1},
+               {"name": "Q", "duration": 1}, {"name": "R", "duration": 1}, {"name": "S", "duration": 1}]}]})";
+
+TEST_F(Transitions, AnyStateTransitionsBehindGatesAreTriedInTheirAuthoredOrder) {
+    struct Case {
+        bool one, two, block;
+        const char* state;
+    };
+    const Case cases[] = {
+        {false, false, false, "Base.A"}, {false, false, true, "Base.A"}, {true, false, false, "Base.Q"},
+        {false, true, false, "Base.R"},  {false, true, true, "Base.P"},  {true, true, false, "Base.Q"},
+        {true, true, true, "Base.P"},    {true, false, true, "Base.Q"},
+    };
+    for (const Case& c : cases) {
+        Animator* a = MakeFromText(kTwoGates);
+        Frames(1);
+        if (c.block) {
+            a->SetBool("Block", true);
+            Frames(1);
+        }
+        if (c.one) a->SetTrigger("One");
+        if (c.two) a->SetTrigger("Two");
+        Frames(1);
+        EXPECT_EQ(StateName(a), c.state) << c.one << c.two << c.block;
+    }
+}
+
 const char* kExitTime = R"({
   "parameters": [{"name": "Ready", "type": "Bool"}],
   "layers": [{"name": "Base", "states": [
