@@ -101,6 +101,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     behaviourOf_.clear();
     behaviourSet_ = NextBehaviourSet();
     values_.clear();
+    for (NamedParameter& named : named_) named.index = kNone;
     ++valuesVersion_;
     ++runVersion_;
     layers_.clear();
@@ -342,6 +343,27 @@ int Animator::Param(int nameHash, std::string_view name, AnimatorControllerParam
         Log::Warning("[Animator] \"{}\": parameter {} does not exist", this->name(), Named(name, nameHash));
         return kNone;
     }
+    return OfType(index, nameHash, name, type, orTrigger);
+}
+
+int Animator::ParamNamed(std::string_view name, AnimatorControllerParameterType type, bool orTrigger) const {
+    if (!graph_ || name.empty()) return Param(StringToHash(name), name, type, orTrigger);
+    auto at = [&](size_t i) { return static_cast<size_t>(static_cast<uint8_t>(name[i])); };
+    NamedParameter& slot =
+        named_[(name.size() * 131 + at(0) * 31 + at(name.size() / 2) * 7 + at(name.size() - 1)) %
+               named_.size()];
+    if (slot.index != kNone && slot.name == name) return OfType(slot.index, 0, name, type, orTrigger);
+    const int nameHash = StringToHash(name);
+    const int index = Param(nameHash, name, type, orTrigger);
+    if (const int found = index != kNone ? index : graph_->FindParameter(nameHash); found != kNone) {
+        slot.name = name;
+        slot.index = found;
+    }
+    return index;
+}
+
+int Animator::OfType(int index, int nameHash, std::string_view name, AnimatorControllerParameterType type,
+                     bool orTrigger) const {
     AnimatorControllerParameterType actual = graph_->parameters()[index].type;
     if (actual != type && !(orTrigger && actual == AnimatorControllerParameterType::Trigger)) {
         Log::Warning("[Animator] \"{}\": parameter {} is a {}, not a {}", this->name(), Named(name, nameHash),
@@ -353,7 +375,7 @@ int Animator::Param(int nameHash, std::string_view name, AnimatorControllerParam
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Float, false); i != kNone)
+    if (int i = ParamNamed(name, AnimatorControllerParameterType::Float, false); i != kNone)
         Write(values_[i].f, value);
 }
 void Animator::SetFloat(int nameHash, float value) {
@@ -361,7 +383,7 @@ void Animator::SetFloat(int nameHash, float value) {
         Write(values_[i].f, value);
 }
 float Animator::GetFloat(std::string_view name) const {
-    int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Float, false);
+    int i = ParamNamed(name, AnimatorControllerParameterType::Float, false);
     return i == kNone ? 0.0f : values_[i].f;
 }
 float Animator::GetFloat(int nameHash) const {
@@ -369,7 +391,7 @@ float Animator::GetFloat(int nameHash) const {
     return i == kNone ? 0.0f : values_[i].f;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Int, false); i != kNone)
+    if (int i = ParamNamed(name, AnimatorControllerParameterType::Int, false); i != kNone)
         Write(values_[i].i, value);
 }
 void Animator::SetInteger(int nameHash, int value) {
@@ -377,7 +399,7 @@ void Animator::SetInteger(int nameHash, int value) {
         Write(values_[i].i, value);
 }
 int Animator::GetInteger(std::string_view name) const {
-    int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Int, false);
+    int i = ParamNamed(name, AnimatorControllerParameterType::Int, false);
     return i == kNone ? 0 : values_[i].i;
 }
 int Animator::GetInteger(int nameHash) const {
@@ -385,7 +407,7 @@ int Animator::GetInteger(int nameHash) const {
     return i == kNone ? 0 : values_[i].i;
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Bool, false); i != kNone)
+    if (int i = ParamNamed(name, AnimatorControllerParameterType::Bool, false); i != kNone)
         Write(values_[i].b, value);
 }
 void Animator::SetBool(int nameHash, bool value) {
@@ -393,7 +415,7 @@ void Animator::SetBool(int nameHash, bool value) {
         Write(values_[i].b, value);
 }
 bool Animator::GetBool(std::string_view name) const {
-    int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Bool, true);
+    int i = ParamNamed(name, AnimatorControllerParameterType::Bool, true);
     return i != kNone && values_[i].b;
 }
 bool Animator::GetBool(int nameHash) const {
@@ -401,7 +423,7 @@ bool Animator::GetBool(int nameHash) const {
     return i != kNone && values_[i].b;
 }
 void Animator::SetTrigger(std::string_view name) {
-    if (int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Trigger, false); i != kNone)
+    if (int i = ParamNamed(name, AnimatorControllerParameterType::Trigger, false); i != kNone)
         Write(values_[i].b, true);
 }
 void Animator::SetTrigger(int nameHash) {
@@ -409,7 +431,7 @@ void Animator::SetTrigger(int nameHash) {
         Write(values_[i].b, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (int i = Param(StringToHash(name), name, AnimatorControllerParameterType::Trigger, false); i != kNone)
+    if (int i = ParamNamed(name, AnimatorControllerParameterType::Trigger, false); i != kNone)
         Write(values_[i].b, false);
 }
 void Animator::ResetTrigger(int nameHash) {
@@ -557,7 +579,6 @@ Animator::Idleness Animator::IdlenessOfStates() const {
 
 void Animator::Step(double deltaSeconds) {
     if (!graph_) return;
-    const uint32_t generation = generation_;
     deltaPosition_ = Vector3::zero();
     deltaTurn_ = 0.0f;
     const Transform* t = transform();
@@ -569,6 +590,11 @@ void Animator::Step(double deltaSeconds) {
         StepIdle(deltaSeconds);
         return;
     }
+    StepFully(deltaSeconds);
+}
+
+void Animator::StepFully(double deltaSeconds) {
+    const uint32_t generation = generation_;
     stepping_ = true;
     bool live = true;
     for (int layer = 0; live && layer < layerCount(); ++layer)

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -216,6 +217,8 @@ class Animator : public Component, public Authored {
     enum class Idleness : uint8_t { None, Plain, Timed };
 
     void Step(double deltaSeconds);
+    // The update past the idle check, apart so that the idle one stays small.
+    [[gnu::noinline]] void StepFully(double deltaSeconds);
     bool Live(uint32_t generation) const;
     bool StepLayer(int layer, double deltaSeconds, uint32_t generation);
     bool ApplyRequest(int layer, uint32_t generation);
@@ -275,6 +278,10 @@ class Animator : public Component, public Authored {
     const AnimationClip* ClipOf(int state) const { return stateClips_[state].clip; }
     int Param(int nameHash, std::string_view name, AnimatorControllerParameterType type,
               bool orTrigger) const;
+    // Param by name, its index remembered: the game sets the same few parameters by name each frame.
+    int ParamNamed(std::string_view name, AnimatorControllerParameterType type, bool orTrigger) const;
+    int OfType(int index, int nameHash, std::string_view name, AnimatorControllerParameterType type,
+               bool orTrigger) const;
     void ResolveClips();
     uint8_t HooksOf(size_t state) const;
     void Shelve();
@@ -302,6 +309,13 @@ class Animator : public Component, public Authored {
     };
     std::vector<StateClip> stateClips_;  // by state: what its bound clip (or its duration) gives
     uint64_t clipsVersion_ = 0;          // the controller's clips' version clips_ were resolved at
+    // Names of parameters of the bound graph found before, each in the slot its length and three of
+    // its letters give; emptied by binding.
+    struct NamedParameter {
+        std::string name;
+        int index = AnimatorController::kNone;
+    };
+    mutable std::array<NamedParameter, 64> named_;
     std::vector<Value> values_;
     uint64_t valuesVersion_ = 0;  // counts the changes of values_
     uint64_t runVersion_ = 0;     // counts the changes of what the layers play and how they stand

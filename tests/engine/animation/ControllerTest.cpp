@@ -108,6 +108,41 @@ TEST_F(Parameters, EachOfManyIsFoundAndOneDeclaredTwiceIsReported) {
     EXPECT_TRUE(log.Contains("parameter \"p16\" does not exist"));
 }
 
+// A name is found on the controller bound now, whatever was asked by that name before: after a
+// rebinding that moves it, between names that look alike, and missing from one controller.
+TEST_F(Parameters, ANameIsFoundOnTheControllerBoundNow) {
+    engine::Resources::AddText("Test/First", R"({
+      "parameters": [{"name": "pa", "type": "Float"}, {"name": "pXq", "type": "Float"}, {"name": "pYq", "type": "Int"}],
+      "layers": [{"name": "Base", "states": [{"name": "A"}]}]})");
+    engine::Resources::AddText("Test/Second", R"({
+      "parameters": [{"name": "c", "type": "Float"}, {"name": "pYq", "type": "Int"}, {"name": "pa", "type": "Float"}],
+      "layers": [{"name": "Base", "states": [{"name": "A"}]}]})");
+    Animator* a = Make("Test/First");
+    for (int round = 0; round < 2; ++round) {
+        a->SetFloat("pa", 1.0f);
+        a->SetFloat("pXq", 2.0f);
+        a->SetInteger("pYq", 3);
+        EXPECT_EQ(a->GetFloat(Animator::StringToHash("pa")), 1.0f);
+        EXPECT_EQ(a->GetFloat("pXq"), 2.0f);
+        EXPECT_EQ(a->GetInteger("pYq"), 3);
+    }
+    a->SetRuntimeAnimatorController(engine::AnimatorController::Load("Test/Second"));
+    a->SetFloat("pa", 7.0f);
+    a->SetInteger("pYq", 8);
+    EXPECT_EQ(a->GetFloat(Animator::StringToHash("pa")), 7.0f);
+    EXPECT_EQ(a->GetInteger(Animator::StringToHash("pYq")), 8);
+    EXPECT_EQ(a->GetFloat("c"), 0.0f) << "the name's place on the first controller is another's here";
+    for (int round = 0; round < 2; ++round) {
+        engine::LogCapture log;
+        a->SetFloat("pXq", 4.0f);
+        EXPECT_TRUE(log.Contains("parameter \"pXq\" does not exist")) << round;
+    }
+    a->SetRuntimeAnimatorController(engine::AnimatorController::Load("Test/First"));
+    EXPECT_EQ(a->GetFloat("pXq"), 0.0f);
+    a->SetFloat("pXq", 5.0f);
+    EXPECT_EQ(a->GetFloat(Animator::StringToHash("pXq")), 5.0f);
+}
+
 const char* kRunner = R"({
   "parameters": [{"name": "Go", "type": "Trigger"}],
   "clips": [{"name": "run", "length": 1, "events": [{"time": 0.5, "function": "Tick", "int": 1}]},
