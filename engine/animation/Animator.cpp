@@ -101,6 +101,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     behaviourOf_.clear();
     behaviourSet_ = NextBehaviourSet();
     values_.clear();
+    openGates_.clear();
     for (NamedParameter& named : named_) named.index = kNone;
     ++valuesVersion_;
     ++runVersion_;
@@ -114,6 +115,14 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     for (const AnimatorControllerParameter& p : graph_->parameters()) {
         values_.push_back({p.defaultFloat, p.defaultInt,
                            p.type == AnimatorControllerParameterType::Trigger ? false : p.defaultBool});
+    }
+    openGates_.assign(graph_->layers().size(), {});
+    for (size_t parameter = 0; parameter < values_.size(); ++parameter) {
+        if (!values_[parameter].b) continue;
+        for (const auto& [layer, place] : graph_->GatesOf(static_cast<int>(parameter))) {
+            ++openGates_[layer].count;
+            openGates_[layer].places ^= place + 1;
+        }
     }
     const uint64_t hooksOf = TakeShelvedClips();
     if (!hooksOf) ResolveClips();
@@ -408,11 +417,11 @@ int Animator::GetInteger(int nameHash) const {
 }
 void Animator::SetBool(std::string_view name, bool value) {
     if (int i = ParamNamed(name, AnimatorControllerParameterType::Bool, false); i != kNone)
-        Write(values_[i].b, value);
+        WriteBool(i, value);
 }
 void Animator::SetBool(int nameHash, bool value) {
     if (int i = Param(nameHash, {}, AnimatorControllerParameterType::Bool, false); i != kNone)
-        Write(values_[i].b, value);
+        WriteBool(i, value);
 }
 bool Animator::GetBool(std::string_view name) const {
     int i = ParamNamed(name, AnimatorControllerParameterType::Bool, true);
@@ -424,26 +433,38 @@ bool Animator::GetBool(int nameHash) const {
 }
 void Animator::SetTrigger(std::string_view name) {
     if (int i = ParamNamed(name, AnimatorControllerParameterType::Trigger, false); i != kNone)
-        Write(values_[i].b, true);
+        WriteBool(i, true);
 }
 void Animator::SetTrigger(int nameHash) {
     if (int i = Param(nameHash, {}, AnimatorControllerParameterType::Trigger, false); i != kNone)
-        Write(values_[i].b, true);
+        WriteBool(i, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
     if (int i = ParamNamed(name, AnimatorControllerParameterType::Trigger, false); i != kNone)
-        Write(values_[i].b, false);
+        WriteBool(i, false);
 }
 void Animator::ResetTrigger(int nameHash) {
     if (int i = Param(nameHash, {}, AnimatorControllerParameterType::Trigger, false); i != kNone)
-        Write(values_[i].b, false);
+        WriteBool(i, false);
+}
+
+void Animator::WriteBool(int parameter, bool value) {
+    bool& field = values_[parameter].b;
+    if (field == value) return;
+    field = value;
+    ++valuesVersion_;
+    for (const auto& [layer, place] : graph_->GatesOf(parameter)) {
+        OpenGates& open = openGates_[layer];
+        open.count += value ? 1 : -1;
+        open.places ^= place + 1;
+    }
 }
 
 void Animator::ResetAllTriggers() {
     if (!graph_) return;
     for (size_t i = 0; i < values_.size(); ++i) {
         if (graph_->parameters()[i].type == AnimatorControllerParameterType::Trigger)
-            Write(values_[i].b, false);
+            WriteBool(static_cast<int>(i), false);
     }
 }
 
@@ -879,7 +900,7 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
 void Animator::ConsumeTriggers(const AnimatorController::Transition& t) {
     for (const AnimatorController::Condition& c : t.conditions) {
         if (graph_->parameters()[c.parameter].type == AnimatorControllerParameterType::Trigger)
-            Write(values_[c.parameter].b, false);
+            WriteBool(c.parameter, false);
     }
 }
 
@@ -897,24 +918,13 @@ bool Animator::Evaluate(int layer, bool exitPointReached, uint32_t generation) {
     if (!run.inTransition) {
         if (!exitPointReached && run.settledAt == valuesVersion_) return true;
         const AnimatorController::Layer& l = graph_->layers()[layer];
-        // The one gate set, when a single one is and none is ungated: -1 none, -2 more than one.
-        int open = -1;
-        if (!l.anyStateUngated) {
-            for (size_t g = 0; g < l.anyStateGates.size(); ++g) {
-                if (!values_[l.anyStateGates[g]].b) continue;
-                if (open != -1) {
-                    open = -2;
-                    break;
-                }
-                open = static_cast<int>(g);
-            }
-        }
-        if (open >= 0) {
-            for (int i : l.anyStateBehindGate[open]) {
+        const OpenGates& open = openGates_[layer];
+        if (!l.anyStateUngated && open.count == 1) {  // only those behind the one gate set can pass
+            for (int i : l.anyStateBehindGate[open.places - 1]) {
                 if (Passes(l.anyState[i], run.current, true))
                     return BeginTransition(layer, l.anyState[i], generation);
             }
-        } else if (l.anyStateUngated || open == -2) {
+        } else if (l.anyStateUngated || open.count > 1) {
             for (size_t i = 0; i < l.anyState.size(); ++i) {
                 const int gate = l.anyStateGateOf[i];
                 if (gate != kNone && !values_[gate].b) continue;

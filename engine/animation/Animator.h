@@ -288,6 +288,8 @@ class Animator : public Component, public Authored {
     uint64_t TakeShelvedClips();
     void MakeBehaviours();
     const std::vector<std::unique_ptr<StateMachineBehaviour>>& Prototypes();
+    // Writes a bool or trigger, keeping the count of each layer's any-state gates that are set.
+    void WriteBool(int parameter, bool value);
     template <typename V>
     void Write(V& field, V value) {
         if (field == value) return;
@@ -317,6 +319,13 @@ class Animator : public Component, public Authored {
     };
     mutable std::array<NamedParameter, 64> named_;
     std::vector<Value> values_;
+    // By layer: how many of its any-state gates are set, and the exclusive or of their places + 1
+    // (while one alone is set, its place + 1).
+    struct OpenGates {
+        int count = 0;
+        int places = 0;
+    };
+    std::vector<OpenGates> openGates_;
     uint64_t valuesVersion_ = 0;  // counts the changes of values_
     uint64_t runVersion_ = 0;     // counts the changes of what the layers play and how they stand
     Seen idleAt_;

@@ -42,6 +42,12 @@ class ControllerReader {
         }
         for (const json& layer : *layers) ReadLayer(layer);
         for (const Pending& p : pending_) ResolvePending(p);
+        c_.gatesOf_.assign(c_.parameters_.size(), {});
+        for (size_t l = 0; l < c_.layers_.size(); ++l) {
+            const std::vector<int>& gates = c_.layers_[l].anyStateGates;
+            for (size_t g = 0; g < gates.size(); ++g)
+                c_.gatesOf_[gates[g]].emplace_back(static_cast<int>(l), static_cast<int>(g));
+        }
     }
 
   private:

@@ -159,6 +159,8 @@ class AnimatorController : public RuntimeAnimatorController,
     const std::string& name() const { return name_; }
     const std::vector<AnimatorControllerParameter>& parameters() const { return parameters_; }
     const std::vector<Layer>& layers() const { return layers_; }
+    // Where the parameter gates any-state transitions: (layer, place in its anyStateGates) pairs.
+    const std::vector<std::pair<int, int>>& GatesOf(int parameter) const { return gatesOf_[parameter]; }
     const std::vector<Machine>& machines() const { return machines_; }
     const std::vector<State>& states() const { return states_; }
     const std::vector<Behaviour>& behaviours() const { return behaviours_; }
@@ -180,6 +182,7 @@ class AnimatorController : public RuntimeAnimatorController,
     std::vector<AnimatorControllerParameter> parameters_;
     // (name hash, index) of every parameter, by hash: the game looks parameters up every frame.
     std::vector<std::pair<int, int>> parameterByHash_;
+    std::vector<std::vector<std::pair<int, int>>> gatesOf_;  // by parameter
     std::vector<Layer> layers_;
     std::vector<Machine> machines_;
     std::vector<State> states_;

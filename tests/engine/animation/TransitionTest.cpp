@@ -174,6 +174,42 @@ TEST_F(Transitions, AnyStateTransitionsBehindGatesAreTriedInTheirAuthoredOrder) 
     }
 }
 
+// A gate set from the start, by its default or by a rebinding, opens its any-state transition; one
+// cleared by taking it or by a reset leaves the other gate's alone.
+TEST_F(Transitions, AnyStateGatesSetByDefaultsResetsAndTransitionsAreFollowed) {
+    const char* graph = R"({
+      "parameters": [{"name": "Open", "type": "Bool", "default": true}, {"name": "One", "type": "Trigger"},
+                     {"name": "Two", "type": "Trigger"}],
+      "layers": [{"name": "Base", "default": "A",
+        "anyState": [
+          {"to": "G", "canTransitionToSelf": false, "conditions": [{"parameter": "Open"}]},
+          {"to": "Q", "canTransitionToSelf": false, "conditions": [{"parameter": "One"}]},
+          {"to": "R", "canTransitionToSelf": false, "conditions": [{"parameter": "Two"}]}],
+        "states": [{"name": "A", "duration": 1, "loop": true}, {"name": "G", "duration": 1, "loop": true},
+                   {"name": "Q", "duration": 1, "loop": true}, {"name": "R", "duration": 1, "loop": true}]}]})";
+    Animator* a = MakeFromText(graph);
+    Frames(2);
+    EXPECT_EQ(StateName(a), "Base.G") << "open by its default";
+    a->SetBool("Open", false);
+    a->SetTrigger("One");
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.Q");
+    a->SetTrigger("One");
+    a->ResetTrigger("One");
+    a->SetTrigger("Two");
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.R") << "the first trigger was taken and the second reset";
+    a->SetTrigger("One");
+    a->SetTrigger("Two");
+    a->ResetAllTriggers();
+    a->SetTrigger("One");
+    Frames(1);
+    EXPECT_EQ(StateName(a), "Base.Q");
+    a->SetRuntimeAnimatorController(a->runtimeAnimatorController());
+    Frames(2);
+    EXPECT_EQ(StateName(a), "Base.G") << "open again by its default once bound again";
+}
+
 const char* kExitTime = R"({
   "parameters": [{"name": "Ready", "type": "Bool"}],
   "layers": [{"name": "Base", "states": [
