@@ -101,7 +101,6 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     behaviourOf_.clear();
     behaviourSet_ = NextBehaviourSet();
     values_.clear();
-    openGates_.clear();
     for (NamedParameter& named : named_) named.index = kNone;
     ++valuesVersion_;
     ++runVersion_;
@@ -115,14 +114,6 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     for (const AnimatorControllerParameter& p : graph_->parameters()) {
         values_.push_back({p.defaultFloat, p.defaultInt,
                            p.type == AnimatorControllerParameterType::Trigger ? false : p.defaultBool});
-    }
-    openGates_.assign(graph_->layers().size(), {});
-    for (size_t parameter = 0; parameter < values_.size(); ++parameter) {
-        if (!values_[parameter].b) continue;
-        for (const auto& [layer, place] : graph_->GatesOf(static_cast<int>(parameter))) {
-            ++openGates_[layer].count;
-            openGates_[layer].places ^= place + 1;
-        }
     }
     const uint64_t hooksOf = TakeShelvedClips();
     if (!hooksOf) ResolveClips();
@@ -144,6 +135,13 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
             run.enterPending = true;
         }
         layers_.push_back(run);
+    }
+    for (size_t parameter = 0; parameter < values_.size(); ++parameter) {
+        if (!values_[parameter].b) continue;
+        for (const auto& [layer, place] : graph_->GatesOf(static_cast<int>(parameter))) {
+            ++layers_[layer].openGates;
+            layers_[layer].openPlaces ^= place + 1;
+        }
     }
     machineCalls_.clear();
 }
@@ -356,16 +354,18 @@ int Animator::Param(int nameHash, std::string_view name, AnimatorControllerParam
 }
 
 int Animator::ParamNamed(std::string_view name, AnimatorControllerParameterType type, bool orTrigger) const {
-    if (!graph_ || name.empty()) return Param(StringToHash(name), name, type, orTrigger);
+    if (!graph_ || name.empty() || name.size() > NamedParameter{}.name.size())
+        return Param(StringToHash(name), name, type, orTrigger);
     auto at = [&](size_t i) { return static_cast<size_t>(static_cast<uint8_t>(name[i])); };
     NamedParameter& slot =
         named_[(name.size() * 131 + at(0) * 31 + at(name.size() / 2) * 7 + at(name.size() - 1)) %
                named_.size()];
-    if (slot.index != kNone && slot.name == name) return OfType(slot.index, 0, name, type, orTrigger);
+    if (slot.index != kNone && slot.view() == name) return OfType(slot.index, 0, name, type, orTrigger);
     const int nameHash = StringToHash(name);
     const int index = Param(nameHash, name, type, orTrigger);
     if (const int found = index != kNone ? index : graph_->FindParameter(nameHash); found != kNone) {
-        slot.name = name;
+        std::copy(name.begin(), name.end(), slot.name.begin());
+        slot.size = static_cast<uint8_t>(name.size());
         slot.index = found;
     }
     return index;
@@ -454,9 +454,8 @@ void Animator::WriteBool(int parameter, bool value) {
     field = value;
     ++valuesVersion_;
     for (const auto& [layer, place] : graph_->GatesOf(parameter)) {
-        OpenGates& open = openGates_[layer];
-        open.count += value ? 1 : -1;
-        open.places ^= place + 1;
+        layers_[layer].openGates += value ? 1 : -1;
+        layers_[layer].openPlaces ^= place + 1;
     }
 }
 
@@ -918,13 +917,12 @@ bool Animator::Evaluate(int layer, bool exitPointReached, uint32_t generation) {
     if (!run.inTransition) {
         if (!exitPointReached && run.settledAt == valuesVersion_) return true;
         const AnimatorController::Layer& l = graph_->layers()[layer];
-        const OpenGates& open = openGates_[layer];
-        if (!l.anyStateUngated && open.count == 1) {  // only those behind the one gate set can pass
-            for (int i : l.anyStateBehindGate[open.places - 1]) {
+        if (!l.anyStateUngated && run.openGates == 1) {  // only those behind the one gate set can pass
+            for (int i : l.BehindGate(run.openPlaces - 1)) {
                 if (Passes(l.anyState[i], run.current, true))
                     return BeginTransition(layer, l.anyState[i], generation);
             }
-        } else if (l.anyStateUngated || open.count > 1) {
+        } else if (l.anyStateUngated || run.openGates > 1) {
             for (size_t i = 0; i < l.anyState.size(); ++i) {
                 const int gate = l.anyStateGateOf[i];
                 if (gate != kNone && !values_[gate].b) continue;

@@ -195,6 +195,10 @@ class Animator : public Component, public Authored {
         // The parameters' version at which the current state's transitions last all failed; until
         // a parameter changes, the state changes or an exit point is reached they fail again.
         uint64_t settledAt = kUnsettled;
+        // How many of the layer's any-state gates are set, and the exclusive or of their places + 1
+        // (while one alone is set, its place + 1).
+        int openGates = 0;
+        int openPlaces = 0;
     };
     static constexpr uint64_t kUnsettled = UINT64_MAX;
     struct Value {
@@ -313,19 +317,15 @@ class Animator : public Component, public Authored {
     uint64_t clipsVersion_ = 0;          // the controller's clips' version clips_ were resolved at
     // Names of parameters of the bound graph found before, each in the slot its length and three of
     // its letters give; emptied by binding.
+    // Longer names are looked up each time: kept here, none allocates.
     struct NamedParameter {
-        std::string name;
+        std::array<char, 27> name{};
+        uint8_t size = 0;
         int index = AnimatorController::kNone;
+        std::string_view view() const { return {name.data(), size}; }
     };
     mutable std::array<NamedParameter, 64> named_;
     std::vector<Value> values_;
-    // By layer: how many of its any-state gates are set, and the exclusive or of their places + 1
-    // (while one alone is set, its place + 1).
-    struct OpenGates {
-        int count = 0;
-        int places = 0;
-    };
-    std::vector<OpenGates> openGates_;
     uint64_t valuesVersion_ = 0;  // counts the changes of values_
     uint64_t runVersion_ = 0;     // counts the changes of what the layers play and how they stand
     Seen idleAt_;

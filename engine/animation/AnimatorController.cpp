@@ -42,11 +42,23 @@ class ControllerReader {
         }
         for (const json& layer : *layers) ReadLayer(layer);
         for (const Pending& p : pending_) ResolvePending(p);
-        c_.gatesOf_.assign(c_.parameters_.size(), {});
-        for (size_t l = 0; l < c_.layers_.size(); ++l) {
-            const std::vector<int>& gates = c_.layers_[l].anyStateGates;
-            for (size_t g = 0; g < gates.size(); ++g)
-                c_.gatesOf_[gates[g]].emplace_back(static_cast<int>(l), static_cast<int>(g));
+        for (AnimatorController::Layer& l : c_.layers_) {
+            l.behindGateStart.push_back(0);
+            for (int gate : l.anyStateGates) {
+                for (size_t i = 0; i < l.anyState.size(); ++i)
+                    if (l.anyStateGateOf[i] == gate) l.behindGate.push_back(static_cast<int>(i));
+                l.behindGateStart.push_back(static_cast<int>(l.behindGate.size()));
+            }
+        }
+        c_.gatesOfStart_.push_back(0);
+        for (size_t p = 0; p < c_.parameters_.size(); ++p) {
+            for (size_t l = 0; l < c_.layers_.size(); ++l) {
+                const std::vector<int>& gates = c_.layers_[l].anyStateGates;
+                for (size_t g = 0; g < gates.size(); ++g)
+                    if (gates[g] == static_cast<int>(p))
+                        c_.gatesOf_.emplace_back(static_cast<int>(l), static_cast<int>(g));
+            }
+            c_.gatesOfStart_.push_back(static_cast<int>(c_.gatesOf_.size()));
         }
     }
 
@@ -485,16 +497,10 @@ class ControllerReader {
                     if (t && t->targetKind != Kind::Exit) {
                         l.anyStateExitTime = l.anyStateExitTime || t->hasExitTime;
                         l.anyStateUngated = l.anyStateUngated || t->gate == AnimatorController::kNone;
-                        if (t->gate != AnimatorController::kNone) {
-                            auto known = std::find(l.anyStateGates.begin(), l.anyStateGates.end(), t->gate);
-                            if (known == l.anyStateGates.end()) {
-                                l.anyStateGates.push_back(t->gate);
-                                l.anyStateBehindGate.emplace_back();
-                                known = l.anyStateGates.end() - 1;
-                            }
-                            l.anyStateBehindGate[known - l.anyStateGates.begin()].push_back(
-                                static_cast<int>(l.anyState.size()));
-                        }
+                        if (t->gate != AnimatorController::kNone &&
+                            std::find(l.anyStateGates.begin(), l.anyStateGates.end(), t->gate) ==
+                                l.anyStateGates.end())
+                            l.anyStateGates.push_back(t->gate);
                         l.anyStateGateOf.push_back(t->gate);
                         l.anyState.push_back(*t);
                     }

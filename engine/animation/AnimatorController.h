@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -133,9 +134,15 @@ class AnimatorController : public RuntimeAnimatorController,
         // The distinct gates of anyState: while all are clear, only ungated ones can pass.
         std::vector<int> anyStateGates;
         std::vector<int> anyStateGateOf;  // each anyState transition's gate, in its order
-        // By anyStateGates' order: the anyState transitions behind that gate, in their order. While
-        // one gate alone is set and none is ungated, only these can pass.
-        std::vector<std::vector<int>> anyStateBehindGate;
+        // The anyState transitions behind each gate, in their order, the gates in anyStateGates'
+        // order: those of gate g from behindGateStart[g] to behindGateStart[g + 1]. While one gate
+        // alone is set and none is ungated, only these can pass.
+        std::vector<int> behindGate;
+        std::vector<int> behindGateStart;
+        std::span<const int> BehindGate(int g) const {
+            return std::span<const int>(behindGate)
+                .subspan(behindGateStart[g], behindGateStart[g + 1] - behindGateStart[g]);
+        }
     };
     // A behaviour authored on a state or machine: its registered type and its field values.
     struct Behaviour {
@@ -160,7 +167,10 @@ class AnimatorController : public RuntimeAnimatorController,
     const std::vector<AnimatorControllerParameter>& parameters() const { return parameters_; }
     const std::vector<Layer>& layers() const { return layers_; }
     // Where the parameter gates any-state transitions: (layer, place in its anyStateGates) pairs.
-    const std::vector<std::pair<int, int>>& GatesOf(int parameter) const { return gatesOf_[parameter]; }
+    std::span<const std::pair<int, int>> GatesOf(int parameter) const {
+        return std::span<const std::pair<int, int>>(gatesOf_).subspan(
+            gatesOfStart_[parameter], gatesOfStart_[parameter + 1] - gatesOfStart_[parameter]);
+    }
     const std::vector<Machine>& machines() const { return machines_; }
     const std::vector<State>& states() const { return states_; }
     const std::vector<Behaviour>& behaviours() const { return behaviours_; }
@@ -182,7 +192,9 @@ class AnimatorController : public RuntimeAnimatorController,
     std::vector<AnimatorControllerParameter> parameters_;
     // (name hash, index) of every parameter, by hash: the game looks parameters up every frame.
     std::vector<std::pair<int, int>> parameterByHash_;
-    std::vector<std::vector<std::pair<int, int>>> gatesOf_;  // by parameter
+    // By parameter, those of p from gatesOfStart_[p] to gatesOfStart_[p + 1].
+    std::vector<std::pair<int, int>> gatesOf_;
+    std::vector<int> gatesOfStart_;
     std::vector<Layer> layers_;
     std::vector<Machine> machines_;
     std::vector<State> states_;

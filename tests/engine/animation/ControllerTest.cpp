@@ -109,10 +109,11 @@ TEST_F(Parameters, EachOfManyIsFoundAndOneDeclaredTwiceIsReported) {
 }
 
 // A name is found on the controller bound now, whatever was asked by that name before: after a
-// rebinding that moves it, between names that look alike, and missing from one controller.
+// rebinding that moves it, between names that look alike, missing from one controller, or long.
 TEST_F(Parameters, ANameIsFoundOnTheControllerBoundNow) {
     engine::Resources::AddText("Test/First", R"({
-      "parameters": [{"name": "pa", "type": "Float"}, {"name": "pXq", "type": "Float"}, {"name": "pYq", "type": "Int"}],
+      "parameters": [{"name": "pa", "type": "Float"}, {"name": "pXq", "type": "Float"}, {"name": "pYq", "type": "Int"},
+                     {"name": "aParameterNameLongerThanAnyOther", "type": "Int"}],
       "layers": [{"name": "Base", "states": [{"name": "A"}]}]})");
     engine::Resources::AddText("Test/Second", R"({
       "parameters": [{"name": "c", "type": "Float"}, {"name": "pYq", "type": "Int"}, {"name": "pa", "type": "Float"}],
@@ -125,6 +126,8 @@ TEST_F(Parameters, ANameIsFoundOnTheControllerBoundNow) {
         EXPECT_EQ(a->GetFloat(Animator::StringToHash("pa")), 1.0f);
         EXPECT_EQ(a->GetFloat("pXq"), 2.0f);
         EXPECT_EQ(a->GetInteger("pYq"), 3);
+        a->SetInteger("aParameterNameLongerThanAnyOther", 4 + round);
+        EXPECT_EQ(a->GetInteger("aParameterNameLongerThanAnyOther"), 4 + round);
     }
     a->SetRuntimeAnimatorController(engine::AnimatorController::Load("Test/Second"));
     a->SetFloat("pa", 7.0f);
