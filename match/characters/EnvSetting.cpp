@@ -24,6 +24,7 @@ const Graphics::EnvSetting::TimeStep* Graphics::EnvSetting::operator[](int index
 
 void Graphics::EnvSetting::Search() {
     setters.clear();
+    awakeFrom = nullptr;
     for (engine::GameObject* go : engine::World::Objects())
         for (EnvSetter* setter : go->GetComponents<EnvSetter>()) setters.emplace_back(setter);
     Line(engine::LogLevel::Debug, fmt::format("Graphics setting : search setter count({0})", setters.size()));
@@ -31,8 +32,21 @@ void Graphics::EnvSetting::Search() {
 
 bool Graphics::EnvSetting::Update(float deltaTime) {
     if (setters.empty()) return false;
-    for (const engine::Handle<EnvSetter>& setter : setters)
-        if (EnvSetter* s = setter.get()) s->Changing(deltaTime);
+    if (awakeFrom != setters.data() || awakeFromSize != setters.size() || awakeAt != EnvSetter::wakes()) {
+        awake = setters;
+        awakeFrom = setters.data();
+        awakeFromSize = setters.size();
+        awakeAt = EnvSetter::wakes();
+    }
+    // A destroyed setter never comes back; a resting one would only return from Changing.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < awake.size(); ++i) {
+        EnvSetter* s = awake[i].get();
+        if (!s) continue;
+        s->Changing(deltaTime);
+        if (!s->Resting()) awake[kept++] = awake[i];
+    }
+    awake.resize(kept);
     return true;
 }
 

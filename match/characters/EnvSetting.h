@@ -25,7 +25,7 @@ class Graphics::EnvSetting {
     int quality = 0;
     int weather = 0;
     std::vector<TimeStep> timeSteps;
-    std::vector<engine::Handle<EnvSetter>> setters;
+    std::vector<engine::Handle<EnvSetter>> setters;  // written by Search
     int stepIndex = 0;
 
     // The step, or null outside 0..count-1.
@@ -35,12 +35,20 @@ class Graphics::EnvSetting {
 
     // Every setter component of the loaded scenes, active or not.
     void Search();
-    // Advances every setter's fade; false without setters.
+    // Advances every setter's fade; false without setters. A setter found resting is passed by
+    // until a setting call (on any setter) or a new search may have started a fade.
     bool Update(float deltaTime);
     // Applies the step (limited to the list): a change of 0 or more fades over that, a negative
     // one over the step's own change time. Refused, with a message, without setters, for the
     // applied step again unless forced, and for a step that is missing.
     bool Apply(int step, float change, bool force);
+
+  private:
+    // The setters that may change, in the list's order, taken at that wake count from that list.
+    std::vector<engine::Handle<EnvSetter>> awake;
+    std::uint64_t awakeAt = 0;
+    const engine::Handle<EnvSetter>* awakeFrom = nullptr;
+    std::size_t awakeFromSize = 0;
 };
 
 }  // namespace Zelt::Models

@@ -19,6 +19,8 @@ class Graphics_SkyBoxSetter : public Graphics_ValueSetter<Graphics::SkyBox, engi
     bool cubeBlend = false;
 
     void Changing(float deltaTime) override;
+    // The sky turns every frame, fade or not.
+    bool Resting() const override { return false; }
 
   protected:
     void Start() override;

@@ -31,6 +31,7 @@ class Graphics_ValueSetter : public Graphics::EnvSetter {
     }
 
     void Setting(int key, float lerp, float changeTime) override {
+        Wake();
         if (changeImmediately) changeTime = 0.0f;
         if (lerp <= 0.0f && changeTime <= 0.0f) return Setting(key);
         Target target = FindTarget();
@@ -60,6 +61,9 @@ class Graphics_ValueSetter : public Graphics::EnvSetter {
         dataLerp.Update(deltaTime, tmpData);
         DATA::Set(target, tmpData);
     }
+    // Without a fade the Changing above returns at once; a fade starts only in Setting. A setter
+    // with a Changing of its own says for itself when it rests.
+    bool Resting() const override { return !dataLerp.isActive(); }
 
   protected:
     virtual std::string_view kind() const = 0;

@@ -247,7 +247,8 @@ bool GameManager::isTieBreaking() const { return gameInfo && gameInfo->isTieBrea
 
 bool GameManager::isAllStar() const { return gameInfo && gameInfo->isAllStar; }
 
-bool GameManager::pause() const { return !isNetworkGame() && gameInfo && gameInfo->pause; }
+// Asked every fixed step: the flag, mostly clear, first; the module type is a pure read.
+bool GameManager::pause() const { return gameInfo && gameInfo->pause && !isNetworkGame(); }
 
 Match::Team* GameManager::attackTeam() const {
     return gameInfo->inningType() == InningType::Bottom ? homeTeam.get() : awayTeam.get();

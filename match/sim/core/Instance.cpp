@@ -50,11 +50,6 @@ Actor& RegisteredActor(const Instance::Key& key) {
 
 }  // namespace
 
-Instance::MANAGER& Instance::Current() {
-    ::Match::Match* match = ::Match::Match::Current();
-    return match ? match->simulation() : Inst;
-}
-
 Instance::MANAGER::MANAGER() = default;
 Instance::MANAGER::~MANAGER() = default;
 Instance::MANAGER::MANAGER(MANAGER&&) noexcept = default;
@@ -79,14 +74,6 @@ void Instance::Initialize(bool netPlay) {
 }
 
 void Instance::Destroy() { Current() = MANAGER(); }
-
-Option* Instance::OPTION() { return Current().option.get(); }
-DefenseManager* Instance::DEFENSE_MANAGER() { return Current().defenseManager.get(); }
-EventManager* Instance::EVENT_MANAGER() { return Current().eventManager.get(); }
-InfoContainer* Instance::INFO_CONTAINER() { return Current().Info.get(); }
-BallManager* Instance::BALL_MANAGER() { return Current().ballManager.get(); }
-OffenseManager* Instance::OFFENSE_MANAGER() { return Current().offenseManager.get(); }
-CallBackManager* Instance::CALLBACK_MANAGER() { return Current().callBackManager.get(); }
 
 Actor* Instance::CreateActor(bool isHomeTeam, int playerID, engine::GameObject* goPlayer,
                              E_PLAYER_POSITION ePosition, bool bLeft, PlayerPitcherHand pitchHand,

@@ -60,21 +60,24 @@ class Instance {
 
     // The simulation run without a match on this thread: the simulation's own tests and benchmarks.
     static inline thread_local MANAGER Inst;
-    // The current match's simulation, or Inst outside a match.
-    static MANAGER& Current();
+    // The current match's simulation, or Inst outside a match. Inline, as the facades below: the
+    // simulation asks for its managers millions of times a match.
+    static MANAGER& Current() { return current_ ? *current_ : Inst; }
+    // Set by the match made current (Match::SetCurrent): its simulation, or none.
+    static void UseSimulation(MANAGER* simulation) { current_ = simulation; }
 
     // Builds a fresh simulation, replacing everything of the previous one. The option flags are
     // not loaded for a net-play match.
     static void Initialize(bool netPlay);
     static void Destroy();
 
-    static Option* OPTION();
-    static DefenseManager* DEFENSE_MANAGER();
-    static EventManager* EVENT_MANAGER();
-    static InfoContainer* INFO_CONTAINER();
-    static BallManager* BALL_MANAGER();
-    static OffenseManager* OFFENSE_MANAGER();
-    static CallBackManager* CALLBACK_MANAGER();
+    static Option* OPTION() { return Current().option.get(); }
+    static DefenseManager* DEFENSE_MANAGER() { return Current().defenseManager.get(); }
+    static EventManager* EVENT_MANAGER() { return Current().eventManager.get(); }
+    static InfoContainer* INFO_CONTAINER() { return Current().Info.get(); }
+    static BallManager* BALL_MANAGER() { return Current().ballManager.get(); }
+    static OffenseManager* OFFENSE_MANAGER() { return Current().offenseManager.get(); }
+    static CallBackManager* CALLBACK_MANAGER() { return Current().callBackManager.get(); }
 
     // Registers (or reuses, for the same side and player) the actor of a player in a role; null
     // for the role TOTAL. Without a scene object the actor is registered bare.
@@ -114,6 +117,9 @@ class Instance {
     static void ResetTrigger(E_PLAYER_POSITION pos, std::string_view param);
     static void ResetTrigger_Defense(E_PLAYER_POSITION pos);
     static void ResetTrigger_Offense(E_PLAYER_POSITION pos);
+
+  private:
+    static inline thread_local constinit MANAGER* current_ = nullptr;
 };
 
 }  // namespace Zelt::Mechanism

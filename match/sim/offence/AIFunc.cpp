@@ -1167,8 +1167,11 @@ bool AIFunc::IsRunnerOut(E_PLAYER_POSITION position) {
 bool AIFunc::IsRunnerTurnEnd() {
     const InfoContainer* info = Info();
     if (info && (info->hitResult == HitResult::Foul || info->hitResult == HitResult::BuntOut)) return true;
+    const OffenseManager* offense = Offense();
+    if (!offense) return true;
     for (int slot = 0; slot < 4; ++slot)
-        if (const RunnerAI* runner = Slot(slot); runner && !runner->isOut && IsRunning(runner->runState))
+        if (const RunnerAI* runner = offense->GetRunner(static_cast<runnerIndex>(slot));
+            runner && !runner->isOut && IsRunning(runner->runState))
             return false;
     return true;
 }

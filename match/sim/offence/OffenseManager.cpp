@@ -176,11 +176,6 @@ void OffenseManager::SetRunner(RunnerAI* runner) {
     AIFunc::RefreshForcePlayer();
 }
 
-RunnerAI* OffenseManager::GetRunner(runnerIndex index) const {
-    const int slot = static_cast<int>(index);
-    return slot >= 0 && slot < 4 ? runnerAI[slot] : nullptr;
-}
-
 RunnerAI* OffenseManager::GetRunner(P position) const {
     const int slot = SlotOf(position);
     return slot >= 0 ? runnerAI[slot] : nullptr;

@@ -45,7 +45,10 @@ class OffenseManager {
     // Puts the runner in the slot of its actor's role and registers him on his start base.
     void SetRunner(RunnerAI* runner);
     // The runner of the slot, or null (also for an index or role without a slot).
-    RunnerAI* GetRunner(runnerIndex index) const;
+    RunnerAI* GetRunner(runnerIndex index) const {
+        const int slot = static_cast<int>(index);
+        return slot >= 0 && slot < 4 ? runnerAI[static_cast<std::size_t>(slot)] : nullptr;
+    }
     RunnerAI* GetRunner(E_PLAYER_POSITION position) const;
     // Hides the runner's actor and empties the slot; nothing for a role without a slot.
     void DestroyRunner(E_PLAYER_POSITION position);

@@ -1,6 +1,7 @@
 #include "match/sim/offence/RunnerAIRunPath.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "tables/RunnerMotionConstTBL.h"
@@ -31,6 +32,38 @@ void RunnerAIRunPath::Initialize(float curve, float line, float speed) {
             SectionList& list = (*pathHash)[type][stdBase];
             for (const RunPathData& row : rows) list.push_back(Build_Path(row, -1));
         }
+    // The hash's order, not the table's: Refresh walks the sections in it.
+    builtFrom.clear();
+    const float count = RunnerMotionConstTBL::GetData(RunnerMotionConstType::defaultBazierSectionCount);
+    for (const auto& [type, bases] : *pathHash)
+        for (const auto& [stdBase, list] : bases)
+            for (const RunPathData& section : list) builtFrom.emplace_back(InputsOf(section, count));
+}
+
+RunnerAIRunPath::BuildInputs RunnerAIRunPath::InputsOf(const RunPathData& s, float sectionCount) const {
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    auto word = [](int i) { return static_cast<std::uint32_t>(i); };
+    return {word(static_cast<int>(s.type)),
+            word(s.stdBase),
+            word(s.sectionStartBase),
+            bits(s.startPos.x),
+            bits(s.startPos.y),
+            bits(s.startPos.z),
+            bits(s.endPos.x),
+            bits(s.endPos.y),
+            bits(s.endPos.z),
+            bits(s.curveAngleMin),
+            bits(s.curveDistMin),
+            bits(s.linearAngleMin),
+            bits(s.linearDistMin),
+            bits(s.curveAngleMax),
+            bits(s.curveDistMax),
+            bits(s.linearAngleMax),
+            bits(s.linearDistMax),
+            bits(curveBlend),
+            bits(linearBlend),
+            bits(runSpeed),
+            bits(sectionCount)};
 }
 
 const RunnerAIRunPath::SectionList* RunnerAIRunPath::GetPathList(runPathType type, int stdBase) const {
@@ -94,10 +127,19 @@ void RunnerAIRunPath::ApplyAccelDist(engine::Vector3 point, float distance, int 
 
 void RunnerAIRunPath::Refresh() {
     if (!pathHash) return;
+    const float count = RunnerMotionConstTBL::GetData(RunnerMotionConstType::defaultBazierSectionCount);
+    std::size_t index = 0;
     for (auto& [type, bases] : *pathHash)
         for (auto& [stdBase, list] : bases)
-            for (RunPathData& section : list)
+            for (RunPathData& section : list) {
+                if (index == builtFrom.size()) builtFrom.emplace_back();
+                const BuildInputs inputs = InputsOf(section, count);
+                std::optional<BuildInputs>& built = builtFrom[index++];
+                if (built == inputs) continue;
                 section = Build_Path(section, -1, std::move(section.curveSectionList));
+                built = inputs;
+            }
+    builtFrom.resize(index);
 }
 
 RunPathData RunnerAIRunPath::Build_Path(const RunPathData& source, float forceScale,

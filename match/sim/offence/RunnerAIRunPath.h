@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -28,7 +30,9 @@ class RunnerAIRunPath {
     // curve (with isCurve, which also drops the straight stretch) or the straight stretch moves
     // distance towards zero.
     void ApplyAccelDist(engine::Vector3 point, float distance, int stdBase, int startBase, bool isCurve);
-    // Rebuilds every section from its own current values.
+    // Rebuilds every section from its own current values. A section whose values, blends, speed and
+    // the table's chord count are bit for bit those it was last built from is kept as it is: the
+    // build would give the same section.
     void Refresh();
 
     // A new section from source; a forceScale other than -1 stands in for both blends.
@@ -51,7 +55,12 @@ class RunnerAIRunPath {
     std::optional<PathHash> pathHash;
 
   private:
+    // Everything a section's build reads, as bits (so -0 and 0 differ, and a NaN equals itself).
+    using BuildInputs = std::array<std::uint32_t, 21>;
+    BuildInputs InputsOf(const RunPathData& section, float sectionCount) const;
     RunPathData* FindSection(SectionList& list, int sectionStartBase);
+    // Per section in the hash's order: what it was last built from (none before its first build).
+    std::vector<std::optional<BuildInputs>> builtFrom;
 };
 
 }  // namespace Zelt::Mechanism

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -11,12 +14,14 @@
 #include "engine/Quaternion.h"
 #include "engine/RenderSettings.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "match/characters/EnvSetting.h"
 #include "match/characters/Graphics_AmbientSetter.h"
 #include "match/characters/Graphics_EmissionSetter.h"
 #include "match/characters/Graphics_EnvSetting.h"
 #include "match/characters/Graphics_LightSetter.h"
+#include "match/characters/Graphics_SkyBoxSetter.h"
 #include "match/characters/StadiumLook.h"
 #include "tests/support/World.h"
 
@@ -58,7 +63,7 @@ class LookPresetTest : public testsupport::WorldTest {
         ambient->table.datas = {AmbientAt(0, kDayAmbient), AmbientAt(1, kNightAmbient)};
         engine::GameObject* sun = engine::GameObject::Create("Sun", look->transform());
         light = sun->AddComponent<engine::Light>();
-        auto* setter = sun->AddComponent<Zelt::Models::Graphics_LightSetter>();
+        auto* setter = lightSetter = sun->AddComponent<Zelt::Models::Graphics_LightSetter>();
         setter->table.datas = {LightAt(0, 1.2f)};
         if (nightLight) setter->table.datas.push_back(LightAt(1, 0.1f));
         // Both tables vary by period alone.
@@ -78,6 +83,7 @@ class LookPresetTest : public testsupport::WorldTest {
 
     Zelt::Models::Graphics_EnvSetting* env = nullptr;
     Zelt::Models::Graphics_AmbientSetter* ambient = nullptr;
+    Zelt::Models::Graphics_LightSetter* lightSetter = nullptr;
     engine::Light* light = nullptr;
 };
 
@@ -260,6 +266,84 @@ TEST_F(LookPresetTest, TheShippedParkLooksLikeDayAndFadesToNight) {
     EXPECT_TRUE(glow->gameObject()->activeSelf());
     EXPECT_EQ(engine::RenderSettings::skybox()->GetColor("_Tint"), (engine::Color32{40, 45, 80, 255}));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "setting failed"));
+}
+
+}  // namespace
+
+namespace {
+
+// A call that may start a fade while every setter of the preset rests, and the light it fades.
+struct WakeCase {
+    const char* event;
+    std::function<engine::Light*(LookPresetTest&)> apply;
+};
+
+void PrintTo(const WakeCase& c, std::ostream* os) { *os << c.event; }
+
+class LookPresetWakeTest : public LookPresetTest, public ::testing::WithParamInterface<WakeCase> {
+  public:
+    using LookPresetTest::env;
+    using LookPresetTest::light;
+    using LookPresetTest::lightSetter;
+};
+
+// Resting setters are passed by each frame; each of these must bring them back in time for the
+// whole fade, frame by frame.
+TEST_P(LookPresetWakeTest, ACallThatMayStartAFadeWakesTheRestingSetters) {
+    Make(true);
+    Steps(5);
+    engine::Light* faded = GetParam().apply(*this);
+    ASSERT_NE(faded, nullptr);
+    Steps(50);
+    EXPECT_NEAR(faded->intensity, 0.65f, 0.02f) << "half way after half the fade";
+    Steps(49);
+    EXPECT_GT(faded->intensity, 0.1f);
+    Steps(2);
+    EXPECT_EQ(faded->intensity, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, LookPresetWakeTest,
+    ::testing::Values(WakeCase{"PresetStep",
+                               [](LookPresetTest& t) {
+                                   auto& w = static_cast<LookPresetWakeTest&>(t);
+                                   EXPECT_TRUE(w.env->setting.Apply(1, -1.0f, false));
+                                   return w.light;
+                               }},
+                      WakeCase{"SetterCall",
+                               [](LookPresetTest& t) {
+                                   auto& w = static_cast<LookPresetWakeTest&>(t);
+                                   w.lightSetter->Setting(Key::MakeKey(0, 0, 1, 0), 0.0f, 2.0f);
+                                   return w.light;
+                               }},
+                      WakeCase{"NewSearch",
+                               [](LookPresetTest& t) {
+                                   auto& w = static_cast<LookPresetWakeTest&>(t);
+                                   engine::GameObject* moon = engine::GameObject::Create("Moon");
+                                   engine::Light* second = moon->AddComponent<engine::Light>();
+                                   second->intensity = 1.2f;
+                                   auto* setter = moon->AddComponent<Zelt::Models::Graphics_LightSetter>();
+                                   setter->table.datas = {LightAt(0, 1.2f), LightAt(1, 0.1f)};
+                                   setter->table.key = Key(0, 0, 2, 0).key;
+                                   setter->table.mask = Key::MaskKey(Key(0, 0, 2, 0));
+                                   setter->Setting(Key::MakeKey(0, 0, 1, 0), 0.0f, 2.0f);
+                                   engine::Engine::Step(0.0);  // a frame before the search finds it
+                                   w.env->setting.Search();
+                                   return second;
+                               }}),
+    [](const ::testing::TestParamInfo<WakeCase>& info) { return std::string(info.param.event); });
+
+TEST_F(LookPresetTest, TheSkyKeepsTurningWhileTheOtherSettersRest) {
+    engine::Screen::SetFramesDrawn(true);
+    engine::RenderSettings::SetSkybox(std::make_shared<engine::Material>("Sky"));
+    engine::GameObject::Create("SkyBox")->AddComponent<Zelt::Models::Graphics_SkyBoxSetter>();
+    Make(true);
+    Graphics::SkyBox::SetRotForce(2.0f, 0.0f);
+    Steps(5);
+    const float before = Graphics::SkyBox::angle();
+    Steps(25);
+    EXPECT_NEAR(Graphics::SkyBox::angle() - before, 1.0f, 1e-3f) << "2 degrees a second for half a second";
+    Graphics::SkyBox::SetRotForce(0.0f, 0.0f);
 }
 
 }  // namespace

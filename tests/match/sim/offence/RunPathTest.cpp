@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <vector>
+
 #include "match/sim/offence/AccelRunData.h"
 #include "match/sim/offence/RunnerAIRunPath.h"
 #include "tables/RunPathTBL.h"
@@ -134,6 +140,79 @@ TEST_F(RunPath, NoSpeedGivesLegsThatEndAtOnce) {
     EXPECT_EQ(built->reachTime, 0);
     EXPECT_EQ(built->linearMoveTime, 0);
     EXPECT_GT(built->totalDist, 20);
+}
+
+// Bit for bit: a kept section must be exactly what a build would give.
+bool SameBuild(const RunPathData& a, const RunPathData& b) {
+    auto same = [](const Vector3& x, const Vector3& y) { return std::memcmp(&x, &y, sizeof(Vector3)) == 0; };
+    return same(a.startPos, b.startPos) && same(a.bazierCurvePos, b.bazierCurvePos) &&
+           same(a.startCurvePos, b.startCurvePos) &&
+           std::bit_cast<std::uint32_t>(a.totalDist) == std::bit_cast<std::uint32_t>(b.totalDist) &&
+           std::bit_cast<std::uint32_t>(a.linearMoveTime) == std::bit_cast<std::uint32_t>(b.linearMoveTime) &&
+           std::bit_cast<std::uint32_t>(a.reachTime) == std::bit_cast<std::uint32_t>(b.reachTime) &&
+           a.curveSectionList.size() == b.curveSectionList.size() &&
+           std::memcmp(a.curveSectionList.data(), b.curveSectionList.data(),
+                       a.curveSectionList.size() * sizeof(float)) == 0;
+}
+
+struct RefreshCase {
+    const char* event;
+    std::function<void(RunnerAIRunPath&)> apply;
+};
+
+// Each change a section's build reads must reach the section at the next refresh, however many
+// refreshes before it found nothing to rebuild.
+TEST_F(RunPath, RefreshRebuildsEverySectionWhoseInputsChanged) {
+    const std::vector<RefreshCase> cases = {
+        {"start moved",
+         [](RunnerAIRunPath& p) {
+             p.SetStartPos({18, 0, 21}, 1, 1);
+         }},
+        {"accelerated start",
+         [](RunnerAIRunPath& p) {
+             p.ApplyAccelDist({17, 0, 22}, 2, 1, 1, false);
+         }},
+        {"accelerated curve",
+         [](RunnerAIRunPath& p) {
+             p.ApplyAccelDist({17, 0, 22}, 2, 1, 1, true);
+         }},
+        {"run speed", [](RunnerAIRunPath& p) { p.runSpeed = 6.5f; }},
+        {"curve blend", [](RunnerAIRunPath& p) { p.Initialize(0.9f, 0.5f, 8); }},
+        {"straight blend", [](RunnerAIRunPath& p) { p.Initialize(0.5f, 0.1f, 8); }},
+        {"chord count", [](RunnerAIRunPath&) { SetSectionCount(7); }},
+        {"section edited in place",
+         [](RunnerAIRunPath& p) { p.pathHash->at(runPathType::OutField).at(2).front().endPos.x = 1; }},
+    };
+    for (const RefreshCase& c : cases) {
+        SCOPED_TRACE(c.event);
+        SetSectionCount(10);
+        RunPathTBL::Inst().hashData.clear();
+        AddRow(FirstToSecond());
+        RunPathData other = FirstToSecond();
+        other.stdBase = other.sectionStartBase = 2;
+        other.startPos = {0, 0, 38.5f};
+        other.endPos = {-19.1f, 0, 19.4f};
+        AddRow(other);
+        RunnerAIRunPath path;
+        path.Initialize(0.5f, 0.5f, 8);
+        path.Refresh();
+        path.Refresh();
+        std::vector<RunPathData> before;
+        for (const auto& [type, bases] : *path.pathHash)
+            for (const auto& [base, list] : bases) before.insert(before.end(), list.begin(), list.end());
+
+        c.apply(path);
+        path.Refresh();
+        bool anyChanged = false;
+        std::size_t i = 0;
+        for (const auto& [type, bases] : *path.pathHash)
+            for (const auto& [base, list] : bases)
+                for (const RunPathData& section : list) {
+                    EXPECT_TRUE(SameBuild(section, path.Build_Path(section, -1))) << "base " << base;
+                    anyChanged |= !SameBuild(section, before[i++]);
+                }
+        EXPECT_TRUE(anyChanged);
+    }
 }
 
 TEST(AccelRun, LawCoversItsDistanceInItsReachTime) {
