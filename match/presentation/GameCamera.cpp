@@ -96,11 +96,13 @@ void GameCamera::Initialize() {
 }
 
 bool GameCamera::AddCamera(CameraActionType type, std::unique_ptr<ACamera> kind, bool force) {
-    if (dicCamera.count(type) && !force) {
+    const auto index = static_cast<size_t>(type);
+    if (index >= dicCamera.size()) return false;
+    if (dicCamera[index] && !force) {
         engine::Log::Output(fmt::format("already exist camera : {0}", EnumToName(type)));
         return false;
     }
-    dicCamera[type] = std::move(kind);
+    dicCamera[index] = std::move(kind);
     return true;
 }
 
@@ -241,8 +243,8 @@ void GameCamera::ForceAction(CameraActionType type, engine::GameObject* target) 
 }
 
 ACamera* GameCamera::CurACamera() const {
-    auto it = dicCamera.find(actionType_);
-    return it == dicCamera.end() ? nullptr : it->second.get();
+    const auto index = static_cast<size_t>(actionType_);
+    return index < dicCamera.size() ? dicCamera[index].get() : nullptr;
 }
 
 engine::Vector3 GameCamera::TargetPos() const {
@@ -279,7 +281,7 @@ void GameCamera::LateTick() {
 }
 
 void GameCamera::Destroy() {
-    dicCamera.clear();
+    for (std::unique_ptr<ACamera>& kind : dicCamera) kind.reset();
     goTarget.Reset();
     setter_.reset();
     camera.Reset();

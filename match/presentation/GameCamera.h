@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -117,7 +118,8 @@ class GameCamera {
     bool AddCamera(CameraActionType type, std::unique_ptr<ACamera> kind, bool force = false);
     void ApplyRow(const CameraData* row);
 
-    std::map<CameraActionType, std::unique_ptr<ACamera>> dicCamera;
+    // By kind, as the late tick asks for the current one every frame.
+    std::array<std::unique_ptr<ACamera>, static_cast<size_t>(CameraActionType::Max) + 1> dicCamera;
     std::unique_ptr<CameraSetter> setter_;
     engine::Handle<DepthOfFieldSetter> dofSetter_;
     engine::RandomStream random_;
