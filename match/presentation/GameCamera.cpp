@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -207,7 +209,19 @@ void GameCamera::SetSmoothLookAt(engine::GameObject* go) {
 }
 
 void GameCamera::SetLookAt(engine::Vector3 point) {
-    if (engine::GameObject* go = goCamera.get()) go->transform()->LookAt(point);
+    engine::GameObject* go = goCamera.get();
+    if (!go) return;
+    engine::Transform* eye = go->transform();
+    // The same look again: its rotation would be the one it left, unless that is not a number.
+    const engine::Quaternion turn = eye->localRotation();
+    const bool numbers = turn.x == turn.x && turn.y == turn.y && turn.z == turn.z && turn.w == turn.w;
+    if (numbers && eye->poseStamp() == lookedFrom_ && std::memcmp(&point, &lookedAt_, sizeof point) == 0)
+        return;
+    eye->LookAt(point);
+    // The stamp is read after the world pose is: any change of it from now on changes the stamp.
+    eye->position();
+    lookedFrom_ = eye->poseStamp();
+    lookedAt_ = point;
 }
 
 void GameCamera::SetLookAt(engine::GameObject* go) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -129,4 +130,8 @@ class GameCamera {
     float curCamTime_ = 0.0f;
     bool isAfterError = false;
     engine::Vector3 targetAfterError;
+    // The point of the last look and the camera's pose stamp after it: a look at the same point
+    // from the same pose would turn the camera to where it already faces.
+    engine::Vector3 lookedAt_;
+    std::uint64_t lookedFrom_ = 0;
 };
