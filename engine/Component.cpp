@@ -47,8 +47,6 @@ void Component::SetEnabled(bool enabled) {
     World::EnabledChanged(this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
-
 Coroutine Component::StartCoroutine(Routine routine) {
     if (!gameObject_->activeInHierarchy()) {
         Log::Error("[Engine] routine not started: \"{}\" is inactive", name());

@@ -35,7 +35,9 @@ class Component : public Object {
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    // Inline, with the object's flag read through a pointer: asked for hundreds of thousands of
+    // times a match.
+    bool isActiveAndEnabled() const { return enabled_ && *objectActive_; }
 
     // The first live T on this component's object, as GameObject::GetComponent finds it.
     template <typename T>
@@ -98,6 +100,9 @@ class Component : public Object {
     void* FindSibling(const void* typeKey, void* (*as)(Component*)) const;
 
     GameObject* gameObject_ = nullptr;
+    // The object's activeInHierarchy flag (false until the component is attached).
+    static constexpr bool kDetached = false;
+    const bool* objectActive_ = &kDetached;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

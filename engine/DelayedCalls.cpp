@@ -1,6 +1,7 @@
 #include "engine/DelayedCalls.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,23 @@ struct Call {
 struct Calls {
     std::vector<Call> list;
     uint64_t nextOrder = 0;
+    // The earliest due tick of the waiting calls (none: the largest tick), so the frame's tick and
+    // the loop's look-ahead pass over the list while nothing is due. Stale after a cancel until
+    // Refresh, and only ever too early while stale.
+    int64_t earliest = std::numeric_limits<int64_t>::max();
+    bool stale = false;
+    bool ticking = false;
+
+    void Added(int64_t due) { earliest = std::min(earliest, due); }
+    // Drops the cancelled calls (but during a tick, which drops them at its end) and takes the
+    // earliest due tick again.
+    void Refresh() {
+        if (!ticking) std::erase_if(list, [](const Call& c) { return c.cancelled; });
+        earliest = std::numeric_limits<int64_t>::max();
+        for (const Call& c : list)
+            if (!c.cancelled) earliest = std::min(earliest, c.dueTicks);
+        stale = false;
+    }
 };
 
 Calls& TheCalls() { return World::Current().Get<Calls>(); }
@@ -37,8 +55,10 @@ void DelayedCalls::Invoke(Component* owner, std::string_view method, float delay
     call.method = std::string(method);
     call.dueTicks = Time::scaledTicks() + Time::SecondsToTicks(std::max(0.0f, delay));
     call.repeatTicks = repeatRate > 0.0f ? Time::SecondsToTicks(repeatRate) : 0;
-    call.order = TheCalls().nextOrder++;
-    TheCalls().list.push_back(std::move(call));
+    Calls& calls = TheCalls();
+    call.order = calls.nextOrder++;
+    calls.Added(call.dueTicks);
+    calls.list.push_back(std::move(call));
 }
 
 void DelayedCalls::Schedule(Object* toDestroy, float delay) {
@@ -46,19 +66,23 @@ void DelayedCalls::Schedule(Object* toDestroy, float delay) {
     Call call;
     call.destroyTarget = toDestroy->id();
     call.dueTicks = Time::scaledTicks() + Time::SecondsToTicks(delay);
-    call.order = TheCalls().nextOrder++;
-    TheCalls().list.push_back(std::move(call));
+    Calls& calls = TheCalls();
+    call.order = calls.nextOrder++;
+    calls.Added(call.dueTicks);
+    calls.list.push_back(std::move(call));
 }
 
 void DelayedCalls::Cancel(const Component* owner, std::string_view method) {
-    for (Call& c : TheCalls().list) {
-        if (c.owner.get() == owner && c.method == method) c.cancelled = true;
+    Calls& calls = TheCalls();
+    for (Call& c : calls.list) {
+        if (!c.cancelled && c.owner.get() == owner && c.method == method) c.cancelled = calls.stale = true;
     }
 }
 
 void DelayedCalls::CancelAll(const Component* owner) {
-    for (Call& c : TheCalls().list) {
-        if (c.owner.get() == owner && !c.method.empty()) c.cancelled = true;
+    Calls& calls = TheCalls();
+    for (Call& c : calls.list) {
+        if (!c.cancelled && c.owner.get() == owner && !c.method.empty()) c.cancelled = calls.stale = true;
     }
 }
 
@@ -75,16 +99,18 @@ bool DelayedCalls::IsPending(const Component* owner) {
 }
 
 std::optional<int64_t> DelayedCalls::NextDueTicks() {
-    std::optional<int64_t> next;
-    for (const Call& c : TheCalls().list) {
-        if (!c.cancelled && (!next || c.dueTicks < *next)) next = c.dueTicks;
-    }
-    return next;
+    Calls& calls = TheCalls();
+    if (calls.stale) calls.Refresh();
+    if (calls.earliest == std::numeric_limits<int64_t>::max()) return std::nullopt;
+    return calls.earliest;
 }
 
 void DelayedCalls::Tick() {
     auto& calls = TheCalls();
     const int64_t now = Time::scaledTicks();
+    // Too early while stale, never too late: nothing is due before it.
+    if (now < calls.earliest) return;
+    calls.ticking = true;
     std::vector<size_t> due;
     for (size_t i = 0; i < calls.list.size(); ++i) {
         if (!calls.list[i].cancelled && calls.list[i].dueTicks <= now) due.push_back(i);
@@ -120,9 +146,8 @@ void DelayedCalls::Tick() {
         // Like a disabled component, an inactive object lets its due calls pass without running them.
         if (owner->gameObject()->activeInHierarchy()) owner->CallMethod(method);
     }
-    calls.list.erase(
-        std::remove_if(calls.list.begin(), calls.list.end(), [](const Call& c) { return c.cancelled; }),
-        calls.list.end());
+    calls.ticking = false;
+    calls.Refresh();
 }
 
 }  // namespace engine

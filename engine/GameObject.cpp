@@ -109,6 +109,7 @@ void* GameObject::FindUncached(const void* typeKey, void* (*as)(Component*)) con
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
+    component->objectActive_ = &activeInHierarchy_;
     components_.push_back(std::move(component));
     ++componentsVersion_;
     typeCache_.clear();

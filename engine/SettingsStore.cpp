@@ -1,5 +1,6 @@
 #include "engine/SettingsStore.h"
 
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -35,6 +36,11 @@ std::mutex& StoreLock() {
     static std::mutex lock;
     return lock;
 }
+
+// Whether the store is changed or unsaved, set under the lock: the loop's save at every frame
+// reads it without taking the lock while there is nothing to write.
+std::atomic<bool> attention{false};
+void Heed(const Store& store) { attention.store(store.changed || store.unsaved, std::memory_order_release); }
 
 // Kept aside so the next save does not overwrite what may still be recovered by hand; the name of
 // the copy.
@@ -108,12 +114,14 @@ std::string Serialize(const Store& store) {
 bool Write(Store& store) {
     store.changed = false;
     store.unsaved = !Files::WriteAtomic(store.boundPath, Serialize(store));
+    Heed(store);
     return !store.unsaved;
 }
 
 void MarkChanged(Store& store) {
     store.changed = true;
     store.unsaved = true;
+    Heed(store);
 }
 
 // The store bound to the current data folder; pending changes go to the folder they were made in.
@@ -125,6 +133,7 @@ Store& Current() {
     store.boundPath = std::move(path);
     store.loaded = true;
     store.changed = store.unsaved = false;
+    Heed(store);
     ReadFile(store);
     return store;
 }
@@ -231,6 +240,7 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
+    if (!attention.load(std::memory_order_acquire)) return true;
     std::scoped_lock locked(StoreLock());
     Store& store = TheStore();
     if (store.changed) Write(store);

@@ -403,7 +403,10 @@ void World::Compact(Phase phase) {
 }
 
 void World::RunStarts() {
-    Current().Walk(Starting, [](Component* c) {
+    // Most frames start nothing.
+    World& w = Current();
+    if (w.phases_[Starting].items.empty()) return;
+    w.Walk(Starting, [](Component* c) {
         if (!c->started_) Begin(c);
     });
 }

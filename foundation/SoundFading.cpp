@@ -27,6 +27,7 @@ bool SoundFading::FadeOut(engine::AudioSource* audio, float volume, float speed)
 bool SoundFading::Begin(engine::AudioSource* audio, float volume, float slope) {
     Remove(audio);
     fadeInfos.push_back({audio, volume, slope});
+    SetUpdating(true);
     return true;
 }
 
@@ -44,9 +45,9 @@ bool SoundFading::IsExists(engine::AudioSource* audio) const {
 }
 
 void SoundFading::Update() {
-    if (fadeInfos.empty()) return;
     const float frameTime = engine::Time::deltaTime();
     std::erase_if(fadeInfos, [frameTime](FadeInfo& fade) { return Step(fade, frameTime); });
+    if (fadeInfos.empty()) SetUpdating(false);
 }
 
 bool SoundFading::Step(FadeInfo& fade, float frameTime) {

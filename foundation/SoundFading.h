@@ -25,11 +25,17 @@ class SoundFading : public engine::Component {
     // Drops the source's fade; false when it had none.
     bool Remove(engine::AudioSource* audio);
     bool IsExists(engine::AudioSource* audio) const;
-    void Clear() { fadeInfos.clear(); }
+    void Clear() {
+        fadeInfos.clear();
+        SetUpdating(false);
+    }
 
     std::vector<FadeInfo> fadeInfos;
 
   protected:
+    // Only a sound player with a running fade is on the frame's walk: most of the time none runs.
+    // A fade begun during a walk moves from the next frame on.
+    void Awake() override { SetUpdating(!fadeInfos.empty()); }
     void Update() override;
 
   private:

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -96,11 +98,13 @@ void GameCamera::Initialize() {
 }
 
 bool GameCamera::AddCamera(CameraActionType type, std::unique_ptr<ACamera> kind, bool force) {
-    if (dicCamera.count(type) && !force) {
+    const auto index = static_cast<size_t>(type);
+    if (index >= dicCamera.size()) return false;
+    if (dicCamera[index] && !force) {
         engine::Log::Output(fmt::format("already exist camera : {0}", EnumToName(type)));
         return false;
     }
-    dicCamera[type] = std::move(kind);
+    dicCamera[index] = std::move(kind);
     return true;
 }
 
@@ -205,7 +209,19 @@ void GameCamera::SetSmoothLookAt(engine::GameObject* go) {
 }
 
 void GameCamera::SetLookAt(engine::Vector3 point) {
-    if (engine::GameObject* go = goCamera.get()) go->transform()->LookAt(point);
+    engine::GameObject* go = goCamera.get();
+    if (!go) return;
+    engine::Transform* eye = go->transform();
+    // The same look again: its rotation would be the one it left, unless that is not a number.
+    const engine::Quaternion turn = eye->localRotation();
+    const bool numbers = turn.x == turn.x && turn.y == turn.y && turn.z == turn.z && turn.w == turn.w;
+    if (numbers && eye->poseStamp() == lookedFrom_ && std::memcmp(&point, &lookedAt_, sizeof point) == 0)
+        return;
+    eye->LookAt(point);
+    // The stamp is read after the world pose is: any change of it from now on changes the stamp.
+    eye->position();
+    lookedFrom_ = eye->poseStamp();
+    lookedAt_ = point;
 }
 
 void GameCamera::SetLookAt(engine::GameObject* go) {
@@ -241,8 +257,8 @@ void GameCamera::ForceAction(CameraActionType type, engine::GameObject* target) 
 }
 
 ACamera* GameCamera::CurACamera() const {
-    auto it = dicCamera.find(actionType_);
-    return it == dicCamera.end() ? nullptr : it->second.get();
+    const auto index = static_cast<size_t>(actionType_);
+    return index < dicCamera.size() ? dicCamera[index].get() : nullptr;
 }
 
 engine::Vector3 GameCamera::TargetPos() const {
@@ -279,7 +295,7 @@ void GameCamera::LateTick() {
 }
 
 void GameCamera::Destroy() {
-    dicCamera.clear();
+    for (std::unique_ptr<ACamera>& kind : dicCamera) kind.reset();
     goTarget.Reset();
     setter_.reset();
     camera.Reset();

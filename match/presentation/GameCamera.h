@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -117,7 +119,8 @@ class GameCamera {
     bool AddCamera(CameraActionType type, std::unique_ptr<ACamera> kind, bool force = false);
     void ApplyRow(const CameraData* row);
 
-    std::map<CameraActionType, std::unique_ptr<ACamera>> dicCamera;
+    // By kind, as the late tick asks for the current one every frame.
+    std::array<std::unique_ptr<ACamera>, static_cast<size_t>(CameraActionType::Max) + 1> dicCamera;
     std::unique_ptr<CameraSetter> setter_;
     engine::Handle<DepthOfFieldSetter> dofSetter_;
     engine::RandomStream random_;
@@ -127,4 +130,8 @@ class GameCamera {
     float curCamTime_ = 0.0f;
     bool isAfterError = false;
     engine::Vector3 targetAfterError;
+    // The point of the last look and the camera's pose stamp after it: a look at the same point
+    // from the same pose would turn the camera to where it already faces.
+    engine::Vector3 lookedAt_;
+    std::uint64_t lookedFrom_ = 0;
 };

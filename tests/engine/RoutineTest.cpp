@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/DelayedCalls.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Routine.h"
@@ -161,6 +164,63 @@ TEST_F(Routines, TheEarliestPendingCallTellsWhenItFallsDue) {
               engine::Time::scaledTicks() + engine::Time::SecondsToTicks(0.2f));
     host->CancelInvoke("OnHide");
     EXPECT_FALSE(engine::DelayedCalls::NextDueTicks());
+}
+
+// The earliest due tick is kept between changes of the waiting calls: each change below must
+// move it, and the calls must still fire at their ticks in order.
+TEST_F(Routines, TheKeptEarliestDueTickFollowsEveryChangeOfTheWaitingCalls) {
+    using engine::Time;
+    std::vector<std::string> fired;
+    for (const char* name : {"A", "B", "C"})
+        host->RegisterMethod(name, [&fired, name] { fired.push_back(name); });
+    Host* other = engine::GameObject::Create("Other")->AddComponent<Host>();
+    other->RegisterMethod("D", [&fired] { fired.push_back("D"); });
+    engine::GameObject* doomed = engine::GameObject::Create("Doomed");
+    // Where the call made now falls due.
+    auto in = [](float seconds) { return Time::scaledTicks() + Time::SecondsToTicks(seconds); };
+    auto stepTo = [](int64_t tick) {
+        while (Time::scaledTicks() < tick) engine::Engine::StepTicks(Time::FixedStepTicks);
+    };
+    int64_t a = 0, b = 0, c = 0, d = 0, x = 0;
+    constexpr int64_t kNone = -1;
+    struct Row {
+        const char* change;
+        std::function<void()> act;
+        const int64_t& due;  // kNone: nothing waits
+    };
+    const std::vector<Row> rows = {
+        {"a call", [&] { a = in(0.5f), host->Invoke("A", 0.5f); }, a},
+        {"an earlier call", [&] { b = in(0.2f), host->Invoke("B", 0.2f); }, b},
+        {"the earliest cancelled", [&] { host->CancelInvoke("B"); }, a},
+        {"a repeating call", [&] { c = in(0.1f), host->InvokeRepeating("C", 0.1f, 0.1f); }, c},
+        {"the repeating call fired", [&] { stepTo(c), c += Time::SecondsToTicks(0.1f); }, c},
+        {"the repeating call cancelled", [&] { host->CancelInvoke("C"); }, a},
+        {"an earlier call after a cancel", [&] { b = in(0.04f), host->Invoke("B", 0.04f); }, b},
+        {"it fired", [&] { stepTo(b); }, a},
+        {"another owner's earlier call", [&] { d = in(0.1f), other->Invoke("D", 0.1f); }, d},
+        {"its owner destroyed",
+         [&] {
+             engine::GameObject::Destroy(other->gameObject());
+             engine::Engine::StepTicks(Time::FixedStepTicks);
+         },
+         a},
+        {"a delayed destroy", [&] { x = in(0.1f), engine::DelayedCalls::Schedule(doomed, 0.1f); }, x},
+        {"the destroy done", [&] { stepTo(x); }, a},
+        {"every call of the owner cancelled", [&] { host->CancelInvoke(); }, kNone},
+    };
+    for (const Row& row : rows) {
+        row.act();
+        const std::optional<int64_t> due = engine::DelayedCalls::NextDueTicks();
+        if (row.due == kNone)
+            EXPECT_FALSE(due) << row.change;
+        else
+            EXPECT_EQ(due, row.due) << row.change;
+    }
+    EXPECT_EQ(fired, (std::vector<std::string>{"C", "B"}));
+    EXPECT_EQ(engine::GameObject::Find("Doomed"), nullptr);
+    host->Invoke("A", 0.02f);
+    Frames(2);
+    EXPECT_EQ(fired, (std::vector<std::string>{"C", "B", "A"}));
 }
 
 TEST_F(Routines, InvokingAnUnknownMethodIsLogged) {

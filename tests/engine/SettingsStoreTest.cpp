@@ -50,6 +50,15 @@ TEST_F(SettingsStoreTest, EndOfFrameSavesAndAReloadReadsBackExactly) {
     EXPECT_EQ(SettingsStore::GetString("Text"), "한국어 \"quoted\"");
 }
 
+TEST_F(SettingsStoreTest, AChangeAfterFramesWithNothingToSaveIsWrittenAtTheNextFrameEnd) {
+    SettingsStore::SetInt("A", 1);
+    Frames(3);
+    SettingsStore::SetInt("A", 2);
+    Frames(1);
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetInt("A"), 2);
+}
+
 TEST_F(SettingsStoreTest, ChangesNotYetSavedAreLostOnReloadButTheSavedOnesStay) {
     SettingsStore::SetInt("A", 1);
     ASSERT_TRUE(SettingsStore::Save());
@@ -102,6 +111,8 @@ TEST_F(SettingsStoreTest, AFailedWriteKeepsThePreviousFileAndReportsUnsaved) {
     std::filesystem::create_directory(temp);
     engine::LogCapture log;
     SettingsStore::SetInt("A", 2);
+    EXPECT_FALSE(SettingsStore::Save());
+    // Nothing changed since, but the file still lacks it.
     EXPECT_FALSE(SettingsStore::Save());
     std::filesystem::remove(temp);
     SettingsStore::Reload();

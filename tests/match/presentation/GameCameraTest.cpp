@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -108,6 +110,54 @@ TEST_F(GameCameraTest, TheViewKindsEaseTheirMoveAndZoomOverTheMoveTime) {
         // The fixed look point: the camera faces (0, 1, 0).
         const Vector3 toward = (Vector3{0, 1, 0} - position()).normalized();
         EXPECT_NEAR(Vector3::Dot(eye->transform()->forward(), toward), 1.0f, 1e-4f);
+    }
+}
+
+// A look at the point of the last one from the same pose is passed over; each change below must
+// turn the camera again.
+TEST_F(GameCameraTest, ALookAgainTurnsTheCameraAfterAnyChangeOfItsPoseOrPoint) {
+    engine::Transform* eye = this->eye->transform();
+    engine::GameObject* rig = engine::GameObject::Create("Rig");
+    eye->SetParent(rig->transform(), true);
+    eye->SetPosition({0, 2, -10});
+    Vector3 point{0, 1, 0};
+    auto faces = [&] {
+        const Vector3 toward = (point - eye->position()).normalized();
+        return Vector3::Dot(eye->forward(), toward) > 1.0f - 1e-5f;
+    };
+    struct Row {
+        const char* change;
+        std::function<void()> act;
+    };
+    const std::vector<Row> rows = {
+        {"nothing", [] {}},
+        {"the camera moved",
+         [&] {
+             eye->SetPosition({4, 2, -10});
+         }},
+        {"the camera turned away", [&] { eye->SetRotation(engine::Quaternion::Euler(0, 90, 0)); }},
+        {"its parent moved",
+         [&] {
+             rig->transform()->SetPosition({-6, 0, 3});
+         }},
+        {"its parent turned", [&] { rig->transform()->SetRotation(engine::Quaternion::Euler(0, 45, 0)); }},
+        {"another point",
+         [&] {
+             point = {5, 0, 5};
+         }},
+        {"moved and turned back where it was",
+         [&] {
+             const Vector3 at = eye->position();
+             eye->SetPosition(at + Vector3{1, 0, 0});
+             eye->SetRotation(engine::Quaternion::Euler(10, 0, 0));
+             eye->SetPosition(at);
+         }},
+    };
+    for (const Row& row : rows) {
+        camera.SetLookAt(point);
+        row.act();
+        camera.SetLookAt(point);
+        EXPECT_TRUE(faces()) << row.change;
     }
 }
 

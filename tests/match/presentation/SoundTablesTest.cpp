@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
@@ -112,6 +115,40 @@ TEST_F(SoundFadingTest, ANewFadeReplacesTheSourcesOldOne) {
     EXPECT_LT(fading->fadeInfos.front().slope, 0.0f);
     EXPECT_TRUE(fading->Remove(audio));
     EXPECT_FALSE(fading->Remove(audio));
+}
+
+// A player with no fade leaves the frame's walk; each way of beginning one must bring it back.
+TEST_F(SoundFadingTest, EveryFadeBegunAfterTheLastEndedOrWasDroppedStillMoves) {
+    audio->Play();
+    struct Row {
+        const char* begin;
+        std::function<void()> act;
+        float volume;  // a second later
+    };
+    const std::vector<Row> rows = {
+        {"a fall", [&] { fading->FadeOut(audio, 0.5f, 1.0f); }, 0.5f},
+        {"a rise after the fall ended", [&] { fading->FadeIn(audio, 0.75f, 1.0f); }, 0.75f},
+        {"a fall after the rise was removed",
+         [&] {
+             fading->FadeIn(audio, 1.0f, 0.01f);
+             fading->Remove(audio);
+             fading->FadeOut(audio, 0.25f, 1.0f);
+         },
+         0.25f},
+        {"a rise after the fades were cleared",
+         [&] {
+             fading->FadeIn(audio, 1.0f, 0.01f);
+             fading->Clear();
+             fading->FadeIn(audio, 0.5f, 1.0f);
+         },
+         0.5f},
+    };
+    for (const Row& row : rows) {
+        row.act();
+        Frames(60);
+        EXPECT_EQ(audio->volume(), row.volume) << row.begin;
+        EXPECT_FALSE(fading->IsExists(audio)) << row.begin;
+    }
 }
 
 class UISoundPlayersTest : public testsupport::SoundTest {
