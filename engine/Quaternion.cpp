@@ -1,13 +1,28 @@
 #include "engine/Quaternion.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace engine {
 
 Quaternion Quaternion::Euler(float ex, float ey, float ez) {
+    // Most turns repeat the one before (a spin, a root motion step after step): the same three
+    // angles, bit for bit, give the rotation made from them last time.
+    struct Last {
+        uint32_t x = 0, y = 0, z = 0;
+        bool known = false;
+        Quaternion q;
+    };
+    static thread_local Last last;
+    const uint32_t bx = std::bit_cast<uint32_t>(ex), by = std::bit_cast<uint32_t>(ey),
+                   bz = std::bit_cast<uint32_t>(ez);
+    if (last.known && last.x == bx && last.y == by && last.z == bz) return last.q;
     float hx = ex * Mathf::Deg2Rad * 0.5f, hy = ey * Mathf::Deg2Rad * 0.5f, hz = ez * Mathf::Deg2Rad * 0.5f;
     Quaternion qx{std::sin(hx), 0, 0, std::cos(hx)};
     Quaternion qy{0, std::sin(hy), 0, std::cos(hy)};
     Quaternion qz{0, 0, std::sin(hz), std::cos(hz)};
-    return qy * qx * qz;
+    last = {bx, by, bz, true, qy * qx * qz};
+    return last.q;
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {

@@ -18,13 +18,16 @@ struct Bounds {
     Vector3 min{INFINITY, INFINITY, INFINITY};
     Vector3 max{-INFINITY, -INFINITY, -INFINITY};
 
+    // A coordinate that is not a number is left out, as fmin and fmax leave it. Inline compares
+    // rather than those library calls: a ball path encapsulates by the thousand. Of two equal
+    // zeros either may stay, which no query of a box can tell apart.
     void Encapsulate(Vector3 p) {
-        min = Vector3::Min(min, p);
-        max = Vector3::Max(max, p);
+        min = {Lower(min.x, p.x), Lower(min.y, p.y), Lower(min.z, p.z)};
+        max = {Upper(max.x, p.x), Upper(max.y, p.y), Upper(max.z, p.z)};
     }
     void Encapsulate(const Bounds& b) {
-        min = Vector3::Min(min, b.min);
-        max = Vector3::Max(max, b.max);
+        min = {Lower(min.x, b.min.x), Lower(min.y, b.min.y), Lower(min.z, b.min.z)};
+        max = {Upper(max.x, b.max.x), Upper(max.y, b.max.y), Upper(max.z, b.max.z)};
     }
     bool empty() const { return min.x > max.x; }
     // The two boxes meet once each is grown by `margin`.
@@ -42,6 +45,8 @@ struct Bounds {
     }
 
   private:
+    static float Lower(float kept, float v) { return v < kept || kept != kept ? v : kept; }
+    static float Upper(float kept, float v) { return v > kept || kept != kept ? v : kept; }
     static bool ClipSlab(float lo, float hi, float origin, float invDir, float margin, float& t0, float& t1) {
         const float low = lo - margin, high = hi + margin;
         float enter = (low - origin) * invDir, leave = (high - origin) * invDir;

@@ -56,6 +56,7 @@ void BallPhysics::Initialize() {
     for (BallRollItem& item : m_BallRollItem) item.Initialize();
     ReloadConstants();
     cleared_ = true;
+    FindDeadLine();
 }
 
 void BallPhysics::SetSlice(bool bSlice, float fSliceAngle, float fSlicePoint) {
@@ -74,7 +75,9 @@ bool BallPhysics::AddForce(float fForce, bool bConverted, bool bThrowBall) {
     Bound_Curve_Steepness = Constant(BallPhysicsConstantsType::Bound_Curve_Steepness);
     m_fLiveTime = 0;
     m_fFenceImpactTime = -1;
-    if (!MakePath(fForce, bThrowBall)) {
+    const bool made = MakePath(fForce, bThrowBall);
+    FindDeadLine();
+    if (!made) {
         engine::Log::Warning(
             " AddForce Error!! fLHDegree = {0}, fLRDegree = {1}, v3StartPos = ({2}, {3}, {4}), "
             "fCalcForce = {5}",
@@ -305,18 +308,26 @@ bool BallPhysics::CheckZeroImpact(float fTime) {
     return m_bImpacted;
 }
 
+void BallPhysics::FindDeadLine() {
+    const BallBounceItem& first = m_BallBounceItem[0];
+    deadFromFirstEnd_ = first.IsOverFence();
+    if (deadFromFirstEnd_) {
+        deadLine_ = first.GetEndTime();
+        return;
+    }
+    // A time is past one of the marks exactly when it is past the earliest; a mark that is not a
+    // number is passed by no time, and is left out.
+    deadLine_ = INFINITY;
+    for (int i = 1; i < kFlightCount; ++i) {
+        const BallBounceItem& S = m_BallBounceItem[i];
+        if (S.IsOverFence() && S.GetOverFenceTime() < deadLine_) deadLine_ = S.GetOverFenceTime();
+        if (S.IsOutFence() && S.GetEndTime() < deadLine_) deadLine_ = S.GetEndTime();
+    }
+}
+
 bool BallPhysics::CheckHomeRun(float fTime) {
     if (m_bRepHomerun) return false;
-    bool dead = false;
-    if (m_BallBounceItem[0].IsOverFence()) {
-        dead = fTime >= m_BallBounceItem[0].GetEndTime();
-    } else {
-        for (int i = 1; i < kFlightCount && !dead; ++i) {
-            const BallBounceItem& S = m_BallBounceItem[i];
-            dead = (S.IsOverFence() && fTime > S.GetOverFenceTime()) ||
-                   (S.IsOutFence() && fTime > S.GetEndTime());
-        }
-    }
+    const bool dead = deadFromFirstEnd_ ? fTime >= deadLine_ : fTime > deadLine_;
     if (!dead || !m_ReportCallback) return false;
     m_bRepHomerun = true;
     Report(ObjectReportType::BallDead);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -142,8 +143,6 @@ class BallPhysics : public engine::Component {
     bool NEW_AIR_RESIST = true;
     float AirResistDecreasePer10ThousandSec = 0;
     float ThrowAirResistDecrease = 0;
-    std::array<BallBounceItem, kFlightCount> m_BallBounceItem;
-    std::array<BallRollItem, kRollCount> m_BallRollItem;
     engine::Vector3 m_v3StartPos;
     float m_fMass = 0;
     float m_fLRDegree = 0;
@@ -166,6 +165,10 @@ class BallPhysics : public engine::Component {
     float m_fSlicePoint = 0;
 
   private:
+    // Written only by Initialize and launches, which keep the dead line below in step.
+    std::array<BallBounceItem, kFlightCount> m_BallBounceItem;
+    std::array<BallRollItem, kRollCount> m_BallRollItem;
+
     struct Chain {
         engine::Vector3 P;
         engine::Quaternion R;
@@ -195,6 +198,7 @@ class BallPhysics : public engine::Component {
     void RollChain(Chain& c);
     bool CheckZeroImpact(float fTime);
     bool CheckHomeRun(float fTime);
+    void FindDeadLine();
     void Report(ObjectReportType type) const;
     void PlaceBall(engine::Vector3 p);
     const BallBounceItem* UsedFlight(int index) const;
@@ -205,4 +209,10 @@ class BallPhysics : public engine::Component {
     bool lastKnown_ = false;
     Launch last_;
     bool fenceForceSet_ = false;
+    // When the segments make the ball dead: from the first flight's end (at or after it) when that
+    // flight is over the fence, else after the earliest over-the-fence or out-of-fence time of the
+    // later flights (never for none). The follow asks every step; the segments change only at a
+    // launch or Initialize.
+    bool deadFromFirstEnd_ = false;
+    float deadLine_ = INFINITY;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
@@ -338,6 +340,25 @@ TEST_F(PhysicsTest, ADeeplyNestedColliderSceneIsRefused) {
     EXPECT_EQ(engine::ColliderScene::LoadText("Deep.json", json), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Deep.json: not a collider scene"));
     EXPECT_TRUE(log.Contains("nested deeper than 100 levels"));
+}
+
+// A box takes in the numbers of a point and leaves out a coordinate that is not one; a box of
+// none stays empty.
+TEST(Bounds, TakeInNumbersAndLeaveOutNaNs) {
+    const float nan = std::nanf("");
+    engine::Bounds box;
+    box.Encapsulate(Vector3{nan, nan, nan});
+    EXPECT_TRUE(box.empty());
+    box.Encapsulate(Vector3{1, nan, -2});
+    box.Encapsulate(Vector3{nan, 3, 5});
+    box.Encapsulate(Vector3{-4, -INFINITY, nan});
+    EXPECT_EQ(box.min, (Vector3{-4, -INFINITY, -2}));
+    EXPECT_EQ(box.max, (Vector3{1, 3, 5}));
+    engine::Bounds wider;
+    wider.Encapsulate(Vector3{0, 0, 0});
+    wider.Encapsulate(box);
+    EXPECT_EQ(wider.min, (Vector3{-4, -INFINITY, -2}));
+    EXPECT_EQ(wider.max, (Vector3{1, 3, 5}));
 }
 
 }  // namespace

@@ -255,6 +255,61 @@ TEST_F(BallPath, OverTheFenceTheBallIsDeadOneStepBeforeItEnds) {
     EXPECT_EQ(std::count(reports.begin(), reports.end(), R::BallDead), 1);
 }
 
+// What follows a path over the fence; the ball is dead on the next path only when that path says so.
+enum class AfterHomeRun { SameLaunch, ShortLaunch, Initialize, FailedLaunch };
+
+class BallDeadLine : public BallPath, public ::testing::WithParamInterface<AfterHomeRun> {};
+
+TEST_P(BallDeadLine, ComesFromTheSegmentsOfTheLatestLaunch) {
+    Ground();
+    WallAt(100.0f, 3.5f);
+    CheckerAt(100.5f, 3.5f);
+    BallPhysics* ball = Ball();
+    std::vector<float> deadAt;
+    ball->SetReportFunction([&](R type) {
+        if (type == R::BallDead) deadAt.push_back(ball->GetActionTime());
+    });
+    ASSERT_TRUE(Launch(ball, 46.9f, 30.0f));
+    Follow(ball, 0.02f);
+    ASSERT_EQ(deadAt.size(), 1u);
+    const float first = deadAt[0];
+    deadAt.clear();
+    bool deadExpected = false;
+    switch (GetParam()) {
+        case AfterHomeRun::SameLaunch:
+            ASSERT_TRUE(Launch(ball, 46.9f, 30.0f));
+            deadExpected = true;
+            break;
+        case AfterHomeRun::ShortLaunch:
+            ASSERT_TRUE(Launch(ball, 20.0f, 30.0f));
+            break;
+        case AfterHomeRun::Initialize:
+            ball->Initialize();
+            ball->m_bActive = true;
+            ball->SetActionTime(first);
+            break;
+        case AfterHomeRun::FailedLaunch:
+            ASSERT_TRUE(Launch(ball, 46.9f, 30.0f));
+            ball->SetStartPos({0, 0.01f, 0});
+            ball->SetLHDegree(10.0f);
+            ASSERT_FALSE(ball->AddForce(0.0f, true, false));
+            ASSERT_TRUE(ball->IsActive());
+            ball->SetActionTime(first);
+            break;
+    }
+    Follow(ball, 0.02f);
+    if (deadExpected) {
+        ASSERT_EQ(deadAt.size(), 1u);
+        EXPECT_EQ(deadAt[0], first);
+    } else {
+        EXPECT_TRUE(deadAt.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, BallDeadLine,
+                         ::testing::Values(AfterHomeRun::SameLaunch, AfterHomeRun::ShortLaunch,
+                                           AfterHomeRun::Initialize, AfterHomeRun::FailedLaunch));
+
 TEST_F(BallPath, ABallOffTheWallTopOverTheCheckerIsOverFromItsFirstFlight) {
     Ground();
     // A cement-topped wall whose top the ball meets, with the checker just beyond.
