@@ -410,9 +410,11 @@ void DPlayer::RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationF
             if (ball) static_cast<DActRotationToBall*>(act)->Update(fTime, ball->GetPosition());
             break;
         case D_ACT_TYPE::StandTurn: {
-            engine::Vector3 look;
-            if (!LookTarget(look)) break;
-            if (static_cast<DActStandTurn*>(act)->Update(fTime, look, isLeftHand())) {
+            auto* turn = static_cast<DActStandTurn*>(act);
+            // Between its checks the turn does not look: the ball is not asked for then.
+            engine::Vector3 look{};
+            if (turn->ReadsTarget(fTime) && !LookTarget(look)) break;
+            if (turn->Update(fTime, look, isLeftHand())) {
                 engine::Vector3 fresh = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
                 AddActRotation(fTime + DDefine::Stand_Turn_Rotate_StartTime,
                                DDefine::Stand_Turn_Rotate_Duration, GetFootStepPos(), fresh, false, false,
