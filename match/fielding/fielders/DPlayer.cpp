@@ -309,6 +309,16 @@ void DPlayer::UpdateCheckOutSide() {
     }
 }
 
+// Inline in the frame: most frames find nothing changed.
+inline bool DPlayer::StaysOffMound() const {
+    const ActorObject* bound = actor ? actor->model.get() : nullptr;
+    // Found off the mound, he stays off while his standing point keeps its world pose. While nothing
+    // was made, destroyed, moved in the tree or bound since, that point is still his and still there.
+    return bound && bound == offMound.model && bound->bindStamp() == offMound.binding &&
+           engine::World::hierarchyVersion() == offMound.tree &&
+           offMound.pelvis->poseStamp() == offMound.stamp;
+}
+
 void DPlayer::UpdateMound() {
     if (ActivateMoundCheck) {
         MoundCheckTimerTick += engine::Time::deltaTime();
@@ -321,8 +331,8 @@ void DPlayer::UpdateMound() {
             ActivateMoundCheck = false;
             SetPosition(Ground(objectPos));
         }
-    } else if (!MoundCheckException) {
-        Verify_MoundCheck();
+    } else if (!MoundCheckException && !StaysOffMound()) {
+        FindMound();
     }
 }
 
@@ -765,12 +775,10 @@ void DPlayer::SetMoundCheckException(bool value) {
 }
 
 void DPlayer::Verify_MoundCheck() {
-    const ActorObject* bound = actor ? actor->model.get() : nullptr;
-    // Found off the mound, he stays off while his standing point keeps its world pose. While nothing
-    // was made, destroyed, moved in the tree or bound since, that point is still his and still there.
-    if (bound && bound == offMound.model && bound->bindStamp() == offMound.binding &&
-        engine::World::hierarchyVersion() == offMound.tree && offMound.pelvis->poseStamp() == offMound.stamp)
-        return;
+    if (!StaysOffMound()) FindMound();
+}
+
+void DPlayer::FindMound() {
     ActorObject* m = model();
     const engine::Transform* pelvis = m ? m->FootStepTransform() : nullptr;
     if (!pelvis || pelvis != offMound.pelvis || pelvis->poseStamp() != offMound.stamp) {
