@@ -16,6 +16,8 @@ class DActStandTurn : public DAct {
     void Setup(float fTime, engine::Transform* transform);
     // True when a turn was fired this frame; the fielder then adds the follow-up rotation.
     bool Update(float fTime, engine::Vector3 TargetPos, bool bLeftHand);
+    // Whether Update at fTime reads its target: it checks the turn only from RecheckTime on.
+    bool ReadsTarget(float fTime) const { return !End && fTime > StartTime && !(fTime < RecheckTime); }
     bool CalcStandTurn(engine::Vector3 TargetPos, bool bLeftHand, float CurTime);
 
     engine::Handle<engine::Transform> targetTransform;

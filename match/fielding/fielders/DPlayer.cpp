@@ -309,6 +309,16 @@ void DPlayer::UpdateCheckOutSide() {
     }
 }
 
+// Inline in the frame: most frames find nothing changed.
+inline bool DPlayer::StaysOffMound() const {
+    const ActorObject* bound = actor ? actor->model.get() : nullptr;
+    // Found off the mound, he stays off while his standing point keeps its world pose. While nothing
+    // was made, destroyed, moved in the tree or bound since, that point is still his and still there.
+    return bound && bound == offMound.model && bound->bindStamp() == offMound.binding &&
+           engine::World::hierarchyVersion() == offMound.tree &&
+           offMound.pelvis->poseStamp() == offMound.stamp;
+}
+
 void DPlayer::UpdateMound() {
     if (ActivateMoundCheck) {
         MoundCheckTimerTick += engine::Time::deltaTime();
@@ -321,8 +331,8 @@ void DPlayer::UpdateMound() {
             ActivateMoundCheck = false;
             SetPosition(Ground(objectPos));
         }
-    } else if (!MoundCheckException) {
-        Verify_MoundCheck();
+    } else if (!MoundCheckException && !StaysOffMound()) {
+        FindMound();
     }
 }
 
@@ -410,9 +420,11 @@ void DPlayer::RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationF
             if (ball) static_cast<DActRotationToBall*>(act)->Update(fTime, ball->GetPosition());
             break;
         case D_ACT_TYPE::StandTurn: {
-            engine::Vector3 look;
-            if (!LookTarget(look)) break;
-            if (static_cast<DActStandTurn*>(act)->Update(fTime, look, isLeftHand())) {
+            auto* turn = static_cast<DActStandTurn*>(act);
+            // Between its checks the turn does not look: the ball is not asked for then.
+            engine::Vector3 look{};
+            if (turn->ReadsTarget(fTime) && !LookTarget(look)) break;
+            if (turn->Update(fTime, look, isLeftHand())) {
                 engine::Vector3 fresh = ballOrCatcherPos ? ballOrCatcherPos() : engine::Vector3::zero();
                 AddActRotation(fTime + DDefine::Stand_Turn_Rotate_StartTime,
                                DDefine::Stand_Turn_Rotate_Duration, GetFootStepPos(), fresh, false, false,
@@ -763,12 +775,10 @@ void DPlayer::SetMoundCheckException(bool value) {
 }
 
 void DPlayer::Verify_MoundCheck() {
-    const ActorObject* bound = actor ? actor->model.get() : nullptr;
-    // Found off the mound, he stays off while his standing point keeps its world pose. While nothing
-    // was made, destroyed, moved in the tree or bound since, that point is still his and still there.
-    if (bound && bound == offMound.model && bound->bindStamp() == offMound.binding &&
-        engine::World::hierarchyVersion() == offMound.tree && offMound.pelvis->poseStamp() == offMound.stamp)
-        return;
+    if (!StaysOffMound()) FindMound();
+}
+
+void DPlayer::FindMound() {
     ActorObject* m = model();
     const engine::Transform* pelvis = m ? m->FootStepTransform() : nullptr;
     if (!pelvis || pelvis != offMound.pelvis || pelvis->poseStamp() != offMound.stamp) {

@@ -237,6 +237,10 @@ class DPlayer {
     template <typename T>
     T& AddAct();
     void UpdateMound();
+    // Whether his last finding off the mound still holds.
+    bool StaysOffMound() const;
+    // The mound check past that finding.
+    void FindMound();
     void UpdateCheckOutSide();
     void UpdateActs(float fTime, BallPhysics* ball);
     void RunAct(DAct* act, float fTime, BallPhysics* ball, bool& animationFired);

@@ -207,8 +207,10 @@ int FloorMask() {
 }  // namespace
 
 engine::Vector3 DPlayerFunc::GetMoundCheckPosition(engine::Vector3 point, float fYMod) {
-    MoundCast fresh;
-    return GetMoundCheckPosition(point, fYMod, fresh);
+    engine::RaycastHit hit;
+    const bool met =
+        engine::Physics::Raycast({point.x, 20, point.z}, engine::Vector3::down(), hit, 200, FloorMask());
+    return {point.x, (met ? std::max(0.0001f, hit.point.y) : point.y) + fYMod, point.z};
 }
 
 engine::Vector3 DPlayerFunc::GetMoundCheckPosition(engine::Vector3 point, float fYMod, MoundCast& last) {
@@ -219,10 +221,31 @@ engine::Vector3 DPlayerFunc::GetMoundCheckPosition(engine::Vector3 point, float 
     const std::uint64_t layers = engine::GameObject::layersVersion();
     if (!last.valid || last.xBits != xBits || last.zBits != zBits || last.mask != mask ||
         last.collidersVersion != colliders || last.layersVersion != layers) {
-        engine::RaycastHit hit;
-        const bool met =
-            engine::Physics::Raycast({point.x, 20, point.z}, engine::Vector3::down(), hit, 200, mask);
-        last = {true, xBits, zBits, mask, colliders, layers, met, met ? hit.point.y : 0.0f};
+        constexpr std::size_t kSeen = 4096;
+        if (last.seen.empty()) last.seen.resize(kSeen);
+        if (last.epoch == 0 || last.seenMask != mask || last.seenColliders != colliders ||
+            last.seenLayers != layers) {
+            // What was seen before was cast at other colliders, layers or mask: none of it holds.
+            ++last.epoch;
+            last.seenMask = mask;
+            last.seenColliders = colliders;
+            last.seenLayers = layers;
+        }
+        MoundCast::Seen& seen = last.seen[((xBits * 0x9E3779B1u ^ zBits * 0x85EBCA77u) >> 20) & (kSeen - 1)];
+        if (seen.epoch != last.epoch || seen.xBits != xBits || seen.zBits != zBits) {
+            engine::RaycastHit hit;
+            const bool met =
+                engine::Physics::Raycast({point.x, 20, point.z}, engine::Vector3::down(), hit, 200, mask);
+            seen = {xBits, zBits, last.epoch, met, met ? hit.point.y : 0.0f};
+        }
+        last.valid = true;
+        last.xBits = xBits;
+        last.zBits = zBits;
+        last.mask = mask;
+        last.collidersVersion = colliders;
+        last.layersVersion = layers;
+        last.hit = seen.hit;
+        last.hitY = seen.hitY;
     }
     const float height = last.hit ? std::max(0.0001f, last.hitY) : point.y;
     return {point.x, height + fYMod, point.z};

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/Vector3.h"
 #include "match/fielding/coordinator/DEFENSE_DIRECTION.h"
@@ -74,6 +75,20 @@ class DPlayerFunc {
         std::uint64_t layersVersion = 0;
         bool hit = false;
         float hitY = 0;
+        // Earlier casts of the same colliders, layers and mask, by point: a delivery on the mound
+        // passes the same points pitch after pitch. Filled on the first cast.
+        struct Seen {
+            std::uint32_t xBits = 0;
+            std::uint32_t zBits = 0;
+            std::uint32_t epoch = 0;  // of the colliders, layers and mask it was cast with
+            bool hit = false;
+            float hitY = 0;
+        };
+        std::vector<Seen> seen;
+        std::uint32_t epoch = 0;
+        int seenMask = 0;
+        std::uint64_t seenColliders = 0;
+        std::uint64_t seenLayers = 0;
     };
     static engine::Vector3 GetMoundCheckPosition(engine::Vector3 point, float fYMod, MoundCast& last);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
@@ -189,6 +190,43 @@ TEST_F(MoundCheckPositionTest, KeptCastIsTakenAgainWhenWhatItMeetsChanges) {
     EXPECT_NEAR(height(onMound), 2.25f, 1e-4f);
     step->SetActive(false);  // and left
     EXPECT_NEAR(height(onMound), 1.125f, 1e-4f);
+}
+
+// Earlier points are answered again from what was cast there, as long as the colliders, layers and
+// mask stay the same: each change must reach every point seen before, not only the latest.
+TEST_F(MoundCheckPositionTest, EarlierPointsAreCastAgainWhenWhatTheyMeetChanges) {
+    DPlayerFunc::MoundCast kept;
+    auto height = [&kept](Vector3 p) { return DPlayerFunc::GetMoundCheckPosition(p, 0, kept).y; };
+    const Vector3 left{-0.5f, 3, 18.8f}, right{0.5f, 3, 18.8f}, off{30, 3, 30};
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        float onMound;
+    };
+    for (const Change& c :
+         {Change{"Nothing", [] {}, 0.25f},
+          Change{"ColliderMoved",
+                 [this] {
+                     mound->transform()->SetPosition({0, 0.5f, 0});
+                     engine::Physics::SyncTransforms();
+                 },
+                 0.75f},
+          Change{"ShapeChanged",
+                 [this] {
+                     box->SetSize({6, 1, 6});
+                 },
+                 1.125f},
+          Change{"LayerLeft", [this] { mound->SetLayer(0); }, 3.0f},
+          Change{"LayerBack", [this] { mound->SetLayer(9); }, 1.125f},
+          Change{"NamesChanged", [] { engine::LayerMask::SetLayerName(9, "Seats"); }, 3.0f}}) {
+        c.apply();
+        for (Vector3 p : {left, off, right, left, right}) {
+            if (p.z == off.z)
+                EXPECT_FLOAT_EQ(height(p), 3.0f) << c.name;
+            else
+                EXPECT_NEAR(height(p), c.onMound, 1e-4f) << c.name;
+        }
+    }
 }
 
 // The floor mask is kept between steps: renaming or reloading the layers must reach the next cast.

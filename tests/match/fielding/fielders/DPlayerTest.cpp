@@ -415,6 +415,36 @@ INSTANTIATE_TEST_SUITE_P(
                                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A standing fielder asks where the ball is only when his turn check is due: every 0.1 s, and 3 s
+// after a turn.
+TEST_F(DPlayerModelTest, AStandTurnAsksForTheBallOnlyWhenItsCheckIsDue) {
+    Vector3 ball{0, 0, 60};  // straight ahead
+    int asked = 0;
+    player.ballOrCatcherPos = [&] {
+        ++asked;
+        return ball;
+    };
+    player.AddActStandAndTurn(true, 0);
+    struct Step {
+        float time;
+        int asked;
+        bool turned;
+    };
+    bool turnedSide = false;
+    for (Step s : {Step{0.1f, 1, false}, {0.15f, 1, false}, {0.25f, 2, false}, {0.3f, 2, false}}) {
+        player.Update(s.time, nullptr);
+        EXPECT_EQ(asked, s.asked) << s.time;
+    }
+    ball = {60, 0, 30};  // off to his side: the next due check turns him
+    for (Step s :
+         {Step{0.32f, 2, false}, {0.4f, 4, true}, {1.0f, 4, true}, {3.3f, 4, true}, {3.45f, 5, true}}) {
+        player.Update(s.time, nullptr);
+        EXPECT_EQ(asked, s.asked) << s.time;
+        for (const auto& act : player.ActList()) turnedSide |= act->type == D_ACT_TYPE::Rotation;
+        EXPECT_EQ(turnedSide, s.turned) << s.time;
+    }
+}
+
 // Spent acts leave the frame walk but stay in the list; the kinds that are set up again in place
 // run again once they are.
 TEST_F(DPlayerTest, SpentActsStayListedAndARevivedStandTurnRunsAgain) {
