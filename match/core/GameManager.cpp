@@ -1,7 +1,6 @@
 #include "match/core/GameManager.h"
 
 #include "engine/Time.h"
-#include "engine/Transform.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
@@ -180,10 +179,7 @@ void GameManager::PhysicsTick() {
 }
 
 void GameManager::LateTick() {
-    if (!gameCamera) return;
-    const uint64_t before = engine::Transform::poseVersion();
-    gameCamera->LateTick();
-    cameraPoses_ += engine::Transform::poseVersion() - before;
+    if (gameCamera) gameCamera->LateTick();
 }
 
 void GameManager::SetDirection(bool isSkill) {

@@ -60,9 +60,6 @@ class GameManager {
     void Tick();
     void PhysicsTick();
     void LateTick();
-    // The transform changes the camera has made so far: a headless match tells by them whether
-    // anything on the field moved.
-    uint64_t cameraPoses() const { return cameraPoses_; }
 
     // Leaving ChangeInning always passes through ChangeInningEnd (forced) first.
     void SetGameState(GameStateType type, bool force);
@@ -139,7 +136,4 @@ class GameManager {
     std::unique_ptr<HUDManager> hudManager;  // the name tags, where a screen draws them
     BallManager* ballMgr = nullptr;          // the simulation's
     CustomTimer FromPitcherThrowTimer;
-
-  private:
-    uint64_t cameraPoses_ = 0;
 };

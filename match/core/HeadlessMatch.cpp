@@ -16,7 +16,6 @@
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/physics/LayerMask.h"
@@ -194,7 +193,6 @@ bool HeadlessMatch::Enter(std::shared_ptr<DataManager> data) {
         driver = go;
     }
     running = true;
-    still = false;
     frames = 0;
     steps = 0;
     return true;
@@ -239,8 +237,6 @@ int HeadlessMatch::QuietFrames(int maxFrames) const {
     const GameManager* gm = gameMgr();
     if (!gm->gameModule || !gm->gameModule->curModule) return 0;
     int steps = gm->gameModule->curModule->QuietFrames(gm->GetGameState());
-    // Something moved in the last frame: a long frame would move it too far at once.
-    if (!still) steps = std::min(steps, kMovingFrames);
     if (steps < 2 || engine::RoutineScheduler::RunningCount() > 0) return 0;
     // A long frame stands for a run of short ones: each short frame's scaled ticks, and the long
     // one's exactly as many times that, or the fixed steps after it would fall at other times.
@@ -268,17 +264,10 @@ int HeadlessMatch::QuietFrames(int maxFrames) const {
     return frames < 2 ? 0 : frames;
 }
 
-uint64_t HeadlessMatch::CameraPoses() const {
-    const GameManager* gm = gameMgr();
-    return gm ? gm->cameraPoses() : 0;
-}
-
 bool HeadlessMatch::Step(int maxFrames) {
     if (isOver()) return false;
     if (match_) Match::SetCurrent(match_.get());
     const int quiet = QuietFrames(maxFrames);
-    const uint64_t pose = engine::Transform::poseVersion();
-    const uint64_t cameraPoses = CameraPoses();
     {
         MatchPhases::Scope timed(MatchPhase::Frame);
         // The module's states are updated once per fixed step, so their timers count a long
@@ -288,8 +277,6 @@ bool HeadlessMatch::Step(int maxFrames) {
         else
             engine::Engine::Step(kFrameSeconds);
     }
-    // The camera following the play is not the field moving.
-    still = engine::Transform::poseVersion() - pose == CameraPoses() - cameraPoses;
     frames += std::max(quiet, 1);
     ++steps;
     return !isOver();

@@ -76,9 +76,9 @@ class HeadlessMatch {
     // a timer (see Module::QuietFrames), the frame stands for a run of short frames that ends
     // before the fixed step its state's timer is due on, before a delayed call or a defence call
     // is due and before an animator's next clip event, exit point or transition end; those then
-    // fire in the short frames after it at their times. While something on the field moved in
-    // the last frame it holds a tenth of a second's fixed steps at most. A long frame never takes
-    // the match clock past maxFrames.
+    // fire in the short frames after it at their times; what moves in a wait (a fielder's walk
+    // back, an idle clip) moves by the frame's whole time, its clip events and transitions still
+    // in order. A long frame never takes the match clock past maxFrames.
     bool Step(int maxFrames = kFrameLimit);
     // Tears the match and its simulation down; nothing when none runs.
     void Stop();
@@ -111,13 +111,9 @@ class HeadlessMatch {
     // The short frames the next one may stand for: 0 unless the match waits and nothing is due
     // sooner.
     int QuietFrames(int maxFrames) const;
-    uint64_t CameraPoses() const;
 
     bool running = false;
     bool throughScene = false;
-    bool still = false;  // no transform moved in the last frame
-    // The most fixed steps in a frame while something moves: a tenth of a second.
-    static constexpr int kMovingFrames = 5;
     std::string startFault_;
 };
 
