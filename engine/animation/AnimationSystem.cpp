@@ -66,15 +66,10 @@ void AnimationSystem::Step(double deltaSeconds) {
 double AnimationSystem::SecondsToNextChange() {
     State& s = state();
     double best = INFINITY;
-    // What Animator::SecondsToNextChange answers first, told here: most animators' answer is a
-    // remembered "never", and the host asks before each long frame.
-    auto knownNever = [](const Animator& a) {
-        return a.neverAt_.values == a.valuesVersion_ && a.neverAt_.runs == a.runVersion_ &&
-               a.neverAt_.events == AnimationClip::eventsVersion() && a.neverSpeed_ == a.speed_;
-    };
     auto consider = [&](const Entry& e) {
-        // A "never" leaves the minimum as it is, whether the animator is stepped or not.
-        if (e.awake && e.animator && !knownNever(*e.animator) && e.animator->isActiveAndEnabled())
+        // Most animators' answer is a remembered "never", which leaves the minimum as it is whether
+        // the animator is stepped or not; the host asks before each long frame.
+        if (e.awake && e.animator && !e.animator->KnownNever() && e.animator->isActiveAndEnabled())
             best = std::min(best, e.animator->SecondsToNextChange());
     };
     if (s.walking) {  // asked from a callback: the awake list may be behind

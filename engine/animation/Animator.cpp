@@ -519,6 +519,12 @@ Animator::Seen Animator::Now() const { return {valuesVersion_, runVersion_, Anim
 
 bool Animator::Live(uint32_t generation) const { return generation_ == generation && isActiveAndEnabled(); }
 
+// Nothing is added, destroyed, enabled, disabled, shown or hidden without moving the world's
+// hierarchy version on.
+inline void Animator::KeepListeners() {
+    if (listenersAt_ != World::hierarchyVersion()) CollectListeners();
+}
+
 // Inline, as StepIdle: every animator asks every frame, and most of them are idle.
 [[gnu::always_inline]] inline bool Animator::Idle(double deltaSeconds) {
     if (const Seen now = Now(); idleAt_ != now) {
@@ -541,7 +547,7 @@ bool Animator::Live(uint32_t generation) const { return generation_ == generatio
             }
         }
     }
-    if (listenersAt_ != World::hierarchyVersion()) CollectListeners();
+    KeepListeners();
     return listeners_.empty();
 }
 
@@ -723,12 +729,10 @@ bool Animator::AdvanceClock(Slot& slot, double seconds) {
 }
 
 bool Animator::FireEvents(const Slot& slot, double from, double to, bool closedStart, uint32_t generation) {
-    // The state's bound clip, as resolved with clips_: most have no events.
+    // The state's bound clip, resolved from clips_ with them: most have no events.
     if (const AnimationClip* bound = ClipOf(slot.state); !bound || bound->events().empty()) return true;
-    int clipSlot = graph_->states()[slot.state].clipSlot;
-    if (clipSlot == kNone || !clips_[clipSlot] || clips_[clipSlot]->events().empty()) return true;
     // Held here: a handler may rebind the clips.
-    const std::shared_ptr<const AnimationClip> clip = clips_[clipSlot];
+    const std::shared_ptr<const AnimationClip> clip = clips_[graph_->states()[slot.state].clipSlot];
     return clip->ForEachEvent(from, to, closedStart, Loops(slot.state), [&](const AnimationEvent& event) {
         sender_.Send(*gameObject(), event, *clip);
         return Live(generation);
@@ -836,9 +840,10 @@ double Animator::SecondsToNextEvent(const Slot& slot) const {
     return clip->SecondsToNextEvent(slot.time, slot.fresh, Loops(slot.state)) / speed;
 }
 
+bool Animator::KnownNever() const { return neverAt_ == Now() && neverSpeed_ == speed_; }
+
 double Animator::SecondsToNextChange() const {
-    if (!graph_) return INFINITY;
-    if (neverAt_ == Now() && neverSpeed_ == speed_) return INFINITY;
+    if (!graph_ || KnownNever()) return INFINITY;
     double best = INFINITY;
     for (const LayerRun& run : layers_) {
         if (run.request != Request::None || run.enterPending) return 0.0;
@@ -1091,8 +1096,6 @@ bool Animator::CallBehaviours(Callback callback, int layer, const Slot& slot, ui
     return true;
 }
 
-// Called only when the world's hierarchy version moved on since the last look: nothing is added,
-// destroyed, enabled, disabled, shown or hidden without moving it.
 void Animator::CollectListeners() {
     listenersAt_ = World::hierarchyVersion();
     const GameObject* go = gameObject();
@@ -1112,7 +1115,7 @@ void Animator::CollectListeners() {
 
 bool Animator::RootMotionStep(uint32_t generation) {
     moveTaken_ = false;
-    if (listenersAt_ != World::hierarchyVersion()) CollectListeners();
+    KeepListeners();
     for (size_t i = 0; i < listeners_.size(); ++i) {
         AnimatorListener* listener = listeners_[i];
         listener->moveDeclined_ = false;
@@ -1144,7 +1147,7 @@ bool Animator::IKPass(uint32_t generation) {
         bodyPosition_ = transform()->position();
         bodyRotation_ = transform()->rotation();
     }
-    if (listenersAt_ != World::hierarchyVersion()) CollectListeners();
+    KeepListeners();
     for (int layer = 0; layer < layerCount(); ++layer) {
         if (!layers[layer].ikPass) continue;
         for (size_t i = 0; i < listeners_.size(); ++i) {

@@ -252,6 +252,8 @@ class Animator : public Component, public Authored {
     bool RootMotionStep(uint32_t generation);
     bool IKPass(uint32_t generation);
     void CollectListeners();
+    // The listener list as the hierarchy stands, collected again only when it may have changed.
+    void KeepListeners();
 
     // In the order of the bits of StateMachineBehaviour::overrides_.
     enum class Callback { Enter, Update, Exit, Move, IK };
@@ -333,6 +335,8 @@ class Animator : public Component, public Authored {
     // A "never" answer of SecondsToNextChange, and the speed it was given at.
     mutable Seen neverAt_;
     mutable float neverSpeed_ = 0.0f;
+    // That answer still holds.
+    bool KnownNever() const;
     bool ikPass_ = false;  // a layer of the bound controller has an IK pass
     std::vector<LayerRun> layers_;
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;

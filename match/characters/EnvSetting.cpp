@@ -24,7 +24,7 @@ const Graphics::EnvSetting::TimeStep* Graphics::EnvSetting::operator[](int index
 
 void Graphics::EnvSetting::Search() {
     setters.clear();
-    awakeFrom = nullptr;
+    awakeAt.reset();
     for (engine::GameObject* go : engine::World::Objects())
         for (EnvSetter* setter : go->GetComponents<EnvSetter>()) setters.emplace_back(setter);
     Line(engine::LogLevel::Debug, fmt::format("Graphics setting : search setter count({0})", setters.size()));
@@ -32,10 +32,8 @@ void Graphics::EnvSetting::Search() {
 
 bool Graphics::EnvSetting::Update(float deltaTime) {
     if (setters.empty()) return false;
-    if (awakeFrom != setters.data() || awakeFromSize != setters.size() || awakeAt != EnvSetter::wakes()) {
+    if (awakeAt != EnvSetter::wakes()) {
         awake = setters;
-        awakeFrom = setters.data();
-        awakeFromSize = setters.size();
         awakeAt = EnvSetter::wakes();
     }
     // A destroyed setter never comes back; a resting one would only return from Changing.

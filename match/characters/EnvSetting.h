@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/Object.h"
@@ -44,11 +46,10 @@ class Graphics::EnvSetting {
     bool Apply(int step, float change, bool force);
 
   private:
-    // The setters that may change, in the list's order, taken at that wake count from that list.
+    // The setters that may change, in the list's order, taken from it at that wake count (none:
+    // to be taken again, as after a search).
     std::vector<engine::Handle<EnvSetter>> awake;
-    std::uint64_t awakeAt = 0;
-    const engine::Handle<EnvSetter>* awakeFrom = nullptr;
-    std::size_t awakeFromSize = 0;
+    std::optional<std::uint64_t> awakeAt;
 };
 
 }  // namespace Zelt::Models

@@ -331,8 +331,8 @@ void DPlayer::UpdateMound() {
             ActivateMoundCheck = false;
             SetPosition(Ground(objectPos));
         }
-    } else if (!MoundCheckException && !StaysOffMound()) {
-        FindMound();
+    } else if (!MoundCheckException) {
+        Verify_MoundCheck();
     }
 }
 

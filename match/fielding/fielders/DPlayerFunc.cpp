@@ -204,13 +204,25 @@ int FloorMask() {
     return mask;
 }
 
+// The floor met by a cast down from 20 m over the point, and its height.
+bool FloorUnder(engine::Vector3 point, int mask, float& height) {
+    engine::RaycastHit hit;
+    const bool met =
+        engine::Physics::Raycast({point.x, 20, point.z}, engine::Vector3::down(), hit, 200, mask);
+    height = met ? hit.point.y : 0.0f;
+    return met;
+}
+
+engine::Vector3 OnFloor(engine::Vector3 point, bool met, float height, float fYMod) {
+    return {point.x, (met ? std::max(0.0001f, height) : point.y) + fYMod, point.z};
+}
+
 }  // namespace
 
 engine::Vector3 DPlayerFunc::GetMoundCheckPosition(engine::Vector3 point, float fYMod) {
-    engine::RaycastHit hit;
-    const bool met =
-        engine::Physics::Raycast({point.x, 20, point.z}, engine::Vector3::down(), hit, 200, FloorMask());
-    return {point.x, (met ? std::max(0.0001f, hit.point.y) : point.y) + fYMod, point.z};
+    float height = 0.0f;
+    const bool met = FloorUnder(point, FloorMask(), height);
+    return OnFloor(point, met, height, fYMod);
 }
 
 engine::Vector3 DPlayerFunc::GetMoundCheckPosition(engine::Vector3 point, float fYMod, MoundCast& last) {
@@ -223,20 +235,16 @@ engine::Vector3 DPlayerFunc::GetMoundCheckPosition(engine::Vector3 point, float 
         last.collidersVersion != colliders || last.layersVersion != layers) {
         constexpr std::size_t kSeen = 4096;
         if (last.seen.empty()) last.seen.resize(kSeen);
-        if (last.epoch == 0 || last.seenMask != mask || last.seenColliders != colliders ||
-            last.seenLayers != layers) {
-            // What was seen before was cast at other colliders, layers or mask: none of it holds.
+        // What was seen before was cast at other colliders, layers or mask (those of the last cast):
+        // none of it holds.
+        if (last.epoch == 0 || last.mask != mask || last.collidersVersion != colliders ||
+            last.layersVersion != layers)
             ++last.epoch;
-            last.seenMask = mask;
-            last.seenColliders = colliders;
-            last.seenLayers = layers;
-        }
         MoundCast::Seen& seen = last.seen[((xBits * 0x9E3779B1u ^ zBits * 0x85EBCA77u) >> 20) & (kSeen - 1)];
         if (seen.epoch != last.epoch || seen.xBits != xBits || seen.zBits != zBits) {
-            engine::RaycastHit hit;
-            const bool met =
-                engine::Physics::Raycast({point.x, 20, point.z}, engine::Vector3::down(), hit, 200, mask);
-            seen = {xBits, zBits, last.epoch, met, met ? hit.point.y : 0.0f};
+            float height = 0.0f;
+            const bool met = FloorUnder(point, mask, height);
+            seen = {xBits, zBits, last.epoch, met, height};
         }
         last.valid = true;
         last.xBits = xBits;
@@ -247,8 +255,7 @@ engine::Vector3 DPlayerFunc::GetMoundCheckPosition(engine::Vector3 point, float 
         last.hit = seen.hit;
         last.hitY = seen.hitY;
     }
-    const float height = last.hit ? std::max(0.0001f, last.hitY) : point.y;
-    return {point.x, height + fYMod, point.z};
+    return OnFloor(point, last.hit, last.hitY, fYMod);
 }
 
 }  // namespace Zelt::Mechanism

@@ -85,10 +85,7 @@ class DPlayerFunc {
             float hitY = 0;
         };
         std::vector<Seen> seen;
-        std::uint32_t epoch = 0;
-        int seenMask = 0;
-        std::uint64_t seenColliders = 0;
-        std::uint64_t seenLayers = 0;
+        std::uint32_t epoch = 0;  // of the mask and versions above, as of the last cast
     };
     static engine::Vector3 GetMoundCheckPosition(engine::Vector3 point, float fYMod, MoundCast& last);
 
