@@ -993,6 +993,30 @@ bool Animator::BeginTransition(int layer, const AnimatorController::Transition& 
     return Call(Callback::Enter, layer, run.next, generation);
 }
 
+// The first of the machine's entries whose conditions hold. Keyed ones asking their key for
+// another value cannot hold: only those asking for its value are tried, in order with the others.
+const AnimatorController::Transition* Animator::FirstEntry(const AnimatorController::Machine& m) const {
+    if (m.entryKey == kNone) {
+        for (const auto& entry : m.entry)
+            if (ConditionsHold(entry)) return &entry;
+        return nullptr;
+    }
+    const int value = values_[m.entryKey].i;
+    auto keyed = std::lower_bound(m.entryByKey.begin(), m.entryByKey.end(), std::pair<int, int>{value, -1});
+    auto unkeyed = m.entryUnkeyed.begin();
+    for (;;) {
+        const bool keyedLeft = keyed != m.entryByKey.end() && keyed->first == value;
+        const bool unkeyedLeft = unkeyed != m.entryUnkeyed.end();
+        if (!keyedLeft && !unkeyedLeft) return nullptr;
+        int i = 0;
+        if (keyedLeft && (!unkeyedLeft || keyed->second < *unkeyed))
+            i = (keyed++)->second;
+        else
+            i = *unkeyed++;
+        if (ConditionsHold(m.entry[i])) return &m.entry[i];
+    }
+}
+
 // Follows entries, defaults and exits down to a state, noting the machines entered and left.
 int Animator::Resolve(Kind kind, int target, int machine, bool enterCallbacks) {
     const auto& machines = graph_->machines();
@@ -1002,13 +1026,7 @@ int Animator::Resolve(Kind kind, int target, int machine, bool enterCallbacks) {
             const AnimatorController::Machine& m = machines[target];
             if (enterCallbacks) machineCalls_.push_back({true, target});
             enterCallbacks = true;
-            const AnimatorController::Transition* chosen = nullptr;
-            for (const auto& entry : m.entry) {
-                if (ConditionsHold(entry)) {
-                    chosen = &entry;
-                    break;
-                }
-            }
+            const AnimatorController::Transition* chosen = FirstEntry(m);
             if (chosen) ConsumeTriggers(*chosen);
             machine = target;
             kind = chosen ? chosen->targetKind : m.defaultKind;

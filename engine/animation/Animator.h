@@ -248,6 +248,7 @@ class Animator : public Component, public Authored {
     void ConsumeTriggers(const AnimatorController::Transition& t);
     bool BeginTransition(int layer, const AnimatorController::Transition& t, uint32_t generation);
     int Resolve(Kind kind, int target, int machine, bool enterCallbacks);
+    const AnimatorController::Transition* FirstEntry(const AnimatorController::Machine& m) const;
     bool MachineCallbacks(uint32_t generation);
     bool RootMotionStep(uint32_t generation);
     bool IKPass(uint32_t generation);

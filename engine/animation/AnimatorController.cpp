@@ -42,6 +42,7 @@ class ControllerReader {
         }
         for (const json& layer : *layers) ReadLayer(layer);
         for (const Pending& p : pending_) ResolvePending(p);
+        for (AnimatorController::Machine& m : c_.machines_) KeyEntries(m);
         for (AnimatorController::Layer& l : c_.layers_) {
             l.behindGateStart.push_back(0);
             for (int gate : l.anyStateGates) {
@@ -451,6 +452,38 @@ class ControllerReader {
             return std::nullopt;
         }
         return condition;
+    }
+
+    // The first condition of a transition that asks an int parameter for a value, or null.
+    static const AnimatorController::Condition* Key(const AnimatorController::Transition& t, int parameter) {
+        for (const AnimatorController::Condition& c : t.conditions)
+            if (c.mode == AnimatorConditionMode::Equals && c.parameter == parameter) return &c;
+        return nullptr;
+    }
+
+    // Keys the entries on the int parameter most of them ask a value of, when enough do for the
+    // list to pay.
+    void KeyEntries(AnimatorController::Machine& m) {
+        constexpr size_t kKeyedAtLeast = 8;
+        std::map<int, size_t> asked;
+        for (const AnimatorController::Transition& t : m.entry) {
+            for (const AnimatorController::Condition& c : t.conditions) {
+                if (c.mode == AnimatorConditionMode::Equals && Key(t, c.parameter) == &c &&
+                    c_.parameters_[c.parameter].type == AnimatorControllerParameterType::Int)
+                    ++asked[c.parameter];
+            }
+        }
+        auto most = std::max_element(asked.begin(), asked.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (most == asked.end() || most->second < kKeyedAtLeast) return;
+        m.entryKey = most->first;
+        for (size_t i = 0; i < m.entry.size(); ++i) {
+            if (const AnimatorController::Condition* c = Key(m.entry[i], m.entryKey))
+                m.entryByKey.emplace_back(static_cast<int>(c->threshold), static_cast<int>(i));
+            else
+                m.entryUnkeyed.push_back(static_cast<int>(i));
+        }
+        std::sort(m.entryByKey.begin(), m.entryByKey.end());
     }
 
     void ResolvePending(const Pending& p) {

@@ -120,6 +120,12 @@ class AnimatorController : public RuntimeAnimatorController,
         TargetKind defaultKind = TargetKind::State;
         int defaultTarget = kNone;
         std::vector<Transition> entry;
+        // Many entries can ask one int parameter to equal a value of their own: those keyed on
+        // entryKey are listed by that value, (value, entry index) in order, and tried only while
+        // the parameter holds it; entryUnkeyed are always tried. kNone: no key, all are tried.
+        int entryKey = kNone;
+        std::vector<std::pair<int, int>> entryByKey;
+        std::vector<int> entryUnkeyed;
         std::vector<Transition> exits;
         std::vector<int> behaviours;  // of this machine and the enclosing ones, outermost first
     };

@@ -515,6 +515,60 @@ TEST_F(Transitions, SubMachinesAreEnteredThroughTheirEntryAndLeftThroughTheirExi
     EXPECT_EQ(StateName(a), "DEFENDER.PITCHER.P_THROW.P_throw_2");
 }
 
+// A machine entered on "Go" whose entries mostly ask "Kind" for a value, with others between them.
+constexpr const char* kKeyedEntries = R"({
+  "parameters": [{"name": "Go", "type": "Trigger"}, {"name": "Kind", "type": "Int"},
+                 {"name": "Other", "type": "Int"}, {"name": "Flag", "type": "Bool"}],
+  "layers": [{"name": "Base", "default": "Idle",
+    "states": [{"name": "Idle", "duration": 1, "transitions": [{"to": "Sub", "conditions": [{"parameter": "Go"}]}]}],
+    "machines": [{"name": "Sub", "default": "D",
+      "states": [{"name": "D"}, {"name": "S1F"}, {"name": "S1"}, {"name": "SO"}, {"name": "S2"}, {"name": "S3"},
+                 {"name": "S4"}, {"name": "S5"}, {"name": "S6O"}, {"name": "S6"}, {"name": "S7"}, {"name": "SF"},
+                 {"name": "S8"}, {"name": "S9"}],
+      "entry": [
+        {"to": "S1F", "conditions": [{"parameter": "Kind", "mode": "Equals", "threshold": 1}, {"parameter": "Flag"}]},
+        {"to": "S1", "conditions": [{"parameter": "Kind", "mode": "Equals", "threshold": 1}]},
+        {"to": "SO", "conditions": [{"parameter": "Flag"}, {"parameter": "Other", "mode": "Equals", "threshold": 5}]},
+        {"to": "S2", "conditions": [{"parameter": "Kind", "mode": "Equals", "threshold": 2}]},
+        {"to": "S3", "conditions": [{"parameter": "Kind", "mode": "Equals", "threshold": 3}]},
+        {"to": "S4", "conditions": [{"parameter": "Kind", "mode": "Equals", "threshold": 4}]},
+        {"to": "S5", "conditions": [{"parameter": "Kind", "mode": "Equals", "threshold": 5}]},
+        {"to": "S6O", "conditions": [{"parameter": "Other", "mode": "Equals", "threshold": 9},
+                                     {"parameter": "Kind", "mode": "Equals", "threshold": 6}]},
+        {"to": "S6", "conditions": [{"parameter": "Kind", "mode": "Equals", "threshold": 6}]},
+        {"to": "S7", "conditions": [{"parameter": "Kind", "mode": "Equals", "threshold": 7}]},
+        {"to": "SF", "conditions": [{"parameter": "Flag"}]},
+        {"to": "S8", "conditions": [{"parameter": "Kind", "mode": "Equals", "threshold": 8}]},
+        {"to": "S9", "conditions": [{"parameter": "Kind", "mode": "Equals", "threshold": 9}]}]}]}]})";
+
+TEST_F(Transitions, AMachineIsEnteredThroughTheFirstOfItsEntriesThatHolds) {
+    struct Case {
+        int kind;
+        int other;
+        bool flag;
+        const char* state;
+    };
+    const Case cases[] = {
+        {1, 0, true, "S1F"}, {1, 0, false, "S1"}, {2, 5, true, "SO"},   {2, 5, false, "S2"},
+        {8, 0, true, "SF"},  {8, 0, false, "S8"}, {6, 9, false, "S6O"}, {6, 0, false, "S6"},
+        {42, 0, false, "D"}, {42, 0, true, "SF"}, {9, 9, true, "SF"},   {9, 0, false, "S9"},
+    };
+    for (const Case& c : cases) {
+        Animator* a = MakeFromText(kKeyedEntries);
+        const auto& machines = a->runtimeAnimatorController()->graph().machines();
+        ASSERT_EQ(machines.size(), 2u);
+        EXPECT_EQ(machines[1].entryKey, 1) << "most entries ask Kind for a value";
+        a->SetInteger("Kind", c.kind);
+        a->SetInteger("Other", c.other);
+        a->SetBool("Flag", c.flag);
+        a->SetTrigger("Go");
+        Frames(1);
+        EXPECT_EQ(StateName(a), std::string("Base.Sub.") + c.state)
+            << "Kind " << c.kind << ", Other " << c.other << ", Flag " << c.flag;
+        engine::GameObject::DestroyImmediate(a->gameObject());
+    }
+}
+
 TEST_F(Transitions, SpeedAndTheSpeedParameterScaleTime) {
     Animator* a = Make("Fixture/Pitcher");
     a->SetTrigger("Throw");
