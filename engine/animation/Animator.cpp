@@ -101,7 +101,6 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     behaviourOf_.clear();
     behaviourSet_ = NextBehaviourSet();
     values_.clear();
-    for (NamedParameter& named : named_) named.index = kNone;
     ++valuesVersion_;
     ++runVersion_;
     layers_.clear();
@@ -354,33 +353,20 @@ int Animator::Param(int nameHash, std::string_view name, AnimatorControllerParam
 }
 
 int Animator::ParamNamed(std::string_view name, AnimatorControllerParameterType type, bool orTrigger) const {
-    if (!graph_ || name.empty() || name.size() > NamedParameter{}.name.size())
-        return Param(StringToHash(name), name, type, orTrigger);
-    auto at = [&](size_t i) { return static_cast<size_t>(static_cast<uint8_t>(name[i])); };
-    NamedParameter& slot =
-        named_[(name.size() * 131 + at(0) * 31 + at(name.size() / 2) * 7 + at(name.size() - 1)) %
-               named_.size()];
-    if (slot.index != kNone && slot.view() == name) return OfType(slot.index, 0, name, type, orTrigger);
-    const int nameHash = StringToHash(name);
-    const int index = Param(nameHash, name, type, orTrigger);
-    if (const int found = index != kNone ? index : graph_->FindParameter(nameHash); found != kNone) {
-        std::copy(name.begin(), name.end(), slot.name.begin());
-        slot.size = static_cast<uint8_t>(name.size());
-        slot.index = found;
+    if (graph_) {
+        if (const int index = graph_->FindParameterNamed(name); index != kNone)
+            return OfType(index, 0, name, type, orTrigger);
     }
-    return index;
+    return Param(StringToHash(name), name, type, orTrigger);
 }
 
-int Animator::OfType(int index, int nameHash, std::string_view name, AnimatorControllerParameterType type,
-                     bool orTrigger) const {
-    AnimatorControllerParameterType actual = graph_->parameters()[index].type;
-    if (actual != type && !(orTrigger && actual == AnimatorControllerParameterType::Trigger)) {
-        Log::Warning("[Animator] \"{}\": parameter {} is a {}, not a {}", this->name(), Named(name, nameHash),
-                     kAnimatorControllerParameterTypeNames[static_cast<int>(actual)],
-                     kAnimatorControllerParameterTypeNames[static_cast<int>(type)]);
-        return kNone;
-    }
-    return index;
+int Animator::WrongType(int index, int nameHash, std::string_view name,
+                        AnimatorControllerParameterType type) const {
+    const AnimatorControllerParameterType actual = graph_->parameters()[index].type;
+    Log::Warning("[Animator] \"{}\": parameter {} is a {}, not a {}", this->name(), Named(name, nameHash),
+                 kAnimatorControllerParameterTypeNames[static_cast<int>(actual)],
+                 kAnimatorControllerParameterTypeNames[static_cast<int>(type)]);
+    return kNone;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -285,10 +284,16 @@ class Animator : public Component, public Authored {
     const AnimationClip* ClipOf(int state) const { return stateClips_[state].clip; }
     int Param(int nameHash, std::string_view name, AnimatorControllerParameterType type,
               bool orTrigger) const;
-    // Param by name, its index remembered: the game sets the same few parameters by name each frame.
+    // Param by name, found by the name itself: the game sets the same few parameters by name each frame.
     int ParamNamed(std::string_view name, AnimatorControllerParameterType type, bool orTrigger) const;
+    // The index when the parameter is of the type (or a trigger, when orTrigger), else kNone, logged.
     int OfType(int index, int nameHash, std::string_view name, AnimatorControllerParameterType type,
-               bool orTrigger) const;
+               bool orTrigger) const {
+        const AnimatorControllerParameterType actual = graph_->parameters()[index].type;
+        if (actual == type || (orTrigger && actual == AnimatorControllerParameterType::Trigger)) return index;
+        return WrongType(index, nameHash, name, type);
+    }
+    int WrongType(int index, int nameHash, std::string_view name, AnimatorControllerParameterType type) const;
     void ResolveClips();
     uint8_t HooksOf(size_t state) const;
     void Shelve();
@@ -318,16 +323,6 @@ class Animator : public Component, public Authored {
     };
     std::vector<StateClip> stateClips_;  // by state: what its bound clip (or its duration) gives
     uint64_t clipsVersion_ = 0;          // the controller's clips' version clips_ were resolved at
-    // Names of parameters of the bound graph found before, each in the slot its length and three of
-    // its letters give; emptied by binding.
-    // Longer names are looked up each time: kept here, none allocates.
-    struct NamedParameter {
-        std::array<char, 27> name{};
-        uint8_t size = 0;
-        int index = AnimatorController::kNone;
-        std::string_view view() const { return {name.data(), size}; }
-    };
-    mutable std::array<NamedParameter, 64> named_;
     std::vector<Value> values_;
     uint64_t valuesVersion_ = 0;  // counts the changes of values_
     uint64_t runVersion_ = 0;     // counts the changes of what the layers play and how they stand

@@ -34,6 +34,7 @@ class ControllerReader {
 
     void Read(const json& root) {
         ReadParameters(root);
+        ListParameterNames();
         ReadClips(root);
         auto layers = root.find("layers");
         if (layers == root.end() || !layers->is_array() || layers->empty()) {
@@ -452,6 +453,17 @@ class ControllerReader {
             return std::nullopt;
         }
         return condition;
+    }
+
+    void ListParameterNames() {
+        while ((size_t{1} << c_.nameBits_) < 4 * c_.parameters_.size()) ++c_.nameBits_;
+        c_.parameterByName_.assign(size_t{1} << c_.nameBits_, AnimatorController::kNone);
+        const size_t mask = c_.parameterByName_.size() - 1;
+        for (size_t p = 0; p < c_.parameters_.size(); ++p) {
+            size_t slot = c_.NameSlot(c_.parameters_[p].name);
+            while (c_.parameterByName_[slot] != AnimatorController::kNone) slot = (slot + 1) & mask;
+            c_.parameterByName_[slot] = static_cast<int>(p);
+        }
     }
 
     // The first condition of a transition that asks an int parameter for a value, or null.

@@ -183,6 +183,14 @@ class AnimatorController : public RuntimeAnimatorController,
     const std::vector<ClipSlot>& clipSlots() const { return clipSlots_; }
 
     int FindParameter(int nameHash) const;
+    // The parameter of exactly this name, kNone when none has it.
+    int FindParameterNamed(std::string_view name) const {
+        if (name.empty() || parameterByName_.empty()) return kNone;
+        for (size_t slot = NameSlot(name);; slot = (slot + 1) & (parameterByName_.size() - 1)) {
+            const int index = parameterByName_[slot];
+            if (index == kNone || parameters_[index].name == name) return index;
+        }
+    }
     // A state by full-path hash, else by short-name hash, on the layer (any layer when -1).
     int FindState(int hash, int layer = -1) const;
     int FindClipSlot(std::string_view name) const;
@@ -198,6 +206,16 @@ class AnimatorController : public RuntimeAnimatorController,
     std::vector<AnimatorControllerParameter> parameters_;
     // (name hash, index) of every parameter, by hash: the game looks parameters up every frame.
     std::vector<std::pair<int, int>> parameterByHash_;
+    // Parameter indices by a few letters of their name, each from its NameSlot on to the first empty
+    // (kNone) slot; at most a quarter full, so a name is found or missed in a look or two.
+    std::vector<int> parameterByName_;
+    size_t NameSlot(std::string_view name) const {
+        const auto at = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(name[i])); };
+        const size_t n = name.size();
+        const uint32_t h = static_cast<uint32_t>(n) * 131 + at(0) * 31 + at(n / 2) * 7 + at(n - 1);
+        return (h * 0x9E3779B1u) >> (32 - nameBits_);
+    }
+    int nameBits_ = 2;
     // By parameter, those of p from gatesOfStart_[p] to gatesOfStart_[p + 1].
     std::vector<std::pair<int, int>> gatesOf_;
     std::vector<int> gatesOfStart_;

@@ -108,6 +108,24 @@ TEST_F(Parameters, EachOfManyIsFoundAndOneDeclaredTwiceIsReported) {
     EXPECT_TRUE(log.Contains("parameter \"p16\" does not exist"));
 }
 
+// Names alike in their length and first, middle and last letters are each their own parameter,
+// and one that is not declared is missing however alike it looks.
+TEST_F(Parameters, NamesAlikeInAFewLettersAreTold) {
+    Animator* a = MakeFromText(R"({
+      "parameters": [{"name": "pAbcq", "type": "Int"}, {"name": "pZbYq", "type": "Int"}, {"name": "x", "type": "Int"}],
+      "layers": [{"name": "Base", "states": [{"name": "A"}]}]})");
+    a->SetInteger("pAbcq", 1);
+    a->SetInteger("pZbYq", 2);
+    EXPECT_EQ(a->GetInteger(Animator::StringToHash("pAbcq")), 1);
+    EXPECT_EQ(a->GetInteger(Animator::StringToHash("pZbYq")), 2);
+    engine::LogCapture log;
+    a->SetInteger("pQbQq", 3);
+    EXPECT_TRUE(log.Contains("parameter \"pQbQq\" does not exist"));
+    EXPECT_EQ(a->GetInteger("pAbcq"), 1);
+    EXPECT_EQ(a->GetInteger("pZbYq"), 2);
+    EXPECT_EQ(a->GetInteger("x"), 0);
+}
+
 // A name is found on the controller bound now, whatever was asked by that name before: after a
 // rebinding that moves it, between names that look alike, missing from one controller, or long.
 TEST_F(Parameters, ANameIsFoundOnTheControllerBoundNow) {
