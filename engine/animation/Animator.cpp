@@ -589,8 +589,33 @@ Animator::Idleness Animator::IdlenessOfStates() const {
     slot.fresh = false;
 }
 
+// After an idle update that no exit point or transition end could end, the next is idle too
+// while nothing it looked at changed: the parameters and what the layers play, the clips' events,
+// the hierarchy (so the listeners too) and the IK values it reset. Only the clocks move on, and
+// the pose is read again when the object stands elsewhere.
+[[gnu::always_inline]] inline bool Animator::StepIdleAgain(double deltaSeconds) {
+    if (!idleAgain_ || startTreeVersion_ != World::hierarchyVersion() || idleAt_ != Now()) return false;
+    if (posed_->poseStamp() != poseStamp_) {
+        startPosition_ = posed_->position();
+        startRotation_ = posed_->rotation();
+        poseStamp_ = posed_->poseStamp();
+        if (ikPass_) {
+            bodyPosition_ = startPosition_;
+            bodyRotation_ = startRotation_;
+        }
+    }
+    startPoseVersion_ = Transform::poseVersion();
+    const double seconds = std::max(0.0, deltaSeconds * speed_);
+    for (LayerRun& run : layers_) StepIdleClock(run.current, seconds);
+    return true;
+}
+
 void Animator::Step(double deltaSeconds) {
-    if (!graph_) return;
+    if (!graph_ || StepIdleAgain(deltaSeconds)) return;
+    StepAfresh(deltaSeconds);
+}
+
+void Animator::StepAfresh(double deltaSeconds) {
     deltaPosition_ = Vector3::zero();
     deltaTurn_ = 0.0f;
     const Transform* t = transform();
@@ -600,8 +625,12 @@ void Animator::Step(double deltaSeconds) {
     startTreeVersion_ = World::hierarchyVersion();
     if (Idle(deltaSeconds)) {
         StepIdle(deltaSeconds);
+        idleAgain_ = idleness_ == Idleness::Plain;
+        posed_ = t;
+        poseStamp_ = t->poseStamp();
         return;
     }
+    idleAgain_ = false;
     StepFully(deltaSeconds);
 }
 

@@ -140,14 +140,23 @@ class Animator : public Component, public Authored {
     Quaternion rootRotation() const;
 
     // The IK pass. Look-at weight starts each pass at 0; the body starts at the object's pose.
-    void SetLookAtWeight(float weight) { lookAtWeight_ = weight; }
+    void SetLookAtWeight(float weight) {
+        lookAtWeight_ = weight;
+        idleAgain_ = false;
+    }
     void SetLookAtPosition(Vector3 position) { lookAtPosition_ = position; }
     float lookAtWeight() const { return lookAtWeight_; }
     Vector3 lookAtPosition() const { return lookAtPosition_; }
     Vector3 bodyPosition() const { return bodyPosition_; }
-    void SetBodyPosition(Vector3 position) { bodyPosition_ = position; }
+    void SetBodyPosition(Vector3 position) {
+        bodyPosition_ = position;
+        idleAgain_ = false;
+    }
     Quaternion bodyRotation() const { return bodyRotation_; }
-    void SetBodyRotation(Quaternion rotation) { bodyRotation_ = rotation; }
+    void SetBodyRotation(Quaternion rotation) {
+        bodyRotation_ = rotation;
+        idleAgain_ = false;
+    }
 
     // Template fields: "controller" (asset name, bound when the component wakes), "speed",
     // "applyRootMotion".
@@ -220,6 +229,8 @@ class Animator : public Component, public Authored {
     enum class Idleness : uint8_t { None, Plain, Timed };
 
     void Step(double deltaSeconds);
+    // The update past the check that it is idle again, apart so that the check stays small.
+    [[gnu::noinline]] void StepAfresh(double deltaSeconds);
     // The update past the idle check, apart so that the idle one stays small.
     [[gnu::noinline]] void StepFully(double deltaSeconds);
     bool Live(uint32_t generation) const;
@@ -235,6 +246,7 @@ class Animator : public Component, public Authored {
     bool Idle(double deltaSeconds);
     Idleness IdlenessOfStates() const;
     void StepIdle(double deltaSeconds);
+    bool StepIdleAgain(double deltaSeconds);
     // As AdvanceClock, without what it keeps for the events and exit times of this step.
     void StepIdleClock(Slot& slot, double seconds);
     bool FireEvents(const Slot& slot, double from, double to, bool closedStart, uint32_t generation);
@@ -328,6 +340,11 @@ class Animator : public Component, public Authored {
     uint64_t runVersion_ = 0;     // counts the changes of what the layers play and how they stand
     Seen idleAt_;
     Idleness idleness_ = Idleness::None;
+    // The last update was idle and timeless (see StepIdleAgain), with the object's pose read from
+    // posed_ at its stamp poseStamp_.
+    bool idleAgain_ = false;
+    const Transform* posed_ = nullptr;
+    uint64_t poseStamp_ = 0;
     // A "never" answer of SecondsToNextChange, and the speed it was given at.
     mutable Seen neverAt_;
     mutable float neverSpeed_ = 0.0f;

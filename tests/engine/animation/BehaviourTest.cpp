@@ -345,6 +345,36 @@ TEST_F(Behaviours, AnIdleAnimatorSeesEveryMoveOfItsObjectAtItsNextUpdate) {
     }
 }
 
+// An animator idle for many frames resets what its update resets and follows a listener that comes,
+// at its next update, as one that had work each frame would.
+TEST_F(Behaviours, AnAnimatorIdleForManyFramesResetsTheIKValuesAndFollowsNewListeners) {
+    const std::vector<std::pair<const char*, std::function<void(Animator*)>>> changes = {
+        {"look-at weight", [](Animator* a) { a->SetLookAtWeight(0.5f); }},
+        {"body position",
+         [](Animator* a) {
+             a->SetBodyPosition({9, 9, 9});
+         }},
+        {"body rotation", [](Animator* a) { a->SetBodyRotation(engine::Quaternion::Euler(0, 45, 0)); }},
+        {"a listener", [](Animator* a) { a->gameObject()->AddComponent<Leaner>(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        Animator* a = MakeFromText(kWalk);
+        a->transform()->SetPosition({1, 2, 3});
+        a->Play("Still");
+        Frames(5);
+        Calls().clear();
+        change(a);
+        Frames(1);
+        const bool leans = !Calls().empty();
+        EXPECT_EQ(leans, std::string(what) == "a listener") << what;
+        EXPECT_FLOAT_EQ(a->lookAtWeight(), 0.0f) << what;
+        const engine::Vector3 leant{0, leans ? 0.25f : 0.0f, 0};
+        EXPECT_EQ(a->bodyPosition(), a->transform()->position() - leant) << what;
+        EXPECT_EQ(a->bodyRotation(), a->transform()->rotation()) << what;
+        engine::GameObject::DestroyImmediate(a->gameObject());
+    }
+}
+
 TEST_F(Behaviours, RootMotionOffLeavesTheObjectWhereItIs) {
     Animator* a = MakeFromText(kWalk);
     a->SetApplyRootMotion(false);
