@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -236,7 +237,12 @@ void Animator::ResolveClips() {
                                s.rootMotion && clip && clip->hasRootMotion(),
                                behaviourOf_.empty() ? uint8_t{0} : HooksOf(stateClips_.size())});
     }
-    for (LayerRun& run : layers_) run.settledAt = kUnsettled;
+    for (LayerRun& run : layers_) {
+        run.settledAt = kUnsettled;
+        // A clip freed with the old ones may be followed by another at its address.
+        run.current.rootEnd = {};
+        run.next.rootEnd = {};
+    }
     ++runVersion_;
 }
 
@@ -754,7 +760,19 @@ bool Animator::FireEvents(const Slot& slot, double from, double to, bool closedS
     });
 }
 
-void Animator::AccumulateRootMotion(const Slot& slot, double from, double to, float weight) {
+Animator::RootSample Animator::RootAt(const Slot& slot, const AnimationClip& clip, float time) {
+    const uint32_t bits = std::bit_cast<uint32_t>(time);
+    if (slot.rootEnd.clip == &clip && slot.rootEnd.timeBits == bits) return slot.rootEnd;
+    return {&clip, bits, clip.RootPosition(time), clip.RootTurn(time)};
+}
+
+Quaternion Animator::Turn(TurnMemo& memo, float angle) {
+    const uint32_t bits = std::bit_cast<uint32_t>(angle);
+    if (!memo.kept || memo.angleBits != bits) memo = {true, bits, Quaternion::Euler(0.0f, angle, 0.0f)};
+    return memo.turn;
+}
+
+void Animator::AccumulateRootMotion(Slot& slot, double from, double to, float weight) {
     if (!applyRootMotion_ || !(weight > 0.0f) || !stateClips_[slot.state].rootMotion) return;
     const AnimationClip* clip = ClipOf(slot.state);
     const double length = clip->length();
@@ -762,12 +780,11 @@ void Animator::AccumulateRootMotion(const Slot& slot, double from, double to, fl
     float turned = 0.0f;
     // Each piece is walked in the frame the root faces at its start.
     auto piece = [&](double a, double b) {
-        const float fa = static_cast<float>(a);
-        const float fb = static_cast<float>(b);
-        const float startTurn = clip->RootTurn(fa);
-        moved += Quaternion::Euler(0.0f, turned - startTurn, 0.0f) *
-                 (clip->RootPosition(fb) - clip->RootPosition(fa));
-        turned += clip->RootTurn(fb) - startTurn;
+        const RootSample start = RootAt(slot, *clip, static_cast<float>(a));
+        slot.rootEnd = RootAt(slot, *clip, static_cast<float>(b));
+        const float startTurn = start.turn;
+        moved += Turn(pieceTurn_, turned - startTurn) * (slot.rootEnd.position - start.position);
+        turned += slot.rootEnd.turn - startTurn;
     };
     if (!Loops(slot.state)) {
         const double a = std::min(from, length);
@@ -782,7 +799,7 @@ void Animator::AccumulateRootMotion(const Slot& slot, double from, double to, fl
             if (b > a) piece(a, b);
         }
     }
-    const Quaternion facing = startRotation_ * Quaternion::Euler(0.0f, deltaTurn_, 0.0f);
+    const Quaternion facing = startRotation_ * Turn(facingTurn_, deltaTurn_);
     deltaPosition_ += (facing * moved) * weight;
     deltaTurn_ += turned * weight;
 }

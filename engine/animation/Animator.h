@@ -178,6 +178,13 @@ class Animator : public Component, public Authored {
     friend class AnimationSystem;
     using Kind = AnimatorController::TargetKind;
 
+    // A clip's root curve at a clip time.
+    struct RootSample {
+        const AnimationClip* clip = nullptr;
+        uint32_t timeBits = 0;
+        Vector3 position;
+        float turn = 0.0f;
+    };
     struct Slot {
         int state = AnimatorController::kNone;
         double time = 0.0;  // clip seconds since the state started
@@ -185,6 +192,14 @@ class Animator : public Component, public Authored {
         bool previousWasStart = false;
         bool fresh = false;    // its start time is still to be played
         bool entered = false;  // entered during this update: no OnStateUpdate yet
+        // Where its last root-motion piece ended, where the next one most often starts.
+        RootSample rootEnd;
+    };
+    // A turn about the vertical by the angle of the bits, kept for the next ask by the same angle.
+    struct TurnMemo {
+        bool kept = false;
+        uint32_t angleBits = 0;
+        Quaternion turn;
     };
     enum class Request { None, Play, CrossFade };
     struct LayerRun {
@@ -250,7 +265,9 @@ class Animator : public Component, public Authored {
     // As AdvanceClock, without what it keeps for the events and exit times of this step.
     void StepIdleClock(Slot& slot, double seconds);
     bool FireEvents(const Slot& slot, double from, double to, bool closedStart, uint32_t generation);
-    void AccumulateRootMotion(const Slot& slot, double from, double to, float weight);
+    void AccumulateRootMotion(Slot& slot, double from, double to, float weight);
+    static RootSample RootAt(const Slot& slot, const AnimationClip& clip, float time);
+    static Quaternion Turn(TurnMemo& memo, float angle);
     bool EndTransition(int layer, uint32_t generation);
     bool Evaluate(int layer, bool exitPointReached, uint32_t generation);
     bool Passes(const AnimatorController::Transition& t, const Slot& slot, bool anyState) const;
@@ -387,6 +404,8 @@ class Animator : public Component, public Authored {
     std::uint64_t startTreeVersion_ = 0;
     Vector3 deltaPosition_;
     float deltaTurn_ = 0.0f;
+    TurnMemo pieceTurn_;   // the turn a root-motion piece is walked in
+    TurnMemo facingTurn_;  // the turn the update's root motion faces so far
     float lookAtWeight_ = 0.0f;
     Vector3 lookAtPosition_;
     Vector3 bodyPosition_;

@@ -283,6 +283,22 @@ TEST_F(Behaviours, RootMotionTurnsAndLoops) {
     EXPECT_NEAR(a->transform()->position().z, 4.0f, 1e-4f);
 }
 
+// Root motion goes on from where the clip bound now stands, also after a rebinding to another clip.
+TEST_F(Behaviours, RootMotionFollowsTheClipTakenByARebind) {
+    engine::Resources::AddText("Test/Walk", kWalk);
+    engine::Resources::AddText("Test/Back", R"({"length": 1, "root": [{"time": 0, "position": [0, 0, 0]},
+                                                                    {"time": 1, "position": [0, 0, -2]}]})");
+    auto walk =
+        std::make_shared<engine::AnimatorOverrideController>(engine::AnimatorController::Load("Test/Walk"));
+    auto* a = engine::GameObject::Create("Walker")->AddComponent<Animator>();
+    a->SetRuntimeAnimatorController(walk);
+    Frames(30);
+    walk->SetClip("walk", engine::AnimationClip::Load("Test/Back"));
+    a->Rebind();
+    Frames(1);
+    EXPECT_NEAR(a->deltaPosition().z, -2.0f / 60.0f, 1e-5f);
+}
+
 TEST_F(Behaviours, AMoveCallbackTakesTheRootMotionOver) {
     Animator* a = MakeFromText(kWalk);
     Mover* mover = a->gameObject()->AddComponent<Mover>();
