@@ -337,7 +337,7 @@ void Animator::SetLayerWeight(int layer, float weight) {
     if (layer >= 0 && layer < layerCount()) layers_[layer].weight = weight;
 }
 
-Quaternion Animator::deltaRotation() const { return Quaternion::Euler(0.0f, deltaTurn_, 0.0f); }
+Quaternion Animator::deltaRotation() const { return Turn(deltaTurnMemo_, deltaTurn_); }
 Vector3 Animator::rootPosition() const { return startPosition_ + deltaPosition_; }
 Quaternion Animator::rootRotation() const { return startRotation_ * deltaRotation(); }
 

@@ -404,8 +404,9 @@ class Animator : public Component, public Authored {
     std::uint64_t startTreeVersion_ = 0;
     Vector3 deltaPosition_;
     float deltaTurn_ = 0.0f;
-    TurnMemo pieceTurn_;   // the turn a root-motion piece is walked in
-    TurnMemo facingTurn_;  // the turn the update's root motion faces so far
+    TurnMemo pieceTurn_;              // the turn a root-motion piece is walked in
+    TurnMemo facingTurn_;             // the turn the update's root motion faces so far
+    mutable TurnMemo deltaTurnMemo_;  // deltaRotation(), asked by every follower of the root
     float lookAtWeight_ = 0.0f;
     Vector3 lookAtPosition_;
     Vector3 bodyPosition_;

@@ -283,6 +283,21 @@ TEST_F(Behaviours, RootMotionTurnsAndLoops) {
     EXPECT_NEAR(a->transform()->position().z, 4.0f, 1e-4f);
 }
 
+// A root that walks and turns unevenly: each step walks in the facing the turn so far gives, so the
+// object ends where the clip's root ends, facing as it does.
+TEST_F(Behaviours, RootMotionWalksEachStepInTheTurnReachedSoFar) {
+    Animator* a = MakeFromText(R"({
+      "clips": [{"name": "arc", "length": 1, "root": [{"time": 0, "position": [0, 0, 0], "turn": 0},
+                                                      {"time": 0.5, "position": [0, 0, 1], "turn": 10},
+                                                      {"time": 1, "position": [1, 0, 1], "turn": 90}]}],
+      "layers": [{"name": "Base", "states": [{"name": "Arc", "clip": "arc"}]}]})");
+    Frames(60);
+    EXPECT_NEAR(a->transform()->eulerAngles().y, 90.0f, 1e-2f);
+    const engine::Vector3 p = a->transform()->position();
+    EXPECT_NEAR(p.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(p.z, 1.0f, 1e-3f);
+}
+
 // Root motion goes on from where the clip bound now stands, also after a rebinding to another clip.
 TEST_F(Behaviours, RootMotionFollowsTheClipTakenByARebind) {
     engine::Resources::AddText("Test/Walk", kWalk);
