@@ -271,6 +271,12 @@ class DPlayer {
         std::uint64_t stamp = 0;
     };
     OffMound offMound;
+    // The root and its pose stamp when his standing point was last told off the mound by the bound alone.
+    struct BoundRoot {
+        const engine::Transform* root = nullptr;
+        std::uint64_t stamp = 0;
+    };
+    BoundRoot boundRoot;
     // The latest step checked for leaving the field, and what the casts met then.
     struct OutsideCheck {
         bool valid = false;
