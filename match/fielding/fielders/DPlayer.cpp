@@ -804,7 +804,22 @@ void DPlayer::Verify_MoundCheck() {
     if (!StaysOffMound()) FindMound();
 }
 
+bool DPlayer::StaysOffMoundByBound() {
+    const ActorObject* bound = actor ? actor->model.get() : nullptr;
+    // While nothing was made, destroyed, moved in the tree or bound since, the pelvis and the root
+    // are still his and still there.
+    if (!bound || bound != boundRoot.model || bound->bindStamp() != boundRoot.binding ||
+        engine::World::hierarchyVersion() != boundRoot.tree ||
+        !ClearlyOffMound(*boundRoot.root, *boundRoot.pelvis))
+        return false;
+    // A root that has not moved since: he stands, and the point is worked out once for the cheap check.
+    if (boundRoot.root->poseStamp() == boundRoot.stamp) return false;
+    boundRoot.stamp = boundRoot.root->poseStamp();
+    return true;
+}
+
 void DPlayer::FindMound() {
+    if (StaysOffMoundByBound()) return;
     ActorObject* m = model();
     const engine::Transform* pelvis = m ? m->FootStepTransform() : nullptr;
     if (!pelvis || pelvis != offMound.pelvis || pelvis->poseStamp() != offMound.stamp) {
@@ -814,7 +829,8 @@ void DPlayer::FindMound() {
         const engine::Transform* root = pelvis ? m->gameObject->transform() : nullptr;
         if (root && ClearlyOffMound(*root, *pelvis) &&
             (root != boundRoot.root || root->poseStamp() != boundRoot.stamp)) {
-            boundRoot = {root, root->poseStamp()};
+            boundRoot = {m,      m->bindStamp(), engine::World::hierarchyVersion(),
+                         pelvis, root,           root->poseStamp()};
             return;
         }
         boundRoot = {};
