@@ -9,9 +9,13 @@ namespace engine {
 Vector3 Transform::DerivePosition() const {
     worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
     positionKept_ = true;
-    // The parents are only marked, not worked out: a change above must still reach this pose.
-    for (Transform* t = parent_; t && !t->Keeps(); t = t->parent_) t->belowKept_ = true;
+    MarkKeptBelow();
     return worldPosition_;
+}
+
+void Transform::MarkKeptBelow() const {
+    // The parents are only marked, not worked out: a change above must still reach this pose.
+    for (Transform* t = parent_; t && !t->belowKept_; t = t->parent_) t->belowKept_ = true;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -21,6 +25,7 @@ void Transform::SetPosition(Vector3 world) {
 Quaternion Transform::DeriveRotation() const {
     worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
     rotationKept_ = true;
+    MarkKeptBelow();
     return worldRotation_;
 }
 
@@ -28,6 +33,7 @@ void Transform::ForgetKeptPose() {
     poseStamp_ = ++lastStamp_;
     positionKept_ = false;
     rotationKept_ = false;
+    if (!belowKept_) return;
     belowKept_ = false;
     for (Transform* child : children_)
         if (child->Keeps()) child->ForgetKeptPose();

@@ -100,14 +100,15 @@ class Transform : public Component {
         ForgetWorldPose();
         PoseChanged();
     }
-    // Drops the kept world pose here and below. A transform that keeps anything has a parent that
-    // keeps something too, so the walk ends where nothing is kept.
+    // Drops the kept world pose here and below. Every parent of a transform that keeps anything is
+    // marked as keeping something below, so the walk goes only where something is kept.
     void ForgetWorldPose() {
         if (Keeps()) ForgetKeptPose();
     }
     void ForgetKeptPose();
     Vector3 DerivePosition() const;
     Quaternion DeriveRotation() const;
+    void MarkKeptBelow() const;
     bool Keeps() const { return positionKept_ || rotationKept_ || belowKept_; }
     static inline thread_local std::uint64_t poseVersion_ = 0;
     static inline thread_local std::uint64_t lastStamp_ = 0;

@@ -130,6 +130,58 @@ TEST_F(PoseStamp, AChangeAboveUnreadPosesStillReachesTheStamp) {
     EXPECT_NE(leaf->poseStamp(), read);
 }
 
+struct ReadOrderCase {
+    const char* name;
+    std::function<void(PoseStamp&)> readFirst;  // what is read before the leaf's pose
+};
+
+class PoseStampReadOrders : public PoseStamp, public ::testing::WithParamInterface<ReadOrderCase> {};
+
+// Poses read above the leaf before it (kept there already) must not stop a later change above from
+// reaching the leaf's kept pose, its stamp and its children's.
+TEST_P(PoseStampReadOrders, AChangeAboveReachesALeafReadAfterItsParents) {
+    Transform* child = engine::GameObject::Create("C", leaf)->transform();
+    child->SetLocalPosition({0, 1, 0});
+    GetParam().readFirst(*this);
+    leaf->position();
+    leaf->rotation();
+    child->position();
+    const auto leafStamp = leaf->poseStamp();
+    const auto childStamp = child->poseStamp();
+    top->SetLocalEulerAngles({0, 90, 0});
+    EXPECT_NE(leaf->poseStamp(), leafStamp);
+    EXPECT_NE(child->poseStamp(), childStamp);
+    EXPECT_EQ(leaf->position(), mid->TransformPoint(leaf->localPosition()));
+    EXPECT_EQ(leaf->rotation(), (top->localRotation() * mid->localRotation()) * leaf->localRotation());
+    EXPECT_EQ(child->position(), leaf->TransformPoint(child->localPosition()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PoseStampReadOrders,
+    ::testing::Values(ReadOrderCase{"NothingAbove", [](PoseStamp&) {}},
+                      ReadOrderCase{"ParentPosition", [](PoseStamp& f) { f.mid->position(); }},
+                      ReadOrderCase{"ParentRotation", [](PoseStamp& f) { f.mid->rotation(); }},
+                      ReadOrderCase{"GrandparentPosition", [](PoseStamp& f) { f.top->position(); }},
+                      ReadOrderCase{"GrandparentRotation", [](PoseStamp& f) { f.top->rotation(); }},
+                      ReadOrderCase{"EveryPoseAbove",
+                                    [](PoseStamp& f) {
+                                        f.top->position();
+                                        f.top->rotation();
+                                        f.mid->position();
+                                        f.mid->rotation();
+                                    }},
+                      ReadOrderCase{"ASiblingBelowTheParent", [](PoseStamp& f) { f.side->position(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A kept rotation alone (no position read anywhere) follows a turn above it.
+TEST_F(PoseStamp, AKeptRotationAloneFollowsATurnAbove) {
+    leaf->rotation();
+    const auto stamp = leaf->poseStamp();
+    top->SetLocalEulerAngles({0, 90, 0});
+    EXPECT_NE(leaf->poseStamp(), stamp);
+    EXPECT_EQ(leaf->rotation(), (top->localRotation() * mid->localRotation()) * leaf->localRotation());
+}
+
 // No two transforms share a stamp, so a new transform at a freed one's place never passes for it.
 TEST_F(PoseStamp, NoTwoTransformsShareAStamp) {
     EXPECT_NE(leaf->poseStamp(), mid->poseStamp());

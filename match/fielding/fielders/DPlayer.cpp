@@ -47,6 +47,32 @@ T* As(const std::unique_ptr<DAct>& act, D_ACT_TYPE type) {
     return act->type == type ? static_cast<T*>(act.get()) : nullptr;
 }
 
+// At most how much a transform's local rotation and scale lengthen a vector: q * v adds w t + u x t to
+// v, with t = 2 u x v, so it is no longer than |v| (1 + 2 |u| (|w| + |u|)) whatever q is; the sum of
+// the magnitudes of u bounds |u|.
+float Stretch(const engine::Transform& t) {
+    const engine::Quaternion q = t.localRotation();
+    const engine::Vector3 s = t.localScale();
+    const float u = std::fabs(q.x) + std::fabs(q.y) + std::fabs(q.z);
+    const float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    return (1 + 2 * u * (std::fabs(q.w) + u)) * scale;
+}
+
+// Whether the standing point below a root without a parent is farther from the mound than its radius,
+// told from the root's position and how far the rig's offsets can reach from it, without working out
+// the point itself. False when it cannot be told so: the margin covers the rounding of the bound and
+// of the point's own derivation many times over; a value that is not finite fails it.
+bool ClearlyOffMound(const engine::Transform& root, const engine::Transform& pelvis) {
+    if (root.parent()) return false;
+    float reach = pelvis.localPosition().magnitude();
+    const engine::Transform* t = pelvis.parent();
+    for (; t && t != &root; t = t->parent()) reach = t->localPosition().magnitude() + Stretch(*t) * reach;
+    if (!t) return false;
+    reach *= Stretch(root);
+    const float d = DPlayerFunc::Distance(root.position(), Utility::MoundPos());
+    return d - reach > DDefine::Mound_Radius + 0.01f + 1e-5f * (d + reach + DDefine::Mound_Dist);
+}
+
 }  // namespace
 
 DPlayer::DPlayer() = default;
@@ -778,11 +804,36 @@ void DPlayer::Verify_MoundCheck() {
     if (!StaysOffMound()) FindMound();
 }
 
+bool DPlayer::StaysOffMoundByBound() {
+    const ActorObject* bound = actor ? actor->model.get() : nullptr;
+    // While nothing was made, destroyed, moved in the tree or bound since, the pelvis and the root
+    // are still his and still there.
+    if (!bound || bound != boundRoot.model || bound->bindStamp() != boundRoot.binding ||
+        engine::World::hierarchyVersion() != boundRoot.tree ||
+        !ClearlyOffMound(*boundRoot.root, *boundRoot.pelvis))
+        return false;
+    // A root that has not moved since: he stands, and the point is worked out once for the cheap check.
+    if (boundRoot.root->poseStamp() == boundRoot.stamp) return false;
+    boundRoot.stamp = boundRoot.root->poseStamp();
+    return true;
+}
+
 void DPlayer::FindMound() {
+    if (StaysOffMoundByBound()) return;
     ActorObject* m = model();
     const engine::Transform* pelvis = m ? m->FootStepTransform() : nullptr;
     if (!pelvis || pelvis != offMound.pelvis || pelvis->poseStamp() != offMound.stamp) {
         offMound = {};
+        // On the run his root moves every frame: the bound spares working out the standing point each
+        // time. Standing, the point is worked out once and then kept for the cheap check.
+        const engine::Transform* root = pelvis ? m->gameObject->transform() : nullptr;
+        if (root && ClearlyOffMound(*root, *pelvis) &&
+            (root != boundRoot.root || root->poseStamp() != boundRoot.stamp)) {
+            boundRoot = {m,      m->bindStamp(), engine::World::hierarchyVersion(),
+                         pelvis, root,           root->poseStamp()};
+            return;
+        }
+        boundRoot = {};
         engine::Vector3 foot = !m       ? Ground(ownPosition)
                                : pelvis ? Ground(pelvis->position())
                                         : engine::Vector3{};

@@ -271,6 +271,19 @@ class DPlayer {
         std::uint64_t stamp = 0;
     };
     OffMound offMound;
+    // Where his standing point was last told off the mound by the bound alone: the model and its
+    // binding, the tree's version, the standing point, the root and its pose stamp then.
+    struct BoundRoot {
+        const ActorObject* model = nullptr;
+        std::uint64_t binding = 0;
+        std::uint64_t tree = 0;
+        const engine::Transform* pelvis = nullptr;
+        const engine::Transform* root = nullptr;
+        std::uint64_t stamp = 0;
+    };
+    BoundRoot boundRoot;
+    // Whether the bound alone tells him off the mound again, without looking his rig up.
+    bool StaysOffMoundByBound();
     // The latest step checked for leaving the field, and what the casts met then.
     struct OutsideCheck {
         bool valid = false;

@@ -415,6 +415,127 @@ INSTANTIATE_TEST_SUITE_P(
                                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RunOntoMoundCase {
+    const char* name;
+    std::function<void(DPlayerModelTest&)> move;
+    bool onMound;
+};
+
+class DPlayerRunOntoMoundTest : public DPlayerModelTest,
+                                public ::testing::WithParamInterface<RunOntoMoundCase> {};
+
+// On the run (his root placed anew every frame) the mound check is passed by while a bound on the
+// rig's reach keeps the standing point off the mound; whatever lengthens that reach must still be
+// found on the frame it happens, and a point just off the mound stays off.
+TEST_P(DPlayerRunOntoMoundTest, AStandingPointOnTheRunIsFoundOnTheMound) {
+    float z = 30;
+    for (float t : {0.1f, 0.2f, 0.3f}) {
+        root->transform()->SetPosition({0, 0, z += 0.5f});
+        player.Update(t, nullptr);
+        ASSERT_FALSE(player.ActivateMoundCheck);
+    }
+    GetParam().move(*this);
+    player.Update(0.4f, nullptr);
+    EXPECT_EQ(player.ActivateMoundCheck, GetParam().onMound);
+}
+
+// The mound is at 18.8 m with a radius of 3 m; the root runs at 31.5 m when the case starts.
+INSTANTIATE_TEST_SUITE_P(
+    Table, DPlayerRunOntoMoundTest,
+    ::testing::Values(
+        RunOntoMoundCase{"RootRunsOntoTheMound",
+                         [](DPlayerModelTest& f) {
+                             f.root->transform()->SetPosition({0, 0, 20});
+                         },
+                         true},
+        RunOntoMoundCase{"RootJustInsideTheRadius",
+                         [](DPlayerModelTest& f) {
+                             f.root->transform()->SetPosition({0, 0, 21.79f});
+                         },
+                         true},
+        RunOntoMoundCase{"RootJustOutsideTheRadius",
+                         [](DPlayerModelTest& f) {
+                             f.root->transform()->SetPosition({0, 0, 21.81f});
+                         },
+                         false},
+        RunOntoMoundCase{"PelvisReachesFarAhead",
+                         [](DPlayerModelTest& f) {
+                             f.root->transform()->SetPosition({0, 0, 32});
+                             f.pelvis->transform()->SetLocalPosition({0, 0, -12.5f});
+                         },
+                         true},
+        RunOntoMoundCase{"RootDummyScaledUp",
+                         [](DPlayerModelTest& f) {
+                             f.pelvis->transform()->SetLocalPosition({0, 0, -1});
+                             f.dummy->transform()->SetLocalScale({1, 1, 12});
+                             f.root->transform()->SetPosition({0, 0, 32});
+                         },
+                         true},
+        RunOntoMoundCase{"RootScaledUp",
+                         [](DPlayerModelTest& f) {
+                             f.pelvis->transform()->SetLocalPosition({0, 0, -1});
+                             f.root->transform()->SetLocalScale({12, 12, 12});
+                             f.root->transform()->SetPosition({0, 0, 32});
+                         },
+                         true},
+        RunOntoMoundCase{"RootTurnedAboutAPelvisBehindIt",
+                         [](DPlayerModelTest& f) {
+                             f.pelvis->transform()->SetLocalPosition({0, 0, 12.5f});
+                             f.root->transform()->SetLocalEulerAngles({0, 180, 0});
+                             f.root->transform()->SetPosition({0, 0, 32});
+                         },
+                         true},
+        // Not a unit rotation: it turns the pelvis around and lengthens its offset sevenfold.
+        RunOntoMoundCase{"RootDummyTurnedByARotationThatStretches",
+                         [](DPlayerModelTest& f) {
+                             f.pelvis->transform()->SetLocalPosition({0, 0, 1.8f});
+                             f.dummy->transform()->SetLocalRotation({0, 2, 0, 0});
+                             f.root->transform()->SetPosition({0, 0, 32});
+                         },
+                         true},
+        RunOntoMoundCase{"RootPutUnderAParentNearTheMound",
+                         [](DPlayerModelTest& f) {
+                             auto* holder = engine::GameObject::Create("Holder");
+                             holder->transform()->SetPosition({0, 0, -12});
+                             f.root->transform()->SetParent(holder->transform(), false);
+                             f.root->transform()->SetLocalPosition({0, 0, 32});
+                         },
+                         true},
+        RunOntoMoundCase{"RootPutUnderAParentScaledUp",
+                         [](DPlayerModelTest& f) {
+                             auto* holder = engine::GameObject::Create("Holder");
+                             holder->transform()->SetLocalScale({12, 12, 12});
+                             f.root->transform()->SetParent(holder->transform(), true);
+                             f.root->transform()->SetLocalScale({1, 1, 1});
+                             f.pelvis->transform()->SetLocalPosition({0, 0, -1});
+                             f.root->transform()->SetPosition({0, 0, 32});
+                         },
+                         true},
+        RunOntoMoundCase{"ModelBoundAgainToACharacterOnTheMound",
+                         [](DPlayerModelTest& f) {
+                             f.actor.model->Remove();
+                             f.actor.model->Setting(f.spare, false);
+                             f.root->transform()->SetPosition({0, 0, 32});  // the old root runs on
+                         },
+                         true},
+        RunOntoMoundCase{"AnotherActorOnTheMoundTakesThePlace",
+                         [](DPlayerModelTest& f) {
+                             f.other.playerRole = E_PLAYER_POSITION::ePP_SS;
+                             f.other.model = std::make_unique<ActorObject>();
+                             f.other.model->Setting(f.spare, false);
+                             f.player.SetPlayer(&f.other);
+                             f.spare->transform()->SetPosition({0, 0, 19.5f});
+                             f.root->transform()->SetPosition({0, 0, 32});  // the old root runs on
+                         },
+                         true},
+        RunOntoMoundCase{"PelvisLeavesTheRootForOneOnTheMound",
+                         [](DPlayerModelTest& f) {
+                             f.pelvis->transform()->SetParent(f.spare->transform(), false);
+                             f.root->transform()->SetPosition({0, 0, 60});
+                         },
+                         true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A standing fielder asks where the ball is only when his turn check is due: every 0.1 s, and 3 s
 // after a turn.
 TEST_F(DPlayerModelTest, AStandTurnAsksForTheBallOnlyWhenItsCheckIsDue) {
