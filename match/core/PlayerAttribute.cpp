@@ -70,24 +70,36 @@ void PlayerAttribute::RefreshAttributes() {
 }
 
 PlayerAttribute::AttributeInputs PlayerAttribute::ReadAttributeInputs() const {
-    AttributeInputs in;
-    in.values[0] = Ratio(PlayerDetailStat::B_BattingEye);
-    in.values[1] = Ratio(PlayerDetailStat::R_Speed);
-    in.values[2] = Ratio(PlayerDetailStat::B_StealSense);
     const PlayerBase* card = player ? player->playerBase.get() : nullptr;
+    // The card's detail stats as GetStat gives them, read in one walk over its layers.
+    std::array<float, StatUnit::DetailCount> stats;
+    if (card) {
+        const auto sums = card->GetDetailStats();
+        for (size_t d = 0; d < stats.size(); ++d) stats[d] = static_cast<float>(sums[d]);
+    } else {
+        stats.fill(GameGlobal::Inst().minStatusLimit());
+    }
+    auto ratio = [&stats](PlayerDetailStat type) {
+        return MatchUtility::Ratio_Stat(stats[static_cast<size_t>(type)]);
+    };
+    AttributeInputs in;
+    in.values[0] = ratio(PlayerDetailStat::B_BattingEye);
+    in.values[1] = ratio(PlayerDetailStat::R_Speed);
+    in.values[2] = ratio(PlayerDetailStat::B_StealSense);
     in.card = card != nullptr;
     if (card) {
         in.values[3] = card->GetPositionStat(player->position()) * 0.01f;
         in.values[4] = card->GetPositionStat(PlayerPosition::ePP_C) * 0.01f;
         // Every card gets its block chance: any of them may be moved behind the plate.
-        const auto competence = static_cast<int>(std::lround(GetStat(PlayerDetailStat::B_Competence)));
+        const auto competence =
+            static_cast<int>(std::lround(stats[static_cast<size_t>(PlayerDetailStat::B_Competence)]));
         const PlayerCatcherCompetenceData* row = PlayerCatcherCompetenceTBL::Inst().dicData.Find(competence);
         in.values[5] = row ? row->blocking / 10000.0f : 0.0f;
     }
-    in.values[6] = Ratio(PlayerDetailStat::D_STABILITY);
-    in.values[7] = Ratio(PlayerDetailStat::D_DECISION);
-    in.values[8] = Ratio(PlayerDetailStat::D_THROW_SPEED);
-    in.values[9] = Ratio(PlayerDetailStat::D_THROW_BALANCE);
+    in.values[6] = ratio(PlayerDetailStat::D_STABILITY);
+    in.values[7] = ratio(PlayerDetailStat::D_DECISION);
+    in.values[8] = ratio(PlayerDetailStat::D_THROW_SPEED);
+    in.values[9] = ratio(PlayerDetailStat::D_THROW_BALANCE);
     return in;
 }
 
@@ -197,9 +209,10 @@ void PlayerAttribute::RefreshAttributes_Pitcher() {
     for (const PlayerPitchStat& pitch : level->ballStat) {
         PlayerPitchStat* entry = Find(pitch.pitchTID);
         if (!entry) entry = &pitchValue.emplace_back(pitch.pitchTID);
+        const auto values = card->GetPitchStats(pitch.pitchTID);
         for (PitchStatType type : {PitchStatType::Control, PitchStatType::BallPower, PitchStatType::Velocity,
                                    PitchStatType::Movement})
-            (*entry)[type] = card->GetPitchStat(pitch.pitchTID, type);
+            (*entry)[type] = values[static_cast<size_t>(type)];
     }
 }
 
