@@ -1,6 +1,7 @@
 #include "model/PlayerBase.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Mathf.h"
 #include "foundation/MoneyType.h"
@@ -86,6 +87,29 @@ int PlayerBase::Status::GetPitchAverage(int pitchTID, Bit32Flag flag) const {
 int PlayerBase::Status::GetPitchStat(int pitchTID, PitchStatType type, Bit32Flag flag) const {
     return LimitStat(
         Sum(flag, [pitchTID, type](const StatUnit& layer) { return layer.Get(pitchTID, type); }));
+}
+
+std::array<int, StatUnit::DetailCount> PlayerBase::Status::GetDetailStats(Bit32Flag flag) const {
+    std::array<int, StatUnit::DetailCount> sums{};
+    for (const auto& [key, layer] : dicStatus)
+        if (flag.IsActive(key))
+            for (int d = 0; d < StatUnit::DetailCount; ++d) sums[d] += layer.detailStats[d];
+    const int least = LimitStat(std::numeric_limits<int>::min());
+    for (int& sum : sums) sum = std::max(sum, least);
+    return sums;
+}
+
+std::array<int, static_cast<int>(PitchStatType::Max)> PlayerBase::Status::GetPitchStats(
+    int pitchTID, Bit32Flag flag) const {
+    std::array<int, static_cast<int>(PitchStatType::Max)> sums{};
+    for (const auto& [key, layer] : dicStatus) {
+        if (!flag.IsActive(key)) continue;
+        if (const PlayerPitchStat* pitch = layer.GetPitchStat(pitchTID))
+            for (size_t t = 0; t < sums.size(); ++t) sums[t] += pitch->stats[t];
+    }
+    const int least = LimitStat(std::numeric_limits<int>::min());
+    for (int& sum : sums) sum = std::max(sum, least);
+    return sums;
 }
 
 int PlayerBase::Status::LimitStat(int stat) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -64,6 +65,11 @@ class PlayerBase {
         int GetStat(StaminaType type, Bit32Flag flag) const;
         int GetPitchAverage(int pitchTID, Bit32Flag flag) const;
         int GetPitchStat(int pitchTID, PitchStatType type, Bit32Flag flag) const;
+        // Every detail stat, and every value of the pitch, in one walk over the layers: each as the
+        // single query gives it.
+        std::array<int, StatUnit::DetailCount> GetDetailStats(Bit32Flag flag) const;
+        std::array<int, static_cast<int>(PitchStatType::Max)> GetPitchStats(int pitchTID,
+                                                                            Bit32Flag flag) const;
         // At least the common minimum stat; no upper limit.
         int LimitStat(int stat) const;
 
@@ -183,6 +189,12 @@ class PlayerBase {
     }
     int GetPitchStat(int pitchTID, PitchStatType type, Bit32Flag flag) const {
         return playerStatus->GetPitchStat(pitchTID, type, flag);
+    }
+    std::array<int, StatUnit::DetailCount> GetDetailStats() const {
+        return playerStatus->GetDetailStats(playerStatus->statusFlag());
+    }
+    std::array<int, static_cast<int>(PitchStatType::Max)> GetPitchStats(int pitchTID) const {
+        return playerStatus->GetPitchStats(pitchTID, playerStatus->statusFlag());
     }
     // The pitch's kind when the current level row has the pitch; KindType::None otherwise.
     KindType GetPitchKind(int pitchTID) const;

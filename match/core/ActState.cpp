@@ -455,8 +455,10 @@ void ActState::OnDirectionSO() {
     const GameInfo& info = *gm->gameInfo;
     const bool left = LeftHit(hitter);
     const auto catchEnd = [](int detail) {
-        Sim::SetParameterBool(P::ePP_C, EnumToName(E_PARAMETER_DEFENDER::bCatcherCatchEnd), true);
-        Sim::SetParameterInt(P::ePP_C, EnumToName(E_PARAMETER_DEFENDER::CatcherCatchDetailType), detail);
+        constexpr std::string_view catchEnd = EnumToName(E_PARAMETER_DEFENDER::bCatcherCatchEnd);
+        constexpr std::string_view catchDetail = EnumToName(E_PARAMETER_DEFENDER::CatcherCatchDetailType);
+        Sim::SetParameterBool(P::ePP_C, catchEnd, true);
+        Sim::SetParameterInt(P::ePP_C, catchDetail, detail);
     };
     if (attack->isMyTeam()) {
         const bool swung = info.swingType() != batter_swing::none;

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <span>
 #include <vector>
 
 #include "engine/Vector3.h"
+#include "match/sim/actors/ActorAttributeType.h"
 #include "tables/PlayerPitchStat.h"
 #include "tables/PlayerStamina.h"
 #include "tables/StatUnit.h"
@@ -24,7 +26,9 @@ class PlayerAttribute {
     void Init(Match::Player* owner);
     // The same, also pointing the refresh at the actor's attribute block.
     void Init(Match::Player* owner, Zelt::Mechanism::ActorAttribute* attrib);
-    // Sets every repertoire entry's four values from the card (bonus layers included).
+    // Sets every repertoire entry's four values from the card (bonus layers included), and the
+    // actor attributes of every group. The attributes are passed over when the stat ratios, the
+    // attribute block and the constant tables they come from are as a refresh found and left them.
     void RefreshAttributes();
     // The actor attributes of each group from the card's stat ratios; nothing without an attribute
     // block. The pitcher step sets the repertoire only.
@@ -69,10 +73,36 @@ class PlayerAttribute {
     Zelt::Mechanism::ActorAttribute* actorAttrib = nullptr;
 
   private:
+    // What the attribute groups are worked out from, as they are given to the block: the ratios of
+    // batting eye, speed and steal sense, the two position stats and the block chance (a card's
+    // only), then the ratios of stability, decision, throw speed and throw balance.
+    struct AttributeInputs {
+        std::array<float, 10> values{};
+        bool card = false;
+    };
+    static constexpr size_t kAttributeTableValues = 28 + 46 + 23 + 33;
+    // A refresh that left the block as it found it, with what it read.
+    struct KeptRefresh {
+        bool valid = false;
+        AttributeInputs inputs;
+        std::array<float, static_cast<int>(Zelt::Mechanism::ActorAttributeType::Max)> values{};
+        // The rows of the four constant tables, one after the other.
+        std::array<float, kAttributeTableValues> tables{};
+    };
+    AttributeInputs ReadAttributeInputs() const;
+    void ApplyBatter(const AttributeInputs& in);
+    void ApplyRunner(const AttributeInputs& in);
+    void ApplyDefender(const AttributeInputs& in);
+    void ApplyDefenseSpeed(float stability, float decision);
+    void ApplyDefenseThrow(float speed, float balance);
+    bool KeptRefreshHolds(const AttributeInputs& in) const;
+    void KeepRefresh(const AttributeInputs& in, bool unchanged);
+
     // The detail stat as a ratio between the lowest and the highest stat.
     float Ratio(PlayerDetailStat type) const;
     float Mean(PlayerDetailStat a, PlayerDetailStat b) const { return (GetStat(a) + GetStat(b)) / 2.0f; }
     PlayerPitchStat* Find(int pitchTID);
 
     std::vector<PlayerPitchStat> pitchValue;
+    KeptRefresh kept_;
 };

@@ -64,6 +64,36 @@ TEST_F(PlayerBaseTest, PitchQueriesSumLayersAndUseTheLevelRowsKinds) {
     EXPECT_EQ(card.GetPitchKind(1105), KindType::None);
 }
 
+TEST_F(PlayerBaseTest, TheOneWalkReadsGiveWhatEachSingleQueryGives) {
+    PlayerBase card(2);
+    Status& status = *card.playerStatus;
+    status.Add(Status::Skill, true);
+    status.Add(Status::InningBuff, true);
+    card.skillStatus()->Add(D::B_FastBall, 30);
+    card.skillStatus()->Add(D::D_DECISION, -90);  // below the minimum
+    card.buffStatus()->Set(1101, PitchStatType::Velocity, 4);
+    card.buffStatus()->Set(1303, PitchStatType::Control, 50);  // a pitch the table layer lacks
+    Bit32Flag tableOnly;
+    tableOnly.Active(Status::Table);
+    Bit32Flag noTable;
+    noTable.Active(Status::Skill);
+    noTable.Active(Status::InningBuff);
+    for (Bit32Flag flag : {status.statusFlag(), tableOnly, noTable, Bit32Flag{}}) {
+        const auto details = status.GetDetailStats(flag);
+        for (int d = 0; d < StatUnit::DetailCount; ++d)
+            EXPECT_EQ(details[d], status.GetStat(static_cast<D>(d), flag)) << d;
+        for (int pitch : {1101, 1105, 1303, 1999, 0}) {
+            const auto values = status.GetPitchStats(pitch, flag);
+            for (int t = 0; t < static_cast<int>(PitchStatType::Max); ++t)
+                EXPECT_EQ(values[t], status.GetPitchStat(pitch, static_cast<PitchStatType>(t), flag))
+                    << pitch << " " << t;
+        }
+    }
+    EXPECT_EQ(card.GetDetailStats()[static_cast<int>(D::B_FastBall)], card.GetStat(D::B_FastBall));
+    EXPECT_EQ(card.GetPitchStats(1101)[static_cast<int>(PitchStatType::Velocity)],
+              card.GetPitchStat(1101, PitchStatType::Velocity));
+}
+
 TEST_F(PlayerBaseTest, OverallValuesRoundHalfAwayFromZeroAndAreCachedPerFlagSet) {
     PlayerBase batter(1);
     EXPECT_EQ(batter.playerStatus->GetBatterOverall(batter.playerStatus->statusFlag()),

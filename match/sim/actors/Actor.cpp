@@ -39,7 +39,8 @@ void Actor::SetRunnerAI() {
     if (!isBatter() && !isRunner()) return;
     if (!aiRunner) aiRunner = std::make_unique<RunnerAI>();
     aiRunner->Initialize(this);
-    AniParamFunc::SetBool(this, EnumToName(atk_common::bLeft), isLeftHand);
+    constexpr std::string_view left = EnumToName(atk_common::bLeft);
+    AniParamFunc::SetBool(this, left, isLeftHand);
     aiRunner->SetRunnerState(runnerState::wait, 0, true);
 }
 

@@ -24,10 +24,9 @@ namespace {
 
 using P = E_PLAYER_POSITION;
 
-template <typename E>
-std::string_view Name(E parameter) {
-    return EnumToName(parameter);
-}
+// A parameter's name, looked up as the program is built: the resets write dozens per pitch.
+template <auto Parameter>
+constexpr std::string_view kName = EnumToName(Parameter);
 
 }  // namespace
 
@@ -116,11 +115,13 @@ void ActorAnimation::ResetDefence() {
     if (actor->dPlayer) actor->dPlayer->Reset(true);
     const P role = actor->playerRole;
     if (actor->isPitcher() || actor->isCatcher()) {
-        for (D p : {D::SituationType, D::SituationDetailType, D::CatcherCatchType, D::CatcherCatchDetailType,
-                    D::nPitcherThrowType})
-            AniParamFunc::SetInt(actor, Name(p), 0);
-        for (D p : {D::bPitcherThrow, D::bHit, D::bCatcherCatch, D::bCatcherCatchEnd})
-            AniParamFunc::SetBool(actor, Name(p), false);
+        for (std::string_view p :
+             {kName<D::SituationType>, kName<D::SituationDetailType>, kName<D::CatcherCatchType>,
+              kName<D::CatcherCatchDetailType>, kName<D::nPitcherThrowType>})
+            AniParamFunc::SetInt(actor, p, 0);
+        for (std::string_view p :
+             {kName<D::bPitcherThrow>, kName<D::bHit>, kName<D::bCatcherCatch>, kName<D::bCatcherCatchEnd>})
+            AniParamFunc::SetBool(actor, p, false);
         Instance::ResetTrigger_Defense(role);
     }
     if (actor->isCatcher()) {
@@ -130,8 +131,8 @@ void ActorAnimation::ResetDefence() {
         ForcePlayAnimation("DEFENDER.CATCHER.C_WAIT.HD_wait", 0, 0.0f);
     } else if (actor->isPitcher()) {
         const bool basesEmpty = AIFunc::GetRunnerCount(RunnerCountType::normal) == 0;
-        AniParamFunc::SetInt(actor, Name(D::nPitcherThrowType), basesEmpty ? 2 : 1);
-        AniParamFunc::SetTrigger(actor, Name(D::PitcherWait));
+        AniParamFunc::SetInt(actor, kName<D::nPitcherThrowType>, basesEmpty ? 2 : 1);
+        AniParamFunc::SetTrigger(actor, kName<D::PitcherWait>);
     } else {
         AniParamFunc::SetTrigger(actor, "Idle");
     }
@@ -146,17 +147,17 @@ void ActorAnimation::ResetOffense() {
         else
             events->OnEvent_Offense(OFFENSE_EVENT_TYPE::RunnerWait, static_cast<int>(role));
     }
-    for (std::string_view p :
-         {Name(atk_common::bOut), Name(atk_batter::bBunt), Name(atk_batter::bReady), Name(atk_batter::bHit)})
+    for (std::string_view p : {kName<atk_common::bOut>, kName<atk_batter::bBunt>, kName<atk_batter::bReady>,
+                               kName<atk_batter::bHit>})
         AniParamFunc::SetBool(actor, p, false);
     for (std::string_view p :
-         {Name(atk_common::nEventType), Name(atk_common::nEventDetailType), Name(atk_batter::nHitStep),
-          Name(atk_batter::nSwing), Name(atk_batter::nBatterValue), Name(atk_runner::nRunStep),
-          Name(atk_runner::nRunnerValue), Name(atk_runner::nRunnerEventValue), Name(atk_runner::nEndType)})
+         {kName<atk_common::nEventType>, kName<atk_common::nEventDetailType>, kName<atk_batter::nHitStep>,
+          kName<atk_batter::nSwing>, kName<atk_batter::nBatterValue>, kName<atk_runner::nRunStep>,
+          kName<atk_runner::nRunnerValue>, kName<atk_runner::nRunnerEventValue>, kName<atk_runner::nEndType>})
         AniParamFunc::SetInt(actor, p, 0);
-    AniParamFunc::SetInt(actor, Name(atk_batter::nStrikeZone), 5);
-    AniParamFunc::SetFloat(actor, Name(atk_batter::fHitBlendX), 0.0f);
-    AniParamFunc::SetFloat(actor, Name(atk_batter::fHitBlendY), 0.0f);
+    AniParamFunc::SetInt(actor, kName<atk_batter::nStrikeZone>, 5);
+    AniParamFunc::SetFloat(actor, kName<atk_batter::fHitBlendX>, 0.0f);
+    AniParamFunc::SetFloat(actor, kName<atk_batter::fHitBlendY>, 0.0f);
 }
 
 void ActorAnimation::ForcePlayAnimation(std::string_view szStateName, int layer, float normalizedTime) {

@@ -22,6 +22,10 @@ using P = E_PLAYER_POSITION;
 
 void BatterStep(batter_hitstep step) { AIFunc::SetBatterHitStep(step, false); }
 
+// A parameter's name, looked up as the program is built.
+template <auto Parameter>
+constexpr std::string_view kName = EnumToName(Parameter);
+
 void ResetActors(P first, P last) {
     for (int p = static_cast<int>(first); p <= static_cast<int>(last); ++p) {
         Actor* actor = Instance::GetActor(static_cast<P>(p));
@@ -95,8 +99,8 @@ void EventManager::OnEvent_Offense(OFFENSE_EVENT_TYPE eventType, int param) {
             break;
         case E::Hit: {
             const bool isHit = info && info->isHit;
-            Instance::SetParameterBool(P::ePP_P, EnumToName(E_PARAMETER_DEFENDER::bHit), isHit);
-            Instance::SetParameterBool(P::ePP_C, EnumToName(E_PARAMETER_DEFENDER::bHit), isHit);
+            Instance::SetParameterBool(P::ePP_P, kName<E_PARAMETER_DEFENDER::bHit>, isHit);
+            Instance::SetParameterBool(P::ePP_C, kName<E_PARAMETER_DEFENDER::bHit>, isHit);
             if (offense) {
                 offense->OnHitRunnerState(IsFoul(info));
                 offense->RunnerRecord();
@@ -237,23 +241,23 @@ void EventManager::OnEvent_Defense(DEFENSE_EVENT_TYPE eventType, int param) {
 
 void EventManager::OnSituation_Offense(E_PLAYER_POSITION ePosition, int nType, int nDetailType, bool bPlay) {
     Instance::ResetTrigger_Offense(ePosition);
-    Instance::SetParameterInt(ePosition, EnumToName(atk_common::nEventType), nType);
-    Instance::SetParameterInt(ePosition, EnumToName(atk_common::nEventDetailType), nDetailType);
-    if (bPlay) Instance::SetParameterTrigger(ePosition, EnumToName(atk_common::tEvent), true);
+    Instance::SetParameterInt(ePosition, kName<atk_common::nEventType>, nType);
+    Instance::SetParameterInt(ePosition, kName<atk_common::nEventDetailType>, nDetailType);
+    if (bPlay) Instance::SetParameterTrigger(ePosition, kName<atk_common::tEvent>, true);
 }
 
 void EventManager::OnSituation_Defense(E_PLAYER_POSITION ePosition, int nType, int nDetailType, bool) {
-    Instance::SetParameterInt(ePosition, EnumToName(E_PARAMETER_DEFENDER::SituationType), nType);
-    Instance::SetParameterInt(ePosition, EnumToName(E_PARAMETER_DEFENDER::SituationDetailType), nDetailType);
+    Instance::SetParameterInt(ePosition, kName<E_PARAMETER_DEFENDER::SituationType>, nType);
+    Instance::SetParameterInt(ePosition, kName<E_PARAMETER_DEFENDER::SituationDetailType>, nDetailType);
     std::string_view trigger;
     if (ePosition >= P::ePP_1B && ePosition <= P::ePP_RF) {
-        trigger = EnumToName(E_PARAMETER_DEFENDER::tSituationD);
+        trigger = kName<E_PARAMETER_DEFENDER::tSituationD>;
     } else if (ePosition == P::ePP_P) {
         if (DPlayer* pitcher = Instance::GetDPlayer(P::ePP_P)) pitcher->SetMoundCheckException(true);
-        Instance::ResetTrigger(P::ePP_P, EnumToName(E_PARAMETER_DEFENDER::PitcherWait));
-        trigger = EnumToName(E_PARAMETER_DEFENDER::tSituationP);
+        Instance::ResetTrigger(P::ePP_P, kName<E_PARAMETER_DEFENDER::PitcherWait>);
+        trigger = kName<E_PARAMETER_DEFENDER::tSituationP>;
     } else if (ePosition == P::ePP_C) {
-        trigger = EnumToName(E_PARAMETER_DEFENDER::tSituationC);
+        trigger = kName<E_PARAMETER_DEFENDER::tSituationC>;
     } else {
         return;
     }

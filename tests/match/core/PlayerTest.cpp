@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/LogCapture.h"
 #include "match/core/Player.h"
@@ -10,6 +13,10 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "model/PlayerBase.h"
+#include "tables/AddDefenderTBL.h"
+#include "tables/AddRunnerConstTBL.h"
+#include "tables/DefaultDefenderTBL.h"
+#include "tables/DefaultRunnerConstTBL.h"
 #include "tables/PlayerCatcherCompetenceTBL.h"
 #include "tests/model/CardFixture.h"
 
@@ -77,6 +84,115 @@ TEST_F(PlayerTest, TheBlockChanceComesFromTheCatcherCompetenceRowOfTheRoundedSta
     card->addStatus()->Set(PlayerDetailStat::B_Competence, 3);
     player.playerAttribute->RefreshAttributes_Defender();
     EXPECT_EQ(block.GetAttrib(Zelt::Mechanism::ActorAttributeType::Catcher_Block_Probability), 0.0f);
+}
+
+// Rows of one value each, all different, inside every table's range.
+std::string ListRows(int rows, float first) {
+    std::string text;
+    for (int i = 0; i < rows; ++i) text += std::to_string(first + static_cast<float>(i) * 0.5f) + "\n";
+    return text;
+}
+
+// A competence row for every value a card may have, each blocking a different share.
+std::string CompetenceRows(int blockingStep) {
+    std::string text;
+    for (int c = 0; c <= 200; ++c) {
+        text += std::to_string(c);
+        for (int i = 0; i < 16; ++i) text += ",1";
+        text += "," + std::to_string(c * blockingStep % 10000) + "\n";
+    }
+    return text;
+}
+
+bool SameBlock(const Zelt::Mechanism::ActorAttribute& a, const Zelt::Mechanism::ActorAttribute& b) {
+    return std::memcmp(a.attributeValue.data(), b.attributeValue.data(), sizeof(a.attributeValue)) == 0;
+}
+
+TEST_F(PlayerTest, ARefreshOverWhatTheLastOneReadAndLeftIsPassedOverAndAnyChangeOfItIsRefreshed) {
+    using A = Zelt::Mechanism::ActorAttributeType;
+    using D = PlayerDetailStat;
+    Load<DefaultDefenderTBL>("TBL/Machanism/DefaultDefender",
+                             ListRows(static_cast<int>(DefaultDefenderData::Max), 1.0f));
+    Load<AddDefenderTBL>("TBL/Machanism/AddDefender",
+                         ListRows(static_cast<int>(AddDefenderData::Max), -9.0f));
+    Load<DefaultRunnerConstTBL>("TBL/Machanism/DefaultRunner",
+                                ListRows(static_cast<int>(DefaultRunnerConstType::total), 2.0f));
+    Load<AddRunnerConstTBL>("TBL/Machanism/AddRunner",
+                            ListRows(static_cast<int>(AddRunnerConstType::total), 0.25f));
+    Load<PlayerCatcherCompetenceTBL>("TBL/KQ/PlayerCatcherCompetence", CompetenceRows(37));
+
+    struct Event {
+        const char* name;
+        std::function<void(Match::Player&, Zelt::Mechanism::ActorAttribute&)> apply;
+    };
+    auto stat = [](D type) {
+        return [type](Match::Player& player, Zelt::Mechanism::ActorAttribute&) {
+            player.playerBase->addStatus()->Add(type, 7);
+        };
+    };
+    auto tableValue = [](std::vector<float>& rows, int at) {
+        return [&rows, at](Match::Player&, Zelt::Mechanism::ActorAttribute&) { rows[at] += 3.0f; };
+    };
+    Zelt::Mechanism::ActorAttribute other;
+    const Event events[] = {
+        {"speed", stat(D::R_Speed)},
+        {"steal sense", stat(D::B_StealSense)},
+        {"competence", stat(D::B_Competence)},
+        {"stability", stat(D::D_STABILITY)},
+        {"decision", stat(D::D_DECISION)},
+        {"throw speed", stat(D::D_THROW_SPEED)},
+        {"throw balance", stat(D::D_THROW_BALANCE)},
+        {"a write into the block",
+         [](Match::Player&, Zelt::Mechanism::ActorAttribute& block) {
+             block.SetPositionStat(A::Tough_Zone_Speed, 123.0f);
+         }},
+        {"a position stat written into the block",
+         [](Match::Player&, Zelt::Mechanism::ActorAttribute& block) {
+             block.SetPositionStat(A::D_Position, 0.5f);
+         }},
+        {"another block",
+         [&other](Match::Player& player, Zelt::Mechanism::ActorAttribute&) {
+             player.playerAttribute->Init(&player, &other);
+         }},
+        {"a fielder base value", tableValue(DefaultDefenderTBL::Inst().lstData, 3)},
+        {"a fielder position penalty",
+         tableValue(DefaultDefenderTBL::Inst().lstData,
+                    static_cast<int>(DefaultDefenderData::DefensePositionPenalty_ThrowBallance_Max))},
+        {"a fielder addition", tableValue(AddDefenderTBL::Inst().lstData, 6)},
+        {"a runner base value", tableValue(DefaultRunnerConstTBL::Inst().lstData, 0)},
+        {"a runner addition", tableValue(AddRunnerConstTBL::Inst().lstData, 5)},
+        {"a competence row",
+         [](Match::Player& player, Zelt::Mechanism::ActorAttribute&) {
+             const auto competence =
+                 std::lround(player.playerAttribute->GetStat(PlayerDetailStat::B_Competence));
+             PlayerCatcherCompetenceTBL::Inst().dicData.Find(static_cast<int>(competence))->blocking += 500;
+         }},
+        {"the card goes",
+         [](Match::Player& player, Zelt::Mechanism::ActorAttribute&) { player.playerBase.reset(); }},
+    };
+    for (const Event& event : events) {
+        Match::Player player(std::make_shared<PlayerBase>(1));
+        Zelt::Mechanism::ActorAttribute block;
+        PlayerAttribute& attribute = *player.playerAttribute;
+        attribute.Init(&player, &block);
+        attribute.RefreshAttributes();
+        attribute.RefreshAttributes();
+        other = Zelt::Mechanism::ActorAttribute{};
+        event.apply(player, block);
+        Zelt::Mechanism::ActorAttribute& target = *attribute.actorAttrib;
+        // What a refresh that remembers nothing makes of the same block.
+        Zelt::Mechanism::ActorAttribute expected = target;
+        PlayerAttribute fresh;
+        fresh.Init(&player, &expected);
+        fresh.RefreshAttributes();
+        const Zelt::Mechanism::ActorAttribute stale = target;
+        attribute.RefreshAttributes();
+        EXPECT_TRUE(SameBlock(target, expected)) << event.name;
+        EXPECT_FALSE(SameBlock(stale, expected)) << event.name << " changes nothing";
+        // And the refresh after it is passed over with the same result.
+        attribute.RefreshAttributes();
+        EXPECT_TRUE(SameBlock(target, expected)) << event.name;
+    }
 }
 
 TEST_F(PlayerTest, WithoutActorTheHelpersDoNothingAndTheHandIsAboveTheMound) {
