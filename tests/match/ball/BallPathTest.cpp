@@ -558,6 +558,20 @@ INSTANTIATE_TEST_SUITE_P(Changes, BallRelaunch,
                                            Change::WallMoves, Change::WallLeaves, Change::WallLayer,
                                            Change::Constant));
 
+// The collision masks follow the layer names: a name moved to another layer, or names read again.
+TEST_F(BallPath, ACollisionMaskFollowsTheLayerNames) {
+    using U = BallPhysicsUtil;
+    EXPECT_EQ(U::MakeLayer(GameObjectLayer::VisCollision), 1 << 13);
+    EXPECT_EQ(U::MakeLayer(GameObjectLayer::Floor, GameObjectLayer::VisCollision), (1 << 10) | (1 << 13));
+    engine::LayerMask::SetLayerName(13, "");
+    engine::LayerMask::SetLayerName(20, "VisCollision");
+    EXPECT_EQ(U::MakeLayer(GameObjectLayer::VisCollision), 1 << 20);
+    engine::Resources::AddText(engine::LayerMask::kAssetName, "10 Floor\n21 VisCollision\n");
+    engine::LayerMask::Reload();
+    EXPECT_EQ(U::MakeLayer(GameObjectLayer::VisCollision), 1 << 21);
+    EXPECT_EQ(U::MakeLayer(GameObjectLayer::InvCollision), 0);
+}
+
 // Every field of a segment, bit for bit.
 std::vector<uint32_t> Bits(const BallBounceItem& S) {
     std::vector<uint32_t> bits;
