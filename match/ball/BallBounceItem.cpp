@@ -48,8 +48,12 @@ void BallBounceItem::Initialize() {
     m_fImpactTime = 0;
     m_bFenceCollision = false;
     m_v3ImpactPos = {};
+    m_v3ImpactInVector = m_v3ImpactOutVector = m_v3RealPickImpactPos = {};
     m_fImpactLRDegree = m_fImpactLHDegree = 0;
     m_fMaxTime = m_fGroundImpactTime = 0;
+    m_fEndTime = 0;
+    m_HomeRunPos = {};
+    m_HomeRunTime = 0;
     m_bHomeRunChecker = m_bOutFence = false;
     m_MAttribute = MeshAttribute::Max;
     targetID = 0;

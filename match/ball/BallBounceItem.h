@@ -20,7 +20,8 @@ class BallBounceItem {
   public:
     BallBounceItem();
 
-    // Clears the segment's launch and contact (see the fields kept below).
+    // Clears the segment's launch and contact; keeps the settings a path gives it before (the two
+    // flags, the drags, AfterFence) and the mass, gravity and bounce index its launch sets.
     void Initialize();
     // Computes the segment from a force (a momentum; game units unless bConverted). True with
     // IsUsed false when the ball is on the ground and does not rise; false when no contact can be

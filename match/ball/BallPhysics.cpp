@@ -1,5 +1,6 @@
 #include "match/ball/BallPhysics.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <utility>
@@ -106,6 +107,10 @@ bool BallPhysics::AddForceRetrying(float fForce, bool bConverted, bool bThrowBal
 
 BallPhysics::LaunchKey BallPhysics::KeyOf(float fForce, bool bThrowBall) const {
     auto bits = [](float v) -> uint64_t { return std::bit_cast<uint32_t>(v); };
+    // Without a throw's own slowing its first flight is slowed by the drag the segment kept.
+    const uint64_t keptDrag = bThrowBall && !(ThrowAirResistDecrease > 0.0f)
+                                  ? bits(m_BallBounceItem[0].AirResistDecreasePer10ThousandSec)
+                                  : uint64_t{1} << 32;
     return {bits(fForce),
             bThrowBall,
             bits(m_v3StartPos.x),
@@ -128,6 +133,7 @@ BallPhysics::LaunchKey BallPhysics::KeyOf(float fForce, bool bThrowBall) const {
             bits(Bound_Curve_Steepness),
             bits(Constant(BallPhysicsConstantsType::BallFirstBounce_XAngle_Correction)),
             bits(Constant(BallPhysicsConstantsType::BallAfterFirstBounce_XAngle_Correction)),
+            keptDrag,
             engine::Physics::version(),
             engine::GameObject::layersVersion()};
 }
@@ -135,30 +141,48 @@ BallPhysics::LaunchKey BallPhysics::KeyOf(float fForce, bool bThrowBall) const {
 bool BallPhysics::MakePath(float fForce, bool bThrowBall) {
     const bool cleared = std::exchange(cleared_, false);
     const LaunchKey key = KeyOf(fForce, bThrowBall);
-    if (cleared && lastKnown_ && last_.key == key) {
-        m_BallBounceItem = last_.flights;
-        m_BallRollItem = last_.rolls;
-        m_fLiveTime = last_.liveTime;
-        m_fFenceImpactTime = last_.fenceImpactTime;
-        if (last_.fenceForceSet) m_fFenceImpactForce = last_.fenceImpactForce;
-        return true;
+    if (cleared) {
+        for (Launch& known : kept_) {
+            if (known.used != 0 && known.key == key) {
+                TakeLaunch(known, bThrowBall);
+                return true;
+            }
+        }
     }
-    lastKnown_ = false;
     fenceForceSet_ = false;
     Chain chain{m_v3StartPos, m_QRotate, m_fLHDegree, m_fLRDegree, fForce};
     if (!FlightChain(chain, bThrowBall)) return false;
     MarkFoulAndFence();
     RollChain(chain);
-    if (!cleared) return true;
-    last_.key = key;
-    last_.flights = m_BallBounceItem;
-    last_.rolls = m_BallRollItem;
-    last_.liveTime = m_fLiveTime;
-    last_.fenceImpactTime = m_fFenceImpactTime;
-    last_.fenceImpactForce = m_fFenceImpactForce;
-    last_.fenceForceSet = fenceForceSet_;
-    lastKnown_ = true;
+    if (cleared) KeepLaunch(key, chain);
     return true;
+}
+
+void BallPhysics::TakeLaunch(Launch& known, bool bThrowBall) {
+    known.used = ++launchClock_;
+    const float firstDrag = m_BallBounceItem[0].AirResistDecreasePer10ThousandSec;
+    std::copy_n(known.flightItems.begin(), known.flights, m_BallBounceItem.begin());
+    if (bThrowBall) m_BallBounceItem[0].AirResistDecreasePer10ThousandSec = firstDrag;
+    // The rolls it did not set up stay as Initialize left them, as the launch would leave them.
+    std::copy_n(known.rollItems.begin(), known.rolls, m_BallRollItem.begin());
+    m_fLiveTime = known.liveTime;
+    m_fFenceImpactTime = known.fenceImpactTime;
+    if (known.fenceForceSet) m_fFenceImpactForce = known.fenceImpactForce;
+}
+
+void BallPhysics::KeepLaunch(const LaunchKey& key, const Chain& chain) {
+    Launch& entry = *std::min_element(kept_.begin(), kept_.end(),
+                                      [](const Launch& a, const Launch& b) { return a.used < b.used; });
+    entry.key = key;
+    entry.used = ++launchClock_;
+    entry.flights = chain.flights;
+    entry.rolls = chain.rolls;
+    std::copy_n(m_BallBounceItem.begin(), chain.flights, entry.flightItems.begin());
+    std::copy_n(m_BallRollItem.begin(), chain.rolls, entry.rollItems.begin());
+    entry.liveTime = m_fLiveTime;
+    entry.fenceImpactTime = m_fFenceImpactTime;
+    entry.fenceImpactForce = m_fFenceImpactForce;
+    entry.fenceForceSet = fenceForceSet_;
 }
 
 void BallPhysics::SetFenceImpact(float time, float force) {
@@ -170,6 +194,7 @@ void BallPhysics::SetFenceImpact(float time, float force) {
 bool BallPhysics::FlightChain(Chain& c, bool bThrowBall) {
     for (int idx = 0; idx < kFlightCount; ++idx) {
         BallBounceItem& S = m_BallBounceItem[idx];
+        c.flights = idx + 1;
         S.NEW_BOUND = NEW_BOUND;
         S.NEW_AIR_RESIST = NEW_AIR_RESIST;
         if (idx == 0 && bThrowBall) {
@@ -255,6 +280,7 @@ void BallPhysics::RollChain(Chain& c) {
     for (BallRollItem& item : m_BallRollItem) item.Initialize();
     if (!c.rollAllowed) return;
     for (BallRollItem& W : m_BallRollItem) {
+        ++c.rolls;
         W.AfterFence = c.afterFence;
         W.SetMass(m_fMass);
         W.SetRotate(c.R);

@@ -44,8 +44,9 @@ using BallReportCallBack = std::function<void(ObjectReportType)>;
 //   BallEnd           the step after the path's end; the path then turns inactive
 // Segments not in use take part in no query, whatever they hold from an earlier launch. Index-based
 // queries take 0 <= index < 10 (rolls: < 3); other indices answer as a segment not in use.
-// A launch from cleared segments (Initialize) given exactly what the last such launch was given,
-// against the same colliders, takes the path that launch made instead of computing it again.
+// A launch from cleared segments (Initialize) given exactly what one of the last few such launches
+// was given, against the same colliders, takes the path that launch made instead of computing it
+// again: the segments it reached, as it left them, and the rest as they are.
 class BallPhysics : public engine::Component {
   public:
     static constexpr int kFlightCount = 10;
@@ -175,22 +176,32 @@ class BallPhysics : public engine::Component {
         float LH, LR, F;
         bool afterFence = false;
         bool rollAllowed = true;
+        int flights = 0, rolls = 0;  // the segments the launch reached (rolls: set up)
     };
     // Every input a launch's path is made from, bit for bit: the force and kind, the launch inputs,
-    // the constants, and the versions of the colliders and layers it is cast against.
-    using LaunchKey = std::array<uint64_t, 24>;
-    // What a launch made: the segments and the path's clock and fence contact.
+    // the constants, what a throw's first flight keeps of the batted-ball drag when it reads it, and
+    // the versions of the colliders and layers it is cast against.
+    using LaunchKey = std::array<uint64_t, 25>;
+    // What a launch made: the segments it reached, which it writes whole (a throw's first flight
+    // but its batted-ball drag), and the path's clock and fence contact. It leaves the others as
+    // they are.
     struct Launch {
         LaunchKey key{};
-        std::array<BallBounceItem, kFlightCount> flights;
-        std::array<BallRollItem, kRollCount> rolls;
+        uint64_t used = 0;  // when it was last made or taken; 0 for none
+        int flights = 0, rolls = 0;
+        std::array<BallBounceItem, kFlightCount> flightItems;
+        std::array<BallRollItem, kRollCount> rollItems;
         float liveTime = 0, fenceImpactTime = -1, fenceImpactForce = 0;
         bool fenceForceSet = false;
     };
+    // The catcher's return comes back with the same inputs after a batted ball and a few throws.
+    static constexpr int kKeptLaunches = 8;
 
     void ReloadConstants();
     LaunchKey KeyOf(float fForce, bool bThrowBall) const;
     bool MakePath(float fForce, bool bThrowBall);
+    void TakeLaunch(Launch& known, bool bThrowBall);
+    void KeepLaunch(const LaunchKey& key, const Chain& chain);
     void SetFenceImpact(float time, float force);
     bool FlightChain(Chain& c, bool bThrowBall);
     float BouncePower(const BallBounceItem& S);
@@ -205,9 +216,9 @@ class BallPhysics : public engine::Component {
 
     // The segments are as Initialize left them: no launch since.
     bool cleared_ = false;
-    // The last launch from cleared segments, when it made a path.
-    bool lastKnown_ = false;
-    Launch last_;
+    // The latest launches from cleared segments that made a path, the least recently used replaced.
+    std::array<Launch, kKeptLaunches> kept_;
+    uint64_t launchClock_ = 0;
     bool fenceForceSet_ = false;
     // When the segments make the ball dead: from the first flight's end (at or after it) when that
     // flight is over the fence, else after the earliest over-the-fence or out-of-fence time of the

@@ -1,6 +1,8 @@
 #include "match/ball/BallPhysicsUtil.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Mathf.h"
 #include "engine/physics/LayerMask.h"
@@ -14,9 +16,30 @@ namespace {
 
 float T(SliceBattedBallData member) { return SliceBattedBallTBL::GetData(member); }
 
-int LayerBit(GameObjectLayer layer) {
+int LookUpLayerBit(GameObjectLayer layer) {
     int index = engine::LayerMask::NameToLayer(EnumToName(layer));
     return index < 0 ? 0 : 1 << (index % 32);
+}
+
+// Every collision check of a ball path builds its masks by layer name: the bits stay those of the
+// names looked up while the names stay the same.
+int LayerBit(GameObjectLayer layer) {
+    constexpr int kKnownLayers = static_cast<int>(GameObjectLayer::Floor_Mound) + 1;
+    struct Known {
+        uint64_t namesVersion = 0;
+        std::array<int, kKnownLayers> bits{};
+        std::array<bool, kKnownLayers> known{};
+    };
+    static thread_local Known cache;
+    const int i = static_cast<int>(layer);
+    if (i < 0 || i >= kKnownLayers) return LookUpLayerBit(layer);
+    const uint64_t version = engine::LayerMask::namesVersion();
+    if (cache.namesVersion != version) cache = {version, {}, {}};
+    if (!cache.known[i]) {
+        cache.bits[i] = LookUpLayerBit(layer);
+        cache.known[i] = true;
+    }
+    return cache.bits[i];
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ constexpr int kWallMask = 8192;
 
 void BallRollItem::Initialize() {
     m_fForce = m_fVelocity = m_fImpactTime = m_fImpactLRDegree = m_fImpactForce = 0;
+    m_fEndTime = 0;
     m_Rotate = engine::Quaternion::identity();
     m_v3StartPos = m_v3ImpactPos = {};
     m_bCollision = m_bUse = false;

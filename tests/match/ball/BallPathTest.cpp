@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -536,9 +538,114 @@ TEST_P(BallRelaunch, TakesTheSamePathUnlessWhatItIsMadeOfChanged) {
     ExpectSamePath(*relaunched, *once);
 }
 
+TEST_P(BallRelaunch, TakesAnEarlierPathAfterAnotherUnlessWhatItIsMadeOfChanged) {
+    Ground();
+    engine::GameObject* wall = WallAt(70.0f, 30.0f);
+    BallPhysics* relaunched = Ball();
+    ASSERT_TRUE(Launch(relaunched, 40.0f, 12.0f));
+    ASSERT_GE(relaunched->GetFenceImpactTime(), 0.0f) << "the first path meets the wall";
+    ASSERT_TRUE(Launch(relaunched, 30.0f, 35.0f, -10.0f));
+    ASSERT_TRUE(Launch(relaunched, 25.0f, 0.0f, 30.0f, {0, 0.025f, 0}));
+    const float heading = Apply(wall);
+    ASSERT_TRUE(Launch(relaunched, 40.0f, 12.0f, heading));
+    BallPhysics* once = Ball();
+    ASSERT_TRUE(Launch(once, 40.0f, 12.0f, heading));
+    ExpectSamePath(*relaunched, *once);
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, BallRelaunch,
                          ::testing::Values(Change::Nothing, Change::Heading, Change::WallJoins,
                                            Change::WallMoves, Change::WallLeaves, Change::WallLayer,
                                            Change::Constant));
+
+// The collision masks follow the layer names: a name moved to another layer, or names read again.
+TEST_F(BallPath, ACollisionMaskFollowsTheLayerNames) {
+    using U = BallPhysicsUtil;
+    EXPECT_EQ(U::MakeLayer(GameObjectLayer::VisCollision), 1 << 13);
+    EXPECT_EQ(U::MakeLayer(GameObjectLayer::Floor, GameObjectLayer::VisCollision), (1 << 10) | (1 << 13));
+    engine::LayerMask::SetLayerName(13, "");
+    engine::LayerMask::SetLayerName(20, "VisCollision");
+    EXPECT_EQ(U::MakeLayer(GameObjectLayer::VisCollision), 1 << 20);
+    engine::Resources::AddText(engine::LayerMask::kAssetName, "10 Floor\n21 VisCollision\n");
+    engine::LayerMask::Reload();
+    EXPECT_EQ(U::MakeLayer(GameObjectLayer::VisCollision), 1 << 21);
+    EXPECT_EQ(U::MakeLayer(GameObjectLayer::InvCollision), 0);
+}
+
+// Every field of a segment, bit for bit.
+std::vector<uint32_t> Bits(const BallBounceItem& S) {
+    std::vector<uint32_t> bits;
+    auto f = [&](float v) { bits.push_back(std::bit_cast<uint32_t>(v)); };
+    auto v = [&](Vector3 p) { f(p.x), f(p.y), f(p.z); };
+    for (bool b : {S.NEW_BOUND, S.NEW_AIR_RESIST, S.IsUsed, S.AfterFence, S.GetFenceCollision(),
+                   S.IsOverFence(), S.IsOutFence(), S.GetUsedItem()})
+        bits.push_back(b);
+    for (float x : {S.m_fForce, S.m_fVelocity, S.GetLRDegree(), S.GetLHDegree(), S.m_fMass, S.GetImpactTime(),
+                    S.GetImpactLRDegree(), S.GetImpactLHDegree(), S.GetMaxTime(), S.m_fGroundImpactTime,
+                    S.GetStartTime(), S.GetEndTime(), S.m_HomeRunTime, S.m_fGravity, S.m_fSliceBaseAngle,
+                    S.m_fSliceAngle, S.SliceStartPoint, S.AirResistDecreaseThrowBall,
+                    S.AirResistDecreasePer10ThousandSec})
+        f(x);
+    for (Vector3 p : {S.GetStartPos(), S.GetImpactPos(), S.GetImpactInVector(), S.GetImpactOutVector(),
+                      S.GetRealPickImpactPos(), S.GetHomeRunPos()})
+        v(p);
+    f(S.GetRotate().x), f(S.GetRotate().y), f(S.GetRotate().z), f(S.GetRotate().w);
+    bits.push_back(static_cast<uint32_t>(S.m_BoundIdx));
+    bits.push_back(static_cast<uint32_t>(S.GetImapctMeshAttribute()));
+    bits.push_back(static_cast<uint32_t>(S.GetTargetID()));
+    bits.push_back(S.m_bSlice);
+    for (float x : S.ZPosList) f(x);
+    for (float x : S.ZPosTimeList) f(x);
+    return bits;
+}
+
+std::vector<uint32_t> Bits(const BallRollItem& W) {
+    std::vector<uint32_t> bits;
+    auto f = [&](float v) { bits.push_back(std::bit_cast<uint32_t>(v)); };
+    for (float x :
+         {W.m_fMass,         W.m_fForce,       W.m_fVelocity,    W.m_fAcceleration, W.m_fImpactLRDegree,
+          W.m_fImpactTime,   W.m_fImpactForce, W.m_fStartTime,   W.m_fEndTime,      W.m_fLRDegree,
+          W.m_v3StartPos.x,  W.m_v3StartPos.y, W.m_v3StartPos.z, W.m_v3ImpactPos.x, W.m_v3ImpactPos.y,
+          W.m_v3ImpactPos.z, W.m_Rotate.x,     W.m_Rotate.y,     W.m_Rotate.z,      W.m_Rotate.w})
+        f(x);
+    for (bool b : {W.m_bCollision, W.m_bUse, W.AfterFence}) bits.push_back(b);
+    bits.push_back(static_cast<uint32_t>(W.m_MAttribute));
+    return bits;
+}
+
+int UsedFlights(const BallPhysics& ball) {
+    int n = 0;
+    for (int i = 0; i < BallPhysics::kFlightCount; ++i) n += ball.GetBallBounceItem(i)->IsUsed ? 1 : 0;
+    return n;
+}
+
+// The throw's own slowing, and none: the first flight then keeps the batted ball's drag.
+class BallRelaunchAfterOthers : public BallWorld, public ::testing::WithParamInterface<float> {};
+
+// A path taken again leaves every segment as computing it would have: those it reaches as it
+// made them (but a throw's drag it never sets), the others as the launches between left them.
+TEST_P(BallRelaunchAfterOthers, LeavesEverySegmentAsAComputedLaunch) {
+    SetConstants({.throwDecrease = GetParam()});
+    Ground();
+    WallAt(70.0f, 30.0f);
+    auto throwBall = [](BallPhysics* ball) { return Launch(ball, 8.0f, 0.0f, 0.0f, {0, 1.5f, 0}, true); };
+    auto batted = [](BallPhysics* ball) { return Launch(ball, 45.0f, 20.0f, 5.0f); };
+    BallPhysics* kept = Ball();
+    ASSERT_TRUE(throwBall(kept));
+    const int thrown = UsedFlights(*kept);
+    ASSERT_TRUE(batted(kept));
+    ASSERT_GT(UsedFlights(*kept), thrown + 1) << "the batted ball reaches segments the throw does not";
+    ASSERT_TRUE(throwBall(kept));
+    BallPhysics* computed = Ball();
+    ASSERT_TRUE(batted(computed));
+    ASSERT_TRUE(throwBall(computed));
+    for (int i = 0; i < BallPhysics::kFlightCount; ++i)
+        EXPECT_EQ(Bits(*kept->GetBallBounceItem(i)), Bits(*computed->GetBallBounceItem(i))) << "flight " << i;
+    for (int i = 0; i < BallPhysics::kRollCount; ++i)
+        EXPECT_EQ(Bits(*kept->GetBallRollItem(i)), Bits(*computed->GetBallRollItem(i))) << "roll " << i;
+    EXPECT_EQ(kept->GetLiveTime(), computed->GetLiveTime());
+}
+
+INSTANTIATE_TEST_SUITE_P(ThrowSlowing, BallRelaunchAfterOthers, ::testing::Values(6.0f, 0.0f));
 
 }  // namespace
