@@ -131,13 +131,15 @@ ObjectId World::Register(Object* object) {
     }
     ObjectSlot& slot = slots_[index];
     slot.object = object;
-    slot.generation = ++lastGeneration_;
+    // 0 marks a free slot: past the last generation the count starts again at 1.
+    do slot.generation = ++lastGeneration_;
+    while (slot.generation == 0);
     return {index, slot.generation};
 }
 
 void World::Unregister(ObjectId id) {
     if (id.index == 0 || id.index >= slots_.size() || slots_[id.index].generation != id.generation) return;
-    slots_[id.index].object = nullptr;
+    slots_[id.index] = ObjectSlot{};
     free_.push_back(id.index);
 }
 

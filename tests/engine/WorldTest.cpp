@@ -176,6 +176,27 @@ TEST_F(HostWorld, GetComponentFollowsComponentsComingAndGoing) {
     EXPECT_EQ(object->GetComponent<Counter>(), again);
 }
 
+TEST_F(HostWorld, AHandleTestsAbsentOnceItsSlotIsFreeAndWhenTheSlotIsTakenAgain) {
+    engine::Handle<engine::GameObject> empty;
+    EXPECT_FALSE(empty);
+    EXPECT_EQ(engine::Handle<engine::GameObject>(nullptr).get(), nullptr);
+    engine::GameObject* first = engine::GameObject::Create("First");
+    const engine::ObjectId firstId = first->id();
+    engine::Handle<engine::GameObject> handle(first);
+    EXPECT_EQ(handle.get(), first);
+    engine::GameObject::DestroyImmediate(first);
+    EXPECT_FALSE(handle) << "the slot is free";
+    EXPECT_EQ(engine::Object::Find(firstId), nullptr);
+    // Objects made now take the freed slots again, with new generations.
+    std::vector<engine::Handle<engine::GameObject>> again;
+    for (int i = 0; i < 4; ++i) again.emplace_back(engine::GameObject::Create("Again"));
+    EXPECT_FALSE(handle) << "the slot is taken by another object";
+    EXPECT_EQ(engine::Object::Find(firstId), nullptr);
+    EXPECT_EQ(engine::Object::Find(engine::ObjectId{}), nullptr);
+    for (const auto& h : again) EXPECT_TRUE(h);
+    EXPECT_FALSE(empty);
+}
+
 TEST_F(HostWorld, DestroyingManyObjectsKeepsTheRestFindable) {
     std::vector<engine::GameObject*> objects;
     for (int i = 0; i < 200; ++i) objects.push_back(engine::GameObject::Create("O" + std::to_string(i)));
