@@ -353,6 +353,9 @@ bool World::Runs(Component* c) {
 }
 
 void World::Enter(Component* c) {
+    // Most components that wake again have started and define no phase hook.
+    constexpr auto kHooked = (1u << FixedUpdating) | (1u << Updating) | (1u << LateUpdating);
+    if (c->started_ && (c->hooks_ & ~c->idle_ & kHooked) == 0) return;
     World& w = Current();
     auto join = [&w, c](Phase phase) {
         if (c->phaseSlot_[phase] >= 0) return;
@@ -378,6 +381,10 @@ void World::Leave(Component* c, Phase phase) {
 }
 
 void World::Leave(Component* c) {
+    // A slot is -1 off its list: all four are -1 for most components.
+    static_assert(PhaseCount == 4);
+    const int32_t* slot = c->phaseSlot_;
+    if ((slot[0] & slot[1] & slot[2] & slot[3]) == -1) return;
     for (int phase = 0; phase < PhaseCount; ++phase) Leave(c, static_cast<Phase>(phase));
 }
 

@@ -127,6 +127,39 @@ TEST_F(HostWorld, AComponentOffTheUpdateWalkStaysOffUntilItPutsItselfBack) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "idle"}));
 }
 
+namespace {
+
+class Starter : public engine::Component {
+  public:
+    int starts = 0;
+
+  protected:
+    void Start() override { ++starts; }
+};
+
+}  // namespace
+
+TEST_F(HostWorld, AComponentWokenAgainRejoinsThePhasesItDefinesAndStartsIfItHadNot) {
+    engine::GameObject* object = engine::GameObject::Create("Object");
+    object->AddComponent<Counter>("update");
+    auto* fixed = object->AddComponent<FixedCounter>();
+    auto* late = object->AddComponent<LateOnly>();
+    Frames(2);
+    // Put to sleep before its first frame: it has not started yet.
+    auto* starter = object->AddComponent<Starter>();
+    object->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(starter->starts, 0);
+    g_calls.clear();
+    const int steps = fixed->steps, lates = late->lates;
+    object->SetActive(true);
+    Frames(3);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"update", "update", "update"}));
+    EXPECT_GT(fixed->steps, steps);
+    EXPECT_EQ(late->lates, lates + 3);
+    EXPECT_EQ(starter->starts, 1);
+}
+
 TEST_F(HostWorld, AComponentOffTheFixedStepsIsNotStepped) {
     auto* fixed = engine::GameObject::Create("Object")->AddComponent<FixedCounter>();
     fixed->SetFixedUpdating(false);
