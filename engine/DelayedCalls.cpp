@@ -26,10 +26,10 @@ struct Call {
 struct Calls {
     std::vector<Call> list;
     uint64_t nextOrder = 0;
-    // The earliest due tick of the waiting calls (none: the largest tick), so the frame's tick and
-    // the loop's look-ahead pass over the list while nothing is due. Stale after a cancel until
-    // Refresh, and only ever too early while stale.
-    int64_t earliest = std::numeric_limits<int64_t>::max();
+    // The earliest due tick of the waiting calls (none: the largest tick), kept in the world so the
+    // loop, the frame's tick and the loop's look-ahead pass over the list while nothing is due.
+    // Stale after a cancel until Refresh, and only ever too early while stale.
+    int64_t& earliest = World::Current().delayedCallsDue();
     bool stale = false;
     bool ticking = false;
 

@@ -44,7 +44,7 @@ void Engine::StepTicks(int64_t ticks) {
         t.inFixedStep = false;
     }
     World::RunUpdate();
-    DelayedCalls::Tick();
+    if (t.scaled >= World::Current().delayedCallsDue()) DelayedCalls::Tick();
     TickRoutines(Routine::WaitKind::Frame);
     AnimationSystem::Step(Time::TicksToSeconds(t.scaledDelta));
     World::RunLateUpdate();

@@ -14,7 +14,8 @@ struct ObjectId {
 
 class Object;
 
-// One entry of a world's id registry.
+// One entry of a world's id registry. A free slot's generation is 0, which no id of an object
+// has, so an id is checked by its generation alone.
 struct ObjectSlot {
     Object* object = nullptr;
     uint32_t generation = 0;
@@ -42,11 +43,17 @@ class Object {
     // The live object of the id in the current world, or null. Inline: every handle asks it.
     static Object* Find(ObjectId id) {
         const ObjectSlots& r = registry_;
-        if (id.index == 0 || id.index >= r.size) return nullptr;
+        if (id.index >= r.size) return nullptr;
         const ObjectSlot& slot = r.data[id.index];
         return slot.generation == id.generation ? slot.object : nullptr;
     }
     static bool Alive(ObjectId id) { return Find(id) != nullptr; }
+    // Whether the id is that of a live object or the zero id: what a handle asks, the zero id
+    // being the empty handle's, whose pointer is null.
+    static bool Matches(ObjectId id) {
+        const ObjectSlots& r = registry_;
+        return id.index < r.size && r.data[id.index].generation == id.generation;
+    }
 
   protected:
     friend class World;
@@ -70,7 +77,7 @@ class Handle {
     Handle(T* object) : ptr_(object), id_(object ? object->id() : ObjectId{}) {}
 
     // An id is never reused, so finding it alive means it is still this object; T need not be complete.
-    T* get() const { return ptr_ && Object::Alive(id_) ? ptr_ : nullptr; }
+    T* get() const { return Object::Matches(id_) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

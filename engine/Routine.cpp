@@ -207,6 +207,8 @@ void RoutineScheduler::Stop(const Coroutine& coroutine) {
 }
 
 void RoutineScheduler::StopAll(const Component* host) {
+    // Components go to sleep by the subtree, mostly while no routine runs.
+    if (World::Current().listedRoutines() == 0) return;
     for (auto& state : Running()) {
         if (!state->finished && state->host.get() == host) Stop(Coroutine(state));
     }

@@ -131,13 +131,15 @@ ObjectId World::Register(Object* object) {
     }
     ObjectSlot& slot = slots_[index];
     slot.object = object;
-    slot.generation = ++lastGeneration_;
+    // 0 marks a free slot: past the last generation the count starts again at 1.
+    do slot.generation = ++lastGeneration_;
+    while (slot.generation == 0);
     return {index, slot.generation};
 }
 
 void World::Unregister(ObjectId id) {
     if (id.index == 0 || id.index >= slots_.size() || slots_[id.index].generation != id.generation) return;
-    slots_[id.index].object = nullptr;
+    slots_[id.index] = ObjectSlot{};
     free_.push_back(id.index);
 }
 
@@ -351,6 +353,9 @@ bool World::Runs(Component* c) {
 }
 
 void World::Enter(Component* c) {
+    // Most components that wake again have started and define no phase hook.
+    constexpr auto kHooked = (1u << FixedUpdating) | (1u << Updating) | (1u << LateUpdating);
+    if (c->started_ && (c->hooks_ & ~c->idle_ & kHooked) == 0) return;
     World& w = Current();
     auto join = [&w, c](Phase phase) {
         if (c->phaseSlot_[phase] >= 0) return;
@@ -376,6 +381,10 @@ void World::Leave(Component* c, Phase phase) {
 }
 
 void World::Leave(Component* c) {
+    // A slot is -1 off its list: all four are -1 for most components.
+    static_assert(PhaseCount == 4);
+    const int32_t* slot = c->phaseSlot_;
+    if ((slot[0] & slot[1] & slot[2] & slot[3]) == -1) return;
     for (int phase = 0; phase < PhaseCount; ++phase) Leave(c, static_cast<Phase>(phase));
 }
 

@@ -43,6 +43,9 @@ class World {
     // How many routines the scheduler lists in this world (at least: never fewer), so the loop's
     // phases skip the scheduler while none waits.
     std::size_t& listedRoutines() { return listedRoutines_; }
+    // The scaled tick the earliest delayed call of this world falls due at (at most: never later;
+    // the largest tick while none waits), so the loop passes over the delayed calls until then.
+    std::int64_t& delayedCallsDue() { return delayedCallsDue_; }
 
     // The id registry behind Object and Handle.
     ObjectId Register(Object* object);
@@ -145,6 +148,7 @@ class World {
     std::vector<size_t> partOrder_;
     TimeState clock_;
     std::size_t listedRoutines_ = 0;
+    std::int64_t delayedCallsDue_ = INT64_MAX;
 };
 
 // Inline and small, with the making out of line: the clock, the input and the routines are asked

@@ -8,7 +8,8 @@
 void SmoothLookAt::SetTarget(engine::GameObject* go) { target = go ? go->transform() : nullptr; }
 
 void SmoothLookAt::LateUpdate() {
-    if (SmoothTimer::MatchPaused() || !target) return;
+    // Most frames it follows nothing: the target answers before the match is asked about a pause.
+    if (!target || SmoothTimer::MatchPaused()) return;
     const engine::Vector3 point = target->position() + offset;
     engine::Transform* self = transform();
     if (!smooth) {

@@ -1,15 +1,36 @@
 #include "match/presentation/SmoothTimer.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "match/core/GameInfo.h"
 #include "match/core/Instance.h"
 
+namespace {
+
+// The last fraction eased and its value: the movers of one shot share their delay and duration,
+// so each fixed step asks the same fraction of them one after the other.
+struct EaseMemo {
+    std::uint32_t fraction = 0;
+    float value = 0.0f;
+    bool kept = false;
+};
+thread_local EaseMemo easeMemo;
+
+}  // namespace
+
 float SmoothTimer::Ease(float t) {
     constexpr float kPi = 3.14159265f;
-    return 0.5f + 0.5f * std::atan(kPi * t - kPi / 2.0f);
+    const auto bits = std::bit_cast<std::uint32_t>(t);
+    EaseMemo& memo = easeMemo;
+    if (memo.kept && memo.fraction == bits) return memo.value;
+    memo.value = 0.5f + 0.5f * std::atan(kPi * t - kPi / 2.0f);
+    memo.fraction = bits;
+    memo.kept = true;
+    return memo.value;
 }
 
 bool SmoothTimer::MatchPaused() {

@@ -223,6 +223,21 @@ TEST_F(Routines, TheKeptEarliestDueTickFollowsEveryChangeOfTheWaitingCalls) {
     EXPECT_EQ(fired, (std::vector<std::string>{"C", "B", "A"}));
 }
 
+TEST_F(Routines, AResetWorldKeepsNoDueTickOfTheOldOnesCalls) {
+    int fired = 0;
+    host->RegisterMethod("Old", [&fired] { fired += 100; });
+    host->Invoke("Old", 0.1f);
+    engine::Engine::Reset();
+    EXPECT_FALSE(engine::DelayedCalls::NextDueTicks());
+    auto* fresh = engine::GameObject::Create("Fresh")->AddComponent<Host>();
+    fresh->RegisterMethod("New", [&fired] { ++fired; });
+    fresh->Invoke("New", 0.5f);
+    Frames(29);
+    EXPECT_EQ(fired, 0);
+    Frames(1);
+    EXPECT_EQ(fired, 1) << "the new world's call falls due at its own time, the old one never";
+}
+
 TEST_F(Routines, InvokingAnUnknownMethodIsLogged) {
     engine::LogCapture capture;
     host->Invoke("Nope", 0.1f);

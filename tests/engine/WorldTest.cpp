@@ -127,6 +127,39 @@ TEST_F(HostWorld, AComponentOffTheUpdateWalkStaysOffUntilItPutsItselfBack) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "idle"}));
 }
 
+namespace {
+
+class Starter : public engine::Component {
+  public:
+    int starts = 0;
+
+  protected:
+    void Start() override { ++starts; }
+};
+
+}  // namespace
+
+TEST_F(HostWorld, AComponentWokenAgainRejoinsThePhasesItDefinesAndStartsIfItHadNot) {
+    engine::GameObject* object = engine::GameObject::Create("Object");
+    object->AddComponent<Counter>("update");
+    auto* fixed = object->AddComponent<FixedCounter>();
+    auto* late = object->AddComponent<LateOnly>();
+    Frames(2);
+    // Put to sleep before its first frame: it has not started yet.
+    auto* starter = object->AddComponent<Starter>();
+    object->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(starter->starts, 0);
+    g_calls.clear();
+    const int steps = fixed->steps, lates = late->lates;
+    object->SetActive(true);
+    Frames(3);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"update", "update", "update"}));
+    EXPECT_GT(fixed->steps, steps);
+    EXPECT_EQ(late->lates, lates + 3);
+    EXPECT_EQ(starter->starts, 1);
+}
+
 TEST_F(HostWorld, AComponentOffTheFixedStepsIsNotStepped) {
     auto* fixed = engine::GameObject::Create("Object")->AddComponent<FixedCounter>();
     fixed->SetFixedUpdating(false);
@@ -174,6 +207,27 @@ TEST_F(HostWorld, GetComponentFollowsComponentsComingAndGoing) {
     Frames(1);
     auto* again = object->AddComponent<Counter>("again");
     EXPECT_EQ(object->GetComponent<Counter>(), again);
+}
+
+TEST_F(HostWorld, AHandleTestsAbsentOnceItsSlotIsFreeAndWhenTheSlotIsTakenAgain) {
+    engine::Handle<engine::GameObject> empty;
+    EXPECT_FALSE(empty);
+    EXPECT_EQ(engine::Handle<engine::GameObject>(nullptr).get(), nullptr);
+    engine::GameObject* first = engine::GameObject::Create("First");
+    const engine::ObjectId firstId = first->id();
+    engine::Handle<engine::GameObject> handle(first);
+    EXPECT_EQ(handle.get(), first);
+    engine::GameObject::DestroyImmediate(first);
+    EXPECT_FALSE(handle) << "the slot is free";
+    EXPECT_EQ(engine::Object::Find(firstId), nullptr);
+    // Objects made now take the freed slots again, with new generations.
+    std::vector<engine::Handle<engine::GameObject>> again;
+    for (int i = 0; i < 4; ++i) again.emplace_back(engine::GameObject::Create("Again"));
+    EXPECT_FALSE(handle) << "the slot is taken by another object";
+    EXPECT_EQ(engine::Object::Find(firstId), nullptr);
+    EXPECT_EQ(engine::Object::Find(engine::ObjectId{}), nullptr);
+    for (const auto& h : again) EXPECT_TRUE(h);
+    EXPECT_FALSE(empty);
 }
 
 TEST_F(HostWorld, DestroyingManyObjectsKeepsTheRestFindable) {

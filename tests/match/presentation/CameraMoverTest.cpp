@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -27,6 +32,18 @@ TEST_F(CameraMoverTest, TheEaseRunsAFractionPastBothEndsAndIsClampedWhenBlending
     EXPECT_NEAR(SmoothTimer::Ease(0.0f), -0.002f, 0.0005f);
     EXPECT_NEAR(SmoothTimer::Ease(0.5f), 0.5f, 1e-6f);
     EXPECT_NEAR(SmoothTimer::Ease(1.0f), 1.002f, 0.0005f);
+}
+
+TEST_F(CameraMoverTest, TheEaseAnswersEachFractionAsItsOwnAfterAnyOther) {
+    // Asked again, after another, and back: always 0.5 + 0.5 atan(pi t - pi/2) of the fraction.
+    constexpr float kPi = 3.14159265f;
+    const float fractions[] = {0.25f, 0.25f, 0.75f, 0.25f, -0.0f, 0.0f, 1.0f, 0.75f, 0.75f, 0.5f};
+    for (size_t i = 0; i < std::size(fractions); ++i) {
+        const float t = fractions[i];
+        const float own = 0.5f + 0.5f * std::atan(kPi * t - kPi / 2.0f);
+        EXPECT_EQ(std::bit_cast<uint32_t>(SmoothTimer::Ease(t)), std::bit_cast<uint32_t>(own))
+            << "fraction " << t << " at " << i;
+    }
 }
 
 TEST_F(CameraMoverTest, AMoveWaitsItsDelayThenStopsAtItsTargetAfterItsDuration) {
