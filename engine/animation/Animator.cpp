@@ -524,23 +524,26 @@ inline void Animator::KeepListeners() {
         idleness_ = IdlenessOfStates();
     }
     if (idleness_ == Idleness::None) return false;
-    if (idleness_ == Idleness::Timed) {
-        const double seconds = std::max(0.0, deltaSeconds * speed_);
-        for (const LayerRun& run : layers_) {
-            // As StepLayer tells whether the step reaches the transition's end (in one piece of
-            // time) or an exit point.
-            if (run.inTransition) {
-                if (!(seconds <= std::max(0.0, run.duration - run.elapsed) &&
-                      run.elapsed + seconds < run.duration - kSecondsEpsilon))
-                    return false;
-            } else if (stateClips_[run.current.state].exitTimes &&
-                       SecondsToNextExitPoint(run.current) <= seconds + kExitPointMargin) {
-                return false;
-            }
-        }
-    }
+    if (idleness_ == Idleness::Timed && !ShortOfExitPoints(std::max(0.0, deltaSeconds * speed_)))
+        return false;
     KeepListeners();
     return listeners_.empty();
+}
+
+// As StepLayer tells whether the step reaches a transition's end (in one piece of time) or an
+// exit point.
+[[gnu::always_inline]] inline bool Animator::ShortOfExitPoints(double seconds) const {
+    for (const LayerRun& run : layers_) {
+        if (run.inTransition) {
+            if (!(seconds <= std::max(0.0, run.duration - run.elapsed) &&
+                  run.elapsed + seconds < run.duration - kSecondsEpsilon))
+                return false;
+        } else if (stateClips_[run.current.state].exitTimes &&
+                   SecondsToNextExitPoint(run.current) <= seconds + kExitPointMargin) {
+            return false;
+        }
+    }
+    return true;
 }
 
 Animator::Idleness Animator::IdlenessOfStates() const {
@@ -595,12 +598,14 @@ Animator::Idleness Animator::IdlenessOfStates() const {
     slot.fresh = false;
 }
 
-// After an idle update that no exit point or transition end could end, the next is idle too
-// while nothing it looked at changed: the parameters and what the layers play, the clips' events,
-// the hierarchy (so the listeners too) and the IK values it reset. Only the clocks move on, and
-// the pose is read again when the object stands elsewhere.
+// After an idle update the next is idle too while nothing it looked at changed: the parameters and
+// what the layers play, the clips' events, the hierarchy (so the listeners too) and the IK values
+// it reset, and while this step reaches no exit point or transition end. Only the clocks move on,
+// and the pose is read again when the object stands elsewhere.
 [[gnu::always_inline]] inline bool Animator::StepIdleAgain(double deltaSeconds) {
     if (!idleAgain_ || startTreeVersion_ != World::hierarchyVersion() || idleAt_ != Now()) return false;
+    const double seconds = std::max(0.0, deltaSeconds * speed_);
+    if (idleness_ == Idleness::Timed && !ShortOfExitPoints(seconds)) return false;
     if (posed_->poseStamp() != poseStamp_) {
         startPosition_ = posed_->position();
         startRotation_ = posed_->rotation();
@@ -611,8 +616,12 @@ Animator::Idleness Animator::IdlenessOfStates() const {
         }
     }
     startPoseVersion_ = Transform::poseVersion();
-    const double seconds = std::max(0.0, deltaSeconds * speed_);
-    for (LayerRun& run : layers_) StepIdleClock(run.current, seconds);
+    for (LayerRun& run : layers_) {
+        StepIdleClock(run.current, seconds);
+        if (!run.inTransition) continue;
+        StepIdleClock(run.next, seconds);
+        run.elapsed += seconds;
+    }
     return true;
 }
 
@@ -631,7 +640,7 @@ void Animator::StepAfresh(double deltaSeconds) {
     startTreeVersion_ = World::hierarchyVersion();
     if (Idle(deltaSeconds)) {
         StepIdle(deltaSeconds);
-        idleAgain_ = idleness_ == Idleness::Plain;
+        idleAgain_ = true;
         posed_ = t;
         poseStamp_ = t->poseStamp();
         return;

@@ -262,6 +262,9 @@ class Animator : public Component, public Authored {
     Idleness IdlenessOfStates() const;
     void StepIdle(double deltaSeconds);
     bool StepIdleAgain(double deltaSeconds);
+    // Of a Timed idle animator: whether a step by these scaled seconds stays short of every exit
+    // point and transition end.
+    bool ShortOfExitPoints(double seconds) const;
     // As AdvanceClock, without what it keeps for the events and exit times of this step.
     void StepIdleClock(Slot& slot, double seconds);
     bool FireEvents(const Slot& slot, double from, double to, bool closedStart, uint32_t generation);
@@ -357,8 +360,8 @@ class Animator : public Component, public Authored {
     uint64_t runVersion_ = 0;     // counts the changes of what the layers play and how they stand
     Seen idleAt_;
     Idleness idleness_ = Idleness::None;
-    // The last update was idle and timeless (see StepIdleAgain), with the object's pose read from
-    // posed_ at its stamp poseStamp_.
+    // The last update was idle (see StepIdleAgain), with the object's pose read from posed_ at its
+    // stamp poseStamp_.
     bool idleAgain_ = false;
     const Transform* posed_ = nullptr;
     uint64_t poseStamp_ = 0;
