@@ -293,11 +293,13 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
     float wallSpan = GetZPosTime(HorizontalDistance(m_v3ImpactPos));
     if (!Usable(wallSpan)) wallSpan = m_fImpactTime;
     Reach reach;
-    reach.known = ReachOf(std::max(wallSpan, m_fImpactTime), reach.box);
+    // A throw mostly flies clear of the stadium's walls; a batted ball's bounces seldom do (the
+    // floor's colliders among them), and their search is left as it is.
+    reach.known = bIsThrowBall && ReachOf(std::max(wallSpan, m_fImpactTime), reach.box);
     Samples samples;
     Contact contact;
     bool met = false;
-    if (MayMeetAnything(bIsThrowBall, reach)) {
+    if (MayMeetAnything(reach)) {
         HomeRunWallCheck(wallSpan, samples, reach);
         met = BallCollisionCheck(bIsThrowBall, samples, reach, contact);
     }
@@ -332,15 +334,11 @@ const engine::CastRegion* BallBounceItem::Reach::On(int mask) {
     return nullptr;
 }
 
-bool BallBounceItem::MayMeetAnything(bool bIsThrowBall, Reach& reach) const {
+bool BallBounceItem::MayMeetAnything(Reach& reach) const {
     if (!reach.known) return true;
-    const int masks[] = {U::MakeLayer(GameObjectLayer::VisCollision),
-                         bIsThrowBall ? 0 : U::MakeLayer(GameObjectLayer::Floor),
-                         U::MakeLayer(GameObjectLayer::InvCollision)};
-    for (int mask : masks) {
-        if (mask != 0 && !reach.On(mask)->empty()) return true;
-    }
-    return false;
+    // A throw's search casts against the walls, seen and unseen, and never the floor.
+    return !reach.On(U::MakeLayer(GameObjectLayer::VisCollision))->empty() ||
+           !reach.On(U::MakeLayer(GameObjectLayer::InvCollision))->empty();
 }
 
 bool BallBounceItem::ReachOf(float fSpan, engine::Bounds& reach) const {

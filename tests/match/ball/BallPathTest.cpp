@@ -648,10 +648,10 @@ TEST_P(BallRelaunchAfterOthers, LeavesEverySegmentAsAComputedLaunch) {
 
 INSTANTIATE_TEST_SUITE_P(ThrowSlowing, BallRelaunchAfterOthers, ::testing::Values(6.0f, 0.0f));
 
-// A flight far from every collider is not searched for contacts at all; one that comes near any
-// meets it. Each case launches over an open field (no floor collider), then again with a wall or a
-// board put just inside, or just outside, the first flight's reach: at its landing point, or over
-// its apex.
+// A throw's flight far from every collider is not searched for contacts at all; one that comes
+// near any meets it, as a batted ball's does. Each case launches over an open field (no floor
+// collider), then again with a wall or a board put just inside, or just outside, the first
+// flight's reach: at its landing point, or over its apex.
 struct ReachCase {
     const char* name;
     float speed, elevation, heading;
@@ -714,7 +714,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReachCase{"OverTheTopIntoAWall", 30.0f, 120.0f, 0.0f, false, ReachCase::Landing, -0.3f, true},
         ReachCase{"ThrowShortOfAWall", 30.0f, 5.0f, -20.0f, true, ReachCase::Landing, 0.3f, false},
         ReachCase{"ThrowIntoAWall", 30.0f, 5.0f, -20.0f, true, ReachCase::Landing, -0.3f, true},
-        ReachCase{"ThrowIntoABoard", 25.0f, 40.0f, 10.0f, true, ReachCase::Apex, -0.2f, true}),
+        ReachCase{"ThrowUnderABoard", 25.0f, 40.0f, 10.0f, true, ReachCase::Apex, 0.2f, false},
+        ReachCase{"ThrowIntoABoard", 25.0f, 40.0f, 10.0f, true, ReachCase::Apex, -0.2f, true},
+        ReachCase{"ThrowOverTheTopIntoAWall", 25.0f, 120.0f, 0.0f, true, ReachCase::Landing, -0.3f, true}),
     [](const ::testing::TestParamInfo<ReachCase>& info) { return info.param.name; });
 
 }  // namespace
