@@ -44,11 +44,17 @@ struct Park {
 void BM_BallLaunch(benchmark::State& state) {
     Park park;
     const long before = bench::Allocations();
-    // A launch the same as the last takes its path again; two headings a bit apart in turn
-    // make every launch a new one.
-    const float headings[2] = {-15.0f, std::nextafter(-15.0f, 0.0f)};
+    // A launch the same as one of the ball's last few takes its path again; more headings a bit
+    // apart in turn than the ball keeps make every launch a new one.
+    constexpr int kHeadings = BallPhysics::kKeptLaunches * 2;
+    float headings[kHeadings];
+    headings[0] = -15.0f;
+    for (int i = 1; i < kHeadings; ++i) headings[i] = std::nextafter(headings[i - 1], 0.0f);
     int turn = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(park.Launch(44.0f, 24.0f, headings[turn ^= 1]));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(park.Launch(44.0f, 24.0f, headings[turn]));
+        turn = (turn + 1) % kHeadings;
+    }
     bench::ReportAllocations(state, before);
     int flights = 0;
     while (flights < BallPhysics::kFlightCount && park.ball->GetBallBounceItem(flights)->IsUsed) ++flights;

@@ -290,11 +290,20 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
     if (NEW_AIR_RESIST) ParseZPos();
     m_fGroundImpactTime = m_fImpactTime;
     m_bFenceCollision = false;
+    float wallSpan = GetZPosTime(HorizontalDistance(m_v3ImpactPos));
+    if (!Usable(wallSpan)) wallSpan = m_fImpactTime;
+    Reach reach;
+    // A throw mostly flies clear of the stadium's walls; a batted ball's bounces seldom do (the
+    // floor's colliders among them), and their search is left as it is.
+    reach.known = bIsThrowBall && ReachOf(std::max(wallSpan, m_fImpactTime), reach.box);
     Samples samples;
-    HomeRunWallCheck(samples);
     Contact contact;
-    bool ok = BallCollisionCheck(bIsThrowBall, samples, contact) ? FinishWithContact(contact)
-                                                                 : FinishOnGround(bIsThrowBall);
+    bool met = false;
+    if (MayMeetAnything(reach)) {
+        HomeRunWallCheck(wallSpan, samples, reach);
+        met = BallCollisionCheck(bIsThrowBall, samples, reach, contact);
+    }
+    bool ok = met ? FinishWithContact(contact) : FinishOnGround(bIsThrowBall);
     if (!ok || !(m_fImpactTime > 0.0f) || !Finite(m_fImpactTime)) return false;
     m_fEndTime = m_fStartTime + m_fImpactTime;
     return true;
@@ -313,18 +322,85 @@ void BallBounceItem::ParseZPos() {
     fineZPos_.assign((ZPosList.size() - 1) * kFineParts, NAN);
 }
 
-void BallBounceItem::HomeRunWallCheck(Samples& samples) {
-    float span = GetZPosTime(HorizontalDistance(m_v3ImpactPos));
-    if (!Usable(span)) span = m_fImpactTime;
+const engine::CastRegion* BallBounceItem::Reach::On(int mask) {
+    if (!known) return nullptr;
+    for (Kept& k : kept) {
+        if (k.region && k.mask == mask) return &*k.region;
+        if (!k.region) {
+            k.mask = mask;
+            return &k.region.emplace(box, mask);
+        }
+    }
+    return nullptr;
+}
+
+bool BallBounceItem::MayMeetAnything(Reach& reach) const {
+    if (!reach.known) return true;
+    // A throw's search casts against the walls, seen and unseen, and never the floor.
+    return !reach.On(U::MakeLayer(GameObjectLayer::VisCollision))->empty() ||
+           !reach.On(U::MakeLayer(GameObjectLayer::InvCollision))->empty();
+}
+
+bool BallBounceItem::ReachOf(float fSpan, engine::Bounds& reach) const {
+    // A sliced flight turns as it goes; its samples alone tell where it reaches.
+    if (m_bSlice || !(m_fGravity > 0.0f)) return false;
+    // In doubles, a little past the span: the samples' times and their float arithmetic stray by
+    // far less than the margin below.
+    const double t = static_cast<double>(fSpan) * (1.0 + 1e-5);
+    const double vy = Parts().vy, vx = Parts().vx, g = m_fGravity;
+    // The height is a parabola in time, the forward distance grows (or shrinks) steadily from 0.
+    const double yEnd = vy * t - g * 0.5 * t * t;
+    double yLow = std::min(0.0, yEnd), yHigh = std::max(0.0, yEnd);
+    if (vy > 0.0 && vy / g < t) yHigh = std::max(yHigh, vy * vy / (2.0 * g));
+    double zEnd = vx * t;
+    if (NEW_AIR_RESIST && AirResistDecreaseThrowBall > 0.0f) {
+        zEnd = (vx + std::max(0.0, vx - static_cast<double>(AirResistDecreaseThrowBall) * t)) * 0.5 * t;
+    } else if (NEW_AIR_RESIST) {
+        const double keep = AirResistDecreasePer10ThousandSec;
+        if (!(keep >= 0.0)) return false;
+        zEnd = (vx + vx * std::pow(keep, t / 0.0001)) * 0.5 * t;
+    }
+    const double zLow = std::min(0.0, zEnd), zHigh = std::max(0.0, zEnd);
+    // The flight's plane turned by the segment's rotation: the corners hold every point between.
+    const double qx = m_Rotate.x, qy = m_Rotate.y, qz = m_Rotate.z, qw = m_Rotate.w;
+    double lo[3] = {INFINITY, INFINITY, INFINITY}, hi[3] = {-INFINITY, -INFINITY, -INFINITY};
+    for (double y : {yLow, yHigh}) {
+        for (double z : {zLow, zHigh}) {
+            // v + 2w(u x v) + u x 2(u x v), v = (0, y, z), u = (qx, qy, qz)
+            const double cx = 2.0 * (qy * z - qz * y), cy = 2.0 * (-qx * z), cz = 2.0 * (qx * y);
+            const double p[3] = {qw * cx + (qy * cz - qz * cy), y + qw * cy + (qz * cx - qx * cz),
+                                 z + qw * cz + (qx * cy - qy * cx)};
+            for (int i = 0; i < 3; ++i) lo[i] = std::min(lo[i], p[i]), hi[i] = std::max(hi[i], p[i]);
+        }
+    }
+    const double start[3] = {m_v3StartPos.x, m_v3StartPos.y, m_v3StartPos.z};
+    double scale = std::max({std::fabs(yLow), std::fabs(yHigh), std::fabs(zLow), std::fabs(zHigh)});
+    for (double c : start) scale += std::fabs(c);
+    const double margin = 0.01 + 1e-4 * scale;
+    // Past the apex the height never falls below the contact's.
+    if (!std::isnan(m_fMaxTime)) hi[1] = std::max(hi[1], static_cast<double>(m_v3ImpactPos.y) - start[1]);
+    for (int i = 0; i < 3; ++i) lo[i] += start[i] - margin, hi[i] += start[i] + margin;
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(lo[i]) || !std::isfinite(hi[i]) || std::fabs(lo[i]) > 1e7 ||
+            std::fabs(hi[i]) > 1e7)
+            return false;
+    }
+    reach.min = {static_cast<float>(lo[0]), static_cast<float>(lo[1]), static_cast<float>(lo[2])};
+    reach.max = {static_cast<float>(hi[0]), static_cast<float>(hi[1]), static_cast<float>(hi[2])};
+    return true;
+}
+
+void BallBounceItem::HomeRunWallCheck(float span, Samples& samples, Reach& reach) {
     auto isChecker = [](const Contact& c) {
         return c.attribute && c.attribute->m_MeshAttrib == MeshAttribute::HR_HomerunChecker;
     };
     SampleSpan(span, samples);
     Contact hidden, seen;
-    if (!CollisionCheck(U::MakeLayer(GameObjectLayer::InvCollision), samples, hidden) || !isChecker(hidden))
+    if (!CollisionCheck(U::MakeLayer(GameObjectLayer::InvCollision), samples, reach, hidden) ||
+        !isChecker(hidden))
         return;
     if (!CollisionCheck(U::MakeLayer(GameObjectLayer::VisCollision, GameObjectLayer::InvCollision), samples,
-                        seen) ||
+                        reach, seen) ||
         !isChecker(seen))
         return;
     m_bHomeRunChecker = true;
@@ -332,16 +408,17 @@ void BallBounceItem::HomeRunWallCheck(Samples& samples) {
     m_HomeRunTime = hidden.time;
 }
 
-bool BallBounceItem::BallCollisionCheck(bool bIsThrowBall, Samples& samples, Contact& contact) {
+bool BallBounceItem::BallCollisionCheck(bool bIsThrowBall, Samples& samples, Reach& reach, Contact& contact) {
     // The wall check's span is mostly the whole flight: its samples then serve here too.
     if (std::bit_cast<uint32_t>(samples.span) != std::bit_cast<uint32_t>(m_fImpactTime))
         SampleSpan(m_fImpactTime, samples);
-    if (!bIsThrowBall && CollisionCheck(U::MakeLayer(GameObjectLayer::Floor), samples, contact) &&
+    if (!bIsThrowBall && CollisionCheck(U::MakeLayer(GameObjectLayer::Floor), samples, reach, contact) &&
         contact.attribute && contact.attribute->m_MeshAttrib == MeshAttribute::MD_Mound) {
         CalcReflectDir(contact.dir, contact.normal, false, false);
         return true;
     }
-    if (CollisionCheck(U::MakeLayer(GameObjectLayer::VisCollision), samples, contact) && contact.attribute) {
+    if (CollisionCheck(U::MakeLayer(GameObjectLayer::VisCollision), samples, reach, contact) &&
+        contact.attribute) {
         CalcReflectDir(contact.dir, contact.normal, bIsThrowBall, false);
         return true;
     }
@@ -365,11 +442,17 @@ void BallBounceItem::SampleSpan(float fSpan, Samples& samples) const {
     for (const engine::Bounds& part : samples.part) samples.bounds.Encapsulate(part);
 }
 
-bool BallBounceItem::CollisionCheck(int Mask, const Samples& samples, Contact& contact) const {
+bool BallBounceItem::CollisionCheck(int Mask, const Samples& samples, Reach& reach, Contact& contact) const {
     contact = {};
     // Most of a flight is far from every wall: its casts try only the colliders its samples reach,
-    // and those near one only the colliders their part of the flight reaches.
-    const engine::CastRegion flight(samples.bounds, Mask);
+    // and those near one only the colliders their part of the flight reaches. Those near the whole
+    // curve, when known, are all the samples' region needs to look through.
+    std::optional<engine::CastRegion> region;
+    if (const engine::CastRegion* whole = reach.On(Mask))
+        region.emplace(*whole, samples.bounds);
+    else
+        region.emplace(samples.bounds, Mask);
+    const engine::CastRegion& flight = *region;
     if (flight.empty()) return false;
     std::optional<engine::CastRegion> part;
     bool partEmpty = true;

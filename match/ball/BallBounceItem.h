@@ -2,9 +2,11 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/Quaternion.h"
+#include "engine/physics/CastRegion.h"
 #include "engine/physics/TriangleBvh.h"
 #include "match/ball/Attribute.h"
 
@@ -180,10 +182,29 @@ class BallBounceItem {
     float LocalForward(float t) const;
     engine::Quaternion RotationAt(float t) const;
     void ParseZPos();
-    void HomeRunWallCheck(Samples& samples);
-    bool BallCollisionCheck(bool bIsThrowBall, Samples& samples, Contact& contact);
+    // Where the whole curve of a collision search can go, when that is worked out, and the
+    // colliders near it on the search's masks, gathered once each.
+    struct Reach {
+        bool known = false;
+        engine::Bounds box;
+        struct Kept {
+            int mask = 0;
+            std::optional<engine::CastRegion> region;
+        };
+        std::array<Kept, 4> kept;
+        // The colliders on mask near the box; null when the box is not known.
+        const engine::CastRegion* On(int mask);
+    };
+    // False when the curve's box is known and no collider a throw's collision search casts against
+    // is near it: the search can meet none.
+    bool MayMeetAnything(Reach& reach) const;
+    // A box holding every point of the curve from 0 to fSpan, with room to spare; false when that is
+    // not worked out for this segment.
+    bool ReachOf(float fSpan, engine::Bounds& reach) const;
+    void HomeRunWallCheck(float span, Samples& samples, Reach& reach);
+    bool BallCollisionCheck(bool bIsThrowBall, Samples& samples, Reach& reach, Contact& contact);
     void SampleSpan(float fSpan, Samples& samples) const;
-    bool CollisionCheck(int Mask, const Samples& samples, Contact& contact) const;
+    bool CollisionCheck(int Mask, const Samples& samples, Reach& reach, Contact& contact) const;
     void CalcReflectDir(engine::Vector3 v3Direction, engine::Vector3 v3Normal, bool bIsThrowBall,
                         bool bGroundReflect);
     bool FinishWithContact(const Contact& contact);

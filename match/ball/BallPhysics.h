@@ -53,6 +53,9 @@ class BallPhysics : public engine::Component {
     static constexpr int kRollCount = 3;
     // The launchers' retry raises the elevation one degree at a time, at most this often.
     static constexpr int kMaxLaunchRetries = 90;
+    // The launches whose paths are kept: the catcher's return comes back with the same inputs
+    // after a batted ball and a few throws.
+    static constexpr int kKeptLaunches = 8;
 
     BallPhysics();
 
@@ -194,8 +197,6 @@ class BallPhysics : public engine::Component {
         float liveTime = 0, fenceImpactTime = -1, fenceImpactForce = 0;
         bool fenceForceSet = false;
     };
-    // The catcher's return comes back with the same inputs after a batted ball and a few throws.
-    static constexpr int kKeptLaunches = 8;
 
     void ReloadConstants();
     LaunchKey KeyOf(float fForce, bool bThrowBall) const;

@@ -648,4 +648,75 @@ TEST_P(BallRelaunchAfterOthers, LeavesEverySegmentAsAComputedLaunch) {
 
 INSTANTIATE_TEST_SUITE_P(ThrowSlowing, BallRelaunchAfterOthers, ::testing::Values(6.0f, 0.0f));
 
+// A throw's flight far from every collider is not searched for contacts at all; one that comes
+// near any meets it, as a batted ball's does. Each case launches over an open field (no floor
+// collider), then again with a wall or a board put just inside, or just outside, the first
+// flight's reach: at its landing point, or over its apex.
+struct ReachCase {
+    const char* name;
+    float speed, elevation, heading;
+    bool throwBall;
+    enum { Landing, Apex } where;
+    float offset;  // metres past the reach (negative: inside it)
+    bool meets;
+};
+
+class BallReach : public BallWorld, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(BallReach, AFlightMeetsWhatItComesNearAndNothingElse) {
+    const ReachCase& c = GetParam();
+    auto launch = [&](BallPhysics* ball) {
+        return Launch(ball, c.speed, c.elevation, c.heading, {0, 1.0f, 0}, c.throwBall);
+    };
+    BallPhysics* clear = Ball();
+    ASSERT_TRUE(launch(clear));
+    const BallBounceItem& first = *clear->GetBallBounceItem(0);
+    ASSERT_TRUE(first.IsUsed);
+    ASSERT_FALSE(first.GetFenceCollision());
+    Vector3 top{0, -INFINITY, 0};
+    for (float t = 0.0f; t <= first.GetImpactTime(); t += 0.001f) {
+        const Vector3 p = first.CalcPosition(t);
+        if (p.y > top.y) top = p;
+    }
+    engine::GameObject* obstacle = Surface("Obstacle", 13, MeshAttribute::FS_Fence);
+    if (c.where == ReachCase::Landing) {
+        // A wall across the flight's line, facing the ball, its near face offset past the landing.
+        const Vector3 land = first.GetImpactPos();
+        const float along = std::hypot(land.x, land.z) + c.offset;
+        const Vector3 dir = Vector3{land.x, 0, land.z}.normalized();
+        obstacle->transform()->SetPosition(dir * (along + 0.25f) + Vector3{0, 1.0f, 0});
+        obstacle->transform()->SetRotation(engine::Quaternion::LookRotation(dir));
+        obstacle->AddComponent<engine::BoxCollider>()->SetSize({4.0f, 2.0f, 0.5f});
+    } else {
+        // A board over the apex, its underside offset above the top of the flight.
+        obstacle->transform()->SetPosition({top.x, top.y + c.offset + 0.05f, top.z});
+        obstacle->AddComponent<engine::BoxCollider>()->SetSize({20, 0.1f, 20});
+    }
+    engine::Physics::SyncTransforms();
+    BallPhysics* ball = Ball();
+    ASSERT_TRUE(launch(ball));
+    const BallBounceItem& met = *ball->GetBallBounceItem(0);
+    EXPECT_EQ(met.GetFenceCollision(), c.meets);
+    if (!c.meets) {
+        EXPECT_EQ(met.GetImpactTime(), first.GetImpactTime());
+        EXPECT_EQ(met.GetImpactPos(), first.GetImpactPos());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BallReach,
+    ::testing::Values(
+        ReachCase{"DriveShortOfAWall", 40.0f, 20.0f, 0.0f, false, ReachCase::Landing, 0.3f, false},
+        ReachCase{"DriveIntoAWall", 40.0f, 20.0f, 0.0f, false, ReachCase::Landing, -0.3f, true},
+        ReachCase{"PulledDriveIntoAWall", 40.0f, 20.0f, 30.0f, false, ReachCase::Landing, -0.3f, true},
+        ReachCase{"FlyUnderABoard", 30.0f, 60.0f, 0.0f, false, ReachCase::Apex, 0.2f, false},
+        ReachCase{"FlyIntoABoard", 30.0f, 60.0f, 0.0f, false, ReachCase::Apex, -0.2f, true},
+        ReachCase{"OverTheTopIntoAWall", 30.0f, 120.0f, 0.0f, false, ReachCase::Landing, -0.3f, true},
+        ReachCase{"ThrowShortOfAWall", 30.0f, 5.0f, -20.0f, true, ReachCase::Landing, 0.3f, false},
+        ReachCase{"ThrowIntoAWall", 30.0f, 5.0f, -20.0f, true, ReachCase::Landing, -0.3f, true},
+        ReachCase{"ThrowUnderABoard", 25.0f, 40.0f, 10.0f, true, ReachCase::Apex, 0.2f, false},
+        ReachCase{"ThrowIntoABoard", 25.0f, 40.0f, 10.0f, true, ReachCase::Apex, -0.2f, true},
+        ReachCase{"ThrowOverTheTopIntoAWall", 25.0f, 120.0f, 0.0f, true, ReachCase::Landing, -0.3f, true}),
+    [](const ::testing::TestParamInfo<ReachCase>& info) { return info.param.name; });
+
 }  // namespace
