@@ -41,6 +41,11 @@ constexpr std::string_view EnumToName(E value) {
     return {};
 }
 
+// The member's name fixed as the program is built, for paths that name members by name often.
+template <auto Value>
+requires NamedEnum<decltype(Value)>
+inline constexpr std::string_view kEnumName = EnumToName(Value);
+
 // The member's name, or its decimal value when it is no declared member.
 template <NamedEnum E>
 std::string EnumToString(E value) {

@@ -455,10 +455,8 @@ void ActState::OnDirectionSO() {
     const GameInfo& info = *gm->gameInfo;
     const bool left = LeftHit(hitter);
     const auto catchEnd = [](int detail) {
-        constexpr std::string_view catchEnd = EnumToName(E_PARAMETER_DEFENDER::bCatcherCatchEnd);
-        constexpr std::string_view catchDetail = EnumToName(E_PARAMETER_DEFENDER::CatcherCatchDetailType);
-        Sim::SetParameterBool(P::ePP_C, catchEnd, true);
-        Sim::SetParameterInt(P::ePP_C, catchDetail, detail);
+        Sim::SetParameterBool(P::ePP_C, kEnumName<E_PARAMETER_DEFENDER::bCatcherCatchEnd>, true);
+        Sim::SetParameterInt(P::ePP_C, kEnumName<E_PARAMETER_DEFENDER::CatcherCatchDetailType>, detail);
     };
     if (attack->isMyTeam()) {
         const bool swung = info.swingType() != batter_swing::none;

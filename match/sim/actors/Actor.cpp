@@ -39,8 +39,7 @@ void Actor::SetRunnerAI() {
     if (!isBatter() && !isRunner()) return;
     if (!aiRunner) aiRunner = std::make_unique<RunnerAI>();
     aiRunner->Initialize(this);
-    constexpr std::string_view left = EnumToName(atk_common::bLeft);
-    AniParamFunc::SetBool(this, left, isLeftHand);
+    AniParamFunc::SetBool(this, kEnumName<atk_common::bLeft>, isLeftHand);
     aiRunner->SetRunnerState(runnerState::wait, 0, true);
 }
 

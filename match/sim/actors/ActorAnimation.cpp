@@ -24,10 +24,6 @@ namespace {
 
 using P = E_PLAYER_POSITION;
 
-// A parameter's name, looked up as the program is built: the resets write dozens per pitch.
-template <auto Parameter>
-constexpr std::string_view kName = EnumToName(Parameter);
-
 }  // namespace
 
 ActorAnimation::ActorAnimation(Actor* owner) : actor(owner) {
@@ -116,11 +112,11 @@ void ActorAnimation::ResetDefence() {
     const P role = actor->playerRole;
     if (actor->isPitcher() || actor->isCatcher()) {
         for (std::string_view p :
-             {kName<D::SituationType>, kName<D::SituationDetailType>, kName<D::CatcherCatchType>,
-              kName<D::CatcherCatchDetailType>, kName<D::nPitcherThrowType>})
+             {kEnumName<D::SituationType>, kEnumName<D::SituationDetailType>, kEnumName<D::CatcherCatchType>,
+              kEnumName<D::CatcherCatchDetailType>, kEnumName<D::nPitcherThrowType>})
             AniParamFunc::SetInt(actor, p, 0);
-        for (std::string_view p :
-             {kName<D::bPitcherThrow>, kName<D::bHit>, kName<D::bCatcherCatch>, kName<D::bCatcherCatchEnd>})
+        for (std::string_view p : {kEnumName<D::bPitcherThrow>, kEnumName<D::bHit>,
+                                   kEnumName<D::bCatcherCatch>, kEnumName<D::bCatcherCatchEnd>})
             AniParamFunc::SetBool(actor, p, false);
         Instance::ResetTrigger_Defense(role);
     }
@@ -131,8 +127,8 @@ void ActorAnimation::ResetDefence() {
         ForcePlayAnimation("DEFENDER.CATCHER.C_WAIT.HD_wait", 0, 0.0f);
     } else if (actor->isPitcher()) {
         const bool basesEmpty = AIFunc::GetRunnerCount(RunnerCountType::normal) == 0;
-        AniParamFunc::SetInt(actor, kName<D::nPitcherThrowType>, basesEmpty ? 2 : 1);
-        AniParamFunc::SetTrigger(actor, kName<D::PitcherWait>);
+        AniParamFunc::SetInt(actor, kEnumName<D::nPitcherThrowType>, basesEmpty ? 2 : 1);
+        AniParamFunc::SetTrigger(actor, kEnumName<D::PitcherWait>);
     } else {
         AniParamFunc::SetTrigger(actor, "Idle");
     }
@@ -147,17 +143,18 @@ void ActorAnimation::ResetOffense() {
         else
             events->OnEvent_Offense(OFFENSE_EVENT_TYPE::RunnerWait, static_cast<int>(role));
     }
-    for (std::string_view p : {kName<atk_common::bOut>, kName<atk_batter::bBunt>, kName<atk_batter::bReady>,
-                               kName<atk_batter::bHit>})
+    for (std::string_view p : {kEnumName<atk_common::bOut>, kEnumName<atk_batter::bBunt>,
+                               kEnumName<atk_batter::bReady>, kEnumName<atk_batter::bHit>})
         AniParamFunc::SetBool(actor, p, false);
     for (std::string_view p :
-         {kName<atk_common::nEventType>, kName<atk_common::nEventDetailType>, kName<atk_batter::nHitStep>,
-          kName<atk_batter::nSwing>, kName<atk_batter::nBatterValue>, kName<atk_runner::nRunStep>,
-          kName<atk_runner::nRunnerValue>, kName<atk_runner::nRunnerEventValue>, kName<atk_runner::nEndType>})
+         {kEnumName<atk_common::nEventType>, kEnumName<atk_common::nEventDetailType>,
+          kEnumName<atk_batter::nHitStep>, kEnumName<atk_batter::nSwing>, kEnumName<atk_batter::nBatterValue>,
+          kEnumName<atk_runner::nRunStep>, kEnumName<atk_runner::nRunnerValue>,
+          kEnumName<atk_runner::nRunnerEventValue>, kEnumName<atk_runner::nEndType>})
         AniParamFunc::SetInt(actor, p, 0);
-    AniParamFunc::SetInt(actor, kName<atk_batter::nStrikeZone>, 5);
-    AniParamFunc::SetFloat(actor, kName<atk_batter::fHitBlendX>, 0.0f);
-    AniParamFunc::SetFloat(actor, kName<atk_batter::fHitBlendY>, 0.0f);
+    AniParamFunc::SetInt(actor, kEnumName<atk_batter::nStrikeZone>, 5);
+    AniParamFunc::SetFloat(actor, kEnumName<atk_batter::fHitBlendX>, 0.0f);
+    AniParamFunc::SetFloat(actor, kEnumName<atk_batter::fHitBlendY>, 0.0f);
 }
 
 void ActorAnimation::ForcePlayAnimation(std::string_view szStateName, int layer, float normalizedTime) {

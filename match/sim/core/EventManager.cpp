@@ -22,10 +22,6 @@ using P = E_PLAYER_POSITION;
 
 void BatterStep(batter_hitstep step) { AIFunc::SetBatterHitStep(step, false); }
 
-// A parameter's name, looked up as the program is built.
-template <auto Parameter>
-constexpr std::string_view kName = EnumToName(Parameter);
-
 void ResetActors(P first, P last) {
     for (int p = static_cast<int>(first); p <= static_cast<int>(last); ++p) {
         Actor* actor = Instance::GetActor(static_cast<P>(p));
@@ -99,8 +95,8 @@ void EventManager::OnEvent_Offense(OFFENSE_EVENT_TYPE eventType, int param) {
             break;
         case E::Hit: {
             const bool isHit = info && info->isHit;
-            Instance::SetParameterBool(P::ePP_P, kName<E_PARAMETER_DEFENDER::bHit>, isHit);
-            Instance::SetParameterBool(P::ePP_C, kName<E_PARAMETER_DEFENDER::bHit>, isHit);
+            Instance::SetParameterBool(P::ePP_P, kEnumName<E_PARAMETER_DEFENDER::bHit>, isHit);
+            Instance::SetParameterBool(P::ePP_C, kEnumName<E_PARAMETER_DEFENDER::bHit>, isHit);
             if (offense) {
                 offense->OnHitRunnerState(IsFoul(info));
                 offense->RunnerRecord();
@@ -241,23 +237,23 @@ void EventManager::OnEvent_Defense(DEFENSE_EVENT_TYPE eventType, int param) {
 
 void EventManager::OnSituation_Offense(E_PLAYER_POSITION ePosition, int nType, int nDetailType, bool bPlay) {
     Instance::ResetTrigger_Offense(ePosition);
-    Instance::SetParameterInt(ePosition, kName<atk_common::nEventType>, nType);
-    Instance::SetParameterInt(ePosition, kName<atk_common::nEventDetailType>, nDetailType);
-    if (bPlay) Instance::SetParameterTrigger(ePosition, kName<atk_common::tEvent>, true);
+    Instance::SetParameterInt(ePosition, kEnumName<atk_common::nEventType>, nType);
+    Instance::SetParameterInt(ePosition, kEnumName<atk_common::nEventDetailType>, nDetailType);
+    if (bPlay) Instance::SetParameterTrigger(ePosition, kEnumName<atk_common::tEvent>, true);
 }
 
 void EventManager::OnSituation_Defense(E_PLAYER_POSITION ePosition, int nType, int nDetailType, bool) {
-    Instance::SetParameterInt(ePosition, kName<E_PARAMETER_DEFENDER::SituationType>, nType);
-    Instance::SetParameterInt(ePosition, kName<E_PARAMETER_DEFENDER::SituationDetailType>, nDetailType);
+    Instance::SetParameterInt(ePosition, kEnumName<E_PARAMETER_DEFENDER::SituationType>, nType);
+    Instance::SetParameterInt(ePosition, kEnumName<E_PARAMETER_DEFENDER::SituationDetailType>, nDetailType);
     std::string_view trigger;
     if (ePosition >= P::ePP_1B && ePosition <= P::ePP_RF) {
-        trigger = kName<E_PARAMETER_DEFENDER::tSituationD>;
+        trigger = kEnumName<E_PARAMETER_DEFENDER::tSituationD>;
     } else if (ePosition == P::ePP_P) {
         if (DPlayer* pitcher = Instance::GetDPlayer(P::ePP_P)) pitcher->SetMoundCheckException(true);
-        Instance::ResetTrigger(P::ePP_P, kName<E_PARAMETER_DEFENDER::PitcherWait>);
-        trigger = kName<E_PARAMETER_DEFENDER::tSituationP>;
+        Instance::ResetTrigger(P::ePP_P, kEnumName<E_PARAMETER_DEFENDER::PitcherWait>);
+        trigger = kEnumName<E_PARAMETER_DEFENDER::tSituationP>;
     } else if (ePosition == P::ePP_C) {
-        trigger = kName<E_PARAMETER_DEFENDER::tSituationC>;
+        trigger = kEnumName<E_PARAMETER_DEFENDER::tSituationC>;
     } else {
         return;
     }

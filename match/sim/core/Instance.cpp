@@ -196,21 +196,16 @@ void Instance::ResetTrigger(E_PLAYER_POSITION pos, std::string_view param) {
     if (IsFieldRole(pos) || IsOffenceRole(pos)) AniParamFunc::ResetTrigger(GetActor(pos), param);
 }
 
-// The names are looked up as the program is built: every pitch resets them on every actor.
+// The names are fixed as the program is built: every pitch resets them on every actor.
 void Instance::ResetTrigger_Defense(E_PLAYER_POSITION pos) {
-    constexpr std::string_view situationP = EnumToName(E_PARAMETER_DEFENDER::tSituationP);
-    constexpr std::string_view situationC = EnumToName(E_PARAMETER_DEFENDER::tSituationC);
-    ResetTrigger(pos, situationP);
-    ResetTrigger(pos, situationC);
+    ResetTrigger(pos, kEnumName<E_PARAMETER_DEFENDER::tSituationP>);
+    ResetTrigger(pos, kEnumName<E_PARAMETER_DEFENDER::tSituationC>);
 }
 
 void Instance::ResetTrigger_Offense(E_PLAYER_POSITION pos) {
-    constexpr std::string_view event = EnumToName(atk_common::tEvent);
-    constexpr std::string_view currBatter = EnumToName(atk_common::tCurrBatter);
-    constexpr std::string_view run = EnumToName(atk_common::tRun);
-    ResetTrigger(pos, event);
-    ResetTrigger(pos, currBatter);
-    ResetTrigger(pos, run);
+    ResetTrigger(pos, kEnumName<atk_common::tEvent>);
+    ResetTrigger(pos, kEnumName<atk_common::tCurrBatter>);
+    ResetTrigger(pos, kEnumName<atk_common::tRun>);
 }
 
 }  // namespace Zelt::Mechanism
