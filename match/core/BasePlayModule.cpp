@@ -883,6 +883,13 @@ void BasePlayModule::OnEnterScore() {
     Direct(gameMgr, kScores[runs - 1]);
 }
 
+void BasePlayModule::ScoreRuns() {
+    const int runs = Sim::AIFunc::GetRunnerCount(Sim::RunnerCountType::score);
+    gameInfo()->AddScore(runs, InningType::Max);
+    if (Sim::AIFunc::GetRunnerCount(Sim::RunnerCountType::dead) <= 1)
+        GameRecorder::OnRunsBattedIn(batter(), runs);
+}
+
 void BasePlayModule::OnEnterChangeInning() {
     if (GameSound* sound = gameSound()) sound->PlaySound(EffectSoundType::InGameInning);
     Direct(gameMgr, IngameDirectionType::ChangeInning);

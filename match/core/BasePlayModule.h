@@ -117,6 +117,8 @@ class BasePlayModule : public Module {
     virtual void OnEnterHomeRun();
     virtual void OnUpdateHomeRun() {}
     virtual void OnEnterScore();
+    // The play's runs go on the board and are batted in, unless it put two or more runners out.
+    void ScoreRuns();
     virtual void OnUpdateScore() {}
     virtual void OnEnterTurnEnd();
     virtual void OnUpdateTurnEnd() {}

@@ -302,7 +302,7 @@ void NetPlayModule::OnUpdateHomeRun() {
 
 void NetPlayModule::OnEnterScore() {
     BasePlayModule::OnEnterScore();
-    gameInfo()->AddScore(Sim::AIFunc::GetRunnerCount(Sim::RunnerCountType::score), InningType::Max);
+    ScoreRuns();
 }
 
 void NetPlayModule::OnUpdateScore() {

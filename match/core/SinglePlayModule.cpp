@@ -200,11 +200,7 @@ void SinglePlayModule::OnUpdateHomeRun() {
 
 void SinglePlayModule::OnEnterScore() {
     BasePlayModule::OnEnterScore();
-    const int runs = RunnersScored();
-    gameInfo()->AddScore(runs, InningType::Max);
-    // No runs batted in on a play that put two or more runners out.
-    if (Sim::AIFunc::GetRunnerCount(Sim::RunnerCountType::dead) <= 1)
-        GameRecorder::OnRunsBattedIn(batter(), runs);
+    ScoreRuns();
 }
 
 void SinglePlayModule::OnUpdateScore() {

@@ -21,6 +21,7 @@
 #include "match/core/PitchInfo.h"
 #include "match/core/PitchingPredictionData.h"
 #include "match/core/Player.h"
+#include "match/core/PlayerRecorder.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
@@ -102,6 +103,27 @@ TEST_F(NetPlayModuleTest, ARunnerHomeAfterTheThirdOutScoresNothing) {
                                        B::BaseH);
         EXPECT_EQ(fromThird->isScore, outs < 3) << outs << " out";
     }
+}
+
+// A run a net match scores is batted in as a local match's is: the batter who drove the runner
+// from third home is credited with it.
+TEST_F(NetPlayModuleTest, ARunThatScoresIsBattedInByTheBatter) {
+    using P = E_PLAYER_POSITION;
+    Match::Player* batter = gm->attackTeam()->batters[0];
+    ASSERT_NE(batter->recorder, nullptr);
+    for (auto [role, slot] : {std::pair{P::ePP_BATTER, 0}, std::pair{P::ePP_RUNNER_3B, 3}}) {
+        Match::Player* player = gm->attackTeam()->batters[static_cast<size_t>(slot)];
+        Zelt::Mechanism::Actor* actor = Zelt::Mechanism::Instance::CreateActor(
+            player->isHomeTeam, player->playerTID(), nullptr, role, false, PlayerPitcherHand::R_Over, nullptr,
+            0, 0, player->playerTID());
+        Zelt::Mechanism::Instance::SetupAI(actor);
+        if (role == P::ePP_RUNNER_3B) actor->aiRunner->SetScore(true);
+    }
+    const int before = batter->recorder->GetRecord(BatterRecord::Type::RBI);
+    const int score = gm->gameInfo->awayScore();
+    Enter(GS::Score);
+    EXPECT_EQ(gm->gameInfo->awayScore(), score + 1);
+    EXPECT_EQ(batter->recorder->GetRecord(BatterRecord::Type::RBI), before + 1);
 }
 
 TEST_F(NetPlayModuleTest, StartingAnnouncesLoadAndPlay) {
