@@ -17,6 +17,9 @@
 #include "server/GameServer.h"
 #include "server/LeagueRecordService.h"
 #include "server/ServerConnection.h"
+#include "tables/DTagCastMotionInfoTBL.h"
+#include "tables/DThrowCatchMotionInfoTBL.h"
+#include "tables/DThrowMotionInfoTBL.h"
 #include "tables/StadiumTBL.h"
 
 namespace {
@@ -145,6 +148,7 @@ MatchService::MatchService(GameServer& server, LeagueRecordService& records)
     const bool loadStadiums = StadiumTBL::Inst().count() == 0 && StadiumTBL::Inst().Initialize();
     if (const StadiumData* park = StadiumTBL::GetFirstUsedData()) stadiumTID = park->TID;
     if (loadStadiums) StadiumTBL::Inst().Destroy();
+    LoadMotions();
     server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN),
                   [this](ServerConnection& c, const Frame&, PacketRead& body) { OnLogin(c, body); });
     server.Handle(SERVER_TYPE::ASERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::N_USER_STATUS),
@@ -160,6 +164,22 @@ MatchService::MatchService(GameServer& server, LeagueRecordService& records)
             SERVER_TYPE::ASERVER, type,
             [this, type](ServerConnection& c, const Frame&, PacketRead& body) { OnNotice(c, type, body); });
     }
+}
+
+template <typename Table>
+void MatchService::LoadMotion() {
+    Table& table = Table::Inst();
+    if (table.count() > 0 || table.Initialize()) return;
+    table.Destroy();
+    if (missingTable_.empty()) missingTable_ = table.assetName();
+}
+
+void MatchService::LoadMotions() {
+    // A defender's throw and tag name their motions, which these tables hold; the clients play
+    // no motion outside them. Read once for the process, as a client's tables are.
+    LoadMotion<DThrowMotionInfoTBL>();
+    LoadMotion<DThrowCatchMotionInfoTBL>();
+    LoadMotion<DTagCastMotionInfoTBL>();
 }
 
 std::optional<int> MatchService::Open(int awayKey, int homeKey) { return OpenEvent(awayKey, homeKey, {}); }
@@ -428,7 +448,9 @@ void MatchService::Advance(Match& match, MatchStatus reached) {
         case MatchStatus::Intro:
             return status(MatchStatus::PitcherAdmission);
         case MatchStatus::PitcherAdmission:
+            return batter();
         case MatchStatus::ChangeInning:
+            record.ChangeInning();
             return batter();
         case MatchStatus::BatterAdmission:
             if (MakeChange(match)) return;
@@ -456,7 +478,8 @@ void MatchService::Advance(Match& match, MatchStatus reached) {
         case MatchRecord::Next::Batter:
             return batter();
         case MatchRecord::Next::ChangeInning:
-            record.ChangeInning();
+            // The old defence's fielders still move as they leave the field: the half is turned
+            // over once both players have changed sides.
             return SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_INNING_CHANGE),
                               record.InningChange());
         case MatchRecord::Next::End:
@@ -511,8 +534,10 @@ void MatchService::OnNotice(ServerConnection& connection, std::uint16_t type, Pa
     std::vector<PlayerFeature> features;
     if (!NoticeReads(type, check, features))
         return server.Log(fmt::format("{0} that does not read as a notice: dropped", EnumToString(notice)));
+    // The last play's fielders still move as the match ends: there is nothing left to relay.
+    if (match->ended) return;
     // The other would take it for his own side's decision, or replay a play nobody made.
-    if (!match->record || match->ended || side != DecidingSide(*match, DefenceNotice(notice)))
+    if (!match->record || side != DecidingSide(*match, DefenceNotice(notice)))
         return server.Log(
             fmt::format("{0} from the side that does not decide it: dropped", EnumToString(notice)));
     // A player still joining is not in this play: he gets its outcome with the game state.

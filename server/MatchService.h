@@ -27,7 +27,8 @@ class ServerConnection;
 //
 // The match's phases follow the players' syncs: once every present player has reached a phase,
 // both get what follows it. Loaded: E_MATCH_STATUS(Intro); through the introduction:
-// E_MATCH_STATUS(PitcherAdmission); through an admission of the pitcher or an inning change:
+// E_MATCH_STATUS(PitcherAdmission); through an admission of the pitcher or an inning change (the
+// half turned over only then, so that the old defence's last moves are still its own):
 // E_MATCH_BATTER_ADMISSION; through that or a substitution: E_MATCH_PREPARE2THROW. A pitching
 // change a player asked for (N_MATCH_PLAYER_CHANGE) is made before his side's next pitch, after
 // the batter's admission (E_MATCH_PLAYER_CHANGE, the next relief pitcher who has not pitched). A pitch ends
@@ -44,13 +45,17 @@ class ServerConnection;
 // read them and relayed as their events (E_, the next id) to the other player; a notice from a
 // connection in no match, one that does not read whole, or one of a player who does not decide
 // that side of the play now (the batting side decides its swing and the end of a pitch let go by,
-// the fielding side the rest), is dropped with a log line.
+// the fielding side the rest), is dropped with a log line; one that comes after the end, as the
+// last play's fielders still move, is dropped without.
 //
 // Refusals are logged without ids: a match login names no account or match in the log.
 class MatchService {
   public:
     // The ended matches are recorded in `records`, which must outlive the service.
     MatchService(GameServer& server, LeagueRecordService& records);
+    // The asset of the first motion table that could not be read (the defence's throws and tags
+    // are checked against them), empty when all were: the server must not start without them.
+    const std::string& missingTable() const { return missingTable_; }
 
     // An event match's end, recorded by its opener instead of the league: the accounts and scores.
     struct EventResult {
@@ -127,6 +132,9 @@ class MatchService {
         EventRecorder eventRecorder;  // an event match's; empty for a league match
     };
 
+    template <typename Table>
+    void LoadMotion();
+    void LoadMotions();
     void OnLogin(ServerConnection& connection, PacketRead& body);
     void OnUserStatus(ServerConnection& connection, PacketRead& body);
     // A player reached a phase; once every present player has, the match moves on.
@@ -173,4 +181,5 @@ class MatchService {
     LeagueRecordService& records;
     std::map<int, Match> matches;
     int stadiumTID = 0;  // the park every match is played in
+    std::string missingTable_;
 };

@@ -147,6 +147,11 @@ int main(int argc, char** argv) {
     TutorialService tutorials(server);
     tutorials.onMatchEnd = [&leagueRecords](int key) { leagueRecords.GrantTutorialWin(key); };
     MatchService matches(server, leagueRecords);
+    if (!matches.missingTable().empty()) {
+        std::fprintf(stderr, "baseball-server: the table %s cannot be read from %s; nothing was started\n",
+                     matches.missingTable().c_str(), engine::Resources::contentRoot().string().c_str());
+        return 1;
+    }
     leagueRecords.isPlaying = [&matches](int key) { return matches.Playing(key); };
     matches.onStats = [&quests](int key, const MatchRecord::Stats& stats, bool shutOut) {
         quests.OnMatchStats(key, stats, shutOut);
