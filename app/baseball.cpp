@@ -71,7 +71,8 @@ constexpr const char* kUsage =
     "                     whose lobby is at HOST:PORT (make server: localhost:7700), logged in as\n"
     "                     the data folder's guest (a new account the first time), the computer\n"
     "                     deciding this side; the match runs at ten times real time, and two such\n"
-    "                     runs play each other. Prints what a local match prints\n"
+    "                     runs play each other. Prints what a local match prints, and on stderr\n"
+    "                     only warnings and errors unless --verbose\n"
     "  --server-ca FILE   the certificate the server's must chain to (default:\n"
     "                     build/server-data/server-cert.pem, the one make server writes)\n"
     "  --data-dir DIR     persistent data folder (settings, GameLog.txt)\n"
@@ -464,7 +465,7 @@ int main(int argc, char** argv) {
     if (int code = ParseArgs(argc, argv, options); code >= 0) return code;
     if (options.verbose)
         engine::Log::SetConsoleLevel(engine::LogLevel::Debug);
-    else if (options.quiet || options.json)
+    else if (options.quiet || options.json || !options.server.empty())
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     engine::Application::SetPlatform(engine::RuntimePlatform::Headless);
 

@@ -85,6 +85,10 @@ void GameServer::Log(std::string_view line) const {
         std::fprintf(stderr, "[server] %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
+void GameServer::Trace(std::string_view line) const {
+    if (options.verbose) Log(line);
+}
+
 int GameServer::NewGameToken() {
     int token = 0;
     while (token <= 0) {
@@ -202,9 +206,10 @@ void GameServer::Loop(const std::stop_token& stop) {
         std::vector<std::pair<int, int>> closed;  // listener slot, connection id
         std::erase_if(connections, [&](const std::unique_ptr<ServerConnection>& connection) {
             if (connection->closeReason.empty()) return false;
-            Log(fmt::format("{0} connection {1} closed: {2}",
-                            ListenerName(connection->listener == SERVER_TYPE::ASERVER), connection->id,
-                            connection->closeReason));
+            const std::string line = fmt::format("{0} connection {1} closed: {2}",
+                                                 ListenerName(connection->listener == SERVER_TYPE::ASERVER),
+                                                 connection->id, connection->closeReason);
+            connection->closedByPeer ? Trace(line) : Log(line);
             closed.emplace_back(connection->listener == SERVER_TYPE::ASERVER ? 1 : 0, connection->id);
             return true;
         });
@@ -256,7 +261,10 @@ void GameServer::Service(ServerConnection& connection) {
     }
     connection.received.erase(connection.received.begin(),
                               connection.received.begin() + static_cast<std::ptrdiff_t>(offset));
-    if (io != engine::TlsStream::Io::Ok) connection.Close(connection.stream().lastError());
+    if (io != engine::TlsStream::Io::Ok) {
+        connection.closedByPeer = io == engine::TlsStream::Io::Closed;
+        connection.Close(connection.stream().lastError());
+    }
 }
 
 void GameServer::Dispatch(ServerConnection& connection, Frame& frame) {

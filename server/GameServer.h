@@ -41,6 +41,8 @@ class GameServer {
         std::filesystem::path dataDir;
         // Receives every log line, from the server's thread; stderr when empty.
         std::function<void(std::string_view)> log;
+        // The trace too: each connection accepted and each one its client ended.
+        bool verbose = false;
     };
     using Handler = std::function<void(ServerConnection& connection, const Frame& frame, PacketRead& body)>;
 
@@ -77,6 +79,8 @@ class GameServer {
     // For handlers, on the server's thread.
     AccountStore& accounts() { return *store; }
     void Log(std::string_view line) const;
+    // A line of the server's course with nothing wrong in it, logged only when verbose.
+    void Trace(std::string_view line) const;
     static int NewGameToken();
 
   private:

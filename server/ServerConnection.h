@@ -46,7 +46,8 @@ class ServerConnection {
     Clock::time_point lastHeartBeat;
     FrameCodec codec;
     std::vector<std::uint8_t> received;
-    std::string closeReason;  // non-empty once the connection is to be closed
+    std::string closeReason;    // non-empty once the connection is to be closed
+    bool closedByPeer = false;  // the client ended it, as one that is done does
 
   private:
     std::unique_ptr<engine::TlsStream> stream_;

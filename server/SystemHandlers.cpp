@@ -41,7 +41,7 @@ void OnConnect(GameServer& server, ServerConnection& connection, const Frame& fr
     answer.Serialize(static_cast<std::int32_t>(connection.gameToken));
     answer.Serialize(true);
     Answer(connection, P::NETCONNECT_RESULT, answer);
-    server.Log(fmt::format("connection {0} accepted, game token {1}", connection.id, connection.gameToken));
+    server.Trace(fmt::format("connection {0} accepted, game token {1}", connection.id, connection.gameToken));
 }
 
 void OnHeartBeat(ServerConnection& connection, PacketRead& body) {

@@ -27,27 +27,33 @@
 
 namespace {
 
+void PrintUsage(std::FILE* out) {
+    std::fputs(
+        "usage: baseball-server --data-dir DIR [--host HOST] [--lobby-port N] [--match-port N]\n"
+        "                       [--content BUNDLES] [--content-port N] [--innings N]\n"
+        "                       [--maintenance on|off] [--minimum-version V] [--season-seconds N]\n"
+        "                       [--tutorial-match on|off] [--league-points N] [--verbose]\n"
+        "  the certificate (server-cert.pem) and the accounts (accounts.sqlite) live in DIR;\n"
+        "  clients trust DIR/server-cert.pem. Ports default to 7700 and 7701.\n"
+        "  --content serves the configuration records and the bundle folder made by make-bundles\n"
+        "  over HTTPS (port 7702 by default); --content-port alone serves the records only.\n"
+        "  --innings plays its matches over N innings (1 to 12) instead of nine.\n"
+        "  --maintenance on refuses every login for maintenance; --minimum-version V refuses the\n"
+        "  logins of clients older than V, asking them for the new version (default 1.0.0).\n"
+        "  --season-seconds has league seasons last N seconds instead of 28 days, the running one\n"
+        "  ending within N seconds.\n"
+        "  --tutorial-match on makes new clubs with the tutorial still to play, its match first;\n"
+        "  off (the default) makes them with the tutorial done.\n"
+        "  --league-points has new clubs start their league with N points instead of the league\n"
+        "  table's.\n"
+        "  --verbose logs the server's course too (each connection made and ended), not only what\n"
+        "  goes wrong.\n",
+        out);
+}
+
 int Usage(const char* why) {
-    std::fprintf(stderr,
-                 "baseball-server: %s\n"
-                 "usage: baseball-server --data-dir DIR [--host HOST] [--lobby-port N] [--match-port N]\n"
-                 "                       [--content BUNDLES] [--content-port N] [--innings N]\n"
-                 "                       [--maintenance on|off] [--minimum-version V] [--season-seconds N]\n"
-                 "                       [--tutorial-match on|off] [--league-points N]\n"
-                 "  the certificate (server-cert.pem) and the accounts (accounts.sqlite) live in DIR;\n"
-                 "  clients trust DIR/server-cert.pem. Ports default to 7700 and 7701.\n"
-                 "  --content serves the configuration records and the bundle folder made by make-bundles\n"
-                 "  over HTTPS (port 7702 by default); --content-port alone serves the records only.\n"
-                 "  --innings plays its matches over N innings (1 to 12) instead of nine.\n"
-                 "  --maintenance on refuses every login for maintenance; --minimum-version V refuses the\n"
-                 "  logins of clients older than V, asking them for the new version (default 1.0.0).\n"
-                 "  --season-seconds has league seasons last N seconds instead of 28 days, the running one\n"
-                 "  ending within N seconds.\n"
-                 "  --tutorial-match on makes new clubs with the tutorial still to play, its match first;\n"
-                 "  off (the default) makes them with the tutorial done.\n"
-                 "  --league-points has new clubs start their league with N points instead of the league\n"
-                 "  table's.\n",
-                 why);
+    std::fprintf(stderr, "baseball-server: %s\n", why);
+    PrintUsage(stderr);
     return 2;
 }
 
@@ -87,7 +93,15 @@ int main(int argc, char** argv) {
     int leaguePoints = 0;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        if (arg == "--help") return Usage("the local game server");
+        if (arg == "--help") {
+            std::fputs("baseball-server: the local game server\n", stdout);
+            PrintUsage(stdout);
+            return 0;
+        }
+        if (arg == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage("an option without its value");
         std::string_view value = argv[++i];
         if (arg == "--data-dir")

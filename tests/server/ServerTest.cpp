@@ -287,6 +287,9 @@ TEST(GameServer, TheProgramSaysWhatItNeeds) {
     testsupport::ProgramRun run = testsupport::ProgramRun::Of(std::string(BASEBALL_SERVER) + " 2>&1");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("--data-dir is needed"), std::string::npos) << run.output;
+    testsupport::ProgramRun help = testsupport::ProgramRun::Of(std::string(BASEBALL_SERVER) + " --help");
+    EXPECT_EQ(help.status, 0) << "asked for, the help is no fault";
+    EXPECT_NE(help.output.find("usage: baseball-server --data-dir DIR"), std::string::npos) << help.output;
 }
 
 }  // namespace

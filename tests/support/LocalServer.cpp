@@ -15,6 +15,8 @@ LocalServer::LocalServer(const std::function<void(GameServer&)>& setup) {
     std::filesystem::remove_all(dataDir_);
     GameServer::Options options;
     options.dataDir = dataDir_;
+    // Kept, not printed: the tests read the server's course too.
+    options.verbose = true;
     options.log = [this](std::string_view line) {
         std::lock_guard lock(logMutex_);
         lines_.emplace_back(line);
