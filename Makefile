@@ -15,9 +15,11 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET)
 
-# Builds only the game, not the tests.
-run: configure
-	@cmake --build --preset $(PRESET) --target baseball
+# Builds only the game, not the tests. What the set-up and the build say goes to stderr, so that
+# stdout is the game's (make run ARGS="--json" > match.json).
+run:
+	@$(MAKE) --no-print-directory configure >&2
+	@cmake --build --preset $(PRESET) --target baseball >&2
 	@build/$(PRESET)/baseball $(ARGS)
 
 # The local game server on localhost (ports 7700 and 7701), its certificate and accounts in

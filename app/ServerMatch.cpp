@@ -111,12 +111,25 @@ std::string ServerMatch::GuestID() {
     return id;
 }
 
-bool ServerMatch::Start(Match::HeadlessMatch& match, std::uint32_t seed) {
+std::string ServerMatch::ConnectFault(const std::string& error) const {
+    if (error.find("certificate") != std::string::npos)
+        return fmt::format("the lobby at {0} is not the server {1} vouches for: {2} (see --server-ca)",
+                           address, authority.string(), error);
+    const std::string why = !error.empty() ? error : !answers->lost.empty() ? answers->lost : "no answer";
+    return fmt::format("no lobby at {0}: {1}", address, why);
+}
+
+std::optional<std::pair<std::string, std::uint16_t>> ServerMatch::SplitAddress(const std::string& address) {
     const std::size_t colon = address.rfind(':');
     const std::optional<int> port =
         colon == std::string::npos ? std::nullopt : NumberText::ParseInt(address.substr(colon + 1));
-    if (!port || *port < 1 || *port > 65535 || colon == 0)
-        return Fail(fmt::format("--server needs HOST:PORT, not \"{0}\"", address));
+    if (!port || *port < 1 || *port > 65535 || colon == 0) return std::nullopt;
+    return std::pair{address.substr(0, colon), static_cast<std::uint16_t>(*port)};
+}
+
+bool ServerMatch::Start(Match::HeadlessMatch& match, std::uint32_t seed) {
+    const auto lobby = SplitAddress(address);
+    if (!lobby) return Fail(fmt::format("--server needs HOST:PORT, not \"{0}\"", address));
     const std::string guest = GuestID();
     if (guest.empty()) return false;
 
@@ -126,7 +139,7 @@ bool ServerMatch::Start(Match::HeadlessMatch& match, std::uint32_t seed) {
     if (!net.UpdateCertificateAuthority(authority))
         return Fail(
             fmt::format("the server's certificate {0} cannot be read (see --server-ca)", authority.string()));
-    net.UpdateAddress(SERVER_TYPE::GSERVER, address.substr(0, colon), static_cast<std::uint16_t>(*port));
+    net.UpdateAddress(SERVER_TYPE::GSERVER, lobby->first, lobby->second);
     Net::AccountMessages::AccountLogin login = LoginSceneProtocol::CurrentLogin();
     login.userID = guest;
     int loginResult = -1, created = -1, cards = 0;
@@ -149,8 +162,7 @@ bool ServerMatch::Start(Match::HeadlessMatch& match, std::uint32_t seed) {
     });
     net.ConnectToServerEx([](NetworkResult) {}, SERVER_TYPE::GSERVER);
     if (!StepUntil([&] { return net.IsAuthenticated(SERVER_TYPE::GSERVER); }, kConnectSeconds))
-        return Fail(fmt::format("no lobby at {0}: {1}", address,
-                                answers->lost.empty() ? "no answer" : answers->lost));
+        return Fail(ConnectFault(net.connectError(SERVER_TYPE::GSERVER)));
     Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(login);
     if (!StepUntil([&] { return loginResult >= 0; }, kConnectSeconds))
         return Fail("the lobby did not answer the login");

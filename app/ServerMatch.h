@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 class LeagueSceneProtocol;
 
@@ -28,6 +30,8 @@ class ServerMatch {
     ServerMatch(const ServerMatch&) = delete;
     ServerMatch& operator=(const ServerMatch&) = delete;
 
+    // The host and port of "HOST:PORT"; none when it is not one.
+    static std::optional<std::pair<std::string, std::uint16_t>> SplitAddress(const std::string& address);
     // Logs in, finds a match and starts it in `match`, seeded with `seed`; false with error() set.
     bool Start(Match::HeadlessMatch& match, std::uint32_t seed);
     // Holds frame `frame` of the match clock until its time on the wall clock; false once the
@@ -40,6 +44,8 @@ class ServerMatch {
     class Answers;
 
     bool Fail(std::string why);
+    // Why the lobby's connect failed, the certificate named when it was the cause.
+    std::string ConnectFault(const std::string& error) const;
     // Steps the host until `done` or `seconds` of wall time have passed; false at the limit.
     template <typename Done>
     bool StepUntil(Done done, double seconds);

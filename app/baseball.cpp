@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -61,9 +62,11 @@ constexpr const char* kUsage =
     "  --away CLUB        the visiting club, by id or name (default: the first club)\n"
     "  --home CLUB        the home club, by id or name (default: the second club)\n"
     "  --log              print the play-by-play: every pitch and every play in words\n"
-    "  --matches N        play N matches (seeds N, N+1, ...), then the totals and league rates\n"
+    "  --matches N        play N matches (seeds S, S+1, ... from --seed S), then the totals and\n"
+    "                     league rates\n"
     "  --schedule FILE    play the matches the file lists, one \"SEED AWAY HOME\" a line (clubs by id\n"
-    "                     or name), in place of --seed, --matches, --away and --home\n"
+    "                     or name, a name with spaces as it stands or in double quotes; blank lines\n"
+    "                     and \"#\" comments aside), in place of --seed, --matches, --away and --home\n"
     "  --jobs J           play the matches on J threads at once (default 1); each seed plays the\n"
     "                     same match on any thread, and the output is the same\n"
     "  --json             print the results as JSON\n"
@@ -88,6 +91,7 @@ constexpr const char* kUsage =
 
 struct Options {
     uint32_t seed = 1;
+    bool seedGiven = false;
     std::string away;
     std::string home;
     bool log = false;
@@ -101,6 +105,7 @@ struct Options {
     std::string screens;
     std::string server;
     std::string serverCA = "build/server-data/server-cert.pem";
+    std::string dataDir;
 };
 
 int BadValue(std::string_view option, std::string_view value, std::string_view expected) {
@@ -139,6 +144,7 @@ int ParseArgs(int argc, char** argv, Options& options) {
             const std::optional<int> n = NumberText::ParseInt(v);
             if (!n || *n < 0) return BadValue(arg, v, "a whole number from 0");
             options.seed = static_cast<uint32_t>(*n);
+            options.seedGiven = true;
         } else if (arg == "--matches") {
             const std::optional<int> n = NumberText::ParseInt(v);
             if (!n || *n < 1 || *n > 100000) return BadValue(arg, v, "a whole number from 1 to 100000");
@@ -154,12 +160,14 @@ int ParseArgs(int argc, char** argv, Options& options) {
         } else if (arg == "--home") {
             options.home = v;
         } else if (arg == "--data-dir") {
+            options.dataDir = v;
             engine::Application::SetPersistentDataPath(std::string(v));
         } else if (arg == "--bundles") {
             options.bundles = v;
         } else if (arg == "--screens") {
             options.screens = v;
         } else if (arg == "--server") {
+            if (!ServerMatch::SplitAddress(std::string(v))) return BadValue(arg, v, "HOST:PORT");
             options.server = v;
         } else if (arg == "--server-ca") {
             options.serverCA = v;
@@ -428,8 +436,51 @@ int Play(const Options& options, const std::vector<Fixture>& fixtures) {
     return 0;
 }
 
-// The fixtures of a schedule file, one "SEED AWAY HOME" a line; empty (with the line printed)
-// when the file cannot be read or a line is not one.
+// The words of a schedule line before its comment ("#" on); a double-quoted name is one word.
+std::vector<std::string> ScheduleWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && c == '#') {
+            break;
+        } else if (!quoted && std::isspace(static_cast<unsigned char>(c))) {
+            if (inWord) words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(std::move(word));
+    return words;
+}
+
+// The two clubs the words name, split where both halves name one (a name may hold spaces); none
+// when no split, or more than one, does.
+std::optional<std::pair<int, int>> ScheduleClubs(const std::vector<std::string>& words) {
+    auto joined = [&](std::size_t from, std::size_t to) {
+        std::string text;
+        for (std::size_t n = from; n < to; ++n) text += (n > from ? " " : "") + words[n];
+        return text;
+    };
+    std::optional<std::pair<int, int>> clubs;
+    for (std::size_t split = 2; split < words.size(); ++split) {
+        const int away = Match::HeadlessMatch::FindClub(joined(1, split));
+        const int home = Match::HeadlessMatch::FindClub(joined(split, words.size()));
+        if (!away || !home) continue;
+        if (clubs) return std::nullopt;
+        clubs = std::pair{away, home};
+    }
+    return clubs;
+}
+
+// The fixtures of a schedule file, one "SEED AWAY HOME" a line, blank lines and "#" comments
+// aside; empty (with the line printed) when the file cannot be read or a line is not one.
 std::vector<Fixture> ReadSchedule(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
@@ -439,20 +490,18 @@ std::vector<Fixture> ReadSchedule(const std::string& path) {
     std::vector<Fixture> fixtures;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        std::istringstream words(line);
-        std::string seed, away, home, rest;
-        if (!(words >> seed)) continue;
-        const std::optional<int> n = NumberText::ParseInt(seed);
-        const int a = (words >> away) ? Match::HeadlessMatch::FindClub(away) : 0;
-        const int h = (words >> home) ? Match::HeadlessMatch::FindClub(home) : 0;
-        if (!n || *n < 0 || !a || !h || (words >> rest)) {
+        const std::vector<std::string> words = ScheduleWords(line);
+        if (words.empty()) continue;
+        const std::optional<int> n = NumberText::ParseInt(words[0]);
+        const std::optional<std::pair<int, int>> clubs = ScheduleClubs(words);
+        if (!n || *n < 0 || !clubs) {
             std::fprintf(stderr,
                          "baseball: %s line %d: expected \"SEED AWAY HOME\" (a seed from 0, two built-in "
                          "clubs)\n",
                          path.c_str(), number);
             return {};
         }
-        fixtures.push_back({static_cast<uint32_t>(*n), a, h});
+        fixtures.push_back({static_cast<uint32_t>(*n), clubs->first, clubs->second});
     }
     if (fixtures.empty()) std::fprintf(stderr, "baseball: the schedule %s lists no match\n", path.c_str());
     return fixtures;
@@ -484,6 +533,21 @@ int main(int argc, char** argv) {
                      "baseball: --server plays one match: drop --matches, --schedule, --jobs, --screens and "
                      "--bundles; see --help\n");
         return 2;
+    }
+    // The server's match is the server's: a seed here would be printed and never played.
+    if (!options.server.empty() && options.seedGiven) {
+        std::fprintf(stderr,
+                     "baseball: --server plays the match the server hands over: drop --seed; see --help\n");
+        return 2;
+    }
+    if (!options.dataDir.empty()) {
+        std::error_code made;
+        std::filesystem::create_directories(options.dataDir, made);
+        if (made || ::access(options.dataDir.c_str(), W_OK | X_OK) != 0) {
+            std::fprintf(stderr, "baseball: the data folder %s cannot be written (%s); see --data-dir\n",
+                         options.dataDir.c_str(), made ? made.message().c_str() : std::strerror(errno));
+            return 2;
+        }
     }
     if (!options.screens.empty()) {
         // The pictures are drawn from this thread's world, one match's boards at a time.
@@ -554,6 +618,15 @@ int main(int argc, char** argv) {
             fixtures.push_back({options.seed + static_cast<uint32_t>(n), away, home});
     }
     if (fixtures.empty()) {
+        Stop();
+        return 2;
+    }
+    // One match's boards at a time: the pictures of a second would overwrite the first's.
+    if (!options.screens.empty() && fixtures.size() > 1) {
+        std::fprintf(stderr,
+                     "baseball: --screens draws one match, not %zu; drop --matches or list one in the "
+                     "schedule; see --help\n",
+                     fixtures.size());
         Stop();
         return 2;
     }

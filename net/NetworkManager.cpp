@@ -38,6 +38,12 @@ int NetworkManager::Slot(SERVER_TYPE ServerType) {
     return ServerType == SERVER_TYPE::ASERVER ? 1 : ServerType == SERVER_TYPE::GSERVER ? 0 : -1;
 }
 
+const std::string& NetworkManager::connectError(SERVER_TYPE ServerType) const {
+    static const std::string none;
+    const int i = Slot(ServerType);
+    return i >= 0 ? m_ConnectError[static_cast<std::size_t>(i)] : none;
+}
+
 void NetworkManager::Initialize(std::shared_ptr<INetworkAction> networkAction) {
     Release();
     released = false;
@@ -282,6 +288,7 @@ void NetworkManager::handleConnect(ConnectDone done) {
     if (done.attempt != m_ConnectAttempt[slot] || !m_NetworkSocket[slot]) return;  // superseded or closed
     m_Connector[slot].reset();
     NetworkSocket& socket = *m_NetworkSocket[slot];
+    m_ConnectError[slot] = done.error;
     if (!done.stream) {
         engine::Log::Warning("#Network Connect {0} failed: {1}", done.server, done.error);
         socket.Disconnect();

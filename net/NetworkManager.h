@@ -135,6 +135,9 @@ class NetworkManager : public Singleton<NetworkManager> {
     // Asks the driver to run `_arg` once after `fDelay` seconds (one pending at a time).
     void SendMessage(std::function<void()> _arg, float fDelay);
 
+    // Why the server's last connect failed; empty once one succeeded.
+    const std::string& connectError(SERVER_TYPE ServerType) const;
+
     // Blocks the calling thread at most `timeoutMs` until a connection has bytes to read or a
     // connect finished. For programs and tests that step the loop by hand instead of sleeping.
     void WaitForNetwork(int timeoutMs);
@@ -167,6 +170,7 @@ class NetworkManager : public Singleton<NetworkManager> {
     std::array<std::unique_ptr<NetworkSocket>, 2> m_NetworkSocket;
     std::array<std::unique_ptr<engine::TlsConnector>, 2> m_Connector;
     std::array<int, 2> m_ConnectAttempt{0, 0};
+    std::array<std::string, 2> m_ConnectError;
     std::vector<std::uint8_t> SendStream;
     std::array<std::vector<std::uint8_t>, 2> RecvStream;
     std::deque<NetworkSend> NetworkSystemQ;

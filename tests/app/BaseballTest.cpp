@@ -340,6 +340,26 @@ TEST(Baseball, MatchesOnThreadsPrintWhatTheyPrintOneByOne) {
     EXPECT_EQ(all["matches"][1], json(eight.output));
 }
 
+// A schedule names its clubs as a person writes them: by a name with its spaces, quoted or not,
+// between blank lines and comments; every form plays the match the ids play.
+TEST(Baseball, AScheduleNamesClubsWithTheirSpacesBetweenCommentsAndBlankLines) {
+    testsupport::TempDataDir data;
+    const std::string args = "--quiet --json --data-dir " + data.path().string();
+    const std::filesystem::path byIds = data.path() / "ids.txt", byNames = data.path() / "names.txt";
+    WriteFile(byIds, "3 1 2\n4 2 1\n");
+    Outcome ids = Baseball(args + " --schedule " + byIds.string());
+    ASSERT_EQ(ids.status, 0) << ids.output;
+    const nlohmann::json played = nlohmann::json::parse(ids.output);
+    const std::string first = played["matches"][0]["away"]["club"],
+                      second = played["matches"][0]["home"]["club"];
+    ASSERT_NE(first.find(' '), std::string::npos) << "a built-in name with a space";
+    WriteFile(byNames, "# the two clubs, each at home once\n\n3 " + first + " \"" + second + "\"\n   \n4 \"" +
+                           second + "\" " + first + "  # the return match\n");
+    Outcome names = Baseball(args + " --schedule " + byNames.string());
+    ASSERT_EQ(names.status, 0) << names.output;
+    EXPECT_EQ(names.output, ids.output);
+}
+
 TEST(Baseball, AScheduleLineThatIsNoMatchIsNamed) {
     testsupport::TempDataDir data;
     const std::filesystem::path schedule = data.path() / "schedule.txt";
@@ -454,6 +474,22 @@ TEST(Baseball, ScreensDrawTheScoreboardAfterEveryHalfInningAndEachEndScreen) {
 
     Outcome threads = Baseball("--screens " + pictures.string() + " --jobs 2 --matches 2");
     EXPECT_EQ(threads.status, 2);
+    Outcome two = Baseball("--quiet --screens " + pictures.string() + " --matches 2 --data-dir " +
+                           data.path().string());
+    EXPECT_EQ(two.status, 2) << "two matches' pictures would be mixed in one folder";
+    EXPECT_EQ(LastLine(two.output),
+              "baseball: --screens draws one match, not 2; drop --matches or list one in the schedule; see "
+              "--help\n");
+}
+
+// A data folder the game cannot keep anything in is refused before anything is played.
+TEST(Baseball, ADataFolderThatCannotBeWrittenIsRefused) {
+    Outcome run = Baseball("--quiet --data-dir /proc/baseball-data");
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_EQ(
+        LastLine(run.output).rfind("baseball: the data folder /proc/baseball-data cannot be written (", 0),
+        0u)
+        << run.output;
 }
 
 }  // namespace
@@ -471,8 +507,12 @@ TEST(BaseballServer, AServerRunThatCannotStartSaysWhyInOneLine) {
          "baseball: --server plays one match: drop --matches, --schedule, --jobs, --screens and --bundles; "
          "see "
          "--help"},
-        {"--server 7700", 1, "baseball: --server needs HOST:PORT, not \"7700\""},
-        {"--server 127.0.0.1:99999", 1, "baseball: --server needs HOST:PORT, not \"127.0.0.1:99999\""},
+        {"--server 7700", 2, "baseball: bad value \"7700\" for --server (HOST:PORT); see --help"},
+        {"--server localhost", 2, "baseball: bad value \"localhost\" for --server (HOST:PORT); see --help"},
+        {"--server 127.0.0.1:99999", 2,
+         "baseball: bad value \"127.0.0.1:99999\" for --server (HOST:PORT); see --help"},
+        {"--server 127.0.0.1:7700 --seed 3", 2,
+         "baseball: --server plays the match the server hands over: drop --seed; see --help"},
         {"--server 127.0.0.1:7700 --server-ca " + (data.path() / "none.pem").string(), 1,
          "baseball: the server's certificate " + (data.path() / "none.pem").string() +
              " cannot be read (see --server-ca)"},
