@@ -193,8 +193,10 @@ bool ServerMatch::Start(Match::HeadlessMatch& match, std::uint32_t seed) {
 
 bool ServerMatch::Pace(int frame) {
     if (!answers->lost.empty()) return Fail(answers->lost);
-    const double due = startedAt + frame * Match::HeadlessMatch::kFrameSeconds / kSpeed;
-    if (const double wait = due - WallSeconds(); wait > 0)
-        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    const double frameSeconds = Match::HeadlessMatch::kFrameSeconds / kSpeed;
+    // Once ahead of the wall clock, the client sleeps until the next kBurst frames are all due and
+    // steps them together: one wake-up a burst, not one a frame.
+    if (const double wait = startedAt + frame * frameSeconds - WallSeconds(); wait > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait + (kBurst - 1) * frameSeconds));
     return true;
 }

@@ -21,6 +21,8 @@ class ServerMatch {
   public:
     // The match clock's speed against the wall clock.
     static constexpr double kSpeed = 10.0;
+    // The frames stepped at once, at most a fiftieth of a second of wall time apart from the clock.
+    static constexpr int kBurst = 10;
     // The file of the data folder that keeps the guest's id.
     static constexpr const char* kGuestFile = "server-guest.txt";
 
@@ -34,8 +36,8 @@ class ServerMatch {
     static std::optional<std::pair<std::string, std::uint16_t>> SplitAddress(const std::string& address);
     // Logs in, finds a match and starts it in `match`, seeded with `seed`; false with error() set.
     bool Start(Match::HeadlessMatch& match, std::uint32_t seed);
-    // Holds frame `frame` of the match clock until its time on the wall clock; false once the
-    // connection to the server is lost (error() says so).
+    // Holds frame `frame` of the match clock until its time on the wall clock, kBurst frames
+    // at a time; false once the connection to the server is lost (error() says so).
     bool Pace(int frame);
     const std::string& error() const { return error_; }
 

@@ -312,6 +312,8 @@ void NetworkManager::_ReadPacket(SERVER_TYPE ServerType) {
         (socket->m_eConnectStatus != CONNECTION_STATUS::eCS_CONNECTED &&
          socket->m_eConnectStatus != CONNECTION_STATUS::eCS_AUTH))
         return;
+    // Most steps nothing has come: a look costs a call, a read that finds nothing several.
+    if (!socket->stream()->Readable()) return;
     std::vector<std::uint8_t>& buffer = RecvStream[slot];
     std::size_t before = buffer.size();
     engine::TlsStream::Io io = socket->stream()->ReadAvailable(buffer);
