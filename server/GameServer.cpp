@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "engine/net/TlsContext.h"
 #include "engine/net/TlsStream.h"
@@ -29,6 +30,10 @@ constexpr const char* kAccountFile = "accounts.sqlite";
 
 const char* ListenerName(int slot) { return slot == 0 ? "lobby" : "match"; }
 
+// As long a queue of connections not yet accepted as the system allows: the kernel caps a
+// larger backlog at its own maximum (net.core.somaxconn), so a burst of logins is not refused.
+constexpr int kBacklog = std::numeric_limits<int>::max();
+
 // A listening socket on host:port (0: any free port); -1 with `error` set.
 int Listen(const std::string& host, std::uint16_t port, std::uint16_t& bound, std::string& error) {
     addrinfo hints{};
@@ -43,7 +48,7 @@ int Listen(const std::string& host, std::uint16_t port, std::uint16_t& bound, st
     int fd = ::socket(found->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     int one = 1;
     if (fd >= 0) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    if (fd < 0 || ::bind(fd, found->ai_addr, found->ai_addrlen) != 0 || ::listen(fd, 64) != 0) {
+    if (fd < 0 || ::bind(fd, found->ai_addr, found->ai_addrlen) != 0 || ::listen(fd, kBacklog) != 0) {
         error = fmt::format("cannot listen on {0}:{1}: {2}", host, port, std::strerror(errno));
         if (fd >= 0) ::close(fd);
         ::freeaddrinfo(found);

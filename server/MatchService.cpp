@@ -576,6 +576,10 @@ void MatchService::OnGone(int connectionId) {
     SendStatuses(*match);
     // The player who stays may be waiting for the one who went.
     if (!match->ended) TryAdvance(*match);
+    // A match over and recorded that nobody is connected to any more is done with.
+    if (match->ended && std::none_of(match->sides.begin(), match->sides.end(),
+                                     [](const Side& s) { return s.connection != 0; }))
+        std::erase_if(matches, [&](const auto& entry) { return &entry.second == match; });
 }
 
 bool MatchService::Refresh(Match& match) {

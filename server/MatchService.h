@@ -149,7 +149,8 @@ class MatchService {
     // Makes the fielding side's asked change, sending E_MATCH_PLAYER_CHANGE to both (the match
     // goes on once both have played it); false when none was asked or no relief pitcher is left.
     bool MakeChange(Match& match);
-    // A player's match connection has gone: the other player is told.
+    // A player's match connection has gone: the other player is told. A match ended whose
+    // players have both gone is forgotten.
     void OnGone(int connectionId);
     // Once every present player has reached the same phase, the match moves on.
     void TryAdvance(Match& match);

@@ -5,6 +5,13 @@
 
 namespace engine {
 
+namespace {
+
+// The cheapest key exchanges first: a login's handshake is most of what a busy server computes.
+constexpr const char* kGroups = "X25519:P-256:P-384";
+
+}  // namespace
+
 TlsContext::~TlsContext() { SSL_CTX_free(ctx_); }
 
 std::string TlsContext::LastError() {
@@ -25,6 +32,7 @@ std::shared_ptr<TlsContext> TlsContext::Client(const std::filesystem::path& caFi
         return nullptr;
     }
     SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+    SSL_CTX_set1_groups_list(ctx, kGroups);
     SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
     if (SSL_CTX_load_verify_locations(ctx, caFile.c_str(), nullptr) != 1) {
         error = "cannot read the certificate authority " + caFile.string() + ": " + LastError();
@@ -42,6 +50,7 @@ std::shared_ptr<TlsContext> TlsContext::Server(const std::filesystem::path& cert
         return nullptr;
     }
     SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+    SSL_CTX_set1_groups_list(ctx, kGroups);
     if (SSL_CTX_use_certificate_chain_file(ctx, certFile.c_str()) != 1 ||
         SSL_CTX_use_PrivateKey_file(ctx, keyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
         SSL_CTX_check_private_key(ctx) != 1) {
