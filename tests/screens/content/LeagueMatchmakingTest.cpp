@@ -751,12 +751,16 @@ TEST_F(LeagueMatchmakingTest, TheServerLeadsAWholeMatchAndStoresItsResultOnBothA
 }
 
 // A match nobody scores in ends drawn for both, and neither side has earned the good play.
+// Over, recorded and left by both players, the match is forgotten: the server keeps no finished one.
 TEST_F(LeagueMatchmakingTest, ADrawnMatchEndsWithTheGoodPlayForNeitherSide) {
     std::array<ScriptedPlayer, 2> players;
+    std::atomic<int> matchUID = 0, awayKey = 0;
     auto play = [&](int index) {
         return [&, index](LeagueClient& c) {
             c.protocol->SearchStart();
             c.WaitFor(State::Starting);
+            matchUID = LeagueManager::Inst().svrInfo.matchUID;
+            awayKey = c.data.away.userKey;
             ScriptedPlayer& player = players[static_cast<std::size_t>(index)];
             player.away = c.data.awayIsUser;
             player.homerHit = true;  // every at-bat a strikeout
@@ -780,6 +784,12 @@ TEST_F(LeagueMatchmakingTest, ADrawnMatchEndsWithTheGoodPlayForNeitherSide) {
         EXPECT_EQ(end.ReadInt32(), 0);
         EXPECT_EQ(end.ReadInt32(), 0);
     }
+    MatchPlayerStatus status = MatchPlayerStatus::Play;
+    for (int i = 0; i < 400 && status != MatchPlayerStatus::Max; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        status = matches->Status(matchUID, awayKey);
+    }
+    EXPECT_EQ(status, MatchPlayerStatus::Max) << "the match is still kept";
 }
 
 // Two accounts search a match of the shipped victory event 101: paired by the lobby, they play it
