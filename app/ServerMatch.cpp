@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include "engine/Application.h"
@@ -194,9 +194,11 @@ bool ServerMatch::Start(Match::HeadlessMatch& match, std::uint32_t seed) {
 bool ServerMatch::Pace(int frame) {
     if (!answers->lost.empty()) return Fail(answers->lost);
     const double frameSeconds = Match::HeadlessMatch::kFrameSeconds / kSpeed;
-    // Once ahead of the wall clock, the client sleeps until the next kBurst frames are all due and
-    // steps them together: one wake-up a burst, not one a frame.
+    // Once ahead of the wall clock, the client waits until the next kBurst frames are all due and
+    // steps them together, one wake-up a burst, not one a frame; what the server sends wakes it at
+    // once, so that no answer waits for the burst.
     if (const double wait = startedAt + frame * frameSeconds - WallSeconds(); wait > 0)
-        std::this_thread::sleep_for(std::chrono::duration<double>(wait + (kBurst - 1) * frameSeconds));
+        NetworkManager::Inst().WaitForNetwork(
+            static_cast<int>(std::ceil((wait + (kBurst - 1) * frameSeconds) * 1000)));
     return true;
 }

@@ -37,7 +37,8 @@ class ServerMatch {
     // Logs in, finds a match and starts it in `match`, seeded with `seed`; false with error() set.
     bool Start(Match::HeadlessMatch& match, std::uint32_t seed);
     // Holds frame `frame` of the match clock until its time on the wall clock, kBurst frames
-    // at a time; false once the connection to the server is lost (error() says so).
+    // at a time, or until the server sends something; false once the connection to the server is
+    // lost (error() says so).
     bool Pace(int frame);
     const std::string& error() const { return error_; }
 
