@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Resources.h"
 #include "engine/net/TlsConnector.h"
 #include "engine/net/TlsContext.h"
 #include "engine/net/TlsStream.h"
@@ -20,8 +21,11 @@
 #include "net/TeamCreateMessages.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
+#include "server/LeagueRecordService.h"
+#include "server/MatchService.h"
 #include "server/ProfileService.h"
 #include "server/ServerCertificate.h"
+#include "tables/DThrowMotionInfoTBL.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/World.h"
@@ -281,6 +285,22 @@ TEST(AccountService, LooksUpAPlatformIdOnlyForAConnectionThatHasLoggedIn) {
     EXPECT_EQ(answer->result, 1) << "as if no game account had that id";
     EXPECT_EQ(answer->info.userName, "");
     EXPECT_EQ(answer->info.userKey, 0);
+}
+
+// Without the motion tables the defence's throws name, the match service names the one it could
+// not read, on which the server program refuses to start.
+TEST(MatchService, NamesTheMotionTableItCannotRead) {
+    ASSERT_EQ(DThrowMotionInfoTBL::Inst().count(), 0) << "nothing in this program reads the motions first";
+    testsupport::TempDataDir content, data;
+    const std::filesystem::path shipped = engine::Resources::contentRoot();
+    engine::Resources::SetContentRoot(content.path());
+    GameServer::Options options;
+    options.dataDir = data.path();
+    GameServer server(options);
+    LeagueRecordService records(server, nullptr);
+    MatchService matches(server, records);
+    engine::Resources::SetContentRoot(shipped);
+    EXPECT_EQ(matches.missingTable(), DThrowMotionInfoTBL::Inst().assetName());
 }
 
 TEST(GameServer, TheProgramSaysWhatItNeeds) {
