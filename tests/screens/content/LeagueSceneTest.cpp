@@ -429,6 +429,31 @@ TEST_F(LeagueSceneTest, AHistoryLineupIsCopiedIntoARosterUnlessCardsAreMissing) 
     EXPECT_EQ(roster->GetLineupBatterByIndex(7)->playerTID(), 11);
 }
 
+// A record shows both clubs with the points the match left them at, the promotion included, and
+// the wins and the season's end are the account's own.
+TEST_F(LeagueSceneTest, TheRecordsShowThePointsEachMatchLeftTheClubsAt) {
+    PlayAndSettle();
+    Current<LeagueMainScene>()->RequestRecord();
+    ASSERT_TRUE(Settle(Type::Main));
+    auto* box = MainUI::GetUI<LeagueRecordBoxUI>(UI::LeagueRecordBoxUI);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->goRoot->transform()->childCount(), 2);
+    auto points = [&](int match, int side) {
+        auto* element =
+            box->goRoot->transform()->GetChild(match)->gameObject()->GetComponent<LeagueRecordElement>();
+        return Text(element->uileagueUser[side].label_LeaguePoint);
+    };
+    // Newest first: the second win took A from 1,005 to 1,020, the first from 990 to 1,005.
+    EXPECT_EQ(points(0, 0), "1,020");
+    EXPECT_EQ(points(0, 1), "975");
+    EXPECT_EQ(points(1, 0), "1,005");
+    EXPECT_EQ(points(1, 1), "975");
+    EXPECT_EQ(records->Wins(keyA), 2);
+    EXPECT_EQ(records->Wins(keyB), 0);
+    EXPECT_LE(records->SeasonSecondsLeft(), LeagueRecordService::kSeasonSeconds);
+    EXPECT_GT(records->SeasonSecondsLeft(), LeagueRecordService::kSeasonSeconds - 3600);
+}
+
 TEST_F(LeagueSceneTest, TheSeasonEndPromotesOrKeepsTheTierAndCarriesThePoints) {
     PlayAndSettle();
     EXPECT_EQ(records->Tier(keyA), 1);
