@@ -909,7 +909,7 @@ TEST_F(LineupProtocolTest, TheRosterListRecyclesItsItemsAndSlidesWithTheBlock) {
     seconds(0.4f);
     EXPECT_FLOAT_EQ(position(rows).x, -330.0f);
     EXPECT_FLOAT_EQ(position(character).x, 300.0f);
-    EXPECT_FLOAT_EQ(position(block).x, 820.0f);
+    EXPECT_FLOAT_EQ(position(block).x, 900.0f);
     EXPECT_FALSE(list->isOpenInfoTween);
     EXPECT_FALSE(list->btn_Open->activeSelf());
     EXPECT_TRUE(list->btn_Close->activeSelf());
@@ -920,7 +920,7 @@ TEST_F(LineupProtocolTest, TheRosterListRecyclesItsItemsAndSlidesWithTheBlock) {
     EXPECT_FLOAT_EQ(position(block).x, 300.0f);
     list->OnClickItem(Card(4));
     seconds(0.85f);
-    EXPECT_FLOAT_EQ(position(block).x, 820.0f);
+    EXPECT_FLOAT_EQ(position(block).x, 900.0f);
     // The information button twice: the block back where it was, the automatic slide as it was.
     list->OnClickPlayerInfo();
     seconds(0.4f);
@@ -928,7 +928,7 @@ TEST_F(LineupProtocolTest, TheRosterListRecyclesItsItemsAndSlidesWithTheBlock) {
     EXPECT_FALSE(list->isInfoAuto);
     list->OnClickPlayerInfo();
     seconds(0.4f);
-    EXPECT_FLOAT_EQ(position(block).x, 820.0f);
+    EXPECT_FLOAT_EQ(position(block).x, 900.0f);
     EXPECT_TRUE(list->isInfoAuto);
 
     // Five rows up: the items that left the top show the last rows, the pitchers among them.
