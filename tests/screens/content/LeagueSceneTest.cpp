@@ -41,6 +41,7 @@
 #include "screens/content/LeagueRecordElement.h"
 #include "screens/content/LeagueRecordLineupBoxUI.h"
 #include "screens/content/LeagueRewardRescUI.h"
+#include "screens/content/LeagueRosterUI.h"
 #include "screens/content/LeagueScene.h"
 #include "screens/content/LeagueSceneManager.h"
 #include "screens/content/LeagueSceneProtocol.h"
@@ -400,6 +401,10 @@ TEST_F(LeagueSceneTest, AHistoryLineupIsCopiedIntoARosterUnlessCardsAreMissing) 
     ASSERT_NE(lineup, nullptr);
     EXPECT_FALSE(lineup->bMyTeam);
     EXPECT_EQ(lineup->userKey, keyC);
+    // The rows are named: the bench batter's cell beside the pitchers' is the bench's.
+    EXPECT_EQ(Text(lineup->uiRoster->label_Pitcher), Manage::Utility::GetString(901008));
+    EXPECT_EQ(Text(lineup->uiRoster->label_Backup), Manage::Utility::GetString(907020));
+    EXPECT_EQ(Text(lineup->uiRoster->label_Batter), Manage::Utility::GetString(901007));
     const auto before = Stored(1);
     lineup->OnClickCopy(1);
     EXPECT_FALSE(Packet::IsLock(PROTOCOL_TYPE::R_LINEUP_COPY));
