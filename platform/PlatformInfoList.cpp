@@ -3,7 +3,7 @@
 #include "platform/ServiceKit.h"
 
 void PlatformInfoList::Init() {
-    lstInfo = {{LoginType::GooglePlay, false, {0.20f, 0.66f, 0.33f, 1}, 960018},
+    lstInfo = {{LoginType::GooglePlay, false, {0.06f, 0.30f, 0.15f, 1}, 960018},
                {LoginType::Facebook, false, {0.23f, 0.35f, 0.60f, 1}, 960017},
                {LoginType::Guest, false, {0.45f, 0.47f, 0.50f, 1}, 960019}};
 }

@@ -1,5 +1,7 @@
 #include "server/AccountService.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -32,6 +34,12 @@ constexpr int kTutorialPitcherTokens = 10;
 constexpr int kTutorialBenchBatter = 121001;
 constexpr int kTutorialBenchBatterTokens = 10;
 constexpr int kTutorialNewBatter = 122001;
+
+// The new clubs' names, the ready-made team's first: two new players' scoreboards, box scores
+// and records tell them apart.
+constexpr const char* kClubNames[] = {
+    "Harbor Gulls",     "Canyon Foxes",  "Lakeside Herons", "Mesa Rattlers", "Pine Hill Elks",
+    "Bayside Pelicans", "Granite Bears", "Prairie Larks",   "Summit Ravens", "Riverbend Otters"};
 
 enum LoginResult : std::uint8_t {
     kLoggedIn = 0,
@@ -176,6 +184,15 @@ void AccountService::OnLogin(ServerConnection& connection, PacketRead& body) {
     SendClub(connection, *key);
 }
 
+std::string AccountService::NewClubName() {
+    AccountStore& store = server.accounts();
+    for (int round = 1;; ++round)
+        for (const char* base : kClubNames) {
+            std::string name = round == 1 ? base : fmt::format("{0} {1}", base, round);
+            if (!store.IsNameTaken(name, 0)) return name;
+        }
+}
+
 void AccountService::OnCreate(ServerConnection& connection, PacketRead& body) {
     const int nation = body.ReadInt32();
     auto reply = [&](std::uint8_t result) {
@@ -184,10 +201,12 @@ void AccountService::OnCreate(ServerConnection& connection, PacketRead& body) {
     if (connection.platformUserID.empty() || connection.userKey != 0) return reply(2);
     if (std::find(nations.begin(), nations.end(), nation) == nations.end()) return reply(1);
     const double created = engine::DeviceClock::UtcNow().ToOADate();
+    const std::string name = NewClubName();
     std::optional<int> key =
-        server.accounts().CreateAccount(connection.platformUserID, newGameData.teamName, [&](int userKey) {
+        server.accounts().CreateAccount(connection.platformUserID, name, [&](int userKey) {
             GameData game = newGameData;
             game.accountID = userKey;
+            game.teamName = name;
             game.nation = nation;
             game.createDate = created;
             return AccountStore::Club{Body(game), Body(newCardData), false};

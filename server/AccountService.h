@@ -37,6 +37,10 @@ class AccountService {
     // Blocks or frees the account of the platform user id; false without such an account.
     bool SetBlocked(const std::string& platformUserId, bool blocked);
 
+    // The name a new club is given: the first of the server's own list that no club bears, else
+    // one of them with a number. On the server's thread.
+    std::string NewClubName();
+
     // The club a new account starts with (its account id and team name filled in by the caller).
     Net::AccountMessages::GameData newGameData;
     Net::AccountMessages::CardData newCardData;

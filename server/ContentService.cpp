@@ -6,9 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/DeviceClock.h"
 #include "engine/Files.h"
 #include "engine/Resources.h"
 #include "server/ServerCertificate.h"
+#include "startup/MaintanceData.h"
 
 namespace {
 
@@ -79,10 +81,21 @@ bool ContentService::Start(std::string& error) {
                  [record](const httplib::Request& request, httplib::Response& response) {
                      record(request.matches[1], request.matches[2], response);
                  });
-    server_->Get(R"(/KQ/([^/]+)/([^/]+)\.json)",
-                 [record](const httplib::Request& request, httplib::Response& response) {
-                     record("maintance", request.matches[2], response);
-                 });
+    server_->Get(R"(/KQ/([^/]+)/([^/]+)\.json)", [record](const httplib::Request& request,
+                                                          httplib::Response& response) {
+        record("maintance", request.matches[2], response);
+        if (response.status == 404) return;
+        // The built-in notice's end is a fixed moment that has long passed: a
+        // maintenance of the local server ends an hour after it is asked about.
+        nlohmann::json notice = nlohmann::json::parse(response.body, nullptr, false);
+        if (!notice.is_object()) return;
+        MaintanceData data;
+        data.Time(notice.value("utc_time", std::string()));
+        const engine::DateTime now = engine::DeviceClock::UtcNow();
+        if (data.getRemainSecond(now).value_or(0) > 0) return;
+        notice["utc_time"] = (now + engine::TimeSpan::FromHMS(1, 0, 0)).ToString("yyyyMMddHHmmss");
+        response.set_content(notice.dump(), kJson);
+    });
     server_->Get(
         R"(/KQ/([^/]+)/([^/]+)/config\.json)", [this](const httplib::Request&, httplib::Response& response) {
             std::optional<std::string> text = engine::Files::ReadAll(options_.records / "config.json");

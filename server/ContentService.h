@@ -17,7 +17,8 @@ class SSLServer;
 // the game server's data folder:
 //   KQ/{version}/{market}/config.json      the common configuration (patch mode when bundles are served)
 //   KQ/whitelist|market|server/{name}.json the white list, market and server records
-//   KQ/{version}/{name}.json               the maintenance notice
+//   KQ/{version}/{name}.json               the maintenance notice (an end already past is served as
+//                                          an hour from now)
 //   KQ/{version}/{market}/patch.json       the manifest of the bundle folder
 //   KQ/{version}/{market}/{dir}/{file}     a bundle of that folder
 // The records are the built-in ones of the records folder; the server record named "local" points

@@ -255,6 +255,26 @@ int LeagueRecordService::Points(int userKey) {
     return points;
 }
 
+int LeagueRecordService::Wins(int userKey) {
+    int wins = 0;
+    server.Call([&] {
+        if (!EnsureSchema()) return;
+        Statement count(server.accounts().database(),
+                        "SELECT COUNT(*) FROM league_results WHERE user_key = ? AND result = ?");
+        count.Bind(1, userKey).Bind(2, static_cast<int>(kWin));
+        if (count.Step() == SQLITE_ROW) wins = count.Int(0);
+    });
+    return wins;
+}
+
+int LeagueRecordService::SeasonSecondsLeft() {
+    int seconds = 0;
+    server.Call([&] {
+        if (EnsureSchema()) seconds = static_cast<int>(std::max<std::int64_t>(0, SeasonEndsAt() - clock()));
+    });
+    return seconds;
+}
+
 std::optional<LeagueRecordService::Account> LeagueRecordService::Find(int userKey) {
     Statement find(server.accounts().database(),
                    "SELECT season, started, points, tier, prev_points, gauge, win_step, win_has, win_ready_at"
@@ -274,6 +294,13 @@ bool LeagueRecordService::Store(const Account& a) {
     store.Bind(6, a.prevPoints).Bind(7, a.gauge).Bind(8, a.winStep).Bind(9, a.winHas ? 1 : 0);
     store.Bind(10, static_cast<int>(a.winReadyAt));
     return store.Step() == SQLITE_DONE;
+}
+
+int LeagueRecordService::PendingPoints(int userKey) {
+    Statement sum(server.accounts().database(),
+                  "SELECT COALESCE(SUM(points), 0) FROM league_results WHERE user_key = ? AND settled = 0");
+    sum.Bind(1, userKey);
+    return sum.Step() == SQLITE_ROW ? sum.Int(0) : 0;
 }
 
 int LeagueRecordService::Pending(int userKey) {
@@ -607,8 +634,17 @@ std::optional<int> LeagueRecordService::RecordMatch(const MatchResult& result) {
             return account ? account->points : defPoint;
         };
         const int awayPoints = points(awayKey), homePoints = points(homeKey);
-        const std::optional<LeagueUser> awayUser = UserOf(awayKey, awayPoints);
-        const std::optional<LeagueUser> homeUser = UserOf(homeKey, homePoints);
+        auto outcomeOf = [](int ownScore, int opponentScore) {
+            return ownScore > opponentScore ? kWin : ownScore < opponentScore ? kLose : kDraw;
+        };
+        const int awayOutcome = outcomeOf(result.awayScore, result.homeScore);
+        const int homeOutcome = outcomeOf(result.homeScore, result.awayScore);
+        const int awayGain = MatchPoint(awayPoints, homePoints, awayOutcome, winMin, loseMin, matchScale);
+        const int homeGain = MatchPoint(homePoints, awayPoints, homeOutcome, winMin, loseMin, matchScale);
+        // The record shows each club as the match left it, matches not yet settled counted in.
+        auto after = [&](int key, int own, int gain) { return std::max(0, own + PendingPoints(key) + gain); };
+        const std::optional<LeagueUser> awayUser = UserOf(awayKey, after(awayKey, awayPoints, awayGain));
+        const std::optional<LeagueUser> homeUser = UserOf(homeKey, after(homeKey, homePoints, homeGain));
         if (!awayUser || !homeUser || awayKey == homeKey)
             return server.Log("league: a match without two clubs");
         AccountStore::Transaction transaction(db);
@@ -623,8 +659,7 @@ std::optional<int> LeagueRecordService::RecordMatch(const MatchResult& result) {
         match.Bind(9, Lineup(result.away)).Bind(10, Lineup(result.home));
         if (match.Step() != SQLITE_DONE) return;
         const int matchIndex = static_cast<int>(sqlite3_last_insert_rowid(db));
-        auto side = [&](int key, int own, int opponent, int ownScore, int opponentScore) {
-            const int outcome = ownScore > opponentScore ? kWin : ownScore < opponentScore ? kLose : kDraw;
+        auto side = [&](int key, int own, int outcome, int gain) {
             const LeagueData* league = LeagueOf(own);
             int gold = !league            ? 0
                        : outcome == kWin  ? league->winGoldReward
@@ -636,12 +671,11 @@ std::optional<int> LeagueRecordService::RecordMatch(const MatchResult& result) {
                           "INSERT INTO league_results (match_index, user_key, result, points, gold, settled)"
                           " VALUES (?, ?, ?, ?, ?, 0)");
             row.Bind(1, matchIndex).Bind(2, key).Bind(3, outcome);
-            row.Bind(4, MatchPoint(own, opponent, outcome, winMin, loseMin, matchScale)).Bind(5, gold);
+            row.Bind(4, gain).Bind(5, gold);
             return row.Step() == SQLITE_DONE;
         };
-        if (!side(awayKey, awayPoints, homePoints, result.awayScore, result.homeScore) ||
-            !side(homeKey, homePoints, awayPoints, result.homeScore, result.awayScore) ||
-            !transaction.Commit())
+        if (!side(awayKey, awayPoints, awayOutcome, awayGain) ||
+            !side(homeKey, homePoints, homeOutcome, homeGain) || !transaction.Commit())
             return;
         index = matchIndex;
     });

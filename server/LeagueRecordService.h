@@ -72,6 +72,10 @@ class LeagueRecordService {
     // The account's league points: the league's starting points without league records. From any
     // thread.
     int Points(int userKey);
+    // The account's league wins, every match recorded counted. From any thread.
+    int Wins(int userKey);
+    // The seconds the running season has left. From any thread.
+    int SeasonSecondsLeft();
     // Ends the running season at once: every account must close it. From any thread.
     void EndSeason();
     // Seasons of that many seconds from now on (the default kSeasonSeconds); the running season
@@ -124,6 +128,8 @@ class LeagueRecordService {
     std::optional<Account> Find(int userKey);
     bool Store(const Account& account);
     int Pending(int userKey);
+    // The points of the account's matches not yet settled.
+    int PendingPoints(int userKey);
     Net::LeagueMessages::LeagueState StateOf(const std::optional<Account>& account, int userKey);
     Net::LeagueMessages::LeagueInfo InfoOf(int userKey);
     const LeagueData* LeagueOf(int point) const;

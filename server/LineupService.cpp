@@ -212,7 +212,11 @@ void LineupService::OnSwapPlayer(ServerConnection& connection, PacketRead& body)
         if (!a || !b || a == b) return 1;
         if (IsPitcherSlot(a->position) != IsPitcherSlot(b->position)) return 2;
         std::swap(a->playerID, b->playerID);
-        // Each player now stands where the other stood.
+        // Two starting batters trade only their turns at bat, each keeping his field position; a
+        // bench batter or a pitcher takes the other's place as a whole.
+        constexpr auto bench = static_cast<std::uint8_t>(PlayerPosition::ePP_SubB);
+        if (!IsPitcherSlot(a->position) && a->position != bench && b->position != bench)
+            std::swap(a->position, b->position);
         answer.a = {request.first, b->position, b->index};
         answer.b = {request.second, a->position, a->index};
         return 0;

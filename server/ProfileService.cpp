@@ -182,6 +182,8 @@ void ProfileService::OnAccountInfo(ServerConnection& connection) {
     // The league keeps no past seasons: no previous or best points.
     info.currentSeasonPoint = info.prevSeasonPoint = info.bestPoint = info.bestSeasonPoint = -1;
     if (leaguePointsOf) info.currentSeasonPoint = leaguePointsOf(connection.userKey);
+    if (leagueWinsOf) info.totalWinCount = leagueWinsOf(connection.userKey);
+    if (seasonSecondsLeft) info.leagueEndTime = seasonSecondsLeft();
     connection.Send(PROTOCOL_TYPE::A_ACCOUNT_INFO, Body(info));
 }
 

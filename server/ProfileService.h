@@ -35,6 +35,10 @@ class ProfileService {
 
     // The account's league points this season, for the account popup's league; none: no league.
     std::function<int(int userKey)> leaguePointsOf;
+    // The account's league wins and the seconds this season has left, for its game info; none:
+    // no wins, no end.
+    std::function<int(int userKey)> leagueWinsOf;
+    std::function<int()> seasonSecondsLeft;
 
   private:
     void OnAccountInfo(ServerConnection& connection);

@@ -156,6 +156,8 @@ int main(int argc, char** argv) {
     if (leaguePoints > 0) leagueRecords.SetStartPoints(leaguePoints);
     accounts.leaguePointsOf = [&leagueRecords](int key) { return leagueRecords.Points(key); };
     profiles.leaguePointsOf = [&leagueRecords](int key) { return leagueRecords.Points(key); };
+    profiles.leagueWinsOf = [&leagueRecords](int key) { return leagueRecords.Wins(key); };
+    profiles.seasonSecondsLeft = [&leagueRecords] { return leagueRecords.SeasonSecondsLeft(); };
     QuestService quests(server, itemBoxes);
     leagueRecords.onSettled = [&quests](ServerConnection& c, int wins) { quests.OnLeagueWins(c, wins); };
     TutorialService tutorials(server);

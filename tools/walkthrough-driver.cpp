@@ -25,6 +25,7 @@
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "ui/AppBreak.h"
+#include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/WaitingUI.h"
@@ -385,6 +386,18 @@ bool WalkDriver::Step(std::string_view name, const std::function<void()>& act, c
             },
             seconds);
         Run(0.5);
+        // A player reads the screen once what passes over it by itself has gone by: a notice (two
+        // seconds of the device's clock, which is wall time) and the quest progress banner (its
+        // gauge's fill and hold).
+        const auto passing = [] {
+            MessageNotiUI* notice = MessageNotiUI::main();
+            return (notice && notice->isActive()) || MainUI::IsActiveUI(UI::QuestProgressBoxUI);
+        };
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+        while (!screen.notice && passing() && screen.shown() && std::chrono::steady_clock::now() < until) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::duration<double>(engine::Time::fixedDeltaTime()));
+        }
         if (!screen.shown()) Fail(screen.what + " went away again");
         reached = true;
     } catch (const StepFailed& failed) {

@@ -28,6 +28,8 @@ class WalkDriver {
     struct Screen {
         std::string what;
         std::function<bool()> shown;
+        // The screen is a notice: its picture is not held back until notices have gone by.
+        bool notice = false;
     };
 
     // Runs `act`, then the world until `screen` shows or `seconds` of wall time have passed, and

@@ -137,7 +137,7 @@ struct Options {
 constexpr const char* kTop = "MainUI/Root_Camera/MainTopUI";
 constexpr const char* kBottom = "MainUI/Root_Camera/MainBottomUI";
 constexpr const char* kNewName = "Walkers";
-// Every new club is given the same name: the second client's is renamed, so the two differ.
+// The second client renames its club, as a player may.
 constexpr const char* kPeerName = "Rovers";
 // The platform SDK stand-in's record of the phone's Google Play account: the game account it is
 // linked to.
@@ -888,7 +888,8 @@ void TutorialSteps(WalkDriver& walk) {
          [] {
              const MessageNotiUI* notice = MessageNotiUI::main();
              return AtLobbyTutorial(Contents::ShopBuy, 4) && notice && notice->isActive();
-         }},
+         },
+         true},
         10);
     walk.Step(
         "Tutorial: nothing bought, the batter lineup's guide",

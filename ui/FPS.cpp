@@ -1,5 +1,7 @@
 #include "ui/FPS.h"
 
+#include "engine/Application.h"
+#include "engine/SettingsStore.h"
 #include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "ui/MainUI.h"
@@ -15,6 +17,10 @@ void FPS::Active() {
     if (fpsUI_) return;
     fpsUI_ =
         MainUI::ActiveUI<FPS>(eUIRootType::Overlay, UI::FPS, UIResc("Common", "FPSUI"), kDepth, true, true);
+}
+
+bool FPS::IsChosen() {
+    return engine::Application::isDevelopmentBuild() && engine::SettingsStore::GetInt("ShowFPS") == 1;
 }
 
 void FPS::Awake() {

@@ -19,6 +19,9 @@ class FPS : public UIBase, public engine::Authored {
 
     // Opens the panel unless it is open.
     static void Active();
+    // Whether the login opens the panel: a development build's option, the stored setting
+    // "ShowFPS" at 1; never in a release build.
+    static bool IsChosen();
     static FPS* fpsUI() { return fpsUI_.get(); }
     void UpdateText(const std::string& txt);
 

@@ -44,6 +44,7 @@ void LeagueRecordLineupBoxUI::Awake() {
 
 void LeagueRecordLineupBoxUI::Init() {
     UIBase::Init();
+    if (LeagueRosterUI* roster = uiRoster.get()) roster->Init();
     bMyTeam = true;
     UIUtil::SetText(lable_MyTeam.get(), 911044);
     UIUtil::SetText(lable_VSTeam.get(), 911045);

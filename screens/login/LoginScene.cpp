@@ -54,7 +54,7 @@ void LoginScene::StartScene() {
     MainUI::SettingUI();
     sceneUI_ = MainUI::ActiveUI<LoginSceneUI>(eUIRootType::Camera, UI::LoginScene,
                                               UIResc("Login", "LoginSceneUI"), 5000, true, false);
-    if (sceneUI_.get()) FPS::Active();
+    if (sceneUI_.get() && FPS::IsChosen()) FPS::Active();
     sceneProtocol_ = std::make_unique<LoginSceneProtocol>();
     sceneProtocol_->Initialize(this);
     auto add = [this](LoginSequence key, auto state) { loginStateMgr.Add(key, std::move(state)); };

@@ -1,8 +1,12 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/SettingsStore.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
 #include "match/core/FPSDisplay.h"
@@ -100,6 +104,27 @@ TEST_F(DropdownAndFpsTest, TheFrameRatePanelOpensOnceAndCountsEachSecond) {
     FPSDisplay::isMatch = true;  // hidden while a match is up
     Frames(1);
     EXPECT_FALSE(text->gameObject()->activeSelf());
+}
+
+TEST_F(DropdownAndFpsTest, OnlyADevelopmentBuildsOptionShowsTheFrameRate) {
+    struct Case {
+        bool development;
+        std::optional<int> setting;
+        bool chosen;
+    };
+    const Case cases[] = {{true, std::nullopt, false}, {true, 0, false}, {true, 1, true}, {false, 1, false}};
+    const bool development = engine::Application::isDevelopmentBuild();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.development << " " << c.setting.value_or(-1));
+        engine::Application::SetDevelopmentBuild(c.development);
+        if (c.setting)
+            engine::SettingsStore::SetInt("ShowFPS", *c.setting);
+        else
+            engine::SettingsStore::DeleteKey("ShowFPS");
+        EXPECT_EQ(FPS::IsChosen(), c.chosen);
+    }
+    engine::Application::SetDevelopmentBuild(development);
+    engine::SettingsStore::DeleteKey("ShowFPS");
 }
 
 }  // namespace

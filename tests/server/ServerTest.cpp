@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/Resources.h"
@@ -301,6 +302,25 @@ TEST(MatchService, NamesTheMotionTableItCannotRead) {
     MatchService matches(server, records);
     engine::Resources::SetContentRoot(shipped);
     EXPECT_EQ(matches.missingTable(), DThrowMotionInfoTBL::Inst().assetName());
+}
+
+TEST(AccountService, GivesEachNewClubANameNoOtherClubBears) {
+    std::unique_ptr<AccountService> accounts;
+    LocalServer local(
+        [&](GameServer& server) { accounts = std::make_unique<AccountService>(server, "127.0.0.1"); });
+    std::vector<std::string> names;
+    local->Call([&] {
+        local->accounts().CreateAccount("RENAMED", "Canyon Foxes");
+        for (int i = 0; i < 10; ++i) {
+            names.push_back(accounts->NewClubName());
+            local->accounts().CreateAccount("DEVICE" + std::to_string(i), names.back());
+        }
+    });
+    ASSERT_EQ(names.size(), 10u);
+    EXPECT_EQ(names[0], "Harbor Gulls");
+    EXPECT_EQ(names[1], "Lakeside Herons") << "a name a club has taken is passed over";
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    EXPECT_EQ(names.back(), "Harbor Gulls 2") << "the list used up, its names come again numbered";
 }
 
 TEST(GameServer, TheProgramSaysWhatItNeeds) {

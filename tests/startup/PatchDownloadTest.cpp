@@ -4,18 +4,23 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/DeviceClock.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/net/HttpRequest.h"
 #include "foundation/ABUtil.h"
+#include "foundation/JsonLoader.h"
 #include "startup/ABConfig.h"
 #include "startup/ABDownLoad.h"
 #include "startup/ABPatch.h"
+#include "startup/MaintanceData.h"
 #include "startup/PatchJson.h"
 #include "tests/support/ContentServer.h"
 #include "tests/support/World.h"
@@ -282,6 +287,22 @@ TEST(PatchKeysTest, KeysOfAssetPaths) {
     EXPECT_EQ(ABUtil::MakeRescKey("Texture/SlotEvent/E_SLOT_BG_002"), "texture_slotevent_e_slot_bg_002");
     EXPECT_EQ(ABUtil::MakeAssetName("Texture/SlotEvent/E_SLOT_BG_002"), "E_SLOT_BG_002");
     EXPECT_EQ(ABUtil::MakeAssetName("Body"), std::nullopt);
+}
+
+// The built-in maintenance notice names a fixed end long past; the local content server serves
+// it as a maintenance still to run, so the maintenance screen has a time left to show.
+TEST_F(PatchDownloadTest, TheLocalMaintenanceNoticeEndsAfterNow) {
+    std::unique_ptr<engine::HttpRequest> request =
+        engine::HttpRequest::Get(ABConfig::svrName + "/100/local.json");
+    ASSERT_TRUE(WaitFor([&] { return request->isDone(); }));
+    ASSERT_EQ(request->error(), "");
+    std::optional<MaintanceData> notice = JsonLoader::TryLoad<MaintanceData>(request->text());
+    ASSERT_TRUE(notice);
+    const std::optional<double> left = notice->getRemainSecond(engine::DeviceClock::UtcNow());
+    ASSERT_TRUE(left);
+    EXPECT_GT(*left, 0.0);
+    EXPECT_LE(*left, 3600.0);
+    EXPECT_NE(notice->getText(1), "");
 }
 
 }  // namespace

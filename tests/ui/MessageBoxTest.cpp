@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
@@ -111,6 +113,22 @@ TEST_F(MessageBoxTest, ANoticeShownTwiceHidesOnceWithTheSecondCallback) {
     EXPECT_FALSE(MainUI::IsActiveUI(UI::MessageNotiUI));
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+}
+
+TEST_F(MessageBoxTest, ANoticeHidesAfterItsTwoSecondsAcrossASceneChange) {
+    engine::SceneManager::RegisterScene("NextScene", [] { engine::GameObject::Create("NextRoot"); });
+    int closed = 0;
+    MessageNotiUI::Active(std::string("The players were changed."), 2.0f, true, [&] { ++closed; });
+    Seconds(0.5);
+    engine::SceneManager::LoadScene("NextScene");
+    Frames(2);
+    ASSERT_TRUE(Shown("NextRoot"));
+    EXPECT_TRUE(MainUI::IsActiveUI(UI::MessageNotiUI)) << "its time is not over";
+    Seconds(1.6);
+    EXPECT_FALSE(MainUI::IsActiveUI(UI::MessageNotiUI));
+    EXPECT_EQ(closed, 1);
+    Seconds(2.0);
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(MessageBoxTest, TheWaitingIndicatorShowsOnTopAndBouncesItsBalls) {

@@ -41,6 +41,7 @@
 #include "screens/content/LeagueRecordElement.h"
 #include "screens/content/LeagueRecordLineupBoxUI.h"
 #include "screens/content/LeagueRewardRescUI.h"
+#include "screens/content/LeagueRosterUI.h"
 #include "screens/content/LeagueScene.h"
 #include "screens/content/LeagueSceneManager.h"
 #include "screens/content/LeagueSceneProtocol.h"
@@ -400,6 +401,10 @@ TEST_F(LeagueSceneTest, AHistoryLineupIsCopiedIntoARosterUnlessCardsAreMissing) 
     ASSERT_NE(lineup, nullptr);
     EXPECT_FALSE(lineup->bMyTeam);
     EXPECT_EQ(lineup->userKey, keyC);
+    // The rows are named: the bench batter's cell beside the pitchers' is the bench's.
+    EXPECT_EQ(Text(lineup->uiRoster->label_Pitcher), Manage::Utility::GetString(901008));
+    EXPECT_EQ(Text(lineup->uiRoster->label_Backup), Manage::Utility::GetString(907020));
+    EXPECT_EQ(Text(lineup->uiRoster->label_Batter), Manage::Utility::GetString(901007));
     const auto before = Stored(1);
     lineup->OnClickCopy(1);
     EXPECT_FALSE(Packet::IsLock(PROTOCOL_TYPE::R_LINEUP_COPY));
@@ -427,6 +432,31 @@ TEST_F(LeagueSceneTest, AHistoryLineupIsCopiedIntoARosterUnlessCardsAreMissing) 
     ASSERT_NE(roster, nullptr);
     EXPECT_EQ(roster->GetLineupPitcherByIndex(0)->playerTID(), 1003);
     EXPECT_EQ(roster->GetLineupBatterByIndex(7)->playerTID(), 11);
+}
+
+// A record shows both clubs with the points the match left them at, the promotion included, and
+// the wins and the season's end are the account's own.
+TEST_F(LeagueSceneTest, TheRecordsShowThePointsEachMatchLeftTheClubsAt) {
+    PlayAndSettle();
+    Current<LeagueMainScene>()->RequestRecord();
+    ASSERT_TRUE(Settle(Type::Main));
+    auto* box = MainUI::GetUI<LeagueRecordBoxUI>(UI::LeagueRecordBoxUI);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->goRoot->transform()->childCount(), 2);
+    auto points = [&](int match, int side) {
+        auto* element =
+            box->goRoot->transform()->GetChild(match)->gameObject()->GetComponent<LeagueRecordElement>();
+        return Text(element->uileagueUser[side].label_LeaguePoint);
+    };
+    // Newest first: the second win took A from 1,005 to 1,020, the first from 990 to 1,005.
+    EXPECT_EQ(points(0, 0), "1,020");
+    EXPECT_EQ(points(0, 1), "975");
+    EXPECT_EQ(points(1, 0), "1,005");
+    EXPECT_EQ(points(1, 1), "975");
+    EXPECT_EQ(records->Wins(keyA), 2);
+    EXPECT_EQ(records->Wins(keyB), 0);
+    EXPECT_LE(records->SeasonSecondsLeft(), LeagueRecordService::kSeasonSeconds);
+    EXPECT_GT(records->SeasonSecondsLeft(), LeagueRecordService::kSeasonSeconds - 3600);
 }
 
 TEST_F(LeagueSceneTest, TheSeasonEndPromotesOrKeepsTheTierAndCarriesThePoints) {

@@ -243,17 +243,28 @@ TEST_F(LineupProtocolTest, ABatterSwapIsAppliedOnlyWhenTheServerAnswers) {
     ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_LINEUP_SWAPPLAYER));
     EXPECT_EQ(BatterAt(1), 5);
     EXPECT_EQ(BatterAt(4), 2);
-    EXPECT_EQ(PositionAt(1), PlayerPosition::ePP_1B);
-    EXPECT_EQ(PositionAt(4), PlayerPosition::ePP_SS);
+    // They trade turns at bat, each keeping his field position.
+    EXPECT_EQ(PositionAt(1), PlayerPosition::ePP_SS);
+    EXPECT_EQ(PositionAt(4), PlayerPosition::ePP_1B);
     EXPECT_TRUE(Card(2)->IsIncludeToRoster(0));
     EXPECT_TRUE(Card(5)->IsIncludeToRoster(0));
     EXPECT_FALSE(main->setInfo->isChange());
     EXPECT_EQ(main->setInfo->lineupPB, Card(2));
     auto stored = Stored(0);
-    EXPECT_EQ((stored[{false, 1}]), (std::pair<int, int>{5, 3}));
-    EXPECT_EQ((stored[{false, 4}]), (std::pair<int, int>{2, 6}));
+    EXPECT_EQ((stored[{false, 1}]), (std::pair<int, int>{5, 6}));
+    EXPECT_EQ((stored[{false, 4}]), (std::pair<int, int>{2, 3}));
     // The other lineups are untouched.
     EXPECT_EQ((Stored(1)[{false, 1}]), (std::pair<int, int>{2, 3}));
+}
+
+TEST_F(LineupProtocolTest, ABenchBatterSwappedInTakesTheStartersTurnAndPosition) {
+    Prepare(9, 3);
+    main->OnClickPlayer();
+    ASSERT_TRUE(Answered(PROTOCOL_TYPE::R_LINEUP_SWAPPLAYER));
+    EXPECT_EQ(BatterAt(2), 9);
+    EXPECT_EQ(PositionAt(2), PlayerPosition::ePP_2B);
+    EXPECT_EQ(BatterAt(8), 3);
+    EXPECT_EQ(PositionAt(8), PlayerPosition::ePP_SubB);
 }
 
 TEST_F(LineupProtocolTest, APositionExchangeKeepsTheBattingOrder) {
@@ -399,8 +410,8 @@ TEST_F(LineupProtocolTest, AMatchTeamOfTheEditedLineupBatsAndFieldsAsEdited) {
     ASSERT_EQ(team->players.size(), 11u);
     const int order[] = {1, 5, 3, 4, 2, 6, 7, 8, 9};
     const PlayerPosition fields[] = {
-        PlayerPosition::ePP_C,  PlayerPosition::ePP_1B, PlayerPosition::ePP_LF,
-        PlayerPosition::ePP_3B, PlayerPosition::ePP_SS, PlayerPosition::ePP_2B,
+        PlayerPosition::ePP_C,  PlayerPosition::ePP_SS, PlayerPosition::ePP_LF,
+        PlayerPosition::ePP_3B, PlayerPosition::ePP_1B, PlayerPosition::ePP_2B,
         PlayerPosition::ePP_CF, PlayerPosition::ePP_RF, PlayerPosition::ePP_SubB};
     for (int slot = 0; slot < 9; ++slot) {
         const PlayerBase& batter = *team->players[2 + slot];
@@ -898,7 +909,7 @@ TEST_F(LineupProtocolTest, TheRosterListRecyclesItsItemsAndSlidesWithTheBlock) {
     seconds(0.4f);
     EXPECT_FLOAT_EQ(position(rows).x, -330.0f);
     EXPECT_FLOAT_EQ(position(character).x, 300.0f);
-    EXPECT_FLOAT_EQ(position(block).x, 820.0f);
+    EXPECT_FLOAT_EQ(position(block).x, 900.0f);
     EXPECT_FALSE(list->isOpenInfoTween);
     EXPECT_FALSE(list->btn_Open->activeSelf());
     EXPECT_TRUE(list->btn_Close->activeSelf());
@@ -909,7 +920,7 @@ TEST_F(LineupProtocolTest, TheRosterListRecyclesItsItemsAndSlidesWithTheBlock) {
     EXPECT_FLOAT_EQ(position(block).x, 300.0f);
     list->OnClickItem(Card(4));
     seconds(0.85f);
-    EXPECT_FLOAT_EQ(position(block).x, 820.0f);
+    EXPECT_FLOAT_EQ(position(block).x, 900.0f);
     // The information button twice: the block back where it was, the automatic slide as it was.
     list->OnClickPlayerInfo();
     seconds(0.4f);
@@ -917,7 +928,7 @@ TEST_F(LineupProtocolTest, TheRosterListRecyclesItsItemsAndSlidesWithTheBlock) {
     EXPECT_FALSE(list->isInfoAuto);
     list->OnClickPlayerInfo();
     seconds(0.4f);
-    EXPECT_FLOAT_EQ(position(block).x, 820.0f);
+    EXPECT_FLOAT_EQ(position(block).x, 900.0f);
     EXPECT_TRUE(list->isInfoAuto);
 
     // Five rows up: the items that left the top show the last rows, the pitchers among them.

@@ -227,6 +227,23 @@ TEST_F(AccountScreensTest, TheOwnAccountCarriesThisSeasonsLeaguePoints) {
     EXPECT_LT(popup->accountBase()->bestSeasonPoint, 0);
 }
 
+// Game Info counts the league wins the server keeps and the days and hours its season has left.
+TEST_F(AccountScreensTest, GameInfoShowsTheLeaguesWinsAndTheSeasonsEnd) {
+    constexpr int kLeft = 27 * 86400 + 5 * 3600 + 59;
+    local->Call([this] {
+        profiles->leaguePointsOf = [](int) { return 1005; };
+        profiles->leagueWinsOf = [this](int user) { return user == key ? 3 : 0; };
+        profiles->seasonSecondsLeft = [] { return kLeft; };
+    });
+    AccountPopupUI* popup = OpenOwn();
+    ASSERT_NE(popup, nullptr);
+    Pointer::Tap(std::string(kPopup) + "Menus/GameInfo");
+    const std::string info = std::string(kPopup) + "GameInfoGroupUI/";
+    EXPECT_EQ(TextOf(info + "Statistics/Win"), Manage::Utility::GetStringFormat(907032, 3));
+    EXPECT_EQ(TextOf(info + "League/EndTime"), Manage::Utility::GetStringFormat(907038, 27, 5));
+    EXPECT_TRUE(Shown(info + "League/EndTime"));
+}
+
 TEST_F(AccountScreensTest, AnotherAccountShowsItsEmblemsInlineAndOffersItsLineupInstead) {
     AccountPopupUI* popup = OpenOther(other);
     ASSERT_NE(popup, nullptr);

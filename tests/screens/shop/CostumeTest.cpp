@@ -220,7 +220,7 @@ TEST_F(CostumeTest, ARentalIsExtendedThenKeptForGoodAndPutOnAndTheMatchDressesTh
     EXPECT_EQ(TextOf(box(), "Box/Plans/Day/Cost/Value"), "100");
     EXPECT_EQ(TextOf(box(), "Box/Plans/Week/Cost/Value"), "500");
     EXPECT_EQ(TextOf(box(), "Box/Plans/AllDay/Cost/Value"), "2,000");
-    EXPECT_EQ(TextOf(box(), "Box/Plans/Week/Days"), "7 day(s)");
+    EXPECT_EQ(TextOf(box(), "Box/Plans/Week/Days"), "7-day");
     box()->OnClose();
 
     ASSERT_TRUE(RentShown(1));
