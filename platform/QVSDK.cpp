@@ -151,6 +151,12 @@ void QVSDK::ProductList(const std::string& code) {
     Call("javaProductList", {code});
 }
 
+void QVSDK::Purchase(const std::string& productID) {
+    addListener();
+    PushLog("[QVSDK] Purchase : " + productID);
+    Call("javaPurchase", {productID});
+}
+
 void QVSDK::SendLocalPushNotification(int interval, const std::string& message) {
     addListener();
     PushLog(

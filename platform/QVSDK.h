@@ -37,6 +37,8 @@ class QVSDK {
     static void ShowToastMessage(const std::string& message);
     // The store's products of the region code; the list comes as an event.
     static void ProductList(const std::string& code);
+    // Buys one product; the signed receipt, or the failure code, comes as an event.
+    static void Purchase(const std::string& productID);
     static void SendLocalPushNotification(int interval, const std::string& message);
     static void AgreePushNotification(bool isAgree);
     static void AgreeNightPushNotification(bool isAgree);

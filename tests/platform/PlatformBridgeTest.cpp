@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/Application.h"
@@ -20,6 +22,7 @@
 #include "platform/QVSDKSettings.h"
 #include "platform/QVUser.h"
 #include "sdk/PlatformPlugin.h"
+#include "sdk/StoreReceipt.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -156,6 +159,52 @@ TEST_F(PlatformBridgeTest, TheStoresProductListAnswersOnTheNextFrameAndOnlyOnce)
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(products, "[]") << "the host's store has no products";
     EXPECT_TRUE(log.Contains("method : javaProductList args : kr"));
+}
+
+TEST_F(PlatformBridgeTest, TheTestStoreSignsAPurchaseWithItsKeyAndRefusesOneWithoutAKey) {
+    service::PurchaseKit store;
+    store.Init();
+    std::vector<std::pair<bool, std::string>> answers;
+    const auto record = [&](bool isOk, const std::string& text) { answers.emplace_back(isOk, text); };
+    store.Purchase("season_special_3", record);
+    Frames(1);
+    PlatformPlugin::SetStoreKey("store-key");
+    store.Purchase("season_special_3", record);
+    Frames(1);
+    store.Purchase("", record);
+    Frames(1);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0], std::make_pair(false, std::string("-1"))) << "no key, no store";
+    ASSERT_TRUE(answers[1].first);
+    const std::optional<sdk::StoreReceipt> receipt =
+        sdk::StoreReceipt::Verify("store-key", answers[1].second);
+    ASSERT_TRUE(receipt);
+    EXPECT_EQ(receipt->productID, "season_special_3");
+    EXPECT_EQ(receipt->orderID.size(), 32u);
+    EXPECT_EQ(answers[2], std::make_pair(false, std::string("-1"))) << "no product named";
+}
+
+TEST(StoreReceiptTest, OnlyTheStoresKeyMakesAReceiptHold) {
+    const std::string receipt = sdk::StoreReceipt{"order-1", "product-a"}.Sign("key");
+    ASSERT_FALSE(receipt.empty());
+    EXPECT_TRUE(sdk::StoreReceipt::Verify("key", receipt));
+    const struct {
+        std::string key;
+        std::string text;
+        const char* why;
+    } refused[] = {
+        {"other", receipt, "another key"},
+        {"", receipt, "no key"},
+        {"key",
+         R"({"orderID":"order-1","productID":"product-b","signature":")" +
+             nlohmann::json::parse(receipt)["signature"].get<std::string>() + "\"}",
+         "the signature of another product"},
+        {"key", R"({"orderID":"","productID":"product-a","signature":""})", "no order"},
+        {"key", "[1, 2]", "no object"},
+        {"key", "{", "no JSON"},
+    };
+    for (const auto& c : refused) EXPECT_FALSE(sdk::StoreReceipt::Verify(c.key, c.text)) << c.why;
+    EXPECT_TRUE((sdk::StoreReceipt{"order-1", "product-a"}.Sign("").empty()));
 }
 
 TEST_F(PlatformBridgeTest, AFailedLoginPassesItsCodeOnAndLogsItsLine) {
