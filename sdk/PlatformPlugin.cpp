@@ -2,6 +2,8 @@
 
 #include <openssl/rand.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -204,6 +206,13 @@ void Dispatch(std::string_view method, std::span<const PlatformPlugin::Arg> args
     } else if (method == "javaProductList") {
         // The host has no store: its product list is empty.
         Post("didFinishedProductList", "[]");
+    } else if (method == "javaShowBanner") {
+        Post("didFinishedBanner", TextArg(args, 0));
+    } else if (method == "javaShowPermissionAlert") {
+        Post("didAllowedPermissions", "true");
+    } else if (method == "javaForceCrash") {
+        std::fputs("the platform was asked to crash the app\n", stderr);
+        std::abort();
     } else if (method == "javaPurchase") {
         // The store's test mode: no money changes hands, the receipt is signed as a real one is.
         const std::string receipt = StoreReceipt{RandomId(), TextArg(args, 0)}.Sign(s.storeKey);

@@ -21,6 +21,10 @@ namespace sdk {
 // platform to the account logged in now. The service mode it reports ("alpha", "beta", "real") is
 // the one it was started with or last set to.
 //
+// A banner answers "didFinishedBanner" with its name as if closed at once; the permission alert
+// answers "didAllowedPermissions" with "true"; the web view, the coupon popup and the account alert
+// show nothing and answer nothing; a forced crash ends the process as a crash does.
+//
 // The store is a test store, as a platform store's test mode is: a purchase ("javaPurchase" with
 // the product id) takes no money and answers "didFinishedPurchase" with a receipt signed with the
 // store key (sdk::StoreReceipt), or "didFailedPurchase" with "-1" when no key is set or no product

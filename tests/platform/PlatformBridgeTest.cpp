@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -266,6 +268,87 @@ TEST_F(PlatformBridgeTest, TheCallLogNeverShowsTheGameKeyThePushKeyOrTheTokens) 
     EXPECT_EQ(std::get<std::string>(init->args[0]), "GAME-KEY-123");
     engine::Resources::RemoveText("QVSDK_Settings");
     Zelt::Platform::QVSDKSettings::Reload();
+}
+
+TEST_F(PlatformBridgeTest, EachRequestCallsItsMethodWithItsArgumentsAndItsLogLine) {
+    const struct {
+        std::function<void()> request;
+        const char* method;
+        std::vector<PlatformPlugin::Arg> args;
+        const char* line;
+    } cases[] = {
+        {[] { QVSDK::ShowAlertAccountInfo("Team A"); },
+         "javaShowAlertAccountInfo",
+         {std::string("Team A")},
+         "[QVSDK] ShowAlertAccountInfo : Team A"},
+        {[] { QVSDK::ShowBanner("spring"); }, "javaShowBanner", {std::string("spring")}, nullptr},
+        {[] { QVSDK::ShowWebView("https://example.org/", true); },
+         "javaShowWebview",
+         {std::string("https://example.org/"), true},
+         nullptr},
+        {[] { QVSDK::ShowPermissionAlert(); }, "javaShowPermissionAlert", {}, nullptr},
+        {[] { QVSDK::ShowCouponPopup(); }, "javaShowCouponPopup", {}, nullptr},
+        {[] { QVSDK::CheckAppPermission("build-7"); },
+         "javaCheckAppPermission",
+         {std::string("build-7")},
+         nullptr},
+        {[] { QVSDK::SendLocalPushNotificationEx(30, "Ready", "bell"); },
+         "javaSendLocalPushNotification",
+         {30, std::string("Ready"), std::string("bell")},
+         "[QVSDK] SendLocalPushNotificationEx - interval : 30 message : Ready soundName : bell"},
+    };
+    for (const auto& c : cases) {
+        PlatformPlugin::Reset();
+        engine::LogCapture log;
+        c.request();
+        ASSERT_EQ(PlatformPlugin::calls().empty(), false) << c.method;
+        const PlatformPlugin::Call& call = PlatformPlugin::calls().back();
+        EXPECT_EQ(call.method, c.method);
+        EXPECT_EQ(call.args, c.args) << c.method;
+        if (c.line) {
+            EXPECT_TRUE(log.Contains(c.line)) << c.method;
+        }
+    }
+}
+
+TEST_F(PlatformBridgeTest, TheStandInAnswersTheBannerAndThePermissionsAsThePlatformDoes) {
+    std::string banner, allowed;
+    Zelt::Platform::QVListener::onFinishedBanner = [&](const std::string& name) { banner = name; };
+    Zelt::Platform::QVListener::onAllowedPermissions = [&](const std::string& all) { allowed = all; };
+    QVSDK::ShowBanner("spring");
+    QVSDK::ShowPermissionAlert();
+    Frames(1);
+    EXPECT_EQ(banner, "spring");
+    EXPECT_EQ(allowed, "true");
+    Zelt::Platform::QVListener::initListener();
+}
+
+TEST_F(PlatformBridgeTest, ARealServiceBuildNeverChecksItsPermissionsAndOnlyADevelopmentBuildCrashes) {
+    engine::Resources::AddText("QVSDK_Settings", R"({"serviceMode": "Real"})");
+    Zelt::Platform::QVSDKSettings::Reload();
+    PlatformPlugin::Reset();
+    QVSDK::CheckAppPermission("build-7");
+    const bool development = engine::Application::isDevelopmentBuild();
+    engine::Application::SetDevelopmentBuild(false);
+    QVSDK::ForceCrash();
+    EXPECT_TRUE(PlatformPlugin::calls().empty());
+    engine::Resources::RemoveText("QVSDK_Settings");
+    Zelt::Platform::QVSDKSettings::Reload();
+    engine::Application::SetDevelopmentBuild(true);
+    EXPECT_DEATH(QVSDK::ForceCrash(), "asked to crash");
+    engine::Application::SetDevelopmentBuild(development);
+}
+
+TEST_F(PlatformBridgeTest, TheOrientationIsOnlyLoggedAndANativeMessageGoesToTheLog) {
+    PlatformPlugin::Reset();
+    engine::LogCapture log;
+    QVSDK::SetScreenOrientation(3);
+    QVSDK::messageByNative("hello from the plug-in");
+    EXPECT_TRUE(log.Contains("[QVSDK] SetScreenOrientation - orientation : 3"));
+    EXPECT_TRUE(log.Contains("[messageByNative] message : hello from the plug-in"));
+    EXPECT_NE(engine::GameObject::Find("QVListener"), nullptr);
+    for (const PlatformPlugin::Call& call : PlatformPlugin::calls())
+        EXPECT_EQ(call.method, "javaPushLog") << "no plug-in call of its own";
 }
 
 TEST(QVUserTest, ReadsTheRecordAndItsFlagsAsBooleansOrTexts) {
