@@ -351,7 +351,7 @@ TEST_F(PlatformBridgeTest, TheOrientationIsOnlyLoggedAndANativeMessageGoesToTheL
         EXPECT_EQ(call.method, "javaPushLog") << "no plug-in call of its own";
 }
 
-TEST(QVUserTest, ReadsTheRecordAndItsFlagsAsBooleansOrTexts) {
+TEST(QVUserTest, ReadsTheRecordAndItsFlagsAsTexts) {
     EXPECT_FALSE(QVUser::FromJson(""));
     EXPECT_FALSE(QVUser::FromJson("not json"));
     std::optional<QVUser> empty = QVUser::FromJson("{}");
@@ -359,20 +359,23 @@ TEST(QVUserTest, ReadsTheRecordAndItsFlagsAsBooleansOrTexts) {
     EXPECT_EQ(empty->uid, "");
     EXPECT_FALSE(empty->isLinked || empty->isAgreedPush || empty->isAgreedNightPush);
 
+    // Linked is any text; a consent is the text "1" or "true" only.
     const struct {
         const char* value;
-        bool expected;
-    } flags[] = {{"true", true},   {"\"true\"", true}, {"\"1\"", true},   {"1", true},
-                 {"\"0\"", false}, {"false", false},   {"\"no\"", false}, {"null", false}};
+        bool linked;
+        bool agreed;
+    } flags[] = {{"true", true, false},   {"\"true\"", true, true}, {"\"1\"", true, true},
+                 {"1", true, true},       {"\"0\"", true, false},   {"false", true, false},
+                 {"\"no\"", true, false}, {"null", false, false},   {"\"\"", false, false}};
     for (const auto& f : flags) {
         const std::string json = std::string(R"({"id": "u1", "isLinked": )") + f.value +
                                  R"(, "isAgreedPush": )" + f.value + R"(, "isAgreedNightPush": )" + f.value +
                                  "}";
         std::optional<QVUser> u = QVUser::FromJson(json);
         ASSERT_TRUE(u) << json;
-        EXPECT_EQ(u->isLinked, f.expected) << json;
-        EXPECT_EQ(u->isAgreedPush, f.expected) << json;
-        EXPECT_EQ(u->isAgreedNightPush, f.expected) << json;
+        EXPECT_EQ(u->isLinked, f.linked) << json;
+        EXPECT_EQ(u->isAgreedPush, f.agreed) << json;
+        EXPECT_EQ(u->isAgreedNightPush, f.agreed) << json;
         EXPECT_EQ(u->uid, "u1");
         EXPECT_EQ(u->toString(), json);
     }
