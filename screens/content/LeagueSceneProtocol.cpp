@@ -430,6 +430,9 @@ bool LeagueSceneProtocol::ApplyMatchData(const Net::LeagueMessages::MatchData& d
         protocol.onMatchEnd = [](const Match::MatchProtocol::MatchEnd& end) {
             LeagueManager::Inst().OnMatchEnd(end);
         };
+        protocol.showNotice = [](int textID, float seconds) {
+            MessageNotiUI::Active(textID, seconds, true, nullptr);
+        };
     };
     return true;
 }
