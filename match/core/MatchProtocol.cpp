@@ -1087,6 +1087,7 @@ void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION runner)
     reach.attackerRole = RunnerRole(runner);
     reach.position = runner;
     reach.runState = ai->runState;
+    reach.currentBase = ai->currentBase;
     PacketWriter w;
     Sim::PacketHandler::Write(w, reach);
     Send(AX::N_MATCH_ATTACKER_BASE_REACH, w);
