@@ -1,9 +1,12 @@
 #include "model/Account.h"
 
+#include "engine/CultureInfo.h"
 #include "foundation/Debug.h"
 #include "tables/AccountLevelTBL.h"
 
 namespace User {
+
+Account::Account() { engine::CultureInfo::SetCurrentUICulture("ko-KR"); }
 
 void Account::SetCreateDate(double value) {
     dtCreateDate = value;

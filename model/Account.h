@@ -10,6 +10,9 @@ namespace User {
 // An account's record, the own one or another player's: its id, league division, name, country,
 // experience and the level that experience gives.
 struct Account {
+    // Every account made, own or another's, puts the thread's interface culture to "ko-KR".
+    Account();
+
     int uID = 0;
     std::uint8_t division = 0;  // with uID addresses another user's profile; 0 in the own account
     std::string name;

@@ -41,6 +41,22 @@ bool EventRequest::Write(PacketWriter& w) const {
     return !w.isRefused();
 }
 
+std::string SpecialUnlock::ProductID(int eventID) { return "season_special_" + std::to_string(eventID); }
+
+SpecialUnlock SpecialUnlock::Read(PacketRead& r) {
+    SpecialUnlock m;
+    m.eventUID = r.ReadInt32();
+    m.eventID = r.ReadInt32();
+    m.receipt = r.ReadString();
+    return m;
+}
+
+bool SpecialUnlock::Write(PacketWriter& w) const {
+    Ints(w, {eventUID, eventID});
+    w.Serialize(std::string_view(receipt));
+    return !w.isRefused();
+}
+
 SeasonUpdate SeasonUpdate::Read(PacketRead& r) {
     SeasonUpdate m;
     m.eventUID = r.ReadInt32();

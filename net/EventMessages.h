@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "net/EventSetInfo.h"
@@ -16,14 +17,25 @@ namespace Net::EventMessages {
 
 // The requests of one event id (R_EVENT_JOIN, R_EVENT_INFO, R_EVENT_MATCHOVER, R_EVENT_COMPLETE,
 // R_EVENT_RESET_CHALLANGE) and the requests of an event and a second int (R_EVENT_REWARD_QUEST,
-// R_EVENT_REWARD_VICTORY, R_EVENT_SPECIAL_UNLOCK_SEASON, R_EVENT_UPDATE_SLOT,
-// R_EVENT_STACKREWARD_SLOT).
+// R_EVENT_REWARD_VICTORY, R_EVENT_UPDATE_SLOT, R_EVENT_STACKREWARD_SLOT).
 struct EventRequest {
     int eventUID = 0;
     int value = 0;
     bool hasValue = false;
 
     static EventRequest Read(PacketRead& r, bool hasValue);
+    bool Write(PacketWriter& w) const;
+};
+
+// R_EVENT_SPECIAL_UNLOCK_SEASON (7435): the event and its table id, and the store's receipt of the
+// special track's product.
+struct SpecialUnlock {
+    int eventUID = 0, eventID = 0;
+    std::string receipt;
+
+    // The store product that unlocks the special track of the seasonal event of that table id.
+    static std::string ProductID(int eventID);
+    static SpecialUnlock Read(PacketRead& r);
     bool Write(PacketWriter& w) const;
 };
 

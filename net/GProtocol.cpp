@@ -455,8 +455,11 @@ Result GProtocol::OnSend_R_EVENT_REWARD_SEASON(int eventUID, int eventID, std::u
     });
 }
 
-Result GProtocol::OnSend_R_EVENT_SPECIAL_UNLOCK_SEASON(int eventUID, int eventID) {
-    return SendEvent(PROTOCOL_TYPE::R_EVENT_SPECIAL_UNLOCK_SEASON, eventUID, eventID);
+Result GProtocol::OnSend_R_EVENT_SPECIAL_UNLOCK_SEASON(int eventUID, int eventID,
+                                                       const std::string& receipt) {
+    return SendWaited(PROTOCOL_TYPE::R_EVENT_SPECIAL_UNLOCK_SEASON, [&](PacketWriter& w) {
+        return EventMessages::SpecialUnlock{eventUID, eventID, receipt}.Write(w);
+    });
 }
 
 Result GProtocol::OnSend_R_EVENT_UPDATE_SLOT(int eventUID, int eventID) {

@@ -137,7 +137,8 @@ class GProtocol {
     static Result OnSend_R_EVENT_UPDATE_SEASON(int eventUID, int eventID, int useItemID, int useCount);
     static Result OnSend_R_EVENT_REWARD_SEASON(int eventUID, int eventID, std::uint8_t stepLevel,
                                                std::uint8_t isSpecial);
-    static Result OnSend_R_EVENT_SPECIAL_UNLOCK_SEASON(int eventUID, int eventID);
+    // With the store's receipt of the special track's product.
+    static Result OnSend_R_EVENT_SPECIAL_UNLOCK_SEASON(int eventUID, int eventID, const std::string& receipt);
     static Result OnSend_R_EVENT_UPDATE_SLOT(int eventUID, int eventID);
     static Result OnSend_R_EVENT_STACKREWARD_SLOT(int eventUID, int eventID);
     static Result OnRecv_A_EVENT(PacketRead& reader, EventMessages::EventList& out);

@@ -48,6 +48,8 @@ void QVListener::initListener() {
     onFinishedBanner = nullptr;
     onFinishedAgreedPush = nullptr;
     onFinishedProductList = nullptr;
+    onFinishedPurchase = nullptr;
+    onFailedPurchase = nullptr;
 }
 
 void QVListener::Update() {
@@ -114,6 +116,12 @@ void QVListener::OnMessage(std::string_view handler, const std::string& argument
     } else if (handler == "didFinishedProductList") {
         Debug::Log("[QVListener] didFinishedProductList");
         Call(onFinishedProductList, argument);
+    } else if (handler == "didFinishedPurchase") {
+        Debug::Log("[QVListener] didFinishedPurchase");
+        Call(onFinishedPurchase, argument);
+    } else if (handler == "didFailedPurchase") {
+        Debug::Log("[QVListener] didFailedPurchase : " + argument);
+        Call(onFailedPurchase, argument);
     } else {
         Debug::LogWarning("[QVListener] unknown event : " + std::string(handler));
     }

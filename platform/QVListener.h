@@ -33,6 +33,8 @@ class QVListener : public engine::Component {
     static inline TextAction onFinishedBanner;
     static inline Action onFinishedAgreedPush;
     static inline TextAction onFinishedProductList;  // the store's products as JSON text
+    static inline TextAction onFinishedPurchase;     // the signed receipt of the purchase
+    static inline TextAction onFailedPurchase;       // the store's failure code
 
     // Logs "[QVListener] initListener" and empties every slot.
     static void initListener();

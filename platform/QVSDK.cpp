@@ -141,6 +141,11 @@ void QVSDK::ShowAlertLinkConfirm() {
     Call("javaShowAlertLinkConfirm");
 }
 
+void QVSDK::ShowAlertAccountInfo(const std::string& message) {
+    PushLog("[QVSDK] ShowAlertAccountInfo : " + message);
+    Call("javaShowAlertAccountInfo", {message});
+}
+
 void QVSDK::ShowAlertDialog(const std::string& message) { Call("javaShowAlert", {message}); }
 
 void QVSDK::ShowToastMessage(const std::string& message) { Call("javaShowToastMessage", {message}); }
@@ -151,11 +156,25 @@ void QVSDK::ProductList(const std::string& code) {
     Call("javaProductList", {code});
 }
 
+void QVSDK::Purchase(const std::string& productID) {
+    addListener();
+    PushLog("[QVSDK] Purchase : " + productID);
+    Call("javaPurchase", {productID});
+}
+
 void QVSDK::SendLocalPushNotification(int interval, const std::string& message) {
     addListener();
     PushLog(
         fmt::format("[QVSDK] SendLocalPushNotification - interval : {0} message : {1}", interval, message));
     Call("javaSendLocalPushNotification", {interval, message});
+}
+
+void QVSDK::SendLocalPushNotificationEx(int interval, const std::string& message,
+                                        const std::string& soundName) {
+    addListener();
+    PushLog(fmt::format("[QVSDK] SendLocalPushNotificationEx - interval : {0} message : {1} soundName : {2}",
+                        interval, message, soundName));
+    Call("javaSendLocalPushNotification", {interval, message, soundName});
 }
 
 void QVSDK::AgreePushNotification(bool isAgree) {
@@ -172,6 +191,31 @@ void QVSDK::AgreeNightPushNotification(bool isAgree) {
 
 void QVSDK::javaInitPush(const std::string& appId, const std::string& apiKey) {
     Call("javaInitPush", {appId, apiKey, std::string(kActivity)});
+}
+
+void QVSDK::ShowBanner(const std::string& name) {
+    addListener();
+    Call("javaShowBanner", {name});
+}
+
+void QVSDK::ShowWebView(const std::string& url, bool isFull) {
+    addListener();
+    Call("javaShowWebview", {url, isFull});
+}
+
+void QVSDK::ShowPermissionAlert() {
+    addListener();
+    Call("javaShowPermissionAlert");
+}
+
+void QVSDK::CheckAppPermission(const std::string& buildID) {
+    if (ServiceModeOf(QVSDKSettings::Instance().serviceMode) == 1) return;
+    Call("javaCheckAppPermission", {buildID});
+}
+
+void QVSDK::ShowCouponPopup() {
+    addListener();
+    Call("javaShowCouponPopup");
 }
 
 void QVSDK::ShowBannerTestPopup() {
@@ -196,7 +240,20 @@ void QVSDK::ClearAllCaches() {
     Call("javaClearAllCaches");
 }
 
+void QVSDK::ForceCrash() {
+    if (Debug::isDebugBuild()) Call("javaForceCrash");
+}
+
 void QVSDK::ExitApp() { Call("javaExitApp"); }
+
+void QVSDK::SetScreenOrientation(int orientation) {
+    addListener();
+    PushLog(fmt::format("[QVSDK] SetScreenOrientation - orientation : {0}", orientation));
+}
+
+void QVSDK::messageByNative(const std::string& message) {
+    Debug::Log("[messageByNative] message : " + message);
+}
 
 void QVSDK::PushLog(const std::string& log) { Call("javaPushLog", {log}); }
 

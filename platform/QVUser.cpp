@@ -4,19 +4,18 @@
 
 namespace {
 
+// A value's text form as the plug-in's own readers give it: booleans are "True" and "False".
 std::string Text(const nlohmann::json& j, const char* key) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return {};
+    if (it->is_boolean()) return it->get<bool>() ? "True" : "False";
     return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
-// The plug-in writes its flags as JSON booleans on some builds and as "1"/"true" on others.
+// The consent flags are the texts "1" and "true"; any other value, a JSON boolean too, is no.
 bool Flag(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    if (it == j.end()) return false;
-    if (it->is_boolean()) return it->get<bool>();
     const std::string text = Text(j, key);
-    return text == "1" || text == "true" || text == "True";
+    return text == "1" || text == "true";
 }
 
 }  // namespace
@@ -53,7 +52,8 @@ std::optional<QVUser> QVUser::FromJson(std::string_view json) {
         {"blockEndDate", &u.blockEndDate},
     };
     for (const auto& [key, field] : texts) *field = Text(j, key);
-    u.isLinked = Flag(j, "isLinked");
+    // Linked is any text at all: the plug-in sends the key only for a linked account.
+    u.isLinked = !Text(j, "isLinked").empty();
     u.isAgreedPush = Flag(j, "isAgreedPush");
     u.isAgreedNightPush = Flag(j, "isAgreedNightPush");
     u.stream = std::string(json);

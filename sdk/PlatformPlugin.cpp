@@ -2,10 +2,13 @@
 
 #include <openssl/rand.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/SettingsStore.h"
+#include "sdk/StoreReceipt.h"
 
 namespace sdk {
 
@@ -31,6 +34,7 @@ struct State {
     std::string failNextLogin;
     bool agreeTerms = true;
     int serviceMode = -1;
+    std::string storeKey;
 };
 
 State& state() {
@@ -92,6 +96,12 @@ std::string PlatformOwner(int type) {
 void SignIn(std::string uid, std::string provider, bool isLinked) {
     state().user = Session{std::move(uid), std::move(provider), isLinked, RandomId()};
     engine::SettingsStore::SetString(kLastUserKey, state().user->uid);
+}
+
+std::string TextArg(std::span<const PlatformPlugin::Arg> args, std::size_t i) {
+    if (i >= args.size()) return {};
+    const std::string* value = std::get_if<std::string>(&args[i]);
+    return value ? *value : std::string();
 }
 
 int IntArg(std::span<const PlatformPlugin::Arg> args, std::size_t i) {
@@ -196,6 +206,20 @@ void Dispatch(std::string_view method, std::span<const PlatformPlugin::Arg> args
     } else if (method == "javaProductList") {
         // The host has no store: its product list is empty.
         Post("didFinishedProductList", "[]");
+    } else if (method == "javaShowBanner") {
+        Post("didFinishedBanner", TextArg(args, 0));
+    } else if (method == "javaShowPermissionAlert") {
+        Post("didAllowedPermissions", "true");
+    } else if (method == "javaForceCrash") {
+        std::fputs("the platform was asked to crash the app\n", stderr);
+        std::abort();
+    } else if (method == "javaPurchase") {
+        // The store's test mode: no money changes hands, the receipt is signed as a real one is.
+        const std::string receipt = StoreReceipt{RandomId(), TextArg(args, 0)}.Sign(s.storeKey);
+        if (receipt.empty() || TextArg(args, 0).empty())
+            Post("didFailedPurchase", "-1");
+        else
+            Post("didFinishedPurchase", receipt);
     }
 }
 
@@ -230,6 +254,8 @@ std::vector<PlatformPlugin::Event> PlatformPlugin::TakeEvents() { return std::ex
 void PlatformPlugin::FailNextLogin(std::string code) { state().failNextLogin = std::move(code); }
 
 void PlatformPlugin::SetTermsAnswer(bool agree) { state().agreeTerms = agree; }
+
+void PlatformPlugin::SetStoreKey(std::string key) { state().storeKey = std::move(key); }
 
 void PlatformPlugin::Reset() { state() = State{}; }
 

@@ -20,6 +20,15 @@ namespace sdk {
 // linked platform account as linked; otherwise the next link login without the check links the
 // platform to the account logged in now. The service mode it reports ("alpha", "beta", "real") is
 // the one it was started with or last set to.
+//
+// A banner answers "didFinishedBanner" with its name as if closed at once; the permission alert
+// answers "didAllowedPermissions" with "true"; the web view, the coupon popup and the account alert
+// show nothing and answer nothing; a forced crash ends the process as a crash does.
+//
+// The store is a test store, as a platform store's test mode is: a purchase ("javaPurchase" with
+// the product id) takes no money and answers "didFinishedPurchase" with a receipt signed with the
+// store key (sdk::StoreReceipt), or "didFailedPurchase" with "-1" when no key is set or no product
+// is named.
 class PlatformPlugin {
   public:
     using Arg = std::variant<std::string, int, bool>;
@@ -45,6 +54,8 @@ class PlatformPlugin {
     static void FailNextLogin(std::string code);
     // Whether the terms dialog is accepted (true until set otherwise).
     static void SetTermsAnswer(bool agree);
+    // The key the test store signs receipts with; the game server checks them with the same key.
+    static void SetStoreKey(std::string key);
     // Forgets the session and every control; the stored guest id and links stay.
     static void Reset();
 

@@ -10,6 +10,7 @@
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
+#include "sdk/StoreReceipt.h"
 #include "server/AccountStore.h"
 #include "server/GameServer.h"
 #include "server/ItemService.h"
@@ -40,7 +41,9 @@ constexpr std::uint8_t kNotStored = 6;
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS event_state (user_key INTEGER NOT NULL, event_uid INTEGER NOT NULL,"
-    " name TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (user_key, event_uid, name))";
+    " name TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (user_key, event_uid, name));"
+    "CREATE TABLE IF NOT EXISTS store_order (order_id TEXT PRIMARY KEY, user_key INTEGER NOT NULL,"
+    " product TEXT NOT NULL)";
 
 template <typename Write>
 std::vector<std::uint8_t> Body(Write write) {
@@ -447,7 +450,7 @@ void EventService::OnInfo(ServerConnection& c, PacketRead& body) {
         answer.result = result;
         answer.uid = uid;
         answer.tid = tid;
-        answer.specialStep = 0;
+        answer.specialStep = get("special");
         answer.totalPoint = get("total");
         answer.complete = static_cast<std::uint8_t>(get("complete"));
         answer.remainEnd = remainEnd;
@@ -746,27 +749,56 @@ void EventService::OnSeasonReward(ServerConnection& c, PacketRead& body) {
     const bool special = request.isSpecial == 1;
     const std::string taken =
         std::string(special ? "special:" : "normal:") + std::to_string(request.stepLevel);
-    // The special track is never unlocked here (it is sold for real money).
-    if (step == e->steps.end() || request.isSpecial > 1 || special || progress.Get(taken) != 0 ||
-        progress.Get("total") < step->totalPoint)
+    if (step == e->steps.end() || request.isSpecial > 1 || (special && progress.Get("special") == 0) ||
+        progress.Get(taken) != 0 || progress.Get("total") < step->totalPoint)
         return reply(2);
     std::optional<Club> club = Club::Load(server.accounts(), c.userKey);
-    std::optional<int> key = club && items
-                                 ? items->Give(c.userKey, step->normalReward.itemID,
-                                               step->normalReward.itemCount, club->game, club->cards)
-                                 : std::nullopt;
+    const Reward& reward = special ? step->specialReward : step->normalReward;
+    std::optional<int> key =
+        club && items ? items->Give(c.userKey, reward.itemID, reward.itemCount, club->game, club->cards)
+                      : std::nullopt;
     if (!key || !progress.Set(taken, 1) || !club->Store(server.accounts(), c.userKey) || !change.Commit())
         return reply(kNotStored);
     answer = {0, e->uid, e->tid, request.stepLevel, request.isSpecial, *key};
     reply(0);
 }
 
-void EventService::OnSpecialUnlock(ServerConnection& c, PacketRead& body) {
-    EventRequest::Read(body, true);
-    server.Log("the seasonal special track is sold for real money, which this server never takes: refused");
-    const SpecialUnlockAnswer answer{2, 0, 0, 0};
-    c.Send(PROTOCOL_TYPE::A_EVENT_SPECIAL_UNLOCK_SEASON, Body([&](PacketWriter& w) { answer.Write(w); }));
+bool EventService::UseOrder(int userKey, const std::string& orderID, const std::string& productID) {
+    Statement use(server.accounts().database(),
+                  "INSERT INTO store_order (order_id, user_key, product) VALUES (?1, ?2, ?3)"
+                  " ON CONFLICT (order_id) DO NOTHING");
+    return use.Bind(1, orderID).Bind(2, userKey).Bind(3, productID).Step() == SQLITE_DONE &&
+           sqlite3_changes(server.accounts().database()) == 1;
 }
+
+void EventService::OnSpecialUnlock(ServerConnection& c, PacketRead& body) {
+    const SpecialUnlock request = SpecialUnlock::Read(body);
+    SpecialUnlockAnswer answer;
+    auto reply = [&](std::uint8_t result) {
+        answer.result = result;
+        c.Send(PROTOCOL_TYPE::A_EVENT_SPECIAL_UNLOCK_SEASON, Body([&](PacketWriter& w) { answer.Write(w); }));
+    };
+    const Event* e = Find(request.eventUID);
+    if (c.userKey == 0 || !e || e->type != kSeason || e->tid != request.eventID || !EnsureSchema())
+        return reply(1);
+    const std::optional<sdk::StoreReceipt> receipt = sdk::StoreReceipt::Verify(storeKey, request.receipt);
+    if (!receipt || receipt->productID != SpecialUnlock::ProductID(e->tid)) {
+        server.Log("a special track receipt that is not the store's, or not for this track: refused");
+        return reply(1);
+    }
+    // The order and the unlock are one change: a restart between them leaves neither.
+    AccountStore::Transaction change(server.accounts().database());
+    Progress progress(server.accounts(), c.userKey, e->uid);
+    if (!progress.joined()) return reply(1);
+    if (progress.Get("special") != 0 || !UseOrder(c.userKey, receipt->orderID, receipt->productID))
+        return reply(2);
+    const int from = std::max(1, SeasonStepReached(*e, progress.Get("total")));
+    if (!progress.Set("special", from) || !change.Commit()) return reply(kNotStored);
+    answer = {0, e->uid, e->tid, static_cast<std::uint8_t>(from)};
+    reply(0);
+}
+
+void EventService::SetStoreKey(std::string key) { storeKey = std::move(key); }
 
 void EventService::OnSpin(ServerConnection& c, PacketRead& body) {
     const EventRequest request = EventRequest::Read(body, true);

@@ -41,7 +41,9 @@ class ServerConnection;
 // rewards and complete 1 nothing to settle or take (6 not stored); reset 1 not needed, 2 not
 // enough money; seasonal action 1 not joined, 2 not running, 3 not the event's item or cost, 4 not
 // enough of it, 5 the last step is reached, 6 not stored; seasonal reward 1 not joined, 2 not
-// takeable; the special unlock is sold for real money, which this server never takes: 2 always;
+// takeable (a special one before the track is bought); special unlock 1 a receipt that is not the
+// store's (no key, a bad signature, another product) or an event that is no running seasonal one
+// joined, 2 the order was used already or the track is bought already, 6 not stored;
 // spin 1 not joined, 2 not running, 3 no spin left today, 4 not enough gold, 5 not enough
 // diamonds, 6 not stored; stack reward 1 not joined, 2 nothing to take.
 class EventService {
@@ -61,6 +63,9 @@ class EventService {
     // Start).
     void SetClock(Clock now);
     void Seed(std::uint32_t seed);
+    // The key the platform store signs its receipts with; without one no receipt holds (before
+    // Start).
+    void SetStoreKey(std::string key);
 
   private:
     struct Reward {
@@ -131,6 +136,8 @@ class EventService {
     // The quest event's progress of the quest: its counter since the join, up to the goal.
     int QuestValue(Progress& progress, Progress& counters, const Reward& quest) const;
     int SeasonStepReached(const Event& e, int totalPoint) const;
+    // Stores the store's order as used; false when it was used before (or cannot be stored).
+    bool UseOrder(int userKey, const std::string& orderID, const std::string& productID);
     int Roll(const std::vector<Chance>& chances);
 
     GameServer& server;
@@ -144,4 +151,5 @@ class EventService {
     std::time_t started = 0;
     std::mt19937 random;
     bool schemaReady = false;
+    std::string storeKey;
 };

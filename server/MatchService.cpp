@@ -7,6 +7,7 @@
 #include "foundation/EnumNames.h"
 #include "match/core/GameData.h"
 #include "match/core/MatchProtocol.h"
+#include "match/sim/core/MBaseType.h"
 #include "match/sim/core/PacketHandler.h"
 #include "net/AccountMessages.h"
 #include "net/NetworkConstants.h"
@@ -61,7 +62,9 @@ bool BodyReads(AX type, PacketRead& r, std::vector<PlayerFeature>& features) {
             ok = Skip(r, 22);
             break;
         case AX::N_MATCH_ATTACKER_BASE_REACH:
-            ok = Sim::PacketHandler::OnRunnerBaseReach(r).has_value();
+            // The receiver takes the role and the run state; the third byte is the runner's base.
+            ok = Sim::PacketHandler::OnRunnerBaseReach(r).has_value() && r.Remaining() >= 1 &&
+                 r.ReadByte() <= static_cast<std::uint8_t>(Sim::MBaseType::BaseH);
             break;
         case AX::N_MATCH_ATTACKER_CHANGE_TOBASE:
             ok = Sim::PacketHandler::OnRunnerChangeToBase(r).has_value();

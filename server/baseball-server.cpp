@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,8 @@ void PrintUsage(std::FILE* out) {
         "usage: baseball-server --data-dir DIR [--host HOST] [--lobby-port N] [--match-port N]\n"
         "                       [--content BUNDLES] [--content-port N] [--innings N]\n"
         "                       [--maintenance on|off] [--minimum-version V] [--season-seconds N]\n"
-        "                       [--tutorial-match on|off] [--league-points N] [--verbose]\n"
+        "                       [--tutorial-match on|off] [--league-points N] [--store-key-file F]\n"
+        "                       [--verbose]\n"
         "  the certificate (server-cert.pem) and the accounts (accounts.sqlite) live in DIR;\n"
         "  clients trust DIR/server-cert.pem. Ports default to 7700 and 7701.\n"
         "  --content serves the configuration records and the bundle folder made by make-bundles\n"
@@ -46,6 +48,8 @@ void PrintUsage(std::FILE* out) {
         "  off (the default) makes them with the tutorial done.\n"
         "  --league-points has new clubs start their league with N points instead of the league\n"
         "  table's.\n"
+        "  --store-key-file reads the key the platform's test store signs its receipts with from\n"
+        "  F (its first line); without it no store purchase is taken.\n"
         "  --verbose logs the server's course too (each connection made and ended), not only what\n"
         "  goes wrong.\n",
         out);
@@ -63,6 +67,12 @@ bool ParsePort(std::string_view text, std::uint16_t& port) {
     if (ec != std::errc() || end != text.data() + text.size() || value > 65535) return false;
     port = static_cast<std::uint16_t>(value);
     return true;
+}
+
+// The first line of the file; false when it cannot be read or is empty.
+bool ReadKey(std::string_view path, std::string& key) {
+    std::ifstream file{std::string(path)};
+    return std::getline(file, key) && !key.empty();
 }
 
 bool ParseCount(std::string_view text, int& count) {
@@ -91,6 +101,7 @@ int main(int argc, char** argv) {
     int seasonSeconds = 0;
     bool tutorialMatch = false;
     int leaguePoints = 0;
+    std::string storeKey;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help") {
@@ -115,6 +126,8 @@ int main(int argc, char** argv) {
             continue;
         } else if (arg == "--league-points" && ParseCount(value, leaguePoints)) {
             continue;
+        } else if (arg == "--store-key-file") {
+            if (!ReadKey(value, storeKey)) return Usage("a store key file that cannot be read or is empty");
         } else if (arg == "--tutorial-match" && (value == "on" || value == "off")) {
             tutorialMatch = value == "on";
         } else if (arg == "--minimum-version") {
@@ -152,6 +165,7 @@ int main(int argc, char** argv) {
     ItemService itemBoxes(server);
     ShopService shop(server, itemBoxes);
     EventService eventService(server, &itemBoxes);
+    eventService.SetStoreKey(storeKey);
     LeagueRecordService leagueRecords(server, &itemBoxes);
     if (leaguePoints > 0) leagueRecords.SetStartPoints(leaguePoints);
     accounts.leaguePointsOf = [&leagueRecords](int key) { return leagueRecords.Points(key); };

@@ -359,9 +359,9 @@ PITCHER, CATCHER, BATTER, AT_POSITION = 11, 12, 13, 14
 
 
 def step(kind, link, cam, target, time, next_type="-", weight=100, player=0, motion="-", situation=0,
-         conditions=()):
+         conditions=(), variants=(0, 0)):
     pairs = list(conditions) + [(0, 0)] * (3 - len(conditions))
-    cells = [kind, link, cam, target, time, player, motion, 0, 0, situation]
+    cells = [kind, link, cam, target, time, player, motion, variants[0], variants[1], situation]
     for code, value in pairs:
         cells += [code, value]
     return cells + [next_type, weight]
@@ -369,7 +369,8 @@ def step(kind, link, cam, target, time, next_type="-", weight=100, player=0, mot
 
 def direction_condition_rows():
     # Target codes: 11 pitcher, 12 catcher, 13 batter, 14 the player at the request's position,
-    # 99 the ball. No situation motion is named yet, so every row plays "-".
+    # 99 the ball. A motion is a situation of its player's role; the ones the play itself starts
+    # (the walk, the pitcher after a strikeout, the catcher's throw around) are not named here.
     rows = [
         step("Wait_01", 1, "CAM_WAIT_PITCHER", PITCHER, 2.0, weight=50),
         step("Wait_01", 2, "CAM_WAIT_BATTER", BATTER, 2.0, weight=30),
@@ -402,8 +403,8 @@ def direction_condition_rows():
         step("GameEnd", 1, "CAM_STADIUM_WIDE", 0, 5.0, weight=50),
         step("GameEnd", 2, "CAM_HOME_CELEBRATE", 0, 5.0, weight=50),
         # The home run's trot: three looks chained, then the score.
-        step("HomeRun_base1", 1, "CAM_TROT_FIRST", BATTER, 2.0, "HomeRun_base2"),
-        step("HomeRun_base2", 1, "CAM_TROT_SECOND", BATTER, 2.0, "HomeRun_base3"),
+        step("HomeRun_base1", 1, "CAM_TROT_FIRST", BATTER, 2.0, "HomeRun_base2", player=PITCHER, motion="HR"),
+        step("HomeRun_base2", 1, "CAM_TROT_SECOND", BATTER, 2.0, "HomeRun_base3", player=CATCHER, motion="HR"),
         step("HomeRun_base3", 1, "CAM_TROT_THIRD", BATTER, 2.0),
         step("Contend_base1", 1, "CAM_CONTEND_1B", AT_POSITION, 1.5),
         step("Contend_home", 1, "CAM_CONTEND_HOME", AT_POSITION, 1.5),
@@ -425,11 +426,14 @@ def direction_condition_rows():
             step(f"HomerunTrace_{hand}_02", 1, f"CAM_TRACE_{hand}_02", BATTER, 3.0),
             step(f"HomerunTrace_{hand}_03", 1, f"CAM_TRACE_{hand}_03", BATTER, 3.5),
             step(f"BatterLink_{hand}", 1, f"CAM_BATTER_LINK_{hand}", BATTER, 2.0),
-            step(f"StrikeOut_{hand}", 1, f"CAM_PITCHER_{hand}_01", PITCHER, 1.5),
-            step(f"StrikeOut_{hand}", 2, f"CAM_BATTER_{hand}_01", BATTER, 1.5, situation=3, weight=60),
-            step(f"Looking_StrikeOut_{hand}", 1, f"CAM_CATCHER_{hand}_01", CATCHER, 1.5),
+            step(f"StrikeOut_{hand}", 1, f"CAM_PITCHER_{hand}_01", PITCHER, 1.5, player=BATTER, motion="SO"),
+            step(f"StrikeOut_{hand}", 2, f"CAM_BATTER_{hand}_01", BATTER, 1.5, situation=3, weight=60,
+                 player=BATTER, motion="SO"),
+            step(f"Looking_StrikeOut_{hand}", 1, f"CAM_CATCHER_{hand}_01", CATCHER, 1.5, player=BATTER,
+                 motion="SO"),
             step(f"StrikeOut_Pitcher_{hand}", 1, f"CAM_PITCHER_{hand}_01", PITCHER, 1.5),
-            step(f"StrikeOut_Change_{hand}", 1, f"CAM_PITCHER_{hand}_01", PITCHER, 2.0),
+            step(f"StrikeOut_Change_{hand}", 1, f"CAM_PITCHER_{hand}_01", PITCHER, 2.0, player=PITCHER,
+                 motion="SO"),
         ]
     return rows
 

@@ -62,6 +62,8 @@ using AX = PROTOCOL_TYPE_AX;
 using GS = GameStateType;
 
 constexpr std::uint8_t kMaxRunnerRole = 3;
+// "The match was closed": the server ended or interrupted it.
+constexpr int kMatchClosedNotice = 912041;
 // The runner role of a judgement that judged nobody (ePP_RUNNER_TOTAL).
 constexpr std::uint8_t kNobodyJudged = 10;
 constexpr std::uint8_t kMaxFielderRole = 9;
@@ -193,9 +195,12 @@ void MatchProtocol::OnRecvMessageAX(std::uint16_t type, PacketRead& reader) {
                 if (DataManager* data = Instance::dataMgr())
                     gameMgr->gameInterface->OnGameEnd(data->gameMode(), data->gameSubMode(),
                                                       PlayModuleType::None);
+                if (showNotice) showNotice(kMatchClosedNotice, 2.0f);
                 return SetState(GS::GameExit);
             case AX::E_USER_INTERRUPT:
-                return SetState(GS::Interrupt);
+                SetState(GS::Interrupt);
+                if (showNotice) showNotice(kMatchClosedNotice, 2.0f);
+                return;
             default:
                 return;
         }
@@ -1082,6 +1087,7 @@ void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION runner)
     reach.attackerRole = RunnerRole(runner);
     reach.position = runner;
     reach.runState = ai->runState;
+    reach.currentBase = ai->currentBase;
     PacketWriter w;
     Sim::PacketHandler::Write(w, reach);
     Send(AX::N_MATCH_ATTACKER_BASE_REACH, w);

@@ -99,6 +99,9 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     };
     // The league's result record is filled from here (the league lives above the match).
     std::function<void(const MatchEnd&)> onMatchEnd;
+    // Shows a notice of that text id for that many seconds; the screens above the match set it.
+    // The server closing or interrupting the match shows 912041 for two seconds.
+    std::function<void(int textID, float seconds)> showNotice;
 
     // Reads a feature list, checked (warned when false), into `features` when given. The match
     // server checks relayed lists with it too.

@@ -1,7 +1,5 @@
 #include "match/core/xPlayerData.h"
 
-#include <algorithm>
-
 #include "engine/Log.h"
 #include "foundation/EnumNames.h"
 #include "model/PlayerBase.h"
@@ -33,11 +31,12 @@ int xPlayerData::GetPlayerLineup(int idx) { return idx >= 0 && idx < 255 ? idx :
 int* xPlayerData::Slot(int key, int type, int& value) {
     AddStats& values = addStats.try_emplace(key, AddStats{}).first->second;
     if (type < 0 || type >= StatUnit::DetailCount) return nullptr;
-    const int clamped = std::clamp(value, 0, 255);
-    if (clamped != value)
-        engine::Log::Warning("[LOADER] stat bonus {0} of group {1} type {2} is outside 0..255; stored as {3}",
-                             value, key, static_cast<PlayerDetailStat>(type), clamped);
-    value = clamped;
+    const int low = value & 0xFF;
+    if (low != value)
+        engine::Log::Warning(
+            "[LOADER] stat bonus {0} of group {1} type {2} is outside 0..255; its low byte {3} is taken",
+            value, key, static_cast<PlayerDetailStat>(type), low);
+    value = low;
     return &values[type];
 }
 

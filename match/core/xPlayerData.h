@@ -31,12 +31,12 @@ struct xPlayerData {
     // idx when 0 <= idx < 255, else -1.
     static int GetPlayerLineup(int idx);
     // Creates the group's bonuses (all 0) when absent, then stores (adds) the value at type; a
-    // type outside 0..18 stores nothing. A bonus is one byte: a value outside 0..255 is clamped
-    // and logged.
+    // type outside 0..18 stores nothing. A bonus is one byte: of a value outside 0..255 the low
+    // byte is taken, and logged.
     void SetAddStat(int key, int type, int value);
     void AddAddStat(int key, int type, int value);
 
   private:
-    // The group's bonuses (created when absent) and the clamped value; null for a type out of range.
+    // The group's bonuses (created when absent) and the value's low byte; null for a type out of range.
     int* Slot(int key, int type, int& value);
 };

@@ -20,8 +20,14 @@
 #include "match/presentation/GameCamera.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
+#include "match/sim/actors/E_CATCHER_SITUATION.h"
+#include "match/sim/actors/E_DEFENDER_SITUATION.h"
+#include "match/sim/actors/E_PITCHER_SITUATION.h"
+#include "match/sim/actors/offense_event.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
+#include "match/sim/core/Utility.h"
+#include "match/sim/offence/AIFunc.h"
 #include "model/PlayerBase.h"
 #include "tables/HitImpactCameraTBL.h"
 
@@ -50,6 +56,11 @@ void Defense(Sim::DEFENSE_EVENT_TYPE type) {
 
 void Offense(Sim::OFFENSE_EVENT_TYPE type) {
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER()) events->OnEvent_Offense(type, -1);
+}
+
+void SituationDefense(E_PLAYER_POSITION position, int situation, int variant) {
+    if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
+        events->OnSituation_Defense(position, situation, variant, true);
 }
 
 void SetSpeed(Match::Player* player, float speed) {
@@ -139,13 +150,30 @@ float GameDirection::PlayDirection(const std::vector<IngameDirectionConditionDat
 
 void GameDirection::PlayDirectionMotion(int target, E_PLAYER_POSITION position, const std::string& motion,
                                         int min, int max) {
-    const Sim::Actor* actor = GetDirectionTargetPlayer(target, position);
-    if (!actor || motion.size() <= 1) return;
+    Sim::Actor* actor = GetDirectionTargetPlayer(target, position);
+    if (!actor) return;
     const int variant = random_.Range(min, max + 1);
-    // The situation motions are named by the simulation's situation lists, which hold no named
-    // motion yet: nothing starts, and the variant drawn keeps the draws in step with the table.
-    engine::Log::Debug("[DIRECTION] motion {0} ({1}) of {2}: none by that name", motion, variant,
-                       EnumToName(actor->playerRole));
+    const P role = actor->playerRole;
+    if (role == P::ePP_P) {
+        if (auto situation = ParseEnum<E_PITCHER_SITUATION>(motion))
+            SituationDefense(P::ePP_P, static_cast<int>(*situation), variant);
+    } else if (role == P::ePP_C) {
+        auto situation = ParseEnum<E_CATCHER_SITUATION>(motion);
+        if (!situation) return;
+        SituationDefense(P::ePP_C, static_cast<int>(*situation), variant);
+        Sim::Actor* thrower = Sim::Instance::GetActor(P::ePP_P);
+        if (*situation != E_CATCHER_SITUATION::Mound || !thrower || !thrower->model || !actor->model) return;
+        actor->model->SetPosition(thrower->model->GetPosition(), true);
+        Sim::Utility::ResetPosition(actor);
+        Sim::Utility::ResetPosition(thrower);
+    } else if (role >= P::ePP_1B && role <= P::ePP_RF) {
+        if (auto situation = ParseEnum<E_DEFENDER_SITUATION>(motion))
+            SituationDefense(position, static_cast<int>(*situation), variant);
+    } else if (role >= P::ePP_BATTER && role <= P::ePP_RUNNER_3B) {
+        if (auto event = ParseEnum<offense_event>(motion))
+            Sim::AIFunc::SetSituation(role == P::ePP_BATTER ? P::ePP_BATTER : position,
+                                      static_cast<int>(*event), variant, true);
+    }
 }
 
 bool GameDirection::isDirectionCondition(int condition, int value, E_PLAYER_POSITION position) const {

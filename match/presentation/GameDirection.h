@@ -38,7 +38,10 @@ class GameDirection : public Match::Direction {
     // 99, else on the first resolved player's body), every row's motion starts, the last follow-up
     // of more than 3 characters is kept. Its longest row time.
     float PlayDirection(const std::vector<IngameDirectionConditionData>& rows, E_PLAYER_POSITION position);
-    // Starts one motion on the target's player, with a variant drawn from min to max inclusive.
+    // Starts one motion on the target's player, with a variant drawn from min to max inclusive: the
+    // situation of that name among the pitcher's, the catcher's or the fielders' (the fielder at
+    // `position`), or the batter's or the runner's (at `position`) event of that name. A name that is
+    // no member of the role's list starts nothing. The catcher's Mound takes him to the pitcher.
     void PlayDirectionMotion(int target, E_PLAYER_POSITION position, const std::string& motion, int min,
                              int max);
     // One condition of a row; an unknown code logs "not exist direction condition : {0}" and fails.

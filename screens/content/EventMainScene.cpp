@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
+#include "net/EventMessages.h"
 #include "net/GProtocol.h"
+#include "platform/ServiceKit.h"
 #include "screens/content/EventMainSceneUI.h"
 #include "screens/content/EventManager.h"
 #include "screens/content/EventQuestBoxUI.h"
@@ -218,7 +221,15 @@ void EventMainScene::OnSeasonalSpecialBuy() {
         !(info->rewardListData &&
           info->rewardListData->IsSpecialRewardBySpecialBuy(SeasonalEvent::RewardType::Normal)))
         return Notice(951023);
-    GProtocol::OnSend_R_EVENT_SPECIAL_UNLOCK_SEASON(info->eventUID, info->eventTID()).Log();
+    // The track is bought in the platform's store; the server gives it for the store's receipt.
+    // The answer may come after the scene has gone, so it keeps the event's ids, not the scene.
+    const int uid = info->eventUID;
+    const int tid = info->eventTID();
+    service::ServiceKit::getPurchase().Purchase(
+        Net::EventMessages::SpecialUnlock::ProductID(tid), [uid, tid](bool isOk, const std::string& receipt) {
+            if (!isOk) return engine::Log::Warning("[Event] the special track was not bought: " + receipt);
+            GProtocol::OnSend_R_EVENT_SPECIAL_UNLOCK_SEASON(uid, tid, receipt).Log();
+        });
 }
 
 void EventMainScene::OnAutoReward(SeasonalEvent::RewardType type) {

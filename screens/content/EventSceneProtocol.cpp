@@ -178,7 +178,7 @@ void EventSceneProtocol::OnRecvMessageAX(std::uint16_t pType, PacketRead& reader
             return engine::Log::Output("#Network Arena Match state : {0}",
                                        EnumToString(static_cast<MatchStatus>(reader.ReadByte())));
         default:
-            engine::Log::Warning("event: match message {0} before the match: dropped", pType);
+            DataGlobalProtocol::Inst().OnRecvMessageAx(pType, reader);
     }
 }
 

@@ -147,8 +147,8 @@ LeagueScene::CopyCheck LeagueScene::CheckCopyRoster(
         // The getter has written the slot's position into its card.
         same = same && slot->playerTID() == p.playerID && static_cast<int>(slot->position()) == p.position;
     }
-    if (missing > 0) return CopyCheck::Missing;
-    return same ? CopyCheck::Same : CopyCheck::Send;
+    if (same) return CopyCheck::Same;
+    return missing > 0 ? CopyCheck::Missing : CopyCheck::Send;
 }
 
 void LeagueScene::RequestCopyRoster(int rosterNo,

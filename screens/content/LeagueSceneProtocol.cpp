@@ -353,9 +353,11 @@ void LeagueSceneProtocol::OnRecvMessageAX(std::uint16_t pType, PacketRead& reade
                 engine::Log::Output("#Network Arena Login Success!!");
                 return;
             }
-            engine::Log::Warning("#Network Arena Login Failed!!");
             if (scene.get()) LeagueSearchUI::Close();
             NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
+            // Code 4: the match is gone; the league's own state says what comes next.
+            if (result.server() == 4) GProtocol::OnSend_R_LEAGUE().Log();
+            engine::Log::Warning("#Network Arena Login Failed!!");
             return AbandonSearch();
         }
         case PROTOCOL_TYPE_AX::E_MATCH_DATA:
@@ -366,7 +368,7 @@ void LeagueSceneProtocol::OnRecvMessageAX(std::uint16_t pType, PacketRead& reade
                                 EnumToString(static_cast<PROTOCOL_TYPE_AX>(pType)));
             return;
         default:
-            engine::Log::Warning("league: match message {0} before the match: dropped", pType);
+            DataGlobalProtocol::Inst().OnRecvMessageAx(pType, reader);
     }
 }
 
@@ -427,6 +429,9 @@ bool LeagueSceneProtocol::ApplyMatchData(const Net::LeagueMessages::MatchData& d
         };
         protocol.onMatchEnd = [](const Match::MatchProtocol::MatchEnd& end) {
             LeagueManager::Inst().OnMatchEnd(end);
+        };
+        protocol.showNotice = [](int textID, float seconds) {
+            MessageNotiUI::Active(textID, seconds, true, nullptr);
         };
     };
     return true;

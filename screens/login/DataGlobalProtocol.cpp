@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "foundation/Debug.h"
 #include "model/CardManager.h"
 #include "model/ItemManager.h"
@@ -28,6 +29,10 @@
 #include "ui/MainTopUI.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/RefreshUI.h"
+
+void DataGlobalProtocol::OnRecvMessageAx(std::uint16_t type, PacketRead&) {
+    engine::Log::Warning("match message {0} that no scene takes: dropped", type);
+}
 
 void DataGlobalProtocol::OnRecvMessage(std::uint16_t type, PacketRead& reader) {
     using Net::GProtocol;

@@ -15,6 +15,9 @@ class PacketRead;
 class DataGlobalProtocol : public Singleton<DataGlobalProtocol> {
   public:
     void OnRecvMessage(std::uint16_t type, PacketRead& reader);
+    // The match-server messages no scene handles: none may arrive in any scene, so each is logged
+    // and dropped.
+    void OnRecvMessageAx(std::uint16_t type, PacketRead& reader);
 
     // R_LINEUP_COPY: each player's position, slot index and id into the roster.
     static void OnSend_R_LINEUP_COPY(std::uint8_t rosterNo,

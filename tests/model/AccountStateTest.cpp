@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/CultureInfo.h"
 #include "model/AccountEmblemInfo.h"
 #include "model/AccountInfo.h"
 #include "model/UserInfo.h"
@@ -138,7 +139,9 @@ TEST_F(AccountStateTest, NewEmblemMarksBelongToTheOwnAccount) {
 }
 
 TEST_F(AccountStateTest, ANewAccountRecordIsEmptyAndItsDateReadsAsACalendarDate) {
+    engine::CultureInfo::SetCurrentUICulture("en-US");
     User::Account account;
+    EXPECT_EQ(engine::CultureInfo::CurrentUICulture(), "ko-KR") << "every account made sets the culture";
     EXPECT_EQ(account.uID, 0);
     EXPECT_EQ(account.name, "");
     EXPECT_EQ(account.exp, 0);

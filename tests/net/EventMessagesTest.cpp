@@ -29,6 +29,14 @@ TEST(EventMessages, RequestGoldenBytes) {
                   return SeasonReward{1, 3, 4, 1}.Write(w);
               }),
               (Bytes{1, 0, 0, 0, 3, 0, 0, 0, 4, 1}));
+    const Bytes unlock = Written([](PacketWriter& w) { return SpecialUnlock{1, 3, "ab"}.Write(w); });
+    EXPECT_EQ(unlock, (Bytes{1, 0, 0, 0, 3, 0, 0, 0, 4, 0, 'a', 0, 'b', 0})) << "the receipt as a text";
+    PacketRead r(unlock);
+    const SpecialUnlock read = SpecialUnlock::Read(r);
+    EXPECT_EQ(read.eventUID, 1);
+    EXPECT_EQ(read.eventID, 3);
+    EXPECT_EQ(read.receipt, "ab");
+    EXPECT_EQ(SpecialUnlock::ProductID(3), "season_special_3");
 }
 
 TEST(EventMessages, TheEventListRoundTripsHeadersAndJoinedEntries) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -20,6 +24,7 @@
 #include "platform/QVSDKSettings.h"
 #include "platform/QVUser.h"
 #include "sdk/PlatformPlugin.h"
+#include "sdk/StoreReceipt.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -158,6 +163,52 @@ TEST_F(PlatformBridgeTest, TheStoresProductListAnswersOnTheNextFrameAndOnlyOnce)
     EXPECT_TRUE(log.Contains("method : javaProductList args : kr"));
 }
 
+TEST_F(PlatformBridgeTest, TheTestStoreSignsAPurchaseWithItsKeyAndRefusesOneWithoutAKey) {
+    service::PurchaseKit store;
+    store.Init();
+    std::vector<std::pair<bool, std::string>> answers;
+    const auto record = [&](bool isOk, const std::string& text) { answers.emplace_back(isOk, text); };
+    store.Purchase("season_special_3", record);
+    Frames(1);
+    PlatformPlugin::SetStoreKey("store-key");
+    store.Purchase("season_special_3", record);
+    Frames(1);
+    store.Purchase("", record);
+    Frames(1);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0], std::make_pair(false, std::string("-1"))) << "no key, no store";
+    ASSERT_TRUE(answers[1].first);
+    const std::optional<sdk::StoreReceipt> receipt =
+        sdk::StoreReceipt::Verify("store-key", answers[1].second);
+    ASSERT_TRUE(receipt);
+    EXPECT_EQ(receipt->productID, "season_special_3");
+    EXPECT_EQ(receipt->orderID.size(), 32u);
+    EXPECT_EQ(answers[2], std::make_pair(false, std::string("-1"))) << "no product named";
+}
+
+TEST(StoreReceiptTest, OnlyTheStoresKeyMakesAReceiptHold) {
+    const std::string receipt = sdk::StoreReceipt{"order-1", "product-a"}.Sign("key");
+    ASSERT_FALSE(receipt.empty());
+    EXPECT_TRUE(sdk::StoreReceipt::Verify("key", receipt));
+    const struct {
+        std::string key;
+        std::string text;
+        const char* why;
+    } refused[] = {
+        {"other", receipt, "another key"},
+        {"", receipt, "no key"},
+        {"key",
+         R"({"orderID":"order-1","productID":"product-b","signature":")" +
+             nlohmann::json::parse(receipt)["signature"].get<std::string>() + "\"}",
+         "the signature of another product"},
+        {"key", R"({"orderID":"","productID":"product-a","signature":""})", "no order"},
+        {"key", "[1, 2]", "no object"},
+        {"key", "{", "no JSON"},
+    };
+    for (const auto& c : refused) EXPECT_FALSE(sdk::StoreReceipt::Verify(c.key, c.text)) << c.why;
+    EXPECT_TRUE((sdk::StoreReceipt{"order-1", "product-a"}.Sign("").empty()));
+}
+
 TEST_F(PlatformBridgeTest, AFailedLoginPassesItsCodeOnAndLogsItsLine) {
     const struct {
         const char* code;
@@ -219,7 +270,88 @@ TEST_F(PlatformBridgeTest, TheCallLogNeverShowsTheGameKeyThePushKeyOrTheTokens) 
     Zelt::Platform::QVSDKSettings::Reload();
 }
 
-TEST(QVUserTest, ReadsTheRecordAndItsFlagsAsBooleansOrTexts) {
+TEST_F(PlatformBridgeTest, EachRequestCallsItsMethodWithItsArgumentsAndItsLogLine) {
+    const struct {
+        std::function<void()> request;
+        const char* method;
+        std::vector<PlatformPlugin::Arg> args;
+        const char* line;
+    } cases[] = {
+        {[] { QVSDK::ShowAlertAccountInfo("Team A"); },
+         "javaShowAlertAccountInfo",
+         {std::string("Team A")},
+         "[QVSDK] ShowAlertAccountInfo : Team A"},
+        {[] { QVSDK::ShowBanner("spring"); }, "javaShowBanner", {std::string("spring")}, nullptr},
+        {[] { QVSDK::ShowWebView("https://example.org/", true); },
+         "javaShowWebview",
+         {std::string("https://example.org/"), true},
+         nullptr},
+        {[] { QVSDK::ShowPermissionAlert(); }, "javaShowPermissionAlert", {}, nullptr},
+        {[] { QVSDK::ShowCouponPopup(); }, "javaShowCouponPopup", {}, nullptr},
+        {[] { QVSDK::CheckAppPermission("build-7"); },
+         "javaCheckAppPermission",
+         {std::string("build-7")},
+         nullptr},
+        {[] { QVSDK::SendLocalPushNotificationEx(30, "Ready", "bell"); },
+         "javaSendLocalPushNotification",
+         {30, std::string("Ready"), std::string("bell")},
+         "[QVSDK] SendLocalPushNotificationEx - interval : 30 message : Ready soundName : bell"},
+    };
+    for (const auto& c : cases) {
+        PlatformPlugin::Reset();
+        engine::LogCapture log;
+        c.request();
+        ASSERT_EQ(PlatformPlugin::calls().empty(), false) << c.method;
+        const PlatformPlugin::Call& call = PlatformPlugin::calls().back();
+        EXPECT_EQ(call.method, c.method);
+        EXPECT_EQ(call.args, c.args) << c.method;
+        if (c.line) {
+            EXPECT_TRUE(log.Contains(c.line)) << c.method;
+        }
+    }
+}
+
+TEST_F(PlatformBridgeTest, TheStandInAnswersTheBannerAndThePermissionsAsThePlatformDoes) {
+    std::string banner, allowed;
+    Zelt::Platform::QVListener::onFinishedBanner = [&](const std::string& name) { banner = name; };
+    Zelt::Platform::QVListener::onAllowedPermissions = [&](const std::string& all) { allowed = all; };
+    QVSDK::ShowBanner("spring");
+    QVSDK::ShowPermissionAlert();
+    Frames(1);
+    EXPECT_EQ(banner, "spring");
+    EXPECT_EQ(allowed, "true");
+    Zelt::Platform::QVListener::initListener();
+}
+
+TEST_F(PlatformBridgeTest, ARealServiceBuildNeverChecksItsPermissionsAndOnlyADevelopmentBuildCrashes) {
+    engine::Resources::AddText("QVSDK_Settings", R"({"serviceMode": "Real"})");
+    Zelt::Platform::QVSDKSettings::Reload();
+    PlatformPlugin::Reset();
+    QVSDK::CheckAppPermission("build-7");
+    const bool development = engine::Application::isDevelopmentBuild();
+    engine::Application::SetDevelopmentBuild(false);
+    QVSDK::ForceCrash();
+    EXPECT_TRUE(PlatformPlugin::calls().empty());
+    engine::Resources::RemoveText("QVSDK_Settings");
+    Zelt::Platform::QVSDKSettings::Reload();
+    engine::Application::SetDevelopmentBuild(true);
+    EXPECT_DEATH(QVSDK::ForceCrash(), "asked to crash");
+    engine::Application::SetDevelopmentBuild(development);
+}
+
+TEST_F(PlatformBridgeTest, TheOrientationIsOnlyLoggedAndANativeMessageGoesToTheLog) {
+    PlatformPlugin::Reset();
+    engine::LogCapture log;
+    QVSDK::SetScreenOrientation(3);
+    QVSDK::messageByNative("hello from the plug-in");
+    EXPECT_TRUE(log.Contains("[QVSDK] SetScreenOrientation - orientation : 3"));
+    EXPECT_TRUE(log.Contains("[messageByNative] message : hello from the plug-in"));
+    EXPECT_NE(engine::GameObject::Find("QVListener"), nullptr);
+    for (const PlatformPlugin::Call& call : PlatformPlugin::calls())
+        EXPECT_EQ(call.method, "javaPushLog") << "no plug-in call of its own";
+}
+
+TEST(QVUserTest, ReadsTheRecordAndItsFlagsAsTexts) {
     EXPECT_FALSE(QVUser::FromJson(""));
     EXPECT_FALSE(QVUser::FromJson("not json"));
     std::optional<QVUser> empty = QVUser::FromJson("{}");
@@ -227,20 +359,23 @@ TEST(QVUserTest, ReadsTheRecordAndItsFlagsAsBooleansOrTexts) {
     EXPECT_EQ(empty->uid, "");
     EXPECT_FALSE(empty->isLinked || empty->isAgreedPush || empty->isAgreedNightPush);
 
+    // Linked is any text; a consent is the text "1" or "true" only.
     const struct {
         const char* value;
-        bool expected;
-    } flags[] = {{"true", true},   {"\"true\"", true}, {"\"1\"", true},   {"1", true},
-                 {"\"0\"", false}, {"false", false},   {"\"no\"", false}, {"null", false}};
+        bool linked;
+        bool agreed;
+    } flags[] = {{"true", true, false},   {"\"true\"", true, true}, {"\"1\"", true, true},
+                 {"1", true, true},       {"\"0\"", true, false},   {"false", true, false},
+                 {"\"no\"", true, false}, {"null", false, false},   {"\"\"", false, false}};
     for (const auto& f : flags) {
         const std::string json = std::string(R"({"id": "u1", "isLinked": )") + f.value +
                                  R"(, "isAgreedPush": )" + f.value + R"(, "isAgreedNightPush": )" + f.value +
                                  "}";
         std::optional<QVUser> u = QVUser::FromJson(json);
         ASSERT_TRUE(u) << json;
-        EXPECT_EQ(u->isLinked, f.expected) << json;
-        EXPECT_EQ(u->isAgreedPush, f.expected) << json;
-        EXPECT_EQ(u->isAgreedNightPush, f.expected) << json;
+        EXPECT_EQ(u->isLinked, f.linked) << json;
+        EXPECT_EQ(u->isAgreedPush, f.agreed) << json;
+        EXPECT_EQ(u->isAgreedNightPush, f.agreed) << json;
         EXPECT_EQ(u->uid, "u1");
         EXPECT_EQ(u->toString(), json);
     }

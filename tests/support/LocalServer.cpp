@@ -13,6 +13,15 @@ LocalServer::LocalServer(const std::function<void(GameServer&)>& setup) {
     dataDir_ = std::filesystem::temp_directory_path() /
                ("baseball-server-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(dataDir_);
+    Start(setup);
+}
+
+void LocalServer::Restart(const std::function<void(GameServer&)>& setup) {
+    server_.reset();
+    Start(setup);
+}
+
+void LocalServer::Start(const std::function<void(GameServer&)>& setup) {
     GameServer::Options options;
     options.dataDir = dataDir_;
     // Kept, not printed: the tests read the server's course too.

@@ -26,11 +26,18 @@ class LocalServer {
     const std::filesystem::path& dataDir() const { return dataDir_; }
     bool running() const { return running_; }
 
+    // Stops the server and starts a new one on the same data folder, as a restart of the program
+    // does: `setup` registers the handlers again (the old ones went with the old server). The
+    // ports are new.
+    void Restart(const std::function<void(GameServer&)>& setup = {});
+
     // True when a line logged so far contains the text.
     bool Logged(std::string_view text) const;
     std::vector<std::string> lines() const;
 
   private:
+    void Start(const std::function<void(GameServer&)>& setup);
+
     std::filesystem::path dataDir_;
     mutable std::mutex logMutex_;
     std::vector<std::string> lines_;

@@ -5,7 +5,7 @@ namespace Zelt::Mechanism {
 
 class Actor;
 
-// The guarded animation-parameter helpers every Part writes and reads parameters through. Writes
+// The guarded animation-parameter helpers the whole simulation writes and reads parameters through. Writes
 // act only on an actor whose animator is active and enabled; reads answer whenever there is an
 // animator: -1 (or false) without one.
 class AniParamFunc {

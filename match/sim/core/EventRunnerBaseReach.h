@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "match/sim/core/MBaseType.h"
 #include "match/sim/core/runDirection.h"
 #include "tables/E_PLAYER_POSITION.h"
 
@@ -11,6 +12,8 @@ struct EventRunnerBaseReach {
     std::uint8_t attackerRole = 0;                               // runner index 0-3
     E_PLAYER_POSITION position = E_PLAYER_POSITION::ePP_BATTER;  // attackerRole + 10
     runDirection runState = runDirection::None;                  // the state it reached the base with
+    // The base the runner stands on, sent third; the receiver goes by the first two.
+    MBaseType currentBase = MBaseType::None;
 };
 
 }  // namespace Zelt::Mechanism

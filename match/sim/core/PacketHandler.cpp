@@ -339,6 +339,7 @@ std::optional<EventFormationBehav> PacketHandler::OnDefenderFormationBehav(Packe
 void PacketHandler::Write(PacketWriter& writer, const EventRunnerBaseReach& e) {
     writer.Serialize(e.attackerRole);
     writer.Serialize(static_cast<std::uint8_t>(e.runState));
+    writer.Serialize(static_cast<std::uint8_t>(e.currentBase));
 }
 
 void PacketHandler::Write(PacketWriter& writer, const OChangeToBaseInfo& info) {

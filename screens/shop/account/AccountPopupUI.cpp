@@ -230,13 +230,15 @@ void AccountPopupUI::OnClickRoster(int rosterNo, const GameInfoRosterUI::Lineup&
     Roster* roster = RosterManager::Inst().FindRoster(rosterNo);
     if (!roster) return;
     const CardManager& cards = CardManager::Inst();
-    const auto missing = std::count_if(players.begin(), players.end(), [&](const auto& player) {
+    const auto held = [&](const auto& player) {
         std::shared_ptr<PlayerBase> card = cards.Find(player->playerTID());
-        return !card || !card->isHave;
-    });
-    if (missing > 0)
-        return MessageNotiUI::Active(Manage::Utility::GetStringFormat(911050, missing), 2.0f, true, nullptr);
+        return card && card->isHave;
+    };
+    const auto missing =
+        std::count_if(players.begin(), players.end(), [&](const auto& p) { return !held(p); });
+    // Only the held players are compared: a lineup already in place is the same, cards missing or not.
     const bool differs = std::any_of(players.begin(), players.end(), [&](const auto& player) {
+        if (!held(player)) return false;
         const int slot = player->slotIndex();
         const Roster::PlayerLineupInfo* info = nullptr;
         if (player->isPitcher() && slot >= 0 && slot < static_cast<int>(roster->lineupPitchers.size()))
@@ -247,6 +249,8 @@ void AccountPopupUI::OnClickRoster(int rosterNo, const GameInfoRosterUI::Lineup&
         return !info || info->playerTID() != player->playerTID() || info->position != player->position();
     });
     if (!differs) return Notice(911051);
+    if (missing > 0)
+        return MessageNotiUI::Active(Manage::Utility::GetStringFormat(911050, missing), 2.0f, true, nullptr);
     DataGlobalProtocol::OnSend_R_LINEUP_COPY(static_cast<std::uint8_t>(rosterNo), ConvertData(players));
 }
 

@@ -7,7 +7,6 @@
 #include "model/PlayerBase.h"
 #include "model/UserInfo.h"
 #include "screens/shop/costume/CostumeBuyBoxUI.h"
-#include "screens/shop/costume/CostumeBuyItem.h"
 #include "screens/shop/costume/CostumeMainSceneUI.h"
 #include "screens/shop/costume/CostumeSceneProtocol.h"
 #include "screens/shop/costume/CostumeSceneUI.h"
@@ -21,21 +20,6 @@
 namespace {
 
 void Notice(int text) { MessageNotiUI::Active(text, 2.0f, true, nullptr); }
-
-// The money a plan of the costume is paid in; CCoin, the costume money, for a plan it lacks.
-MoneyType PlanMoney(const PlayerCostumeData* row, int day) {
-    if (!row) return MoneyType::CCoin;
-    switch (static_cast<CostumeBuyItem::Type>(day)) {
-        case CostumeBuyItem::Type::Day:
-            return row->oneDayType;
-        case CostumeBuyItem::Type::Week:
-            return row->weekType;
-        case CostumeBuyItem::Type::AllDay:
-            return row->allDayType;
-        default:
-            return MoneyType::CCoin;
-    }
-}
 
 }  // namespace
 
@@ -99,7 +83,8 @@ void CostumeMainScene::OnClickBuyDay(int day) {
         return Notice(950021);
     }
     const int price = CostumeManager::GetBuyValue(shown.playerTID(), shown.costumeNo, day);
-    if (UserInfo::Inst().GetMoney(PlanMoney(shown.costumeTBLData(), day)) < price) {
+    // A rent is paid in club coins, and the balance must stay above nothing after it.
+    if (price >= UserInfo::Inst().GetMoney(MoneyType::CCoin)) {
         CostumeBuyBoxUI::Close();
         return Notice(950015);
     }

@@ -575,6 +575,16 @@ TEST_F(MatchProtocolTest, AFailedReconnectOrARefusedLoginEndsTheMatch) {
     EXPECT_EQ(logins, 2);
 }
 
+TEST_F(MatchProtocolTest, TheServerClosingOrInterruptingTheMatchShowsItsNoticeForTwoSeconds) {
+    std::vector<std::pair<int, float>> notices;
+    protocol().showNotice = [&](int textID, float seconds) { notices.emplace_back(textID, seconds); };
+    Receive(AX::E_USER_INTERRUPT, {});
+    EXPECT_EQ(state(), GS::Interrupt);
+    Receive(AX::E_MATCH_DESTORY, {});
+    EXPECT_EQ(state(), GS::GameExit);
+    EXPECT_EQ(notices, (std::vector<std::pair<int, float>>{{912041, 2.0f}, {912041, 2.0f}}));
+}
+
 // The other client's swing, as it sends it.
 Bytes SwingBody(std::uint8_t swingType, HitResult result) {
     PacketWriter w;

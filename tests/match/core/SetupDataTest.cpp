@@ -80,7 +80,7 @@ TEST(DataLoaderTest, RecentRecordsAreStoredNewestFirst) {
     EXPECT_EQ(xTeamRecentRecord::CompareByDate(nullptr, &records[0]), -1);
 }
 
-TEST(xPlayerDataTest, AStatBonusIsOneByteClampedAndLoggedNeverWrapped) {
+TEST(xPlayerDataTest, AStatBonusIsItsValuesLowByteAndAWiderValueIsLogged) {
     xPlayerData record;
     record.SetAddStat(5, 19, 10);
     record.SetAddStat(5, -1, 10);
@@ -88,10 +88,10 @@ TEST(xPlayerDataTest, AStatBonusIsOneByteClampedAndLoggedNeverWrapped) {
     EXPECT_EQ(record.addStats[5], xPlayerData::AddStats{});
     engine::LogCapture log;
     record.SetAddStat(5, 2, 300);
-    EXPECT_EQ(record.addStats[5][2], 255);
+    EXPECT_EQ(record.addStats[5][2], 44);
     EXPECT_EQ(log.Count("is outside 0..255"), 1);
     record.SetAddStat(5, 3, -4);
-    EXPECT_EQ(record.addStats[5][3], 0);
+    EXPECT_EQ(record.addStats[5][3], 252);
     record.SetAddStat(5, 4, 40);
     record.AddAddStat(5, 4, 2);
     EXPECT_EQ(record.addStats[5][4], 42);

@@ -29,6 +29,7 @@
 #include "model/PlayerBase.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
+#include "net/EventMessages.h"
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
@@ -65,6 +66,8 @@
 #include "screens/content/SlotRewardItemUI.h"
 #include "screens/content/SlotViewItem.h"
 #include "screens/shop/items/ItemRescUI.h"
+#include "sdk/PlatformPlugin.h"
+#include "sdk/StoreReceipt.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
 #include "server/EventService.h"
@@ -116,15 +119,10 @@ class EventSceneTest : public testsupport::WorldTest {
         });
         // The tables are loaded: the labels must not start the app's data (and its tables) again.
         AppData::SetIsValid(true);
-        local = std::make_unique<testsupport::LocalServer>([this](GameServer& server) {
-            accounts = std::make_unique<AccountService>(server, "127.0.0.1");
-            items = std::make_unique<ItemService>(server);
-            events = std::make_unique<EventService>(server, items.get());
-            records = std::make_unique<LeagueRecordService>(server, nullptr);
-            matches = std::make_unique<MatchService>(server, *records);
-            events->PlayMatchesOn(*matches, "127.0.0.1");
-        });
+        local = std::make_unique<testsupport::LocalServer>(services);
         events->Seed(7);
+        sdk::PlatformPlugin::SetStoreKey(kStoreKey);
+        service::ServiceKit::getPurchase().Init();
         GameData game;
         game.teamName = "Harbor Hawks";
         game.gold = 10000;
@@ -154,6 +152,7 @@ class EventSceneTest : public testsupport::WorldTest {
             }
         NetworkManager::Inst().Release();
         local.reset();
+        sdk::PlatformPlugin::Reset();
         AppTables::Destroy();
         AppData::SetIsValid(false);
         engine::DeviceClock::SetSource(nullptr);
@@ -226,6 +225,36 @@ class EventSceneTest : public testsupport::WorldTest {
         return value;
     }
 
+    // The special track's receipts, as the test store signs them.
+    static std::string Receipt(const std::string& order, int eventTID = 3, const char* key = kStoreKey) {
+        return sdk::StoreReceipt{order, Net::EventMessages::SpecialUnlock::ProductID(eventTID)}.Sign(key);
+    }
+    // What the server keeps of the track: the special step it was bought from and the orders used.
+    std::pair<int, int> StoredUnlock(const std::string& order) const {
+        std::pair<int, int> stored{0, 0};
+        (*local)->Call([&] {
+            AccountStore::Statement step(
+                (*local)->accounts().database(),
+                "SELECT value FROM event_state WHERE user_key = ?1 AND event_uid = ?2"
+                " AND name = 'special'");
+            if (step.Bind(1, key).Bind(2, kSeason).Step() == SQLITE_ROW) stored.first = step.Int(0);
+            AccountStore::Statement orders((*local)->accounts().database(),
+                                           "SELECT COUNT(*) FROM store_order WHERE order_id = ?1");
+            if (orders.Bind(1, order).Step() == SQLITE_ROW) stored.second = orders.Int(0);
+        });
+        return stored;
+    }
+
+    static constexpr const char* kStoreKey = "test-store-key";
+    const std::function<void(GameServer&)> services = [this](GameServer& server) {
+        accounts = std::make_unique<AccountService>(server, "127.0.0.1");
+        items = std::make_unique<ItemService>(server);
+        events = std::make_unique<EventService>(server, items.get());
+        events->SetStoreKey(kStoreKey);
+        records = std::make_unique<LeagueRecordService>(server, nullptr);
+        matches = std::make_unique<MatchService>(server, *records);
+        events->PlayMatchesOn(*matches, "127.0.0.1");
+    };
     std::shared_ptr<testsupport::RecordingNetworkAction> actions =
         std::make_shared<testsupport::RecordingNetworkAction>();
     std::unique_ptr<AccountService> accounts;
@@ -550,11 +579,73 @@ TEST_F(EventSceneTest, SeasonalActionsMoveTheStepTrackAndAReachedStepPaysItsRewa
     ASSERT_TRUE(Settle());
     EXPECT_EQ(NoticeText(), Manage::Utility::GetString(908013));
     EXPECT_EQ(Money(MoneyType::Gold), 10500);
-    // The special track is sold for real money, which the local server never takes.
+    // The special track is bought in the test store: no money, a signed receipt the server takes.
+    const int diamonds = Money(MoneyType::Cash);
     menu->OnClickSpecialBuy();
+    ASSERT_TRUE(StepUntil([&] { return info->isSpecialBuy(); }));
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(NoticeText(), Manage::Utility::GetString(908013));
-    EXPECT_FALSE(info->isSpecialBuy());
+    EXPECT_EQ(Money(MoneyType::Cash), diamonds);
+    EXPECT_FALSE(menu->uiTitleGroup.button_SpecialBuy->activeSelf());
+    EXPECT_TRUE(menu->uiTitleGroup.sprite_BuyComplete->activeSelf());
+    EXPECT_FALSE(menu->lstItem[0]->uiSpecialReward.sprite_LockIcon->activeSelf());
+    ASSERT_TRUE(step1->spcRewardInfo.IsTake()) << "a reached step's special reward waits";
+    main()->OnSeasonalTakeReward(*step1, true);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(step1->spcRewardInfo.IsComplete());
+    EXPECT_EQ(Money(MoneyType::Cash), diamonds + 5) << "the special reward is the step's own";
+}
+
+TEST_F(EventSceneTest, TheSpecialTrackTakesOnlyTheStoresReceiptForItsProductAndIsBoughtOnce) {
+    Join(kSeason);
+    auto* info = Record<EventSeasonalInfo>(kSeason);
+    ASSERT_NE(info, nullptr);
+    const struct {
+        std::string receipt;
+        int notice;
+        const char* why;
+    } refused[] = {
+        {Receipt("order-1", 3, "another-key"), 908011, "a signature of another key"},
+        {Receipt("order-2", 4), 908011, "another event's product"},
+        {R"({"orderID":"order-3","productID":"season_special_3","signature":"00"})", 908011, "a forged one"},
+        {"not a receipt", 908011, "no receipt at all"},
+    };
+    for (const auto& c : refused) {
+        Net::GProtocol::OnSend_R_EVENT_SPECIAL_UNLOCK_SEASON(kSeason, 3, c.receipt);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(NoticeText(), Manage::Utility::GetString(c.notice)) << c.why;
+        EXPECT_FALSE(info->isSpecialBuy()) << c.why;
+    }
+    Net::GProtocol::OnSend_R_EVENT_SPECIAL_UNLOCK_SEASON(kSeason, 3, Receipt("order-4"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(info->isSpecialBuy());
+    EXPECT_EQ(StoredUnlock("order-4"), std::make_pair(1, 1));
+    // The same receipt again, and a new order for the track it already has: nothing more.
+    for (const char* order : {"order-4", "order-5"}) {
+        Net::GProtocol::OnSend_R_EVENT_SPECIAL_UNLOCK_SEASON(kSeason, 3, Receipt(order));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(NoticeText(), Manage::Utility::GetString(908013)) << order;
+    }
+    EXPECT_EQ(StoredUnlock("order-4"), std::make_pair(1, 1));
+    EXPECT_EQ(StoredUnlock("order-5").second, 0);
+}
+
+TEST_F(EventSceneTest, APurchaseCutOffByARestartIsAppliedOnceOrNotAtAll) {
+    Join(kSeason);
+    Net::GProtocol::OnSend_R_EVENT_SPECIAL_UNLOCK_SEASON(kSeason, 3, Receipt("order-cut"));
+    engine::Engine::Step(engine::Time::fixedDeltaTime());
+    NetworkManager::Inst().Release();
+    local->Restart(services);
+    const auto [step, orders] = StoredUnlock("order-cut");
+    EXPECT_EQ(step != 0, orders == 1) << "the order is used exactly when the track is bought";
+    // The store hands the unfinished purchase over again; the game sends its receipt again.
+    NetworkManager& net = NetworkManager::Inst();
+    net.Initialize(actions);
+    net.UpdateCertificateAuthority((*local)->certificateFile());
+    net.UpdateAddress(SERVER_TYPE::GSERVER, "127.0.0.1", (*local)->lobbyPort());
+    ASSERT_TRUE(testsupport::LogInAndLoad("event-a", 3000));
+    Net::GProtocol::OnSend_R_EVENT_SPECIAL_UNLOCK_SEASON(kSeason, 3, Receipt("order-cut"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(StoredUnlock("order-cut"), std::make_pair(1, 1));
 }
 
 // The chef is what a player touches for the reward menu: the touch must reach its button.

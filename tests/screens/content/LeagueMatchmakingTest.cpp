@@ -334,6 +334,39 @@ TEST_F(LeagueMatchmakingTest, MatchDataOfAnUnknownParkEndsTheSearch) {
     EXPECT_TRUE(first.Logged("E_MATCH_DATA with stadium 9999, which is none of ours: the search ends"));
 }
 
+// A match login refused with code 4 (the match is gone) asks the lobby for the league again; any
+// other refusal only ends the search.
+TEST_F(LeagueMatchmakingTest, AMatchLoginRefusedWithCodeFourAsksForTheLeagueAgain) {
+    for (const std::uint8_t code : {std::uint8_t{4}, std::uint8_t{1}}) {
+        bool asked = false;
+        State last = State::Found;
+        LeagueClient first(local, "GUEST-FIRST"), second(local, "GUEST-SECOND");
+        first.Run([&](LeagueClient& c) {
+            c.protocol->SearchStart();
+            ASSERT_TRUE(c.WaitFor(State::Found));
+            NetworkManager::Inst().CallBackRecvAx([&](std::uint16_t type, PacketRead& reader) {
+                if (static_cast<AX>(type) != AX::A_ACCOUNT_LOGIN)
+                    return c.protocol->OnRecvMessageAX(type, reader);
+                PacketWriter w;
+                w.Serialize(code);
+                PacketRead refused(w.Bytes());
+                c.protocol->OnRecvMessageAX(type, refused);
+                asked = Packet::IsLock(PROTOCOL_TYPE::R_LEAGUE);
+                last = c.protocol->state();
+            });
+            c.StepUntil([&] { return last != State::Found || c.gameStarted; });
+        });
+        second.Run([](LeagueClient& c) {
+            c.protocol->SearchStart();
+            c.StepUntil([&] { return c.protocol->state() == State::Starting; }, 2000);
+        });
+        first.Join();
+        second.Join();
+        EXPECT_EQ(asked, code == 4) << int(code);
+        EXPECT_EQ(last, State::Stopping) << "the search is given up: " << int(code);
+    }
+}
+
 TEST_F(LeagueMatchmakingTest, ALeagueAskedForWhileTheMatchIsUnderWayIsPlaying) {
     std::atomic<bool> done{false};
     Net::LeagueMessages::LeagueState asked = Net::LeagueMessages::LeagueState::Invalid;

@@ -907,7 +907,7 @@ class LeagueCopyCheckTest : public LineupFixture {
     }
 };
 
-TEST_F(LeagueCopyCheckTest, MissingCardsComeFirstAndAnEmptySlotIsADifference) {
+TEST_F(LeagueCopyCheckTest, SamenessComesFirstAndAnEmptySlotIsADifference) {
     using Check = LeagueScene::CopyCheck;
     struct Case {
         const char* what;
@@ -924,12 +924,21 @@ TEST_F(LeagueCopyCheckTest, MissingCardsComeFirstAndAnEmptySlotIsADifference) {
          Check::Send, 0},
         {"an empty slot of the roster",
          [](Roster& r, std::vector<LeaguePlayer>&) { r.lineupBatters[4].Clear(0); }, Check::Send, 0},
-        {"two cards not owned, the rest the same",
+        {"two cards not owned, the owned ones in place",
          [](Roster&, std::vector<LeaguePlayer>& l) {
              Card(13)->isHave = false;
              Card(14)->isHave = false;
              l.push_back({13, 0, 1, 11, 8});
              l.push_back({14, 0, 1, 11, 8});
+         },
+         Check::Same, 2},
+        {"two cards not owned and another batter in a slot",
+         [](Roster&, std::vector<LeaguePlayer>& l) {
+             Card(13)->isHave = false;
+             Card(14)->isHave = false;
+             l.push_back({13, 0, 1, 11, 8});
+             l.push_back({14, 0, 1, 11, 8});
+             l[4].playerID = 12;
          },
          Check::Missing, 2},
     };

@@ -408,7 +408,7 @@ TEST_F(AccountScreensTest, NewEmblemMarksSurviveAnotherProfileAndClearOnceWhenLo
     EXPECT_FALSE(Item(1002)->isNew()) << "the server keeps the mark cleared";
 }
 
-TEST_F(AccountScreensTest, ALineupCopyIsCheckedForMissingCardsFirstAndAnEmptySlotIsADifference) {
+TEST_F(AccountScreensTest, ALineupCopyIsCheckedForSamenessFirstAndAnEmptySlotIsADifference) {
     AccountPopupUI* popup = OpenOther(other);
     ASSERT_NE(popup, nullptr);
     const GameInfoRosterUI::Lineup players = popup->accountBase()->lstLineup;
@@ -432,6 +432,16 @@ TEST_F(AccountScreensTest, ALineupCopyIsCheckedForMissingCardsFirstAndAnEmptySlo
 
     CardManager::Inst().Find(batter->playerTID())->isHave = false;
     CardManager::Inst().Find(players.front()->playerTID())->isHave = false;
+    MessageNotiUI::main()->Close();
+    popup->OnClickRoster(0, players);
+    EXPECT_EQ(Notice(), Text(911051)) << "the held cards stand where they would go, cards missing or not";
+    EXPECT_FALSE(Packet::IsLock(PROTOCOL_TYPE::R_LINEUP_COPY));
+    // A held card's slot emptied: they differ, and then the missing cards are counted.
+    const auto& held = *std::find_if(players.begin(), players.end(), [&](const auto& p) {
+        return !p->isPitcher() && p->playerTID() != batter->playerTID() &&
+               p->playerTID() != players.front()->playerTID();
+    });
+    roster->ApplyLineup(held->slotIndex(), held->position(), nullptr);
     MessageNotiUI::main()->Close();
     popup->OnClickRoster(0, players);
     EXPECT_EQ(Notice(), Manage::Utility::GetStringFormat(

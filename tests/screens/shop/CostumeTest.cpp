@@ -265,7 +265,7 @@ TEST_F(CostumeTest, ARentalIsExtendedThenKeptForGoodAndPutOnAndTheMatchDressesTh
     cache.Destroy();
 }
 
-TEST_F(CostumeTest, ABalanceEqualToThePriceRentsAndOneCoinShortIsRefusedBeforeAnyRequest) {
+TEST_F(CostumeTest, OnlyABalanceAboveThePriceRentsAndAnEqualOneIsRefusedBeforeAnyRequest) {
     ASSERT_TRUE(Open(99));
     main()->OnClickRight();
     main()->OnClickBuy();
@@ -275,20 +275,28 @@ TEST_F(CostumeTest, ABalanceEqualToThePriceRentsAndOneCoinShortIsRefusedBeforeAn
     EXPECT_EQ(Notice(), "Not enough coins.");
     EXPECT_FALSE(Owned(2));
 
-    UserInfo::Inst().SetMoney(MoneyType::CCoin, 100);
-    local->Call([&] {
-        local->accounts().UpdateClub(userKey, [](AccountStore::Club& club) {
-            PacketRead r(club.gameData);
-            GameData game = GameData::Read(r);
-            game.ccoin = 100;
-            PacketWriter w;
-            game.Write(w);
-            club.gameData = w.Bytes();
-            return true;
+    const auto balance = [&](int ccoin) {
+        UserInfo::Inst().SetMoney(MoneyType::CCoin, ccoin);
+        local->Call([&] {
+            local->accounts().UpdateClub(userKey, [ccoin](AccountStore::Club& club) {
+                PacketRead r(club.gameData);
+                GameData game = GameData::Read(r);
+                game.ccoin = ccoin;
+                PacketWriter w;
+                game.Write(w);
+                club.gameData = w.Bytes();
+                return true;
+            });
         });
-    });
+    };
+    balance(100);
+    main()->OnClickBuy();
+    main()->OnClickBuyDay(1);
+    EXPECT_FALSE(Shown(MessageBoxUI::main())) << "a balance equal to the price is not enough";
+    EXPECT_EQ(Notice(), "Not enough coins.");
+    balance(101);
     ASSERT_TRUE(RentShown(1));
-    EXPECT_EQ(CCoin(), 0);
+    EXPECT_EQ(CCoin(), 1);
     EXPECT_TRUE(Owned(2));
 }
 

@@ -3,10 +3,12 @@
 #if BASEBALL_DEVELOPMENT
 
 #include "engine/GameObject.h"
+#include "engine/LogCapture.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
+#include "match/core/DataManager.h"
 #include "match/core/GameData.h"
 #include "model/ItemManager.h"
 #include "net/NetworkManager.h"
@@ -70,6 +72,22 @@ TEST_F(InvenSceneTest, APracticeStartBuildsBothTeamsAndLeavesForTheMatch) {
     ASSERT_TRUE(match->teamMgr.awayTeam());
     EXPECT_EQ(match->teamMgr.gameTeams.front(), match->teamMgr.homeTeam()) << "the own team first";
     EXPECT_EQ(GameData::matchMode(), GameMode::Practice);
+}
+
+TEST_F(InvenSceneTest, TheTestMatchDataAreTwoBasicClubsInTheEditorsMode) {
+    std::shared_ptr<DataManager> data;
+    engine::LogCapture log;
+    InvenScene::BuildTestMatchData(data);
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "a test match of two basic clubs"));
+    EXPECT_EQ(data->gameMode(), GameMode::Editor);
+    EXPECT_EQ(data->setInfo.stadiumTID, 200002);
+    ASSERT_TRUE(data->teamMgr.awayTeam());
+    ASSERT_TRUE(data->teamMgr.homeTeam());
+    EXPECT_TRUE(data->teamMgr.awayTeam()->myTeam);
+    EXPECT_FALSE(data->teamMgr.homeTeam()->myTeam);
+    EXPECT_EQ(data->teamMgr.awayTeam()->userCode, 100);
+    EXPECT_EQ(data->teamMgr.homeTeam()->userCode, 101);
 }
 
 // The match-server test against the local server's league queue and match service: the scene's

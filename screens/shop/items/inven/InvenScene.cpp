@@ -1,9 +1,11 @@
 #include "screens/shop/items/inven/InvenScene.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "match/characters/TeamFactory.h"
+#include "match/core/DataManager.h"
 #include "match/core/GameData.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/PracticeManager.h"
@@ -83,6 +85,17 @@ void InvenScene::OnGamePlay() {
     if (ui) ui->UpdateButton(false);
     protocol.OnGamePlay();
     if (ui) ui->UpdateMsg("대전서버 접속중");
+}
+
+void InvenScene::BuildTestMatchData(std::shared_ptr<DataManager>& data) {
+    engine::Log::Warning("[Inven] a test match of two basic clubs is built");
+    data = std::make_shared<DataManager>(GameMode::Editor, GameSubMode::None);
+    data->Initialize();
+    data->setInfo.stadiumTID = 200002;
+    for (const FieldType side : {FieldType::Away, FieldType::Home}) {
+        const int fieldType = static_cast<int>(side);
+        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(1, 0, fieldType + 100, side, "", fieldType == 0));
+    }
 }
 
 void InvenScene::StartPractice(FieldType mySide) {

@@ -7,6 +7,7 @@
 #include "screens/shop/items/inven/InvenSceneManager.h"
 #include "screens/shop/items/inven/InvenSceneProtocol.h"
 
+class DataManager;
 class InvenSceneUI;
 
 // A development scene for trying item boxes, practice matches and the match server by hand
@@ -28,6 +29,9 @@ class InvenScene : public engine::Component, public IScene {
     bool OnMove(int subScene, int subTab) override;
     void OnPractice_AwayStart() { StartPractice(FieldType::Away); }
     void OnPractice_HomeStart() { StartPractice(FieldType::Home); }
+    // A match of two basic clubs (team 1 on both sides, the away one the user's) in park 200002,
+    // for trying the match from the editor; nothing in the scene calls it.
+    static void BuildTestMatchData(std::shared_ptr<DataManager>& data);
     // E_PLAY: connects to the match server; E_MATCHING: leaves the queue; else nothing.
     void OnClickButton();
     void OnMatching(bool bMatching);

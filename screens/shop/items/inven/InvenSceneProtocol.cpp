@@ -123,7 +123,7 @@ void InvenSceneProtocol::OnRecvMessageAX(std::uint16_t type, PacketRead& reader)
         case PROTOCOL_TYPE_AX::E_MATCH_STATUS:
             return OnMatchStatus(reader);
         default:
-            engine::Log::Warning("[Inven] match message {0} before the match: dropped", type);
+            DataGlobalProtocol::Inst().OnRecvMessageAx(type, reader);
     }
 }
 

@@ -46,7 +46,8 @@ EventDefenderRunToBase RunPlay(P role) {
 }
 
 TEST(PacketHandlerBytes, BaseReachAndChangeToBase) {
-    EXPECT_EQ(Body(EventRunnerBaseReach{2, P::ePP_RUNNER_2B, runDirection::RunToH}), (Bytes{0x02, 0x04}));
+    EXPECT_EQ(Body(EventRunnerBaseReach{2, P::ePP_RUNNER_2B, runDirection::RunToH, MBaseType::Base3}),
+              (Bytes{0x02, 0x04, 0x03}));
     OChangeToBaseInfo info(P::ePP_RUNNER_1B, {1.0f, 0.0f, 2.0f}, runDirection::Return1B, MBaseType::Base1,
                            MBaseType::Base2, 0.5f, 2.0f);
     EXPECT_EQ(Body(info), (Bytes{0x01, 0x05, 0,    0, 0x80, 0x3F, 0,    0, 0, 0, 0,   0,

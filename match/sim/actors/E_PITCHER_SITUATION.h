@@ -1,0 +1,17 @@
+#pragma once
+#include "foundation/EnumName.h"
+
+// The pitcher's situation motions (his SituationType), by the names the directing table gives.
+enum class E_PITCHER_SITUATION {
+    SO = 1,
+    HR = 2,
+};
+
+template <>
+struct EnumNames<E_PITCHER_SITUATION> {
+    using T = E_PITCHER_SITUATION;
+    static constexpr EnumName<T> entries[] = {
+        {T::SO, "SO"},
+        {T::HR, "HR"},
+    };
+};
