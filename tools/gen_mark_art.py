@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the Marks atlas (content/SpriteAtlas/Marks): the game's logo on the login scene, the coach
 who guides club creation, and the platform marks of the account choice (white, tinted by the
-screen with each platform's colour), and points those templates at them. Run from the repository
+screen with each platform's colour), and points those templates at them; gen_fielding_ui.py
+draws the running minimap's infield from it. Run from the repository
 root; the files are committed."""
 import math
 import os
@@ -93,8 +94,16 @@ def guest(s):
                                                      math.hypot((x - 48) / 30, (y - 84) / 28) <= 1), WHITE)
 
 
+def minimap_field(s):
+    """The running minimap's infield: grass inside the base paths, whose corners are the bases."""
+    c = CELL / 2
+    paint(s, lambda x, y: abs(x - c) + abs(y - c) <= 47, (170, 120, 70))
+    paint(s, lambda x, y: abs(x - c) + abs(y - c) <= 41, (50, 125, 60))
+    paint(s, disc(c, c, 6), (170, 120, 70))
+
+
 MARKS = [("LOGO", logo), ("COACH", coach), ("PLATFORM_GOOGLEPLAY", google_play),
-         ("PLATFORM_FACEBOOK", facebook), ("PLATFORM_GUEST", guest)]
+         ("PLATFORM_FACEBOOK", facebook), ("PLATFORM_GUEST", guest), ("MINIMAP_FIELD", minimap_field)]
 
 
 def main():
