@@ -2,7 +2,8 @@
 """Draws the Marks atlas (content/SpriteAtlas/Marks): the game's logo on the login scene, the coach
 who guides club creation, and the platform marks of the account choice (white, tinted by the
 screen with each platform's colour), and points those templates at them; gen_fielding_ui.py
-draws the running minimap's infield from it. Run from the repository
+draws the running minimap's infield from it, gen_event_ui.py the seasonal event's cook and the
+states of his reward tracks. Run from the repository
 root; the files are committed."""
 import math
 import os
@@ -102,12 +103,57 @@ def minimap_field(s):
     paint(s, disc(c, c, 6), (170, 120, 70))
 
 
+def chef(s, step):
+    """The seasonal event's cook at his grill; each step of the event has one more skewer done."""
+    c = CELL / 2
+    skin, coat = (240, 200, 160), (245, 245, 240)
+    paint(s, lambda x, y: 8 <= y <= 30 and abs(x - c) < 13 + (30 - y) * 0.15 and (y > 14 or
+                                                                                 disc(c, 14, 16)(x, y)), coat)  # hat
+    paint(s, lambda x, y: 28 <= y <= 32 and abs(x - c) < 14, (210, 210, 205))  # the hat's band
+    paint(s, disc(c, 44, 13), skin)
+    for ex in (c - 5, c + 5):
+        paint(s, disc(ex, 42, 1.8), INK)
+    paint(s, lambda x, y: 49 <= y < 51 and abs(x - c) < 4, (170, 80, 70))
+    paint(s, lambda x, y: 56 <= y <= 76 and abs(x - c) < 22, coat)  # the coat, behind the grill
+    paint(s, lambda x, y: 70 <= y <= 76 and 10 <= x <= 86, (60, 60, 66))  # the grill
+    paint(s, lambda x, y: 76 < y <= 90 and 16 <= x <= 80 and abs(x - c) < 32 - (y - 76) * 0.6, (40, 40, 46))
+    for i in range(4):  # skewers: raw until cooked
+        x0 = 18 + i * 17
+        done = i < step
+        paint(s, lambda x, y, x0=x0: 66 <= y <= 69 and x0 <= x <= x0 + 12,
+              (150, 80, 40) if done else (220, 120, 110))
+    for i in range(step + 1):  # the flames grow with the steps
+        fx = 20 + i * 14
+        paint(s, lambda x, y, fx=fx: 77 <= y <= 86 and abs(x - fx) < (y - 77) * 0.5 + 1, (250, 150, 40))
+
+
+def step_mark(s, kind):
+    """A reward track's state beside the cook: not yet, next to take, taken, locked."""
+    c = CELL / 2
+    if kind == "DIM":
+        paint(s, disc(c, c, 30), (110, 110, 118))
+    elif kind == "ARROW":
+        paint(s, disc(c, c, 32), (245, 200, 50))
+        paint(s, lambda x, y: (20 <= y <= 48 and abs(x - c) <= (y - 20) * 0.9) or (48 < y <= 74 and abs(x - c) <= 8),
+              WHITE)
+    elif kind == "DONE":
+        paint(s, disc(c, c, 32), (60, 180, 90))
+        paint(s, lambda x, y: abs((y - 52) - (x - 40)) < 6 and 24 <= x <= 42 or
+              abs((y - 52) + (x - 40)) < 6 and 40 <= x <= 72, WHITE)
+    else:
+        paint(s, lambda x, y: 8 < math.hypot(x - c, y - 38) < 16 and y < 44, (200, 200, 210))
+        paint(s, lambda x, y: 42 <= y <= 80 and abs(x - c) <= 24, (150, 60, 60))
+        paint(s, lambda x, y: disc(c, 56, 5)(x, y) or (56 <= y <= 70 and abs(x - c) < 2.5), INK)
+
+
 MARKS = [("LOGO", logo), ("COACH", coach), ("PLATFORM_GOOGLEPLAY", google_play),
          ("PLATFORM_FACEBOOK", facebook), ("PLATFORM_GUEST", guest), ("MINIMAP_FIELD", minimap_field)]
+MARKS += [(f"CHEF_{i}", lambda s, i=i: chef(s, i)) for i in range(5)]
+MARKS += [(f"STEP_{k}", lambda s, k=k: step_mark(s, k)) for k in ("DIM", "ARROW", "DONE", "LOCK")]
 
 
 def main():
-    sheet = Sheet(len(MARKS), 1, (CELL, CELL))
+    sheet = Sheet(8, (len(MARKS) + 7) // 8, (CELL, CELL))
     for i, (name, draw) in enumerate(MARKS):
         sheet.cell(name, i)
         draw(sheet)
