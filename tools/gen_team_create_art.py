@@ -182,13 +182,25 @@ def panel(sheet, name, x, fill, edge):
 
 
 def money(sheet, name, x, fill, edge, diamond):
-    """A coin, or a diamond, in a 64 x 64 cell."""
+    """A coin with a raised rim and a star struck in its middle, or a cut gem, in a 64 x 64 cell."""
+    light = tuple(min(255, c + 60) for c in fill)
+    emblem = star(32, 32, 13)
     for yy in range(64):
         for xx in range(64):
-            dx, dy = abs(xx + 0.5 - 32), abs(yy + 0.5 - 32)
+            px, py = xx + 0.5, 63.5 - yy  # from the top left
+            dx, dy = abs(px - 32), abs(py - 32)
             d = (dx + dy) / 26 if diamond else (dx * dx + dy * dy) ** 0.5 / 26
-            if d <= 1:
-                sheet.put(x + xx, yy, edge if d > 0.85 else fill)
+            if d > 1:
+                continue
+            if d > 0.85:
+                colour = edge
+            elif diamond:
+                colour = light if py < 32 and (px + py) % 16 < 8 else fill
+            elif d > 0.62:
+                colour = light if px + py < 64 else fill
+            else:
+                colour = light if inside(emblem, px, py) else fill
+            sheet.put(x + xx, yy, colour)
     sheet.sprites[name] = [x, 0, 64, 64]
 
 
