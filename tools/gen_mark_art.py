@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Draws the Marks atlas (content/SpriteAtlas/Marks): the game's logo on the login scene, the coach
-who guides club creation, and the platform marks of the account choice (white, tinted by the
-screen with each platform's colour), and points those templates at them; gen_fielding_ui.py
-draws the running minimap's infield from it, gen_event_ui.py the seasonal event's cook and the
-states of his reward tracks. Run from the repository
-root; the files are committed."""
+who guides club creation, and the platform marks of the account choice and of the account popup
+(white, tinted by the screen with each platform's colour), and points those templates at them;
+gen_fielding_ui.py draws the running minimap's infield from it, gen_event_ui.py the seasonal
+event's cook and the states of his reward tracks. Run from the repository root; the files are
+committed."""
 import math
 import os
 import sys
@@ -95,6 +95,14 @@ def guest(s):
                                                      math.hypot((x - 48) / 30, (y - 84) / 28) <= 1), WHITE)
 
 
+def apple(s):
+    """An apple with a bite out of its side and a leaf on its stalk."""
+    def body(x, y):
+        fruit = disc(38, 56, 24)(x, y) or disc(58, 56, 24)(x, y)
+        return fruit and not disc(80, 46, 10)(x, y) and not disc(48, 80, 6)(x, y)
+    paint(s, lambda x, y: body(x, y) or math.hypot((x - 54) / 5, (y - 22) / 11) <= 1 and x > 50, WHITE)
+
+
 def minimap_field(s):
     """The running minimap's infield: grass inside the base paths, whose corners are the bases."""
     c = CELL / 2
@@ -147,7 +155,7 @@ def step_mark(s, kind):
 
 
 MARKS = [("LOGO", logo), ("COACH", coach), ("PLATFORM_GOOGLEPLAY", google_play),
-         ("PLATFORM_FACEBOOK", facebook), ("PLATFORM_GUEST", guest), ("MINIMAP_FIELD", minimap_field)]
+         ("PLATFORM_FACEBOOK", facebook), ("PLATFORM_GUEST", guest), ("PLATFORM_APPLE", apple), ("MINIMAP_FIELD", minimap_field)]
 MARKS += [(f"CHEF_{i}", lambda s, i=i: chef(s, i)) for i in range(5)]
 MARKS += [(f"STEP_{k}", lambda s, k=k: step_mark(s, k)) for k in ("DIM", "ARROW", "DONE", "LOCK")]
 
@@ -172,6 +180,12 @@ def main():
                 show_sprite(child(child(child(tree, "Login"), platform), "Logo"), "Marks",
                             "PLATFORM_" + platform.upper())
         save(path, tree)
+    path = "content/UI/Common/AccountPopupUI.json"
+    popup = load(path)
+    login = child(child(child(child(popup, "Box"), "AccountInfoGroupUI"), "ConnectGroup"), "Login")
+    for platform in ("GooglePlay", "Facebook", "Apple"):
+        show_sprite(child(child(login, platform), "Logo"), "Marks", "PLATFORM_" + platform.upper())
+    save(path, popup)
 
 
 if __name__ == "__main__":
