@@ -382,11 +382,13 @@ def slot_reels():
 
 
 def seasonal_box():
-    motions = [node("Motion%d" % i, rect((0, 0), (200, 200)), [image(c)], active=False)
-               for i, c in enumerate([(0.6, 0.4, 0.3, 1), (0.7, 0.5, 0.3, 1), (0.8, 0.6, 0.3, 1), (0.9, 0.7, 0.3, 1),
-                                      (1, 0.8, 0.3, 1)])]
-    def mark(name, pos, color, active=True):
-        return node(name, rect(pos, (36, 36)), [image(color)], active=active)
+    # The cook and his track marks are drawn by gen_mark_art.py.
+    def marks(sprite):
+        return [image((1, 1, 1, 1)), {"type": "AtlasImage", "atlas": "Marks", "spriteName": sprite}]
+    motions = [node("Motion%d" % i, rect((0, 0), (200, 200)), marks("CHEF_%d" % i), active=False) for i in range(5)]
+
+    def mark(name, pos, active=True):
+        return node(name, rect(pos, (36, 36)), marks("STEP_" + name.upper()), active=active)
     chef = node("Chef", rect((0, 60), (420, 260)),
                 [{"type": "SeasonalChefMotionUI",
                   "lstMotions": [{"object": "Chef/Motions/Motion%d" % i} for i in range(5)],
@@ -397,11 +399,11 @@ def seasonal_box():
                  image((1, 1, 1, 0), True), button("OnClickRewardMenu", "Chef")],
                 [node("Motions", rect(size=(200, 200)), [], motions),
                  node("Nor", rect((-170, 0), (60, 200)), [image((1, 1, 1, 0), True), button("OnClickAutoNormal", "Chef")],
-                      [mark("Dim", (0, 40), (0.4, 0.4, 0.4, 1)), mark("Arrow", (0, 40), (1, 0.8, 0.2, 1), False),
-                       mark("Done", (0, -10), (0.3, 0.8, 0.4, 1), False), mark("Lock", (0, -60), (0.5, 0.2, 0.2, 1))]),
+                      [mark("Dim", (0, 40)), mark("Arrow", (0, 40), False), mark("Done", (0, -10), False),
+                       mark("Lock", (0, -60))]),
                  node("Spc", rect((170, 0), (60, 200)), [image((1, 1, 1, 0), True), button("OnClickAutoSpecial", "Chef")],
-                      [mark("Dim", (0, 40), (0.4, 0.4, 0.4, 1)), mark("Arrow", (0, 40), (1, 0.8, 0.2, 1), False),
-                       mark("Done", (0, -10), (0.3, 0.8, 0.4, 1), False), mark("Lock", (0, -60), (0.5, 0.2, 0.2, 1))])])
+                      [mark("Dim", (0, 40)), mark("Arrow", (0, 40), False), mark("Done", (0, -10), False),
+                       mark("Lock", (0, -60))])])
     return node("SeasonalEventBoxUI", FULL,
                 [{"type": "SeasonalEventBoxUI", "tex_EventBG": "BG", "sprite_NotiIcon": "Noti",
                   "label_TakeCount": "Noti/Text", "timerGroup": "Timer", "timerUI": "Timer/Text",

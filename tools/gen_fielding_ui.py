@@ -249,7 +249,8 @@ def minimap():
         {"type": "MinimapUI", "widget_Minimap": "Map",
          "item_MinimapItem": [{"object": f"Map/Runner{i}"} for i in range(4)],
          "txt_speedStat": [{"object": f"Map/Runner{i}/Speed"} for i in range(4)]}], [
-        node("Map", rect((200, 200)), [image([0.2, 0.45, 0.22, 1])],
+        # The infield of gen_mark_art.py: its corners are the bases.
+        node("Map", rect((200, 200)), [image(WHITE), {"type": "AtlasImage", "atlas": "Marks", "spriteName": "MINIMAP_FIELD"}],
              [node(f"Base{i}", rect((14, 14), p), [image(WHITE)]) for i, p in enumerate(bases)] +
              [node(f"Runner{i}", rect((18, 18)), [image([1, 0.35, 0.2, 1])], [
                  node("Speed", rect((60, 22), (0, 18)), [label(16)])]) for i in range(4)]),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 
 namespace engine {
 namespace {
@@ -113,6 +114,26 @@ size_t BreakPoint(const TextLine& line, char32_t next) {
     return line.glyphs.size();
 }
 
+// Each character's advance, the characters of one size and style between line breaks shaped as one run.
+std::vector<float> Advances(const std::vector<StyledChar>& chars, const TextSettings& s,
+                            const FontMetrics& m) {
+    std::vector<float> advances(chars.size(), 0.0f);
+    std::u32string run;
+    for (size_t start = 0, end = 0; start < chars.size(); start = end) {
+        const StyledChar& first = chars[start];
+        const auto breaks = [](char32_t c) { return c == U'\n' || c == U'\r'; };
+        run.clear();
+        for (end = start; end < chars.size() && chars[end].fontSize == first.fontSize &&
+                          chars[end].style == first.style && breaks(chars[end].code) == breaks(first.code);
+             ++end)
+            run.push_back(chars[end].code);
+        if (!breaks(first.code))
+            m.Advances(s.font, first.fontSize, first.style, run,
+                       std::span(advances).subspan(start, end - start));
+    }
+    return advances;
+}
+
 }  // namespace
 
 std::vector<TextLine> TextGenerator::Generate(std::string_view text, const TextSettings& s,
@@ -121,14 +142,17 @@ std::vector<TextLine> TextGenerator::Generate(std::string_view text, const TextS
     std::vector<TextLine> lines;
     TextLine line;
     float x = 0.0f;
-    for (const StyledChar& sc : Style(decoded, s)) {
+    const std::vector<StyledChar> chars = Style(decoded, s);
+    const std::vector<float> advances = Advances(chars, s, m);
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const StyledChar& sc = chars[i];
         if (sc.code == U'\r') continue;
         if (sc.code == U'\n') {
             Finish(line, lines, s, m);
             x = 0.0f;
             continue;
         }
-        float advance = m.Advance(s.font, sc.fontSize, sc.style, sc.code);
+        const float advance = advances[i];
         if (s.wrapWidth > 0.0f && x + advance > s.wrapWidth + 0.001f && !line.glyphs.empty() &&
             sc.code != U' ') {
             size_t cut = BreakPoint(line, sc.code);

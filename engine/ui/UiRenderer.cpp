@@ -200,21 +200,60 @@ void PaintGlyph(Painter& p, char32_t code, Rect cell, Color c) {
     }
 }
 
-void PaintText(Painter& p, const Text& text, Rect r, Color c, float scale, std::optional<Color> flat) {
-    std::vector<TextLine> lines = text.lines();
+// A glyph of the installed faces, its pen on the baseline at (x, baseline).
+void PaintFace(Painter& p, const GlyphImage& glyph, float x, float baseline, Color c) {
+    const int left = static_cast<int>(std::lround(x)) + glyph.left;
+    const int top = static_cast<int>(std::lround(baseline)) + glyph.top;
+    for (int row = 0; row < glyph.height; ++row) {
+        for (int col = 0; col < glyph.width; ++col) {
+            const std::uint8_t ink = glyph.coverage[static_cast<size_t>(row * glyph.width + col)];
+            if (ink)
+                p.Blend(left + col, top - 1 - row,
+                        Color(c.r, c.g, c.b, c.a * static_cast<float>(ink) / 255.0f));
+        }
+    }
+}
+
+struct TextLook {
+    std::string_view font;
+    int fontSize = 0;
+    FontStyle style = FontStyle::Normal;
+    float lineSpacing = 1.0f;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+};
+
+// Lines laid out by the installed metric, drawn in its faces, or in the pixel font where it has none.
+void PaintLines(Painter& p, const std::vector<TextLine>& lines, const TextLook& look, Rect r, Color c,
+                float scale, std::optional<Color> flat) {
+    const FontMetrics& metrics = FontMetrics::current();
+    const float ascentShare = metrics.Ascent(look.font, look.fontSize, look.style) /
+                              std::max(metrics.LineHeight(look.font, look.fontSize, look.style), 1e-3f);
+    const float spacing = look.lineSpacing > 0.0f ? look.lineSpacing : 1.0f;
     float total = 0.0f;
     for (const TextLine& l : lines) total += l.height * scale;
-    float top = r.yMax() - (r.height - total) * VerticalAlignment(text.alignment());
+    float top = r.yMax() - (r.height - total) * VerticalAlignment(look.alignment);
     for (const TextLine& line : lines) {
         float h = line.height * scale;
-        float left = r.xMin() + (r.width - line.width * scale) * HorizontalAlignment(text.alignment());
+        float left = r.xMin() + (r.width - line.width * scale) * HorizontalAlignment(look.alignment);
+        const float baseline = top - h / spacing * ascentShare;
         for (const TextGlyph& g : line.glyphs) {
             Color gc =
                 flat ? *flat : (g.color ? Color(g.color->r, g.color->g, g.color->b, g.color->a * c.a) : c);
-            PaintGlyph(p, g.code, Rect(left + g.x * scale, top - h, g.advance * scale, h), gc);
+            const int pixels =
+                std::max(1, static_cast<int>(std::lround(static_cast<float>(g.fontSize) * scale)));
+            if (const GlyphImage* glyph = metrics.Glyph(look.font, pixels, g.style, g.code))
+                PaintFace(p, *glyph, left + g.x * scale, baseline, gc);
+            else
+                PaintGlyph(p, g.code, Rect(left + g.x * scale, top - h, g.advance * scale, h), gc);
         }
         top -= h;
     }
+}
+
+void PaintText(Painter& p, const Text& text, Rect r, Color c, float scale, std::optional<Color> flat) {
+    const TextLook look{text.font(), text.drawnFontSize(), text.fontStyle(), text.lineSpacing(),
+                        text.alignment()};
+    PaintLines(p, text.lines(), look, r, c, scale, flat);
 }
 
 void PaintShape(Painter& p, const Graphic& g, Rect r, Color c, std::optional<Color> flat, float scale) {
@@ -268,23 +307,21 @@ void Paint(Painter& p, const Graphic& g, Rect screen) {
     p.SetGradient(nullptr, r);
 }
 
-// An immediate-mode control: its fill, its picture, then its text in glyph cells as tall as the font.
+// An immediate-mode control: its fill, its picture, then its text.
 void PaintControl(Painter& p, const GUI::Control& control) {
     const Rect r = GUI::ScreenRect(control.position);
     const GUIStyle& style = control.style;
     if (style.background.a > 0.0f) p.Box(r, style.background);
     if (const Texture* t = control.image.get(); t && !t->pixels().empty())
         p.Fill(r, [t](float u, float v) { return std::optional(TexturePixel(*t, u, v)); });
-    const std::u32string text = TextGenerator::DecodeUtf8(control.text);
-    if (text.empty()) return;
-    const float h = static_cast<float>(style.fontSize);
-    const float advance = h * (PixelFont::Width + 1) / (PixelFont::Height + 2);
-    const float width = advance * static_cast<float>(text.size());
-    const float left = r.xMin() + (r.width - width) * HorizontalAlignment(style.alignment);
-    const float bottom = r.yMax() - h - (r.height - h) * VerticalAlignment(style.alignment);
-    for (size_t i = 0; i < text.size(); ++i)
-        PaintGlyph(p, text[i], Rect(left + advance * static_cast<float>(i), bottom, advance, h),
-                   style.textColor);
+    if (control.text.empty()) return;
+    TextSettings settings;
+    settings.font = "Default";
+    settings.fontSize = style.fontSize;
+    settings.richText = false;
+    const TextLook look{settings.font, style.fontSize, FontStyle::Normal, 1.0f, style.alignment};
+    PaintLines(p, TextGenerator::Generate(control.text, settings, FontMetrics::current()), look, r,
+               style.textColor, 1.0f, std::nullopt);
 }
 
 }  // namespace

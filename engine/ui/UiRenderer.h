@@ -21,10 +21,11 @@ struct ScreenImage {
 // Draws the live UI as a person would see it, roughly, without a window system: every graphic
 // in drawing order as its rectangle's bounds, clipped by masks. Images and raw images show their
 // texture's pixels when the texture came from a PNG and a box of their colour otherwise (filled
-// images cut by their fill amount); texts are drawn in a small pixel font with their colours and
-// alignment; shadows, outlines and gradients are applied. Rotation is shown only as the rotated
-// rectangle's bounds. Canvases drawn by a camera with a target texture are drawn only into it. The
-// latest frame's immediate-mode controls (GUI) are drawn last, over everything.
+// images cut by their fill amount); texts are drawn in the faces of the installed font metric (a
+// small pixel font where it has none) with their colours and alignment; shadows, outlines and
+// gradients are applied. Rotation is shown only as the rotated rectangle's bounds. Canvases drawn
+// by a camera with a target texture are drawn only into it. The latest frame's immediate-mode
+// controls (GUI) are drawn last, over everything.
 class UiRenderer {
   public:
     static ScreenImage Render(int width, int height);

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
+#include "BuildPaths.h"
 #include "app/AppTables.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
+#include "engine/ui/FreeTypeFonts.h"
 #include "engine/ui/PixelFont.h"
+#include "engine/ui/TextGenerator.h"
 #include "engine/ui/Texture.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/GameSetting.h"
@@ -33,7 +39,9 @@
 #include "tables/QuestTBL.h"
 #include "tables/RulePackageTBL.h"
 #include "tables/SeasonalEventDefineTBL.h"
+#include "tables/ServerAlertStringTBL.h"
 #include "tables/StadiumTBL.h"
+#include "tables/StringTBL.h"
 #include "tables/SystemConfigTBL.h"
 #include "tables/TutorialStepTBL.h"
 #include "tests/support/World.h"
@@ -130,6 +138,60 @@ TEST_F(ShippedTablesTest, LanguageNamesMenuLabelsAndAbilitiesHaveIdsOfTheirOwn) 
         for (const auto* elements : {&abilities.goodArray, &abilities.weakArray})
             for (const AbilityElement& element : *elements)
                 EXPECT_FALSE(menuLabels.contains(element.desc)) << tid;
+}
+
+// The texts of a template's text components (Text and the game's UILabel), wherever they sit.
+void TemplateTexts(const nlohmann::json& node, const std::string& where,
+                   std::vector<std::pair<std::string, std::string>>& out) {
+    if (node.is_array()) {
+        for (const nlohmann::json& child : node) TemplateTexts(child, where, out);
+        return;
+    }
+    if (!node.is_object()) return;
+    const auto type = node.find("type");
+    const auto text = node.find("text");
+    if (type != node.end() && text != node.end() && text->is_string())
+        out.emplace_back(where, text->get<std::string>());
+    for (const auto& [key, value] : node.items()) TemplateTexts(value, where, out);
+}
+
+// Every text the content holds, in each of its languages, draws in the content's faces: none
+// falls back to the empty box.
+TEST_F(ShippedTablesTest, EveryStringOfTheContentDrawsWithoutAMissingGlyph) {
+    const auto fonts = engine::FreeTypeFonts::Load(std::filesystem::path(BASEBALL_CONTENT_DIR) / "Font");
+    ASSERT_NE(fonts, nullptr) << "the build copies the Noto faces into content/Font";
+    ASSERT_TRUE(AppString::Initialize());
+    std::vector<std::pair<std::string, std::string>> texts;  // where, text
+    for (const StringList* list : {&StringTBL::Inst().lstString, &AppString::Inst().lstString}) {
+        ASSERT_FALSE(list->dicData.empty()) << list->tblName;
+        for (const auto& [id, data] : list->dicData)
+            for (int language = 0; language < StringData::languageCount; ++language)
+                if (const std::string* text = data.GetString(language))
+                    texts.emplace_back(fmt::format("{} {} language {}", list->tblName, id, language), *text);
+    }
+    ASSERT_GT(ServerAlertStringTBL::Inst().count(), 0);
+    for (const auto& [code, alert] : ServerAlertStringTBL::Inst().dicData)
+        texts.emplace_back(fmt::format("ServerAlertString {}", code), alert.value);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(BASEBALL_CONTENT_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream file(entry.path());
+        TemplateTexts(nlohmann::json::parse(file, nullptr, false), entry.path().string(), texts);
+    }
+    ASSERT_GT(texts.size(), 3000u);
+    bool korean = false;
+    engine::TextSettings settings;
+    for (const auto& [where, text] : texts) {
+        for (const engine::TextLine& line : engine::TextGenerator::Generate(text, settings, *fonts)) {
+            for (const engine::TextGlyph& g : line.glyphs) {
+                korean = korean || (g.code >= U'가' && g.code <= U'힣');
+                const engine::GlyphImage* glyph = fonts->Glyph("Default", g.fontSize, g.style, g.code);
+                ASSERT_NE(glyph, nullptr);
+                EXPECT_FALSE(glyph->missing)
+                    << where << ": U+" << std::hex << static_cast<int>(g.code) << " of \"" << text << "\"";
+            }
+        }
+    }
+    EXPECT_TRUE(korean) << "the inventory scene's Korean labels are among them";
 }
 
 // Each costume's illustration, which the player info popup shows, ships with the content.
