@@ -17,10 +17,10 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/render/FramePicture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiRenderer.h"
 #include "foundation/EnumNames.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
@@ -350,7 +350,7 @@ bool WalkDriver::Interrupt(std::string_view name, const std::function<void()>& a
 
 std::string WalkDriver::Draw(std::string_view name, std::size_t number) const {
     const std::string file = fmt::format("{0:02}-{1}.png", number, Slug(name));
-    if (!engine::UiRenderer::RenderToPng(out_ / file))
+    if (!engine::render::FramePicture::Write(out_ / file))
         std::fprintf(stderr, "walkthrough: the picture %s could not be written\n", (out_ / file).c_str());
     return file;
 }
