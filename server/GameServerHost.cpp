@@ -39,6 +39,7 @@ GameServerHost::GameServerHost(Options options) : options_(std::move(options)) {
     tutorials_ = std::make_unique<TutorialService>(server);
     tutorials_->onMatchEnd = [this](int key) { records_->GrantTutorialWin(key); };
     matches_ = std::make_unique<MatchService>(server, *records_);
+    matches_->SetInnings(options_.innings);
     records_->isPlaying = [this](int key) { return matches_->Playing(key); };
     matches_->onStats = [this](int key, const MatchRecord::Stats& stats, bool shutOut) {
         quests_->OnMatchStats(key, stats, shutOut);

@@ -31,6 +31,8 @@ class GameServerHost {
         int leaguePoints = 0;
         // League seasons' length instead of 28 days; 0 keeps it.
         int seasonSeconds = 0;
+        // The matches' innings, the configuration's when 0.
+        int innings = 0;
         // A player alone in the league queue this long is paired with an absent opponent; 0 waits on.
         std::chrono::milliseconds loneWait{0};
     };

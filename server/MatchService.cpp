@@ -183,7 +183,7 @@ std::optional<int> MatchService::OpenEvent(int awayKey, int homeKey, EventRecord
     match.sides[1].userKey = homeKey;
     int id = GameServer::NewGameToken();
     while (matches.contains(id)) id = GameServer::NewGameToken();
-    match.record.emplace(match.data);
+    match.record.emplace(match.data, innings);
     matches.emplace(id, std::move(match));
     return id;
 }

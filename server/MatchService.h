@@ -66,6 +66,9 @@ class MatchService {
     // starts once the away player is in, and his own client plays the other side, as it does for
     // a player who has dropped out.
     std::optional<int> OpenAgainstAbsent(int awayKey, int absentKey);
+    // The innings of the matches opened from now on, the configuration's when 0: a server in the
+    // game's own process keeps its own, the game's configuration being the client's.
+    void SetInnings(int count) { innings = count; }
     // The same for an event match: its data names the event mode, and its end goes to `recorder`
     // (each side's E_MATCH_END then carries the outcome by the score, without league points or gold).
     std::optional<int> OpenEvent(int awayKey, int homeKey, EventRecorder recorder);
@@ -178,4 +181,5 @@ class MatchService {
     LeagueRecordService& records;
     std::map<int, Match> matches;
     int stadiumTID = 0;  // the park every match is played in
+    int innings = 0;
 };
