@@ -340,7 +340,6 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
     signal(SIGPIPE, SIG_IGN);
-    if (options.innings > 0) Config::OnGameMaxInning(options.innings);
 
     std::optional<GameServerHost> local;
     if (options.server.empty()) {
@@ -351,6 +350,7 @@ int main(int argc, char** argv) {
             if (verbose) std::fprintf(stderr, "[server] %.*s\n", static_cast<int>(line.size()), line.data());
         };
         hosted.loneWait = std::chrono::seconds(options.loneWait);
+        hosted.innings = options.innings;
         local.emplace(hosted);
         std::string error;
         if (!local->Start(error)) {

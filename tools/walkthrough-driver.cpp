@@ -222,7 +222,7 @@ void WalkDriver::Tap(std::string_view nameOrPath) {
     // indicator over it goes by within a few seconds of the device's clock, which is wall time.
     std::optional<engine::Vector2> at;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!(at = FreePoint(object, rect->worldRect())) && std::chrono::steady_clock::now() < until) {
+    while (!(at = PressPoint(nameOrPath)) && std::chrono::steady_clock::now() < until) {
         Frame();
         std::this_thread::sleep_for(std::chrono::duration<double>(engine::Time::fixedDeltaTime()));
     }
@@ -230,6 +230,12 @@ void WalkDriver::Tap(std::string_view nameOrPath) {
         Fail(fmt::format("\"{0}\" is covered by \"{1}\"", nameOrPath,
                          PathOf(Cover(object, rect->worldRect().center()))));
     Press(*at);
+}
+
+std::optional<engine::Vector2> WalkDriver::PressPoint(std::string_view nameOrPath) {
+    engine::GameObject* object = Find(nameOrPath);
+    auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
+    return rect ? FreePoint(object, rect->worldRect()) : std::nullopt;
 }
 
 void WalkDriver::Press(engine::Vector2 at) {

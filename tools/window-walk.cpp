@@ -4,10 +4,9 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <optional>
 
-#include "engine/GameObject.h"
 #include "engine/Screen.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/Letterbox.h"
@@ -49,21 +48,12 @@ bool WindowWalk::Frame(engine::window::GameWindow& window, const engine::ScreenI
     return ok() && next_ < steps_.size();
 }
 
-engine::Vector2 WindowWalk::CenterOf(std::string_view nameOrPath) {
-    engine::GameObject* object = WalkDriver::Find(nameOrPath);
-    auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
-    if (!rect) {
-        Fail(fmt::format("no \"{0}\" on the screen", nameOrPath));
-        return {};
-    }
-    return rect->worldRect().center();
-}
-
 void WindowWalk::Tap(std::string_view nameOrPath) {
-    const engine::Vector2 at = CenterOf(nameOrPath);
-    if (!ok()) return;
-    Press(at);
-    Release(at);
+    // Pressed where nothing covers it; a step waits for a covered one to come free.
+    const std::optional<engine::Vector2> at = WalkDriver::PressPoint(nameOrPath);
+    if (!at) return;
+    Press(*at);
+    Release(*at);
 }
 
 void WindowWalk::Press(engine::Vector2 screen) { Mouse(SDL_MOUSEBUTTONDOWN, screen); }

@@ -50,14 +50,13 @@ class WindowWalk {
     bool ok() const { return failure_.empty(); }
     const std::string& failure() const { return failure_; }
 
-    // Inside a step's act: the mouse at the object's centre (by name or path), pressed, moved and
-    // released; a press in one frame, the release in a later one.
+    // Inside a step's act: the mouse pressed and released on the object (by name or path) where
+    // nothing covers it, nothing while it is covered; a press in one frame, the release in a later
+    // one. The mouse pressed, moved and released at screen points.
     void Tap(std::string_view nameOrPath);
     void Press(engine::Vector2 screen);
     void Move(engine::Vector2 screen);
     void Release(engine::Vector2 screen);
-    // The screen point at an active object's centre; fails the step when there is none.
-    engine::Vector2 CenterOf(std::string_view nameOrPath);
     void Fail(std::string why) { failure_ = std::move(why); }
 
   private:
