@@ -4,7 +4,7 @@ CMAKE_FLAGS := $(if $(CI),-DBASEBALL_WERROR=ON,)
 ARGS ?=
 FUZZ_SECONDS ?= 300
 
-.PHONY: deps configure build run server test test-asan fuzz bench clean
+.PHONY: deps configure build run play server test test-asan fuzz bench clean
 
 deps:
 	@tools/install-deps
@@ -21,6 +21,13 @@ run:
 	@$(MAKE) --no-print-directory configure >&2
 	@cmake --build --preset $(PRESET) --target baseball >&2
 	@build/$(PRESET)/baseball $(ARGS)
+
+# The game in a window, against a local server in this process (PLAY_ARGS="--server localhost:7700"
+# for make server's).
+PLAY_ARGS ?=
+play: configure
+	@cmake --build --preset $(PRESET) --target baseball-play
+	@build/$(PRESET)/baseball-play $(PLAY_ARGS)
 
 # The local game server on localhost (ports 7700 and 7701), its certificate and accounts in
 # build/server-data; Ctrl-C stops it.

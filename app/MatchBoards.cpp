@@ -4,9 +4,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/render/FramePicture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiRenderer.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameStateUI.h"
@@ -114,7 +114,7 @@ void MatchBoards::Picture(const std::string& name) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     const std::filesystem::path file = folder_ / (name + ".png");
-    if (!engine::UiRenderer::RenderToPng(file)) {
+    if (!engine::render::FramePicture::Write(file)) {
         ok_ = false;
         return;
     }

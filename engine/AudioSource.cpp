@@ -24,6 +24,7 @@ void AudioSource::PlayDelayed(float delay) {
     SetUpdating(true);
     delayTicks_ = Time::SecondsToTicks(std::max(delay, 0.0f));
     timeTicks_ = 0;
+    AudioMixer::Playing(*this);
     if (AudioMixer::recording())
         AudioMixer::Record({Time::TicksToSeconds(TimeState::Get().unscaled), gameObject()->name(),
                             clip_->name(), volume_, std::max(delay, 0.0f)});
@@ -68,10 +69,12 @@ void AudioSource::Advance(int64_t ticks) {
     const int64_t length =
         clip_ && clip_->frequency() > 0 ? clip_->samples() * Time::TicksPerSecond / clip_->frequency() : 0;
     if (delayTicks_ > 0 || timeTicks_ < length) return;
-    if (loop_ && length > 0)
+    if (loop_ && length > 0) {
         timeTicks_ %= length;
-    else
-        Stop();
+        return;
+    }
+    if (clip_) AudioMixer::Ended(clip_, volume_, Time::TicksToSeconds(timeTicks_));
+    Stop();
 }
 
 }  // namespace engine

@@ -7,10 +7,10 @@
 
 namespace engine {
 
-// A sound player on a scene object: one clip, a volume, a loop flag. The host's mixer is silent: a
-// playing source keeps its play position in unscaled time (sound goes on while the game is paused
-// or slowed), ends at the clip's end unless it loops, and reports its state, but nothing is heard.
-// Disabling the source or its object stops it.
+// A sound player on a scene object: one clip, a volume, a loop flag. A playing source keeps its
+// play position in unscaled time (sound goes on while the game is paused or slowed), ends at the
+// clip's end unless it loops, and reports its state; the mixer reads that position and the volume
+// (heard only where a host plays the mix: the window). Disabling the source or its object stops it.
 class AudioSource : public Component {
   public:
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
@@ -28,6 +28,8 @@ class AudioSource : public Component {
     bool isPaused() const { return state_ == State::Paused; }
     // Seconds into the clip.
     float time() const;
+    // The same as the clock keeps it, exact: what the mixer reads.
+    int64_t timeTicks() const { return timeTicks_; }
 
     // Starts the clip from its beginning; nothing without a clip.
     void Play();

@@ -70,6 +70,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 
 void Camera::Fields(FieldVisitor& v) {
     v.Field("fieldOfView", fieldOfView);
+    v.Field("depth", depth);
+    v.Field("cullingMask", cullingMask);
     v.Field("nearClipPlane", nearClipPlane);
     v.Field("farClipPlane", farClipPlane);
     v.Field("orthographic", orthographic);

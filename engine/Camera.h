@@ -16,8 +16,9 @@ class RenderTexture;
 // camera's transform and projection over its pixel size: its target texture's when it has one,
 // the screen's otherwise. Screen points are pixels from the lower-left corner with z the depth in
 // front of the camera; viewport points are the same over 0..1. The clear flags read back as set
-// (UI roots switch them). Only a camera with a target texture draws anything, and only when told
-// to (Render): the UI of the canvases it is the camera of.
+// (UI roots switch them). Where frames are drawn, the enabled cameras without a target texture
+// draw the scene; a camera with a target texture draws only when told to (Render): the UI of the
+// canvases it is the camera of.
 class Camera : public Component, public Authored {
   public:
     enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
@@ -26,6 +27,8 @@ class Camera : public Component, public Authored {
 
     ClearFlags clearFlags = ClearFlags::Skybox;
     float fieldOfView = 60.0f;  // vertical, degrees (perspective)
+    float depth = 0.0f;         // cameras draw lowest depth first
+    int cullingMask = -1;       // the layers drawn, one bit a layer
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     bool orthographic = false;

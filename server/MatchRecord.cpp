@@ -33,8 +33,8 @@ bool InPlay(HitResult r) {
 
 }  // namespace
 
-MatchRecord::MatchRecord(const Net::LeagueMessages::MatchData& data) {
-    board.Reset(1, Config::gameMaxInning);
+MatchRecord::MatchRecord(const Net::LeagueMessages::MatchData& data, int innings) {
+    board.Reset(1, innings > 0 ? innings : Config::gameMaxInning);
     const Net::LeagueMessages::MatchTeam* teams[2] = {&data.away, &data.home};
     for (int side = 0; side < 2; ++side) {
         Lineup& lineup = lineups[static_cast<std::size_t>(side)];

@@ -31,7 +31,8 @@ class MatchRecord {
     // Slots of the batting order; the order returns to the first after the last.
     static constexpr int kBattingSlots = 8;
 
-    explicit MatchRecord(const Net::LeagueMessages::MatchData& data);
+    // A match of `innings` innings, the configuration's when 0.
+    explicit MatchRecord(const Net::LeagueMessages::MatchData& data, int innings = 0);
 
     // A pitch was thrown by the fielding side.
     void OnPitch();

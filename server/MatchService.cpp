@@ -187,6 +187,15 @@ void MatchService::LoadMotions() {
 
 std::optional<int> MatchService::Open(int awayKey, int homeKey) { return OpenEvent(awayKey, homeKey, {}); }
 
+std::optional<int> MatchService::OpenAgainstAbsent(int awayKey, int absentKey) {
+    const std::optional<int> id = Open(awayKey, absentKey);
+    if (!id) return id;
+    Side& home = matches.at(*id).sides[1];
+    home.absent = true;
+    home.status = MatchPlayerStatus::Disconnect;
+    return id;
+}
+
 std::optional<int> MatchService::OpenEvent(int awayKey, int homeKey, EventRecorder recorder) {
     Match match;
     match.data.matchMode = static_cast<std::uint8_t>(recorder ? ::GameMode::Event : ::GameMode::Versus);
@@ -197,7 +206,7 @@ std::optional<int> MatchService::OpenEvent(int awayKey, int homeKey, EventRecord
     match.sides[1].userKey = homeKey;
     int id = GameServer::NewGameToken();
     while (matches.contains(id)) id = GameServer::NewGameToken();
-    match.record.emplace(match.data);
+    match.record.emplace(match.data, innings);
     matches.emplace(id, std::move(match));
     return id;
 }
@@ -271,7 +280,7 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
     const std::optional<int> key = server.accounts().FindAccount(login.account.userID);
     auto side = std::find_if(match.sides.begin(), match.sides.end(),
                              [&](const Side& s) { return key && s.userKey == *key; });
-    if (side == match.sides.end()) return refuse("the account is not a player of the match");
+    if (side == match.sides.end() || side->absent) return refuse("the account is not a player of the match");
     if (side->connection != 0 && Alive(server, side->connection))
         return refuse("the player is logged in to the match already");
     // The lobby login is what proves the account: a match login of an account without a live
@@ -289,8 +298,8 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
     connection.Send(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN, std::vector<std::uint8_t>{kLoggedIn});
     Refresh(match);
     // The match starts once both are in; one who comes back to it is set up whoever else is in.
-    const bool bothIn =
-        std::all_of(match.sides.begin(), match.sides.end(), [](const Side& s) { return s.connection != 0; });
+    const bool bothIn = std::all_of(match.sides.begin(), match.sides.end(),
+                                    [](const Side& s) { return s.connection != 0 || s.absent; });
     if (bothIn || match.dataSent) {
         for (int s = 0; s < 2; ++s) {
             if (match.dataSent && &match.sides[s] != &*side) continue;

@@ -67,6 +67,13 @@ class MatchService {
     // A new league match between the two accounts, on the server's thread; its id (random, never
     // 0), or nothing when either account has no club.
     std::optional<int> Open(int awayKey, int homeKey);
+    // A league match whose home side is absent from the start: nobody logs in to it, the match
+    // starts once the away player is in, and his own client plays the other side, as it does for
+    // a player who has dropped out.
+    std::optional<int> OpenAgainstAbsent(int awayKey, int absentKey);
+    // The innings of the matches opened from now on, the configuration's when 0: a server in the
+    // game's own process keeps its own, the game's configuration being the client's.
+    void SetInnings(int count) { innings = count; }
     // The same for an event match: its data names the event mode, and its end goes to `recorder`
     // (each side's E_MATCH_END then carries the outcome by the score, without league points or gold).
     std::optional<int> OpenEvent(int awayKey, int homeKey, EventRecorder recorder);
@@ -117,6 +124,7 @@ class MatchService {
         bool joining = false;                    // logged in to a match under way: not in its phases yet
         bool loaded = false;                     // joining, and has loaded the match: joins at its next phase
         bool changeAsked = false;                // asked for a pitching change, not yet made
+        bool absent = false;                     // never plays: its status reads Disconnect
     };
     struct Match {
         Net::LeagueMessages::MatchData data;
@@ -183,4 +191,5 @@ class MatchService {
     std::map<int, Match> matches;
     int stadiumTID = 0;  // the park every match is played in
     std::string missingTable_;
+    int innings = 0;
 };

@@ -11,20 +11,8 @@
 
 #include "engine/Resources.h"
 #include "net/Config.h"
-#include "server/AccountService.h"
 #include "server/ContentService.h"
-#include "server/CostumeService.h"
-#include "server/EventService.h"
-#include "server/GameServer.h"
-#include "server/ItemService.h"
-#include "server/LeagueRecordService.h"
-#include "server/LeagueService.h"
-#include "server/LineupService.h"
-#include "server/MatchService.h"
-#include "server/ProfileService.h"
-#include "server/QuestService.h"
-#include "server/ShopService.h"
-#include "server/TutorialService.h"
+#include "server/GameServerHost.h"
 
 namespace {
 
@@ -91,17 +79,13 @@ bool ParseInnings(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    GameServer::Options options;
+    GameServerHost::Options hosted;
+    GameServer::Options& options = hosted.server;
     options.lobbyPort = 7700;
     options.matchPort = 7701;
     ContentService::Options content;
     content.port = 7702;
     bool serveContent = false;
-    AccountService::Rules rules;
-    int seasonSeconds = 0;
-    bool tutorialMatch = false;
-    int leaguePoints = 0;
-    std::string storeKey;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help") {
@@ -122,18 +106,18 @@ int main(int argc, char** argv) {
         else if (arg == "--content" || (arg == "--content-port" && ParsePort(value, content.port))) {
             if (arg == "--content") content.bundles = value;
             serveContent = true;
-        } else if (arg == "--season-seconds" && ParseCount(value, seasonSeconds)) {
+        } else if (arg == "--season-seconds" && ParseCount(value, hosted.seasonSeconds)) {
             continue;
-        } else if (arg == "--league-points" && ParseCount(value, leaguePoints)) {
+        } else if (arg == "--league-points" && ParseCount(value, hosted.leaguePoints)) {
             continue;
         } else if (arg == "--store-key-file") {
-            if (!ReadKey(value, storeKey)) return Usage("a store key file that cannot be read or is empty");
+            if (!ReadKey(value, hosted.storeKey)) return Usage("a store key file that cannot be read or is empty");
         } else if (arg == "--tutorial-match" && (value == "on" || value == "off")) {
-            tutorialMatch = value == "on";
+            hosted.tutorialMatch = value == "on";
         } else if (arg == "--minimum-version") {
-            rules.minimumVersion = value;
+            hosted.rules.minimumVersion = value;
         } else if (arg == "--maintenance" && (value == "on" || value == "off")) {
-            rules.maintenance = value == "on";
+            hosted.rules.maintenance = value == "on";
         } else if (arg == "--lobby-port"   ? !ParsePort(value, options.lobbyPort)
                    : arg == "--match-port" ? !ParsePort(value, options.matchPort)
                    : arg == "--innings"    ? !ParseInnings(value)
@@ -150,50 +134,13 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
-    GameServer server(options);
-    AccountService accounts(server, options.host);
-    accounts.SetRules(rules);
-    // A new club's tutorial waits, with no contents reached yet: its first login plays the match.
-    if (tutorialMatch) accounts.newGameData.tutorialState = 0;
-    ProfileService profiles(server);
-    LineupService lineups(server);
-    lineups.onAccountExp = [&profiles](int key, int exp) { profiles.OnAccountExp(key, exp); };
-    CostumeService costumes(server);
-    accounts.onSendCardData = [&costumes](int userKey, Net::AccountMessages::CardData& cards) {
-        costumes.ApplyRentals(userKey, cards);
-    };
-    ItemService itemBoxes(server);
-    ShopService shop(server, itemBoxes);
-    EventService eventService(server, &itemBoxes);
-    eventService.SetStoreKey(storeKey);
-    LeagueRecordService leagueRecords(server, &itemBoxes);
-    if (leaguePoints > 0) leagueRecords.SetStartPoints(leaguePoints);
-    accounts.leaguePointsOf = [&leagueRecords](int key) { return leagueRecords.Points(key); };
-    profiles.leaguePointsOf = [&leagueRecords](int key) { return leagueRecords.Points(key); };
-    profiles.leagueWinsOf = [&leagueRecords](int key) { return leagueRecords.Wins(key); };
-    profiles.seasonSecondsLeft = [&leagueRecords] { return leagueRecords.SeasonSecondsLeft(); };
-    QuestService quests(server, itemBoxes);
-    leagueRecords.onSettled = [&quests](ServerConnection& c, int wins) { quests.OnLeagueWins(c, wins); };
-    TutorialService tutorials(server);
-    tutorials.onMatchEnd = [&leagueRecords](int key) { leagueRecords.GrantTutorialWin(key); };
-    MatchService matches(server, leagueRecords);
-    if (!matches.missingTable().empty()) {
-        std::fprintf(stderr, "baseball-server: the table %s cannot be read from %s; nothing was started\n",
-                     matches.missingTable().c_str(), engine::Resources::contentRoot().string().c_str());
-        return 1;
-    }
-    leagueRecords.isPlaying = [&matches](int key) { return matches.Playing(key); };
-    matches.onStats = [&quests](int key, const MatchRecord::Stats& stats, bool shutOut) {
-        quests.OnMatchStats(key, stats, shutOut);
-    };
-    LeagueService league(server, matches, options.host);
-    eventService.PlayMatchesOn(matches, options.host);
+    GameServerHost host(hosted);
+    GameServer& server = host.server();
     std::string error;
-    if (!server.Start(error)) {
+    if (!host.Start(error)) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());
         return 1;
     }
-    if (seasonSeconds > 0) leagueRecords.SetSeasonSeconds(seasonSeconds);
     content.host = options.host;
     content.dataDir = options.dataDir;
     content.records = engine::Resources::contentRoot();
@@ -201,7 +148,7 @@ int main(int argc, char** argv) {
     ContentService contentService(content);
     if (serveContent && !contentService.Start(error)) {
         std::fprintf(stderr, "baseball-server: %s\n", error.c_str());
-        server.Stop();
+        host.Stop();
         return 1;
     }
     std::fprintf(stdout, "baseball-server: lobby %u, match %u on %s; trust %s\n", server.lobbyPort(),
@@ -212,6 +159,6 @@ int main(int argc, char** argv) {
     int received = 0;
     sigwait(&stopSignals, &received);
     contentService.Stop();
-    server.Stop();
+    host.Stop();
     return 0;
 }

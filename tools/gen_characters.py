@@ -8,10 +8,15 @@
   with the bone names they bind to;
 - Player/Animator/SpecialMotion/<charName>/<aniPlayMotionName>: each costume's special-motion set,
   with clip swaps (and their clips) for a few star cards;
-- TBL/Machanism/PartsMaterial: the costume items' materials in the current shader layout."""
+- TBL/Machanism/PartsMaterial: the costume items' materials in the current shader layout;
+- Player/Mesh/*: the drawn figure, flat-shaded boxes in the model's own frame (feet at the origin,
+  facing +z): the uniform (white, dyed by the team's colour), the skin and the trim, a part's gear
+  (the batter's bat and helmet, the catcher's mask, protector, shin guards and mitt, the fielders'
+  gloves) and the blob shadow."""
 
 import csv
 import json
+import math
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -52,21 +57,102 @@ def leg(side):
     return node(f"Bip001 {side} Thigh", [node(f"Bip001 {side} Calf", [node(f"Bip001 {side} Foot")])])
 
 
+UNIFORM = (1.0, 1.0, 1.0)
+SKIN = (0.87, 0.68, 0.53)
+TRIM = (0.10, 0.12, 0.20)
+WOOD = (0.80, 0.60, 0.35)
+LEATHER = (0.45, 0.26, 0.12)
+GEAR = (0.16, 0.16, 0.18)
+
+
+class Figure:
+    """Boxes in vertex colours, as the renderer reads a mesh."""
+
+    def __init__(self):
+        self.vertices, self.triangles, self.colors = [], [], []
+
+    def box(self, centre, size, colour, tilt=0.0):
+        """An axis box, turned `tilt` degrees about x (toward -z at the top)."""
+        cx, cy, cz = centre
+        hx, hy, hz = (v / 2 for v in size)
+        c, s = math.cos(math.radians(tilt)), math.sin(math.radians(tilt))
+        corner = lambda x, y, z: [round(cx + x, 3), round(cy + y * c - z * s, 3), round(cz + y * s + z * c, 3)]
+        p = [corner(x, y, z) for x in (-hx, hx) for y in (-hy, hy) for z in (-hz, hz)]
+        for a, b, d, e in ((0, 1, 3, 2), (4, 6, 7, 5), (0, 4, 5, 1), (2, 3, 7, 6), (0, 2, 6, 4), (1, 5, 7, 3)):
+            base = len(self.vertices) // 3
+            for k in (a, b, d, e):
+                self.vertices.extend(p[k])
+                self.colors.extend(colour)
+            self.triangles.extend([base, base + 1, base + 2, base, base + 2, base + 3])
+        return self
+
+    def json(self):
+        return {"vertices": self.vertices, "triangles": self.triangles, "colors": self.colors}
+
+
+def disc(radius, slices=16):
+    f = Figure()
+    for i in range(slices):
+        a0, a1 = 2 * math.pi * i / slices, 2 * math.pi * (i + 1) / slices
+        base = len(f.vertices) // 3
+        f.vertices.extend([0, 0, 0, round(radius * math.sin(a0), 3), 0, round(radius * math.cos(a0), 3),
+                           round(radius * math.sin(a1), 3), 0, round(radius * math.cos(a1), 3)])
+        f.colors.extend([0, 0, 0] * 3)
+        f.triangles.extend([base, base + 1, base + 2])
+    return f
+
+
+def figure_meshes():
+    uniform = (Figure().box((0, 1.22, 0), (0.44, 0.56, 0.26), UNIFORM)
+               .box((-0.11, 0.72, 0), (0.17, 0.48, 0.2), UNIFORM).box((0.11, 0.72, 0), (0.17, 0.48, 0.2), UNIFORM)
+               .box((-0.29, 1.32, 0), (0.12, 0.32, 0.13), UNIFORM).box((0.29, 1.32, 0), (0.12, 0.32, 0.13), UNIFORM)
+               .box((0, 1.8, -0.01), (0.23, 0.08, 0.24), UNIFORM))
+    skin = (Figure().box((0, 1.64, 0), (0.21, 0.26, 0.22), SKIN).box((0, 1.5, 0), (0.1, 0.05, 0.1), SKIN)
+            .box((-0.3, 1.02, 0.02), (0.09, 0.3, 0.1), SKIN).box((0.3, 1.02, 0.02), (0.09, 0.3, 0.1), SKIN))
+    trim = (Figure().box((-0.11, 0.25, 0.01), (0.15, 0.46, 0.17), TRIM).box((0.11, 0.25, 0.01), (0.15, 0.46, 0.17), TRIM)
+            .box((-0.11, 0.04, 0.05), (0.14, 0.08, 0.28), TRIM).box((0.11, 0.04, 0.05), (0.14, 0.08, 0.28), TRIM)
+            .box((0, 0.95, 0), (0.45, 0.06, 0.27), TRIM).box((0, 1.78, 0.15), (0.22, 0.03, 0.12), TRIM))
+    bat = (Figure().box((0.16, 1.62, -0.22), (0.06, 0.86, 0.06), WOOD, tilt=-35)
+           .box((0, 1.72, 0), (0.27, 0.2, 0.28), TRIM).box((0.3, 0.9, 0.05), (0.1, 0.1, 0.1), TRIM))
+    catcher = (Figure().box((0, 1.64, 0.15), (0.22, 0.26, 0.06), GEAR).box((0, 1.25, 0.15), (0.4, 0.5, 0.06), GEAR)
+               .box((-0.11, 0.35, 0.12), (0.15, 0.6, 0.06), GEAR).box((0.11, 0.35, 0.12), (0.15, 0.6, 0.06), GEAR)
+               .box((-0.34, 1.0, 0.12), (0.22, 0.24, 0.12), LEATHER))
+    glove = Figure().box((-0.33, 0.98, 0.08), (0.14, 0.2, 0.1), LEATHER)
+    return {"Uniform": uniform, "Skin": skin, "Trim": trim, "Bat": bat, "CatcherGear": catcher, "Glove": glove,
+            "Shadow": disc(0.45)}
+
+
+def drawn(mesh, **renderer):
+    return [{"type": "MeshFilter", "mesh": f"Player/Mesh/{mesh}"}, {"type": "MeshRenderer", **renderer}]
+
+
+# What each part's slot shows when the role turns it on.
+PART_MESH = {"Bat": "Bat", "Glove_Catcher": "CatcherGear", "Glove_Infielder": "Glove",
+             "Glove_Outfielder": "Glove", "Glove_1stBase": "Glove", "Glove_Pitcher": "Glove"}
+
+
 def body(type_name, scale):
     spine = node("Bip001 Spine", [node("Bip001 Neck", [node("Bip001 Head")]), arm("R", "Prop2"), arm("L", "Prop1")])
     pelvis = node("Bip001 Pelvis", [spine, leg("L"), leg("R")], transform={"position": [0, 0.95, 0]})
     etc = node("ETCActiveUnits", [
         node("Projector"), node("HUD", transform={"position": [0, 2.1, 0]}),
-        node("ShadowPlane", transform={"position": [0, 0.005, 0]}),
-        node("SHProjector", transform={"position": [0, 0.9228525, 0]}),
+        node("ShadowPlane", transform={"position": [0, 0.005, 0]},
+             components=drawn("Shadow", material="Shadow", color=[1, 1, 1, 0.35])),
+        # The pitcher's shadow hangs from the projector's point, down on the ground.
+        node("SHProjector", [node("Blob", transform={"position": [0, -0.9178525, 0]},
+                                  components=drawn("Shadow", material="Shadow", color=[1, 1, 1, 0.35]))],
+             transform={"position": [0, 0.9228525, 0]}),
         node("NameCard", transform={"position": [0, 2.3, 0]}),
         node("Error_Group", [node("bad_pitch", transform={"position": [0, 2.6, 0]}),
                              node("hit_pitch", transform={"position": [-0.7, 2.6, 0]}),
                              node("wild_pitch", transform={"position": [-0.7, 2.6, 0]})]),
     ], components=[{"type": "ETCActiveUnits", "plan_hud": "ETCActiveUnits/HUD",
                     "shadowPlan": {"plan_shadow": "ETCActiveUnits/ShadowPlane"}}])
-    parts = node("Parts", [node(name) for _, name in SLOTS])
-    return node(f"Body_{type_name}", [node("Root_Dummy", [pelvis]), node("FX_Point", [node("FX_Head")]), etc, parts],
+    parts = node("Parts", [node(name, components=drawn(PART_MESH[name], material=name)) if name in PART_MESH
+                           else node(name) for _, name in SLOTS])
+    figure = node("Figure", [node(m, components=drawn(m, material=m)) for m in ("Uniform", "Skin", "Trim")])
+    return node(f"Body_{type_name}",
+                [node("Root_Dummy", [pelvis]), node("FX_Point", [node("FX_Head")]), etc, parts, figure],
                 transform={"scale": [scale, scale, scale]},
                 components=[
                     {"type": "Animator"}, {"type": "HeadLookAt"},
@@ -128,6 +214,10 @@ def main():
         for slot, length in SPECIAL.get(card, {}).items():
             write(f"Player/Animator/SpecialMotion/{char_name}/Clips/{slot}_{char_name}",
                   {"length": length, "loop": slot in ("B_wait", "HD_wait", "P_wait_set")})
+    for name, mesh in figure_meshes().items():
+        with open(os.path.join(CONTENT, "Player", "Mesh", name + ".json"), "w") as f:
+            json.dump(mesh.json(), f, separators=(",", ":"))
+            f.write("\n")
     models = sorted({(r[5], r[6]) for r in rows("PlayerCostumePartsItem")})
     for folder, model in models:
         write(f"Player/Model/{folder}/{model}", item(folder, model))

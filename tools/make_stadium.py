@@ -187,6 +187,10 @@ def pulse(name, scale):
             "duration": 0.12, "loops": 2, "loopType": "Yoyo", "autoPlay": False}
 
 
+# A unit square facing the batter (make_park.py writes it); each area scales it to its size.
+QUAD = {"type": "MeshFilter", "mesh": "Stadium/Mesh/Quad"}
+
+
 def strike_zone():
     width, height, bottom = zone_size()
     # The areas in the pitch zones' order, each quarter at the sign of its zone row's offsets.
@@ -195,17 +199,19 @@ def strike_zone():
     for i, (sx, sy) in enumerate(quarters):
         scale = [width / 2, height / 2, 1]
         # Numbered: the park indexes every object under it by name.
-        fx = [{"name": f"Fx{state}{i}", "active": False, "components": [{"type": "MeshRenderer", "material": f"FX_Zone{state}"}]}
-              for state in ("Batting", "Pitch", "Right")]
+        fx = [{"name": f"Fx{state}{i}", "active": False,
+               "components": [QUAD, {"type": "MeshRenderer", "material": f"FX_Zone{state}", "color": colour}]}
+              for state, colour in (("Batting", [1.0, 0.55, 0.1, 0.55]), ("Pitch", [0.2, 0.6, 1.0, 0.55]),
+                                    ("Right", [0.3, 1.0, 0.4, 0.55]))]
         areas.append({"name": f"Area{i}", "active": False,
                       "transform": {"position": [sx * width / 4, sy * height / 4, 0], "scale": scale},
-                      "components": [{"type": "MeshRenderer", "material": "ZonePitch"},
+                      "components": [QUAD, {"type": "MeshRenderer", "material": "ZonePitch", "color": [1, 1, 1, 0.2]},
                                      {"type": "StrikeZone3DFx",
                                       "goFx": [{"object": f"Zone/Area{i}/{n['name']}"} for n in fx]},
                                      pulse("setLoc", scale)],
                       "children": fx})
     frame = {"name": "Frame", "transform": {"scale": [width, height, 1]},
-             "components": [{"type": "MeshRenderer", "material": "ZoneFrame"}]}
+             "components": [QUAD, {"type": "MeshRenderer", "material": "ZoneFrame", "color": [1, 1, 1, 0.12]}]}
     zone = {"name": "Zone", "active": False, "transform": {"position": [0, bottom + height / 2, 0]},
             "components": [pulse("initZone", [1, 1, 1])], "children": [frame] + areas}
     return {"name": "StrikeZone3D",

@@ -20,11 +20,14 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/FramePicture.h"
 #include "engine/ui/PixelFont.h"
 #include "engine/ui/UiRenderer.h"
+#include "foundation/EnumName.h"
 #include "foundation/NumberText.h"
 #include "foundation/SingletonRegistry.h"
 #include "match/ball/BallManager.h"
@@ -67,6 +70,11 @@ constexpr const char* kUsage =
     "  --camera           play the match through the match scene, as `baseball` does, and draw the\n"
     "                     match camera over the play: a cone of its view every half second, from\n"
     "                     where it stands toward where it looks, named by its shot\n"
+    "  --frame STATE      with --camera, write in place of the play the match's frame as a person\n"
+    "                     sees it (the park, the players and the ball from the match camera, the\n"
+    "                     panels over them), drawn when the match enters the game state STATE\n"
+    "                     (Throw, Hit, HomeRun, ChangeInning, ...) for the K-th time (K of --play)\n"
+    "  --frame-after S    seconds after entering STATE the frame is drawn (default 0.5)\n"
     "  --content-dir DIR  built-in content folder (default: the source tree's content/)\n"
     "  --data-dir DIR     persistent data folder\n"
     "  --help             this text\n";
@@ -79,6 +87,8 @@ struct Options {
     std::string out = "play.png";
     bool list = false;
     bool camera = false;
+    std::optional<GameStateType> frame;
+    float frameAfter = 0.5f;
 };
 
 int Fail(const std::string& line, int code) {
@@ -90,7 +100,8 @@ int ParseArgs(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--seed" || arg == "--away" || arg == "--home" || arg == "--play" ||
-                                arg == "--out" || arg == "--content-dir" || arg == "--data-dir";
+                                arg == "--out" || arg == "--content-dir" || arg == "--data-dir" ||
+                                arg == "--frame" || arg == "--frame-after";
         if (takesValue && i + 1 >= argc) return Fail(fmt::format("{} needs a value; see --help", arg), 2);
         const std::string_view v = takesValue ? std::string_view(argv[++i]) : std::string_view();
         if (arg == "--help" || arg == "-h") {
@@ -100,6 +111,15 @@ int ParseArgs(int argc, char** argv, Options& options) {
             options.list = true;
         } else if (arg == "--camera") {
             options.camera = true;
+        } else if (arg == "--frame") {
+            options.frame = ParseEnum<GameStateType>(v);
+            if (!options.frame)
+                return Fail(fmt::format("bad value \"{}\" for --frame (a game state); see --help", v), 2);
+        } else if (arg == "--frame-after") {
+            const std::optional<float> s = NumberText::ParseFloat(v);
+            if (!s || !(*s >= 0))
+                return Fail(fmt::format("bad value \"{}\" for --frame-after (seconds); see --help", v), 2);
+            options.frameAfter = *s;
         } else if (arg == "--seed" || arg == "--play") {
             const std::optional<int> n = NumberText::ParseInt(v);
             const int least = arg == "--seed" ? 0 : 1;
@@ -562,6 +582,28 @@ int ChooseClub(std::string_view option, const std::string& value, int fallback) 
     return 0;
 }
 
+// Plays on to the K-th entry into the state and draws the frame the given seconds later.
+int DrawFrame(Match::HeadlessMatch& match, const Options& options) {
+    int entered = 0;
+    GameStateType last = GameStateType::None;
+    std::optional<float> due;
+    while (match.Step() && match.frames < Match::HeadlessMatch::kFrameLimit) {
+        const GameStateType state = match.gameMgr()->GetGameState();
+        if (state != last && state == *options.frame && ++entered == options.play)
+            due = engine::Time::time() + options.frameAfter;
+        last = state;
+        if (!due || engine::Time::time() < *due) continue;
+        if (!engine::render::FramePicture::Write(options.out))
+            return Fail(fmt::format("the frame could not be drawn to {}", options.out), 1);
+        std::printf("play-render: the frame %.2f s into %s number %d drawn to %s\n", options.frameAfter,
+                    std::string(EnumToName(*options.frame)).c_str(), options.play, options.out.c_str());
+        return 0;
+    }
+    return Fail(fmt::format("the match of seed {} enters {} {} times, not {}", options.seed,
+                            EnumToName(*options.frame), entered, options.play),
+                1);
+}
+
 int Run(const Options& options) {
     const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
     if (clubs.size() < 2) return Fail("the built-in content has fewer than two clubs", 1);
@@ -569,9 +611,14 @@ int Run(const Options& options) {
     const int home = ChooseClub("--home", options.home, clubs[1]);
     if (!away || !home) return 2;
 
+    if (options.frame && !options.camera)
+        return Fail("--frame draws the match camera's frame: add --camera", 2);
     if (options.camera) MatchScenes::Register();
+    // Frames are drawn: the animators pose the players and the tags turn to the camera.
+    if (options.frame) engine::Screen::SetFramesDrawn(true);
     Match::HeadlessMatch match;
     if (!match.Start({options.seed, away, home})) return Fail("the match did not start", 1);
+    if (options.frame) return DrawFrame(match, options);
     PlayWatcher watcher(*match.gameMgr(), options.list ? 0 : options.play);
     while (match.Step() && match.frames < Match::HeadlessMatch::kFrameLimit) {
         watcher.Observe();

@@ -66,12 +66,12 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "engine/render/FramePicture.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiRenderer.h"
 #include "foundation/GameSetting.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
@@ -1053,7 +1053,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Engine::Run(seconds);
-    if (!engine::UiRenderer::RenderToPng(out)) return 1;
+    if (!engine::render::FramePicture::Write(out)) return 1;
     std::printf("%s\n", out.c_str());
     return 0;
 }

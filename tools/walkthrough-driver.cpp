@@ -17,10 +17,10 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/render/FramePicture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiRenderer.h"
 #include "foundation/EnumNames.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
@@ -223,7 +223,7 @@ void WalkDriver::Tap(std::string_view nameOrPath) {
     // indicator over it goes by within a few seconds of the device's clock, which is wall time.
     std::optional<engine::Vector2> at;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!(at = FreePoint(object, rect->worldRect())) && std::chrono::steady_clock::now() < until) {
+    while (!(at = PressPoint(nameOrPath)) && std::chrono::steady_clock::now() < until) {
         Frame();
         std::this_thread::sleep_for(std::chrono::duration<double>(engine::Time::fixedDeltaTime()));
     }
@@ -231,6 +231,12 @@ void WalkDriver::Tap(std::string_view nameOrPath) {
         Fail(fmt::format("\"{0}\" is covered by \"{1}\"", nameOrPath,
                          PathOf(Cover(object, rect->worldRect().center()))));
     Press(*at);
+}
+
+std::optional<engine::Vector2> WalkDriver::PressPoint(std::string_view nameOrPath) {
+    engine::GameObject* object = Find(nameOrPath);
+    auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
+    return rect ? FreePoint(object, rect->worldRect()) : std::nullopt;
 }
 
 void WalkDriver::Press(engine::Vector2 at) {
@@ -351,7 +357,7 @@ bool WalkDriver::Interrupt(std::string_view name, const std::function<void()>& a
 
 std::string WalkDriver::Draw(std::string_view name, std::size_t number) const {
     const std::string file = fmt::format("{0:02}-{1}.png", number, Slug(name));
-    if (!engine::UiRenderer::RenderToPng(out_ / file))
+    if (!engine::render::FramePicture::Write(out_ / file))
         std::fprintf(stderr, "walkthrough: the picture %s could not be written\n", (out_ / file).c_str());
     return file;
 }

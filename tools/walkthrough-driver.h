@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,6 +61,9 @@ class WalkDriver {
     // Inside `act`: taps the object (while it shows) every half second until `done`, failing the
     // step after `taps` taps.
     void TapUntil(std::string_view nameOrPath, const std::function<bool()>& done, int taps = 20);
+    // Where a finger can press an active object (by name or path): its centre, or the first point
+    // of a grid over it that nothing else covers; nothing when it is absent or covered all over.
+    static std::optional<engine::Vector2> PressPoint(std::string_view nameOrPath);
     // Inside `act`: a touch in the middle of the screen, for a scene that takes any touch and has
     // nothing of the UI to press.
     static void TapScreen();

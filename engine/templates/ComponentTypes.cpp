@@ -9,6 +9,7 @@
 #include "engine/Animation.h"
 #include "engine/AudioListener.h"
 #include "engine/Camera.h"
+#include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
 #include "engine/PostProcessVolume.h"
 #include "engine/Projector.h"
@@ -109,6 +110,7 @@ Registry MakeRegistry() {
     Builtin<AudioListener>(r, "AudioListener");
     Builtin<SkinnedMeshRenderer>(r, "SkinnedMeshRenderer");
     Builtin<MeshRenderer>(r, "MeshRenderer");
+    Builtin<MeshFilter>(r, "MeshFilter");
     Builtin<TextMesh>(r, "TextMesh");
     return r;
 }

@@ -9,7 +9,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/GradientEffect.h"
@@ -336,9 +335,9 @@ ScreenImage UiRenderer::Blank(int width, int height, Color color) {
     return image;
 }
 
-ScreenImage UiRenderer::Render(int width, int height) {
+ScreenImage UiRenderer::Render(int width, int height, Color background) {
     Canvas::ForceUpdateCanvases();
-    ScreenImage image = Blank(width, height, Color(40 / 255.0f, 40 / 255.0f, 48 / 255.0f));
+    ScreenImage image = Blank(width, height, background);
     Painter painter(image);
     Rect screen(0, 0, static_cast<float>(width), static_cast<float>(height));
     for (const DrawnGraphic& d : UiDrawList::Current())
@@ -367,10 +366,6 @@ bool UiRenderer::WritePng(const ScreenImage& image, const std::filesystem::path&
         return false;
     }
     return true;
-}
-
-bool UiRenderer::RenderToPng(const std::filesystem::path& file) {
-    return WritePng(Render(Screen::width(), Screen::height()), file);
 }
 
 }  // namespace engine

@@ -28,16 +28,19 @@ struct ScreenImage {
 // controls (GUI) are drawn last, over everything.
 class UiRenderer {
   public:
-    static ScreenImage Render(int width, int height);
+    // What shows where nothing is drawn.
+    static constexpr Color kBackground{40 / 255.0f, 40 / 255.0f, 48 / 255.0f};
+    // The UI over a picture of the background colour; over a clear one when it is to be laid
+    // over a drawn scene.
+    static ScreenImage Render(int width, int height, Color background = kBackground);
     // Draws over `image` what the camera sees of the UI: the canvases in camera or world mode whose
     // camera it is, laid out at the image's size. Where the image is transparent, what is drawn
     // keeps its own colour and alpha.
     static void Render(const Camera& camera, ScreenImage& image);
     // A picture of one colour.
     static ScreenImage Blank(int width, int height, Color color);
+    // False (logged) when it cannot be written.
     static bool WritePng(const ScreenImage& image, const std::filesystem::path& file);
-    // Render at the screen's size and write the PNG; false (logged) when it cannot be written.
-    static bool RenderToPng(const std::filesystem::path& file);
 };
 
 }  // namespace engine

@@ -64,6 +64,8 @@ void MatchScenes::Register() {
                 if (!park && (park = StadiumCollision::Load())) engine::GameObject::DontDestroyOnLoad(park);
                 // The park may be kept from an earlier match, with its look and its strike zone.
                 if (park && !park->transform()->Find("Look")) StadiumLook::Build(park->transform());
+                if (park && !park->transform()->Find("Park"))
+                    engine::Template::Instantiate("Stadium/Park", park->transform());
                 if (park && !park->transform()->Find("StrikeZone3D")) {
                     MatchControlComponentTypes::Register();
                     engine::Template::Instantiate("Stadium/StrikeZone3D", park->transform());

@@ -212,3 +212,88 @@ TEST_F(AudioTest, TheMixerRecordsEveryStartOnlyWhileRecording) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mono clip whose every sample is its own index, at 1000 frames a second.
+std::shared_ptr<engine::AudioClip> Ramp(const std::string& name, int frames) {
+    engine::PcmData pcm{1000, 1, {}};
+    for (int i = 0; i < frames; ++i) pcm.samples.push_back(static_cast<int16_t>(i * 10));
+    return std::make_shared<engine::AudioClip>(name, std::move(pcm));
+}
+
+// The mix heard while it lives, as the audio device has it.
+struct Heard {
+    Heard() { engine::AudioMixer::SetHeard(true); }
+    ~Heard() { engine::AudioMixer::SetHeard(false); }
+};
+
+std::vector<float> Mixed(int frames, int channels) {
+    std::vector<float> out(static_cast<std::size_t>(frames * channels));
+    engine::AudioMixer::Mix(out, 1000, channels);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(AudioTest, TheMixIsWhatEachPlayingSourcePlayedLastAtItsVolume) {
+    Heard heard;
+    source->SetClip(Ramp("Ramp", 1000));
+    source->SetVolume(0.5f);
+    auto* loud = engine::GameObject::Create("Loud")->AddComponent<AudioSource>();
+    loud->SetClip(Ramp("Loud", 1000));
+    source->Play();
+    Frames(6, 0.1);
+    loud->Play();
+    Frames(1, 0.1);
+    // 0.6 s to 0.7 s of the first clip at half volume, and the first tenth of the second, on both channels.
+    const std::vector<float> out = Mixed(100, 2);
+    for (int i = 0; i < 100; i += 33) {
+        const float expected = ((600 + i) * 10 * 0.5f + i * 10) / 32768.0f;
+        EXPECT_NEAR(out[static_cast<std::size_t>(i * 2)], expected, 1e-5f) << i;
+        EXPECT_NEAR(out[static_cast<std::size_t>(i * 2 + 1)], expected, 1e-5f) << i;
+    }
+    loud->Pause();
+    EXPECT_NEAR(Mixed(1, 1)[0], 699 * 10 * 0.5f / 32768.0f, 1e-5f) << "a paused source is silent";
+    source->Stop();
+    EXPECT_EQ(Mixed(1, 1)[0], 0.0f);
+    loud->UnPause();
+    engine::GameObject::Destroy(loud->gameObject());
+    Frames(1);
+    EXPECT_EQ(Mixed(1, 1)[0], 0.0f) << "a destroyed source is gone from the mix";
+}
+
+TEST_F(AudioTest, ALoopingSourceMixesAcrossItsEndAndTheMixStaysInRange) {
+    Heard heard;
+    source->SetClip(Ramp("Ramp", 100));
+    source->SetLoop(true);
+    source->Play();
+    Frames(1, 0.15);
+    // 0.05 s into its second time round: the end of the first time, then its start.
+    const std::vector<float> out = Mixed(100, 1);
+    EXPECT_NEAR(out[0], 50 * 10 / 32768.0f, 1e-5f);
+    EXPECT_NEAR(out[49], 99 * 10 / 32768.0f, 1e-5f);
+    EXPECT_NEAR(out[50], 0.0f, 1e-5f);
+    std::vector<float> loud(4, 0.999f);
+    engine::AudioMixer::Mix(loud, 1000, 1);
+    EXPECT_EQ(loud, std::vector<float>(4, 1.0f));
+}
+
+TEST_F(AudioTest, AClipThatEndsInAFrameIsMixedToItsEndAndNothingIsFollowedUnheard) {
+    source->SetClip(Ramp("Ramp", 100));
+    {
+        Heard heard;
+        source->Play();
+        Frames(1, 0.12);
+        ASSERT_FALSE(source->isPlaying());
+        // The frame ran 20 ms past the clip's end: the clip's last 80 ms, then silence.
+        const std::vector<float> out = Mixed(100, 1);
+        EXPECT_NEAR(out[0], 20 * 10 / 32768.0f, 1e-5f);
+        EXPECT_NEAR(out[79], 99 * 10 / 32768.0f, 1e-5f);
+        EXPECT_EQ(out[80], 0.0f);
+        EXPECT_EQ(Mixed(1, 1)[0], 0.0f) << "an ended clip is mixed once";
+    }
+    source->Play();
+    Frames(1, 0.05);
+    EXPECT_EQ(Mixed(1, 1)[0], 0.0f) << "a source played while nobody hears is not followed";
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Clipboard.h"
 #include "engine/GameObject.h"
 #include "engine/SettingsStore.h"
 #include "engine/templates/FieldVisitor.h"
@@ -186,8 +187,8 @@ void AccountPopupUI::OnClickEmblem() {
 void AccountPopupUI::OnClickCopy() {
     if (!accountBase_) return;
     Notice(907042);
-    // The host has no system clipboard: the key is kept in the setting alone.
     engine::SettingsStore::SetInt(EnumToString(SettingType::Clipboard), accountBase_->account.uID);
+    engine::Clipboard::SetText(std::to_string(accountBase_->account.uID));
 }
 
 void AccountPopupUI::OnClose() {

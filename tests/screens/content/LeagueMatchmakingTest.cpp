@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <map>
@@ -285,6 +286,27 @@ TEST_F(LeagueMatchmakingTest, TwoSearchingAccountsAreHandedOverToOneMatchWithBot
     EXPECT_NE(first.data.away.userKey, first.data.home.userKey);
     EXPECT_NE(first.data.awayIsUser, second.data.awayIsUser);
     EXPECT_NE(first.data.awayIsUser, first.data.homeIsUser);
+}
+
+TEST_F(LeagueMatchmakingTest, ALoneSearcherIsPairedAfterTheLoneWaitWithAnAbsentCopyOfHisClub) {
+    league->SetLoneWait(std::chrono::milliseconds(300));
+    LeagueClient alone(local, "GUEST-ALONE");
+    alone.Run(SearchUntilStarting);
+    alone.Join();
+    league->SetLoneWait(std::chrono::milliseconds(0));
+    ASSERT_TRUE(alone.loggedIn);
+    EXPECT_TRUE(alone.gameStarted);
+    EXPECT_TRUE(local.Logged("a lone player paired with an absent opponent"));
+    EXPECT_TRUE(alone.data.awayIsUser);
+    EXPECT_FALSE(alone.data.homeIsUser);
+    EXPECT_EQ(alone.data.home.userName, LeagueService::kStandInName);
+    EXPECT_NE(alone.data.home.userKey, alone.data.away.userKey);
+    EXPECT_EQ(alone.homePlayers, alone.awayPlayers);
+    // Nobody can log in to the absent side.
+    std::optional<int> standIn;
+    local->Call([&] { standIn = local->accounts().FindAccount(LeagueService::kStandInDevice); });
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(*standIn, alone.data.home.userKey);
 }
 
 TEST_F(LeagueMatchmakingTest, ASearchThatRunsOutAfterTheHandOverTellsTheLobbyAndTheMatchStillStarts) {

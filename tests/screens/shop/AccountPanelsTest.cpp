@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Clipboard.h"
 #include "engine/GameObject.h"
 #include "engine/SettingsStore.h"
 #include "engine/Transform.h"
@@ -168,11 +169,13 @@ TEST_F(AccountPanelsTest, ATopLevelFillsTheBarAndShowsTheMaximumLabel) {
 }
 
 TEST_F(AccountPanelsTest, CopyingTheUserKeyKeepsItInTheClipboardSettingAndSaysSo) {
+    engine::Clipboard::SetText("before");
     AccountPopupUI* popup = AccountPopupUI::Open(Record(8, false));
     ASSERT_NE(popup, nullptr);
     popup->OnClickCopy();
     EXPECT_EQ(Notice(), Manage::Utility::GetString(907042));
     EXPECT_EQ(engine::SettingsStore::GetInt("Clipboard", -1), 8);
+    EXPECT_EQ(engine::Clipboard::text(), "8");
 }
 
 class ExpupBoxTest : public AccountPanelsTest {};

@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Mesh.h"
+#include "engine/templates/Authored.h"
+
+namespace engine {
+
+// The mesh a MeshRenderer on the same object draws. Authored as {"type": "MeshFilter", "mesh":
+// "Stadium/Park/Grass"}.
+class MeshFilter : public Component, public Authored {
+  public:
+    std::shared_ptr<const Mesh> sharedMesh;
+    void Fields(FieldVisitor& v) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Gl.h"
+
+namespace engine::render {
+
+// The meshes of one context on the GPU, each read once a world from its text asset: {"vertices": [x, y,
+// z, ...], "triangles": [i, j, k, ...], "colors": [r, g, b, ...]} (a colour a vertex, white when
+// left out). Faces are flat: every triangle keeps its own normal.
+class MeshCache {
+  public:
+    struct Gpu {
+        GLuint vertexArray = 0;
+        GLuint buffer = 0;
+        GLsizei count = 0;  // vertices drawn as triangles
+    };
+    // Null for a mesh that is missing or malformed (logged once).
+    const Gpu* Find(std::string_view name);
+
+  private:
+    // Positions, normals and colours, ten floats a vertex.
+    const Gpu* Put(const std::string& name, const std::vector<float>& interleaved);
+    // A new world may hold other assets under the same names.
+    void ForgetOtherWorlds();
+
+    std::uint64_t world_ = 0;
+    std::map<std::string, Gpu, std::less<>> meshes_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/LogCapture.h"
+#include "engine/MeshFilter.h"
+#include "engine/MeshRenderer.h"
+#include "engine/RenderSettings.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/render/FrameRenderer.h"
+#include "tests/render/Egl.h"
+#include "tests/support/UiTest.h"
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+// A red square two metres across, five metres in front of a camera at the origin looking down +z.
+class SceneRendererTest : public uitest::UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        engine::Resources::AddText("Test/Mesh/Square",
+                                   R"({"vertices": [-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0],
+            "triangles": [0, 1, 2, 0, 2, 3], "colors": [1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0]})");
+        engine::Resources::AddText("Test/Scene", R"({"name": "Scene", "children": [
+            {"name": "Eye", "components": [{"type": "Camera", "clearFlags": "SolidColor",
+                                            "backgroundColor": [0, 0, 1, 1], "fieldOfView": 60}]},
+            {"name": "Square", "transform": {"position": [0, 0, 5]},
+             "components": [{"type": "MeshFilter", "mesh": "Test/Mesh/Square"}, {"type": "MeshRenderer"}]}]})");
+        scene = engine::Template::Instantiate("Test/Scene");
+        ASSERT_NE(scene, nullptr);
+        engine::RenderSettings::SetAmbientLight(engine::Color(1, 1, 1));
+    }
+    Rgb Pixel(const engine::ScreenImage& image, int x, int y) const {
+        const size_t i =
+            (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
+        return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
+    }
+    engine::GameObject* scene = nullptr;
+};
+
+TEST_F(SceneRendererTest, TheCameraClearsAndDrawsTheMeshWhereItProjects) {
+    REQUIRE_EGL_DEVICE();
+    const engine::ScreenImage frame = engine::render::FrameRenderer::RenderOffscreen(320, 180);
+    ASSERT_EQ(frame.rgba.size(), 320u * 180u * 4u);
+    EXPECT_EQ(Pixel(frame, 160, 90), (Rgb{255, 0, 0}));
+    EXPECT_EQ(Pixel(frame, 5, 5), (Rgb{0, 0, 255})) << "the camera's clear";
+    // The square's corner projects where the camera says a world point does.
+    const engine::Camera* eye = engine::GameObject::Find("Scene/Eye")->GetComponent<engine::Camera>();
+    engine::Screen::SetResolution(320, 180);
+    const engine::Vector3 corner = eye->WorldToScreenPoint({0.9f, 0.9f, 5});
+    EXPECT_EQ(Pixel(frame, static_cast<int>(corner.x), 179 - static_cast<int>(corner.y)), (Rgb{255, 0, 0}));
+    const engine::Vector3 outside = eye->WorldToScreenPoint({1.1f, 1.1f, 5});
+    EXPECT_EQ(Pixel(frame, static_cast<int>(outside.x), 179 - static_cast<int>(outside.y)), (Rgb{0, 0, 255}));
+}
+
+TEST_F(SceneRendererTest, ALayerTheCameraCullsAndADisabledCameraDrawNothing) {
+    REQUIRE_EGL_DEVICE();
+    engine::GameObject* square = engine::GameObject::Find("Scene/Square");
+    square->SetLayer(3);
+    engine::Camera* eye = engine::GameObject::Find("Scene/Eye")->GetComponent<engine::Camera>();
+    eye->cullingMask = ~(1 << 3);
+    EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 32, 18), (Rgb{0, 0, 255}));
+    eye->SetEnabled(false);
+    EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 32, 18), (Rgb{40, 40, 48}))
+        << "no camera: the frame's background";
+}
+
+TEST_F(SceneRendererTest, TheLightAndTheAmbientColourShadeTheMesh) {
+    REQUIRE_EGL_DEVICE();
+    engine::RenderSettings::SetAmbientLight(engine::Color(0.2f, 0.2f, 0.2f));
+    const Rgb dim = Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 32, 18);
+    EXPECT_EQ(dim, (Rgb{51, 0, 0}));
+    engine::GameObject* sun = engine::GameObject::Create("Sun");
+    sun->transform()->SetRotation(engine::Quaternion::LookRotation({0, 0, 1}));
+    engine::Light* light = sun->AddComponent<engine::Light>();
+    light->intensity = 0.6f;
+    EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 32, 18), (Rgb{204, 0, 0}))
+        << "the light falls square on the face the camera sees";
+}
+
+TEST_F(SceneRendererTest, ABrokenMeshIsLoggedAndSkipped) {
+    REQUIRE_EGL_DEVICE();
+    engine::Resources::AddText("Test/Mesh/Broken", R"({"vertices": [0, 0, 0], "triangles": [0, 1, 2]})");
+    engine::GameObject* square = engine::GameObject::Find("Scene/Square");
+    square->GetComponent<engine::MeshFilter>()->sharedMesh =
+        std::make_shared<const engine::Mesh>(engine::Mesh{"Test/Mesh/Broken"});
+    engine::LogCapture log;
+    EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 32, 18), (Rgb{0, 0, 255}));
+    EXPECT_TRUE(log.Contains(
+        "the mesh \"Test/Mesh/Broken\" is not drawn: a triangle names a vertex that is not there"));
+}
+
+}  // namespace
