@@ -10,6 +10,7 @@
 #include "engine/Light.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
+#include "engine/PostProcessVolume.h"
 #include "engine/Quaternion.h"
 #include "engine/RenderSettings.h"
 #include "engine/TrailRenderer.h"
@@ -102,7 +103,7 @@ Color MaterialColour(const MeshRenderer& renderer) {
 }  // namespace
 
 bool SceneRenderer::Build() {
-    if (!program_.Build("SceneRenderer", kVertex, kFragment)) return false;
+    if (!program_.Build("SceneRenderer", kVertex, kFragment) || !depthOfField_.Build()) return false;
     glGenVertexArrays(1, &trailArray_);
     glGenBuffers(1, &trailBuffer_);
     glBindVertexArray(trailArray_);
@@ -133,6 +134,12 @@ bool SceneRenderer::Draw(int width, int height) {
 }
 
 bool SceneRenderer::DrawCamera(const Camera& camera, float aspect) {
+    const PostProcessVolume* volume = camera.gameObject()->GetComponent<PostProcessVolume>();
+    const PostProcessDepthOfField* lens =
+        volume && volume->enabled() && volume->profile.depthOfField && volume->profile.depthOfField->active
+            ? &*volume->profile.depthOfField
+            : nullptr;
+    if (lens) depthOfField_.Begin();
     bool drew = false;
     switch (camera.clearFlags) {
         case Camera::ClearFlags::Skybox:
@@ -196,6 +203,7 @@ bool SceneRenderer::DrawCamera(const Camera& camera, float aspect) {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
+    if (lens) depthOfField_.End(*lens, camera.nearClipPlane, camera.farClipPlane);
     return drew;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/DepthOfField.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/MeshCache.h"
 
@@ -11,7 +12,8 @@ namespace engine::render {
 // The 3D scene as the scene's cameras see it: every enabled camera without a target texture, in
 // the order of its depth, clears as its flags say and draws the meshes of the layers it culls in,
 // flat-shaded under the scene's ambient light and its first light; see-through materials after
-// the solid ones, then the trails.
+// the solid ones, then the trails; through its depth of field when its post-processing volume
+// turns that on.
 class SceneRenderer {
   public:
     // False (logged) when its programs cannot be built in the current context.
@@ -27,6 +29,7 @@ class SceneRenderer {
 
     GlProgram program_;
     MeshCache meshes_;
+    DepthOfField depthOfField_;
     GLuint trailArray_ = 0, trailBuffer_ = 0;
 };
 
