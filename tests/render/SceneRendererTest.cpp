@@ -14,7 +14,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/render/FrameRenderer.h"
-#include "tests/render/Egl.h"
+#include "tests/support/Egl.h"
 #include "tests/support/UiTest.h"
 
 namespace {
