@@ -31,11 +31,16 @@ float Radius(vec2 at) {
 }
 void main() {
     float r = Radius(uv);
+    // In focus: the pixel as drawn, the taps spared.
+    if (r < 0.5) {
+        colour = vec4(texture(scene, uv).rgb, 1.0);
+        return;
+    }
     vec2 texel = 1.0 / vec2(textureSize(scene, 0));
     vec4 sum = texture(scene, uv);
     float weight = 1.0;
-    for (int i = 0; i < 12; ++i) {
-        float a = 6.2831853 * float(i) / 12.0;
+    for (int i = 0; i < 8; ++i) {
+        float a = 6.2831853 * float(i) / 8.0;
         vec2 at = uv + vec2(cos(a), sin(a)) * r * texel;
         // A sharp pixel in front does not bleed into the blur behind it.
         float w = min(Radius(at), r) / max(r, 0.001);
