@@ -1,11 +1,16 @@
 #pragma once
+#include <array>
+#include <optional>
+
+#include "engine/Color.h"
 #include "engine/render/DepthOfField.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/MeshCache.h"
 
 namespace engine {
 class Camera;
-}
+class Projector;
+}  // namespace engine
 
 namespace engine::render {
 
@@ -23,6 +28,13 @@ class SceneRenderer {
     bool Draw(int width, int height);
 
   private:
+    struct Item {
+        const MeshCache::Gpu* mesh;
+        std::array<float, 16> model;  // column-major, as GL takes it
+        Color colour;
+        int layer;
+    };
+    std::optional<Item> Projected(const Projector& projector);
     // Each true when it put anything in the picture.
     bool DrawCamera(const Camera& camera, float aspect);
     bool DrawTrails(const Camera& camera);

@@ -10,6 +10,8 @@
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
 #include "engine/PostProcessVolume.h"
+#include "engine/Projector.h"
+#include "engine/Quaternion.h"
 #include "engine/RenderSettings.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -105,6 +107,22 @@ TEST_F(SceneRendererTest, DepthOfFieldBlursWhatLiesOffTheFocus) {
         EXPECT_EQ(Pixel(frame, 640, y), (Rgb{255, 0, 0})) << c.focus;
         EXPECT_EQ(Pixel(frame, x, y) == (Rgb{255, 0, 0}), c.sharp) << c.focus;
     }
+}
+
+// A team marker: a projector looking down lays its material's colour on the ground below it; one
+// without a material lays nothing.
+TEST_F(SceneRendererTest, AProjectorLookingDownLaysItsColourOnTheGround) {
+    REQUIRE_EGL_DEVICE();
+    engine::GameObject* eye = engine::GameObject::Find("Scene/Eye");
+    eye->transform()->SetPositionAndRotation({0, 10, 20}, engine::Quaternion::Euler(90, 0, 0));
+    engine::GameObject* marker = engine::GameObject::Create("Marker");
+    marker->transform()->SetPositionAndRotation({0, 3, 20}, engine::Quaternion::Euler(90, 0, 0));
+    engine::Projector* projector = marker->AddComponent<engine::Projector>();
+    projector->orthographicSize = 1.0f;
+    EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 32, 18), (Rgb{0, 0, 255}));
+    projector->material = std::make_shared<engine::Material>("Mark");
+    projector->material->SetColor("_MainCol", engine::Color(1, 1, 0, 1));
+    EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 32, 18), (Rgb{255, 255, 0}));
 }
 
 TEST_F(SceneRendererTest, ABrokenMeshIsLoggedAndSkipped) {
