@@ -1,6 +1,7 @@
 #include "engine/render/FrameRenderer.h"
 
-#include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/render/OffscreenContext.h"
@@ -70,10 +71,15 @@ ScreenImage FrameRenderer::RenderOffscreen(int width, int height) {
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
         // GL reads the bottom row first.
-        const auto row = static_cast<std::ptrdiff_t>(width) * 4;
-        for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
-            std::swap_ranges(image.rgba.begin() + top * row, image.rgba.begin() + (top + 1) * row,
-                             image.rgba.begin() + bottom * row);
+        const size_t row = static_cast<size_t>(width) * 4;
+        std::vector<uint8_t> spare(row);
+        for (size_t top = 0, bottom = static_cast<size_t>(height) - 1; top < bottom; ++top, --bottom) {
+            uint8_t* const up = image.rgba.data() + top * row;
+            uint8_t* const down = image.rgba.data() + bottom * row;
+            std::memcpy(spare.data(), up, row);
+            std::memcpy(up, down, row);
+            std::memcpy(down, spare.data(), row);
+        }
     }
     context->Release();
     return image;

@@ -1,6 +1,7 @@
 #include "engine/render/MeshCache.h"
 
 #include <atomic>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -84,6 +85,23 @@ const MeshCache::Gpu* MeshCache::Find(std::string_view name) {
         return nullptr;
     }
     return Put(std::string(name), interleaved);
+}
+
+const MeshCache::Gpu* MeshCache::Disc() {
+    ForgetOtherWorlds();
+    // Named so no asset name can be: a name with a space is no asset's.
+    static const std::string kName = "disc of the renderer";
+    if (auto it = meshes_.find(kName); it != meshes_.end()) return &it->second;
+    constexpr int kSlices = 24;
+    std::vector<float> interleaved;
+    for (int i = 0; i < kSlices; ++i) {
+        const float a0 = 6.2831853f * static_cast<float>(i) / kSlices,
+                    a1 = 6.2831853f * static_cast<float>(i + 1) / kSlices;
+        for (Vector3 p :
+             {Vector3{}, Vector3{std::sin(a1), 0, std::cos(a1)}, Vector3{std::sin(a0), 0, std::cos(a0)}})
+            interleaved.insert(interleaved.end(), {p.x, p.y, p.z, 0, 1, 0, 1, 1, 1, 1});
+    }
+    return Put(kName, interleaved);
 }
 
 const MeshCache::Gpu* MeshCache::Put(const std::string& name, const std::vector<float>& interleaved) {

@@ -21,6 +21,9 @@ class MeshCache {
     };
     // Null for a mesh that is missing or malformed (logged once).
     const Gpu* Find(std::string_view name);
+    // A white disc one unit across the radius in the x-z plane, facing up: what projectors lay
+    // on the ground.
+    const Gpu* Disc();
 
   private:
     // Positions, normals and colours, ten floats a vertex.

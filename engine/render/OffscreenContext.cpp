@@ -103,12 +103,12 @@ void OffscreenContext::Resize(int width, int height) {
     height_ = height;
 }
 
+// The display stays initialised to the end of the process: Mesa unloads its driver on terminate
+// and loses track of what it had allocated there, and another thread may still draw on it.
 OffscreenContext::~OffscreenContext() {
-    if (context_) {
-        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        eglDestroyContext(display_, context_);
-    }
-    if (display_) eglTerminate(display_);
+    if (!context_) return;
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display_, context_);
 }
 
 }  // namespace engine::render

@@ -10,6 +10,8 @@
 #include "engine/Light.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
+#include "engine/PostProcessVolume.h"
+#include "engine/Projector.h"
 #include "engine/Quaternion.h"
 #include "engine/RenderSettings.h"
 #include "engine/TrailRenderer.h"
@@ -85,12 +87,9 @@ void main() {
 }
 )";
 
-struct Item {
-    const MeshCache::Gpu* mesh;
-    Matrix model;
-    Color colour;
-    int layer;
-};
+Matrix GroundDisc(Vector3 centre, float radius) {
+    return {radius, 0, 0, 0, 0, 1, 0, 0, 0, 0, radius, 0, centre.x, 0.015f, centre.z, 1};
+}
 
 Color MaterialColour(const MeshRenderer& renderer) {
     const Material* m = renderer.material();
@@ -101,8 +100,20 @@ Color MaterialColour(const MeshRenderer& renderer) {
 
 }  // namespace
 
+// A projector looking down lays its material's colour on the ground below it, as wide as it
+// projects; one without a material (or looking elsewhere) lays nothing.
+std::optional<SceneRenderer::Item> SceneRenderer::Projected(const Projector& projector) {
+    if (!projector.isActiveAndEnabled() || !projector.material) return std::nullopt;
+    const Color colour = projector.material->GetColor("_MainCol");
+    const Transform& t = *projector.transform();
+    if (colour.a <= 0.0f || t.forward().y > -0.9f || t.position().y - projector.farClipPlane > 0.0f)
+        return std::nullopt;
+    return Item{meshes_.Disc(), GroundDisc(t.position(), projector.orthographicSize), colour,
+                projector.gameObject()->layer()};
+}
+
 bool SceneRenderer::Build() {
-    if (!program_.Build("SceneRenderer", kVertex, kFragment)) return false;
+    if (!program_.Build("SceneRenderer", kVertex, kFragment) || !depthOfField_.Build()) return false;
     glGenVertexArrays(1, &trailArray_);
     glGenBuffers(1, &trailBuffer_);
     glBindVertexArray(trailArray_);
@@ -133,6 +144,12 @@ bool SceneRenderer::Draw(int width, int height) {
 }
 
 bool SceneRenderer::DrawCamera(const Camera& camera, float aspect) {
+    const PostProcessVolume* volume = camera.gameObject()->GetComponent<PostProcessVolume>();
+    const PostProcessDepthOfField* lens =
+        volume && volume->enabled() && volume->profile.depthOfField && volume->profile.depthOfField->active
+            ? &*volume->profile.depthOfField
+            : nullptr;
+    if (lens) depthOfField_.Begin();
     bool drew = false;
     switch (camera.clearFlags) {
         case Camera::ClearFlags::Skybox:
@@ -154,6 +171,8 @@ bool SceneRenderer::DrawCamera(const Camera& camera, float aspect) {
         if (!light)
             if (const Light* l = object->GetComponent<Light>(); l && l->isActiveAndEnabled()) light = l;
         if (!(camera.cullingMask & (1 << (object->layer() & 31)))) continue;
+        if (const Projector* projector = object->GetComponent<Projector>())
+            if (std::optional<Item> mark = Projected(*projector)) seeThrough.push_back(*mark);
         const MeshRenderer* renderer = object->GetComponent<MeshRenderer>();
         const MeshFilter* filter =
             renderer && renderer->enabled() ? object->GetComponent<MeshFilter>() : nullptr;
@@ -196,6 +215,7 @@ bool SceneRenderer::DrawCamera(const Camera& camera, float aspect) {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
+    if (lens) depthOfField_.End(*lens, camera.nearClipPlane, camera.farClipPlane);
     return drew;
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/FrameRenderer.h"
-#include "tests/render/Egl.h"
+#include "tests/support/Egl.h"
 #include "tests/support/UiTest.h"
 
 namespace {

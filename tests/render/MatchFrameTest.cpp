@@ -23,8 +23,8 @@
 #include "match/core/Player.h"
 #include "match/presentation/GameCamera.h"
 #include "model/PlayerBase.h"
-#include "tests/render/Egl.h"
 #include "tests/screens/match/DrawnMatchSuite.h"
+#include "tests/support/Egl.h"
 
 namespace {
 

@@ -9,11 +9,14 @@
 #include "engine/LogCapture.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
+#include "engine/PostProcessVolume.h"
+#include "engine/Projector.h"
+#include "engine/Quaternion.h"
 #include "engine/RenderSettings.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/render/FrameRenderer.h"
-#include "tests/render/Egl.h"
+#include "tests/support/Egl.h"
 #include "tests/support/UiTest.h"
 
 namespace {
@@ -83,6 +86,43 @@ TEST_F(SceneRendererTest, TheLightAndTheAmbientColourShadeTheMesh) {
     light->intensity = 0.6f;
     EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 32, 18), (Rgb{204, 0, 0}))
         << "the light falls square on the face the camera sees";
+}
+
+// Through a wide-open lens focused on the square its edge stays sharp; focused far behind it, the
+// edge blurs into the clear colour while the middle keeps its own.
+TEST_F(SceneRendererTest, DepthOfFieldBlursWhatLiesOffTheFocus) {
+    REQUIRE_EGL_DEVICE();
+    engine::GameObject* eye = engine::GameObject::Find("Scene/Eye");
+    engine::PostProcessVolume* volume = eye->AddComponent<engine::PostProcessVolume>();
+    engine::Screen::SetResolution(1280, 720);
+    const engine::Vector3 edge = eye->GetComponent<engine::Camera>()->WorldToScreenPoint({1, 0, 5});
+    const int x = static_cast<int>(edge.x) - 2, y = 360;
+    struct Case {
+        float focus;
+        bool sharp;
+    };
+    for (const Case& c : {Case{5.0f, true}, Case{60.0f, false}}) {
+        volume->profile.depthOfField = engine::PostProcessVolume::DepthOfField{true, c.focus, 1.0f, 50.0f};
+        const engine::ScreenImage frame = engine::render::FrameRenderer::RenderOffscreen(1280, 720);
+        EXPECT_EQ(Pixel(frame, 640, y), (Rgb{255, 0, 0})) << c.focus;
+        EXPECT_EQ(Pixel(frame, x, y) == (Rgb{255, 0, 0}), c.sharp) << c.focus;
+    }
+}
+
+// A team marker: a projector looking down lays its material's colour on the ground below it; one
+// without a material lays nothing.
+TEST_F(SceneRendererTest, AProjectorLookingDownLaysItsColourOnTheGround) {
+    REQUIRE_EGL_DEVICE();
+    engine::GameObject* eye = engine::GameObject::Find("Scene/Eye");
+    eye->transform()->SetPositionAndRotation({0, 10, 20}, engine::Quaternion::Euler(90, 0, 0));
+    engine::GameObject* marker = engine::GameObject::Create("Marker");
+    marker->transform()->SetPositionAndRotation({0, 3, 20}, engine::Quaternion::Euler(90, 0, 0));
+    engine::Projector* projector = marker->AddComponent<engine::Projector>();
+    projector->orthographicSize = 1.0f;
+    EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 32, 18), (Rgb{0, 0, 255}));
+    projector->material = std::make_shared<engine::Material>("Mark");
+    projector->material->SetColor("_MainCol", engine::Color(1, 1, 0, 1));
+    EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 32, 18), (Rgb{255, 255, 0}));
 }
 
 TEST_F(SceneRendererTest, ABrokenMeshIsLoggedAndSkipped) {

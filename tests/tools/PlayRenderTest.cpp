@@ -7,6 +7,7 @@
 
 #include "engine/Resources.h"
 #include "engine/ui/Texture.h"
+#include "tests/support/Egl.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/World.h"
 
@@ -84,6 +85,37 @@ TEST(PlayRender, ABadOptionGetsOneLineAndStatusTwo) {
     const Outcome unknown = PlayRender("--inning 3");
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.output, "play-render: unknown option --inning; see --help\n");
+    const Outcome state = PlayRender("--camera --frame Lunch");
+    EXPECT_EQ(state.status, 2);
+    EXPECT_EQ(state.output, "play-render: bad value \"Lunch\" for --frame (a game state); see --help\n");
+    const Outcome alone = PlayRender("--frame Throw");
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_EQ(alone.output, "play-render: --frame draws the match camera's frame: add --camera\n");
+}
+
+// The frame a person sees at the inning change: the park from the match camera, grass and dirt.
+TEST(PlayRender, TheFrameAtTheInningChangeShowsThePark) {
+    REQUIRE_EGL_DEVICE();
+    testsupport::TempDataDir data;
+    testsupport::TempDataDir out;
+    const Outcome run = PlayRender("--seed 1 --camera --frame ChangeInning --data-dir " +
+                                   data.path().string() + " --out " + (out.path() / "frame.png").string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::filesystem::path content = engine::Resources::contentRoot();
+    engine::Resources::SetContentRoot(out.path());
+    std::shared_ptr<const engine::Texture> picture = engine::Texture::Load("frame");
+    engine::Texture::ClearCache();
+    engine::Resources::SetContentRoot(content);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 1280);
+    int green = 0, brown = 0;
+    const std::vector<uint8_t>& px = picture->pixels();
+    for (size_t i = 0; i + 3 < px.size(); i += 4) {
+        green += px[i + 1] > px[i] + 40 && px[i + 1] > px[i + 2] + 40;
+        brown += px[i] > px[i + 1] + 20 && px[i + 1] > px[i + 2] + 20;
+    }
+    EXPECT_GT(green, 1280 * 720 / 10) << "the grass";
+    EXPECT_GT(brown, 1280 * 720 / 100) << "the infield dirt";
 }
 
 }  // namespace

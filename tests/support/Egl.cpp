@@ -1,9 +1,9 @@
-#include "tests/render/Egl.h"
+#include "tests/support/Egl.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
-namespace rendertest {
+namespace testsupport {
 
 bool HasEglDevice() {
     static const bool found = [] {
@@ -15,4 +15,4 @@ bool HasEglDevice() {
     return found;
 }
 
-}  // namespace rendertest
+}  // namespace testsupport
