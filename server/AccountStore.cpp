@@ -1,5 +1,6 @@
 #include "server/AccountStore.h"
 
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sqlite3.h>
 
@@ -165,6 +166,23 @@ std::optional<std::string> AccountStore::FindDeviceId(int userKey) {
     Statement find(db, "SELECT device_id FROM accounts WHERE user_key = ?1");
     if (find.Bind(1, userKey).Step() != SQLITE_ROW) return std::nullopt;
     return find.Text(0);
+}
+
+std::optional<std::string> AccountStore::FindPublicId(int userKey) {
+    std::optional<std::string> deviceId = FindDeviceId(userKey);
+    if (!deviceId) return std::nullopt;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (!EVP_Digest(deviceId->data(), deviceId->size(), digest, &size, EVP_sha256(), nullptr))
+        return std::nullopt;
+    // Half the digest, in the shape of a guest id.
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string id;
+    for (unsigned int i = 0; i < size / 2; ++i) {
+        id += digits[digest[i] >> 4];
+        id += digits[digest[i] & 15];
+    }
+    return id;
 }
 
 std::vector<AccountStore::OwnedEmblem> AccountStore::FindEmblems(int userKey) {

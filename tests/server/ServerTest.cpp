@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -22,8 +23,10 @@
 #include "server/AccountStore.h"
 #include "server/ProfileService.h"
 #include "server/ServerCertificate.h"
+#include "server/ServerConnection.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/SeededClub.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -134,6 +137,46 @@ class RawClient {
         }
         return false;
     }
+    // Reads until a frame of `type` has come (true) or two seconds pass; every frame decoded on the
+    // way is kept in `frames`.
+    bool ReadUntil(std::uint16_t type) {
+        for (int i = 0; i < 200; ++i) {
+            pollfd wait{stream->fd(), POLLIN, 0};
+            ::poll(&wait, 1, 10);
+            if (stream->ReadAvailable(pending) != engine::TlsStream::Io::Ok) return false;
+            bool found = false;
+            for (Frame frame; reader.Decode(pending, frame) == FrameCodec::Result::Delivered;) {
+                pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(frame.size));
+                found |= frame.type == type;
+                frames.push_back(std::move(frame));
+            }
+            if (found) return true;
+        }
+        return false;
+    }
+    template <typename E>
+    bool ReadUntil(E type) {
+        return ReadUntil(static_cast<std::uint16_t>(type));
+    }
+    const Frame* Last(std::uint16_t type) const {
+        for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame)
+            if (frame->type == type) return &*frame;
+        return nullptr;
+    }
+    // Handshakes and logs in with `userID`; the login's result code, or -1 without an answer.
+    int LogIn(const std::string& userID) {
+        Handshake();
+        Net::AccountMessages::AccountLogin login;
+        login.userID = userID;
+        login.version = "1.0.0";
+        PacketWriter body;
+        login.Write(body);
+        SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_ACCOUNT_LOGIN), body.Bytes(),
+                  PACKET_ENCRYPT_TYPE::pET_AES);
+        if (!ReadUntil(PROTOCOL_TYPE::A_ACCOUNT_LOGIN)) return -1;
+        PacketRead answer(Last(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_ACCOUNT_LOGIN))->payload);
+        return Net::AccountMessages::LoginAnswer::Read(answer).result;
+    }
     void Handshake() {
         PacketWriter body;
         body.Serialize(*Guid::Parse(NetworkConstants::ConnectUUID));
@@ -144,6 +187,9 @@ class RawClient {
 
     std::unique_ptr<engine::TlsStream> stream;
     FrameCodec codec{std::make_unique<com::tamsk::crypt::AESCipher>()};
+    FrameCodec reader{std::make_unique<com::tamsk::crypt::AESCipher>()};
+    Bytes pending;
+    std::vector<Frame> frames;
 };
 
 TEST(GameServer, ClosesAConnectionThatSendsWhatNoClientMay) {
@@ -281,6 +327,48 @@ TEST(AccountService, LooksUpAPlatformIdOnlyForAConnectionThatHasLoggedIn) {
     EXPECT_EQ(answer->result, 1) << "as if no game account had that id";
     EXPECT_EQ(answer->info.userName, "");
     EXPECT_EQ(answer->info.userKey, 0);
+}
+
+TEST(ProfileService, NoAnswerToAnotherClientCarriesTheIdThatLogsIn) {
+    std::unique_ptr<AccountService> accounts;
+    std::unique_ptr<ProfileService> profiles;
+    LocalServer local([&](GameServer& server) {
+        accounts = std::make_unique<AccountService>(server, "127.0.0.1");
+        profiles = std::make_unique<ProfileService>(server);
+    });
+    const std::string secret = "5EC2E7000000000000000000000000A1";
+    const int victim = testsupport::SeedClub(local.server(), secret, "Harbor Hawks", accounts->newGameData,
+                                             accounts->newCardData);
+    testsupport::SeedClub(local.server(), "PROBER", "Ridge Owls", accounts->newGameData,
+                          accounts->newCardData);
+    RawClient owner(local), prober(local);
+    ASSERT_TRUE(owner.stream && prober.stream);
+    ASSERT_EQ(owner.LogIn(secret), 0);
+    ASSERT_EQ(prober.LogIn("PROBER"), 0);
+
+    PacketWriter asked;
+    Net::AccountMessages::OpponentRequest{victim, 0}.Write(asked);
+    prober.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_OPPONENT_INFO), asked.Bytes());
+    ASSERT_TRUE(prober.ReadUntil(PROTOCOL_TYPE::A_OPPONENT_INFO));
+    PacketRead body(prober.Last(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_OPPONENT_INFO))->payload);
+    const Net::AccountMessages::OpponentInfo profile = Net::AccountMessages::OpponentInfo::Read(body);
+    EXPECT_EQ(profile.userKey, victim);
+    EXPECT_EQ(profile.teamName, "Harbor Hawks");
+    EXPECT_EQ(profile.userID.size(), secret.size()) << "a stable id of the same shape is shown";
+    for (const Frame& frame : prober.frames)
+        EXPECT_EQ(std::search(frame.payload.begin(), frame.payload.end(), secret.begin(), secret.end()),
+                  frame.payload.end())
+            << "message " << frame.type;
+
+    // The id shown logs nobody in: it is an unknown device, and the owner stays logged in.
+    RawClient thief(local);
+    ASSERT_TRUE(thief.stream);
+    EXPECT_EQ(thief.LogIn(profile.userID), 4);
+    EXPECT_FALSE(owner.ReadUntil(PROTOCOL_TYPE::E_ACCOUNT_LOGOUT));
+    int logins = 0;
+    local->ForEachConnection(SERVER_TYPE::GSERVER,
+                             [&](ServerConnection& c) { logins += c.userKey == victim; });
+    EXPECT_EQ(logins, 1);
 }
 
 TEST(GameServer, TheProgramSaysWhatItNeeds) {
