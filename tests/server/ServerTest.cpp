@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,12 +18,15 @@
 #include "net/AccountMessages.h"
 #include "net/FrameCodec.h"
 #include "net/Guid.h"
+#include "net/LeagueMessages.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "net/TeamCreateMessages.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
+#include "server/ItemService.h"
+#include "server/LeagueRecordService.h"
 #include "server/ProfileService.h"
 #include "server/ServerCertificate.h"
 #include "server/ServerConnection.h"
@@ -108,13 +114,14 @@ TEST(ServerCertificate, IsMadeAtFirstStartAndKeptAfter) {
 // A client that speaks raw bytes inside TLS to the local server, to send what the game never would.
 class RawClient {
   public:
-    explicit RawClient(LocalServer& local) {
+    explicit RawClient(LocalServer& local) : RawClient(local.server()) {}
+    explicit RawClient(GameServer& local) {
         std::string error;
-        auto trust = engine::TlsContext::Client(local->certificateFile(), error);
+        auto trust = engine::TlsContext::Client(local.certificateFile(), error);
         std::promise<engine::TlsConnector::Outcome> done;
         auto outcome = done.get_future();
         engine::TlsConnector connector(
-            "127.0.0.1", local->lobbyPort(), trust,
+            "127.0.0.1", local.lobbyPort(), trust,
             [&](engine::TlsConnector::Outcome o) { done.set_value(std::move(o)); });
         auto o = outcome.get();
         stream = std::move(o.stream);
@@ -369,6 +376,106 @@ TEST(ProfileService, NoAnswerToAnotherClientCarriesTheIdThatLogsIn) {
     local->ForEachConnection(SERVER_TYPE::GSERVER,
                              [&](ServerConnection& c) { logins += c.userKey == victim; });
     EXPECT_EQ(logins, 1);
+}
+
+// The lobby with the league's records and boxes on a data folder that outlives it.
+struct LeagueLobby {
+    explicit LeagueLobby(const std::filesystem::path& folder)
+        : server({.dataDir = folder, .log = [](std::string_view) {}}),
+          accounts(server, "127.0.0.1"),
+          items(server),
+          records(server, &items) {
+        std::string error;
+        started = server.Start(error);
+    }
+    int Count(const char* sql, int userKey) {
+        int count = -1;
+        server.Call([&] {
+            AccountStore::Statement query(server.accounts().database(), sql);
+            count = query.Bind(1, userKey).Step() == SQLITE_ROW ? query.Int(0) : 0;
+        });
+        return count;
+    }
+    int Gold(int userKey) {
+        int gold = -1;
+        server.Call([&] {
+            std::optional<AccountStore::Club> club = server.accounts().FindClub(userKey);
+            if (!club) return;
+            PacketRead body(club->gameData);
+            gold = Net::AccountMessages::GameData::Read(body).gold;
+        });
+        return gold;
+    }
+
+    GameServer server;
+    AccountService accounts;
+    ItemService items;
+    LeagueRecordService records;
+    bool started = false;
+};
+
+// A server killed as it grants the box of a settled win has stored nothing of the settlement: the
+// next one settles the win and pays its gold and its box once.
+TEST(LeagueRecordService, AKillBeforeTheWinBoxLeavesTheWholeSettlementUndone) {
+    constexpr int kKilled = 42;
+    TempDataDir folder;
+    int winner = 0, gold = 0;
+    {
+        LeagueLobby lobby(folder.path());
+        ASSERT_TRUE(lobby.started);
+        winner = testsupport::SeedClub(lobby.server, "WINNER", "Harbor Hawks", lobby.accounts.newGameData,
+                                       lobby.accounts.newCardData);
+        const int loser = testsupport::SeedClub(lobby.server, "LOSER", "Ridge Owls",
+                                                lobby.accounts.newGameData, lobby.accounts.newCardData);
+        gold = lobby.Gold(winner);
+        LeagueRecordService::MatchResult result;
+        result.away.userKey = winner;
+        result.home.userKey = loser;
+        result.awayScore = 3;
+        ASSERT_TRUE(lobby.records.RecordMatch(result));
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        LeagueLobby lobby(folder.path());
+        lobby.server.Call([&] {
+            sqlite3_trace_v2(
+                lobby.server.accounts().database(), SQLITE_TRACE_STMT,
+                [](unsigned, void*, void* statement, void*) {
+                    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+                    if (std::string_view(sql).starts_with("INSERT INTO item_boxes")) ::_exit(kKilled);
+                    return 0;
+                },
+                nullptr);
+        });
+        RawClient client(lobby.server);
+        client.LogIn("WINNER");
+        client.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_LEAGUE_MATCHOVER), {});
+        client.ReadUntil(PROTOCOL_TYPE::A_LEAGUE_MATCHOVER);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), kKilled) << "the server was killed as it granted the box";
+
+    LeagueLobby lobby(folder.path());
+    ASSERT_TRUE(lobby.started);
+    const char* kSettled = "SELECT COUNT(*) FROM league_results WHERE user_key = ?1 AND settled = 1";
+    EXPECT_EQ(lobby.Count(kSettled, winner), 0);
+    EXPECT_EQ(lobby.Gold(winner), gold);
+    RawClient client(lobby.server);
+    ASSERT_EQ(client.LogIn("WINNER"), 0);
+    client.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_LEAGUE_MATCHOVER), {});
+    ASSERT_TRUE(client.ReadUntil(PROTOCOL_TYPE::A_LEAGUE_MATCHOVER));
+    PacketRead body(client.Last(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_LEAGUE_MATCHOVER))->payload);
+    ASSERT_EQ(body.ReadByte(), 0);
+    const Net::LeagueMessages::LeagueMatchOver over = Net::LeagueMessages::LeagueMatchOver::Read(body);
+    EXPECT_GT(over.getItemBoxKey, 0);
+    EXPECT_EQ(lobby.Count(kSettled, winner), 1);
+    EXPECT_EQ(lobby.Count("SELECT COUNT(*) FROM item_boxes WHERE user_key = ?1", winner), 1);
+    EXPECT_EQ(lobby.Gold(winner), gold + over.getGold);
 }
 
 TEST(GameServer, TheProgramSaysWhatItNeeds) {
