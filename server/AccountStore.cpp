@@ -1,14 +1,28 @@
 #include "server/AccountStore.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <memory>
 
 AccountStore::~AccountStore() { sqlite3_close(db); }
 
 std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& file, std::string& error) {
+    // The store holds what logs accounts in: its files are the owner's only, a new one from its
+    // first byte (SQLite gives its journal files the database's mode), one of an older server's
+    // making from now on.
+    if (int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ec;
+        const std::filesystem::path part = file.string() + suffix;
+        if (std::filesystem::exists(part, ec))
+            std::filesystem::permissions(
+                part, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                std::filesystem::perm_options::replace, ec);
+    }
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {

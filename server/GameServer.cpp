@@ -101,6 +101,12 @@ std::filesystem::path GameServer::certificateFile() const {
 
 bool GameServer::Start(std::string& error) {
     if (thread.joinable()) return true;
+    // The folder holds the server's key and the accounts' secrets: the owner's only.
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    std::filesystem::permissions(options.dataDir, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, ec);
+    if (ec) Log(fmt::format("cannot make {0} the owner's only: {1}", options.dataDir.string(), ec.message()));
     if (!ServerCertificate::Ensure(options.dataDir, error)) return false;
     tls = engine::TlsContext::Server(certificateFile(), options.dataDir / ServerCertificate::KeyFile, error);
     if (!tls) return false;

@@ -96,6 +96,32 @@ TEST(AccountStore, AReconnectMovesTheSessionOnlyWithItsOwnTicket) {
     EXPECT_FALSE(store->Reconnect(user, token, 11, 12));
 }
 
+TEST(AccountStore, TheDataFolderAndTheStoreAreTheOwnersOnlyNewOrOfAnOlderServer) {
+    for (bool older : {false, true}) {
+        SCOPED_TRACE(older ? "an older server's world-readable files" : "a fresh folder");
+        TempDataDir folder;
+        const std::filesystem::path data = folder.path() / "server";
+        const std::filesystem::path file = data / "accounts.sqlite";
+        if (older) {
+            std::filesystem::create_directories(data);
+            std::string error;
+            ASSERT_TRUE(AccountStore::Open(file, error)) << error;
+            ::chmod(data.c_str(), 0755);
+            ::chmod(file.c_str(), 0644);
+        }
+        GameServer server({.dataDir = data, .log = [](std::string_view) {}});
+        std::string error;
+        ASSERT_TRUE(server.Start(error)) << error;
+        server.Call([&] { server.accounts().CreateAccount("DEVICE", "Harbor Hawks"); });
+        for (const std::filesystem::path& path :
+             {data, file, std::filesystem::path(file.string() + "-wal"), data / ServerCertificate::KeyFile}) {
+            struct stat info {};
+            ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+            EXPECT_EQ(info.st_mode & 077, 0u) << path << " is open to others";
+        }
+    }
+}
+
 TEST(ServerCertificate, IsMadeAtFirstStartAndKeptAfter) {
     TempDataDir folder;
     std::string error;
