@@ -194,7 +194,8 @@ void GameServer::Loop(const std::stop_token& stop) {
         std::vector<pollfd> waits{{wakeFd, POLLIN, 0}, {listeners[0], POLLIN, 0}, {listeners[1], POLLIN, 0}};
         for (auto& connection : connections) {
             short events = POLLIN;
-            if (!connection->tlsReady && connection->stream().wantsWrite()) events |= POLLOUT;
+            if ((!connection->tlsReady && connection->stream().wantsWrite()) || connection->hasUnsent())
+                events |= POLLOUT;
             waits.push_back({connection->stream().fd(), events, 0});
         }
         ::poll(waits.data(), waits.size(), 200);
@@ -208,8 +209,10 @@ void GameServer::Loop(const std::stop_token& stop) {
         std::vector<std::pair<int, int>> closed;  // listener slot, connection id
         std::erase_if(connections, [&](const std::unique_ptr<ServerConnection>& connection) {
             if (connection->closeReason.empty()) return false;
-            Log(fmt::format("{0} connection {1} closed: {2}",
-                            ListenerName(connection->listener == SERVER_TYPE::ASERVER), connection->id,
+            // The last answers (a refusal, a logout) go out where the socket takes them.
+            connection->Flush();
+            const char* listener = ListenerName(connection->listener == SERVER_TYPE::ASERVER);
+            Log(fmt::format("{0} connection {1} closed: {2}", listener, connection->id,
                             connection->closeReason));
             closed.emplace_back(connection->listener == SERVER_TYPE::ASERVER ? 1 : 0, connection->id);
             return true;
@@ -241,6 +244,7 @@ void GameServer::Accept(int slot) {
 
 void GameServer::Service(ServerConnection& connection) {
     if (!connection.closeReason.empty()) return;
+    connection.Flush();
     if (!connection.tlsReady) {
         engine::TlsStream::Io io = connection.stream().Handshake();
         if (io == engine::TlsStream::Io::Error)

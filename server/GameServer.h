@@ -31,7 +31,7 @@ class TlsContext;
 // same way (Handle), each change of an account going through AccountStore as one transaction.
 // A frame the client's checks would refuse, a frame before the handshake, a short body or a
 // handler's error closes that one connection, with a log line; a type with no handler is logged
-// and dropped.
+// and dropped. Answers wait in a bounded buffer per connection, written as its socket takes them.
 class GameServer {
   public:
     struct Options {

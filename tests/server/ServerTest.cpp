@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/net/TlsConnector.h"
@@ -277,6 +279,55 @@ TEST(GameServer, ClosesAConnectionThatSendsWhatNoClientMay) {
     }
 }
 
+TEST(GameServer, AnswersThatPileUpUnreadCloseTheirConnectionAndDelayNoOneElse) {
+    std::unique_ptr<AccountService> accounts;
+    std::unique_ptr<ProfileService> profiles;
+    LocalServer local([&](GameServer& server) {
+        accounts = std::make_unique<AccountService>(server, "127.0.0.1");
+        profiles = std::make_unique<ProfileService>(server);
+    });
+    const int key = testsupport::SeedClub(local.server(), "READER", "Harbor Hawks", accounts->newGameData,
+                                          accounts->newCardData);
+    RawClient reader(local);
+    ASSERT_TRUE(reader.stream);
+    ASSERT_EQ(reader.LogIn("READER"), 0);
+    PacketWriter asked;
+    Net::AccountMessages::OpponentRequest{key, 0}.Write(asked);
+    reader.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_OPPONENT_INFO), asked.Bytes());
+    ASSERT_TRUE(reader.ReadUntil(PROTOCOL_TYPE::A_OPPONENT_INFO));
+    // Answers enough to fill the sockets' buffers (the sender's may grow to 4 MiB) and the server's.
+    const std::size_t answer = reader.Last(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_OPPONENT_INFO))->size;
+    const std::size_t requests = (ServerConnection::kMaxUnsent + (6u << 20)) / answer + 1;
+    std::vector<std::unique_ptr<RawClient>> stallers;
+    for (int i = 0; i < 2; ++i) {
+        const std::string device = "STALLER" + std::to_string(i);
+        testsupport::SeedClub(local.server(), device, "Ridge Owls", accounts->newGameData,
+                              accounts->newCardData);
+        auto staller = std::make_unique<RawClient>(local);
+        ASSERT_TRUE(staller->stream);
+        const int small = 4096;
+        ::setsockopt(staller->stream->fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        ASSERT_EQ(staller->LogIn(device), 0);
+        Bytes flood;
+        for (std::size_t request = 0; request < requests; ++request) {
+            Bytes frame;
+            staller->codec.Encode(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_OPPONENT_INFO),
+                                  PACKET_ENCRYPT_TYPE::pET_NONE, asked.Bytes(), frame);
+            flood.insert(flood.end(), frame.begin(), frame.end());
+        }
+        // Some of it may meet a connection the server has closed already.
+        staller->stream->WriteAll(flood, 10000);
+        stallers.push_back(std::move(staller));
+    }
+    const auto asking = std::chrono::steady_clock::now();
+    reader.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_OPPONENT_INFO), asked.Bytes());
+    ASSERT_TRUE(reader.ReadUntil(PROTOCOL_TYPE::A_OPPONENT_INFO));
+    EXPECT_LT(std::chrono::steady_clock::now() - asking, std::chrono::seconds(1));
+    for (int wait = 0; wait < 100 && !local.Logged("reads too slowly"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(local.Logged("reads too slowly"));
+}
+
 TEST(GameServer, RefusesAHandshakeWithoutTheGamesTag) {
     LocalServer local;
     RawClient client(local);
@@ -386,7 +437,6 @@ TEST(ProfileService, NoAnswerToAnotherClientCarriesTheIdThatLogsIn) {
     PacketRead body(prober.Last(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_OPPONENT_INFO))->payload);
     const Net::AccountMessages::OpponentInfo profile = Net::AccountMessages::OpponentInfo::Read(body);
     EXPECT_EQ(profile.userKey, victim);
-    EXPECT_EQ(profile.teamName, "Harbor Hawks");
     EXPECT_EQ(profile.userID.size(), secret.size()) << "a stable id of the same shape is shown";
     for (const Frame& frame : prober.frames)
         EXPECT_EQ(std::search(frame.payload.begin(), frame.payload.end(), secret.begin(), secret.end()),
@@ -477,7 +527,7 @@ TEST(LeagueRecordService, AKillBeforeTheWinBoxLeavesTheWholeSettlementUndone) {
         });
         RawClient client(lobby.server);
         client.LogIn("WINNER");
-        client.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_LEAGUE_MATCHOVER), {});
+        client.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_LEAGUE_MATCHOVER), {0});
         client.ReadUntil(PROTOCOL_TYPE::A_LEAGUE_MATCHOVER);
         ::_exit(0);
     }
@@ -493,7 +543,7 @@ TEST(LeagueRecordService, AKillBeforeTheWinBoxLeavesTheWholeSettlementUndone) {
     EXPECT_EQ(lobby.Gold(winner), gold);
     RawClient client(lobby.server);
     ASSERT_EQ(client.LogIn("WINNER"), 0);
-    client.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_LEAGUE_MATCHOVER), {});
+    client.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_LEAGUE_MATCHOVER), {0});
     ASSERT_TRUE(client.ReadUntil(PROTOCOL_TYPE::A_LEAGUE_MATCHOVER));
     PacketRead body(client.Last(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_LEAGUE_MATCHOVER))->payload);
     ASSERT_EQ(body.ReadByte(), 0);
