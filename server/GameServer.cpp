@@ -1,6 +1,7 @@
 #include "server/GameServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -61,13 +62,16 @@ int Listen(const std::string& host, std::uint16_t port, std::uint16_t& bound, st
 }  // namespace
 
 GameServer::GameServer(Options options)
-    : options(std::move(options)), wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    : options(std::move(options)),
+      spareFd(::open("/dev/null", O_RDONLY | O_CLOEXEC)),
+      wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     SystemHandlers::Register(*this);
 }
 
 GameServer::~GameServer() {
     Stop();
     if (wakeFd >= 0) ::close(wakeFd);
+    if (spareFd >= 0) ::close(spareFd);
 }
 
 void GameServer::Handle(SERVER_TYPE listener, std::uint16_t type, Handler handler) {
@@ -206,6 +210,7 @@ void GameServer::Loop(const std::stop_token& stop) {
             if (waits[static_cast<std::size_t>(slot + 1)].revents & POLLIN) Accept(slot);
         for (std::size_t i = 0; i + 3 < waits.size() && i < connections.size(); ++i)
             if (waits[i + 3].revents) Service(*connections[i]);
+        Expire(ServerConnection::Clock::now());
         std::vector<std::pair<int, int>> closed;  // listener slot, connection id
         std::erase_if(connections, [&](const std::unique_ptr<ServerConnection>& connection) {
             if (connection->closeReason.empty()) return false;
@@ -222,11 +227,40 @@ void GameServer::Loop(const std::stop_token& stop) {
     }
 }
 
+void GameServer::Expire(ServerConnection::Clock::time_point now) {
+    auto seconds = [](auto span) { return std::chrono::duration<double>(span).count(); };
+    for (auto& connection : connections) {
+        if (!connection->closeReason.empty()) continue;
+        const bool loggedIn = connection->userKey != 0 || !connection->platformUserID.empty();
+        if (!connection->authenticated && now - connection->opened > options.handshakeTimeout)
+            connection->Close(
+                fmt::format("no connect handshake within {0} s", seconds(options.handshakeTimeout)));
+        else if (connection->authenticated && !loggedIn && now - connection->opened > options.loginTimeout)
+            connection->Close(fmt::format("no login within {0} s", seconds(options.loginTimeout)));
+        else if (connection->authenticated && now - connection->lastHeartBeat > options.heartBeatTimeout)
+            connection->Close(fmt::format("no heartbeat for {0} s", seconds(options.heartBeatTimeout)));
+    }
+}
+
 void GameServer::Accept(int slot) {
     for (;;) {
         int fd = ::accept4(listeners[static_cast<std::size_t>(slot)], nullptr, nullptr,
                            SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0 && (errno == EMFILE || errno == ENFILE) && spareFd >= 0) {
+            // Out of descriptors the waiting client stays in the queue and the listener readable,
+            // and the loop would spin: the spare descriptor makes room to take it and close it.
+            if (!atDescriptorLimit)
+                Log(fmt::format("{0}: out of file descriptors; new connections are closed until some end",
+                                ListenerName(slot)));
+            atDescriptorLimit = true;
+            ::close(spareFd);
+            fd = ::accept4(listeners[static_cast<std::size_t>(slot)], nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd >= 0) ::close(fd);
+            spareFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) continue;
+        }
         if (fd < 0) return;
+        atDescriptorLimit = false;
         int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         std::string error;

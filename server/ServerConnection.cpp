@@ -7,7 +7,8 @@
 ServerConnection::ServerConnection(std::unique_ptr<engine::TlsStream> stream, SERVER_TYPE listener, int id)
     : listener(listener),
       id(id),
-      lastHeartBeat(Clock::now()),
+      opened(Clock::now()),
+      lastHeartBeat(opened),
       codec(std::make_unique<com::tamsk::crypt::AESCipher>()),
       stream_(std::move(stream)) {}
 

@@ -50,6 +50,7 @@ class ServerConnection {
     int gameToken = 0;
     int userKey = 0;             // the account bound by a login or reconnect, 0 for none
     std::string platformUserID;  // the platform user id of the lobby login, also of a new account
+    const Clock::time_point opened;
     Clock::time_point lastHeartBeat;
     FrameCodec codec;
     std::vector<std::uint8_t> received;

@@ -1,6 +1,9 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,9 +11,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <fstream>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -143,14 +150,14 @@ TEST(ServerCertificate, IsMadeAtFirstStartAndKeptAfter) {
 class RawClient {
   public:
     explicit RawClient(LocalServer& local) : RawClient(local.server()) {}
-    explicit RawClient(GameServer& local) {
+    explicit RawClient(GameServer& local) : RawClient(local.certificateFile(), local.lobbyPort()) {}
+    RawClient(const std::filesystem::path& certificate, std::uint16_t port) {
         std::string error;
-        auto trust = engine::TlsContext::Client(local.certificateFile(), error);
+        auto trust = engine::TlsContext::Client(certificate, error);
         std::promise<engine::TlsConnector::Outcome> done;
         auto outcome = done.get_future();
         engine::TlsConnector connector(
-            "127.0.0.1", local.lobbyPort(), trust,
-            [&](engine::TlsConnector::Outcome o) { done.set_value(std::move(o)); });
+            "127.0.0.1", port, trust, [&](engine::TlsConnector::Outcome o) { done.set_value(std::move(o)); });
         auto o = outcome.get();
         stream = std::move(o.stream);
         EXPECT_TRUE(stream) << o.error;
@@ -211,6 +218,11 @@ class RawClient {
         if (!ReadUntil(PROTOCOL_TYPE::A_ACCOUNT_LOGIN)) return -1;
         PacketRead answer(Last(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_ACCOUNT_LOGIN))->payload);
         return Net::AccountMessages::LoginAnswer::Read(answer).result;
+    }
+    void HeartBeat() {
+        PacketWriter body;
+        body.Serialize(std::int32_t{0});
+        SendFrame(static_cast<std::uint16_t>(PROTOCOL_SYSTEM::HEART_BEAT), body.Bytes());
     }
     void Handshake() {
         PacketWriter body;
@@ -277,6 +289,142 @@ TEST(GameServer, ClosesAConnectionThatSendsWhatNoClientMay) {
         EXPECT_TRUE(client.ClosedByServer(received));
         EXPECT_TRUE(local.Logged(c.logged));
     }
+}
+
+// A plain TCP connection to the port, no TLS spoken; -1 when it cannot be made.
+int PlainConnection(std::uint16_t port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
+
+// Whether the peer closes the plain connection within `ms`.
+bool ClosedWithin(int fd, int ms) {
+    pollfd wait{fd, POLLIN, 0};
+    char byte = 0;
+    return ::poll(&wait, 1, ms) == 1 && ::recv(fd, &byte, 1, 0) <= 0;
+}
+
+TEST(GameServer, ClosesAConnectionWhoseHandshakeLoginOrHeartbeatIsOverdue) {
+    TempDataDir folder;
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    GameServer server({.dataDir = folder.path(),
+                       .log =
+                           [&](std::string_view line) {
+                               std::lock_guard lock(mutex);
+                               lines.emplace_back(line);
+                           },
+                       .handshakeTimeout = std::chrono::milliseconds(300),
+                       .loginTimeout = std::chrono::milliseconds(600),
+                       .heartBeatTimeout = std::chrono::milliseconds(900)});
+    AccountService accounts(server, "127.0.0.1");
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    testsupport::SeedClub(server, "DEVICE", "Harbor Hawks", accounts.newGameData, accounts.newCardData);
+    auto logged = [&](const char* text) {
+        std::lock_guard lock(mutex);
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+
+    const int silent = PlainConnection(server.lobbyPort());
+    ASSERT_GE(silent, 0);
+    EXPECT_TRUE(ClosedWithin(silent, 2000)) << "a peer that speaks no TLS";
+    ::close(silent);
+
+    struct Case {
+        const char* name;
+        std::function<void(RawClient&)> act;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"no connect handshake", [](RawClient&) {}, "no connect handshake within"},
+        {"no login", [](RawClient& c) { c.Handshake(); }, "no login within"},
+        {"no heartbeat", [](RawClient& c) { EXPECT_EQ(c.LogIn("DEVICE"), 0); }, "no heartbeat for"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawClient client(server);
+        ASSERT_TRUE(client.stream);
+        c.act(client);
+        Bytes received;
+        EXPECT_TRUE(client.ClosedByServer(received));
+        EXPECT_TRUE(logged(c.logged));
+    }
+
+    // One that beats on time stays, well past every time-out.
+    RawClient steady(server);
+    ASSERT_TRUE(steady.stream);
+    ASSERT_EQ(steady.LogIn("DEVICE"), 0);
+    for (int beat = 0; beat < 8; ++beat) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        steady.HeartBeat();
+    }
+    int open = 0;
+    server.ForEachConnection(SERVER_TYPE::GSERVER, [&](ServerConnection& c) { open += c.userKey != 0; });
+    EXPECT_EQ(open, 1);
+}
+
+TEST(GameServer, KeepsServingAtItsDescriptorLimit) {
+    TempDataDir folder;
+    int ports[2];
+    ASSERT_EQ(::pipe(ports), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        GameServer server({.dataDir = folder.path(), .log = [](std::string_view) {}});
+        std::string error;
+        if (!server.Start(error)) ::_exit(1);
+        // Room for two more connections beyond what the server holds open now.
+        int open = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+            ++open;
+        rlimit limit{static_cast<rlim_t>(open + 2), static_cast<rlim_t>(open + 2)};
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::_exit(2);
+        const std::uint16_t port = server.lobbyPort();
+        if (::write(ports[1], &port, sizeof port) != sizeof port) ::_exit(3);
+        for (;;) ::pause();
+    }
+    ::close(ports[1]);
+    std::uint16_t port = 0;
+    ASSERT_EQ(::read(ports[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+    ::close(ports[0]);
+    auto cpuTicks = [&] {
+        std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        long ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i)
+            if (i >= 14) ticks += std::stol(field);
+        return ticks;
+    };
+
+    RawClient served(folder.path() / ServerCertificate::CertificateFile, port);
+    ASSERT_TRUE(served.stream);
+    std::vector<int> extra;
+    for (int i = 0; i < 6; ++i) extra.push_back(PlainConnection(port));
+    // Those past the limit are closed at once, not left waiting while the server spins.
+    EXPECT_TRUE(ClosedWithin(extra.back(), 2000));
+    const long before = cpuTicks();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    const long spent = cpuTicks() - before;
+    EXPECT_LT(spent, ::sysconf(_SC_CLK_TCK) / 2) << "the server is busy at its limit";
+    served.Handshake();
+    EXPECT_TRUE(served.ReadUntil(std::uint16_t{2})) << "a connection it holds is still answered";
+    for (int fd : extra)
+        if (fd >= 0) ::close(fd);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
 }
 
 TEST(GameServer, AnswersThatPileUpUnreadCloseTheirConnectionAndDelayNoOneElse) {
