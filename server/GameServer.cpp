@@ -27,6 +27,7 @@
 namespace {
 
 constexpr const char* kAccountFile = "accounts.sqlite";
+constexpr int kMaxUnhandled = 64;
 
 const char* ListenerName(int slot) { return slot == 0 ? "lobby" : "match"; }
 
@@ -217,6 +218,9 @@ void GameServer::Loop(const std::stop_token& stop) {
             // The last answers (a refusal, a logout) go out where the socket takes them.
             connection->Flush();
             const char* listener = ListenerName(connection->listener == SERVER_TYPE::ASERVER);
+            if (connection->unhandled > 1)
+                Log(fmt::format("{0} connection {1}: {2} messages without a handler dropped", listener,
+                                connection->id, connection->unhandled));
             Log(fmt::format("{0} connection {1} closed: {2}", listener, connection->id,
                             connection->closeReason));
             closed.emplace_back(connection->listener == SERVER_TYPE::ASERVER ? 1 : 0, connection->id);
@@ -312,9 +316,13 @@ void GameServer::Dispatch(ServerConnection& connection, Frame& frame) {
     const auto& table = handlers[connection.listener == SERVER_TYPE::ASERVER ? 1 : 0];
     auto found = table.find(frame.type);
     if (found == table.end()) {
-        Log(fmt::format("{0} connection {1}: no handler for message {2}; dropped",
-                        ListenerName(connection.listener == SERVER_TYPE::ASERVER), connection.id,
-                        frame.type));
+        // The first is logged; the rest are counted, and a client that keeps sending them is closed.
+        if (++connection.unhandled == 1)
+            Log(fmt::format("{0} connection {1}: no handler for message {2}; dropped",
+                            ListenerName(connection.listener == SERVER_TYPE::ASERVER), connection.id,
+                            frame.type));
+        if (connection.unhandled >= kMaxUnhandled)
+            connection.Close(fmt::format("{0} messages without a handler", connection.unhandled));
         return;
     }
     try {

@@ -31,8 +31,8 @@ class TlsContext;
 // reads the body and answers on the connection. Later message groups register their handlers the
 // same way (Handle), each change of an account going through AccountStore as one transaction.
 // A frame the client's checks would refuse, a frame before the handshake, a short body or a
-// handler's error closes that one connection, with a log line; a type with no handler is logged
-// and dropped. Answers wait in a bounded buffer
+// handler's error closes that one connection, with a log line; a type with no handler is dropped,
+// the first logged, and a connection that sends many is closed. Answers wait in a bounded buffer
 // per connection, written as its socket takes them. At the descriptor limit new connections are
 // closed at once and the others go on.
 class GameServer {

@@ -52,6 +52,7 @@ class ServerConnection {
     std::string platformUserID;  // the platform user id of the lobby login, also of a new account
     const Clock::time_point opened;
     Clock::time_point lastHeartBeat;
+    int unhandled = 0;  // messages that had no handler
     FrameCodec codec;
     std::vector<std::uint8_t> received;
     std::string closeReason;  // non-empty once the connection is to be closed

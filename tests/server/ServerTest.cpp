@@ -476,6 +476,29 @@ TEST(GameServer, AnswersThatPileUpUnreadCloseTheirConnectionAndDelayNoOneElse) {
     EXPECT_TRUE(local.Logged("reads too slowly"));
 }
 
+TEST(GameServer, LogsTheFirstMessageWithoutAHandlerCountsTheRestAndClosesAClientThatKeepsSendingThem) {
+    LocalServer local;
+    RawClient client(local);
+    ASSERT_TRUE(client.stream);
+    client.Handshake();
+    Bytes flood;
+    for (int i = 0; i < 1000; ++i) {
+        Bytes frame;
+        client.codec.Encode(9999, PACKET_ENCRYPT_TYPE::pET_NONE, Bytes{1, 2, 3}, frame);
+        flood.insert(flood.end(), frame.begin(), frame.end());
+    }
+    client.stream->WriteAll(flood, 5000);
+    Bytes received;
+    EXPECT_TRUE(client.ClosedByServer(received));
+    const std::vector<std::string> lines = local.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("no handler for message") != std::string::npos;
+                            }),
+              1);
+    EXPECT_TRUE(local.Logged("64 messages without a handler"));
+}
+
 TEST(GameServer, RefusesAHandshakeWithoutTheGamesTag) {
     LocalServer local;
     RawClient client(local);
