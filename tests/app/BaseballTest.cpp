@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -343,14 +344,28 @@ TEST(Baseball, MatchesOnThreadsPrintWhatTheyPrintOneByOne) {
 TEST(Baseball, AScheduleLineThatIsNoMatchIsNamed) {
     testsupport::TempDataDir data;
     const std::filesystem::path schedule = data.path() / "schedule.txt";
-    std::FILE* file = std::fopen(schedule.string().c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    std::fputs("7 1 2\n8 1 Nowhere\n", file);
-    std::fclose(file);
-    Outcome run = Baseball("--quiet --schedule " + schedule.string() + " --data-dir " + data.path().string());
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.output, "baseball: " + schedule.string() +
-                              " line 2: expected \"SEED AWAY HOME\" (a seed from 0, two built-in clubs)\n");
+    struct Case {
+        const char* lines;
+        const char* starts;
+        const char* ends;
+    };
+    const Case cases[] = {
+        {"7 1 2\n8 1 Nowhere\n", " line 2: expected \"SEED AWAY HOME\"",
+         " (a seed from 0, two built-in clubs)\n"},
+        {"7 1 2\n8 2 2\n", " line 2: club 2 (", ") on both sides; a match needs two clubs\n"},
+    };
+    for (const Case& c : cases) {
+        std::FILE* file = std::fopen(schedule.string().c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs(c.lines, file);
+        std::fclose(file);
+        Outcome run =
+            Baseball("--quiet --schedule " + schedule.string() + " --data-dir " + data.path().string());
+        EXPECT_EQ(run.status, 2) << c.lines;
+        EXPECT_EQ(run.output.rfind("baseball: " + schedule.string() + c.starts, 0), 0u) << run.output;
+        EXPECT_TRUE(run.output.ends_with(c.ends)) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
 }
 
 }  // namespace
