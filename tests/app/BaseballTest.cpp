@@ -107,6 +107,13 @@ TEST(Baseball, ContentAMatchCannotPlayOnStopsTheStartNamingTheFile) {
         {"Stadium/Regulation.json",
          [](const std::string&) { return std::string(R"({"name": "Park", "objects": []})"); },
          "baseball: the match did not start: Stadium/Regulation: the park has no ground collider"},
+        {"Stadium/Regulation.json",
+         [](const std::string& t) {
+             nlohmann::json park = nlohmann::json::parse(t);
+             park["objects"][0].erase("layer");
+             return park.dump();
+         },
+         "baseball: the match did not start: Stadium/Regulation: object \""},
         {"Layers.txt", [](const std::string&) { return std::string(); },
          "baseball: the match did not start: Layers: no layer is named \"Floor\""},
         {"Player/Animator/InGame/Offense/Animator_OFF.json",
