@@ -80,8 +80,8 @@ std::string Lines(const std::string& text, int first, int count) {
 }
 
 // Content a match needs that is empty, short, of the wrong width or repeated, a park without its
-// colliders or layers, a role controller that does not parse, an override of no known clip: the
-// match does not start, and the last line names the file.
+// colliders or layers, a role controller that does not parse, an override of no known clip or
+// slot, a player's name with no text: the match does not start, and the last line names the file.
 TEST(Baseball, ContentAMatchCannotPlayOnStopsTheStartNamingTheFile) {
     const Damage cases[] = {
         {"TBL/KQ/PlayerBatterStat.txt", [](const std::string&) { return std::string(); },
@@ -114,6 +114,26 @@ TEST(Baseball, ContentAMatchCannotPlayOnStopsTheStartNamingTheFile) {
              return park.dump();
          },
          "baseball: the match did not start: Stadium/Regulation: object \""},
+        // One away batter's set alone: every costume names a set "Play_Default", each in its own folder.
+        {"Player/Animator/SpecialMotion/P101/Play_Default.json",
+         [](const std::string& t) {
+             nlohmann::json set = nlohmann::json::parse(t);
+             set["components"][0]["clips"] =
+                 nlohmann::json::array({{{"targetName", "No_Such_Slot"},
+                                         {"clip", "Player/Animator/SpecialMotion/P103/Clips/B_wait_P103"}}});
+             return set.dump();
+         },
+         "baseball: the match did not start: Player/Animator/SpecialMotion/P101/Play_Default: the override "
+         "of "
+         "\"No_Such_Slot\""},
+        {"TBL/KQ/Player.txt",
+         [](const std::string& t) {
+             std::string damaged = t;
+             damaged.replace(damaged.find(",710101,"), 8, ",999999,");
+             return damaged;
+         },
+         "baseball: the match did not start: TBL/KQ/Player: player 101 is named by the text 999999, which no "
+         "string table has"},
         {"Layers.txt", [](const std::string&) { return std::string(); },
          "baseball: the match did not start: Layers: no layer is named \"Floor\""},
         {"Player/Animator/InGame/Offense/Animator_OFF.json",
