@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +29,9 @@ namespace {
 
 constexpr const char* kAccountFile = "accounts.sqlite";
 constexpr int kMaxUnhandled = 64;
+constexpr int kFramesPerTurn = 64;
+// Above the longest frame, so what is held always holds a whole one.
+constexpr std::size_t kMaxBuffered = 256 * 1024;
 
 const char* ListenerName(int slot) { return slot == 0 ? "lobby" : "match"; }
 
@@ -203,14 +207,16 @@ void GameServer::Loop(const std::stop_token& stop) {
                 events |= POLLOUT;
             waits.push_back({connection->stream().fd(), events, 0});
         }
-        ::poll(waits.data(), waits.size(), 200);
+        const bool backlog = std::any_of(connections.begin(), connections.end(),
+                                         [](const auto& connection) { return connection->backlog; });
+        ::poll(waits.data(), waits.size(), backlog ? 0 : 200);
         std::uint64_t count = 0;
         [[maybe_unused]] ssize_t got = ::read(wakeFd, &count, sizeof count);
         RunCalls();
         for (int slot = 0; slot < 2; ++slot)
             if (waits[static_cast<std::size_t>(slot + 1)].revents & POLLIN) Accept(slot);
         for (std::size_t i = 0; i + 3 < waits.size() && i < connections.size(); ++i)
-            if (waits[i + 3].revents) Service(*connections[i]);
+            if (waits[i + 3].revents || connections[i]->backlog) Service(*connections[i]);
         Expire(ServerConnection::Clock::now());
         std::vector<std::pair<int, int>> closed;  // listener slot, connection id
         std::erase_if(connections, [&](const std::unique_ptr<ServerConnection>& connection) {
@@ -290,9 +296,19 @@ void GameServer::Service(ServerConnection& connection) {
         if (io != engine::TlsStream::Io::Ok) return;
         connection.tlsReady = true;
     }
-    engine::TlsStream::Io io = connection.stream().ReadAvailable(connection.received);
+    // A client is served a few frames a turn and read again once they are handled, so one that
+    // floods requests waits in its own socket and the others are served between its turns.
+    engine::TlsStream::Io io = engine::TlsStream::Io::Ok;
+    if (connection.received.size() < kMaxBuffered)
+        io = connection.stream().ReadAvailable(connection.received);
     std::size_t offset = 0;
+    int frames = 0;
+    connection.backlog = false;
     while (offset < connection.received.size() && connection.closeReason.empty()) {
+        if (frames++ == kFramesPerTurn) {
+            connection.backlog = true;
+            break;
+        }
         Frame frame;
         FrameCodec::Result result = connection.codec.Decode(
             std::span<const std::uint8_t>(connection.received).subspan(offset), frame);

@@ -55,6 +55,7 @@ class ServerConnection {
     int unhandled = 0;  // messages that had no handler
     FrameCodec codec;
     std::vector<std::uint8_t> received;
+    bool backlog = false;     // frames wait in `received` for the next turn
     std::string closeReason;  // non-empty once the connection is to be closed
 
   private:

@@ -451,27 +451,33 @@ TEST(GameServer, AnswersThatPileUpUnreadCloseTheirConnectionAndDelayNoOneElse) {
         const std::string device = "STALLER" + std::to_string(i);
         testsupport::SeedClub(local.server(), device, "Ridge Owls", accounts->newGameData,
                               accounts->newCardData);
-        auto staller = std::make_unique<RawClient>(local);
-        ASSERT_TRUE(staller->stream);
+        stallers.push_back(std::make_unique<RawClient>(local));
+        ASSERT_TRUE(stallers.back()->stream);
         const int small = 4096;
-        ::setsockopt(staller->stream->fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        ASSERT_EQ(staller->LogIn(device), 0);
-        Bytes flood;
-        for (std::size_t request = 0; request < requests; ++request) {
-            Bytes frame;
-            staller->codec.Encode(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_OPPONENT_INFO),
-                                  PACKET_ENCRYPT_TYPE::pET_NONE, asked.Bytes(), frame);
-            flood.insert(flood.end(), frame.begin(), frame.end());
-        }
-        // Some of it may meet a connection the server has closed already.
-        staller->stream->WriteAll(flood, 10000);
-        stallers.push_back(std::move(staller));
+        ::setsockopt(stallers.back()->stream->fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        ASSERT_EQ(stallers.back()->LogIn(device), 0);
     }
+    // Each floods from a thread of its own and never reads an answer.
+    std::vector<std::thread> floods;
+    for (auto& staller : stallers)
+        floods.emplace_back([&, client = staller.get()] {
+            Bytes flood;
+            for (std::size_t request = 0; request < requests; ++request) {
+                Bytes frame;
+                client->codec.Encode(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_OPPONENT_INFO),
+                                     PACKET_ENCRYPT_TYPE::pET_NONE, asked.Bytes(), frame);
+                flood.insert(flood.end(), frame.begin(), frame.end());
+            }
+            // Some of it may meet a connection the server has closed already.
+            client->stream->WriteAll(flood, 60000);
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const auto asking = std::chrono::steady_clock::now();
     reader.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_OPPONENT_INFO), asked.Bytes());
-    ASSERT_TRUE(reader.ReadUntil(PROTOCOL_TYPE::A_OPPONENT_INFO));
+    EXPECT_TRUE(reader.ReadUntil(PROTOCOL_TYPE::A_OPPONENT_INFO));
     EXPECT_LT(std::chrono::steady_clock::now() - asking, std::chrono::seconds(1));
-    for (int wait = 0; wait < 100 && !local.Logged("reads too slowly"); ++wait)
+    for (std::thread& flood : floods) flood.join();
+    for (int wait = 0; wait < 600 && !local.Logged("reads too slowly"); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(local.Logged("reads too slowly"));
 }
