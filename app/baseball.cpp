@@ -501,7 +501,14 @@ std::vector<Fixture> ReadSchedule(const std::string& path) {
                          path.c_str(), number);
             return {};
         }
-        fixtures.push_back({static_cast<uint32_t>(*n), clubs->first, clubs->second});
+        const auto [a, h] = *clubs;
+        if (a == h) {
+            std::fprintf(stderr,
+                         "baseball: %s line %d: club %d (%s) on both sides; a match needs two clubs\n",
+                         path.c_str(), number, a, Match::HeadlessMatch::ClubName(a).c_str());
+            return {};
+        }
+        fixtures.push_back({static_cast<uint32_t>(*n), a, h});
     }
     if (fixtures.empty()) std::fprintf(stderr, "baseball: the schedule %s lists no match\n", path.c_str());
     return fixtures;

@@ -1,13 +1,28 @@
 #include "server/AccountStore.h"
 
+#include <fcntl.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <memory>
 
 AccountStore::~AccountStore() { sqlite3_close(db); }
 
 std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& file, std::string& error) {
+    // The store holds what logs accounts in: its files are the owner's only, a new one from its
+    // first byte (SQLite gives its journal files the database's mode), one of an older server's
+    // making from now on.
+    if (int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ec;
+        const std::filesystem::path part = file.string() + suffix;
+        if (std::filesystem::exists(part, ec))
+            std::filesystem::permissions(
+                part, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                std::filesystem::perm_options::replace, ec);
+    }
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -165,6 +180,23 @@ std::optional<std::string> AccountStore::FindDeviceId(int userKey) {
     Statement find(db, "SELECT device_id FROM accounts WHERE user_key = ?1");
     if (find.Bind(1, userKey).Step() != SQLITE_ROW) return std::nullopt;
     return find.Text(0);
+}
+
+std::optional<std::string> AccountStore::FindPublicId(int userKey) {
+    std::optional<std::string> deviceId = FindDeviceId(userKey);
+    if (!deviceId) return std::nullopt;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (!EVP_Digest(deviceId->data(), deviceId->size(), digest, &size, EVP_sha256(), nullptr))
+        return std::nullopt;
+    // Half the digest, in the shape of a guest id.
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string id;
+    for (unsigned int i = 0; i < size / 2; ++i) {
+        id += digits[digest[i] >> 4];
+        id += digits[digest[i] & 15];
+    }
+    return id;
 }
 
 std::vector<AccountStore::OwnedEmblem> AccountStore::FindEmblems(int userKey) {

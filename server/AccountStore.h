@@ -59,6 +59,9 @@ class AccountStore {
         bool isNew = false;
     };
     std::optional<std::string> FindDeviceId(int userKey);
+    // The id an account is shown by, to its owner and to others: a one-way digest of the device
+    // id, which alone logs in and so never leaves the server.
+    std::optional<std::string> FindPublicId(int userKey);
     std::vector<OwnedEmblem> FindEmblems(int userKey);
     // Adds an emblem marked new; false when the account owns it already or has no club.
     bool AddEmblem(int userKey, int emblemID);

@@ -1,6 +1,7 @@
 #include "server/GameServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -11,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +29,10 @@
 namespace {
 
 constexpr const char* kAccountFile = "accounts.sqlite";
+constexpr int kMaxUnhandled = 64;
+constexpr int kFramesPerTurn = 64;
+// Above the longest frame, so what is held always holds a whole one.
+constexpr std::size_t kMaxBuffered = 256 * 1024;
 
 const char* ListenerName(int slot) { return slot == 0 ? "lobby" : "match"; }
 
@@ -66,13 +72,16 @@ int Listen(const std::string& host, std::uint16_t port, std::uint16_t& bound, st
 }  // namespace
 
 GameServer::GameServer(Options options)
-    : options(std::move(options)), wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    : options(std::move(options)),
+      spareFd(::open("/dev/null", O_RDONLY | O_CLOEXEC)),
+      wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     SystemHandlers::Register(*this);
 }
 
 GameServer::~GameServer() {
     Stop();
     if (wakeFd >= 0) ::close(wakeFd);
+    if (spareFd >= 0) ::close(spareFd);
 }
 
 void GameServer::Handle(SERVER_TYPE listener, std::uint16_t type, Handler handler) {
@@ -110,6 +119,12 @@ std::filesystem::path GameServer::certificateFile() const {
 
 bool GameServer::Start(std::string& error) {
     if (thread.joinable()) return true;
+    // The folder holds the server's key and the accounts' secrets: the owner's only.
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    std::filesystem::permissions(options.dataDir, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, ec);
+    if (ec) Log(fmt::format("cannot make {0} the owner's only: {1}", options.dataDir.string(), ec.message()));
     if (!ServerCertificate::Ensure(options.dataDir, error)) return false;
     tls = engine::TlsContext::Server(certificateFile(), options.dataDir / ServerCertificate::KeyFile, error);
     if (!tls) return false;
@@ -197,23 +212,32 @@ void GameServer::Loop(const std::stop_token& stop) {
         std::vector<pollfd> waits{{wakeFd, POLLIN, 0}, {listeners[0], POLLIN, 0}, {listeners[1], POLLIN, 0}};
         for (auto& connection : connections) {
             short events = POLLIN;
-            if (!connection->tlsReady && connection->stream().wantsWrite()) events |= POLLOUT;
+            if ((!connection->tlsReady && connection->stream().wantsWrite()) || connection->hasUnsent())
+                events |= POLLOUT;
             waits.push_back({connection->stream().fd(), events, 0});
         }
-        ::poll(waits.data(), waits.size(), 200);
+        const bool backlog = std::any_of(connections.begin(), connections.end(),
+                                         [](const auto& connection) { return connection->backlog; });
+        ::poll(waits.data(), waits.size(), backlog ? 0 : 200);
         std::uint64_t count = 0;
         [[maybe_unused]] ssize_t got = ::read(wakeFd, &count, sizeof count);
         RunCalls();
         for (int slot = 0; slot < 2; ++slot)
             if (waits[static_cast<std::size_t>(slot + 1)].revents & POLLIN) Accept(slot);
         for (std::size_t i = 0; i + 3 < waits.size() && i < connections.size(); ++i)
-            if (waits[i + 3].revents) Service(*connections[i]);
+            if (waits[i + 3].revents || connections[i]->backlog) Service(*connections[i]);
+        Expire(ServerConnection::Clock::now());
         std::vector<std::pair<int, int>> closed;  // listener slot, connection id
         std::erase_if(connections, [&](const std::unique_ptr<ServerConnection>& connection) {
             if (connection->closeReason.empty()) return false;
-            const std::string line = fmt::format("{0} connection {1} closed: {2}",
-                                                 ListenerName(connection->listener == SERVER_TYPE::ASERVER),
-                                                 connection->id, connection->closeReason);
+            // The last answers (a refusal, a logout) go out where the socket takes them.
+            connection->Flush();
+            const char* listener = ListenerName(connection->listener == SERVER_TYPE::ASERVER);
+            if (connection->unhandled > 1)
+                Log(fmt::format("{0} connection {1}: {2} messages without a handler dropped", listener,
+                                connection->id, connection->unhandled));
+            const std::string line = fmt::format("{0} connection {1} closed: {2}", listener, connection->id,
+                                                 connection->closeReason);
             connection->closedByPeer ? Trace(line) : Log(line);
             closed.emplace_back(connection->listener == SERVER_TYPE::ASERVER ? 1 : 0, connection->id);
             return true;
@@ -223,11 +247,40 @@ void GameServer::Loop(const std::stop_token& stop) {
     }
 }
 
+void GameServer::Expire(ServerConnection::Clock::time_point now) {
+    auto seconds = [](auto span) { return std::chrono::duration<double>(span).count(); };
+    for (auto& connection : connections) {
+        if (!connection->closeReason.empty()) continue;
+        const bool loggedIn = connection->userKey != 0 || !connection->platformUserID.empty();
+        if (!connection->authenticated && now - connection->opened > options.handshakeTimeout)
+            connection->Close(
+                fmt::format("no connect handshake within {0} s", seconds(options.handshakeTimeout)));
+        else if (connection->authenticated && !loggedIn && now - connection->opened > options.loginTimeout)
+            connection->Close(fmt::format("no login within {0} s", seconds(options.loginTimeout)));
+        else if (connection->authenticated && now - connection->lastHeartBeat > options.heartBeatTimeout)
+            connection->Close(fmt::format("no heartbeat for {0} s", seconds(options.heartBeatTimeout)));
+    }
+}
+
 void GameServer::Accept(int slot) {
     for (;;) {
         int fd = ::accept4(listeners[static_cast<std::size_t>(slot)], nullptr, nullptr,
                            SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0 && (errno == EMFILE || errno == ENFILE) && spareFd >= 0) {
+            // Out of descriptors the waiting client stays in the queue and the listener readable,
+            // and the loop would spin: the spare descriptor makes room to take it and close it.
+            if (!atDescriptorLimit)
+                Log(fmt::format("{0}: out of file descriptors; new connections are closed until some end",
+                                ListenerName(slot)));
+            atDescriptorLimit = true;
+            ::close(spareFd);
+            fd = ::accept4(listeners[static_cast<std::size_t>(slot)], nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd >= 0) ::close(fd);
+            spareFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) continue;
+        }
         if (fd < 0) return;
+        atDescriptorLimit = false;
         int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         std::string error;
@@ -245,6 +298,7 @@ void GameServer::Accept(int slot) {
 
 void GameServer::Service(ServerConnection& connection) {
     if (!connection.closeReason.empty()) return;
+    connection.Flush();
     if (!connection.tlsReady) {
         engine::TlsStream::Io io = connection.stream().Handshake();
         if (io == engine::TlsStream::Io::Error)
@@ -252,9 +306,19 @@ void GameServer::Service(ServerConnection& connection) {
         if (io != engine::TlsStream::Io::Ok) return;
         connection.tlsReady = true;
     }
-    engine::TlsStream::Io io = connection.stream().ReadAvailable(connection.received);
+    // A client is served a few frames a turn and read again once they are handled, so one that
+    // floods requests waits in its own socket and the others are served between its turns.
+    engine::TlsStream::Io io = engine::TlsStream::Io::Ok;
+    if (connection.received.size() < kMaxBuffered)
+        io = connection.stream().ReadAvailable(connection.received);
     std::size_t offset = 0;
+    int frames = 0;
+    connection.backlog = false;
     while (offset < connection.received.size() && connection.closeReason.empty()) {
+        if (frames++ == kFramesPerTurn) {
+            connection.backlog = true;
+            break;
+        }
         Frame frame;
         FrameCodec::Result result = connection.codec.Decode(
             std::span<const std::uint8_t>(connection.received).subspan(offset), frame);
@@ -281,9 +345,13 @@ void GameServer::Dispatch(ServerConnection& connection, Frame& frame) {
     const auto& table = handlers[connection.listener == SERVER_TYPE::ASERVER ? 1 : 0];
     auto found = table.find(frame.type);
     if (found == table.end()) {
-        Log(fmt::format("{0} connection {1}: no handler for message {2}; dropped",
-                        ListenerName(connection.listener == SERVER_TYPE::ASERVER), connection.id,
-                        frame.type));
+        // The first is logged; the rest are counted, and a client that keeps sending them is closed.
+        if (++connection.unhandled == 1)
+            Log(fmt::format("{0} connection {1}: no handler for message {2}; dropped",
+                            ListenerName(connection.listener == SERVER_TYPE::ASERVER), connection.id,
+                            frame.type));
+        if (connection.unhandled >= kMaxUnhandled)
+            connection.Close(fmt::format("{0} messages without a handler", connection.unhandled));
         return;
     }
     try {

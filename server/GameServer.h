@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -30,8 +31,10 @@ class TlsContext;
 // reads the body and answers on the connection. Later message groups register their handlers the
 // same way (Handle), each change of an account going through AccountStore as one transaction.
 // A frame the client's checks would refuse, a frame before the handshake, a short body or a
-// handler's error closes that one connection, with a log line; a type with no handler is logged
-// and dropped.
+// handler's error closes that one connection, with a log line; a type with no handler is dropped,
+// the first logged, and a connection that sends many is closed. Answers wait in a bounded buffer
+// per connection, written as its socket takes them. At the descriptor limit new connections are
+// closed at once and the others go on.
 class GameServer {
   public:
     struct Options {
@@ -43,6 +46,11 @@ class GameServer {
         std::function<void(std::string_view)> log;
         // The trace too: each connection accepted and each one its client ended.
         bool verbose = false;
+        // A connection is closed that has not sent its connect handshake, has not logged in, or
+        // has sent no heartbeat (the client sends one every 10 s) for so long.
+        std::chrono::milliseconds handshakeTimeout{10000};
+        std::chrono::milliseconds loginTimeout{60000};
+        std::chrono::milliseconds heartBeatTimeout{60000};
     };
     using Handler = std::function<void(ServerConnection& connection, const Frame& frame, PacketRead& body)>;
 
@@ -87,6 +95,8 @@ class GameServer {
     void Loop(const std::stop_token& stop);
     void Accept(int slot);
     void Service(ServerConnection& connection);
+    // Closes the connections whose handshake, login or heartbeat is overdue.
+    void Expire(std::chrono::steady_clock::time_point now);
     void Dispatch(ServerConnection& connection, Frame& frame);
     void RunCalls();
 
@@ -103,6 +113,9 @@ class GameServer {
 
     std::mutex callMutex;
     std::vector<std::packaged_task<void()>> calls;
+    // Held to be given up when accept runs out of descriptors.
+    int spareFd = -1;
+    bool atDescriptorLimit = false;
     int wakeFd = -1;
     std::jthread thread;
 };

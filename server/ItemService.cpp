@@ -105,9 +105,13 @@ std::optional<int> ItemService::Give(int userKey, int itemID, int count, GameDat
 bool ItemService::EnsureSchema() {
     if (schemaReady) return true;
     std::string error;
-    schemaReady = server.accounts().Exec(kSchema, error);
-    if (!schemaReady) server.Log("the item boxes cannot be stored: " + error);
-    return schemaReady;
+    if (!server.accounts().Exec(kSchema, error)) {
+        server.Log("the item boxes cannot be stored: " + error);
+        return false;
+    }
+    // Tables made inside a caller's transaction stay only once it commits: until then, made again.
+    schemaReady = sqlite3_get_autocommit(server.accounts().database()) != 0;
+    return true;
 }
 
 std::optional<int> ItemService::InsertBox(int userKey, int boxItemID, int parentKey) {

@@ -430,10 +430,12 @@ void LeagueRecordService::OnEnd(ServerConnection& connection) {
     account->started = true;
     account->gauge = account->winStep = 0;
     account->winHas = false;
+    // The season's close and its box are one change: a crash between them would lose the box.
     AccountStore::Transaction transaction(server.accounts().database());
     if (!transaction.ok() || !Store(*account)) return reply(kRefused, 0);
+    const int boxKey = GrantBox(connection.userKey, reached ? reached->seasonReward : 0);
     if (!transaction.Commit()) return reply(kRefused, 0);
-    reply(kOk, GrantBox(connection.userKey, reached ? reached->seasonReward : 0));
+    reply(kOk, boxKey);
 }
 
 void LeagueRecordService::OnMatchOver(ServerConnection& connection) {
@@ -483,13 +485,12 @@ void LeagueRecordService::OnMatchOver(ServerConnection& connection) {
     Statement settle(db, "UPDATE league_results SET settled = 1 WHERE user_key = ? AND settled = 0");
     settle.Bind(1, userKey);
     const bool stored = transaction.ok() && settle.Step() == SQLITE_DONE && Store(*account) &&
-                        server.accounts().WriteClub(userKey, {gw.Bytes(), club->cardData, club->blocked}) &&
-                        transaction.Commit();
-    if (!stored) {
+                        server.accounts().WriteClub(userKey, {gw.Bytes(), club->cardData, club->blocked});
+    if (stored && wins > 0) over.getItemBoxKey = GrantBox(userKey, kWinBoxItem);
+    if (!stored || !transaction.Commit()) {
         over = {};
         return connection.Send(PROTOCOL_TYPE::A_LEAGUE_MATCHOVER, Body(kRefused, over)), void();
     }
-    if (wins > 0) over.getItemBoxKey = GrantBox(userKey, kWinBoxItem);
     connection.Send(PROTOCOL_TYPE::A_LEAGUE_MATCHOVER, Body(kOk, over));
     if (onSettled) onSettled(connection, wins);
 }
@@ -507,10 +508,13 @@ void LeagueRecordService::OnWinReward(ServerConnection& connection) {
     account->winHas = false;
     account->winStep += 1;
     account->winReadyAt = clock() + kWinRewardWaitSeconds;
-    if (!Store(*account))
+    AccountStore::Transaction transaction(server.accounts().database());
+    if (!transaction.ok() || !Store(*account))
         return connection.Send(PROTOCOL_TYPE::A_LEAGUE_WINREWARD, Body(kRefused, reward)), void();
     for (int item : row->winRewardItemID)
         if (const int key = GrantBox(connection.userKey, item); key > 0) reward.itemBoxKeys.push_back(key);
+    if (!transaction.Commit())
+        return connection.Send(PROTOCOL_TYPE::A_LEAGUE_WINREWARD, Body(kRefused, LeagueWinReward{})), void();
     reward.winGaugeCurrentCount = account->gauge;
     reward.winRewardGroupID = kWinRewardGroup;
     reward.winRewardCurrentStep = account->winStep;
@@ -526,11 +530,15 @@ void LeagueRecordService::OnWinGauge(ServerConnection& connection) {
     if (!account || account->gauge < kGaugeMax)
         return connection.Send(PROTOCOL_TYPE::A_LEAGUE_WINGAUGE, Body(kRefused, gauge)), void();
     account->gauge = 0;
-    if (!Store(*account))
+    AccountStore::Transaction transaction(server.accounts().database());
+    if (!transaction.ok() || !Store(*account))
+        return connection.Send(PROTOCOL_TYPE::A_LEAGUE_WINGAUGE, Body(kRefused, gauge)), void();
+    const int boxKey = GrantBox(connection.userKey, kGaugeRewardItem);
+    if (!transaction.Commit())
         return connection.Send(PROTOCOL_TYPE::A_LEAGUE_WINGAUGE, Body(kRefused, gauge)), void();
     gauge.winGaugeMax = kGaugeMax;
     gauge.winGaugeRewardID = kGaugeRewardItem;
-    gauge.itemBoxKeys.push_back(GrantBox(connection.userKey, kGaugeRewardItem));
+    gauge.itemBoxKeys.push_back(boxKey);
     connection.Send(PROTOCOL_TYPE::A_LEAGUE_WINGAUGE, Body(kOk, gauge));
 }
 

@@ -167,7 +167,7 @@ void ProfileService::OnAccountInfo(ServerConnection& connection) {
     const GameData game = GameData::Read(r);
     AccountInfo info;
     info.teamName = game.teamName;
-    info.userID = store.FindDeviceId(connection.userKey).value_or("");
+    info.userID = store.FindPublicId(connection.userKey).value_or("");
     info.exp = game.exp;
     info.nation = game.nation;
     info.changeCount = store.NameChangeCount(connection.userKey);
@@ -198,7 +198,7 @@ void ProfileService::OnOpponentInfo(ServerConnection& connection, PacketRead& bo
         PacketRead cr(club->cardData);
         const CardData cards = CardData::Read(cr);
         info.userKey = asked.userKey;
-        info.userID = server.accounts().FindDeviceId(asked.userKey).value_or("");
+        info.userID = server.accounts().FindPublicId(asked.userKey).value_or("");
         info.teamName = game.teamName;
         info.nation = game.nation;
         info.exp = game.exp;

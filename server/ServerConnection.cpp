@@ -1,15 +1,14 @@
 #include "server/ServerConnection.h"
 
-#include "engine/net/TlsStream.h"
+#include <fmt/format.h>
 
-namespace {
-constexpr int kSendTimeOutMs = 1000;
-}
+#include "engine/net/TlsStream.h"
 
 ServerConnection::ServerConnection(std::unique_ptr<engine::TlsStream> stream, SERVER_TYPE listener, int id)
     : listener(listener),
       id(id),
-      lastHeartBeat(Clock::now()),
+      opened(Clock::now()),
+      lastHeartBeat(opened),
       codec(std::make_unique<com::tamsk::crypt::AESCipher>()),
       stream_(std::move(stream)) {}
 
@@ -27,9 +26,22 @@ bool ServerConnection::Send(std::uint16_t type, PACKET_ENCRYPT_TYPE cipher,
 
 bool ServerConnection::SendRaw(std::span<const std::uint8_t> bytes) {
     if (!closeReason.empty()) return false;
-    if (stream_->WriteAll(bytes, kSendTimeOutMs) == engine::TlsStream::Io::Ok) return true;
-    Close("write failed: " + stream_->lastError());
-    return false;
+    if (unsent.size() + bytes.size() > kMaxUnsent) {
+        Close(
+            fmt::format("the client reads too slowly: {0} bytes wait unsent", unsent.size() + bytes.size()));
+        return false;
+    }
+    unsent.insert(unsent.end(), bytes.begin(), bytes.end());
+    Flush();
+    return closeReason.empty();
+}
+
+void ServerConnection::Flush() {
+    if (unsent.empty()) return;
+    std::size_t written = 0;
+    if (stream_->WriteSome(unsent, written) != engine::TlsStream::Io::Ok)
+        return Close("write failed: " + stream_->lastError());
+    unsent.erase(unsent.begin(), unsent.begin() + static_cast<std::ptrdiff_t>(written));
 }
 
 void ServerConnection::Close(std::string reason) {

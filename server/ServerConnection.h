@@ -23,15 +23,22 @@ class ServerConnection {
     ServerConnection(std::unique_ptr<engine::TlsStream> stream, SERVER_TYPE listener, int id);
     ~ServerConnection();
 
-    // Frames the body with this connection's counters and writes it; false when the write failed
-    // (the connection is then closed by the server's loop).
+    // What waits unsent beyond this closes the connection: a client that does not read its answers
+    // holds up no one else.
+    static constexpr std::size_t kMaxUnsent = 1 << 20;
+
+    // Frames the body with this connection's counters and queues it for writing; false when the
+    // connection is closing (a failed write or too much unsent closes it, by the server's loop).
     bool Send(std::uint16_t type, PACKET_ENCRYPT_TYPE cipher, std::span<const std::uint8_t> body);
     template <typename E>
     bool Send(E type, std::span<const std::uint8_t> body) {
         return Send(static_cast<std::uint16_t>(type), PACKET_ENCRYPT_TYPE::pET_NONE, body);
     }
-    // Writes bytes as they stand, frame or not.
+    // Queues bytes as they stand, frame or not, and writes what the socket takes now.
     bool SendRaw(std::span<const std::uint8_t> bytes);
+    // Writes what waits, as far as the socket takes it now.
+    void Flush();
+    bool hasUnsent() const { return !unsent.empty(); }
     // Asks the loop to close the connection after the current frame, with the reason logged.
     void Close(std::string reason);
 
@@ -43,12 +50,16 @@ class ServerConnection {
     int gameToken = 0;
     int userKey = 0;             // the account bound by a login or reconnect, 0 for none
     std::string platformUserID;  // the platform user id of the lobby login, also of a new account
+    const Clock::time_point opened;
     Clock::time_point lastHeartBeat;
+    int unhandled = 0;  // messages that had no handler
     FrameCodec codec;
     std::vector<std::uint8_t> received;
+    bool backlog = false;       // frames wait in `received` for the next turn
     std::string closeReason;    // non-empty once the connection is to be closed
     bool closedByPeer = false;  // the client ended it, as one that is done does
 
   private:
     std::unique_ptr<engine::TlsStream> stream_;
+    std::vector<std::uint8_t> unsent;
 };

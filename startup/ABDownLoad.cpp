@@ -29,7 +29,9 @@ void ABDownLoad::StartDownLoad() {
         const PatchData& entry = *patchList_->Get(downLoadCount++);
         std::string url =
             fmt::format("{0}/{1}/{2}{3}", remotePath, entry.dir, entry.bundleName, ABConfig::extName);
-        down[j] = DW{engine::HttpRequest::GetToFile(std::move(url), localPath / entry.bundleName), entry, 0};
+        down[j] = DW{engine::HttpRequest::GetToFile(std::move(url), localPath / entry.bundleName,
+                                                    static_cast<std::uint64_t>(entry.bytes)),
+                     entry, 0};
     }
 }
 

@@ -39,7 +39,7 @@ void ConfigRecords::Load(const std::string& path, const OnAnswer& onAnswer) {
 void ConfigRecords::LoadRemoteUri(engine::Component& host, std::string url, OnAnswer onAnswer) {
     // The request lives in the routine's frame: stopping the routine aborts the transfer.
     host.StartCoroutine([](std::string address, OnAnswer answer) -> engine::Routine {
-        std::unique_ptr<engine::HttpRequest> request = engine::HttpRequest::Get(std::move(address));
+        std::unique_ptr<engine::HttpRequest> request = engine::HttpRequest::Get(std::move(address), kMaxText);
         engine::HttpRequest* pending = request.get();
         engine::WaitUntil done{[pending] { return pending->isDone(); }};
         co_await std::move(done);

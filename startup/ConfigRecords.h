@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ class Component;
 // gives places that load nothing.
 class ConfigRecords {
   public:
+    // The longest record or manifest text taken from the content server.
+    static constexpr std::uint64_t kMaxText = 4u << 20;
+
     struct Answer {
         bool isOk = false;
         std::string resultStr;  // the text, or the error
@@ -40,7 +44,7 @@ class ConfigRecords {
     static void Load(const std::string& path, const OnAnswer& onAnswer);
     // An HTTP(S) GET of the address whose body is read as text, answered on the main thread by a
     // routine of `host` (no answer when the host is destroyed first): the body, or the request's
-    // error text.
+    // error text. A body over kMaxText bytes is such an error.
     static void LoadRemoteUri(engine::Component& host, std::string url, OnAnswer onAnswer);
 
   private:

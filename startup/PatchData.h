@@ -7,6 +7,10 @@
 // its key in the bundle registry), the MD5 of the file (32 lower-case hexadecimal digits), a second
 // hash and the file's size.
 struct PatchData {
+    // The largest bundle a manifest may list: a size beyond it is a manifest to refuse, not a
+    // download to start.
+    static constexpr std::int64_t kMaxBytes = std::int64_t{1} << 30;
+
     std::string dir;
     std::string bundleName;
     std::string hash1;

@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -31,20 +33,21 @@ std::filesystem::path HttpRequest::certificateAuthority() {
     return TheGlobal().authority;
 }
 
-std::unique_ptr<HttpRequest> HttpRequest::Get(std::string url) {
-    std::unique_ptr<HttpRequest> request(new HttpRequest(std::move(url), {}));
+std::unique_ptr<HttpRequest> HttpRequest::Get(std::string url, std::uint64_t maxBytes) {
+    std::unique_ptr<HttpRequest> request(new HttpRequest(std::move(url), {}, maxBytes));
     request->thread_ = std::thread([r = request.get()] { r->Run(); });
     return request;
 }
 
-std::unique_ptr<HttpRequest> HttpRequest::GetToFile(std::string url, std::filesystem::path file) {
-    std::unique_ptr<HttpRequest> request(new HttpRequest(std::move(url), std::move(file)));
+std::unique_ptr<HttpRequest> HttpRequest::GetToFile(std::string url, std::filesystem::path file,
+                                                    std::uint64_t maxBytes) {
+    std::unique_ptr<HttpRequest> request(new HttpRequest(std::move(url), std::move(file), maxBytes));
     request->thread_ = std::thread([r = request.get()] { r->Run(); });
     return request;
 }
 
-HttpRequest::HttpRequest(std::string url, std::filesystem::path file)
-    : url_(std::move(url)), file_(std::move(file)), authority_(certificateAuthority()) {}
+HttpRequest::HttpRequest(std::string url, std::filesystem::path file, std::uint64_t maxBytes)
+    : url_(std::move(url)), file_(std::move(file)), authority_(certificateAuthority()), maxBytes_(maxBytes) {}
 
 HttpRequest::~HttpRequest() {
     Abort();
@@ -64,6 +67,10 @@ long HttpRequest::responseCode() const {
 size_t HttpRequest::OnWrite(char* data, size_t size, size_t count, void* self) {
     auto* r = static_cast<HttpRequest*>(self);
     const size_t bytes = size * count;
+    if (bytes > r->maxBytes_ - r->received_.load(std::memory_order_relaxed)) {
+        r->tooLong_ = true;
+        return 0;
+    }
     if (r->out_) {
         if (std::fwrite(data, 1, bytes, r->out_) != bytes) {
             r->writeFailed_ = true;
@@ -106,12 +113,17 @@ void HttpRequest::Run() {
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &HttpRequest::OnProgress);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(
+                             std::min<std::uint64_t>(maxBytes_, std::numeric_limits<curl_off_t>::max())));
         if (!authority_.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, authority_.string().c_str());
         CURLcode result = curl_easy_perform(curl);
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
         curl_easy_cleanup(curl);
         if (abort_.load(std::memory_order_relaxed))
             error = "aborted";
+        else if (tooLong_ || result == CURLE_FILESIZE_EXCEEDED)
+            error = fmt::format("the body is longer than the {0} bytes expected", maxBytes_);
         else if (writeFailed_)
             error = fmt::format("cannot write {0}", file_.string());
         else if (result != CURLE_OK)
@@ -122,6 +134,10 @@ void HttpRequest::Run() {
     if (out_ && std::fclose(out_) != 0 && error.empty())
         error = fmt::format("cannot write {0}", file_.string());
     out_ = nullptr;
+    if (!error.empty() && !file_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(file_, ec);
+    }
     {
         std::lock_guard lock(mutex_);
         error_ = std::move(error);

@@ -13,17 +13,20 @@ namespace engine {
 // game's web request): the body as text, or written straight to a file, with a download fraction
 // while it runs. HTTPS peers are verified against the system's authorities, or against the one
 // certificate authority file set here (the local server's self-signed certificate). A status
-// other than 2xx, a cut connection or a body shorter than its announced length is an error.
+// other than 2xx, a cut connection or a body shorter than its announced length is an error, and so
+// is a body longer than the request's bound, announced or received: the transfer stops there. A
+// file request that fails leaves no file behind.
 class HttpRequest {
   public:
     // The certificate authority HTTPS peers are verified against; empty: the system's.
     static void SetCertificateAuthority(std::filesystem::path file);
     static std::filesystem::path certificateAuthority();
 
-    // Starts a GET whose body is kept as text.
-    static std::unique_ptr<HttpRequest> Get(std::string url);
-    // Starts a GET whose body is written to `file` (created or truncated).
-    static std::unique_ptr<HttpRequest> GetToFile(std::string url, std::filesystem::path file);
+    // Starts a GET whose body, at most `maxBytes`, is kept as text.
+    static std::unique_ptr<HttpRequest> Get(std::string url, std::uint64_t maxBytes);
+    // Starts a GET whose body, at most `maxBytes`, is written to `file` (created or truncated).
+    static std::unique_ptr<HttpRequest> GetToFile(std::string url, std::filesystem::path file,
+                                                  std::uint64_t maxBytes);
 
     ~HttpRequest();  // aborts a transfer still running and waits for its thread
     HttpRequest(const HttpRequest&) = delete;
@@ -43,7 +46,7 @@ class HttpRequest {
     void Abort() { abort_.store(true, std::memory_order_relaxed); }
 
   private:
-    HttpRequest(std::string url, std::filesystem::path file);
+    HttpRequest(std::string url, std::filesystem::path file, std::uint64_t maxBytes);
     void Run();
     static size_t OnWrite(char* data, size_t size, size_t count, void* self);
     static int OnProgress(void* self, long long total, long long now, long long, long long);
@@ -51,6 +54,8 @@ class HttpRequest {
     std::string url_;
     std::filesystem::path file_;
     std::filesystem::path authority_;
+    std::uint64_t maxBytes_;
+    bool tooLong_ = false;
     std::string text_;
     std::FILE* out_ = nullptr;
     bool writeFailed_ = false;

@@ -9,8 +9,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 
 #include "engine/net/TlsContext.h"
@@ -190,6 +192,24 @@ TlsStream::Io TlsStream::WriteAll(std::span<const std::uint8_t> bytes, int timeo
         }
         pollfd wait{fd_, static_cast<short>(wantsWrite_ ? POLLOUT : POLLIN), 0};
         ::poll(&wait, 1, static_cast<int>(left.count()));
+    }
+    return Io::Ok;
+}
+
+TlsStream::Io TlsStream::WriteSome(std::span<const std::uint8_t> bytes, std::size_t& written) {
+    written = 0;
+    if (!ssl_) return Io::Error;
+    PipeGuard guard;
+    while (written < bytes.size()) {
+        ERR_clear_error();
+        const std::size_t left = std::min<std::size_t>(bytes.size() - written, INT_MAX);
+        int wrote = SSL_write(ssl_, bytes.data() + written, static_cast<int>(left));
+        if (wrote > 0) {
+            written += static_cast<std::size_t>(wrote);
+            continue;
+        }
+        Io io = Failed(wrote, "TLS write");
+        return io == Io::WouldBlock ? Io::Ok : Io::Error;
     }
     return Io::Ok;
 }

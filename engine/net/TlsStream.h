@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -41,6 +42,10 @@ class TlsStream {
     bool Readable() const;
     // Writes all of `bytes`, waiting for the socket at most `timeoutMs` in all: Ok, or Error.
     Io WriteAll(std::span<const std::uint8_t> bytes, int timeoutMs);
+    // Writes as much of `bytes` as the socket takes now, without waiting: Ok with `written` set
+    // (0 when it takes nothing), or Error. After a partial write, the next call must start with the
+    // bytes not yet written.
+    Io WriteSome(std::span<const std::uint8_t> bytes, std::size_t& written);
     void Close();
 
     bool isOpen() const { return fd_ >= 0; }

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/physics/ColliderScene.h"
+#include "engine/physics/LayerMask.h"
 #include "foundation/NumberText.h"
 #include "match/ball/Attribute.h"
 
@@ -33,7 +34,15 @@ std::string StadiumCollision::Fault(const engine::GameObject& root, std::string_
     bool ground = false, fence = false;
     const engine::Transform* parent = root.transform();
     for (int i = 0; i < parent->childCount(); ++i) {
-        const Attribute* attribute = parent->GetChild(i)->gameObject()->GetComponent<Attribute>();
+        const engine::GameObject* object = parent->GetChild(i)->gameObject();
+        // A collider off the park's layers is one no ball ever meets: the park would play without it.
+        const std::string_view layer = engine::LayerMask::LayerToName(object->layer());
+        if (layer != "Floor" && layer != "VisCollision" && layer != "InvCollision")
+            return fmt::format(
+                "{0}: object \"{1}\" is on the layer \"{2}\", which no ball meets (is its \"layer\" "
+                "missing?)",
+                assetName, object->name(), layer);
+        const Attribute* attribute = object->GetComponent<Attribute>();
         if (!attribute) continue;
         ground = ground || attribute->m_MeshAttrib == MeshAttribute::NN_Normal;
         fence = fence || attribute->m_MeshAttrib == MeshAttribute::FS_Fence;

@@ -17,6 +17,7 @@ class StadiumCollision {
     // attribute is logged and gets no Attribute.
     static engine::GameObject* Load(std::string_view assetName = kRegulation);
     // Why a match cannot be played on the loaded park, as one line naming the asset, or empty: a
-    // ball needs a ground (an NN_Normal collider) to land on and a fence (FS_Fence) to stop it.
+    // ball needs a ground (an NN_Normal collider) to land on and a fence (FS_Fence) to stop it, and
+    // every collider sits on a layer a ball meets (Floor, VisCollision, InvCollision).
     static std::string Fault(const engine::GameObject& root, std::string_view assetName = kRegulation);
 };

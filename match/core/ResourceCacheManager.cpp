@@ -19,8 +19,11 @@
 #include "match/presentation/RenderTextureManager.h"
 #include "model/PlayerBase.h"
 #include "startup/Resource.h"
+#include "tables/AppString.h"
 #include "tables/PlayerCostumePartsItemTBL.h"
+#include "tables/PlayerData.h"
 #include "tables/PlayerKindTBL.h"
+#include "tables/StringTBL.h"
 
 namespace {
 
@@ -127,8 +130,12 @@ void ResourceCacheManager::AddCharacterModel(const PlayerCostumeData& data) {
         data.model_name, fmt::format("{0}/{1}", path_PlayerModel, data.charName), data.model_name, true);
 }
 
+std::string ResourceCacheManager::SpecialMotionKey(const PlayerCostumeData& data) {
+    return fmt::format("{0}/{1}", data.charName, data.aniPlayMotionName);
+}
+
 void ResourceCacheManager::AddSpecialMotion(const PlayerCostumeData& data) {
-    Resource::AnimationTable().Load<engine::GameObject>(data.aniPlayMotionName,
+    Resource::AnimationTable().Load<engine::GameObject>(SpecialMotionKey(data),
                                                         fmt::format("{0}/{1}", path_Animator, data.charName),
                                                         data.aniPlayMotionName, true);
 }
@@ -214,7 +221,7 @@ std::string ResourceCacheManager::ContentFault() {
     auto overrideFault = [&](const Match::Player* player) -> std::string {
         const PlayerCostumeData* data =
             player && player->playerBase ? player->playerBase->partsData() : nullptr;
-        engine::GameObject* set = data ? FindSpecialMotion(data->aniPlayMotionName) : nullptr;
+        engine::GameObject* set = data ? FindSpecialMotion(SpecialMotionKey(*data)) : nullptr;
         const auto* unit = set ? set->GetComponent<CharacterAnimationUnit>() : nullptr;
         if (!unit) return {};
         for (const AnimationClipSwapInfo& pair : unit->GetList()) {
@@ -228,13 +235,27 @@ std::string ResourceCacheManager::ContentFault() {
         }
         return {};
     };
+    // A name with no text would show as its magenta id in every box score.
+    auto nameFault = [](const Match::Player* player) -> std::string {
+        const PlayerData* data =
+            player && player->playerBase ? player->playerBase->playerData.get() : nullptr;
+        if (!data || StringTBL::Inst().lstString.GetData(data->name_string) ||
+            AppString::Inst().lstString.GetData(data->name_string))
+            return {};
+        return fmt::format("TBL/KQ/Player: player {0} is named by the text {1}, which no string table has",
+                           data->TID, data->name_string);
+    };
+    auto playerFault = [&](const Match::Player* player) {
+        std::string fault = overrideFault(player);
+        return fault.empty() ? nameFault(player) : fault;
+    };
     if (!gameMgr) return {};
     for (Match::Team* team : {gameMgr->homeTeam.get(), gameMgr->awayTeam.get()}) {
         if (!team) continue;
         for (const Match::Player* player : team->batters)
-            if (std::string fault = overrideFault(player); !fault.empty()) return fault;
+            if (std::string fault = playerFault(player); !fault.empty()) return fault;
         for (const Match::Player* player : team->pitchers)
-            if (std::string fault = overrideFault(player); !fault.empty()) return fault;
+            if (std::string fault = playerFault(player); !fault.empty()) return fault;
     }
     return {};
 }

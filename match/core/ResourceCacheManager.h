@@ -91,11 +91,14 @@ class ResourceCacheManager {
     static engine::GameObject* FindModel(std::string_view name);
     static std::shared_ptr<engine::Material> FindMaterial(std::string_view name);
     static std::shared_ptr<const engine::Texture> FindTexture(std::string_view name);
-    // The cached special-motion set (a template object carrying its clip list).
+    // The cached special-motion set (a template object carrying its clip list), by its key: the
+    // costume's character folder and set name, as every costume names the same few sets.
     static engine::GameObject* FindSpecialMotion(std::string_view name);
+    static std::string SpecialMotionKey(const PlayerCostumeData& data);
     // After the in-match resources loaded: why a match cannot be played on them, as one line
     // naming the file, or empty. Both role controllers must have loaded, and every clip a loaded
-    // costume set swaps in must have loaded and name a clip slot of one of them.
+    // costume set swaps in must have loaded and name a clip slot of one of them, and every player's
+    // name must be a text of the string tables.
     static std::string ContentFault();
     // Offence for the batter and runners, none for the base coaches, defence for everyone else.
     static std::shared_ptr<const engine::AnimatorController> FindSrcAnimator(E_PLAYER_POSITION role);

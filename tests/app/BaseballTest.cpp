@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -79,8 +80,8 @@ std::string Lines(const std::string& text, int first, int count) {
 }
 
 // Content a match needs that is empty, short, of the wrong width or repeated, a park without its
-// colliders or layers, a role controller that does not parse, an override of no known clip: the
-// match does not start, and the last line names the file.
+// colliders or layers, a role controller that does not parse, an override of no known clip or
+// slot, a player's name with no text: the match does not start, and the last line names the file.
 TEST(Baseball, ContentAMatchCannotPlayOnStopsTheStartNamingTheFile) {
     const Damage cases[] = {
         {"TBL/KQ/PlayerBatterStat.txt", [](const std::string&) { return std::string(); },
@@ -106,6 +107,33 @@ TEST(Baseball, ContentAMatchCannotPlayOnStopsTheStartNamingTheFile) {
         {"Stadium/Regulation.json",
          [](const std::string&) { return std::string(R"({"name": "Park", "objects": []})"); },
          "baseball: the match did not start: Stadium/Regulation: the park has no ground collider"},
+        {"Stadium/Regulation.json",
+         [](const std::string& t) {
+             nlohmann::json park = nlohmann::json::parse(t);
+             park["objects"][0].erase("layer");
+             return park.dump();
+         },
+         "baseball: the match did not start: Stadium/Regulation: object \""},
+        // One away batter's set alone: every costume names a set "Play_Default", each in its own folder.
+        {"Player/Animator/SpecialMotion/P101/Play_Default.json",
+         [](const std::string& t) {
+             nlohmann::json set = nlohmann::json::parse(t);
+             set["components"][0]["clips"] =
+                 nlohmann::json::array({{{"targetName", "No_Such_Slot"},
+                                         {"clip", "Player/Animator/SpecialMotion/P103/Clips/B_wait_P103"}}});
+             return set.dump();
+         },
+         "baseball: the match did not start: Player/Animator/SpecialMotion/P101/Play_Default: the override "
+         "of "
+         "\"No_Such_Slot\""},
+        {"TBL/KQ/Player.txt",
+         [](const std::string& t) {
+             std::string damaged = t;
+             damaged.replace(damaged.find(",710101,"), 8, ",999999,");
+             return damaged;
+         },
+         "baseball: the match did not start: TBL/KQ/Player: player 101 is named by the text 999999, which no "
+         "string table has"},
         {"Layers.txt", [](const std::string&) { return std::string(); },
          "baseball: the match did not start: Layers: no layer is named \"Floor\""},
         {"Player/Animator/InGame/Offense/Animator_OFF.json",
@@ -363,14 +391,28 @@ TEST(Baseball, AScheduleNamesClubsWithTheirSpacesBetweenCommentsAndBlankLines) {
 TEST(Baseball, AScheduleLineThatIsNoMatchIsNamed) {
     testsupport::TempDataDir data;
     const std::filesystem::path schedule = data.path() / "schedule.txt";
-    std::FILE* file = std::fopen(schedule.string().c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    std::fputs("7 1 2\n8 1 Nowhere\n", file);
-    std::fclose(file);
-    Outcome run = Baseball("--quiet --schedule " + schedule.string() + " --data-dir " + data.path().string());
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.output, "baseball: " + schedule.string() +
-                              " line 2: expected \"SEED AWAY HOME\" (a seed from 0, two built-in clubs)\n");
+    struct Case {
+        const char* lines;
+        const char* starts;
+        const char* ends;
+    };
+    const Case cases[] = {
+        {"7 1 2\n8 1 Nowhere\n", " line 2: expected \"SEED AWAY HOME\"",
+         " (a seed from 0, two built-in clubs)\n"},
+        {"7 1 2\n8 2 2\n", " line 2: club 2 (", ") on both sides; a match needs two clubs\n"},
+    };
+    for (const Case& c : cases) {
+        std::FILE* file = std::fopen(schedule.string().c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs(c.lines, file);
+        std::fclose(file);
+        Outcome run =
+            Baseball("--quiet --schedule " + schedule.string() + " --data-dir " + data.path().string());
+        EXPECT_EQ(run.status, 2) << c.lines;
+        EXPECT_EQ(run.output.rfind("baseball: " + schedule.string() + c.starts, 0), 0u) << run.output;
+        EXPECT_TRUE(run.output.ends_with(c.ends)) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
 }
 
 }  // namespace

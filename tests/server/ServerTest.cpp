@@ -1,12 +1,25 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <fstream>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <sstream>
+#include <thread>
 #include <vector>
 
 #include "engine/Resources.h"
@@ -16,19 +29,23 @@
 #include "net/AccountMessages.h"
 #include "net/FrameCodec.h"
 #include "net/Guid.h"
+#include "net/LeagueMessages.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "net/TeamCreateMessages.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
+#include "server/ItemService.h"
 #include "server/LeagueRecordService.h"
 #include "server/MatchService.h"
 #include "server/ProfileService.h"
 #include "server/ServerCertificate.h"
+#include "server/ServerConnection.h"
 #include "tables/DThrowMotionInfoTBL.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/SeededClub.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -92,6 +109,32 @@ TEST(AccountStore, AReconnectMovesTheSessionOnlyWithItsOwnTicket) {
     EXPECT_FALSE(store->Reconnect(user, token, 11, 12));
 }
 
+TEST(AccountStore, TheDataFolderAndTheStoreAreTheOwnersOnlyNewOrOfAnOlderServer) {
+    for (bool older : {false, true}) {
+        SCOPED_TRACE(older ? "an older server's world-readable files" : "a fresh folder");
+        TempDataDir folder;
+        const std::filesystem::path data = folder.path() / "server";
+        const std::filesystem::path file = data / "accounts.sqlite";
+        if (older) {
+            std::filesystem::create_directories(data);
+            std::string error;
+            ASSERT_TRUE(AccountStore::Open(file, error)) << error;
+            ::chmod(data.c_str(), 0755);
+            ::chmod(file.c_str(), 0644);
+        }
+        GameServer server({.dataDir = data, .log = [](std::string_view) {}});
+        std::string error;
+        ASSERT_TRUE(server.Start(error)) << error;
+        server.Call([&] { server.accounts().CreateAccount("DEVICE", "Harbor Hawks"); });
+        for (const std::filesystem::path& path :
+             {data, file, std::filesystem::path(file.string() + "-wal"), data / ServerCertificate::KeyFile}) {
+            struct stat info {};
+            ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+            EXPECT_EQ(info.st_mode & 077, 0u) << path << " is open to others";
+        }
+    }
+}
+
 TEST(ServerCertificate, IsMadeAtFirstStartAndKeptAfter) {
     TempDataDir folder;
     std::string error;
@@ -110,14 +153,15 @@ TEST(ServerCertificate, IsMadeAtFirstStartAndKeptAfter) {
 // A client that speaks raw bytes inside TLS to the local server, to send what the game never would.
 class RawClient {
   public:
-    explicit RawClient(LocalServer& local) {
+    explicit RawClient(LocalServer& local) : RawClient(local.server()) {}
+    explicit RawClient(GameServer& local) : RawClient(local.certificateFile(), local.lobbyPort()) {}
+    RawClient(const std::filesystem::path& certificate, std::uint16_t port) {
         std::string error;
-        auto trust = engine::TlsContext::Client(local->certificateFile(), error);
+        auto trust = engine::TlsContext::Client(certificate, error);
         std::promise<engine::TlsConnector::Outcome> done;
         auto outcome = done.get_future();
         engine::TlsConnector connector(
-            "127.0.0.1", local->lobbyPort(), trust,
-            [&](engine::TlsConnector::Outcome o) { done.set_value(std::move(o)); });
+            "127.0.0.1", port, trust, [&](engine::TlsConnector::Outcome o) { done.set_value(std::move(o)); });
         auto o = outcome.get();
         stream = std::move(o.stream);
         EXPECT_TRUE(stream) << o.error;
@@ -139,6 +183,51 @@ class RawClient {
         }
         return false;
     }
+    // Reads until a frame of `type` has come (true) or two seconds pass; every frame decoded on the
+    // way is kept in `frames`.
+    bool ReadUntil(std::uint16_t type) {
+        for (int i = 0; i < 200; ++i) {
+            pollfd wait{stream->fd(), POLLIN, 0};
+            ::poll(&wait, 1, 10);
+            if (stream->ReadAvailable(pending) != engine::TlsStream::Io::Ok) return false;
+            bool found = false;
+            for (Frame frame; reader.Decode(pending, frame) == FrameCodec::Result::Delivered;) {
+                pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(frame.size));
+                found |= frame.type == type;
+                frames.push_back(std::move(frame));
+            }
+            if (found) return true;
+        }
+        return false;
+    }
+    template <typename E>
+    bool ReadUntil(E type) {
+        return ReadUntil(static_cast<std::uint16_t>(type));
+    }
+    const Frame* Last(std::uint16_t type) const {
+        for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame)
+            if (frame->type == type) return &*frame;
+        return nullptr;
+    }
+    // Handshakes and logs in with `userID`; the login's result code, or -1 without an answer.
+    int LogIn(const std::string& userID) {
+        Handshake();
+        Net::AccountMessages::AccountLogin login;
+        login.userID = userID;
+        login.version = "1.0.0";
+        PacketWriter body;
+        login.Write(body);
+        SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_ACCOUNT_LOGIN), body.Bytes(),
+                  PACKET_ENCRYPT_TYPE::pET_AES);
+        if (!ReadUntil(PROTOCOL_TYPE::A_ACCOUNT_LOGIN)) return -1;
+        PacketRead answer(Last(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_ACCOUNT_LOGIN))->payload);
+        return Net::AccountMessages::LoginAnswer::Read(answer).result;
+    }
+    void HeartBeat() {
+        PacketWriter body;
+        body.Serialize(std::int32_t{0});
+        SendFrame(static_cast<std::uint16_t>(PROTOCOL_SYSTEM::HEART_BEAT), body.Bytes());
+    }
     void Handshake() {
         PacketWriter body;
         body.Serialize(*Guid::Parse(NetworkConstants::ConnectUUID));
@@ -149,6 +238,9 @@ class RawClient {
 
     std::unique_ptr<engine::TlsStream> stream;
     FrameCodec codec{std::make_unique<com::tamsk::crypt::AESCipher>()};
+    FrameCodec reader{std::make_unique<com::tamsk::crypt::AESCipher>()};
+    Bytes pending;
+    std::vector<Frame> frames;
 };
 
 TEST(GameServer, ClosesAConnectionThatSendsWhatNoClientMay) {
@@ -201,6 +293,220 @@ TEST(GameServer, ClosesAConnectionThatSendsWhatNoClientMay) {
         EXPECT_TRUE(client.ClosedByServer(received));
         EXPECT_TRUE(local.Logged(c.logged));
     }
+}
+
+// A plain TCP connection to the port, no TLS spoken; -1 when it cannot be made.
+int PlainConnection(std::uint16_t port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
+
+// Whether the peer closes the plain connection within `ms`.
+bool ClosedWithin(int fd, int ms) {
+    pollfd wait{fd, POLLIN, 0};
+    char byte = 0;
+    return ::poll(&wait, 1, ms) == 1 && ::recv(fd, &byte, 1, 0) <= 0;
+}
+
+TEST(GameServer, ClosesAConnectionWhoseHandshakeLoginOrHeartbeatIsOverdue) {
+    TempDataDir folder;
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    GameServer server({.dataDir = folder.path(),
+                       .log =
+                           [&](std::string_view line) {
+                               std::lock_guard lock(mutex);
+                               lines.emplace_back(line);
+                           },
+                       .handshakeTimeout = std::chrono::milliseconds(300),
+                       .loginTimeout = std::chrono::milliseconds(600),
+                       .heartBeatTimeout = std::chrono::milliseconds(900)});
+    AccountService accounts(server, "127.0.0.1");
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    testsupport::SeedClub(server, "DEVICE", "Harbor Hawks", accounts.newGameData, accounts.newCardData);
+    auto logged = [&](const char* text) {
+        std::lock_guard lock(mutex);
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+
+    const int silent = PlainConnection(server.lobbyPort());
+    ASSERT_GE(silent, 0);
+    EXPECT_TRUE(ClosedWithin(silent, 2000)) << "a peer that speaks no TLS";
+    ::close(silent);
+
+    struct Case {
+        const char* name;
+        std::function<void(RawClient&)> act;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"no connect handshake", [](RawClient&) {}, "no connect handshake within"},
+        {"no login", [](RawClient& c) { c.Handshake(); }, "no login within"},
+        {"no heartbeat", [](RawClient& c) { EXPECT_EQ(c.LogIn("DEVICE"), 0); }, "no heartbeat for"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawClient client(server);
+        ASSERT_TRUE(client.stream);
+        c.act(client);
+        Bytes received;
+        EXPECT_TRUE(client.ClosedByServer(received));
+        EXPECT_TRUE(logged(c.logged));
+    }
+
+    // One that beats on time stays, well past every time-out.
+    RawClient steady(server);
+    ASSERT_TRUE(steady.stream);
+    ASSERT_EQ(steady.LogIn("DEVICE"), 0);
+    for (int beat = 0; beat < 8; ++beat) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        steady.HeartBeat();
+    }
+    int open = 0;
+    server.ForEachConnection(SERVER_TYPE::GSERVER, [&](ServerConnection& c) { open += c.userKey != 0; });
+    EXPECT_EQ(open, 1);
+}
+
+TEST(GameServer, KeepsServingAtItsDescriptorLimit) {
+    TempDataDir folder;
+    int ports[2];
+    ASSERT_EQ(::pipe(ports), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        GameServer server({.dataDir = folder.path(), .log = [](std::string_view) {}});
+        std::string error;
+        if (!server.Start(error)) ::_exit(1);
+        // Room for two more connections beyond what the server holds open now.
+        int open = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+            ++open;
+        rlimit limit{static_cast<rlim_t>(open + 2), static_cast<rlim_t>(open + 2)};
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::_exit(2);
+        const std::uint16_t port = server.lobbyPort();
+        if (::write(ports[1], &port, sizeof port) != sizeof port) ::_exit(3);
+        for (;;) ::pause();
+    }
+    ::close(ports[1]);
+    std::uint16_t port = 0;
+    ASSERT_EQ(::read(ports[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+    ::close(ports[0]);
+    auto cpuTicks = [&] {
+        std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        long ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i)
+            if (i >= 14) ticks += std::stol(field);
+        return ticks;
+    };
+
+    RawClient served(folder.path() / ServerCertificate::CertificateFile, port);
+    ASSERT_TRUE(served.stream);
+    std::vector<int> extra;
+    for (int i = 0; i < 6; ++i) extra.push_back(PlainConnection(port));
+    // Those past the limit are closed at once, not left waiting while the server spins.
+    EXPECT_TRUE(ClosedWithin(extra.back(), 2000));
+    const long before = cpuTicks();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    const long spent = cpuTicks() - before;
+    EXPECT_LT(spent, ::sysconf(_SC_CLK_TCK) / 2) << "the server is busy at its limit";
+    served.Handshake();
+    EXPECT_TRUE(served.ReadUntil(std::uint16_t{2})) << "a connection it holds is still answered";
+    for (int fd : extra)
+        if (fd >= 0) ::close(fd);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+}
+
+TEST(GameServer, AnswersThatPileUpUnreadCloseTheirConnectionAndDelayNoOneElse) {
+    std::unique_ptr<AccountService> accounts;
+    std::unique_ptr<ProfileService> profiles;
+    LocalServer local([&](GameServer& server) {
+        accounts = std::make_unique<AccountService>(server, "127.0.0.1");
+        profiles = std::make_unique<ProfileService>(server);
+    });
+    const int key = testsupport::SeedClub(local.server(), "READER", "Harbor Hawks", accounts->newGameData,
+                                          accounts->newCardData);
+    RawClient reader(local);
+    ASSERT_TRUE(reader.stream);
+    ASSERT_EQ(reader.LogIn("READER"), 0);
+    PacketWriter asked;
+    Net::AccountMessages::OpponentRequest{key, 0}.Write(asked);
+    reader.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_OPPONENT_INFO), asked.Bytes());
+    ASSERT_TRUE(reader.ReadUntil(PROTOCOL_TYPE::A_OPPONENT_INFO));
+    // Answers enough to fill the sockets' buffers (the sender's may grow to 4 MiB) and the server's.
+    const std::size_t answer = reader.Last(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_OPPONENT_INFO))->size;
+    const std::size_t requests = (ServerConnection::kMaxUnsent + (6u << 20)) / answer + 1;
+    std::vector<std::unique_ptr<RawClient>> stallers;
+    for (int i = 0; i < 2; ++i) {
+        const std::string device = "STALLER" + std::to_string(i);
+        testsupport::SeedClub(local.server(), device, "Ridge Owls", accounts->newGameData,
+                              accounts->newCardData);
+        stallers.push_back(std::make_unique<RawClient>(local));
+        ASSERT_TRUE(stallers.back()->stream);
+        const int small = 4096;
+        ::setsockopt(stallers.back()->stream->fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        ASSERT_EQ(stallers.back()->LogIn(device), 0);
+    }
+    // Each floods from a thread of its own and never reads an answer.
+    std::vector<std::thread> floods;
+    for (auto& staller : stallers)
+        floods.emplace_back([&, client = staller.get()] {
+            Bytes flood;
+            for (std::size_t request = 0; request < requests; ++request) {
+                Bytes frame;
+                client->codec.Encode(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_OPPONENT_INFO),
+                                     PACKET_ENCRYPT_TYPE::pET_NONE, asked.Bytes(), frame);
+                flood.insert(flood.end(), frame.begin(), frame.end());
+            }
+            // Some of it may meet a connection the server has closed already.
+            client->stream->WriteAll(flood, 60000);
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto asking = std::chrono::steady_clock::now();
+    reader.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_OPPONENT_INFO), asked.Bytes());
+    EXPECT_TRUE(reader.ReadUntil(PROTOCOL_TYPE::A_OPPONENT_INFO));
+    EXPECT_LT(std::chrono::steady_clock::now() - asking, std::chrono::seconds(1));
+    for (std::thread& flood : floods) flood.join();
+    for (int wait = 0; wait < 600 && !local.Logged("reads too slowly"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(local.Logged("reads too slowly"));
+}
+
+TEST(GameServer, LogsTheFirstMessageWithoutAHandlerCountsTheRestAndClosesAClientThatKeepsSendingThem) {
+    LocalServer local;
+    RawClient client(local);
+    ASSERT_TRUE(client.stream);
+    client.Handshake();
+    Bytes flood;
+    for (int i = 0; i < 1000; ++i) {
+        Bytes frame;
+        client.codec.Encode(9999, PACKET_ENCRYPT_TYPE::pET_NONE, Bytes{1, 2, 3}, frame);
+        flood.insert(flood.end(), frame.begin(), frame.end());
+    }
+    client.stream->WriteAll(flood, 5000);
+    Bytes received;
+    EXPECT_TRUE(client.ClosedByServer(received));
+    const std::vector<std::string> lines = local.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("no handler for message") != std::string::npos;
+                            }),
+              1);
+    EXPECT_TRUE(local.Logged("64 messages without a handler"));
 }
 
 TEST(GameServer, RefusesAHandshakeWithoutTheGamesTag) {
@@ -321,6 +627,147 @@ TEST(AccountService, GivesEachNewClubANameNoOtherClubBears) {
     EXPECT_EQ(names[1], "Lakeside Herons") << "a name a club has taken is passed over";
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
     EXPECT_EQ(names.back(), "Harbor Gulls 2") << "the list used up, its names come again numbered";
+}
+
+TEST(ProfileService, NoAnswerToAnotherClientCarriesTheIdThatLogsIn) {
+    std::unique_ptr<AccountService> accounts;
+    std::unique_ptr<ProfileService> profiles;
+    LocalServer local([&](GameServer& server) {
+        accounts = std::make_unique<AccountService>(server, "127.0.0.1");
+        profiles = std::make_unique<ProfileService>(server);
+    });
+    const std::string secret = "5EC2E7000000000000000000000000A1";
+    const int victim = testsupport::SeedClub(local.server(), secret, "Harbor Hawks", accounts->newGameData,
+                                             accounts->newCardData);
+    testsupport::SeedClub(local.server(), "PROBER", "Ridge Owls", accounts->newGameData,
+                          accounts->newCardData);
+    RawClient owner(local), prober(local);
+    ASSERT_TRUE(owner.stream && prober.stream);
+    ASSERT_EQ(owner.LogIn(secret), 0);
+    ASSERT_EQ(prober.LogIn("PROBER"), 0);
+
+    PacketWriter asked;
+    Net::AccountMessages::OpponentRequest{victim, 0}.Write(asked);
+    prober.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_OPPONENT_INFO), asked.Bytes());
+    ASSERT_TRUE(prober.ReadUntil(PROTOCOL_TYPE::A_OPPONENT_INFO));
+    PacketRead body(prober.Last(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_OPPONENT_INFO))->payload);
+    const Net::AccountMessages::OpponentInfo profile = Net::AccountMessages::OpponentInfo::Read(body);
+    EXPECT_EQ(profile.userKey, victim);
+    EXPECT_EQ(profile.userID.size(), secret.size()) << "a stable id of the same shape is shown";
+    for (const Frame& frame : prober.frames)
+        EXPECT_EQ(std::search(frame.payload.begin(), frame.payload.end(), secret.begin(), secret.end()),
+                  frame.payload.end())
+            << "message " << frame.type;
+
+    // The id shown logs nobody in: it is an unknown device, and the owner stays logged in.
+    RawClient thief(local);
+    ASSERT_TRUE(thief.stream);
+    EXPECT_EQ(thief.LogIn(profile.userID), 4);
+    EXPECT_FALSE(owner.ReadUntil(PROTOCOL_TYPE::E_ACCOUNT_LOGOUT));
+    int logins = 0;
+    local->ForEachConnection(SERVER_TYPE::GSERVER,
+                             [&](ServerConnection& c) { logins += c.userKey == victim; });
+    EXPECT_EQ(logins, 1);
+}
+
+// The lobby with the league's records and boxes on a data folder that outlives it.
+struct LeagueLobby {
+    explicit LeagueLobby(const std::filesystem::path& folder)
+        : server({.dataDir = folder, .log = [](std::string_view) {}}),
+          accounts(server, "127.0.0.1"),
+          items(server),
+          records(server, &items) {
+        std::string error;
+        started = server.Start(error);
+    }
+    int Count(const char* sql, int userKey) {
+        int count = -1;
+        server.Call([&] {
+            AccountStore::Statement query(server.accounts().database(), sql);
+            count = query.Bind(1, userKey).Step() == SQLITE_ROW ? query.Int(0) : 0;
+        });
+        return count;
+    }
+    int Gold(int userKey) {
+        int gold = -1;
+        server.Call([&] {
+            std::optional<AccountStore::Club> club = server.accounts().FindClub(userKey);
+            if (!club) return;
+            PacketRead body(club->gameData);
+            gold = Net::AccountMessages::GameData::Read(body).gold;
+        });
+        return gold;
+    }
+
+    GameServer server;
+    AccountService accounts;
+    ItemService items;
+    LeagueRecordService records;
+    bool started = false;
+};
+
+// A server killed as it grants the box of a settled win has stored nothing of the settlement: the
+// next one settles the win and pays its gold and its box once.
+TEST(LeagueRecordService, AKillBeforeTheWinBoxLeavesTheWholeSettlementUndone) {
+    constexpr int kKilled = 42;
+    TempDataDir folder;
+    int winner = 0, gold = 0;
+    {
+        LeagueLobby lobby(folder.path());
+        ASSERT_TRUE(lobby.started);
+        winner = testsupport::SeedClub(lobby.server, "WINNER", "Harbor Hawks", lobby.accounts.newGameData,
+                                       lobby.accounts.newCardData);
+        const int loser = testsupport::SeedClub(lobby.server, "LOSER", "Ridge Owls",
+                                                lobby.accounts.newGameData, lobby.accounts.newCardData);
+        gold = lobby.Gold(winner);
+        LeagueRecordService::MatchResult result;
+        result.away.userKey = winner;
+        result.home.userKey = loser;
+        result.awayScore = 3;
+        ASSERT_TRUE(lobby.records.RecordMatch(result));
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        LeagueLobby lobby(folder.path());
+        lobby.server.Call([&] {
+            sqlite3_trace_v2(
+                lobby.server.accounts().database(), SQLITE_TRACE_STMT,
+                [](unsigned, void*, void* statement, void*) {
+                    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+                    if (std::string_view(sql).starts_with("INSERT INTO item_boxes")) ::_exit(kKilled);
+                    return 0;
+                },
+                nullptr);
+        });
+        RawClient client(lobby.server);
+        client.LogIn("WINNER");
+        client.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_LEAGUE_MATCHOVER), {0});
+        client.ReadUntil(PROTOCOL_TYPE::A_LEAGUE_MATCHOVER);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), kKilled) << "the server was killed as it granted the box";
+
+    LeagueLobby lobby(folder.path());
+    ASSERT_TRUE(lobby.started);
+    const char* kSettled = "SELECT COUNT(*) FROM league_results WHERE user_key = ?1 AND settled = 1";
+    EXPECT_EQ(lobby.Count(kSettled, winner), 0);
+    EXPECT_EQ(lobby.Gold(winner), gold);
+    RawClient client(lobby.server);
+    ASSERT_EQ(client.LogIn("WINNER"), 0);
+    client.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_LEAGUE_MATCHOVER), {0});
+    ASSERT_TRUE(client.ReadUntil(PROTOCOL_TYPE::A_LEAGUE_MATCHOVER));
+    PacketRead body(client.Last(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_LEAGUE_MATCHOVER))->payload);
+    ASSERT_EQ(body.ReadByte(), 0);
+    const Net::LeagueMessages::LeagueMatchOver over = Net::LeagueMessages::LeagueMatchOver::Read(body);
+    EXPECT_GT(over.getItemBoxKey, 0);
+    EXPECT_EQ(lobby.Count(kSettled, winner), 1);
+    EXPECT_EQ(lobby.Count("SELECT COUNT(*) FROM item_boxes WHERE user_key = ?1", winner), 1);
+    EXPECT_EQ(lobby.Gold(winner), gold + over.getGold);
 }
 
 TEST(GameServer, TheProgramSaysWhatItNeeds) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,12 +15,14 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/Md5.h"
 #include "engine/net/HttpRequest.h"
 #include "foundation/ABUtil.h"
 #include "foundation/JsonLoader.h"
 #include "startup/ABConfig.h"
 #include "startup/ABDownLoad.h"
 #include "startup/ABPatch.h"
+#include "startup/ConfigRecords.h"
 #include "startup/MaintanceData.h"
 #include "startup/PatchJson.h"
 #include "tests/support/ContentServer.h"
@@ -53,7 +56,8 @@ class PatchDownloadTest : public testsupport::WorldTest {
 
     Outcome Patch() {
         Outcome out;
-        std::unique_ptr<engine::HttpRequest> request = engine::HttpRequest::Get(content.ManifestUrl());
+        std::unique_ptr<engine::HttpRequest> request =
+            engine::HttpRequest::Get(content.ManifestUrl(), ConfigRecords::kMaxText);
         EXPECT_TRUE(WaitFor([&] { return request->isDone(); }));
         EXPECT_EQ(request->error(), "");
         std::string why;
@@ -184,10 +188,44 @@ TEST_F(PatchDownloadTest, ACorruptBodyIsRefusedByItsMd5AndDeleted) {
     ExpectManifestMatchesDisk();
 }
 
+TEST_F(PatchDownloadTest, ABodyLongerThanItsManifestSaysEndsThePatchThereAndLeavesNoFile) {
+    PublishSized("fits", 4000);
+    const PatchData listed = PublishSized("long", 4000);
+    content.Corrupt("long", std::string(16u << 20, 'x'));
+    engine::LogCapture log;
+    Outcome out = Patch();
+    EXPECT_FALSE(out.done);
+    EXPECT_EQ(out.error, fmt::format("[long] the body is longer than the {0} bytes expected", listed.bytes));
+    EXPECT_TRUE(log.Contains("long failed"));
+    EXPECT_FALSE(fs::exists(ABConfig::localPath() / "long")) << "the partial file is deleted";
+    std::vector<std::string> kept = LocalNames();
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), "long"), 0);
+    ExpectManifestMatchesDisk();
+}
+
+TEST_F(PatchDownloadTest, ATextLongerThanItsBoundIsAnErrorAndAManifestOfHugeBundlesIsRefused) {
+    PublishSized("some", 4000);
+    std::unique_ptr<engine::HttpRequest> request = engine::HttpRequest::Get(content.ManifestUrl(), 16);
+    ASSERT_TRUE(WaitFor([&] { return request->isDone(); }));
+    EXPECT_EQ(request->error(), "the body is longer than the 16 bytes expected");
+    EXPECT_LE(request->text().size(), 16u);
+
+    for (std::int64_t bytes :
+         {PatchData::kMaxBytes + 1, std::int64_t{1} << 40, std::int64_t{1000000000000000}}) {
+        PatchJson huge;
+        huge.Add({"bundles", "huge", "0", "", bytes});
+        std::string why;
+        EXPECT_FALSE(PatchJson::Parse(huge.ToText(), why).has_value()) << bytes;
+        EXPECT_NE(why.find("above 1 GiB"), std::string::npos) << why;
+    }
+}
+
 TEST_F(PatchDownloadTest, AListWithNoBytesShowsFullProgressNotNaN) {
     PatchData entry = PublishSized("empty_size", 1000);
     entry.bytes = 0;
+    entry.hash1 = engine::Md5::Hex("");
     content.List(entry);
+    content.Corrupt("empty_size", "");
     Outcome out = Patch();
     EXPECT_TRUE(out.done) << out.error;
     ASSERT_FALSE(out.progress.empty());

@@ -198,7 +198,10 @@ TEST_F(AccountScreensTest, TheOwnAccountOpensOnItsAccountTabWithWhatOnlyItsOwner
     EXPECT_TRUE(popup->accountBase()->isMyInfo());
     const std::string tab = std::string(kPopup) + "AccountInfoGroupUI/";
     EXPECT_EQ(TextOf(tab + "Name"), "Harbor Hawks");
-    EXPECT_EQ(TextOf(tab + "UID"), Manage::Utility::GetStringFormat(907006, kGuest));
+    std::string shownId;
+    local->Call([&] { shownId = local->accounts().FindPublicId(key).value_or(""); });
+    EXPECT_NE(shownId, kGuest) << "the id that logs in is never shown";
+    EXPECT_EQ(TextOf(tab + "UID"), Manage::Utility::GetStringFormat(907006, shownId));
     EXPECT_EQ(TextOf(tab + "CreateDate"), Manage::Utility::GetStringFormat(907002, "2024.01.01"));
     EXPECT_EQ(TextOf(tab + "LevelGroup/Badge/Level"), "1");
     for (const char* own : {"TeamName", "EmblemButton", "ConnectGroup"}) EXPECT_TRUE(Shown(tab + own)) << own;
