@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/FieldVisitor.h"
 #include "engine/Quaternion.h"
+#include "engine/RenderTexture.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
-#include "engine/ui/RenderTexture.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace engine {

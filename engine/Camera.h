@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Authored.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Vector3.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "engine/Animation.h"
 #include "engine/World.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

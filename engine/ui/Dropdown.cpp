@@ -1,9 +1,9 @@
 #include "engine/ui/Dropdown.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

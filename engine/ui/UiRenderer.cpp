@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/GradientEffect.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
-#include "engine/ui/Texture.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "screens/match/MatchHitResultItemUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "foundation/EnumName.h"
 #include "foundation/InactiveTimer.h"
