@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/World.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
@@ -13,6 +14,8 @@
 
 namespace engine {
 namespace {
+
+[[maybe_unused]] const bool kStepsEachFrame = (Engine::animationStep = &AnimationSystem::Step, true);
 
 template <typename T, typename Is>
 void Drop(std::vector<T>& list, Is is, bool walking, bool& holes) {

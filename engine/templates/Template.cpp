@@ -18,10 +18,13 @@
 #include "engine/World.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/templates/ComponentTypes.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
+
+[[maybe_unused]] const bool kDropdownsClone = (Dropdown::cloneObject = &Template::Clone, true);
 
 using json = nlohmann::json;
 constexpr int kMaxNesting = 16;
