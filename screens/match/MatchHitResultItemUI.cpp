@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/EnumName.h"
 #include "foundation/InactiveTimer.h"
+#include "foundation/ParseEnum.h"
 #include "match/core/GameInfo.h"
 #include "match/core/Instance.h"
 #include "ui/UIUtil.h"
