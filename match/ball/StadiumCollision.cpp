@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/physics/ColliderScene.h"
 #include "foundation/NumberText.h"
+#include "foundation/ParseEnum.h"
 #include "match/ball/Attribute.h"
 
 engine::GameObject* StadiumCollision::Load(std::string_view assetName) {
