@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "engine/FieldVisitor.h"
 #include "engine/Quaternion.h"
+#include "engine/RenderTexture.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
-#include "engine/ui/RenderTexture.h"
-#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 
@@ -20,14 +19,7 @@ int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() :
 int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
 
 void Camera::Render() {
-    if (!targetTexture) return;
-    const int w = targetTexture->width(), h = targetTexture->height();
-    const bool clears = clearFlags == ClearFlags::Skybox || clearFlags == ClearFlags::SolidColor;
-    ScreenImage image = !clears && targetTexture->hasPixels()
-                            ? ScreenImage{w, h, targetTexture->pixels()}
-                            : UiRenderer::Blank(w, h, clears ? backgroundColor : Color::clear());
-    UiRenderer::Render(*this, image);
-    targetTexture->SetPixels(std::move(image.rgba));
+    if (targetTexture && renderToTexture) renderToTexture(*this);
 }
 
 Vector2 Camera::HalfExtent(float z) const {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Authored.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Vector3.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 
@@ -47,6 +47,9 @@ class Camera : public Component, public Authored {
     // and no clears; transparent before the first draw), then the UI of the canvases in camera or
     // world mode whose camera this is, in drawing order. Without a target texture nothing is drawn.
     void Render();
+    // What Render does with a target texture. The UI renderer sets it, as drawing lies above the
+    // engine's root.
+    static inline void (*renderToTexture)(Camera& camera) = nullptr;
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;

@@ -1,9 +1,9 @@
 #include "engine/Component.h"
 
+#include "engine/AnimationEvent.h"
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/animation/AnimationClip.h"
 
 namespace engine {
 

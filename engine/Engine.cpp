@@ -9,7 +9,6 @@
 #include "engine/Time.h"
 #include "engine/TimeState.h"
 #include "engine/World.h"
-#include "engine/animation/AnimationSystem.h"
 
 namespace engine {
 
@@ -46,7 +45,7 @@ void Engine::StepTicks(int64_t ticks) {
     World::RunUpdate();
     if (t.scaled >= World::Current().delayedCallsDue()) DelayedCalls::Tick();
     TickRoutines(Routine::WaitKind::Frame);
-    AnimationSystem::Step(Time::TicksToSeconds(t.scaledDelta));
+    if (animationStep) animationStep(Time::TicksToSeconds(t.scaledDelta));
     World::RunLateUpdate();
     TickRoutines(Routine::WaitKind::EndOfFrame);
     World::FlushDestroys();

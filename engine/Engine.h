@@ -26,6 +26,10 @@ class Engine {
     // Loaded controllers and clips and registered state behaviour types are forgotten; registered
     // scene builders stay. For tests and restarts.
     static void Reset();
+
+    // The animators' step of each frame. The loop lies below the animation system, which sets it
+    // when it is linked in.
+    static inline void (*animationStep)(double deltaSeconds) = nullptr;
 };
 
 }  // namespace engine

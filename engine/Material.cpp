@@ -7,7 +7,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/ui/Texture.h"
+#include "engine/Texture.h"
 
 namespace engine {
 namespace {

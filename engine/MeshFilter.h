@@ -3,7 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Mesh.h"
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 
 namespace engine {
 

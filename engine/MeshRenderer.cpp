@@ -1,6 +1,6 @@
 #include "engine/MeshRenderer.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 
 namespace engine {
 

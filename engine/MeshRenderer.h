@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/Authored.h"
 #include "engine/Renderer.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 

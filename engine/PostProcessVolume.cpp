@@ -1,6 +1,6 @@
 #include "engine/PostProcessVolume.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 

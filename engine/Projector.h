@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
+#include "engine/FieldVisitor.h"
 #include "engine/Material.h"
-#include "engine/templates/Authored.h"
-#include "engine/templates/FieldVisitor.h"
 
 namespace engine {
 

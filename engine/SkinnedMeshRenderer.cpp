@@ -1,6 +1,6 @@
 #include "engine/SkinnedMeshRenderer.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 
 namespace engine {
 

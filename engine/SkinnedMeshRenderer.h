@@ -2,10 +2,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Mesh.h"
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 

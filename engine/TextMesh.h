@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
+#include "engine/Authored.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
-#include "engine/templates/Authored.h"
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/TrailRenderer.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <deque>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Vector3.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/ParseEnum.h"
+
 namespace {
 
 template <NamedEnum E>

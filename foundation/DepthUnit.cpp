@@ -1,6 +1,6 @@
 #include "foundation/DepthUnit.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
 
 void DepthUnit::SetDepth(int value) {

@@ -1,10 +1,7 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include "foundation/NumberText.h"
 
 // The name table of an enumeration, kept beside the enumeration and used both to parse table
 // cells and configuration values and to log members by name:
@@ -18,7 +15,7 @@
 //     };
 //
 // An enumeration's header needs only this; code that formats a member ("{0}" in a log line)
-// includes foundation/EnumNames.h.
+// includes foundation/EnumNames.h, code that parses one foundation/ParseEnum.h.
 template <typename E>
 struct EnumName {
     E value;
@@ -51,18 +48,4 @@ template <NamedEnum E>
 std::string EnumToString(E value) {
     std::string_view name = EnumToName(value);
     return name.empty() ? std::to_string(static_cast<long long>(value)) : std::string(name);
-}
-
-// A member from its name exactly as declared or from its decimal value; spaces around the text are
-// allowed. Nothing when the text names no declared member.
-template <NamedEnum E>
-std::optional<E> ParseEnum(std::string_view text) {
-    std::string_view trimmed = NumberText::Trim(text);
-    for (const auto& entry : EnumNames<E>::entries)
-        if (entry.name == trimmed) return entry.value;
-    auto number = NumberText::ParseInt(trimmed);
-    if (!number) return std::nullopt;
-    for (const auto& entry : EnumNames<E>::entries)
-        if (static_cast<long long>(entry.value) == *number) return entry.value;
-    return std::nullopt;
 }

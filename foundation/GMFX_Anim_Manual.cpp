@@ -1,6 +1,6 @@
 #include "foundation/GMFX_Anim_Manual.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 
 void GMFX_Anim_Manual::Update() {
     if (!animat()) return;

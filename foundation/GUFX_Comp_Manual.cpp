@@ -1,6 +1,6 @@
 #include "foundation/GUFX_Comp_Manual.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 
 void GUFX_Comp_Manual::Update() {
     if (!animat()) return;

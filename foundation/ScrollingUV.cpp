@@ -1,9 +1,9 @@
 #include "foundation/ScrollingUV.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Time.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Graphic.h"
 
 void ScrollingUV::Awake() {

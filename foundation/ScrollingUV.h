@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Vector3.h"
 #include "engine/Vector4.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 class Graphic;

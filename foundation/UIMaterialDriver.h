@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "engine/Authored.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 class Graphic;

@@ -2,8 +2,8 @@
 // sprite atlas.
 #include <fstream>
 
-#include "engine/ui/SpriteAtlas.h"
-#include "engine/ui/Texture.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/Texture.h"
 #include "fuzz/Harness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,11 +1,11 @@
 #include "platform/QVSDKAndroidSettings.h"
 
-#include <functional>
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+#include <sstream>
 #include <system_error>
 
 #include "engine/Files.h"
-#include "engine/Xml.h"
 #include "foundation/Debug.h"
 #include "platform/QVSDK.h"
 #include "platform/QVSDKSettings.h"
@@ -14,42 +14,79 @@ namespace Zelt::Platform {
 
 namespace {
 
-constexpr std::string_view kIndent = "  ";
-constexpr std::string_view kNewLine = "\r\n";
+// The files keep the layout the Android tools write: two spaces a level, CRLF line ends, no break
+// after the last line.
+std::optional<pugi::xml_document> Load(const std::filesystem::path& file) {
+    const std::optional<std::string> text = engine::Files::ReadAll(file);
+    if (!text) return std::nullopt;
+    std::optional<pugi::xml_document> doc(std::in_place);
+    if (!doc->load_buffer(text->data(), text->size(),
+                          pugi::parse_default | pugi::parse_declaration | pugi::parse_comments))
+        return std::nullopt;
+    return doc;
+}
 
-// Puts `element` in place of the child of the same element name and `key` attribute, or after the
-// last child when there is none.
-void Replace(engine::XmlNode& parent, std::unique_ptr<engine::XmlNode> element,
-             const std::function<const std::string*(const engine::XmlNode&)>& key) {
-    const std::string* want = key(*element);
-    for (const auto& child : parent.children()) {
-        if (child->kind() != engine::XmlNode::Kind::Element || child->value() != element->value()) continue;
-        const std::string* have = key(*child);
-        if (want && have && *want == *have) {
-            parent.ReplaceChild(std::move(element), child.get());
-            return;
-        }
+bool Save(const pugi::xml_document& doc, const std::filesystem::path& file) {
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    std::string text;
+    for (char c : out.str()) {
+        if (c == '\n') text += '\r';
+        text += c;
     }
-    parent.AppendChild(std::move(element));
+    if (text.ends_with("\r\n")) text.resize(text.size() - 2);
+    return engine::Files::WriteAtomic(file, text);
 }
 
-void SetMetaData(engine::XmlNode& application, const std::string& androidNs, std::string_view name,
-                 std::string value) {
-    auto element = engine::XmlDocument::Element("meta-data");
+// The prefix an xmlns attribute of the node or an ancestor gives the uri (empty: the default
+// namespace), or none.
+std::optional<std::string> PrefixOfNamespace(pugi::xml_node node, std::string_view uri) {
+    for (; node; node = node.parent())
+        for (pugi::xml_attribute a : node.attributes()) {
+            const std::string_view name = a.name();
+            if (a.value() != uri) continue;
+            if (name == "xmlns") return std::string();
+            if (name.starts_with("xmlns:")) return std::string(name.substr(6));
+        }
+    return std::nullopt;
+}
+
+std::string NamespaceOfPrefix(pugi::xml_node node, const std::string& prefix) {
+    const std::string name = "xmlns:" + prefix;
+    for (; node; node = node.parent())
+        if (pugi::xml_attribute a = node.attribute(name.c_str())) return a.value();
+    return {};
+}
+
+// Puts a new child element in place of the child of the same element name whose `key` attribute
+// has that value, or after the last child when there is none.
+pugi::xml_node Replace(pugi::xml_node parent, const char* element, const std::string& key,
+                       std::string_view value) {
+    for (pugi::xml_node child : parent.children(element)) {
+        if (child.attribute(key.c_str()).value() != value) continue;
+        pugi::xml_node fresh = parent.insert_child_before(element, child);
+        parent.remove_child(child);
+        return fresh;
+    }
+    return parent.append_child(element);
+}
+
+void SetMetaData(pugi::xml_node application, const std::string& androidNs, std::string_view name,
+                 const std::string& value) {
     // Under the prefix the manifest gives the android namespace.
-    const std::string prefix = application.PrefixOfNamespace(androidNs).value_or("");
+    const std::string prefix = PrefixOfNamespace(application, androidNs).value_or("");
     const std::string nameKey = prefix.empty() ? "name" : prefix + ":name";
-    element->SetAttribute(nameKey, std::string(name));
-    element->SetAttribute(prefix.empty() ? "value" : prefix + ":value", std::move(value));
-    Replace(application, std::move(element), [&](const engine::XmlNode& e) { return e.Attribute(nameKey); });
+    const std::string valueKey = prefix.empty() ? "value" : prefix + ":value";
+    pugi::xml_node element = Replace(application, "meta-data", nameKey, name);
+    element.append_attribute(nameKey.c_str()).set_value(std::string(name).c_str());
+    element.append_attribute(valueKey.c_str()).set_value(value.c_str());
 }
 
-void SetString(engine::XmlNode& resources, std::string_view name, std::string value) {
-    auto element = engine::XmlDocument::Element("string");
-    element->SetAttribute("name", std::string(name));
-    element->SetAttribute("translatable", "false");
-    element->SetInnerText(std::move(value));
-    Replace(resources, std::move(element), [](const engine::XmlNode& e) { return e.Attribute("name"); });
+void SetString(pugi::xml_node resources, std::string_view name, const std::string& value) {
+    pugi::xml_node element = Replace(resources, "string", "name", name);
+    element.append_attribute("name").set_value(std::string(name).c_str());
+    element.append_attribute("translatable").set_value("false");
+    element.text().set(value.c_str());
 }
 
 std::string Text(const nlohmann::json& j) { return j.is_string() ? j.get<std::string>() : std::string(); }
@@ -91,23 +128,23 @@ bool QVSDKAndroidSettings::UpdateAndroidSettings(const std::filesystem::path& as
 }
 
 bool QVSDKAndroidSettings::UpdateManifest(const std::filesystem::path& fullPath) {
-    std::optional<engine::XmlDocument> doc = engine::XmlDocument::Load(fullPath);
-    engine::XmlNode* manifest = doc ? doc->Child("manifest") : nullptr;
-    engine::XmlNode* application = manifest ? manifest->Child("application") : nullptr;
+    std::optional<pugi::xml_document> doc = Load(fullPath);
+    pugi::xml_node manifest = doc ? doc->child("manifest") : pugi::xml_node();
+    pugi::xml_node application = manifest.child("application");
     if (!application) {
         Debug::LogError("Error parsing " + fullPath.string());
         return false;
     }
-    const std::string androidNs = manifest->NamespaceOfPrefix("android");
+    const std::string androidNs = NamespaceOfPrefix(manifest, "android");
     const QVSDKSettings& settings = QVSDKSettings::Instance();
     if (!settings.googleGameID.empty()) {
-        SetMetaData(*application, androidNs, GoogleGameIDMetaDataName, "\\u003" + settings.googleGameID);
-        SetMetaData(*application, androidNs, GoogleAppGameIDMetaDataName, settings.googleGameID);
+        SetMetaData(application, androidNs, GoogleGameIDMetaDataName, "\\u003" + settings.googleGameID);
+        SetMetaData(application, androidNs, GoogleAppGameIDMetaDataName, settings.googleGameID);
     }
     if (!settings.facebookID.empty())
-        SetMetaData(*application, androidNs, FacebookIDMetaDataName, "fb" + settings.facebookID);
-    SetMetaData(*application, androidNs, BuildTypeMetaDataName, std::string(BuildTypeValue));
-    return doc->Save(fullPath, kIndent, kNewLine);
+        SetMetaData(application, androidNs, FacebookIDMetaDataName, "fb" + settings.facebookID);
+    SetMetaData(application, androidNs, BuildTypeMetaDataName, std::string(BuildTypeValue));
+    return Save(*doc, fullPath);
 }
 
 bool QVSDKAndroidSettings::UpdateGoogleServices(const std::filesystem::path& fullPath,
@@ -118,8 +155,8 @@ bool QVSDKAndroidSettings::UpdateGoogleServices(const std::filesystem::path& ful
         QVSDK::PushLog("[UpdateGoogleServices] jsonString error : " + jsonPath.string());
         return false;
     }
-    std::optional<engine::XmlDocument> doc = engine::XmlDocument::Load(fullPath);
-    engine::XmlNode* resources = doc ? doc->Child("resources") : nullptr;
+    std::optional<pugi::xml_document> doc = Load(fullPath);
+    pugi::xml_node resources = doc ? doc->child("resources") : pugi::xml_node();
     if (!resources) {
         QVSDK::PushLog("[UpdateGoogleServices] Error parsing " + fullPath.string());
         return false;
@@ -129,22 +166,22 @@ bool QVSDKAndroidSettings::UpdateGoogleServices(const std::filesystem::path& ful
     const std::string googleApiKey = ApiKey(json);
     const std::string googleAppID = AppId(json);
     if (!googleID.empty()) {
-        SetString(*resources, "gcm_defaultSenderId", googleID);
+        SetString(resources, "gcm_defaultSenderId", googleID);
         QVSDK::PushLog("[UpdateGoogleServices] googleID : " + googleID);
     }
     if (!projectID.empty()) {
-        SetString(*resources, "project_id", projectID);
+        SetString(resources, "project_id", projectID);
         QVSDK::PushLog("[UpdateGoogleServices] projectID : " + projectID);
     }
     if (!googleApiKey.empty()) {
-        SetString(*resources, "google_api_key", googleApiKey);
+        SetString(resources, "google_api_key", googleApiKey);
         QVSDK::PushLog("[UpdateGoogleServices] googleApiKey : ");
     }
     if (!googleAppID.empty()) {
-        SetString(*resources, "google_app_id", googleAppID);
+        SetString(resources, "google_app_id", googleAppID);
         QVSDK::PushLog("[UpdateGoogleServices] googleAppID : " + googleAppID);
     }
-    return doc->Save(fullPath, kIndent, kNewLine);
+    return Save(*doc, fullPath);
 }
 
 }  // namespace Zelt::Platform

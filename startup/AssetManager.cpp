@@ -1,7 +1,7 @@
 #include "startup/AssetManager.h"
 
 #include "engine/GameObject.h"
-#include "engine/ui/SpriteAtlas.h"
+#include "engine/SpriteAtlas.h"
 #include "foundation/Debug.h"
 
 AssetManager::AssetManager()

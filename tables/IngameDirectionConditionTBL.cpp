@@ -1,5 +1,7 @@
 #include "tables/IngameDirectionConditionTBL.h"
 
+#include "foundation/ParseEnum.h"
+
 IngameDirectionConditionData IngameDirectionConditionTBL::ParseRow(TableRow& row) {
     IngameDirectionConditionData data;
     data.type = row.Text(0);

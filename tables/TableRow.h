@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "foundation/EnumName.h"
+#include "foundation/ParseEnum.h"
 
 class TableReader;
 

@@ -29,6 +29,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "foundation/EnumName.h"
 #include "foundation/NumberText.h"
+#include "foundation/ParseEnum.h"
 #include "foundation/SingletonRegistry.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/Team.h"

@@ -1,6 +1,6 @@
 #include "ui/AbilityGroupUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "ui/AbilityItemUI.h"
 #include "ui/UIUtil.h"

@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "model/PlayerAbilityTBL.h"
 #include "ui/ToolTipUI.h"
 #include "ui/UIBase.h"

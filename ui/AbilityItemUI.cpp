@@ -1,6 +1,6 @@
 #include "ui/AbilityItemUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "model/Utility.h"
 #include "ui/AtlasImage.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "ui/AtlasUtility.h"
 
+#include "engine/SpriteAtlas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "model/Utility.h"
 #include "ui/AtlasImage.h"
 #include "ui/UIUtil.h"

@@ -4,11 +4,11 @@
 
 #include <array>
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Texture.h"
 #include "foundation/AssetLoader.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"

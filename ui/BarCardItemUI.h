@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "tables/PlayerTypes.h"
 #include "ui/PlayerLevelUpUI.h"
 #include "ui/UIBase.h"

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 

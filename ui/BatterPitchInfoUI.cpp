@@ -1,9 +1,9 @@
 #include "ui/BatterPitchInfoUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameObjectUtil.h"
 #include "foundation/GameSetting.h"

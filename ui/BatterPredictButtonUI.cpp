@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "ui/UIUtil.h"
 

@@ -1,6 +1,6 @@
 #include "ui/BatterPredictUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"
 #include "match/core/Instance.h"

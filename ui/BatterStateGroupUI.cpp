@@ -1,6 +1,6 @@
 #include "ui/BatterStateGroupUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "ui/DetailBatterMainGroupUI.h"
 #include "ui/DetailBatterSubGroupUI.h"
 

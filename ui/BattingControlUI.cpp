@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "engine/FieldVisitor.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Routine.h"
-#include "engine/templates/Authored.h"
 #include "match/ball/BattingTypes.h"
 #include "match/core/IGameStateUI.h"
 #include "ui/UIBase.h"

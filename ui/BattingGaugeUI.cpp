@@ -1,9 +1,9 @@
 #include "ui/BattingGaugeUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"

@@ -1,9 +1,9 @@
 #include "ui/BattingTimingUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "ui/UIUtil.h"

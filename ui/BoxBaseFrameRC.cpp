@@ -1,7 +1,7 @@
 #include "ui/BoxBaseFrameRC.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 
 void BoxBaseFrameRC::Awake() {

@@ -1,8 +1,8 @@
 #include "ui/BoxBaseFrameUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
 #include "ui/BoxBaseFrameRC.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/templates/Authored.h"
 
 class BoxBaseFrameRC;
 

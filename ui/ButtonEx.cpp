@@ -1,6 +1,6 @@
 #include "ui/ButtonEx.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 
 void ButtonEx::Awake() {
     Button::Awake();

@@ -1,6 +1,6 @@
 #include "ui/CardUtility.h"
 
-#include "engine/ui/Texture.h"
+#include "engine/Texture.h"
 #include "foundation/AssetLoader.h"
 #include "model/PlayerBase.h"
 #include "tables/PlayerCostumeTBL.h"

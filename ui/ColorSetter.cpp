@@ -1,8 +1,8 @@
 #include "ui/ColorSetter.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"

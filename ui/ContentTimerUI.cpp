@@ -1,8 +1,8 @@
 #include "ui/ContentTimerUI.h"
 
 #include "engine/DeviceClock.h"
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "model/Utility.h"
 #include "ui/UILabel.h"
 #include "ui/UIUtil.h"

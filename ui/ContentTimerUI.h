@@ -2,9 +2,9 @@
 #include <array>
 #include <functional>
 
+#include "engine/Authored.h"
 #include "engine/DateTime.h"
 #include "engine/Routine.h"
-#include "engine/templates/Authored.h"
 #include "foundation/EnumName.h"
 #include "foundation/ExpireTimer.h"
 #include "ui/UIBase.h"

@@ -1,6 +1,6 @@
 #include "ui/DetailBatterSubGroupUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "ui/PlayerDetailSliderItemUI.h"
 
 void DetailBatterSubGroupUI::Apply(const std::shared_ptr<PlayerBase>& pBase, bool w) {

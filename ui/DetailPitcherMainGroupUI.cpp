@@ -1,7 +1,7 @@
 #include "ui/DetailPitcherMainGroupUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "foundation/GameObjectPool.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"

@@ -1,6 +1,6 @@
 #include "ui/DropdownContent.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/ColorSetter.h"

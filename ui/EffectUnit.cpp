@@ -1,7 +1,7 @@
 #include "ui/EffectUnit.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/GradientEffect.h"
 #include "engine/ui/Outline.h"
 #include "ui/ColorRegister.h"

@@ -1,7 +1,7 @@
 #include "ui/EmblemBaseUI.h"
 
-#include "engine/templates/FieldVisitor.h"
-#include "engine/ui/Texture.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Texture.h"
 #include "model/EmblemBase.h"
 #include "model/Utility.h"
 #include "ui/UILabel.h"

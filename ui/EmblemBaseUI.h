@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "tables/EmblemType.h"
 #include "ui/UIBase.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/SettingsStore.h"
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"

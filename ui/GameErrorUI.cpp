@@ -1,8 +1,8 @@
 #include "ui/GameErrorUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/templates/Template.h"
 #include "match/characters/PlayerObject.h"
 #include "match/characters/Team.h"

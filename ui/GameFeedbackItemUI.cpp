@@ -1,6 +1,6 @@
 #include "ui/GameFeedbackItemUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "match/core/Player.h"

@@ -1,7 +1,7 @@
 #include "ui/GameFeedbackUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "foundation/GameObjectPool.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInterface.h"

@@ -1,6 +1,6 @@
 #include "ui/GameNotiIconUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "ui/GameNotiManager.h"
 #include "ui/UIUtil.h"
 

@@ -1,7 +1,7 @@
 #include "ui/ItemIconUI.h"
 
-#include "engine/templates/FieldVisitor.h"
-#include "engine/ui/Texture.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Texture.h"
 #include "foundation/AssetLoader.h"
 #include "model/ItemUnit.h"
 #include "model/Utility.h"

@@ -1,8 +1,8 @@
 #include "ui/ItemUnitUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "ui/ItemIconUI.h"
 #include "ui/UIUtil.h"
 #include "ui/UIUtilClone.h"

@@ -2,9 +2,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Authored.h"
 #include "engine/Rect.h"
 #include "engine/Vector3.h"
-#include "engine/templates/Authored.h"
 #include "match/core/IGameStateUI.h"
 #include "ui/Joystick_N.h"
 #include "ui/UIBase.h"

@@ -1,7 +1,7 @@
 #include "ui/LeagueBadgeUI.h"
 
-#include "engine/templates/FieldVisitor.h"
-#include "engine/ui/Texture.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Texture.h"
 #include "foundation/AssetLoader.h"
 #include "tables/LeagueTBL.h"
 #include "ui/UITexture.h"

@@ -1,6 +1,6 @@
 #include "ui/LongPressEventTrigger.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 
 void LongPressEventTrigger::Awake() {
     RegisterMethod("LongPress", [this] { LongPress(); });

@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/templates/Authored.h"
 #include "engine/ui/EventHandlers.h"
 
 // Raises onLongPress once when a pointer is held down on its element for pressTime seconds of

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "ui/AppScene.h"
 #include "ui/MainUI.h"

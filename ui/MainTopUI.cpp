@@ -1,6 +1,6 @@
 #include "ui/MainTopUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

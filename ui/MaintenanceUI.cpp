@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/DeviceClock.h"
+#include "engine/FieldVisitor.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
 #include "foundation/JsonLoader.h"

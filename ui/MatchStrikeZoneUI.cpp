@@ -1,7 +1,7 @@
 #include "ui/MatchStrikeZoneUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "foundation/GameObjectUtil.h"
 #include "ui/UIUtil.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "match/ball/BattingTypes.h"
 #include "match/ball/PitchRelease.h"
 #include "ui/UIBase.h"

@@ -1,6 +1,6 @@
 #include "ui/MenuBoxUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "ui/MainUI.h"
 #include "ui/OptionBoxUI.h"

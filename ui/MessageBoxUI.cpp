@@ -1,6 +1,6 @@
 #include "ui/MessageBoxUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "foundation/ExpireTimer.h"
 #include "ui/UIBase.h"
 

@@ -1,6 +1,6 @@
 #include "ui/NetworkFailUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "ui/AppScene.h"
 #include "ui/MainUI.h"

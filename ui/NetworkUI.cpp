@@ -1,7 +1,7 @@
 #include "ui/NetworkUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Log.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "foundation/EnumNames.h"
 #include "net/NetworkManager.h"

@@ -1,8 +1,8 @@
 #include "ui/NewVersionUI.h"
 
 #include "engine/Application.h"
+#include "engine/FieldVisitor.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "foundation/JsonLoader.h"
 #include "model/Utility.h"

@@ -1,7 +1,7 @@
 #include "ui/NotAvailableUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "ui/AppScene.h"

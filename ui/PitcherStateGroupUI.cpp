@@ -1,6 +1,6 @@
 #include "ui/PitcherStateGroupUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "ui/DetailPitcherMainGroupUI.h"
 #include "ui/DetailPitcherSubGroupUI.h"
 

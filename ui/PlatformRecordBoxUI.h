@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "startup/ConnectInfo.h"
 #include "ui/UIBase.h"
 

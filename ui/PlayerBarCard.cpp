@@ -1,6 +1,6 @@
 #include "ui/PlayerBarCard.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "ui/PlayerBaseUI.h"
 #include "ui/UIUtil.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "ui/PlayerCardUI.h"
 
 namespace engine {

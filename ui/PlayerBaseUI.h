@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "model/CardTypes.h"
 #include "ui/PlayerLevelUpUI.h"
 #include "ui/UIBase.h"

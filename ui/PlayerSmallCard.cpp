@@ -1,6 +1,6 @@
 #include "ui/PlayerSmallCard.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "ui/PlayerBaseUI.h"
 #include "ui/UIUtil.h"

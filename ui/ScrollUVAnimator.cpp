@@ -1,8 +1,8 @@
 #include "ui/ScrollUVAnimator.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Mathf.h"
 #include "engine/MeshRenderer.h"
-#include "engine/templates/FieldVisitor.h"
 
 void ScrollUVAnimator::Start() {
     timer = std::make_unique<CustomTimer>();

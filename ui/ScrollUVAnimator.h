@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
-#include "engine/templates/Authored.h"
 #include "match/core/CustomTimer.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "ui/AtlasImage.h"
 
 namespace Unit {

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 class Image;

@@ -1,9 +1,9 @@
 #include "ui/StrikeZone3D.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/tween/TweenAnimation.h"
 #include "ui/StrikeZone3DFx.h"
 #include "ui/UIUtil.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
-#include "engine/templates/Authored.h"
 #include "match/ball/PitchRelease.h"
 
 class StrikeZone3DFx;

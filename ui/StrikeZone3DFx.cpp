@@ -1,7 +1,7 @@
 #include "ui/StrikeZone3DFx.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "ui/UIUtil.h"
 
 void StrikeZone3DFx::Fields(engine::FieldVisitor& v) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
-#include "engine/templates/Authored.h"
 
 // The effects of one area of the 3D strike zone: one object per state, only that state's shown.
 class StrikeZone3DFx : public engine::Component, public engine::Authored {

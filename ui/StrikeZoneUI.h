@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Rect.h"
 #include "engine/Vector3.h"
-#include "engine/templates/Authored.h"
 #include "match/core/HitResult.h"
 #include "match/core/IGameStateUI.h"
 #include "ui/UIBase.h"

@@ -1,8 +1,8 @@
 #include "ui/TeamCreateLineupPitcherUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/PlayerBase.h"
 #include "ui/PlayerSmallCard.h"

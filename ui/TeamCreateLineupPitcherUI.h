@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "ui/UIBase.h"
 
 class PlayerBase;

@@ -2,7 +2,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "platform/PlatformInfoList.h"
 #include "ui/UIBase.h"
 

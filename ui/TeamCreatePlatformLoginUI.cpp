@@ -1,6 +1,6 @@
 #include "ui/TeamCreatePlatformLoginUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "ui/TeamCreatePlatformLoginItemUI.h"
 #include "ui/UIUtil.h"

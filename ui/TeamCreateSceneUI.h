@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "ui/UIManager.h"
 
 // The UI root of club creation: one slot per page (0 the starting squad, 1 the nation and

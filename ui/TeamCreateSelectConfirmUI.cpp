@@ -1,6 +1,6 @@
 #include "ui/TeamCreateSelectConfirmUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "startup/SelectInfo.h"
 #include "tables/CountryTBL.h"

@@ -1,6 +1,6 @@
 #include "ui/TeamCreateSelectItemUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "tables/CountryTBL.h"

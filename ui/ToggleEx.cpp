@@ -1,7 +1,7 @@
 #include "ui/ToggleEx.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "ui/UIBase.h"
 
 void ToggleEx::Start() {

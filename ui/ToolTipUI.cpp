@@ -1,7 +1,7 @@
 #include "ui/ToolTipUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Input.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "tables/TutorialStepData.h"
 #include "ui/TutorialModelItemUI.h"

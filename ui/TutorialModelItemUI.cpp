@@ -1,6 +1,6 @@
 #include "ui/TutorialModelItemUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "tables/TutorialStepData.h"
 #include "ui/AtlasUtility.h"

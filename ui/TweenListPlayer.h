@@ -3,11 +3,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Vector3.h"
-#include "engine/templates/Authored.h"
 #include "engine/ui/RectTransform.h"
 
 // A list of authored property tweens on UI elements (scale, anchored position, rotation, colour,

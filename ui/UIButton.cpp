@@ -1,6 +1,6 @@
 #include "ui/UIButton.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/tween/Tweens.h"
 
 namespace Zelt::UI {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/GradientEffect.h"
 #include "engine/ui/Outline.h"
 #include "ui/AppMaster.h"

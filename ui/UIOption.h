@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Vector3.h"
-#include "engine/templates/Authored.h"
 #include "engine/ui/EventHandlers.h"
 #include "ui/OptionRegister.h"
 #include "ui/TextEffect.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/RawImage.h"
 
 namespace {

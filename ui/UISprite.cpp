@@ -1,6 +1,6 @@
 #include "ui/UISprite.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "ui/AppMaster.h"
 
 namespace Zelt::UI {

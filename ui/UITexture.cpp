@@ -1,6 +1,6 @@
 #include "ui/UITexture.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 
 namespace Zelt::UI {
 

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/AssetLoader.h"

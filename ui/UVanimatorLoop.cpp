@@ -1,8 +1,8 @@
 #include "ui/UVanimatorLoop.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Time.h"
-#include "engine/templates/FieldVisitor.h"
 
 namespace {
 constexpr std::string_view kMainTex = "_MainTex";

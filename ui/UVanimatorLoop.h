@@ -3,9 +3,9 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Material.h"
-#include "engine/templates/Authored.h"
 
 // Slides the main texture of the mesh renderer's material back and forth between offset 0 and
 // fMove along one axis, at `speed` offset units per real second; it stands still while the game

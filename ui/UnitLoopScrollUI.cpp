@@ -1,7 +1,7 @@
 #include "ui/UnitLoopScrollUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Time.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalScrollSnap.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Event.h"
-#include "engine/templates/Authored.h"
 #include "ui/UIBase.h"
 
 namespace engine {

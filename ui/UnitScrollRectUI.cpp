@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/FieldVisitor.h"
 #include "engine/Log.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/GameObject.h"
-#include "engine/templates/Authored.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIBase.h"
 #include "ui/UIResc.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/templates/Authored.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {

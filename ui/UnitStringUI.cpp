@@ -1,6 +1,6 @@
 #include "ui/UnitStringUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 
 namespace Unit {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "model/Utility.h"
 #include "ui/UIBase.h"
 #include "ui/UIUtil.h"

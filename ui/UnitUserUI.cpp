@@ -1,7 +1,7 @@
 #include "ui/UnitUserUI.h"
 
-#include "engine/templates/FieldVisitor.h"
-#include "engine/ui/SpriteAtlas.h"
+#include "engine/FieldVisitor.h"
+#include "engine/SpriteAtlas.h"
 #include "model/Account.h"
 #include "model/Utility.h"
 #include "tables/AccountLevelTBL.h"

@@ -1,9 +1,9 @@
 #include "ui/WaitingUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/tween/TweenAnimation.h"
 #include "foundation/Debug.h"
 

@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "ui/UIBase.h"
 
 namespace engine {

@@ -7,19 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AnimationEvent.h"
 #include "engine/Vector3.h"
 
 namespace engine {
-
-// A moment of a clip that calls a method by name on the components of the animated object, with
-// the event itself as its argument (a method registered without one is called plainly).
-struct AnimationEvent {
-    float time = 0.0f;  // seconds into the clip
-    std::string functionName;
-    int intParameter = 0;
-    float floatParameter = 0.0f;
-    std::string stringParameter;
-};
 
 // Where the clip's root stands at a time: its displacement from the clip's start, in the frame the
 // character faces at the start (x right, y up, z forward), and its turn about the vertical, degrees.

@@ -4,8 +4,9 @@
 #include <chrono>
 #include <cmath>
 
-#include "engine/Animation.h"
+#include "engine/Engine.h"
 #include "engine/World.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -13,6 +14,8 @@
 
 namespace engine {
 namespace {
+
+[[maybe_unused]] const bool kStepsEachFrame = (Engine::animationStep = &AnimationSystem::Step, true);
 
 template <typename T, typename Is>
 void Drop(std::vector<T>& list, Is is, bool walking, bool& holes) {

@@ -10,8 +10,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/TemplateScope.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/animation/AnimationClip.h"
@@ -19,8 +21,6 @@
 #include "engine/animation/AnimatorListener.h"
 #include "engine/animation/StateBehaviourTypes.h"
 #include "engine/animation/StateMachineBehaviour.h"
-#include "engine/templates/FieldVisitor.h"
-#include "engine/templates/TemplateScope.h"
 
 namespace engine {
 namespace {

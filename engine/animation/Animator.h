@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Quaternion.h"
 #include "engine/animation/AnimationEventSender.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorStateInfo.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 

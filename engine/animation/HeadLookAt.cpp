@@ -1,8 +1,8 @@
 #include "engine/animation/HeadLookAt.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Mathf.h"
 #include "engine/animation/Animator.h"
-#include "engine/templates/FieldVisitor.h"
 
 namespace engine {
 

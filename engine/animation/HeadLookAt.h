@@ -1,8 +1,8 @@
 #pragma once
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Vector3.h"
 #include "engine/animation/AnimatorListener.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 

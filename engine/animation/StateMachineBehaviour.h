@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Authored.h"
 #include "engine/animation/AnimatorStateInfo.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 

@@ -6,7 +6,6 @@
 #include <shared_mutex>
 #include <unordered_map>
 
-#include "engine/Animation.h"
 #include "engine/AudioListener.h"
 #include "engine/Camera.h"
 #include "engine/MeshFilter.h"
@@ -17,6 +16,7 @@
 #include "engine/TextMesh.h"
 #include "engine/TrailRenderer.h"
 #include "engine/World.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/HeadLookAt.h"
 #include "engine/tween/TweenAnimation.h"

@@ -7,21 +7,24 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/CachedCast.h"
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/TemplateScope.h"
 #include "engine/World.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/templates/Authored.h"
 #include "engine/templates/ComponentTypes.h"
-#include "engine/templates/FieldVisitor.h"
-#include "engine/templates/TemplateScope.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
+
+[[maybe_unused]] const bool kDropdownsClone = (Dropdown::cloneObject = &Template::Clone, true);
 
 using json = nlohmann::json;
 constexpr int kMaxNesting = 16;

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Authored.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Vector3.h"
-#include "engine/templates/Authored.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

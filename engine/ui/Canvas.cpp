@@ -1,9 +1,9 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/Camera.h"
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 

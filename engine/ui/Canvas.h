@@ -2,8 +2,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/Authored.h"
 #include "engine/CachedCast.h"
-#include "engine/templates/Authored.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/CachedCast.h"
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

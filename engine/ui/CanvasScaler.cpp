@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/FieldVisitor.h"
 #include "engine/Screen.h"
-#include "engine/templates/FieldVisitor.h"
 
 namespace engine {
 

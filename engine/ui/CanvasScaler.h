@@ -2,9 +2,9 @@
 #include <array>
 #include <string_view>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Vector3.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 

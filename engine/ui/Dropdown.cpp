@@ -1,10 +1,9 @@
 #include "engine/ui/Dropdown.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
-#include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -78,7 +77,7 @@ void Dropdown::RefreshShownValue() {
 void Dropdown::OnPointerClick(PointerEventData&) { Show(); }
 
 GameObject* Dropdown::CreateDropdownList(GameObject* templateObject) {
-    return Template::Clone(templateObject, templateObject->transform()->parent());
+    return cloneObject(templateObject, templateObject->transform()->parent());
 }
 
 void Dropdown::DestroyDropdownList(GameObject* list) { GameObject::Destroy(list); }
@@ -118,7 +117,7 @@ void Dropdown::BuildItems(GameObject* list) {
     float itemHeight = itemRect ? itemRect->rect().height : 0.0f;
     Vector2 start = itemRect ? itemRect->anchoredPosition() : Vector2{};
     for (size_t i = 0; i < options_.size(); ++i) {
-        GameObject* copy = Template::Clone(itemObject, content);
+        GameObject* copy = cloneObject(itemObject, content);
         copy->SetName(fmt::format("Item {}: {}", i, options_[i].text));
         copy->SetActive(true);
         if (auto* rt = dynamic_cast<RectTransform*>(copy->transform())) {

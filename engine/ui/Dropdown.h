@@ -20,6 +20,10 @@ class Toggle;
 // behind the list and closes it. The list's creation and destruction steps are virtual.
 class Dropdown : public Selectable, public IPointerClickHandler {
   public:
+    // A copy of an object tree with its components: the templates' clone, which lies above the UI
+    // and sets it.
+    static inline GameObject* (*cloneObject)(const GameObject* original, Transform* parent) = nullptr;
+
     struct OptionData {
         std::string text;
         std::shared_ptr<const Sprite> image;

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
-#include "engine/templates/Authored.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {

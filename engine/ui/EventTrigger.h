@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/templates/Authored.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {

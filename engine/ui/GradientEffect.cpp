@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FieldVisitor.h"
 #include "engine/Mathf.h"
-#include "engine/templates/FieldVisitor.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 #include <array>
 #include <string_view>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Rect.h"
-#include "engine/templates/Authored.h"
 #include "engine/ui/ColorGradient.h"
 
 namespace engine {

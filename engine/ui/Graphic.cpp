@@ -1,9 +1,9 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/Time.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRaycastFilter.h"

@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
+#include "engine/Authored.h"
 #include "engine/CachedCast.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
-#include "engine/templates/Authored.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 
 namespace engine {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FieldVisitor.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/templates/Authored.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {

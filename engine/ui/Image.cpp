@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {

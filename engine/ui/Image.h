@@ -3,9 +3,9 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
-#include "engine/ui/Sprite.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Input.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/TextGenerator.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/Authored.h"
 #include "engine/Component.h"
-#include "engine/templates/Authored.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace engine {

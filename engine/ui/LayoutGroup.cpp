@@ -1,8 +1,8 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {

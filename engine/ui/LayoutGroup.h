@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/CachedCast.h"
 #include "engine/Component.h"
-#include "engine/templates/Authored.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"

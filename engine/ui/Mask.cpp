@@ -1,6 +1,6 @@
 #include "engine/ui/Mask.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/Authored.h"
 #include "engine/CachedCast.h"
 #include "engine/Component.h"
-#include "engine/templates/Authored.h"
 #include "engine/ui/CanvasRaycastFilter.h"
 #include "engine/ui/RectTransform.h"
 

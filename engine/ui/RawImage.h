@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/Texture.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Texture.h"
 
 namespace engine {
 

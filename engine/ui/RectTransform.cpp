@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/CachedCast.h"
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Rect.h"
 #include "engine/Transform.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 

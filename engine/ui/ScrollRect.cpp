@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/FieldVisitor.h"
 #include "engine/Time.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 

@@ -2,9 +2,9 @@
 #include <array>
 #include <string_view>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/templates/Authored.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 

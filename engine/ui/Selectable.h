@@ -3,12 +3,12 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Authored.h"
 #include "engine/CachedCast.h"
 #include "engine/Color.h"
-#include "engine/templates/Authored.h"
+#include "engine/Sprite.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 #include <array>
 #include <string_view>
 
+#include "engine/Authored.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Vector3.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine {

@@ -7,8 +7,12 @@
 #include <functional>
 #include <optional>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RenderTexture.h"
+#include "engine/Screen.h"
+#include "engine/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/GradientEffect.h"
@@ -20,7 +24,6 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
-#include "engine/ui/Texture.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -322,6 +325,22 @@ void PaintControl(Painter& p, const GUI::Control& control) {
     PaintLines(p, TextGenerator::Generate(control.text, settings, FontMetrics::current()), look, r,
                style.textColor, 1.0f, std::nullopt);
 }
+
+// A camera's draw into its target texture: cleared (solid-colour and sky clears) or over what it
+// held, then the canvases it is the camera of.
+void RenderToTexture(Camera& camera) {
+    RenderTexture& target = *camera.targetTexture;
+    const int w = target.width(), h = target.height();
+    const bool clears = camera.clearFlags == Camera::ClearFlags::Skybox ||
+                        camera.clearFlags == Camera::ClearFlags::SolidColor;
+    ScreenImage image = !clears && target.hasPixels()
+                            ? ScreenImage{w, h, target.pixels()}
+                            : UiRenderer::Blank(w, h, clears ? camera.backgroundColor : Color::clear());
+    UiRenderer::Render(camera, image);
+    target.SetPixels(std::move(image.rgba));
+}
+
+[[maybe_unused]] const bool kCamerasDrawTheirCanvases = (Camera::renderToTexture = &RenderToTexture, true);
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-#include "engine/Animation.h"
 #include "engine/Object.h"
+#include "engine/animation/Animation.h"
 #include "match/ball/BallManager.h"
 #include "tables/PlayerDefinePitchTBL.h"
 

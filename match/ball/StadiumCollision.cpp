@@ -8,6 +8,7 @@
 #include "engine/physics/ColliderScene.h"
 #include "engine/physics/LayerMask.h"
 #include "foundation/NumberText.h"
+#include "foundation/ParseEnum.h"
 #include "match/ball/Attribute.h"
 
 engine::GameObject* StadiumCollision::Load(std::string_view assetName) {

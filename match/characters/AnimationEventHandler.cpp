@@ -1,9 +1,9 @@
 #include "match/characters/AnimationEventHandler.h"
 
-#include "engine/Animation.h"
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/templates/FieldVisitor.h"
 
 void AnimationEventHandler::Awake() {
     RegisterMethod("OnEvent", [this] { OnEvent(); });

@@ -1,8 +1,8 @@
 #pragma once
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 class Animation;

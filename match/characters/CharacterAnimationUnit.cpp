@@ -1,7 +1,7 @@
 #include "match/characters/CharacterAnimationUnit.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/templates/FieldVisitor.h"
 
 void CharacterAnimationUnit::Fields(engine::FieldVisitor& v) {
     v.Field("charName", charName_);

@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "engine/templates/Authored.h"
 
 namespace Unit::Character {
 class ETCActiveUnits;

@@ -1,6 +1,6 @@
 #include "match/characters/ETCActiveUnits.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "foundation/GameObjectUtil.h"
 
 namespace Unit::Character {

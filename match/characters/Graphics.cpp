@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Shader.h"
-#include "engine/ui/Texture.h"
+#include "engine/Texture.h"
 #include "match/characters/EnvSetting.h"
 #include "startup/Resource.h"
 #include "tables/TableReader.h"

@@ -9,8 +9,8 @@
 #include "engine/ReflectionProbe.h"
 #include "engine/RenderSettings.h"
 #include "engine/Screen.h"
+#include "engine/Texture.h"
 #include "engine/Transform.h"
-#include "engine/ui/Texture.h"
 
 namespace Zelt::Models {
 

@@ -1,6 +1,6 @@
 #include "match/characters/PartsActiveUnits.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "tables/InGameRolePartsActiveTBL.h"
 #include "tables/PlayerContentsPartsActiveTBL.h"
 

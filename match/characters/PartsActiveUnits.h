@@ -2,8 +2,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
-#include "engine/templates/Authored.h"
 #include "match/characters/PartsActiveUnit.h"
 
 namespace Unit::Character {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Time.h"
-#include "engine/templates/FieldVisitor.h"
 
 namespace {
 constexpr const char* kMainTex = "_MainTex";

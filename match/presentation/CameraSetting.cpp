@@ -1,9 +1,9 @@
 #include "match/presentation/CameraSetting.h"
 
-#include "engine/Animation.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 
 void CameraSetting::Import(const CameraData& row) {

@@ -4,12 +4,12 @@
 
 #include <cstring>
 
-#include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "match/ball/BallManager.h"
 #include "match/core/Direction.h"

@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "foundation/EnumNames.h"
+#include "foundation/ParseEnum.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/Team.h"
 #include "match/core/ActState.h"

@@ -1,12 +1,12 @@
 #include "match/presentation/RenderTextureBuilder.h"
 
 #include "engine/Camera.h"
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RenderTexture.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/FontMetrics.h"
-#include "engine/ui/RenderTexture.h"
 #include "engine/ui/Text.h"
 
 std::shared_ptr<engine::RenderTexture> RenderTextureBuilder::Build(std::string_view text,

@@ -1,6 +1,6 @@
 #include "match/presentation/RenderTextureManager.h"
 
-#include "engine/ui/RenderTexture.h"
+#include "engine/RenderTexture.h"
 #include "engine/ui/TextGenerator.h"
 
 namespace {

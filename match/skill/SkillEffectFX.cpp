@@ -1,10 +1,10 @@
 #include "match/skill/SkillEffectFX.h"
 
-#include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Quaternion.h"
 #include "engine/Resources.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"

@@ -1,10 +1,10 @@
 #include "screens/content/EffectSlotEventAniUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/RawImage.h"
 #include "foundation/AssetLoader.h"
 #include "model/ItemManager.h"

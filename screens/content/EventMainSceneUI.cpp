@@ -1,9 +1,9 @@
 #include "screens/content/EventMainSceneUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

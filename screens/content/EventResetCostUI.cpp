@@ -1,6 +1,6 @@
 #include "screens/content/EventResetCostUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"

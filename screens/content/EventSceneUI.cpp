@@ -1,8 +1,8 @@
 #include "screens/content/EventSceneUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "screens/content/EventMainSceneUI.h"
 
 void EventSceneUI::Init() {

@@ -1,7 +1,7 @@
 #include "screens/content/EventVictoryRewardItemUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "screens/content/EventVictoryInfo.h"
 #include "ui/AtlasImage.h"

@@ -1,8 +1,8 @@
 #include "screens/content/LeagueAdvencedUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "screens/content/LeagueRewardRescUI.h"

@@ -1,7 +1,7 @@
 #include "screens/content/LeagueEndSceneUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "screens/content/LeagueRewardRescUI.h"

@@ -1,7 +1,7 @@
 #include "screens/content/LeagueGaugeItem.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/AtlasImage.h"
 #include "ui/UIUtil.h"

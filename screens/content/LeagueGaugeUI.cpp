@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "screens/content/LeagueGaugeItem.h"
 #include "ui/UIBaseMake.h"

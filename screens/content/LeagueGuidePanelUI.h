@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/Authored.h"
 #include "engine/Routine.h"
-#include "engine/templates/Authored.h"
 #include "ui/UIBase.h"
 
 namespace engine {

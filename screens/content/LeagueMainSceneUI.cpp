@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
-#include "engine/templates/FieldVisitor.h"
+#include "engine/Texture.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Texture.h"
 #include "foundation/AssetLoader.h"
 #include "model/Utility.h"
 #include "screens/content/LeagueGaugeRewardUI.h"

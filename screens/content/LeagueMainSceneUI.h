@@ -2,8 +2,8 @@
 #include <array>
 #include <functional>
 
+#include "engine/Authored.h"
 #include "engine/Routine.h"
-#include "engine/templates/Authored.h"
 #include "net/LeagueMessages.h"
 #include "ui/UIBase.h"
 

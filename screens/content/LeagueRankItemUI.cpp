@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
+#include "engine/Texture.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Texture.h"
 #include "foundation/AssetLoader.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"

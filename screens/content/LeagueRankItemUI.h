@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "model/RankerData.h"
 #include "ui/UIBase.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/content/LeagueRankItemUI.h"

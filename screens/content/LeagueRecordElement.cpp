@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/Account.h"
 #include "model/EmblemBase.h"

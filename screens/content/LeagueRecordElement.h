@@ -2,7 +2,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "net/LeagueMessages.h"
 #include "ui/UIBase.h"
 

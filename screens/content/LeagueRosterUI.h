@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "net/LeagueMessages.h"
 #include "tables/PlayerTypes.h"
 #include "ui/UIBase.h"

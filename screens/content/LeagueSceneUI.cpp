@@ -1,8 +1,8 @@
 #include "screens/content/LeagueSceneUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "foundation/Debug.h"
 #include "screens/content/LeagueEndSceneUI.h"
 #include "screens/content/LeagueMainSceneUI.h"

@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Routine.h"
-#include "engine/templates/Authored.h"
 #include "foundation/ExpireTimer.h"
 #include "net/LeagueMessages.h"
 #include "screens/content/EventVictoryBoxUI.h"

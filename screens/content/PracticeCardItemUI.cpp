@@ -1,7 +1,7 @@
 #include "screens/content/PracticeCardItemUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "model/PlayerBase.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIUtil.h"

@@ -1,6 +1,6 @@
 #include "screens/content/PracticeGuideUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"

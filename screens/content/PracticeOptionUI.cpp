@@ -1,7 +1,7 @@
 #include "screens/content/PracticeOptionUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "match/characters/Team.h"
 #include "match/core/GameAct.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/ItemManager.h"
 #include "net/GProtocol.h"

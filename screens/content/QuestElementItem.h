@@ -2,7 +2,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "screens/content/QuestInfo.h"
 #include "ui/UIBase.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

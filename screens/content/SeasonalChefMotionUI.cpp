@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "screens/content/EventSeasonalInfo.h"
 #include "screens/content/SeasonalEventSetInfo.h"
 #include "ui/UIUtil.h"

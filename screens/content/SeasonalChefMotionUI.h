@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
-#include "engine/templates/Authored.h"
 #include "tables/SeasonalRewardTBL.h"
 
 namespace SeasonalEvent {

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "screens/content/SeasonalEventSetInfo.h"
 #include "ui/UIBase.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "ui/UIBase.h"
 
 class EventSlotInfo;

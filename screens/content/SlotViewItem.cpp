@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"

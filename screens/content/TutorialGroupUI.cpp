@@ -1,8 +1,8 @@
 #include "screens/content/TutorialGroupUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "screens/content/TutorialManager.h"
 #include "screens/content/TutorialSetInfo.h"
 #include "tables/TutorialStepData.h"

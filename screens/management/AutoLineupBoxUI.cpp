@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "screens/management/AutoExitGroupUI.h"
 #include "screens/management/AutoPositionGroupUI.h"
 #include "screens/management/AutoSelectPlayerGroupUI.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "model/PlayerBase.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/DeviceClock.h"
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/Authored.h"
 #include "engine/DateTime.h"
-#include "engine/templates/Authored.h"
 #include "ui/ToolTipUI.h"
 #include "ui/UIBase.h"
 

@@ -4,13 +4,13 @@
 
 #include <optional>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
-#include "engine/templates/FieldVisitor.h"
 #include "foundation/AsyncAsset.h"
 #include "foundation/GameObjectUtil.h"
 #include "match/characters/CharacterComponentTypes.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "ui/UIBase.h"
 
 class AsyncAsset;

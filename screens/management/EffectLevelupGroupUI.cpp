@@ -1,7 +1,7 @@
 #include "screens/management/EffectLevelupGroupUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Time.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "model/ExpupDirectInfo.h"

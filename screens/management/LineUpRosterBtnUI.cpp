@@ -1,6 +1,6 @@
 #include "screens/management/LineUpRosterBtnUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/ContentsColorTBL.h"

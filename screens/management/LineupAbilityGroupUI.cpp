@@ -1,6 +1,6 @@
 #include "screens/management/LineupAbilityGroupUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/PlayerAbilityTBL.h"
 #include "model/PlayerBase.h"

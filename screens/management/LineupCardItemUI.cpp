@@ -1,7 +1,7 @@
 #include "screens/management/LineupCardItemUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/PlayerBase.h"
 #include "screens/management/CharacterLockTip.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "model/CardTypes.h"
 #include "ui/UIBase.h"
 

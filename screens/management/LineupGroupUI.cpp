@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameObjectPool.h"
 #include "model/PlayerBase.h"

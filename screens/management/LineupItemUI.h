@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "model/CardTypes.h"
 #include "screens/management/LineupChangeInfo.h"
 #include "ui/UIBase.h"

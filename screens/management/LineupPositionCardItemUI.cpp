@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/PlayerBase.h"
 #include "ui/AtlasImage.h"

@@ -1,6 +1,6 @@
 #include "screens/management/LineupRosterInfoGroupUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "screens/management/LineupChangeFromLineupUI.h"
 #include "screens/management/LineupGroupUI.h"
 #include "screens/management/LineupPlayerInfoUI.h"

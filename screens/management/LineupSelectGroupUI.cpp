@@ -1,7 +1,7 @@
 #include "screens/management/LineupSelectGroupUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "ui/PlayerLargeCard.h"
 #include "ui/UIUtil.h"

@@ -1,6 +1,6 @@
 #include "screens/management/PlayerDetailItemGroupUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameObjectPool.h"
 #include "model/InvenManager.h"

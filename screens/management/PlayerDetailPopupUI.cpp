@@ -1,7 +1,7 @@
 #include "screens/management/PlayerDetailPopupUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "model/InvenManager.h"

@@ -1,8 +1,8 @@
 #include "screens/management/PlayerDetailSkillGroupUI.h"
 
 #include "engine/DeviceClock.h"
+#include "engine/FieldVisitor.h"
 #include "engine/TimeSpan.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameObjectPool.h"
 #include "match/presentation/SkillDataManager.h"

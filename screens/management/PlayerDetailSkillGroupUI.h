@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/DateTime.h"
-#include "engine/templates/Authored.h"
 #include "ui/UIBase.h"
 
 class GameObjectPool;

@@ -1,7 +1,7 @@
 #include "screens/management/PlayerDetailStatusGroupUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Time.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/PlayerBase.h"
 #include "ui/BatterStateGroupUI.h"

@@ -1,8 +1,8 @@
 #include "screens/management/PlayerDragZone.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/templates/FieldVisitor.h"
 #include "screens/management/PlayerLoadUI.h"
 #include "screens/shop/costume/Costume3DLoadUI.h"
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/Authored.h"
 #include "engine/Object.h"
-#include "engine/templates/Authored.h"
 #include "engine/ui/EventHandlers.h"
 #include "ui/UIBase.h"
 

@@ -1,7 +1,7 @@
 #include "screens/management/PlayerGroupUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "model/UserInfo.h"
 #include "screens/management/PlayerDragZone.h"
 #include "screens/management/PlayerLoadUI.h"

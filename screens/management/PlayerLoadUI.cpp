@@ -1,10 +1,10 @@
 #include "screens/management/PlayerLoadUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/PointerEventData.h"
 #include "match/characters/headIK.h"
 #include "model/PlayerBase.h"

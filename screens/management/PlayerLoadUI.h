@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/Authored.h"
 #include "engine/Object.h"
-#include "engine/templates/Authored.h"
 #include "ui/UIBase.h"
 
 class PlayerBase;

@@ -1,7 +1,7 @@
 #include "screens/management/RosterMainSceneUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "model/PlayerBase.h"
 #include "screens/management/PlayerGroupUI.h"
 #include "screens/management/PlayerListGroupUI.h"

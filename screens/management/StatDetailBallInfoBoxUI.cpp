@@ -1,7 +1,7 @@
 #include "screens/management/StatDetailBallInfoBoxUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameObjectPool.h"
 #include "model/PlayerBase.h"

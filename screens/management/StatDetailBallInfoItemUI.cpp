@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
 #include "ui/ContentsColorTBL.h"

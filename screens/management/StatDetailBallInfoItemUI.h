@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "tables/PlayerPitchStat.h"
 #include "ui/UIBase.h"
 

@@ -1,6 +1,6 @@
 #include "screens/management/StatDetailBatterGroupUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "screens/management/StatDetailBoxUI.h"
 
 void StatDetailBatterGroupUI::Apply(const std::shared_ptr<PlayerBase>& pBase) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "screens/management/StatSetInfo.h"
 #include "ui/UIBase.h"
 

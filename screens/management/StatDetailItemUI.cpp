@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/StatGauge.h"

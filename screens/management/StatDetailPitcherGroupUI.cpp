@@ -1,6 +1,6 @@
 #include "screens/management/StatDetailPitcherGroupUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "screens/management/StatDetailBallInfoBoxUI.h"
 #include "screens/management/StatDetailBoxUI.h"
 

@@ -1,6 +1,6 @@
 #include "screens/management/StatDetailPopupUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "model/PlayerBase.h"

@@ -1,7 +1,7 @@
 #include "screens/management/lobby.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 
 engine::GameObject* lobby::GetObject(int idx) const {
     if (idx < 0 || idx >= static_cast<int>(goObjects.size())) return nullptr;

@@ -1,6 +1,6 @@
 #include "screens/match/CommonControlUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "screens/match/CommonControlItemUI.h"
 
 void CommonControlUI::Fields(engine::FieldVisitor& v) {

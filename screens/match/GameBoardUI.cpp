@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"

@@ -1,7 +1,7 @@
 #include "screens/match/HUDFollow.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 
 void HUDFollow::Update() {
     if (!targetTranform) return;

@@ -2,11 +2,11 @@
 #include <memory>
 #include <optional>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
-#include "engine/templates/Authored.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/Authored.h"
 #include "engine/Vector3.h"
-#include "engine/templates/Authored.h"
 #include "match/core/IGameStateUI.h"
 #include "ui/UIBase.h"
 

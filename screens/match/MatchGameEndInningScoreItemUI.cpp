@@ -1,6 +1,6 @@
 #include "screens/match/MatchGameEndInningScoreItemUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "match/core/GameScoreboard.h"
 #include "model/Utility.h"

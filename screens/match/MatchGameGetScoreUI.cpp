@@ -1,6 +1,6 @@
 #include "screens/match/MatchGameGetScoreUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "match/core/GameInfo.h"
 #include "match/core/Instance.h"
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "foundation/ExpireTimer.h"
 #include "foundation/IState.h"
 #include "model/ItemUnit.h"

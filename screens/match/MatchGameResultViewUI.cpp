@@ -1,7 +1,7 @@
 #include "screens/match/MatchGameResultViewUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "foundation/GameObjectPool.h"
 #include "match/core/GameInfo.h"
 #include "match/core/Instance.h"

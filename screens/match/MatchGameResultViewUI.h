@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "foundation/IState.h"
 #include "screens/match/MatchUserInfoUI.h"
 #include "ui/UIBase.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "match/characters/Team.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "match/core/GameModeOptionInfo.h"
 #include "match/core/IGameStateUI.h"
 #include "screens/match/MatchUserInfoUI.h"

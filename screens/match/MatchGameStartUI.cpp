@@ -1,6 +1,6 @@
 #include "screens/match/MatchGameStartUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "model/Utility.h"
 #include "ui/UIUtil.h"
 

@@ -1,11 +1,12 @@
 #include "screens/match/MatchHitResultItemUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "foundation/EnumName.h"
 #include "foundation/InactiveTimer.h"
+#include "foundation/ParseEnum.h"
 #include "match/core/GameInfo.h"
 #include "match/core/Instance.h"
 #include "ui/UIUtil.h"

@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "match/core/GameStateType.h"
 #include "match/core/TurnResult.h"
 #include "ui/UIBase.h"

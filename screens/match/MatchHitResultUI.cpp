@@ -1,7 +1,7 @@
 #include "screens/match/MatchHitResultUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Log.h"
-#include "engine/templates/FieldVisitor.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"

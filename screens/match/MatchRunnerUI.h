@@ -1,33 +1,17 @@
 #pragma once
-#include <memory>
+#include "screens/match/MatchSidePanelUI.h"
 
-#include "match/core/IGameStateUI.h"
-#include "ui/UIManager.h"
-
-class GameStateUI;
 class RunnerControlUI;
 
-// The host of the batting side's button panel ("RunnerControlUI", found under it): shown from Ready2Hit to
-// TurnEnd but the directing states while the user's side is the batting one.
-class MatchRunnerUI : public UIManager, public IGameStateUI {
+// The host of the batting side's button panel ("RunnerControlUI").
+class MatchRunnerUI : public MatchSidePanelUI {
   public:
     enum MatchUI { RunControl = 0, Max = 1 };
 
-    MatchRunnerUI();
-    ~MatchRunnerUI() override;
-
     void Init() override;
-    void Clear() override;
-
-    using UIBase::SetActive;
-    void SetActive(GameStateType state);
-    bool isActive() const override { return UIBase::isActive(); }
-    void OnEnter(GameStateType state) override;
-    void OnUpdate(GameStateType state) override;
-    void OnExit(GameStateType state) override;
 
     RunnerControlUI* runCtrlUI() const;
 
   private:
-    std::unique_ptr<GameStateUI> stateUIs;
+    const Match::Team* sideTeam(const GameManager& gm) const override;
 };

@@ -1,7 +1,7 @@
 #include "screens/match/MatchUserInfoUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "match/core/MatchResult.h"
 #include "model/Account.h"

@@ -1,6 +1,6 @@
 #include "screens/match/MatchWaitUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "match/core/GameData.h"
 #include "match/core/Instance.h"

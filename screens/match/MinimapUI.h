@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Vector3.h"
-#include "engine/templates/Authored.h"
 #include "match/core/IGameStateUI.h"
 #include "ui/UIBase.h"
 

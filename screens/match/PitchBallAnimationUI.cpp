@@ -1,8 +1,8 @@
 #include "screens/match/PitchBallAnimationUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "tables/PlayerDefinePitchTBL.h"
 #include "ui/UIManager.h"
 

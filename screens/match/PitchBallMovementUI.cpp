@@ -1,8 +1,8 @@
 #include "screens/match/PitchBallMovementUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "match/core/GameUtil.h"
 #include "screens/match/PitchBallAnimationUI.h"
 #include "tables/PlayerPitchStat.h"

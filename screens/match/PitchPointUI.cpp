@@ -1,7 +1,7 @@
 #include "screens/match/PitchPointUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "match/core/GameUtil.h"
 #include "ui/AtlasImage.h"

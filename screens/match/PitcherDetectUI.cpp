@@ -1,9 +1,9 @@
 #include "screens/match/PitcherDetectUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "match/core/Player.h"
 #include "match/presentation/PlayerCatcherDetectTBL.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "match/core/PitchingPredictionData.h"
 #include "ui/UIBase.h"
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/core/GameInfo.h"

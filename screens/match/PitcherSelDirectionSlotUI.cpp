@@ -1,7 +1,7 @@
 #include "screens/match/PitcherSelDirectionSlotUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "ui/UIUtil.h"
 
 void PitcherSelDirectionSlotUI::Fields(engine::FieldVisitor& v) {

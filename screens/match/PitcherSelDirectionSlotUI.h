@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "match/core/IGameStateUI.h"
 #include "match/core/PitchingPredictionData.h"
 #include "ui/UIBase.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "match/core/CustomTimer.h"
 #include "match/core/PitchingPredictionData.h"
 #include "ui/UIBase.h"

@@ -1,7 +1,7 @@
 #include "screens/match/PitcherSelectUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Random.h"
-#include "engine/templates/FieldVisitor.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"
 #include "match/core/Instance.h"

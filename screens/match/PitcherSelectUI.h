@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "match/core/IGameStateUI.h"
 #include "match/core/PitchingPredictionData.h"
 #include "ui/Joystick_N.h"

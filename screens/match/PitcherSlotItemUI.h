@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "match/ball/BattingTypes.h"
 #include "match/core/PitchingPredictionData.h"
 #include "ui/Joystick_N.h"

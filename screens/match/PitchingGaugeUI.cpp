@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "match/ball/PitchingGaugeInfo.h"
 #include "match/characters/Team.h"
 #include "match/core/Instance.h"

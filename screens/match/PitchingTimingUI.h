@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "match/core/IGameStateUI.h"
 #include "ui/UIBase.h"
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "engine/Camera.h"
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Object.h"
-#include "engine/templates/Authored.h"
 #include "match/core/IGameStateUI.h"
 #include "match/presentation/SkillInfo.h"
 #include "ui/UIBase.h"

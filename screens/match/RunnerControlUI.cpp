@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "match/characters/Team.h"
 #include "match/core/BaseType.h"
 #include "match/core/GameInterface.h"

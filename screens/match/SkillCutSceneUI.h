@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/Authored.h"
 #include "engine/Object.h"
-#include "engine/templates/Authored.h"
 #include "match/core/IGameStateUI.h"
 #include "match/core/UIDelegaters.h"
 #include "ui/UIBase.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Object.h"
-#include "engine/templates/Authored.h"
 #include "match/presentation/SkillInfo.h"
 #include "ui/UIBase.h"
 

@@ -1,8 +1,8 @@
 #include "screens/match/StaminaItemUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Mathf.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animation.h"
 #include "tests/support/World.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "foundation/EnumNames.h"
 #include "foundation/JsonLoader.h"
 #include "foundation/NumberText.h"
+#include "foundation/ParseEnum.h"
 
 namespace {
 

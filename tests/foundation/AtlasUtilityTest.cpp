@@ -2,9 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "tests/support/World.h"
 #include "ui/AtlasImage.h"
 #include "ui/AtlasUtility.h"

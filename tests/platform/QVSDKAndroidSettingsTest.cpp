@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <pugixml.hpp>
 #include <string>
 
 #include "engine/Files.h"
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
-#include "engine/Xml.h"
 #include "platform/QVSDKAndroidSettings.h"
 #include "platform/QVSDKSettings.h"
 #include "sdk/PlatformPlugin.h"
@@ -68,13 +68,14 @@ class QVSDKAndroidSettingsTest : public testsupport::WorldTest {
 
     // The application's meta-data values by their android name, in order.
     std::vector<std::pair<std::string, std::string>> MetaData() {
-        std::optional<engine::XmlDocument> doc =
-            engine::XmlDocument::Parse(Read(QVSDKAndroidSettings::AndroidManifestFile));
+        const std::string text = Read(QVSDKAndroidSettings::AndroidManifestFile);
+        pugi::xml_document doc;
         std::vector<std::pair<std::string, std::string>> out;
-        if (!doc) return out;
-        for (const auto& c : doc->Child("manifest")->Child("application")->children())
-            if (c->value() == "meta-data")
-                out.emplace_back(*c->Attribute("name", kAndroid), *c->Attribute("value", kAndroid));
+        if (!doc.load_buffer(text.data(), text.size())) return out;
+        pugi::xml_node manifest = doc.child("manifest");
+        EXPECT_STREQ(manifest.attribute("xmlns:android").value(), kAndroid);
+        for (pugi::xml_node c : manifest.child("application").children("meta-data"))
+            out.emplace_back(c.attribute("android:name").value(), c.attribute("android:value").value());
         return out;
     }
 
@@ -124,6 +125,28 @@ TEST_F(QVSDKAndroidSettingsTest, TheIdsBecomeTheirMetaDataValues) {
                                    {"com.facebook.sdk.ApplicationId", "fb789"}}));
 }
 
+TEST_F(QVSDKAndroidSettingsTest, EscapedTextSurvivesAndNoDeclarationIsAdded) {
+    UseIds("", "7");
+    Write(QVSDKAndroidSettings::AndroidManifestFile,
+          "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
+          "<application android:label=\"A &amp; B &lt;1&gt; &quot;q&quot;\"><string>x &amp; y "
+          "&#65;&#x42;</string>"
+          "</application></manifest>");
+    ASSERT_TRUE(
+        QVSDKAndroidSettings::UpdateManifest(data.path() / QVSDKAndroidSettings::AndroidManifestFile));
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(MetaData(), (Entries{{"com.facebook.sdk.ApplicationId", "fb7"},
+                                   {"BUILD_TYPE", std::string(QVSDKAndroidSettings::BuildTypeValue)}}));
+    EXPECT_EQ(Read(QVSDKAndroidSettings::AndroidManifestFile),
+              "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\">\r\n"
+              "  <application android:label=\"A &amp; B &lt;1> &quot;q&quot;\">\r\n"
+              "    <string>x &amp; y AB</string>\r\n"
+              "    <meta-data android:name=\"com.facebook.sdk.ApplicationId\" android:value=\"fb7\" />\r\n"
+              "    <meta-data android:name=\"BUILD_TYPE\" android:value=\"engine\" />\r\n"
+              "  </application>\r\n"
+              "</manifest>");
+}
+
 TEST_F(QVSDKAndroidSettingsTest, AMalformedFileIsReportedAndLeftAsItWas) {
     UseIds("123456", "789");
     const std::string broken = "<manifest><application></manifest>";
@@ -140,9 +163,13 @@ TEST_F(QVSDKAndroidSettingsTest, AMalformedFileIsReportedAndLeftAsItWas) {
     EXPECT_EQ(Read(QVSDKAndroidSettings::AndroidManifestFile), broken);
     EXPECT_EQ(Read(QVSDKAndroidSettings::GoogleServicesXmlFile), broken);
 
-    Write(QVSDKAndroidSettings::AndroidManifestFile, noApplication);
-    EXPECT_FALSE(QVSDKAndroidSettings::UpdateManifest(manifest));
-    EXPECT_EQ(Read(QVSDKAndroidSettings::AndroidManifestFile), noApplication);
+    for (const std::string& text : {noApplication, std::string(), std::string("just text"),
+                                    std::string("<manifest><application x=1/></manifest>"),
+                                    std::string("<manifest><application/><!-- open")}) {
+        Write(QVSDKAndroidSettings::AndroidManifestFile, text);
+        EXPECT_FALSE(QVSDKAndroidSettings::UpdateManifest(manifest)) << text;
+        EXPECT_EQ(Read(QVSDKAndroidSettings::AndroidManifestFile), text);
+    }
 }
 
 TEST_F(QVSDKAndroidSettingsTest, AnEmptyOrBrokenJsonChangesNothing) {

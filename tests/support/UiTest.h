@@ -3,12 +3,12 @@
 
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/Texture.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/World.h"
 

@@ -8,6 +8,7 @@
 #include "engine/LogCapture.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/EnumNames.h"
+#include "foundation/ParseEnum.h"
 #include "match/ball/BaseAngleTBL.h"
 #include "match/ball/BatterGaugeTBL.h"
 #include "match/ball/BatterLeadTBL.h"

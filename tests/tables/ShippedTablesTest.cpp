@@ -15,7 +15,7 @@
 #include "engine/ui/FreeTypeFonts.h"
 #include "engine/ui/PixelFont.h"
 #include "engine/ui/TextGenerator.h"
-#include "engine/ui/Texture.h"
+#include "engine/Texture.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/GameSetting.h"
 #include "match/ball/StadiumCollision.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Resources.h"
-#include "engine/ui/Texture.h"
+#include "engine/Texture.h"
 #include "tests/support/Egl.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/World.h"

@@ -4,10 +4,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "tests/ui/UiFixture.h"

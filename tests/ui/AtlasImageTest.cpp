@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Resources.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/AtlasImage.h"
 

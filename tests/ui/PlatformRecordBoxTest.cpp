@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/GameObject.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "tables/AccountLevelTBL.h"

@@ -2,10 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/SpriteAnimation2.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Resources.h"
+#include "foundation/ParseEnum.h"
 
 namespace Zelt::Mechanism {
 

@@ -1,8 +1,8 @@
 #include "screens/shop/account/AccountExpupBoxUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"
 #include "screens/shop/account/AccountExpupEventData.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "foundation/IState.h"
 #include "platform/LoginType.h"
 #include "screens/shop/account/IAccountBoxAdjust.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/Clipboard.h"
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/SettingsStore.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameNotiType.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "foundation/IState.h"
 #include "foundation/TStateManager.h"
 #include "net/LeagueMessages.h"

@@ -1,8 +1,8 @@
 #include "screens/shop/account/EmblemBoxGroupUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/EmblemDataList.h"
 #include "model/UserInfo.h"

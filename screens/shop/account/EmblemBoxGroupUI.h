@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "model/EmblemBase.h"
 #include "screens/shop/account/EmblemItemUI.h"
 #include "ui/UIBase.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "foundation/IState.h"
 #include "screens/shop/account/EmblemBoxGroupUI.h"
 #include "screens/shop/account/IAccountBoxAdjust.h"

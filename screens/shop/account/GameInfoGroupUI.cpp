@@ -1,6 +1,6 @@
 #include "screens/shop/account/GameInfoGroupUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "screens/shop/account/GameInfoLeagueUI.h"
 #include "screens/shop/account/GameInfoStatisticsUI.h"
 

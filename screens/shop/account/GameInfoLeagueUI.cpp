@@ -1,7 +1,7 @@
 #include "screens/shop/account/GameInfoLeagueUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/AccountInfo.h"
 #include "model/Utility.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/AccountInfo.h"
 #include "model/CardManager.h"

@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Authored.h"
 #include "engine/Object.h"
-#include "engine/templates/Authored.h"
 #include "ui/UIBase.h"
 
 class ContentTimerUI;

@@ -1,8 +1,8 @@
 #include "screens/shop/costume/CostumeBuyBoxUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/CostumeSetInfo.h"
 #include "screens/shop/costume/CostumeBuyItem.h"

@@ -1,6 +1,6 @@
 #include "screens/shop/costume/CostumeBuyItem.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Utility.h"

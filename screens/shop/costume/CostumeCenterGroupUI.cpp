@@ -1,7 +1,7 @@
 #include "screens/shop/costume/CostumeCenterGroupUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "model/CostumeSetInfo.h"
 #include "ui/UIUtil.h"

@@ -1,6 +1,6 @@
 #include "screens/shop/costume/CostumeDotUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "ui/UIUtil.h"
 

@@ -1,6 +1,6 @@
 #include "screens/shop/costume/CostumeMainSceneUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "model/CostumeManager.h"
 #include "screens/management/PlayerDragZone.h"
 #include "screens/shop/costume/Costume3DLoadUI.h"

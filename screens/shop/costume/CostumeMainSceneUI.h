@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "engine/Authored.h"
 #include "engine/Object.h"
-#include "engine/templates/Authored.h"
 #include "ui/UIBase.h"
 
 class Costume3DLoadUI;

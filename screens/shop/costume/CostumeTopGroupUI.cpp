@@ -1,7 +1,7 @@
 #include "screens/shop/costume/CostumeTopGroupUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Animation.h"
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
@@ -10,8 +10,8 @@
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "foundation/EnumName.h"
 #include "foundation/GameObjectPool.h"

@@ -1,10 +1,10 @@
 #include "screens/shop/items/ItemResc.h"
 
-#include "engine/Animation.h"
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
+#include "engine/animation/Animation.h"
 
 float ItemResc::ScaleOf(RescScale value) {
     static constexpr std::array<float, 12> scales{1.0f, 0.9f, 0.8f, 0.7f, 0.65f, 0.6f,

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
-#include "engine/templates/Authored.h"
 
 class AsyncAsset;
 class AsyncAssetData;

@@ -1,7 +1,7 @@
 #include "screens/shop/items/OpenEmblemBoxUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "foundation/AssetLoader.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "foundation/ExpireTimer.h"
 #include "tables/EmblemType.h"
 #include "ui/UIBase.h"

@@ -1,6 +1,6 @@
 #include "screens/shop/items/TierupBoxUI.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "model/UserInfo.h"

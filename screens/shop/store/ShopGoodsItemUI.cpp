@@ -1,8 +1,8 @@
 #include "screens/shop/store/ShopGoodsItemUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/CardManager.h"

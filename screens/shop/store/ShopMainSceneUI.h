@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/templates/Authored.h"
+#include "engine/Authored.h"
 #include "screens/shop/store/ShopMainSubScene.h"
 #include "ui/UIBase.h"
 

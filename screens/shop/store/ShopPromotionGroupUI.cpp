@@ -1,8 +1,8 @@
 #include "screens/shop/store/ShopPromotionGroupUI.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "foundation/AssetLoader.h"
 #include "model/GoodsListInfo.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/templates/FieldVisitor.h"
 #include "model/CardManager.h"
 #include "model/PlayerBase.h"
 #include "screens/shop/items/ItemRescUI.h"

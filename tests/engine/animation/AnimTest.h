@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/animation/AnimationClip.h"
@@ -10,7 +11,6 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateBehaviourTypes.h"
 #include "engine/animation/StateMachineBehaviour.h"
-#include "engine/templates/FieldVisitor.h"
 #include "tests/support/World.h"
 
 namespace animtest {

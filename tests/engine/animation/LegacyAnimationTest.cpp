@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Animation.h"
 #include "engine/LogCapture.h"
+#include "engine/animation/Animation.h"
 #include "tests/engine/animation/AnimTest.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/RenderTexture.h"
 #include "engine/Screen.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RenderTexture.h"
 #include "engine/ui/UiRenderer.h"
 #include "tests/support/UiTest.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Projector.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animation.h"
 #include "foundation/AssetLoader.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"

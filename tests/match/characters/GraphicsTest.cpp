@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "BuildPaths.h"
-#include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/LogCapture.h"
 #include "engine/Material.h"
 #include "engine/Resources.h"
 #include "engine/Shader.h"
+#include "engine/Texture.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/Texture.h"
 #include "foundation/AssetLoader.h"
 #include "match/characters/AnimationEventHandler.h"
 #include "match/characters/Graphics.h"

@@ -14,7 +14,7 @@
 #include "engine/ReflectionProbe.h"
 #include "engine/RenderSettings.h"
 #include "engine/Screen.h"
-#include "engine/ui/Texture.h"
+#include "engine/Texture.h"
 #include "match/characters/GraphicsRecords.h"
 #include "match/characters/Graphics_ActionSetter.h"
 #include "match/characters/Graphics_ActiveSetter.h"

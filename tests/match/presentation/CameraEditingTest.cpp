@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/Animation.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -8,6 +7,7 @@
 #include "engine/PostProcessVolume.h"
 #include "engine/Quaternion.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animation.h"
 #include "match/presentation/CameraSetting.h"
 #include "match/presentation/DepthOfFieldSetting.h"
 #include "tests/support/World.h"

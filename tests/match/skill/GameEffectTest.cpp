@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animation.h"
 #include "match/core/GameInterface.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/skill/GameEffect.h"

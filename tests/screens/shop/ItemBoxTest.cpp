@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animation.h"
 #include "model/CardManager.h"
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"

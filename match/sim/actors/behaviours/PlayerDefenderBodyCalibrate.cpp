@@ -1,9 +1,9 @@
 #include "match/sim/actors/behaviours/PlayerDefenderBodyCalibrate.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Mathf.h"
 #include "engine/Quaternion.h"
 #include "engine/animation/Animator.h"
-#include "engine/templates/FieldVisitor.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"

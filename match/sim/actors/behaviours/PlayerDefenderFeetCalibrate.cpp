@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FieldVisitor.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
-#include "engine/templates/FieldVisitor.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 

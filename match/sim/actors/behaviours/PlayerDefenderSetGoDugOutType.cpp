@@ -1,6 +1,6 @@
 #include "match/sim/actors/behaviours/PlayerDefenderSetGoDugOutType.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "match/fielding/fielders/DPlayer.h"
 
 namespace Zelt::Mechanism {

@@ -1,7 +1,7 @@
 #include "match/sim/actors/behaviours/PlayerDefenderSetIdle.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/animation/Animator.h"
-#include "engine/templates/FieldVisitor.h"
 
 namespace Zelt::Mechanism {
 

@@ -1,6 +1,6 @@
 #include "match/sim/actors/behaviours/PlayerDefenderStateAttachBall2Hand.h"
 
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 #include "match/sim/actors/ActorAnimation.h"
 
 namespace Zelt::Mechanism {

@@ -1,8 +1,8 @@
 #include "match/sim/actors/behaviours/PlayerDefenderStateRotateOnExit.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
-#include "engine/templates/FieldVisitor.h"
 #include "match/fielding/fielders/DPlayer.h"
 
 namespace Zelt::Mechanism {

@@ -1,10 +1,10 @@
 #include "match/sim/actors/behaviours/PlayerRunnerStateLeadMove.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
-#include "engine/templates/FieldVisitor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/RunnerAI.h"

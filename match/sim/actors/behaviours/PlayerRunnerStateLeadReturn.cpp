@@ -1,9 +1,9 @@
 #include "match/sim/actors/behaviours/PlayerRunnerStateLeadReturn.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
-#include "engine/templates/FieldVisitor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"

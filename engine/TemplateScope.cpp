@@ -1,4 +1,4 @@
-#include "engine/templates/TemplateScope.h"
+#include "engine/TemplateScope.h"
 
 #include <fmt/format.h>
 

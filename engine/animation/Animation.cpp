@@ -1,12 +1,12 @@
-#include "engine/Animation.h"
+#include "engine/animation/Animation.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FieldVisitor.h"
 #include "engine/Resources.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationSystem.h"
-#include "engine/templates/FieldVisitor.h"
 
 namespace engine {
 namespace {

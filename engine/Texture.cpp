@@ -1,4 +1,4 @@
-#include "engine/ui/Texture.h"
+#include "engine/Texture.h"
 
 #include <png.h>
 

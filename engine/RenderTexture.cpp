@@ -1,4 +1,4 @@
-#include "engine/ui/RenderTexture.h"
+#include "engine/RenderTexture.h"
 
 #include <map>
 

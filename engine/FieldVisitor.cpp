@@ -1,4 +1,4 @@
-#include "engine/templates/FieldVisitor.h"
+#include "engine/FieldVisitor.h"
 
 #include <fmt/format.h>
 
@@ -7,12 +7,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/RenderTexture.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/TemplateScope.h"
+#include "engine/Texture.h"
 #include "engine/Transform.h"
-#include "engine/templates/TemplateScope.h"
-#include "engine/ui/RenderTexture.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/SpriteAtlas.h"
-#include "engine/ui/Texture.h"
 
 namespace engine {
 namespace {

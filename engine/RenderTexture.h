@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/Texture.h"
+#include "engine/Texture.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/animation/AnimationEventSender.h"
-#include "engine/templates/Authored.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/Sprite.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/SpriteAtlas.h"
+#include "engine/SpriteAtlas.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Rect.h"
-#include "engine/ui/Texture.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
