@@ -331,7 +331,7 @@ TEST(PatchKeysTest, KeysOfAssetPaths) {
 // it as a maintenance still to run, so the maintenance screen has a time left to show.
 TEST_F(PatchDownloadTest, TheLocalMaintenanceNoticeEndsAfterNow) {
     std::unique_ptr<engine::HttpRequest> request =
-        engine::HttpRequest::Get(ABConfig::svrName + "/100/local.json");
+        engine::HttpRequest::Get(ABConfig::svrName + "/100/local.json", ConfigRecords::kMaxText);
     ASSERT_TRUE(WaitFor([&] { return request->isDone(); }));
     ASSERT_EQ(request->error(), "");
     std::optional<MaintanceData> notice = JsonLoader::TryLoad<MaintanceData>(request->text());
