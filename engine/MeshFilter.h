@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "engine/Authored.h"
 #include "engine/Component.h"
 #include "engine/Mesh.h"
-#include "engine/Authored.h"
 
 namespace engine {
 

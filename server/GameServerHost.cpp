@@ -1,7 +1,6 @@
 #include "server/GameServerHost.h"
 
 #include "engine/Resources.h"
-
 #include "server/CostumeService.h"
 #include "server/EventService.h"
 #include "server/ItemService.h"

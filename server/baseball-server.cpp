@@ -111,7 +111,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--league-points" && ParseCount(value, hosted.leaguePoints)) {
             continue;
         } else if (arg == "--store-key-file") {
-            if (!ReadKey(value, hosted.storeKey)) return Usage("a store key file that cannot be read or is empty");
+            if (!ReadKey(value, hosted.storeKey))
+                return Usage("a store key file that cannot be read or is empty");
         } else if (arg == "--tutorial-match" && (value == "on" || value == "off")) {
             hosted.tutorialMatch = value == "on";
         } else if (arg == "--minimum-version") {

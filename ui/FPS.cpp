@@ -1,8 +1,8 @@
 #include "ui/FPS.h"
 
 #include "engine/Application.h"
-#include "engine/SettingsStore.h"
 #include "engine/FieldVisitor.h"
+#include "engine/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
