@@ -392,9 +392,11 @@ bool WalkDriver::Step(std::string_view name, const std::function<void()>& act, c
             },
             seconds);
         Run(0.5);
+        if (!screen.shown()) Fail(screen.what + " went away again");
         // A player reads the screen once what passes over it by itself has gone by: a notice (two
         // seconds of the device's clock, which is wall time) and the quest progress banner (its
-        // gauge's fill and hold).
+        // gauge's fill and hold). A screen that moves on by itself meanwhile (a match's loading
+        // into its park) has been reached all the same.
         const auto passing = [] {
             MessageNotiUI* notice = MessageNotiUI::main();
             return (notice && notice->isActive()) || MainUI::IsActiveUI(UI::QuestProgressBoxUI);
@@ -404,7 +406,6 @@ bool WalkDriver::Step(std::string_view name, const std::function<void()>& act, c
             Frame();
             std::this_thread::sleep_for(std::chrono::duration<double>(engine::Time::fixedDeltaTime()));
         }
-        if (!screen.shown()) Fail(screen.what + " went away again");
         reached = true;
     } catch (const StepFailed& failed) {
         failure_ = fmt::format("step {0} \"{1}\": {2} ({3})", shots_.size() + 1, name, failed.why, Where());

@@ -51,6 +51,7 @@
 #include "foundation/SingletonRegistry.h"
 #include "match/ball/PitchingGaugeInfo.h"
 #include "match/core/BattingGaugeInfo.h"
+#include "match/core/DataManager.h"
 #include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
@@ -169,10 +170,19 @@ bool RestartsServer(const std::string& step) {
     return step == kServerBack || step == kMaintenance || step == kNewVersion || step == kOpenAgain;
 }
 
+// The park of the match under way, whose scene the match makes the active one.
+std::string StadiumScene() {
+    const DataManager* data = Match::Instance::dataMgr();
+    return data ? data->GetStadiumRes() : std::string();
+}
+
 WalkDriver::Screen InScene(SceneType type) {
     return {"the " + EnumToString(type), [type] {
-                return engine::SceneManager::activeSceneName() == EnumToString(type) &&
-                       AppScene::sceneType() == type;
+                // The match's scene makes its park the active scene once the park has loaded.
+                const std::string& active = engine::SceneManager::activeSceneName();
+                const bool loaded = active == EnumToString(type) ||
+                                    (type == SceneType::GamePlayScene && active == StadiumScene());
+                return loaded && AppScene::sceneType() == type;
             }};
 }
 
