@@ -637,7 +637,9 @@ TEST_F(EventSceneTest, APurchaseCutOffByARestartIsAppliedOnceOrNotAtAll) {
     local->Restart(services);
     const auto [step, orders] = StoredUnlock("order-cut");
     EXPECT_EQ(step != 0, orders == 1) << "the order is used exactly when the track is bought";
-    // The store hands the unfinished purchase over again; the game sends its receipt again.
+    // The game starts again (no request of the old run outstanding), the store hands the unfinished
+    // purchase over again and the game sends its receipt again.
+    Packet::UnlockAll();
     NetworkManager& net = NetworkManager::Inst();
     net.Initialize(actions);
     net.UpdateCertificateAuthority((*local)->certificateFile());
