@@ -104,6 +104,16 @@ const MeshCache::Gpu* MeshCache::Disc() {
     return Put(kName, interleaved);
 }
 
+void MeshCache::BindLayout() {
+    const GLsizei stride = 10 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+}
+
 const MeshCache::Gpu* MeshCache::Put(const std::string& name, const std::vector<float>& interleaved) {
     Gpu gpu;
     gpu.count = static_cast<GLsizei>(interleaved.size() / 10);
@@ -113,13 +123,7 @@ const MeshCache::Gpu* MeshCache::Put(const std::string& name, const std::vector<
     glBindBuffer(GL_ARRAY_BUFFER, gpu.buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
                  interleaved.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 10 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+    BindLayout();
     glBindVertexArray(0);
     Gpu& kept = meshes_[name] = gpu;
     return kept.count ? &kept : nullptr;

@@ -24,6 +24,9 @@ class MeshCache {
     // A white disc one unit across the radius in the x-z plane, facing up: what projectors lay
     // on the ground.
     const Gpu* Disc();
+    // Points the bound vertex array at the bound buffer's vertices as the meshes keep them (and
+    // the trail is drawn): position, normal and colour, ten floats a vertex.
+    static void BindLayout();
 
   private:
     // Positions, normals and colours, ten floats a vertex.

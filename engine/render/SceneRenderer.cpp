@@ -118,13 +118,7 @@ bool SceneRenderer::Build() {
     glGenBuffers(1, &trailBuffer_);
     glBindVertexArray(trailArray_);
     glBindBuffer(GL_ARRAY_BUFFER, trailBuffer_);
-    const GLsizei stride = 10 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+    MeshCache::BindLayout();
     glBindVertexArray(0);
     return true;
 }
