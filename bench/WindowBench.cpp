@@ -4,21 +4,17 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "BuildPaths.h"
+#include "FirstPitch.h"
 #include "app/AppTables.h"
 #include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/window/GameWindow.h"
-#include "foundation/AssetLoader.h"
 #include "foundation/GameSetting.h"
-#include "match/core/GameManager.h"
-#include "match/core/GameStateType.h"
 #include "match/core/HeadlessMatch.h"
-#include "screens/match/MatchScenes.h"
 #include "tables/AppString.h"
 #include "ui/ColorRegister.h"
 #include "ui/MainBottomUI.h"
@@ -68,20 +64,9 @@ BENCHMARK(BM_PresentLobbyFrame)->Unit(benchmark::kMillisecond);
 
 // A match at the pitcher's set of its first pitch: the park, the players, the ball and the panels.
 void BM_PresentMatchFrame(benchmark::State& state) {
-    engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
-    AssetLoader::UnLoadResc();
     engine::LogCapture quiet;
-    AppTables::Initialize();
-    GameSetting::Initialize();
-    MatchScenes::Register();
-    const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
     Match::HeadlessMatch match;
-    if (!match.Start({1, clubs.at(0), clubs.at(1)})) {
-        state.SkipWithError("the match did not build");
-        return;
-    }
-    for (int i = 0; i < 50 * 600 && match.gameMgr()->GetGameState() != GameStateType::Ready2Hit; ++i)
-        match.Step();
+    if (!StartAtFirstPitch(state, match)) return;
     if (auto window = OpenWindow(state)) Present(state, *window);
     match.Stop();
 }

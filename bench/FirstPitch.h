@@ -1,0 +1,11 @@
+#pragma once
+#include <benchmark/benchmark.h>
+
+namespace Match {
+class HeadlessMatch;
+}
+
+// Starts `match` on the built-in content (seed 1, the first two clubs) and plays it to the pitcher's
+// set of its first pitch, what the frame benchmarks draw; false, the benchmark skipped with the
+// reason, when the match does not build.
+bool StartAtFirstPitch(benchmark::State& state, Match::HeadlessMatch& match);
