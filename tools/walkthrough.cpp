@@ -144,7 +144,7 @@ constexpr const char* kPeerName = "Rovers";
 // linked to.
 constexpr const char* kGooglePlayLink = "QVSDK_Link_1001";
 constexpr const char* kCostumePlayer = "G. Quill";
-// The price of a day's rental of his second costume, in club coins.
+// The price of a day's rental of his second costume, in club coins: a rent leaves some coins over.
 constexpr int kDayRent = 100;
 // The bench batter the batter-lineup tutorial takes out of the lineup, given with his first
 // level's tokens: the level-up tutorial has spent the pitcher's.
@@ -1437,7 +1437,7 @@ void CostumeRentSteps(WalkDriver& walk) {
     walk.Step("Costume: the second costume, to rent", [&] { walk.Tap("CostumeMainSceneUI/Center/Right"); },
               {"the second costume on view", [onView] {
                    return onView(2) && !CostumeManager::Inst().setInfo.cotumeData() &&
-                          UserInfo::Inst().GetMoney(MoneyType::CCoin) >= kDayRent;
+                          UserInfo::Inst().GetMoney(MoneyType::CCoin) > kDayRent;
                }});
     walk.Step(
         "Costume: the rental plans", [&] { walk.Tap("CostumeMainSceneUI/Bottom/State"); },
