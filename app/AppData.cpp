@@ -7,7 +7,7 @@
 #include "foundation/ConditionTimer.h"
 #include "foundation/GameSetting.h"
 #include "foundation/g_AppManager.h"
-#include "match/core/Instance.h"
+#include "match/flow/Instance.h"
 #include "match/presentation/SkillDataManager.h"
 #include "model/CardManager.h"
 #include "model/CostumeManager.h"

@@ -5,15 +5,15 @@
 #include <utility>
 
 #include "match/characters/Team.h"
-#include "match/core/GameInfo.h"
-#include "match/core/GameInterface.h"
-#include "match/core/GameManager.h"
-#include "match/core/GameSituation.h"
-#include "match/core/Player.h"
-#include "match/core/TurnResult.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
+#include "match/flow/GameInterface.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/GameSituation.h"
+#include "match/flow/Player.h"
 #include "match/sim/core/Instance.h"
+#include "match/situation/GameInfo.h"
+#include "match/situation/TurnResult.h"
 
 namespace {
 

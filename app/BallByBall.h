@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <optional>
 
-#include "match/core/GameStateType.h"
-#include "match/core/MatchReport.h"
-#include "match/core/UIDelegaters.h"
+#include "match/flow/MatchReport.h"
+#include "match/flow/UIDelegaters.h"
+#include "match/situation/GameStateType.h"
 
 class GameManager;
 

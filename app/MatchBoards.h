@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "match/core/GameStateType.h"
+#include "match/situation/GameStateType.h"
 
 class GameBoardUI;
 class GameManager;

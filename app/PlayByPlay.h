@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "match/core/GameStateType.h"
-#include "match/core/UIDelegaters.h"
+#include "match/flow/UIDelegaters.h"
+#include "match/situation/GameStateType.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 class GameManager;

@@ -7,9 +7,9 @@
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/GameSetting.h"
-#include "match/core/GameManager.h"
-#include "match/core/GameStateType.h"
-#include "match/core/HeadlessMatch.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/HeadlessMatch.h"
+#include "match/situation/GameStateType.h"
 #include "screens/match/MatchScenes.h"
 
 bool StartAtFirstPitch(benchmark::State& state, Match::HeadlessMatch& match) {

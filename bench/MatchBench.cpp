@@ -8,9 +8,9 @@
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
-#include "match/core/GameManager.h"
-#include "match/core/HeadlessMatch.h"
-#include "match/core/MatchPhases.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/HeadlessMatch.h"
+#include "match/flow/MatchPhases.h"
 
 namespace {
 

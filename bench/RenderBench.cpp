@@ -4,7 +4,7 @@
 #include "engine/LogCapture.h"
 #include "engine/Screen.h"
 #include "engine/render/FrameRenderer.h"
-#include "match/core/HeadlessMatch.h"
+#include "match/flow/HeadlessMatch.h"
 
 namespace {
 

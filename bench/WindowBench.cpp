@@ -14,7 +14,7 @@
 #include "engine/Screen.h"
 #include "engine/window/GameWindow.h"
 #include "foundation/GameSetting.h"
-#include "match/core/HeadlessMatch.h"
+#include "match/flow/HeadlessMatch.h"
 #include "tables/AppString.h"
 #include "ui/ColorRegister.h"
 #include "ui/MainBottomUI.h"

@@ -17,7 +17,7 @@
 #include "engine/templates/Template.h"
 #include "foundation/AssetLoader.h"
 #include "fuzz/Harness.h"
-#include "match/core/HeadlessMatch.h"
+#include "match/flow/HeadlessMatch.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match/core/GameData.h"
+#include "match/flow/GameData.h"
 #include "net/AccountMessages.h"
 #include "net/LeagueMessages.h"
 #include "net/PROTOCOL_TYPE.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "match/core/MatchProtocol.h"
+#include "match/flow/MatchProtocol.h"
 #include "net/Config.h"
 #include "net/PacketWriter.h"
 #include "tables/PlayerTypes.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/core/GameScoreboard.h"
-#include "match/core/HitResult.h"
 #include "match/sim/core/runDirection.h"
+#include "match/situation/GameScoreboard.h"
+#include "match/situation/HitResult.h"
 #include "net/LeagueMessages.h"
 #include "tables/GameGlobal.h"
 

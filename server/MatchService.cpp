@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "foundation/EnumNames.h"
-#include "match/core/GameData.h"
-#include "match/core/MatchProtocol.h"
-#include "match/sim/core/MBaseType.h"
+#include "match/flow/GameData.h"
+#include "match/flow/MatchProtocol.h"
 #include "match/sim/core/PacketHandler.h"
+#include "match/situation/MBaseType.h"
 #include "net/AccountMessages.h"
 #include "net/NetworkConstants.h"
 #include "net/PROTOCOL_TYPE_AX.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "match/characters/Team.h"
-#include "match/core/MatchStatus.h"
+#include "match/situation/MatchStatus.h"
 #include "net/LeagueMessages.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "server/MatchRecord.h"

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/Authored.h"
-#include "match/ball/BattingTypes.h"
-#include "match/core/IGameStateUI.h"
+#include "match/flow/IGameStateUI.h"
+#include "match/situation/BattingTypes.h"
 #include "tables/StatUnit.h"
 #include "ui/UIBase.h"
 

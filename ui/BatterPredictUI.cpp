@@ -2,9 +2,9 @@
 
 #include "engine/FieldVisitor.h"
 #include "match/characters/Team.h"
-#include "match/core/GameInfo.h"
-#include "match/core/Instance.h"
-#include "match/core/Player.h"
+#include "match/flow/Instance.h"
+#include "match/flow/Player.h"
+#include "match/situation/GameInfo.h"
 #include "model/PlayerBase.h"
 #include "ui/BatterPitchInfoUI.h"
 #include "ui/BatterPredictButtonUI.h"

@@ -6,8 +6,8 @@
 
 #include "engine/Authored.h"
 #include "engine/Routine.h"
-#include "match/ball/BattingTypes.h"
-#include "match/core/IGameStateUI.h"
+#include "match/flow/IGameStateUI.h"
+#include "match/situation/BattingTypes.h"
 #include "ui/UIBase.h"
 
 namespace engine {

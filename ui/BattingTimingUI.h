@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "engine/Authored.h"
-#include "match/core/IGameStateUI.h"
+#include "match/flow/IGameStateUI.h"
 #include "ui/UIBase.h"
 
 namespace engine {

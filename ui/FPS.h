@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Authored.h"
-#include "match/core/FPSDisplay.h"
+#include "match/flow/FPSDisplay.h"
 #include "ui/UIBase.h"
 
 namespace engine {

@@ -6,13 +6,13 @@
 #include "engine/templates/Template.h"
 #include "match/characters/PlayerObject.h"
 #include "match/characters/Team.h"
-#include "match/core/GameInfo.h"
-#include "match/core/GameInterface.h"
-#include "match/core/GameManager.h"
-#include "match/core/GameUtil.h"
-#include "match/core/Instance.h"
-#include "match/core/PitchInfo.h"
-#include "match/core/Player.h"
+#include "match/flow/GameInterface.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/GameUtil.h"
+#include "match/flow/Instance.h"
+#include "match/flow/Player.h"
+#include "match/situation/GameInfo.h"
+#include "match/situation/PitchInfo.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "match/core/Player.h"
+#include "match/flow/Player.h"
 #include "match/presentation/SkillInfo.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"

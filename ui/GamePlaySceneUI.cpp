@@ -2,9 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "match/core/GameInfo.h"
-#include "match/core/GameStateUI.h"
-#include "match/core/Instance.h"
+#include "match/flow/GameStateUI.h"
+#include "match/flow/Instance.h"
+#include "match/situation/GameInfo.h"
 #include "ui/GameFeedbackUI.h"
 #include "ui/StrikeZone3D.h"
 

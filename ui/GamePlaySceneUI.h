@@ -3,10 +3,10 @@
 #include <map>
 #include <memory>
 
-#include "match/core/GameStateType.h"
-#include "match/core/GameStateUI.h"
-#include "match/core/ModuleUI.h"
-#include "match/core/PlayModuleType.h"
+#include "match/flow/GameStateUI.h"
+#include "match/flow/ModuleUI.h"
+#include "match/flow/PlayModuleType.h"
+#include "match/situation/GameStateType.h"
 #include "ui/UIManager.h"
 
 class GameFeedbackUI;

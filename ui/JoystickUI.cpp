@@ -8,9 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/characters/Team.h"
-#include "match/core/GameInfo.h"
-#include "match/core/GameUtil.h"
-#include "match/core/Instance.h"
+#include "match/flow/GameUtil.h"
+#include "match/flow/Instance.h"
+#include "match/situation/GameInfo.h"
 #include "ui/UIUtil.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/Authored.h"
 #include "engine/Rect.h"
 #include "engine/Vector3.h"
-#include "match/core/IGameStateUI.h"
+#include "match/flow/IGameStateUI.h"
 #include "ui/Joystick_N.h"
 #include "ui/UIBase.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/Authored.h"
-#include "match/ball/BattingTypes.h"
-#include "match/ball/PitchRelease.h"
+#include "match/situation/BattingTypes.h"
+#include "match/situation/PitchRelease.h"
 #include "ui/UIBase.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 
 #include "engine/Authored.h"
 #include "engine/Component.h"
-#include "match/core/CustomTimer.h"
+#include "match/sim/core/CustomTimer.h"
 
 namespace engine {
 class MeshRenderer;

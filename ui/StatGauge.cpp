@@ -1,7 +1,7 @@
 #include "ui/StatGauge.h"
 
 #include "foundation/GameSetting.h"
-#include "match/core/GameUtil.h"
+#include "match/flow/GameUtil.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
 #include "tables/GameGlobal.h"

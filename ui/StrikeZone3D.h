@@ -5,7 +5,7 @@
 
 #include "engine/Authored.h"
 #include "engine/Component.h"
-#include "match/ball/PitchRelease.h"
+#include "match/situation/PitchRelease.h"
 
 class StrikeZone3DFx;
 namespace engine {

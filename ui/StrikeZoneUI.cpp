@@ -8,9 +8,9 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "match/core/GameInfo.h"
-#include "match/core/GameUtil.h"
-#include "match/core/Instance.h"
+#include "match/flow/GameUtil.h"
+#include "match/flow/Instance.h"
+#include "match/situation/GameInfo.h"
 #include "ui/AtlasImage.h"
 #include "ui/UIUtil.h"
 

@@ -4,8 +4,8 @@
 #include "engine/Authored.h"
 #include "engine/Rect.h"
 #include "engine/Vector3.h"
-#include "match/core/HitResult.h"
-#include "match/core/IGameStateUI.h"
+#include "match/flow/IGameStateUI.h"
+#include "match/situation/HitResult.h"
 #include "ui/UIBase.h"
 
 class AtlasImage;

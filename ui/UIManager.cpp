@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/Debug.h"
 #include "foundation/GameObjectUtil.h"
-#include "match/core/GameUtil.h"
+#include "match/flow/GameUtil.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "match/core/GameSituationType.h"
+#include "match/flow/GameSituationType.h"
 
 namespace Unit {
 

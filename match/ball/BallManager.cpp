@@ -10,7 +10,7 @@
 #include "engine/Transform.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallRotation.h"
-#include "match/core/MatchUtility.h"
+#include "match/flow/MatchUtility.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tables/GameGlobal.h"
 

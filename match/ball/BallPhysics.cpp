@@ -14,7 +14,7 @@
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/BallUtility.h"
-#include "match/core/MatchUtility.h"
+#include "match/flow/MatchUtility.h"
 #include "match/sim/core/Utility.h"
 #include "tables/AIDefenseConstTBL.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "match/ball/BallPhysicsUtil.h"
-#include "match/core/MatchUtility.h"
+#include "match/flow/MatchUtility.h"
 
 using engine::Vector3;
 

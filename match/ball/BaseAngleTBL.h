@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "match/ball/BattingTypes.h"
+#include "match/situation/BattingTypes.h"
 #include "tables/ListTable.h"
 
 // The launch angles given by a pair of guessed and actual pitch areas.

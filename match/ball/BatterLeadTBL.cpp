@@ -1,6 +1,6 @@
 #include "match/ball/BatterLeadTBL.h"
 
-#include "match/ball/BattingStat.h"
+#include "match/situation/BattingStat.h"
 #include "tables/TableLog.h"
 
 BatterLeadData BatterLeadTBL::ParseRow(TableRow& row) {

@@ -1,6 +1,6 @@
 #include "match/ball/BattingContactTBL.h"
 
-#include "match/ball/BattingStat.h"
+#include "match/situation/BattingStat.h"
 
 BattingContactData BattingContactTBL::ParseRow(TableRow& row) {
     BattingContactData data;

@@ -1,6 +1,6 @@
 #include "match/ball/BattingEyeTBL.h"
 
-#include "match/ball/BattingStat.h"
+#include "match/situation/BattingStat.h"
 
 BattingEyeData BattingEyeTBL::ParseRow(TableRow& row) {
     BattingEyeData data;

@@ -1,5 +1,5 @@
 #pragma once
-#include "match/ball/BattingTypes.h"
+#include "match/situation/BattingTypes.h"
 #include "tables/ListTable.h"
 
 // How a batting gauge grade scales contact and power, and the horizontal angles it gives.

@@ -1,7 +1,7 @@
 #include "match/ball/BattingSpeedTBL.h"
 
 #include "engine/Random.h"
-#include "match/ball/BattingStat.h"
+#include "match/situation/BattingStat.h"
 #include "tables/TableLog.h"
 
 float BattingSpeedData::GetBattingSpeed() const {

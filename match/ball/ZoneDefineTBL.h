@@ -1,5 +1,5 @@
 #pragma once
-#include "match/ball/BattingTypes.h"
+#include "match/situation/BattingTypes.h"
 #include "tables/DictionaryTable.h"
 
 // The target extents of computer pitches toward one pitch area: signed centimetres from the

@@ -9,7 +9,7 @@
 #include "engine/animation/AnimatorOverrideController.h"
 #include "foundation/AssetLoader.h"
 #include "match/characters/CharacterAnimationUnit.h"
-#include "match/core/ResourceCacheManager.h"
+#include "match/flow/ResourceCacheManager.h"
 #include "match/sim/actors/Actor.h"
 #include "startup/SwapAnimationClipInfo.h"
 #include "tables/PlayerCostumeTBL.h"

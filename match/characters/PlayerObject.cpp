@@ -8,10 +8,10 @@
 #include "engine/templates/Template.h"
 #include "foundation/GameObjectUtil.h"
 #include "foundation/GameSetting.h"
-#include "match/core/PitchInfo.h"
-#include "match/core/Player.h"
-#include "match/core/ResourceCacheManager.h"
+#include "match/flow/Player.h"
+#include "match/flow/ResourceCacheManager.h"
 #include "match/sim/actors/Actor.h"
+#include "match/situation/PitchInfo.h"
 
 namespace {
 

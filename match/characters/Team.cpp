@@ -2,13 +2,13 @@
 
 #include "engine/Log.h"
 #include "foundation/EnumNames.h"
-#include "match/core/ChangeInfo.h"
-#include "match/core/GameAct.h"
-#include "match/core/GameInfo.h"
-#include "match/core/GameManager.h"
-#include "match/core/GameRecorder.h"
-#include "match/core/MatchUtility.h"
-#include "match/core/Player.h"
+#include "match/flow/GameAct.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/GameRecorder.h"
+#include "match/flow/MatchUtility.h"
+#include "match/flow/Player.h"
+#include "match/situation/ChangeInfo.h"
+#include "match/situation/GameInfo.h"
 #include "model/PlayerBase.h"
 
 namespace Match {

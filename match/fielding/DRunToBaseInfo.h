@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Vector3.h"
-#include "match/sim/core/MBaseType.h"
+#include "match/situation/MBaseType.h"
 
 namespace Zelt::Mechanism {
 

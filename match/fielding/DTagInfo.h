@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Vector3.h"
 #include "match/fielding/TAG_TYPE.h"
-#include "match/sim/core/MBaseType.h"
+#include "match/situation/MBaseType.h"
 #include "tables/DTagCastMotionInfoTBL.h"
 
 namespace Zelt::Mechanism {

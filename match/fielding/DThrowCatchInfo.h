@@ -3,7 +3,7 @@
 
 #include "match/fielding/coordinator/DEFENSE_DIRECTION.h"
 #include "match/sim/core/BallAttachType.h"
-#include "match/sim/core/MBaseType.h"
+#include "match/situation/MBaseType.h"
 #include "tables/DThrowCatchMotionInfoTBL.h"
 
 namespace Zelt::Mechanism {

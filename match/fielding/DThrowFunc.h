@@ -2,7 +2,7 @@
 #include "engine/Vector3.h"
 #include "match/fielding/DThrowInfo.h"
 #include "match/fielding/coordinator/DEFENSE_DIRECTION.h"
-#include "match/sim/core/MBaseType.h"
+#include "match/situation/MBaseType.h"
 #include "tables/DThrowMotionConditionTBL.h"
 #include "tables/DThrowMotionInfoTBL.h"
 

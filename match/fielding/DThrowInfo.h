@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Vector3.h"
 #include "match/fielding/coordinator/DEFENSE_DIRECTION.h"
-#include "match/sim/core/MBaseType.h"
+#include "match/situation/MBaseType.h"
 #include "tables/DThrowMotionInfoTBL.h"
 
 namespace Zelt::Mechanism {

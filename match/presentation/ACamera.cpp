@@ -3,9 +3,8 @@
 #include "engine/Transform.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
-#include "match/core/Direction.h"
-#include "match/core/GameInfo.h"
-#include "match/core/Player.h"
+#include "match/flow/Direction.h"
+#include "match/flow/Player.h"
 #include "match/presentation/GameCamera.h"
 #include "match/presentation/PitcherViewCameraTBL.h"
 #include "match/presentation/SmoothFov.h"
@@ -13,6 +12,7 @@
 #include "match/presentation/SmoothNear.h"
 #include "match/presentation/SmoothPositionLook.h"
 #include "match/sim/core/Utility.h"
+#include "match/situation/GameInfo.h"
 #include "model/PlayerBase.h"
 
 float ACamera::PitcherHandSign() {

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "match/presentation/CatcherLeadSlotData.h"
 #include "match/presentation/CatcherPitchRandomData.h"
+#include "match/situation/CatcherLeadSlotData.h"
 #include "tables/Terms.h"
 
 struct PlayerCatcherCompetenceData;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Random.h"
-#include "match/core/PlayerAttribute.h"
+#include "match/flow/PlayerAttribute.h"
 
 namespace Match {
 

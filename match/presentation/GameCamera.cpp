@@ -12,11 +12,10 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "match/ball/BallManager.h"
-#include "match/core/Direction.h"
-#include "match/core/FPSDisplay.h"
-#include "match/core/GameInfo.h"
-#include "match/core/GameManager.h"
-#include "match/core/Instance.h"
+#include "match/flow/Direction.h"
+#include "match/flow/FPSDisplay.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/Instance.h"
 #include "match/presentation/BatterLinkCamera.h"
 #include "match/presentation/BatterViewCamera.h"
 #include "match/presentation/CameraDataTBL.h"
@@ -36,6 +35,7 @@
 #include "match/presentation/WildPitchCamera.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
+#include "match/situation/GameInfo.h"
 
 namespace {
 

@@ -5,9 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match/ball/BallManager.h"
-#include "match/core/Direction.h"
-#include "match/core/GameInfo.h"
-#include "match/core/MatchUtility.h"
+#include "match/flow/Direction.h"
+#include "match/flow/MatchUtility.h"
 #include "match/presentation/BatterViewCameraTBL.h"
 #include "match/presentation/GameCamera.h"
 #include "match/presentation/SmoothFov.h"
@@ -16,6 +15,7 @@
 #include "match/presentation/SmoothPositionLook.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
+#include "match/situation/GameInfo.h"
 #include "tables/HitImpactCameraTBL.h"
 
 void HitImpactCamera::Setup(engine::GameObject*) {

@@ -1,6 +1,6 @@
 #pragma once
-#include "match/core/CustomTimer.h"
 #include "match/presentation/ACamera.h"
+#include "match/sim/core/CustomTimer.h"
 
 // The freeze at the moment of the user's hit: the ball creeps out of the zone along its line while
 // the camera swings round beside it.

@@ -1,6 +1,6 @@
 #include "match/presentation/PitcherBallpowerTBL.h"
 
-#include "match/ball/BattingStat.h"
+#include "match/situation/BattingStat.h"
 
 PitcherBallpowerData PitcherBallpowerTBL::ParseRow(TableRow& row) {
     PitcherBallpowerData data;

@@ -1,5 +1,5 @@
 #pragma once
-#include "match/ball/PitchRelease.h"
+#include "match/situation/PitchRelease.h"
 #include "tables/DictionaryTable.h"
 
 // How a pitching gauge grade scales the pitch.

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "match/presentation/CatcherLeadSlotData.h"
+#include "match/situation/CatcherLeadSlotData.h"
 #include "tables/KeyedRows.h"
 #include "tables/TableBase.h"
 

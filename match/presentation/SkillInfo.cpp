@@ -1,6 +1,6 @@
 #include "match/presentation/SkillInfo.h"
 
-#include "match/core/Player.h"
+#include "match/flow/Player.h"
 #include "model/Utility.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/Mathf.h"
 #include "engine/Time.h"
-#include "match/core/GameInfo.h"
-#include "match/core/Instance.h"
+#include "match/flow/Instance.h"
+#include "match/situation/GameInfo.h"
 
 namespace {
 

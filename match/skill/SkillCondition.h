@@ -2,7 +2,7 @@
 #include <map>
 #include <vector>
 
-#include "match/core/GameStateType.h"
+#include "match/situation/GameStateType.h"
 #include "match/skill/SkillData.h"
 #include "tables/E_PLAYER_POSITION.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "match/core/GameStateType.h"
+#include "match/situation/GameStateType.h"
 #include "match/skill/SkillTypes.h"
 
 // One skill's row of "SkillList".

@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "match/core/Direction.h"
+#include "match/flow/Direction.h"
 #include "match/presentation/SkillInfo.h"
 
 namespace Zelt::Mechanism {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "match/core/GameStateType.h"
+#include "match/situation/GameStateType.h"
 #include "match/skill/SkillCondition.h"
 #include "match/skill/SkillEffectInfo.h"
 #include "tables/GameGlobal.h"

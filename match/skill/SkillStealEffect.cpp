@@ -1,6 +1,6 @@
 #include "match/skill/SkillStealEffect.h"
 
-#include "match/core/Player.h"
+#include "match/flow/Player.h"
 
 void SkillStealEffect::Apply() {
     if (onSteal && player) onSteal(player->actorPosition(), true);

@@ -1,6 +1,6 @@
 #include "screens/content/EventManager.h"
 
-#include "match/core/GameData.h"
+#include "match/flow/GameData.h"
 #include "model/InvenManager.h"
 #include "model/UserInfo.h"
 #include "screens/content/EventQuestInfo.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "foundation/Singleton.h"
-#include "match/core/DataManager.h"
+#include "match/flow/DataManager.h"
 #include "net/EventMessages.h"
 #include "net/EventSetInfo.h"
 #include "screens/content/EventInfo.h"

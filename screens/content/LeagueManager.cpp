@@ -1,7 +1,7 @@
 #include "screens/content/LeagueManager.h"
 
-#include "match/core/GameData.h"
-#include "match/core/MatchResult.h"
+#include "match/flow/GameData.h"
+#include "match/flow/MatchResult.h"
 
 void LeagueManager::Initialize() {
     GameData::SetModeData(GameMode::Versus,

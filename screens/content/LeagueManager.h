@@ -5,8 +5,8 @@
 
 #include "foundation/Singleton.h"
 #include "match/characters/FieldType.h"
-#include "match/core/DataManager.h"
-#include "match/core/MatchProtocol.h"
+#include "match/flow/DataManager.h"
+#include "match/flow/MatchProtocol.h"
 #include "net/LeagueMessages.h"
 #include "screens/content/LeagueMatchResultInfo.h"
 

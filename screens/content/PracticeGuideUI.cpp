@@ -3,9 +3,9 @@
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "match/characters/Team.h"
-#include "match/core/GameInfo.h"
-#include "match/core/GameManager.h"
-#include "match/core/Instance.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/Instance.h"
+#include "match/situation/GameInfo.h"
 #include "ui/UIUtil.h"
 
 namespace {

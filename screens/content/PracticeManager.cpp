@@ -1,6 +1,6 @@
 #include "screens/content/PracticeManager.h"
 
-#include "match/core/GameData.h"
+#include "match/flow/GameData.h"
 
 void PracticeManager::Initialize() {
     GameData::SetModeData(GameMode::Practice,

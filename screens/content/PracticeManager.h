@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "foundation/Singleton.h"
-#include "match/core/DataManager.h"
+#include "match/flow/DataManager.h"
 
 // Practice mode state and its match data.
 class PracticeManager : public Singleton<PracticeManager> {

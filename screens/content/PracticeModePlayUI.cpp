@@ -1,9 +1,9 @@
 #include "screens/content/PracticeModePlayUI.h"
 
 #include "match/characters/Team.h"
-#include "match/core/GameManager.h"
-#include "match/core/GameStateUI.h"
-#include "match/core/Instance.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/GameStateUI.h"
+#include "match/flow/Instance.h"
 #include "screens/content/PracticeGuideUI.h"
 #include "screens/content/PracticeOptionUI.h"
 #include "screens/match/MatchPanelMakers.h"

@@ -1,7 +1,7 @@
 #include "screens/content/PracticeModuleUI.h"
 
 #include "engine/GameObject.h"
-#include "match/core/GameStateUI.h"
+#include "match/flow/GameStateUI.h"
 #include "screens/content/PracticeModePlayUI.h"
 #include "screens/content/PracticeUITypes.h"
 #include "ui/GamePlaySceneUI.h"

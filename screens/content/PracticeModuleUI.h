@@ -2,7 +2,7 @@
 #include <functional>
 #include <utility>
 
-#include "match/core/ModuleUI.h"
+#include "match/flow/ModuleUI.h"
 
 class GamePlaySceneUI;
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Authored.h"
-#include "match/core/IGameStateUI.h"
+#include "match/flow/IGameStateUI.h"
 #include "ui/UIBase.h"
 
 class PlayerBase;

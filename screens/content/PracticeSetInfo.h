@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "match/core/DataManager.h"
-#include "match/core/SetInfo.h"
+#include "match/flow/DataManager.h"
+#include "match/situation/SetInfo.h"
 
 class PlayerBase;
 

@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "foundation/Debug.h"
 #include "match/characters/TeamFactory.h"
-#include "match/core/GameData.h"
+#include "match/flow/GameData.h"
 #include "model/PlayerBase.h"
 #include "net/GProtocol.h"
 #include "screens/content/TutorialGroupUI.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "foundation/Singleton.h"
-#include "match/core/DataManager.h"
+#include "match/flow/DataManager.h"
 #include "screens/content/TutorialContentsType.h"
 
 class TutorialSetInfo;

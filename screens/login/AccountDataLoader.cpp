@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/Debug.h"
-#include "match/core/GameData.h"
+#include "match/flow/GameData.h"
 #include "model/CardManager.h"
 #include "model/CostumeData.h"
 #include "model/CostumeManager.h"

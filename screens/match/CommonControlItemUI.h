@@ -6,7 +6,7 @@
 
 #include "engine/Authored.h"
 #include "engine/Color.h"
-#include "match/core/IGameStateUI.h"
+#include "match/flow/IGameStateUI.h"
 #include "ui/UIBase.h"
 
 class ColorSetter;

@@ -6,9 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "match/characters/Team.h"
-#include "match/core/GameInfo.h"
-#include "match/core/Instance.h"
-#include "match/core/Player.h"
+#include "match/flow/Instance.h"
+#include "match/flow/Player.h"
+#include "match/situation/GameInfo.h"
 #include "screens/match/MatchGameScoreBoardUI.h"
 #include "ui/UIUtil.h"
 

@@ -1,9 +1,9 @@
 #include "screens/match/GamePlaySceneProtocol.h"
 
 #include "engine/Log.h"
-#include "match/core/GameManager.h"
-#include "match/core/Instance.h"
-#include "match/core/MatchProtocol.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/Instance.h"
+#include "match/flow/MatchProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "screens/login/DataGlobalProtocol.h"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "match/core/HUDManager.h"
+#include "match/flow/HUDManager.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 class GameManager;

@@ -1,8 +1,8 @@
 #include "screens/match/MatchActionPlayUI.h"
 
-#include "match/core/GameManager.h"
-#include "match/core/GameStateUI.h"
-#include "match/core/Instance.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/GameStateUI.h"
+#include "match/flow/Instance.h"
 #include "match/presentation/GameSound.h"
 #include "screens/match/GameBoardUI.h"
 #include "screens/match/MatchGameEndUI.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "match/core/IGameStateUI.h"
+#include "match/flow/IGameStateUI.h"
 #include "ui/UIManager.h"
 
 class GameBoardUI;

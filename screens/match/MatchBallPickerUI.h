@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Authored.h"
 #include "engine/Vector3.h"
-#include "match/core/IGameStateUI.h"
+#include "match/flow/IGameStateUI.h"
 #include "ui/UIBase.h"
 
 class PitchBallAnimationUI;

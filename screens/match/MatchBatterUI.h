@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "match/core/IGameStateUI.h"
-#include "match/core/UIDelegaters.h"
+#include "match/flow/IGameStateUI.h"
+#include "match/flow/UIDelegaters.h"
 #include "ui/UIManager.h"
 
 class BatterPitchInfoUI;

@@ -1,6 +1,6 @@
 #include "screens/match/MatchDefenderUI.h"
 
-#include "match/core/GameManager.h"
+#include "match/flow/GameManager.h"
 #include "screens/match/DefenderControlUI.h"
 
 void MatchDefenderUI::Init() {

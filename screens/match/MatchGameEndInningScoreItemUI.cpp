@@ -2,7 +2,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
-#include "match/core/GameScoreboard.h"
+#include "match/situation/GameScoreboard.h"
 #include "model/Utility.h"
 #include "ui/UIUtil.h"
 

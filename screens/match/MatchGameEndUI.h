@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "foundation/TStateManager.h"
-#include "match/core/IGameStateUI.h"
+#include "match/flow/IGameStateUI.h"
 #include "ui/UIManager.h"
 
 class MatchGameAdditionRewardUI;

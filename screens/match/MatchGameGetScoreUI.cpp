@@ -1,8 +1,8 @@
 #include "screens/match/MatchGameGetScoreUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "match/core/GameInfo.h"
-#include "match/core/Instance.h"
+#include "match/flow/Instance.h"
+#include "match/situation/GameInfo.h"
 
 void MatchGameGetScoreUI::Fields(engine::FieldVisitor& v) {
     v.Record("uiAway", [&](engine::FieldVisitor& n) { uiAway.Fields(n); });

@@ -5,8 +5,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "match/core/GameInfo.h"
-#include "match/core/Instance.h"
+#include "match/flow/Instance.h"
+#include "match/situation/GameInfo.h"
 #include "ui/UIUtil.h"
 
 void MatchGameInningChangeUI::Fields(engine::FieldVisitor& v) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/Authored.h"
-#include "match/core/GameModeOptionInfo.h"
-#include "match/core/IGameStateUI.h"
+#include "match/flow/IGameStateUI.h"
+#include "match/situation/GameModeOptionInfo.h"
 #include "screens/match/MatchUserInfoUI.h"
 #include "ui/UIBase.h"
 

@@ -7,8 +7,8 @@
 #include "foundation/EnumName.h"
 #include "foundation/InactiveTimer.h"
 #include "foundation/ParseEnum.h"
-#include "match/core/GameInfo.h"
-#include "match/core/Instance.h"
+#include "match/flow/Instance.h"
+#include "match/situation/GameInfo.h"
 #include "ui/UIUtil.h"
 
 void MatchHitResultItemUI::Fields(engine::FieldVisitor& v) {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/Authored.h"
-#include "match/core/GameStateType.h"
-#include "match/core/TurnResult.h"
+#include "match/situation/GameStateType.h"
+#include "match/situation/TurnResult.h"
 #include "ui/UIBase.h"
 
 namespace engine {

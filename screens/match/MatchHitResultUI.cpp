@@ -3,10 +3,10 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "match/characters/Team.h"
-#include "match/core/GameInfo.h"
-#include "match/core/GameInterface.h"
-#include "match/core/GameManager.h"
-#include "match/core/Instance.h"
+#include "match/flow/GameInterface.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/Instance.h"
+#include "match/situation/GameInfo.h"
 #include "screens/match/MatchHitResultItemUI.h"
 
 void MatchHitResultUI::Fields(engine::FieldVisitor& v) {

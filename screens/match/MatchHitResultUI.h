@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "engine/Authored.h"
-#include "match/core/IGameStateUI.h"
-#include "match/core/TurnResult.h"
-#include "match/core/UIDelegaters.h"
+#include "match/flow/IGameStateUI.h"
+#include "match/flow/UIDelegaters.h"
+#include "match/situation/TurnResult.h"
 #include "ui/UIBase.h"
 
 class MatchHitResultItemUI;

@@ -2,9 +2,9 @@
 #include <functional>
 #include <memory>
 
-#include "match/core/GameStateType.h"
-#include "match/core/IGameStateUI.h"
-#include "match/core/PitchingSetInfo.h"
+#include "match/flow/IGameStateUI.h"
+#include "match/flow/PitchingSetInfo.h"
+#include "match/situation/GameStateType.h"
 #include "ui/Joystick_N.h"
 #include "ui/UIManager.h"
 

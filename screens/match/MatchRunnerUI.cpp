@@ -1,6 +1,6 @@
 #include "screens/match/MatchRunnerUI.h"
 
-#include "match/core/GameManager.h"
+#include "match/flow/GameManager.h"
 #include "screens/match/RunnerControlUI.h"
 
 void MatchRunnerUI::Init() {

@@ -1,9 +1,9 @@
 #include "screens/match/MatchSidePanelUI.h"
 
 #include "match/characters/Team.h"
-#include "match/core/GameManager.h"
-#include "match/core/GameStateUI.h"
-#include "match/core/Instance.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/GameStateUI.h"
+#include "match/flow/Instance.h"
 
 MatchSidePanelUI::MatchSidePanelUI() = default;
 MatchSidePanelUI::~MatchSidePanelUI() = default;

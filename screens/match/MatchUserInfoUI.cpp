@@ -3,7 +3,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "match/core/MatchResult.h"
+#include "match/flow/MatchResult.h"
 #include "model/Account.h"
 #include "model/EmblemBase.h"
 #include "model/UserInfo.h"

@@ -2,8 +2,8 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
-#include "match/core/GameData.h"
-#include "match/core/Instance.h"
+#include "match/flow/GameData.h"
+#include "match/flow/Instance.h"
 #include "model/Utility.h"
 #include "ui/UIUtil.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Authored.h"
-#include "match/core/IGameStateUI.h"
+#include "match/flow/IGameStateUI.h"
 #include "ui/UIBase.h"
 
 namespace engine {

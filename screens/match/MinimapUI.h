@@ -3,7 +3,7 @@
 
 #include "engine/Authored.h"
 #include "engine/Vector3.h"
-#include "match/core/IGameStateUI.h"
+#include "match/flow/IGameStateUI.h"
 #include "ui/UIBase.h"
 
 namespace engine {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "match/core/GameAct.h"
-#include "match/core/GameInfo.h"
-#include "match/core/GameManager.h"
-#include "match/core/Instance.h"
+#include "match/flow/GameAct.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/Instance.h"
+#include "match/situation/GameInfo.h"
 #include "screens/match/MatchBatterUI.h"
 #include "ui/BattingControlUI.h"
 

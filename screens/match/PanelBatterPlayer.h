@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "match/core/GameStateType.h"
+#include "match/situation/GameStateType.h"
 
 class MatchBatterUI;
 

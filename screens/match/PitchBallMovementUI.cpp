@@ -3,7 +3,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "match/core/GameUtil.h"
+#include "match/flow/GameUtil.h"
 #include "screens/match/PitchBallAnimationUI.h"
 #include "tables/PlayerPitchStat.h"
 #include "ui/UIUtil.h"

@@ -3,7 +3,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
-#include "match/core/GameUtil.h"
+#include "match/flow/GameUtil.h"
 #include "ui/AtlasImage.h"
 
 void PitchPointUI::Fields(engine::FieldVisitor& v) {

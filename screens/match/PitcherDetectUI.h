@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Authored.h"
-#include "match/core/PitchingPredictionData.h"
+#include "match/situation/PitchingPredictionData.h"
 #include "ui/UIBase.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 
 #include "engine/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "match/ball/PitchingGaugeInfo.h"
-#include "match/core/Pitching.h"
+#include "match/flow/Pitching.h"
+#include "match/situation/PitchingGaugeInfo.h"
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/PanelBatterPlayer.h"
 #include "screens/match/PitcherSelectUI.h"

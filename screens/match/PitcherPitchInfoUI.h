@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Authored.h"
-#include "match/core/IGameStateUI.h"
-#include "match/core/PitchingSetInfo.h"
+#include "match/flow/IGameStateUI.h"
+#include "match/flow/PitchingSetInfo.h"
 #include "ui/UIBase.h"
 
 class AtlasImage;

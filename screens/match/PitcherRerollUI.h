@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "engine/Authored.h"
-#include "match/core/CustomTimer.h"
+#include "match/sim/core/CustomTimer.h"
 #include "ui/UIBase.h"
 
 namespace engine {

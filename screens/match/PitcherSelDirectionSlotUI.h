@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/Authored.h"
-#include "match/core/IGameStateUI.h"
-#include "match/core/PitchingPredictionData.h"
+#include "match/flow/IGameStateUI.h"
+#include "match/situation/PitchingPredictionData.h"
 #include "ui/UIBase.h"
 
 // The small marker of the chosen pitch's strike-zone area, shown whenever the pitching panel is.

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/Authored.h"
-#include "match/core/CustomTimer.h"
-#include "match/core/PitchingPredictionData.h"
+#include "match/sim/core/CustomTimer.h"
+#include "match/situation/PitchingPredictionData.h"
 #include "ui/UIBase.h"
 
 class PitchBallMovementUI;

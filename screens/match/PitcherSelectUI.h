@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/Authored.h"
-#include "match/core/IGameStateUI.h"
-#include "match/core/PitchingPredictionData.h"
+#include "match/flow/IGameStateUI.h"
+#include "match/situation/PitchingPredictionData.h"
 #include "ui/Joystick_N.h"
 #include "ui/UIBase.h"
 

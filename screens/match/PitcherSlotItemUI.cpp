@@ -6,7 +6,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
-#include "match/core/GameUtil.h"
+#include "match/flow/GameUtil.h"
 #include "model/Utility.h"
 #include "screens/match/PitchBallMovementUI.h"
 #include "tables/IngameCommonTBL.h"

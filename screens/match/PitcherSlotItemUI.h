@@ -2,8 +2,8 @@
 #include <optional>
 
 #include "engine/Authored.h"
-#include "match/ball/BattingTypes.h"
-#include "match/core/PitchingPredictionData.h"
+#include "match/situation/BattingTypes.h"
+#include "match/situation/PitchingPredictionData.h"
 #include "ui/Joystick_N.h"
 #include "ui/UIBase.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/Authored.h"
-#include "match/core/IGameStateUI.h"
-#include "match/core/PitchingSetInfo.h"
+#include "match/flow/IGameStateUI.h"
+#include "match/flow/PitchingSetInfo.h"
 #include "ui/UIBase.h"
 
 class UIRawImageUV;

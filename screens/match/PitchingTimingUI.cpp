@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "match/core/GameInterface.h"
-#include "match/core/GameManager.h"
-#include "match/core/Instance.h"
+#include "match/flow/GameInterface.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/Instance.h"
 #include "model/Utility.h"
 #include "ui/UIUtil.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/Authored.h"
 #include "engine/Object.h"
-#include "match/core/IGameStateUI.h"
+#include "match/flow/IGameStateUI.h"
 #include "match/presentation/SkillInfo.h"
 #include "ui/UIBase.h"
 

@@ -4,10 +4,10 @@
 
 #include "engine/FieldVisitor.h"
 #include "match/characters/Team.h"
-#include "match/core/BaseType.h"
-#include "match/core/GameInterface.h"
-#include "match/core/GameManager.h"
-#include "match/core/Instance.h"
+#include "match/flow/GameInterface.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/Instance.h"
+#include "match/situation/BaseType.h"
 #include "screens/match/CommonControlItemUI.h"
 
 namespace {

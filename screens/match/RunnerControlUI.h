@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/Authored.h"
-#include "match/core/IGameStateUI.h"
+#include "match/flow/IGameStateUI.h"
 #include "ui/UIBase.h"
 
 class CommonControlItemUI;

@@ -1,5 +1,5 @@
 #pragma once
-#include "match/core/ModuleUI.h"
+#include "match/flow/ModuleUI.h"
 
 class GamePlaySceneUI;
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/Authored.h"
 #include "engine/Object.h"
-#include "match/core/IGameStateUI.h"
-#include "match/core/UIDelegaters.h"
+#include "match/flow/IGameStateUI.h"
+#include "match/flow/UIDelegaters.h"
 #include "ui/UIBase.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "CardFixture.h"
-#include "match/core/Player.h"
-#include "match/core/PlayerPitchUseRate.h"
+#include "match/flow/Player.h"
+#include "match/flow/PlayerPitchUseRate.h"
 #include "model/PlayerBase.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/templates/Template.h"
 #include "foundation/AssetLoader.h"
-#include "match/core/ResourceCacheManager.h"
+#include "match/flow/ResourceCacheManager.h"
 #include "startup/Resource.h"
 #include "startup/SwapAnimationClipInfo.h"
 #include "tables/PlayerKindTBL.h"

@@ -1,8 +1,8 @@
 #include "tests/support/PanelModuleUI.h"
 
-#include "match/core/GameManager.h"
-#include "match/core/GameModuleUI.h"
-#include "match/core/GameStateUI.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/GameModuleUI.h"
+#include "match/flow/GameStateUI.h"
 
 namespace testsupport {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "match/core/ModuleUI.h"
+#include "match/flow/ModuleUI.h"
 
 class GameManager;
 class GameStateUI;

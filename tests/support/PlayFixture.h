@@ -8,9 +8,9 @@
 #include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/actors/ActorObject.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/InfoContainer.h"
 #include "tests/match/fielding/FielderActs.h"
 #include "tests/support/CatchDecisionFixture.h"
 

@@ -6,9 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
-#include "match/core/DataManager.h"
-#include "match/core/GameData.h"
-#include "match/core/StadiumManager.h"
+#include "match/flow/DataManager.h"
+#include "match/flow/GameData.h"
+#include "match/flow/StadiumManager.h"
 #include "tables/StadiumTBL.h"
 
 namespace {

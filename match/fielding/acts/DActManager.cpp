@@ -28,12 +28,12 @@
 #include "match/fielding/fielders/DPlayerFunc.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/CalculateUtility.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/InfoContainer.h"
 
 namespace Zelt::Mechanism {
 

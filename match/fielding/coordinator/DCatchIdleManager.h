@@ -1,8 +1,8 @@
 #pragma once
 #include <map>
 
-#include "match/sim/core/MBaseType.h"
 #include "match/sim/core/runDirection.h"
+#include "match/situation/MBaseType.h"
 
 namespace Zelt::Mechanism {
 

@@ -3,8 +3,8 @@
 #include <limits>
 #include <utility>
 
-#include "match/core/Match.h"
 #include "match/fielding/coordinator/DefenseManager.h"
+#include "match/flow/Match.h"
 
 namespace Zelt::Mechanism {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "match/sim/core/MBaseType.h"
+#include "match/situation/MBaseType.h"
 
 namespace Zelt::Mechanism {
 

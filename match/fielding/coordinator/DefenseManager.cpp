@@ -34,7 +34,6 @@
 #include "match/sim/core/CalculateUtility.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/MPlaySetter.h"
 #include "match/sim/core/Option.h"
@@ -42,6 +41,7 @@
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/InfoContainer.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/DefenseFormationTBL.h"
 

@@ -10,7 +10,7 @@
 #include "match/sim/core/BallAttachType.h"
 #include "match/sim/core/EventDefenderRunToBase.h"
 #include "match/sim/core/EventDefenderThrow.h"
-#include "match/sim/core/MBaseType.h"
+#include "match/situation/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 class BallManager;

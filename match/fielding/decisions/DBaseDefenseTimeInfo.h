@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Vector3.h"
 #include "match/fielding/coordinator/DEFENSE_STATE_TYPE.h"
-#include "match/sim/core/MBaseType.h"
+#include "match/situation/MBaseType.h"
 
 namespace Zelt::Mechanism {
 

@@ -9,9 +9,9 @@
 #include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/decisions/DFieldFormationFunction.h"
 #include "match/fielding/fielders/DPlayer.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
+#include "match/situation/InfoContainer.h"
 
 namespace Zelt::Mechanism {
 

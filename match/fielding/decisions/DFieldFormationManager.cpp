@@ -20,11 +20,11 @@
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventFormationBehav.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/InfoContainer.h"
 #include "tables/DefenseFormationTBL.h"
 
 namespace Zelt::Mechanism {

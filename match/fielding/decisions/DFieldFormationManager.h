@@ -10,7 +10,7 @@
 #include "match/fielding/coordinator/FIELD_FORMATION_BEHAVIOUR.h"
 #include "match/fielding/coordinator/FIELD_FORMATION_EVENT.h"
 #include "match/fielding/decisions/DFieldFormationBehaviour.h"
-#include "match/sim/core/MBaseType.h"
+#include "match/situation/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 struct FormationData;

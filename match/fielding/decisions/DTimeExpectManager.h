@@ -4,7 +4,7 @@
 
 #include "engine/Vector3.h"
 #include "match/fielding/decisions/DBaseDefenseTimeInfo.h"
-#include "match/sim/core/MBaseType.h"
+#include "match/situation/MBaseType.h"
 
 namespace Zelt::Mechanism {
 

@@ -12,11 +12,11 @@
 #include "match/fielding/fielders/DHitCatchFunc.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/fielding/fielders/DPlayerFunc.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Option.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/OffenseManager.h"
+#include "match/situation/InfoContainer.h"
 
 namespace Zelt::Mechanism {
 

@@ -7,7 +7,7 @@
 
 #include "engine/Vector3.h"
 #include "engine/animation/StateMachineBehaviour.h"
-#include "match/core/CustomTimer.h"
+#include "match/sim/core/CustomTimer.h"
 
 namespace Zelt::Mechanism {
 

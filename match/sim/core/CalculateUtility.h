@@ -2,7 +2,7 @@
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 #include "match/ball/GameObjectLayer.h"
-#include "match/sim/core/MBaseType.h"
+#include "match/situation/MBaseType.h"
 
 class BallPhysics;
 

@@ -1,7 +1,7 @@
 #include "match/sim/core/CallBackManager.h"
 
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
+#include "match/situation/InfoContainer.h"
 
 namespace Zelt::Mechanism {
 namespace {

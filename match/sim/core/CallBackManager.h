@@ -1,8 +1,8 @@
 #pragma once
 #include "match/fielding/coordinator/AI_REPORT.h"
 #include "match/fielding/coordinator/BASE_TAG_TYPE.h"
-#include "match/sim/core/MBaseType.h"
 #include "match/sim/core/OChangeToBaseInfo.h"
+#include "match/situation/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-#include "match/sim/core/MBaseType.h"
+#include "match/situation/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 namespace Zelt::Mechanism {

@@ -1,6 +1,6 @@
 #pragma once
 #include "match/fielding/coordinator/BASE_TAG_TYPE.h"
-#include "match/sim/core/MBaseType.h"
+#include "match/situation/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 namespace Zelt::Mechanism {

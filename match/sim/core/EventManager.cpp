@@ -7,13 +7,13 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/E_PARAMETER_DEFENDER.h"
 #include "match/sim/actors/atk_common.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Option.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/InfoContainer.h"
 
 namespace Zelt::Mechanism {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "match/sim/core/MBaseType.h"
 #include "match/sim/core/runDirection.h"
+#include "match/situation/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 namespace Zelt::Mechanism {

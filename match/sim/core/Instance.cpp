@@ -3,9 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match/ball/BallManager.h"
-#include "match/core/Match.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DPlayer.h"
+#include "match/flow/Match.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/actors/E_PARAMETER_DEFENDER.h"
@@ -13,10 +13,10 @@
 #include "match/sim/actors/atk_common.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Option.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/InfoContainer.h"
 
 namespace Zelt::Mechanism {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Vector3.h"
-#include "match/sim/core/MBaseType.h"
 #include "match/sim/core/runDirection.h"
+#include "match/situation/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 namespace Zelt::Mechanism {

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "engine/Vector3.h"
-#include "match/sim/core/MBaseType.h"
+#include "match/situation/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 namespace engine {

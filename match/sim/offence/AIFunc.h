@@ -1,16 +1,16 @@
 #pragma once
 #include "engine/Vector3.h"
-#include "match/fielding/coordinator/HITBALL_CATCH_TYPE.h"
 #include "match/sim/core/EnableRunCheck.h"
-#include "match/sim/core/MBaseType.h"
 #include "match/sim/core/RunnerCountType.h"
 #include "match/sim/core/batter_hitstep.h"
-#include "match/sim/core/batter_swing.h"
 #include "match/sim/core/runDirection.h"
 #include "match/sim/core/runner_runstep.h"
-#include "match/sim/core/strikezoneArea.h"
 #include "match/sim/offence/BaseRunnerState.h"
 #include "match/sim/offence/runnerIndex.h"
+#include "match/situation/HITBALL_CATCH_TYPE.h"
+#include "match/situation/MBaseType.h"
+#include "match/situation/batter_swing.h"
+#include "match/situation/strikezoneArea.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 namespace Zelt::Mechanism {

@@ -11,12 +11,12 @@
 #include "match/sim/actors/AnimatorEvent.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/OChangeToBaseInfo.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/InfoContainer.h"
 #include "tables/RunnerMotionConstTBL.h"
 
 namespace Zelt::Mechanism {

@@ -2,9 +2,9 @@
 #include <array>
 
 #include "engine/Vector3.h"
-#include "match/sim/core/MBaseType.h"
 #include "match/sim/offence/runnerIndex.h"
 #include "match/sim/offence/runner_reach.h"
+#include "match/situation/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 namespace Zelt::Mechanism {

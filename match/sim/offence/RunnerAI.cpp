@@ -11,11 +11,11 @@
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/core/DEFENSE_EVENT_TYPE.h"
 #include "match/sim/core/EventManager.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/OffenseManager.h"
+#include "match/situation/InfoContainer.h"
 #include "tables/DefaultRunnerConstTBL.h"
 #include "tables/RunnerMotionConstTBL.h"
 

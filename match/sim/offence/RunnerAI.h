@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/Vector3.h"
-#include "match/sim/core/MBaseType.h"
 #include "match/sim/core/runDirection.h"
 #include "match/sim/offence/AccelRunData.h"
 #include "match/sim/offence/RunnerAIMotion.h"
@@ -13,6 +12,7 @@
 #include "match/sim/offence/RunnerAIRunPath.h"
 #include "match/sim/offence/runnerMoveType.h"
 #include "match/sim/offence/runner_lead_return.h"
+#include "match/situation/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 namespace engine {

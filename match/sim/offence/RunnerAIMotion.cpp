@@ -2,12 +2,12 @@
 
 #include "match/ball/BallManager.h"
 #include "match/sim/actors/AniParamFunc.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/InfoContainer.h"
 #include "tables/GameGlobal.h"
 #include "tables/RunnerMotionConstTBL.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 #include "engine/Vector3.h"
 #include "match/sim/core/batter_hitstep.h"
-#include "match/sim/core/batter_swing.h"
 #include "match/sim/core/runner_runstep.h"
-#include "match/sim/core/strikezoneArea.h"
 #include "match/sim/offence/Batter_ClearBox.h"
 #include "match/sim/offence/runner_event.h"
 #include "match/sim/offence/runner_reach.h"
+#include "match/situation/batter_swing.h"
+#include "match/situation/strikezoneArea.h"
 
 namespace Zelt::Mechanism {
 

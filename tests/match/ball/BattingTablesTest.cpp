@@ -8,14 +8,14 @@
 #include "engine/Random.h"
 #include "foundation/EnumNames.h"
 #include "match/ball/BaseAngleTBL.h"
-#include "match/ball/BatterGaugeTBL.h"
 #include "match/ball/BatterLeadTBL.h"
 #include "match/ball/BatterSwingSpeedTBL.h"
 #include "match/ball/BattingContactTBL.h"
 #include "match/ball/BattingEyeTBL.h"
 #include "match/ball/BattingReleaseTBL.h"
 #include "match/ball/BattingSpeedTBL.h"
-#include "match/ball/BattingStat.h"
+#include "match/situation/BatterGaugeTBL.h"
+#include "match/situation/BattingStat.h"
 #include "tests/tables/TableFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/LogCapture.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamManager.h"
-#include "match/core/Player.h"
+#include "match/flow/Player.h"
 #include "model/PlayerBase.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tests/model/CardFixture.h"

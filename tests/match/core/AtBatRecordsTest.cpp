@@ -2,11 +2,11 @@
 
 #include "ShippedMatchFixture.h"
 #include "engine/LogCapture.h"
-#include "match/ball/BatterGaugeTBL.h"
 #include "match/characters/Team.h"
-#include "match/core/BattingGaugeInfo.h"
-#include "match/core/Direction.h"
-#include "match/core/GameManager.h"
+#include "match/flow/Direction.h"
+#include "match/flow/GameManager.h"
+#include "match/situation/BatterGaugeTBL.h"
+#include "match/situation/BattingGaugeInfo.h"
 #include "tables/IngameCommonTBL.h"
 
 namespace {

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "ShippedMatchFixture.h"
-#include "match/core/Change.h"
-#include "match/core/ChangeManager.h"
-#include "match/core/GameAct.h"
-#include "match/core/GameInterface.h"
-#include "match/core/PitchInfo.h"
-#include "match/core/Player.h"
-#include "match/core/PlayerChangeData.h"
-#include "match/core/Shift.h"
-#include "match/sim/core/InfoContainer.h"
+#include "match/flow/Change.h"
+#include "match/flow/ChangeManager.h"
+#include "match/flow/GameAct.h"
+#include "match/flow/GameInterface.h"
+#include "match/flow/Player.h"
+#include "match/flow/PlayerChangeData.h"
+#include "match/flow/Shift.h"
 #include "match/sim/core/Instance.h"
+#include "match/situation/InfoContainer.h"
+#include "match/situation/PitchInfo.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include "ShippedMatchFixture.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
-#include "match/ball/PitchRelease.h"
-#include "match/core/AppIEnumerator.h"
-#include "match/core/GameAct.h"
-#include "match/core/GameInterface.h"
-#include "match/sim/core/InfoContainer.h"
-#include "match/sim/core/batter_swing.h"
+#include "match/flow/AppIEnumerator.h"
+#include "match/flow/GameAct.h"
+#include "match/flow/GameInterface.h"
+#include "match/situation/InfoContainer.h"
+#include "match/situation/PitchRelease.h"
+#include "match/situation/batter_swing.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/EnumNames.h"
-#include "match/core/GameInfo.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
+#include "match/situation/GameInfo.h"
+#include "match/situation/InfoContainer.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "engine/GameObject.h"
 #include "match/ball/BallManager.h"
 #include "match/characters/Team.h"
-#include "match/core/GameAct.h"
-#include "match/core/GameInfo.h"
-#include "match/core/GameSituation.h"
-#include "match/core/HUDManager.h"
-#include "match/core/MatchUtility.h"
-#include "match/sim/core/InfoContainer.h"
+#include "match/flow/GameAct.h"
+#include "match/flow/GameSituation.h"
+#include "match/flow/HUDManager.h"
+#include "match/flow/MatchUtility.h"
+#include "match/situation/GameInfo.h"
+#include "match/situation/InfoContainer.h"
 
 namespace {
 

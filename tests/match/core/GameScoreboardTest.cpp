@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "match/core/GameScoreboard.h"
+#include "match/situation/GameScoreboard.h"
 
 namespace {
 

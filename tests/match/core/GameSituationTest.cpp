@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "match/core/GameSituation.h"
+#include "match/flow/GameSituation.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "MatchFixture.h"
 #include "engine/LogCapture.h"
-#include "match/core/FPSDisplay.h"
-#include "match/core/GameInfo.h"
-#include "match/core/GameStateUI.h"
+#include "match/flow/FPSDisplay.h"
+#include "match/flow/GameStateUI.h"
+#include "match/situation/GameInfo.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "RecordingModule.h"
-#include "match/core/DataManager.h"
-#include "match/core/GameManager.h"
-#include "match/core/GameModule.h"
-#include "match/core/Instance.h"
-#include "match/core/RescLoader.h"
+#include "match/flow/DataManager.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/GameModule.h"
+#include "match/flow/Instance.h"
+#include "match/flow/RescLoader.h"
 #include "match/sim/core/Instance.h"
 #include "tests/support/World.h"
 

@@ -6,8 +6,8 @@
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
-#include "match/core/HeadlessMatch.h"
-#include "match/core/MatchPhases.h"
+#include "match/flow/HeadlessMatch.h"
+#include "match/flow/MatchPhases.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "match/core/MatchReport.h"
+#include "match/flow/MatchReport.h"
 
 namespace {
 

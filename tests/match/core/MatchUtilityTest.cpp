@@ -18,10 +18,10 @@
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/StadiumCollision.h"
-#include "match/core/GameInfo.h"
-#include "match/core/GameUtil.h"
-#include "match/core/MatchUtility.h"
+#include "match/flow/GameUtil.h"
+#include "match/flow/MatchUtility.h"
 #include "match/presentation/GameCamera.h"
+#include "match/situation/GameInfo.h"
 #include "tables/DefaultCommonTBL.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "match/core/GameForceSystem.h"
-#include "match/core/GameInfo.h"
-#include "match/core/GameModeOptionInfo.h"
+#include "match/flow/GameForceSystem.h"
+#include "match/situation/GameInfo.h"
+#include "match/situation/GameModeOptionInfo.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tests/tables/TableFixture.h"
 

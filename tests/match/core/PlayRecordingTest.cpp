@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "PlayFixture.h"
-#include "match/core/BaseType.h"
-#include "match/core/GameSituation.h"
-#include "match/core/PlayRecording.h"
-#include "match/core/PlayerRecorder.h"
+#include "match/flow/GameSituation.h"
+#include "match/flow/PlayRecording.h"
+#include "match/flow/PlayerRecorder.h"
 #include "match/sim/offence/AIFunc.h"
+#include "match/situation/BaseType.h"
 
 namespace {
 

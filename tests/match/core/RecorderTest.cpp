@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ShippedMatchFixture.h"
-#include "match/core/GameRecorder.h"
-#include "match/core/GameResult.h"
-#include "match/core/GameSituation.h"
-#include "match/core/Player.h"
-#include "match/core/PlayerRecorder.h"
-#include "match/core/TeamRecorder.h"
+#include "match/flow/GameRecorder.h"
+#include "match/flow/GameResult.h"
+#include "match/flow/GameSituation.h"
+#include "match/flow/Player.h"
+#include "match/flow/PlayerRecorder.h"
+#include "match/flow/TeamRecorder.h"
 #include "model/PlayerBase.h"
 #include "model/TeamRecord.h"
 

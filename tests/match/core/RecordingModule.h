@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "foundation/EnumNames.h"
-#include "match/core/Module.h"
-#include "match/core/ModuleUI.h"
+#include "match/flow/Module.h"
+#include "match/flow/ModuleUI.h"
 
 // A play module and a module UI that write every call into one shared journal, as
 // "<who>.<call>(<state>)".

@@ -7,9 +7,9 @@
 
 #include "engine/Log.h"
 #include "engine/LogCapture.h"
-#include "match/core/GameManager.h"
-#include "match/core/HeadlessMatch.h"
-#include "match/core/MatchReport.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/HeadlessMatch.h"
+#include "match/flow/MatchReport.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "match/core/StepRun.h"
+#include "match/flow/StepRun.h"
 
 namespace {
 

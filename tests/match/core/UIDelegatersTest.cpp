@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "match/core/UIDelegaters.h"
+#include "match/flow/UIDelegaters.h"
 
 namespace {
 

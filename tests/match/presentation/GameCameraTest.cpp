@@ -16,7 +16,7 @@
 #include "engine/Transform.h"
 #include "foundation/AssetLoader.h"
 #include "match/ball/BallPhysics.h"
-#include "match/core/FPSDisplay.h"
+#include "match/flow/FPSDisplay.h"
 #include "match/presentation/BatterViewCameraTBL.h"
 #include "match/presentation/CameraDataTBL.h"
 #include "match/presentation/DepthOfFieldSetter.h"

@@ -3,9 +3,9 @@
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "match/presentation/PitcherBallpowerTBL.h"
-#include "match/presentation/PitcherControlTBL.h"
-#include "match/presentation/PitcherGaugeTBL.h"
 #include "match/presentation/PitcherReleaseTBL.h"
+#include "match/situation/PitcherControlTBL.h"
+#include "match/situation/PitcherGaugeTBL.h"
 #include "tests/tables/TableFixture.h"
 
 namespace {

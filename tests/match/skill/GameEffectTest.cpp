@@ -8,7 +8,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
-#include "match/core/GameInterface.h"
+#include "match/flow/GameInterface.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/skill/GameEffect.h"
 #include "match/skill/SkillDirection.h"

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "match/core/HeadlessMatch.h"
-#include "match/core/MatchReport.h"
+#include "match/flow/HeadlessMatch.h"
+#include "match/flow/MatchReport.h"
 #include "match/presentation/SkillDataManager.h"
 #include "tables/PlayerDataManager.h"
 #include "tests/match/core/ShippedMatchFixture.h"

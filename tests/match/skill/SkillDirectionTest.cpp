@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/Time.h"
-#include "match/core/GameInterface.h"
-#include "match/core/GameManager.h"
-#include "match/core/GameState.h"
-#include "match/core/SinglePlayModule.h"
-#include "match/core/TutorialPlayModule.h"
+#include "match/flow/GameInterface.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/GameState.h"
+#include "match/flow/SinglePlayModule.h"
+#include "match/flow/TutorialPlayModule.h"
 #include "match/presentation/GameDirection.h"
 #include "match/skill/SkillDirection.h"
 #include "tests/match/skill/SkillFixture.h"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "match/characters/PlayerManager.h"
-#include "match/core/Player.h"
+#include "match/flow/Player.h"
 #include "match/presentation/SkillDataManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"

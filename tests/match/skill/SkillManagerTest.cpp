@@ -5,9 +5,9 @@
 
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
-#include "match/core/GameAct.h"
-#include "match/core/GameInterface.h"
-#include "match/core/PlayerAttribute.h"
+#include "match/flow/GameAct.h"
+#include "match/flow/GameInterface.h"
+#include "match/flow/PlayerAttribute.h"
 #include "match/presentation/SkillInfo.h"
 #include "tables/GameGlobal.h"
 #include "tests/match/skill/SkillFixture.h"

@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameSetting.h"
-#include "match/core/GameData.h"
+#include "match/flow/GameData.h"
 #include "model/CardManager.h"
 #include "model/PlayerBase.h"
 #include "model/Roster.h"

@@ -22,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
 #include "match/characters/TeamInfo.h"
-#include "match/core/GameData.h"
+#include "match/flow/GameData.h"
 #include "model/AccountInfo.h"
 #include "model/PlayerBase.h"
 #include "model/UserInfo.h"

@@ -7,8 +7,8 @@
 
 #include "engine/LogCapture.h"
 #include "foundation/GameSetting.h"
-#include "match/core/GameManager.h"
-#include "match/core/HeadlessMatch.h"
+#include "match/flow/GameManager.h"
+#include "match/flow/HeadlessMatch.h"
 #include "screens/match/MatchScenes.h"
 #include "tests/match/core/ShippedTablesSuite.h"
 #include "tests/support/World.h"

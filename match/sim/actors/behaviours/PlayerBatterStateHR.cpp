@@ -3,8 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match/sim/actors/ActorObject.h"
-#include "match/sim/core/MBaseType.h"
 #include "match/sim/core/Utility.h"
+#include "match/situation/MBaseType.h"
 
 namespace Zelt::Mechanism {
 

@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "foundation/EnumName.h"
 #include "match/characters/Team.h"
-#include "match/core/GameData.h"
+#include "match/flow/GameData.h"
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"

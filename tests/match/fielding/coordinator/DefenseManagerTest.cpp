@@ -12,9 +12,9 @@
 #include "match/fielding/decisions/DFieldFormationManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/fielding/fielders/DPlayer.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/AIFunc.h"
+#include "match/situation/InfoContainer.h"
 #include "tests/support/Fielders.h"
 #include "tests/support/World.h"
 

@@ -4,7 +4,7 @@
 #include "engine/Random.h"
 #include "match/fielding/acts/DThrowManager.h"
 #include "match/fielding/coordinator/DRunToBaseManager.h"
-#include "match/sim/core/StealType.h"
+#include "match/situation/StealType.h"
 
 namespace {
 

@@ -29,12 +29,12 @@
 #include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/InfoContainer.h"
 #include "tests/match/fielding/FielderActs.h"
 #include "tests/support/World.h"
 

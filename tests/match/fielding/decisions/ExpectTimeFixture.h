@@ -15,10 +15,10 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/actors/ActorObject.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/InfoContainer.h"
 #include "tests/support/World.h"
 
 namespace expecttest {

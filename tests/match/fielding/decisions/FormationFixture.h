@@ -18,10 +18,10 @@
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/CallBackManager.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/InfoContainer.h"
 #include "tests/support/ShippedField.h"
 
 namespace formationtest {

@@ -1,8 +1,8 @@
 #include "engine/Random.h"
 #include "match/fielding/fielders/DHitCatchFunc.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Option.h"
+#include "match/situation/InfoContainer.h"
 #include "tests/support/CatchDecisionFixture.h"
 
 using namespace Zelt::Mechanism;

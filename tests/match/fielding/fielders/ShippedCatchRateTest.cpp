@@ -15,9 +15,9 @@
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/fielding/fielders/DPlayer.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
+#include "match/situation/InfoContainer.h"
 #include "tests/support/BallLaunch.h"
 #include "tests/support/World.h"
 

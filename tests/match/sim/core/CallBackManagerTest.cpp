@@ -5,7 +5,7 @@
 #include "match/fielding/DThrowCatchInfo.h"
 #include "match/fielding/DThrowInfo.h"
 #include "match/sim/core/CallBackManager.h"
-#include "match/sim/core/InfoContainer.h"
+#include "match/situation/InfoContainer.h"
 #include "tests/support/SimFixture.h"
 
 using namespace Zelt::Mechanism;

@@ -8,10 +8,10 @@
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/EventManager.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Option.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/InfoContainer.h"
 #include "tests/support/SimFixture.h"
 
 using namespace Zelt::Mechanism;

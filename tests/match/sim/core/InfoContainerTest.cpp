@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "match/sim/core/InfoContainer.h"
+#include "match/situation/InfoContainer.h"
 
 using namespace Zelt::Mechanism;
 

@@ -2,9 +2,9 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorGraphic.h"
 #include "match/sim/core/EventManager.h"
-#include "match/sim/core/InfoContainer.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/InfoContainer.h"
 #include "tests/support/SimFixture.h"
 
 using namespace Zelt::Mechanism;

@@ -5,8 +5,8 @@
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/decisions/DBaseDefenseTimeInfo.h"
 #include "match/fielding/decisions/DTimeExpectManager.h"
-#include "match/sim/core/StealType.h"
 #include "match/sim/offence/AIFunc.h"
+#include "match/situation/StealType.h"
 
 namespace {
 

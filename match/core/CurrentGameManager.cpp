@@ -1,8 +1,0 @@
-#include "match/core/CurrentGameManager.h"
-
-#include "match/core/Match.h"
-
-CurrentGameManager::operator GameManager*() const {
-    const Match::Match* match = Match::Match::Current();
-    return match ? match->gameMgr() : nullptr;
-}

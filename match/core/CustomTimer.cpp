@@ -1,5 +1,0 @@
-#include "match/core/CustomTimer.h"
-
-#include "engine/Time.h"
-
-void CustomTimer::AddDeltaTime() { time += engine::Time::deltaTime(); }

@@ -1,8 +1,0 @@
-#pragma once
-#include "match/core/CurrentGameManager.h"
-
-// The base of the match's static helpers: they reach the thread's current match's manager.
-class IUtility {
-  public:
-    static constexpr CurrentGameManager gameMgr{};
-};

@@ -1,0 +1,8 @@
+#pragma once
+#include "match/flow/CurrentGameManager.h"
+
+// The base of the match's static helpers: they reach the thread's current match's manager.
+class IUtility {
+  public:
+    static constexpr CurrentGameManager gameMgr{};
+};

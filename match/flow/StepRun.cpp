@@ -1,0 +1,72 @@
+#include "match/flow/StepRun.h"
+
+#include <algorithm>
+
+namespace Match {
+
+void StepRun::Restart(float from, float step, Inside test, float bound) {
+    step_ = step;
+    bound_ = bound;
+    test_ = test;
+    values_.clear();
+    values_.push_back(from);
+    out_ = -1;
+    stalled_ = false;
+}
+
+void StepRun::Extend(int last) {
+    while (out_ < 0 && !stalled_ && static_cast<int>(values_.size()) <= last) {
+        const float next = values_.back() + step_;
+        if (!(step_ > 0.0f ? next > values_.back() : next < values_.back())) stalled_ = true;
+        values_.push_back(next);
+        if (!Holds(next)) out_ = static_cast<int>(values_.size()) - 1;
+    }
+}
+
+bool StepRun::Rebound(Inside test, float bound) {
+    // Only a run that walks towards the bound leaves it once and for good, so its end is found by
+    // halving; the others are counted afresh.
+    if ((step_ > 0.0f) != (test == Inside::Below)) return false;
+    test_ = test;
+    bound_ = bound;
+    const auto end = std::partition_point(values_.begin() + 1, values_.end(),
+                                          [this](float value) { return Holds(value); });
+    out_ = end == values_.end() ? -1 : static_cast<int>(end - values_.begin());
+    return true;
+}
+
+int StepRun::Count(float from, float step, Inside test, float bound, int cap) {
+    if (cap <= 0) return 0;
+    int at = -1;
+    if (!stalled_ && !values_.empty() && step == step_ && from == from) {
+        // The run is strictly monotone: a value on it is found by halving.
+        const auto found = step_ > 0.0f ? std::lower_bound(values_.begin(), values_.end(), from)
+                                        : std::lower_bound(values_.begin(), values_.end(), from,
+                                                           [](float a, float b) { return a > b; });
+        if (found != values_.end() && *found == from) at = static_cast<int>(found - values_.begin());
+        // The values do not hang on the bound: another bound keeps them and finds where they leave it.
+        if (at >= 0 && (test != test_ || !(bound == bound_)) && !Rebound(test, bound)) at = -1;
+        // Past the run's end, or so far along it that the run is started again to stay short.
+        if ((out_ >= 0 && at >= out_) || at > 4 * cap) at = -1;
+    }
+    if (at < 0) {
+        // Room for the longest run kept, so walking along it allocates nothing.
+        if (values_.capacity() < static_cast<size_t>(5 * cap + 2))
+            values_.reserve(static_cast<size_t>(5 * cap + 2));
+        Restart(from, step, test, bound);
+        at = 0;
+    }
+    Extend(at + cap);
+    if (stalled_) {
+        // Count as the updates would, without the run.
+        int frames = 0;
+        for (float value = from; frames < cap; ++frames)
+            if (!Holds(value += step)) break;
+        values_.clear();
+        return frames;
+    }
+    const int end = out_ >= 0 ? out_ : static_cast<int>(values_.size());
+    return std::min(end - at - 1, cap);
+}
+
+}  // namespace Match
