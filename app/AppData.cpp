@@ -8,7 +8,7 @@
 #include "foundation/GameSetting.h"
 #include "foundation/g_AppManager.h"
 #include "match/flow/Instance.h"
-#include "match/presentation/SkillDataManager.h"
+#include "match/skill/SkillDataManager.h"
 #include "model/CardManager.h"
 #include "model/CostumeManager.h"
 #include "model/InvenManager.h"

@@ -1,7 +1,7 @@
 #include "app/AppTables.h"
 
 #include "app/TableRegister.h"
-#include "match/presentation/SkillDataManager.h"
+#include "match/skill/SkillDataManager.h"
 #include "tables/PlayerDataManager.h"
 #include "tables/TableManager.h"
 

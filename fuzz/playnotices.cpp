@@ -4,7 +4,7 @@
 #include <span>
 
 #include "fuzz/Harness.h"
-#include "match/sim/core/PacketHandler.h"
+#include "match/fielding/PacketHandler.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 

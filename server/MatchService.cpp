@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "foundation/EnumNames.h"
+#include "match/fielding/PacketHandler.h"
 #include "match/flow/GameData.h"
 #include "match/flow/MatchProtocol.h"
-#include "match/sim/core/PacketHandler.h"
 #include "match/situation/MBaseType.h"
 #include "net/AccountMessages.h"
 #include "net/NetworkConstants.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Authored.h"
-#include "match/flow/FPSDisplay.h"
+#include "match/presentation/FPSDisplay.h"
 #include "ui/UIBase.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "match/flow/Player.h"
-#include "match/presentation/SkillInfo.h"
+#include "match/skill/SkillInfo.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
 #include "ui/UITweener.h"

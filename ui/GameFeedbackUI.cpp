@@ -8,7 +8,7 @@
 #include "match/flow/GameManager.h"
 #include "match/flow/Instance.h"
 #include "match/flow/Player.h"
-#include "match/presentation/SkillInfo.h"
+#include "match/skill/SkillInfo.h"
 #include "ui/GameFeedbackItemUI.h"
 #include "ui/UIManager.h"
 

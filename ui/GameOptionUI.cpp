@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameSetting.h"
-#include "match/flow/FPSDisplay.h"
+#include "match/presentation/FPSDisplay.h"
 #include "ui/AppScene.h"
 #include "ui/UITweener.h"
 

@@ -9,8 +9,8 @@
 #include "foundation/EnumNames.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/flow/MatchUtility.h"
+#include "match/situation/DDefine.h"
 
 using engine::Quaternion;
 using engine::Vector3;

@@ -7,11 +7,11 @@
 #include "foundation/EnumNames.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/fielding/MotionRule.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/fielding/fielders/DPlayerFunc.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Option.h"
+#include "match/situation/DDefine.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 namespace Zelt::Mechanism {

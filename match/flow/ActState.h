@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "match/ball/BallPhysics.h"
-#include "match/fielding/coordinator/AI_REPORT.h"
+#include "match/sim/core/AI_REPORT.h"
 #include "match/situation/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
 

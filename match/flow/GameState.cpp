@@ -2,8 +2,8 @@
 
 #include "engine/Log.h"
 #include "foundation/EnumNames.h"
-#include "match/flow/FPSDisplay.h"
 #include "match/flow/GameManager.h"
+#include "match/presentation/FPSDisplay.h"
 
 void GameState::SetState(GameStateType type, bool force) {
     if (nextState != GameStateType::None)

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "match/characters/ETCActiveUnits.h"
-#include "match/flow/LineupData.h"
 #include "match/flow/PlayerAttribute.h"
 #include "match/sim/actors/ActorAnimation.h"
+#include "match/situation/LineupData.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 class BatterRecord;

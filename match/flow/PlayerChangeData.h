@@ -1,5 +1,5 @@
 #pragma once
-#include "match/flow/LineupData.h"
+#include "match/situation/LineupData.h"
 
 namespace Match {
 

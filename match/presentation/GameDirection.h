@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/RandomStream.h"
-#include "match/flow/Direction.h"
+#include "match/presentation/Direction.h"
 #include "tables/E_PLAYER_POSITION.h"
 #include "tables/IngameDirectionConditionTBL.h"
 

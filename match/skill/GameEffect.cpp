@@ -8,9 +8,9 @@
 #include "engine/templates/Template.h"
 #include "match/flow/MatchUtility.h"
 #include "match/flow/Player.h"
-#include "match/presentation/SkillInfo.h"
 #include "match/sim/actors/Actor.h"
 #include "match/skill/SkillEffectFX.h"
+#include "match/skill/SkillInfo.h"
 
 GameEffect::GameEffect() {
     if (!uiLayer) return;

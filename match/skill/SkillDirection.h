@@ -2,8 +2,8 @@
 #include <optional>
 #include <vector>
 
-#include "match/flow/Direction.h"
-#include "match/presentation/SkillInfo.h"
+#include "match/presentation/Direction.h"
+#include "match/skill/SkillInfo.h"
 
 namespace Zelt::Mechanism {
 class Actor;

@@ -1,7 +1,7 @@
 #pragma once
 #include <utility>
 
-#include "match/presentation/SkillDataManager.h"
+#include "match/skill/SkillDataManager.h"
 #include "tables/TableBase.h"
 
 // The shape of the five skill tables: each parses its rows and puts them into the skill store's

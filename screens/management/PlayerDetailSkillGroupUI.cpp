@@ -5,7 +5,7 @@
 #include "engine/TimeSpan.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameObjectPool.h"
-#include "match/presentation/SkillDataManager.h"
+#include "match/skill/SkillDataManager.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
 #include "screens/management/PlayerDetailSkillItemUI.h"

@@ -8,7 +8,7 @@
 #include "engine/Authored.h"
 #include "engine/Object.h"
 #include "match/flow/IGameStateUI.h"
-#include "match/presentation/SkillInfo.h"
+#include "match/skill/SkillInfo.h"
 #include "ui/UIBase.h"
 
 class GameObjectPool;

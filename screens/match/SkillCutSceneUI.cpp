@@ -7,7 +7,7 @@
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/Instance.h"
-#include "match/presentation/SkillInfo.h"
+#include "match/skill/SkillInfo.h"
 #include "model/Utility.h"
 #include "ui/UIUtil.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/Authored.h"
 #include "engine/Object.h"
-#include "match/presentation/SkillInfo.h"
+#include "match/skill/SkillInfo.h"
 #include "ui/UIBase.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "foundation/FollowDisplay.h"
 #include "foundation/SafeArea.h"
 #include "foundation/ShadowFollow.h"
-#include "match/flow/FPSDisplay.h"
+#include "match/presentation/FPSDisplay.h"
 #include "tests/support/World.h"
 
 namespace {

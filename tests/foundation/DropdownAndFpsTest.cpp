@@ -9,7 +9,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
-#include "match/flow/FPSDisplay.h"
+#include "match/presentation/FPSDisplay.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/DropdownEx.h"
 #include "ui/FPS.h"

@@ -16,7 +16,6 @@
 #include "match/fielding/acts/DActFunc.h"
 #include "match/fielding/acts/DThrowManager.h"
 #include "match/fielding/acts/D_ACT_TYPE.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DEFENSE_RUN_TYPE.h"
 #include "match/fielding/coordinator/DThrowCatchManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
@@ -33,6 +32,7 @@
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/DDefine.h"
 #include "match/situation/InfoContainer.h"
 
 namespace Zelt::Mechanism {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/fielders/DPlayerFunc.h"
+#include "match/situation/DDefine.h"
 
 namespace Zelt::Mechanism {
 

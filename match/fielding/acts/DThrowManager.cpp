@@ -5,7 +5,6 @@
 
 #include "engine/Random.h"
 #include "match/fielding/DThrowFunc.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/decisions/DBaseDefenseTimeInfo.h"
 #include "match/fielding/fielders/DPlayer.h"
@@ -13,6 +12,7 @@
 #include "match/sim/core/CalculateUtility.h"
 #include "match/sim/core/EventDefenderThrow.h"
 #include "match/sim/core/Utility.h"
+#include "match/situation/DDefine.h"
 
 namespace Zelt::Mechanism {
 

@@ -1,9 +1,9 @@
 #include "match/fielding/coordinator/DCatchIdleManager.h"
 
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/DDefine.h"
 
 namespace Zelt::Mechanism {
 

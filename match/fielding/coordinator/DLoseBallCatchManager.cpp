@@ -1,9 +1,9 @@
 #include "match/fielding/coordinator/DLoseBallCatchManager.h"
 
 #include "match/ball/BallPhysics.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DPlayer.h"
+#include "match/situation/DDefine.h"
 
 namespace Zelt::Mechanism {
 

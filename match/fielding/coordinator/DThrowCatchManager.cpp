@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "match/fielding/DThrowCatchFunc.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/decisions/DBaseDefenseTimeInfo.h"
 #include "match/fielding/fielders/DPlayer.h"
@@ -13,6 +12,7 @@
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/DDefine.h"
 
 namespace Zelt::Mechanism {
 

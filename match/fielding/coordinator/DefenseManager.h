@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/Vector3.h"
-#include "match/fielding/coordinator/BASE_TAG_TYPE.h"
 #include "match/fielding/coordinator/DEFENSE_PLAY_RESERVE_TYPE.h"
 #include "match/fielding/coordinator/DEFENSE_REWIND_TIMING.h"
+#include "match/sim/core/BASE_TAG_TYPE.h"
 #include "match/sim/core/BallAttachType.h"
 #include "match/sim/core/EventDefenderRunToBase.h"
 #include "match/sim/core/EventDefenderThrow.h"

@@ -1,6 +1,6 @@
 #include "match/fielding/decisions/DBaseDefenseTimeInfo.h"
 
-#include "match/fielding/coordinator/DDefine.h"
+#include "match/situation/DDefine.h"
 
 namespace Zelt::Mechanism {
 

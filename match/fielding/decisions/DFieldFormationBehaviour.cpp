@@ -6,11 +6,11 @@
 #include "match/ball/BallBounceItem.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/decisions/DFieldFormationFunction.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
+#include "match/situation/DDefine.h"
 #include "match/situation/InfoContainer.h"
 
 namespace Zelt::Mechanism {

@@ -6,13 +6,13 @@
 #include "engine/physics/RaycastHit.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/GameObjectLayer.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/core/CalculateUtility.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
+#include "match/situation/DDefine.h"
 
 namespace Zelt::Mechanism {
 

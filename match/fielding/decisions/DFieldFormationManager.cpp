@@ -8,7 +8,6 @@
 #include "match/ball/BallPhysics.h"
 #include "match/fielding/acts/DActManager.h"
 #include "match/fielding/acts/DThrowManager.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DLoseBallCatchManager.h"
 #include "match/fielding/coordinator/DRunToBaseManager.h"
 #include "match/fielding/coordinator/DThrowCatchManager.h"
@@ -24,6 +23,7 @@
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/DDefine.h"
 #include "match/situation/InfoContainer.h"
 #include "tables/DefenseFormationTBL.h"
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "match/fielding/DTagFunc.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/decisions/DBaseDefenseTimeInfo.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/core/CalculateUtility.h"
@@ -11,6 +10,7 @@
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/DDefine.h"
 
 namespace Zelt::Mechanism {
 

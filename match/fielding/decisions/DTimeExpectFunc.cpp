@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "match/fielding/acts/DThrowManager.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DLoseBallCatchManager.h"
 #include "match/fielding/coordinator/DThrowCatchManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
@@ -12,6 +11,7 @@
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
+#include "match/situation/DDefine.h"
 
 namespace Zelt::Mechanism {
 

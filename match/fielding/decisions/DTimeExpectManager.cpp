@@ -5,7 +5,6 @@
 #include "engine/Mathf.h"
 #include "engine/Random.h"
 #include "match/fielding/DThrowFunc.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DThrowCatchManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/decisions/DFieldFormationFunction.h"
@@ -20,6 +19,7 @@
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/DDefine.h"
 #include "match/situation/InfoContainer.h"
 
 namespace Zelt::Mechanism {

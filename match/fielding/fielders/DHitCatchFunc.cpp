@@ -6,13 +6,13 @@
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallRollItem.h"
 #include "match/fielding/MotionRule.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/fielding/fielders/DPlayerFunc.h"
 #include "match/sim/core/CalculateUtility.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Option.h"
 #include "match/sim/core/Utility.h"
+#include "match/situation/DDefine.h"
 #include "tables/DHitCatchMotionTBLs.h"
 
 namespace Zelt::Mechanism {

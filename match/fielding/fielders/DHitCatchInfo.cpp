@@ -1,12 +1,12 @@
 #include "match/fielding/fielders/DHitCatchInfo.h"
 
 #include "match/ball/BallPhysics.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/fielders/DHitCatchFunc.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/fielding/fielders/DPlayerFunc.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/AIFunc.h"
+#include "match/situation/DDefine.h"
 #include "match/situation/InfoContainer.h"
 
 namespace Zelt::Mechanism {

@@ -7,7 +7,6 @@
 #include "engine/physics/Physics.h"
 #include "match/ball/BallBounceItem.h"
 #include "match/ball/BallPhysics.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DHitCatchFunc.h"
 #include "match/fielding/fielders/DPlayer.h"
@@ -16,6 +15,7 @@
 #include "match/sim/core/Option.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/OffenseManager.h"
+#include "match/situation/DDefine.h"
 #include "match/situation/InfoContainer.h"
 
 namespace Zelt::Mechanism {

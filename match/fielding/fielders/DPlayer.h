@@ -11,12 +11,12 @@
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 #include "match/fielding/acts/DAct.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/coordinator/DEFENSE_REWIND_TIMING.h"
 #include "match/fielding/coordinator/DEFENSE_STATE_TYPE.h"
 #include "match/fielding/coordinator/HIT_CATCH_SPEED_TYPE.h"
 #include "match/fielding/coordinator/ROUNDING_TYPE.h"
 #include "match/fielding/fielders/DPlayerFunc.h"
+#include "match/situation/DDefine.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 class BallPhysics;

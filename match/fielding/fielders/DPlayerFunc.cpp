@@ -10,9 +10,9 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "match/ball/BallPhysics.h"
-#include "match/fielding/coordinator/DDefine.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/core/CalculateUtility.h"
+#include "match/situation/DDefine.h"
 
 namespace Zelt::Mechanism {
 

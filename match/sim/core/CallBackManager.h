@@ -1,6 +1,6 @@
 #pragma once
-#include "match/fielding/coordinator/AI_REPORT.h"
-#include "match/fielding/coordinator/BASE_TAG_TYPE.h"
+#include "match/sim/core/AI_REPORT.h"
+#include "match/sim/core/BASE_TAG_TYPE.h"
 #include "match/sim/core/OChangeToBaseInfo.h"
 #include "match/situation/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"

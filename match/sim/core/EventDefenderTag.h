@@ -1,5 +1,5 @@
 #pragma once
-#include "match/fielding/coordinator/BASE_TAG_TYPE.h"
+#include "match/sim/core/BASE_TAG_TYPE.h"
 #include "match/situation/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
 

@@ -2,8 +2,8 @@
 
 #include "MatchFixture.h"
 #include "engine/LogCapture.h"
-#include "match/flow/FPSDisplay.h"
 #include "match/flow/GameStateUI.h"
+#include "match/presentation/FPSDisplay.h"
 #include "match/situation/GameInfo.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "match/flow/HeadlessMatch.h"
 #include "match/flow/MatchReport.h"
-#include "match/presentation/SkillDataManager.h"
+#include "match/skill/SkillDataManager.h"
 #include "tables/PlayerDataManager.h"
 #include "tests/match/core/ShippedMatchFixture.h"
 

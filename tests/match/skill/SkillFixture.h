@@ -3,9 +3,9 @@
 
 #include "match/characters/PlayerManager.h"
 #include "match/flow/Player.h"
-#include "match/presentation/SkillDataManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
+#include "match/skill/SkillDataManager.h"
 #include "match/skill/SkillManager.h"
 #include "model/PlayerBase.h"
 #include "tables/PlayerDataManager.h"

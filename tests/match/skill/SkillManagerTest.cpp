@@ -8,7 +8,7 @@
 #include "match/flow/GameAct.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/PlayerAttribute.h"
-#include "match/presentation/SkillInfo.h"
+#include "match/skill/SkillInfo.h"
 #include "tables/GameGlobal.h"
 #include "tests/match/skill/SkillFixture.h"
 

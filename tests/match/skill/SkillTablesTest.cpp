@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "match/presentation/SkillDataManager.h"
 #include "match/skill/SkillConditionTBL.h"
+#include "match/skill/SkillDataManager.h"
 #include "match/skill/SkillDirectionTBL.h"
 #include "match/skill/SkillEffectTBL.h"
 #include "match/skill/SkillFXTBL.h"

@@ -2,13 +2,13 @@
 
 #include <limits>
 
+#include "match/fielding/MPlaySetter.h"
 #include "match/fielding/acts/DThrowManager.h"
 #include "match/fielding/coordinator/DLoseBallCatchManager.h"
 #include "match/fielding/coordinator/DRunToBaseManager.h"
 #include "match/fielding/coordinator/DThrowCatchManager.h"
 #include "match/fielding/decisions/DTagManager.h"
 #include "match/sim/core/EventFormationBehav.h"
-#include "match/sim/core/MPlaySetter.h"
 #include "match/sim/core/Utility.h"
 #include "tests/match/fielding/decisions/FormationFixture.h"
 

@@ -5,11 +5,11 @@
 
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
+#include "match/fielding/PacketHandler.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/OChangeToBaseInfo.h"
-#include "match/sim/core/PacketHandler.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"

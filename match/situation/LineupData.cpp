@@ -1,4 +1,4 @@
-#include "match/flow/LineupData.h"
+#include "match/situation/LineupData.h"
 
 #include <utility>
 

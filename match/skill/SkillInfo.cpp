@@ -1,4 +1,4 @@
-#include "match/presentation/SkillInfo.h"
+#include "match/skill/SkillInfo.h"
 
 #include "match/flow/Player.h"
 #include "model/Utility.h"

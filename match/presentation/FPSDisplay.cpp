@@ -1,4 +1,4 @@
-#include "match/flow/FPSDisplay.h"
+#include "match/presentation/FPSDisplay.h"
 
 #include <fmt/format.h>
 

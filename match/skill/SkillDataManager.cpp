@@ -1,4 +1,4 @@
-#include "match/presentation/SkillDataManager.h"
+#include "match/skill/SkillDataManager.h"
 
 const SkillData& SkillDataManager::GetData(int skillTID) const {
     if (auto it = dicData.find(skillTID); it != dicData.end()) return it->second;

@@ -1,4 +1,4 @@
-#include "match/sim/core/MPlaySetter.h"
+#include "match/fielding/MPlaySetter.h"
 
 #include <string_view>
 

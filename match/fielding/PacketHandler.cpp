@@ -1,4 +1,4 @@
-#include "match/sim/core/PacketHandler.h"
+#include "match/fielding/PacketHandler.h"
 
 #include <cfloat>
 #include <cmath>
@@ -10,11 +10,11 @@
 #include "match/fielding/DThrowCatchInfo.h"
 #include "match/fielding/DThrowInfo.h"
 #include "match/fielding/DThrowRoundingInfo.h"
+#include "match/fielding/MPlaySetter.h"
 #include "match/fielding/coordinator/FIELD_FORMATION_BEHAVIOUR.h"
 #include "match/fielding/coordinator/ROUNDING_THROW_MOTION.h"
 #include "match/fielding/decisions/DFieldFormationBehaviour.h"
 #include "match/fielding/fielders/DPlayer.h"
-#include "match/sim/core/MPlaySetter.h"
 #include "match/sim/core/OChangeToBaseInfo.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "net/PacketRead.h"

@@ -1,4 +1,4 @@
-#include "match/flow/Direction.h"
+#include "match/presentation/Direction.h"
 
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
