@@ -25,6 +25,7 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/situation/InfoContainer.h"
+#include "match/situation/PitchInfo.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tables/GameGlobal.h"
 #include "tables/PlayerDefinePitchTBL.h"
@@ -53,11 +54,7 @@ bool TakeHit(bool met, const engine::RaycastHit& hit, engine::Vector3& collision
 
 }  // namespace
 
-engine::Vector3 MatchUtility::strikeZoneCenter() {
-    float bottom = DefaultCommonTBL::GetData(DefaultCommonData::Szone_YPos);
-    float height = DefaultCommonTBL::GetData(DefaultCommonData::Szone_Height);
-    return {0.0f, bottom + height / 2.0f, 0.0f};
-}
+engine::Vector3 MatchUtility::strikeZoneCenter() { return Match::PitchInfo::ZoneCenter(); }
 
 engine::Rect MatchUtility::strikeZoneSize() {
     const float width = DefaultCommonTBL::GetData(DefaultCommonData::Szone_Width);

@@ -1,13 +1,12 @@
 #include "match/situation/GameInfo.h"
 
-#include "match/sim/core/Instance.h"
 #include "match/situation/InfoContainer.h"
 
 namespace Match {
 
 namespace {
 
-Zelt::Mechanism::InfoContainer* Info() { return Zelt::Mechanism::Instance::INFO_CONTAINER(); }
+Zelt::Mechanism::InfoContainer* Info() { return Zelt::Mechanism::InfoContainer::Current(); }
 
 }  // namespace
 

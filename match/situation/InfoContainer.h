@@ -20,6 +20,12 @@ namespace Zelt::Mechanism {
 // storage: a field with a Set method is written either way.
 class InfoContainer {
   public:
+    // The record of the simulation this thread runs, or null while none runs. The simulation
+    // installs the lookup, as the match's records beneath it cannot name it.
+    using Lookup = InfoContainer* (*)();
+    static InfoContainer* Current() { return current_ ? current_() : nullptr; }
+    static void SetCurrent(Lookup lookup) { current_ = lookup; }
+
     engine::Vector3 StrikeZoneCenter() const { return strikeZoneCenter; }
     engine::Rect StrikeZoneSize() const { return strikeZoneSize; }
     void SetStrikeZoneCenter(engine::Vector3 centre) { strikeZoneCenter = centre; }
@@ -101,6 +107,7 @@ class InfoContainer {
     float RunnerHoldDelay = 0;  // s
 
   private:
+    static inline Lookup current_ = nullptr;
     engine::Vector3 strikeZoneCenter{0.0f, 0.72f, 0.0f};
     engine::Rect strikeZoneSize{-0.275f, 0.42f, 0.55f, 0.6f};
     std::array<float, 3> StealDelayTime{};

@@ -31,6 +31,8 @@ struct PitchInfo {
 
     // No pitch: the aim and the indicator at the strike zone's centre, the indicator's start at 0.
     void Reset();
+    // The strike zone's centre from the common constants: (0, Szone_YPos + Szone_Height / 2, 0).
+    static engine::Vector3 ZoneCenter();
 };
 
 // The current batted ball.

@@ -21,6 +21,9 @@
 namespace Zelt::Mechanism {
 namespace {
 
+// The match's records beneath the simulation read its situation record through this lookup.
+[[maybe_unused]] const bool kInfoLookup = (InfoContainer::SetCurrent(&Instance::INFO_CONTAINER), true);
+
 constexpr int kActorCapacity = 48;
 // Where a new actor waits, out of sight, until play places it.
 constexpr engine::Vector3 kParkingPos{0.0f, -100.0f, -100.0f};
