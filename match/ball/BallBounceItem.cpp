@@ -9,7 +9,7 @@
 #include "foundation/EnumNames.h"
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
-#include "match/flow/MatchUtility.h"
+#include "match/ball/BallUtility.h"
 #include "match/situation/DDefine.h"
 
 using engine::Quaternion;
@@ -229,8 +229,8 @@ bool BallBounceItem::GetCatchableRange(float fHeight, float& start1, float& end1
 bool BallBounceItem::WorldInterSection(Vector3 v3StartPos, Vector3 v3EndPos, int Mask, Vector3& v3ImpactPos,
                                        Attribute*& pickAttr, Vector3& v3PickedNormal) {
     engine::GameObject* object = nullptr;
-    bool met = MatchUtility::IsBallCollideToObject(Mask, v3StartPos, v3EndPos, v3ImpactPos, object, pickAttr,
-                                                   v3PickedNormal, false);
+    bool met = Zelt::BallUtility::IsBallCollideToObject(Mask, v3StartPos, v3EndPos, v3ImpactPos, object,
+                                                        pickAttr, v3PickedNormal, false);
     if (met && pickAttr) return true;
     v3ImpactPos = v3PickedNormal = {};
     pickAttr = nullptr;
@@ -465,14 +465,14 @@ bool BallBounceItem::CollisionCheck(int Mask, const Samples& samples, Reach& rea
         }
         Contact probe;
         if (!partEmpty &&
-            MatchUtility::IsBallCollideToObject(*part, samples.at[i - 1], samples.at[i], probe.point,
-                                                probe.object, probe.attribute, probe.normal)) {
+            Zelt::BallUtility::IsBallCollideToObject(*part, samples.at[i - 1], samples.at[i], probe.point,
+                                                     probe.object, probe.attribute, probe.normal)) {
             // The curve between two samples bulges past their chord, out of the part.
             for (int j = 1; static_cast<float>(j - 1) <= (next - prev) / kFineStep; ++j) {
                 const float a = prev + static_cast<float>(j - 1) * kFineStep, b = a + kFineStep;
                 const Vector3 pa = CalcPosition(a), pb = CalcPosition(b);
-                if (MatchUtility::IsBallCollideToObject(flight, pa, pb, contact.point, contact.object,
-                                                        contact.attribute, contact.normal)) {
+                if (Zelt::BallUtility::IsBallCollideToObject(flight, pa, pb, contact.point, contact.object,
+                                                             contact.attribute, contact.normal)) {
                     contact.time = a;
                     contact.dir = pb - pa;
                     return true;

@@ -10,7 +10,7 @@
 #include "engine/Transform.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallRotation.h"
-#include "match/flow/MatchUtility.h"
+#include "match/situation/PitchInfo.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tables/GameGlobal.h"
 
@@ -246,7 +246,7 @@ void BallManager::CatchTheBall(GameObject* holder, Transform* fielder) {
 void BallManager::HitBallDirectionMove(float delta) {
     GameObject* ball = ballObject();
     if (!ball) return;
-    Vector3 c = MatchUtility::strikeZoneCenter();
+    Vector3 c = Match::PitchInfo::ZoneCenter();
     Vector3 v = c + (hitBallPos_ - c) * (delta + 1.0f);
     ball->transform()->SetPosition({v.x, std::fabs(v.y), v.z});
 }

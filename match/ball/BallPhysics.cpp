@@ -14,8 +14,6 @@
 #include "match/ball/BallPhysicsConstantsTBL.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/BallUtility.h"
-#include "match/flow/MatchUtility.h"
-#include "match/sim/core/Utility.h"
 #include "tables/AIDefenseConstTBL.h"
 
 using engine::Quaternion;
@@ -259,7 +257,7 @@ void BallPhysics::MarkFoulAndFence() {
         for (int i = 1; i < kFlightCount; ++i) {
             if (!m_BallBounceItem[i].IsUsed) continue;
             foulSeen |= Zelt::BallUtility::CheckFoulBall(this, i);
-            const bool onFloor = Zelt::Mechanism::Utility::IsFloor(m_BallBounceItem[i].GetImpactPos());
+            const bool onFloor = Zelt::BallUtility::IsFloor(m_BallBounceItem[i].GetImpactPos());
             lastOffFloor = lastOffFloor && !onFloor;
             if (!onFloor && foulSeen) {
                 if (index == -1) index = i;
@@ -540,7 +538,7 @@ bool BallPhysics::CheckFenseImpact() const {
     return false;
 }
 
-bool BallPhysics::IsBallOutSide() const { return MatchUtility::BallOutSide(GetPosition(m_fLiveTime)); }
+bool BallPhysics::IsBallOutSide() const { return Zelt::BallUtility::BallOutSide(GetPosition(m_fLiveTime)); }
 
 Vector3 BallPhysics::GetDir(float fTime) const {
     int idx;

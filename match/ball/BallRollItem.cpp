@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "match/ball/BallPhysicsUtil.h"
-#include "match/flow/MatchUtility.h"
+#include "match/ball/BallUtility.h"
 
 using engine::Vector3;
 
@@ -88,8 +88,8 @@ float BallRollItem::CalcReflectDir(Vector3 v3StartPos, Vector3 v3EndPos, Vector3
 bool BallRollItem::WorldInterSection(Vector3 v3StartPos, Vector3 v3EndPos, Vector3& v3ImpactPos,
                                      Attribute*& pickAttr, Vector3& v3PickedNormal) {
     engine::GameObject* object = nullptr;
-    bool met = MatchUtility::IsBallCollideToObject(kWallMask, v3StartPos, v3EndPos, v3ImpactPos, object,
-                                                   pickAttr, v3PickedNormal, false);
+    bool met = Zelt::BallUtility::IsBallCollideToObject(kWallMask, v3StartPos, v3EndPos, v3ImpactPos, object,
+                                                        pickAttr, v3PickedNormal, false);
     if (met && pickAttr) return true;
     v3ImpactPos = v3PickedNormal = {};
     pickAttr = nullptr;

@@ -15,6 +15,7 @@
 #include "foundation/EnumNames.h"
 #include "match/ball/Attribute.h"
 #include "match/ball/BallPhysicsUtil.h"
+#include "match/ball/BallUtility.h"
 #include "match/ball/ZoneDefineTBL.h"
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/PlayerObject.h"
@@ -36,21 +37,6 @@ namespace {
 constexpr float kDegToRad = 3.1415927f / 180.0f;
 
 int VisCollision() { return BallPhysicsUtil::MakeLayer(GameObjectLayer::VisCollision); }
-
-// A cast's answer as the ball's collision checks report it: nothing met reads as zero vectors and
-// nulls.
-bool TakeHit(bool met, const engine::RaycastHit& hit, engine::Vector3& collisionPos,
-             engine::GameObject*& pickObj, Attribute*& pickAttr, engine::Vector3& v3PickedNormal) {
-    collisionPos = v3PickedNormal = {};
-    pickObj = nullptr;
-    pickAttr = nullptr;
-    if (!met || !hit.gameObject()) return false;
-    collisionPos = hit.point;
-    pickObj = hit.gameObject();
-    pickAttr = pickObj->GetComponent<Attribute>();
-    v3PickedNormal = hit.normal;
-    return true;
-}
 
 }  // namespace
 
@@ -135,10 +121,7 @@ bool MatchUtility::IsFloor_NotCheckFromSky(engine::Vector3 start, engine::Vector
     return false;
 }
 
-bool MatchUtility::BallOutSide(engine::Vector3 pos) {
-    engine::RaycastHit hit;
-    return engine::Physics::Linecast({pos.x, pos.y + 1.0f, pos.z}, {pos.x, 0.0f, pos.z}, hit, VisCollision());
-}
+bool MatchUtility::BallOutSide(engine::Vector3 pos) { return Zelt::BallUtility::BallOutSide(pos); }
 
 float MatchUtility::DistanceFromFenseToPosition(engine::Vector3 pos) {
     const engine::Vector3 origin{0.0f, 1.0f, 0.0f};
@@ -153,22 +136,16 @@ bool MatchUtility::IsBallCollideToObject(int ObjectMask, engine::Vector3 startPo
                                          engine::Vector3& collisionPos, engine::GameObject*& pickObj,
                                          Attribute*& pickAttr, engine::Vector3& v3PickedNormal,
                                          bool CheckSphere) {
-    engine::Vector3 d = endPos - startPos;
-    engine::RaycastHit hit;
-    bool met = CheckSphere
-                   ? engine::Physics::SphereCast(startPos, kBallRadius, d, hit, d.magnitude(), ObjectMask)
-                   : engine::Physics::Raycast(startPos, d, hit, d.magnitude(), ObjectMask);
-    return TakeHit(met, hit, collisionPos, pickObj, pickAttr, v3PickedNormal);
+    return Zelt::BallUtility::IsBallCollideToObject(ObjectMask, startPos, endPos, collisionPos, pickObj,
+                                                    pickAttr, v3PickedNormal, CheckSphere);
 }
 
 bool MatchUtility::IsBallCollideToObject(const engine::CastRegion& region, engine::Vector3 startPos,
                                          engine::Vector3 endPos, engine::Vector3& collisionPos,
                                          engine::GameObject*& pickObj, Attribute*& pickAttr,
                                          engine::Vector3& v3PickedNormal) {
-    engine::Vector3 d = endPos - startPos;
-    engine::RaycastHit hit;
-    bool met = region.Raycast(startPos, d, hit, d.magnitude());
-    return TakeHit(met, hit, collisionPos, pickObj, pickAttr, v3PickedNormal);
+    return Zelt::BallUtility::IsBallCollideToObject(region, startPos, endPos, collisionPos, pickObj, pickAttr,
+                                                    v3PickedNormal);
 }
 
 bool MatchUtility::IsLeftHand(bool bThrow, PlayerHand hand) {

@@ -2,6 +2,7 @@
 #include "engine/Rect.h"
 #include "engine/Vector3.h"
 #include "foundation/EnumName.h"
+#include "match/ball/BallUtility.h"
 #include "match/flow/INNING_END_EMOTION_TYPE.h"
 #include "match/flow/IUtility.h"
 #include "match/situation/BaseType.h"
@@ -54,7 +55,7 @@ class Attribute;
 class MatchUtility : public IUtility {
   public:
     // Radius of the ball for sphere casts.
-    static constexpr float kBallRadius = 0.077f;
+    static constexpr float kBallRadius = Zelt::BallUtility::kBallRadius;
 
     // World centre of the strike zone, from the common constants: (0, Szone_YPos + Szone_Height / 2, 0).
     static engine::Vector3 strikeZoneCenter();

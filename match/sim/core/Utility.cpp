@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallPhysicsUtil.h"
+#include "match/ball/BallUtility.h"
 #include "match/fielding/coordinator/DLoseBallCatchManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/decisions/DTimeExpectManager.h"
@@ -29,14 +30,10 @@ namespace {
 
 using P = E_PLAYER_POSITION;
 
-constexpr engine::Vector3 kOutfieldMiddle{0.0f, 0.2f, 65.0f};
-
 bool Between(P p, int first, int last) {
     const int v = static_cast<int>(p);
     return v >= first && v <= last;
 }
-
-int VisCollisionMask() { return BallPhysicsUtil::MakeLayer(GameObjectLayer::VisCollision); }
 
 // The table's rows for None (0) to BaseH (4); any other value has its own answer.
 engine::Vector3 HomeOrBase(MBaseType nBase, engine::Vector3 b1, engine::Vector3 b2, engine::Vector3 b3,
@@ -81,18 +78,7 @@ bool FirstImpact(engine::Vector3& tPos, float& FollowTime) {
 
 engine::Vector3 Utility::MoundPos() { return {0.0f, 0.0f, DDefine::Mound_Dist}; }
 
-engine::Vector3 Utility::GetBasePos(MBaseType nBase) {
-    switch (nBase) {
-        case MBaseType::Base1:
-            return {19.1f, 0.0f, 19.4f};
-        case MBaseType::Base2:
-            return {0.0f, 0.0f, 38.5f};
-        case MBaseType::Base3:
-            return {-19.1f, 0.0f, 19.4f};
-        default:
-            return {};
-    }
-}
+engine::Vector3 Utility::GetBasePos(MBaseType nBase) { return BallUtility::GetBasePos(nBase); }
 
 engine::Vector3 Utility::GetBaseRunPos(MBaseType nBase) {
     return nBase == MBaseType::Base1 ? engine::Vector3{19.58f, 0.0f, 19.36f} : GetBasePos(nBase);
@@ -197,27 +183,14 @@ bool Utility::IsJudge(E_PLAYER_POSITION p) { return Between(p, 14, 17); }
 bool Utility::IsCoach(E_PLAYER_POSITION p) { return Between(p, 18, 19); }
 
 bool Utility::IsFloor(engine::Vector3 startPos, engine::Vector3 pos, engine::Vector3& collisionPos) {
-    collisionPos = {};
-    const int mask = VisCollisionMask();
-    const engine::Vector3 level{pos.x, 0.2f, pos.z};
-    engine::RaycastHit hit;
-    if (engine::Physics::Raycast(startPos, level - startPos, hit, engine::Vector3::Distance(startPos, level),
-                                 mask)) {
-        collisionPos = {hit.point.x, 0.0f, hit.point.z};
-        return false;
-    }
-    const float downLength = engine::Vector3::Distance(startPos, {pos.x, -10.0f, pos.z});
-    return !engine::Physics::Raycast({pos.x, 10.0f, pos.z}, {0.0f, -20.0f, 0.0f}, hit, downLength, mask);
+    return BallUtility::IsFloor(startPos, pos, collisionPos);
 }
 
 bool Utility::IsFloor(engine::Vector3 pos, engine::Vector3& collisionPos) {
-    return IsFloor(kOutfieldMiddle, pos, collisionPos);
+    return BallUtility::IsFloor(pos, collisionPos);
 }
 
-bool Utility::IsFloor(engine::Vector3 pos) {
-    engine::Vector3 unused;
-    return IsFloor(pos, unused);
-}
+bool Utility::IsFloor(engine::Vector3 pos) { return BallUtility::IsFloor(pos); }
 
 engine::Vector3 Utility::ExtendVector(engine::Vector3 from, engine::Vector3 to, float fExtendDist) {
     const engine::Vector3 groundTo{to.x, 0.0f, to.z};
