@@ -25,6 +25,9 @@ namespace Match {
 
 namespace {
 
+// The simulation reads the match's record through this lookup.
+[[maybe_unused]] const bool kGameInfoLookup = (GameInfo::SetCurrent(&Instance::gameInfo), true);
+
 // The match the facade built for the match scene or a headless run, until its Destroy.
 thread_local std::unique_ptr<Match> g_built;
 

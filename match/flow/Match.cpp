@@ -31,6 +31,7 @@ bool Match::Build(std::shared_ptr<DataManager> data, std::unique_ptr<RescLoader>
 void Match::SetCurrent(Match* match) {
     current_ = match;
     Zelt::Mechanism::Instance::UseSimulation(match ? &match->simulation_ : nullptr);
+    Zelt::Mechanism::DInvokeManager::UseQueue(match ? &match->invokes_ : nullptr);
     engine::Random::Use(match ? &match->random_ : nullptr);
     Zelt::Models::Resource::UseCache(match ? &match->caches_ : nullptr);
 }

@@ -34,6 +34,12 @@ namespace Match {
 // simulation exists).
 class GameInfo {
   public:
+    using Lookup = GameInfo* (*)();
+    // The record of the match this thread plays, or null. The match installs the lookup, as the
+    // simulation beneath it cannot name the match.
+    static GameInfo* Current() { return current_ ? current_() : nullptr; }
+    static void SetCurrent(Lookup lookup) { current_ = lookup; }
+
     // Starts with fresh records, as after Reset.
     GameInfo() { Reset(); }
 
@@ -200,6 +206,7 @@ class GameInfo {
     bool isBatterGuide = false;
 
   private:
+    static inline Lookup current_ = nullptr;
     HitInfo hitInfo_;
     bool Steal(Zelt::Mechanism::StealType type) const;
     // The simulation's empty results: no foul, no hit, no result, no swing.

@@ -4,14 +4,10 @@
 #include <utility>
 
 #include "match/fielding/coordinator/DefenseManager.h"
-#include "match/flow/Match.h"
 
 namespace Zelt::Mechanism {
 
-DInvokeManager& DInvokeManager::Queue() {
-    ::Match::Match* match = ::Match::Match::Current();
-    return match ? match->invokes() : Inst();
-}
+DInvokeManager& DInvokeManager::Queue() { return current_ ? *current_ : Inst(); }
 
 void DInvokeManager::SetManager(DefenseManager* mgr) { Queue().dManager = mgr; }
 

@@ -48,8 +48,12 @@ class DInvokeManager : public Singleton<DInvokeManager> {
     static void RemoveInvoke(std::string_view key);
     // Empties the queue; fired and cancelled entries are kept until then.
     static void Reset();
+    // The queue of the match this thread plays; the thread's own queue while null.
+    static void UseQueue(DInvokeManager* queue) { current_ = queue; }
 
   private:
+    static inline thread_local constinit DInvokeManager* current_ = nullptr;
+
     // The queue the static entries work on.
     static DInvokeManager& Queue();
 

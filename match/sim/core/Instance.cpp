@@ -5,7 +5,6 @@
 #include "match/ball/BallManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DPlayer.h"
-#include "match/flow/Match.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/actors/E_PARAMETER_DEFENDER.h"

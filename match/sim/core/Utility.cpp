@@ -16,11 +16,11 @@
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/decisions/DTimeExpectManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
-#include "match/flow/Instance.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/situation/DDefine.h"
+#include "match/situation/GameInfo.h"
 #include "match/situation/InfoContainer.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/DefenseFormationTBL.h"
@@ -243,9 +243,10 @@ engine::Vector3 Utility::GetPosForCam() {
 bool Utility::IsWorkOff(bool IsAddHomeRunnerScore) {
     const InfoContainer* info = Instance::INFO_CONTAINER();
     if (!info || info->inning < 9 || info->inningType != InningType::Bottom) return false;
-    int home = Match::Instance::MatchInfo::homeScore();
+    const ::Match::GameInfo* game = ::Match::GameInfo::Current();
+    int home = game ? game->homeScore() : 0;
     if (IsAddHomeRunnerScore) home += AIFunc::GetRunnerCount(RunnerCountType::score);
-    return Match::Instance::MatchInfo::awayScore() < home;
+    return (game ? game->awayScore() : 0) < home;
 }
 
 bool Utility::IsEnableTurnEnd() {
