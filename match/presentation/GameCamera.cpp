@@ -13,7 +13,6 @@
 #include "engine/animation/AnimationClip.h"
 #include "match/ball/BallManager.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
 #include "match/presentation/BatterLinkCamera.h"
 #include "match/presentation/BatterViewCamera.h"
 #include "match/presentation/CameraDataTBL.h"
@@ -43,7 +42,7 @@ namespace {
 constexpr uint32_t kCameraStream = 0xCA3E7A00u;
 
 bool MatchPaused() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = Match::GameInfo::Current();
     return info && info->pause;
 }
 

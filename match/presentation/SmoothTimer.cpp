@@ -6,7 +6,6 @@
 
 #include "engine/Mathf.h"
 #include "engine/Time.h"
-#include "match/flow/Instance.h"
 #include "match/situation/GameInfo.h"
 
 namespace {
@@ -34,7 +33,7 @@ float SmoothTimer::Ease(float t) {
 }
 
 bool SmoothTimer::MatchPaused() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = Match::GameInfo::Current();
     return info && info->pause;
 }
 
