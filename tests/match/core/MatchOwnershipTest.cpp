@@ -15,6 +15,8 @@
 #include "match/flow/Match.h"
 #include "match/flow/MatchReport.h"
 #include "match/sim/core/Instance.h"
+#include "match/situation/GameInfo.h"
+#include "match/situation/InfoContainer.h"
 #include "startup/Resource.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tests/match/core/ShippedTablesSuite.h"
@@ -88,7 +90,12 @@ TEST_F(MatchOwnershipTest, TwoMatchesOnOneThreadEachOwnTheirPartsAndTheFacadesAn
         EXPECT_EQ(static_cast<GameManager*>(Match::GameRecorder::gameMgr), a->gameMgr());
         EXPECT_EQ(Sim::BALL_MANAGER(), a->simulation().ballManager.get());
         EXPECT_EQ(Sim::DEFENSE_MANAGER(), a->simulation().defenseManager.get());
+        // The records beneath the flow find the current match's too.
+        EXPECT_EQ(Match::GameInfo::Current(), a->gameMgr()->gameInfo.get());
+        EXPECT_EQ(Zelt::Mechanism::InfoContainer::Current(), a->simulation().Info.get());
     }
+    EXPECT_EQ(Match::GameInfo::Current(), b->gameMgr()->gameInfo.get());
+    EXPECT_EQ(Zelt::Mechanism::InfoContainer::Current(), b->simulation().Info.get());
     EXPECT_EQ(Match::Match::Current(), b);
     EXPECT_EQ(Sim::BALL_MANAGER(), b->simulation().ballManager.get());
 
@@ -114,6 +121,7 @@ TEST_F(MatchOwnershipTest, TwoMatchesOnOneThreadEachOwnTheirPartsAndTheFacadesAn
     EXPECT_EQ(second.match(), nullptr);
     EXPECT_EQ(Match::Match::Current(), nullptr);
     EXPECT_EQ(Match::Instance::gameMgr(), nullptr);
+    EXPECT_EQ(Match::GameInfo::Current(), nullptr);
     EXPECT_EQ(Sim::BALL_MANAGER(), nullptr);
     ASSERT_EQ(first.match(), a);
     EXPECT_EQ(a->gameMgr(), manager);
