@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match/ball/BallManager.h"
-#include "match/flow/MatchUtility.h"
 #include "match/presentation/BatterViewCameraTBL.h"
 #include "match/presentation/Direction.h"
 #include "match/presentation/GameCamera.h"
@@ -16,6 +15,7 @@
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/PitchInfo.h"
 #include "tables/HitImpactCameraTBL.h"
 
 void HitImpactCamera::Setup(engine::GameObject*) {
@@ -34,7 +34,7 @@ void HitImpactCamera::Setup(engine::GameObject*) {
     if (ball) {
         ball->SetBallType(BallType::HitBall);
         if (engine::GameObject* go = ball->ballObject())
-            go->transform()->SetPosition(MatchUtility::strikeZoneCenter());
+            go->transform()->SetPosition(Match::PitchInfo::ZoneCenter());
     }
     const engine::Vector3 point{contact.x, std::max(contact.y - 0.5f, 0.2f), contact.z};
     const engine::Vector3 away =
