@@ -4,9 +4,9 @@
 #include "match/core/GameManager.h"
 #include "match/core/GameStateUI.h"
 #include "match/core/Instance.h"
+#include "screens/common/MatchPanelMakers.h"
 #include "screens/content/PracticeGuideUI.h"
 #include "screens/content/PracticeOptionUI.h"
-#include "screens/match/MatchPanelMakers.h"
 #include "ui/GameErrorUI.h"
 #include "ui/GameFeedbackUI.h"
 

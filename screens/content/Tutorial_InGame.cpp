@@ -5,8 +5,8 @@
 #include "match/core/GameManager.h"
 #include "match/core/Instance.h"
 #include "match/core/TutorialPlayModule.h"
+#include "screens/common/TutorialManager.h"
 #include "screens/content/TutorialGroupUI.h"
-#include "screens/content/TutorialManager.h"
 #include "tables/TutorialStepData.h"
 #include "ui/MainUI.h"
 
