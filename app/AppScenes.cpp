@@ -11,7 +11,7 @@
 #include "screens/shop/store/ShopScene.h"
 #if BASEBALL_DEVELOPMENT
 #include "platform/SampleScene.h"
-#include "screens/shop/items/inven/InvenScene.h"
+#include "screens/inven/InvenScene.h"
 #endif
 
 void AppScenes::Register() {

@@ -33,7 +33,7 @@
 #include "screens/content/SeasonalEventMenuBoxUI.h"
 #include "screens/content/SlotEventBoxUI.h"
 #include "screens/content/SlotRewardBoxUI.h"
-#include "screens/login/DataGlobalProtocol.h"
+#include "screens/shop/account/DataGlobalProtocol.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
 #include "ui/MessageNotiUI.h"

@@ -3,6 +3,7 @@
 #include "engine/Routine.h"
 #include "model/ItemManager.h"
 #include "net/GProtocol.h"
+#include "screens/common/TutorialManager.h"
 #include "screens/content/LeagueAdvencedUI.h"
 #include "screens/content/LeagueBoxUI.h"
 #include "screens/content/LeagueMainSceneUI.h"
@@ -12,7 +13,6 @@
 #include "screens/content/LeagueSceneProtocol.h"
 #include "screens/content/LeagueSceneUI.h"
 #include "screens/content/TutorialGroupUI.h"
-#include "screens/content/TutorialManager.h"
 #include "tables/LeagueTBL.h"
 #include "ui/MainTopUI.h"
 

@@ -23,7 +23,7 @@
 #include "screens/content/LeagueSearchUI.h"
 #include "screens/content/QuestBoxUI.h"
 #include "screens/content/QuestInfo.h"
-#include "screens/login/DataGlobalProtocol.h"
+#include "screens/shop/account/DataGlobalProtocol.h"
 #include "tables/PlayerDataManager.h"
 #include "tables/StadiumTBL.h"
 #include "ui/MessageNotiUI.h"

@@ -4,6 +4,7 @@
 #include "match/flow/GameManager.h"
 #include "match/flow/GameStateUI.h"
 #include "match/flow/Instance.h"
+#include "screens/common/MatchPanelMakers.h"
 #include "screens/content/PracticeGuideUI.h"
 #include "screens/content/PracticeOptionUI.h"
 #include "screens/match/MatchPanelMakers.h"

@@ -1,9 +1,9 @@
 #include "screens/content/QuestComponentTypes.h"
 
 #include "engine/templates/ComponentTypes.h"
+#include "screens/common/QuestProgressBoxUI.h"
 #include "screens/content/QuestBoxUI.h"
 #include "screens/content/QuestElementItem.h"
-#include "screens/content/QuestProgressBoxUI.h"
 #include "screens/content/QuestRescUI.h"
 #include "screens/content/TutorialGroupUI.h"
 

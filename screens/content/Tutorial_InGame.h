@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "screens/content/TutorialSetInfo.h"
+#include "screens/common/TutorialSetInfo.h"
 
 // The tutorial match's script (21 steps): the match module stops the match at the steps that
 // explain something and moves the guide on at the moments it awaits; a tap on the guide resumes

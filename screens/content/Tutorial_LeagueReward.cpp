@@ -1,8 +1,8 @@
 #include "screens/content/Tutorial_LeagueReward.h"
 
+#include "screens/common/TutorialManager.h"
 #include "screens/content/LeagueMainScene.h"
 #include "screens/content/TutorialGroupUI.h"
-#include "screens/content/TutorialManager.h"
 #include "screens/content/TutorialScreens.h"
 #include "screens/shop/items/ItemOpenUI.h"
 #include "ui/MainTopUI.h"

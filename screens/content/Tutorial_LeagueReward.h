@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/content/TutorialSetInfo.h"
+#include "screens/common/TutorialSetInfo.h"
 
 // The league-reward tutorial: the league main screen asks for the win reward, then each tap works
 // through the reward's opening; once it has closed, the pitcher-lineup tutorial is saved and takes

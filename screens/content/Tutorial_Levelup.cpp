@@ -2,8 +2,8 @@
 
 #include "model/CardManager.h"
 #include "model/PlayerBase.h"
+#include "screens/common/TutorialManager.h"
 #include "screens/content/TutorialGroupUI.h"
-#include "screens/content/TutorialManager.h"
 #include "screens/content/TutorialScreens.h"
 #include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/management/LineupChangeInfo.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Object.h"
-#include "screens/content/TutorialSetInfo.h"
+#include "screens/common/TutorialSetInfo.h"
 
 class PlayerDetailPopupUI;
 

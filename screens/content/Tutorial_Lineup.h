@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/content/TutorialSetInfo.h"
+#include "screens/common/TutorialSetInfo.h"
 
 // The lineup tutorials' common tour: the lineup screen is opened, scrolled to the new cards, the
 // new card selected and put in place of a lineup player, and the change sent. Each tutorial says

@@ -4,8 +4,8 @@
 #include "model/PlayerBase.h"
 #include "model/Roster.h"
 #include "model/RosterManager.h"
+#include "screens/common/TutorialManager.h"
 #include "screens/content/TutorialGroupUI.h"
-#include "screens/content/TutorialManager.h"
 #include "ui/MainUI.h"
 
 void Tutorial_LineupPitcher::PlayStep(int step, bool force) {

@@ -2,8 +2,8 @@
 
 #include "model/GoodsInfo.h"
 #include "model/GoodsListInfo.h"
+#include "screens/common/TutorialManager.h"
 #include "screens/content/TutorialGroupUI.h"
-#include "screens/content/TutorialManager.h"
 #include "screens/content/TutorialScreens.h"
 #include "screens/shop/items/ItemOpenUI.h"
 #include "screens/shop/store/ShopCharacterBuyBoxUI.h"

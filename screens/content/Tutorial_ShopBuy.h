@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "screens/content/TutorialSetInfo.h"
+#include "screens/common/TutorialSetInfo.h"
 
 class GoodsInfo;
 

@@ -14,7 +14,7 @@
 #include "model/RosterManager.h"
 #include "model/UserInfo.h"
 #include "net/GServer.h"
-#include "screens/content/TutorialManager.h"
+#include "screens/common/TutorialManager.h"
 #include "ui/AppScene.h"
 #include "ui/GameNotiManager.h"
 #include "ui/MainTopUI.h"

@@ -9,8 +9,8 @@
 #include "net/Packet.h"
 #include "platform/ServiceKit.h"
 #include "screens/login/AccountDataLoader.h"
-#include "screens/login/DataGlobalProtocol.h"
 #include "screens/login/LoginScene.h"
+#include "screens/shop/account/DataGlobalProtocol.h"
 #include "ui/AppBreak.h"
 #include "ui/AppScene.h"
 

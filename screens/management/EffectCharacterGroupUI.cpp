@@ -18,7 +18,7 @@
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/PartsActiveUnits.h"
 #include "model/PlayerBase.h"
-#include "screens/management/LobbyCharacterParts.h"
+#include "screens/common/LobbyCharacterParts.h"
 #include "tables/PlayerContentsPartsActiveTBL.h"
 #include "tables/PlayerCostumePartsItemTBL.h"
 #include "tables/PlayerCostumeTBL.h"

@@ -1,6 +1,8 @@
 #include "screens/management/ManagementComponentTypes.h"
 
 #include "engine/templates/ComponentTypes.h"
+#include "screens/common/PlayerDragZone.h"
+#include "screens/common/lobby.h"
 #include "screens/management/AutoExitGroupUI.h"
 #include "screens/management/AutoLineupBoxUI.h"
 #include "screens/management/AutoPositionGroupUI.h"
@@ -34,7 +36,6 @@
 #include "screens/management/PlayerDetailSkillGroupUI.h"
 #include "screens/management/PlayerDetailSkillItemUI.h"
 #include "screens/management/PlayerDetailStatusGroupUI.h"
-#include "screens/management/PlayerDragZone.h"
 #include "screens/management/PlayerGroupUI.h"
 #include "screens/management/PlayerInfoPopupUI.h"
 #include "screens/management/PlayerListGroupUI.h"
@@ -49,7 +50,6 @@
 #include "screens/management/StatDetailItemUI.h"
 #include "screens/management/StatDetailPitcherGroupUI.h"
 #include "screens/management/StatDetailPopupUI.h"
-#include "screens/management/lobby.h"
 
 void ManagementComponentTypes::Register() {
     using engine::ComponentTypes;

@@ -8,7 +8,7 @@
 #include "model/PlayerBase.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
-#include "screens/content/TutorialManager.h"
+#include "screens/common/TutorialManager.h"
 #include "screens/management/ManagementComponentTypes.h"
 #include "screens/management/PlayerDetailDataGroupUI.h"
 #include "screens/management/PlayerDetailItemGroupUI.h"

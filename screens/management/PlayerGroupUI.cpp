@@ -3,7 +3,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "model/UserInfo.h"
-#include "screens/management/PlayerDragZone.h"
+#include "screens/common/PlayerDragZone.h"
 #include "screens/management/PlayerLoadUI.h"
 #include "ui/EmblemBaseUI.h"
 #include "ui/RefreshUI.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "match/characters/headIK.h"
 #include "model/PlayerBase.h"
-#include "screens/management/PlayerModelViewer.h"
+#include "screens/common/PlayerModelViewer.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "model/PlayerBase.h"
+#include "screens/common/PlayerModelViewer.h"
 #include "screens/management/PlayerGroupUI.h"
 #include "screens/management/PlayerListGroupUI.h"
 #include "screens/management/PlayerLoadUI.h"
-#include "screens/management/PlayerModelViewer.h"
 #include "screens/management/RosterSetInfo.h"
 #include "ui/UIUtil.h"
 

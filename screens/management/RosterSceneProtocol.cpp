@@ -5,9 +5,9 @@
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/PacketRead.h"
-#include "screens/login/DataGlobalProtocol.h"
 #include "screens/management/PlayerLevelup.h"
 #include "screens/management/RosterScene.h"
+#include "screens/shop/account/DataGlobalProtocol.h"
 #include "ui/MessageNotiUI.h"
 #include "ui/WaitingUI.h"
 

@@ -6,8 +6,8 @@
 #include "match/flow/MatchProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
-#include "screens/login/DataGlobalProtocol.h"
 #include "screens/match/GamePlayScene.h"
+#include "screens/shop/account/DataGlobalProtocol.h"
 
 bool GamePlaySceneProtocol::Initialize(IScene* obj) {
     auto* play = dynamic_cast<GamePlayScene*>(obj);

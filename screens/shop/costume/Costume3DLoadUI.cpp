@@ -3,7 +3,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "model/CostumeSetInfo.h"
 #include "model/PlayerBase.h"
-#include "screens/management/PlayerModelViewer.h"
+#include "screens/common/PlayerModelViewer.h"
 
 Costume3DLoadUI::Costume3DLoadUI() = default;
 Costume3DLoadUI::~Costume3DLoadUI() = default;

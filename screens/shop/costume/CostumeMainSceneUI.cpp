@@ -2,7 +2,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "model/CostumeManager.h"
-#include "screens/management/PlayerDragZone.h"
+#include "screens/common/PlayerDragZone.h"
 #include "screens/shop/costume/Costume3DLoadUI.h"
 #include "screens/shop/costume/CostumeBottomGroupUI.h"
 #include "screens/shop/costume/CostumeCenterGroupUI.h"

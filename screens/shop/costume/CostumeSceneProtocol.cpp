@@ -8,7 +8,7 @@
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
-#include "screens/login/DataGlobalProtocol.h"
+#include "screens/shop/account/DataGlobalProtocol.h"
 #include "screens/shop/costume/CostumeScene.h"
 #include "ui/MessageNotiUI.h"
 

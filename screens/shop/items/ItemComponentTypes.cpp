@@ -12,7 +12,7 @@
 #include "screens/shop/items/OpenPlayerCardItemUI.h"
 #include "screens/shop/items/TierupBoxUI.h"
 #if BASEBALL_DEVELOPMENT
-#include "screens/shop/items/inven/InvenSceneUI.h"
+#include "screens/inven/InvenSceneUI.h"
 #endif
 
 void ItemComponentTypes::Register() {

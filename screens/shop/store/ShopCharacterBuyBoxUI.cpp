@@ -9,7 +9,7 @@
 #include "model/GoodsInfo.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
-#include "screens/content/TutorialManager.h"
+#include "screens/common/TutorialManager.h"
 #include "ui/MainUI.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/UIManager.h"

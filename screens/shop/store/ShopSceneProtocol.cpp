@@ -11,7 +11,7 @@
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
-#include "screens/login/DataGlobalProtocol.h"
+#include "screens/shop/account/DataGlobalProtocol.h"
 #include "screens/shop/store/ShopScene.h"
 #include "screens/shop/store/ShopSceneManager.h"
 #include "ui/AppScene.h"

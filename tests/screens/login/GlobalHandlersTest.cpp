@@ -11,7 +11,7 @@
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
-#include "screens/login/DataGlobalProtocol.h"
+#include "screens/shop/account/DataGlobalProtocol.h"
 #include "tables/AppString.h"
 #include "tables/StringTBL.h"
 #include "tests/support/World.h"

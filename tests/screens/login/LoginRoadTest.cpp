@@ -28,7 +28,7 @@
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketWriter.h"
-#include "screens/content/TutorialManager.h"
+#include "screens/common/TutorialManager.h"
 #include "screens/login/LoginScene.h"
 #include "screens/login/StartScenes.h"
 #include "sdk/PlatformPlugin.h"

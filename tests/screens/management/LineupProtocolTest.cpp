@@ -26,7 +26,7 @@
 #include "net/Packet.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
-#include "screens/content/TutorialManager.h"
+#include "screens/common/TutorialManager.h"
 #include "screens/login/AccountDataLoader.h"
 #include "screens/management/AutoLineupBoxUI.h"
 #include "screens/management/AutoSelectItemUI.h"

@@ -19,7 +19,7 @@
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "screens/login/AccountDataLoader.h"
-#include "screens/login/DataGlobalProtocol.h"
+#include "screens/shop/account/DataGlobalProtocol.h"
 #include "screens/shop/items/ItemComponentTypes.h"
 #include "screens/shop/items/ItemOpenUI.h"
 #include "server/AccountService.h"

@@ -1,4 +1,4 @@
-#include "screens/shop/items/inven/InvenSceneUI.h"
+#include "screens/inven/InvenSceneUI.h"
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"

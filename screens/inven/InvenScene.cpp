@@ -1,4 +1,4 @@
-#include "screens/shop/items/inven/InvenScene.h"
+#include "screens/inven/InvenScene.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -9,7 +9,7 @@
 #include "match/flow/GameData.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/PracticeManager.h"
-#include "screens/shop/items/inven/InvenSceneUI.h"
+#include "screens/inven/InvenSceneUI.h"
 #include "ui/AppScene.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"

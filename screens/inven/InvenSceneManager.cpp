@@ -1,4 +1,4 @@
-#include "screens/shop/items/inven/InvenSceneManager.h"
+#include "screens/inven/InvenSceneManager.h"
 
 #include "engine/Log.h"
 

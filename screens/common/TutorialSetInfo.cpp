@@ -1,6 +1,6 @@
-#include "screens/content/TutorialSetInfo.h"
+#include "screens/common/TutorialSetInfo.h"
 
-#include "screens/content/TutorialManager.h"
+#include "screens/common/TutorialManager.h"
 #include "tables/TutorialStepTBL.h"
 
 namespace {

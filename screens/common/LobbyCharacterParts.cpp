@@ -1,4 +1,4 @@
-#include "screens/management/LobbyCharacterParts.h"
+#include "screens/common/LobbyCharacterParts.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "screens/content/QuestProgressBoxUI.h"
+#include "screens/common/QuestProgressBoxUI.h"
 
 #include <algorithm>
 

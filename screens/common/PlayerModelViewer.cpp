@@ -1,4 +1,4 @@
-#include "screens/management/PlayerModelViewer.h"
+#include "screens/common/PlayerModelViewer.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -12,8 +12,8 @@
 #include "match/characters/CharacterControllerUnits.h"
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/PartsActiveUnits.h"
-#include "screens/management/LobbyCharacterParts.h"
-#include "screens/management/lobby.h"
+#include "screens/common/LobbyCharacterParts.h"
+#include "screens/common/lobby.h"
 #include "tables/PlayerContentsPartsActiveTBL.h"
 #include "tables/PlayerCostumePartsItemTBL.h"
 #include "tables/PlayerCostumeTBL.h"

@@ -1,4 +1,4 @@
-#include "screens/management/PlayerDragZone.h"
+#include "screens/common/PlayerDragZone.h"
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"

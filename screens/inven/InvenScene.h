@@ -4,8 +4,8 @@
 #include "engine/Component.h"
 #include "foundation/IScene.h"
 #include "match/characters/FieldType.h"
-#include "screens/shop/items/inven/InvenSceneManager.h"
-#include "screens/shop/items/inven/InvenSceneProtocol.h"
+#include "screens/inven/InvenSceneManager.h"
+#include "screens/inven/InvenSceneProtocol.h"
 
 class DataManager;
 class InvenSceneUI;

@@ -1,4 +1,4 @@
-#include "screens/match/MatchPanelMakers.h"
+#include "screens/common/MatchPanelMakers.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "screens/content/TutorialManager.h"
+#include "screens/common/TutorialManager.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "match/flow/GameData.h"
 #include "model/PlayerBase.h"
 #include "net/GProtocol.h"
+#include "screens/common/TutorialSetInfo.h"
 #include "screens/content/TutorialGroupUI.h"
-#include "screens/content/TutorialSetInfo.h"
 #include "screens/content/Tutorial_InGame.h"
 #include "screens/content/Tutorial_LeagueReward.h"
 #include "screens/content/Tutorial_Levelup.h"

@@ -1,4 +1,4 @@
-#include "screens/management/lobby.h"
+#include "screens/common/lobby.h"
 
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"

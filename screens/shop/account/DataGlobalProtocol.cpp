@@ -1,4 +1,4 @@
-#include "screens/login/DataGlobalProtocol.h"
+#include "screens/shop/account/DataGlobalProtocol.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@
 #include "net/GProtocol.h"
 #include "net/ItemMessages.h"
 #include "net/LineupMessages.h"
-#include "screens/content/QuestProgressBoxUI.h"
-#include "screens/content/TutorialManager.h"
+#include "screens/common/QuestProgressBoxUI.h"
+#include "screens/common/TutorialManager.h"
 #include "screens/shop/account/AccountInfoParse.h"
 #include "screens/shop/account/AccountPopupUI.h"
 #include "screens/shop/account/UserNameChangeBoxUI.h"
