@@ -6,7 +6,7 @@
 
 #include "foundation/Singleton.h"
 #include "match/flow/DataManager.h"
-#include "screens/content/TutorialContentsType.h"
+#include "screens/common/TutorialContentsType.h"
 
 class TutorialSetInfo;
 

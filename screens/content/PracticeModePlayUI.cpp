@@ -7,7 +7,6 @@
 #include "screens/common/MatchPanelMakers.h"
 #include "screens/content/PracticeGuideUI.h"
 #include "screens/content/PracticeOptionUI.h"
-#include "screens/match/MatchPanelMakers.h"
 #include "ui/GameErrorUI.h"
 #include "ui/GameFeedbackUI.h"
 

@@ -5,8 +5,8 @@
 #include "match/flow/GameManager.h"
 #include "match/flow/Instance.h"
 #include "match/flow/TutorialPlayModule.h"
+#include "screens/common/TutorialManager.h"
 #include "screens/content/TutorialGroupUI.h"
-#include "screens/content/TutorialManager.h"
 #include "tables/TutorialStepData.h"
 #include "ui/MainUI.h"
 
