@@ -9,6 +9,7 @@
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameSituation.h"
+#include "match/core/InningType.h"
 #include "match/core/Player.h"
 #include "match/core/TurnResult.h"
 #include "match/fielding/coordinator/DefenseManager.h"

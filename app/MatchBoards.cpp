@@ -10,6 +10,7 @@
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameStateUI.h"
+#include "match/core/InningType.h"
 #include "match/core/Instance.h"
 #include "model/UserInfo.h"
 #include "screens/content/LeagueManager.h"

@@ -13,6 +13,7 @@
 #include "match/core/GameManager.h"
 #include "match/core/GameSituation.h"
 #include "match/core/GameUtil.h"
+#include "match/core/InningType.h"
 #include "match/core/Player.h"
 #include "match/core/TurnResult.h"
 #include "match/fielding/coordinator/DefenseManager.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "match/core/InningType.h"
 #include "match/core/MatchProtocol.h"
 #include "net/Config.h"
 #include "net/PacketWriter.h"

@@ -5,6 +5,7 @@
 
 #include "match/core/GameScoreboard.h"
 #include "match/core/HitResult.h"
+#include "match/core/InningType.h"
 #include "match/sim/core/runDirection.h"
 #include "net/LeagueMessages.h"
 #include "tables/GameGlobal.h"

@@ -6,6 +6,7 @@
 
 #include "foundation/EnumNames.h"
 #include "match/core/GameData.h"
+#include "match/core/InningType.h"
 #include "match/core/MatchProtocol.h"
 #include "match/sim/core/MBaseType.h"
 #include "match/sim/core/PacketHandler.h"

@@ -36,6 +36,7 @@
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/HeadlessMatch.h"
+#include "match/core/InningType.h"
 #include "match/core/MatchReport.h"
 #include "match/core/Player.h"
 #include "match/fielding/coordinator/DefenseManager.h"

@@ -85,6 +85,7 @@
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
 #include "match/core/HeadlessMatch.h"
+#include "match/core/InningType.h"
 #include "match/core/Instance.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/MatchResult.h"

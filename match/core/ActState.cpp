@@ -15,6 +15,7 @@
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
+#include "match/core/InningType.h"
 #include "match/core/Instance.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/MatchUtility.h"

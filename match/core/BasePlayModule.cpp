@@ -25,6 +25,7 @@
 #include "match/core/GameResult.h"
 #include "match/core/GameUtil.h"
 #include "match/core/HUDManager.h"
+#include "match/core/InningType.h"
 #include "match/core/Instance.h"
 #include "match/core/MatchUtility.h"
 #include "match/core/PlayModuleInvoker.h"

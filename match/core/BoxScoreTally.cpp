@@ -3,6 +3,7 @@
 #include "match/characters/PlayerManager.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
+#include "match/core/InningType.h"
 #include "match/core/MatchReport.h"
 #include "match/core/Player.h"
 #include "match/sim/core/Instance.h"

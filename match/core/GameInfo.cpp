@@ -1,5 +1,6 @@
 #include "match/core/GameInfo.h"
 
+#include "match/core/InningType.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 

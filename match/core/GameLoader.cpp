@@ -11,6 +11,7 @@
 #include "match/core/GameRecorder.h"
 #include "match/core/GameResult.h"
 #include "match/core/GameScoreboard.h"
+#include "match/core/InningType.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerRecorder.h"
 #include "match/core/TeamRecorder.h"

@@ -15,6 +15,7 @@
 #include "match/core/GameRecorder.h"
 #include "match/core/GameSituation.h"
 #include "match/core/HUDManager.h"
+#include "match/core/InningType.h"
 #include "match/core/MatchPhases.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/MatchUtility.h"

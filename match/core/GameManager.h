@@ -6,7 +6,6 @@
 #include "match/core/GameModule.h"
 #include "match/core/GameModuleUI.h"
 #include "match/core/GameState.h"
-#include "match/core/InningType.h"
 
 class BallManager;
 class DataManager;
@@ -24,6 +23,7 @@ class SkillDirection;
 class SkillManager;
 class StadiumManager;
 class UserPlayPattern;
+enum class InningType;
 
 namespace Match {
 class Direction;

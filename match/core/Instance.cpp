@@ -14,6 +14,7 @@
 #include "match/core/GameLoader.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameSituation.h"
+#include "match/core/InningType.h"
 #include "match/core/Match.h"
 #include "match/core/RescLoader.h"
 #include "match/core/StadiumManager.h"

@@ -7,7 +7,6 @@
 #include "match/core/GameModuleUI.h"
 #include "match/core/GameStateType.h"
 #include "match/core/HitResult.h"
-#include "match/core/InningType.h"
 #include "match/core/MatchStatus.h"
 #include "match/core/PlayModuleType.h"
 #include "match/core/TurnResult.h"
@@ -19,6 +18,7 @@ class GameManager;
 class RescLoader;
 enum class BallType;
 enum class CarelessPitchType;
+enum class InningType;
 enum class batter_swing;
 struct StadiumData;
 

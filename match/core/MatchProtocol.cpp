@@ -21,6 +21,7 @@
 #include "match/core/GameScoreboard.h"
 #include "match/core/GameState.h"
 #include "match/core/GameStateType.h"
+#include "match/core/InningType.h"
 #include "match/core/Instance.h"
 #include "match/core/PitchInfo.h"
 #include "match/core/Player.h"

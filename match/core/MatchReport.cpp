@@ -16,6 +16,7 @@
 #include "match/core/GameRecorder.h"
 #include "match/core/GameScoreboard.h"
 #include "match/core/GameSituation.h"
+#include "match/core/InningType.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerRecorder.h"
 #include "match/skill/SkillManager.h"

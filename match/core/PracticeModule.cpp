@@ -10,6 +10,7 @@
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameSituation.h"
+#include "match/core/InningType.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/presentation/CatcherLeadData.h"

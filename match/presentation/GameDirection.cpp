@@ -16,6 +16,7 @@
 #include "match/core/DataManager.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
+#include "match/core/InningType.h"
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
 #include "match/presentation/GameCamera.h"

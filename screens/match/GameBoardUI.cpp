@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "match/characters/Team.h"
 #include "match/core/GameInfo.h"
+#include "match/core/InningType.h"
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
 #include "screens/match/MatchGameScoreBoardUI.h"

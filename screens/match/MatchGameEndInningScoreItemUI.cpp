@@ -3,6 +3,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "match/core/GameScoreboard.h"
+#include "match/core/InningType.h"
 #include "model/Utility.h"
 #include "ui/UIUtil.h"
 

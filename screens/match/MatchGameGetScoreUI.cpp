@@ -2,6 +2,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "match/core/GameInfo.h"
+#include "match/core/InningType.h"
 #include "match/core/Instance.h"
 
 void MatchGameGetScoreUI::Fields(engine::FieldVisitor& v) {

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/core/GameInfo.h"
+#include "match/core/InningType.h"
 #include "match/core/Instance.h"
 #include "ui/UIUtil.h"
 

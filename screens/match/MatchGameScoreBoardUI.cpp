@@ -11,6 +11,7 @@
 #include "match/core/Change.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
+#include "match/core/InningType.h"
 #include "match/core/Instance.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/Player.h"

@@ -4,7 +4,6 @@
 #include "engine/Rect.h"
 #include "engine/Vector3.h"
 #include "match/core/HitResult.h"
-#include "match/core/InningType.h"
 #include "match/fielding/coordinator/HITBALL_CATCH_TYPE.h"
 #include "match/sim/core/MBaseType.h"
 #include "match/sim/core/MControlType.h"
@@ -12,6 +11,8 @@
 #include "match/sim/core/batter_swing.h"
 #include "match/sim/core/strikezoneArea.h"
 #include "tables/E_PLAYER_POSITION.h"
+
+enum class InningType;
 
 namespace Zelt::Mechanism {
 
@@ -89,7 +90,7 @@ class InfoContainer {
     int formationID = 0;
     bool StealOrHoldOrWildPitch = false;
     int inning = 0;
-    InningType inningType = InningType::Top;
+    InningType inningType{};  // the top half
     int outCount = 0;
     int strikeCount = 0;
     int ballCount = 0;

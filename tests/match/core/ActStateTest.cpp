@@ -9,6 +9,7 @@
 #include "match/core/ActState.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameSituation.h"
+#include "match/core/InningType.h"
 #include "match/core/Instance.h"
 #include "match/core/PlayRecording.h"
 #include "match/core/Player.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/EnumNames.h"
 #include "match/core/GameInfo.h"
+#include "match/core/InningType.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
 

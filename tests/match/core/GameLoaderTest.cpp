@@ -15,6 +15,7 @@
 #include "match/core/GameScoreboard.h"
 #include "match/core/GameSituation.h"
 #include "match/core/HeadlessMatch.h"
+#include "match/core/InningType.h"
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerRecorder.h"

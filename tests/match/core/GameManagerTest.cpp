@@ -11,6 +11,7 @@
 #include "match/core/GameInfo.h"
 #include "match/core/GameSituation.h"
 #include "match/core/HUDManager.h"
+#include "match/core/InningType.h"
 #include "match/core/MatchUtility.h"
 #include "match/sim/core/InfoContainer.h"
 

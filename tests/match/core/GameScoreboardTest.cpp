@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "match/core/GameScoreboard.h"
+#include "match/core/InningType.h"
 
 namespace {
 

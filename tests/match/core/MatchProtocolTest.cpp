@@ -19,6 +19,7 @@
 #include "match/core/GameModule.h"
 #include "match/core/GameScoreboard.h"
 #include "match/core/GameState.h"
+#include "match/core/InningType.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"

@@ -16,6 +16,7 @@
 #include "match/core/GameJumper.h"
 #include "match/core/GameModule.h"
 #include "match/core/GameState.h"
+#include "match/core/InningType.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/NetPlayModule.h"
 #include "match/core/PitchInfo.h"

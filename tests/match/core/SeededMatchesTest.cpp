@@ -24,6 +24,7 @@
 #include "match/core/GameScoreboard.h"
 #include "match/core/GameSituation.h"
 #include "match/core/HeadlessMatch.h"
+#include "match/core/InningType.h"
 #include "match/core/MatchReport.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerRecorder.h"

@@ -5,6 +5,7 @@
 #include "engine/LogCapture.h"
 #include "match/core/DataLoader.h"
 #include "match/core/DataManager.h"
+#include "match/core/InningType.h"
 #include "match/core/LineupData.h"
 #include "match/core/RescAsyncLoader.h"
 #include "match/core/RescLoader.h"

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "match/core/GameAct.h"
 #include "match/core/GameInterface.h"
+#include "match/core/InningType.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/presentation/SkillInfo.h"
 #include "tables/GameGlobal.h"

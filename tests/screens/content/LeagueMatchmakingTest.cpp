@@ -34,6 +34,7 @@
 #include "match/core/GameStateType.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/HitResult.h"
+#include "match/core/InningType.h"
 #include "match/core/MatchProtocol.h"
 #include "match/core/MatchReport.h"
 #include "match/core/MatchResult.h"

@@ -22,6 +22,7 @@
 #include "match/core/GameManager.h"
 #include "match/core/GameModule.h"
 #include "match/core/HeadlessMatch.h"
+#include "match/core/InningType.h"
 #include "match/core/Instance.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"

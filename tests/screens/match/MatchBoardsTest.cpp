@@ -21,6 +21,7 @@
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/HeadlessMatch.h"
+#include "match/core/InningType.h"
 #include "match/core/Instance.h"
 #include "match/core/MatchResult.h"
 #include "match/core/Player.h"

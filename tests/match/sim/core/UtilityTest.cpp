@@ -9,6 +9,7 @@
 #include "match/ball/StadiumCollision.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameInfo.h"
+#include "match/core/InningType.h"
 #include "match/core/Instance.h"
 #include "match/core/RescLoader.h"
 #include "match/sim/actors/Actor.h"
