@@ -19,6 +19,7 @@
 #include "match/core/GameModule.h"
 #include "match/core/HeadlessMatch.h"
 #include "match/core/NetPlayModule.h"
+#include "match/core/PlayModuleType.h"
 #include "net/GProtocol.h"
 #include "net/INetworkAction.h"
 #include "net/NetworkManager.h"

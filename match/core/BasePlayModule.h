@@ -2,6 +2,7 @@
 #include "engine/Object.h"
 #include "match/core/CustomTimer.h"
 #include "match/core/Module.h"
+#include "match/core/PlayModuleType.h"
 #include "match/core/StepRun.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "foundation/EnumNames.h"
 #include "match/core/GameLoader.h"
+#include "match/core/PlayModuleType.h"
 #include "tables/StadiumTBL.h"
 
 DataManager::DataManager(GameMode mode, GameSubMode subMode) : gameMode_(mode), gameSubMode_(subMode) {

@@ -3,20 +3,19 @@
 #include <vector>
 
 #include "engine/Vector3.h"
-#include "match/core/BaseType.h"
 #include "match/core/Change.h"
-#include "match/core/HitResult.h"
-#include "match/core/PlayModuleType.h"
-#include "match/core/TurnResult.h"
 #include "match/core/UIDelegaters.h"
 
 class BallManager;
 class GameManager;
 class PlayerManager;
+enum class BaseType;
+enum class CarelessPitchType;
 enum class GameMode;
 enum class GameSubMode;
 enum class PitchRelease;
-enum class CarelessPitchType;
+enum class PlayModuleType;
+enum class TurnResult;
 
 struct SkillInfo;
 

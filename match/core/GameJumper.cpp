@@ -4,6 +4,7 @@
 #include "match/core/GameManager.h"
 #include "match/core/GameModule.h"
 #include "match/core/NetPlayModule.h"
+#include "match/core/PlayModuleType.h"
 #include "tables/IngameDirectionInfoTBL.h"
 
 void GameJumper::Initialize() { delayTimer.Active(true); }

@@ -6,6 +6,7 @@
 #include "match/core/GameModule.h"
 #include "match/core/GameModuleUI.h"
 #include "match/core/GameState.h"
+#include "match/core/PlayModuleType.h"
 
 class BallManager;
 class DataManager;

@@ -1,15 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Vector3.h"
 #include "match/core/GameModuleUI.h"
-#include "match/core/GameStateType.h"
-#include "match/core/HitResult.h"
-#include "match/core/MatchStatus.h"
-#include "match/core/PlayModuleType.h"
-#include "match/core/TurnResult.h"
 #include "match/core/UIDelegaters.h"
 
 class DataManager;
@@ -18,7 +14,12 @@ class GameManager;
 class RescLoader;
 enum class BallType;
 enum class CarelessPitchType;
+enum class GameStateType;
+enum class HitResult;
 enum class InningType;
+enum class MatchStatus : std::uint8_t;
+enum class PlayModuleType;
+enum class TurnResult;
 enum class batter_swing;
 struct StadiumData;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "match/core/BasePlayModule.h"
 #include "match/core/MatchStatus.h"
+#include "match/core/PlayModuleType.h"
 
 namespace Match {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "match/core/PlayModuleType.h"
 #include "match/core/SinglePlayModule.h"
 
 namespace Match {

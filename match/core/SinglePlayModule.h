@@ -1,5 +1,6 @@
 #pragma once
 #include "match/core/BasePlayModule.h"
+#include "match/core/PlayModuleType.h"
 
 namespace Match {
 

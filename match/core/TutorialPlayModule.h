@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "match/core/PlayModuleType.h"
 #include "match/core/SinglePlayModule.h"
 
 namespace Match {

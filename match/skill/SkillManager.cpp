@@ -9,6 +9,7 @@
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
+#include "match/core/PlayModuleType.h"
 #include "match/core/Player.h"
 #include "match/presentation/SkillDataManager.h"
 #include "match/presentation/SkillInfo.h"

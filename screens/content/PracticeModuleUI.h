@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "match/core/ModuleUI.h"
+#include "match/core/PlayModuleType.h"
 
 class GamePlaySceneUI;
 

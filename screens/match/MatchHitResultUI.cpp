@@ -7,6 +7,7 @@
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
 #include "match/core/Instance.h"
+#include "match/core/PlayModuleType.h"
 #include "screens/match/MatchHitResultItemUI.h"
 
 void MatchHitResultUI::Fields(engine::FieldVisitor& v) {

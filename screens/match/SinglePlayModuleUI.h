@@ -1,5 +1,6 @@
 #pragma once
 #include "match/core/ModuleUI.h"
+#include "match/core/PlayModuleType.h"
 
 class GamePlaySceneUI;
 

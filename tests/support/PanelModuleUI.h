@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "match/core/ModuleUI.h"
+#include "match/core/PlayModuleType.h"
 
 class GameManager;
 class GameStateUI;

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "foundation/EnumNames.h"
+#include "match/core/GameStateType.h"
 #include "match/core/Module.h"
 #include "match/core/ModuleUI.h"
+#include "match/core/PlayModuleType.h"
 
 // A play module and a module UI that write every call into one shared journal, as
 // "<who>.<call>(<state>)".

@@ -7,6 +7,7 @@
 #include "match/core/DataManager.h"
 #include "match/core/InningType.h"
 #include "match/core/LineupData.h"
+#include "match/core/PlayModuleType.h"
 #include "match/core/RescAsyncLoader.h"
 #include "match/core/RescLoader.h"
 #include "model/PlayerBase.h"

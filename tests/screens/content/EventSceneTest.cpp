@@ -24,6 +24,7 @@
 #include "foundation/AssetLoader.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
+#include "match/core/PlayModuleType.h"
 #include "model/InvenManager.h"
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
