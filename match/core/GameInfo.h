@@ -6,12 +6,10 @@
 #include "match/ball/PitchingGaugeInfo.h"
 #include "match/ball/PitchingInfo.h"
 #include "match/ball/PitchingPredictionList.h"
-#include "match/core/BaseType.h"
 #include "match/core/BattingGaugeInfo.h"
 #include "match/core/BattingInfo.h"
 #include "match/core/GameModeOptionInfo.h"
 #include "match/core/GameScoreboard.h"
-#include "match/core/HitResult.h"
 #include "match/core/HitType.h"
 #include "match/core/MatchStatus.h"
 #include "match/core/PitchInfo.h"
@@ -20,8 +18,11 @@
 #include "match/core/TurnResult.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/StealType.h"
-#include "match/sim/core/batter_swing.h"
-#include "match/sim/core/strikezoneArea.h"
+
+enum class BaseType;
+enum class HitResult;
+enum class batter_swing;
+enum class strikezoneArea;
 
 namespace Match {
 

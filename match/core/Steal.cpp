@@ -4,6 +4,7 @@
 #include "foundation/EnumNames.h"
 #include "match/ball/BatterLeadTBL.h"
 #include "match/characters/Team.h"
+#include "match/core/BaseType.h"
 #include "match/core/GameInfo.h"
 #include "match/core/Player.h"
 #include "match/sim/actors/Actor.h"

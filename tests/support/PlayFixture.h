@@ -9,6 +9,7 @@
 #include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/InfoContainer.h"
+#include "match/sim/core/MControlType.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "tests/match/fielding/FielderActs.h"

@@ -2,6 +2,7 @@
 
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
+#include "match/sim/core/MControlType.h"
 
 namespace Zelt::Mechanism {
 namespace {

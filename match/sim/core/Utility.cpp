@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallPhysicsUtil.h"
+#include "match/core/HitResult.h"
 #include "match/core/InningType.h"
 #include "match/core/Instance.h"
 #include "match/fielding/coordinator/DDefine.h"

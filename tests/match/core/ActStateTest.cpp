@@ -7,6 +7,7 @@
 #include "foundation/EnumNames.h"
 #include "match/characters/PlayerManager.h"
 #include "match/core/ActState.h"
+#include "match/core/BaseType.h"
 #include "match/core/GameManager.h"
 #include "match/core/GameSituation.h"
 #include "match/core/InningType.h"

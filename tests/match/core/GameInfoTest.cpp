@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "foundation/EnumNames.h"
+#include "match/core/BaseType.h"
 #include "match/core/GameInfo.h"
 #include "match/core/InningType.h"
 #include "match/sim/core/InfoContainer.h"
 #include "match/sim/core/Instance.h"
+#include "match/sim/core/batter_swing.h"
+#include "match/sim/core/strikezoneArea.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "match/fielding/coordinator/DUserControllManager.h"
 #include "match/fielding/decisions/DFieldFormationBehaviour.h"
 #include "match/fielding/decisions/DTagManager.h"
+#include "match/sim/core/MControlType.h"
 #include "match/sim/core/PacketHandler.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"

@@ -6,6 +6,7 @@
 #include "match/fielding/DThrowInfo.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/InfoContainer.h"
+#include "match/sim/core/MControlType.h"
 #include "tests/support/SimFixture.h"
 
 using namespace Zelt::Mechanism;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "match/core/HitResult.h"
 #include "match/sim/core/InfoContainer.h"
+#include "match/sim/core/StealType.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 using namespace Zelt::Mechanism;
 
