@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "foundation/EnumNames.h"
+#include "match/characters/TeamInfo.h"
 #include "match/core/GameLoader.h"
 #include "match/core/PlayModuleType.h"
 #include "tables/StadiumTBL.h"
