@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameStateUI.h"
+#include "match/situation/InningType.h"
 #include "match/flow/Instance.h"
 #include "match/situation/GameInfo.h"
 #include "model/UserInfo.h"

@@ -14,6 +14,7 @@
 #include "match/flow/GameManager.h"
 #include "match/flow/GameSituation.h"
 #include "match/flow/GameUtil.h"
+#include "match/situation/InningType.h"
 #include "match/flow/Player.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/RunnerAI.h"

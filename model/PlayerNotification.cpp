@@ -3,11 +3,11 @@
 #include "model/CardManager.h"
 
 bool PlayerNotification::Read() {
-    if (!isActive_) return false;
-    std::shared_ptr<PlayerBase> card = CardManager::Inst().Find(notiValue_);
+    if (!isActive()) return false;
+    std::shared_ptr<PlayerBase> card = CardManager::Inst().Find(notiValue());
     if (card && card->isNew) {
         card->isNew = false;
-        isActive_ = false;
+        SetActive(false);
     }
-    return isActive_;
+    return isActive();
 }

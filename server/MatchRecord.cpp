@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "match/situation/InningType.h"
 #include "match/flow/MatchProtocol.h"
 #include "net/Config.h"
 #include "net/PacketWriter.h"

@@ -6,6 +6,7 @@
 #include "match/sim/core/runDirection.h"
 #include "match/situation/GameScoreboard.h"
 #include "match/situation/HitResult.h"
+#include "match/situation/InningType.h"
 #include "net/LeagueMessages.h"
 #include "tables/GameGlobal.h"
 

@@ -7,6 +7,7 @@
 #include "foundation/EnumNames.h"
 #include "match/fielding/PacketHandler.h"
 #include "match/flow/GameData.h"
+#include "match/situation/InningType.h"
 #include "match/flow/MatchProtocol.h"
 #include "match/situation/MBaseType.h"
 #include "net/AccountMessages.h"

@@ -36,6 +36,7 @@
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/HeadlessMatch.h"
+#include "match/situation/InningType.h"
 #include "match/flow/MatchReport.h"
 #include "match/flow/Player.h"
 #include "match/presentation/GameCamera.h"

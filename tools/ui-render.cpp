@@ -84,6 +84,7 @@
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/HeadlessMatch.h"
+#include "match/situation/InningType.h"
 #include "match/flow/Instance.h"
 #include "match/flow/MatchProtocol.h"
 #include "match/flow/MatchResult.h"

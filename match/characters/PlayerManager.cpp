@@ -12,6 +12,7 @@
 #include "match/flow/ResourceCacheManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAnimation.h"
+#include "match/sim/actors/AnimatorEvent.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 #include "model/PlayerBase.h"

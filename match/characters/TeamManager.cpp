@@ -1,5 +1,7 @@
 #include "match/characters/TeamManager.h"
 
+#include "match/characters/TeamInfo.h"
+
 namespace Match {
 
 namespace {
@@ -27,6 +29,10 @@ void TeamManager::RemoveTeam(int userCode) {
 std::shared_ptr<TeamInfo> TeamManager::GetTeam(FieldType fieldType) const {
     return FirstTeam(gameTeams, [fieldType](const TeamInfo& t) { return t.fieldType == fieldType; });
 }
+
+std::shared_ptr<TeamInfo> TeamManager::awayTeam() const { return GetTeam(FieldType::Away); }
+
+std::shared_ptr<TeamInfo> TeamManager::homeTeam() const { return GetTeam(FieldType::Home); }
 
 std::shared_ptr<TeamInfo> TeamManager::GetTeam(int userCode) const {
     return FirstTeam(gameTeams, [userCode](const TeamInfo& t) { return t.userCode == userCode; });

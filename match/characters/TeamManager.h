@@ -2,9 +2,11 @@
 #include <memory>
 #include <vector>
 
-#include "match/characters/TeamInfo.h"
+enum class FieldType;
 
 namespace Match {
+
+class TeamInfo;
 
 // The two sides of a match's set-up, in the order they were added; one per user code.
 class TeamManager {
@@ -25,8 +27,8 @@ class TeamManager {
     std::shared_ptr<TeamInfo> GetTeam(FieldType fieldType) const;
     std::shared_ptr<TeamInfo> GetTeam(int userCode) const;
     std::shared_ptr<TeamInfo> GetUserTeam() const;
-    std::shared_ptr<TeamInfo> awayTeam() const { return GetTeam(FieldType::Away); }
-    std::shared_ptr<TeamInfo> homeTeam() const { return GetTeam(FieldType::Home); }
+    std::shared_ptr<TeamInfo> awayTeam() const;
+    std::shared_ptr<TeamInfo> homeTeam() const;
 
     std::vector<std::shared_ptr<TeamInfo>> gameTeams;
 };

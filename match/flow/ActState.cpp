@@ -14,6 +14,7 @@
 #include "match/flow/GameForceSystem.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
+#include "match/situation/InningType.h"
 #include "match/flow/Instance.h"
 #include "match/flow/MatchProtocol.h"
 #include "match/flow/MatchUtility.h"

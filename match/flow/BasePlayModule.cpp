@@ -29,6 +29,7 @@
 #include "match/flow/GameResult.h"
 #include "match/flow/GameUtil.h"
 #include "match/flow/HUDManager.h"
+#include "match/situation/InningType.h"
 #include "match/flow/Instance.h"
 #include "match/flow/MatchUtility.h"
 #include "match/flow/PlayModuleInvoker.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Object.h"
 #include "match/flow/Module.h"
+#include "match/flow/PlayModuleType.h"
 #include "match/flow/StepRun.h"
 #include "match/sim/core/CustomTimer.h"
 

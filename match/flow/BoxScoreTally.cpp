@@ -2,6 +2,7 @@
 
 #include "match/characters/PlayerManager.h"
 #include "match/flow/GameManager.h"
+#include "match/situation/InningType.h"
 #include "match/flow/MatchReport.h"
 #include "match/flow/Player.h"
 #include "match/sim/core/Instance.h"

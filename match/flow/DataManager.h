@@ -7,8 +7,9 @@
 #include "match/characters/TeamManager.h"
 #include "match/flow/GameData.h"
 #include "match/flow/GameResult.h"
-#include "match/flow/PlayModuleType.h"
 #include "match/situation/SetInfo.h"
+
+enum class PlayModuleType;
 
 namespace Match {
 class GameLoader;
@@ -75,8 +76,8 @@ class DataManager {
 
     PlayType playTypeBegin = PlayType::Play;
     PlayType playType = PlayType::Play;
-    PlayModuleType moduleType = PlayModuleType::Max;
-    Match::SetInfo setInfo;  // the match's set-up
+    PlayModuleType moduleType{};  // the mode's own from construction
+    Match::SetInfo setInfo;       // the match's set-up
     Match::TeamManager teamMgr;
     std::vector<RecentRecordData> awayTeamRecentRecords;  // newest first
     std::vector<RecentRecordData> homeTeamRecentRecords;

@@ -4,7 +4,6 @@
 
 #include "engine/Vector3.h"
 #include "match/flow/Change.h"
-#include "match/flow/PlayModuleType.h"
 #include "match/flow/UIDelegaters.h"
 #include "match/situation/BaseType.h"
 #include "match/situation/HitResult.h"
@@ -13,10 +12,13 @@
 class BallManager;
 class GameManager;
 class PlayerManager;
+enum class BaseType;
+enum class CarelessPitchType;
 enum class GameMode;
 enum class GameSubMode;
 enum class PitchRelease;
-enum class CarelessPitchType;
+enum class PlayModuleType;
+enum class TurnResult;
 
 struct SkillInfo;
 

@@ -16,6 +16,7 @@
 #include "match/sim/core/Instance.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/GameScoreboard.h"
+#include "match/situation/InningType.h"
 #include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
 #include "model/TeamRecord.h"

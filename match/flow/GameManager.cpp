@@ -14,6 +14,7 @@
 #include "match/flow/GameRecorder.h"
 #include "match/flow/GameSituation.h"
 #include "match/flow/HUDManager.h"
+#include "match/situation/InningType.h"
 #include "match/flow/MatchPhases.h"
 #include "match/flow/MatchProtocol.h"
 #include "match/flow/MatchUtility.h"

@@ -5,8 +5,8 @@
 #include "match/flow/GameModule.h"
 #include "match/flow/GameModuleUI.h"
 #include "match/flow/GameState.h"
+#include "match/flow/PlayModuleType.h"
 #include "match/sim/core/CustomTimer.h"
-#include "match/situation/InningType.h"
 
 class BallManager;
 class DataManager;
@@ -24,6 +24,7 @@ class SkillDirection;
 class SkillManager;
 class StadiumManager;
 class UserPlayPattern;
+enum class InningType;
 
 namespace Match {
 class Direction;

@@ -2,8 +2,9 @@
 #include <cstdint>
 
 #include "match/flow/GameSituationType.h"
-#include "match/situation/InningType.h"
 #include "tables/PlayerTypes.h"
+
+enum class InningType;
 
 namespace Match {
 
@@ -11,7 +12,7 @@ namespace Match {
 struct GameSituationInfo {
     int32_t sequence = 0;  // 1, 2, 3 ... in the order of events; 0 or less: not yet numbered
     int32_t inning = 0;
-    InningType inningType = InningType::Top;
+    InningType inningType{};  // the top half
     int32_t playerTID = 0;
     GameSituationType situation = GameSituationType::Max;
     PlayerPosition position = PlayerPosition::None;

@@ -13,6 +13,7 @@
 #include "match/flow/GameLoader.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameSituation.h"
+#include "match/situation/InningType.h"
 #include "match/flow/Match.h"
 #include "match/flow/RescLoader.h"
 #include "match/flow/StadiumManager.h"

@@ -1,17 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Vector3.h"
 #include "match/flow/GameModuleUI.h"
-#include "match/flow/PlayModuleType.h"
 #include "match/flow/UIDelegaters.h"
-#include "match/situation/GameStateType.h"
-#include "match/situation/HitResult.h"
-#include "match/situation/InningType.h"
-#include "match/situation/MatchStatus.h"
-#include "match/situation/TurnResult.h"
 
 class DataManager;
 class GameCamera;
@@ -19,6 +14,12 @@ class GameManager;
 class RescLoader;
 enum class BallType;
 enum class CarelessPitchType;
+enum class GameStateType;
+enum class HitResult;
+enum class InningType;
+enum class MatchStatus : std::uint8_t;
+enum class PlayModuleType;
+enum class TurnResult;
 enum class batter_swing;
 struct StadiumData;
 

@@ -40,6 +40,7 @@
 #include "match/situation/GameScoreboard.h"
 #include "match/situation/GameStateType.h"
 #include "match/situation/InfoContainer.h"
+#include "match/situation/InningType.h"
 #include "match/situation/PitchInfo.h"
 #include "match/situation/batter_swing.h"
 #include "match/situation/strikezoneArea.h"

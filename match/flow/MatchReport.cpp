@@ -14,6 +14,7 @@
 #include "match/flow/GameManager.h"
 #include "match/flow/GameRecorder.h"
 #include "match/flow/GameSituation.h"
+#include "match/situation/InningType.h"
 #include "match/flow/Player.h"
 #include "match/flow/PlayerRecorder.h"
 #include "match/situation/GameInfo.h"

@@ -1,8 +1,7 @@
 #pragma once
-#include "match/flow/PlayModuleType.h"
-#include "match/situation/GameStateType.h"
-
 class GameManager;
+enum class GameStateType;
+enum class PlayModuleType;
 
 // A play module: how a match is played (alone, over the network, practice, tutorial). The state
 // machine enters, updates and exits it for every state.
@@ -16,7 +15,7 @@ class Module {
         return true;
     }
     virtual void Destroy() {}
-    virtual PlayModuleType GetModuleType() const { return PlayModuleType::Max; }
+    virtual PlayModuleType GetModuleType() const;
     virtual float CalcTimeScale(GameStateType) const { return 1.0f; }
     virtual void OnEnter(GameStateType) {}
     virtual void OnUpdate(GameStateType) {}

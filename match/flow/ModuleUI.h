@@ -1,6 +1,6 @@
 #pragma once
-#include "match/flow/PlayModuleType.h"
-#include "match/situation/GameStateType.h"
+enum class GameStateType;
+enum class PlayModuleType;
 
 // The UI partner of a play module, made by the match scene's factory.
 class ModuleUI {

@@ -1,6 +1,7 @@
 #pragma once
 #include "match/flow/BasePlayModule.h"
 #include "match/situation/MatchStatus.h"
+#include "match/flow/PlayModuleType.h"
 
 namespace Match {
 

@@ -8,6 +8,7 @@
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameSituation.h"
+#include "match/situation/InningType.h"
 #include "match/flow/Player.h"
 #include "match/flow/PlayerAttribute.h"
 #include "match/presentation/CatcherLeadData.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "match/flow/PlayModuleType.h"
 #include "match/flow/SinglePlayModule.h"
 
 namespace Match {

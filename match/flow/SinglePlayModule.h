@@ -1,5 +1,6 @@
 #pragma once
 #include "match/flow/BasePlayModule.h"
+#include "match/flow/PlayModuleType.h"
 
 namespace Match {
 

@@ -8,6 +8,7 @@
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/BaseType.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/InfoContainer.h"
 #include "tables/DefaultRunnerConstTBL.h"

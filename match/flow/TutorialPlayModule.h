@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "match/flow/PlayModuleType.h"
 #include "match/flow/SinglePlayModule.h"
 
 namespace Match {

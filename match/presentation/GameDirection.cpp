@@ -15,6 +15,7 @@
 #include "match/flow/ActState.h"
 #include "match/flow/DataManager.h"
 #include "match/flow/GameManager.h"
+#include "match/situation/InningType.h"
 #include "match/flow/Instance.h"
 #include "match/flow/Player.h"
 #include "match/presentation/GameCamera.h"

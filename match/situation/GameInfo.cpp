@@ -1,6 +1,10 @@
 #include "match/situation/GameInfo.h"
 
+#include "match/situation/BaseType.h"
 #include "match/situation/InfoContainer.h"
+#include "match/situation/InningType.h"
+#include "match/situation/batter_swing.h"
+#include "match/situation/strikezoneArea.h"
 
 namespace Match {
 

@@ -2,12 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "match/situation/BaseType.h"
 #include "match/situation/BattingGaugeInfo.h"
 #include "match/situation/BattingInfo.h"
 #include "match/situation/GameModeOptionInfo.h"
 #include "match/situation/GameScoreboard.h"
-#include "match/situation/HitResult.h"
 #include "match/situation/HitType.h"
 #include "match/situation/InfoContainer.h"
 #include "match/situation/MatchStatus.h"
@@ -20,8 +18,11 @@
 #include "match/situation/SharedCount.h"
 #include "match/situation/StealType.h"
 #include "match/situation/TurnResult.h"
-#include "match/situation/batter_swing.h"
-#include "match/situation/strikezoneArea.h"
+
+enum class BaseType;
+enum class HitResult;
+enum class batter_swing;
+enum class strikezoneArea;
 
 namespace Match {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "match/core/InningType.h"
+
 namespace {
 
 constexpr int inningCapacity = 12;
@@ -20,6 +22,10 @@ void GameScoreboard::Reset(int startInning, int gameMaxInning) {
 
 ScoreInfo* GameScoreboard::ScoresOf(InningType type) {
     return type == InningType::Bottom ? &homeInningScore : &awayInningScore;
+}
+
+BaseRecord& GameScoreboard::RecordOf(InningType type) {
+    return type == InningType::Bottom ? homeRecord : awayRecord;
 }
 
 const ScoreInfo* GameScoreboard::ScoresOf(InningType type) const {

@@ -2,8 +2,9 @@
 #include <memory>
 
 #include "match/situation/BaseRecord.h"
-#include "match/situation/InningType.h"
 #include "match/situation/ScoreInfo.h"
+
+enum class InningType;
 
 // The inning, the half, the inning limit, both teams' runs per inning and their lines, and the
 // rules that end a match. Each side's runs always equal the sum of its inning scores.
@@ -42,7 +43,7 @@ class GameScoreboard {
     std::unique_ptr<GameScoreboard> Clone() const;
 
     int inning = 1;
-    InningType inningType = InningType::Top;
+    InningType inningType{};  // the top half
     int inningLimit = 0;
     ScoreInfo awayInningScore;
     ScoreInfo homeInningScore;
@@ -52,6 +53,6 @@ class GameScoreboard {
   private:
     ScoreInfo* ScoresOf(InningType type);
     const ScoreInfo* ScoresOf(InningType type) const;
-    BaseRecord& RecordOf(InningType type) { return type == InningType::Bottom ? homeRecord : awayRecord; }
+    BaseRecord& RecordOf(InningType type);
     bool InLimit(int v) const { return v > 0 && v <= inningLimit; }
 };

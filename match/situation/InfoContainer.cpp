@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "match/sim/core/StealType.h"
+#include "tables/E_PLAYER_POSITION.h"
+
 namespace Zelt::Mechanism {
 namespace {
 

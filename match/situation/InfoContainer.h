@@ -3,17 +3,19 @@
 
 #include "engine/Rect.h"
 #include "engine/Vector3.h"
-#include "match/situation/HITBALL_CATCH_TYPE.h"
-#include "match/situation/HitResult.h"
-#include "match/situation/InningType.h"
-#include "match/situation/MBaseType.h"
-#include "match/situation/MControlType.h"
-#include "match/situation/StealType.h"
-#include "match/situation/batter_swing.h"
-#include "match/situation/strikezoneArea.h"
-#include "tables/E_PLAYER_POSITION.h"
+
+enum class E_PLAYER_POSITION;
+enum class HitResult;
+enum class InningType;
+enum class batter_swing;
+enum class strikezoneArea;
 
 namespace Zelt::Mechanism {
+
+enum class HITBALL_CATCH_TYPE;
+enum class MBaseType;
+enum class MControlType;
+enum class StealType;
 
 // The one record of the current play situation that both sides of the simulation read. The match
 // layer mirrors its counts, inning and swing here; the defence writes what only it decides. Plain
@@ -68,20 +70,21 @@ class InfoContainer {
     bool IsStealState() const;
     void ResetStealInfo();
 
-    strikezoneArea strikezoneType = strikezoneArea::none;
-    MControlType DefenseControlType = MControlType::None;
-    MControlType OffenseControlType = MControlType::None;
+    // Each enumeration starts at its 0 member: none, None, ePP_NONE.
+    strikezoneArea strikezoneType{};
+    MControlType DefenseControlType{};
+    MControlType OffenseControlType{};
     int stadiumTID = 0;
     bool isHomeDugOut1B = false;
     float pitchBallReachTime = 0;  // s
     // Zero is hit_normal: a new record holds the enumeration's 0 member, not `none`.
-    batter_swing swingType = batter_swing::hit_normal;
+    batter_swing swingType{};
     float hitTime = 0;  // s of match time
     float swingSpeed = 0;
     float hitDelay = 0;  // s
-    HitResult hitResult = HitResult::None;
-    HITBALL_CATCH_TYPE hitBallCatchType = HITBALL_CATCH_TYPE::None;
-    E_PLAYER_POSITION hitCatchPlayer = E_PLAYER_POSITION::ePP_NONE;
+    HitResult hitResult{};
+    HITBALL_CATCH_TYPE hitBallCatchType{};
+    E_PLAYER_POSITION hitCatchPlayer{};
     bool IsInfieldFly = false;
     engine::Vector3 hitPos;
     float LHValue = 0;
@@ -95,7 +98,7 @@ class InfoContainer {
     int formationID = 0;
     bool StealOrHoldOrWildPitch = false;
     int inning = 0;
-    InningType inningType = InningType::Top;
+    InningType inningType{};  // the top half
     int outCount = 0;
     int strikeCount = 0;
     int ballCount = 0;
@@ -103,7 +106,7 @@ class InfoContainer {
     bool isHit = false;
     bool isFoul = false;
     bool isHitByPitch = false;
-    MBaseType HoldBase = MBaseType::None;
+    MBaseType HoldBase{};
     float RunnerHoldDelay = 0;  // s
 
   private:

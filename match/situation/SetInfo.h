@@ -1,7 +1,8 @@
 #pragma once
 #include "foundation/EnumName.h"
-#include "match/situation/InningType.h"
 #include "tables/GameLevel.h"
+
+enum class InningType;
 
 // The count rule of a match: FullCount starts every at-bat at three balls and two strikes.
 enum class BallCountRule { Normal = 0, FullCount = 1, Max = 2 };
@@ -36,7 +37,7 @@ struct SetInfo {
     float temperature = 0.0f;
     int startInning = 1;
     int endInning = 9;
-    InningType startInningType = InningType::Top;
+    InningType startInningType{};  // the top half
     bool isWithDH = true;
     bool isTieBreaking = false;
 

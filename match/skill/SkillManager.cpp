@@ -8,6 +8,7 @@
 #include "match/characters/Team.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
+#include "match/flow/PlayModuleType.h"
 #include "match/flow/Player.h"
 #include "match/situation/GameInfo.h"
 #include "match/skill/GameEffect.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "match/flow/ModuleUI.h"
+#include "match/flow/PlayModuleType.h"
 
 class GamePlaySceneUI;
 

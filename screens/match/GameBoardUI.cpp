@@ -9,6 +9,7 @@
 #include "match/flow/Instance.h"
 #include "match/flow/Player.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/InningType.h"
 #include "screens/match/MatchGameScoreBoardUI.h"
 #include "ui/UIUtil.h"
 

@@ -3,6 +3,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "match/situation/GameScoreboard.h"
+#include "match/situation/InningType.h"
 #include "model/Utility.h"
 #include "ui/UIUtil.h"
 

@@ -3,6 +3,7 @@
 #include "engine/FieldVisitor.h"
 #include "match/flow/Instance.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/InningType.h"
 
 void MatchGameGetScoreUI::Fields(engine::FieldVisitor& v) {
     v.Record("uiAway", [&](engine::FieldVisitor& n) { uiAway.Fields(n); });

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "match/flow/Instance.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/InningType.h"
 #include "ui/UIUtil.h"
 
 void MatchGameInningChangeUI::Fields(engine::FieldVisitor& v) {

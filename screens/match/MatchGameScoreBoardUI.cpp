@@ -10,6 +10,7 @@
 #include "match/characters/Team.h"
 #include "match/flow/Change.h"
 #include "match/flow/GameManager.h"
+#include "match/situation/InningType.h"
 #include "match/flow/Instance.h"
 #include "match/flow/MatchProtocol.h"
 #include "match/flow/Player.h"

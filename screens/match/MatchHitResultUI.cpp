@@ -6,6 +6,7 @@
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/Instance.h"
+#include "match/flow/PlayModuleType.h"
 #include "match/situation/GameInfo.h"
 #include "screens/match/MatchHitResultItemUI.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "match/flow/ModuleUI.h"
+#include "match/flow/PlayModuleType.h"
 
 class GamePlaySceneUI;
 

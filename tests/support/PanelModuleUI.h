@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "match/flow/ModuleUI.h"
+#include "match/flow/PlayModuleType.h"
 
 class GameManager;
 class GameStateUI;

@@ -11,6 +11,7 @@
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/InfoContainer.h"
+#include "match/situation/MControlType.h"
 #include "tests/match/fielding/FielderActs.h"
 #include "tests/support/CatchDecisionFixture.h"
 

@@ -41,7 +41,9 @@
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/DDefine.h"
+#include "match/situation/HitResult.h"
 #include "match/situation/InfoContainer.h"
+#include "match/situation/MControlType.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/DefenseFormationTBL.h"
 

@@ -12,6 +12,7 @@
 #include "match/fielding/coordinator/DRunToBaseManager.h"
 #include "match/fielding/coordinator/DThrowCatchManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
+#include "match/fielding/coordinator/HITBALL_CATCH_TYPE.h"
 #include "match/fielding/decisions/DFieldFormationFunction.h"
 #include "match/fielding/decisions/DTagManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"

@@ -9,6 +9,7 @@
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/AniParamFunc.h"
+#include "match/sim/actors/AnimatorEvent.h"
 #include "match/sim/actors/E_PARAMETER_DEFENDER.h"
 #include "match/sim/actors/PlayerStateMachineBase.h"
 #include "match/sim/actors/atk_batter.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "match/sim/actors/AnimatorEvent.h"
 
 namespace engine {
 class Animator;
@@ -20,6 +19,7 @@ class GameObject;
 namespace Zelt::Mechanism {
 
 class Actor;
+class AnimatorEvent;
 class PlayerStateMachineBase;
 
 // The animation driver of an actor: its object's animator, the clip-override controller built over

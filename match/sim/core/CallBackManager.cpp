@@ -2,6 +2,7 @@
 
 #include "match/sim/core/Instance.h"
 #include "match/situation/InfoContainer.h"
+#include "match/situation/MControlType.h"
 
 namespace Zelt::Mechanism {
 namespace {

@@ -21,7 +21,9 @@
 #include "match/sim/offence/AIFunc.h"
 #include "match/situation/DDefine.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/HitResult.h"
 #include "match/situation/InfoContainer.h"
+#include "match/situation/InningType.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/DefenseFormationTBL.h"
 

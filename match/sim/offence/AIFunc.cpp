@@ -7,6 +7,7 @@
 #include "engine/Quaternion.h"
 #include "engine/Random.h"
 #include "match/ball/BallPhysics.h"
+#include "match/core/HitResult.h"
 #include "match/fielding/DThrowFunc.h"
 #include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"

@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "foundation/Debug.h"
+#include "match/core/HitResult.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "match/sim/actors/AniParamFunc.h"

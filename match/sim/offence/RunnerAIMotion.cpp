@@ -1,6 +1,7 @@
 #include "match/sim/offence/RunnerAIMotion.h"
 
 #include "match/ball/BallManager.h"
+#include "match/core/HitResult.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/TSceneManager.h"
+#include "foundation/TSubScene.h"
 
 class CostumeManager;
 class CostumeScene;
@@ -12,31 +12,15 @@ enum class CostumeSubSceneType { Main = 0, Max = 1 };
 
 // The base of the costume scene's sub-scenes: nothing happens on entering, running or leaving,
 // and the back key is not handled.
-class CostumeSubScene : public TSceneManager<CostumeSubSceneType>::IScene {
+class CostumeSubScene : public TSubScene<CostumeScene, CostumeSubSceneType> {
   public:
-    using Type = CostumeSubSceneType;
-
-    CostumeSubScene(CostumeScene* scene, Type type, bool isRoot, bool isBack)
-        : scene(scene), sceneType(type), isRoot_(isRoot), isBack_(isBack) {}
+    using TSubScene::TSubScene;
 
     void Enter() override {}
-    void Execute() override {}
-    void Exit() override {}
-    virtual bool Back() { return false; }
-
-    bool isRootScene() const override { return isRoot_; }
-    bool isBackScene() const override { return isBack_; }
 
     // Each null once the scene is gone.
     CostumeSceneUI* sceneUI() const;
     CostumeSceneProtocol* sceneProtocol() const;
     CostumeSceneManager* sceneMgr() const;
     static CostumeManager& costumeMgr();
-
-    CostumeScene* scene;
-    const Type sceneType;
-
-  private:
-    bool isRoot_;
-    bool isBack_;
 };

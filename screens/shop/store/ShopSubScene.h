@@ -1,33 +1,16 @@
 #pragma once
-#include "foundation/TSceneManager.h"
+#include "foundation/TSubScene.h"
 
 class ShopScene;
 
 // The shop scene's sub-scenes.
 enum class ShopSubSceneType { Main = 0, Max = 1 };
 
-// The base of the shop's sub-scenes: entering logs "[ShopScene] Enter SubScene - {0}"; the rest
-// does nothing, and the back key is not handled.
-class ShopSubScene : public TSceneManager<ShopSubSceneType>::IScene {
+// The base of the shop's sub-scenes: entering logs "[ShopScene] Enter SubScene - {0}".
+class ShopSubScene : public TSubScene<ShopScene, ShopSubSceneType> {
   public:
-    using Type = ShopSubSceneType;
-
-    ShopSubScene(ShopScene* scene, Type type, bool isRoot, bool isBack)
-        : scene(scene), sceneType(type), isRoot_(isRoot), isBack_(isBack) {}
+    using TSubScene::TSubScene;
 
     void Enter() override;
-    void Execute() override {}
-    void Exit() override {}
-    virtual bool Back() { return false; }
     virtual void Adjust() {}
-
-    bool isRootScene() const override { return isRoot_; }
-    bool isBackScene() const override { return isBack_; }
-
-    ShopScene* scene;
-    const Type sceneType;
-
-  private:
-    bool isRoot_;
-    bool isBack_;
 };

@@ -28,6 +28,7 @@
 #include "match/flow/ResourceCacheManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAnimation.h"
+#include "match/sim/actors/AnimatorEvent.h"
 #include "match/sim/actors/PlayerStateMachineBase.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"

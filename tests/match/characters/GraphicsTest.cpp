@@ -21,6 +21,7 @@
 #include "match/characters/PartsMaterialTBL.h"
 #include "match/characters/headIK.h"
 #include "match/sim/actors/ActorAnimation.h"
+#include "match/sim/actors/AnimatorEvent.h"
 #include "startup/Resource.h"
 #include "tests/support/World.h"
 

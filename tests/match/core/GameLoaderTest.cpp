@@ -13,6 +13,7 @@
 #include "match/flow/GameResult.h"
 #include "match/flow/GameSituation.h"
 #include "match/flow/HeadlessMatch.h"
+#include "match/situation/InningType.h"
 #include "match/flow/Instance.h"
 #include "match/flow/Player.h"
 #include "match/flow/PlayerRecorder.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "match/situation/GameScoreboard.h"
+#include "match/situation/InningType.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameModule.h"
 #include "match/flow/GameState.h"
+#include "match/situation/InningType.h"
 #include "match/flow/MatchProtocol.h"
 #include "match/flow/Player.h"
 #include "match/flow/PlayerAttribute.h"

@@ -15,6 +15,7 @@
 #include "match/flow/GameJumper.h"
 #include "match/flow/GameModule.h"
 #include "match/flow/GameState.h"
+#include "match/situation/InningType.h"
 #include "match/flow/MatchProtocol.h"
 #include "match/flow/NetPlayModule.h"
 #include "match/flow/Player.h"

@@ -4,6 +4,7 @@
 #include "match/flow/GameRecorder.h"
 #include "match/flow/GameResult.h"
 #include "match/flow/GameSituation.h"
+#include "match/situation/InningType.h"
 #include "match/flow/Player.h"
 #include "match/flow/PlayerRecorder.h"
 #include "match/flow/TeamRecorder.h"

@@ -23,6 +23,7 @@
 #include "match/flow/GameModule.h"
 #include "match/flow/GameSituation.h"
 #include "match/flow/HeadlessMatch.h"
+#include "match/situation/InningType.h"
 #include "match/flow/MatchReport.h"
 #include "match/flow/Player.h"
 #include "match/flow/PlayerRecorder.h"

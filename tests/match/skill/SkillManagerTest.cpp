@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "match/flow/GameAct.h"
 #include "match/flow/GameInterface.h"
+#include "match/situation/InningType.h"
 #include "match/flow/PlayerAttribute.h"
 #include "match/skill/SkillInfo.h"
 #include "tables/GameGlobal.h"

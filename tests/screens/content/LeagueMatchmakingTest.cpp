@@ -39,6 +39,7 @@
 #include "match/situation/GameScoreboard.h"
 #include "match/situation/GameStateType.h"
 #include "match/situation/HitResult.h"
+#include "match/situation/InningType.h"
 #include "match/situation/MatchStatus.h"
 #include "net/Config.h"
 #include "net/EventMessages.h"

@@ -20,6 +20,7 @@
 #include "match/flow/GameManager.h"
 #include "match/flow/GameModule.h"
 #include "match/flow/HeadlessMatch.h"
+#include "match/situation/InningType.h"
 #include "match/flow/Instance.h"
 #include "match/flow/Player.h"
 #include "match/flow/PlayerAttribute.h"

@@ -20,6 +20,7 @@
 #include "match/flow/GameData.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/HeadlessMatch.h"
+#include "match/situation/InningType.h"
 #include "match/flow/Instance.h"
 #include "match/flow/MatchResult.h"
 #include "match/flow/Player.h"

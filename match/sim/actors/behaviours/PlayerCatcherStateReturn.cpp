@@ -1,6 +1,7 @@
 #include "match/sim/actors/behaviours/PlayerCatcherStateReturn.h"
 
 #include "match/sim/actors/ActorAnimation.h"
+#include "match/sim/actors/AnimatorEvent.h"
 
 namespace Zelt::Mechanism {
 PlayerCatcherStateReturn::PlayerCatcherStateReturn() : PlayerStateMachineBase("DEFENDER.CATCHER.C_RETURN") {

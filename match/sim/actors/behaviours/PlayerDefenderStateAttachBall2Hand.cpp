@@ -2,6 +2,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "match/sim/actors/ActorAnimation.h"
+#include "match/sim/actors/AnimatorEvent.h"
 
 namespace Zelt::Mechanism {
 

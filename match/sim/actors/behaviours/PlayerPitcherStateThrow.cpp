@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/AnimatorEvent.h"
 
 namespace Zelt::Mechanism {
 

@@ -4,6 +4,7 @@
 #include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/actors/AniParamFunc.h"
+#include "match/sim/actors/AnimatorEvent.h"
 #include "match/sim/actors/atk_common.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/RunnerAI.h"

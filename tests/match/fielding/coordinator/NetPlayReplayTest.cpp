@@ -19,6 +19,7 @@
 #include "match/fielding/coordinator/DUserControllManager.h"
 #include "match/fielding/decisions/DFieldFormationBehaviour.h"
 #include "match/fielding/decisions/DTagManager.h"
+#include "match/situation/MControlType.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "tests/match/fielding/coordinator/PlayChainFixture.h"

@@ -4,6 +4,7 @@
 
 #include "BuildPaths.h"
 #include "engine/GameObject.h"
+#include "match/sim/core/MControlType.h"
 
 namespace playchain {
 

@@ -18,6 +18,7 @@
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/StadiumCollision.h"
 #include "match/characters/CharacterComponentTypes.h"
+#include "match/core/HitResult.h"
 #include "match/fielding/DThrowRoundingInfo.h"
 #include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/fielding/coordinator/DLoseBallCatchManager.h"

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "PlayChainFixture.h"
+#include "match/core/HitResult.h"
 #include "match/fielding/decisions/DFieldFormationManager.h"
 
 namespace {

@@ -10,6 +10,8 @@
 #include "match/fielding/decisions/DTagManager.h"
 #include "match/sim/core/EventFormationBehav.h"
 #include "match/sim/core/Utility.h"
+#include "match/situation/HITBALL_CATCH_TYPE.h"
+#include "match/situation/MControlType.h"
 #include "tests/match/fielding/decisions/FormationFixture.h"
 
 using namespace formationtest;

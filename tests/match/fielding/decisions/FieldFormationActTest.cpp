@@ -2,6 +2,7 @@
 
 #include "match/fielding/acts/DActManager.h"
 #include "match/fielding/acts/DActMove.h"
+#include "match/fielding/coordinator/HITBALL_CATCH_TYPE.h"
 #include "match/sim/core/Utility.h"
 #include "tests/match/fielding/decisions/FormationFixture.h"
 

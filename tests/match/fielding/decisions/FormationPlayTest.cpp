@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "match/fielding/coordinator/HITBALL_CATCH_TYPE.h"
 #include "match/sim/core/Utility.h"
 #include "tests/match/fielding/decisions/FormationFixture.h"
 

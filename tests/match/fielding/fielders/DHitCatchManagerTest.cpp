@@ -1,4 +1,5 @@
 #include "engine/Random.h"
+#include "match/fielding/coordinator/HITBALL_CATCH_TYPE.h"
 #include "match/fielding/fielders/DHitCatchFunc.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/sim/core/Option.h"

@@ -23,6 +23,7 @@
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/AniParamFunc.h"
+#include "match/sim/actors/AnimatorEvent.h"
 #include "match/sim/actors/PlayerStateMachineBase.h"
 #include "match/sim/actors/behaviours/AnimatorBatter.h"
 #include "match/sim/core/Instance.h"

@@ -6,6 +6,7 @@
 #include "match/fielding/DThrowInfo.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/situation/InfoContainer.h"
+#include "match/situation/MControlType.h"
 #include "tests/support/SimFixture.h"
 
 using namespace Zelt::Mechanism;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "match/situation/HitResult.h"
 #include "match/situation/InfoContainer.h"
+#include "match/situation/StealType.h"
+#include "tables/E_PLAYER_POSITION.h"
 
 using namespace Zelt::Mechanism;
 

@@ -16,6 +16,7 @@
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/InfoContainer.h"
+#include "match/situation/InningType.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/DefenseFormationTBL.h"
 #include "tests/support/SimFixture.h"

@@ -1,4 +1,5 @@
 #include "foundation/EnumNames.h"
+#include "match/core/HitResult.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorGraphic.h"
 #include "match/sim/core/EventManager.h"

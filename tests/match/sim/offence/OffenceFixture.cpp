@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "match/sim/core/MControlType.h"
 
 namespace offencetest {
 
