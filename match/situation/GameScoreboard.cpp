@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match/core/InningType.h"
+#include "match/situation/InningType.h"
 
 namespace {
 

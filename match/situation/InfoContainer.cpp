@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match/sim/core/StealType.h"
+#include "match/situation/StealType.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 namespace Zelt::Mechanism {

@@ -12,7 +12,6 @@
 #include "match/fielding/coordinator/DRunToBaseManager.h"
 #include "match/fielding/coordinator/DThrowCatchManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
-#include "match/fielding/coordinator/HITBALL_CATCH_TYPE.h"
 #include "match/fielding/decisions/DFieldFormationFunction.h"
 #include "match/fielding/decisions/DTagManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
@@ -25,6 +24,7 @@
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/DDefine.h"
+#include "match/situation/HITBALL_CATCH_TYPE.h"
 #include "match/situation/InfoContainer.h"
 #include "tables/DefenseFormationTBL.h"
 

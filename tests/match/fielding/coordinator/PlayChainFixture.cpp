@@ -4,7 +4,7 @@
 
 #include "BuildPaths.h"
 #include "engine/GameObject.h"
-#include "match/sim/core/MControlType.h"
+#include "match/situation/MControlType.h"
 
 namespace playchain {
 

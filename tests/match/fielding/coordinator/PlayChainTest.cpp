@@ -3,8 +3,8 @@
 #include <map>
 
 #include "PlayChainFixture.h"
-#include "match/core/HitResult.h"
 #include "match/fielding/decisions/DFieldFormationManager.h"
+#include "match/situation/HitResult.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "match/fielding/acts/DActManager.h"
 #include "match/fielding/acts/DActMove.h"
-#include "match/fielding/coordinator/HITBALL_CATCH_TYPE.h"
 #include "match/sim/core/Utility.h"
+#include "match/situation/HITBALL_CATCH_TYPE.h"
 #include "tests/match/fielding/decisions/FormationFixture.h"
 
 using namespace formationtest;

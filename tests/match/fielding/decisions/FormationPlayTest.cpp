@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/Random.h"
-#include "match/fielding/coordinator/HITBALL_CATCH_TYPE.h"
 #include "match/sim/core/Utility.h"
+#include "match/situation/HITBALL_CATCH_TYPE.h"
 #include "tests/match/fielding/decisions/FormationFixture.h"
 
 using namespace formationtest;

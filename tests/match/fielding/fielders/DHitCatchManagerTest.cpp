@@ -1,8 +1,8 @@
 #include "engine/Random.h"
-#include "match/fielding/coordinator/HITBALL_CATCH_TYPE.h"
 #include "match/fielding/fielders/DHitCatchFunc.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/sim/core/Option.h"
+#include "match/situation/HITBALL_CATCH_TYPE.h"
 #include "match/situation/InfoContainer.h"
 #include "tests/support/CatchDecisionFixture.h"
 

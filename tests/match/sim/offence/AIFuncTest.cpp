@@ -1,10 +1,10 @@
 #include "foundation/EnumNames.h"
-#include "match/core/HitResult.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorGraphic.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "match/situation/HitResult.h"
 #include "match/situation/InfoContainer.h"
 #include "tests/support/SimFixture.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "match/sim/core/MControlType.h"
+#include "match/situation/MControlType.h"
 
 namespace offencetest {
 

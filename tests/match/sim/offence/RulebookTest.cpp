@@ -4,9 +4,9 @@
 
 #include "OffenceFixture.h"
 #include "match/fielding/coordinator/DefenseManager.h"
-#include "match/sim/core/MControlType.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
+#include "match/situation/MControlType.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "engine/Resources.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "match/fielding/coordinator/HITBALL_CATCH_TYPE.h"
 #include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/actors/PlayerStateBehaviourTypes.h"
 #include "match/sim/offence/RunnerAIMotion.h"
+#include "match/situation/HITBALL_CATCH_TYPE.h"
 #include "tables/RunPathTBL.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "OffenceFixture.h"
-#include "match/core/HitResult.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
+#include "match/situation/HitResult.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "foundation/AssetLoader.h"
-#include "match/fielding/coordinator/HITBALL_CATCH_TYPE.h"
 #include "match/sim/core/Utility.h"
+#include "match/situation/HITBALL_CATCH_TYPE.h"
 #include "tables/AddRunnerConstTBL.h"
 #include "tables/RunPathTBL.h"
 
