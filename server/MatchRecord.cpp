@@ -11,7 +11,7 @@
 namespace {
 
 using Zelt::Mechanism::runDirection;
-namespace Body = Net::MatchMessages;
+namespace Msg = Net::MatchMessages;
 
 // Capped at each player's own maximum by the client.
 constexpr float kFreshStamina = std::numeric_limits<float>::max();
@@ -58,7 +58,7 @@ void MatchRecord::OnResult(HitResult r) { result = r; }
 
 void MatchRecord::OnFeatures(const std::vector<PlayerFeature>& fired) {
     for (const PlayerFeature& f : fired) {
-        if (features.size() >= static_cast<std::size_t>(Body::kMaxFeatures)) return;
+        if (features.size() >= static_cast<std::size_t>(Msg::kMaxFeatures)) return;
         const bool known = std::any_of(features.begin(), features.end(), [&](const PlayerFeature& k) {
             return k.teamType == f.teamType && k.playerID == f.playerID && k.featureID == f.featureID;
         });
@@ -234,20 +234,20 @@ std::vector<std::uint8_t> MatchRecord::ChangePitcher() {
     fielding.pitcher = relief->playerID;
     fielding.pitched.push_back(fielding.pitcher);
     ++fielding.changes;
-    return Net::Body(Body::PlayerChange{static_cast<std::uint8_t>(fieldingSide()), out, fielding.pitcher});
+    return Net::Body(Msg::PlayerChange{static_cast<std::uint8_t>(fieldingSide()), out, fielding.pitcher});
 }
 
 std::vector<std::uint8_t> MatchRecord::WriteAdmission(bool withOrder) const {
     const Lineup& batting = attack();
     const Lineup& fielding = defense();
-    Body::Admission admission;
+    Msg::Admission admission;
     admission.battingOrder = static_cast<std::uint8_t>(batting.order);
     const int next = batting.batters[static_cast<std::size_t>((batting.order + 1) % kBattingSlots)];
     auto side = [](const Lineup& lineup, int first, int second) {
-        return Body::AdmissionSide{static_cast<std::uint8_t>(std::min(lineup.changes, 255)),
-                                   static_cast<std::uint8_t>(std::min(lineup.batterCount, 255)),
-                                   {first, second},
-                                   {kFreshStamina, kFreshStamina}};
+        return Msg::AdmissionSide{static_cast<std::uint8_t>(std::min(lineup.changes, 255)),
+                                  static_cast<std::uint8_t>(std::min(lineup.batterCount, 255)),
+                                  {first, second},
+                                  {kFreshStamina, kFreshStamina}};
     };
     admission.sides = {side(batting, batter(), next), side(fielding, fielding.pitcher, fielding.catcher)};
     return Net::Body([&](PacketWriter& w) { admission.Write(w, withOrder); });
@@ -258,22 +258,22 @@ std::vector<std::uint8_t> MatchRecord::BatterAdmission() const { return WriteAdm
 std::vector<std::uint8_t> MatchRecord::Prepare2Throw() const { return WriteAdmission(false); }
 
 std::vector<std::uint8_t> MatchRecord::BallCount() const {
-    return Net::Body(Body::BallCount{static_cast<std::uint8_t>(outs_), static_cast<std::uint8_t>(strikes),
-                                     static_cast<std::uint8_t>(balls)});
+    return Net::Body(Msg::BallCount{static_cast<std::uint8_t>(outs_), static_cast<std::uint8_t>(strikes),
+                                    static_cast<std::uint8_t>(balls)});
 }
 
-std::vector<std::uint8_t> MatchRecord::RunnerInfo() const { return Net::Body(Body::RunnerInfo{runners_}); }
+std::vector<std::uint8_t> MatchRecord::RunnerInfo() const { return Net::Body(Msg::RunnerInfo{runners_}); }
 
 std::vector<std::uint8_t> MatchRecord::InningChange() const {
     // The mode options are off on this server.
-    Body::InningChange change;
+    Msg::InningChange change;
     change.awayRuns = static_cast<std::uint8_t>(std::min(awayScore(), 255));
     change.homeRuns = static_cast<std::uint8_t>(std::min(homeScore(), 255));
     return Net::Body(change);
 }
 
 std::vector<std::uint8_t> MatchRecord::MatchInfo() const {
-    Body::MatchInfo state;
+    Msg::MatchInfo state;
     state.homePitchCount = static_cast<std::int16_t>(lineups[1].pitches);
     state.awayPitchCount = static_cast<std::int16_t>(lineups[0].pitches);
     state.homeBattingOrder = static_cast<std::uint8_t>(lineups[1].order);
@@ -293,7 +293,7 @@ std::vector<std::uint8_t> MatchRecord::MatchInfo() const {
     for (auto [lineup, out] :
          {std::pair{&lineups[0], &state.awayPlayers}, std::pair{&lineups[1], &state.homePlayers}})
         for (const Net::LeagueMessages::MatchPlayer& p : lineup->players) {
-            Body::MatchInfo::Player entry;
+            Msg::MatchInfo::Player entry;
             entry.playerTID = p.playerID;
             entry.position = static_cast<std::uint8_t>(p.position);
             entry.index = static_cast<std::uint8_t>(p.index);

@@ -35,7 +35,7 @@ constexpr std::uint8_t kNoGoodPlay = 2;
 
 using AX = PROTOCOL_TYPE_AX;
 namespace Sim = Zelt::Mechanism;
-namespace Body = Net::MatchMessages;
+namespace Msg = Net::MatchMessages;
 
 // The body read as a whole message: nothing when it is short or longer than its fields.
 template <typename Message>
@@ -49,7 +49,7 @@ std::optional<Message> ReadWhole(PacketRead& r) {
 }
 
 // The skills a notice carries, whole and in range, go to `features`.
-bool TakeFeatures(const Body::FeatureList& list, std::vector<PlayerFeature>& features) {
+bool TakeFeatures(const Msg::FeatureList& list, std::vector<PlayerFeature>& features) {
     if (!list.valid()) return false;
     features = list.features;
     return true;
@@ -60,17 +60,17 @@ bool TakeFeatures(const Body::FeatureList& list, std::vector<PlayerFeature>& fea
 bool BodyReads(AX type, PacketRead& r, std::vector<PlayerFeature>& features) {
     switch (type) {
         case AX::N_MATCH_PITCH_INFO: {
-            const auto m = ReadWhole<Body::PitchInfo>(r);
+            const auto m = ReadWhole<Msg::PitchInfo>(r);
             return m && TakeFeatures(m->features, features);
         }
         case AX::N_MATCH_SWING: {
-            const auto m = ReadWhole<Body::Swing>(r);
+            const auto m = ReadWhole<Msg::Swing>(r);
             return m && TakeFeatures(m->features, features);
         }
         case AX::N_MATCH_HIT:
-            return ReadWhole<Body::Hit>(r).has_value();
+            return ReadWhole<Msg::Hit>(r).has_value();
         case AX::N_MATCH_THROWEND:
-            return ReadWhole<Body::ThrowEnd>(r).has_value();
+            return ReadWhole<Msg::ThrowEnd>(r).has_value();
         case AX::N_MATCH_ATTACKER_BASE_REACH: {
             // The receiver takes the role and the run state; the third byte is the runner's base.
             const auto e = Sim::PacketHandler::OnRunnerBaseReach(r);
@@ -80,7 +80,7 @@ bool BodyReads(AX type, PacketRead& r, std::vector<PlayerFeature>& features) {
             return Sim::PacketHandler::OnRunnerChangeToBase(r).has_value() && r.Remaining() == 0;
         case AX::N_MATCH_DEFENDER_THROW: {
             if (!Sim::PacketHandler::OnDefenderThrow(r)) return false;
-            const auto list = ReadWhole<Body::FeatureList>(r);
+            const auto list = ReadWhole<Msg::FeatureList>(r);
             return list && TakeFeatures(*list, features);
         }
         case AX::N_MATCH_DEFENDER_RUN_TO_BASE:
@@ -88,18 +88,18 @@ bool BodyReads(AX type, PacketRead& r, std::vector<PlayerFeature>& features) {
         case AX::N_MATCH_DEFENDER_BASE_REACH:
         case AX::N_MATCH_DEFENDER_BASE_TAG: {
             // Runner roles 0 to 3, or 10 when the play judged nobody.
-            const auto m = ReadWhole<Body::RunnerJudge>(r);
+            const auto m = ReadWhole<Msg::RunnerJudge>(r);
             return m && (m->runnerRole <= 3 || m->runnerRole == 10) && m->errorFielder <= 9;
         }
         case AX::N_MATCH_TAG:
             return Sim::PacketHandler::OnDefenderTag(r).has_value() && r.Remaining() == 0;
         case AX::N_MATCH_PREPARE_SWING:
         case AX::N_MATCH_PREPARE_PITCH:
-            return ReadWhole<Body::Prepare>(r).has_value();
+            return ReadWhole<Msg::Prepare>(r).has_value();
         case AX::N_MATCH_FORMATION_BEHAV:
             return Sim::PacketHandler::OnDefenderFormationBehav(r).has_value() && r.Remaining() == 0;
         case AX::N_MATCH_PLAYER_FEATURE: {
-            const auto list = ReadWhole<Body::FeatureList>(r);
+            const auto list = ReadWhole<Msg::FeatureList>(r);
             return list && TakeFeatures(*list, features);
         }
         default:
@@ -109,7 +109,7 @@ bool BodyReads(AX type, PacketRead& r, std::vector<PlayerFeature>& features) {
 
 // E_MATCH_STATUS's body.
 std::vector<std::uint8_t> StatusBody(MatchStatus status) {
-    return Net::Body(Body::Status{static_cast<std::uint8_t>(status)});
+    return Net::Body(Msg::Status{static_cast<std::uint8_t>(status)});
 }
 
 // The batting side decides its swing and the end of a pitch it lets go by; the fielding side
@@ -124,7 +124,7 @@ std::optional<MatchStatus> Awaited(AX type, const std::vector<std::uint8_t>& bod
     switch (type) {
         case AX::E_MATCH_STATUS: {
             PacketRead r(body);
-            const auto status = static_cast<MatchStatus>(Body::Status::Read(r).status);
+            const auto status = static_cast<MatchStatus>(Msg::Status::Read(r).status);
             if (status == MatchStatus::Intro || status == MatchStatus::PitcherAdmission ||
                 status == MatchStatus::TurnEnd)
                 return status;
@@ -327,7 +327,7 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
 }
 
 void MatchService::OnUserStatus(ServerConnection& connection, PacketRead& body) {
-    const std::optional<Body::Status> read = ReadWhole<Body::Status>(body);
+    const std::optional<Msg::Status> read = ReadWhole<Msg::Status>(body);
     if (!read) return server.Log("N_USER_STATUS that does not read whole: dropped");
     const std::uint8_t status = read->status;
     auto [match, side] = FindSide(connection.id);
@@ -345,7 +345,7 @@ void MatchService::OnUserStatus(ServerConnection& connection, PacketRead& body) 
 }
 
 void MatchService::OnSync(ServerConnection& connection, PacketRead& body) {
-    const std::optional<Body::Status> read = ReadWhole<Body::Status>(body);
+    const std::optional<Msg::Status> read = ReadWhole<Msg::Status>(body);
     if (!read) return server.Log("N_MATCH_SYNC that does not read whole: dropped");
     const std::uint8_t value = read->status;
     auto [match, side] = FindSide(connection.id);
@@ -409,7 +409,7 @@ void MatchService::End(Match& match) {
         const std::optional<LeagueRecordService::Outcome> e =
             index ? records.OutcomeOf(*index, match.sides[side].userKey) : std::nullopt;
         const std::uint8_t byScore = own > other ? 0 : own < other ? 1 : 2;
-        Body::MatchEnd end;
+        Msg::MatchEnd end;
         end.matchResult = e                     ? e->result
                           : match.eventRecorder ? byScore
                                                 : LeagueRecordService::Outcome{}.result;
@@ -533,18 +533,18 @@ void MatchService::Record(MatchRecord& record, std::uint16_t type, const std::ve
         case AX::N_MATCH_PITCH_INFO:
             return record.OnPitch();
         case AX::N_MATCH_SWING:
-            return record.OnResult(static_cast<HitResult>(Body::Swing::Read(r).hitResult));
+            return record.OnResult(static_cast<HitResult>(Msg::Swing::Read(r).hitResult));
         case AX::N_MATCH_HIT:
-            return record.OnResult(static_cast<HitResult>(Body::Hit::Read(r).hitResult));
+            return record.OnResult(static_cast<HitResult>(Msg::Hit::Read(r).hitResult));
         case AX::N_MATCH_THROWEND:
-            return record.OnResult(static_cast<HitResult>(Body::ThrowEnd::Read(r).hitResult));
+            return record.OnResult(static_cast<HitResult>(Msg::ThrowEnd::Read(r).hitResult));
         case AX::N_MATCH_ATTACKER_BASE_REACH: {
-            const Body::RunnerBaseReach reach = Body::RunnerBaseReach::Read(r);
+            const Msg::RunnerBaseReach reach = Msg::RunnerBaseReach::Read(r);
             return record.OnBaseReach(reach.attackerRole, static_cast<Sim::runDirection>(reach.runState));
         }
         case AX::N_MATCH_DEFENDER_BASE_REACH:
         case AX::N_MATCH_DEFENDER_BASE_TAG: {
-            const Body::RunnerJudge judge = Body::RunnerJudge::Read(r);
+            const Msg::RunnerJudge judge = Msg::RunnerJudge::Read(r);
             if (judge.out) record.OnRunnerOut(judge.runnerRole);
             return;
         }
@@ -629,7 +629,7 @@ void MatchService::SendStatuses(const Match& match) {
         return static_cast<std::uint8_t>(waits ? MatchPlayerStatus::Wait : side.status);
     };
     const std::vector<std::uint8_t> body =
-        Net::Body(Body::UserStatus{status(match.sides[0]), status(match.sides[1])});
+        Net::Body(Msg::UserStatus{status(match.sides[0]), status(match.sides[1])});
     for (int s = 0; s < 2; ++s)
         SendToSide(match, s, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::E_USER_STATUS), body);
 }

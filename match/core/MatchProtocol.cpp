@@ -59,7 +59,7 @@ namespace Match {
 namespace {
 
 namespace Sim = Zelt::Mechanism;
-namespace Body = Net::MatchMessages;
+namespace Msg = Net::MatchMessages;
 using AX = PROTOCOL_TYPE_AX;
 using GS = GameStateType;
 
@@ -90,9 +90,9 @@ std::uint8_t RunnerRole(E_PLAYER_POSITION runner) {
 }
 
 // The skills that fired here, as a feature list; `clear` empties the outgoing list after.
-Body::FeatureList OutgoingFeatures(bool clear) {
+Msg::FeatureList OutgoingFeatures(bool clear) {
     std::optional<std::vector<PlayerFeature>>& outgoing = GameGlobal::Inst().listFeatureSend;
-    Body::FeatureList list;
+    Msg::FeatureList list;
     if (!outgoing) return list;
     list.features = *outgoing;
     if (clear) outgoing->clear();
@@ -232,7 +232,7 @@ void MatchProtocol::Recv_A_ACCOUNT_LOGIN(PacketRead& reader) {
 
 void MatchProtocol::Recv_E_MATCH_PITCH_INFO(PacketRead& reader) {
     engine::Log::Output("E_MATCH_PITCH_INFO");
-    const Body::PitchInfo m = Body::PitchInfo::Read(reader);
+    const Msg::PitchInfo m = Msg::PitchInfo::Read(reader);
     const int pitchTID = m.pitchTID;
     const int direction = m.direction, result = m.pitchingResult, lure = m.lureBall;
     const float reachTime = m.ballReachTime, x = m.pitchPosX, y = m.pitchPosY;
@@ -286,7 +286,7 @@ void MatchProtocol::Recv_E_MATCH_PITCH_INFO(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_MATCH_THROWEND(PacketRead& reader) {
-    const Body::ThrowEnd m = Body::ThrowEnd::Read(reader);
+    const Msg::ThrowEnd m = Msg::ThrowEnd::Read(reader);
     const int result = m.hitResult;
     WildPitchInfo wild;
     wild.active = m.wildPitch;
@@ -322,7 +322,7 @@ std::optional<batter_swing> SwingType(std::uint8_t value) {
 }  // namespace
 
 void MatchProtocol::Recv_E_MATCH_SWING(PacketRead& reader) {
-    const Body::Swing m = Body::Swing::Read(reader);
+    const Msg::Swing m = Msg::Swing::Read(reader);
     const int direction = m.swingDirection, result = m.battingResult;
     const float depth = m.depth;
     HitInfo hit;
@@ -377,7 +377,7 @@ void MatchProtocol::Recv_E_MATCH_SWING(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_MATCH_HIT(PacketRead& reader) {
-    const Body::Hit m = Body::Hit::Read(reader);
+    const Msg::Hit m = Msg::Hit::Read(reader);
     const int result = m.hitResult;
     const std::uint8_t catchType = m.catchType;
     const std::array<std::uint8_t, 5> codes{m.fielder, m.catchKind, m.speedKind, m.direction, m.moveKind};
@@ -421,7 +421,7 @@ void MatchProtocol::Recv_E_MATCH_HIT(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_Prepare(std::uint16_t type, PacketRead& reader) {
-    const int location = Body::Prepare::Read(reader).location;
+    const int location = Msg::Prepare::Read(reader).location;
     const bool swing = static_cast<AX>(type) == AX::E_MATCH_PREPARE_SWING;
     if (location > static_cast<int>(PitchDirectionType::Max))
         return engine::Log::Warning("Recv - {0}: location {1}: dropped",
@@ -436,7 +436,7 @@ void MatchProtocol::Recv_Prepare(std::uint16_t type, PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_MATCH_STATUS(PacketRead& reader) {
-    const std::uint8_t value = Body::Status::Read(reader).status;
+    const std::uint8_t value = Msg::Status::Read(reader).status;
     if (value >= static_cast<std::uint8_t>(MatchStatus::Max))
         return engine::Log::Warning("Recv - E_MATCH_STATUS: unknown status {0}: dropped", value);
     GameInfo& info = *gameMgr->gameInfo;
@@ -462,7 +462,7 @@ void MatchProtocol::Recv_E_MATCH_STATUS(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_USER_STATUS(PacketRead& reader) {
-    const auto [away, home] = Body::UserStatus::Read(reader);
+    const auto [away, home] = Msg::UserStatus::Read(reader);
     constexpr auto kMax = static_cast<std::uint8_t>(MatchPlayerStatus::Max);
     if (away >= kMax || home >= kMax)
         return engine::Log::Warning("Recv - E_USER_STATUS: unknown status {0}/{1}: dropped", away, home);
@@ -532,7 +532,7 @@ void MatchProtocol::OnSynchMatchState() {
 }
 
 void MatchProtocol::Recv_E_MATCH_BALL_COUNT(PacketRead& reader) {
-    const auto [outs, strikes, balls] = Body::BallCount::Read(reader);
+    const auto [outs, strikes, balls] = Msg::BallCount::Read(reader);
     if (outs > 3 || strikes > 3 || balls > 4)
         return engine::Log::Warning(
             "Recv - E_MATCH_BALL_COUNT: a count of {0} outs, {1} strikes, {2} balls: dropped", outs, strikes,
@@ -555,7 +555,7 @@ bool MatchProtocol::RunnersKnown(std::string_view event, const std::array<int, 3
 
 namespace {
 
-using PlayerEntry = Body::MatchInfo::Player;
+using PlayerEntry = Msg::MatchInfo::Player;
 
 bool PlayersValid(const std::vector<PlayerEntry>& entries) {
     return std::all_of(entries.begin(), entries.end(), [](const PlayerEntry& e) {
@@ -586,14 +586,14 @@ constexpr int kMaxInning = 99;
 }  // namespace
 
 void MatchProtocol::Recv_E_MATCH_INFO(PacketRead& reader) {
-    const Body::MatchInfo m = Body::MatchInfo::Read(reader);
+    const Msg::MatchInfo m = Msg::MatchInfo::Read(reader);
     const int homePitches = m.homePitchCount, awayPitches = m.awayPitchCount;
     const int homeOrder = m.homeBattingOrder, awayOrder = m.awayBattingOrder;
     const int half = m.inningType, inning = m.inning;
     const int outs = m.outs, strikes = m.strikes, balls = m.balls;
     std::array<int, 3> runners{};
     for (std::size_t i = 0; i < runners.size(); ++i) runners[i] = m.runners[i].playerTID;
-    const std::vector<Body::MatchInfo::InningScore>& scores = m.scores;
+    const std::vector<Msg::MatchInfo::InningScore>& scores = m.scores;
     const std::vector<PlayerEntry>& awayPlayers = m.awayPlayers;
     const std::vector<PlayerEntry>& homePlayers = m.homePlayers;
     const bool featuresFit = scores.size() <= 2 * kMaxInning && PlayersValid(awayPlayers) &&
@@ -602,7 +602,7 @@ void MatchProtocol::Recv_E_MATCH_INFO(PacketRead& reader) {
     const int options[7] = {m.fullCount,  m.extraMode,        m.batterLimit,   m.timeLimit,
                             m.batterBuff, m.batterLimitValue, m.timeLimitValue};
     const bool scoresValid =
-        std::all_of(scores.begin(), scores.end(), [](const Body::MatchInfo::InningScore& s) {
+        std::all_of(scores.begin(), scores.end(), [](const Msg::MatchInfo::InningScore& s) {
             return s.inning >= 1 && s.inning <= kMaxInning && s.inningType <= 1 && s.runs >= 0;
         });
     if (!featuresFit || !scoresValid || homePitches < 0 || awayPitches < 0 || homeOrder >= kBattingSlots ||
@@ -629,7 +629,7 @@ void MatchProtocol::Recv_E_MATCH_INFO(PacketRead& reader) {
     info.outCount = outs;
     info.strikeCount = strikes;
     info.ballCount = balls;
-    for (const Body::MatchInfo::InningScore& s : scores)
+    for (const Msg::MatchInfo::InningScore& s : scores)
         info.gameScore->SetInningScore(s.inning, static_cast<InningType>(s.inningType), s.runs);
     ApplyPlayers(away, awayPlayers);
     ApplyPlayers(home, homePlayers);
@@ -653,12 +653,12 @@ void MatchProtocol::Recv_E_MATCH_INFO(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_Admission(PacketRead& reader, bool batterAdmission) {
-    const Body::Admission m = Body::Admission::Read(reader, batterAdmission);
+    const Msg::Admission m = Msg::Admission::Read(reader, batterAdmission);
     const int order = batterAdmission ? m.battingOrder : -1;
-    const std::array<Body::AdmissionSide, 2>& sides = m.sides;
+    const std::array<Msg::AdmissionSide, 2>& sides = m.sides;
     const char* name = batterAdmission ? "E_MATCH_BATTER_ADMISSION" : "E_MATCH_PREPARE2THROW";
     auto finite = [](float v) { return std::isfinite(v) && v >= 0; };
-    if (order >= kBattingSlots || !std::all_of(sides.begin(), sides.end(), [&](const Body::AdmissionSide& s) {
+    if (order >= kBattingSlots || !std::all_of(sides.begin(), sides.end(), [&](const Msg::AdmissionSide& s) {
             return finite(s.stamina[0]) && finite(s.stamina[1]);
         }))
         return engine::Log::Warning("Recv - {0}: a field out of range: dropped", name);
@@ -685,7 +685,7 @@ void MatchProtocol::Recv_Admission(PacketRead& reader, bool batterAdmission) {
 }
 
 void MatchProtocol::Recv_E_MATCH_RUNNER_INFO(PacketRead& reader) {
-    const std::array<int, 3> runners = Body::RunnerInfo::Read(reader).runners;
+    const std::array<int, 3> runners = Msg::RunnerInfo::Read(reader).runners;
     if (!RunnersKnown("E_MATCH_RUNNER_INFO", runners)) return;
     gameMgr->gameAct->change.SynchRunner(runners[0], runners[1], runners[2]);
     engine::Log::Output("Recv - {0} : 1B({1}), 2B({2}), 3B({3})", "E_MATCH_RUNNER_INFO", runners[0],
@@ -693,7 +693,7 @@ void MatchProtocol::Recv_E_MATCH_RUNNER_INFO(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_MATCH_PLAYER_CHANGE(PacketRead& reader) {
-    const Body::PlayerChange m = Body::PlayerChange::Read(reader);
+    const Msg::PlayerChange m = Msg::PlayerChange::Read(reader);
     const int side = m.side;
     const int out = m.playerOut;
     const int in = m.playerIn;
@@ -709,7 +709,7 @@ void MatchProtocol::Recv_E_MATCH_PLAYER_CHANGE(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_MATCH_INNING_CHANGE(PacketRead& reader) {
-    const Body::InningChange m = Body::InningChange::Read(reader);
+    const Msg::InningChange m = Msg::InningChange::Read(reader);
     const int awayRuns = m.awayRuns, homeRuns = m.homeRuns;
     const int fullCount = m.fullCount, extraMode = m.extraMode, batterLimit = m.batterLimit;
     const int timeLimit = m.timeLimit;
@@ -736,7 +736,7 @@ void MatchProtocol::Recv_E_MATCH_INNING_CHANGE(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_MATCH_TIME(PacketRead& reader) {
-    const int seconds = Body::MatchTime::Read(reader).seconds;
+    const int seconds = Msg::MatchTime::Read(reader).seconds;
     if (seconds < 0) return engine::Log::Warning("Recv - E_MATCH_TIME: {0} seconds: dropped", seconds);
     gameMgr->gameInfo->modeOptionInfo.SetCurrTime(seconds);
 }
@@ -806,7 +806,7 @@ void MatchProtocol::Recv_PlayEvent(std::uint16_t type, PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_RunnerJudge(std::uint16_t type, PacketRead& reader) {
-    const auto [role, fielder, out] = Body::RunnerJudge::Read(reader);
+    const auto [role, fielder, out] = Msg::RunnerJudge::Read(reader);
     if (isDefenseControl() || role == kNobodyJudged) return;
     const bool baseReach = static_cast<AX>(type) == AX::E_MATCH_DEFENDER_BASE_REACH;
     if (role > kMaxRunnerRole || fielder > kMaxFielderRole)
@@ -820,14 +820,14 @@ void MatchProtocol::Recv_RunnerJudge(std::uint16_t type, PacketRead& reader) {
 }
 
 bool MatchProtocol::OnRead_FEATURE(PacketRead& reader, std::vector<PlayerFeature>* features) {
-    Body::FeatureList list = Body::FeatureList::Read(reader);
+    Msg::FeatureList list = Msg::FeatureList::Read(reader);
     if (!FeaturesFit(list)) return false;
     if (features) *features = std::move(list.features);
     return true;
 }
 
-bool MatchProtocol::FeaturesFit(const Body::FeatureList& list) {
-    if (list.count > Body::kMaxFeatures) {
+bool MatchProtocol::FeaturesFit(const Msg::FeatureList& list) {
+    if (list.count > Msg::kMaxFeatures) {
         engine::Log::Warning("Recv - a feature list of {0}: dropped", list.count);
         return false;
     }
@@ -852,8 +852,8 @@ void MatchProtocol::Recv_E_MATCH_PLAYER_FEATURE(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_MATCH_REMOVE_FEATURE(PacketRead& reader) {
-    const Body::FeatureList removed = Body::FeatureList::Read(reader);
-    if (removed.count > Body::kMaxFeatures)
+    const Msg::FeatureList removed = Msg::FeatureList::Read(reader);
+    if (removed.count > Msg::kMaxFeatures)
         return engine::Log::Warning("Recv - E_MATCH_REMOVE_FEATURE: a list of {0}: dropped", removed.count);
     if (!gameMgr->skillMgr) return;
     for (const PlayerFeature& feature : removed.features)
@@ -863,12 +863,12 @@ void MatchProtocol::Recv_E_MATCH_REMOVE_FEATURE(PacketRead& reader) {
 // --- Notices --------------------------------------------------------------------------------
 
 void MatchProtocol::OnSend_N_USER_STATUS(MatchPlayerStatus status) {
-    Send(AX::N_USER_STATUS, Body::Status{static_cast<std::uint8_t>(status)});
+    Send(AX::N_USER_STATUS, Msg::Status{static_cast<std::uint8_t>(status)});
 }
 
 void MatchProtocol::OnSend_N_MATCH_SYNC(MatchStatus status) {
     gameMgr->gameInfo->matchStatus = status;
-    Send(AX::N_MATCH_SYNC, Body::Status{static_cast<std::uint8_t>(status)});
+    Send(AX::N_MATCH_SYNC, Msg::Status{static_cast<std::uint8_t>(status)});
 }
 
 void MatchProtocol::OnSend_N_MATCH_PLAYER_FEATURE() {
@@ -880,7 +880,7 @@ void MatchProtocol::OnSend_N_MATCH_PLAYER_FEATURE() {
 void MatchProtocol::OnSend_N_MATCH_PLAYER_CHANGE() {
     if (!gameMgr || !gameMgr->isNetworkGame()) return;
     engine::Log::Output("Send - N_MATCH_PLAYER_CHANGE");
-    Send(AX::N_MATCH_PLAYER_CHANGE, Body::PlayerChangeAsk{});
+    Send(AX::N_MATCH_PLAYER_CHANGE, Msg::PlayerChangeAsk{});
 }
 
 void MatchProtocol::OnSend_N_MATCH_PITCH_INFO() {
@@ -889,7 +889,7 @@ void MatchProtocol::OnSend_N_MATCH_PITCH_INFO() {
     const PitchInfo& pitch = info.pitchInfo;
     const Steal& steal = gameMgr->gameAct->steal;
     engine::Log::Output("Send - N_MATCH_PITCH_INFO");
-    Body::PitchInfo m;
+    Msg::PitchInfo m;
     m.pitchTID = info.pitchTID();
     m.direction = static_cast<std::uint8_t>(info.pitchDirection());
     m.pitchingResult = static_cast<std::uint8_t>(info.pitchingResult());
@@ -912,7 +912,7 @@ void MatchProtocol::OnSend_N_MATCH_SWING() {
     const HitInfo hit = info.hitInfo();
     const Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER();
     engine::Log::Output("Send - N_MATCH_SWING");
-    Body::Swing m;
+    Msg::Swing m;
     m.swingDirection = static_cast<std::uint8_t>(info.battingInfo.enum_swingDirection);
     m.battingResult = static_cast<std::uint8_t>(info.battingInfo.enum_BattingResult);
     m.depth = gameMgr->ballMgr ? gameMgr->ballMgr->GetBallPos().z : 0.0f;
@@ -937,21 +937,21 @@ void MatchProtocol::OnSend_N_MATCH_PREPARE_SWING(std::uint8_t location) {
     if (!isAttackControl() ||
         !SendAllowed({GS::Ready2Hit}, "OnSend_N_MATCH_PREPARE_SWING failed - Game Status : "))
         return;
-    Send(AX::N_MATCH_PREPARE_SWING, Body::Prepare{location});
+    Send(AX::N_MATCH_PREPARE_SWING, Msg::Prepare{location});
 }
 
 void MatchProtocol::OnSend_N_MATCH_PREPARE_PITCH(std::uint8_t location) {
     if (!isDefenseControl() ||
         !SendAllowed({GS::Ready2Hit}, "OnSend_N_MATCH_PREPARE_PITCH failed - Game Status : "))
         return;
-    Send(AX::N_MATCH_PREPARE_PITCH, Body::Prepare{location});
+    Send(AX::N_MATCH_PREPARE_PITCH, Msg::Prepare{location});
 }
 
 void MatchProtocol::OnSend_N_MATCH_HIT() {
     if (!isDefenseControl()) return;
     const GameInfo& info = *gameMgr->gameInfo;
     engine::Log::Output("Send - N_MATCH_HIT");
-    Body::Hit m;
+    Msg::Hit m;
     m.hitResult = static_cast<std::uint8_t>(info.hitResult());
     const Sim::DefenseManager* defense = Sim::Instance::DEFENSE_MANAGER();
     const Sim::DHitCatchManager* catches = defense ? defense->HIT_CATCH_MANAGER() : nullptr;
@@ -985,8 +985,8 @@ void MatchProtocol::OnSend_N_MATCH_THROWEND() {
     const GameInfo& info = *gameMgr->gameInfo;
     const WildPitchInfo& wild = info.wildPitchInfo;
     engine::Log::Output("Send - N_MATCH_THROWEND");
-    Send(AX::N_MATCH_THROWEND, Body::ThrowEnd{static_cast<std::uint8_t>(info.hitResult()), wild.active,
-                                              wild.pos.x, wild.pos.y, wild.lh, wild.lr, wild.power});
+    Send(AX::N_MATCH_THROWEND, Msg::ThrowEnd{static_cast<std::uint8_t>(info.hitResult()), wild.active,
+                                             wild.pos.x, wild.pos.y, wild.lh, wild.lr, wild.power});
 }
 
 bool MatchProtocol::SendAllowed(std::initializer_list<GameStateType> states, std::string_view warning) const {
@@ -1016,14 +1016,14 @@ void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION runner,
                                                        E_PLAYER_POSITION throwErrorPlayer, bool out) {
     if (!isDefenseControl() || !SendAllowed({GS::Control}, "Send failed - Game Status : ")) return;
     Send(AX::N_MATCH_DEFENDER_BASE_REACH,
-         Body::RunnerJudge{RunnerRole(runner), static_cast<std::uint8_t>(throwErrorPlayer), out});
+         Msg::RunnerJudge{RunnerRole(runner), static_cast<std::uint8_t>(throwErrorPlayer), out});
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION runner,
                                                      E_PLAYER_POSITION throwErrorPlayer, bool out) {
     if (!isDefenseControl() || !SendAllowed({GS::Control}, "Send failed - Game Status : ")) return;
     Send(AX::N_MATCH_DEFENDER_BASE_TAG,
-         Body::RunnerJudge{RunnerRole(runner), static_cast<std::uint8_t>(throwErrorPlayer), out});
+         Msg::RunnerJudge{RunnerRole(runner), static_cast<std::uint8_t>(throwErrorPlayer), out});
 }
 
 void MatchProtocol::OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(Sim::OChangeToBaseInfo Info) {

@@ -29,7 +29,7 @@ namespace Zelt::Mechanism {
 namespace {
 
 using P = E_PLAYER_POSITION;
-namespace Body = Net::MatchMessages;
+namespace Msg = Net::MatchMessages;
 
 // Collects the first failing field of a notice.
 class Check {
@@ -81,11 +81,6 @@ std::optional<Message> ReadWhole(std::string_view name, PacketRead& reader) {
     }
 }
 
-template <typename Message>
-void WriteBody(PacketWriter& writer, const Message& body) {
-    body.Write(writer);
-}
-
 }  // namespace
 
 void PacketHandler::OnReceive(MECHANISM_PACKET_TYPE type, PacketRead* reader, bool bMyClientDefense) {
@@ -117,7 +112,7 @@ void PacketHandler::OnReceive(MECHANISM_PACKET_TYPE type, PacketRead* reader, bo
 
 std::optional<EventRunnerBaseReach> PacketHandler::OnRunnerBaseReach(PacketRead& reader) {
     constexpr std::string_view kName = "RUNNER_BASE_REACH";
-    auto raw = ReadWhole<Body::RunnerBaseReach>(kName, reader);
+    auto raw = ReadWhole<Msg::RunnerBaseReach>(kName, reader);
     if (!raw) return std::nullopt;
     Check check(kName);
     check.Runner(raw->attackerRole, "runner");
@@ -134,7 +129,7 @@ std::optional<EventRunnerBaseReach> PacketHandler::OnRunnerBaseReach(PacketRead&
 
 std::optional<EventRunnerChangeToBase> PacketHandler::OnRunnerChangeToBase(PacketRead& reader) {
     constexpr std::string_view kName = "RUNNER_CHANGE_TO_BASE";
-    auto raw = ReadWhole<Body::RunnerChangeToBase>(kName, reader);
+    auto raw = ReadWhole<Msg::RunnerChangeToBase>(kName, reader);
     if (!raw) return std::nullopt;
     Check check(kName);
     check.Runner(raw->attackerRole, "runner");
@@ -162,7 +157,7 @@ std::optional<EventRunnerChangeToBase> PacketHandler::OnRunnerChangeToBase(Packe
 
 std::optional<EventDefenderRunToBase> PacketHandler::OnDefenderRunToBase(PacketRead& reader) {
     constexpr std::string_view kName = "DEFENDER_RUN_TO_BASE";
-    auto raw = ReadWhole<Body::DefenderRunToBase>(kName, reader);
+    auto raw = ReadWhole<Msg::DefenderRunToBase>(kName, reader);
     if (!raw) return std::nullopt;
     Check check(kName);
     check.Fielder(raw->playerRole, "playerRole");
@@ -187,7 +182,7 @@ std::optional<EventDefenderRunToBase> PacketHandler::OnDefenderRunToBase(PacketR
 
 std::optional<EventDefenderThrow> PacketHandler::OnDefenderThrow(PacketRead& reader) {
     constexpr std::string_view kName = "DEFENDER_THROW";
-    auto raw = ReadWhole<Body::DefenderThrow>(kName, reader);
+    auto raw = ReadWhole<Msg::DefenderThrow>(kName, reader);
     if (!raw) return std::nullopt;
     EventDefenderThrow e;
     e.targetPosition = {raw->targetPosX, raw->targetPosY, raw->targetPosZ};
@@ -234,7 +229,7 @@ std::optional<EventDefenderThrow> PacketHandler::OnDefenderThrow(PacketRead& rea
 
 std::optional<EventDefenderTag> PacketHandler::OnDefenderTag(PacketRead& reader) {
     constexpr std::string_view kName = "DEFENDER_TAG";
-    auto raw = ReadWhole<Body::DefenderTag>(kName, reader);
+    auto raw = ReadWhole<Msg::DefenderTag>(kName, reader);
     if (!raw) return std::nullopt;
     Check check(kName);
     check.Fielder(raw->tagPlayer, "tagPlayer");
@@ -259,7 +254,7 @@ std::optional<EventDefenderTag> PacketHandler::OnDefenderTag(PacketRead& reader)
 
 std::optional<EventFormationBehav> PacketHandler::OnDefenderFormationBehav(PacketRead& reader) {
     constexpr std::string_view kName = "DEFENDER_FORMATION_BEHAV";
-    auto raw = ReadWhole<Body::FormationBehav>(kName, reader);
+    auto raw = ReadWhole<Msg::FormationBehav>(kName, reader);
     if (!raw) return std::nullopt;
     Check check(kName);
     check.Fielder(raw->defenseRole, "defenseRole");
@@ -276,8 +271,9 @@ std::optional<EventFormationBehav> PacketHandler::OnDefenderFormationBehav(Packe
 }
 
 void PacketHandler::Write(PacketWriter& writer, const EventRunnerBaseReach& e) {
-    WriteBody(writer, Body::RunnerBaseReach{e.attackerRole, static_cast<std::uint8_t>(e.runState),
-                                            static_cast<std::uint8_t>(e.currentBase)});
+    Msg::RunnerBaseReach{e.attackerRole, static_cast<std::uint8_t>(e.runState),
+                         static_cast<std::uint8_t>(e.currentBase)}
+        .Write(writer);
 }
 
 void PacketHandler::Write(PacketWriter& writer, const OChangeToBaseInfo& info) {
@@ -292,20 +288,27 @@ void PacketHandler::Write(PacketWriter& writer, const OChangeToBaseInfo& info) {
 }
 
 void PacketHandler::Write(PacketWriter& writer, const EventRunnerChangeToBase& e) {
-    WriteBody(writer, Body::RunnerChangeToBase{
-                          e.attackerRole, static_cast<std::uint8_t>(e.runState), e.attackPos.x, e.attackPos.y,
-                          e.attackPos.z, static_cast<std::uint8_t>(e.pathStartBase), e.eventTime, e.endTime});
+    Msg::RunnerChangeToBase{
+        e.attackerRole, static_cast<std::uint8_t>(e.runState),      e.attackPos.x, e.attackPos.y,
+        e.attackPos.z,  static_cast<std::uint8_t>(e.pathStartBase), e.eventTime,   e.endTime}
+        .Write(writer);
 }
 
 void PacketHandler::Write(PacketWriter& writer, const EventDefenderRunToBase& e) {
-    WriteBody(writer, Body::DefenderRunToBase{static_cast<std::uint8_t>(e.playerRole),
-                                              static_cast<std::uint8_t>(e.TargetBase), e.fStartTime,
-                                              e.fEndTime, e.fStartPosX, e.fStartPosZ, e.fEndPosX, e.fEndPosZ,
-                                              static_cast<std::int32_t>(e.MoveType)});
+    Msg::DefenderRunToBase{static_cast<std::uint8_t>(e.playerRole),
+                           static_cast<std::uint8_t>(e.TargetBase),
+                           e.fStartTime,
+                           e.fEndTime,
+                           e.fStartPosX,
+                           e.fStartPosZ,
+                           e.fEndPosX,
+                           e.fEndPosZ,
+                           static_cast<std::int32_t>(e.MoveType)}
+        .Write(writer);
 }
 
 void PacketHandler::Write(PacketWriter& writer, const EventDefenderThrow& e) {
-    Body::DefenderThrow m;
+    Msg::DefenderThrow m;
     m.throwPlayerRole = static_cast<std::uint8_t>(e.throwPlayerRole);
     m.throwTargetRole = static_cast<std::uint8_t>(e.throwTargetRole);
     m.targetBase = static_cast<std::uint8_t>(e.targetBase);
@@ -325,19 +328,22 @@ void PacketHandler::Write(PacketWriter& writer, const EventDefenderThrow& e) {
     m.motionParameter = e.motionParameter;
     m.catchMotionParameter = e.catchMotionParameter;
     m.isRounding = e.isRounding;
-    WriteBody(writer, m);
+    m.Write(writer);
 }
 
 void PacketHandler::Write(PacketWriter& writer, const EventDefenderTag& e) {
-    WriteBody(writer, Body::DefenderTag{
-                          static_cast<std::uint8_t>(e.tagPlayer), static_cast<std::uint8_t>(e.tagBase),
-                          static_cast<std::uint8_t>(e.tagType), static_cast<std::uint8_t>(e.tagTargetPlayer),
-                          e.startTime, e.endTime, static_cast<std::int32_t>(e.motionParameter)});
+    Msg::DefenderTag{static_cast<std::uint8_t>(e.tagPlayer),
+                     static_cast<std::uint8_t>(e.tagBase),
+                     static_cast<std::uint8_t>(e.tagType),
+                     static_cast<std::uint8_t>(e.tagTargetPlayer),
+                     e.startTime,
+                     e.endTime,
+                     static_cast<std::int32_t>(e.motionParameter)}
+        .Write(writer);
 }
 
 void PacketHandler::Write(PacketWriter& writer, const EventFormationBehav& e) {
-    WriteBody(writer,
-              Body::FormationBehav{e.defenseRole, e.actionType, e.startTime, e.endTime, e.posX, e.posZ});
+    Msg::FormationBehav{e.defenseRole, e.actionType, e.startTime, e.endTime, e.posX, e.posZ}.Write(writer);
 }
 
 void PacketHandler::Write(PacketWriter& writer, const DRunToBaseInfo& info) {
