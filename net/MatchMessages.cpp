@@ -78,6 +78,10 @@ void FeatureList::Write(PacketWriter& w) const {
     }
 }
 
+LoginAnswer LoginAnswer::Read(PacketRead& r) { return {r.ReadByte()}; }
+
+void LoginAnswer::Write(PacketWriter& w) const { w.Serialize(result); }
+
 Status Status::Read(PacketRead& r) { return {r.ReadByte()}; }
 
 void Status::Write(PacketWriter& w) const { w.Serialize(status); }

@@ -35,6 +35,14 @@ struct FeatureList {
     void Write(PacketWriter& w) const;
 };
 
+// A_ACCOUNT_LOGIN of the match server: 0 when the player is logged in to the match.
+struct LoginAnswer {
+    std::uint8_t result = 0;
+
+    static LoginAnswer Read(PacketRead& r);
+    void Write(PacketWriter& w) const;
+};
+
 // N_USER_STATUS (a MatchPlayerStatus), N_MATCH_SYNC and E_MATCH_STATUS (a MatchStatus).
 struct Status {
     std::uint8_t status = 0;

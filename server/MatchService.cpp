@@ -279,7 +279,7 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
     const MatchLogin login = MatchLogin::Read(body);
     auto refuse = [&](const char* why) {
         server.Log(std::string("match login refused: ") + why);
-        connection.Send(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN, std::vector<std::uint8_t>{kRefused});
+        connection.Send(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN, Net::Body(Msg::LoginAnswer{kRefused}));
     };
     if (connection.userKey != 0) return refuse("the connection is logged in already");
     auto found = matches.find(login.matchUID);
@@ -303,7 +303,7 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
     side->joining = match.started;
     side->loaded = false;
     side->reached = MatchStatus::Max;
-    connection.Send(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN, std::vector<std::uint8_t>{kLoggedIn});
+    connection.Send(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN, Net::Body(Msg::LoginAnswer{kLoggedIn}));
     Refresh(match);
     // The match starts once both are in; one who comes back to it is set up whoever else is in.
     const bool bothIn = std::all_of(match.sides.begin(), match.sides.end(),

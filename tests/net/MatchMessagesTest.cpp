@@ -268,6 +268,8 @@ std::vector<Case> EveryBody() {
                                 Put(w, {m.runnerRole, m.errorFielder});
                                 w.Serialize(m.out);
                             }),
+        Sample<LoginAnswer>("A_ACCOUNT_LOGIN", LoginAnswer{1},
+                            [](PacketWriter& w, const LoginAnswer& m) { w.Serialize(m.result); }),
         Sample<Status>("N_MATCH_SYNC", Status{9},
                        [](PacketWriter& w, const Status& m) { w.Serialize(m.status); }),
         Sample<PlayerChangeAsk>(
