@@ -18,6 +18,7 @@
 #include "model/Utility.h"
 #include "net/GServer.h"
 #include "net/ItemMessages.h"
+#include "net/MatchMessages.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/Packet.h"
@@ -925,7 +926,7 @@ Result GProtocol::OnRecv_E_MATCH_SERVER(PacketRead& reader, MatchSvrInfo& svrInf
 
 Result GProtocol::OnRecv_A_ACCOUNT_LOGIN_AX(PacketRead& reader) {
     Release(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN);
-    return {reader.ReadByte(), 0};
+    return {MatchMessages::LoginAnswer::Read(reader).result, 0};
 }
 
 Result GProtocol::OnRecv_E_MATCH_DATA(PacketRead& reader, MatchData& matchData) {

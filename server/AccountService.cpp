@@ -7,6 +7,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/DeviceClock.h"
+#include "net/MessageBody.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using Net::Body;
 using namespace Net::AccountMessages;
 
 constexpr int kFirstTeam = 1;
@@ -67,13 +69,6 @@ bool VersionBelow(const std::string& version, const std::string& minimum) {
     };
     const std::vector<int> have = parts(version), need = parts(minimum);
     return std::lexicographical_compare(have.begin(), have.end(), need.begin(), need.end());
-}
-
-template <typename T>
-std::vector<std::uint8_t> Body(const T& message) {
-    PacketWriter w;
-    message.Write(w);
-    return w.Bytes();
 }
 
 }  // namespace

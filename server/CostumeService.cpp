@@ -9,6 +9,7 @@
 #include "foundation/MoneyType.h"
 #include "net/AccountMessages.h"
 #include "net/LineupMessages.h"
+#include "net/MessageBody.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
@@ -19,6 +20,8 @@
 
 namespace {
 
+using Net::Body;
+using Net::Decode;
 using namespace Net::LineupMessages;
 using Net::AccountMessages::CardData;
 using Net::AccountMessages::GameData;
@@ -32,19 +35,6 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS costume_rentals (user_key INTEGER NOT NULL REFERENCES accounts(user_key),"
     " player_id INTEGER NOT NULL, costume_no INTEGER NOT NULL, infinite INTEGER NOT NULL,"
     " expires_at INTEGER NOT NULL, PRIMARY KEY (user_key, player_id, costume_no));";
-
-template <typename T>
-std::vector<std::uint8_t> Body(const T& message) {
-    PacketWriter w;
-    message.Write(w);
-    return w.Bytes();
-}
-
-template <typename T>
-T Decode(const std::vector<std::uint8_t>& bytes) {
-    PacketRead r(bytes);
-    return T::Read(r);
-}
 
 int* Money(GameData& game, int moneyID) {
     switch (static_cast<MoneyType>(moneyID)) {

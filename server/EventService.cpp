@@ -7,6 +7,7 @@
 
 #include "engine/Resources.h"
 #include "net/EventMessages.h"
+#include "net/MessageBody.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
@@ -29,6 +30,7 @@
 
 namespace {
 
+using Net::Body;
 using namespace Net::AccountMessages;
 using namespace Net::EventMessages;
 using Statement = AccountStore::Statement;
@@ -44,13 +46,6 @@ constexpr const char* kSchema =
     " name TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (user_key, event_uid, name));"
     "CREATE TABLE IF NOT EXISTS store_order (order_id TEXT PRIMARY KEY, user_key INTEGER NOT NULL,"
     " product TEXT NOT NULL)";
-
-template <typename Write>
-std::vector<std::uint8_t> Body(Write write) {
-    PacketWriter w;
-    write(w);
-    return w.Bytes();
-}
 
 int Int(const nlohmann::json& entry, const char* key) {
     auto it = entry.find(key);

@@ -3,6 +3,7 @@
 #include <openssl/rand.h>
 
 #include "net/ItemMessages.h"
+#include "net/MessageBody.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
@@ -16,6 +17,7 @@
 
 namespace {
 
+using Net::Body;
 using namespace Net::AccountMessages;
 using namespace Net::ItemMessages;
 using Statement = AccountStore::Statement;
@@ -31,13 +33,6 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS item_box_contents (box_key INTEGER NOT NULL REFERENCES item_boxes(box_key),"
     " seq INTEGER NOT NULL, item_id INTEGER NOT NULL, item_count INTEGER NOT NULL,"
     " PRIMARY KEY (box_key, seq));";
-
-template <typename T>
-std::vector<std::uint8_t> Body(const T& message) {
-    PacketWriter w;
-    message.Write(w);
-    return w.Bytes();
-}
 
 std::uint32_t RandomSeed() {
     std::uint32_t seed = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "net/AccountMessages.h"
+#include "net/MessageBody.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
@@ -16,6 +17,7 @@
 
 namespace {
 
+using Net::Body;
 using namespace Net::LeagueMessages;
 using Net::AccountMessages::GameData;
 using Statement = AccountStore::Statement;
@@ -44,14 +46,6 @@ constexpr const char* kSchema =
     " period_start INTEGER NOT NULL, gold INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS league_tutorial_wins (user_key INTEGER PRIMARY KEY"
     " REFERENCES accounts(user_key));";
-
-template <typename T>
-std::vector<std::uint8_t> Body(std::uint8_t result, const T& message) {
-    PacketWriter w;
-    w.Serialize(result);
-    message.Write(w);
-    return w.Bytes();
-}
 
 std::vector<std::uint8_t> Lineup(const MatchTeam& team) {
     PacketWriter w;

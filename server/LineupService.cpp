@@ -5,6 +5,7 @@
 
 #include "foundation/MoneyType.h"
 #include "net/AccountMessages.h"
+#include "net/MessageBody.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
@@ -16,25 +17,14 @@
 
 namespace {
 
+using Net::Body;
+using Net::Decode;
 using namespace Net::LineupMessages;
 using Net::AccountMessages::CardData;
 using Net::AccountMessages::GameData;
 
 constexpr std::uint8_t kNoAccount = 100;
 constexpr int kRosterCount = 3;
-
-template <typename T>
-std::vector<std::uint8_t> Body(const T& message) {
-    PacketWriter w;
-    message.Write(w);
-    return w.Bytes();
-}
-
-template <typename T>
-T Decode(const std::vector<std::uint8_t>& bytes) {
-    PacketRead r(bytes);
-    return T::Read(r);
-}
 
 bool IsPitcherSlot(std::uint8_t position) {
     return position == static_cast<std::uint8_t>(PlayerPosition::ePP_P) ||

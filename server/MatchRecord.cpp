@@ -4,14 +4,15 @@
 #include <limits>
 
 #include "match/situation/InningType.h"
-#include "match/flow/MatchProtocol.h"
 #include "net/Config.h"
-#include "net/PacketWriter.h"
+#include "net/MatchMessages.h"
+#include "net/MessageBody.h"
 #include "tables/PlayerTypes.h"
 
 namespace {
 
 using Zelt::Mechanism::runDirection;
+namespace Msg = Net::MatchMessages;
 
 // Capped at each player's own maximum by the client.
 constexpr float kFreshStamina = std::numeric_limits<float>::max();
@@ -58,7 +59,7 @@ void MatchRecord::OnResult(HitResult r) { result = r; }
 
 void MatchRecord::OnFeatures(const std::vector<PlayerFeature>& fired) {
     for (const PlayerFeature& f : fired) {
-        if (features.size() >= static_cast<std::size_t>(Match::MatchProtocol::kMaxFeatures)) return;
+        if (features.size() >= static_cast<std::size_t>(Msg::kMaxFeatures)) return;
         const bool known = std::any_of(features.begin(), features.end(), [&](const PlayerFeature& k) {
             return k.teamType == f.teamType && k.playerID == f.playerID && k.featureID == f.featureID;
         });
@@ -234,112 +235,73 @@ std::vector<std::uint8_t> MatchRecord::ChangePitcher() {
     fielding.pitcher = relief->playerID;
     fielding.pitched.push_back(fielding.pitcher);
     ++fielding.changes;
-    PacketWriter w;
-    w.Serialize(static_cast<std::uint8_t>(fieldingSide()));
-    w.Serialize(static_cast<std::int32_t>(out));
-    w.Serialize(static_cast<std::int32_t>(fielding.pitcher));
-    return w.Bytes();
+    return Net::Body(Msg::PlayerChange{static_cast<std::uint8_t>(fieldingSide()), out, fielding.pitcher});
 }
 
-void MatchRecord::WriteAdmission(std::vector<std::uint8_t>& out, bool withOrder) const {
-    PacketWriter w;
+std::vector<std::uint8_t> MatchRecord::WriteAdmission(bool withOrder) const {
     const Lineup& batting = attack();
     const Lineup& fielding = defense();
-    if (withOrder) w.Serialize(static_cast<std::uint8_t>(batting.order));
+    Msg::Admission admission;
+    admission.battingOrder = static_cast<std::uint8_t>(batting.order);
     const int next = batting.batters[static_cast<std::size_t>((batting.order + 1) % kBattingSlots)];
-    for (const auto& [lineup, first, second] :
-         {std::tuple{&batting, batter(), next}, std::tuple{&fielding, fielding.pitcher, fielding.catcher}}) {
-        w.Serialize(static_cast<std::uint8_t>(std::min(lineup->changes, 255)));
-        w.Serialize(static_cast<std::uint8_t>(std::min(lineup->batterCount, 255)));
-        w.Serialize(static_cast<std::int32_t>(first));
-        w.Serialize(static_cast<std::int32_t>(second));
-        w.Serialize(kFreshStamina);
-        w.Serialize(kFreshStamina);
-    }
-    out = w.Bytes();
+    auto side = [](const Lineup& lineup, int first, int second) {
+        return Msg::AdmissionSide{static_cast<std::uint8_t>(std::min(lineup.changes, 255)),
+                                  static_cast<std::uint8_t>(std::min(lineup.batterCount, 255)),
+                                  {first, second},
+                                  {kFreshStamina, kFreshStamina}};
+    };
+    admission.sides = {side(batting, batter(), next), side(fielding, fielding.pitcher, fielding.catcher)};
+    return Net::Body([&](PacketWriter& w) { admission.Write(w, withOrder); });
 }
 
-std::vector<std::uint8_t> MatchRecord::BatterAdmission() const {
-    std::vector<std::uint8_t> body;
-    WriteAdmission(body, true);
-    return body;
-}
+std::vector<std::uint8_t> MatchRecord::BatterAdmission() const { return WriteAdmission(true); }
 
-std::vector<std::uint8_t> MatchRecord::Prepare2Throw() const {
-    std::vector<std::uint8_t> body;
-    WriteAdmission(body, false);
-    return body;
-}
+std::vector<std::uint8_t> MatchRecord::Prepare2Throw() const { return WriteAdmission(false); }
 
 std::vector<std::uint8_t> MatchRecord::BallCount() const {
-    return {static_cast<std::uint8_t>(outs_), static_cast<std::uint8_t>(strikes),
-            static_cast<std::uint8_t>(balls)};
+    return Net::Body(Msg::BallCount{static_cast<std::uint8_t>(outs_), static_cast<std::uint8_t>(strikes),
+                                    static_cast<std::uint8_t>(balls)});
 }
 
-std::vector<std::uint8_t> MatchRecord::RunnerInfo() const {
-    PacketWriter w;
-    for (int id : runners_) w.Serialize(static_cast<std::int32_t>(id));
-    return w.Bytes();
-}
+std::vector<std::uint8_t> MatchRecord::RunnerInfo() const { return Net::Body(Msg::RunnerInfo{runners_}); }
 
 std::vector<std::uint8_t> MatchRecord::InningChange() const {
-    PacketWriter w;
-    w.Serialize(std::uint8_t{0});
-    w.Serialize(std::uint8_t{0});
-    w.Serialize(static_cast<std::uint8_t>(std::min(awayScore(), 255)));
-    w.Serialize(static_cast<std::uint8_t>(std::min(homeScore(), 255)));
-    for (int i = 0; i < 3; ++i) w.Serialize(std::uint8_t{0});  // full count, extra mode, batter limit
-    w.Serialize(std::int32_t{0});                              // time limit
-    w.Serialize(std::uint8_t{0});                              // batter buff
-    return w.Bytes();
+    // The mode options are off on this server.
+    Msg::InningChange change;
+    change.awayRuns = static_cast<std::uint8_t>(std::min(awayScore(), 255));
+    change.homeRuns = static_cast<std::uint8_t>(std::min(homeScore(), 255));
+    return Net::Body(change);
 }
 
 std::vector<std::uint8_t> MatchRecord::MatchInfo() const {
-    PacketWriter w;
-    w.Serialize(static_cast<std::int16_t>(lineups[1].pitches));
-    w.Serialize(static_cast<std::int16_t>(lineups[0].pitches));
-    w.Serialize(static_cast<std::uint8_t>(lineups[1].order));
-    w.Serialize(static_cast<std::uint8_t>(lineups[0].order));
-    w.Serialize(static_cast<std::uint8_t>(board.inningType == InningType::Bottom ? 1 : 0));
-    w.Serialize(static_cast<std::uint8_t>(board.inning));
-    for (int v : {outs_, strikes, balls}) w.Serialize(static_cast<std::uint8_t>(v));
-    for (int id : runners_) {
-        w.Serialize(static_cast<std::int32_t>(id));
-        w.Serialize(std::int32_t{0});
-    }
-    std::vector<std::array<int, 3>> scores;
+    Msg::MatchInfo state;
+    state.homePitchCount = static_cast<std::int16_t>(lineups[1].pitches);
+    state.awayPitchCount = static_cast<std::int16_t>(lineups[0].pitches);
+    state.homeBattingOrder = static_cast<std::uint8_t>(lineups[1].order);
+    state.awayBattingOrder = static_cast<std::uint8_t>(lineups[0].order);
+    state.inningType = static_cast<std::uint8_t>(board.inningType == InningType::Bottom ? 1 : 0);
+    state.inning = static_cast<std::uint8_t>(board.inning);
+    state.outs = static_cast<std::uint8_t>(outs_);
+    state.strikes = static_cast<std::uint8_t>(strikes);
+    state.balls = static_cast<std::uint8_t>(balls);
+    for (std::size_t i = 0; i < runners_.size(); ++i) state.runners[i].playerTID = runners_[i];
     for (int n = 1; n <= board.inning; ++n)
         for (InningType half : {InningType::Top, InningType::Bottom})
             if (const int runs = board.GetInningScore(n, half); runs > 0)
-                scores.push_back({n, half == InningType::Bottom ? 1 : 0, runs});
-    w.Serialize(static_cast<std::int16_t>(scores.size()));
-    for (const auto& [n, half, runs] : scores) {
-        w.Serialize(static_cast<std::uint8_t>(n));
-        w.Serialize(static_cast<std::uint8_t>(half));
-        w.Serialize(static_cast<std::int16_t>(runs));
-    }
-    for (const Lineup& lineup : lineups) {
-        w.Serialize(static_cast<std::uint8_t>(lineup.players.size()));
-        for (const Net::LeagueMessages::MatchPlayer& p : lineup.players) {
-            w.Serialize(static_cast<std::int32_t>(p.playerID));
-            w.Serialize(std::uint8_t{0});
-            w.Serialize(static_cast<std::uint8_t>(p.position));
-            w.Serialize(static_cast<std::uint8_t>(p.index));
-            w.Serialize(std::uint8_t{0});
-            w.Serialize(kFreshStamina);
-            w.Serialize(std::int32_t{0});
+                state.scores.push_back({static_cast<std::uint8_t>(n),
+                                        static_cast<std::uint8_t>(half == InningType::Bottom ? 1 : 0),
+                                        static_cast<std::int16_t>(runs)});
+    for (auto [lineup, out] :
+         {std::pair{&lineups[0], &state.awayPlayers}, std::pair{&lineups[1], &state.homePlayers}})
+        for (const Net::LeagueMessages::MatchPlayer& p : lineup->players) {
+            Msg::MatchInfo::Player entry;
+            entry.playerTID = p.playerID;
+            entry.position = static_cast<std::uint8_t>(p.position);
+            entry.index = static_cast<std::uint8_t>(p.index);
+            entry.stamina = kFreshStamina;
+            out->push_back(entry);
         }
-    }
-    w.Serialize(static_cast<std::uint8_t>(features.size()));
-    for (const PlayerFeature& f : features) {
-        w.Serialize(f.teamType);
-        w.Serialize(static_cast<std::int32_t>(f.playerID));
-        w.Serialize(static_cast<std::int32_t>(f.featureID));
-    }
-    for (int i = 0; i < 3; ++i) w.Serialize(std::uint8_t{0});
-    w.Serialize(std::int32_t{0});
-    w.Serialize(std::uint8_t{0});
-    w.Serialize(std::uint8_t{0});
-    w.Serialize(std::int32_t{0});
-    return w.Bytes();
+    state.features.features = features;
+    // A lineup is a club's cards and the features are capped: every count fits.
+    return Net::Body(state);
 }

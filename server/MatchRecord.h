@@ -44,7 +44,7 @@ class MatchRecord {
     // A runner reached a base; states other than standing on a base are ignored.
     void OnBaseReach(int role, Zelt::Mechanism::runDirection state);
     // Skills the clients fired (carried with their notices); those of the at-bat under way are
-    // kept for a player who joins it, at most one each and MatchProtocol::kMaxFeatures in all.
+    // kept for a player who joins it, at most one each and Net::MatchMessages::kMaxFeatures in all.
     void OnFeatures(const std::vector<PlayerFeature>& fired);
     // The pitch is over: its outcome goes into the record and the next phase is decided; an
     // at-bat that ended takes its skills with it.
@@ -97,7 +97,7 @@ class MatchRecord {
     int fieldingSide() const { return board.inningType == InningType::Bottom ? 0 : 1; }
     int Walk();
     int PlayOut();
-    void WriteAdmission(std::vector<std::uint8_t>& out, bool withOrder) const;
+    std::vector<std::uint8_t> WriteAdmission(bool withOrder) const;
 
     std::array<Lineup, 2> lineups;  // away, home
     GameScoreboard board;

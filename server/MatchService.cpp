@@ -8,13 +8,13 @@
 #include "match/fielding/PacketHandler.h"
 #include "match/flow/GameData.h"
 #include "match/situation/InningType.h"
-#include "match/flow/MatchProtocol.h"
 #include "match/situation/MBaseType.h"
 #include "net/AccountMessages.h"
+#include "net/MatchMessages.h"
+#include "net/MessageBody.h"
 #include "net/NetworkConstants.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
-#include "net/PacketWriter.h"
 #include "server/AccountStore.h"
 #include "server/GameServer.h"
 #include "server/LeagueRecordService.h"
@@ -36,74 +36,81 @@ constexpr std::uint8_t kNoGoodPlay = 2;
 
 using AX = PROTOCOL_TYPE_AX;
 namespace Sim = Zelt::Mechanism;
+namespace Msg = Net::MatchMessages;
 
-// Skips n bytes; false when the body is shorter.
-bool Skip(PacketRead& r, std::size_t n) {
-    if (r.Remaining() < n) return false;
-    r.ReadBytes(static_cast<int>(n));
+// The body read as a whole message: nothing when it is short or longer than its fields.
+template <typename Message>
+std::optional<Message> ReadWhole(PacketRead& r) {
+    try {
+        Message m = Message::Read(r);
+        if (r.Remaining() == 0) return m;
+    } catch (const PacketReadError&) {
+    }
+    return std::nullopt;
+}
+
+// The skills a notice carries, whole and in range, go to `features`.
+bool TakeFeatures(const Msg::FeatureList& list, std::vector<PlayerFeature>& features) {
+    if (!list.valid()) return false;
+    features = list.features;
     return true;
 }
 
 // The body reads as the receiving client reads it, to its last byte; the skills it carries go to
 // `features`.
 bool BodyReads(AX type, PacketRead& r, std::vector<PlayerFeature>& features) {
-    using Match::MatchProtocol;
-    bool ok = false;
     switch (type) {
-        case AX::N_MATCH_PITCH_INFO:
-            ok = Skip(r, 37) && MatchProtocol::OnRead_FEATURE(r, &features);
-            break;
-        case AX::N_MATCH_SWING:
-            ok = Skip(r, 42) && MatchProtocol::OnRead_FEATURE(r, &features);
-            break;
+        case AX::N_MATCH_PITCH_INFO: {
+            const auto m = ReadWhole<Msg::PitchInfo>(r);
+            return m && TakeFeatures(m->features, features);
+        }
+        case AX::N_MATCH_SWING: {
+            const auto m = ReadWhole<Msg::Swing>(r);
+            return m && TakeFeatures(m->features, features);
+        }
         case AX::N_MATCH_HIT:
-            ok = Skip(r, 45);
-            break;
+            return ReadWhole<Msg::Hit>(r).has_value();
         case AX::N_MATCH_THROWEND:
-            ok = Skip(r, 22);
-            break;
-        case AX::N_MATCH_ATTACKER_BASE_REACH:
+            return ReadWhole<Msg::ThrowEnd>(r).has_value();
+        case AX::N_MATCH_ATTACKER_BASE_REACH: {
             // The receiver takes the role and the run state; the third byte is the runner's base.
-            ok = Sim::PacketHandler::OnRunnerBaseReach(r).has_value() && r.Remaining() >= 1 &&
-                 r.ReadByte() <= static_cast<std::uint8_t>(Sim::MBaseType::BaseH);
-            break;
+            const auto e = Sim::PacketHandler::OnRunnerBaseReach(r);
+            return e && r.Remaining() == 0 && e->currentBase <= Sim::MBaseType::BaseH;
+        }
         case AX::N_MATCH_ATTACKER_CHANGE_TOBASE:
-            ok = Sim::PacketHandler::OnRunnerChangeToBase(r).has_value();
-            break;
-        case AX::N_MATCH_DEFENDER_THROW:
-            ok = Sim::PacketHandler::OnDefenderThrow(r).has_value() &&
-                 MatchProtocol::OnRead_FEATURE(r, &features);
-            break;
+            return Sim::PacketHandler::OnRunnerChangeToBase(r).has_value() && r.Remaining() == 0;
+        case AX::N_MATCH_DEFENDER_THROW: {
+            if (!Sim::PacketHandler::OnDefenderThrow(r)) return false;
+            const auto list = ReadWhole<Msg::FeatureList>(r);
+            return list && TakeFeatures(*list, features);
+        }
         case AX::N_MATCH_DEFENDER_RUN_TO_BASE:
-            ok = Sim::PacketHandler::OnDefenderRunToBase(r).has_value();
-            break;
+            return Sim::PacketHandler::OnDefenderRunToBase(r).has_value() && r.Remaining() == 0;
         case AX::N_MATCH_DEFENDER_BASE_REACH:
-        case AX::N_MATCH_DEFENDER_BASE_TAG:
+        case AX::N_MATCH_DEFENDER_BASE_TAG: {
             // Runner roles 0 to 3, or 10 when the play judged nobody.
-            ok = r.Remaining() == 3;
-            if (ok) {
-                const std::uint8_t role = r.ReadByte();
-                ok = (role <= 3 || role == 10) && r.ReadByte() <= 9;
-            }
-            if (ok) r.ReadByte();
-            break;
+            const auto m = ReadWhole<Msg::RunnerJudge>(r);
+            return m && (m->runnerRole <= 3 || m->runnerRole == 10) && m->errorFielder <= 9;
+        }
         case AX::N_MATCH_TAG:
-            ok = Sim::PacketHandler::OnDefenderTag(r).has_value();
-            break;
+            return Sim::PacketHandler::OnDefenderTag(r).has_value() && r.Remaining() == 0;
         case AX::N_MATCH_PREPARE_SWING:
         case AX::N_MATCH_PREPARE_PITCH:
-            ok = Skip(r, 1);
-            break;
+            return ReadWhole<Msg::Prepare>(r).has_value();
         case AX::N_MATCH_FORMATION_BEHAV:
-            ok = Sim::PacketHandler::OnDefenderFormationBehav(r).has_value();
-            break;
-        case AX::N_MATCH_PLAYER_FEATURE:
-            ok = MatchProtocol::OnRead_FEATURE(r, &features);
-            break;
+            return Sim::PacketHandler::OnDefenderFormationBehav(r).has_value() && r.Remaining() == 0;
+        case AX::N_MATCH_PLAYER_FEATURE: {
+            const auto list = ReadWhole<Msg::FeatureList>(r);
+            return list && TakeFeatures(*list, features);
+        }
         default:
-            break;
+            return false;
     }
-    return ok && r.Remaining() == 0;
+}
+
+// E_MATCH_STATUS's body.
+std::vector<std::uint8_t> StatusBody(MatchStatus status) {
+    return Net::Body(Msg::Status{static_cast<std::uint8_t>(status)});
 }
 
 // The batting side decides its swing and the end of a pitch it lets go by; the fielding side
@@ -117,7 +124,8 @@ bool DefenceNotice(AX type) {
 std::optional<MatchStatus> Awaited(AX type, const std::vector<std::uint8_t>& body) {
     switch (type) {
         case AX::E_MATCH_STATUS: {
-            const auto status = static_cast<MatchStatus>(body.at(0));
+            PacketRead r(body);
+            const auto status = static_cast<MatchStatus>(Msg::Status::Read(r).status);
             if (status == MatchStatus::Intro || status == MatchStatus::PitcherAdmission ||
                 status == MatchStatus::TurnEnd)
                 return status;
@@ -272,7 +280,7 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
     const MatchLogin login = MatchLogin::Read(body);
     auto refuse = [&](const char* why) {
         server.Log(std::string("match login refused: ") + why);
-        connection.Send(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN, std::vector<std::uint8_t>{kRefused});
+        connection.Send(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN, Net::Body(Msg::LoginAnswer{kRefused}));
     };
     if (connection.userKey != 0) return refuse("the connection is logged in already");
     auto found = matches.find(login.matchUID);
@@ -296,7 +304,7 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
     side->joining = match.started;
     side->loaded = false;
     side->reached = MatchStatus::Max;
-    connection.Send(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN, std::vector<std::uint8_t>{kLoggedIn});
+    connection.Send(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN, Net::Body(Msg::LoginAnswer{kLoggedIn}));
     Refresh(match);
     // The match starts once both are in; one who comes back to it is set up whoever else is in.
     const bool bothIn = std::all_of(match.sides.begin(), match.sides.end(),
@@ -312,9 +320,7 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
             }
             data.awayIsUser = s == 0;
             data.homeIsUser = s == 1;
-            PacketWriter w;
-            data.Write(w);
-            SendToSide(match, s, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::E_MATCH_DATA), w.Bytes());
+            SendToSide(match, s, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::E_MATCH_DATA), Net::Body(data));
         }
         match.dataSent = true;
     }
@@ -322,7 +328,9 @@ void MatchService::OnLogin(ServerConnection& connection, PacketRead& body) {
 }
 
 void MatchService::OnUserStatus(ServerConnection& connection, PacketRead& body) {
-    const std::uint8_t status = body.ReadByte();
+    const std::optional<Msg::Status> read = ReadWhole<Msg::Status>(body);
+    if (!read) return server.Log("N_USER_STATUS that does not read whole: dropped");
+    const std::uint8_t status = read->status;
     auto [match, side] = FindSide(connection.id);
     if (!match) return server.Log("N_USER_STATUS from a connection in no match: dropped");
     if (status >= static_cast<std::uint8_t>(MatchPlayerStatus::Max))
@@ -338,7 +346,9 @@ void MatchService::OnUserStatus(ServerConnection& connection, PacketRead& body) 
 }
 
 void MatchService::OnSync(ServerConnection& connection, PacketRead& body) {
-    const std::uint8_t value = body.ReadByte();
+    const std::optional<Msg::Status> read = ReadWhole<Msg::Status>(body);
+    if (!read) return server.Log("N_MATCH_SYNC that does not read whole: dropped");
+    const std::uint8_t value = read->status;
     auto [match, side] = FindSide(connection.id);
     if (!match) return server.Log("N_MATCH_SYNC from a connection in no match: dropped");
     if (value >= static_cast<std::uint8_t>(MatchStatus::Max))
@@ -397,28 +407,31 @@ void MatchService::End(Match& match) {
         const int own = side == 0 ? record.awayScore() : record.homeScore();
         const int other = side == 0 ? record.homeScore() : record.awayScore();
         if (onStats) onStats(match.sides[side].userKey, record.stats(side), own > other && other == 0);
-        PacketWriter w;
         const std::optional<LeagueRecordService::Outcome> e =
             index ? records.OutcomeOf(*index, match.sides[side].userKey) : std::nullopt;
         const std::uint8_t byScore = own > other ? 0 : own < other ? 1 : 2;
-        w.Serialize(e ? e->result : match.eventRecorder ? byScore : LeagueRecordService::Outcome{}.result);
-        w.Serialize(goodPlay >= 0 ? static_cast<std::uint8_t>(goodPlay) : kNoGoodPlay);
-        w.Serialize(static_cast<std::int32_t>(record.awayScore()));
-        w.Serialize(static_cast<std::int32_t>(record.homeScore()));
-        w.Serialize(static_cast<std::int32_t>(e ? e->gold - e->goodPlayGold : 0));
-        w.Serialize(static_cast<std::int32_t>(e ? e->goodPlayGold : 0));
-        w.Serialize(static_cast<std::int32_t>(e ? e->points : 0));
-        w.Serialize(static_cast<std::int32_t>(e ? e->goldLimit : 0));
-        w.Serialize(static_cast<std::int32_t>(e ? e->earlierGold : 0));
-        w.Serialize(static_cast<std::int32_t>(e ? e->limitSeconds : 0));
-        w.Serialize(std::uint8_t{0});  // no extra rewards
-        SendToSide(match, side, static_cast<std::uint16_t>(AX::E_MATCH_END), w.Bytes());
+        Msg::MatchEnd end;
+        end.matchResult = e                     ? e->result
+                          : match.eventRecorder ? byScore
+                                                : LeagueRecordService::Outcome{}.result;
+        end.goodPlayTeam = goodPlay >= 0 ? static_cast<std::uint8_t>(goodPlay) : kNoGoodPlay;
+        end.awayScore = record.awayScore();
+        end.homeScore = record.homeScore();
+        if (e) {
+            end.matchRewardGold = e->gold - e->goodPlayGold;
+            end.goodplayRewardGold = e->goodPlayGold;
+            end.matchPoint = e->points;
+            end.maxGold = e->goldLimit;
+            end.furtherGold = e->earlierGold;
+            end.expireSeconds = e->limitSeconds;
+        }
+        // No extra rewards: the empty list always fits.
+        SendToSide(match, side, static_cast<std::uint16_t>(AX::E_MATCH_END), Net::Body(end));
     }
     // The result is there before the end screens that show it; a player still joining sees the
     // end too.
     for (int side = 0; side < 2; ++side)
-        SendToSide(match, side, static_cast<std::uint16_t>(AX::E_MATCH_STATUS),
-                   {static_cast<std::uint8_t>(MatchStatus::End)});
+        SendToSide(match, side, static_cast<std::uint16_t>(AX::E_MATCH_STATUS), StatusBody(MatchStatus::End));
     match.ended = true;
 }
 
@@ -444,7 +457,7 @@ void MatchService::SendToBoth(Match& match, std::uint16_t type, const std::vecto
 
 void MatchService::Advance(Match& match, MatchStatus reached) {
     auto status = [&](MatchStatus next) {
-        SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_STATUS), {static_cast<std::uint8_t>(next)});
+        SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_STATUS), StatusBody(next));
     };
     MatchRecord& record = *match.record;
     auto pitch = [&] {
@@ -480,7 +493,7 @@ void MatchService::Advance(Match& match, MatchStatus reached) {
         match.next = record.EndPitch();
         // A player joins after the play, with its outcome in the game state.
         return SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_STATUS),
-                          {static_cast<std::uint8_t>(MatchStatus::TurnEnd)}, false);
+                          StatusBody(MatchStatus::TurnEnd), false);
     }
     SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_BALL_COUNT), record.BallCount());
     SendToBoth(match, static_cast<std::uint16_t>(AX::E_MATCH_RUNNER_INFO), record.RunnerInfo());
@@ -515,23 +528,27 @@ bool MatchService::NoticeReads(std::uint16_t type, PacketRead& body, std::vector
 }
 
 void MatchService::Record(MatchRecord& record, std::uint16_t type, const std::vector<std::uint8_t>& body) {
-    if (body.empty()) return;
-    // Offsets of the fields read here; each body has been checked whole before.
-    constexpr std::size_t kSwingHitResult = 41;
+    // Each body has been checked whole before.
+    PacketRead r(body);
     switch (static_cast<AX>(type)) {
         case AX::N_MATCH_PITCH_INFO:
             return record.OnPitch();
         case AX::N_MATCH_SWING:
-            return record.OnResult(static_cast<HitResult>(body[kSwingHitResult]));
+            return record.OnResult(static_cast<HitResult>(Msg::Swing::Read(r).hitResult));
         case AX::N_MATCH_HIT:
+            return record.OnResult(static_cast<HitResult>(Msg::Hit::Read(r).hitResult));
         case AX::N_MATCH_THROWEND:
-            return record.OnResult(static_cast<HitResult>(body[0]));
-        case AX::N_MATCH_ATTACKER_BASE_REACH:
-            return record.OnBaseReach(body[0], static_cast<Sim::runDirection>(body[1]));
+            return record.OnResult(static_cast<HitResult>(Msg::ThrowEnd::Read(r).hitResult));
+        case AX::N_MATCH_ATTACKER_BASE_REACH: {
+            const Msg::RunnerBaseReach reach = Msg::RunnerBaseReach::Read(r);
+            return record.OnBaseReach(reach.attackerRole, static_cast<Sim::runDirection>(reach.runState));
+        }
         case AX::N_MATCH_DEFENDER_BASE_REACH:
-        case AX::N_MATCH_DEFENDER_BASE_TAG:
-            if (body[2] != 0) record.OnRunnerOut(body[0]);
+        case AX::N_MATCH_DEFENDER_BASE_TAG: {
+            const Msg::RunnerJudge judge = Msg::RunnerJudge::Read(r);
+            if (judge.out) record.OnRunnerOut(judge.runnerRole);
             return;
+        }
         default:
             return;
     }
@@ -612,7 +629,8 @@ void MatchService::SendStatuses(const Match& match) {
         const bool waits = side.joining && side.status == MatchPlayerStatus::Play;
         return static_cast<std::uint8_t>(waits ? MatchPlayerStatus::Wait : side.status);
     };
-    const std::vector<std::uint8_t> body{status(match.sides[0]), status(match.sides[1])};
+    const std::vector<std::uint8_t> body =
+        Net::Body(Msg::UserStatus{status(match.sides[0]), status(match.sides[1])});
     for (int s = 0; s < 2; ++s)
         SendToSide(match, s, static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::E_USER_STATUS), body);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "net/AccountMessages.h"
+#include "net/MessageBody.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
@@ -15,6 +16,8 @@
 #include "tables/SystemConfigTBL.h"
 
 namespace {
+
+using Net::Body;
 
 // The content's kinds of emblem condition: 1 league wins, 2 matches played, 3 home runs, 4 an
 // account level; the account level is the one followed here.
@@ -32,13 +35,6 @@ enum NameResult : std::uint8_t {
 };
 
 constexpr std::size_t kNameMin = 2;
-
-template <typename T>
-std::vector<std::uint8_t> Body(const T& message) {
-    PacketWriter w;
-    message.Write(w);
-    return w.Bytes();
-}
 
 bool IsNameCharacter(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||

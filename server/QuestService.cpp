@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "net/MessageBody.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+using Net::Body;
 using namespace Net::QuestMessages;
 using Statement = AccountStore::Statement;
 
@@ -26,13 +28,6 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS quest_accounts (user_key INTEGER PRIMARY KEY, refresh_at INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS quest_pending (user_key INTEGER NOT NULL, quest_type INTEGER NOT NULL,"
     " amount INTEGER NOT NULL, PRIMARY KEY (user_key, quest_type))";
-
-template <typename T>
-std::vector<std::uint8_t> Body(const T& message) {
-    PacketWriter w;
-    message.Write(w);
-    return w.Bytes();
-}
 
 int SecondsLeft(std::int64_t at, std::time_t now) {
     return static_cast<int>(std::max<std::int64_t>(0, at - now));

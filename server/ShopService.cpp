@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Resources.h"
+#include "net/MessageBody.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+using Net::Body;
 using namespace Net::AccountMessages;
 using namespace Net::ShopMessages;
 using Statement = AccountStore::Statement;
@@ -25,13 +27,6 @@ constexpr int kGold = 0, kCash = 1, kCCoin = 2, kFree = 4;
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS shop_purchases (user_key INTEGER NOT NULL, goods_type INTEGER NOT NULL,"
     " shop_id INTEGER NOT NULL, bought INTEGER NOT NULL, PRIMARY KEY (user_key, goods_type, shop_id))";
-
-template <typename T>
-std::vector<std::uint8_t> Body(const T& message) {
-    PacketWriter w;
-    message.Write(w);
-    return w.Bytes();
-}
 
 int Int(const nlohmann::json& entry, const char* key) {
     auto it = entry.find(key);

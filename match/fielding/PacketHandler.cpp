@@ -17,6 +17,7 @@
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/core/OChangeToBaseInfo.h"
 #include "match/sim/offence/RunnerAI.h"
+#include "net/MatchMessages.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "tables/DTagCastMotionInfoTBL.h"
@@ -28,6 +29,7 @@ namespace Zelt::Mechanism {
 namespace {
 
 using P = E_PLAYER_POSITION;
+namespace Msg = Net::MatchMessages;
 
 // Collects the first failing field of a notice.
 class Check {
@@ -69,10 +71,10 @@ class Check {
 
 P RoleOf(const DPlayer* fielder) { return fielder ? fielder->DefenseRole() : P::ePP_NONE; }
 
-template <typename Record, typename Read>
-std::optional<Record> ReadWhole(std::string_view name, Read read) {
+template <typename Message>
+std::optional<Message> ReadWhole(std::string_view name, PacketRead& reader) {
     try {
-        return read();
+        return Message::Read(reader);
     } catch (const PacketReadError& e) {
         engine::Log::Warning("net play notice {0} dropped: {1}", name, e.what());
         return std::nullopt;
@@ -110,50 +112,32 @@ void PacketHandler::OnReceive(MECHANISM_PACKET_TYPE type, PacketRead* reader, bo
 
 std::optional<EventRunnerBaseReach> PacketHandler::OnRunnerBaseReach(PacketRead& reader) {
     constexpr std::string_view kName = "RUNNER_BASE_REACH";
-    auto raw = ReadWhole<std::pair<int, int>>(kName, [&] {
-        int role = reader.ReadByte();
-        return std::pair{role, static_cast<int>(reader.ReadByte())};
-    });
+    auto raw = ReadWhole<Msg::RunnerBaseReach>(kName, reader);
     if (!raw) return std::nullopt;
     Check check(kName);
-    check.Runner(raw->first, "runner");
-    check.RunState(raw->second);
+    check.Runner(raw->attackerRole, "runner");
+    check.RunState(raw->runState);
     if (!check.Passed()) return std::nullopt;
     EventRunnerBaseReach e;
-    e.attackerRole = static_cast<std::uint8_t>(raw->first);
-    e.position = static_cast<P>(raw->first + 10);
-    e.runState = static_cast<runDirection>(raw->second);
+    e.attackerRole = raw->attackerRole;
+    e.position = static_cast<P>(raw->attackerRole + 10);
+    e.runState = static_cast<runDirection>(raw->runState);
+    // Unchecked: the receiver goes by the first two.
+    e.currentBase = static_cast<MBaseType>(raw->currentBase);
     return e;
 }
 
 std::optional<EventRunnerChangeToBase> PacketHandler::OnRunnerChangeToBase(PacketRead& reader) {
     constexpr std::string_view kName = "RUNNER_CHANGE_TO_BASE";
-    struct Raw {
-        int role, state;
-        float x, y, z;
-        int pathStart;
-        float eventTime, endTime;
-    };
-    auto raw = ReadWhole<Raw>(kName, [&] {
-        Raw r{};
-        r.role = reader.ReadByte();
-        r.state = reader.ReadByte();
-        r.x = reader.ReadFloat();
-        r.y = reader.ReadFloat();
-        r.z = reader.ReadFloat();
-        r.pathStart = reader.ReadByte();
-        r.eventTime = reader.ReadFloat();
-        r.endTime = reader.ReadFloat();
-        return r;
-    });
+    auto raw = ReadWhole<Msg::RunnerChangeToBase>(kName, reader);
     if (!raw) return std::nullopt;
     Check check(kName);
-    check.Runner(raw->role, "runner");
-    check.RunState(raw->state);
-    check.Coord(raw->x, "attackPos");
-    check.Coord(raw->y, "attackPos");
-    check.Coord(raw->z, "attackPos");
-    check.Base(raw->pathStart, "pathStartBase");
+    check.Runner(raw->attackerRole, "runner");
+    check.RunState(raw->runState);
+    check.Coord(raw->posX, "attackPos");
+    check.Coord(raw->posY, "attackPos");
+    check.Coord(raw->posZ, "attackPos");
+    check.Base(raw->pathStartBase, "pathStartBase");
     check.Time(raw->eventTime, "eventTime");
     // The largest float is the runner's "state never ends".
     check.That(raw->endTime == FLT_MAX || (std::isfinite(raw->endTime) && raw->endTime >= raw->eventTime &&
@@ -161,11 +145,11 @@ std::optional<EventRunnerChangeToBase> PacketHandler::OnRunnerChangeToBase(Packe
                "endTime");
     if (!check.Passed()) return std::nullopt;
     EventRunnerChangeToBase e;
-    e.attackerRole = static_cast<std::uint8_t>(raw->role);
-    e.position = static_cast<P>(raw->role + 10);
-    e.runState = static_cast<runDirection>(raw->state);
-    e.attackPos = {raw->x, raw->y, raw->z};
-    e.pathStartBase = raw->pathStart;
+    e.attackerRole = raw->attackerRole;
+    e.position = static_cast<P>(raw->attackerRole + 10);
+    e.runState = static_cast<runDirection>(raw->runState);
+    e.attackPos = {raw->posX, raw->posY, raw->posZ};
+    e.pathStartBase = raw->pathStartBase;
     e.eventTime = raw->eventTime;
     e.endTime = raw->endTime;
     return e;
@@ -173,81 +157,52 @@ std::optional<EventRunnerChangeToBase> PacketHandler::OnRunnerChangeToBase(Packe
 
 std::optional<EventDefenderRunToBase> PacketHandler::OnDefenderRunToBase(PacketRead& reader) {
     constexpr std::string_view kName = "DEFENDER_RUN_TO_BASE";
-    struct Raw {
-        int role, base;
-        float start, end, sx, sz, ex, ez;
-        int moveType;
-    };
-    auto raw = ReadWhole<Raw>(kName, [&] {
-        Raw r{};
-        r.role = reader.ReadByte();
-        r.base = reader.ReadByte();
-        r.start = reader.ReadFloat();
-        r.end = reader.ReadFloat();
-        r.sx = reader.ReadFloat();
-        r.sz = reader.ReadFloat();
-        r.ex = reader.ReadFloat();
-        r.ez = reader.ReadFloat();
-        r.moveType = reader.ReadInt32();
-        return r;
-    });
+    auto raw = ReadWhole<Msg::DefenderRunToBase>(kName, reader);
     if (!raw) return std::nullopt;
     Check check(kName);
-    check.Fielder(raw->role, "playerRole");
-    check.Base(raw->base, "TargetBase");
-    check.Time(raw->start, "fStartTime");
-    check.Time(raw->end, "fEndTime");
-    check.That(!(raw->end < raw->start), "fEndTime");
-    for (float v : {raw->sx, raw->sz, raw->ex, raw->ez}) check.Coord(v, "position");
+    check.Fielder(raw->playerRole, "playerRole");
+    check.Base(raw->targetBase, "TargetBase");
+    check.Time(raw->startTime, "fStartTime");
+    check.Time(raw->endTime, "fEndTime");
+    check.That(!(raw->endTime < raw->startTime), "fEndTime");
+    for (float v : {raw->startPosX, raw->startPosZ, raw->endPosX, raw->endPosZ}) check.Coord(v, "position");
     // 1 marks a run made to tag a runner, 0 any other.
     check.That(raw->moveType == 0 || raw->moveType == 1, "MoveType");
     if (!check.Passed()) return std::nullopt;
-    return EventDefenderRunToBase{static_cast<P>(raw->role),
-                                  static_cast<MBaseType>(raw->base),
-                                  raw->start,
-                                  raw->end,
-                                  raw->sx,
-                                  raw->sz,
-                                  raw->ex,
-                                  raw->ez,
+    return EventDefenderRunToBase{static_cast<P>(raw->playerRole),
+                                  static_cast<MBaseType>(raw->targetBase),
+                                  raw->startTime,
+                                  raw->endTime,
+                                  raw->startPosX,
+                                  raw->startPosZ,
+                                  raw->endPosX,
+                                  raw->endPosZ,
                                   raw->moveType};
 }
 
 std::optional<EventDefenderThrow> PacketHandler::OnDefenderThrow(PacketRead& reader) {
     constexpr std::string_view kName = "DEFENDER_THROW";
-    struct Raw {
-        int thrower, target, base;
-        EventDefenderThrow e;
-    };
-    auto raw = ReadWhole<Raw>(kName, [&] {
-        Raw r{};
-        r.thrower = reader.ReadByte();
-        r.target = reader.ReadByte();
-        r.base = reader.ReadByte();
-        r.e.targetPosition.x = reader.ReadFloat();
-        r.e.targetPosition.y = reader.ReadFloat();
-        r.e.targetPosition.z = reader.ReadFloat();
-        r.e.fThrowStartTime = reader.ReadFloat();
-        r.e.fBallStartTime = reader.ReadFloat();
-        r.e.fBallReachTime = reader.ReadFloat();
-        r.e.WaitTime = reader.ReadFloat();
-        r.e.fThrowAngle = reader.ReadFloat();
-        r.e.fThrowSpeed = reader.ReadFloat();
-        r.e.bThrowWide = reader.ReadBoolean();
-        r.e.bThrowBound = reader.ReadBoolean();
-        r.e.bOnBaseCatch = reader.ReadBoolean();
-        r.e.bTargetRunCatch = reader.ReadBoolean();
-        r.e.motionParameter = reader.ReadInt32();
-        r.e.catchMotionParameter = reader.ReadInt32();
-        r.e.isRounding = reader.ReadBoolean();
-        return r;
-    });
+    auto raw = ReadWhole<Msg::DefenderThrow>(kName, reader);
     if (!raw) return std::nullopt;
-    EventDefenderThrow& e = raw->e;
+    EventDefenderThrow e;
+    e.targetPosition = {raw->targetPosX, raw->targetPosY, raw->targetPosZ};
+    e.fThrowStartTime = raw->throwStartTime;
+    e.fBallStartTime = raw->ballStartTime;
+    e.fBallReachTime = raw->ballReachTime;
+    e.WaitTime = raw->waitTime;
+    e.fThrowAngle = raw->throwAngle;
+    e.fThrowSpeed = raw->throwSpeed;
+    e.bThrowWide = raw->throwWide;
+    e.bThrowBound = raw->throwBound;
+    e.bOnBaseCatch = raw->onBaseCatch;
+    e.bTargetRunCatch = raw->targetRunCatch;
+    e.motionParameter = raw->motionParameter;
+    e.catchMotionParameter = raw->catchMotionParameter;
+    e.isRounding = raw->isRounding;
     Check check(kName);
-    check.Fielder(raw->thrower, "throwPlayerRole");
-    check.Fielder(raw->target, "throwTargetRole");
-    check.Base(raw->base, "targetBase");
+    check.Fielder(raw->throwPlayerRole, "throwPlayerRole");
+    check.Fielder(raw->throwTargetRole, "throwTargetRole");
+    check.Base(raw->targetBase, "targetBase");
     check.Coord(e.targetPosition.x, "targetPosition");
     check.Coord(e.targetPosition.y, "targetPosition");
     check.Coord(e.targetPosition.z, "targetPosition");
@@ -266,62 +221,40 @@ std::optional<EventDefenderThrow> PacketHandler::OnDefenderThrow(PacketRead& rea
                    "catchMotionParameter");
     }
     if (!check.Passed()) return std::nullopt;
-    e.throwPlayerRole = static_cast<P>(raw->thrower);
-    e.throwTargetRole = static_cast<P>(raw->target);
-    e.targetBase = static_cast<MBaseType>(raw->base);
+    e.throwPlayerRole = static_cast<P>(raw->throwPlayerRole);
+    e.throwTargetRole = static_cast<P>(raw->throwTargetRole);
+    e.targetBase = static_cast<MBaseType>(raw->targetBase);
     return e;
 }
 
 std::optional<EventDefenderTag> PacketHandler::OnDefenderTag(PacketRead& reader) {
     constexpr std::string_view kName = "DEFENDER_TAG";
-    struct Raw {
-        int player, base, type, target;
-        float start, end;
-        int motion;
-    };
-    auto raw = ReadWhole<Raw>(kName, [&] {
-        Raw r{};
-        r.player = reader.ReadByte();
-        r.base = reader.ReadByte();
-        r.type = reader.ReadByte();
-        r.target = reader.ReadByte();
-        r.start = reader.ReadFloat();
-        r.end = reader.ReadFloat();
-        r.motion = reader.ReadInt32();
-        return r;
-    });
+    auto raw = ReadWhole<Msg::DefenderTag>(kName, reader);
     if (!raw) return std::nullopt;
     Check check(kName);
-    check.Fielder(raw->player, "tagPlayer");
-    check.Base(raw->base, "tagBase");
-    check.That(raw->type >= 1 && raw->type <= 3, "tagType");
-    check.That(raw->target == 0 || (raw->target >= 10 && raw->target <= 13), "tagTargetPlayer");
-    check.Time(raw->start, "startTime");
-    check.Time(raw->end, "endTime");
-    check.That(!(raw->end < raw->start), "endTime");
-    check.That(raw->motion == 0 || DTagCastMotionInfoTBL::GetData(raw->motion) != nullptr, "motionParameter");
+    check.Fielder(raw->tagPlayer, "tagPlayer");
+    check.Base(raw->tagBase, "tagBase");
+    check.That(raw->tagType >= 1 && raw->tagType <= 3, "tagType");
+    check.That(raw->tagTargetPlayer == 0 || (raw->tagTargetPlayer >= 10 && raw->tagTargetPlayer <= 13),
+               "tagTargetPlayer");
+    check.Time(raw->startTime, "startTime");
+    check.Time(raw->endTime, "endTime");
+    check.That(!(raw->endTime < raw->startTime), "endTime");
+    check.That(raw->motionParameter == 0 || DTagCastMotionInfoTBL::GetData(raw->motionParameter) != nullptr,
+               "motionParameter");
     if (!check.Passed()) return std::nullopt;
-    return EventDefenderTag{static_cast<P>(raw->player),
-                            static_cast<MBaseType>(raw->base),
-                            static_cast<BASE_TAG_TYPE>(raw->type),
-                            static_cast<P>(raw->target),
-                            raw->start,
-                            raw->end,
-                            raw->motion};
+    return EventDefenderTag{static_cast<P>(raw->tagPlayer),
+                            static_cast<MBaseType>(raw->tagBase),
+                            static_cast<BASE_TAG_TYPE>(raw->tagType),
+                            static_cast<P>(raw->tagTargetPlayer),
+                            raw->startTime,
+                            raw->endTime,
+                            raw->motionParameter};
 }
 
 std::optional<EventFormationBehav> PacketHandler::OnDefenderFormationBehav(PacketRead& reader) {
     constexpr std::string_view kName = "DEFENDER_FORMATION_BEHAV";
-    auto raw = ReadWhole<EventFormationBehav>(kName, [&] {
-        EventFormationBehav e;
-        e.defenseRole = reader.ReadByte();
-        e.actionType = reader.ReadByte();
-        e.startTime = reader.ReadFloat();
-        e.endTime = reader.ReadFloat();
-        e.posX = reader.ReadFloat();
-        e.posZ = reader.ReadFloat();
-        return e;
-    });
+    auto raw = ReadWhole<Msg::FormationBehav>(kName, reader);
     if (!raw) return std::nullopt;
     Check check(kName);
     check.Fielder(raw->defenseRole, "defenseRole");
@@ -333,13 +266,14 @@ std::optional<EventFormationBehav> PacketHandler::OnDefenderFormationBehav(Packe
     check.Coord(raw->posX, "posX");
     check.Coord(raw->posZ, "posZ");
     if (!check.Passed()) return std::nullopt;
-    return raw;
+    return EventFormationBehav{raw->defenseRole, raw->actionType, raw->startTime,
+                               raw->endTime,     raw->posX,       raw->posZ};
 }
 
 void PacketHandler::Write(PacketWriter& writer, const EventRunnerBaseReach& e) {
-    writer.Serialize(e.attackerRole);
-    writer.Serialize(static_cast<std::uint8_t>(e.runState));
-    writer.Serialize(static_cast<std::uint8_t>(e.currentBase));
+    Msg::RunnerBaseReach{e.attackerRole, static_cast<std::uint8_t>(e.runState),
+                         static_cast<std::uint8_t>(e.currentBase)}
+        .Write(writer);
 }
 
 void PacketHandler::Write(PacketWriter& writer, const OChangeToBaseInfo& info) {
@@ -354,51 +288,62 @@ void PacketHandler::Write(PacketWriter& writer, const OChangeToBaseInfo& info) {
 }
 
 void PacketHandler::Write(PacketWriter& writer, const EventRunnerChangeToBase& e) {
-    writer.Serialize(e.attackerRole);
-    writer.Serialize(static_cast<std::uint8_t>(e.runState));
-    writer.Serialize(e.attackPos.x);
-    writer.Serialize(e.attackPos.y);
-    writer.Serialize(e.attackPos.z);
-    writer.Serialize(static_cast<std::uint8_t>(e.pathStartBase));
-    writer.Serialize(e.eventTime);
-    writer.Serialize(e.endTime);
+    Msg::RunnerChangeToBase{
+        e.attackerRole, static_cast<std::uint8_t>(e.runState),      e.attackPos.x, e.attackPos.y,
+        e.attackPos.z,  static_cast<std::uint8_t>(e.pathStartBase), e.eventTime,   e.endTime}
+        .Write(writer);
 }
 
 void PacketHandler::Write(PacketWriter& writer, const EventDefenderRunToBase& e) {
-    writer.Serialize(static_cast<std::uint8_t>(e.playerRole));
-    writer.Serialize(static_cast<std::uint8_t>(e.TargetBase));
-    for (float v : {e.fStartTime, e.fEndTime, e.fStartPosX, e.fStartPosZ, e.fEndPosX, e.fEndPosZ})
-        writer.Serialize(v);
-    writer.Serialize(static_cast<std::int32_t>(e.MoveType));
+    Msg::DefenderRunToBase{static_cast<std::uint8_t>(e.playerRole),
+                           static_cast<std::uint8_t>(e.TargetBase),
+                           e.fStartTime,
+                           e.fEndTime,
+                           e.fStartPosX,
+                           e.fStartPosZ,
+                           e.fEndPosX,
+                           e.fEndPosZ,
+                           static_cast<std::int32_t>(e.MoveType)}
+        .Write(writer);
 }
 
 void PacketHandler::Write(PacketWriter& writer, const EventDefenderThrow& e) {
-    writer.Serialize(static_cast<std::uint8_t>(e.throwPlayerRole));
-    writer.Serialize(static_cast<std::uint8_t>(e.throwTargetRole));
-    writer.Serialize(static_cast<std::uint8_t>(e.targetBase));
-    for (float v : {e.targetPosition.x, e.targetPosition.y, e.targetPosition.z, e.fThrowStartTime,
-                    e.fBallStartTime, e.fBallReachTime, e.WaitTime, e.fThrowAngle, e.fThrowSpeed})
-        writer.Serialize(v);
-    for (bool b : {e.bThrowWide, e.bThrowBound, e.bOnBaseCatch, e.bTargetRunCatch}) writer.Serialize(b);
-    writer.Serialize(static_cast<std::int32_t>(e.motionParameter));
-    writer.Serialize(static_cast<std::int32_t>(e.catchMotionParameter));
-    writer.Serialize(e.isRounding);
+    Msg::DefenderThrow m;
+    m.throwPlayerRole = static_cast<std::uint8_t>(e.throwPlayerRole);
+    m.throwTargetRole = static_cast<std::uint8_t>(e.throwTargetRole);
+    m.targetBase = static_cast<std::uint8_t>(e.targetBase);
+    m.targetPosX = e.targetPosition.x;
+    m.targetPosY = e.targetPosition.y;
+    m.targetPosZ = e.targetPosition.z;
+    m.throwStartTime = e.fThrowStartTime;
+    m.ballStartTime = e.fBallStartTime;
+    m.ballReachTime = e.fBallReachTime;
+    m.waitTime = e.WaitTime;
+    m.throwAngle = e.fThrowAngle;
+    m.throwSpeed = e.fThrowSpeed;
+    m.throwWide = e.bThrowWide;
+    m.throwBound = e.bThrowBound;
+    m.onBaseCatch = e.bOnBaseCatch;
+    m.targetRunCatch = e.bTargetRunCatch;
+    m.motionParameter = e.motionParameter;
+    m.catchMotionParameter = e.catchMotionParameter;
+    m.isRounding = e.isRounding;
+    m.Write(writer);
 }
 
 void PacketHandler::Write(PacketWriter& writer, const EventDefenderTag& e) {
-    writer.Serialize(static_cast<std::uint8_t>(e.tagPlayer));
-    writer.Serialize(static_cast<std::uint8_t>(e.tagBase));
-    writer.Serialize(static_cast<std::uint8_t>(e.tagType));
-    writer.Serialize(static_cast<std::uint8_t>(e.tagTargetPlayer));
-    writer.Serialize(e.startTime);
-    writer.Serialize(e.endTime);
-    writer.Serialize(static_cast<std::int32_t>(e.motionParameter));
+    Msg::DefenderTag{static_cast<std::uint8_t>(e.tagPlayer),
+                     static_cast<std::uint8_t>(e.tagBase),
+                     static_cast<std::uint8_t>(e.tagType),
+                     static_cast<std::uint8_t>(e.tagTargetPlayer),
+                     e.startTime,
+                     e.endTime,
+                     static_cast<std::int32_t>(e.motionParameter)}
+        .Write(writer);
 }
 
 void PacketHandler::Write(PacketWriter& writer, const EventFormationBehav& e) {
-    writer.Serialize(e.defenseRole);
-    writer.Serialize(e.actionType);
-    for (float v : {e.startTime, e.endTime, e.posX, e.posZ}) writer.Serialize(v);
+    Msg::FormationBehav{e.defenseRole, e.actionType, e.startTime, e.endTime, e.posX, e.posZ}.Write(writer);
 }
 
 void PacketHandler::Write(PacketWriter& writer, const DRunToBaseInfo& info) {

@@ -47,6 +47,7 @@
 #include "match/skill/SkillManager.h"
 #include "model/PlayerBase.h"
 #include "net/GProtocol.h"
+#include "net/MatchMessages.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
@@ -59,6 +60,7 @@ namespace Match {
 namespace {
 
 namespace Sim = Zelt::Mechanism;
+namespace Msg = Net::MatchMessages;
 using AX = PROTOCOL_TYPE_AX;
 using GS = GameStateType;
 
@@ -76,24 +78,26 @@ void Send(AX type, const PacketWriter& body) {
     if (!w.SendPacketAx(false)) engine::Log::Warning("Send - {0} could not be queued", EnumToString(type));
 }
 
+template <typename Message>
+void Send(AX type, const Message& body) {
+    PacketWriter w;
+    body.Write(w);
+    Send(type, w);
+}
+
 // A runner's position travels as position - 10.
 std::uint8_t RunnerRole(E_PLAYER_POSITION runner) {
     return static_cast<std::uint8_t>(static_cast<int>(runner) + 246);
 }
 
 // The skills that fired here, as a feature list; `clear` empties the outgoing list after.
-void WriteFeatures(PacketWriter& w, bool clear) {
+Msg::FeatureList OutgoingFeatures(bool clear) {
     std::optional<std::vector<PlayerFeature>>& outgoing = GameGlobal::Inst().listFeatureSend;
-    const std::size_t count =
-        outgoing ? std::min(outgoing->size(), static_cast<std::size_t>(MatchProtocol::kMaxFeatures)) : 0;
-    w.Serialize(static_cast<std::uint8_t>(count));
-    for (std::size_t i = 0; i < count; ++i) {
-        const PlayerFeature& feature = (*outgoing)[i];
-        w.Serialize(feature.teamType);
-        w.Serialize(static_cast<std::int32_t>(feature.playerID));
-        w.Serialize(static_cast<std::int32_t>(feature.featureID));
-    }
-    if (clear && outgoing) outgoing->clear();
+    Msg::FeatureList list;
+    if (!outgoing) return list;
+    list.features = *outgoing;
+    if (clear) outgoing->clear();
+    return list;
 }
 
 }  // namespace
@@ -229,16 +233,15 @@ void MatchProtocol::Recv_A_ACCOUNT_LOGIN(PacketRead& reader) {
 
 void MatchProtocol::Recv_E_MATCH_PITCH_INFO(PacketRead& reader) {
     engine::Log::Output("E_MATCH_PITCH_INFO");
-    const int pitchTID = reader.ReadInt32();
-    const int direction = reader.ReadByte(), result = reader.ReadByte(), lure = reader.ReadByte();
-    const float reachTime = reader.ReadFloat(), x = reader.ReadFloat(), y = reader.ReadFloat();
-    const int careless = reader.ReadByte(), release = reader.ReadByte(), velocity = reader.ReadByte();
-    std::array<float, 3> delays{};
-    for (float& delay : delays) delay = reader.ReadFloat();
-    std::array<bool, 3> steals{};
-    for (bool& steal : steals) steal = reader.ReadBoolean();
-    std::vector<PlayerFeature> features;
-    if (!OnRead_FEATURE(reader, &features)) return;
+    const Msg::PitchInfo m = Msg::PitchInfo::Read(reader);
+    const int pitchTID = m.pitchTID;
+    const int direction = m.direction, result = m.pitchingResult, lure = m.lureBall;
+    const float reachTime = m.ballReachTime, x = m.pitchPosX, y = m.pitchPosY;
+    const int careless = m.carelessPitch, release = m.pitchRelease, velocity = m.velocity;
+    const std::array<float, 3>& delays = m.stealDelays;
+    const std::array<bool, 3>& steals = m.steals;
+    if (!FeaturesFit(m.features)) return;
+    const std::vector<PlayerFeature>& features = m.features.features;
     if (isDefenseControl()) return;
     Player* thrower = gameMgr->defenseTeam() ? gameMgr->defenseTeam()->pitcher() : nullptr;
     const bool finite =
@@ -284,14 +287,15 @@ void MatchProtocol::Recv_E_MATCH_PITCH_INFO(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_MATCH_THROWEND(PacketRead& reader) {
-    const int result = reader.ReadByte();
+    const Msg::ThrowEnd m = Msg::ThrowEnd::Read(reader);
+    const int result = m.hitResult;
     WildPitchInfo wild;
-    wild.active = reader.ReadBoolean();
-    wild.pos.x = reader.ReadFloat();
-    wild.pos.y = reader.ReadFloat();
-    wild.lh = reader.ReadFloat();
-    wild.lr = reader.ReadFloat();
-    wild.power = reader.ReadFloat();
+    wild.active = m.wildPitch;
+    wild.pos.x = m.posX;
+    wild.pos.y = m.posY;
+    wild.lh = m.lh;
+    wild.lr = m.lr;
+    wild.power = m.power;
     if (isAttackControl()) return;
     const bool finite = std::isfinite(wild.pos.x) && std::isfinite(wild.pos.y) && std::isfinite(wild.lh) &&
                         std::isfinite(wild.lr) && std::isfinite(wild.power);
@@ -319,23 +323,24 @@ std::optional<batter_swing> SwingType(std::uint8_t value) {
 }  // namespace
 
 void MatchProtocol::Recv_E_MATCH_SWING(PacketRead& reader) {
-    const int direction = reader.ReadByte(), result = reader.ReadByte();
-    const float depth = reader.ReadFloat();
+    const Msg::Swing m = Msg::Swing::Read(reader);
+    const int direction = m.swingDirection, result = m.battingResult;
+    const float depth = m.depth;
     HitInfo hit;
-    hit.hitPos.x = reader.ReadFloat();
-    hit.hitPos.y = reader.ReadFloat();
-    hit.hitPos.z = reader.ReadFloat();
-    hit.LHValue = reader.ReadFloat();
-    hit.LRValue = reader.ReadFloat();
-    hit.hitForce = reader.ReadFloat();
-    const std::optional<batter_swing> swing = SwingType(reader.ReadByte());
-    const int area = reader.ReadByte();
-    hit.hitSlice = reader.ReadBoolean();
-    hit.sliceAngle = reader.ReadFloat();
-    hit.slicePoint = reader.ReadFloat();
-    const int hitResult = reader.ReadByte();
-    std::vector<PlayerFeature> features;
-    if (!OnRead_FEATURE(reader, &features)) return;
+    hit.hitPos.x = m.hitPosX;
+    hit.hitPos.y = m.hitPosY;
+    hit.hitPos.z = m.hitPosZ;
+    hit.LHValue = m.LHValue;
+    hit.LRValue = m.LRValue;
+    hit.hitForce = m.hitForce;
+    const std::optional<batter_swing> swing = SwingType(m.swingType);
+    const int area = m.strikezoneType;
+    hit.hitSlice = m.hitSlice;
+    hit.sliceAngle = m.sliceAngle;
+    hit.slicePoint = m.slicePoint;
+    const int hitResult = m.hitResult;
+    if (!FeaturesFit(m.features)) return;
+    const std::vector<PlayerFeature>& features = m.features.features;
     if (isAttackControl()) return;
     const bool finite = std::isfinite(depth) && std::isfinite(hit.hitPos.x) && std::isfinite(hit.hitPos.y) &&
                         std::isfinite(hit.hitPos.z) && std::isfinite(hit.LHValue) &&
@@ -373,14 +378,14 @@ void MatchProtocol::Recv_E_MATCH_SWING(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_MATCH_HIT(PacketRead& reader) {
-    const int result = reader.ReadByte();
-    const std::uint8_t catchType = reader.ReadByte();
-    std::array<std::uint8_t, 5> codes{};  // fielder, catch kind, speed kind, direction, move kind
-    for (std::uint8_t& code : codes) code = reader.ReadByte();
-    const bool fly = reader.ReadBoolean(), fence = reader.ReadBoolean();
-    std::array<float, 8> values{};  // x, z, height, time, angle, ball speed, fielder speed, time left
-    for (float& value : values) value = reader.ReadFloat();
-    const int motion = reader.ReadInt32();
+    const Msg::Hit m = Msg::Hit::Read(reader);
+    const int result = m.hitResult;
+    const std::uint8_t catchType = m.catchType;
+    const std::array<std::uint8_t, 5> codes{m.fielder, m.catchKind, m.speedKind, m.direction, m.moveKind};
+    const bool fly = m.fly, fence = m.fencePlay;
+    const std::array<float, 8> values{m.posX,  m.posZ,      m.height,       m.time,
+                                      m.angle, m.ballSpeed, m.fielderSpeed, m.remainTime};
+    const int motion = m.motionParameter;
     if (isDefenseControl()) return;
     Sim::DefenseManager* defense = Sim::Instance::DEFENSE_MANAGER();
     const bool finite = std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
@@ -417,7 +422,7 @@ void MatchProtocol::Recv_E_MATCH_HIT(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_Prepare(std::uint16_t type, PacketRead& reader) {
-    const int location = reader.ReadByte();
+    const int location = Msg::Prepare::Read(reader).location;
     const bool swing = static_cast<AX>(type) == AX::E_MATCH_PREPARE_SWING;
     if (location > static_cast<int>(PitchDirectionType::Max))
         return engine::Log::Warning("Recv - {0}: location {1}: dropped",
@@ -432,7 +437,7 @@ void MatchProtocol::Recv_Prepare(std::uint16_t type, PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_MATCH_STATUS(PacketRead& reader) {
-    const std::uint8_t value = reader.ReadByte();
+    const std::uint8_t value = Msg::Status::Read(reader).status;
     if (value >= static_cast<std::uint8_t>(MatchStatus::Max))
         return engine::Log::Warning("Recv - E_MATCH_STATUS: unknown status {0}: dropped", value);
     GameInfo& info = *gameMgr->gameInfo;
@@ -458,8 +463,7 @@ void MatchProtocol::Recv_E_MATCH_STATUS(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_USER_STATUS(PacketRead& reader) {
-    const std::uint8_t away = reader.ReadByte();
-    const std::uint8_t home = reader.ReadByte();
+    const auto [away, home] = Msg::UserStatus::Read(reader);
     constexpr auto kMax = static_cast<std::uint8_t>(MatchPlayerStatus::Max);
     if (away >= kMax || home >= kMax)
         return engine::Log::Warning("Recv - E_USER_STATUS: unknown status {0}/{1}: dropped", away, home);
@@ -529,9 +533,7 @@ void MatchProtocol::OnSynchMatchState() {
 }
 
 void MatchProtocol::Recv_E_MATCH_BALL_COUNT(PacketRead& reader) {
-    const std::uint8_t outs = reader.ReadByte();
-    const std::uint8_t strikes = reader.ReadByte();
-    const std::uint8_t balls = reader.ReadByte();
+    const auto [outs, strikes, balls] = Msg::BallCount::Read(reader);
     if (outs > 3 || strikes > 3 || balls > 4)
         return engine::Log::Warning(
             "Recv - E_MATCH_BALL_COUNT: a count of {0} outs, {1} strikes, {2} balls: dropped", outs, strikes,
@@ -554,30 +556,13 @@ bool MatchProtocol::RunnersKnown(std::string_view event, const std::array<int, 3
 
 namespace {
 
-struct PlayerEntry {
-    int playerTID = 0;
-    int position = 0;
-    int index = 0;
-    int changeCount = 0;
-    float stamina = 0;
-};
+using PlayerEntry = Msg::MatchInfo::Player;
 
-bool ReadPlayers(PacketRead& reader, std::vector<PlayerEntry>& out) {
-    const int count = reader.ReadByte();
-    for (int i = 0; i < count; ++i) {
-        PlayerEntry e;
-        e.playerTID = reader.ReadInt32();
-        reader.ReadByte();
-        e.position = reader.ReadByte();
-        e.index = reader.ReadByte();
-        e.changeCount = reader.ReadByte();
-        e.stamina = reader.ReadFloat();
-        reader.ReadInt32();
-        if (!std::isfinite(e.stamina) || e.stamina < 0 || e.position >= static_cast<int>(PlayerPosition::Max))
-            return false;
-        out.push_back(e);
-    }
-    return true;
+bool PlayersValid(const std::vector<PlayerEntry>& entries) {
+    return std::all_of(entries.begin(), entries.end(), [](const PlayerEntry& e) {
+        return std::isfinite(e.stamina) && e.stamina >= 0 &&
+               e.position < static_cast<int>(PlayerPosition::Max);
+    });
 }
 
 void ApplyPlayers(Team& team, const std::vector<PlayerEntry>& entries) {
@@ -602,42 +587,25 @@ constexpr int kMaxInning = 99;
 }  // namespace
 
 void MatchProtocol::Recv_E_MATCH_INFO(PacketRead& reader) {
-    const int homePitches = reader.ReadInt16(), awayPitches = reader.ReadInt16();
-    const int homeOrder = reader.ReadByte(), awayOrder = reader.ReadByte();
-    const int half = reader.ReadByte(), inning = reader.ReadByte();
-    const int outs = reader.ReadByte(), strikes = reader.ReadByte(), balls = reader.ReadByte();
+    const Msg::MatchInfo m = Msg::MatchInfo::Read(reader);
+    const int homePitches = m.homePitchCount, awayPitches = m.awayPitchCount;
+    const int homeOrder = m.homeBattingOrder, awayOrder = m.awayBattingOrder;
+    const int half = m.inningType, inning = m.inning;
+    const int outs = m.outs, strikes = m.strikes, balls = m.balls;
     std::array<int, 3> runners{};
-    for (int& id : runners) {
-        id = reader.ReadInt32();
-        reader.ReadInt32();
-    }
-    struct InningScore {
-        int inning, half, runs;
-    };
-    const int scoreCount = reader.ReadInt16();
-    const bool scoresFit = scoreCount >= 0 && scoreCount <= 2 * kMaxInning;
-    std::vector<InningScore> scores;
-    for (int i = 0; scoresFit && i < scoreCount; ++i) {
-        const int n = reader.ReadByte(), t = reader.ReadByte();
-        scores.push_back({n, t, reader.ReadInt16()});
-    }
-    std::vector<PlayerEntry> awayPlayers, homePlayers;
-    const bool playersFit = scoresFit && ReadPlayers(reader, awayPlayers) && ReadPlayers(reader, homePlayers);
-    std::vector<PlayerFeature> running;
-    const bool featuresFit = playersFit && OnRead_FEATURE(reader, &running);
-    int options[7] = {};
-    if (featuresFit) {
-        options[0] = reader.ReadByte();
-        options[1] = reader.ReadByte();
-        options[2] = reader.ReadByte();
-        options[3] = reader.ReadInt32();
-        options[4] = reader.ReadByte();
-        options[5] = reader.ReadByte();
-        options[6] = reader.ReadInt32();
-    }
-    const bool scoresValid = std::all_of(scores.begin(), scores.end(), [](const InningScore& s) {
-        return s.inning >= 1 && s.inning <= kMaxInning && s.half <= 1 && s.runs >= 0;
-    });
+    for (std::size_t i = 0; i < runners.size(); ++i) runners[i] = m.runners[i].playerTID;
+    const std::vector<Msg::MatchInfo::InningScore>& scores = m.scores;
+    const std::vector<PlayerEntry>& awayPlayers = m.awayPlayers;
+    const std::vector<PlayerEntry>& homePlayers = m.homePlayers;
+    const bool featuresFit = scores.size() <= 2 * kMaxInning && PlayersValid(awayPlayers) &&
+                             PlayersValid(homePlayers) && FeaturesFit(m.features);
+    const std::vector<PlayerFeature>& running = m.features.features;
+    const int options[7] = {m.fullCount,  m.extraMode,        m.batterLimit,   m.timeLimit,
+                            m.batterBuff, m.batterLimitValue, m.timeLimitValue};
+    const bool scoresValid =
+        std::all_of(scores.begin(), scores.end(), [](const Msg::MatchInfo::InningScore& s) {
+            return s.inning >= 1 && s.inning <= kMaxInning && s.inningType <= 1 && s.runs >= 0;
+        });
     if (!featuresFit || !scoresValid || homePitches < 0 || awayPitches < 0 || homeOrder >= kBattingSlots ||
         awayOrder >= kBattingSlots || half > 1 || inning < 1 || inning > kMaxInning || outs > 3 ||
         strikes > 3 || balls > 4)
@@ -662,8 +630,8 @@ void MatchProtocol::Recv_E_MATCH_INFO(PacketRead& reader) {
     info.outCount = outs;
     info.strikeCount = strikes;
     info.ballCount = balls;
-    for (const InningScore& s : scores)
-        info.gameScore->SetInningScore(s.inning, static_cast<InningType>(s.half), s.runs);
+    for (const Msg::MatchInfo::InningScore& s : scores)
+        info.gameScore->SetInningScore(s.inning, static_cast<InningType>(s.inningType), s.runs);
     ApplyPlayers(away, awayPlayers);
     ApplyPlayers(home, homePlayers);
     GameModeOptionInfo& modes = info.modeOptionInfo;
@@ -686,23 +654,12 @@ void MatchProtocol::Recv_E_MATCH_INFO(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_Admission(PacketRead& reader, bool batterAdmission) {
-    const int order = batterAdmission ? reader.ReadByte() : -1;
-    struct Side {
-        int changeCount, batterCount;
-        int players[2];
-        float stamina[2];
-    } sides[2];
-    for (Side& side : sides) {
-        side.changeCount = reader.ReadByte();
-        side.batterCount = reader.ReadByte();
-        side.players[0] = reader.ReadInt32();
-        side.players[1] = reader.ReadInt32();
-        side.stamina[0] = reader.ReadFloat();
-        side.stamina[1] = reader.ReadFloat();
-    }
+    const Msg::Admission m = Msg::Admission::Read(reader, batterAdmission);
+    const int order = batterAdmission ? m.battingOrder : -1;
+    const std::array<Msg::AdmissionSide, 2>& sides = m.sides;
     const char* name = batterAdmission ? "E_MATCH_BATTER_ADMISSION" : "E_MATCH_PREPARE2THROW";
     auto finite = [](float v) { return std::isfinite(v) && v >= 0; };
-    if (order >= kBattingSlots || !std::all_of(std::begin(sides), std::end(sides), [&](const Side& s) {
+    if (order >= kBattingSlots || !std::all_of(sides.begin(), sides.end(), [&](const Msg::AdmissionSide& s) {
             return finite(s.stamina[0]) && finite(s.stamina[1]);
         }))
         return engine::Log::Warning("Recv - {0}: a field out of range: dropped", name);
@@ -729,8 +686,7 @@ void MatchProtocol::Recv_Admission(PacketRead& reader, bool batterAdmission) {
 }
 
 void MatchProtocol::Recv_E_MATCH_RUNNER_INFO(PacketRead& reader) {
-    std::array<int, 3> runners{};
-    for (int& id : runners) id = reader.ReadInt32();
+    const std::array<int, 3> runners = Msg::RunnerInfo::Read(reader).runners;
     if (!RunnersKnown("E_MATCH_RUNNER_INFO", runners)) return;
     gameMgr->gameAct->change.SynchRunner(runners[0], runners[1], runners[2]);
     engine::Log::Output("Recv - {0} : 1B({1}), 2B({2}), 3B({3})", "E_MATCH_RUNNER_INFO", runners[0],
@@ -738,9 +694,10 @@ void MatchProtocol::Recv_E_MATCH_RUNNER_INFO(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_MATCH_PLAYER_CHANGE(PacketRead& reader) {
-    const int side = reader.ReadByte();
-    const int out = reader.ReadInt32();
-    const int in = reader.ReadInt32();
+    const Msg::PlayerChange m = Msg::PlayerChange::Read(reader);
+    const int side = m.side;
+    const int out = m.playerOut;
+    const int in = m.playerIn;
     Team* team = side != 0 ? gameMgr->homeTeam.get() : gameMgr->awayTeam.get();
     if (side > 1 || !team->FindPlayer(out) || !team->FindPlayer(in))
         return engine::Log::Warning("Recv - E_MATCH_PLAYER_CHANGE: side {0} has not both players: dropped",
@@ -753,12 +710,11 @@ void MatchProtocol::Recv_E_MATCH_PLAYER_CHANGE(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_MATCH_INNING_CHANGE(PacketRead& reader) {
-    reader.ReadByte();
-    reader.ReadByte();
-    const int awayRuns = reader.ReadByte(), homeRuns = reader.ReadByte();
-    const int fullCount = reader.ReadByte(), extraMode = reader.ReadByte(), batterLimit = reader.ReadByte();
-    const int timeLimit = reader.ReadInt32();
-    const int batterBuff = reader.ReadByte();
+    const Msg::InningChange m = Msg::InningChange::Read(reader);
+    const int awayRuns = m.awayRuns, homeRuns = m.homeRuns;
+    const int fullCount = m.fullCount, extraMode = m.extraMode, batterLimit = m.batterLimit;
+    const int timeLimit = m.timeLimit;
+    const int batterBuff = m.batterBuff;
     GameInfo& info = *gameMgr->gameInfo;
     const int awayScore = info.gameScore->awayScore();
     const int homeScore = info.gameScore->homeScore();
@@ -781,27 +737,13 @@ void MatchProtocol::Recv_E_MATCH_INNING_CHANGE(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_MATCH_TIME(PacketRead& reader) {
-    const int seconds = reader.ReadInt32();
+    const int seconds = Msg::MatchTime::Read(reader).seconds;
     if (seconds < 0) return engine::Log::Warning("Recv - E_MATCH_TIME: {0} seconds: dropped", seconds);
     gameMgr->gameInfo->modeOptionInfo.SetCurrTime(seconds);
 }
 
 void MatchProtocol::Recv_E_MATCH_END(PacketRead& reader) {
-    MatchEnd end;
-    end.matchResult = reader.ReadByte();
-    end.goodPlayTeam = reader.ReadByte();
-    end.awayScore = reader.ReadInt32();
-    end.homeScore = reader.ReadInt32();
-    end.matchRewardGold = reader.ReadInt32();
-    end.goodplayRewardGold = reader.ReadInt32();
-    end.matchPoint = reader.ReadInt32();
-    end.maxGold = reader.ReadInt32();
-    end.furtherGold = reader.ReadInt32();
-    end.expireSeconds = reader.ReadInt32();
-    for (int n = reader.ReadByte(); n > 0; --n) {
-        const int item = reader.ReadInt32();
-        end.rewards.emplace_back(item, reader.ReadInt32());
-    }
+    const MatchEnd end = MatchEnd::Read(reader);
     if (onMatchEnd) onMatchEnd(end);
 }
 
@@ -865,9 +807,7 @@ void MatchProtocol::Recv_PlayEvent(std::uint16_t type, PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_RunnerJudge(std::uint16_t type, PacketRead& reader) {
-    const std::uint8_t role = reader.ReadByte();
-    const std::uint8_t fielder = reader.ReadByte();
-    const bool out = reader.ReadBoolean();
+    const auto [role, fielder, out] = Msg::RunnerJudge::Read(reader);
     if (isDefenseControl() || role == kNobodyJudged) return;
     const bool baseReach = static_cast<AX>(type) == AX::E_MATCH_DEFENDER_BASE_REACH;
     if (role > kMaxRunnerRole || fielder > kMaxFielderRole)
@@ -881,24 +821,22 @@ void MatchProtocol::Recv_RunnerJudge(std::uint16_t type, PacketRead& reader) {
 }
 
 bool MatchProtocol::OnRead_FEATURE(PacketRead& reader, std::vector<PlayerFeature>* features) {
-    const int count = reader.ReadByte();
-    if (count > kMaxFeatures) {
-        engine::Log::Warning("Recv - a feature list of {0}: dropped", count);
+    Msg::FeatureList list = Msg::FeatureList::Read(reader);
+    if (!FeaturesFit(list)) return false;
+    if (features) *features = std::move(list.features);
+    return true;
+}
+
+bool MatchProtocol::FeaturesFit(const Msg::FeatureList& list) {
+    if (list.count > Msg::kMaxFeatures) {
+        engine::Log::Warning("Recv - a feature list of {0}: dropped", list.count);
         return false;
     }
-    std::vector<PlayerFeature> read;
-    for (int i = 0; i < count; ++i) {
-        PlayerFeature feature;
-        feature.teamType = reader.ReadByte();
-        feature.playerID = reader.ReadInt32();
-        feature.featureID = reader.ReadInt32();
+    for (const PlayerFeature& feature : list.features)
         if (feature.teamType > kMaxTeamType) {
             engine::Log::Warning("Recv - a feature of team type {0}: dropped", feature.teamType);
             return false;
         }
-        read.push_back(feature);
-    }
-    if (features) *features = std::move(read);
     return true;
 }
 
@@ -915,50 +853,35 @@ void MatchProtocol::Recv_E_MATCH_PLAYER_FEATURE(PacketRead& reader) {
 }
 
 void MatchProtocol::Recv_E_MATCH_REMOVE_FEATURE(PacketRead& reader) {
-    const int count = reader.ReadByte();
-    if (count > kMaxFeatures)
-        return engine::Log::Warning("Recv - E_MATCH_REMOVE_FEATURE: a list of {0}: dropped", count);
-    std::vector<PlayerFeature> removed(static_cast<std::size_t>(count));
-    for (PlayerFeature& feature : removed) {
-        feature.teamType = reader.ReadByte();
-        feature.playerID = reader.ReadInt32();
-        feature.featureID = reader.ReadInt32();
-    }
+    const Msg::FeatureList removed = Msg::FeatureList::Read(reader);
+    if (removed.count > Msg::kMaxFeatures)
+        return engine::Log::Warning("Recv - E_MATCH_REMOVE_FEATURE: a list of {0}: dropped", removed.count);
     if (!gameMgr->skillMgr) return;
-    for (const PlayerFeature& feature : removed)
+    for (const PlayerFeature& feature : removed.features)
         gameMgr->skillMgr->RemoveSkill(feature.teamType != 0, feature.playerID, feature.featureID);
 }
 
 // --- Notices --------------------------------------------------------------------------------
 
 void MatchProtocol::OnSend_N_USER_STATUS(MatchPlayerStatus status) {
-    PacketWriter w;
-    w.Serialize(static_cast<std::uint8_t>(status));
-    Send(AX::N_USER_STATUS, w);
+    Send(AX::N_USER_STATUS, Msg::Status{static_cast<std::uint8_t>(status)});
 }
 
 void MatchProtocol::OnSend_N_MATCH_SYNC(MatchStatus status) {
     gameMgr->gameInfo->matchStatus = status;
-    PacketWriter w;
-    w.Serialize(static_cast<std::uint8_t>(status));
-    Send(AX::N_MATCH_SYNC, w);
+    Send(AX::N_MATCH_SYNC, Msg::Status{static_cast<std::uint8_t>(status)});
 }
 
 void MatchProtocol::OnSend_N_MATCH_PLAYER_FEATURE() {
     if (!isDefenseControl() || !GameGlobal::Inst().listFeatureSend) return;
     engine::Log::Output("Send - N_MATCH_PLAYER_FEATURE");
-    PacketWriter w;
-    WriteFeatures(w, true);
-    Send(AX::N_MATCH_PLAYER_FEATURE, w);
+    Send(AX::N_MATCH_PLAYER_FEATURE, OutgoingFeatures(true));
 }
 
 void MatchProtocol::OnSend_N_MATCH_PLAYER_CHANGE() {
     if (!gameMgr || !gameMgr->isNetworkGame()) return;
     engine::Log::Output("Send - N_MATCH_PLAYER_CHANGE");
-    // No body: a frame carries a payload, so it is one byte, as every empty request is.
-    PacketWriter w;
-    w.Serialize(std::uint8_t{0});
-    Send(AX::N_MATCH_PLAYER_CHANGE, w);
+    Send(AX::N_MATCH_PLAYER_CHANGE, Msg::PlayerChangeAsk{});
 }
 
 void MatchProtocol::OnSend_N_MATCH_PITCH_INFO() {
@@ -967,25 +890,21 @@ void MatchProtocol::OnSend_N_MATCH_PITCH_INFO() {
     const PitchInfo& pitch = info.pitchInfo;
     const Steal& steal = gameMgr->gameAct->steal;
     engine::Log::Output("Send - N_MATCH_PITCH_INFO");
-    PacketWriter w;
-    w.Serialize(static_cast<std::int32_t>(info.pitchTID()));
-    w.Serialize(static_cast<std::uint8_t>(info.pitchDirection()));
-    w.Serialize(static_cast<std::uint8_t>(info.pitchingResult()));
-    w.Serialize(static_cast<std::uint8_t>(info.pitchLureBall() ? 1 : 0));
-    w.Serialize(pitch.ballReachTime);
-    w.Serialize(pitch.pitchPos.x);
-    w.Serialize(pitch.pitchPos.y);
-    w.Serialize(static_cast<std::uint8_t>(pitch.carelessPitch));
-    w.Serialize(static_cast<std::uint8_t>(pitch.pitchRelease));
-    w.Serialize(static_cast<std::uint8_t>(std::clamp(info.pitchingInfo().velocity(), 0, 255)));
-    w.Serialize(steal.delayTime1Bto2B);
-    w.Serialize(steal.delayTime2Bto3B);
-    w.Serialize(steal.delayTime3BtoHB);
-    w.Serialize(steal.isSteal1Bto2B);
-    w.Serialize(steal.isSteal2Bto3B);
-    w.Serialize(steal.isSteal3BtoHB);
-    WriteFeatures(w, true);
-    Send(AX::N_MATCH_PITCH_INFO, w);
+    Msg::PitchInfo m;
+    m.pitchTID = info.pitchTID();
+    m.direction = static_cast<std::uint8_t>(info.pitchDirection());
+    m.pitchingResult = static_cast<std::uint8_t>(info.pitchingResult());
+    m.lureBall = info.pitchLureBall() ? 1 : 0;
+    m.ballReachTime = pitch.ballReachTime;
+    m.pitchPosX = pitch.pitchPos.x;
+    m.pitchPosY = pitch.pitchPos.y;
+    m.carelessPitch = static_cast<std::uint8_t>(pitch.carelessPitch);
+    m.pitchRelease = static_cast<std::uint8_t>(pitch.pitchRelease);
+    m.velocity = static_cast<std::uint8_t>(std::clamp(info.pitchingInfo().velocity(), 0, 255));
+    m.stealDelays = {steal.delayTime1Bto2B, steal.delayTime2Bto3B, steal.delayTime3BtoHB};
+    m.steals = {steal.isSteal1Bto2B, steal.isSteal2Bto3B, steal.isSteal3BtoHB};
+    m.features = OutgoingFeatures(true);
+    Send(AX::N_MATCH_PITCH_INFO, m);
 }
 
 void MatchProtocol::OnSend_N_MATCH_SWING() {
@@ -994,65 +913,72 @@ void MatchProtocol::OnSend_N_MATCH_SWING() {
     const HitInfo hit = info.hitInfo();
     const Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER();
     engine::Log::Output("Send - N_MATCH_SWING");
-    PacketWriter w;
-    w.Serialize(static_cast<std::uint8_t>(info.battingInfo.enum_swingDirection));
-    w.Serialize(static_cast<std::uint8_t>(info.battingInfo.enum_BattingResult));
-    w.Serialize(gameMgr->ballMgr ? gameMgr->ballMgr->GetBallPos().z : 0.0f);
-    for (float value : {hit.hitPos.x, hit.hitPos.y, hit.hitPos.z, hit.LHValue, hit.LRValue, hit.hitForce})
-        w.Serialize(value);
+    Msg::Swing m;
+    m.swingDirection = static_cast<std::uint8_t>(info.battingInfo.enum_swingDirection);
+    m.battingResult = static_cast<std::uint8_t>(info.battingInfo.enum_BattingResult);
+    m.depth = gameMgr->ballMgr ? gameMgr->ballMgr->GetBallPos().z : 0.0f;
+    m.hitPosX = hit.hitPos.x;
+    m.hitPosY = hit.hitPos.y;
+    m.hitPosZ = hit.hitPos.z;
+    m.LHValue = hit.LHValue;
+    m.LRValue = hit.LRValue;
+    m.hitForce = hit.hitForce;
     // A swing of none travels as 255.
-    w.Serialize(static_cast<std::uint8_t>(sim ? static_cast<int>(sim->swingType) : -1));
-    w.Serialize(static_cast<std::uint8_t>(sim ? static_cast<int>(sim->strikezoneType) : 0));
-    w.Serialize(hit.hitSlice);
-    w.Serialize(hit.sliceAngle);
-    w.Serialize(hit.slicePoint);
-    w.Serialize(static_cast<std::uint8_t>(info.hitResult()));
-    WriteFeatures(w, true);
-    Send(AX::N_MATCH_SWING, w);
+    m.swingType = static_cast<std::uint8_t>(sim ? static_cast<int>(sim->swingType) : -1);
+    m.strikezoneType = static_cast<std::uint8_t>(sim ? static_cast<int>(sim->strikezoneType) : 0);
+    m.hitSlice = hit.hitSlice;
+    m.sliceAngle = hit.sliceAngle;
+    m.slicePoint = hit.slicePoint;
+    m.hitResult = static_cast<std::uint8_t>(info.hitResult());
+    m.features = OutgoingFeatures(true);
+    Send(AX::N_MATCH_SWING, m);
 }
 
 void MatchProtocol::OnSend_N_MATCH_PREPARE_SWING(std::uint8_t location) {
     if (!isAttackControl() ||
         !SendAllowed({GS::Ready2Hit}, "OnSend_N_MATCH_PREPARE_SWING failed - Game Status : "))
         return;
-    PacketWriter w;
-    w.Serialize(location);
-    Send(AX::N_MATCH_PREPARE_SWING, w);
+    Send(AX::N_MATCH_PREPARE_SWING, Msg::Prepare{location});
 }
 
 void MatchProtocol::OnSend_N_MATCH_PREPARE_PITCH(std::uint8_t location) {
     if (!isDefenseControl() ||
         !SendAllowed({GS::Ready2Hit}, "OnSend_N_MATCH_PREPARE_PITCH failed - Game Status : "))
         return;
-    PacketWriter w;
-    w.Serialize(location);
-    Send(AX::N_MATCH_PREPARE_PITCH, w);
+    Send(AX::N_MATCH_PREPARE_PITCH, Msg::Prepare{location});
 }
 
 void MatchProtocol::OnSend_N_MATCH_HIT() {
     if (!isDefenseControl()) return;
     const GameInfo& info = *gameMgr->gameInfo;
     engine::Log::Output("Send - N_MATCH_HIT");
-    PacketWriter w;
-    w.Serialize(static_cast<std::uint8_t>(info.hitResult()));
+    Msg::Hit m;
+    m.hitResult = static_cast<std::uint8_t>(info.hitResult());
     const Sim::DefenseManager* defense = Sim::Instance::DEFENSE_MANAGER();
     const Sim::DHitCatchManager* catches = defense ? defense->HIT_CATCH_MANAGER() : nullptr;
     const Sim::InfoContainer* sim = Sim::Instance::INFO_CONTAINER();
-    const Sim::DHitCatchInfo* c = catches && catches->SetupDone && catches->Info ? &*catches->Info : nullptr;
-    w.Serialize(static_cast<std::uint8_t>(c && sim ? static_cast<int>(sim->hitBallCatchType) : 0));
-    w.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(catches->CatchPlayerRole()) : 0));
-    w.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(c->Type) : 0));
-    w.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(c->CatchSpeedType) : 0));
-    w.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(c->Dir) : 0));
-    w.Serialize(static_cast<std::uint8_t>(c ? static_cast<int>(c->MoveType) : 0));
-    w.Serialize(c && c->IsFly);
-    w.Serialize(c && c->IsFencePlay);
-    for (float value : {c ? c->Position.x : 0.0f, c ? c->Position.z : 0.0f, c ? c->Height : 0.0f,
-                        c ? c->Time : 0.0f, c ? c->CatchAngle : 0.0f, c ? c->BallSpeed : 0.0f,
-                        c ? c->AverageSpeedOfPlayer : 0.0f, c ? c->RemainTimeWithBestSpeed : 0.0f})
-        w.Serialize(value);
-    w.Serialize(static_cast<std::int32_t>(c && c->MotionInfo ? c->MotionInfo->ParameterValue : 0));
-    Send(AX::N_MATCH_HIT, w);
+    // Everything of the catch stays zero until its set-up is done.
+    if (const Sim::DHitCatchInfo* c =
+            catches && catches->SetupDone && catches->Info ? &*catches->Info : nullptr) {
+        m.catchType = static_cast<std::uint8_t>(sim ? static_cast<int>(sim->hitBallCatchType) : 0);
+        m.fielder = static_cast<std::uint8_t>(catches->CatchPlayerRole());
+        m.catchKind = static_cast<std::uint8_t>(c->Type);
+        m.speedKind = static_cast<std::uint8_t>(c->CatchSpeedType);
+        m.direction = static_cast<std::uint8_t>(c->Dir);
+        m.moveKind = static_cast<std::uint8_t>(c->MoveType);
+        m.fly = c->IsFly;
+        m.fencePlay = c->IsFencePlay;
+        m.posX = c->Position.x;
+        m.posZ = c->Position.z;
+        m.height = c->Height;
+        m.time = c->Time;
+        m.angle = c->CatchAngle;
+        m.ballSpeed = c->BallSpeed;
+        m.fielderSpeed = c->AverageSpeedOfPlayer;
+        m.remainTime = c->RemainTimeWithBestSpeed;
+        m.motionParameter = c->MotionInfo ? c->MotionInfo->ParameterValue : 0;
+    }
+    Send(AX::N_MATCH_HIT, m);
 }
 
 void MatchProtocol::OnSend_N_MATCH_THROWEND() {
@@ -1060,15 +986,8 @@ void MatchProtocol::OnSend_N_MATCH_THROWEND() {
     const GameInfo& info = *gameMgr->gameInfo;
     const WildPitchInfo& wild = info.wildPitchInfo;
     engine::Log::Output("Send - N_MATCH_THROWEND");
-    PacketWriter w;
-    w.Serialize(static_cast<std::uint8_t>(info.hitResult()));
-    w.Serialize(wild.active);
-    w.Serialize(wild.pos.x);
-    w.Serialize(wild.pos.y);
-    w.Serialize(wild.lh);
-    w.Serialize(wild.lr);
-    w.Serialize(wild.power);
-    Send(AX::N_MATCH_THROWEND, w);
+    Send(AX::N_MATCH_THROWEND, Msg::ThrowEnd{static_cast<std::uint8_t>(info.hitResult()), wild.active,
+                                             wild.pos.x, wild.pos.y, wild.lh, wild.lr, wild.power});
 }
 
 bool MatchProtocol::SendAllowed(std::initializer_list<GameStateType> states, std::string_view warning) const {
@@ -1097,21 +1016,15 @@ void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION runner)
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION runner,
                                                        E_PLAYER_POSITION throwErrorPlayer, bool out) {
     if (!isDefenseControl() || !SendAllowed({GS::Control}, "Send failed - Game Status : ")) return;
-    PacketWriter w;
-    w.Serialize(RunnerRole(runner));
-    w.Serialize(static_cast<std::uint8_t>(throwErrorPlayer));
-    w.Serialize(out);
-    Send(AX::N_MATCH_DEFENDER_BASE_REACH, w);
+    Send(AX::N_MATCH_DEFENDER_BASE_REACH,
+         Msg::RunnerJudge{RunnerRole(runner), static_cast<std::uint8_t>(throwErrorPlayer), out});
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION runner,
                                                      E_PLAYER_POSITION throwErrorPlayer, bool out) {
     if (!isDefenseControl() || !SendAllowed({GS::Control}, "Send failed - Game Status : ")) return;
-    PacketWriter w;
-    w.Serialize(RunnerRole(runner));
-    w.Serialize(static_cast<std::uint8_t>(throwErrorPlayer));
-    w.Serialize(out);
-    Send(AX::N_MATCH_DEFENDER_BASE_TAG, w);
+    Send(AX::N_MATCH_DEFENDER_BASE_TAG,
+         Msg::RunnerJudge{RunnerRole(runner), static_cast<std::uint8_t>(throwErrorPlayer), out});
 }
 
 void MatchProtocol::OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(Sim::OChangeToBaseInfo Info) {
@@ -1138,7 +1051,7 @@ void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW(const Sim::DThrowInfo& Info,
         return;
     PacketWriter w;
     Sim::PacketHandler::Write(w, Info, catchInfo);
-    WriteFeatures(w, false);
+    OutgoingFeatures(false).Write(w);
     Send(AX::N_MATCH_DEFENDER_THROW, w);
 }
 
@@ -1148,7 +1061,7 @@ void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(const Sim::DThrowRoun
         return;
     PacketWriter w;
     Sim::PacketHandler::Write(w, Info);
-    WriteFeatures(w, false);
+    OutgoingFeatures(false).Write(w);
     Send(AX::N_MATCH_DEFENDER_THROW, w);
 }
 

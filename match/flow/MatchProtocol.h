@@ -10,6 +10,7 @@
 #include "match/characters/Team.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/situation/MatchStatus.h"
+#include "net/MatchMessages.h"
 #include "net/NetworkCallBack.h"
 #include "tables/E_PLAYER_POSITION.h"
 #include "tables/GameGlobal.h"
@@ -89,29 +90,18 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     void OnSend_N_MATCH_FORMATION_BEHAV(const Zelt::Mechanism::DFieldFormationBehaviour& behav) override;
 
     // The result E_MATCH_END carries.
-    struct MatchEnd {
-        std::uint8_t matchResult = 0;
-        std::uint8_t goodPlayTeam = 0;
-        int awayScore = 0, homeScore = 0;
-        int matchRewardGold = 0, goodplayRewardGold = 0, matchPoint = 0;
-        int maxGold = 0, furtherGold = 0, expireSeconds = 0;
-        std::vector<std::pair<int, int>> rewards;  // item id, count
-    };
+    using MatchEnd = Net::MatchMessages::MatchEnd;
     // The league's result record is filled from here (the league lives above the match).
     std::function<void(const MatchEnd&)> onMatchEnd;
     // Shows a notice of that text id for that many seconds; the screens above the match set it.
     // The server closing or interrupting the match shows 912041 for two seconds.
     std::function<void(int textID, float seconds)> showNotice;
 
-    // Reads a feature list, checked (warned when false), into `features` when given. The match
-    // server checks relayed lists with it too.
+    // Reads a feature list, checked (warned when false), into `features` when given.
     static bool OnRead_FEATURE(PacketRead& reader, std::vector<PlayerFeature>* features = nullptr);
     // The skills that fired on this client wait for the server (GameGlobal's outgoing list): sent
     // as N_MATCH_PLAYER_FEATURE when this client decides the defence.
     void OnSend_N_MATCH_PLAYER_FEATURE();
-
-    // The most features a feature list may name: one per player of both teams, twice over.
-    static constexpr int kMaxFeatures = 100;
 
   private:
     void Recv_A_ACCOUNT_LOGIN(PacketRead& reader);
@@ -135,6 +125,9 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     // E_MATCH_PLAYER_FEATURE: the other's skills; E_MATCH_REMOVE_FEATURE: skills the server ends.
     void Recv_E_MATCH_PLAYER_FEATURE(PacketRead& reader);
     void Recv_E_MATCH_REMOVE_FEATURE(PacketRead& reader);
+    // A feature list read within an event: false (warned) when it is too long or names a side
+    // that is neither.
+    static bool FeaturesFit(const Net::MatchMessages::FeatureList& list);
     // The other client's skills, received with one of its events, take effect here.
     void PlayFeatures(const std::vector<PlayerFeature>& features);
     // The runner ids are 0 or cards of the attacking team; false (warned) otherwise.
