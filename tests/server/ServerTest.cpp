@@ -165,7 +165,12 @@ TEST(GroupCommit, MakesEveryCommitBeforeARequestDurableInOneSync) {
     std::mutex mutex;
     std::condition_variable woken;
     auto commit = GroupCommit::Start(
-        *store, [&] { woken.notify_all(); }, [](std::string_view) {}, error);
+        *store,
+        [&] {
+            std::lock_guard lock(mutex);
+            woken.notify_all();
+        },
+        [](std::string_view) {}, error);
     ASSERT_TRUE(commit) << error;
     auto durableBy = [&](std::uint64_t group) {
         std::unique_lock lock(mutex);
