@@ -153,29 +153,14 @@ class Client {
 
 using AX = PROTOCOL_TYPE_AX;
 
-// The sync a player answers the match server's message with; none for one that asks none.
+// The sync a player answers the match server's message with, as the server awaits it; none for
+// one that asks none.
 std::optional<MatchStatus> SyncFor(const Frame& frame) {
-    switch (static_cast<AX>(frame.type)) {
-        case AX::E_MATCH_DATA:
-            return MatchStatus::Load;
-        case AX::E_MATCH_STATUS: {
-            const auto status = frame.payload.empty() ? MatchStatus::Max : MatchStatus{frame.payload[0]};
-            if (status == MatchStatus::Intro || status == MatchStatus::PitcherAdmission ||
-                status == MatchStatus::TurnEnd)
-                return status;
-            return std::nullopt;
-        }
-        case AX::E_MATCH_BATTER_ADMISSION:
-            return MatchStatus::BatterAdmission;
-        case AX::E_MATCH_PREPARE2THROW:
-            return MatchStatus::TurnEnd;
-        case AX::E_MATCH_INNING_CHANGE:
-            return MatchStatus::ChangeInning;
-        case AX::E_MATCH_PLAYER_CHANGE:
-            return MatchStatus::PlayerChange;
-        default:
-            return std::nullopt;
-    }
+    if (frame.type == static_cast<std::uint16_t>(AX::E_MATCH_DATA)) return MatchStatus::Load;
+    if (frame.payload.empty() && frame.type == static_cast<std::uint16_t>(AX::E_MATCH_STATUS))
+        return std::nullopt;
+    const std::optional<MatchStatus> sync = MatchService::Awaited(static_cast<AX>(frame.type), frame.payload);
+    return sync == MatchStatus::Max ? std::nullopt : sync;
 }
 
 // Plays the match both players have joined (away first) to its end, every batter struck out on
