@@ -22,6 +22,7 @@
 #include "engine/net/TlsStream.h"
 #include "net/PacketRead.h"
 #include "server/AccountStore.h"
+#include "server/GroupCommit.h"
 #include "server/ServerCertificate.h"
 #include "server/ServerConnection.h"
 #include "server/SystemHandlers.h"
@@ -130,6 +131,10 @@ bool GameServer::Start(std::string& error) {
     if (!tls) return false;
     store = AccountStore::Open(options.dataDir / kAccountFile, error);
     if (!store) return false;
+    groupCommit = GroupCommit::Start(
+        *store, [this] { Wake(); }, [this](std::string_view line) { Log(line); }, error);
+    if (!groupCommit) return false;
+    changesCounted = sqlite3_total_changes64(store->database());
     std::array<std::uint16_t, 2> wanted{options.lobbyPort, options.matchPort};
     for (int slot = 0; slot < 2; ++slot) {
         listeners[static_cast<std::size_t>(slot)] =
@@ -146,13 +151,18 @@ bool GameServer::Start(std::string& error) {
     return true;
 }
 
+void GameServer::Wake() {
+    std::uint64_t one = 1;
+    [[maybe_unused]] ssize_t wrote = ::write(wakeFd, &one, sizeof one);
+}
+
 void GameServer::Stop() {
     if (thread.joinable()) {
         thread.request_stop();
-        std::uint64_t one = 1;
-        [[maybe_unused]] ssize_t wrote = ::write(wakeFd, &one, sizeof one);
+        Wake();
         thread.join();
     }
+    groupCommit.reset();
     connections.clear();
     for (int& fd : listeners) {
         if (fd >= 0) ::close(fd);
@@ -172,8 +182,7 @@ void GameServer::Call(std::function<void()> task) {
         std::lock_guard lock(callMutex);
         calls.push_back(std::move(job));
     }
-    std::uint64_t one = 1;
-    [[maybe_unused]] ssize_t wrote = ::write(wakeFd, &one, sizeof one);
+    Wake();
     done.get();
 }
 
@@ -214,24 +223,30 @@ void GameServer::Loop(const std::stop_token& stop) {
             short events = POLLIN;
             if ((!connection->tlsReady && connection->stream().wantsWrite()) || connection->hasUnsent())
                 events |= POLLOUT;
-            waits.push_back({connection->stream().fd(), events, 0});
+            // One closing waits only for its last answers' changes to be durable.
+            const int fd = connection->closeReason.empty() ? connection->stream().fd() : -1;
+            waits.push_back({fd, events, 0});
         }
         const bool backlog = std::any_of(connections.begin(), connections.end(),
                                          [](const auto& connection) { return connection->backlog; });
         ::poll(waits.data(), waits.size(), backlog ? 0 : 200);
         std::uint64_t count = 0;
         [[maybe_unused]] ssize_t got = ::read(wakeFd, &count, sizeof count);
+        gate.durable = std::max(gate.durable, groupCommit->durable());
         RunCalls();
         for (int slot = 0; slot < 2; ++slot)
             if (waits[static_cast<std::size_t>(slot + 1)].revents & POLLIN) Accept(slot);
         for (std::size_t i = 0; i + 3 < waits.size() && i < connections.size(); ++i)
             if (waits[i + 3].revents || connections[i]->backlog) Service(*connections[i]);
         Expire(ServerConnection::Clock::now());
+        EndTurn();
         std::vector<std::pair<int, int>> closed;  // listener slot, connection id
         std::erase_if(connections, [&](const std::unique_ptr<ServerConnection>& connection) {
             if (connection->closeReason.empty()) return false;
-            // The last answers (a refusal, a logout) go out where the socket takes them.
+            // The last answers (a refusal, a logout) go out where the socket takes them, once
+            // what they tell of is stored for good.
             connection->Flush();
+            if (connection->waitsForStore() && !connection->closedByPeer) return false;
             const char* listener = ListenerName(connection->listener == SERVER_TYPE::ASERVER);
             if (connection->unhandled > 1)
                 Log(fmt::format("{0} connection {1}: {2} messages without a handler dropped", listener,
@@ -245,6 +260,19 @@ void GameServer::Loop(const std::stop_token& stop) {
         for (auto [slot, id] : closed)
             for (const auto& handler : closeHandlers[static_cast<std::size_t>(slot)]) handler(id);
     }
+}
+
+void GameServer::EndTurn() {
+    const std::int64_t changes = sqlite3_total_changes64(store->database());
+    if (changes != changesCounted || askedGroup > gate.durable) {
+        groupCommit->Request(gate.open);
+        askedGroup = gate.open;
+    } else {
+        gate.durable = gate.open;
+    }
+    changesCounted = changes;
+    ++gate.open;
+    for (auto& connection : connections) connection->Flush();
 }
 
 void GameServer::Expire(ServerConnection::Clock::time_point now) {
@@ -291,7 +319,7 @@ void GameServer::Accept(int slot) {
         }
         auto listener = slot == 0 ? SERVER_TYPE::GSERVER : SERVER_TYPE::ASERVER;
         connections.push_back(
-            std::make_unique<ServerConnection>(std::move(stream), listener, nextConnectionId++));
+            std::make_unique<ServerConnection>(std::move(stream), listener, nextConnectionId++, gate));
         Service(*connections.back());
     }
 }

@@ -15,10 +15,11 @@
 
 #include "net/FrameCodec.h"
 #include "net/NetworkConstants.h"
+#include "server/ServerConnection.h"
 
 class AccountStore;
+class GroupCommit;
 class PacketRead;
-class ServerConnection;
 namespace engine {
 class TlsContext;
 }
@@ -34,7 +35,9 @@ class TlsContext;
 // handler's error closes that one connection, with a log line; a type with no handler is dropped,
 // the first logged, and a connection that sends many is closed. Answers wait in a bounded buffer
 // per connection, written as its socket takes them. At the descriptor limit new connections are
-// closed at once and the others go on.
+// closed at once and the others go on. The store's changes become durable in groups, one sync
+// for many connections' changes on a writer thread (GroupCommit), and an answer leaves only once
+// the changes of the turn it was made in are durable.
 class GameServer {
   public:
     struct Options {
@@ -99,6 +102,10 @@ class GameServer {
     void Expire(std::chrono::steady_clock::time_point now);
     void Dispatch(ServerConnection& connection, Frame& frame);
     void RunCalls();
+    // The turn's answers wait for its changes of the store to be durable; a turn that changed
+    // nothing, after groups all durable, lets them go at once.
+    void EndTurn();
+    void Wake();
 
     Options options;
     std::array<std::map<std::uint16_t, Handler>, 2> handlers;
@@ -107,6 +114,10 @@ class GameServer {
     std::array<std::uint16_t, 2> ports{0, 0};
     std::shared_ptr<engine::TlsContext> tls;
     std::unique_ptr<AccountStore> store;
+    std::unique_ptr<GroupCommit> groupCommit;
+    AnswerGate gate;
+    std::uint64_t askedGroup = 0;  // the last group asked to become durable
+    std::int64_t changesCounted = 0;
     std::vector<std::unique_ptr<ServerConnection>> connections;
     int nextConnectionId = 1;
     bool answerResumeChecks_ = true;

@@ -49,6 +49,7 @@ class GameServerHost {
     bool Start(std::string& error);
     void Stop();
     GameServer& server() { return *server_; }
+    MatchService& matches() { return *matches_; }
 
   private:
     Options options_;

@@ -119,31 +119,6 @@ bool DefenceNotice(AX type) {
     return type != AX::N_MATCH_SWING && type != AX::N_MATCH_THROWEND && type != AX::N_MATCH_PREPARE_SWING;
 }
 
-// The sync the players answer a phase's message with; none for the counts that lead a phase in
-// and for the end.
-std::optional<MatchStatus> Awaited(AX type, const std::vector<std::uint8_t>& body) {
-    switch (type) {
-        case AX::E_MATCH_STATUS: {
-            PacketRead r(body);
-            const auto status = static_cast<MatchStatus>(Msg::Status::Read(r).status);
-            if (status == MatchStatus::Intro || status == MatchStatus::PitcherAdmission ||
-                status == MatchStatus::TurnEnd)
-                return status;
-            return MatchStatus::Max;
-        }
-        case AX::E_MATCH_BATTER_ADMISSION:
-            return MatchStatus::BatterAdmission;
-        case AX::E_MATCH_PREPARE2THROW:
-            return MatchStatus::TurnEnd;
-        case AX::E_MATCH_INNING_CHANGE:
-            return MatchStatus::ChangeInning;
-        case AX::E_MATCH_PLAYER_CHANGE:
-            return MatchStatus::PlayerChange;
-        default:
-            return std::nullopt;
-    }
-}
-
 bool Alive(GameServer& server, int connectionId) {
     bool alive = false;
     server.ForEachConnection(SERVER_TYPE::ASERVER,
@@ -524,6 +499,29 @@ bool MatchService::NoticeReads(std::uint16_t type, PacketRead& body, std::vector
         return BodyReads(static_cast<AX>(type), body, features);
     } catch (const PacketReadError&) {
         return false;
+    }
+}
+
+std::optional<MatchStatus> MatchService::Awaited(AX type, const std::vector<std::uint8_t>& body) {
+    switch (type) {
+        case AX::E_MATCH_STATUS: {
+            PacketRead r(body);
+            const auto status = static_cast<MatchStatus>(Msg::Status::Read(r).status);
+            if (status == MatchStatus::Intro || status == MatchStatus::PitcherAdmission ||
+                status == MatchStatus::TurnEnd)
+                return status;
+            return MatchStatus::Max;
+        }
+        case AX::E_MATCH_BATTER_ADMISSION:
+            return MatchStatus::BatterAdmission;
+        case AX::E_MATCH_PREPARE2THROW:
+            return MatchStatus::TurnEnd;
+        case AX::E_MATCH_INNING_CHANGE:
+            return MatchStatus::ChangeInning;
+        case AX::E_MATCH_PLAYER_CHANGE:
+            return MatchStatus::PlayerChange;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -111,6 +111,9 @@ class MatchService {
     // Whether a play notice's body reads as the receiving client reads it, whole and to its last
     // byte; the skills it carries go to `features`.
     static bool NoticeReads(std::uint16_t type, PacketRead& body, std::vector<PlayerFeature>& features);
+    // The sync the players answer a phase's message with (Max for a status that asks none); none
+    // for the counts that lead a phase in and for the end.
+    static std::optional<MatchStatus> Awaited(PROTOCOL_TYPE_AX type, const std::vector<std::uint8_t>& body);
     // The play result a notice of the deciding side carries goes into the record; the body has
     // read as a notice.
     static void Record(MatchRecord& record, std::uint16_t type, const std::vector<std::uint8_t>& body);

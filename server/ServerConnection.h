@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,6 +14,13 @@ namespace engine {
 class TlsStream;
 }
 
+// Which answers may leave: one queued while the store's changes of group `open` are not yet
+// durable tells of them, and waits until `durable` reaches its group. Kept by the server's thread.
+struct AnswerGate {
+    std::uint64_t open = 1;
+    std::uint64_t durable = 0;
+};
+
 // One client connection of the local server: the TLS stream, the frame codec with its counters
 // and the key the client sent in its handshake, the receive buffer and what the server knows of
 // the client. Lives on the server's thread.
@@ -20,7 +28,8 @@ class ServerConnection {
   public:
     using Clock = std::chrono::steady_clock;
 
-    ServerConnection(std::unique_ptr<engine::TlsStream> stream, SERVER_TYPE listener, int id);
+    ServerConnection(std::unique_ptr<engine::TlsStream> stream, SERVER_TYPE listener, int id,
+                     const AnswerGate& gate);
     ~ServerConnection();
 
     // What waits unsent beyond this closes the connection: a client that does not read its answers
@@ -34,11 +43,15 @@ class ServerConnection {
     bool Send(E type, std::span<const std::uint8_t> body) {
         return Send(static_cast<std::uint16_t>(type), PACKET_ENCRYPT_TYPE::pET_NONE, body);
     }
-    // Queues bytes as they stand, frame or not, and writes what the socket takes now.
+    // Queues bytes as they stand, frame or not, to leave once the store's changes of this turn
+    // are durable.
     bool SendRaw(std::span<const std::uint8_t> bytes);
-    // Writes what waits, as far as the socket takes it now.
+    // Writes what waits and may leave, as far as the socket takes it now.
     void Flush();
-    bool hasUnsent() const { return !unsent.empty(); }
+    // Bytes wait that may leave now.
+    bool hasUnsent();
+    // Bytes wait for the store's changes they tell of to become durable.
+    bool waitsForStore() const { return !held.empty(); }
     // Asks the loop to close the connection after the current frame, with the reason logged.
     void Close(std::string reason);
 
@@ -60,6 +73,17 @@ class ServerConnection {
     bool closedByPeer = false;  // the client ended it, as one that is done does
 
   private:
+    // How far the queued bytes may be written now: the held groups that became durable are let go.
+    std::size_t Releasable();
+
     std::unique_ptr<engine::TlsStream> stream_;
+    const AnswerGate& gate;
     std::vector<std::uint8_t> unsent;
+    std::size_t released = 0;  // the bytes at the front of `unsent` that may leave
+    // Where each held group's bytes end in `unsent`, oldest first; they follow the released ones.
+    struct Held {
+        std::uint64_t group;
+        std::size_t end;
+    };
+    std::deque<Held> held;
 };

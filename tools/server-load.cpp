@@ -3,15 +3,21 @@
 // each client thread, then has the threads log in over and over for --seconds (1 to 60), each login
 // a new TLS connection (connect, handshake, R_ACCOUNT_LOGIN and its answer), and prints the rate.
 // `--clients N` (1 to 64, default 8) client threads; `--burst N` (up to 4,000) connections opened
-// at once first, each to be answered.
+// at once first, each to be answered. `--matches N` (up to 20,000) plays N one-inning league
+// matches instead, --clients of them at once, every pitch a strike-out, and prints the process's
+// resident memory after the first match, the 100th, the 1,000th, each 5,000th and the last: the
+// server forgets a finished match.
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <optional>
 #include <string>
@@ -22,16 +28,23 @@
 #include "engine/net/TlsConnector.h"
 #include "engine/net/TlsContext.h"
 #include "engine/net/TlsStream.h"
+#include "match/core/HitResult.h"
+#include "match/core/MatchStatus.h"
 #include "net/AESCipher.h"
 #include "net/AccountMessages.h"
 #include "net/FrameCodec.h"
 #include "net/Guid.h"
+#include "net/LeagueMessages.h"
 #include "net/NetworkConstants.h"
 #include "net/PROTOCOL_TYPE.h"
+#include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "server/AccountService.h"
+#include "server/AccountStore.h"
 #include "server/GameServer.h"
+#include "server/GameServerHost.h"
+#include "server/MatchService.h"
 
 namespace {
 
@@ -53,15 +66,7 @@ class Client {
 
     // The handshake, then the login's answer; none when the server did not answer.
     std::optional<std::uint8_t> Login(const std::string& id) {
-        if (!stream) return std::nullopt;
-        PacketWriter hello;
-        hello.Serialize(*Guid::Parse(NetworkConstants::ConnectUUID));
-        hello.Serialize(std::uint8_t{0});
-        hello._Body(codec.cipher().GetKey());
-        if (!Send(static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NET_CONNECT), PACKET_ENCRYPT_TYPE::pET_NONE,
-                  hello.Bytes()) ||
-            !Await(static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NETCONNECT_RESULT)))
-            return std::nullopt;
+        if (!Handshake()) return std::nullopt;
         Net::AccountMessages::AccountLogin login;
         login.userID = id;
         login.version = "1.0.0";
@@ -84,12 +89,47 @@ class Client {
             answer = Await(static_cast<std::uint16_t>(PROTOCOL_TYPE::A_ACCOUNT_CREATE));
         return answer && !answer->payload.empty() && answer->payload[0] == 0;
     }
-
-  private:
+    // The handshake and the login to a match on the match listener; true once admitted.
+    bool JoinMatch(const std::string& id, int matchUID) {
+        Net::LeagueMessages::MatchLogin login;
+        login.account.userID = id;
+        login.account.version = "1.0.0";
+        login.matchUID = matchUID;
+        PacketWriter body;
+        login.Write(body);
+        std::optional<Frame> answer;
+        if (Handshake() && Send(static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::R_ACCOUNT_LOGIN),
+                                PACKET_ENCRYPT_TYPE::pET_NONE, body.Bytes()))
+            answer = Await(static_cast<std::uint16_t>(PROTOCOL_TYPE_AX::A_ACCOUNT_LOGIN));
+        return answer && !answer->payload.empty() && answer->payload[0] == 0;
+    }
     bool Send(std::uint16_t type, PACKET_ENCRYPT_TYPE cipher, const Bytes& body) {
         Bytes frame;
         return codec.Encode(type, cipher, body, frame) &&
                stream->WriteAll(frame, 5000) == engine::TlsStream::Io::Ok;
+    }
+    // The frames that have come, waiting up to `ms` for the first; false once the connection is gone.
+    bool Receive(std::vector<Frame>& frames, int ms) {
+        pollfd wait{stream->fd(), POLLIN, 0};
+        if (::poll(&wait, 1, ms) > 0 && stream->ReadAvailable(received) != engine::TlsStream::Io::Ok)
+            return false;
+        for (Frame frame; codec.Decode(received, frame) == FrameCodec::Result::Delivered;) {
+            received.erase(received.begin(), received.begin() + frame.size);
+            frames.push_back(std::move(frame));
+        }
+        return true;
+    }
+
+  private:
+    bool Handshake() {
+        if (!stream) return false;
+        PacketWriter hello;
+        hello.Serialize(*Guid::Parse(NetworkConstants::ConnectUUID));
+        hello.Serialize(std::uint8_t{0});
+        hello._Body(codec.cipher().GetKey());
+        return Send(static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NET_CONNECT), PACKET_ENCRYPT_TYPE::pET_NONE,
+                    hello.Bytes()) &&
+               Await(static_cast<std::uint16_t>(PROTOCOL_SYSTEM::NETCONNECT_RESULT));
     }
     // The next frame of the type, those before it passed over; none within five seconds.
     std::optional<Frame> Await(std::uint16_t type) {
@@ -111,6 +151,124 @@ class Client {
     Bytes received;
 };
 
+using AX = PROTOCOL_TYPE_AX;
+
+// The sync a player answers the match server's message with, as the server awaits it; none for
+// one that asks none.
+std::optional<MatchStatus> SyncFor(const Frame& frame) {
+    if (frame.type == static_cast<std::uint16_t>(AX::E_MATCH_DATA)) return MatchStatus::Load;
+    if (frame.payload.empty() && frame.type == static_cast<std::uint16_t>(AX::E_MATCH_STATUS))
+        return std::nullopt;
+    const std::optional<MatchStatus> sync = MatchService::Awaited(static_cast<AX>(frame.type), frame.payload);
+    return sync == MatchStatus::Max ? std::nullopt : sync;
+}
+
+// Plays the match both players have joined (away first) to its end, every batter struck out on
+// the pitch he lets go; false when it has not ended within a minute or a connection went.
+bool PlayOut(const std::array<Client*, 2>& players) {
+    Bytes strikeOut(22, 0);
+    strikeOut[0] = static_cast<std::uint8_t>(HitResult::StrikeOut);
+    bool bottom = false;
+    std::array<bool, 2> over{};
+    for (const Clock::time_point until = Clock::now() + std::chrono::minutes(1); !(over[0] && over[1]);) {
+        if (Clock::now() > until) return false;
+        for (int side = 0; side < 2; ++side) {
+            std::vector<Frame> frames;
+            if (!over[side] && !players[side]->Receive(frames, 1)) return false;
+            for (const Frame& frame : frames) {
+                const auto type = static_cast<AX>(frame.type);
+                if (type == AX::E_MATCH_STATUS && !frame.payload.empty() &&
+                    MatchStatus{frame.payload[0]} == MatchStatus::End)
+                    over[side] = true;
+                if (type == AX::E_MATCH_INNING_CHANGE && side == 0) bottom = !bottom;
+                if (type == AX::E_MATCH_PREPARE2THROW && side == (bottom ? 1 : 0) &&
+                    !players[side]->Send(static_cast<std::uint16_t>(AX::N_MATCH_THROWEND),
+                                         PACKET_ENCRYPT_TYPE::pET_NONE, strikeOut))
+                    return false;
+                if (std::optional<MatchStatus> sync = SyncFor(frame);
+                    sync &&
+                    !players[side]->Send(static_cast<std::uint16_t>(AX::N_MATCH_SYNC),
+                                         PACKET_ENCRYPT_TYPE::pET_NONE, {static_cast<std::uint8_t>(*sync)}))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The process's resident memory in kB, from the kernel's account of it.
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// Plays `count` one-inning matches, `pairs` at once, and prints the memory as they finish.
+int PlayMatches(const std::filesystem::path& data, int count, int pairs) {
+    GameServerHost::Options hosted;
+    hosted.server.dataDir = data;
+    hosted.innings = 1;
+    GameServerHost host(hosted);
+    GameServer& server = host.server();
+    std::string error;
+    std::shared_ptr<engine::TlsContext> trust;
+    if (!host.Start(error) || !(trust = engine::TlsContext::Client(server.certificateFile(), error))) {
+        std::fprintf(stderr, "server-load: the server did not start: %s\n", error.c_str());
+        return 1;
+    }
+    auto id = [](int pair, int side) {
+        return "LOAD-" + std::to_string(pair) + (side == 0 ? "-AWAY" : "-HOME");
+    };
+    std::vector<std::array<int, 2>> keys(static_cast<std::size_t>(pairs));
+    for (int pair = 0; pair < pairs; ++pair)
+        for (int side = 0; side < 2; ++side) {
+            Client lobby(server.lobbyPort(), trust);
+            if (lobby.Login(id(pair, side)) != kNewAccount || !lobby.Create()) {
+                std::fprintf(stderr, "server-load: the account %s could not be made\n",
+                             id(pair, side).c_str());
+                return 1;
+            }
+            server.Call([&] {
+                keys[static_cast<std::size_t>(pair)][static_cast<std::size_t>(side)] =
+                    server.accounts().FindAccount(id(pair, side)).value_or(0);
+            });
+        }
+    std::printf("server-load: resident memory before the first match: %ld kB\n", ResidentKb());
+    std::fflush(stdout);
+    std::atomic<int> next = 0, played = 0, failed = 0;
+    const Clock::time_point start = Clock::now();
+    {
+        std::vector<std::jthread> threads;
+        for (int pair = 0; pair < pairs; ++pair)
+            threads.emplace_back([&, pair] {
+                const std::array<int, 2>& key = keys[static_cast<std::size_t>(pair)];
+                while (next++ < count) {
+                    std::optional<int> match;
+                    server.Call([&] { match = host.matches().Open(key[0], key[1]); });
+                    bool ended = false;
+                    {
+                        Client away(server.matchPort(), trust), home(server.matchPort(), trust);
+                        ended = match && away.JoinMatch(id(pair, 0), *match) &&
+                                home.JoinMatch(id(pair, 1), *match) && PlayOut({&away, &home});
+                    }
+                    const int done = ++(ended ? played : failed);
+                    if (ended &&
+                        (done == 1 || done == 100 || done == 1000 || done % 5000 == 0 || done == count))
+                        std::printf("server-load: resident memory after %d matches: %ld kB\n", done,
+                                    ResidentKb());
+                    std::fflush(stdout);
+                }
+            });
+    }
+    const double took = std::chrono::duration<double>(Clock::now() - start).count();
+    std::printf(
+        "server-load: %d matches in %.1f s, %d at once; %d failed; resident memory at the end: %ld kB\n",
+        played.load(), took, pairs, failed.load(), ResidentKb());
+    host.Stop();
+    return failed == 0 ? 0 : 1;
+}
+
 std::optional<int> Count(std::string_view text, int most) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -120,28 +278,38 @@ std::optional<int> Count(std::string_view text, int most) {
 }
 
 int Usage() {
-    std::fputs("usage: server-load [--seconds N (1-60)] [--clients N (1-64)] [--burst N (0-4000)]\n", stderr);
+    std::fputs(
+        "usage: server-load [--seconds N (1-60)] [--clients N (1-64)] [--burst N (0-4000)]"
+        " [--matches N (1-20000)]\n",
+        stderr);
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int seconds = 5, clients = 8, burst = 0;
+    int seconds = 5, clients = 8, burst = 0, matches = 0;
     for (int i = 1; i < argc; i += 2) {
         const std::string_view arg = argv[i];
-        const int value = i + 1 < argc ? Count(argv[i + 1], 4000).value_or(-1) : -1;
+        const int value = i + 1 < argc ? Count(argv[i + 1], 20000).value_or(-1) : -1;
         if (arg == "--seconds" && value >= 1 && value <= 60)
             seconds = value;
         else if (arg == "--clients" && value >= 1 && value <= 64)
             clients = value;
-        else if (arg == "--burst" && value >= 0)
+        else if (arg == "--burst" && value >= 0 && value <= 4000)
             burst = value;
+        else if (arg == "--matches" && value >= 1)
+            matches = value;
         else
             return Usage();
     }
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("server-load-" + std::to_string(::getpid()));
+    if (matches > 0) {
+        const int result = PlayMatches(data, matches, clients);
+        std::filesystem::remove_all(data);
+        return result;
+    }
     GameServer::Options options;
     options.dataDir = data;
     int answered = 0;

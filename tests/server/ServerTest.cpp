@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <fstream>
 #include <future>
@@ -36,6 +37,7 @@
 #include "net/TeamCreateMessages.h"
 #include "server/AccountService.h"
 #include "server/AccountStore.h"
+#include "server/GroupCommit.h"
 #include "server/ItemService.h"
 #include "server/LeagueRecordService.h"
 #include "server/MatchService.h"
@@ -133,6 +135,59 @@ TEST(AccountStore, TheDataFolderAndTheStoreAreTheOwnersOnlyNewOrOfAnOlderServer)
             EXPECT_EQ(info.st_mode & 077, 0u) << path << " is open to others";
         }
     }
+}
+
+// Whether the database file holds the device's account by itself, its log left out: what a sync
+// has put there.
+bool InTheFileAlone(const std::filesystem::path& file, const std::string& deviceId) {
+    const std::filesystem::path copy = file.parent_path() / (deviceId + ".sqlite");
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    sqlite3* db = nullptr;
+    bool found = false;
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        AccountStore::Statement row(db, "SELECT 1 FROM accounts WHERE device_id = ?1");
+        found = row.Bind(1, deviceId).Step() == SQLITE_ROW;
+    }
+    sqlite3_close(db);
+    std::filesystem::remove(copy);
+    return found;
+}
+
+// Commits reach the database file only through the group they were asked durable in: one sync
+// takes every commit made before its request, and what is asked before the end is synced then.
+TEST(GroupCommit, MakesEveryCommitBeforeARequestDurableInOneSync) {
+    TempDataDir folder;
+    const auto file = folder.path() / "accounts.sqlite";
+    std::string error;
+    auto store = AccountStore::Open(file, error);
+    ASSERT_TRUE(store) << error;
+    ASSERT_TRUE(store->Exec("PRAGMA wal_checkpoint(TRUNCATE)", error)) << "the tables in the file: " << error;
+    std::mutex mutex;
+    std::condition_variable woken;
+    auto commit = GroupCommit::Start(
+        *store,
+        [&] {
+            std::lock_guard lock(mutex);
+            woken.notify_all();
+        },
+        [](std::string_view) {}, error);
+    ASSERT_TRUE(commit) << error;
+    auto durableBy = [&](std::uint64_t group) {
+        std::unique_lock lock(mutex);
+        return woken.wait_for(lock, std::chrono::seconds(10), [&] { return commit->durable() >= group; });
+    };
+
+    for (int n = 0; n < 20; ++n) ASSERT_TRUE(store->CreateAccount("device-" + std::to_string(n), "Club"));
+    EXPECT_FALSE(InTheFileAlone(file, "device-19")) << "the commits wait in the log";
+    commit->Request(1);
+    ASSERT_TRUE(durableBy(1));
+    for (int n = 0; n < 20; ++n) EXPECT_TRUE(InTheFileAlone(file, "device-" + std::to_string(n))) << n;
+    EXPECT_EQ(commit->syncs(), 1);
+
+    ASSERT_TRUE(store->CreateAccount("device-last", "Club"));
+    commit->Request(2);
+    commit.reset();
+    EXPECT_TRUE(InTheFileAlone(file, "device-last")) << "asked before the end, synced at it";
 }
 
 TEST(ServerCertificate, IsMadeAtFirstStartAndKeptAfter) {
@@ -523,6 +578,27 @@ TEST(GameServer, RefusesAHandshakeWithoutTheGamesTag) {
     PacketRead body(answer.payload);
     body.ReadInt32();
     EXPECT_FALSE(body.ReadBoolean());
+}
+
+// A client is told of his new account only once it is in the database file itself, not only in
+// the log a crash of the machine could lose.
+TEST(GameServer, AnswersAChangeOnlyOnceItIsDurable) {
+    std::unique_ptr<AccountService> accounts;
+    LocalServer local(
+        [&](GameServer& server) { accounts = std::make_unique<AccountService>(server, "127.0.0.1"); });
+    const std::filesystem::path file = local.dataDir() / "accounts.sqlite";
+    for (int n = 0; n < 4; ++n) {
+        const std::string device = "DEVICE-" + std::to_string(n);
+        RawClient client(local);
+        ASSERT_TRUE(client.stream);
+        ASSERT_EQ(client.LogIn(device), 4) << "a new account is offered";
+        PacketWriter nation;
+        nation.Serialize(std::int32_t{1});
+        client.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_ACCOUNT_CREATE), nation.Bytes(),
+                         PACKET_ENCRYPT_TYPE::pET_AES);
+        ASSERT_TRUE(client.ReadUntil(PROTOCOL_TYPE::A_ACCOUNT_CREATE));
+        EXPECT_TRUE(InTheFileAlone(file, device)) << device;
+    }
 }
 
 TEST(ProfileService, AnswersNothingAndChangesNothingBeforeALogin) {
