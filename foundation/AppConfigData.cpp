@@ -1,5 +1,6 @@
 #include "foundation/AppConfigData.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "foundation/ParseEnum.h"
