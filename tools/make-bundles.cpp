@@ -18,6 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The text faces are read from the content the game was built with, never from a pack: packed,
+// they would only swell every download.
+constexpr std::string_view kFontFolder = "Font";
+
 int Fail(const std::string& why) {
     std::fprintf(stderr, "make-bundles: %s\n", why.c_str());
     return 1;
@@ -53,6 +57,7 @@ int main(int argc, char** argv) {
         const std::string key = ABUtil::MakeBundleKey(relative);
         if (key.empty()) continue;
         const std::string folder = relative.substr(0, relative.rfind('/'));
+        if (folder == kFontFolder) continue;
         if (auto [at, added] = keyFolder.emplace(key, folder); !added && at->second != folder)
             return Fail("the folders " + at->second + " and " + folder + " share the pack name " + key);
         if (!PatchJson::IsBundleName(key))

@@ -303,6 +303,8 @@ TEST(Baseball, ContentFromBundlesPlaysTheSameMatchAsTheContentFolder) {
     Outcome made =
         Outcome::Of(std::string(MAKE_BUNDLES) + " --content " + BASEBALL_CONTENT_DIR + " --out " + bundles);
     ASSERT_EQ(made.status, 0) << made.output;
+    EXPECT_FALSE(std::filesystem::exists(work.path() / "bundles" / "bundles" / "font.g"))
+        << "the faces are never read from a pack";
     const std::string args = "--quiet --seed 7 --data-dir " + data.path().string();
     Outcome fromFolder = Baseball(args);
     ASSERT_EQ(fromFolder.status, 0) << fromFolder.output;
