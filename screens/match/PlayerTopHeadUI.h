@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <deque>
 #include <functional>
 #include <map>
