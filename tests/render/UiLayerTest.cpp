@@ -39,10 +39,9 @@ class UiLayerTest : public uitest::UiTest {
         engine::GUI::Reset();
         UiTest::TearDown();
     }
-    static ::testing::AssertionResult BothWaysAlike(int width, int height, int strays = 0) {
-        const engine::ScreenImage painted = engine::UiRenderer::Render(width, height);
-        const engine::ScreenImage drawn = engine::render::FrameRenderer::RenderOffscreen(width, height);
-        return testsupport::PicturesAgree(painted, drawn, 3, strays);
+    static ::testing::AssertionResult BothWaysAlike(int width, int height) {
+        return testsupport::PicturesAgree(engine::UiRenderer::Render(width, height),
+                                          engine::render::FrameRenderer::RenderOffscreen(width, height));
     }
 };
 

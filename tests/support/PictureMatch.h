@@ -6,11 +6,11 @@
 namespace testsupport {
 
 // Whether two pictures of the same frame agree as the CPU painter and the GPU may draw it: every
-// channel of every pixel within `levels` of the other (the GPU rounds a colour and its alpha to
-// 8 bits before it blends, and each product after; the painter rounds once), but for at most
-// `strays` pixels, where a pixel centre lies on a shape's very edge and the two sides' float
-// arithmetic puts it on either side.
-::testing::AssertionResult PicturesAgree(const engine::ScreenImage& painted, const engine::ScreenImage& drawn,
-                                         int levels = 3, int strays = 0);
+// channel of every pixel within two levels of the other. The GPU rounds a colour and its alpha to
+// 8 bits before it blends and rounds the blend's products, where the painter rounds once, so one
+// translucent layer may come out a level apart and two stacked ones (a shadow under its text, a
+// gradient's colour sampled from its ramp) two.
+::testing::AssertionResult PicturesAgree(const engine::ScreenImage& painted,
+                                         const engine::ScreenImage& drawn);
 
 }  // namespace testsupport
