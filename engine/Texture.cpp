@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <atomic>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -78,7 +79,10 @@ std::shared_ptr<const Texture> ReadDescription(const std::string& name, const st
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> pixels)
-    : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(pixels)) {}
+    : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(pixels)) {
+    static std::atomic<std::uint64_t> serials{0};
+    serial_ = ++serials;
+}
 
 std::shared_ptr<const Texture> Texture::Load(std::string_view name) {
     if (auto it = Cache().find(name); it != Cache().end()) return it->second;

@@ -21,6 +21,10 @@ class Texture {
     int height() const { return height_; }
     bool hasPixels() const { return !pixels_.empty(); }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Unique to this texture for the process's life, never reused: what a GPU copy is keyed by.
+    std::uint64_t serial() const { return serial_; }
+    // Counts the pictures it has held, so a copy of it knows when it is stale.
+    std::uint64_t version() const { return version_; }
     // A cube of six faces (a sky or a reflection) rather than a flat picture.
     bool isCubemap() const { return cubemap_; }
     void SetCubemap(bool cubemap) { cubemap_ = cubemap; }
@@ -37,7 +41,10 @@ class Texture {
 
   protected:
     // For textures drawn at run time: the whole picture, width × height RGBA.
-    void SetPixelData(std::vector<uint8_t> pixels) { pixels_ = std::move(pixels); }
+    void SetPixelData(std::vector<uint8_t> pixels) {
+        pixels_ = std::move(pixels);
+        ++version_;
+    }
 
   private:
     std::string name_;
@@ -45,6 +52,8 @@ class Texture {
     int height_;
     std::vector<uint8_t> pixels_;
     bool cubemap_ = false;
+    std::uint64_t serial_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/SceneType.h"
 #include "foundation/SingletonRegistry.h"
+#include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/Instance.h"
 #include "match/flow/PitchingSetInfo.h"
@@ -170,6 +171,12 @@ bool SwingDue() {
     return gauge.gaugeVal > 0.0f && gauge.gaugeVal <= gauge.centerRate;
 }
 
+// This person's club is the home side of the match: it pitches first.
+bool AtHome() {
+    GameManager* game = Match::Instance::gameMgr();
+    return game && game->homeTeam && game->homeTeam->isMyTeam();
+}
+
 MatchPitcherUI* PitcherPanel() {
     MatchPitcherUI* panel = MatchPanel<MatchPitcherUI>(GamePlaySceneUI::Pitcher);
     return panel && panel->joystickUI() && Shown("MatchPitcherUI") ? panel : nullptr;
@@ -238,9 +245,10 @@ std::vector<WindowWalk::Step> WalkSteps() {
          }},
         {"The league: the search for a match", [] { return Shown("LeagueMainSceneUI/Buttons/Search"); },
          tap("LeagueMainSceneUI/Buttons/Search")},
-        // The player is the away side: he bats first.
+        // The player against an absent opponent is the away side: he bats first. At home (against a
+        // second window) he pitches first and bats, if at all, in the match's later play.
         {"League match: at bat, the swing as the gauge meets its centre", SwingDue,
-         tap("BattingControlUI/Areas/LT"), "league-match-at-bat", 240},
+         tap("BattingControlUI/Areas/LT"), "league-match-at-bat", 240, AtHome},
         {"League match: pitching, the finger on the stick", [] { return PitcherPanel() != nullptr; },
          [](WindowWalk& walk) {
              MatchPitcherUI* panel = PitcherPanel();

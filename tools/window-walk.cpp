@@ -28,6 +28,12 @@ bool WindowWalk::Frame(engine::window::GameWindow& window, const engine::ScreenI
     Step& step = steps_[next_];
     waited_ += seconds;
     sinceAct_ += seconds;
+    if (step.passed && step.passed()) {
+        std::fprintf(stderr, "window-walk: passed over %s\n", step.name.c_str());
+        ++next_;
+        waited_ = 0.0;
+        return next_ < steps_.size();
+    }
     // A step with a picture acts in the frame that was drawn for it.
     if (sinceAct_ < kPace || !step.ready() || (!step.picture.empty() && !shot)) {
         if (waited_ > step.seconds)

@@ -21,12 +21,13 @@ class WindowWalk {
   public:
     struct Step {
         Step(std::string name, std::function<bool()> ready, std::function<bool(WindowWalk&)> act = {},
-             std::string picture = {}, double seconds = 60.0)
+             std::string picture = {}, double seconds = 60.0, std::function<bool()> passed = {})
             : name(std::move(name)),
               ready(std::move(ready)),
               act(std::move(act)),
               picture(std::move(picture)),
-              seconds(seconds) {}
+              seconds(seconds),
+              passed(std::move(passed)) {}
         std::string name;
         std::function<bool()> ready;
         // What is done once it is ready; true when the step is over, false to do it again later.
@@ -34,6 +35,9 @@ class WindowWalk {
         // The picture's file name (without its number), none when empty.
         std::string picture;
         double seconds;
+        // Whether the step no longer applies (a moment this person's side never comes to first):
+        // asked each frame while it waits, and the walk goes on to the next one.
+        std::function<bool()> passed;
     };
 
     WindowWalk(std::filesystem::path out, std::vector<Step> steps);

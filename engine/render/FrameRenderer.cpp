@@ -7,6 +7,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/UiLayer.h"
+#include "engine/ui/UiQuads.h"
 
 namespace engine::render {
 namespace {
@@ -47,9 +48,8 @@ bool DrawWith(Drawer& drawer, int x, int y, int width, int height) {
     const Color clear = UiRenderer::kBackground;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // Where no camera draws the scene, the UI is painted over the background as one picture.
-    const bool scene = drawer.scene.Draw(width, height);
-    drawer.ui.Draw(UiRenderer::Render(width, height, scene ? Color::clear() : UiRenderer::kBackground));
+    drawer.scene.Draw(width, height);
+    drawer.ui.Draw(UiQuads::Screen(width, height), x, y, width, height);
     glDisable(GL_SCISSOR_TEST);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/FontMetrics.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -32,6 +33,11 @@ const FontMetrics& ContentFonts(const std::filesystem::path& root) {
 }
 
 }  // namespace
+
+std::uint64_t NewGlyphSerial() {
+    static std::atomic<std::uint64_t> serials{0};
+    return ++serials;
+}
 
 void FontMetrics::Advances(std::string_view font, int fontSize, FontStyle style, std::u32string_view run,
                            std::span<float> advances) const {

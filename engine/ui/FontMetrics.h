@@ -11,9 +11,13 @@ namespace engine {
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 inline constexpr std::array<std::string_view, 4> FontStyleNames{"Normal", "Bold", "Italic", "BoldAndItalic"};
 
+// A number no glyph image has had before in this process.
+std::uint64_t NewGlyphSerial();
+
 // A glyph's coverage at one pixel size: one byte a pixel, rows top first, placed `left` pixels
 // right of the pen and `top` pixels above the baseline. `missing` marks the font's empty box,
-// drawn where no face has the character.
+// drawn where no face has the character. `serial` tells apart images that may share an address
+// over time (a GPU copy of the coverage is keyed by it).
 struct GlyphImage {
     int width = 0;
     int height = 0;
@@ -21,6 +25,7 @@ struct GlyphImage {
     int top = 0;
     bool missing = false;
     std::vector<std::uint8_t> coverage;
+    std::uint64_t serial = NewGlyphSerial();
 };
 
 // How wide characters are and how tall lines are, for laying out text, and the glyphs that draw

@@ -2,13 +2,16 @@
 
 #include "engine/render/FrameRenderer.h"
 #include "tests/support/Egl.h"
+#include "tests/support/PictureMatch.h"
 #include "tests/support/UiTest.h"
 
 namespace {
 
 class FrameRendererTest : public uitest::UiTest {};
 
-TEST_F(FrameRendererTest, WithoutASceneTheFrameIsTheUiPictureToTheByte) {
+// The GPU draws the UI's quads over the background as the CPU painter paints them, within the
+// rounding of the blend.
+TEST_F(FrameRendererTest, WithoutASceneTheFrameIsTheUiPicture) {
     REQUIRE_EGL_DEVICE();
     Make("Test/Layers", uitest::Canvas(R"(
         {"name": "Red", "rect": {"sizeDelta": [300, 200]}, "components": [{"type": "Image", "color": [1, 0, 0, 1]}]},
@@ -19,7 +22,7 @@ TEST_F(FrameRendererTest, WithoutASceneTheFrameIsTheUiPictureToTheByte) {
         const engine::ScreenImage frame = engine::render::FrameRenderer::RenderOffscreen(w, h);
         ASSERT_EQ(frame.width, w);
         ASSERT_EQ(frame.height, h);
-        EXPECT_TRUE(frame.rgba == ui.rgba) << w << " x " << h;
+        EXPECT_TRUE(testsupport::PicturesAgree(ui, frame)) << w << " x " << h;
     }
 }
 

@@ -25,6 +25,7 @@
 #include "model/PlayerBase.h"
 #include "tests/screens/match/DrawnMatchSuite.h"
 #include "tests/support/Egl.h"
+#include "tests/support/PictureMatch.h"
 
 namespace {
 
@@ -171,6 +172,16 @@ TEST_F(MatchFrameTest, ACostumeChangeChangesThePlayersDrawnColours) {
     EXPECT_EQ(ChangedAround(before, after, model->transform()->position() + engine::Vector3{0, 1.64f, 0}, 1),
               0)
         << "the face keeps its colour";
+}
+
+// The match's panels at the pitcher's set, the cameras off so nothing lies under them: the GPU draws
+// them as the CPU painter paints them.
+TEST_F(MatchFrameTest, ThePanelsAreDrawnOnTheGpuAsThePainterPaintsThem) {
+    ASSERT_TRUE(StepUntil([&] { return match.gameMgr()->GetGameState() == S::Ready2Hit; }));
+    for (engine::GameObject* object : engine::World::Objects())
+        if (auto* camera = object->GetComponent<engine::Camera>()) camera->SetEnabled(false);
+    EXPECT_TRUE(testsupport::PicturesAgree(engine::UiRenderer::Render(kWidth, kHeight),
+                                           engine::render::FrameRenderer::RenderOffscreen(kWidth, kHeight)));
 }
 
 }  // namespace
