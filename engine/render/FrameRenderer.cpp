@@ -50,6 +50,7 @@ bool DrawWith(Drawer& drawer, int x, int y, int width, int height) {
     // Where no camera draws the scene, the UI is painted over the background as one picture.
     const bool scene = drawer.scene.Draw(width, height);
     drawer.ui.Draw(UiRenderer::Render(width, height, scene ? Color::clear() : UiRenderer::kBackground));
+    drawer.scene.DrawCanvasModels();
     glDisable(GL_SCISSOR_TEST);
     return true;
 }
