@@ -53,41 +53,35 @@ Matrix ModelOf(const Transform& t) {
     return {x.x, x.y, x.z, 0, y.x, y.y, y.z, 0, z.x, z.y, z.z, 0, p.x, p.y, p.z, 1};
 }
 
+// Every face is flat, so lighting a face at its corners lights it as well as at each pixel, and
+// the rasterizer is left only to fill: faces are lit from whichever side the eye sees, a mesh has
+// no back.
 const char* const kVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 colour;
 uniform mat4 model, view, projection;
-out vec3 worldNormal;
-out vec3 toEye;
-out vec4 tint;
 uniform vec3 eye;
-void main() {
-    vec4 world = model * vec4(position, 1.0);
-    worldNormal = mat3(model) * normal;
-    toEye = eye - world.xyz;
-    tint = colour;
-    gl_Position = projection * view * world;
-}
-)";
-
-// Faces are lit from whichever side the eye sees; a mesh has no back.
-const char* const kFragment = R"(#version 330 core
-in vec3 worldNormal;
-in vec3 toEye;
-in vec4 tint;
-out vec4 colour;
 uniform vec4 material;
 uniform vec3 ambient, lightColour, towardLight;
 uniform bool unlit;
+out vec4 shade;
 void main() {
-    vec4 base = tint * material;
-    if (unlit) { colour = base; return; }
-    vec3 n = normalize(worldNormal);
-    if (dot(n, toEye) < 0.0) n = -n;
+    vec4 world = model * vec4(position, 1.0);
+    gl_Position = projection * view * world;
+    vec4 base = colour * material;
+    if (unlit) { shade = base; return; }
+    vec3 n = normalize(mat3(model) * normal);
+    if (dot(n, eye - world.xyz) < 0.0) n = -n;
     vec3 light = ambient + lightColour * max(dot(n, towardLight), 0.0);
-    colour = vec4(base.rgb * light, base.a);
+    shade = vec4(base.rgb * light, base.a);
 }
+)";
+
+const char* const kFragment = R"(#version 330 core
+in vec4 shade;
+out vec4 colour;
+void main() { colour = shade; }
 )";
 
 constexpr Matrix kIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
