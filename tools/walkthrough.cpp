@@ -1472,7 +1472,7 @@ void CostumeRentSteps(WalkDriver& walk) {
 // zone (the character's touch reaction), the character standing over the screen once loaded.
 template <typename Viewer>
 bool ViewerShows(const char* path) {
-    engine::GameObject* object = WalkDriver::Shown(path) ? engine::GameObject::Find(path) : nullptr;
+    engine::GameObject* object = WalkDriver::Find(path);
     const Viewer* viewer = object ? object->GetComponent<Viewer>() : nullptr;
     return viewer && viewer->viewer() && viewer->viewer()->player();
 }
