@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -20,6 +21,8 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine::render {
 namespace {
@@ -139,6 +142,48 @@ bool OnScreenCanvas(const GameObject& object) {
     return canvas && canvas->renderMode() != Canvas::RenderMode::WorldSpace && !canvas->textureCamera();
 }
 
+// The canvas a model's place in the UI's drawing order comes from: the root, or the nearest one
+// sorted on its own.
+const Canvas* SortingCanvas(const GameObject& object) {
+    const Canvas* canvas = Canvas::Of(&object);
+    while (canvas && !canvas->isRootCanvas() && !canvas->overrideSorting()) canvas = canvas->parentCanvas();
+    return canvas;
+}
+
+// Where a sorting canvas comes in the UI's drawing order: camera canvases before overlay ones,
+// then by sorting order.
+std::pair<int, int> DrawingKey(const Canvas& canvas) {
+    const int rank = canvas.renderMode() == Canvas::RenderMode::ScreenSpaceOverlay  ? 2
+                     : canvas.renderMode() == Canvas::RenderMode::ScreenSpaceCamera ? 1
+                                                                                    : 0;
+    return {rank, canvas.sortingOrder()};
+}
+
+// A model stands over the panels of its own canvas; one that a panel drawn later (a popup) shows
+// over, even in part, is hidden behind it.
+bool CoveredOnCanvas(const Canvas* sorting, Vector3 centre, float radius) {
+    if (!sorting) return false;
+    const std::vector<DrawnGraphic>& drawn = UiDrawList::Current();
+    const std::vector<Rect>& bounds = UiDrawList::HitBounds();
+    size_t own = drawn.size();  // past the last graphic of the model's canvas, where it has any
+    for (size_t i = drawn.size(); i-- > 0;)
+        if (drawn[i].sortingCanvas == sorting) {
+            own = i;
+            break;
+        }
+    const std::pair<int, int> key = DrawingKey(*sorting);
+    const Rect place =
+        Rect::MinMaxRect(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius);
+    for (size_t i = 0; i < drawn.size() && i < bounds.size(); ++i) {
+        const Canvas* canvas = drawn[i].sortingCanvas;
+        if (!canvas || canvas == sorting) continue;
+        const std::pair<int, int> theirs = DrawingKey(*canvas);
+        const bool later = theirs > key || (theirs == key && own < drawn.size() && i > own);
+        if (later && drawn[i].graphic->finalColor().a > 0.0f && bounds[i].Overlaps(place)) return true;
+    }
+    return false;
+}
+
 // The screen's pixels, looked at from before the canvas (toward +z, as the UI is seen), deep
 // enough for any model standing on it.
 constexpr float kCanvasDepth = 10000.0f;
@@ -184,6 +229,7 @@ void SceneRenderer::Gather() {
     cameras_.clear();
     items_.clear();
     canvasItems_.clear();
+    canvasSorting_.clear();
     trails_.clear();
     light_ = nullptr;
     for (GameObject* object : World::Objects()) {
@@ -195,8 +241,14 @@ void SceneRenderer::Gather() {
             if (const Light* l = object->GetComponent<Light>(); l && l->isActiveAndEnabled()) light_ = l;
         if (const Projector* projector = object->GetComponent<Projector>())
             if (std::optional<Item> mark = Projected(*projector)) items_.push_back(*mark);
-        if (std::optional<Item> item = MeshItem(*object))
-            (OnScreenCanvas(*object) ? canvasItems_ : items_).push_back(*item);
+        if (std::optional<Item> item = MeshItem(*object)) {
+            if (!OnScreenCanvas(*object)) {
+                items_.push_back(*item);
+            } else {
+                canvasItems_.push_back(*item);
+                canvasSorting_.push_back(SortingCanvas(*object));
+            }
+        }
         if (const TrailRenderer* trail = object->GetComponent<TrailRenderer>();
             trail && trail->isActiveAndEnabled() && trail->positionCount() >= 2)
             trails_.push_back(trail);
@@ -336,7 +388,12 @@ void SceneRenderer::End() {
 bool SceneRenderer::DrawCanvasModels() {
     if (canvasItems_.empty()) return false;
     std::vector<const Item*> solid, seeThrough;
-    for (const Item& item : canvasItems_) (item.colour.a < 1.0f ? seeThrough : solid).push_back(&item);
+    for (size_t i = 0; i < canvasItems_.size(); ++i) {
+        const Item& item = canvasItems_[i];
+        if (!CoveredOnCanvas(canvasSorting_[i], item.centre, item.radius))
+            (item.colour.a < 1.0f ? seeThrough : solid).push_back(&item);
+    }
+    if (solid.empty() && seeThrough.empty()) return false;
     const Vector3 eye{static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2,
                       -kCanvasDepth};
     glClear(GL_DEPTH_BUFFER_BIT);

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Camera;
+class Canvas;
 class GameObject;
 class Light;
 class Material;
@@ -33,8 +34,8 @@ class SceneRenderer {
     // in the picture (none is enabled, or they only clear depth and see no mesh).
     bool Draw(int width, int height);
     // The models that stand on a screen-space canvas (a viewer's player), gathered by the last
-    // Draw, over what is drawn since, seen straight on in the screen's pixels; false when there is
-    // none.
+    // Draw, over what is drawn since, seen straight on in the screen's pixels; one a panel of a
+    // later canvas (a popup) shows over is hidden. False when none is drawn.
     bool DrawCanvasModels();
 
   private:
@@ -71,6 +72,7 @@ class SceneRenderer {
     std::vector<const Camera*> cameras_;
     const Light* light_ = nullptr;
     std::vector<Item> items_, canvasItems_;
+    std::vector<const Canvas*> canvasSorting_;  // each canvas item's sorting canvas
     std::vector<const TrailRenderer*> trails_;
 };
 

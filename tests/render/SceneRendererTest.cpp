@@ -20,6 +20,7 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/Egl.h"
 #include "tests/support/UiTest.h"
 
@@ -156,6 +157,33 @@ TEST_F(SceneRendererTest, AModelOnTheCanvasIsDrawnInItsPixelsOverThePanels) {
     engine::GameObject::Find("Canvas/Load")->SetActive(false);
     EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(320, 180), 60, 179 - 40),
               (Rgb{0, 255, 0}));
+}
+
+// A popup over a viewer: a panel of a canvas drawn later that shows over the model hides it; one
+// elsewhere on the screen leaves it standing.
+TEST_F(SceneRendererTest, AModelOnTheCanvasHidesBehindAPanelOfALaterCanvas) {
+    REQUIRE_EGL_DEVICE();
+    engine::Screen::SetResolution(320, 180);
+    engine::Resources::AddText("Test/Mesh/White", R"({"vertices": [-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0],
+        "triangles": [0, 1, 2, 0, 2, 3]})");
+    engine::Resources::AddText("Test/Viewer",
+                               R"({"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}],
+        "children": [
+          {"name": "Load", "rect": {"anchoredPosition": [-100, -50], "scale": [10, 10, 10]}, "children": [
+            {"name": "Model", "components": [{"type": "MeshFilter", "mesh": "Test/Mesh/White"}, {"type": "MeshRenderer"}]}]},
+          {"name": "Popup", "rect": {"anchoredPosition": [-100, -50], "sizeDelta": [60, 60]},
+           "components": [{"type": "Canvas", "overrideSorting": true, "sortingOrder": 5},
+                          {"type": "Image", "color": [1, 0, 1, 1]}]}]})");
+    ASSERT_NE(engine::Template::Instantiate("Test/Viewer"), nullptr);
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(320, 180), 60, 179 - 40),
+              (Rgb{255, 0, 255}));
+    dynamic_cast<engine::RectTransform*>(engine::GameObject::Find("Canvas/Popup")->transform())
+        ->SetAnchoredPosition({100, 50});
+    const Rgb model = Pixel(engine::render::FrameRenderer::RenderOffscreen(320, 180), 60, 179 - 40);
+    EXPECT_GT(model[0], 200);
+    EXPECT_EQ(model[0], model[2]);
+    EXPECT_EQ(model[1], model[2]) << "the popup moved away: the model stands again";
 }
 
 // A sky-box camera draws the sky behind the scene, tinted by the sky material; without one its
