@@ -159,9 +159,11 @@ std::pair<int, int> DrawingKey(const Canvas& canvas) {
     return {rank, canvas.sortingOrder()};
 }
 
-// A model stands over the panels of its own canvas; one that a panel drawn later (a popup) shows
-// over, even in part, is hidden behind it.
+// A model stands over the panels of its own canvas; one that an opaque panel drawn later (a
+// popup's frame) shows over, even in part, is hidden behind it. A see-through dimmer or a touch
+// blocker over the whole screen leaves it standing.
 bool CoveredOnCanvas(const Canvas* sorting, Vector3 centre, float radius) {
+    constexpr float kOpaque = 0.99f;
     if (!sorting) return false;
     const std::vector<DrawnGraphic>& drawn = UiDrawList::Current();
     const std::vector<Rect>& bounds = UiDrawList::HitBounds();
@@ -179,7 +181,7 @@ bool CoveredOnCanvas(const Canvas* sorting, Vector3 centre, float radius) {
         if (!canvas || canvas == sorting) continue;
         const std::pair<int, int> theirs = DrawingKey(*canvas);
         const bool later = theirs > key || (theirs == key && own < drawn.size() && i > own);
-        if (later && drawn[i].graphic->finalColor().a > 0.0f && bounds[i].Overlaps(place)) return true;
+        if (later && drawn[i].graphic->finalColor().a >= kOpaque && bounds[i].Overlaps(place)) return true;
     }
     return false;
 }
