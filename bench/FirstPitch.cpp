@@ -5,6 +5,7 @@
 #include "BuildPaths.h"
 #include "app/AppTables.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/GameSetting.h"
 #include "match/flow/GameManager.h"
@@ -18,6 +19,7 @@ bool StartAtFirstPitch(benchmark::State& state, Match::HeadlessMatch& match) {
     AppTables::Initialize();
     GameSetting::Initialize();
     MatchScenes::Register();
+    engine::Screen::SetFramesDrawn(true);
     const std::vector<int> clubs = Match::HeadlessMatch::Clubs();
     if (!match.Start({1, clubs.at(0), clubs.at(1)})) {
         state.SkipWithError("the match did not build");

@@ -14,14 +14,14 @@ namespace {
 void BM_MatchFrame(benchmark::State& state) {
     engine::LogCapture quiet;
     Match::HeadlessMatch match;
-    if (!StartAtFirstPitch(state, match)) return;
-    engine::Screen::SetFramesDrawn(true);
-    if (engine::render::FrameRenderer::RenderOffscreen(1280, 720).rgba.empty()) {
-        state.SkipWithError("no offscreen context: frames cannot be drawn here");
-        return;
+    if (StartAtFirstPitch(state, match)) {
+        if (engine::render::FrameRenderer::RenderOffscreen(1280, 720).rgba.empty())
+            state.SkipWithError("no offscreen context: frames cannot be drawn here");
+        else
+            for (auto _ : state)
+                benchmark::DoNotOptimize(engine::render::FrameRenderer::RenderOffscreen(1280, 720));
+        match.Stop();
     }
-    for (auto _ : state) benchmark::DoNotOptimize(engine::render::FrameRenderer::RenderOffscreen(1280, 720));
-    match.Stop();
     engine::Screen::SetFramesDrawn(false);
 }
 BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMillisecond);

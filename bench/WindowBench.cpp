@@ -66,9 +66,11 @@ BENCHMARK(BM_PresentLobbyFrame)->Unit(benchmark::kMillisecond);
 void BM_PresentMatchFrame(benchmark::State& state) {
     engine::LogCapture quiet;
     Match::HeadlessMatch match;
-    if (!StartAtFirstPitch(state, match)) return;
-    if (auto window = OpenWindow(state)) Present(state, *window);
-    match.Stop();
+    if (StartAtFirstPitch(state, match)) {
+        if (auto window = OpenWindow(state)) Present(state, *window);
+        match.Stop();
+    }
+    engine::Screen::SetFramesDrawn(false);
 }
 BENCHMARK(BM_PresentMatchFrame)->Unit(benchmark::kMillisecond);
 

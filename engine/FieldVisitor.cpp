@@ -110,8 +110,10 @@ void FieldVisitor::Invalid(std::string_view name, std::string_view expected) {
 std::vector<std::string> FieldVisitor::UnusedKeys() const {
     std::vector<std::string> unused;
     if (!in_ || !in_->is_object()) return unused;
+    // "type" and "drawn" are the template loader's own.
     for (auto it = in_->begin(); it != in_->end(); ++it) {
-        if (it.key() != "type" && std::find(used_.begin(), used_.end(), &*it) == used_.end())
+        if (it.key() != "type" && it.key() != "drawn" &&
+            std::find(used_.begin(), used_.end(), &*it) == used_.end())
             unused.push_back(it.key());
     }
     return unused;

@@ -2,14 +2,16 @@
 #include <memory>
 
 #include "engine/Authored.h"
+#include "engine/AuthoredMaterial.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Material.h"
 
 namespace engine {
 
-// Projects a material onto the surfaces below it (shadows, markers). No image is drawn; the
-// projection's shape is kept as plain state.
+// Projects a material onto the surfaces below it (shadows, markers): where frames are drawn, one
+// looking down lays its material's colour on the ground as wide as it projects. Authored with
+// its shape and, as a mesh renderer's, "material" and "color".
 class Projector : public Component, public Authored {
   public:
     bool orthographic = true;
@@ -23,6 +25,7 @@ class Projector : public Component, public Authored {
         v.Field("orthographicSize", orthographicSize);
         v.Field("nearClipPlane", nearClipPlane);
         v.Field("farClipPlane", farClipPlane);
+        AuthoredMaterial::Fields(v, material);
     }
 };
 

@@ -123,7 +123,9 @@ def figure_meshes():
 
 
 def drawn(mesh, **renderer):
-    return [{"type": "MeshFilter", "mesh": f"Player/Mesh/{mesh}"}, {"type": "MeshRenderer", **renderer}]
+    """What only the picture needs, left out where no frame is drawn."""
+    return [{"type": "MeshFilter", "mesh": f"Player/Mesh/{mesh}", "drawn": True},
+            {"type": "MeshRenderer", "drawn": True, **renderer}]
 
 
 # What each part's slot shows when the role turns it on.
@@ -150,7 +152,8 @@ def body(type_name, scale):
                     "shadowPlan": {"plan_shadow": "ETCActiveUnits/ShadowPlane"}}])
     parts = node("Parts", [node(name, components=drawn(PART_MESH[name], material=name)) if name in PART_MESH
                            else node(name) for _, name in SLOTS])
-    figure = node("Figure", [node(m, components=drawn(m, material=m)) for m in ("Uniform", "Skin", "Trim")])
+    figure = node("Figure", [node(m, components=drawn(m, material=m)) for m in ("Uniform", "Skin", "Trim")],
+                  drawn=True)
     return node(f"Body_{type_name}",
                 [node("Root_Dummy", [pelvis]), node("FX_Point", [node("FX_Head")]), etc, parts, figure],
                 transform={"scale": [scale, scale, scale]},

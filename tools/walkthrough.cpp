@@ -69,12 +69,16 @@
 #include "screens/content/LeagueAdvencedUI.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/Tutorial_InGame.h"
+#include "screens/management/PlayerLoadUI.h"
+#include "screens/management/PlayerModelViewer.h"
 #include "screens/match/GamePlayScene.h"
 #include "screens/match/MatchBatterUI.h"
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/PanelBatterPlayer.h"
 #include "screens/match/PitcherPanelAI.h"
 #include "screens/match/PitchingGaugeUI.h"
+#include "screens/shop/costume/Costume3DLoadUI.h"
+#include "screens/shop/items/NewPlayerScene.h"
 #include "startup/ABConfig.h"
 #include "tables/LeagueTBL.h"
 #include "tools/match-buttons.h"
@@ -1221,7 +1225,14 @@ int Peer(const Options& options) {
 // presentation, touched away, then the card's reveal as the box is put away, touched away too.
 void CardRevealSteps(WalkDriver& walk) {
     const auto presenting = [] { return engine::SceneManager::activeSceneName() == "NewPlayerScene"; };
-    walk.Step("Quest: the box's new player presented", {"the new-player scene", presenting}, 30);
+    walk.Step("Quest: the box's new player presented",
+              {"the new-player scene with its player",
+               [presenting] {
+                   engine::GameObject* root = engine::GameObject::Find("NewPlayerScene");
+                   const NewPlayerScene* scene = root ? root->GetComponent<NewPlayerScene>() : nullptr;
+                   return presenting() && scene && scene->player();
+               }},
+              30);
     walk.Step(
         "Quest: the box's new card revealed",
         [&] {
@@ -1458,18 +1469,26 @@ void CostumeRentSteps(WalkDriver& walk) {
 }
 
 // The 3D viewers: the roster's player and the costume screen's preview, each touched on its drag
-// zone (the character's touch reaction); no 3D scene is drawn, the pictures show the screens.
+// zone (the character's touch reaction), the character standing over the screen once loaded.
+template <typename Viewer>
+bool ViewerShows(const char* path) {
+    engine::GameObject* object = WalkDriver::Find(path);
+    const Viewer* viewer = object ? object->GetComponent<Viewer>() : nullptr;
+    return viewer && viewer->viewer() && viewer->viewer()->player();
+}
+
 void RosterViewerStep(WalkDriver& walk) {
-    walk.Step(
-        "Roster: the player's 3D viewer touched", [&] { walk.Tap("RosterMainSceneUI/Viewer/DragZone"); },
-        {"the viewer", [] { return Lobby().shown() && WalkDriver::Shown("RosterMainSceneUI/Viewer/Load"); }});
+    walk.Step("Roster: the player's 3D viewer touched",
+              [&] { walk.Tap("RosterMainSceneUI/Viewer/DragZone"); },
+              {"the viewer with its player",
+               [] { return Lobby().shown() && ViewerShows<PlayerLoadUI>("RosterMainSceneUI/Viewer/Load"); }});
 }
 
 void CostumePreviewStep(WalkDriver& walk) {
     walk.Step("Costume: the 3D preview touched", [&] { walk.Tap("CostumeMainSceneUI/DragZone"); },
-              {"the preview", [] {
+              {"the preview with its player", [] {
                    return InScene(SceneType::CostumeScene).shown() &&
-                          WalkDriver::Shown("CostumeMainSceneUI/Preview");
+                          ViewerShows<Costume3DLoadUI>("CostumeMainSceneUI/Preview");
                }});
 }
 

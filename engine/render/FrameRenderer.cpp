@@ -50,6 +50,8 @@ bool DrawWith(Drawer& drawer, int x, int y, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawer.scene.Draw(width, height);
     drawer.ui.Draw(UiQuads::Screen(width, height), x, y, width, height);
+    // The viewers' models stand on a screen canvas: they are drawn over the UI.
+    drawer.scene.DrawCanvasModels();
     glDisable(GL_SCISSOR_TEST);
     return true;
 }

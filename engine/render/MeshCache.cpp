@@ -1,5 +1,6 @@
 #include "engine/render/MeshCache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -104,6 +105,21 @@ const MeshCache::Gpu* MeshCache::Disc() {
     return Put(kName, interleaved);
 }
 
+const MeshCache::Gpu* MeshCache::Sky() {
+    ForgetOtherWorlds();
+    static const std::string kName = "sky of the renderer";
+    if (auto it = meshes_.find(kName); it != meshes_.end()) return &it->second;
+    constexpr float kFar = 0.9999f;
+    const float haze[] = {0.80f, 0.87f, 0.95f}, zenith[] = {0.33f, 0.52f, 0.84f};
+    constexpr float kCorners[][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    std::vector<float> interleaved;
+    for (const auto& [x, y] : kCorners) {
+        const float* c = y < 0 ? haze : zenith;
+        interleaved.insert(interleaved.end(), {x, y, kFar, 0, 0, 1, c[0], c[1], c[2], 1});
+    }
+    return Put(kName, interleaved);
+}
+
 void MeshCache::BindLayout() {
     const GLsizei stride = 10 * sizeof(float);
     glEnableVertexAttribArray(0);
@@ -117,6 +133,19 @@ void MeshCache::BindLayout() {
 const MeshCache::Gpu* MeshCache::Put(const std::string& name, const std::vector<float>& interleaved) {
     Gpu gpu;
     gpu.count = static_cast<GLsizei>(interleaved.size() / 10);
+    auto at = [&interleaved](size_t v) {
+        return Vector3{interleaved[v * 10], interleaved[v * 10 + 1], interleaved[v * 10 + 2]};
+    };
+    if (gpu.count > 0) {
+        Vector3 low = at(0), high = at(0);
+        for (size_t v = 1; v < static_cast<size_t>(gpu.count); ++v) {
+            low = Vector3::Min(low, at(v));
+            high = Vector3::Max(high, at(v));
+        }
+        gpu.centre = (low + high) * 0.5f;
+        for (size_t v = 0; v < static_cast<size_t>(gpu.count); ++v)
+            gpu.radius = std::max(gpu.radius, (at(v) - gpu.centre).magnitude());
+    }
     glGenVertexArrays(1, &gpu.vertexArray);
     glGenBuffers(1, &gpu.buffer);
     glBindVertexArray(gpu.vertexArray);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Vector3.h"
 #include "engine/render/Gl.h"
 
 namespace engine::render {
@@ -18,12 +19,18 @@ class MeshCache {
         GLuint vertexArray = 0;
         GLuint buffer = 0;
         GLsizei count = 0;  // vertices drawn as triangles
+        // A ball holding every vertex, in the mesh's own frame.
+        Vector3 centre;
+        float radius = 0.0f;
     };
     // Null for a mesh that is missing or malformed (logged once).
     const Gpu* Find(std::string_view name);
     // A white disc one unit across the radius in the x-z plane, facing up: what projectors lay
     // on the ground.
     const Gpu* Disc();
+    // The whole view in clip space at the far plane, shading from the horizon's haze at the bottom
+    // to the zenith's blue at the top: the sky drawn behind a sky-box camera's scene.
+    const Gpu* Sky();
     // Points the bound vertex array at the bound buffer's vertices as the meshes keep them (and
     // the trail is drawn): position, normal and colour, ten floats a vertex.
     static void BindLayout();

@@ -1,15 +1,22 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/Color.h"
+#include "engine/Vector3.h"
 #include "engine/render/DepthOfField.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/MeshCache.h"
 
 namespace engine {
 class Camera;
+class Canvas;
+class GameObject;
+class Light;
+class Material;
 class Projector;
+class TrailRenderer;
 }  // namespace engine
 
 namespace engine::render {
@@ -26,15 +33,34 @@ class SceneRenderer {
     // Into the current viewport, laid out at width x height; false when no camera put anything
     // in the picture (none is enabled, or they only clear depth and see no mesh).
     bool Draw(int width, int height);
+    // The models that stand on a screen-space canvas (a viewer's player), gathered by the last
+    // Draw, over what is drawn since, seen straight on in the screen's pixels; one a panel of a
+    // later canvas (a popup) shows over is hidden. False when none is drawn.
+    bool DrawCanvasModels();
 
   private:
+    using Matrix = std::array<float, 16>;  // column-major, as GL takes it
     struct Item {
         const MeshCache::Gpu* mesh;
-        std::array<float, 16> model;  // column-major, as GL takes it
+        Matrix model;
         Color colour;
         int layer;
+        // The ball around the mesh in the world, for culling what a camera does not see.
+        Vector3 centre;
+        float radius;
     };
+    // The frame's cameras in the order of their depth, its light, what is drawn and its trails.
+    void Gather();
     std::optional<Item> Projected(const Projector& projector);
+    // What a mesh renderer on the object draws, when it draws.
+    std::optional<Item> MeshItem(const GameObject& object);
+    static Item Placed(const MeshCache::Gpu* mesh, const Matrix& model, Color colour, int layer);
+    void Begin(const Matrix& view, const Matrix& projection, Vector3 eye, Color ambient, Color lightColour,
+               Vector3 towardLight);
+    // The solid ones, then the see-through ones over them, blending on and depth writes off.
+    void DrawItems(const std::vector<const Item*>& solid, const std::vector<const Item*>& seeThrough);
+    void End();
+    void DrawSky(const Material& sky);
     // Each true when it put anything in the picture.
     bool DrawCamera(const Camera& camera, float aspect);
     bool DrawTrails(const Camera& camera);
@@ -43,6 +69,11 @@ class SceneRenderer {
     MeshCache meshes_;
     DepthOfField depthOfField_;
     GLuint trailArray_ = 0, trailBuffer_ = 0;
+    std::vector<const Camera*> cameras_;
+    const Light* light_ = nullptr;
+    std::vector<Item> items_, canvasItems_;
+    std::vector<const Canvas*> canvasSorting_;  // each canvas item's sorting canvas
+    std::vector<const TrailRenderer*> trails_;
 };
 
 }  // namespace engine::render

@@ -8,6 +8,7 @@
 
 #include "engine/AudioListener.h"
 #include "engine/Camera.h"
+#include "engine/Light.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
 #include "engine/PostProcessVolume.h"
@@ -105,6 +106,7 @@ Registry MakeRegistry() {
     Builtin<HeadLookAt>(r, "HeadLookAt");
     Builtin<TrailRenderer>(r, "TrailRenderer");
     Builtin<Projector>(r, "Projector");
+    Builtin<Light>(r, "Light");
     Builtin<Camera>(r, "Camera");
     Builtin<PostProcessVolume>(r, "PostProcessVolume");
     Builtin<AudioListener>(r, "AudioListener");

@@ -14,6 +14,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/TemplateScope.h"
 #include "engine/World.h"
 #include "engine/physics/LayerMask.h"
@@ -91,6 +92,14 @@ std::string StringMember(const json& node, const char* key, std::string fallback
     return v ? v->get<std::string>() : fallback;
 }
 
+// A node or component record marked "drawn": true only shapes the picture; a host that draws no
+// frames leaves it out, and pays nothing for it.
+bool LeftOut(const json& record, const TemplateScope& scope) {
+    if (Screen::framesDrawn() || !record.is_object() || !record.contains("drawn")) return false;
+    const json* drawn = Member(record, "drawn", &json::is_boolean, "true or false", scope);
+    return drawn && drawn->get<bool>();
+}
+
 bool ActiveMember(const json& node, bool fallback, const TemplateScope& scope) {
     const json* v = Member(node, "active", &json::is_boolean, "a boolean", scope);
     return v ? v->get<bool>() : fallback;
@@ -132,6 +141,7 @@ class Builder {
             scope_.Error(fmt::format("a node under \"{}\" is not an object", parentPath));
             return nullptr;
         }
+        if (!isRoot && LeftOut(node, scope_)) return nullptr;
         if (!Afford(budget_, parentPath, scope_)) return nullptr;
         if (node.contains("template")) return Nested(node, parent, parentPath);
         std::string name = StringMember(node, "name", "GameObject", scope_);
@@ -193,6 +203,7 @@ class Builder {
             return;
         }
         for (const json& record : *components) {
+            if (LeftOut(record, scope_)) continue;
             bool typed = record.is_object() && record.contains("type");
             const json* type = typed ? Member(record, "type", &json::is_string, "a string", scope_) : nullptr;
             if (!typed) scope_.Error("a component without \"type\"");

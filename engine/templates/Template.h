@@ -19,11 +19,12 @@ class Transform;
 //    "Frame/Title"}], "children": [ ...nodes..., {"template": "UI/Common/Frame", "name": "Frame", "rect":
 //    {...}} ]}
 // A node with "template" places another template there (its name, active flag and rectangle
-// may be overridden). Components are created by registered type name and their authored fields
-// read (Authored) once the whole tree exists, so references to children resolve; only then does
-// the tree wake (Awake and OnEnable run with every field in place). An unknown component type, a
-// reference to a missing child or a malformed field is logged with the template's name and the
-// object's path, and the rest of the tree is built as authored.
+// may be overridden). A node or a component record with "drawn": true only shapes the picture:
+// where no frames are drawn (engine::Screen::framesDrawn) it is left out. Components are created by
+// registered type name and their authored fields read (Authored) once the whole tree exists, so references to
+// children resolve; only then does the tree wake (Awake and OnEnable run with every field in place). An
+// unknown component type, a reference to a missing child or a malformed field is logged with the template's
+// name and the object's path, and the rest of the tree is built as authored.
 class Template {
   public:
     Template(std::string name, nlohmann::json root);

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/MeshRenderer.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
 #include "engine/templates/Template.h"
 #include "foundation/GameObjectUtil.h"
 #include "foundation/GameSetting.h"
+#include "match/characters/CharacterDye.h"
 #include "match/flow/Player.h"
 #include "match/flow/ResourceCacheManager.h"
 #include "match/sim/actors/Actor.h"
@@ -28,23 +28,6 @@ void Normalize(engine::GameObject* go) {
     t->SetLocalPosition({});
     t->SetRotation(engine::Quaternion::identity());
     t->SetLocalScale({1.0f, 1.0f, 1.0f});
-}
-
-// The uniform in the side's colour, so the two teams part at a glance; the trim in the costume's.
-constexpr engine::Color kHomeUniform{0.96f, 0.96f, 0.93f};
-constexpr engine::Color kAwayUniform{0.42f, 0.50f, 0.72f};
-constexpr engine::Color kCostumeTrim[] = {
-    {1.0f, 1.0f, 1.0f}, {3.2f, 0.9f, 0.9f}, {0.9f, 2.6f, 1.1f}, {2.8f, 2.4f, 0.8f}, {0.8f, 1.6f, 3.4f}};
-
-void Dye(engine::GameObject* character, const Match::Player& player) {
-    auto tint = [character](std::string_view name, engine::Color colour) {
-        engine::GameObject* part = FindBelow(character, name);
-        engine::MeshRenderer* renderer = part ? part->GetComponent<engine::MeshRenderer>() : nullptr;
-        if (renderer && renderer->material()) renderer->material()->SetColor("_MainCol", colour);
-    };
-    tint("Uniform", player.isHomeTeam ? kHomeUniform : kAwayUniform);
-    const int costumes = static_cast<int>(std::size(kCostumeTrim));
-    tint("Trim", kCostumeTrim[((player.costumeNo() % costumes) + costumes) % costumes]);
 }
 
 void MoveUnder(engine::GameObject* mark, float x, float z, bool force) {
@@ -90,7 +73,7 @@ void PlayerObject::Setting(Match::Player* player, bool bTool) {
     else
         model.parts->Initialize(player, character, model.biped.get());
     if (!character) return;
-    Dye(character, *player);
+    CharacterDye::Apply(character, player->isHomeTeam, player->costumeNo());
     if (!shadow.looked) {
         shadow.shadow = FindBelow(character, Shadow::strShadow);
         shadow.shadowPJ = FindBelow(character, Shadow::strShadowPJ);

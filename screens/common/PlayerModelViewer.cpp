@@ -10,6 +10,7 @@
 #include "foundation/GameObjectUtil.h"
 #include "foundation/GameSetting.h"
 #include "match/characters/CharacterControllerUnits.h"
+#include "match/characters/CharacterDye.h"
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/PartsActiveUnits.h"
 #include "screens/common/LobbyCharacterParts.h"
@@ -120,6 +121,7 @@ void PlayerModelViewer::SetUpModel(AsyncAssetData* data) {
     engine::GameObject* copy = host ? data->LoadAssetInstance(host->transform()) : nullptr;
     if (!copy) return engine::Log::Output("Null {0}", data->assetName);
     Place(copy, engine::Quaternion::Euler({0.0f, 180.0f, 0.0f}));
+    CharacterDye::Apply(copy, true, costumeNo);
     player_ = copy;
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/GameObjectUtil.h"
 #include "match/characters/CharacterComponentTypes.h"
 #include "match/characters/CharacterControllerUnits.h"
+#include "match/characters/CharacterDye.h"
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/PartsActiveUnits.h"
 #include "model/PlayerBase.h"
@@ -84,6 +85,7 @@ void EffectCharacterGroupUI::OnLoadAsset(AsyncAssetData&) {
     t->SetLocalScale({1, 1, 1});
     t->SetLocalPosition(engine::Vector3::zero());
     t->SetLocalEulerAngles({0, 180, 0});
+    CharacterDye::Apply(copy, true, costumeNo);
     AsyncAssetData* controllerData = asyncLoader->FindAsset(kController);
     if (!controllerData) {
         engine::Log::Output("Null is asset{0} of Object.", static_cast<int>(kController));

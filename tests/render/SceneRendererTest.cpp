@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/LogCapture.h"
+#include "engine/Material.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
 #include "engine/PostProcessVolume.h"
@@ -14,8 +15,12 @@
 #include "engine/Quaternion.h"
 #include "engine/RenderSettings.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/Egl.h"
 #include "tests/support/UiTest.h"
 
@@ -123,6 +128,99 @@ TEST_F(SceneRendererTest, AProjectorLookingDownLaysItsColourOnTheGround) {
     projector->material = std::make_shared<engine::Material>("Mark");
     projector->material->SetColor("_MainCol", engine::Color(1, 1, 0, 1));
     EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 32, 18), (Rgb{255, 255, 0}));
+}
+
+// A viewer's player stands on the UI: a model under a screen-space canvas is drawn where the
+// canvas puts it, in its pixels, over the panels; no camera draws it as a thing of the world.
+TEST_F(SceneRendererTest, AModelOnTheCanvasIsDrawnInItsPixelsOverThePanels) {
+    REQUIRE_EGL_DEVICE();
+    engine::Screen::SetResolution(320, 180);
+    engine::Resources::AddText("Test/Mesh/White", R"({"vertices": [-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0],
+        "triangles": [0, 1, 2, 0, 2, 3]})");
+    engine::Resources::AddText("Test/Viewer",
+                               R"({"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}],
+        "children": [
+          {"name": "Panel", "rect": {"sizeDelta": [320, 180]}, "components": [{"type": "Image", "color": [0, 1, 0, 1]}]},
+          {"name": "Load", "rect": {"anchoredPosition": [-100, -50], "scale": [10, 10, 10]}, "children": [
+            {"name": "Model", "components": [{"type": "MeshFilter", "mesh": "Test/Mesh/White"}, {"type": "MeshRenderer"}]}]}]})");
+    ASSERT_NE(engine::Template::Instantiate("Test/Viewer"), nullptr);
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::ScreenImage frame = engine::render::FrameRenderer::RenderOffscreen(320, 180);
+    // The canvas's centre is (160, 90) from the lower left; the model stands 100 left of it and 50
+    // below, 20 pixels across, lit by the UI's own light.
+    const Rgb model = Pixel(frame, 60, 179 - 40);
+    EXPECT_GT(model[0], 200);
+    EXPECT_EQ(model[0], model[1]);
+    EXPECT_EQ(model[1], model[2]);
+    EXPECT_EQ(Pixel(frame, 75, 179 - 40), (Rgb{0, 255, 0})) << "the panel beside it";
+    EXPECT_EQ(Pixel(frame, 160, 90), (Rgb{0, 255, 0})) << "the panel over the scene's square";
+    engine::GameObject::Find("Canvas/Load")->SetActive(false);
+    EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(320, 180), 60, 179 - 40),
+              (Rgb{0, 255, 0}));
+}
+
+// A popup over a viewer: a panel of a canvas drawn later that shows over the model hides it; one
+// elsewhere on the screen leaves it standing.
+TEST_F(SceneRendererTest, AModelOnTheCanvasHidesBehindAPanelOfALaterCanvas) {
+    REQUIRE_EGL_DEVICE();
+    engine::Screen::SetResolution(320, 180);
+    engine::Resources::AddText("Test/Mesh/White", R"({"vertices": [-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0],
+        "triangles": [0, 1, 2, 0, 2, 3]})");
+    engine::Resources::AddText("Test/Viewer",
+                               R"({"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}],
+        "children": [
+          {"name": "Load", "rect": {"anchoredPosition": [-100, -50], "scale": [10, 10, 10]}, "children": [
+            {"name": "Model", "components": [{"type": "MeshFilter", "mesh": "Test/Mesh/White"}, {"type": "MeshRenderer"}]}]},
+          {"name": "Popup", "rect": {"anchoredPosition": [-100, -50], "sizeDelta": [60, 60]},
+           "components": [{"type": "Canvas", "overrideSorting": true, "sortingOrder": 5},
+                          {"type": "Image", "color": [1, 0, 1, 1]}]}]})");
+    ASSERT_NE(engine::Template::Instantiate("Test/Viewer"), nullptr);
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(320, 180), 60, 179 - 40),
+              (Rgb{255, 0, 255}));
+    dynamic_cast<engine::RectTransform*>(engine::GameObject::Find("Canvas/Popup")->transform())
+        ->SetAnchoredPosition({100, 50});
+    const Rgb model = Pixel(engine::render::FrameRenderer::RenderOffscreen(320, 180), 60, 179 - 40);
+    EXPECT_GT(model[0], 200);
+    EXPECT_EQ(model[0], model[2]);
+    EXPECT_EQ(model[1], model[2]) << "the popup moved away: the model stands again";
+}
+
+// A sky-box camera draws the sky behind the scene, tinted by the sky material; without one its
+// clear colour stands.
+TEST_F(SceneRendererTest, ASkyBoxCameraDrawsTheTintedSky) {
+    REQUIRE_EGL_DEVICE();
+    engine::Camera* eye = engine::GameObject::Find("Scene/Eye")->GetComponent<engine::Camera>();
+    eye->clearFlags = engine::Camera::ClearFlags::Skybox;
+    EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 2, 2), (Rgb{0, 0, 255}));
+    auto sky = std::make_shared<engine::Material>("Sky");
+    engine::RenderSettings::SetSkybox(sky);
+    const Rgb zenith = Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 2, 0);
+    const Rgb haze = Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 2, 35);
+    EXPECT_GT(zenith[2], zenith[0]) << "blue above";
+    EXPECT_GT(haze[0], zenith[0]) << "paler toward the horizon";
+    sky->SetColor("_Tint", engine::Color(1, 0, 0, 1));
+    const Rgb red = Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 2, 35);
+    EXPECT_GT(red[0], 150);
+    EXPECT_EQ(red[1], 0);
+    EXPECT_EQ(red[2], 0);
+    EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 32, 18), (Rgb{255, 0, 0}))
+        << "the scene before the sky";
+    engine::RenderSettings::SetSkybox(nullptr);
+}
+
+// The ball's shadow: a projector authored with its material lays that colour on the ground.
+TEST_F(SceneRendererTest, AProjectorAuthoredWithAMaterialLaysItsColour) {
+    REQUIRE_EGL_DEVICE();
+    engine::GameObject* eye = engine::GameObject::Find("Scene/Eye");
+    eye->transform()->SetPositionAndRotation({0, 10, 20}, engine::Quaternion::Euler(90, 0, 0));
+    engine::Resources::AddText("Test/Shadow", R"({"name": "Shadow", "transform": {"position": [0, 3, 20],
+        "rotation": [90, 0, 0]}, "components": [{"type": "Projector", "orthographicSize": 1,
+        "material": "BallShadow", "color": [0, 1, 1, 1]}]})");
+    engine::GameObject* shadow = engine::Template::Instantiate("Test/Shadow");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->GetComponent<engine::Projector>()->material->name, "BallShadow");
+    EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 32, 18), (Rgb{0, 255, 255}));
 }
 
 TEST_F(SceneRendererTest, ABrokenMeshIsLoggedAndSkipped) {

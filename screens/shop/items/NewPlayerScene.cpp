@@ -15,6 +15,7 @@
 #include "foundation/GameObjectUtil.h"
 #include "match/characters/CharacterComponentTypes.h"
 #include "match/characters/CharacterControllerUnits.h"
+#include "match/characters/CharacterDye.h"
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/PartsActiveUnits.h"
 #include "screens/common/LobbyCharacterParts.h"
@@ -94,6 +95,7 @@ void NewPlayerScene::OnLoadAsset(AsyncAssetData&) {
     t->SetLocalScale({1, 1, 1});
     t->SetLocalPosition(engine::Vector3::zero());
     t->SetLocalRotation(engine::Quaternion::identity());
+    CharacterDye::Apply(copy, true, costumeNo);
     AsyncAssetData* controllerData = asyncLoader->FindAsset(kController);
     std::shared_ptr<const engine::AnimatorController> controller =
         controllerData ? controllerData->LoadAsset<engine::AnimatorController>() : nullptr;

@@ -2,6 +2,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/Screen.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/Transform.h"
@@ -117,6 +118,30 @@ TEST_F(TemplateTest, AnUnknownTypeAndAMissingChildAreLoggedAndTheRestIsBuilt) {
     auto* p = panel->GetComponent<TitlePanel>();
     EXPECT_EQ(p->titleAtWake, "(unbound)");
     EXPECT_TRUE(p->btn_Close);
+}
+
+// What only the picture needs is built where frames are drawn, and nowhere else.
+TEST_F(TemplateTest, DrawnNodesAndComponentsAreLeftOutWhereNoFrameIsDrawn) {
+    engine::LogCapture log;
+    engine::Resources::AddText("UI/Test/Figure", R"({"name": "Body", "children": [
+      {"name": "Look", "drawn": true, "children": [{"name": "Skin"}]},
+      {"name": "Slot", "components": [{"type": "Image", "drawn": true}, {"type": "Button"}]},
+      {"name": "Odd", "drawn": 1}]})");
+    for (bool drawn : {false, true}) {
+        engine::Screen::SetFramesDrawn(drawn);
+        engine::GameObject* body = engine::Template::Instantiate("UI/Test/Figure");
+        engine::Screen::SetFramesDrawn(false);
+        ASSERT_NE(body, nullptr);
+        const std::vector<engine::GameObject*> children = body->childObjects();
+        ASSERT_EQ(children.size(), drawn ? 3u : 2u) << "drawn " << drawn;
+        EXPECT_EQ(children[0]->name(), drawn ? "Look" : "Slot");
+        engine::GameObject* slot = children[drawn ? 1 : 0];
+        EXPECT_EQ(slot->GetComponent<engine::Image>() != nullptr, drawn);
+        EXPECT_NE(slot->GetComponent<engine::Button>(), nullptr);
+        EXPECT_EQ(children.back()->name(), "Odd") << "a flag that is not true or false keeps the node";
+    }
+    EXPECT_TRUE(log.Contains(R"("drawn" is not true or false (1))"));
+    EXPECT_FALSE(log.Contains("unknown field \"drawn\""));
 }
 
 TEST_F(TemplateTest, MalformedDataIsLoggedWithoutBuilding) {
