@@ -259,15 +259,9 @@ bool NetworkManager::AppendNetworkSendQ(std::uint16_t packetType, PACKET_ENCRYPT
 
 std::optional<NetworkAction> NetworkManager::frameUpdate(float fNow) {
     if (released) return std::nullopt;
-    // One look at the wake-up and both sockets a frame: most frames nothing has come.
-    std::array<pollfd, 3> looks{pollfd{wakeFd, POLLIN, 0}, pollfd{-1, POLLIN, 0}, pollfd{-1, POLLIN, 0}};
-    for (std::size_t slot = 0; slot < m_NetworkSocket.size(); ++slot)
-        if (const NetworkSocket* socket = m_NetworkSocket[slot].get(); socket && socket->IsConnected())
-            looks[slot + 1].fd = socket->stream()->fd();
-    ::poll(looks.data(), looks.size(), 0);
-    if (wakeFd < 0 || looks[0].revents != 0) TakeConnectInbox();
-    _ReadPacket(SERVER_TYPE::GSERVER, looks[1].revents != 0);
-    _ReadPacket(SERVER_TYPE::ASERVER, looks[2].revents != 0);
+    TakeConnectInbox();
+    _ReadPacket(SERVER_TYPE::GSERVER);
+    _ReadPacket(SERVER_TYPE::ASERVER);
     _SendPacketSystem();
     _SendPacket();
     _HeartBeat(fNow);
@@ -311,15 +305,15 @@ void NetworkManager::handleConnect(ConnectDone done) {
     done.server == SERVER_TYPE::ASERVER ? writer.SendPacketAx(true) : writer.SendPacketEx(true);
 }
 
-void NetworkManager::_ReadPacket(SERVER_TYPE ServerType, bool socketReady) {
+void NetworkManager::_ReadPacket(SERVER_TYPE ServerType) {
     auto slot = static_cast<std::size_t>(Slot(ServerType));
     NetworkSocket* socket = m_NetworkSocket[slot].get();
     if (!socket || !socket->IsConnected() ||
         (socket->m_eConnectStatus != CONNECTION_STATUS::eCS_CONNECTED &&
          socket->m_eConnectStatus != CONNECTION_STATUS::eCS_AUTH))
         return;
-    // A read that finds nothing costs several calls.
-    if (!socketReady && !socket->stream()->Buffered()) return;
+    // Most steps nothing has come: a look costs a call, a read that finds nothing several.
+    if (!socket->stream()->Readable()) return;
     std::vector<std::uint8_t>& buffer = RecvStream[slot];
     std::size_t before = buffer.size();
     engine::TlsStream::Io io = socket->stream()->ReadAvailable(buffer);

@@ -155,8 +155,7 @@ class NetworkManager : public Singleton<NetworkManager> {
     static int Slot(SERVER_TYPE ServerType);
     void handleConnect(ConnectDone done);  // main thread, from the inbox
     void TakeConnectInbox();
-    // `socketReady`: the frame's look found the socket with something to take.
-    void _ReadPacket(SERVER_TYPE ServerType, bool socketReady);
+    void _ReadPacket(SERVER_TYPE ServerType);
     bool OnConnectHandshakeResult(SERVER_TYPE ServerType, const NetworkAction& frame);
     void _SendPacketSystem() { FlushQueue(NetworkSystemQ, true); }
     void _SendPacket() { FlushQueue(NetworkSendQ, false); }

@@ -25,6 +25,12 @@ std::unique_ptr<GroupCommit> GroupCommit::Start(AccountStore& store, std::functi
         return nullptr;
     }
     sqlite3_busy_timeout(own, 2000);
+    // A connection that has read nothing has not opened the log, and its checkpoints do nothing.
+    if (sqlite3_exec(own, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        error = std::string("cannot read the account store for its syncs: ") + sqlite3_errmsg(own);
+        sqlite3_close(own);
+        return nullptr;
+    }
     AccountStore::Statement current(store.database(), "PRAGMA synchronous");
     const int storeSync = current.Step() == SQLITE_ROW ? current.Int(0) : 2;
     // The store's own commits reach the log without a sync, and it checkpoints no more: both
@@ -94,8 +100,11 @@ void GroupCommit::Run(const std::stop_token& stop) {
 bool GroupCommit::Sync(bool& busy) {
     // Passive: the server's thread goes on writing meanwhile. What it committed before the
     // request lies within the frames this checkpoint syncs or those an earlier one synced.
-    const int result = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    int logFrames = -1;
+    const int result = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, nullptr);
     busy = result == SQLITE_BUSY || result == SQLITE_LOCKED;
-    if (result == SQLITE_OK) syncs_.fetch_add(1, std::memory_order_relaxed);
-    return result == SQLITE_OK;
+    // No log open is no sync either.
+    const bool synced = result == SQLITE_OK && logFrames >= 0;
+    if (synced) syncs_.fetch_add(1, std::memory_order_relaxed);
+    return synced;
 }

@@ -7,7 +7,9 @@
 // matches instead, --clients of them at once, every pitch a strike-out, and prints the process's
 // resident memory after the first match, the 100th, the 1,000th, each 5,000th and the last: the
 // server forgets a finished match.
+#include <fmt/format.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -196,12 +198,14 @@ bool PlayOut(const std::array<Client*, 2>& players) {
     return true;
 }
 
-// The process's resident memory in kB, from the kernel's account of it.
-long ResidentKb() {
+// The process's resident memory, from the kernel's account of it, and the part of it SQLite holds
+// (its page caches fill as the store grows, up to their bound).
+std::string Resident() {
     std::ifstream status("/proc/self/status");
+    long kb = 0;
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
+        if (line.rfind("VmRSS:", 0) == 0) kb = std::stol(line.substr(6));
+    return fmt::format("{0} kB (SQLite {1} kB)", kb, sqlite3_memory_used() / 1024);
 }
 
 // Plays `count` one-inning matches, `pairs` at once, and prints the memory as they finish.
@@ -234,7 +238,7 @@ int PlayMatches(const std::filesystem::path& data, int count, int pairs) {
                     server.accounts().FindAccount(id(pair, side)).value_or(0);
             });
         }
-    std::printf("server-load: resident memory before the first match: %ld kB\n", ResidentKb());
+    std::printf("server-load: resident memory before the first match: %s\n", Resident().c_str());
     std::fflush(stdout);
     std::atomic<int> next = 0, played = 0, failed = 0;
     const Clock::time_point start = Clock::now();
@@ -255,16 +259,15 @@ int PlayMatches(const std::filesystem::path& data, int count, int pairs) {
                     const int done = ++(ended ? played : failed);
                     if (ended &&
                         (done == 1 || done == 100 || done == 1000 || done % 5000 == 0 || done == count))
-                        std::printf("server-load: resident memory after %d matches: %ld kB\n", done,
-                                    ResidentKb());
+                        std::printf("server-load: resident memory after %d matches: %s\n", done,
+                                    Resident().c_str());
                     std::fflush(stdout);
                 }
             });
     }
     const double took = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf(
-        "server-load: %d matches in %.1f s, %d at once; %d failed; resident memory at the end: %ld kB\n",
-        played.load(), took, pairs, failed.load(), ResidentKb());
+    std::printf("server-load: %d matches in %.1f s, %d at once; %d failed; resident memory at the end: %s\n",
+                played.load(), took, pairs, failed.load(), Resident().c_str());
     host.Stop();
     return failed == 0 ? 0 : 1;
 }

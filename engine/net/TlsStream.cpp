@@ -164,7 +164,11 @@ TlsStream::Io TlsStream::ReadAvailable(std::vector<std::uint8_t>& into) {
     }
 }
 
-bool TlsStream::Buffered() const { return !ssl_ || SSL_has_pending(ssl_) == 1; }
+bool TlsStream::Readable() const {
+    if (!ssl_ || SSL_has_pending(ssl_) == 1) return true;
+    pollfd wait{fd_, POLLIN, 0};
+    return ::poll(&wait, 1, 0) != 0;
+}
 
 TlsStream::Io TlsStream::WriteAll(std::span<const std::uint8_t> bytes, int timeoutMs) {
     if (!ssl_) return Io::Error;

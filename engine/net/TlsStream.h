@@ -37,8 +37,9 @@ class TlsStream {
     // Appends every byte that can be read now. Ok with nothing appended when nothing was there;
     // Closed when the peer ended the connection; Error on a broken stream.
     Io ReadAvailable(std::vector<std::uint8_t>& into);
-    // Whether ReadAvailable has decrypted bytes to take though the socket may have none.
-    bool Buffered() const;
+    // Whether ReadAvailable has anything to take (bytes, an end or an error): decrypted bytes
+    // held already, or the socket's. One look at the socket, cheaper than a read that finds nothing.
+    bool Readable() const;
     // Writes all of `bytes`, waiting for the socket at most `timeoutMs` in all: Ok, or Error.
     Io WriteAll(std::span<const std::uint8_t> bytes, int timeoutMs);
     // Writes as much of `bytes` as the socket takes now, without waiting: Ok with `written` set

@@ -138,18 +138,20 @@ TEST(AccountStore, TheDataFolderAndTheStoreAreTheOwnersOnlyNewOrOfAnOlderServer)
 }
 
 // Whether the database file holds the device's account by itself, its log left out: what a sync
-// has put there.
-bool InTheFileAlone(const std::filesystem::path& file, const std::string& deviceId) {
+// has put there; none when the file cannot be read.
+std::optional<bool> InTheFileAlone(const std::filesystem::path& file, const std::string& deviceId) {
     const std::filesystem::path copy = file.parent_path() / (deviceId + ".sqlite");
     std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
     sqlite3* db = nullptr;
-    bool found = false;
-    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    std::optional<bool> found;
+    // Opened for writing, so that SQLite may make the copy a log of its own, empty.
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         AccountStore::Statement row(db, "SELECT 1 FROM accounts WHERE device_id = ?1");
-        found = row.Bind(1, deviceId).Step() == SQLITE_ROW;
+        const int step = row.Bind(1, deviceId).Step();
+        if (step == SQLITE_ROW || step == SQLITE_DONE) found = step == SQLITE_ROW;
     }
     sqlite3_close(db);
-    std::filesystem::remove(copy);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(copy.string() + suffix);
     return found;
 }
 
@@ -178,16 +180,16 @@ TEST(GroupCommit, MakesEveryCommitBeforeARequestDurableInOneSync) {
     };
 
     for (int n = 0; n < 20; ++n) ASSERT_TRUE(store->CreateAccount("device-" + std::to_string(n), "Club"));
-    EXPECT_FALSE(InTheFileAlone(file, "device-19")) << "the commits wait in the log";
+    EXPECT_EQ(InTheFileAlone(file, "device-19"), false) << "the commits wait in the log";
     commit->Request(1);
     ASSERT_TRUE(durableBy(1));
-    for (int n = 0; n < 20; ++n) EXPECT_TRUE(InTheFileAlone(file, "device-" + std::to_string(n))) << n;
+    for (int n = 0; n < 20; ++n) EXPECT_EQ(InTheFileAlone(file, "device-" + std::to_string(n)), true) << n;
     EXPECT_EQ(commit->syncs(), 1);
 
     ASSERT_TRUE(store->CreateAccount("device-last", "Club"));
     commit->Request(2);
     commit.reset();
-    EXPECT_TRUE(InTheFileAlone(file, "device-last")) << "asked before the end, synced at it";
+    EXPECT_EQ(InTheFileAlone(file, "device-last"), true) << "asked before the end, synced at it";
 }
 
 TEST(ServerCertificate, IsMadeAtFirstStartAndKeptAfter) {
@@ -597,7 +599,7 @@ TEST(GameServer, AnswersAChangeOnlyOnceItIsDurable) {
         client.SendFrame(static_cast<std::uint16_t>(PROTOCOL_TYPE::R_ACCOUNT_CREATE), nation.Bytes(),
                          PACKET_ENCRYPT_TYPE::pET_AES);
         ASSERT_TRUE(client.ReadUntil(PROTOCOL_TYPE::A_ACCOUNT_CREATE));
-        EXPECT_TRUE(InTheFileAlone(file, device)) << device;
+        EXPECT_EQ(InTheFileAlone(file, device), true) << device;
     }
 }
 
