@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/templates/ComponentTypes.h"
 #include "match/characters/TeamFactory.h"
 #include "match/core/DataManager.h"
 #include "match/core/GameData.h"
@@ -16,6 +17,7 @@
 #include "ui/MainUI.h"
 
 void InvenScene::Register() {
+    engine::ComponentTypes::Register<InvenSceneUI>("InvenSceneUI");
     engine::SceneManager::RegisterScene(
         "InvenScene", [] { engine::GameObject::Create("InvenScene")->AddComponent<InvenScene>(); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "engine/Authored.h"
 #include "model/CardTypes.h"
