@@ -52,7 +52,6 @@
 #include "match/ball/PitchingGaugeInfo.h"
 #include "match/core/BattingGaugeInfo.h"
 #include "match/core/DataManager.h"
-#include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
 #include "match/core/Instance.h"
@@ -1549,7 +1548,6 @@ void SinglePlaySteps(WalkDriver& walk) {
             "Single play: the test match, its panels",
             [&] {
                 engine::Application::SetDevelopmentBuild(true);
-                GameData::SetMatchDataMgr(nullptr);
                 // As every mode does before its match, the lobby's bars put away.
                 MainTopUI::Active(false);
                 MainBottomUI::Active(false);
@@ -1978,7 +1976,6 @@ void HiddenControlSteps(WalkDriver& walk) {
         "Developer: the test match again, held at its first pitch",
         [] {
             engine::Application::SetDevelopmentBuild(true);
-            GameData::SetMatchDataMgr(nullptr);
             MainTopUI::Active(false);
             MainBottomUI::Active(false);
             AppScene::Load(SceneType::GamePlayScene, false);

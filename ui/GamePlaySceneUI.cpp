@@ -4,8 +4,8 @@
 #include "engine/Transform.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameStateUI.h"
-#include "match/core/Instance.h"
 #include "ui/GameFeedbackUI.h"
+#include "ui/MatchView.h"
 #include "ui/StrikeZone3D.h"
 
 GamePlaySceneUI::GamePlaySceneUI() = default;
@@ -52,7 +52,7 @@ void GamePlaySceneUI::OnEnter(GameStateType state) {
     if (state == GameStateType::TurnEnd) {
         hitPos->transform()->SetPosition(engine::Vector3::down());
     } else if (state == GameStateType::Hit) {
-        if (const Match::GameInfo* info = Match::Instance::gameInfo())
+        if (const Match::GameInfo* info = MatchView::InfoOf(*this))
             hitPos->transform()->SetPosition(info->hitInfo().hitPos);
     }
 }

@@ -10,8 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameUtil.h"
-#include "match/core/Instance.h"
 #include "ui/AtlasImage.h"
+#include "ui/MatchView.h"
 #include "ui/UIUtil.h"
 
 void StrikeZoneUI::Fields(engine::FieldVisitor& v) {
@@ -75,7 +75,7 @@ const char* StrikeZoneUI::ResultSprite(HitResult result) {
 
 void StrikeZoneUI::Refresh_Log(bool show) {
     UIUtil::SetActive(pitchLog.get(), show);
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     const std::vector<Match::PitchingData> none;
     const std::vector<Match::PitchingData>& log = info ? info->listPitching() : none;
     const size_t n = std::min<size_t>(def_Max_Pitch_History, log.size());

@@ -15,6 +15,7 @@
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
+#include "ui/MatchSetup.h"
 
 void InvenScene::Register() {
     engine::ComponentTypes::Register<InvenSceneUI>("InvenSceneUI");
@@ -112,6 +113,5 @@ void InvenScene::StartPractice(FieldType mySide) {
     }
     MainBottomUI::Active(false);
     MainTopUI::Active(false);
-    GameData::OnMatchMode(GameMode::Practice, GameSubMode::None);
-    AppScene::Load(SceneType::GamePlayScene, false);
+    MatchSetup::LoadMatch(MatchSetup::OfMode(GameMode::Practice), false);
 }

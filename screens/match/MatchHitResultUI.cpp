@@ -6,8 +6,8 @@
 #include "match/core/GameInfo.h"
 #include "match/core/GameInterface.h"
 #include "match/core/GameManager.h"
-#include "match/core/Instance.h"
 #include "screens/match/MatchHitResultItemUI.h"
+#include "ui/MatchView.h"
 
 void MatchHitResultUI::Fields(engine::FieldVisitor& v) {
     v.List("item_Results", item_Results,
@@ -16,7 +16,7 @@ void MatchHitResultUI::Fields(engine::FieldVisitor& v) {
 
 void MatchHitResultUI::Init() {
     UIBase::Init();
-    GameManager* gm = Match::Instance::gameMgr();
+    GameManager* gm = MatchView::GameOf(*this);
     if (gm && gm->gameInterface && !attached_) {
         // Other listeners share the key, so the panel is looked up again at every notice.
         engine::Handle<MatchHitResultUI> self = this;
@@ -40,7 +40,7 @@ void MatchHitResultUI::Reset() {
 }
 
 void MatchHitResultUI::Apply(GameStateType state, TurnResult result, bool force) {
-    const GameManager* gm = Match::Instance::gameMgr();
+    const GameManager* gm = MatchView::GameOf(*this);
     if (!gm || gm->curModuleType() != PlayModuleType::PracticePlay) result = currResult;
     Set(state, result, force);
 }
@@ -59,14 +59,14 @@ void MatchHitResultUI::OnTurnResult(const Match::UIDelegaters::Args& args) {
         engine::Log::Error("[TURN RESULT] NOT Parameter !!");
         return;
     }
-    const GameManager* gm = Match::Instance::gameMgr();
+    const GameManager* gm = MatchView::GameOf(*this);
     Set(gm ? gm->GetGameState() : GameStateType::None, *result, false);
 }
 
-bool MatchHitResultUI::IsShown(GameStateType state) {
+bool MatchHitResultUI::IsShown(GameStateType state) const {
     switch (state) {
         case GameStateType::HitDirecting: {
-            const GameManager* gm = Match::Instance::gameMgr();
+            const GameManager* gm = MatchView::GameOf(*this);
             const Match::Team* attack = gm ? gm->attackTeam() : nullptr;
             return attack && attack->isMyTeam();
         }
@@ -87,8 +87,8 @@ void MatchHitResultUI::OnEnter(GameStateType state) {
     SetActive(state);
     if (!UIBase::isActive()) return;
     if (state == GameStateType::TurnEnd) {
-        const GameManager* gm = Match::Instance::gameMgr();
-        const Match::GameInfo* info = Match::Instance::gameInfo();
+        const GameManager* gm = MatchView::GameOf(*this);
+        const Match::GameInfo* info = MatchView::InfoOf(*this);
         Apply(state, info ? info->turnResult : TurnResult::Max, gm && gm->isNetworkGame());
     } else if (state == GameStateType::HitDirecting) {
         Reset();

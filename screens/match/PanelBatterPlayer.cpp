@@ -5,9 +5,9 @@
 #include "match/core/GameAct.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
-#include "match/core/Instance.h"
 #include "screens/match/MatchBatterUI.h"
 #include "ui/BattingControlUI.h"
+#include "ui/MatchView.h"
 
 float PanelBatterPlayer::TargetGauge(float centerRate, const std::vector<float>& areaRate, int grade,
                                      bool pull) {
@@ -21,8 +21,9 @@ float PanelBatterPlayer::TargetGauge(float centerRate, const std::vector<float>&
 }
 
 void PanelBatterPlayer::Update() {
-    GameManager* gm = Match::Instance::gameMgr();
+    // It plays the match of the panel it plays on.
     MatchBatterUI* panel = batterUI.get();
+    GameManager* gm = panel ? MatchView::GameOf(*panel) : nullptr;
     // The panel is shown only while the user's side bats.
     if (!gm || !gm->gameAct || !gm->gameInfo || !panel || !panel->isActive()) return;
     const GameStateType state = gm->GetGameState();

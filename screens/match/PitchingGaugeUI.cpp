@@ -9,10 +9,10 @@
 #include "engine/Transform.h"
 #include "match/ball/PitchingGaugeInfo.h"
 #include "match/characters/Team.h"
-#include "match/core/Instance.h"
 #include "match/core/Player.h"
 #include "match/core/PlayerAttribute.h"
 #include "match/sim/offence/AIFunc.h"
+#include "ui/MatchView.h"
 #include "ui/UIRawImageUV.h"
 #include "ui/UIUtil.h"
 
@@ -94,7 +94,7 @@ void PitchingGaugeUI::OnStartGauge(Match::Pitching::SetInfo* info) {
     time = 0.0f;
     enabledGauge = true;
     SetActive(true);
-    const Match::Team* team = Match::Instance::defenseTeam();
+    const Match::Team* team = MatchView::DefenseOf(*this);
     SetPitcher(team ? team->pitcher() : nullptr);
     SetAlign();
     SetAreaByContol();

@@ -17,6 +17,7 @@
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamInfo.h"
+#include "match/core/DataManager.h"
 #include "match/core/GameData.h"
 #include "match/core/GameInfo.h"
 #include "match/core/GameManager.h"
@@ -49,6 +50,8 @@
 #include "ui/AppMaster.h"
 #include "ui/ContentsColorTBL.h"
 #include "ui/MainUI.h"
+#include "ui/MatchSetup.h"
+#include "ui/MatchView.h"
 #include "ui/ToolTipUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIComponentTypes.h"
@@ -69,12 +72,14 @@ class MatchBoardsTest : public DrawnMatchSuite {
     void SetUp() override {
         engine::LogCapture quiet;
         DrawnMatchSuite::SetUp();
-        mode = GameData::matchMode();
         MatchBoardComponentTypes::Register();
         engine::DeviceClock::SetSource([this] { return now; });
         ASSERT_TRUE(StartMatch(2));
         canvas = engine::GameObject::Create("Canvas");
-        Net::LeagueMessages::MatchData& data = LeagueManager::Inst().matchData;
+        MatchView* view = canvas->AddComponent<MatchView>();
+        view->gameMgr = match.gameMgr();
+        view->setup = setup;
+        Net::LeagueMessages::MatchData& data = setup->matchData;
         data.away.userKey = UserInfo::Inst().accountID();
         data.away.userName = "Harbor Gulls";
         data.away.leaguePoint = 1250;
@@ -87,9 +92,7 @@ class MatchBoardsTest : public DrawnMatchSuite {
         engine::LogCapture quiet;
         if (engine::GameObject* go = canvas.get()) engine::GameObject::DestroyImmediate(go);
         DrawnMatchSuite::TearDown();
-        LeagueManager::Inst().matchData = {};
         LeagueManager::Inst().matchResultInfo = LeagueMatchResultInfo{};
-        GameData::SetMatchMode(mode);
         engine::Input::Reset();
         engine::DeviceClock::SetSource(nullptr);
     }
@@ -126,7 +129,8 @@ class MatchBoardsTest : public DrawnMatchSuite {
     Match::GameInfo* info = nullptr;
     engine::Handle<engine::GameObject> canvas;
     engine::DateTime now = engine::DateTime::FromOADate(46023.0);
-    GameMode mode = GameMode::Practice;
+    // What the boards' view was handed: both clubs, and a mode where a case names one.
+    std::shared_ptr<MatchSetup> setup = std::make_shared<MatchSetup>();
 };
 
 TEST_F(MatchBoardsTest, BothBoardsShowTheCountOutsBasesInningAndScoreOfASituation) {
@@ -501,7 +505,7 @@ TEST_F(MatchBoardsTest, TheRewardPanelsLeagueLineFollowsTheModeAndTheSignOfThePo
     for (const Case& c :
          {Case{GameMode::Versus, 15, "1,250 LP (+15)"}, Case{GameMode::Versus, -8, "1,250 LP (-8)"},
           Case{GameMode::Event, 15, "1,250 LP"}}) {
-        GameData::SetMatchMode(c.mode);
+        setup->dataMgr = std::make_shared<DataManager>(c.mode, GameSubMode::None);
         LeagueMatchResultInfo& r = Result(0, 0, {});
         r.matchPoint = c.points;
         r.Refresh();
@@ -509,7 +513,7 @@ TEST_F(MatchBoardsTest, TheRewardPanelsLeagueLineFollowsTheModeAndTheSignOfThePo
         EXPECT_EQ(TextOf(end->uiTotalReard->uiUserInfo.label_GradePoint), c.line);
     }
     // Neither side the device's user: the panel keeps what it showed.
-    LeagueManager::Inst().matchData.away.userKey = UserInfo::Inst().accountID() + 2;
+    setup->matchData.away.userKey = UserInfo::Inst().accountID() + 2;
     end->uiTotalReard->uiUserInfo.label_GradePoint->SetText("kept");
     LeagueManager::Inst().matchResultInfo.Refresh();
     end->OnNextStep();
