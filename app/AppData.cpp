@@ -22,6 +22,7 @@
 #include "screens/content/PracticeManager.h"
 #include "screens/content/PracticePopupUI.h"
 #include "screens/content/QuestComponentTypes.h"
+#include "screens/content/TutorialScripts.h"
 #include "screens/login/TeamCreateManager.h"
 #include "screens/management/EffectPlayerLevelupUI.h"
 #include "screens/match/FieldingComponentTypes.h"
@@ -57,6 +58,7 @@ const bool kDataHooks = [] {
     ShopComponentTypes::Register();
     CostumeComponentTypes::Register();
     EffectPlayerLevelupUI::Bind();
+    TutorialScripts::Bind();
     MenuBoxUI::onPractice = [] { PracticePopupUI::Open(); };
     MenuBoxUI::onTutorial = [] { TutorialManager::StartFromMenu(); };
     return true;

@@ -23,6 +23,8 @@
 #include "screens/match/MatchGameStartUI.h"
 #include "screens/match/MatchWaitUI.h"
 #include "ui/ColorRegister.h"
+#include "ui/MatchSetup.h"
+#include "ui/MatchView.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIComponentTypes.h"
 #include "ui/UIUtil.h"
@@ -65,12 +67,15 @@ bool MatchBoards::Open(GameManager& gm, const std::string& awayName, const std::
     MatchBoardComponentTypes::Register();
     ColorRegister::Initialize(0);
     const int me = UserInfo::Inst().accountID();
-    Net::LeagueMessages::MatchData& data = LeagueManager::Inst().matchData;
-    data.away = Side(me, awayName, 2, 5200, 1250, {1001, 2001, 3001});
-    data.home = Side(me + 1, homeName, 3, 8800, 980, {1002, 2002, 3002});
-    data.awayIsUser = true;
+    auto setup = std::make_shared<MatchSetup>();
+    setup->matchData.away = Side(me, awayName, 2, 5200, 1250, {1001, 2001, 3001});
+    setup->matchData.home = Side(me + 1, homeName, 3, 8800, 980, {1002, 2002, 3002});
+    setup->matchData.awayIsUser = true;
     engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>("MatchBoards");
     canvas->AddComponent<engine::Canvas>();
+    MatchView* view = canvas->AddComponent<MatchView>();
+    view->gameMgr = &gm;
+    view->setup = std::move(setup);
     canvas_ = canvas;
     stateUIs_ = std::make_unique<GameStateUI>();
     GameStateUI& list = *stateUIs_;

@@ -33,6 +33,7 @@
 #include "tables/E_PLAYER_POSITION.h"
 #include "ui/AppMaster.h"
 #include "ui/JoystickUI.h"
+#include "ui/MatchView.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIComponentTypes.h"
 
@@ -92,6 +93,7 @@ bool OpenFielding(const std::string& name) {
     gm.homeTeam->controlType = ControlType::Player;
     engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<MatchView>()->gameMgr = &gm;
     auto* panel =
         UIBase::MakeUI<MatchPitcherUI>(canvas->transform(), UIResc("GamePlay", "MatchPitcherUI"), true);
     if (!panel) return false;

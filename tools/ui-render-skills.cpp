@@ -21,6 +21,7 @@
 #include "screens/match/SkillEffectItemUI.h"
 #include "ui/AppMaster.h"
 #include "ui/ColorRegister.h"
+#include "ui/MatchView.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIComponentTypes.h"
 
@@ -51,6 +52,7 @@ bool OpenSkills(const std::string& name) {
         if (!match.Step()) return false;
     engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<MatchView>()->gameMgr = &gm;
     Match::Player* pitcher = gm.homeTeam->pitcher();
     if (name == "skills-title") {
         auto* card = UIBase::MakeUI<SkillCutSceneUI>(canvas->transform(),

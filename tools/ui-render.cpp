@@ -182,6 +182,7 @@
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
 #include "ui/MaintenanceUI.h"
+#include "ui/MatchSetup.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/NewVersionUI.h"
 #include "ui/NotAvailableUI.h"
@@ -675,7 +676,7 @@ bool OpenPractice(const std::string& name) {
     setInfo.GetListPlayer();
     if (!setInfo.lstBatter.empty()) setInfo.SetSelectPlayer(setInfo.lstBatter.back());
     setInfo.SettingInGameInfo();
-    GameData::OnMatchMode(GameMode::Practice, GameSubMode::None);
+    MatchSetup::Hand(MatchSetup::OfMode(GameMode::Practice));
     MatchScenes::Register();
     engine::SceneManager::LoadScene("GamePlayScene");
     for (int frame = 0; frame < 50 * 60; ++frame) {

@@ -50,7 +50,6 @@
 #include "foundation/SceneType.h"
 #include "foundation/SingletonRegistry.h"
 #include "match/flow/DataManager.h"
-#include "match/flow/GameData.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/Instance.h"
 #include "match/flow/PitchingSetInfo.h"
@@ -1568,7 +1567,6 @@ void SinglePlaySteps(WalkDriver& walk) {
             "Single play: the test match, its panels",
             [&] {
                 engine::Application::SetDevelopmentBuild(true);
-                GameData::SetMatchDataMgr(nullptr);
                 // As every mode does before its match, the lobby's bars put away.
                 MainTopUI::Active(false);
                 MainBottomUI::Active(false);
@@ -1997,7 +1995,6 @@ void HiddenControlSteps(WalkDriver& walk) {
         "Developer: the test match again, held at its first pitch",
         [] {
             engine::Application::SetDevelopmentBuild(true);
-            GameData::SetMatchDataMgr(nullptr);
             MainTopUI::Active(false);
             MainBottomUI::Active(false);
             AppScene::Load(SceneType::GamePlayScene, false);

@@ -11,7 +11,6 @@
 #include "match/ball/BattingReleaseTBL.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameUtil.h"
-#include "match/flow/Instance.h"
 #include "match/flow/MatchUtility.h"
 #include "match/flow/Player.h"
 #include "match/flow/PlayerAttribute.h"
@@ -20,6 +19,7 @@
 #include "model/Utility.h"
 #include "ui/AtlasImage.h"
 #include "ui/MatchStrikeZoneUI.h"
+#include "ui/MatchView.h"
 #include "ui/StrikeZone3D.h"
 #include "ui/UIUtil.h"
 
@@ -28,13 +28,13 @@ namespace {
 constexpr int kPlainColor = 10;
 constexpr int kHighlightColor = 203;
 
-const Match::Player* Batter() {
-    const Match::Team* team = Match::Instance::attackTeam();
+const Match::Player* Batter(const engine::Component& panel) {
+    const Match::Team* team = MatchView::AttackOf(panel);
     return team ? team->curBatter() : nullptr;
 }
 
-const Match::Player* Pitcher() {
-    const Match::Team* team = Match::Instance::defenseTeam();
+const Match::Player* Pitcher(const engine::Component& panel) {
+    const Match::Team* team = MatchView::DefenseOf(panel);
     return team ? team->pitcher() : nullptr;
 }
 
@@ -107,8 +107,8 @@ void BatterPitchInfoUI::ApplyBattingTiming(BattingRelease grade, PitchDirectionT
 }
 
 void BatterPitchInfoUI::ApplyBatterStat() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
-    const Match::Player* batter = Batter();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
+    const Match::Player* batter = Batter(*this);
     if (!info || !batter || !batter->playerAttribute) return;
     const PlayerDetailStat stat = AreaStat(info->enum_SwingDirection());
     if (stat == PlayerDetailStat::Max) return;
@@ -127,11 +127,11 @@ void BatterPitchInfoUI::SetTimingResult(BattingRelease grade) {
     UIBase::SetActive(true);
     UIUtil::SetActive(sprite_Timing.get(), true);
     SetGaugeTimingResult(textAtlas.get(), static_cast<int>(grade), sprite_Timing.get());
-    const Match::GameInfo* info = Match::Instance::gameInfo();
-    const Match::Player* batter = Batter();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
+    const Match::Player* batter = Batter(*this);
     if (info && batter && batter->playerAttribute) {
         const Match::PitchingPredictionData* pitch = info->predictionData();
-        const bool fast = pitch && MatchUtility::IsFastBall(Pitcher(), pitch->pitchTID);
+        const bool fast = pitch && MatchUtility::IsFastBall(Pitcher(*this), pitch->pitchTID);
         const float kind = batter->playerAttribute->GetStat(fast ? PlayerDetailStat::B_FastBall
                                                                  : PlayerDetailStat::B_BreakingBall);
         contectStat = (kind + contectStat) * 0.5f;
@@ -140,7 +140,7 @@ void BatterPitchInfoUI::SetTimingResult(BattingRelease grade) {
 }
 
 void BatterPitchInfoUI::SetBatterStat() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     const BattingReleaseData* release = nullptr;
     if (info && info->enum_SwingDirection() != PitchDirectionType::Max) {
         const BaseAngleData* angle =
@@ -161,7 +161,7 @@ void BatterPitchInfoUI::SetBatterStat() {
 }
 
 void BatterPitchInfoUI::ApplyPitching() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     if (!info) return;
     MatchStrikeZoneUI* zone2D = strikeZone2DUI.get();
     StrikeZone3D* zone3D = strikeZone3D.get();

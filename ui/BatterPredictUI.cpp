@@ -2,12 +2,12 @@
 
 #include "engine/FieldVisitor.h"
 #include "match/characters/Team.h"
-#include "match/flow/Instance.h"
 #include "match/flow/Player.h"
 #include "match/situation/GameInfo.h"
 #include "model/PlayerBase.h"
 #include "ui/BatterPitchInfoUI.h"
 #include "ui/BatterPredictButtonUI.h"
+#include "ui/MatchView.h"
 
 void BatterPredictUI::Init() {
     UIBase::Init();
@@ -25,9 +25,9 @@ void BatterPredictUI::Clear() {
 }
 
 void BatterPredictUI::Apply() {
-    if (Match::GameInfo* info = Match::Instance::gameInfo())
+    if (Match::GameInfo* info = MatchView::InfoOf(*this))
         info->battingInfo.SetSwingDirection(PitchDirectionType::Max);
-    const Match::Team* team = Match::Instance::attackTeam();
+    const Match::Team* team = MatchView::AttackOf(*this);
     const Match::Player* batter = team ? team->curBatter() : nullptr;
     const PlayerBase* card = batter ? batter->playerBase.get() : nullptr;
     for (size_t i = 0; i < btnPitchLocation.size(); ++i) {

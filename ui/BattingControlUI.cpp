@@ -13,20 +13,20 @@
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameUtil.h"
-#include "match/flow/Instance.h"
 #include "match/flow/Player.h"
 #include "match/situation/GameInfo.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
 #include "tables/StatColorTBL.h"
+#include "ui/MatchView.h"
 #include "ui/UIUtil.h"
 
 namespace {
 
 constexpr const char* kPredictKey = "OnBatterPitchPredict";
 
-Match::GameInterface* Interface() {
-    GameManager* gm = Match::Instance::gameMgr();
+Match::GameInterface* Interface(const engine::Component& panel) {
+    GameManager* gm = MatchView::GameOf(panel);
     return gm ? gm->gameInterface.get() : nullptr;
 }
 
@@ -109,7 +109,7 @@ void BattingControlUI::Awake() {
 void BattingControlUI::Init() {
     UIBase::Init();
     InitPitchPredict();
-    if (Match::GameInterface* gi = Interface(); gi && !attached_) {
+    if (Match::GameInterface* gi = Interface(*this); gi && !attached_) {
         gi->uiDelegaters.AttachDelegate(kPredictKey, this,
                                         [this](const Match::UIDelegaters::Args&) { SetPitchPredict(); });
         attached_ = true;
@@ -126,7 +126,8 @@ void BattingControlUI::Clear() {
 
 void BattingControlUI::OnDestroy() {
     // The key's chain goes with the panel: it is the key's only listener.
-    if (Match::GameInterface* gi = Interface(); gi && attached_) gi->uiDelegaters.DelDelegate(kPredictKey);
+    if (Match::GameInterface* gi = Interface(*this); gi && attached_)
+        gi->uiDelegaters.DelDelegate(kPredictKey);
 }
 
 void BattingControlUI::Refresh() {
@@ -148,13 +149,15 @@ void BattingControlUI::ResetGuide() {
 }
 
 void BattingControlUI::SetPitchPredict() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const GameManager* gm = MatchView::GameOf(*this);
+    const Match::GameInfo* info = gm ? gm->gameInfo.get() : nullptr;
     if (!info) return;
     uiPitchPredict.Apply(info->battingInfo.enum_PitchPredictType);
 }
 
 void BattingControlUI::SetContactInfo() {
-    const Match::Team* team = Match::Instance::attackTeam();
+    const GameManager* gm = MatchView::GameOf(*this);
+    const Match::Team* team = gm ? gm->attackTeam() : nullptr;
     const Match::Player* batter = team ? team->curBatter() : nullptr;
     if (!batter || !batter->playerBase) return;
     const PlayerBase& card = *batter->playerBase;
@@ -175,7 +178,8 @@ void BattingControlUI::OnEnterContactInfo(GameStateType state) {
 }
 
 void BattingControlUI::OnShowGuide() {
-    Match::GameInfo* info = Match::Instance::gameInfo();
+    const GameManager* gm = MatchView::GameOf(*this);
+    Match::GameInfo* info = gm ? gm->gameInfo.get() : nullptr;
     if (!info || !info->isBatterGuide) return;
     UIUtil::SetActive(label_Guide.get(), true);
     info->SetBatterGuide(false);
@@ -194,7 +198,8 @@ void BattingControlUI::SetActive(GameStateType state) {
 void BattingControlUI::OnEnter(GameStateType state) {
     SetActive(state);
     if (!isActive()) return;
-    const Match::Team* defence = Match::Instance::defenseTeam();
+    const GameManager* gm = MatchView::GameOf(*this);
+    const Match::Team* defence = gm ? gm->defenseTeam() : nullptr;
     const bool computerPitches = defence && defence->isAI();
     if ((state == GameStateType::ThrowWait || state == GameStateType::ThrowStart) && !computerPitches)
         InitPitchPredict();

@@ -7,18 +7,19 @@
 #include "match/ball/BallManager.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
 #include "match/flow/Player.h"
 #include "match/flow/PlayerAttribute.h"
 #include "match/situation/GameInfo.h"
 #include "tables/GameGlobal.h"
+#include "ui/MatchView.h"
 #include "ui/UIRawImageUV.h"
 #include "ui/UIUtil.h"
 
 namespace {
 
-Match::BattingGaugeInfo* Gauge() {
-    Match::GameInfo* info = Match::Instance::gameInfo();
+Match::BattingGaugeInfo* Gauge(const engine::Component& panel) {
+    const GameManager* gm = MatchView::GameOf(panel);
+    Match::GameInfo* info = gm ? gm->gameInfo.get() : nullptr;
     return info ? &info->battingGaugeInfo() : nullptr;
 }
 
@@ -26,7 +27,8 @@ Match::BattingGaugeInfo* Gauge() {
 
 void BattingGaugeUI::ReadyGauge() {
     UIUtil::SetActive(timingGroup.get(), false);
-    const Match::Team* team = Match::Instance::attackTeam();
+    const GameManager* gm = MatchView::GameOf(*this);
+    const Match::Team* team = gm ? gm->attackTeam() : nullptr;
     currBatter = team ? team->curBatter() : nullptr;
     updateGauge = true;
     SetAreaData();
@@ -35,13 +37,13 @@ void BattingGaugeUI::ReadyGauge() {
 }
 
 void BattingGaugeUI::SetAreaData() {
-    Match::BattingGaugeInfo* gauge = Gauge();
+    Match::BattingGaugeInfo* gauge = Gauge(*this);
     if (!gauge || !currBatter || !currBatter->playerAttribute) return;
     gauge->SetAreaRate(static_cast<int>(currBatter->playerAttribute->GetStat(PlayerStat::B_Contact)));
 }
 
 void BattingGaugeUI::SetGaugeArea() {
-    if (const Match::BattingGaugeInfo* gauge = Gauge())
+    if (const Match::BattingGaugeInfo* gauge = Gauge(*this))
         for (size_t i = 0; i < gauge->areaRate.size(); ++i)
             SetGaugeArea(static_cast<int>(i), gauge->centerRate, gauge->areaRate[i]);
     UIUtil::SetActive(efxGroup.get(), false);
@@ -66,7 +68,7 @@ void BattingGaugeUI::SetAlign() {
 }
 
 void BattingGaugeUI::SetGauge(float value) {
-    Match::BattingGaugeInfo* gauge = Gauge();
+    Match::BattingGaugeInfo* gauge = Gauge(*this);
     if (!gauge || (imgBar && imgBar->offset() < 0.0f)) return;
     gauge->SetGaugeVal(1.0f - value);
 }
@@ -78,8 +80,8 @@ float BattingGaugeUI::ACCEL(float ratio) {
 }
 
 void BattingGaugeUI::OnUpdateGauge() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
-    const GameManager* gm = Match::Instance::gameMgr();
+    const GameManager* gm = MatchView::GameOf(*this);
+    const Match::GameInfo* info = gm ? gm->gameInfo.get() : nullptr;
     const BallManager* ball = gm ? gm->ballMgr : nullptr;
     if (!info || !ball || info->ballReachTime() <= 0.0f || ball->zeroRatio() <= 0.0f) return;
     const float ratio = (GameGlobal::Inst().swingHitTiming() + ball->pitchTiming()) / info->ballReachTime() /
@@ -93,7 +95,7 @@ void BattingGaugeUI::OnSwingResult() {
     updateGauge = false;
     UIUtil::SetActive(excellEfxGroup.get(), true);
     UIUtil::SetActive(efxGroup.get(), true);
-    const Match::BattingGaugeInfo* gauge = Gauge();
+    const Match::BattingGaugeInfo* gauge = Gauge(*this);
     if (!imgBar || !gauge) return;
     imgBar->SetOffset(gauge->gaugeVal);
     imgBar->ApplyPos();

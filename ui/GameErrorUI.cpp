@@ -9,16 +9,16 @@
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameUtil.h"
-#include "match/flow/Instance.h"
 #include "match/flow/Player.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/PitchInfo.h"
+#include "ui/MatchView.h"
 
 namespace {
 
 // The point over the pitcher the mark hangs from: his mark group, else his character.
-engine::Transform* PitcherAnchor() {
-    Match::Team* defense = Match::Instance::defenseTeam();
+engine::Transform* PitcherAnchor(const GameManager* gm) {
+    Match::Team* defense = gm ? gm->defenseTeam() : nullptr;
     Match::Player* pitcher = defense ? defense->pitcher() : nullptr;
     PlayerObject* model = pitcher ? pitcher->playerObject.get() : nullptr;
     if (!model) return nullptr;
@@ -43,7 +43,7 @@ void GameErrorUI::Init() {
     };
     instance(eff_CenterPitch, eff_CenterPitchTemplate);
     instance(eff_WilidPitch, eff_WildPitchTemplate);
-    if (GameManager* gm = Match::Instance::gameMgr(); gm && gm->gameInterface)
+    if (GameManager* gm = MatchView::GameOf(*this); gm && gm->gameInterface)
         gm->gameInterface->uiDelegaters.AttachDelegate("OnShowError", this,
                                                        [this](const auto& args) { OnShowPittchError(args); });
 }
@@ -64,7 +64,8 @@ void GameErrorUI::SetActive(GameStateType state) { SetActive(state == GameStateT
 void GameErrorUI::OnEnter(GameStateType state) {
     SetActive(state);
     if (state != GameStateType::Throw) return;
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const GameManager* gm = MatchView::GameOf(*this);
+    const Match::GameInfo* info = gm ? gm->gameInfo.get() : nullptr;
     OnShow(info ? ConvertPitchType(info->pitchInfo.carelessPitch) : ErrorType::None, ShowType::Pitcher);
 }
 
@@ -86,11 +87,12 @@ engine::GameObject* GameErrorUI::SetActiveUI(ErrorType errorType) {
 }
 
 void GameErrorUI::OnShow(ErrorType errorType, ShowType showType) {
-    if (showType == ShowType::Pitcher) parents = PitcherAnchor();
+    const GameManager* gm = MatchView::GameOf(*this);
+    if (showType == ShowType::Pitcher) parents = PitcherAnchor(gm);
     eff_Pitch = SetActiveUI(errorType);
     engine::GameObject* shown = eff_Pitch.get();
     if (!shown || !parents) return;
-    const Match::Team* defense = Match::Instance::defenseTeam();
+    const Match::Team* defense = gm ? gm->defenseTeam() : nullptr;
     const float scale = defense && defense->isMyTeam() ? 1.0f : kOpponentScale;
     shown->transform()->SetLocalPosition(engine::Vector3::zero());
     shown->transform()->SetLocalScale(engine::Vector3(scale, scale, scale));

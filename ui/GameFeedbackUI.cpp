@@ -6,10 +6,10 @@
 #include "match/characters/Team.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
 #include "match/flow/Player.h"
 #include "match/skill/SkillInfo.h"
 #include "ui/GameFeedbackItemUI.h"
+#include "ui/MatchView.h"
 #include "ui/UIManager.h"
 
 void GameFeedbackUI::Fields(engine::FieldVisitor& v) { v.Ref("go_Feedback", go_Feedback); }
@@ -19,7 +19,7 @@ void GameFeedbackUI::Init() {
     if (!goPool)
         goPool = GameObjectPool::MakeComponent(
             gameObject(), UIManager::LoadOBJ(UIResc("GamePlay", "GameFeedbackItemUI")), kPoolSize, kPoolSize);
-    if (GameManager* gm = Match::Instance::gameMgr(); gm && gm->gameInterface)
+    if (GameManager* gm = MatchView::GameOf(*this); gm && gm->gameInterface)
         gm->gameInterface->uiDelegaters.AttachDelegate("OnSkillEffectUI", this,
                                                        [this](const auto& args) { ApplySkill(args); });
 }
@@ -35,10 +35,12 @@ void GameFeedbackUI::ApplySkill(const std::vector<std::any>& args) {
     if (const auto* info = std::any_cast<SkillInfo>(&args[0])) Apply(GameFeedbackType::Skill, *info);
 }
 
-bool GameFeedbackUI::IsFeedback(GameFeedbackType type, const SkillInfo& info) {
+bool GameFeedbackUI::IsFeedback(GameFeedbackType type, const SkillInfo& info) const {
     if (type != GameFeedbackType::Skill || !info.player) return false;
-    const Match::Team* team =
-        info.player->isHomeTeam ? Match::Instance::homeTeam() : Match::Instance::awayTeam();
+    const GameManager* gm = MatchView::GameOf(*this);
+    const Match::Team* team = !gm                       ? nullptr
+                              : info.player->isHomeTeam ? gm->homeTeam.get()
+                                                        : gm->awayTeam.get();
     return team && !team->isMyTeam();
 }
 

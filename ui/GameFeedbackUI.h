@@ -28,7 +28,7 @@ class GameFeedbackUI : public UIBase, public IGameStateUI, public engine::Author
     void ApplySkill(const std::vector<std::any>& args);
     void Apply(GameFeedbackType type, const SkillInfo& info);
     // Only a skill of a team that is not the user's own makes a notice.
-    static bool IsFeedback(GameFeedbackType type, const SkillInfo& info);
+    bool IsFeedback(GameFeedbackType type, const SkillInfo& info) const;
     void OnCompleteShow(GameFeedbackItemUI* item);
 
     bool isActive() const override { return UIBase::isActive(); }

@@ -3,9 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match/flow/GameStateUI.h"
-#include "match/flow/Instance.h"
 #include "match/situation/GameInfo.h"
 #include "ui/GameFeedbackUI.h"
+#include "ui/MatchView.h"
 #include "ui/StrikeZone3D.h"
 
 GamePlaySceneUI::GamePlaySceneUI() = default;
@@ -52,7 +52,7 @@ void GamePlaySceneUI::OnEnter(GameStateType state) {
     if (state == GameStateType::TurnEnd) {
         hitPos->transform()->SetPosition(engine::Vector3::down());
     } else if (state == GameStateType::Hit) {
-        if (const Match::GameInfo* info = Match::Instance::gameInfo())
+        if (const Match::GameInfo* info = MatchView::InfoOf(*this))
             hitPos->transform()->SetPosition(info->hitInfo().hitPos);
     }
 }

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameUtil.h"
-#include "match/flow/Instance.h"
 #include "match/situation/GameInfo.h"
+#include "ui/MatchView.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -105,12 +105,12 @@ void JoystickUI::SetActiveGuide(bool flag) {
 }
 
 void JoystickUI::OnShowGuide() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     if (!info || !info->isPitcherGuide) return;
     SetActiveGuide(true);
     StartCoroutine([](JoystickUI* self) -> engine::Routine {
         co_await engine::WaitForSeconds{1.5f};
-        if (Match::GameInfo* shared = Match::Instance::gameInfo()) shared->SetPitchGuide(false);
+        if (Match::GameInfo* shared = MatchView::InfoOf(*self)) shared->SetPitchGuide(false);
         self->SetActiveGuide(false);
         if (self->onPitchSelectUI) self->onPitchSelectUI();
     }(this));
@@ -147,17 +147,17 @@ void JoystickUI::OnEndStickEvent(const Joystick_N::Result& r) {
 }
 
 void JoystickUI::SetActive(GameStateType state) {
-    SetActive(state == GameStateType::Ready2Hit && Mine(Match::Instance::defenseTeam()));
+    SetActive(state == GameStateType::Ready2Hit && Mine(MatchView::DefenseOf(*this)));
 }
 
 void JoystickUI::OnEnter(GameStateType state) {
     SetActive(state);
     if (state != GameStateType::Ready2Hit) {
-        if (Mine(Match::Instance::defenseTeam())) SetEnable(false);
+        if (Mine(MatchView::DefenseOf(*this))) SetEnable(false);
         return;
     }
     MoveStick({});
-    SetEnable(Mine(Match::Instance::defenseTeam()) || Mine(Match::Instance::attackTeam()));
+    SetEnable(Mine(MatchView::DefenseOf(*this)) || Mine(MatchView::AttackOf(*this)));
     if (joystick) joystick->ResetData();
     OnShowGuide();
 }

@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "match/flow/GameUtil.h"
-#include "match/flow/Instance.h"
 #include "match/situation/GameInfo.h"
 #include "ui/AtlasImage.h"
+#include "ui/MatchView.h"
 #include "ui/UIUtil.h"
 
 void StrikeZoneUI::Fields(engine::FieldVisitor& v) {
@@ -75,7 +75,7 @@ const char* StrikeZoneUI::ResultSprite(HitResult result) {
 
 void StrikeZoneUI::Refresh_Log(bool show) {
     UIUtil::SetActive(pitchLog.get(), show);
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     const std::vector<Match::PitchingData> none;
     const std::vector<Match::PitchingData>& log = info ? info->listPitching() : none;
     const size_t n = std::min<size_t>(def_Max_Pitch_History, log.size());

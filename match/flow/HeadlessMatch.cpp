@@ -175,7 +175,7 @@ bool HeadlessMatch::Prepare(uint32_t seed) {
 
 bool HeadlessMatch::Enter(std::shared_ptr<DataManager> data) {
     if (throughScene) {
-        GameData::SetMatchDataMgr(std::move(data));
+        if (handToScene) handToScene(std::move(data));
         if (!EnterScene()) return false;
     } else {
         if (!match_->Build(data, nullptr, true)) {
@@ -206,7 +206,7 @@ bool HeadlessMatch::EnterScene() {
     auto leave = [this, scene](std::string fault) {
         if (scene) engine::GameObject::Destroy(scene);
         engine::Engine::Step(0.0);
-        GameData::SetMatchDataMgr(nullptr);
+        if (handToScene) handToScene(nullptr);
         return Fail(std::move(fault));
     };
     if (!scene || !Instance::gameMgr()) return leave("the match did not build");
@@ -306,7 +306,6 @@ void HeadlessMatch::Stop() {
         if (const BallManager* balls = Zelt::Mechanism::Instance::BALL_MANAGER())
             if (engine::GameObject* go = balls->ballObject()) engine::GameObject::Destroy(go);
         engine::Engine::Step(0.0);
-        GameData::SetMatchDataMgr(nullptr);
         Instance::Destroy();
     }
     match_.reset();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ class HeadlessMatch {
     // The match scene's engine scene, and the frames its loading may take.
     static constexpr const char* kSceneName = "GamePlayScene";
     static constexpr int kLoadFrameLimit = 50 * 60;
+    // The match scene lies above this floor: it names how it is handed the set-up data of a
+    // match played through it (null takes back one it has not taken).
+    static inline std::function<void(std::shared_ptr<DataManager>)> handToScene;
 
     // The built-in club named by its id or by its name (any case); 0 when there is none.
     static int FindClub(std::string_view idOrName);

@@ -3,8 +3,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "screens/management/PlayerLoadUI.h"
-#include "screens/shop/costume/Costume3DLoadUI.h"
+#include "screens/common/IPlayerDragView.h"
 
 void PlayerDragZone::OnBeginDrag(engine::PointerEventData&) {
     bDrag = true;
@@ -19,9 +18,7 @@ void PlayerDragZone::OnEndDrag(engine::PointerEventData&) {
 void PlayerDragZone::OnDrag(engine::PointerEventData& eventData) {
     if (!bDrag) return;
     engine::GameObject* go = root.get();
-    if (auto* view = go ? go->GetComponent<PlayerLoadUI>() : nullptr) return view->OnDragRotate(eventData);
-    if (auto* preview = go ? go->GetComponent<Costume3DLoadUI>() : nullptr)
-        return preview->OnDragRotate(eventData);
+    if (auto* view = go ? go->GetComponent<IPlayerDragView>() : nullptr) return view->OnDragRotate(eventData);
     engine::Log::Error("PlayerLoadUI and Costume3DLoadUI All None Object!!");
 }
 
@@ -29,8 +26,7 @@ void PlayerDragZone::OnClickEvent(engine::PointerEventData&) {
     if (bDrag) return;
     engine::Log::Warning("PlayerDragZone Character Clicked!!");
     engine::GameObject* go = root.get();
-    if (auto* view = go ? go->GetComponent<PlayerLoadUI>() : nullptr) return view->ApplyTouch();
-    if (auto* preview = go ? go->GetComponent<Costume3DLoadUI>() : nullptr) preview->ApplyTouch();
+    if (auto* view = go ? go->GetComponent<IPlayerDragView>() : nullptr) view->ApplyTouch();
 }
 
 void PlayerDragZone::Fields(engine::FieldVisitor& v) { v.Ref("root", root); }

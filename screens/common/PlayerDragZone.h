@@ -9,7 +9,7 @@ class GameObject;
 }
 
 // The area over a 3D player view that turns drags into turns of the view on `root` (the roster's
-// PlayerLoadUI, else the costume screen's Costume3DLoadUI) and a touch that is no drag into its
+// PlayerLoadUI or the costume screen's Costume3DLoadUI) and a touch that is no drag into its
 // touch reaction.
 class PlayerDragZone : public UIBase,
                        public engine::Authored,

@@ -9,13 +9,6 @@
 #include "model/PlayerBase.h"
 #include "net/GProtocol.h"
 #include "screens/common/TutorialSetInfo.h"
-#include "screens/content/TutorialGroupUI.h"
-#include "screens/content/Tutorial_InGame.h"
-#include "screens/content/Tutorial_LeagueReward.h"
-#include "screens/content/Tutorial_Levelup.h"
-#include "screens/content/Tutorial_LineupBatter.h"
-#include "screens/content/Tutorial_LineupPitcher.h"
-#include "screens/content/Tutorial_ShopBuy.h"
 #include "tables/PlayerData.h"
 #include "tables/StadiumTBL.h"
 #include "tables/TutorialStepListData.h"
@@ -28,7 +21,7 @@ constexpr int kTutorialLevel = 13;
 }  // namespace
 
 void TutorialManager::Initialize() {
-    Tutorial_InGame::BindModule();
+    if (scripts.bindMatch) scripts.bindMatch();
     unsaved_.reset();
     sent_.reset();
     GameData::SetModeData(GameMode::Tutorial,
@@ -91,7 +84,7 @@ void TutorialManager::StartFromMenu() {
     TutorialManager& tutorial = Inst();
     tutorial.SaveProgress(static_cast<int>(TutorialContentsType::ShopBuy), 1);
     tutorial.SetTutorial(TutorialContentsType::ShopBuy, 1);
-    if (tutorial.isTutorial()) TutorialGroupUI::Open(true);
+    if (tutorial.isTutorial() && scripts.openGuide) scripts.openGuide(true);
 }
 
 void TutorialManager::OnContentsEnd() {
@@ -103,22 +96,7 @@ std::shared_ptr<TutorialSetInfo> TutorialManager::GetContentsSetInfo(int content
         setInfo_->SetStepNo(step);
         return setInfo_;
     }
-    switch (static_cast<TutorialContentsType>(contents)) {
-        case TutorialContentsType::InGame:
-            return std::make_shared<Tutorial_InGame>(contents, step);
-        case TutorialContentsType::LeagueReward:
-            return std::make_shared<Tutorial_LeagueReward>(contents, step);
-        case TutorialContentsType::Pitcher:
-            return std::make_shared<Tutorial_LineupPitcher>(contents, step);
-        case TutorialContentsType::Levelup:
-            return std::make_shared<Tutorial_Levelup>(contents, step);
-        case TutorialContentsType::ShopBuy:
-            return std::make_shared<Tutorial_ShopBuy>(contents, step);
-        case TutorialContentsType::Batter:
-            return std::make_shared<Tutorial_LineupBatter>(contents, step);
-        default:
-            return nullptr;
-    }
+    return scripts.make ? scripts.make(contents, step) : nullptr;
 }
 
 bool TutorialManager::isTutorial() const {

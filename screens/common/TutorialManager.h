@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -67,6 +68,18 @@ class TutorialManager : public Singleton<TutorialManager> {
     const std::shared_ptr<DataManager>& matchMgr() const { return matchMgr_; }
 
     std::uint8_t btTutorialState = 0;
+
+    // The contents' scripts and their guide live with the screens they walk through, above this
+    // manager: the content screens name them here at start-up.
+    struct Scripts {
+        // The script of contents 1 to 6 at that step; null for another id.
+        std::function<std::shared_ptr<TutorialSetInfo>(int contents, int step)> make;
+        // Hooks the tutorial match's module to the current script; run by Initialize.
+        std::function<void()> bindMatch;
+        // Opens the guide over the screen; StartFromMenu shows it.
+        std::function<void(bool)> openGuide;
+    };
+    static inline Scripts scripts;
 
   private:
     friend class Singleton<TutorialManager>;

@@ -12,6 +12,7 @@
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
+#include "ui/MatchSetup.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ bool EventScene::OnMove(int subScene, int) {
     return false;
 }
 
-void EventScene::OnGameStart() {
+void EventScene::OnGameStart(std::shared_ptr<const MatchSetup> setup) {
     MainBottomUI::Active(false);
     MainTopUI::Active(false);
-    AppScene::Load(SceneType::GamePlayScene, true);
+    MatchSetup::LoadMatch(std::move(setup), true);
 }

@@ -7,6 +7,7 @@
 class EventSceneManager;
 class EventSceneProtocol;
 class EventSceneUI;
+struct MatchSetup;
 
 // The event scene (SceneType EventScene): while it is up its protocol receives the lobby
 // messages; its one sub-scene, Main, shows the announced events and drives their boxes.
@@ -26,8 +27,8 @@ class EventScene : public engine::Component, public IScene {
     bool OnBack() override;
     // Forces the sub-scene (entering it again); returns false.
     bool OnMove(int subScene, int subTab) override;
-    // Hides the lobby bars and loads the match.
-    void OnGameStart();
+    // Hides the lobby bars and loads the match scene with setup.
+    void OnGameStart(std::shared_ptr<const MatchSetup> setup);
 
     EventSceneManager* sceneMgr() const { return sceneMgr_.get(); }
     EventSceneProtocol* sceneProtocol() const { return sceneProtocol_.get(); }

@@ -36,6 +36,7 @@
 #include "screens/shop/account/DataGlobalProtocol.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
+#include "ui/MatchSetup.h"
 #include "ui/MessageNotiUI.h"
 
 namespace {
@@ -185,8 +186,9 @@ void EventSceneProtocol::OnRecvMessageAX(std::uint16_t pType, PacketRead& reader
 void EventSceneProtocol::OnMatchData(PacketRead& reader) {
     Net::LeagueMessages::MatchData data;
     GProtocol::OnRecv_E_MATCH_DATA(reader, data);
+    auto setup = std::make_shared<MatchSetup>();
     if (data.matchMode != static_cast<std::uint8_t>(GameMode::Event) || data.awayIsUser == data.homeIsUser ||
-        !LeagueSceneProtocol::ApplyMatchData(data, login)) {
+        !LeagueSceneProtocol::ApplyMatchData(data, login, *setup)) {
         engine::Log::Warning("event: E_MATCH_DATA that makes no event match: dropped");
         LeagueSearchUI::Close();
         NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
@@ -194,7 +196,7 @@ void EventSceneProtocol::OnMatchData(PacketRead& reader) {
     }
     engine::Log::Output("#Network Arena Match Data away{0} vs home{1} Success!!", data.away.userName,
                         data.home.userName);
-    if (EventScene* s = scene.get()) s->OnGameStart();
+    if (EventScene* s = scene.get()) s->OnGameStart(std::move(setup));
 }
 
 bool EventSceneProtocol::OnRecvEvent(std::uint16_t pType, PacketRead& reader) {

@@ -23,6 +23,7 @@
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
+#include "ui/MatchSetup.h"
 #include "ui/MessageNotiUI.h"
 
 namespace {
@@ -51,7 +52,9 @@ void LeagueScene::Start() {
 void LeagueScene::Initialize() {
     sceneProtocol_ = LeagueSceneProtocol::Create(LoginSceneProtocol::CurrentLogin());
     // The match data that ends a search takes the player to the match.
-    sceneProtocol_->onGameStart = [this] { OnGameStart(); };
+    sceneProtocol_->onGameStart = [this](std::shared_ptr<const MatchSetup> setup) {
+        OnGameStart(std::move(setup));
+    };
     if (!sceneProtocol_->Initialize(this)) return;
     sceneMgr_ = std::make_unique<LeagueSceneManager>();
     if (!sceneMgr_->Initialize(this)) return;
@@ -94,11 +97,11 @@ void LeagueScene::OnStartLeague() {
     if (sceneMgr_) sceneMgr_->Change(LeagueSubSceneType::Main, true);
 }
 
-void LeagueScene::OnGameStart() {
+void LeagueScene::OnGameStart(std::shared_ptr<const MatchSetup> setup) {
     LeagueManager::Inst().leagueInfo.reset();
     MainBottomUI::Active(false);
     MainTopUI::Active(false);
-    AppScene::Load(SceneType::GamePlayScene, false);
+    MatchSetup::LoadMatch(std::move(setup), false);
 }
 
 void LeagueScene::OnHistory() {

@@ -10,6 +10,7 @@ class LeagueSceneManager;
 class LeagueSceneProtocol;
 class LeagueSceneUI;
 class Roster;
+struct MatchSetup;
 
 // The league scene (SceneType LeagueScene): while it is up its protocol receives the lobby and
 // match-server messages, and its four sub-scenes (Init, Start, End, Main) follow the league state
@@ -37,8 +38,8 @@ class LeagueScene : public engine::Component, public IScene {
     // Forces the sub-scene; returns false.
     bool OnMove(int subScene, int subTab) override;
     void OnStartLeague();
-    // Drops the league information, hides the lobby bars and loads the match.
-    void OnGameStart();
+    // Drops the league information, hides the lobby bars and loads the match scene with setup.
+    void OnGameStart(std::shared_ptr<const MatchSetup> setup);
 
     // The record box over the held match history; its roster buttons ask for a match's lineups.
     void OnHistory();

@@ -26,6 +26,7 @@
 #include "screens/shop/account/DataGlobalProtocol.h"
 #include "tables/PlayerDataManager.h"
 #include "tables/StadiumTBL.h"
+#include "ui/MatchSetup.h"
 #include "ui/MessageNotiUI.h"
 
 namespace {
@@ -392,7 +393,8 @@ void LeagueSceneProtocol::OnMatchData(PacketRead& reader) {
         NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
         return AbandonSearch();
     }
-    if (!ApplyMatchData(data, login)) {
+    auto setup = std::make_shared<MatchSetup>();
+    if (!ApplyMatchData(data, login, *setup)) {
         engine::Log::Warning("league: the match data does not make two teams: the search ends");
         NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
         return AbandonSearch();
@@ -400,14 +402,16 @@ void LeagueSceneProtocol::OnMatchData(PacketRead& reader) {
     state_ = SearchState::Starting;
     engine::Log::Output("#Network Arena Match Data away{0} vs home{1} Success!!", data.away.userKey,
                         data.home.userKey);
-    if (onGameStart) onGameStart();
+    if (onGameStart) onGameStart(std::move(setup));
 }
 
 bool LeagueSceneProtocol::ApplyMatchData(const Net::LeagueMessages::MatchData& data,
-                                         const Net::AccountMessages::AccountLogin& login) {
+                                         const Net::AccountMessages::AccountLogin& login, MatchSetup& setup) {
     LeagueManager::Inst().matchData = data;
     GameData::OnMatchMode(static_cast<GameMode>(data.matchMode), GameSubMode::None);
     const std::shared_ptr<DataManager>& dataMgr = GameData::matchDataMgr();
+    setup.dataMgr = dataMgr;
+    setup.matchData = data;
     DataLoader loader;
     loader.stadiumTID = data.matchStadiumID;
     loader.awayTeamData = LoadTeam(data.away, data.awayIsUser);

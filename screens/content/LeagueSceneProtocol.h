@@ -9,6 +9,7 @@
 
 class LeagueScene;
 class PacketRead;
+struct MatchSetup;
 namespace Net::LeagueMessages {
 struct MatchData;
 }
@@ -33,9 +34,10 @@ class LeagueSceneProtocol : public std::enable_shared_from_this<LeagueSceneProto
     static bool OnRecvQuest(std::uint16_t pType, PacketRead& reader);
     // E_MATCH_DATA of a league or an event match, kept in LeagueManager.matchData: its teams go to
     // the match data manager of the data's mode for a net-play match whose match-server login
-    // repeats `login`; false when they do not make two teams.
+    // repeats `login`, and setup takes that data and the clubs; false when they do not make two
+    // teams.
     static bool ApplyMatchData(const Net::LeagueMessages::MatchData& data,
-                               const Net::AccountMessages::AccountLogin& login);
+                               const Net::AccountMessages::AccountLogin& login, MatchSetup& setup);
     enum class SearchState { Idle, Requested, Searching, Stopping, Found, LoggedIn, Starting };
 
     // `login` carries the lobby login's fields, which the match-server login repeats.
@@ -65,7 +67,7 @@ class LeagueSceneProtocol : public std::enable_shared_from_this<LeagueSceneProto
     SearchState state() const { return state_; }
     int searchSecond() const { return searchSecond_; }
     // Called once the match data has been applied: the net-play match can start.
-    std::function<void()> onGameStart;
+    std::function<void(std::shared_ptr<const MatchSetup>)> onGameStart;
 
   private:
     explicit LeagueSceneProtocol(Net::AccountMessages::AccountLogin login) : login(std::move(login)) {}

@@ -4,14 +4,14 @@
 #include "engine/ui/Text.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
 #include "match/situation/GameInfo.h"
+#include "ui/MatchView.h"
 #include "ui/UIUtil.h"
 
 namespace {
 
-bool UserBats() {
-    const GameManager* gm = Match::Instance::gameMgr();
+bool UserBats(const engine::Component& panel) {
+    const GameManager* gm = MatchView::GameOf(panel);
     const Match::Team* attack = gm ? gm->attackTeam() : nullptr;
     return attack && attack->isMyTeam();
 }
@@ -23,17 +23,17 @@ void PracticeGuideUI::SetActive(GameStateType state) {
     switch (state) {
         case S::Ready2Hit:
             SetActive(true);
-            SetGuide(UserBats() ? 930014 : 930015);
+            SetGuide(UserBats(*this) ? 930014 : 930015);
             return;
         case S::ThrowWait:
         case S::ThrowStart: {
-            const Match::GameInfo* info = Match::Instance::gameInfo();
+            const Match::GameInfo* info = MatchView::InfoOf(*this);
             SetActive(info && info->battingInfo.enum_swingDirection == PitchDirectionType::Max);
             return;
         }
         case S::Throw:
             SetGuide(930016);
-            SetActive(UserBats());
+            SetActive(UserBats(*this));
             return;
         default:
             SetActive(false);

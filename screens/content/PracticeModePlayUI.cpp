@@ -3,12 +3,12 @@
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameStateUI.h"
-#include "match/flow/Instance.h"
 #include "screens/common/MatchPanelMakers.h"
 #include "screens/content/PracticeGuideUI.h"
 #include "screens/content/PracticeOptionUI.h"
 #include "ui/GameErrorUI.h"
 #include "ui/GameFeedbackUI.h"
+#include "ui/MatchView.h"
 
 PracticeModePlayUI::PracticeModePlayUI() = default;
 PracticeModePlayUI::~PracticeModePlayUI() = default;
@@ -50,7 +50,7 @@ void PracticeModePlayUI::Clear() {
 
 void PracticeModePlayUI::SetActive(GameStateType state) {
     using S = GameStateType;
-    const GameManager* gm = Match::Instance::gameMgr();
+    const GameManager* gm = MatchView::GameOf(*this);
     const Match::Team* attack = gm ? gm->attackTeam() : nullptr;
     bool shown = false;
     if ((state >= S::Ready2Hit && state <= S::ThrowWildPitch) || state == S::TurnEnd || state == S::HomeRun)

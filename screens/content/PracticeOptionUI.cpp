@@ -7,10 +7,10 @@
 #include "match/flow/GameAct.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
 #include "match/flow/Player.h"
 #include "model/PlayerBase.h"
 #include "screens/content/PracticePopupUI.h"
+#include "ui/MatchView.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/UIUtil.h"
 
@@ -47,7 +47,7 @@ bool PracticeOptionUI::Shuts() {
 }
 
 void PracticeOptionUI::Pause(bool pause) {
-    if (GameManager* gm = Match::Instance::gameMgr(); gm && gm->gameInterface)
+    if (GameManager* gm = MatchView::GameOf(*this); gm && gm->gameInterface)
         gm->gameInterface->OnPause(pause);
 }
 
@@ -71,9 +71,10 @@ void PracticeOptionUI::OnClickContinue() {
 void PracticeOptionUI::OnClickExit() {
     MessageBoxUI::Open(
         MsgType::OkCancel,
-        [](MsgID answer) {
-            if (answer == MsgID::Cancel) return;
-            if (GameManager* gm = Match::Instance::gameMgr()) gm->SetGameState(S::GameExit, true);
+        [self = engine::Handle<PracticeOptionUI>(this)](MsgID answer) {
+            const PracticeOptionUI* panel = self.get();
+            if (answer == MsgID::Cancel || !panel) return;
+            if (GameManager* gm = MatchView::GameOf(*panel)) gm->SetGameState(S::GameExit, true);
         },
         930012, 930013, 906003, 906004);
 }
@@ -95,7 +96,7 @@ void PracticeOptionUI::OnChange(const std::shared_ptr<PlayerBase>& pBase) {
 }
 
 void PracticeOptionUI::SetChangePlayer(const std::shared_ptr<PlayerBase>& pBase) {
-    GameManager* gm = Match::Instance::gameMgr();
+    GameManager* gm = MatchView::GameOf(*this);
     if (!gm || !gm->gameAct || !pBase) return;
     Match::Team* team = UserTeam(*gm);
     if (!team) return;
@@ -106,7 +107,7 @@ void PracticeOptionUI::SetChangePlayer(const std::shared_ptr<PlayerBase>& pBase)
 }
 
 void PracticeOptionUI::ChangeState(bool isPitcher) {
-    GameManager* gm = Match::Instance::gameMgr();
+    GameManager* gm = MatchView::GameOf(*this);
     if (!gm) return;
     const Match::Team* attack = gm->attackTeam();
     const bool userBats = attack && attack->isMyTeam();

@@ -19,6 +19,7 @@
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
+#include "ui/MatchSetup.h"
 #include "ui/UIManager.h"
 #include "ui/UIUtil.h"
 
@@ -132,8 +133,7 @@ void PracticePopupUI::OnClickInGame() {
     MainTopUI::Active(false);
     if (AppScene::sceneType() != SceneType::GamePlayScene) {
         if (setInfo_) setInfo_->SettingInGameInfo();
-        GameData::OnMatchMode(GameMode::Practice, GameSubMode::None);
-        AppScene::Load(SceneType::GamePlayScene, true);
+        MatchSetup::LoadMatch(MatchSetup::OfMode(GameMode::Practice), true);
     } else if (onChange && setInfo_ && setInfo_->selectPlayer) {
         const GameManager* gm = Match::Instance::gameMgr();
         if (gm && gm->resourceCacheMgr) gm->resourceCacheMgr->Load_Character(*setInfo_->selectPlayer);

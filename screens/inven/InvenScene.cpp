@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/templates/ComponentTypes.h"
 #include "match/characters/TeamFactory.h"
 #include "match/flow/DataManager.h"
 #include "match/flow/GameData.h"
@@ -14,8 +15,10 @@
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
 #include "ui/MainUI.h"
+#include "ui/MatchSetup.h"
 
 void InvenScene::Register() {
+    engine::ComponentTypes::Register<InvenSceneUI>("InvenSceneUI");
     engine::SceneManager::RegisterScene(
         "InvenScene", [] { engine::GameObject::Create("InvenScene")->AddComponent<InvenScene>(); });
 }
@@ -110,6 +113,5 @@ void InvenScene::StartPractice(FieldType mySide) {
     }
     MainBottomUI::Active(false);
     MainTopUI::Active(false);
-    GameData::OnMatchMode(GameMode::Practice, GameSubMode::None);
-    AppScene::Load(SceneType::GamePlayScene, false);
+    MatchSetup::LoadMatch(MatchSetup::OfMode(GameMode::Practice), false);
 }

@@ -17,6 +17,7 @@
 #include "ui/AppScene.h"
 #include "ui/MainBottomUI.h"
 #include "ui/MainTopUI.h"
+#include "ui/MatchSetup.h"
 
 namespace {
 
@@ -152,8 +153,9 @@ void InvenSceneProtocol::OnMatchData(PacketRead& reader) {
     }
     MainTopUI::Active(false);
     MainBottomUI::Active(false);
-    GameData::OnMatchMode(GameMode::Versus, GameSubMode::None);
-    AppScene::Load(SceneType::GamePlayScene, true);
+    std::shared_ptr<MatchSetup> setup = MatchSetup::OfMode(GameMode::Versus);
+    setup->matchData = league.matchData;
+    MatchSetup::LoadMatch(std::move(setup), true);
 }
 
 void InvenSceneProtocol::OnUserStatus(PacketRead& reader) {

@@ -18,6 +18,7 @@
 #include "ui/AppScene.h"
 #include "ui/GameNotiManager.h"
 #include "ui/MainTopUI.h"
+#include "ui/MatchSetup.h"
 
 using Net::AccountMessages::CardData;
 
@@ -109,6 +110,5 @@ void AccountDataLoader::OnLobby() {
 
 void AccountDataLoader::TutoTest() {
     TutorialManager::Inst().SetInGameTeamData();
-    GameData::OnMatchMode(GameMode::Tutorial, GameSubMode::None);
-    AppScene::Load(SceneType::GamePlayScene, true);
+    MatchSetup::LoadMatch(MatchSetup::OfMode(GameMode::Tutorial), true);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/Authored.h"
 #include "engine/Object.h"
+#include "screens/common/IPlayerDragView.h"
 #include "ui/UIBase.h"
 
 class PlayerBase;
@@ -16,7 +17,7 @@ struct PointerEventData;
 // The roster's 3D viewer: the selected player, dressed, before the lobby backdrop. Once the model
 // idles ("IDEL") its head follows goLook; a drag turns it and a touch makes it react, both only
 // after its entrance.
-class PlayerLoadUI : public UIBase, public engine::Authored {
+class PlayerLoadUI : public UIBase, public engine::Authored, public IPlayerDragView {
   public:
     PlayerLoadUI();
     ~PlayerLoadUI() override;
@@ -26,10 +27,10 @@ class PlayerLoadUI : public UIBase, public engine::Authored {
     // The card's player, effective costume and level; none does nothing.
     void Apply(const std::shared_ptr<PlayerBase>& player);
     void Apply(int tid, int costume, int level);
-    void ApplyTouch();
+    void ApplyTouch() override;
     // Turns by the drag's horizontal movement; the head look stays only while the model faces
     // within 80 degrees of the look target.
-    void OnDragRotate(const engine::PointerEventData& eventData);
+    void OnDragRotate(const engine::PointerEventData& eventData) override;
     // Forgets the head look and destroys the model; the backdrop stays.
     void Clear3D();
 

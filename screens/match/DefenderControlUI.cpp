@@ -6,16 +6,16 @@
 #include "match/characters/Team.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
 #include "match/situation/BaseType.h"
 #include "match/situation/GameInfo.h"
 #include "screens/match/CommonControlItemUI.h"
+#include "ui/MatchView.h"
 #include "ui/UIUtil.h"
 
 namespace {
 
-void Throw(BaseType base) {
-    GameManager* gm = Match::Instance::gameMgr();
+void Throw(const engine::Component& panel, BaseType base) {
+    GameManager* gm = MatchView::GameOf(panel);
     if (gm && gm->gameInterface) gm->gameInterface->OnThrow(base);
 }
 
@@ -46,20 +46,20 @@ void DefenderControlUI::Clear() {
     UIBase::Clear();
 }
 
-void DefenderControlUI::OnThrow_FB() { Throw(BaseType::Base_1); }
-void DefenderControlUI::OnThrow_SB() { Throw(BaseType::Base_2); }
-void DefenderControlUI::OnThrow_TB() { Throw(BaseType::Base_3); }
-void DefenderControlUI::OnThrow_HB() { Throw(BaseType::Base_H); }
-void DefenderControlUI::OnRelay() { Throw(BaseType::Max); }
+void DefenderControlUI::OnThrow_FB() { Throw(*this, BaseType::Base_1); }
+void DefenderControlUI::OnThrow_SB() { Throw(*this, BaseType::Base_2); }
+void DefenderControlUI::OnThrow_TB() { Throw(*this, BaseType::Base_3); }
+void DefenderControlUI::OnThrow_HB() { Throw(*this, BaseType::Base_H); }
+void DefenderControlUI::OnRelay() { Throw(*this, BaseType::Max); }
 
 bool DefenderControlUI::isSteal() const {
-    const GameManager* gm = Match::Instance::gameMgr();
+    const GameManager* gm = MatchView::GameOf(*this);
     const Match::Team* defense = gm ? gm->defenseTeam() : nullptr;
     return gm && gm->gameInfo && gm->gameInfo->isStealState() && defense && defense->isMyTeam();
 }
 
-bool DefenderControlUI::IsShown(GameStateType state) {
-    const GameManager* gm = Match::Instance::gameMgr();
+bool DefenderControlUI::IsShown(GameStateType state) const {
+    const GameManager* gm = MatchView::GameOf(*this);
     const Match::Team* defense = gm ? gm->defenseTeam() : nullptr;
     return state == GameStateType::Control && gm && gm->isManualGame() && defense && defense->isMyTeam() &&
            !gm->isAutoDefense();

@@ -28,7 +28,7 @@ class DefenderControlUI : public UIBase, public IGameStateUI, public engine::Aut
     bool isSteal() const;
 
     // Only in Control of a manually played match in which the user's side fields by hand.
-    static bool IsShown(GameStateType state);
+    bool IsShown(GameStateType state) const;
     using UIBase::SetActive;
     void SetActive(GameStateType state) { SetActive(IsShown(state)); }
     bool isActive() const override { return UIBase::isActive(); }

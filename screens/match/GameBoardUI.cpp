@@ -6,11 +6,11 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "match/characters/Team.h"
-#include "match/flow/Instance.h"
 #include "match/flow/Player.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/InningType.h"
 #include "screens/match/MatchGameScoreBoardUI.h"
+#include "ui/MatchView.h"
 #include "ui/UIUtil.h"
 
 void GameBoardUI::Fields(engine::FieldVisitor& v) {
@@ -43,7 +43,7 @@ const char* GameBoardUI::InningTitle(int inning) {
 }
 
 void GameBoardUI::SetActive(GameStateType state) {
-    SetActive(MatchGameScoreBoardUI::IsShown(state, Match::Instance::gameInfo()));
+    SetActive(MatchGameScoreBoardUI::IsShown(state, MatchView::InfoOf(*this)));
 }
 
 void GameBoardUI::OnEnter(GameStateType state) {
@@ -52,7 +52,7 @@ void GameBoardUI::OnEnter(GameStateType state) {
 }
 
 void GameBoardUI::Apply() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     if (!info || !info->gameScore) return;
     UIUtil::SetText(info_AwayTeam.txtScore.get(), std::to_string(info->awayScore()));
     UIUtil::SetText(info_HomeTeam.txtScore.get(), std::to_string(info->homeScore()));
@@ -60,7 +60,7 @@ void GameBoardUI::Apply() {
 }
 
 void GameBoardUI::Refresh() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     if (!info || !info->gameScore) return;
     UIUtil::SetText(info_inning.txt_Inning.get(), std::to_string(info->inning()));
     UIUtil::SetText(info_inning.txt_InningTitle.get(), InningTitle(info->inning()));
@@ -71,7 +71,7 @@ void GameBoardUI::Refresh() {
     UIUtil::SetText(info_ballCount.txt_ballCount.get(),
                     fmt::format("{}-{}", info->ballCount, info->strikeCount));
     UIUtil::SetText(info_ballCount.txt_out.get(), std::to_string(info->outCount));
-    const Match::Team* fielding = Match::Instance::defenseTeam();
+    const Match::Team* fielding = MatchView::DefenseOf(*this);
     const Match::Player* pitcher = fielding ? fielding->pitcher() : nullptr;
     UIUtil::SetText(info_ballCount.txt_pitchCount.get(), std::to_string(pitcher ? pitcher->pitchCount() : 0));
 }

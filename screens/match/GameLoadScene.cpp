@@ -8,17 +8,16 @@
 #include "match/characters/TeamFactory.h"
 #include "match/characters/TeamInfo.h"
 #include "match/flow/DataManager.h"
-#include "match/flow/GameData.h"
 #include "match/flow/Instance.h"
 #include "match/flow/RescAsyncLoader.h"
 #include "model/PlayerBase.h"
 #include "net/LeagueMessages.h"
-#include "screens/content/LeagueManager.h"
 #include "screens/match/GamePlayScene.h"
 #include "tables/StadiumTBL.h"
 #include "ui/AppScene.h"
 #include "ui/GamePlaySceneUI.h"
 #include "ui/LoadingImageUI.h"
+#include "ui/MatchSetup.h"
 #include "ui/StrikeZone3D.h"
 
 GameLoadScene::GameLoadScene(GamePlayScene& owner) : scene(&owner) {}
@@ -27,20 +26,23 @@ RescLoader* GameLoadScene::loader() const { return Match::Instance::rescLoader()
 
 void GameLoadScene::Enter() {
     engine::Log::Debug(">>> game load scene enter.................................................");
-    std::shared_ptr<DataManager> data = GameData::matchDataMgr();
-    if (!data) {
+    GamePlayScene* owner = scene.get();
+    if (!owner) return;
+    if (!owner->matchSetup || !owner->matchSetup->dataMgr) {
         // A match without the lobby's set-up is a developer's shortcut; a player never sees one.
         if (!engine::Application::isDevelopmentBuild()) {
             engine::Log::Error("[GAME] no match set-up data: back to the lobby");
             AppScene::Load(SceneType::LobbyScene, false);
             return;
         }
-        if (!BuildTestMatchData(data)) {
+        auto test = std::make_shared<MatchSetup>();
+        if (!BuildTestMatchData(*test)) {
             AppScene::Load(SceneType::LobbyScene, false);
             return;
         }
+        owner->matchSetup = std::move(test);
     }
-    OnApplyMatch(data, isAsyncLoad);
+    OnApplyMatch(owner->matchSetup->dataMgr, isAsyncLoad);
     if (RescLoader* l = loader()) LoadingImageUI::Doing(l->loadRatio());
 }
 
@@ -60,7 +62,8 @@ bool GameLoadScene::LoadStadium() {
 
 engine::Routine GameLoadScene::StadiumRoutine() {
     co_await engine::WaitForSeconds{0.1f};
-    const DataManager* data = Match::Instance::dataMgr();
+    const GamePlayScene* owner = scene.get();
+    const DataManager* data = owner && owner->matchSetup ? owner->matchSetup->dataMgr.get() : nullptr;
     const std::string name = data ? data->GetStadiumRes() : std::string();
     std::shared_ptr<engine::AsyncOperation> load =
         engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
@@ -127,7 +130,7 @@ void GameLoadScene::Break() {
     Exit();
 }
 
-bool GameLoadScene::BuildTestMatchData(std::shared_ptr<DataManager>& out) {
+bool GameLoadScene::BuildTestMatchData(MatchSetup& out) {
     engine::Log::Warning("<color=yellow>### test setting @@@</color>");
     auto data = std::make_shared<DataManager>(GameMode::Editor, GameSubMode::None);
     data->Initialize();
@@ -137,9 +140,8 @@ bool GameLoadScene::BuildTestMatchData(std::shared_ptr<DataManager>& out) {
         return false;
     }
     data->setInfo.stadiumTID = park->TID;
-    // The match's boards read the record of a net match's teams, which the last net match left
-    // behind: the test match puts its own teams there.
-    Net::LeagueMessages::MatchData& record = LeagueManager::Inst().matchData;
+    // The match's boards show the clubs of the set-up: the test match names its own.
+    Net::LeagueMessages::MatchData& record = out.matchData;
     record = {};
     record.matchMode = static_cast<std::uint8_t>(GameMode::Editor);
     record.matchStadiumID = park->TID;
@@ -157,6 +159,6 @@ bool GameLoadScene::BuildTestMatchData(std::shared_ptr<DataManager>& out) {
         shown.country = team->countryCode;
         data->teamMgr.AddTeam(team);
     }
-    out = std::move(data);
+    out.dataMgr = std::move(data);
     return true;
 }

@@ -10,8 +10,9 @@ class AsyncOperation;
 class DataManager;
 class GamePlayScene;
 class RescLoader;
+struct MatchSetup;
 
-// The loading phase of the match scene: builds the match from the set-up data the lobby left, loads
+// The loading phase of the match scene: builds the match from the set-up the lobby handed it, loads
 // the stadium scene beside the match scene with its activation held until the loading picture has
 // caught up, then runs the match's load steps one a frame; the picture shows the mean of the
 // stadium's progress and the steps done.
@@ -19,7 +20,7 @@ class GameLoadScene {
   public:
     explicit GameLoadScene(GamePlayScene& owner);
 
-    // Builds the match (test set-up data when none was left, in a development build only) and
+    // Builds the match (test set-up data when none was handed, in a development build only) and
     // starts the stadium; the loading picture shows the first progress. Without set-up data
     // outside a development build it logs the error and returns to the lobby.
     void Enter();
@@ -39,9 +40,9 @@ class GameLoadScene {
     // Creates the play module, with the scene UI's module-UI factory, so the first state is set.
     bool LoadMatch01();
     bool LoadMatch02() { return true; }
-    // An editor match between two basic teams on the first stadium in use; false (logged under
-    // "[TEST]") when no stadium is in use.
-    static bool BuildTestMatchData(std::shared_ptr<DataManager>& out);
+    // An editor match between two basic teams on the first stadium in use, the clubs named for
+    // the boards; false (logged under "[TEST]") when no stadium is in use.
+    static bool BuildTestMatchData(MatchSetup& out);
 
     RescLoader* loader() const;
     static constexpr bool isAsyncLoad = true;

@@ -27,6 +27,8 @@
 #include "ui/AppSound.h"
 #include "ui/GamePlaySceneUI.h"
 #include "ui/MainUI.h"
+#include "ui/MatchSetup.h"
+#include "ui/MatchView.h"
 
 GamePlayScene::GamePlayScene() = default;
 GamePlayScene::~GamePlayScene() = default;
@@ -46,16 +48,24 @@ void GamePlayScene::Awake() {
 bool GamePlayScene::Initialize() {
     if (AppMaster::ensureData) AppMaster::ensureData();
     ApplyQuality(true);
+    matchSetup = MatchSetup::Take();
     loadScene_ = std::make_unique<GameLoadScene>(*this);
     loadScene_->Enter();
+    // The door answers with the match it has just built for this scene.
+    gameMgr_ = Match::Instance::gameMgr();
     GameGlobal::Inst().Initialize();
     sceneProtocol_ = std::make_unique<GamePlaySceneProtocol>();
     sceneProtocol_->Initialize(this);
     if (Draws())
         sceneUI_ = MainUI::ActiveUI<GamePlaySceneUI>(eUIRootType::Overlay, UI::GamePlayScene,
                                                      UIResc("GamePlay", "GamePlaySceneUI"), 0, true, false);
-    if (Match::GameInterface* surface =
-            Match::Instance::gameMgr() ? Match::Instance::gameMgr()->gameInterface.get() : nullptr) {
+    if (GamePlaySceneUI* ui = sceneUI_.get()) {
+        MatchView* view = ui->GetComponent<MatchView>();
+        if (!view) view = ui->gameObject()->AddComponent<MatchView>();
+        view->gameMgr = gameMgr_;
+        view->setup = matchSetup;
+    }
+    if (Match::GameInterface* surface = gameMgr_ ? gameMgr_->gameInterface.get() : nullptr) {
         surface->uiDelegaters.AttachDelegate("OnPlayerChange", this,
                                              [this](const auto& args) { OnPlayerChange(args); });
         surface->uiDelegaters.AttachDelegate("OnGameEnd", this,
@@ -88,11 +98,10 @@ void GamePlayScene::OnApplicationPause(bool paused) {
 }
 
 void GamePlayScene::OnPauseEvent(bool isPause) {
-    const int mode = Match::Instance::MatchInfo::gameMode();
-    GameManager* gm = Match::Instance::gameMgr();
-    if (isPause && gm &&
-        (mode == static_cast<int>(GameMode::Versus) || mode == static_cast<int>(GameMode::Event)))
-        gm->SetGameState(GameStateType::Interrupt, true);
+    const DataManager* data = matchSetup ? matchSetup->dataMgr.get() : nullptr;
+    const GameMode mode = data ? data->gameMode() : GameMode::None;
+    if (isPause && gameMgr_ && (mode == GameMode::Versus || mode == GameMode::Event))
+        gameMgr_->SetGameState(GameStateType::Interrupt, true);
 }
 
 bool GamePlayScene::OnBack() {
@@ -113,8 +122,7 @@ void GamePlayScene::OnPlayerChange(const std::vector<std::any>& args) {
         return;
     }
     engine::Log::Debug("[ PlAYER CHANGE ] List<Match.ChangeData>.Count({0})", list->size());
-    if (GameManager* gm = Match::Instance::gameMgr(); gm && gm->gameInterface)
-        gm->gameInterface->OnChangePlayerComplete(*list);
+    if (GameManager* gm = gameMgr_; gm && gm->gameInterface) gm->gameInterface->OnChangePlayerComplete(*list);
 }
 
 void GamePlayScene::OnGameEnd(const std::vector<std::any>& args) {
@@ -145,10 +153,12 @@ void GamePlayScene::OnDestroy() {
     loadScene_.reset();
     if (sceneProtocol_) sceneProtocol_->Destroy();
     sceneProtocol_.reset();
-    if (sceneUI_.get()) {
+    if (GamePlaySceneUI* ui = sceneUI_.get()) {
+        if (MatchView* view = ui->GetComponent<MatchView>()) view->gameMgr = nullptr;
         sceneUI_.Reset();
         MainUI::CleanUIs();
     }
+    gameMgr_ = nullptr;
     Match::Instance::Destroy();
     AssetLoader::UnLoadResc();
     engine::Resources::UnloadUnusedAssets();

@@ -7,11 +7,14 @@
 #include "foundation/IScene.h"
 
 class GameLoadScene;
+class GameManager;
 class GamePlaySceneProtocol;
 class GamePlaySceneUI;
+struct MatchSetup;
 
 // The app scene every match is played in. When its object is made it registers as the current
-// scene, keeps the screen awake and builds the match through its loading phase; once loading is
+// scene, keeps the screen awake, takes the set-up the lobby handed it and builds the match from it
+// through its loading phase; once loading is
 // over the match runs from the frame, fixed-step and after-frame callbacks of a driver this scene
 // adds to its object (so the match's entries run after every object the loading made). It hosts the match's
 // UI root, hands the back key and the application's pause to the match, and leaves by the mode's route when
@@ -40,9 +43,15 @@ class GamePlayScene : public engine::Component, public IScene {
     void OnGameEnd(const std::vector<std::any>& args);
     void OnGameExit(const std::vector<std::any>&) {}
 
+    // The match this scene built and shows; null before it is built and once it is gone.
+    GameManager* gameMgr() const { return gameMgr_; }
+
     GameLoadScene* loadScene() const { return loadScene_.get(); }
     GamePlaySceneProtocol* sceneProtocol() const { return sceneProtocol_.get(); }
     GamePlaySceneUI* sceneUI() const;
+
+    // What the lobby handed this scene (test data in its place in a development build).
+    std::shared_ptr<const MatchSetup> matchSetup;
 
   protected:
     void Awake() override;
@@ -56,6 +65,7 @@ class GamePlayScene : public engine::Component, public IScene {
     // The app's quality for a match, or for outside one.
     static void ApplyQuality(bool inMatch);
 
+    GameManager* gameMgr_ = nullptr;
     std::unique_ptr<GameLoadScene> loadScene_;
     std::unique_ptr<GamePlaySceneProtocol> sceneProtocol_;
     engine::Handle<GamePlaySceneUI> sceneUI_;

@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
 #include "match/flow/MatchProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
@@ -22,8 +21,9 @@ bool GamePlaySceneProtocol::Initialize(IScene* obj) {
         else
             DataGlobalProtocol::Inst().OnRecvMessage(type, reader);
     });
-    NetworkManager::Inst().CallBackRecvAx([](std::uint16_t type, PacketRead& reader) {
-        if (GameManager* gm = Match::Instance::gameMgr(); gm && gm->matchProtocol)
+    NetworkManager::Inst().CallBackRecvAx([owner = scene](std::uint16_t type, PacketRead& reader) {
+        GamePlayScene* s = owner.get();
+        if (GameManager* gm = s ? s->gameMgr() : nullptr; gm && gm->matchProtocol)
             gm->matchProtocol->OnRecvMessageAX(type, reader);
     });
     return true;

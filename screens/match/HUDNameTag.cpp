@@ -11,7 +11,6 @@
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
 #include "match/flow/Player.h"
 #include "match/flow/ResourceCacheManager.h"
 #include "match/sim/actors/Actor.h"
@@ -38,7 +37,9 @@ void HUDNameTag::Install() {
 }
 
 bool HUDNameTag::IsMyTeam(const Player& player) const {
-    const Team* team = player.isHomeTeam ? Instance::homeTeam() : Instance::awayTeam();
+    const Team* team = !gameMgr            ? nullptr
+                       : player.isHomeTeam ? gameMgr->homeTeam.get()
+                                           : gameMgr->awayTeam.get();
     return team && team->isMyTeam();
 }
 

@@ -2,7 +2,6 @@
 
 #include "match/flow/GameManager.h"
 #include "match/flow/GameStateUI.h"
-#include "match/flow/Instance.h"
 #include "match/presentation/GameSound.h"
 #include "screens/common/MatchPanelMakers.h"
 #include "screens/match/GameBoardUI.h"
@@ -17,6 +16,7 @@
 #include "ui/AppSound.h"
 #include "ui/GameErrorUI.h"
 #include "ui/GameOptionUI.h"
+#include "ui/MatchView.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ MatchGameEndUI* MatchActionPlayUI::uiGameEnd() const { return At<MatchGameEndUI>
 MatchHitResultUI* MatchActionPlayUI::hitResultUI() const { return At<MatchHitResultUI>(HitResult); }
 
 void MatchActionPlayUI::SetActive(GameStateType) {
-    const GameManager* gm = Match::Instance::gameMgr();
+    const GameManager* gm = MatchView::GameOf(*this);
     SetActive(gm && gm->isManualGame());
 }
 
@@ -110,6 +110,6 @@ void MatchActionPlayUI::OnSelectSound() {
 }
 
 void MatchActionPlayUI::OnTimeSound() {
-    if (GameManager* gm = Match::Instance::gameMgr(); gm && gm->gameSound)
+    if (GameManager* gm = MatchView::GameOf(*this); gm && gm->gameSound)
         gm->gameSound->PlaySound(EffectSoundType::CallTime);
 }

@@ -10,7 +10,6 @@
 #include "match/ball/BallManager.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameUtil.h"
-#include "match/flow/Instance.h"
 #include "match/presentation/PitcherReleaseTBL.h"
 #include "match/situation/GameInfo.h"
 #include "model/Utility.h"
@@ -19,6 +18,7 @@
 #include "tables/IngameCommonTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
 #include "ui/ColorRegister.h"
+#include "ui/MatchView.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -29,8 +29,8 @@ constexpr int kSpeedString = 910004;
 constexpr int kSlowColor = 104;
 constexpr int kFastColor = 301;
 
-const BallManager* Ball() {
-    const GameManager* gm = Match::Instance::gameMgr();
+const BallManager* Ball(const engine::Component& panel) {
+    const GameManager* gm = MatchView::GameOf(panel);
     return gm ? gm->ballMgr : nullptr;
 }
 
@@ -60,7 +60,7 @@ void MatchBallPickerUI::SetPitckerScale() {
 }
 
 void MatchBallPickerUI::SetActive(GameStateType state) {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     const HitResult result = info ? info->hitResult() : HitResult::None;
     switch (state) {
         case S::Throw:
@@ -78,7 +78,7 @@ void MatchBallPickerUI::SetActive(GameStateType state) {
 }
 
 bool MatchBallPickerUI::IsBallActive(GameStateType state) const {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     return state == S::ThrowEnd || (info && info->enum_pitchingResult() != PitchRelease::Excellent);
 }
 
@@ -101,8 +101,8 @@ void MatchBallPickerUI::SetPitchBall(int pitchTID) {
 void MatchBallPickerUI::OnEnter(GameStateType state) {
     SetActive(state);
     if (!isActive()) return;
-    const Match::GameInfo* info = Match::Instance::gameInfo();
-    const BallManager* ball = Ball();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
+    const BallManager* ball = Ball(*this);
     if (!info) return;
     UIUtil::SetActive(uiPitchBall.get(), IsBallActive(state));
     const PitchRelease release = info->enum_pitchingResult();
@@ -144,9 +144,9 @@ void MatchBallPickerUI::OnUpdate(GameStateType state) {
     if (BallPickingPosition(picking)) MoveTo(picking);
 }
 
-bool MatchBallPickerUI::BallPickingPosition(engine::Vector2& position) {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
-    const BallManager* ball = Ball();
+bool MatchBallPickerUI::BallPickingPosition(engine::Vector2& position) const {
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
+    const BallManager* ball = Ball(*this);
     if (!info || !ball || ball->zeroRatio() <= 0.0f || ball->pitchRatio() <= 0.0f) return false;
     const float t = engine::Mathf::Clamp01(ball->pitchRatio() / ball->zeroRatio());
     position = engine::Vector2::Lerp(info->pitchInfo.indicatorStartPos, info->pitchInfo.pitchPos, t);
@@ -154,7 +154,7 @@ bool MatchBallPickerUI::BallPickingPosition(engine::Vector2& position) {
 }
 
 void MatchBallPickerUI::SetBall() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     const Match::PitchingPredictionData* prediction = info ? info->predictionData() : nullptr;
     if (!prediction) return;
     const PlayerDefinePitch* pitch =
@@ -165,7 +165,7 @@ void MatchBallPickerUI::SetBall() {
 }
 
 void MatchBallPickerUI::SetVelocity(const Match::PitchingPredictionData& data) {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     const PitcherReleaseData* row = info ? PitcherReleaseTBL::GetData(info->enum_pitchingResult()) : nullptr;
     if (!row || !label_BallSpeed) return;
     const int speed = engine::Mathf::RoundAwayFromZero(data.velocity * row->ballspeed * 0.0001);

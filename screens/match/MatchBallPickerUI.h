@@ -43,7 +43,7 @@ class MatchBallPickerUI : public UIBase, public IGameStateUI, public engine::Aut
     void SetPitckerScale();
     // Where the marker is while the pitch flies: along the indicator's start to the aim by the
     // ball's progress to the plate; false before the ball has left the hand.
-    static bool BallPickingPosition(engine::Vector2& position);
+    bool BallPickingPosition(engine::Vector2& position) const;
 
     engine::Handle<PitchBallAnimationUI> uiPitchBall;
     engine::Handle<engine::Transform> trans_ResultPicker;

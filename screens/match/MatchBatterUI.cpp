@@ -6,7 +6,6 @@
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameStateUI.h"
-#include "match/flow/Instance.h"
 #include "match/situation/GameInfo.h"
 #include "screens/content/Tutorial_InGame.h"
 #include "screens/match/MatchBallPickerUI.h"
@@ -16,6 +15,7 @@
 #include "ui/BattingGaugeUI.h"
 #include "ui/BattingTimingUI.h"
 #include "ui/GamePlaySceneUI.h"
+#include "ui/MatchView.h"
 #include "ui/StrikeZone3D.h"
 #include "ui/StrikeZoneUI.h"
 
@@ -24,8 +24,8 @@ namespace {
 using S = GameStateType;
 constexpr const char* kSwingResultKey = "OnRefreshBatterSwingResult";
 
-Match::GameInterface* Interface() {
-    GameManager* gm = Match::Instance::gameMgr();
+Match::GameInterface* Interface(const engine::Component& panel) {
+    GameManager* gm = MatchView::GameOf(panel);
     return gm ? gm->gameInterface.get() : nullptr;
 }
 
@@ -55,9 +55,10 @@ void ServeTutorial(MatchBatterUI* panel) {
         return gauge && gauge->gameObject()->activeInHierarchy();
     };
     controls.isSwingExcellent = [self] {
-        Match::GameInfo* info = Match::Instance::gameInfo();
-        const GameManager* gm = Match::Instance::gameMgr();
-        if (!self.get() || !info || !gm || gm->GetGameState() != S::Throw) return false;
+        const MatchBatterUI* p = self.get();
+        const GameManager* gm = p ? MatchView::GameOf(*p) : nullptr;
+        Match::GameInfo* info = gm ? gm->gameInfo.get() : nullptr;
+        if (!info || gm->GetGameState() != S::Throw) return false;
         return info->battingGaugeInfo().GetBattingResult() == BattingRelease::Excellent;
     };
 }
@@ -80,7 +81,7 @@ void MatchBatterUI::Init() {
     BatterPitchInfoUI* pitchInfo =
         FindSubPanel<BatterPitchInfoUI>(*this, *stateUIs, PitchInfo, "PitchInfoUI");
     FindSubPanel<MatchBallPickerUI>(*this, *stateUIs, Picker, "BallPickerUI");
-    if (Match::GameInterface* gi = Interface(); gi && !attached_) {
+    if (Match::GameInterface* gi = Interface(*this); gi && !attached_) {
         gi->uiDelegaters.AttachDelegate(kSwingResultKey, this,
                                         [this](const auto& args) { OnRefreshBatterSwingResult(args); });
         attached_ = true;
@@ -105,7 +106,7 @@ void MatchBatterUI::Clear() {
 
 void MatchBatterUI::OnDestroy() {
     // The swing result has this panel as its only listener.
-    if (Match::GameInterface* gi = Interface(); gi && attached_)
+    if (Match::GameInterface* gi = Interface(*this); gi && attached_)
         gi->uiDelegaters.DelDelegate(kSwingResultKey);
 }
 
@@ -136,7 +137,7 @@ bool MatchBatterUI::IsShown(GameStateType state) {
 }
 
 void MatchBatterUI::SetActive(GameStateType state) {
-    const GameManager* gm = Match::Instance::gameMgr();
+    const GameManager* gm = MatchView::GameOf(*this);
     const Match::Team* attack = gm ? gm->attackTeam() : nullptr;
     SetActive(IsShown(state) && attack && attack->isMyTeam());
 }
@@ -146,7 +147,7 @@ void MatchBatterUI::OnEnter(GameStateType state) {
     if (!UIBase::isActive()) return;
     gameState = state;
     if (state == S::Ready2Hit)
-        if (Match::GameInfo* info = Match::Instance::gameInfo()) {
+        if (Match::GameInfo* info = MatchView::InfoOf(*this)) {
             bSwing = false;
             info->battingInfo.SetSwingMotion(false);
             info->battingInfo.Reset();
@@ -164,8 +165,8 @@ void MatchBatterUI::OnExit(GameStateType state) {
 }
 
 void MatchBatterUI::OnPlaySwing(int dir) {
-    Match::GameInfo* info = Match::Instance::gameInfo();
-    Match::GameInterface* gi = Interface();
+    Match::GameInfo* info = MatchView::InfoOf(*this);
+    Match::GameInterface* gi = Interface(*this);
     if (!info || !gi || info->battingInfo.isSwingMotion) return;
     info->battingInfo.SetSwingMotion(true);
     bSwing = true;
@@ -173,7 +174,7 @@ void MatchBatterUI::OnPlaySwing(int dir) {
 }
 
 void MatchBatterUI::OnRefreshBatterSwingResult(const Match::UIDelegaters::Args&) {
-    Match::GameInfo* info = Match::Instance::gameInfo();
+    Match::GameInfo* info = MatchView::InfoOf(*this);
     if (!info) return;
     if (BattingGaugeUI* gauge = gaugeUI()) gauge->OnSwingResult();
     const Match::BattingGaugeInfo& record = info->battingGaugeInfo();

@@ -3,7 +3,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "match/characters/Team.h"
-#include "match/flow/Instance.h"
+#include "match/flow/GameManager.h"
 #include "match/situation/GameInfo.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/match/MatchGameAdditionRewardUI.h"
@@ -11,6 +11,7 @@
 #include "screens/match/MatchGameMatchRewardUI.h"
 #include "screens/match/MatchGameResultViewUI.h"
 #include "screens/match/MatchGameTotalRewardUI.h"
+#include "ui/MatchView.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -92,11 +93,12 @@ void MatchGameEndUI::SetActive(GameStateType state) { SetActive(state == GameSta
 
 void MatchGameEndUI::OnEnter(GameStateType state) {
     SetActive(state);
-    if (state != GameStateType::GameEnd || Match::Instance::isNetworkGame()) return;
+    const GameManager* gm = MatchView::GameOf(*this);
+    if (state != GameStateType::GameEnd || !gm || gm->isNetworkGame()) return;
     // In net play the server's end message fills the result record; a local match fills it from
     // its own scoreboard, which starts the sequence.
-    const Match::GameInfo* info = Match::Instance::gameInfo();
-    const Match::Team* home = Match::Instance::homeTeam();
+    const Match::GameInfo* info = gm->gameInfo.get();
+    const Match::Team* home = gm->homeTeam.get();
     if (info && info->gameScore)
         LeagueManager::Inst().OnLocalMatchEnd(info->awayScore(), info->homeScore(),
                                               home && home->isMyTeam() ? FieldType::Home : FieldType::Away);
@@ -124,7 +126,7 @@ void MatchGameEndUI::OnNextStep() {
     if (current >= UIs::Max) return;
     engine::Log::Debug("<color=red>{0}</color>", UIsNames[static_cast<size_t>(current)]);
     if (current == UIs::TotalListReward) {
-        Match::Instance::MatchInfo::gameState(GameStateType::GameExit);
+        if (GameManager* gm = MatchView::GameOf(*this)) gm->SetGameState(GameStateType::GameExit, false);
         return;
     }
     setInfo->stateMgr->ChangeState(static_cast<UIs>(static_cast<int>(current) + 1), true);

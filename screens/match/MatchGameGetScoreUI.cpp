@@ -1,9 +1,9 @@
 #include "screens/match/MatchGameGetScoreUI.h"
 
 #include "engine/FieldVisitor.h"
-#include "match/flow/Instance.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/InningType.h"
+#include "ui/MatchView.h"
 
 void MatchGameGetScoreUI::Fields(engine::FieldVisitor& v) {
     v.Record("uiAway", [&](engine::FieldVisitor& n) { uiAway.Fields(n); });
@@ -21,10 +21,10 @@ void MatchGameGetScoreUI::OnEnter(GameStateType state) {
 }
 
 void MatchGameGetScoreUI::Apply() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     const GameScoreboard* scoreboard = info ? info->gameScore.get() : nullptr;
-    SetAwayTeam(MatchUserInfoUI::TeamOf(FieldType::Away), scoreboard);
-    SetHomeTeam(MatchUserInfoUI::TeamOf(FieldType::Home), scoreboard);
+    SetAwayTeam(MatchUserInfoUI::TeamOf(*this, FieldType::Away), scoreboard);
+    SetHomeTeam(MatchUserInfoUI::TeamOf(*this, FieldType::Home), scoreboard);
 }
 
 void MatchGameGetScoreUI::SetTeam(MatchUserInfoUI& ui, const Net::LeagueMessages::MatchTeam& team,

@@ -5,9 +5,10 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "match/flow/Instance.h"
+#include "match/flow/GameManager.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/InningType.h"
+#include "ui/MatchView.h"
 #include "ui/UIUtil.h"
 
 void MatchGameInningChangeUI::Fields(engine::FieldVisitor& v) {
@@ -23,8 +24,8 @@ void MatchGameInningChangeUI::Fields(engine::FieldVisitor& v) {
     });
 }
 
-bool MatchGameInningChangeUI::IsShown(GameStateType state) {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+bool MatchGameInningChangeUI::IsShown(GameStateType state) const {
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     if (!info || !info->gameScore) return false;
     switch (state) {
         case GameStateType::PitcherAdmission:
@@ -38,8 +39,8 @@ bool MatchGameInningChangeUI::IsShown(GameStateType state) {
     }
 }
 
-int MatchGameInningChangeUI::BannerInning(GameStateType state) {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+int MatchGameInningChangeUI::BannerInning(GameStateType state) const {
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     const int inning = info && info->gameScore ? info->inning() : 0;
     return state == GameStateType::ChangeInning ? inning + 1 : inning;
 }
@@ -58,9 +59,10 @@ void MatchGameInningChangeUI::OnEnter(GameStateType state) {
 }
 
 void MatchGameInningChangeUI::Apply() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const GameManager* gm = MatchView::GameOf(*this);
+    const Match::GameInfo* info = gm ? gm->gameInfo.get() : nullptr;
     if (!info) return;
-    const int n = BannerInning(Match::Instance::MatchInfo::gameState());
+    const int n = BannerInning(gm->GetGameState());
     const int id = n == 1 ? 912029 : n == 2 ? 912030 : n == 3 ? 912031 : 912032;
     UIUtil::SetTextFormat(uiInningMode.label_InningNo.get(), id, n);
     const GameModeOptionInfo& options = info->modeOptionInfo;

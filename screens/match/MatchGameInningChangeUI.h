@@ -19,9 +19,9 @@ class MatchGameInningChangeUI : public UIBase, public IGameStateUI, public engin
             label_BatterBuff, label_TimeLimit;
     };
 
-    static bool IsShown(GameStateType state);
+    bool IsShown(GameStateType state) const;
     // The inning the banner announces: the board's, or the next one while the inning changes.
-    static int BannerInning(GameStateType state);
+    int BannerInning(GameStateType state) const;
 
     void Init() override;
     bool isActive() const override { return UIBase::isActive(); }

@@ -4,11 +4,13 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameObjectPool.h"
-#include "match/flow/GameData.h"
+#include "match/flow/DataManager.h"
 #include "match/flow/MatchResult.h"
 #include "model/Utility.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/match/MatchGameEndRewardItemIconUI.h"
+#include "ui/MatchSetup.h"
+#include "ui/MatchView.h"
 #include "ui/UIManager.h"
 #include "ui/UIUtil.h"
 
@@ -69,7 +71,7 @@ void MatchGameMatchRewardUI::Execute() {
 
 const Net::LeagueMessages::MatchTeam* MatchGameMatchRewardUI::myTeam() {
     for (FieldType side : {FieldType::Away, FieldType::Home}) {
-        const Net::LeagueMessages::MatchTeam& team = MatchUserInfoUI::TeamOf(side);
+        const Net::LeagueMessages::MatchTeam& team = MatchUserInfoUI::TeamOf(*this, side);
         if (MatchUserInfoUI::HasTeam(team) && MatchUserInfoUI::IsMine(team)) {
             fieldType = side;
             return &team;
@@ -90,7 +92,9 @@ void MatchGameMatchRewardUI::SetUserInfo(const Net::LeagueMessages::MatchTeam& t
     ui.fieldType = fieldType;
     ui.SetUser(team);
     UIUtil::SetActive(ui.sprite_GoodIcon.get(), resultInfo.goodplayTeam == static_cast<int>(fieldType));
-    if (GameData::matchMode() == GameMode::Event)
+    const MatchView* view = MatchView::Of(*this);
+    const DataManager* data = view && view->setup ? view->setup->dataMgr.get() : nullptr;
+    if (data && data->gameMode() == GameMode::Event)
         UIUtil::SetTextFormat(ui.label_GradePoint.get(), 912045,
                               Manage::Utility::GetNumberString(team.leaguePoint));
     else

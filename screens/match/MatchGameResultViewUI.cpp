@@ -3,12 +3,12 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "foundation/GameObjectPool.h"
-#include "match/flow/Instance.h"
 #include "match/flow/MatchResult.h"
 #include "match/situation/GameInfo.h"
 #include "model/Utility.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/match/MatchGameEndInningScoreItemUI.h"
+#include "ui/MatchView.h"
 #include "ui/UIManager.h"
 #include "ui/UIUtil.h"
 
@@ -67,8 +67,8 @@ void MatchGameResultViewUI::Apply() {
     SetInningScore();
 }
 
-void MatchGameResultViewUI::ApplyTeam(MatchUserInfoUI& ui, const LeagueMatchResultInfo& result) {
-    const Net::LeagueMessages::MatchTeam& team = MatchUserInfoUI::TeamOf(ui.fieldType);
+void MatchGameResultViewUI::ApplyTeam(MatchUserInfoUI& ui, const LeagueMatchResultInfo& result) const {
+    const Net::LeagueMessages::MatchTeam& team = MatchUserInfoUI::TeamOf(*this, ui.fieldType);
     if (!MatchUserInfoUI::HasTeam(team)) return;
     ui.SetUser(team);
     UIUtil::SetActive(ui.sprite_GoodIcon.get(), result.goodplayTeam == static_cast<int>(ui.fieldType));
@@ -102,7 +102,7 @@ void MatchGameResultViewUI::SetInningScore() {
     GameObjectPool* pool = uiInningScore.goPool.get();
     engine::GameObject* list = uiInningScore.layoutGroup.get();
     if (pool && list) pool->Remove(list);
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     const GameScoreboard* scoreboard = info ? info->gameScore.get() : nullptr;
     if (!scoreboard || !pool || !list) return;
     for (int n = 1; n <= scoreboard->inning; ++n)

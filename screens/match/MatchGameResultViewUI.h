@@ -49,5 +49,5 @@ class MatchGameResultViewUI : public UIBase, public IState, public engine::Autho
     InningScoreGroupUI uiInningScore;
 
   private:
-    static void ApplyTeam(MatchUserInfoUI& ui, const LeagueMatchResultInfo& result);
+    void ApplyTeam(MatchUserInfoUI& ui, const LeagueMatchResultInfo& result) const;
 };

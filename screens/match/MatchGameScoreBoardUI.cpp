@@ -7,14 +7,15 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/flow/Change.h"
+#include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
-#include "match/situation/InningType.h"
-#include "match/flow/Instance.h"
 #include "match/flow/MatchProtocol.h"
 #include "match/flow/Player.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/InningType.h"
 #include "model/CardTypes.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
@@ -23,6 +24,7 @@
 #include "tables/E_PLAYER_POSITION.h"
 #include "tables/LeagueConfigTBL.h"
 #include "ui/ContentsColorTBL.h"
+#include "ui/MatchView.h"
 #include "ui/PlayerSmallCard.h"
 #include "ui/ToolTipUI.h"
 #include "ui/UIUtil.h"
@@ -124,8 +126,9 @@ int MatchGameScoreBoardUI::TooltipString(ModeOptionType type) {
 }
 
 void MatchGameScoreBoardUI::Init() {
-    Match::Instance::AttachDelegate("OnRefreshStamina", this,
-                                    [this](const std::vector<std::any>& args) { OnRefreshStamina(args); });
+    if (GameManager* gm = MatchView::GameOf(*this); gm && gm->gameInterface)
+        gm->gameInterface->uiDelegaters.AttachDelegate(
+            "OnRefreshStamina", this, [this](const std::vector<std::any>& args) { OnRefreshStamina(args); });
     for (CountIconUI* row : {&uiBallCount.uiBallCount, &uiBallCount.uiStrikeCount, &uiBallCount.uiOutCount})
         row->HideAll();
     for (ModeUI& mode : uiModeOption.uiModes)
@@ -139,7 +142,7 @@ void MatchGameScoreBoardUI::Init() {
         if (PlayerSmallCard* card = uiPlayerChange.uiSmallCard.get()) card->SetEnableRaycase(false);
     }
     UIUtil::SetText(uiPlayerChange.label_Titile.get(), 910011);
-    if (Match::GameInfo* info = Match::Instance::gameInfo())
+    if (Match::GameInfo* info = MatchView::InfoOf(*this))
         info->modeOptionInfo.onRefreshTimer = [handle = engine::Handle<MatchGameScoreBoardUI>(this)] {
             if (MatchGameScoreBoardUI* board = handle.get()) board->Refresh();
         };
@@ -147,12 +150,12 @@ void MatchGameScoreBoardUI::Init() {
 
 void MatchGameScoreBoardUI::Clear() {
     subPlayer = currPlayer = nullptr;
-    if (Match::GameInfo* info = Match::Instance::gameInfo()) info->modeOptionInfo.onRefreshTimer = nullptr;
+    if (Match::GameInfo* info = MatchView::InfoOf(*this)) info->modeOptionInfo.onRefreshTimer = nullptr;
     UIBase::Clear();
 }
 
 void MatchGameScoreBoardUI::SetActive(GameStateType state) {
-    SetActive(IsShown(state, Match::Instance::gameInfo()));
+    SetActive(IsShown(state, MatchView::InfoOf(*this)));
 }
 
 void MatchGameScoreBoardUI::OnEnter(GameStateType state) {
@@ -173,18 +176,18 @@ void MatchGameScoreBoardUI::Apply() {
 }
 
 void MatchGameScoreBoardUI::SetAway() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     SetTeam(uiAway, FieldType::Away, info ? info->gameScore.get() : nullptr);
 }
 
 void MatchGameScoreBoardUI::SetHome() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     SetTeam(uiHome, FieldType::Home, info ? info->gameScore.get() : nullptr);
 }
 
 void MatchGameScoreBoardUI::SetTeam(MatchUserInfoUI& ui, FieldType type, const GameScoreboard* scoreboard) {
     ui.fieldType = type;
-    const Net::LeagueMessages::MatchTeam& team = MatchUserInfoUI::TeamOf(type);
+    const Net::LeagueMessages::MatchTeam& team = MatchUserInfoUI::TeamOf(*this, type);
     if (!MatchUserInfoUI::HasTeam(team)) return;
     ui.SetUser(team);
     UIUtil::SetTextFormat(ui.label_Level.get(), 912018,
@@ -205,7 +208,7 @@ void MatchGameScoreBoardUI::Refresh() {
 }
 
 void MatchGameScoreBoardUI::SetInning() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     if (!info || !info->gameScore) return;
     const int n = info->inning();
     const int id = n == 1 ? 912019 : n == 2 ? 912020 : n == 3 ? 912021 : 912022;
@@ -217,9 +220,9 @@ void MatchGameScoreBoardUI::SetInning() {
 void MatchGameScoreBoardUI::SetBaseIcon() {
     constexpr std::array<E_PLAYER_POSITION, 3> runners{
         E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_RUNNER_2B, E_PLAYER_POSITION::ePP_RUNNER_3B};
+    const GameManager* gm = MatchView::GameOf(*this);
     for (size_t i = 0; i < runners.size(); ++i)
-        Show(uiBaseIcon.sprite_BaseIcons[i],
-             Match::Instance::GetPlayer(static_cast<int>(runners[i])) != nullptr);
+        Show(uiBaseIcon.sprite_BaseIcons[i], gm && gm->playerMgr && gm->playerMgr->GetPlayer(runners[i]));
 }
 
 void MatchGameScoreBoardUI::CountIconUI::Apply(bool active, int count) {
@@ -234,7 +237,7 @@ void MatchGameScoreBoardUI::CountIconUI::HideAll() {
 }
 
 void MatchGameScoreBoardUI::SetBallCount() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     if (!info) return;
     const GameModeOptionInfo& options = info->modeOptionInfo;
     uiBallCount.uiBallCount.Apply(!options.isFullCount(), info->ballCount);
@@ -243,7 +246,7 @@ void MatchGameScoreBoardUI::SetBallCount() {
 }
 
 void MatchGameScoreBoardUI::SetModeOption() {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     if (!info) return;
     const GameModeOptionInfo& options = info->modeOptionInfo;
     for (ModeUI& mode : uiModeOption.uiModes) {
@@ -280,8 +283,8 @@ void MatchGameScoreBoardUI::OnReleaseTooltip(ModeOptionType type) {
 
 void MatchGameScoreBoardUI::FindCandidates() {
     subPlayer = currPlayer = nullptr;
-    Match::Team* fielding = Match::Instance::defenseTeam();
-    Match::Team* batting = Match::Instance::attackTeam();
+    Match::Team* fielding = MatchView::DefenseOf(*this);
+    Match::Team* batting = MatchView::AttackOf(*this);
     if (fielding && fielding->isMyTeam()) {
         subPlayer = fielding->FindSubPitcher();
         currPlayer = fielding->pitcher();
@@ -293,7 +296,7 @@ void MatchGameScoreBoardUI::FindCandidates() {
 
 void MatchGameScoreBoardUI::SetPlayerChange() {
     FindCandidates();
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     if (!subPlayer || !info) {
         Show(uiPlayerChange.root, false);
         return;
@@ -323,14 +326,16 @@ void MatchGameScoreBoardUI::OnRefreshStamina(const std::vector<std::any>& args) 
 
 void MatchGameScoreBoardUI::OnChangePlayer() {
     // In net play the match server makes the change and sends it to both players.
-    if (Match::Instance::isNetworkGame()) {
-        if (GameManager* gm = Match::Instance::gameMgr(); gm && gm->matchProtocol)
-            gm->matchProtocol->OnSend_N_MATCH_PLAYER_CHANGE();
+    GameManager* gm = MatchView::GameOf(*this);
+    if (gm && gm->isNetworkGame()) {
+        if (gm->matchProtocol) gm->matchProtocol->OnSend_N_MATCH_PLAYER_CHANGE();
         return;
     }
     if (!subPlayer || !currPlayer) {
         engine::Log::Error("[Error] 후보 선수 없음");
         return;
     }
-    Match::Instance::OnChangePlayer({Match::ChangeData{currPlayer->playerTID(), subPlayer->playerTID()}});
+    if (gm && gm->gameInterface)
+        gm->gameInterface->OnChangePlayerComplete(
+            {Match::ChangeData{currPlayer->playerTID(), subPlayer->playerTID()}});
 }

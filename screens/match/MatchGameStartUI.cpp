@@ -20,8 +20,8 @@ void MatchGameStartUI::OnEnter(GameStateType state) {
 }
 
 void MatchGameStartUI::Apply() {
-    SetAwayTeam(MatchUserInfoUI::TeamOf(FieldType::Away));
-    SetHomeTeam(MatchUserInfoUI::TeamOf(FieldType::Home));
+    SetAwayTeam(MatchUserInfoUI::TeamOf(*this, FieldType::Away));
+    SetHomeTeam(MatchUserInfoUI::TeamOf(*this, FieldType::Home));
 }
 
 void MatchGameStartUI::SetTeam(MatchUserInfoUI& ui, const Net::LeagueMessages::MatchTeam& team) {

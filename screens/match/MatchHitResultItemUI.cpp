@@ -7,8 +7,8 @@
 #include "foundation/EnumName.h"
 #include "foundation/InactiveTimer.h"
 #include "foundation/ParseEnum.h"
-#include "match/flow/Instance.h"
 #include "match/situation/GameInfo.h"
+#include "ui/MatchView.h"
 #include "ui/UIUtil.h"
 
 void MatchHitResultItemUI::Fields(engine::FieldVisitor& v) {
@@ -29,7 +29,7 @@ void MatchHitResultItemUI::SetActive(bool value) {
     if (cutStringID > 0) UIUtil::SetText(label_Cut.get(), cutStringID);
     if (enum_Result == TurnResult::Foul)
         if (engine::Transform* cut = transform()->Find("CutGroup")) {
-            const Match::GameInfo* info = Match::Instance::gameInfo();
+            const Match::GameInfo* info = MatchView::InfoOf(*this);
             UIUtil::SetActive(cut, info && info->hitType == Match::HitType::Cut);
         }
     InactiveTimer::Active(gameObject(), showTime, nullptr, true);

@@ -5,10 +5,10 @@
 #include "match/characters/Team.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
 #include "match/flow/PlayModuleType.h"
 #include "match/situation/GameInfo.h"
 #include "screens/match/MatchHitResultItemUI.h"
+#include "ui/MatchView.h"
 
 void MatchHitResultUI::Fields(engine::FieldVisitor& v) {
     v.List("item_Results", item_Results,
@@ -17,7 +17,7 @@ void MatchHitResultUI::Fields(engine::FieldVisitor& v) {
 
 void MatchHitResultUI::Init() {
     UIBase::Init();
-    GameManager* gm = Match::Instance::gameMgr();
+    GameManager* gm = MatchView::GameOf(*this);
     if (gm && gm->gameInterface && !attached_) {
         // Other listeners share the key, so the panel is looked up again at every notice.
         engine::Handle<MatchHitResultUI> self = this;
@@ -41,7 +41,7 @@ void MatchHitResultUI::Reset() {
 }
 
 void MatchHitResultUI::Apply(GameStateType state, TurnResult result, bool force) {
-    const GameManager* gm = Match::Instance::gameMgr();
+    const GameManager* gm = MatchView::GameOf(*this);
     if (!gm || gm->curModuleType() != PlayModuleType::PracticePlay) result = currResult;
     Set(state, result, force);
 }
@@ -60,14 +60,14 @@ void MatchHitResultUI::OnTurnResult(const Match::UIDelegaters::Args& args) {
         engine::Log::Error("[TURN RESULT] NOT Parameter !!");
         return;
     }
-    const GameManager* gm = Match::Instance::gameMgr();
+    const GameManager* gm = MatchView::GameOf(*this);
     Set(gm ? gm->GetGameState() : GameStateType::None, *result, false);
 }
 
-bool MatchHitResultUI::IsShown(GameStateType state) {
+bool MatchHitResultUI::IsShown(GameStateType state) const {
     switch (state) {
         case GameStateType::HitDirecting: {
-            const GameManager* gm = Match::Instance::gameMgr();
+            const GameManager* gm = MatchView::GameOf(*this);
             const Match::Team* attack = gm ? gm->attackTeam() : nullptr;
             return attack && attack->isMyTeam();
         }
@@ -88,8 +88,8 @@ void MatchHitResultUI::OnEnter(GameStateType state) {
     SetActive(state);
     if (!UIBase::isActive()) return;
     if (state == GameStateType::TurnEnd) {
-        const GameManager* gm = Match::Instance::gameMgr();
-        const Match::GameInfo* info = Match::Instance::gameInfo();
+        const GameManager* gm = MatchView::GameOf(*this);
+        const Match::GameInfo* info = MatchView::InfoOf(*this);
         Apply(state, info ? info->turnResult : TurnResult::Max, gm && gm->isNetworkGame());
     } else if (state == GameStateType::HitDirecting) {
         Reset();

@@ -24,7 +24,7 @@ class MatchHitResultUI : public UIBase, public IGameStateUI, public engine::Auth
 
     // Shown in HitDirecting while the user's side bats, and in ThrowEnd, Control, ControlEnd,
     // TurnEnd and HomeRun.
-    static bool IsShown(GameStateType state);
+    bool IsShown(GameStateType state) const;
     using UIBase::SetActive;
     void SetActive(GameStateType state);
     bool isActive() const override { return UIBase::isActive(); }

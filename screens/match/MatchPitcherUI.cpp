@@ -5,7 +5,6 @@
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameStateUI.h"
-#include "match/flow/Instance.h"
 #include "match/flow/MatchProtocol.h"
 #include "match/flow/MatchUtility.h"
 #include "match/situation/GameInfo.h"
@@ -17,27 +16,28 @@
 #include "screens/match/PitchingGaugeUI.h"
 #include "ui/GamePlaySceneUI.h"
 #include "ui/JoystickUI.h"
+#include "ui/MatchView.h"
 #include "ui/StrikeZone3D.h"
 
 namespace {
 
 using S = GameStateType;
 
-bool UserFields() {
-    const Match::Team* team = Match::Instance::defenseTeam();
+bool UserFields(const engine::Component& panel) {
+    const Match::Team* team = MatchView::DefenseOf(panel);
     return team && team->isMyTeam();
 }
 
 // In net play the other player sees where this one points (4: nowhere).
-void SendPreparePitch(const Match::PitchingPredictionData* data) {
-    GameManager* gm = Match::Instance::gameMgr();
+void SendPreparePitch(const engine::Component& panel, const Match::PitchingPredictionData* data) {
+    GameManager* gm = MatchView::GameOf(panel);
     if (!gm || !gm->isNetworkGame() || !gm->matchProtocol) return;
     const auto area = data ? data->direction : PitchDirectionType::Max;
     gm->matchProtocol->OnSend_N_MATCH_PREPARE_PITCH(static_cast<std::uint8_t>(area));
 }
 
-Match::GameInterface* Commands() {
-    GameManager* gm = Match::Instance::gameMgr();
+Match::GameInterface* Commands(const engine::Component& panel) {
+    GameManager* gm = MatchView::GameOf(panel);
     return gm ? gm->gameInterface.get() : nullptr;
 }
 
@@ -96,7 +96,7 @@ void MatchPitcherUI::Init() {
         select->onSelectNext = [this] { OnSelectNext(); };
         select->onReroll = [this] { OnRerollCatcherLead(); };
     }
-    setInfo = std::make_unique<Match::Pitching::SetInfo>(Match::Instance::gameInfo());
+    setInfo = std::make_unique<Match::Pitching::SetInfo>(MatchView::InfoOf(*this));
     ServeTutorial(this);
     SetActiveAll(false, nullptr);
 }
@@ -129,7 +129,7 @@ void MatchPitcherUI::SetActive(GameStateType state) {
         case S::Control:
         case S::ControlEnd:
         case S::TurnEnd:
-            SetActive(UserFields());
+            SetActive(UserFields(*this));
             return;
         default:
             SetActive(false);
@@ -157,7 +157,7 @@ void MatchPitcherUI::OnExit(GameStateType state) {
 
 void MatchPitcherUI::EnterPitchSelect() {
     // The match state may have been rebuilt since Init (a new match on the same panel).
-    setInfo->gameInfo = Match::Instance::gameInfo();
+    setInfo->gameInfo = MatchView::InfoOf(*this);
     if (StrikeZone3D* zone = strikeZone3D.get()) zone->InitZone(true);
     setInfo->Init();
 }
@@ -183,14 +183,14 @@ void MatchPitcherUI::OnSelectPitch(const Match::PitchingPredictionData* data) {
     if (PitcherSelDirectionSlotUI* marker = uiSelDirectionSlot()) marker->Apply(data);
     if (setInfo->isSelectNext) return;
     if (PitcherSelectUI* select = selectUI()) select->SetReadyGauge(data);
-    SendPreparePitch(data);
+    SendPreparePitch(*this, data);
 }
 
 void MatchPitcherUI::OnSelectNext() {
     if (!setInfo->predictionData()) {
-        Match::GameInfo* info = Match::Instance::gameInfo();
+        Match::GameInfo* info = MatchView::InfoOf(*this);
         setInfo->SetPredictionData(info ? info->pitchingPredictionList().GetRandomData() : nullptr);
-        SendPreparePitch(setInfo->predictionData());
+        SendPreparePitch(*this, setInfo->predictionData());
     }
     setInfo->SetIsSelectNext(true);
     onEndJoystick = [this] { OnActionPitch(); };
@@ -211,20 +211,20 @@ void MatchPitcherUI::SetPitchTiming() {
 }
 
 void MatchPitcherUI::OnPtich() {
-    Match::GameInterface* commands = Commands();
+    Match::GameInterface* commands = Commands(*this);
     if (!commands) return;
     const engine::Vector2 point =
         MatchUtility::GetRandomPitchPosByDirection(setInfo->direction(), setInfo->isStrike());
     commands->OnPitch(point, setInfo->pitchTID(), PitchRelease::Normal, 1.0f, 1.0f);
     commands->OnPitchRelease();
     // The user's pitcher's throw skills fire with the pitch.
-    if (GameManager* gm = Match::Instance::gameMgr(); gm && gm->skillMgr)
+    if (GameManager* gm = MatchView::GameOf(*this); gm && gm->skillMgr)
         gm->skillMgr->OnEffectSkill(S::ThrowDirecting);
 }
 
 void MatchPitcherUI::OnRerollCatcherLead() {
     setInfo->SetPredictionData(nullptr);
-    if (Match::GameInterface* commands = Commands()) commands->OnRerollCatcherLead();
+    if (Match::GameInterface* commands = Commands(*this)) commands->OnRerollCatcherLead();
     if (PitcherSelectUI* select = selectUI()) select->Apply(true);
 }
 
@@ -233,10 +233,10 @@ void MatchPitcherUI::OnPitchSelectUI() {
 }
 
 void MatchPitcherUI::OnSelect(int index) {
-    Match::GameInfo* info = Match::Instance::gameInfo();
+    Match::GameInfo* info = MatchView::InfoOf(*this);
     const Match::PitchingPredictionData* data =
         info ? info->pitchingPredictionList().GetPredictData(index) : nullptr;
-    Match::GameInterface* commands = Commands();
+    Match::GameInterface* commands = Commands(*this);
     if (!data || !commands) return;
     setInfo->SetPredictionData(data);
     const engine::Vector2 point =

@@ -8,7 +8,9 @@
 #include "match/ball/BallPhysics.h"
 #include "match/ball/StadiumCollision.h"
 #include "match/characters/StadiumLook.h"
+#include "match/flow/DataManager.h"
 #include "match/flow/GameModule.h"
+#include "match/flow/HeadlessMatch.h"
 #include "match/flow/PracticeModule.h"
 #include "match/flow/SinglePlayModule.h"
 #include "match/flow/TutorialPlayModule.h"
@@ -21,6 +23,7 @@
 #include "screens/match/SinglePlayModuleUI.h"
 #include "tables/StadiumTBL.h"
 #include "ui/GamePlaySceneUI.h"
+#include "ui/MatchSetup.h"
 
 namespace {
 
@@ -35,6 +38,15 @@ void ActiveControls(GamePlaySceneUI& ui) {
 
 void MatchScenes::Register() {
     engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
+    // A headless match played through this scene is handed its set-up as the lobby hands one.
+    Match::HeadlessMatch::handToScene = [](std::shared_ptr<DataManager> data) {
+        std::shared_ptr<MatchSetup> setup;
+        if (data) {
+            setup = std::make_shared<MatchSetup>();
+            setup->dataMgr = std::move(data);
+        }
+        MatchSetup::Hand(std::move(setup));
+    };
     // Single play is the match scene's test match, entered without the lobby's set-up.
     GameModule::Register(PlayModuleType::SinglePlay,
                          [] { return std::make_unique<Match::SinglePlayModule>(); });

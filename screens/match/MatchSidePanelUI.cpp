@@ -3,7 +3,7 @@
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameStateUI.h"
-#include "match/flow/Instance.h"
+#include "ui/MatchView.h"
 
 MatchSidePanelUI::MatchSidePanelUI() = default;
 MatchSidePanelUI::~MatchSidePanelUI() = default;
@@ -40,7 +40,7 @@ void MatchSidePanelUI::SetActive(GameStateType state) {
         default:
             break;
     }
-    const GameManager* gm = Match::Instance::gameMgr();
+    const GameManager* gm = MatchView::GameOf(*this);
     const Match::Team* team = gm ? sideTeam(*gm) : nullptr;
     shown = shown && team && team->isMyTeam();
     SetActive(shown);

@@ -7,9 +7,10 @@
 #include "model/Account.h"
 #include "model/EmblemBase.h"
 #include "model/UserInfo.h"
-#include "screens/content/LeagueManager.h"
 #include "ui/ContentsColorTBL.h"
 #include "ui/EmblemBaseUI.h"
+#include "ui/MatchSetup.h"
+#include "ui/MatchView.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIUtil.h"
 #include "ui/UnitUserUI.h"
@@ -73,8 +74,11 @@ void MatchUserInfoUI::SetScore(int score, int colorTID) {
     if (text) text->SetColor(ContentsColorTBL::GetColor(colorTID));
 }
 
-const Net::LeagueMessages::MatchTeam& MatchUserInfoUI::TeamOf(FieldType type) {
-    const Net::LeagueMessages::MatchData& data = LeagueManager::Inst().matchData;
+const Net::LeagueMessages::MatchTeam& MatchUserInfoUI::TeamOf(const engine::Component& board,
+                                                              FieldType type) {
+    static const Net::LeagueMessages::MatchData kNone;
+    const MatchView* view = MatchView::Of(board);
+    const Net::LeagueMessages::MatchData& data = view && view->setup ? view->setup->matchData : kNone;
     return type == FieldType::Home ? data.home : data.away;
 }
 

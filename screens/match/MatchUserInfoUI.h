@@ -4,6 +4,7 @@
 #include "net/LeagueMessages.h"
 
 namespace engine {
+class Component;
 class FieldVisitor;
 class GameObject;
 class Text;
@@ -39,8 +40,9 @@ struct MatchUserInfoUI {
 
     void Fields(engine::FieldVisitor& v);
 
-    // The match record's team of that side.
-    static const Net::LeagueMessages::MatchTeam& TeamOf(FieldType type);
+    // The club of that side in the set-up of the match the board shows; an empty record without
+    // one.
+    static const Net::LeagueMessages::MatchTeam& TeamOf(const engine::Component& board, FieldType type);
     // The team's user is the one logged in on this device.
     static bool IsMine(const Net::LeagueMessages::MatchTeam& team);
     // A team record that names a user: the match record holds none for a side before the match

@@ -2,9 +2,11 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/ui/Text.h"
+#include "match/flow/DataManager.h"
 #include "match/flow/GameData.h"
-#include "match/flow/Instance.h"
 #include "model/Utility.h"
+#include "ui/MatchSetup.h"
+#include "ui/MatchView.h"
 #include "ui/UIUtil.h"
 
 void MatchWaitUI::Fields(engine::FieldVisitor& v) {
@@ -22,7 +24,9 @@ void MatchWaitUI::OnEnter(GameStateType state) {
 }
 
 void MatchWaitUI::Apply(GameStateType state) {
-    const auto mode = static_cast<GameMode>(Match::Instance::MatchInfo::gameMode());
+    const MatchView* view = MatchView::Of(*this);
+    const DataManager* data = view && view->setup ? view->setup->dataMgr.get() : nullptr;
+    const GameMode mode = data ? data->gameMode() : GameMode::None;
     const std::string name = mode == GameMode::Event    ? Manage::Utility::GetString(908001)
                              : mode == GameMode::Versus ? Manage::Utility::GetString(904001)
                                                         : std::string();

@@ -7,8 +7,9 @@
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
-#include "match/flow/Instance.h"
+#include "match/flow/GameManager.h"
 #include "match/flow/MatchUtility.h"
 #include "match/flow/Player.h"
 #include "match/flow/PlayerAttribute.h"
@@ -19,6 +20,7 @@
 #include "match/situation/BaseType.h"
 #include "match/situation/GameInfo.h"
 #include "tables/E_PLAYER_POSITION.h"
+#include "ui/MatchView.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -42,18 +44,18 @@ void MinimapUI::Fields(engine::FieldVisitor& v) {
 }
 
 bool MinimapUI::isSteal() const {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
-    const Match::Team* team = Match::Instance::defenseTeam();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
+    const Match::Team* team = MatchView::DefenseOf(*this);
     return info && info->isStealState() && team && team->isMyTeam();
 }
 
 bool MinimapUI::isHomerun() const {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     return info && info->hitResult() == HitResult::Homerun;
 }
 
 bool MinimapUI::isHit() const {
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     return info && info->isHit();
 }
 
@@ -80,10 +82,12 @@ void MinimapUI::OnEnter(GameStateType state) {
 }
 
 void MinimapUI::Apply() {
+    const GameManager* gm = MatchView::GameOf(*this);
     for (int slot = 0; slot < static_cast<int>(txt_speedStat.size()); ++slot) {
         engine::Text* text = txt_speedStat[slot].get();
-        const Match::Player* player =
-            Match::Instance::GetPlayer(static_cast<int>(E_PLAYER_POSITION::ePP_BATTER) + slot);
+        const auto position =
+            static_cast<E_PLAYER_POSITION>(static_cast<int>(E_PLAYER_POSITION::ePP_BATTER) + slot);
+        const Match::Player* player = gm && gm->playerMgr ? gm->playerMgr->GetPlayer(position) : nullptr;
         const Sim::Actor* actor = RunnerActor(slot);
         if (!text || !player || !player->playerAttribute || !actor || !IsShowRunner(actor)) continue;
         UIUtil::SetText(text, fmt::format("{}", player->playerAttribute->GetStat(PlayerDetailStat::R_Speed)));

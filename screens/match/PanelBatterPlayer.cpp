@@ -4,10 +4,10 @@
 
 #include "match/flow/GameAct.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
 #include "match/situation/GameInfo.h"
 #include "screens/match/MatchBatterUI.h"
 #include "ui/BattingControlUI.h"
+#include "ui/MatchView.h"
 
 float PanelBatterPlayer::TargetGauge(float centerRate, const std::vector<float>& areaRate, int grade,
                                      bool pull) {
@@ -21,8 +21,9 @@ float PanelBatterPlayer::TargetGauge(float centerRate, const std::vector<float>&
 }
 
 void PanelBatterPlayer::Update() {
-    GameManager* gm = Match::Instance::gameMgr();
+    // It plays the match of the panel it plays on.
     MatchBatterUI* panel = batterUI.get();
+    GameManager* gm = panel ? MatchView::GameOf(*panel) : nullptr;
     // The panel is shown only while the user's side bats.
     if (!gm || !gm->gameAct || !gm->gameInfo || !panel || !panel->isActive()) return;
     const GameStateType state = gm->GetGameState();

@@ -7,7 +7,6 @@
 #include "engine/Mathf.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "match/flow/Instance.h"
 #include "match/presentation/PitcherReleaseTBL.h"
 #include "match/situation/GameInfo.h"
 #include "model/Utility.h"
@@ -17,6 +16,7 @@
 #include "ui/BatterPitchInfoUI.h"
 #include "ui/ColorRegister.h"
 #include "ui/MatchStrikeZoneUI.h"
+#include "ui/MatchView.h"
 #include "ui/StrikeZone3D.h"
 #include "ui/UIUtil.h"
 
@@ -135,7 +135,7 @@ void PitcherPitchInfoUI::OnEnter(GameStateType state) {
     SetActive(state);
     if (state == GameStateType::Ready2Hit) Reset();
     if (state != GameStateType::Hit) return;
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     const PitchDirectionType swung = info ? info->enum_SwingDirection() : PitchDirectionType::Max;
     if (MatchStrikeZoneUI* zone = strikeZone2DUI.get()) zone->UpdateBatting(swung);
     if (StrikeZone3D* zone = strikeZone3D.get()) zone->SetLocation(static_cast<int>(swung), false, true);

@@ -3,17 +3,17 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Random.h"
 #include "match/characters/Team.h"
-#include "match/flow/Instance.h"
 #include "match/situation/GameInfo.h"
 #include "screens/match/PitcherDetectUI.h"
 #include "screens/match/PitcherRerollUI.h"
 #include "screens/match/PitcherSelectSlotUI.h"
 #include "screens/match/PitcherSlotItemUI.h"
+#include "ui/MatchView.h"
 
 namespace {
 
-bool UserFields() {
-    const Match::Team* team = Match::Instance::defenseTeam();
+bool UserFields(const engine::Component& panel) {
+    const Match::Team* team = MatchView::DefenseOf(panel);
     return team && team->isMyTeam();
 }
 
@@ -74,7 +74,7 @@ PitcherSlotItemUI* PitcherSelectUI::GetSlot(StickDirections direction) const {
 
 void PitcherSelectUI::Apply(bool isReroll) {
     Reset();
-    if (Match::GameInfo* info = Match::Instance::gameInfo()) {
+    if (Match::GameInfo* info = MatchView::InfoOf(*this)) {
         SetSlot(info->pitchingPredictionList());
         SetDetect(info->pitchingPredictionList());
     }
@@ -102,7 +102,7 @@ void PitcherSelectUI::SetSlot(const Match::PitchingPredictionList& list) {
 void PitcherSelectUI::SetDetect(const Match::PitchingPredictionList& list) {
     PitcherDetectUI* detect = detectUI.get();
     if (!detect) return;
-    const Match::Team* team = Match::Instance::defenseTeam();
+    const Match::Team* team = MatchView::DefenseOf(*this);
     detect->Apply(list.listPredictData, team ? team->catcher() : nullptr, team ? team->pitcher() : nullptr);
 }
 
@@ -161,13 +161,13 @@ void PitcherSelectUI::OnReroll() {
 }
 
 void PitcherSelectUI::SetActive(GameStateType state) {
-    SetActive(state == GameStateType::Ready2Hit && UserFields());
+    SetActive(state == GameStateType::Ready2Hit && UserFields(*this));
 }
 
 void PitcherSelectUI::OnEnter(GameStateType state) {
     SetActive(state);
     if (state != GameStateType::Ready2Hit || !isActive()) return;
-    const Match::GameInfo* info = Match::Instance::gameInfo();
+    const Match::GameInfo* info = MatchView::InfoOf(*this);
     if (info && info->isPitcherGuide)
         Reset();
     else

@@ -8,11 +8,11 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "match/characters/Team.h"
-#include "match/flow/Instance.h"
 #include "match/flow/Player.h"
 #include "match/flow/PlayerAttribute.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/situation/PitchingGaugeInfo.h"
+#include "ui/MatchView.h"
 #include "ui/UIRawImageUV.h"
 #include "ui/UIUtil.h"
 
@@ -94,7 +94,7 @@ void PitchingGaugeUI::OnStartGauge(Match::Pitching::SetInfo* info) {
     time = 0.0f;
     enabledGauge = true;
     SetActive(true);
-    const Match::Team* team = Match::Instance::defenseTeam();
+    const Match::Team* team = MatchView::DefenseOf(*this);
     SetPitcher(team ? team->pitcher() : nullptr);
     SetAlign();
     SetAreaByContol();

@@ -7,8 +7,8 @@
 #include "engine/ui/Text.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
 #include "model/Utility.h"
+#include "ui/MatchView.h"
 #include "ui/UIUtil.h"
 
 namespace {
@@ -30,7 +30,7 @@ void PitchingTimingUI::Fields(engine::FieldVisitor& v) {
 void PitchingTimingUI::Init() {
     UIBase::Init();
     UIUtil::SetText(text_Desc.get(), kDescText);
-    GameManager* gm = Match::Instance::gameMgr();
+    GameManager* gm = MatchView::GameOf(*this);
     if (!gm || !gm->gameInterface) return;
     // The notices can outlive the panel.
     engine::Handle<PitchingTimingUI> self = this;

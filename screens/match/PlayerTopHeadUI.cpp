@@ -28,6 +28,7 @@
 #include "model/PlayerBase.h"
 #include "screens/match/SkillEffectItemUI.h"
 #include "ui/ColorRegister.h"
+#include "ui/MatchView.h"
 #include "ui/UIManager.h"
 #include "ui/UIUtil.h"
 
@@ -245,7 +246,7 @@ bool PlayerTopHeadUI::IsMyPlayer(const Match::Player* player) {
 
 void PlayerTopHeadUI::Init() {
     skillEffectUI.Init(*this);
-    GameManager* gm = Match::Instance::gameMgr();
+    GameManager* gm = MatchView::GameOf(*this);
     if (!gm || !gm->gameInterface) return;
     // The notices can outlive the panel.
     engine::Handle<PlayerTopHeadUI> self = this;
@@ -275,8 +276,8 @@ void PlayerTopHeadUI::OnEnter(GameStateType s) {
     }
     staminaUI_P.SetActive(!isSkill());
     staminaUI_B.SetActive(!isSkill());
-    const Match::Team* defense = Match::Instance::defenseTeam();
-    const Match::Team* attack = Match::Instance::attackTeam();
+    const Match::Team* defense = MatchView::DefenseOf(*this);
+    const Match::Team* attack = MatchView::AttackOf(*this);
     staminaUI_P.Apply(defense ? defense->pitcher() : nullptr);
     staminaUI_B.Apply(attack ? attack->curBatter() : nullptr);
 }
@@ -312,8 +313,8 @@ void PlayerTopHeadUI::OnStaminaUI() {
 }
 
 void PlayerTopHeadUI::OnRefreshStamina(const std::vector<std::any>&) {
-    const Match::Team* defense = Match::Instance::defenseTeam();
-    const Match::Team* attack = Match::Instance::attackTeam();
+    const Match::Team* defense = MatchView::DefenseOf(*this);
+    const Match::Team* attack = MatchView::AttackOf(*this);
     const Match::Player* mine = defense && defense->isMyTeam() ? defense->pitcher()
                                 : attack                       ? attack->curBatter()
                                                                : nullptr;

@@ -6,23 +6,23 @@
 #include "match/characters/Team.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
 #include "match/situation/BaseType.h"
 #include "screens/match/CommonControlItemUI.h"
+#include "ui/MatchView.h"
 
 namespace {
 
-Match::GameInterface* Interface() {
-    GameManager* gm = Match::Instance::gameMgr();
+Match::GameInterface* Interface(const engine::Component& panel) {
+    GameManager* gm = MatchView::GameOf(panel);
     return gm ? gm->gameInterface.get() : nullptr;
 }
 
-void Run(BaseType base, bool isAdvance) {
-    if (Match::GameInterface* gi = Interface()) gi->OnRun(base, isAdvance);
+void Run(const engine::Component& panel, BaseType base, bool isAdvance) {
+    if (Match::GameInterface* gi = Interface(panel)) gi->OnRun(base, isAdvance);
 }
 
-void RunAll(bool isAdvance) {
-    if (Match::GameInterface* gi = Interface()) gi->OnRunAll(isAdvance);
+void RunAll(const engine::Component& panel, bool isAdvance) {
+    if (Match::GameInterface* gi = Interface(panel)) gi->OnRunAll(isAdvance);
 }
 
 CommonControlItemUI* ItemAt(const std::vector<engine::Handle<CommonControlItemUI>>& list, size_t index) {
@@ -77,17 +77,17 @@ void RunnerControlUI::Clear() {
     UIBase::Clear();
 }
 
-void RunnerControlUI::OnAdvance2B() { Run(BaseType::Base_2, true); }
-void RunnerControlUI::OnAdvance3B() { Run(BaseType::Base_3, true); }
-void RunnerControlUI::OnAdvanceHB() { Run(BaseType::Base_H, true); }
-void RunnerControlUI::OnReturn1B() { Run(BaseType::Base_1, false); }
-void RunnerControlUI::OnReturn2B() { Run(BaseType::Base_2, false); }
-void RunnerControlUI::OnReturn3B() { Run(BaseType::Base_3, false); }
-void RunnerControlUI::OnAdvanceAll() { RunAll(true); }
-void RunnerControlUI::OnReturnAll() { RunAll(false); }
+void RunnerControlUI::OnAdvance2B() { Run(*this, BaseType::Base_2, true); }
+void RunnerControlUI::OnAdvance3B() { Run(*this, BaseType::Base_3, true); }
+void RunnerControlUI::OnAdvanceHB() { Run(*this, BaseType::Base_H, true); }
+void RunnerControlUI::OnReturn1B() { Run(*this, BaseType::Base_1, false); }
+void RunnerControlUI::OnReturn2B() { Run(*this, BaseType::Base_2, false); }
+void RunnerControlUI::OnReturn3B() { Run(*this, BaseType::Base_3, false); }
+void RunnerControlUI::OnAdvanceAll() { RunAll(*this, true); }
+void RunnerControlUI::OnReturnAll() { RunAll(*this, false); }
 
-bool RunnerControlUI::IsShown(GameStateType state) {
-    const GameManager* gm = Match::Instance::gameMgr();
+bool RunnerControlUI::IsShown(GameStateType state) const {
+    const GameManager* gm = MatchView::GameOf(*this);
     const Match::Team* attack = gm ? gm->attackTeam() : nullptr;
     return state == GameStateType::Control && gm && gm->isManualGame() && attack && attack->isMyTeam() &&
            !gm->isAutoRunning();

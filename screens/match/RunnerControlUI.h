@@ -39,7 +39,7 @@ class RunnerControlUI : public UIBase, public IGameStateUI, public engine::Autho
     void OnReturnAll();
 
     // Only in Control of a manually played match in which the user's side bats and runs by hand.
-    static bool IsShown(GameStateType state);
+    bool IsShown(GameStateType state) const;
     using UIBase::SetActive;
     void SetActive(GameStateType state) { SetActive(IsShown(state)); }
     bool isActive() const override { return UIBase::isActive(); }

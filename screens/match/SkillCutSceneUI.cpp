@@ -6,9 +6,9 @@
 #include "engine/ui/Text.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
 #include "match/skill/SkillInfo.h"
 #include "model/Utility.h"
+#include "ui/MatchView.h"
 #include "ui/UIUtil.h"
 
 void SkillCutSceneUI::SkillTitleUI::Fields(engine::FieldVisitor& v) {
@@ -34,7 +34,7 @@ void SkillCutSceneUI::Fields(engine::FieldVisitor& v) {
 
 void SkillCutSceneUI::Init() {
     UIBase::Init();
-    GameManager* gm = Match::Instance::gameMgr();
+    GameManager* gm = MatchView::GameOf(*this);
     if (gm && gm->gameInterface && !attached_) {
         // The match outlives the card: it is looked up again at every notice.
         engine::Handle<SkillCutSceneUI> self = this;

@@ -180,7 +180,7 @@ TEST_F(AppScenesTest, TheLeagueSearchsMatchDataLoadsTheMatchScene) {
         return league && league->sceneProtocol();
     }));
     ASSERT_TRUE(league->sceneProtocol()->onGameStart);
-    league->sceneProtocol()->onGameStart();
+    league->sceneProtocol()->onGameStart(nullptr);
     EXPECT_TRUE(StepUntil([] { return engine::SceneManager::activeSceneName() == "GamePlayScene"; }, 600))
         << Where();
 }

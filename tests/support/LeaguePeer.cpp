@@ -6,6 +6,7 @@
 #include "net/PacketRead.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/LeagueSceneProtocol.h"
+#include "ui/MatchSetup.h"
 
 namespace testsupport {
 
@@ -26,7 +27,7 @@ void LeaguePeer::Run() {
     Loop([&] {
         if (loginResult == 0 && !protocol) {
             protocol = LeagueSceneProtocol::Create(login);
-            protocol->onGameStart = [this] { matched_ = true; };
+            protocol->onGameStart = [this](std::shared_ptr<const MatchSetup>) { matched_ = true; };
             protocol->Register();
             protocol->SearchStart();
         }

@@ -2,7 +2,8 @@
 
 #include "engine/templates/ComponentTypes.h"
 #include "match/characters/CharacterComponentTypes.h"
-#include "screens/management/ManagementComponentTypes.h"
+#include "screens/common/PlayerDragZone.h"
+#include "screens/common/lobby.h"
 #include "screens/shop/costume/Costume3DLoadUI.h"
 #include "screens/shop/costume/CostumeBottomGroupUI.h"
 #include "screens/shop/costume/CostumeBuyBoxUI.h"
@@ -17,7 +18,9 @@
 void CostumeComponentTypes::Register() {
     using engine::ComponentTypes;
     CharacterComponentTypes::Register();
-    ManagementComponentTypes::Register();
+    // The drag zone over the preview and the backdrop the preview stands in.
+    ComponentTypes::Register<PlayerDragZone>("PlayerDragZone");
+    ComponentTypes::Register<lobby>("lobby");
     ComponentTypes::Register<CostumeSceneUI>("CostumeSceneUI");
     ComponentTypes::Register<CostumeMainSceneUI>("CostumeMainSceneUI");
     ComponentTypes::Register<Costume3DLoadUI>("Costume3DLoadUI");

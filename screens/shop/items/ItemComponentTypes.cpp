@@ -11,9 +11,6 @@
 #include "screens/shop/items/OpenPlayerCardBoxUI.h"
 #include "screens/shop/items/OpenPlayerCardItemUI.h"
 #include "screens/shop/items/TierupBoxUI.h"
-#if BASEBALL_DEVELOPMENT
-#include "screens/inven/InvenSceneUI.h"
-#endif
 
 void ItemComponentTypes::Register() {
     using engine::ComponentTypes;
@@ -27,7 +24,4 @@ void ItemComponentTypes::Register() {
     ComponentTypes::Register<TierupBoxUI>("TierupBoxUI");
     ComponentTypes::Register<LevelupNeedItemUI>("LevelupNeedItemUI");
     ComponentTypes::Register<NewPlayerScene>("NewPlayerScene");
-#if BASEBALL_DEVELOPMENT
-    ComponentTypes::Register<InvenSceneUI>("InvenSceneUI");
-#endif
 }

@@ -65,6 +65,7 @@
 #include "tests/support/LocalServer.h"
 #include "tests/support/NetClient.h"
 #include "ui/AppMaster.h"
+#include "ui/MatchSetup.h"
 
 namespace {
 
@@ -190,10 +191,11 @@ class LeagueClient {
             return false;
         }
         protocol = LeagueSceneProtocol::Create(login);
-        protocol->onGameStart = [this] {
+        protocol->onGameStart = [this](std::shared_ptr<const MatchSetup> setup) {
             gameStarted = true;
-            data = LeagueManager::Inst().matchData;
-            const std::shared_ptr<DataManager>& mgr = GameData::matchDataMgr();
+            // The match scene is handed what the lobby made of the match data.
+            data = setup->matchData;
+            const std::shared_ptr<DataManager>& mgr = setup->dataMgr;
             awayPlayers =
                 static_cast<int>(mgr->teamMgr.awayTeam() ? mgr->teamMgr.awayTeam()->players.size() : 0);
             homePlayers =

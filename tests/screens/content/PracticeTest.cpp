@@ -60,6 +60,7 @@
 #include "ui/BattingControlUI.h"
 #include "ui/GamePlaySceneUI.h"
 #include "ui/MainUI.h"
+#include "ui/MatchSetup.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/UIComponentTypes.h"
 
@@ -127,9 +128,9 @@ class PracticeTest : public ShippedTablesSuite<> {
         setInfo.GetListPlayer();
         setInfo.SetSelectPlayer(std::move(chosen));
         setInfo.SettingInGameInfo();
-        GameData::OnMatchMode(GameMode::Practice, GameSubMode::None);
+        std::shared_ptr<const MatchSetup> setup = MatchSetup::OfMode(GameMode::Practice);
         engine::Random::InitState(3);
-        AppScene::Load(SceneType::GamePlayScene, true);
+        MatchSetup::LoadMatch(std::move(setup), true);
         engine::Engine::Step(0.0);
         for (int frame = 0; frame < 3000 && !(Game() && Game()->GetGameState() != S::None); ++frame)
             engine::Engine::Step(0.02);

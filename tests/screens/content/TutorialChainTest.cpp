@@ -41,6 +41,7 @@
 #include "ui/AppScene.h"
 #include "ui/GamePlaySceneUI.h"
 #include "ui/MainUI.h"
+#include "ui/MatchSetup.h"
 #include "ui/TutorialItemUI.h"
 
 namespace {
@@ -131,8 +132,7 @@ class TutorialChainTest : protected TutorialServices, public itembox::ItemBoxTes
         TutorialManager& tutorial = TutorialManager::Inst();
         tutorial.SetInGameTeamData();
         engine::Random::InitState(1);
-        ::GameData::SetMatchDataMgr(tutorial.matchMgr());
-        AppScene::Load(SceneType::GamePlayScene, true);
+        MatchSetup::LoadMatch(MatchSetup::OfMode(GameMode::Tutorial), true);
         ASSERT_TRUE(StepTo(GameStateType::Ready2Hit, 50 * 120));
         ASSERT_TRUE(StepUntil([&] { return tutorial.tutorialStepNo() == Tutorial_InGame::PitchKindClick; }));
         GamePlayScene* scene = Scene();
@@ -275,8 +275,7 @@ TEST_F(TutorialChainTest, LeavingTheTutorialMatchTakesItsGuideAwayAndLeavesTheMa
     TutorialManager& tutorial = TutorialManager::Inst();
     tutorial.SetInGameTeamData();
     engine::Random::InitState(1);
-    ::GameData::SetMatchDataMgr(tutorial.matchMgr());
-    AppScene::Load(SceneType::GamePlayScene, true);
+    MatchSetup::LoadMatch(MatchSetup::OfMode(GameMode::Tutorial), true);
     ASSERT_TRUE(StepUntil(
         [&] {
             return tutorial.tutorialStepNo() == Tutorial_InGame::PitchKindClick && Box() && Box()->isActive();

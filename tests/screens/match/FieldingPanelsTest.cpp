@@ -69,6 +69,7 @@
 #include "ui/AppMaster.h"
 #include "ui/JoystickUI.h"
 #include "ui/MatchStrikeZoneUI.h"
+#include "ui/MatchView.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIComponentTypes.h"
 
@@ -89,6 +90,7 @@ class FieldingPanelsTest : public DrawnMatchSuite {
         home->teamInfo->myTeam = true;
         home->controlType = ControlType::Player;
         canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
+        canvas->AddComponent<MatchView>()->gameMgr = match.gameMgr();
         canvas->AddComponent<engine::Canvas>();
         panel =
             UIBase::MakeUI<MatchPitcherUI>(canvas->transform(), UIResc("GamePlay", "MatchPitcherUI"), true);

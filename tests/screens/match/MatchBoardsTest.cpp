@@ -17,14 +17,15 @@
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamInfo.h"
+#include "match/flow/DataManager.h"
 #include "match/flow/GameData.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/HeadlessMatch.h"
-#include "match/situation/InningType.h"
 #include "match/flow/Instance.h"
 #include "match/flow/MatchResult.h"
 #include "match/flow/Player.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/InningType.h"
 #include "model/UserInfo.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/match/GameBoardUI.h"
@@ -50,6 +51,8 @@
 #include "ui/AppMaster.h"
 #include "ui/ContentsColorTBL.h"
 #include "ui/MainUI.h"
+#include "ui/MatchSetup.h"
+#include "ui/MatchView.h"
 #include "ui/ToolTipUI.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIComponentTypes.h"
@@ -70,12 +73,14 @@ class MatchBoardsTest : public DrawnMatchSuite {
     void SetUp() override {
         engine::LogCapture quiet;
         DrawnMatchSuite::SetUp();
-        mode = GameData::matchMode();
         MatchBoardComponentTypes::Register();
         engine::DeviceClock::SetSource([this] { return now; });
         ASSERT_TRUE(StartMatch(2));
         canvas = engine::GameObject::Create("Canvas");
-        Net::LeagueMessages::MatchData& data = LeagueManager::Inst().matchData;
+        MatchView* view = canvas->AddComponent<MatchView>();
+        view->gameMgr = match.gameMgr();
+        view->setup = setup;
+        Net::LeagueMessages::MatchData& data = setup->matchData;
         data.away.userKey = UserInfo::Inst().accountID();
         data.away.userName = "Harbor Gulls";
         data.away.leaguePoint = 1250;
@@ -88,9 +93,7 @@ class MatchBoardsTest : public DrawnMatchSuite {
         engine::LogCapture quiet;
         if (engine::GameObject* go = canvas.get()) engine::GameObject::DestroyImmediate(go);
         DrawnMatchSuite::TearDown();
-        LeagueManager::Inst().matchData = {};
         LeagueManager::Inst().matchResultInfo = LeagueMatchResultInfo{};
-        GameData::SetMatchMode(mode);
         engine::Input::Reset();
         engine::DeviceClock::SetSource(nullptr);
     }
@@ -127,7 +130,8 @@ class MatchBoardsTest : public DrawnMatchSuite {
     Match::GameInfo* info = nullptr;
     engine::Handle<engine::GameObject> canvas;
     engine::DateTime now = engine::DateTime::FromOADate(46023.0);
-    GameMode mode = GameMode::Practice;
+    // What the boards' view was handed: both clubs, and a mode where a case names one.
+    std::shared_ptr<MatchSetup> setup = std::make_shared<MatchSetup>();
 };
 
 TEST_F(MatchBoardsTest, BothBoardsShowTheCountOutsBasesInningAndScoreOfASituation) {
@@ -502,7 +506,7 @@ TEST_F(MatchBoardsTest, TheRewardPanelsLeagueLineFollowsTheModeAndTheSignOfThePo
     for (const Case& c :
          {Case{GameMode::Versus, 15, "1,250 LP (+15)"}, Case{GameMode::Versus, -8, "1,250 LP (-8)"},
           Case{GameMode::Event, 15, "1,250 LP"}}) {
-        GameData::SetMatchMode(c.mode);
+        setup->dataMgr = std::make_shared<DataManager>(c.mode, GameSubMode::None);
         LeagueMatchResultInfo& r = Result(0, 0, {});
         r.matchPoint = c.points;
         r.Refresh();
@@ -510,7 +514,7 @@ TEST_F(MatchBoardsTest, TheRewardPanelsLeagueLineFollowsTheModeAndTheSignOfThePo
         EXPECT_EQ(TextOf(end->uiTotalReard->uiUserInfo.label_GradePoint), c.line);
     }
     // Neither side the device's user: the panel keeps what it showed.
-    LeagueManager::Inst().matchData.away.userKey = UserInfo::Inst().accountID() + 2;
+    setup->matchData.away.userKey = UserInfo::Inst().accountID() + 2;
     end->uiTotalReard->uiUserInfo.label_GradePoint->SetText("kept");
     LeagueManager::Inst().matchResultInfo.Refresh();
     end->OnNextStep();

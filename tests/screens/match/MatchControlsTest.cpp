@@ -82,6 +82,7 @@
 #include "ui/GamePlaySceneUI.h"
 #include "ui/JoystickUI.h"
 #include "ui/MatchStrikeZoneUI.h"
+#include "ui/MatchView.h"
 #include "ui/StrikeZone3D.h"
 #include "ui/StrikeZone3DFx.h"
 #include "ui/StrikeZoneUI.h"
@@ -289,6 +290,7 @@ TEST_F(MatchControlsTest, EachTurnResultShowsItsOwnBanner) {
     EXPECT_EQ(shown(), std::vector<TurnResult>{TurnResult::Strike});
     // A banner goes away by itself after its time (on a panel of its own, which no state re-enters).
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<MatchView>()->gameMgr = match.gameMgr();
     auto* alone =
         UIBase::MakeUI<MatchHitResultUI>(canvas->transform(), UIResc("GamePlay", "HitResultUI"), true);
     ASSERT_NE(alone, nullptr);
@@ -311,6 +313,7 @@ TEST_F(MatchControlsTest, TheSubstitutionCardCountsAStaminaRiseUpInRealTime) {
     engine::LogCapture log;
     // A board of its own, which no state of the running match hides.
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<MatchView>()->gameMgr = match.gameMgr();
     auto* board = UIBase::MakeUI<MatchGameScoreBoardUI>(
         canvas->transform(), UIResc("GamePlay", "League", "MatchGameScoreBoardUI"), true);
     ASSERT_NE(board, nullptr);
@@ -584,6 +587,7 @@ TEST_F(MatchControlsTest, TheStickGuideHidesTheKnobForOneAndAHalfSecondsThenCall
     Match::Instance::homeTeam()->teamInfo->myTeam = true;
     ASSERT_TRUE(StepTo(S::Ready2Hit));
     engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>("StickCanvas");
+    canvas->AddComponent<MatchView>()->gameMgr = match.gameMgr();
     canvas->AddComponent<engine::Canvas>();
     engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("JoystickUI");
     go->transform()->SetParent(canvas->transform(), false);
@@ -621,6 +625,7 @@ TEST_F(MatchControlsTest, TheStickGuideHidesTheKnobForOneAndAHalfSecondsThenCall
 TEST_F(MatchControlsTest, ThePitchSelectionFillsAnAreasSlotsAndCountsTheDecisionDown) {
     engine::LogCapture log;
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<MatchView>()->gameMgr = match.gameMgr();
     auto* panel =
         UIBase::MakeUI<PitcherSelectUI>(canvas->transform(), UIResc("GamePlay", "PitchSelectUI"), true);
     ASSERT_NE(panel, nullptr);

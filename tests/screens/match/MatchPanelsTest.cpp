@@ -35,6 +35,7 @@
 #include "ui/GameFeedbackUI.h"
 #include "ui/GameOptionUI.h"
 #include "ui/GamePlaySceneUI.h"
+#include "ui/MatchView.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIComponentTypes.h"
 
@@ -51,6 +52,7 @@ class MatchPanelsTest : public DrawnMatchSuite {
         engine::DeviceClock::SetSource([this] { return now; });
         ASSERT_TRUE(StartMatch(2));
         canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<MatchView>()->gameMgr = match.gameMgr();
     }
     void TearDown() override {
         engine::LogCapture quiet;
@@ -74,6 +76,27 @@ class MatchPanelsTest : public DrawnMatchSuite {
     engine::Handle<engine::GameObject> canvas;
     engine::DateTime now = engine::DateTime::FromOADate(46023.0);
 };
+
+// A panel asks the nearest view above it for its match; without one it shows none, whatever
+// match the thread runs.
+TEST_F(MatchPanelsTest, APanelShowsTheMatchOfTheViewAboveItNotTheThreadsCurrentOne) {
+    engine::LogCapture quiet;
+    GameFeedbackUI* panel = Make<GameFeedbackUI>("GameFeedbackUI");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(MatchView::GameOf(*panel), match.gameMgr());
+    EXPECT_EQ(MatchView::InfoOf(*panel), match.gameMgr()->gameInfo.get());
+    GameManager other;
+    engine::GameObject* nested = engine::GameObject::Create("Nested");
+    nested->transform()->SetParent(canvas->transform(), false);
+    nested->AddComponent<MatchView>()->gameMgr = &other;
+    panel->transform()->SetParent(nested->transform(), false);
+    EXPECT_EQ(MatchView::GameOf(*panel), &other);
+    panel->transform()->SetParent(nullptr, false);
+    EXPECT_EQ(MatchView::GameOf(*panel), nullptr);
+    EXPECT_EQ(MatchView::InfoOf(*panel), nullptr);
+    engine::GameObject::DestroyImmediate(panel->gameObject());
+    engine::GameObject::DestroyImmediate(nested);
+}
 
 TEST_F(MatchPanelsTest, AnOpponentsSkillShowsANoticeForThreeSecondsFromAPoolOfFivePlusFive) {
     engine::LogCapture log;

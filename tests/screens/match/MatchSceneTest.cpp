@@ -64,6 +64,7 @@
 #include "ui/AppScene.h"
 #include "ui/GamePlaySceneUI.h"
 #include "ui/MainUI.h"
+#include "ui/MatchSetup.h"
 #include "ui/TutorialItemUI.h"
 
 namespace {
@@ -108,13 +109,17 @@ class MatchSceneTest : public ShippedTablesSuite<> {
         data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(clubs[1], 0, 2, FieldType::Home, "home", false));
         return data;
     }
+    static std::shared_ptr<const MatchSetup> SetupOf(std::shared_ptr<DataManager> data) {
+        auto setup = std::make_shared<MatchSetup>();
+        setup->dataMgr = std::move(data);
+        return setup;
+    }
     // Enters the match scene on the set-up, stepping until the loading is over; the loading
     // picture's values on every frame.
     std::vector<float> Enter(std::shared_ptr<DataManager> data) {
         engine::Random::InitState(1);
-        GameData::SetMatchDataMgr(std::move(data));
         // Through the app's scene machine, as the lobby enters it: the exit route leaves from there.
-        AppScene::Load(SceneType::GamePlayScene, true);
+        MatchSetup::LoadMatch(SetupOf(std::move(data)), true);
         engine::Engine::Step(0.0);
         std::vector<float> shown;
         for (int frame = 0; frame < 3000 && !Driver(); ++frame) {
@@ -291,6 +296,21 @@ TEST_F(MatchSceneTest, LoadsWithARisingProgressPlaysToTheEndAndLeavesByItsRouteW
     EXPECT_FALSE(engine::DelayedCalls::NextDueTicks().has_value());
 }
 
+// The lobby hands the scene its set-up: the app's data of the current mode is not the road, and
+// nothing is left behind for the next scene.
+TEST_F(MatchSceneTest, TheMatchIsBuiltFromTheSetUpItIsHandedWhichItTakesOnce) {
+    engine::LogCapture log;
+    std::shared_ptr<DataManager> data = Setup(GameMode::Practice);
+    GameData::SetMatchDataMgr(Setup(GameMode::Versus));
+    Enter(data);
+    ASSERT_NE(Scene(), nullptr);
+    ASSERT_NE(Scene()->matchSetup, nullptr);
+    EXPECT_EQ(Scene()->matchSetup->dataMgr, data);
+    EXPECT_EQ(Match::Instance::dataMgr(), data.get());
+    EXPECT_EQ(Scene()->gameMgr(), Game());
+    EXPECT_EQ(MatchSetup::Take(), nullptr);
+}
+
 TEST_F(MatchSceneTest, TheLoadingIndexesTheParkEveryPartUnderANameOfItsOwn) {
     engine::LogCapture log;
     Enter(Setup(GameMode::Practice));
@@ -315,8 +335,7 @@ TEST_F(MatchSceneTest, TheLoadingIndexesTheParkEveryPartUnderANameOfItsOwn) {
 TEST_F(MatchSceneTest, NothingRunsInTheMatchUntilTheLoadingIsOver) {
     engine::LogCapture log;
     engine::Random::InitState(1);
-    GameData::SetMatchDataMgr(Setup(GameMode::Practice));
-    engine::SceneManager::LoadScene(Match::HeadlessMatch::kSceneName);
+    MatchSetup::LoadMatch(SetupOf(Setup(GameMode::Practice)), true);
     engine::Engine::Step(0.0);
     ASSERT_NE(Game(), nullptr);
     for (int frame = 0; frame < 20; ++frame) {
@@ -410,14 +429,18 @@ TEST_F(MatchSceneTest, TheTestMatchsBoardsShowItsOwnTeamsAndNoneOfTheLastNetMatc
     engine::Engine::Step(0.0);
     engine::Application::SetDevelopmentBuild(false);
     ASSERT_NE(Game(), nullptr);
+    ASSERT_NE(Scene()->matchSetup, nullptr);
+    const Net::LeagueMessages::MatchData& clubs = Scene()->matchSetup->matchData;
     const Match::Team* teams[] = {Match::Instance::awayTeam(), Match::Instance::homeTeam()};
     for (FieldType side : {FieldType::Away, FieldType::Home}) {
-        const Net::LeagueMessages::MatchTeam& shown = MatchUserInfoUI::TeamOf(side);
+        const Net::LeagueMessages::MatchTeam& shown = side == FieldType::Home ? clubs.home : clubs.away;
         const Match::TeamInfo& team = *teams[static_cast<int>(side)]->teamInfo;
         EXPECT_EQ(shown.userKey, team.userCode);
         EXPECT_EQ(shown.userName, team.teamName);
         EXPECT_EQ(shown.leaguePoint, 0);
     }
+    EXPECT_EQ(record.away.userName, "Last Opponents")
+        << "the league's record is the lobby's, not the match's";
     record = {};
 }
 

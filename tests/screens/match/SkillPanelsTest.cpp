@@ -42,6 +42,7 @@
 #include "ui/AppMaster.h"
 #include "ui/ColorRegister.h"
 #include "ui/JoystickUI.h"
+#include "ui/MatchView.h"
 #include "ui/UIBaseMake.h"
 #include "ui/UIComponentTypes.h"
 
@@ -62,6 +63,7 @@ class SkillPanelsTest : public DrawnMatchSuite {
         SkillComponentTypes::Register();
         ASSERT_TRUE(StartMatch(3));
         canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<MatchView>()->gameMgr = match.gameMgr();
         SkillData& data = SkillDataManager::Inst().Edit(kEffect);
         data = SkillDataManager::Inst().GetData(5011);
         data.TID = kEffect;
@@ -204,6 +206,7 @@ class UserPitchSkillTest : public DrawnMatchSuite {
         home->teamInfo->myTeam = true;
         home->controlType = ControlType::Player;
         canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
+        canvas->AddComponent<MatchView>()->gameMgr = match.gameMgr();
         canvas->AddComponent<engine::Canvas>();
         panel =
             UIBase::MakeUI<MatchPitcherUI>(canvas->transform(), UIResc("GamePlay", "MatchPitcherUI"), true);
