@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "match/core/GameData.h"
+#include "match/flow/GameData.h"
 #include "ui/AppScene.h"
 
 namespace {

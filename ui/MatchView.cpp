@@ -1,7 +1,7 @@
 #include "ui/MatchView.h"
 
 #include "engine/GameObject.h"
-#include "match/core/GameManager.h"
+#include "match/flow/GameManager.h"
 
 MatchView* MatchView::Of(const engine::Component& panel) {
     engine::GameObject* object = panel.gameObject();
