@@ -1,6 +1,7 @@
 #include "foundation/AppConfigData.h"
 
 #include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "foundation/ParseEnum.h"
