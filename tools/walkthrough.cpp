@@ -141,6 +141,7 @@ struct Options {
 constexpr const char* kTop = "MainUI/Root_Camera/MainTopUI";
 constexpr const char* kBottom = "MainUI/Root_Camera/MainBottomUI";
 constexpr const char* kNewName = "Walkers";
+constexpr const char* kGuideNext = "TutorialStepBox/Box/Next";
 // The second client renames its club, as a player may.
 constexpr const char* kPeerName = "Rovers";
 // The platform SDK stand-in's record of the phone's Google Play account: the game account it is
@@ -314,9 +315,19 @@ void MatchMomentSteps(WalkDriver& walk) {
     walk.Watch({
         {"League match: the start banner", Showing("the start banner", "MatchGameStartUI")},
         {"League match: the pitch information", Showing("the pitch information", "BatterUI/PitchInfoUI")},
+        // The turn's banner covers where the pitch crossed the plate: the picker once it is gone.
         {"League match: the pitch ball picker, a pitch's type and speed",
-         Showing("the picker's result", "BallPickerUI/Result")},
-        {"League match: a turn's result", AnyPartOf("the turn's result", "HitResultUI")},
+         {"the picker's result",
+          [picker = Showing("", "BallPickerUI/Result"), banner = AnyPartOf("", "HitResultUI")] {
+              return picker.shown() && !banner.shown();
+          }}},
+        // The batter's pitch information comes with every banner at bat: the banner at the other
+        // half's pitching shows the turn alone.
+        {"League match: a turn's result",
+         {"the turn's result",
+          [banner = AnyPartOf("", "HitResultUI"), info = Showing("", "BatterUI/PitchInfoUI")] {
+              return banner.shown() && !info.shown();
+          }}},
         {"League match: the minimap, a ball in play", Showing("the minimap", "MinimapUI")},
         {"League match: the inning change banner", Showing("the inning's banner", "MatchGameInningChangeUI")},
         {"League match: the scoring banner", Showing("the scoring banner", "MatchGameGetScoreUI")},
@@ -571,8 +582,6 @@ WalkDriver::Screen AtTutorialStep(std::string what, int step, std::string box) {
             }};
 }
 
-constexpr const char* kGuideNext = "TutorialStepBox/Box/Next";
-
 // The guide's plain box tapped on until the match's script reaches `step`.
 void TapGuideTo(WalkDriver& walk, int step) {
     walk.Until(
@@ -681,14 +690,12 @@ void TutorialMatchSteps(WalkDriver& walk) {
         "Tutorial match: over, the league's season begins", [&] { walk.Tap(kGuideNext); },
         {"the season's start",
          [] {
+             // The match's last box went with the match.
              return InScene(SceneType::LeagueScene).shown() && WalkDriver::Shown("LeagueStartSceneUI") &&
-                    TutorialManager::Inst().IsTutorial(TutorialContentsType::LeagueReward);
+                    TutorialManager::Inst().IsTutorial(TutorialContentsType::LeagueReward) &&
+                    !WalkDriver::Shown(kGuideNext);
          }},
         60);
-    // The match's last box stays over the league until a touch puts it away.
-    walk.Step("Tutorial match: its last box put away", [&] { walk.Tap(kGuideNext); },
-              {"the season's start alone",
-               [] { return WalkDriver::Shown("LeagueStartSceneUI") && !WalkDriver::Shown(kGuideNext); }});
 }
 
 // The second client leaves its tutorial match through the option panel at the first box that

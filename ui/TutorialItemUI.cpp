@@ -55,6 +55,15 @@ void TutorialItemUI::OnSelect(int selectNo) {
     OnNext();
 }
 
+void TutorialItemUI::SetSelectNames(const std::vector<std::string>& names) {
+    for (size_t i = 0; i < label_Select.size(); ++i) {
+        engine::Text* label = label_Select[i].get();
+        if (!label) continue;
+        if (i < names.size()) UIUtil::SetText(label, names[i]);
+        UIUtil::SetActive(label->transform()->parent(), i < names.size());
+    }
+}
+
 void TutorialItemUI::Clear() {
     onEvent = nullptr;
     onNextEvent = nullptr;
@@ -66,4 +75,6 @@ void TutorialItemUI::Fields(engine::FieldVisitor& v) {
     v.Ref("label_Desc", label_Desc);
     v.Ref("go_RayCastAll", go_RayCastAll);
     v.Ref("rootModel", rootModel);
+    v.List("label_Select", label_Select,
+           [](engine::FieldVisitor& f, engine::Handle<engine::Text>& t) { f.Ref("object", t); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Authored.h"
 #include "ui/UIBase.h"
@@ -28,12 +29,15 @@ class TutorialItemUI : public UIBase, public engine::Authored {
     void OnNext();
     // The choice made on the box, then OnNext.
     void OnSelect(int selectNo);
+    // Names the first choices and hides the buttons past them.
+    void SetSelectNames(const std::vector<std::string>& names);
     void Clear() override;
 
     TutorialStepData* stepData() const { return stepData_; }
     TutorialModelItemUI* modelItem() const { return uiModelItem.get(); }
 
     engine::Handle<engine::Text> label_Title, label_Desc;
+    std::vector<engine::Handle<engine::Text>> label_Select;  // on their choice buttons
     engine::Handle<engine::GameObject> go_RayCastAll, rootModel;
     std::function<void(TutorialStepData&)> onNextEvent;
     std::function<void()> onEvent;

@@ -9,6 +9,7 @@
 #include "screens/content/TutorialGroupUI.h"
 #include "tables/TutorialStepData.h"
 #include "ui/MainUI.h"
+#include "ui/TutorialItemUI.h"
 
 namespace {
 
@@ -65,6 +66,12 @@ void Tutorial_InGame::OnUpdate() {
     // the match stays the tutorial to play.
     if (!Game()) return overlay->SetActive(false);
     switch (stepNo()) {
+        case PitchKindClick:
+            // The catcher's offer comes with the pitch and changes when rerolled: the choices
+            // follow it.
+            if (TutorialItemUI* box = overlay->stepItem(); box && controls.pitchNames)
+                box->SetSelectNames(controls.pitchNames());
+            return;
         case PitchingGaugeUp:
             if (Ask(controls.isPitchExcellent)) {
                 overlay->OnNextEvent();
@@ -135,6 +142,8 @@ void Tutorial_InGame::Action() {
             if (controls.swing) controls.swing(0);
             return PauseGame(false);
         case InGameEnd: {
+            // The match's last word goes with the match: the league's own boxes come next.
+            Overlay()->SetActiveByAction(false);
             TutorialManager& tutorial = TutorialManager::Inst();
             tutorial.SaveProgress(static_cast<int>(TutorialContentsType::LeagueReward), 1);
             tutorial.SetTutorial(TutorialContentsType::LeagueReward, 1);

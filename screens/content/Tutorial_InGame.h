@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "screens/common/TutorialSetInfo.h"
 
@@ -37,6 +39,8 @@ class Tutorial_InGame : public TutorialSetInfo {
     // What the match's pitcher and batter panels offer the script.
     struct Controls {
         std::function<void(int slot)> selectPitch;
+        // The offered pitches as their slots name them, slot by slot.
+        std::function<std::vector<std::string>()> pitchNames;
         std::function<void(int direction)> predict;
         std::function<void()> pitch;
         std::function<void(int direction)> swing;

@@ -169,6 +169,9 @@ void MatchGameMatchRewardUI::RewardInfoUI::AddReward(const ItemUnit& item) {
 
 void MatchGameMatchRewardUI::RewardInfoUI::SetLimitGold(const LeagueMatchResultInfo& resultInfo) {
     SetLimitGold(resultInfo.expireTimer);
+    // A match no gold limit counts (an event's, one played without the server) shows none: "0 / 0"
+    // would read as a limit used up.
+    UIUtil::SetActive(label_LimitGold.get(), isLimit || resultInfo.maxLimitGold > 0);
     if (!isLimit)
         UIUtil::SetTextFormat(label_LimitGold.get(), 912001,
                               Manage::Utility::GetNumberString(resultInfo.limitGold),

@@ -1,5 +1,8 @@
 #include "screens/match/MatchPitcherUI.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/Transform.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameInterface.h"
@@ -13,6 +16,7 @@
 #include "screens/match/PitcherPitchInfoUI.h"
 #include "screens/match/PitcherSelDirectionSlotUI.h"
 #include "screens/match/PitcherSelectUI.h"
+#include "screens/match/PitcherSlotItemUI.h"
 #include "screens/match/PitchingGaugeUI.h"
 #include "ui/GamePlaySceneUI.h"
 #include "ui/JoystickUI.h"
@@ -48,6 +52,13 @@ void ServeTutorial(MatchPitcherUI* panel) {
     const engine::Handle<MatchPitcherUI> self(panel);
     controls.selectPitch = [self](int slot) {
         if (MatchPitcherUI* p = self.get()) p->OnSelect(slot);
+    };
+    controls.pitchNames = [] {
+        std::vector<std::string> names;
+        if (Match::GameInfo* info = Match::Instance::gameInfo())
+            for (const Match::PitchingPredictionData& data : info->pitchingPredictionList().listPredictData)
+                names.push_back(PitcherSlotItemUI::Caption(data));
+        return names;
     };
     controls.pitch = [self] {
         if (MatchPitcherUI* p = self.get()) p->OnActionPitch();

@@ -21,6 +21,11 @@ constexpr int kSpeedString = 910004;
 constexpr int kSlowColor = 104;
 constexpr int kFastColor = 301;
 
+std::string PitchName(int pitchTID) {
+    const PlayerDefinePitch* pitch = PlayerDefinePitchTBL::GetData(pitchTID);
+    return pitch ? Manage::Utility::GetString(pitch->commonStrTID) : std::string();
+}
+
 }  // namespace
 
 void PitcherSlotItemUI::Fields(engine::FieldVisitor& v) {
@@ -56,13 +61,17 @@ void PitcherSlotItemUI::ShowPitch(const Match::PitchingPredictionData& data, eng
                                   engine::Text* type, engine::Text* velocity, engine::Outline* outline,
                                   PitchBallMovementUI* ball) {
     if (bg) AtlasImage::SetSprite(bg, data.isStrike ? "IN_BALL_003" : "IN_BALL_002", false);
-    const PlayerDefinePitch* pitch = PlayerDefinePitchTBL::GetData(data.pitchTID);
-    UIUtil::SetText(type, pitch ? Manage::Utility::GetString(pitch->commonStrTID) : std::string());
+    UIUtil::SetText(type, PitchName(data.pitchTID));
     UIUtil::SetTextFormat(velocity, kSpeedString, ShownSpeed(data.velocity));
     const int threshold = IngameCommonTBL::GetData(IngameCommonData::Pitcher_Lead_VelocityColor);
     if (outline)
         outline->effectColor = ColorRegister::GetColor(data.velocity < threshold ? kSlowColor : kFastColor);
     if (ball) ball->Apply(data.pitchStat);
+}
+
+std::string PitcherSlotItemUI::Caption(const Match::PitchingPredictionData& data) {
+    return PitchName(data.pitchTID) + " " +
+           Manage::Utility::GetStringFormat(kSpeedString, ShownSpeed(data.velocity));
 }
 
 void PitcherSlotItemUI::Apply(const Match::PitchingPredictionData& data) {

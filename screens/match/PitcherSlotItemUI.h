@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "engine/Authored.h"
 #include "match/situation/BattingTypes.h"
@@ -31,6 +32,8 @@ class PitcherSlotItemUI : public UIBase, public engine::Authored {
     // name, its speed (in the speed unit of the settings) outlined by how fast it is.
     static void ShowPitch(const Match::PitchingPredictionData& data, engine::Image* bg, engine::Text* type,
                           engine::Text* velocity, engine::Outline* outline, PitchBallMovementUI* ball);
+    // The pitch's name and speed as a slot shows them, on one line.
+    static std::string Caption(const Match::PitchingPredictionData& data);
     // The speed as the settings show it: km/h, or miles per hour rounded half away from zero.
     static int ShownSpeed(int kmh);
 

@@ -8,6 +8,8 @@
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Text.h"
 #include "match/flow/ActState.h"
 #include "match/flow/GameData.h"
 #include "match/flow/GameManager.h"
@@ -31,6 +33,7 @@
 #include "screens/match/GamePlayScene.h"
 #include "screens/match/MatchPitcherUI.h"
 #include "screens/match/MatchScenes.h"
+#include "screens/match/PitcherSlotItemUI.h"
 #include "screens/match/PitchingGaugeUI.h"
 #include "screens/shop/items/ItemOpenUI.h"
 #include "screens/shop/store/ShopComponentTypes.h"
@@ -135,6 +138,16 @@ class TutorialChainTest : protected TutorialServices, public itembox::ItemBoxTes
         MatchSetup::LoadMatch(MatchSetup::OfMode(GameMode::Tutorial), true);
         ASSERT_TRUE(StepTo(GameStateType::Ready2Hit, 50 * 120));
         ASSERT_TRUE(StepUntil([&] { return tutorial.tutorialStepNo() == Tutorial_InGame::PitchKindClick; }));
+        engine::Engine::Step(0.02);
+        // The guide's choices are the catcher's offer, named as the pitching panel's slots name it.
+        Match::PitchingPredictionList& offer = Game()->gameInfo->pitchingPredictionList();
+        ASSERT_GE(offer.Count(), 2);
+        ASSERT_GE(Box()->label_Select.size(), 2u);
+        EXPECT_EQ(Box()->label_Select[1]->text(), PitcherSlotItemUI::Caption(*offer.GetPredictData(1)));
+        for (size_t k = 0; k < Box()->label_Select.size(); ++k)
+            EXPECT_EQ(Box()->label_Select[k]->transform()->parent()->gameObject()->activeSelf(),
+                      static_cast<int>(k) < offer.Count())
+                << "choice " << k << " is shown only for an offered pitch";
         GamePlayScene* scene = Scene();
         ASSERT_NE(scene, nullptr);
         ASSERT_NE(scene->sceneUI(), nullptr);
@@ -181,6 +194,7 @@ class TutorialChainTest : protected TutorialServices, public itembox::ItemBoxTes
             50 * 120));
         ASSERT_TRUE(StepUntil([&] { return tutorial.tutorialStepNo() == Tutorial_InGame::InGameEnd; }));
         Box()->OnNext();
+        EXPECT_FALSE(Box() && Box()->isActive()) << "the match's last box stays over the league";
     }
 
     // A new account: its tutorial match is still to play.

@@ -6,7 +6,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/Rect.h"
+#include "engine/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/Packet.h"
@@ -14,11 +17,13 @@
 #include "screens/common/TutorialSetInfo.h"
 #include "screens/content/TutorialGroupUI.h"
 #include "tables/TutorialStepData.h"
+#include "tables/TutorialStepListData.h"
 #include "tables/TutorialStepTBL.h"
 #include "tests/screens/content/QuestFixture.h"
 #include "ui/MenuBoxUI.h"
 #include "ui/TutorialItemUI.h"
 #include "ui/TutorialModelItemUI.h"
+#include "ui/UIBaseMake.h"
 
 namespace {
 
@@ -201,6 +206,37 @@ TEST_F(TutorialTest, TheGuideShowsEachStepsBoxAndATapMovesItOn) {
     EXPECT_EQ(guide->stepItem()->label_Desc->text(), "Open the pitcher's details.");
     ASSERT_TRUE(StepUntil(Saved));
     EXPECT_EQ(StoredGame(key).tutorialContents, 4);
+}
+
+// The coach stands inside his box, so the box is all a guide covers; the lobby's tours hold their
+// box above the screen's middle, clear of the bottom menu they lead to.
+TEST_F(TutorialTest, EveryGuideBoxHoldsItsCoachAndTheLobbyToursKeepTheBottomMenuClear) {
+    TutorialGroupUI* guide = TutorialGroupUI::Open(false);
+    ASSERT_NE(guide, nullptr);
+    const auto rectOf = [](engine::Transform* t) {
+        return static_cast<engine::RectTransform*>(t)->worldRect();
+    };
+    const float middle = rectOf(guide->transform()).center().y;
+    for (int tID = 1; tID <= 6; ++tID) {
+        const TutorialStepListData* steps = TutorialStepTBL::GetListData(tID);
+        ASSERT_NE(steps, nullptr);
+        for (int i = 0; i < steps->Count(); ++i) {
+            TutorialStepData& step = *steps->Item(i);
+            auto* box = UIBase::MakeUI<TutorialItemUI>(guide->go_StepItem->transform(),
+                                                       UIResc("Tutorial", step.panelName), true);
+            ASSERT_NE(box, nullptr) << step.panelName;
+            box->Apply(step);
+            ASSERT_NE(box->modelItem(), nullptr);
+            const engine::Rect frame = rectOf(box->transform()->Find("Box"));
+            const engine::Rect coach = rectOf(box->modelItem()->sprite_Body->transform());
+            EXPECT_TRUE(frame.Contains(coach.min()) && frame.Contains(coach.max()))
+                << "tutorial " << tID << " step " << step.stepNo;
+            if (tID > 1) {
+                EXPECT_GT(frame.yMin(), middle) << "tutorial " << tID << " step " << step.stepNo;
+            }
+            engine::GameObject::Destroy(box->gameObject());
+        }
+    }
 }
 
 TEST_F(TutorialTest, TheMenusTutorialEntrySavesAndStartsTheShopTutorialWithItsGuide) {

@@ -420,6 +420,14 @@ TEST_F(MatchBoardsTest, TheGoldLimitCountdownRunsEveryFrameAndEndsOnce) {
     ASSERT_EQ(end->currentScreen(), U::TotalListReward);
     EXPECT_FALSE(total.uiRewardInfo.isLimit);
     EXPECT_EQ(TextOf(total.uiRewardInfo.label_LimitGold), "Gold limit 12,000 / 30,000");
+    EXPECT_TRUE(total.uiRewardInfo.label_LimitGold->gameObject()->activeSelf());
+
+    // A match no limit counts shows no limit line.
+    r.limitGold = r.maxLimitGold = 0;
+    r.Refresh();
+    while (end->currentScreen() != U::TotalListReward) end->OnNextStep();
+    EXPECT_FALSE(total.uiRewardInfo.label_LimitGold->gameObject()->activeSelf());
+    r.maxLimitGold = 30000;
 
     r.SetExpireTimer(3662);
     r.Refresh();
