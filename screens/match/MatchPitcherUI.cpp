@@ -53,9 +53,10 @@ void ServeTutorial(MatchPitcherUI* panel) {
     controls.selectPitch = [self](int slot) {
         if (MatchPitcherUI* p = self.get()) p->OnSelect(slot);
     };
-    controls.pitchNames = [] {
+    controls.pitchNames = [self] {
         std::vector<std::string> names;
-        if (Match::GameInfo* info = Match::Instance::gameInfo())
+        const MatchPitcherUI* p = self.get();
+        if (Match::GameInfo* info = p ? MatchView::InfoOf(*p) : nullptr)
             for (const Match::PitchingPredictionData& data : info->pitchingPredictionList().listPredictData)
                 names.push_back(PitcherSlotItemUI::Caption(data));
         return names;
