@@ -27,6 +27,9 @@
 #include "screens/shop/store/ShopComponentTypes.h"
 #include "tests/support/World.h"
 #include "ui/UIComponentTypes.h"
+#if BASEBALL_DEVELOPMENT
+#include "screens/inven/InvenScene.h"
+#endif
 
 namespace {
 
@@ -95,6 +98,10 @@ class TemplatePressesTest : public testsupport::WorldTest {
         ItemComponentTypes::Register();
         ShopComponentTypes::Register();
         CostumeComponentTypes::Register();
+#if BASEBALL_DEVELOPMENT
+        // The inventory test scene registers its own panel with the scene.
+        InvenScene::Register();
+#endif
     }
 };
 

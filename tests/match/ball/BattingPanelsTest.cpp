@@ -51,6 +51,7 @@
 #include "ui/BattingControlUI.h"
 #include "ui/BattingGaugeUI.h"
 #include "ui/ColorRegister.h"
+#include "ui/MatchView.h"
 #include "ui/StrikeZone3D.h"
 #include "ui/UIRawImageUV.h"
 
@@ -85,6 +86,7 @@ class BattingPanelsTest : public uitest::UiFixture {
         gm = Match::Instance::gameMgr();
 
         screen = engine::GameObject::Create<engine::RectTransform>("Screen");
+        screen->AddComponent<MatchView>()->gameMgr = gm;
         screen->AddComponent<engine::Canvas>()->SetSortingOrder(50);
         screen->AddComponent<engine::GraphicRaycaster>();
         control = Make<BattingControlUI>("UI/GamePlay/BattingControlUI", {0, 0});
