@@ -104,6 +104,8 @@ class BattingPanelsTest : public uitest::UiFixture {
         Frames(1);
     }
     void TearDown() override {
+        // The view holds no match once it is gone, as the match scene's does.
+        screen->GetComponent<MatchView>()->gameMgr = nullptr;
         Match::Instance::Destroy();
         Zelt::Mechanism::Instance::Destroy();
         GameSetting::UpdateSetting(SettingType::IsMph, false, false);
