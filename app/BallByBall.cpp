@@ -10,10 +10,10 @@
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameSituation.h"
-#include "match/situation/InningType.h"
 #include "match/flow/Player.h"
 #include "match/sim/core/Instance.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/InningType.h"
 #include "match/situation/TurnResult.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include "match/characters/PlayerManager.h"
 #include "match/flow/GameManager.h"
-#include "match/situation/InningType.h"
 #include "match/flow/MatchReport.h"
 #include "match/flow/Player.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/InningType.h"
 
 namespace Match {
 

@@ -13,13 +13,13 @@
 #include "match/flow/GameLoader.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameSituation.h"
-#include "match/situation/InningType.h"
 #include "match/flow/Match.h"
 #include "match/flow/RescLoader.h"
 #include "match/flow/StadiumManager.h"
 #include "match/presentation/GameCamera.h"
 #include "match/presentation/GameSound.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/InningType.h"
 #include "match/situation/batter_swing.h"
 
 namespace Match {

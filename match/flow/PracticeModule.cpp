@@ -8,7 +8,6 @@
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameSituation.h"
-#include "match/situation/InningType.h"
 #include "match/flow/Player.h"
 #include "match/flow/PlayerAttribute.h"
 #include "match/presentation/CatcherLeadData.h"
@@ -16,6 +15,7 @@
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/InningType.h"
 #include "match/situation/PitchRelease.h"
 
 namespace Match {

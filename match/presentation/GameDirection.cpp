@@ -15,7 +15,6 @@
 #include "match/flow/ActState.h"
 #include "match/flow/DataManager.h"
 #include "match/flow/GameManager.h"
-#include "match/situation/InningType.h"
 #include "match/flow/Instance.h"
 #include "match/flow/Player.h"
 #include "match/presentation/GameCamera.h"
@@ -30,6 +29,7 @@
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/InningType.h"
 #include "model/PlayerBase.h"
 #include "tables/HitImpactCameraTBL.h"
 

@@ -10,10 +10,10 @@
 #include "match/flow/GameAct.h"
 #include "match/flow/GameSituation.h"
 #include "match/flow/HUDManager.h"
-#include "match/situation/InningType.h"
 #include "match/flow/MatchUtility.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/InfoContainer.h"
+#include "match/situation/InningType.h"
 
 namespace {
 

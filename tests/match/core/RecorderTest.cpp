@@ -4,10 +4,10 @@
 #include "match/flow/GameRecorder.h"
 #include "match/flow/GameResult.h"
 #include "match/flow/GameSituation.h"
-#include "match/situation/InningType.h"
 #include "match/flow/Player.h"
 #include "match/flow/PlayerRecorder.h"
 #include "match/flow/TeamRecorder.h"
+#include "match/situation/InningType.h"
 #include "model/PlayerBase.h"
 #include "model/TeamRecord.h"
 

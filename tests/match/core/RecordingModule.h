@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "foundation/EnumNames.h"
-#include "match/situation/GameStateType.h"
 #include "match/flow/Module.h"
 #include "match/flow/ModuleUI.h"
 #include "match/flow/PlayModuleType.h"
+#include "match/situation/GameStateType.h"
 
 // A play module and a module UI that write every call into one shared journal, as
 // "<who>.<call>(<state>)".
