@@ -233,7 +233,7 @@ void BasePlayModule::OnEnter(GameStateType state) {
             OnEnterThrowDirecting();
             break;
         case GS::Throw:
-            OnEnterThrow();
+            OnEnterThrow(gameInfo()->pitchInfo);
             break;
         case GS::HitDirecting:
             OnEnterHitDirecting();
@@ -556,11 +556,9 @@ void BasePlayModule::OnEnterReady2Hit() {
     }
 }
 
-void BasePlayModule::EnterPitchStart() {
-    GameInfo* info = gameInfo();
+void BasePlayModule::EnterPitchStart(const PitchInfo& pitch) {
     if (gameMgr) gameMgr->FromPitcherThrowTimer.Active(true);
     BallManager* ball = ballMgr();
-    const PitchInfo& pitch = info->pitchInfo;
     if (const BallData* data = BallDataTBL::TryGetData(pitch.pitchTID); data && ball)
         ball->BuildSplinePoint_Sample(*data, pitch.ballMovement, PitcherHandPosition(),
                                       {pitch.pitchPos.x, pitch.pitchPos.y, 0.0f});
@@ -568,8 +566,8 @@ void BasePlayModule::EnterPitchStart() {
 }
 
 void BasePlayModule::OnEnterThrowStart() {
-    EnterPitchStart();
     const PitchInfo& pitch = gameInfo()->pitchInfo;
+    EnterPitchStart(pitch);
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->SetEventParamterVector({pitch.indicatorPos.x, pitch.indicatorPos.y, 0.0f});
     Offense(OE::PitcherThrowMotionStart);
@@ -577,8 +575,8 @@ void BasePlayModule::OnEnterThrowStart() {
 }
 
 void BasePlayModule::OnEnterThrowDirecting() {
-    EnterPitchStart();
     const PitchInfo& pitch = gameInfo()->pitchInfo;
+    EnterPitchStart(pitch);
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->SetEventParamterVector({pitch.pitchPos.x, pitch.pitchPos.y, 0.0f});
     OnEffectSkillCutScene(GS::ThrowDirecting);
@@ -626,10 +624,8 @@ void BasePlayModule::OnExitHitDirecting() {
     if (gameMgr && gameMgr->skillDirection) gameMgr->skillDirection->SetIsPlay(false);
 }
 
-void BasePlayModule::OnEnterThrow() {
-    GameInfo* info = gameInfo();
+void BasePlayModule::OnEnterThrow(const PitchInfo& pitch) {
     BallManager* ball = ballMgr();
-    const PitchInfo& pitch = info->pitchInfo;
     if (ball) {
         ball->SetBallType(BallType::PitchBall);
         if (const BallData* data = BallDataTBL::TryGetData(pitch.pitchTID))
@@ -637,24 +633,23 @@ void BasePlayModule::OnEnterThrow() {
                                    {pitch.pitchPos.x, pitch.pitchPos.y, 0.0f});
     }
     if (Player* thrower = pitcher()) {
-        thrower->IncPitchCount(1);
+        thrower->IncPitchCount(1, pitch.pitchTID);
         thrower->ActiveErrorMark(CarelessPitchType::Max);
     }
-    const float reach = info->ballReachTime();
+    const float reach = pitch.ballReachTime;
     auto* host = invoker ? invoker->GetComponent<PlayModuleInvoker>() : nullptr;
     if (reach > 1.0f && host)
         host->Invoke(kEnterThrowCall, reach - 1.0f);
     else
         EnterThrow();
-    SetPitchStartIndicatorPos();
+    SetPitchStartIndicatorPos(pitch);
 }
 
-void BasePlayModule::SetPitchStartIndicatorPos() {
-    const GameInfo* info = gameInfo();
+void BasePlayModule::SetPitchStartIndicatorPos(const PitchInfo& pitch) {
     const Player* thrower = pitcher();
     GameAct* act = gameAct();
-    if (!info || !act || !thrower || !thrower->playerAttribute) return;
-    const PlayerPitchStat* stat = thrower->playerAttribute->GetPitch(info->pitchTID());
+    if (!act || !thrower || !thrower->playerAttribute) return;
+    const PlayerPitchStat* stat = thrower->playerAttribute->GetPitch(pitch.pitchTID);
     if (!stat) return;
     unsigned char turn = 0, count = 0;
     GameUtil::GetPitchDirIndicatorsData(*stat, turn, count);
@@ -663,7 +658,7 @@ void BasePlayModule::SetPitchStartIndicatorPos() {
     const auto movement = static_cast<float>(stat->movement());
     const float sx = MatchUtility::LerpByStat(row->pitchStartX40, row->pitchStartX100, movement);
     const float sy = MatchUtility::LerpByStat(row->pitchStartY40, row->pitchStartY100, movement);
-    engine::Vector2 start = info->pitchInfo.pitchPos;
+    engine::Vector2 start = pitch.pitchPos;
     if (row->isPitchMove()) {
         // The indicator starts back along the break, further for a pitch that turns more often.
         const float angle = row->pitchStartAngle * engine::Mathf::Deg2Rad;

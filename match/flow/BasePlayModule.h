@@ -28,6 +28,7 @@ class Direction;
 class GameAct;
 struct ChangeInfo;
 class GameInfo;
+struct PitchInfo;
 class GameInterface;
 class Player;
 class Team;
@@ -66,7 +67,7 @@ class BasePlayModule : public Module {
     // Where the pitch's break indicator starts: the aimed point, moved back along the pitch's
     // break by its movement and turn count (a four-seam fastball starts on the aimed point).
     // Nothing without the pitch in the pitcher's repertoire or its definition.
-    void SetPitchStartIndicatorPos();
+    void SetPitchStartIndicatorPos(const PitchInfo& pitch);
     // The batter's buff layer: the mode's batter buff on his power, or nothing.
     void ApplyBatterBuff(const GameModeOptionInfo& options);
     // A delayed call of this module is still waiting.
@@ -106,7 +107,9 @@ class BasePlayModule : public Module {
     virtual void OnEnterHitDirecting();
     virtual void OnUpdateHitDirecting();
     virtual void OnExitHitDirecting();
-    virtual void OnEnterThrow();
+    // The released pitch is handed in: the ball, the pitcher and the batter's clock take its values
+    // from here.
+    virtual void OnEnterThrow(const PitchInfo& pitch);
     virtual void OnUpdateThrow();
     virtual void OnEnterHit();
     virtual void OnUpdateHit() {}
@@ -187,7 +190,7 @@ class BasePlayModule : public Module {
     GameResult* gameResult() const;
 
   private:
-    void EnterPitchStart();
+    void EnterPitchStart(const PitchInfo& pitch);
     // The batted ball's directing: the home-run scene for a big home run, else (not for a foul
     // nobody catches) the defence camera, or the shot from behind when the catcher plays a ball
     // that went back.

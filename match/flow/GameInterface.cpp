@@ -136,9 +136,9 @@ void GameInterface::OnRerollCatcherLead() {
 
 void GameInterface::OnPitchRelease() {
     if (!gameMgr) return;
-    gameAct()->pitching.OnPitchInfo();
+    const PitchInfo& pitch = gameAct()->pitching.OnPitchInfo();
     // In net play the other client throws the pitch this one decided.
-    if (gameMgr->matchProtocol) gameMgr->matchProtocol->OnSend_N_MATCH_PITCH_INFO();
+    if (gameMgr->matchProtocol) gameMgr->matchProtocol->OnSend_N_MATCH_PITCH_INFO(pitch);
     gameMgr->SetGameState(GS::ThrowWait, true);
 }
 
@@ -271,7 +271,7 @@ void GameInterface::OnIBBThrow() {
     if (!info || !gameMgr) return;
     Player* pitcher = defenseTeam() ? defenseTeam()->pitcher() : nullptr;
     while (info->ballCount < 3) {
-        if (pitcher) pitcher->IncPitchCount(1);
+        if (pitcher) pitcher->IncPitchCount(1, info->pitchTID());
         info->IncBallCount();
     }
     info->SetHitResult(HitResult::Balls);

@@ -884,14 +884,13 @@ void MatchProtocol::OnSend_N_MATCH_PLAYER_CHANGE() {
     Send(AX::N_MATCH_PLAYER_CHANGE, Msg::PlayerChangeAsk{});
 }
 
-void MatchProtocol::OnSend_N_MATCH_PITCH_INFO() {
+void MatchProtocol::OnSend_N_MATCH_PITCH_INFO(const PitchInfo& pitch) {
     if (!isDefenseControl()) return;
     GameInfo& info = *gameMgr->gameInfo;
-    const PitchInfo& pitch = info.pitchInfo;
     const Steal& steal = gameMgr->gameAct->steal;
     engine::Log::Output("Send - N_MATCH_PITCH_INFO");
     Msg::PitchInfo m;
-    m.pitchTID = info.pitchTID();
+    m.pitchTID = pitch.pitchTID;
     m.direction = static_cast<std::uint8_t>(info.pitchDirection());
     m.pitchingResult = static_cast<std::uint8_t>(info.pitchingResult());
     m.lureBall = info.pitchLureBall() ? 1 : 0;

@@ -21,6 +21,8 @@ enum class GameStateType;
 
 namespace Match {
 
+struct PitchInfo;
+
 // The match server's protocol of one running match: writes this client's notices to the match
 // server and reads the server's events. It is the simulation's sender of the play notices while
 // it lives (Install), and sends a notice only in net play, only for the side this client decides
@@ -66,7 +68,7 @@ class MatchProtocol : public Zelt::Mechanism::CallBackManager::ISender {
     void OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION runner, E_PLAYER_POSITION throwErrorPlayer,
                                           bool out);
     // The pitch the defending side decided, with its steals.
-    void OnSend_N_MATCH_PITCH_INFO();
+    void OnSend_N_MATCH_PITCH_INFO(const PitchInfo& pitch);
     // The swing this client's batter made: its ball, zone and result.
     void OnSend_N_MATCH_SWING();
     // The batter's free swing before the pitch, in its direction (in Ready2Hit only).

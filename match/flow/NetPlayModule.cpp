@@ -173,8 +173,7 @@ bool NetPlayModule::StandsIn(const Team* team) const { return computerStandsIn &
 void NetPlayModule::ComputerPitch() {
     GameAct* act = gameAct();
     act->pitching.CatcherLead();
-    act->pitching.OnPitchInfo();
-    gameMgr->matchProtocol->OnSend_N_MATCH_PITCH_INFO();
+    gameMgr->matchProtocol->OnSend_N_MATCH_PITCH_INFO(act->pitching.OnPitchInfo());
     gameInterface()->OnRefreshBatterPredict();
     SetState(GS::ThrowStart);
 }
@@ -220,8 +219,8 @@ void NetPlayModule::OnEnterThrowDirecting() {
     BasePlayModule::OnEnterThrowDirecting();
 }
 
-void NetPlayModule::OnEnterThrow() {
-    BasePlayModule::OnEnterThrow();
+void NetPlayModule::OnEnterThrow(const PitchInfo& pitch) {
+    BasePlayModule::OnEnterThrow(pitch);
     pitchArrived = false;
     if (JudgedHere(attackTeam())) gameInfo()->isAttackThrowEnd = true;
     // The pitch is known now, whichever client decided it.

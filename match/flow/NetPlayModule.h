@@ -48,7 +48,7 @@ class NetPlayModule : public BasePlayModule {
     void OnUpdateReady2Hit() override;
     void OnEnterThrowWait() override;
     void OnEnterThrowDirecting() override;
-    void OnEnterThrow() override;
+    void OnEnterThrow(const PitchInfo& pitch) override;
     void OnUpdateThrow() override;
     void OnEnterHit() override;
     void OnUpdateHit() override;

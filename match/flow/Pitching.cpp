@@ -88,7 +88,7 @@ void Pitching::SetupData(int tid, PitchRelease release) {
     P_ControlData = PitcherControlTBL::GetData(P_Control);
 }
 
-void Pitching::OnPitchInfo() {
+const PitchInfo& Pitching::OnPitchInfo() {
     GameInfo& info = *gameInfo();
     int tid = pitchTID;
     engine::Vector2 pos = pitchPos;
@@ -116,6 +116,7 @@ void Pitching::OnPitchInfo() {
     record.ballReachTime = CalcBallReachTime(pitcher(), &info, tid, release);
     record.ballMovement = CalcBallMovement(tid, release);
     info.SetPitchInfo(record);
+    return info.pitchInfo;
 }
 
 float Pitching::CalcPitchControl(int tid, PitchRelease release) const {

@@ -40,8 +40,9 @@ class Pitching : public Act {
     void CatcherLead(const CatcherLeadTerms& terms);
     // One suggestion of the catcher's lead joins the shared proposals.
     void AddPitchingPrediction(const CatcherLeadSlotData& slot);
-    // The pitch record of the selected pitch, stored in the shared state.
-    void OnPitchInfo();
+    // The pitch record of the selected pitch: stored in the match's record, where it waits for the
+    // throw, and answered so the caller can hand it on.
+    const PitchInfo& OnPitchInfo();
     // Where the pitch indicator starts, kept in the pitch record.
     void SetIndicatorStartPos(engine::Vector2 pos);
 

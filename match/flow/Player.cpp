@@ -17,7 +17,6 @@
 #include "match/flow/PlayerRecorder.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
-#include "match/situation/GameInfo.h"
 #include "model/PitcherRecord.h"
 #include "model/PlayerBase.h"
 #include "tables/AppString.h"
@@ -71,10 +70,9 @@ float Player::staminaRate() const { return staminaCurrVal > 0.0f ? staminaCurrVa
 
 int Player::pitchCount() const { return playerBase ? playerBase->pitchCount : 0; }
 
-void Player::IncPitchCount(int count) {
+void Player::IncPitchCount(int count, int pitchTID) {
     if (count == 0 || !playerBase) return;
-    if (pitchUseRate && gameMgr && gameMgr->gameInfo)
-        pitchUseRate->AddPitchCount(playerBase->GetPitchKind(gameMgr->gameInfo->pitchTID()));
+    if (pitchUseRate) pitchUseRate->AddPitchCount(playerBase->GetPitchKind(pitchTID));
     SetPitchCount(playerBase->pitchCount + count);
 }
 

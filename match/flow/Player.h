@@ -61,9 +61,9 @@ class Player {
     float staminaRate() const;
 
     int pitchCount() const;
-    // Counts count more pitches on the card and one use of the current pitch's kind; nothing
+    // Counts count more pitches on the card and one use of the kind of the pitch thrown; nothing
     // for 0.
-    void IncPitchCount(int count);
+    void IncPitchCount(int count, int pitchTID);
     // Stores the count on the card and in the pitcher record, when the player has one.
     void SetPitchCount(int count);
 

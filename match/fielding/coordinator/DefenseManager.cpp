@@ -304,14 +304,12 @@ void DefenseManager::OnCatcherCatchSetup() {
     DPlayer* catcher = GetDPlayer(P::ePP_C);
     if (!catcher) return;
     float motionTime = AIFunc::GetCatcherCatchMotionTime(catcher->GetParameter("CatcherCatchDetailType"));
-    InfoContainer* info = Instance::INFO_CONTAINER();
+    const InfoContainer* info = Instance::INFO_CONTAINER();
     float flightLeft = info ? info->pitchBallReachTime : 0;
-    // The ball model knows the pitch's real flight time; time the catch to its arrival.
+    // The ball carries the pitch it was thrown with: time the catch to its arrival.
     if (const BallManager* ball = BALL_MANAGER();
-        ball && ball->ballType() == BallType::PitchBall && ball->pitchReachTime() > 0) {
-        if (info) info->SetPitchBallReachTime(ball->pitchReachTime());
+        ball && ball->ballType() == BallType::PitchBall && ball->pitchReachTime() > 0)
         flightLeft = ball->pitchReachTime() - ball->pitchTiming();
-    }
     DInvokeManager::Invoke(
         "OnCatcherCatch", [this] { OnCatcherCatch(); }, flightLeft - motionTime);
 }

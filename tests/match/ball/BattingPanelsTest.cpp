@@ -150,9 +150,8 @@ class BattingPanelsTest : public uitest::UiFixture {
         info().SetPitchingData(pitch);
         info().SetPitchingResult(release);
         gm->gameAct->pitching.SelectPitch(pitch.pitchTID, {0.0f, 0.75f}, release);
-        gm->gameAct->pitching.OnPitchInfo();
         // The pitch path, as the play module builds it when the match enters Throw.
-        const Match::PitchInfo& thrown = info().pitchInfo;
+        const Match::PitchInfo& thrown = gm->gameAct->pitching.OnPitchInfo();
         gm->ballMgr->BuildSplinePoint(*BallDataTBL::TryGetData(thrown.pitchTID), thrown.ballMovement,
                                       {0, 1.8f, 17.5f}, {thrown.pitchPos.x, thrown.pitchPos.y, 0.0f});
         Enter(GS::Throw);

@@ -198,7 +198,7 @@ TEST_F(PitchAndSwingTest, APitchRecordIsStoredAndAForcedPitchWins) {
     const int tid = pitcher->playerAttribute->GetFirstPitchTID();
     pitching.SelectPitch(0, {0.1f, 0.8f}, PitchRelease::Max);
     info().SetPitchingResult(PitchRelease::Excellent);
-    pitching.OnPitchInfo();
+    EXPECT_EQ(&pitching.OnPitchInfo(), &info().pitchInfo) << "the record handed on is the match's";
     EXPECT_EQ(info().pitchInfo.pitchTID, tid);  // an id below 1 becomes the first pitch
     EXPECT_EQ(info().pitchInfo.pitchPos, engine::Vector2(0.1f, 0.8f));
     EXPECT_EQ(info().pitchInfo.carelessPitch, CarelessPitchType::Max);

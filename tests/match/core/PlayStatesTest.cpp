@@ -22,6 +22,7 @@
 #include "match/flow/Instance.h"
 #include "match/flow/Player.h"
 #include "match/flow/PlayerAttribute.h"
+#include "match/flow/PlayerPitchUseRate.h"
 #include "match/flow/SinglePlayModule.h"
 #include "match/presentation/GameCamera.h"
 #include "match/sim/actors/ActorObject.h"
@@ -119,6 +120,27 @@ TEST_F(PlayStatesTest, APitchNotHitEndsInTheCatchersGloveOnlyWhenTheShotShowsHis
         EXPECT_EQ(ball.ballObject()->activeSelf(), armInShot);
         ball.Reset();
     }
+}
+
+// Entering Throw throws the released pitch: the ball is aimed through its point, and the pitcher
+// counts it as a pitch of its kind.
+TEST_F(PlayStatesTest, TheReleasedPitchIsTheOneThrownAndCounted) {
+    engine::LogCapture quiet;
+    engine::GameObject::Create("BaseBall")->AddComponent<BallPhysics>();
+    BallManager& ball = *gm->ballMgr;
+    ball.Initialize();
+    Match::Player& thrower = *home().pitcher();
+    const PlayerPitchStat& pitch = thrower.playerAttribute->PitchStat().back();
+    const int count = thrower.pitchCount();
+    const int uses = thrower.pitchUseRate->GetPitchUseCount(pitch.kindType());
+    gm->gameAct->pitching.SelectPitch(pitch.pitchTID, {0.1f, 0.6f}, PitchRelease::Normal);
+    const Match::PitchInfo& released = gm->gameAct->pitching.OnPitchInfo();
+    Enter(GS::Throw);
+    ASSERT_EQ(ball.ballType(), BallType::PitchBall);
+    EXPECT_EQ(ball.splineZeroPos(), released.pitchPos);
+    EXPECT_EQ(thrower.pitchCount(), count + 1);
+    EXPECT_EQ(thrower.pitchUseRate->GetPitchUseCount(pitch.kindType()), uses + 1);
+    ball.Reset();
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/LogCapture.h"
 #include "match/flow/Player.h"
+#include "match/flow/PlayerAttribute.h"
 #include "match/flow/PlayerPitchUseRate.h"
 #include "match/flow/PlayerRecorder.h"
 #include "match/sim/actors/Actor.h"
@@ -47,14 +49,27 @@ TEST_F(PlayerTest, StaminaStaysWithinItsRangeAndRemembersTheValueBeforeTheFirstU
 
 TEST_F(PlayerTest, PitchesAreCountedOnTheCardAndNothingChangesForZero) {
     Match::Player pitcher(std::make_shared<PlayerBase>(2));
-    pitcher.IncPitchCount(0);
+    pitcher.IncPitchCount(0, 0);
     EXPECT_EQ(pitcher.pitchCount(), 0);
-    pitcher.IncPitchCount(3);
-    pitcher.IncPitchCount(2);
+    pitcher.IncPitchCount(3, 0);
+    pitcher.IncPitchCount(2, 0);
     EXPECT_EQ(pitcher.pitchCount(), 5);
     EXPECT_EQ(pitcher.playerBase->pitchCount, 5);
     pitcher.SetPitchCount(1);
     EXPECT_EQ(pitcher.pitchCount(), 1);
+}
+
+TEST_F(PlayerTest, APitchCountsOneUseOfTheKindOfThePitchThrown) {
+    Match::Player pitcher(std::make_shared<PlayerBase>(2));
+    const std::span<const PlayerPitchStat> repertoire = pitcher.playerAttribute->PitchStat();
+    ASSERT_FALSE(repertoire.empty());
+    const PlayerPitchStat& thrown = repertoire.back();
+    pitcher.IncPitchCount(2, thrown.pitchTID);
+    EXPECT_EQ(pitcher.pitchUseRate->GetPitchUseCount(thrown.kindType()), 1);
+    EXPECT_EQ(pitcher.pitchUseRate->GetAllPitchCount(), 1);
+    pitcher.IncPitchCount(1, -1);
+    EXPECT_EQ(pitcher.pitchUseRate->GetAllPitchCount(), 1) << "a pitch off the repertoire has no kind";
+    EXPECT_EQ(pitcher.pitchCount(), 3);
 }
 
 TEST_F(PlayerTest, ThePitchCountReachesThePitcherRecord) {
@@ -62,7 +77,7 @@ TEST_F(PlayerTest, ThePitchCountReachesThePitcherRecord) {
     Match::PlayerRecorder recorder;
     ASSERT_TRUE(recorder.Initialize(nullptr, &pitcher, false));
     pitcher.recorder = &recorder;
-    pitcher.IncPitchCount(4);
+    pitcher.IncPitchCount(4, 0);
     EXPECT_EQ(recorder.pitcherRecord->pitchCount, 4);
     pitcher.SetPitchCount(9);
     EXPECT_EQ(recorder.pitcherRecord->pitchCount, 9);

@@ -57,7 +57,7 @@ TEST_F(SkillManagerTest, ARunningSkillDoesNotFireAgainUntilItHasEnded) {
     skills->OnEffectSkill(GS::Ready2Hit);
     skills->OnEffectSkill(GS::Ready2Hit);
     EXPECT_EQ(Running(), 1);
-    pitcher()->IncPitchCount(1);
+    pitcher()->IncPitchCount(1, pitcher()->playerAttribute->GetFirstPitchTID());
     skills->Refresh(GS::Ready2Hit);
     EXPECT_EQ(Running(), 0);
     skills->OnEffectSkill(GS::Ready2Hit);
@@ -170,7 +170,7 @@ TEST_F(SkillManagerTest, APitchStatEffectLastsForThePitchItFiredOn) {
     EXPECT_EQ(card.GetPitchStat(pitch, PitchStatType::Control), control + 10);
     skills->Refresh(GS::ThrowWait);
     EXPECT_EQ(card.GetPitchStat(pitch, PitchStatType::Control), control + 10) << "the same pitch";
-    pitcher()->IncPitchCount(1);
+    pitcher()->IncPitchCount(1, pitch);
     skills->Refresh(GS::ThrowEnd);
     EXPECT_EQ(card.GetPitchStat(pitch, PitchStatType::Control), control);
     EXPECT_EQ(Running(), 0);

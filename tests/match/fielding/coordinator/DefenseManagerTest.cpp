@@ -101,7 +101,8 @@ TEST_P(CatcherCatchTest, CatchMotionMeetsTheBallOnItsArrival) {
     float triggered = CatchTriggerTime(reach);
     ASSERT_GE(triggered, 0);
     EXPECT_NEAR(triggered + motionTime, reach, 1.5 * kFrame);
-    EXPECT_FLOAT_EQ(Instance::INFO_CONTAINER()->pitchBallReachTime, reach);
+    // The flight time comes with the ball: the situation is left as the match wrote it.
+    EXPECT_FLOAT_EQ(Instance::INFO_CONTAINER()->pitchBallReachTime, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pitches, CatcherCatchTest,
