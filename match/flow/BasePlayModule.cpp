@@ -227,10 +227,10 @@ void BasePlayModule::OnEnter(GameStateType state) {
             OnEnterThrowWait();
             break;
         case GS::ThrowStart:
-            OnEnterThrowStart();
+            OnEnterThrowStart(gameInfo()->pitchInfo);
             break;
         case GS::ThrowDirecting:
-            OnEnterThrowDirecting();
+            OnEnterThrowDirecting(gameInfo()->pitchInfo);
             break;
         case GS::Throw:
             OnEnterThrow(gameInfo()->pitchInfo);
@@ -565,8 +565,7 @@ void BasePlayModule::EnterPitchStart(const PitchInfo& pitch) {
     if (Player* thrower = pitcher()) thrower->ActiveErrorMark(pitch.carelessPitch);
 }
 
-void BasePlayModule::OnEnterThrowStart() {
-    const PitchInfo& pitch = gameInfo()->pitchInfo;
+void BasePlayModule::OnEnterThrowStart(const PitchInfo& pitch) {
     EnterPitchStart(pitch);
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->SetEventParamterVector({pitch.indicatorPos.x, pitch.indicatorPos.y, 0.0f});
@@ -574,8 +573,7 @@ void BasePlayModule::OnEnterThrowStart() {
     Defense(DE::PitcherThrowMotionStart);
 }
 
-void BasePlayModule::OnEnterThrowDirecting() {
-    const PitchInfo& pitch = gameInfo()->pitchInfo;
+void BasePlayModule::OnEnterThrowDirecting(const PitchInfo& pitch) {
     EnterPitchStart(pitch);
     if (Sim::EventManager* events = Sim::Instance::EVENT_MANAGER())
         events->SetEventParamterVector({pitch.pitchPos.x, pitch.pitchPos.y, 0.0f});

@@ -99,16 +99,16 @@ class BasePlayModule : public Module {
     virtual void OnEnterReady2Hit();
     virtual void OnUpdateReady2Hit() {}
     virtual void OnEnterThrowWait() {}
-    virtual void OnEnterThrowStart();
-    virtual void OnEnterThrowDirecting();
+    // The pitch states are entered with the released pitch, read once from the match's record.
+    virtual void OnEnterThrowStart(const PitchInfo& pitch);
+    virtual void OnEnterThrowDirecting(const PitchInfo& pitch);
     virtual void OnUpdateThrowDirecting();
     // The user's batted ball: a waiting cut-scene of the swing plays in place of the common
     // directing, which launches the ball once its time is over.
     virtual void OnEnterHitDirecting();
     virtual void OnUpdateHitDirecting();
     virtual void OnExitHitDirecting();
-    // The released pitch is handed in: the ball, the pitcher and the batter's clock take its values
-    // from here.
+    // The ball, the pitcher's count and the batter's clock take the pitch's values from here.
     virtual void OnEnterThrow(const PitchInfo& pitch);
     virtual void OnUpdateThrow();
     virtual void OnEnterHit();

@@ -213,10 +213,10 @@ void NetPlayModule::OnEnterThrowWait() {
     }
 }
 
-void NetPlayModule::OnEnterThrowDirecting() {
+void NetPlayModule::OnEnterThrowDirecting(const PitchInfo& pitch) {
     // The computer's pitch has no close-up: the ball is on its way.
     if (StandsIn(defenseTeam())) return SetState(GS::Throw);
-    BasePlayModule::OnEnterThrowDirecting();
+    BasePlayModule::OnEnterThrowDirecting(pitch);
 }
 
 void NetPlayModule::OnEnterThrow(const PitchInfo& pitch) {

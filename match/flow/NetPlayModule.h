@@ -47,7 +47,7 @@ class NetPlayModule : public BasePlayModule {
     void OnEnterReady2Hit() override;
     void OnUpdateReady2Hit() override;
     void OnEnterThrowWait() override;
-    void OnEnterThrowDirecting() override;
+    void OnEnterThrowDirecting(const PitchInfo& pitch) override;
     void OnEnterThrow(const PitchInfo& pitch) override;
     void OnUpdateThrow() override;
     void OnEnterHit() override;

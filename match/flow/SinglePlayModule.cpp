@@ -147,13 +147,13 @@ void SinglePlayModule::OnEnterThrowWait() {
     SetState(userDefends ? GS::ThrowDirecting : GS::ThrowStart);
 }
 
-void SinglePlayModule::OnEnterThrowStart() {
-    BasePlayModule::OnEnterThrowStart();
+void SinglePlayModule::OnEnterThrowStart(const PitchInfo& pitch) {
+    BasePlayModule::OnEnterThrowStart(pitch);
     if (!attackTeam()->isControl()) gameAct()->batting.SetupBattingAI();
 }
 
-void SinglePlayModule::OnEnterThrowDirecting() {
-    BasePlayModule::OnEnterThrowDirecting();
+void SinglePlayModule::OnEnterThrowDirecting(const PitchInfo& pitch) {
+    BasePlayModule::OnEnterThrowDirecting(pitch);
     if (!attackTeam()->isControl()) gameAct()->batting.SetupBattingAI();
 }
 

@@ -29,8 +29,8 @@ class SinglePlayModule : public BasePlayModule {
     void OnEnterReady2Hit() override;
     void OnUpdateReady2Hit() override;
     void OnEnterThrowWait() override;
-    void OnEnterThrowStart() override;
-    void OnEnterThrowDirecting() override;
+    void OnEnterThrowStart(const PitchInfo& pitch) override;
+    void OnEnterThrowDirecting(const PitchInfo& pitch) override;
     void OnUpdateThrow() override;
     void OnUpdateHit() override;
     void OnUpdateThrowEnd() override;
