@@ -108,7 +108,8 @@ class BasePlayModule : public Module {
     virtual void OnEnterHitDirecting();
     virtual void OnUpdateHitDirecting();
     virtual void OnExitHitDirecting();
-    // The ball, the pitcher's count and the batter's clock take the pitch's values from here.
+    // The ball's path, the pitcher's count and the offence's cue (a second before the ball
+    // arrives) come from the pitch handed in.
     virtual void OnEnterThrow(const PitchInfo& pitch);
     virtual void OnUpdateThrow();
     virtual void OnEnterHit();
