@@ -8,6 +8,7 @@
 #include "match/characters/TeamFactory.h"
 #include "match/characters/TeamInfo.h"
 #include "match/flow/DataManager.h"
+#include "match/flow/HeadlessMatch.h"
 #include "match/flow/Instance.h"
 #include "match/flow/RescAsyncLoader.h"
 #include "model/PlayerBase.h"
@@ -140,16 +141,18 @@ bool GameLoadScene::BuildTestMatchData(MatchSetup& out) {
         return false;
     }
     data->setInfo.stadiumTID = park->TID;
-    // The match's boards show the clubs of the set-up: the test match names its own.
+    // The match's boards show the clubs of the set-up: the test match names its own, each by the
+    // name its ready-made team bears.
     Net::LeagueMessages::MatchData& record = out.matchData;
     record = {};
     record.matchMode = static_cast<std::uint8_t>(GameMode::Editor);
     record.matchStadiumID = park->TID;
     record.awayIsUser = true;
+    const std::string name = Match::HeadlessMatch::ClubName(1);
     for (FieldType side : {FieldType::Away, FieldType::Home}) {
         const int field = static_cast<int>(side);
         std::shared_ptr<Match::TeamInfo> team =
-            TeamFactory::BuildTeam_Basics(1, 0, 100 + field, side, "", side == FieldType::Away);
+            TeamFactory::BuildTeam_Basics(1, 0, 100 + field, side, name, side == FieldType::Away);
         if (!team) continue;
         for (const std::shared_ptr<PlayerBase>& card : team->players)
             if (card) card->SetLevel(13);

@@ -437,6 +437,8 @@ TEST_F(MatchSceneTest, TheTestMatchsBoardsShowItsOwnTeamsAndNoneOfTheLastNetMatc
         const Match::TeamInfo& team = *teams[static_cast<int>(side)]->teamInfo;
         EXPECT_EQ(shown.userKey, team.userCode);
         EXPECT_EQ(shown.userName, team.teamName);
+        EXPECT_EQ(team.teamName, Match::HeadlessMatch::ClubName(1)) << "a club is shown by its name";
+        EXPECT_FALSE(team.teamName.empty());
         EXPECT_EQ(shown.leaguePoint, 0);
     }
     EXPECT_EQ(record.away.userName, "Last Opponents")
