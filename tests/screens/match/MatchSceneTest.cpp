@@ -446,6 +446,19 @@ TEST_F(MatchSceneTest, TheTestMatchsBoardsShowItsOwnTeamsAndNoneOfTheLastNetMatc
     record = {};
 }
 
+TEST_F(MatchSceneTest, AHeadlessMatchThroughTheSceneRecordsItsClubsForTheBoards) {
+    ASSERT_TRUE(match.Start({3, clubs[0], clubs[1]}));
+    ASSERT_NE(Scene(), nullptr);
+    ASSERT_NE(Scene()->matchSetup, nullptr);
+    const Net::LeagueMessages::MatchData& record = Scene()->matchSetup->matchData;
+    EXPECT_EQ(record.away.userName, Match::HeadlessMatch::ClubName(clubs[0]));
+    EXPECT_EQ(record.home.userName, Match::HeadlessMatch::ClubName(clubs[1]));
+    EXPECT_FALSE(record.away.userName.empty());
+    EXPECT_EQ(record.away.userKey, Match::Instance::awayTeam()->teamInfo->userCode);
+    EXPECT_EQ(record.home.userKey, Match::Instance::homeTeam()->teamInfo->userCode);
+    EXPECT_EQ(record.matchStadiumID, Match::Instance::dataMgr()->setInfo.stadiumTID);
+}
+
 // What the silent mixer heard during one seeded match, as "source" names in order.
 std::vector<std::string> HeardMatch(Match::HeadlessMatch& match, uint32_t seed, int away, int home,
                                     Match::MatchReport* report) {
