@@ -572,11 +572,15 @@ void ClubCreationSteps(WalkDriver& walk) {
     walk.Step(
         "Club creation: the guest account, the tutorial match",
         [&] { walk.Tap("TeamCreatePlatformSceneUI/Login/Guest"); },
-        {"the tutorial match",
+        {"the tutorial match's players coming in, before the guide's first box",
          [] {
-             // The stadium's scene is the active one under the match's.
+             // The stadium's scene is the active one under the match's; the guide waits for the
+             // admissions to end.
+             const GameManager* game = Match::Instance::gameMgr();
+             const GameStateType state = game ? game->GetGameState() : GameStateType::None;
              return AppScene::sceneType() == SceneType::GamePlayScene &&
-                    WalkDriver::Shown("PracticeModePlayUI/PracticeOptionUI/Open");
+                    (state == GameStateType::PitcherAdmission || state == GameStateType::BatterAdmission) &&
+                    TutorialManager::Inst().tutorialStepNo() < Tutorial_InGame::PitchKindClick;
          }},
         120);
 }
