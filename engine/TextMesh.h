@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// A text standing in the scene (a sign over a player). This host draws no scene, so the text and
-// its look are kept as plain state. Authored as {"type": "TextMesh", "text": "...", "color": [...]}.
+// A text standing in the scene (a sign over a player): where frames are drawn, its line faces the
+// camera centred on its object, `characterSize` setting its height (engine::render::SignLayer).
+// Authored as {"type": "TextMesh", "text": "...", "color": [...], "characterSize": 0.1}.
 class TextMesh : public Component, public Authored {
   public:
     std::string text;

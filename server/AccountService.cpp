@@ -17,6 +17,7 @@
 #include "server/ServerConnection.h"
 #include "tables/BasicsTeamTBL.h"
 #include "tables/CountryTBL.h"
+#include "tables/EmblemTBL.h"
 
 namespace {
 
@@ -104,6 +105,15 @@ AccountService::AccountService(GameServer& server, std::string host) : server(se
     }
     if (loadTeams) BasicsTeamTBL::Inst().Destroy();
     if (loadCountries) CountryTBL::Inst().Destroy();
+    // A new club wears the emblem every club owns from the start on each layer: its badge is
+    // never blank on a scoreboard, a result or its profile.
+    const bool loadEmblems = EmblemTBL::Inst().count() == 0 && EmblemTBL::Inst().Initialize();
+    for (const auto& [id, emblem] : EmblemTBL::Inst().dicData) {
+        const int layer = static_cast<int>(emblem.type);
+        if (emblem.conditionType == 0 && layer >= 1 && layer <= 3 && newGameData.emblems[layer - 1] == 0)
+            newGameData.emblems[layer - 1] = id;
+    }
+    if (loadEmblems) EmblemTBL::Inst().Destroy();
     server.Handle(SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE::R_ACCOUNT_LOGIN),
                   [this](ServerConnection& c, const Frame&, PacketRead& body) { OnLogin(c, body); });
     server.Handle(SERVER_TYPE::GSERVER, static_cast<std::uint16_t>(PROTOCOL_TYPE::R_ACCOUNT_CREATE),

@@ -76,9 +76,11 @@
 #include "screens/match/PanelBatterPlayer.h"
 #include "screens/match/PitcherPanelAI.h"
 #include "screens/match/PitchingGaugeUI.h"
+#include "screens/shop/account/EmblemItemUI.h"
 #include "screens/shop/costume/Costume3DLoadUI.h"
 #include "screens/shop/items/NewPlayerScene.h"
 #include "startup/ABConfig.h"
+#include "tables/EmblemTBL.h"
 #include "tables/LeagueTBL.h"
 #include "tools/match-buttons.h"
 #include "tools/walkthrough-driver.h"
@@ -455,16 +457,28 @@ void RosterPopupSteps(WalkDriver& walk) {
         Lobby());
 }
 
-// A new club owns the free emblems and wears none, so the emblem screen's large emblem is empty
-// until the player wears one: the first background is chosen and worn, and the large emblem shows it.
+// A new club wears its starting emblem on each layer; by now it owns more (the level-up's), so the
+// first owned emblem it does not wear is chosen and worn, and the large emblem shows it.
 void EmblemTakeOnSteps(WalkDriver& walk) {
-    const std::string item = "EmblemGroupUI/Root/BoxTemplate/Root/ItemTemplate";
+    // Every row of the three layers' boxes (a path through a box finds only its first row).
+    const std::string item = "ItemTemplate";
+    const EmblemData* chosen = nullptr;
     walk.Step(
-        "Account: an emblem chosen to wear", [&] { walk.TapNth(item, 0); },
+        "Account: an emblem chosen to wear",
+        [&] {
+            const std::vector<engine::GameObject*> rows = WalkDriver::FindAll(item);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const auto* row = rows[i]->GetComponent<EmblemItemUI>();
+                if (!row || !row->data() || row->isSelect()) continue;
+                chosen = row->data();
+                return walk.TapNth(item, static_cast<int>(i));
+            }
+            walk.Fail("the club wears every emblem it owns");
+        },
         Showing("its take-on button", item + "/Change"));
     walk.Step("Account: the emblem worn, the large emblem drawn", [&] { walk.TapNth(item + "/Change", 0); },
-              {"the background worn and drawn", [] {
-                   return UserInfo::Inst().emblemBase.Get(EmblemType::Back) != nullptr &&
+              {"the chosen emblem worn and drawn", [&] {
+                   return chosen && UserInfo::Inst().emblemBase.IsEqurls(*chosen) &&
                           WalkDriver::Shown("EmblemGroupUI/Emblem/Back") && !WalkDriver::Shown("WaitingUI");
                }});
 }
@@ -558,11 +572,15 @@ void ClubCreationSteps(WalkDriver& walk) {
     walk.Step(
         "Club creation: the guest account, the tutorial match",
         [&] { walk.Tap("TeamCreatePlatformSceneUI/Login/Guest"); },
-        {"the tutorial match",
+        {"the tutorial match's players coming in, before the guide's first box",
          [] {
-             // The stadium's scene is the active one under the match's.
+             // The stadium's scene is the active one under the match's; the guide waits for the
+             // admissions to end.
+             const GameManager* game = Match::Instance::gameMgr();
+             const GameStateType state = game ? game->GetGameState() : GameStateType::None;
              return AppScene::sceneType() == SceneType::GamePlayScene &&
-                    WalkDriver::Shown("PracticeModePlayUI/PracticeOptionUI/Open");
+                    (state == GameStateType::PitcherAdmission || state == GameStateType::BatterAdmission) &&
+                    TutorialManager::Inst().tutorialStepNo() < Tutorial_InGame::PitchKindClick;
          }},
         120);
 }

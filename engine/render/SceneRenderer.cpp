@@ -17,6 +17,7 @@
 #include "engine/Quaternion.h"
 #include "engine/RenderSettings.h"
 #include "engine/Screen.h"
+#include "engine/TextMesh.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -216,7 +217,8 @@ std::optional<SceneRenderer::Item> SceneRenderer::Projected(const Projector& pro
 }
 
 bool SceneRenderer::Build() {
-    if (!program_.Build("SceneRenderer", kVertex, kFragment) || !depthOfField_.Build()) return false;
+    if (!program_.Build("SceneRenderer", kVertex, kFragment) || !depthOfField_.Build() || !signs_.Build())
+        return false;
     glGenVertexArrays(1, &trailArray_);
     glGenBuffers(1, &trailBuffer_);
     glBindVertexArray(trailArray_);
@@ -233,6 +235,7 @@ void SceneRenderer::Gather() {
     canvasItems_.clear();
     canvasSorting_.clear();
     trails_.clear();
+    texts_.clear();
     light_ = nullptr;
     for (GameObject* object : World::Objects()) {
         if (!object->activeInHierarchy()) continue;
@@ -254,6 +257,9 @@ void SceneRenderer::Gather() {
         if (const TrailRenderer* trail = object->GetComponent<TrailRenderer>();
             trail && trail->isActiveAndEnabled() && trail->positionCount() >= 2)
             trails_.push_back(trail);
+        if (const TextMesh* text = object->GetComponent<TextMesh>();
+            text && text->enabled() && !text->text.empty() && !OnScreenCanvas(*object))
+            texts_.push_back(text);
     }
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -304,6 +310,7 @@ bool SceneRenderer::DrawCamera(const Camera& camera, float aspect) {
     Begin(view, projection, camera.transform()->position(), RenderSettings::ambientLight(), lit, toward);
     DrawItems(solid, seeThrough);
     drew = DrawTrails(camera) || drew || !solid.empty() || !seeThrough.empty();
+    drew = signs_.Draw(texts_, camera, view, projection) || drew;
     End();
     if (lens) depthOfField_.End(*lens, camera.nearClipPlane, camera.farClipPlane);
     return drew;

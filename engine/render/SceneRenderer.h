@@ -8,6 +8,7 @@
 #include "engine/render/DepthOfField.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/MeshCache.h"
+#include "engine/render/SignLayer.h"
 
 namespace engine {
 class Camera;
@@ -16,6 +17,7 @@ class GameObject;
 class Light;
 class Material;
 class Projector;
+class TextMesh;
 class TrailRenderer;
 }  // namespace engine
 
@@ -24,8 +26,8 @@ namespace engine::render {
 // The 3D scene as the scene's cameras see it: every enabled camera without a target texture, in
 // the order of its depth, clears as its flags say and draws the meshes of the layers it culls in,
 // flat-shaded under the scene's ambient light and its first light; see-through materials after
-// the solid ones, then the trails; through its depth of field when its post-processing volume
-// turns that on.
+// the solid ones, then the trails and the texts standing in the scene; through its depth of field
+// when its post-processing volume turns that on.
 class SceneRenderer {
   public:
     // False (logged) when its programs cannot be built in the current context.
@@ -68,12 +70,14 @@ class SceneRenderer {
     GlProgram program_;
     MeshCache meshes_;
     DepthOfField depthOfField_;
+    SignLayer signs_;
     GLuint trailArray_ = 0, trailBuffer_ = 0;
     std::vector<const Camera*> cameras_;
     const Light* light_ = nullptr;
     std::vector<Item> items_, canvasItems_;
     std::vector<const Canvas*> canvasSorting_;  // each canvas item's sorting canvas
     std::vector<const TrailRenderer*> trails_;
+    std::vector<const TextMesh*> texts_;
 };
 
 }  // namespace engine::render

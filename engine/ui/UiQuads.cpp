@@ -251,6 +251,17 @@ void AddGraphic(Collector& out, const Graphic& g, Rect screen) {
     out.SetGradient(nullptr, r);
 }
 
+constexpr std::string_view kPlainFont = "Default";
+
+// Text without tags in the default face, as controls and labels show it.
+std::vector<TextLine> PlainLines(std::string_view text, int fontSize) {
+    TextSettings settings;
+    settings.font = kPlainFont;
+    settings.fontSize = fontSize;
+    settings.richText = false;
+    return TextGenerator::Generate(text, settings, FontMetrics::current());
+}
+
 // An immediate-mode control: its fill, its picture, then its text.
 void AddControl(Collector& out, const GUI::Control& control) {
     const Rect r = GUI::ScreenRect(control.position);
@@ -259,13 +270,8 @@ void AddControl(Collector& out, const GUI::Control& control) {
     if (const Texture* t = control.image.get(); t && !t->pixels().empty())
         out.Picture(r, *t, Rect(0, 0, 1, 1), Color::white());
     if (control.text.empty()) return;
-    TextSettings settings;
-    settings.font = "Default";
-    settings.fontSize = style.fontSize;
-    settings.richText = false;
-    const TextLook look{settings.font, style.fontSize, FontStyle::Normal, 1.0f, style.alignment};
-    AddLines(out, TextGenerator::Generate(control.text, settings, FontMetrics::current()), look, r,
-             style.textColor, 1.0f, std::nullopt);
+    const TextLook look{kPlainFont, style.fontSize, FontStyle::Normal, 1.0f, style.alignment};
+    AddLines(out, PlainLines(control.text, style.fontSize), look, r, style.textColor, 1.0f, std::nullopt);
 }
 
 }  // namespace
@@ -287,6 +293,24 @@ std::vector<UiQuad> UiQuads::Seen(const Camera& camera, int width, int height) {
     const Rect view(0, 0, static_cast<float>(width), static_cast<float>(height));
     for (const DrawnGraphic& d : UiDrawList::Current())
         if (d.sortingCanvas && d.sortingCanvas->textureCamera() == &camera) AddGraphic(out, *d.graphic, view);
+    return std::move(out.quads);
+}
+
+std::vector<UiQuad> UiQuads::Label(std::string_view text, int fontSize, Color color, Vector2 at,
+                                   Vector2& size) {
+    const std::vector<TextLine> lines = PlainLines(text, fontSize);
+    size = {};
+    for (const TextLine& line : lines) {
+        size.x = std::max(size.x, line.width);
+        size.y += line.height;
+    }
+    Collector out;
+    const Rect r(at, size);
+    // A glyph may reach past its line's box (a bearing, a descender): the picture it goes into cuts it.
+    const float reach = static_cast<float>(fontSize);
+    out.SetClip(Rect(r.x - reach, r.y - reach, r.width + 2 * reach, r.height + 2 * reach));
+    AddLines(out, lines, {kPlainFont, fontSize, FontStyle::Normal, 1.0f, TextAnchor::LowerLeft}, r, color,
+             1.0f, std::nullopt);
     return std::move(out.quads);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/Color.h"
@@ -52,6 +53,10 @@ class UiQuads {
     static std::vector<UiQuad> Screen(int width, int height);
     // The canvases the camera draws, at width x height.
     static std::vector<UiQuad> Seen(const Camera& camera, int width, int height);
+    // Plain text in the default face at `fontSize` pixels, its lines laid out upward from `at`
+    // (their lower-left corner); `size` gets the width and height they take.
+    static std::vector<UiQuad> Label(std::string_view text, int fontSize, Color color, Vector2 at,
+                                     Vector2& size);
 };
 
 }  // namespace engine

@@ -193,6 +193,16 @@ ScreenImage UiRenderer::Render(int width, int height) {
     return image;
 }
 
+ScreenImage UiRenderer::Label(std::string_view text, int fontSize, Color ink, Color plate) {
+    const float pad = std::ceil(static_cast<float>(fontSize) * 0.25f);
+    Vector2 size;
+    const std::vector<UiQuad> quads = UiQuads::Label(text, fontSize, ink, {pad, pad}, size);
+    ScreenImage image = Blank(static_cast<int>(std::ceil(size.x + 2 * pad)),
+                              static_cast<int>(std::ceil(size.y + 2 * pad)), plate);
+    PaintAll(image, quads);
+    return image;
+}
+
 void UiRenderer::Render(const Camera& camera, ScreenImage& image) {
     PaintAll(image, UiQuads::Seen(camera, image.width, image.height));
 }

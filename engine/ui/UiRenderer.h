@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "engine/Color.h"
@@ -37,6 +38,9 @@ class UiRenderer {
     // camera it is, laid out at the image's size. Where the image is transparent, what is drawn
     // keeps its own colour and alpha.
     static void Render(const Camera& camera, ScreenImage& image);
+    // Plain text in the default face at `fontSize` pixels, in `ink` on a `plate` a quarter of the
+    // size wider all round: a sign's picture for the scene to show.
+    static ScreenImage Label(std::string_view text, int fontSize, Color ink, Color plate);
     // A picture of one colour.
     static ScreenImage Blank(int width, int height, Color color);
     // False (logged) when it cannot be written.

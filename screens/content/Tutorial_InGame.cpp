@@ -5,6 +5,7 @@
 #include "match/flow/GameManager.h"
 #include "match/flow/Instance.h"
 #include "match/flow/TutorialPlayModule.h"
+#include "model/Utility.h"
 #include "screens/common/TutorialManager.h"
 #include "screens/content/TutorialGroupUI.h"
 #include "tables/TutorialStepData.h"
@@ -22,6 +23,13 @@ void PauseGame(bool pause) {
 GameForceSystem* Force() {
     GameManager* gm = Game();
     return gm ? gm->gameForce.get() : nullptr;
+}
+
+// The zone's areas by name, in the order the batter's guess takes them.
+std::vector<std::string> AreaNames() {
+    std::vector<std::string> names;
+    for (int id : {940960, 940961, 940962, 940963}) names.push_back(Manage::Utility::GetString(id));
+    return names;
 }
 
 TutorialGroupUI* Overlay() { return MainUI::GetUI<TutorialGroupUI>(UI::TutorialBoxUI); }
@@ -71,6 +79,9 @@ void Tutorial_InGame::OnUpdate() {
             // follow it.
             if (TutorialItemUI* box = overlay->stepItem(); box && controls.pitchNames)
                 box->SetSelectNames(controls.pitchNames());
+            return;
+        case HitKindClick:
+            if (TutorialItemUI* box = overlay->stepItem()) box->SetSelectNames(AreaNames());
             return;
         case PitchingGaugeUp:
             if (Ask(controls.isPitchExcellent)) {

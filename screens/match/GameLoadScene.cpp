@@ -8,6 +8,7 @@
 #include "match/characters/TeamFactory.h"
 #include "match/characters/TeamInfo.h"
 #include "match/flow/DataManager.h"
+#include "match/flow/HeadlessMatch.h"
 #include "match/flow/Instance.h"
 #include "match/flow/RescAsyncLoader.h"
 #include "model/PlayerBase.h"
@@ -140,25 +141,35 @@ bool GameLoadScene::BuildTestMatchData(MatchSetup& out) {
         return false;
     }
     data->setInfo.stadiumTID = park->TID;
-    // The match's boards show the clubs of the set-up: the test match names its own.
-    Net::LeagueMessages::MatchData& record = out.matchData;
-    record = {};
-    record.matchMode = static_cast<std::uint8_t>(GameMode::Editor);
-    record.matchStadiumID = park->TID;
-    record.awayIsUser = true;
+    const std::string name = Match::HeadlessMatch::ClubName(1);
     for (FieldType side : {FieldType::Away, FieldType::Home}) {
         const int field = static_cast<int>(side);
+        // Each club bears the name of its ready-made team, so the boards show it.
         std::shared_ptr<Match::TeamInfo> team =
-            TeamFactory::BuildTeam_Basics(1, 0, 100 + field, side, "", side == FieldType::Away);
+            TeamFactory::BuildTeam_Basics(1, 0, 100 + field, side, name, side == FieldType::Away);
         if (!team) continue;
         for (const std::shared_ptr<PlayerBase>& card : team->players)
             if (card) card->SetLevel(13);
-        Net::LeagueMessages::MatchTeam& shown = side == FieldType::Away ? record.away : record.home;
+        data->teamMgr.AddTeam(team);
+    }
+    out.matchData = RecordOfClubs(*data);
+    out.dataMgr = std::move(data);
+    return true;
+}
+
+Net::LeagueMessages::MatchData GameLoadScene::RecordOfClubs(const DataManager& data) {
+    Net::LeagueMessages::MatchData record;
+    record.matchMode = static_cast<std::uint8_t>(data.gameMode());
+    record.matchStadiumID = data.setInfo.stadiumTID;
+    for (FieldType side : {FieldType::Away, FieldType::Home}) {
+        const std::shared_ptr<Match::TeamInfo> team = data.teamMgr.GetTeam(side);
+        if (!team) continue;
+        const bool away = side == FieldType::Away;
+        Net::LeagueMessages::MatchTeam& shown = away ? record.away : record.home;
         shown.userKey = team->userCode;
         shown.userName = team->teamName;
         shown.country = team->countryCode;
-        data->teamMgr.AddTeam(team);
+        (away ? record.awayIsUser : record.homeIsUser) = team->myTeam;
     }
-    out.dataMgr = std::move(data);
-    return true;
+    return record;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "net/LeagueMessages.h"
 
 namespace engine {
 class AsyncOperation;
@@ -43,6 +44,9 @@ class GameLoadScene {
     // An editor match between two basic teams on the first stadium in use, the clubs named for
     // the boards; false (logged under "[TEST]") when no stadium is in use.
     static bool BuildTestMatchData(MatchSetup& out);
+    // What the boards show of a match the lobby did not find through the match server: its mode
+    // and park, and each side's club as its team has it (user code, name, country, whose it is).
+    static Net::LeagueMessages::MatchData RecordOfClubs(const DataManager& data);
 
     RescLoader* loader() const;
     static constexpr bool isAsyncLoad = true;

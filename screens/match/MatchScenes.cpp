@@ -15,6 +15,7 @@
 #include "match/flow/SinglePlayModule.h"
 #include "match/flow/TutorialPlayModule.h"
 #include "screens/content/PracticeModuleUI.h"
+#include "screens/match/GameLoadScene.h"
 #include "screens/match/GamePlayScene.h"
 #include "screens/match/MatchBatterUI.h"
 #include "screens/match/MatchControlComponentTypes.h"
@@ -38,11 +39,13 @@ void ActiveControls(GamePlaySceneUI& ui) {
 
 void MatchScenes::Register() {
     engine::ComponentTypes::Register<BallPhysics>("BallPhysics");
-    // A headless match played through this scene is handed its set-up as the lobby hands one.
+    // A headless match played through this scene is handed its set-up as the lobby hands one, its
+    // clubs recorded for the boards.
     Match::HeadlessMatch::handToScene = [](std::shared_ptr<DataManager> data) {
         std::shared_ptr<MatchSetup> setup;
         if (data) {
             setup = std::make_shared<MatchSetup>();
+            setup->matchData = GameLoadScene::RecordOfClubs(*data);
             setup->dataMgr = std::move(data);
         }
         MatchSetup::Hand(std::move(setup));

@@ -11,6 +11,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/RenderSettings.h"
 #include "engine/Screen.h"
+#include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/render/FrameRenderer.h"
@@ -19,10 +20,13 @@
 #include "match/characters/PlayerObject.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
+#include "match/flow/HUDManager.h"
 #include "match/flow/Instance.h"
 #include "match/flow/Player.h"
 #include "match/presentation/GameCamera.h"
 #include "model/PlayerBase.h"
+#include "screens/match/HUDNameTag.h"
+#include "screens/match/HeadupNameTagItem.h"
 #include "tests/screens/match/DrawnMatchSuite.h"
 #include "tests/support/Egl.h"
 #include "tests/support/PictureMatch.h"
@@ -138,6 +142,37 @@ TEST_F(MatchFrameTest, ABattedBallInFlightIsDrawnWhereItIs) {
     engine::Transform* model = ball->transform()->Find("Ball_Axis_Z/Ball_Axis_Y/BallModel");
     ASSERT_NE(model, nullptr);
     EXPECT_GT(DrawnAt(model->gameObject(), model->position(), 3), 0);
+}
+
+// While a batted ball is in play every player on the field wears his name tag, and each tag the
+// camera sees is drawn over its player.
+TEST_F(MatchFrameTest, WhileABattedBallIsInPlayTheNameTagsAreDrawnOverThePlayers) {
+    // The tags' maker is the screens' to install; the other tests run without it.
+    struct KeptMaker {
+        HUDManager::NameTagMaker kept = HUDManager::makeNameTag;
+        ~KeptMaker() { HUDManager::makeNameTag = kept; }
+    } keep;
+    match.Stop();
+    Match::HUDNameTag::Install();
+    ASSERT_TRUE(StartMatch(5));
+    std::vector<HeadupNameTagItem*> shown;
+    ASSERT_TRUE(StepUntil([&] {
+        shown.clear();
+        for (engine::GameObject* object : engine::World::Objects())
+            if (auto* tag = object->GetComponent<HeadupNameTagItem>(); tag && object->activeInHierarchy())
+                shown.push_back(tag);
+        return shown.size() >= 10;
+    }));
+    int inView = 0;
+    for (HeadupNameTagItem* tag : shown) {
+        ASSERT_NE(tag->text_Name.get(), nullptr);
+        EXPECT_FALSE(tag->text_Name->text.empty());
+        const int changed = DrawnAt(tag->text_Name->gameObject(), tag->text_Name->transform()->position(), 2);
+        if (changed < 0) continue;
+        ++inView;
+        EXPECT_GT(changed, 0) << tag->text_Name->text;
+    }
+    EXPECT_GE(inView, 3);
 }
 
 // The stadium's look lights the park: a darker ambient colour and light give a darker frame.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -16,8 +17,10 @@
 #include "engine/RenderSettings.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/SignLayer.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -44,6 +47,25 @@ class SceneRendererTest : public uitest::UiTest {
         scene = engine::Template::Instantiate("Test/Scene");
         ASSERT_NE(scene, nullptr);
         engine::RenderSettings::SetAmbientLight(engine::Color(1, 1, 1));
+    }
+    // A sign of yellow text at the place, its object the child of a holder at `holder`.
+    engine::TextMesh* AddSign(engine::Vector3 holder, engine::Vector3 offset, const std::string& text) {
+        engine::GameObject* parent = engine::GameObject::Create("Holder");
+        parent->transform()->SetPosition(holder);
+        engine::GameObject* sign = engine::GameObject::Create("Sign", parent->transform());
+        sign->transform()->SetLocalPosition(offset);
+        auto* mesh = sign->AddComponent<engine::TextMesh>();
+        mesh->text = text;
+        mesh->color = engine::Color(1, 1, 0);
+        mesh->characterSize = 0.5f;
+        return mesh;
+    }
+    // The pixels of the frame near enough to the sign's yellow ink.
+    static int Yellow(const engine::ScreenImage& image) {
+        int count = 0;
+        for (size_t i = 0; i < image.rgba.size(); i += 4)
+            count += image.rgba[i] > 200 && image.rgba[i + 1] > 200 && image.rgba[i + 2] < 80;
+        return count;
     }
     Rgb Pixel(const engine::ScreenImage& image, int x, int y) const {
         const size_t i =
@@ -233,6 +255,45 @@ TEST_F(SceneRendererTest, ABrokenMeshIsLoggedAndSkipped) {
     EXPECT_EQ(Pixel(engine::render::FrameRenderer::RenderOffscreen(64, 36), 32, 18), (Rgb{0, 0, 255}));
     EXPECT_TRUE(log.Contains(
         "the mesh \"Test/Mesh/Broken\" is not drawn: a triangle names a vertex that is not there"));
+}
+
+TEST_F(SceneRendererTest, ASignFacesTheCameraOverWhatIsBehindAndHidesBehindWhatIsBefore) {
+    REQUIRE_EGL_DEVICE();
+    engine::TextMesh* sign = AddSign({0, 0, 4}, {}, "HI");
+    const engine::ScreenImage before = engine::render::FrameRenderer::RenderOffscreen(320, 180);
+    EXPECT_GT(Yellow(before), 20) << "its text";
+    EXPECT_NE(Pixel(before, 160, 90), (Rgb{255, 0, 0})) << "its plate over the square";
+    EXPECT_EQ(Pixel(before, 5, 5), (Rgb{0, 0, 255})) << "nothing far from it";
+    // Turning the camera about its view keeps the text upright on the screen.
+    engine::GameObject::Find("Scene/Eye")->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 30));
+    EXPECT_GT(Yellow(engine::render::FrameRenderer::RenderOffscreen(320, 180)), 20);
+    sign->transform()->parent()->SetPosition({0, 0, 8});
+    EXPECT_EQ(Yellow(engine::render::FrameRenderer::RenderOffscreen(320, 180)), 0) << "behind the square";
+    sign->transform()->parent()->SetPosition({0, 0, 4});
+    sign->text.clear();
+    EXPECT_EQ(Yellow(engine::render::FrameRenderer::RenderOffscreen(320, 180)), 0) << "no text, no sign";
+}
+
+TEST_F(SceneRendererTest, AFarSignGrowsToBeReadAndKeepsItsPlaceBesideItsSibling) {
+    REQUIRE_EGL_DEVICE();
+    engine::GameObject::Find("Scene/Square")->SetActive(false);
+    constexpr int kHeight = 360;
+    // Tiny at 400 units: grown to its least share of the screen, its offset grown with it.
+    engine::TextMesh* sign = AddSign({0, 0, 400}, {-0.1f, 0, 0}, "HI");
+    sign->characterSize = 0.01f;
+    const engine::ScreenImage frame = engine::render::FrameRenderer::RenderOffscreen(640, kHeight);
+    int top = kHeight, bottom = -1, left = 640;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (Pixel(frame, x, y) != (Rgb{0, 0, 255})) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+            }
+    ASSERT_GE(bottom, 0) << "drawn";
+    EXPECT_GE(bottom - top + 1,
+              static_cast<int>(engine::render::SignLayer::kLeastScreenShare * static_cast<float>(kHeight)));
+    EXPECT_LT(left, 320 - 20) << "left of its holder, as far as its size grew";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -705,6 +706,8 @@ TEST(AccountService, GivesEachNewClubANameNoOtherClubBears) {
     EXPECT_EQ(names[1], "Lakeside Herons") << "a name a club has taken is passed over";
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
     EXPECT_EQ(names.back(), "Harbor Gulls 2") << "the list used up, its names come again numbered";
+    EXPECT_EQ(accounts->newGameData.emblems, (std::array<int, 3>{1001, 2001, 3001}))
+        << "a new club wears the starting emblem of each layer";
 }
 
 TEST(ProfileService, NoAnswerToAnotherClientCarriesTheIdThatLogsIn) {

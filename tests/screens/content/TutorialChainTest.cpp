@@ -17,9 +17,11 @@
 #include "match/flow/Instance.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
+#include "match/situation/BattingTypes.h"
 #include "match/situation/GameInfo.h"
 #include "model/CardManager.h"
 #include "model/PlayerBase.h"
+#include "model/Utility.h"
 #include "net/Packet.h"
 #include "screens/common/TutorialManager.h"
 #include "screens/content/LeagueScene.h"
@@ -174,6 +176,18 @@ class TutorialChainTest : protected TutorialServices, public itembox::ItemBoxTes
         EXPECT_FALSE(Game()->gameInfo->isHit()) << "the forced miss";
         Box()->OnNext();
         ASSERT_TRUE(StepUntil([&] { return tutorial.tutorialStepNo() == Tutorial_InGame::HitKindClick; }));
+        engine::Engine::Step(0.02);
+        // The guess is of the zone's four areas, each by its name.
+        ASSERT_EQ(Box()->label_Select.size(), 5u);
+        for (size_t k = 0; k < Box()->label_Select.size(); ++k) {
+            const bool area = k < static_cast<size_t>(PitchDirectionType::Max);
+            EXPECT_EQ(Box()->label_Select[k]->transform()->parent()->gameObject()->activeSelf(), area);
+            if (area) {
+                EXPECT_EQ(Box()->label_Select[k]->text(),
+                          Manage::Utility::GetString(940960 + static_cast<int>(k)));
+            }
+        }
+        EXPECT_EQ(Box()->label_Select[0]->text(), "High left");
         Box()->OnSelect(2);
         Box()->OnNext();
         Box()->OnNext();

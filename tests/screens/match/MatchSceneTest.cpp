@@ -437,11 +437,26 @@ TEST_F(MatchSceneTest, TheTestMatchsBoardsShowItsOwnTeamsAndNoneOfTheLastNetMatc
         const Match::TeamInfo& team = *teams[static_cast<int>(side)]->teamInfo;
         EXPECT_EQ(shown.userKey, team.userCode);
         EXPECT_EQ(shown.userName, team.teamName);
+        EXPECT_EQ(team.teamName, Match::HeadlessMatch::ClubName(1)) << "a club is shown by its name";
+        EXPECT_FALSE(team.teamName.empty());
         EXPECT_EQ(shown.leaguePoint, 0);
     }
     EXPECT_EQ(record.away.userName, "Last Opponents")
         << "the league's record is the lobby's, not the match's";
     record = {};
+}
+
+TEST_F(MatchSceneTest, AHeadlessMatchThroughTheSceneRecordsItsClubsForTheBoards) {
+    ASSERT_TRUE(match.Start({3, clubs[0], clubs[1]}));
+    ASSERT_NE(Scene(), nullptr);
+    ASSERT_NE(Scene()->matchSetup, nullptr);
+    const Net::LeagueMessages::MatchData& record = Scene()->matchSetup->matchData;
+    EXPECT_EQ(record.away.userName, Match::HeadlessMatch::ClubName(clubs[0]));
+    EXPECT_EQ(record.home.userName, Match::HeadlessMatch::ClubName(clubs[1]));
+    EXPECT_FALSE(record.away.userName.empty());
+    EXPECT_EQ(record.away.userKey, Match::Instance::awayTeam()->teamInfo->userCode);
+    EXPECT_EQ(record.home.userKey, Match::Instance::homeTeam()->teamInfo->userCode);
+    EXPECT_EQ(record.matchStadiumID, Match::Instance::dataMgr()->setInfo.stadiumTID);
 }
 
 // What the silent mixer heard during one seeded match, as "source" names in order.

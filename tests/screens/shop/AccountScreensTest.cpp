@@ -272,29 +272,39 @@ TEST_F(AccountScreensTest, AnotherAccountShowsItsEmblemsInlineAndOffersItsLineup
 }
 
 TEST_F(AccountScreensTest, AnOwnedEmblemIsWornAndOneNotOwnedIsRefused) {
+    // The club wears its starting emblems and owns a second background it does not wear.
+    ASSERT_TRUE(profiles->UnlockEmblem(key, 1002));
+    ASSERT_TRUE(StepUntil([] { return OpenEmblemBoxUI::main() && OpenEmblemBoxUI::main()->isActive(); }));
+    OpenEmblemBoxUI::main()->OnClose();
     AccountPopupUI* popup = OpenOwn();
     ASSERT_NE(popup, nullptr);
     Pointer::Tap(std::string(kPopup) + "AccountInfoGroupUI/EmblemButton");
     ASSERT_EQ(popup->type(), AccountPopupUI::Type::Emblem);
     EXPECT_FALSE(Shown(std::string(kPopup) + "Menus"));
-    EmblemItemUI* back = Item(1001);
-    ASSERT_NE(back, nullptr) << "the starting emblems are owned";
+    EmblemItemUI* starter = Item(1001);
+    ASSERT_NE(starter, nullptr) << "the starting emblems are owned";
     ASSERT_NE(Item(2001), nullptr);
+    EXPECT_TRUE(starter->isSelect()) << "and worn";
+    starter->OnClickItem();
+    EXPECT_FALSE(starter->isButtonShown()) << "a worn emblem offers no take-on";
+    EmblemItemUI* back = Item(1002);
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->isSelect());
     back->OnClickItem();
     EXPECT_TRUE(back->isButtonShown());
     EXPECT_FALSE(Item(2001)->isButtonShown());
     back->OnClickChangeEmblem();
-    ASSERT_TRUE(StepUntil([] { return UserInfo::Inst().emblemBase.Get(EmblemType::Back) != nullptr; }));
-    EXPECT_EQ(UserInfo::Inst().emblemBase.Get(EmblemType::Back)->id, 1001);
-    back = Item(1001);
+    ASSERT_TRUE(StepUntil([] { return UserInfo::Inst().emblemBase.Get(EmblemType::Back)->id == 1002; }));
+    back = Item(1002);
     EXPECT_TRUE(back->isSelect());
     EXPECT_FALSE(back->isButtonShown());
+    EXPECT_FALSE(Item(1001)->isSelect()) << "one background is worn at a time";
     back->OnClickItem();
     EXPECT_FALSE(back->isButtonShown()) << "a worn emblem offers no take-on";
 
     ASSERT_TRUE(Net::GProtocol::OnSend_R_EMBLEM_TAKEON(1004).isOK());
     ASSERT_TRUE(StepUntil([] { return !Packet::IsLock(PROTOCOL_TYPE::R_EMBLEM_TAKEON); }));
-    EXPECT_EQ(UserInfo::Inst().emblemBase.Get(EmblemType::Back)->id, 1001)
+    EXPECT_EQ(UserInfo::Inst().emblemBase.Get(EmblemType::Back)->id, 1002)
         << "a refused take-on wears nothing";
 
     // The next login wears what the server stored.
