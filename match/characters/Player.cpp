@@ -1,4 +1,4 @@
-#include "match/flow/Player.h"
+#include "match/characters/Player.h"
 
 #include <algorithm>
 
@@ -11,10 +11,10 @@
 #include "match/characters/PlayerAnimation.h"
 #include "match/characters/PlayerObject.h"
 #include "match/characters/PlayerParts.h"
+#include "match/characters/PlayerPitchUseRate.h"
+#include "match/characters/PlayerRecorder.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/Instance.h"
-#include "match/flow/PlayerPitchUseRate.h"
-#include "match/flow/PlayerRecorder.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/situation/GameInfo.h"

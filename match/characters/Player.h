@@ -3,7 +3,7 @@
 #include <string>
 
 #include "match/characters/ETCActiveUnits.h"
-#include "match/flow/PlayerAttribute.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/sim/actors/ActorAnimation.h"
 #include "match/situation/LineupData.h"
 #include "tables/E_PLAYER_POSITION.h"

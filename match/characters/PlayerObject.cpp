@@ -8,7 +8,7 @@
 #include "foundation/GameObjectUtil.h"
 #include "foundation/GameSetting.h"
 #include "match/characters/CharacterDye.h"
-#include "match/flow/Player.h"
+#include "match/characters/Player.h"
 #include "match/flow/ResourceCacheManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/situation/PitchInfo.h"

@@ -6,7 +6,7 @@
 #include "match/characters/CharacterControllerUnits.h"
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/PartsActiveUnits.h"
-#include "match/flow/Player.h"
+#include "match/characters/Player.h"
 #include "match/flow/ResourceCacheManager.h"
 #include "match/sim/actors/Actor.h"
 #include "model/PlayerBase.h"

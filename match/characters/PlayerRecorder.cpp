@@ -1,6 +1,6 @@
-#include "match/flow/PlayerRecorder.h"
+#include "match/characters/PlayerRecorder.h"
 
-#include "match/flow/Player.h"
+#include "match/characters/Player.h"
 #include "match/flow/TeamRecorder.h"
 #include "match/situation/PitchInfo.h"
 #include "model/PlayerBase.h"

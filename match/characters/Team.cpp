@@ -2,11 +2,11 @@
 
 #include "engine/Log.h"
 #include "foundation/EnumNames.h"
+#include "match/characters/Player.h"
 #include "match/flow/GameAct.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameRecorder.h"
 #include "match/flow/MatchUtility.h"
-#include "match/flow/Player.h"
 #include "match/situation/ChangeInfo.h"
 #include "match/situation/GameInfo.h"
 #include "model/PlayerBase.h"

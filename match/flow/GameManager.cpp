@@ -2,7 +2,9 @@
 
 #include "engine/Time.h"
 #include "match/ball/BallManager.h"
+#include "match/characters/Player.h"
 #include "match/characters/PlayerManager.h"
+#include "match/characters/PlayerRecorder.h"
 #include "match/characters/Team.h"
 #include "match/flow/ActState.h"
 #include "match/flow/DataManager.h"
@@ -17,8 +19,6 @@
 #include "match/flow/MatchPhases.h"
 #include "match/flow/MatchProtocol.h"
 #include "match/flow/MatchUtility.h"
-#include "match/flow/Player.h"
-#include "match/flow/PlayerRecorder.h"
 #include "match/flow/ResourceCacheManager.h"
 #include "match/flow/StadiumManager.h"
 #include "match/presentation/GameCamera.h"

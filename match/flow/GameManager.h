@@ -5,8 +5,8 @@
 #include "match/flow/GameModule.h"
 #include "match/flow/GameModuleUI.h"
 #include "match/flow/GameState.h"
-#include "match/flow/PlayModuleType.h"
 #include "match/sim/core/CustomTimer.h"
+#include "match/situation/PlayModuleType.h"
 
 class BallManager;
 class DataManager;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "match/characters/Player.h"
+#include "match/characters/PlayerRecorder.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameRecorder.h"
-#include "match/flow/Player.h"
-#include "match/flow/PlayerRecorder.h"
 #include "match/situation/GameInfo.h"
 #include "model/TeamRecord.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/Random.h"
+#include "match/characters/Player.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/MatchUtility.h"
-#include "match/flow/Player.h"
 #include "match/situation/GameInfo.h"
 #include "match/skill/SkillDataManager.h"
 #include "model/PlayerBase.h"

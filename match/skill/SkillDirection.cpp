@@ -2,10 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "match/ball/BallManager.h"
+#include "match/characters/Player.h"
 #include "match/flow/ActState.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Player.h"
 #include "match/presentation/GameCamera.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"

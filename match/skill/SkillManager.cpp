@@ -4,13 +4,13 @@
 #include <map>
 
 #include "engine/Log.h"
+#include "match/characters/Player.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/PlayModuleType.h"
-#include "match/flow/Player.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/PlayModuleType.h"
 #include "match/skill/GameEffect.h"
 #include "match/skill/SkillDataManager.h"
 #include "match/skill/SkillInfo.h"
