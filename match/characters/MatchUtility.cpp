@@ -1,4 +1,4 @@
-#include "match/flow/MatchUtility.h"
+#include "match/characters/MatchUtility.h"
 
 #include <fmt/core.h>
 

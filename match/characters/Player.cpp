@@ -8,13 +8,12 @@
 #include "foundation/EnumNames.h"
 #include "match/ball/BatterSwingSpeedTBL.h"
 #include "match/characters/ETCActiveUnits.h"
+#include "match/characters/IGameManager.h"
 #include "match/characters/PlayerAnimation.h"
 #include "match/characters/PlayerObject.h"
 #include "match/characters/PlayerParts.h"
 #include "match/characters/PlayerPitchUseRate.h"
 #include "match/characters/PlayerRecorder.h"
-#include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/situation/GameInfo.h"
@@ -26,7 +25,6 @@ namespace Match {
 
 Player::Player(std::shared_ptr<PlayerBase> card, bool tool)
     : playerBase(std::move(card)), bTool(tool), lineupData(playerBase.get()) {
-    if (!bTool) gameMgr = Instance::gameMgr();
     if (playerBase) {
         playerBase->playerStatus->Add(PlayerBase::Status::AddInGame, true);
         playerBase->playerStatus->Add(PlayerBase::Status::Skill, true);
@@ -73,8 +71,8 @@ int Player::pitchCount() const { return playerBase ? playerBase->pitchCount : 0;
 
 void Player::IncPitchCount(int count) {
     if (count == 0 || !playerBase) return;
-    if (pitchUseRate && gameMgr && gameMgr->gameInfo)
-        pitchUseRate->AddPitchCount(playerBase->GetPitchKind(gameMgr->gameInfo->pitchTID()));
+    if (const GameInfo* info = gameMgr ? gameMgr->GetGameInfo() : nullptr; pitchUseRate && info)
+        pitchUseRate->AddPitchCount(playerBase->GetPitchKind(info->pitchTID()));
     SetPitchCount(playerBase->pitchCount + count);
 }
 

@@ -111,9 +111,9 @@ std::unique_ptr<TeamRecord> TeamRecorder::GetTeamRecord() const {
 }
 
 BaseRecord* TeamRecorder::record() const {
-    const GameManager* gm = gameMgr;
-    if (!gm || !gm->gameInfo || !gm->gameInfo->gameScore) return nullptr;
-    GameScoreboard& board = *gm->gameInfo->gameScore;
+    const Match::GameInfo* info = gameMgr ? gameMgr->GetGameInfo() : nullptr;
+    if (!info || !info->gameScore) return nullptr;
+    GameScoreboard& board = *info->gameScore;
     if (fieldType == FieldType::Away) return &board.awayRecord;
     if (fieldType == FieldType::Home) return &board.homeRecord;
     return nullptr;
