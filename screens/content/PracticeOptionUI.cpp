@@ -84,6 +84,7 @@ void PracticeOptionUI::OnClickChange() {
     if (!popup) return;
     popup->Apply();
     popup->onChange = [this](const std::shared_ptr<PlayerBase>& pBase) { OnChange(pBase); };
+    popup->gameMgr = MatchView::GameOf(*this);
 }
 
 void PracticeOptionUI::OnChange(const std::shared_ptr<PlayerBase>& pBase) {
