@@ -86,8 +86,10 @@ TEST_F(MatchOwnershipTest, TwoMatchesOnOneThreadEachOwnTheirPartsAndTheFacadesAn
     // Each side hands its players the match they play in, whichever is current.
     for (const Match::Match* m : {a, b})
         for (const Match::Team* side : {m->gameMgr()->awayTeam.get(), m->gameMgr()->homeTeam.get()})
-            for (const Match::Player* player : side->batters)
-                if (player) EXPECT_EQ(player->gameMgr, m->gameMgr());
+            for (const Match::Player* player : side->batters) {
+                ASSERT_NE(player, nullptr);
+                EXPECT_EQ(player->gameMgr, m->gameMgr());
+            }
 
     // The one started last is current; a scope makes the other current and back.
     EXPECT_EQ(Match::Match::Current(), b);
