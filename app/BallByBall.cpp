@@ -4,13 +4,13 @@
 #include <any>
 #include <utility>
 
+#include "match/characters/Player.h"
 #include "match/characters/Team.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameSituation.h"
-#include "match/flow/Player.h"
 #include "match/sim/core/Instance.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/InningType.h"

@@ -6,6 +6,7 @@
 #include <any>
 
 #include "foundation/GameSetting.h"
+#include "match/characters/Player.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/fielding/coordinator/DefenseManager.h"
@@ -14,7 +15,6 @@
 #include "match/flow/GameManager.h"
 #include "match/flow/GameSituation.h"
 #include "match/flow/GameUtil.h"
-#include "match/flow/Player.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/GameInfo.h"

@@ -19,7 +19,7 @@
 #include "match/flow/GameModule.h"
 #include "match/flow/HeadlessMatch.h"
 #include "match/flow/NetPlayModule.h"
-#include "match/flow/PlayModuleType.h"
+#include "match/situation/PlayModuleType.h"
 #include "net/GProtocol.h"
 #include "net/INetworkAction.h"
 #include "net/NetworkManager.h"

@@ -1,8 +1,8 @@
 #include "ui/BatterPredictUI.h"
 
 #include "engine/FieldVisitor.h"
+#include "match/characters/Player.h"
 #include "match/characters/Team.h"
-#include "match/flow/Player.h"
 #include "match/situation/GameInfo.h"
 #include "model/PlayerBase.h"
 #include "ui/BatterPitchInfoUI.h"

@@ -3,7 +3,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "match/flow/Player.h"
+#include "match/characters/Player.h"
 #include "match/skill/SkillInfo.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"

@@ -5,8 +5,8 @@
 
 #include "match/flow/GameStateUI.h"
 #include "match/flow/ModuleUI.h"
-#include "match/flow/PlayModuleType.h"
 #include "match/situation/GameStateType.h"
+#include "match/situation/PlayModuleType.h"
 #include "ui/UIManager.h"
 
 class GameFeedbackUI;

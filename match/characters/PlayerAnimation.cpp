@@ -9,7 +9,7 @@
 #include "engine/animation/AnimatorOverrideController.h"
 #include "foundation/AssetLoader.h"
 #include "match/characters/CharacterAnimationUnit.h"
-#include "match/flow/ResourceCacheManager.h"
+#include "match/characters/ResourceCache.h"
 #include "match/sim/actors/Actor.h"
 #include "startup/SwapAnimationClipInfo.h"
 #include "tables/PlayerCostumeTBL.h"
@@ -20,7 +20,7 @@ void PlayerAnimation::SetActor(Zelt::Mechanism::Actor* a) {
 }
 
 bool PlayerAnimation::FindSrcAnimator(std::shared_ptr<const engine::AnimatorController>& controller) {
-    controller = actor ? ResourceCacheManager::FindSrcAnimator(actor->playerRole) : nullptr;
+    controller = actor ? ResourceCache::FindSrcAnimator(actor->playerRole) : nullptr;
     return controller != nullptr;
 }
 

@@ -3,13 +3,11 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/templates/Template.h"
+#include "match/characters/IGameManager.h"
+#include "match/characters/Player.h"
 #include "match/characters/PlayerAnimation.h"
+#include "match/characters/ResourceCache.h"
 #include "match/characters/Team.h"
-#include "match/flow/ActState.h"
-#include "match/flow/GameManager.h"
-#include "match/flow/Player.h"
-#include "match/flow/RescLoader.h"
-#include "match/flow/ResourceCacheManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAnimation.h"
 #include "match/sim/actors/AnimatorEvent.h"
@@ -37,13 +35,13 @@ PlayerHash::PlayerHash(int playerTID, int costumeID, engine::GameObject* go)
     : playerTID(playerTID), costumeID(costumeID), go(go) {}
 
 void PlayerManager::Initialize(bool simulator) {
-    if (!simulator) RescLoader::ADD(RescType::Player, [this] { return Load(); });
+    if (!simulator && gameMgr) gameMgr->AddPlayerLoad([this] { return Load(); });
 }
 
 bool PlayerManager::Load() {
     if (gameMgr) {
-        MakePlayerObjectHash(gameMgr->homeTeam.get(), true);
-        MakePlayerObjectHash(gameMgr->awayTeam.get(), false);
+        MakePlayerObjectHash(gameMgr->GetTeam(true), true);
+        MakePlayerObjectHash(gameMgr->GetTeam(false), false);
     }
     Zelt::Mechanism::AnimatorEvent& events = Zelt::Mechanism::ActorAnimation::AnimEvent();
     events.Remove();
@@ -53,14 +51,8 @@ bool PlayerManager::Load() {
     using Moment = Zelt::Mechanism::AnimatorEvent::Type;
     // The start and end of a delivery are moments the match takes no action on.
     events.Register(Moment::ThrowStart, [] {});
-    events.Register(Moment::Throw, Match::ActState::OnPitching);
     events.Register(Moment::ThrowEnd, [] {});
-    events.Register(Moment::CatcherCatchReady, Match::ActState::OnCatcherCatch);
-    events.Register(Moment::CatcherReturn, Match::ActState::OnCatcherReturn);
-    events.Register(Moment::CatcherReturn1B, Match::ActState::OnCatcherReturn1B);
-    events.Register(Moment::CatcherReturn3B, Match::ActState::OnCatcherReturn3B);
-    events.Register(Moment::Hit, Match::ActState::OnHitBall);
-    events.Register(Moment::RunToFirstBase, Match::ActState::OnRunToFirstBase);
+    if (gameMgr) gameMgr->RegisterActMoments(events);
     return true;
 }
 
@@ -117,7 +109,7 @@ engine::GameObject* PlayerManager::CreatePlayerObject(Match::Player* player, P e
     if (!player || !player->playerBase) return nullptr;
     const PlayerCostumeData* row = player->playerBase->partsData();
     if (!row) return nullptr;
-    engine::GameObject* templ = ResourceCacheManager::FindModel(row->model_name);
+    engine::GameObject* templ = ResourceCache::FindModel(row->model_name);
     if (!templ) return nullptr;
     engine::GameObject* copy = engine::Template::Clone(templ);
     if (!copy) return nullptr;
@@ -251,7 +243,7 @@ Match::Player* PlayerManager::GetRunner(P position) const {
     return actor && attack ? attack->FindBatter(actor->cardTID) : nullptr;
 }
 
-Match::GameInfo* PlayerManager::gameInfo() const { return gameMgr ? gameMgr->gameInfo.get() : nullptr; }
+Match::GameInfo* PlayerManager::gameInfo() const { return gameMgr ? gameMgr->GetGameInfo() : nullptr; }
 
 Match::Team* PlayerManager::defenseTeam() const { return gameMgr ? gameMgr->defenseTeam() : nullptr; }
 

@@ -4,7 +4,7 @@
 #include "engine/Object.h"
 #include "tables/E_PLAYER_POSITION.h"
 
-class GameManager;
+class IGameManager;
 
 namespace engine {
 class GameObject;
@@ -31,7 +31,7 @@ struct PlayerHash {
 // simulation's animation moments are wired to the match.
 class PlayerManager {
   public:
-    explicit PlayerManager(GameManager* gm) : gameMgr(gm) {}
+    explicit PlayerManager(IGameManager* gm) : gameMgr(gm) {}
 
     // A match that is not a simulator prepares its characters in a load step of kind Player.
     void Initialize(bool simulator);
@@ -74,7 +74,7 @@ class PlayerManager {
 
     std::vector<PlayerHash> listHomePlayer;
     std::vector<PlayerHash> listAwayPlayer;
-    GameManager* gameMgr;
+    IGameManager* gameMgr;
 
   private:
     // The shown character named for the batter's role, found among the copies this manager made

@@ -8,8 +8,8 @@
 #include "foundation/GameObjectUtil.h"
 #include "foundation/GameSetting.h"
 #include "match/characters/CharacterDye.h"
-#include "match/flow/Player.h"
-#include "match/flow/ResourceCacheManager.h"
+#include "match/characters/Player.h"
+#include "match/characters/ResourceCache.h"
 #include "match/sim/actors/Actor.h"
 #include "match/situation/PitchInfo.h"
 
@@ -85,7 +85,7 @@ void PlayerObject::Setting(Match::Player* player, bool bTool) {
     for (int i = 0; i < static_cast<int>(EffectType::Max); ++i) {
         Effect& effect = effects.list[i];
         if (!effect.obj) {
-            if (engine::GameObject* templ = ResourceCacheManager::FindModel(kEffectNames[i])) {
+            if (engine::GameObject* templ = ResourceCache::FindModel(kEffectNames[i])) {
                 effect.obj = engine::Template::Clone(templ, character->transform());
                 if (effect.obj) effect.obj->SetActive(false);
             }

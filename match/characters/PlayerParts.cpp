@@ -6,8 +6,8 @@
 #include "match/characters/CharacterControllerUnits.h"
 #include "match/characters/ETCActiveUnits.h"
 #include "match/characters/PartsActiveUnits.h"
-#include "match/flow/Player.h"
-#include "match/flow/ResourceCacheManager.h"
+#include "match/characters/Player.h"
+#include "match/characters/ResourceCache.h"
 #include "match/sim/actors/Actor.h"
 #include "model/PlayerBase.h"
 #include "tables/PlayerCostumePartsItemTBL.h"
@@ -81,7 +81,7 @@ void PlayerParts::BuildPartsItem(engine::GameObject* target, const PlayerCostume
 }
 
 bool PlayerParts::BuildPartsItem(engine::GameObject* target, const PlayerCostumePartsItemData& item) {
-    const engine::GameObject* templ = ResourceCacheManager::FindModel(item.modelName);
+    const engine::GameObject* templ = ResourceCache::FindModel(item.modelName);
     if (!templ) return false;
     Unit::Character::PartsActiveUnits* parts = unit_PartsActive();
     Unit::Character::PartsActiveUnit* unit =

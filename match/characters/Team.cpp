@@ -2,18 +2,16 @@
 
 #include "engine/Log.h"
 #include "foundation/EnumNames.h"
-#include "match/flow/GameAct.h"
-#include "match/flow/GameManager.h"
-#include "match/flow/GameRecorder.h"
-#include "match/flow/MatchUtility.h"
-#include "match/flow/Player.h"
+#include "match/characters/IGameManager.h"
+#include "match/characters/MatchUtility.h"
+#include "match/characters/Player.h"
 #include "match/situation/ChangeInfo.h"
 #include "match/situation/GameInfo.h"
 #include "model/PlayerBase.h"
 
 namespace Match {
 
-Team::Team(GameManager* gm) : gameMgr(gm) {}
+Team::Team(IGameManager* gm) : gameMgr(gm) {}
 
 Team::~Team() = default;
 
@@ -30,6 +28,7 @@ bool Team::Initialize(std::shared_ptr<TeamInfo> info) {
         for (const std::shared_ptr<PlayerBase>& card : teamInfo->players) {
             if (!card) continue;
             Player* player = players_.emplace_back(std::make_unique<Player>(card)).get();
+            player->gameMgr = gameMgr;
             if (!LocatePosition(player)) return false;
         }
     }
@@ -128,13 +127,12 @@ void Team::ApplyPlayerChange(Player* outPlayer, Player* inPlayer) {
     const E_PLAYER_POSITION inRole = inPlayer->actorPosition();
     inPlayer->SetActorPosition(outPlayer->actorPosition());
     outPlayer->SetActorPosition(inRole);
-    GameRecorder::OnChangePlayer(inPlayer, outPlayer, !inPlayer->isLineupPitcher());
+    if (gameMgr) gameMgr->OnChangePlayer(inPlayer, outPlayer, !inPlayer->isLineupPitcher());
 }
 
 void Team::Record(Player* inPlayer, Player* outPlayer, int changeType) {
-    if (gameMgr && gameMgr->gameAct)
-        gameMgr->gameAct->change.AddData(
-            this, {inPlayer, outPlayer, static_cast<ChangeInfo::ChangeType>(changeType)});
+    if (gameMgr)
+        gameMgr->AddChange(this, {inPlayer, outPlayer, static_cast<ChangeInfo::ChangeType>(changeType)});
     if (inPlayer->playerAttribute) inPlayer->playerAttribute->RefreshAttributes();
 }
 
@@ -170,6 +168,7 @@ bool Team::PracticeChangePlayer(int outCardTID, std::shared_ptr<PlayerBase> inCa
     const bool isNew = !inPlayer;
     if (isNew) {
         inPlayer = players_.emplace_back(std::make_unique<Player>(std::move(inCard))).get();
+        inPlayer->gameMgr = gameMgr;
         inPlayer->isHomeTeam = outPlayer->isHomeTeam;
         inPlayer->recorder = outPlayer->recorder;
     }
@@ -191,7 +190,8 @@ bool Team::PracticeChangePlayer(int outCardTID, std::shared_ptr<PlayerBase> inCa
 }
 
 bool Team::isAI() const {
-    return controlType == ControlType::AI && gameMgr && gameMgr->gameInfo && gameMgr->gameInfo->mainClient;
+    return controlType == ControlType::AI && gameMgr && gameMgr->GetGameInfo() &&
+           gameMgr->GetGameInfo()->mainClient;
 }
 
 void Team::RefreshPitchAnalysisZone() {

@@ -11,7 +11,7 @@
 #include "match/characters/TeamInfo.h"
 #include "tables/PlayerTypes.h"
 
-class GameManager;
+class IGameManager;
 
 // Who plays a side: a person on this device, the computer, or the other client via the server.
 enum class ControlType { Player = 0, AI = 1, Server = 2, Max = 3 };
@@ -47,7 +47,7 @@ class Team {
   public:
     static constexpr int analysisCells = 25;
 
-    explicit Team(GameManager* gm = nullptr);
+    explicit Team(IGameManager* gm = nullptr);
     ~Team();
     Team(const Team&) = delete;
     Team& operator=(const Team&) = delete;
@@ -101,7 +101,7 @@ class Team {
     Player* curBatter() const { return batters[curBattingOrder]; }
 
     int userCode = 0;
-    GameManager* gameMgr;
+    IGameManager* gameMgr;
     std::shared_ptr<TeamInfo> teamInfo;
     ControlType controlType = ControlType::Player;
     MatchPlayerStatus matchPlayerState = MatchPlayerStatus::Init;

@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/Object.h"
 #include "match/flow/Module.h"
-#include "match/flow/PlayModuleType.h"
 #include "match/flow/StepRun.h"
 #include "match/sim/core/CustomTimer.h"
+#include "match/situation/PlayModuleType.h"
 
 namespace engine {
 class GameObject;

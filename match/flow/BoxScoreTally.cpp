@@ -1,9 +1,9 @@
 #include "match/flow/BoxScoreTally.h"
 
+#include "match/characters/Player.h"
 #include "match/characters/PlayerManager.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/MatchReport.h"
-#include "match/flow/Player.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/GameInfo.h"

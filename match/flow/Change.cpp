@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "match/characters/Player.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Player.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "match/characters/Player.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/flow/Change.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Player.h"
 
 namespace Match {
 namespace {

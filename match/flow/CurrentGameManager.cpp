@@ -1,4 +1,4 @@
-#include "match/flow/CurrentGameManager.h"
+#include "match/characters/CurrentGameManager.h"
 
 #include "match/flow/Match.h"
 

@@ -6,7 +6,7 @@
 #include "foundation/EnumNames.h"
 #include "match/characters/TeamInfo.h"
 #include "match/flow/GameLoader.h"
-#include "match/flow/PlayModuleType.h"
+#include "match/situation/PlayModuleType.h"
 #include "tables/StadiumTBL.h"
 
 DataManager::DataManager(GameMode mode, GameSubMode subMode) : gameMode_(mode), gameSubMode_(subMode) {

@@ -4,7 +4,7 @@
 #include "match/flow/GameManager.h"
 #include "match/flow/GameModule.h"
 #include "match/flow/NetPlayModule.h"
-#include "match/flow/PlayModuleType.h"
+#include "match/situation/PlayModuleType.h"
 #include "tables/IngameDirectionInfoTBL.h"
 
 void GameJumper::Initialize() { delayTimer.Active(true); }

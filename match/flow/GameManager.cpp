@@ -2,7 +2,10 @@
 
 #include "engine/Time.h"
 #include "match/ball/BallManager.h"
+#include "match/characters/MatchUtility.h"
+#include "match/characters/Player.h"
 #include "match/characters/PlayerManager.h"
+#include "match/characters/PlayerRecorder.h"
 #include "match/characters/Team.h"
 #include "match/flow/ActState.h"
 #include "match/flow/DataManager.h"
@@ -14,17 +17,17 @@
 #include "match/flow/GameRecorder.h"
 #include "match/flow/GameSituation.h"
 #include "match/flow/HUDManager.h"
+#include "match/flow/Instance.h"
 #include "match/flow/MatchPhases.h"
 #include "match/flow/MatchProtocol.h"
-#include "match/flow/MatchUtility.h"
-#include "match/flow/Player.h"
-#include "match/flow/PlayerRecorder.h"
+#include "match/flow/RescLoader.h"
 #include "match/flow/ResourceCacheManager.h"
 #include "match/flow/StadiumManager.h"
 #include "match/presentation/GameCamera.h"
 #include "match/presentation/GameDirection.h"
 #include "match/presentation/GameSound.h"
 #include "match/presentation/TeamProjectorManager.h"
+#include "match/sim/actors/AnimatorEvent.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
 #include "match/sim/core/Instance.h"
@@ -253,4 +256,50 @@ Match::Team* GameManager::attackTeam() const {
 
 Match::Team* GameManager::defenseTeam() const {
     return gameInfo->inningType() == InningType::Bottom ? awayTeam.get() : homeTeam.get();
+}
+
+std::optional<int> GameManager::stadiumTID() const {
+    const DataManager* data = Match::Instance::dataMgr();
+    return data ? std::optional<int>(data->setInfo.stadiumTID) : std::nullopt;
+}
+
+void GameManager::AddChange(const Match::Team* team, const Match::ChangeInfo& info) {
+    if (gameAct) gameAct->change.AddData(team, info);
+}
+
+void GameManager::OnChangePlayer(Match::Player* inPlayer, Match::Player* outPlayer, bool isBatter) {
+    Match::GameRecorder::OnChangePlayer(inPlayer, outPlayer, isBatter);
+}
+
+void GameManager::OnHitBall() { Match::ActState::OnHitBall(); }
+
+bool GameManager::IsEqualSituation(int situationID, int scoreType, int scoreUnit) const {
+    return Match::ActState::IsEqualSituation(situationID, scoreType, scoreUnit);
+}
+
+void GameManager::AddPlayerLoad(std::function<bool()> load) {
+    RescLoader::ADD(RescType::Player, std::move(load));
+}
+
+void GameManager::RegisterActMoments(Zelt::Mechanism::AnimatorEvent& events) {
+    using Moment = Zelt::Mechanism::AnimatorEvent::Type;
+    events.Register(Moment::Throw, Match::ActState::OnPitching);
+    events.Register(Moment::CatcherCatchReady, Match::ActState::OnCatcherCatch);
+    events.Register(Moment::CatcherReturn, Match::ActState::OnCatcherReturn);
+    events.Register(Moment::CatcherReturn1B, Match::ActState::OnCatcherReturn1B);
+    events.Register(Moment::CatcherReturn3B, Match::ActState::OnCatcherReturn3B);
+    events.Register(Moment::Hit, Match::ActState::OnHitBall);
+    events.Register(Moment::RunToFirstBase, Match::ActState::OnRunToFirstBase);
+}
+
+void GameManager::OnStealUI(E_PLAYER_POSITION runner, bool active) {
+    if (gameInterface) gameInterface->OnSteal(runner, active);
+}
+
+void GameManager::OnSkillEffectUI(const SkillInfo& info) {
+    if (gameInterface) gameInterface->OnSkillEffectUI(info);
+}
+
+void GameManager::OnSkillCutSceneUI(const SkillInfo& info) {
+    if (gameInterface) gameInterface->OnSkillCutSceneUI(info);
 }

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "match/characters/IGameManager.h"
 #include "match/flow/GameModule.h"
 #include "match/flow/GameModuleUI.h"
 #include "match/flow/GameState.h"
-#include "match/flow/PlayModuleType.h"
 #include "match/sim/core/CustomTimer.h"
 
 class BallManager;
@@ -41,7 +41,7 @@ class Team;
 // The root of one match: owns its managers, builds them in a fixed order, runs the frame,
 // physics-step and after-frame loop and forwards state changes to the state machine. Game logic
 // and state switches happen in the physics step; panels update in the frame.
-class GameManager {
+class GameManager final : public IGameManager {
   public:
     GameManager();
     ~GameManager();
@@ -63,8 +63,8 @@ class GameManager {
     void LateTick();
 
     // Leaving ChangeInning always passes through ChangeInningEnd (forced) first.
-    void SetGameState(GameStateType type, bool force);
-    GameStateType GetGameState() const { return gameState->state; }
+    void SetGameState(GameStateType type, bool force) override;
+    GameStateType GetGameState() const override { return gameState->state; }
     GameStateType GetNextGameState() const { return gameState->nextState; }
 
     // Sets the next module type; with force switches at once (a module of the same type stays)
@@ -83,16 +83,16 @@ class GameManager {
     // In the same order, rebuilds the total record of every present player's recorder.
     void RefreshPlayerRecord();
 
-    PlayModuleType curModuleType() const {
+    PlayModuleType curModuleType() const override {
         return gameModule ? gameModule->moduleType() : PlayModuleType::Max;
     }
-    bool isNetworkGame() const { return curModuleType() == PlayModuleType::NetPlay; }
+    bool isNetworkGame() const override { return curModuleType() == PlayModuleType::NetPlay; }
     bool isLocalGame() const { return !isNetworkGame(); }
     bool isManualGame() const {
         return curModuleType() == PlayModuleType::SinglePlay || curModuleType() == PlayModuleType::NetPlay;
     }
     bool isTieBreaking() const;
-    bool isAllStar() const;
+    bool isAllStar() const override;
     bool isCatcherLead() const { return true; }
     bool isAutoDefense() const { return true; }
     bool isAutoRunning() const { return true; }
@@ -103,8 +103,26 @@ class GameManager {
     bool pause() const;
     int playType() const { return 0; }
     // The home side bats in the bottom half.
-    Match::Team* attackTeam() const;
-    Match::Team* defenseTeam() const;
+    Match::Team* attackTeam() const override;
+    Match::Team* defenseTeam() const override;
+
+    Match::GameInfo* GetGameInfo() const override { return gameInfo.get(); }
+    Match::Team* GetTeam(bool home) const override { return home ? homeTeam.get() : awayTeam.get(); }
+    PlayerManager* GetPlayerManager() const override { return playerMgr.get(); }
+    GameCamera* GetGameCamera() const override { return gameCamera.get(); }
+    GameDirection* GetGameDirection() const override { return gameDirection.get(); }
+    GameEffect* GetGameEffect() const override { return gameEffect.get(); }
+    BallManager* GetBallManager() const override { return ballMgr; }
+    std::optional<int> stadiumTID() const override;
+    void AddChange(const Match::Team* team, const Match::ChangeInfo& info) override;
+    void OnChangePlayer(Match::Player* inPlayer, Match::Player* outPlayer, bool isBatter) override;
+    void OnHitBall() override;
+    bool IsEqualSituation(int situationID, int scoreType, int scoreUnit) const override;
+    void AddPlayerLoad(std::function<bool()> load) override;
+    void RegisterActMoments(Zelt::Mechanism::AnimatorEvent& events) override;
+    void OnStealUI(E_PLAYER_POSITION runner, bool active) override;
+    void OnSkillEffectUI(const SkillInfo& info) override;
+    void OnSkillCutSceneUI(const SkillInfo& info) override;
 
     std::unique_ptr<Match::GameInfo> gameInfo;
     std::unique_ptr<GameState> gameState;

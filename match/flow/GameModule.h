@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "match/flow/Module.h"
-#include "match/flow/PlayModuleType.h"
+#include "match/situation/PlayModuleType.h"
 
 // Holds the current play module and makes new ones by type. Module classes register their maker
 // once (the match never names content-mode code); a change is applied at once with force, or kept

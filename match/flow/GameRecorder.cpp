@@ -1,10 +1,10 @@
 #include "match/flow/GameRecorder.h"
 
+#include "match/characters/Player.h"
+#include "match/characters/PlayerRecorder.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameSituation.h"
-#include "match/flow/Player.h"
-#include "match/flow/PlayerRecorder.h"
 #include "match/flow/TeamRecorder.h"
 #include "match/situation/GameInfo.h"
 

@@ -2,8 +2,8 @@
 #include <map>
 #include <memory>
 
+#include "match/characters/CurrentGameManager.h"
 #include "match/characters/FieldType.h"
-#include "match/flow/CurrentGameManager.h"
 #include "match/flow/GameSituationType.h"
 #include "match/situation/BattingTypes.h"
 #include "match/situation/PitchRelease.h"

@@ -1,10 +1,10 @@
 #include "match/flow/GameResult.h"
 
+#include "match/characters/PlayerRecorder.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameRecorder.h"
 #include "match/flow/GameSituation.h"
-#include "match/flow/PlayerRecorder.h"
 #include "match/flow/TeamRecorder.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/GameScoreboard.h"

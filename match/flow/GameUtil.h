@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Rect.h"
 #include "engine/Vector3.h"
-#include "match/flow/IUtility.h"
+#include "match/characters/IUtility.h"
 
 namespace engine {
 class Camera;

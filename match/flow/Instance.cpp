@@ -28,6 +28,9 @@ namespace {
 
 // The simulation reads the match's record through this lookup.
 [[maybe_unused]] const bool kGameInfoLookup = (GameInfo::SetCurrent(&Instance::gameInfo), true);
+// The characters, the presentation and the skills reach the match's manager through this one.
+[[maybe_unused]] const bool kManagerLookup =
+    (IGameManager::SetCurrent([]() -> IGameManager* { return Instance::gameMgr(); }), true);
 
 // The match the facade built for the match scene or a headless run, until its Destroy.
 thread_local std::unique_ptr<Match> g_built;

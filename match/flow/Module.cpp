@@ -1,5 +1,5 @@
 #include "match/flow/Module.h"
 
-#include "match/flow/PlayModuleType.h"
+#include "match/situation/PlayModuleType.h"
 
 PlayModuleType Module::GetModuleType() const { return PlayModuleType::Max; }

@@ -1,7 +1,7 @@
 #pragma once
 #include "match/flow/BasePlayModule.h"
-#include "match/flow/PlayModuleType.h"
 #include "match/situation/MatchStatus.h"
+#include "match/situation/PlayModuleType.h"
 
 namespace Match {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "match/flow/Player.h"
+#include "match/characters/Player.h"
 
 namespace Match {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "match/flow/PlayModuleType.h"
 #include "match/flow/SinglePlayModule.h"
+#include "match/situation/PlayModuleType.h"
 
 namespace Match {
 

@@ -11,9 +11,9 @@
 #include "engine/templates/Template.h"
 #include "match/characters/CharacterAnimationUnit.h"
 #include "match/characters/CharacterComponentTypes.h"
+#include "match/characters/Player.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Player.h"
 #include "match/flow/RescLoader.h"
 #include "match/flow/StadiumManager.h"
 #include "match/presentation/RenderTextureManager.h"
@@ -34,18 +34,6 @@ constexpr std::string_view kOffensePath = "Player/Animator/InGame/Offense";
 constexpr std::string_view kOffenseFile = "Animator_OFF";
 constexpr std::string_view kDefensePath = "Player/Animator/InGame/Defence";
 constexpr std::string_view kDefenseFile = "Animator_DEF";
-
-std::shared_ptr<const engine::AnimatorController> FindAnimator(A key) {
-    return Resource::AnimationTable().Find<engine::AnimatorController>(EnumToName(key));
-}
-
-bool IsOffense(E_PLAYER_POSITION role) {
-    return role >= E_PLAYER_POSITION::ePP_BATTER && role <= E_PLAYER_POSITION::ePP_RUNNER_3B;
-}
-
-bool IsCoach(E_PLAYER_POSITION role) {
-    return role == E_PLAYER_POSITION::ePP_COACH_1B || role == E_PLAYER_POSITION::ePP_COACH_3B;
-}
 
 RenderTextureManager* MakeTextTextureManager(std::string_view name) {
     engine::GameObject* go = engine::Template::Instantiate(fmt::format("InGame/{0}", name));
@@ -195,22 +183,6 @@ void ResourceCacheManager::AddTextTextureManager() {
     numberTextureMgr = MakeTextTextureManager(name_NumberTexture);
 }
 
-std::shared_ptr<engine::Material> ResourceCacheManager::FindMaterial(std::string_view name) {
-    return Resource::MaterialTable().Find<engine::Material>(name);
-}
-
-std::shared_ptr<const engine::Texture> ResourceCacheManager::FindTexture(std::string_view name) {
-    return Resource::TextureTable().Find<engine::Texture>(name);
-}
-
-engine::GameObject* ResourceCacheManager::FindModel(std::string_view name) {
-    return Resource::ModelTable().Find<engine::GameObject>(name);
-}
-
-engine::GameObject* ResourceCacheManager::FindSpecialMotion(std::string_view name) {
-    return Resource::AnimationTable().Find<engine::GameObject>(name);
-}
-
 std::string ResourceCacheManager::ContentFault() {
     const auto offense = FindAnimator(A::offense);
     const auto defense = FindAnimator(A::defense);
@@ -258,20 +230,4 @@ std::string ResourceCacheManager::ContentFault() {
             if (std::string fault = playerFault(player); !fault.empty()) return fault;
     }
     return {};
-}
-
-std::shared_ptr<const engine::AnimatorController> ResourceCacheManager::FindSrcAnimator(
-    E_PLAYER_POSITION role) {
-    if (IsCoach(role)) return nullptr;
-    return FindAnimator(IsOffense(role) ? A::offense : A::defense);
-}
-
-std::shared_ptr<const engine::AnimatorController> ResourceCacheManager::FindSrcAnimator(
-    int bodyType, E_PLAYER_POSITION role) {
-    if (IsCoach(role)) return nullptr;
-    const bool offense = IsOffense(role);
-    if (bodyType >= 1 && bodyType <= 3) return FindAnimator(offense ? A::offense : A::defense);
-    if (bodyType == 4 || bodyType == 104)
-        return FindAnimator(offense ? A::overweightOffense : A::overweightDefense);
-    return nullptr;
 }

@@ -5,21 +5,13 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "foundation/EnumName.h"
-#include "match/flow/CurrentGameManager.h"
-#include "tables/E_PLAYER_POSITION.h"
+#include "match/characters/CurrentGameManager.h"
+#include "match/characters/ResourceCache.h"
 
 class GameManager;
 class PlayerBase;
 class RenderTextureManager;
 struct PlayerCostumeData;
-
-namespace engine {
-class AnimatorController;
-class GameObject;
-class Material;
-class Texture;
-}  // namespace engine
 
 namespace Zelt::Mechanism {
 class Actor;
@@ -30,16 +22,8 @@ class Actor;
 // projector materials and the name-tag grade textures. The match's characters, name tags and
 // projectors then find them by name. One per match; the tables it fills are the current match's
 // (the thread's own outside a match) and are cleared by Initialize and Destroy.
-class ResourceCacheManager {
+class ResourceCacheManager : public ResourceCache {
   public:
-    enum class res_animator {
-        offense = 0,
-        defense = 1,
-        overweightOffense = 2,
-        overweightDefense = 3,
-        total = 4
-    };
-
     static constexpr std::string_view path_PlayerModel = "Player/Model";
     static constexpr std::string_view path_Animator = "Player/Animator/SpecialMotion";
     static constexpr std::string_view path_SkillFx = "Effect/Skill";
@@ -88,24 +72,12 @@ class ResourceCacheManager {
     static constexpr std::string_view name_NameTexture = "NameTexture";
     static constexpr std::string_view name_NumberTexture = "NumberTexture";
 
-    static engine::GameObject* FindModel(std::string_view name);
-    static std::shared_ptr<engine::Material> FindMaterial(std::string_view name);
-    static std::shared_ptr<const engine::Texture> FindTexture(std::string_view name);
-    // The cached special-motion set (a template object carrying its clip list), by its key: the
-    // costume's character folder and set name, as every costume names the same few sets.
-    static engine::GameObject* FindSpecialMotion(std::string_view name);
     static std::string SpecialMotionKey(const PlayerCostumeData& data);
     // After the in-match resources loaded: why a match cannot be played on them, as one line
     // naming the file, or empty. Both role controllers must have loaded, and every clip a loaded
     // costume set swaps in must have loaded and name a clip slot of one of them, and every player's
     // name must be a text of the string tables.
     static std::string ContentFault();
-    // Offence for the batter and runners, none for the base coaches, defence for everyone else.
-    static std::shared_ptr<const engine::AnimatorController> FindSrcAnimator(E_PLAYER_POSITION role);
-    // The same choice by body type: 1 to 3 the plain controllers, 4 and 104 the overweight ones,
-    // any other none.
-    static std::shared_ptr<const engine::AnimatorController> FindSrcAnimator(int bodyType,
-                                                                             E_PLAYER_POSITION role);
 
     bool isTool = false;
     bool isViewer = false;
@@ -115,14 +87,4 @@ class ResourceCacheManager {
     int loadIndex = 0;
     engine::Handle<RenderTextureManager> nameTextureMgr;
     engine::Handle<RenderTextureManager> numberTextureMgr;
-};
-
-template <>
-struct EnumNames<ResourceCacheManager::res_animator> {
-    using T = ResourceCacheManager::res_animator;
-    static constexpr EnumName<T> entries[] = {{T::offense, "offense"},
-                                              {T::defense, "defense"},
-                                              {T::overweightOffense, "overweightOffense"},
-                                              {T::overweightDefense, "overweightDefense"},
-                                              {T::total, "total"}};
 };

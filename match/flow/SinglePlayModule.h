@@ -1,6 +1,6 @@
 #pragma once
 #include "match/flow/BasePlayModule.h"
-#include "match/flow/PlayModuleType.h"
+#include "match/situation/PlayModuleType.h"
 
 namespace Match {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "match/characters/Player.h"
+#include "match/characters/PlayerRecorder.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameRecorder.h"
-#include "match/flow/Player.h"
-#include "match/flow/PlayerRecorder.h"
 #include "match/situation/GameInfo.h"
 #include "model/TeamRecord.h"
 
@@ -111,9 +111,9 @@ std::unique_ptr<TeamRecord> TeamRecorder::GetTeamRecord() const {
 }
 
 BaseRecord* TeamRecorder::record() const {
-    const GameManager* gm = gameMgr;
-    if (!gm || !gm->gameInfo || !gm->gameInfo->gameScore) return nullptr;
-    GameScoreboard& board = *gm->gameInfo->gameScore;
+    const Match::GameInfo* info = gameMgr ? gameMgr->GetGameInfo() : nullptr;
+    if (!info || !info->gameScore) return nullptr;
+    GameScoreboard& board = *info->gameScore;
     if (fieldType == FieldType::Away) return &board.awayRecord;
     if (fieldType == FieldType::Home) return &board.homeRecord;
     return nullptr;

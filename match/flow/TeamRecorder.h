@@ -3,20 +3,20 @@
 #include <vector>
 
 #include "match/characters/FieldType.h"
+#include "match/characters/PlayerRecorder.h"
 
 struct BaseRecord;
-class GameManager;
+class IGameManager;
 class TeamRecord;
 
 namespace Match {
 
 class Player;
-class PlayerRecorder;
 class Team;
 
 // One side's recorders: a player recorder per match player (batters by slot, then pitchers) and
 // the side's line on the scoreboard, looked up afresh on the side's match.
-class TeamRecorder {
+class TeamRecorder final : public ITeamRecorder {
   public:
     TeamRecorder();
     ~TeamRecorder();
@@ -38,10 +38,10 @@ class TeamRecorder {
     // The first recorder whose pitching line is in play with that order, or null.
     PlayerRecorder* GetPitcherByOrder(int order) const;
     // The largest pitching order of all recorders; 0 without any.
-    int MaxPitcherOrder() const;
+    int MaxPitcherOrder() const override;
     // Added to the side's hits and walks on the scoreboard, when it has a line.
-    void AddHits(int value);
-    void AddBaseOnBalls(int value);
+    void AddHits(int value) override;
+    void AddBaseOnBalls(int value) override;
     // The line's hits and walks rebuilt from the batting lines in play (its runs stay).
     void RefreshRecords();
     // Copies of every batting and pitching line in play and of the streaks of those players.
@@ -49,7 +49,9 @@ class TeamRecorder {
     // The side's scoreboard line on its match, or null.
     BaseRecord* record() const;
 
-    GameManager* gameMgr = nullptr;  // the side's match
+    int UserID() const override { return userID; }
+
+    IGameManager* gameMgr = nullptr;  // the side's match
     bool isUser = false;
     int userID = 0;
     int holdCondition = 0;

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "match/flow/PlayModuleType.h"
 #include "match/flow/SinglePlayModule.h"
+#include "match/situation/PlayModuleType.h"
 
 namespace Match {
 

@@ -3,7 +3,7 @@
 #include "engine/Transform.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
-#include "match/flow/Player.h"
+#include "match/characters/Player.h"
 #include "match/presentation/Direction.h"
 #include "match/presentation/GameCamera.h"
 #include "match/presentation/PitcherViewCameraTBL.h"

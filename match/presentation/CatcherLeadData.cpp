@@ -6,8 +6,8 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "match/flow/Player.h"
-#include "match/flow/PlayerAttribute.h"
+#include "match/characters/Player.h"
+#include "match/characters/PlayerAttribute.h"
 #include "tables/PlayerCatcherCompetenceTBL.h"
 #include "tables/PlayerCatcherLeadTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"

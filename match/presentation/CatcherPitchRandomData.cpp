@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Random.h"
-#include "match/flow/PlayerAttribute.h"
+#include "match/characters/PlayerAttribute.h"
 
 namespace Match {
 

@@ -2,7 +2,7 @@
 
 class BallManager;
 class GameCamera;
-class GameManager;
+class IGameManager;
 class PlayerManager;
 
 namespace Match {
@@ -30,7 +30,7 @@ class Direction {
     virtual void OnUpdateHitDirecting(float) {}
     virtual void OnExitHitDirecting() {}
 
-    static GameManager* gameMgr();
+    static IGameManager* gameMgr();
     static PlayerManager* playerMgr();
     static GameCamera* gameCamera();
     static BallManager* ballMgr();

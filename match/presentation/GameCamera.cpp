@@ -12,7 +12,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "match/ball/BallManager.h"
-#include "match/flow/GameManager.h"
+#include "match/characters/IGameManager.h"
 #include "match/presentation/BatterLinkCamera.h"
 #include "match/presentation/BatterViewCamera.h"
 #include "match/presentation/CameraDataTBL.h"
@@ -241,8 +241,8 @@ void GameCamera::SetupThrowToInfieldCam(float t) {
 void GameCamera::CheckDefenderCamera(bool overrun) {
     if (cameraType_.find("TraceCamera") != std::string::npos) return;
     if (!overrun && actionType_ == CameraActionType::BatterLink) return;
-    GameManager* gm = Match::Direction::gameMgr();
-    if (GameDirection* direction = gm ? gm->gameDirection.get() : nullptr)
+    IGameManager* gm = Match::Direction::gameMgr();
+    if (GameDirection* direction = gm ? gm->GetGameDirection() : nullptr)
         direction->PlayDirection(IngameDirectionType::DefenseCamera, E_PLAYER_POSITION::TOTAL);
 }
 

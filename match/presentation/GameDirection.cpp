@@ -11,12 +11,10 @@
 #include "foundation/EnumNames.h"
 #include "foundation/ParseEnum.h"
 #include "match/ball/BallManager.h"
+#include "match/characters/IGameManager.h"
+#include "match/characters/Player.h"
+#include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
-#include "match/flow/ActState.h"
-#include "match/flow/DataManager.h"
-#include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
-#include "match/flow/Player.h"
 #include "match/presentation/GameCamera.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
@@ -79,8 +77,9 @@ float GameDirection::PlayDirection(IngameDirectionType type, E_PLAYER_POSITION p
 
 bool GameDirection::GroupPasses(const std::vector<IngameDirectionConditionData>& rows,
                                 E_PLAYER_POSITION position, int scoreType, int scoreUnit) const {
+    const IGameManager* gm = gameMgr();
     for (const IngameDirectionConditionData& row : rows) {
-        if (row.situationID > 0 && !Match::ActState::IsEqualSituation(row.situationID, scoreType, scoreUnit))
+        if (row.situationID > 0 && !(gm && gm->IsEqualSituation(row.situationID, scoreType, scoreUnit)))
             return false;
         for (size_t i = 0; i < row.condition.size(); ++i)
             if (!isDirectionCondition(row.condition[i], row.conditionValue[i], position)) return false;
@@ -192,11 +191,12 @@ bool GameDirection::isDirectionCondition(int condition, int value, E_PLAYER_POSI
         case DirectionConditionType::BelowLR:
             return info && info->hitInfo().LRValue <= static_cast<float>(value);
         case DirectionConditionType::StadiumTID: {
-            const DataManager* data = Match::Instance::dataMgr();
-            return data && data->setInfo.stadiumTID == value;
+            const IGameManager* gm = gameMgr();
+            return gm && gm->stadiumTID() == value;
         }
         case DirectionConditionType::PlayerTID: {
-            const Match::Player* player = Match::Instance::GetPlayer(static_cast<int>(position));
+            const PlayerManager* players = playerMgr();
+            const Match::Player* player = players ? players->GetPlayer(position) : nullptr;
             return player && player->playerTID() == value;
         }
     }
@@ -255,7 +255,7 @@ void GameDirection::PlayThrowDirectingDirection() {
 
 void GameDirection::OnUpdateThrowDirecting(float time) {
     if (time < throwDirectingTime) return;
-    if (GameManager* gm = gameMgr()) gm->SetGameState(GameStateType::ThrowDirectingEnd, true);
+    if (IGameManager* gm = gameMgr()) gm->SetGameState(GameStateType::ThrowDirectingEnd, true);
 }
 
 void GameDirection::OnExitThrowDirecting() { SetSpeed(pitcher(), 1.0f); }
@@ -269,11 +269,11 @@ void GameDirection::PlayHitDirectingDirection() {
 }
 
 void GameDirection::OnUpdateHitDirecting(float time) {
-    GameManager* gm = gameMgr();
+    IGameManager* gm = gameMgr();
     const Match::Team* defence = gm ? gm->defenseTeam() : nullptr;
     if (!defence || !defence->isAI() || time < hitDirectingTime) return;
     gm->SetGameState(GameStateType::HitDirectingEnd, true);
-    Match::ActState::OnHitBall();
+    gm->OnHitBall();
 }
 
 void GameDirection::OnExitHitDirecting() {

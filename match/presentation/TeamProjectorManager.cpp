@@ -4,9 +4,9 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/templates/Template.h"
+#include "match/characters/IGameManager.h"
+#include "match/characters/ResourceCache.h"
 #include "match/characters/Team.h"
-#include "match/flow/GameManager.h"
-#include "match/flow/ResourceCacheManager.h"
 #include "match/presentation/ProjectorItem.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
@@ -28,7 +28,7 @@ void Show(ProjectorItem* item, bool active) {
 }  // namespace
 
 bool TeamProjectorManager::AttackIsMine() const {
-    const Match::Team* attack = gameMgr && gameMgr->gameInfo ? gameMgr->attackTeam() : nullptr;
+    const Match::Team* attack = gameMgr && gameMgr->GetGameInfo() ? gameMgr->attackTeam() : nullptr;
     return attack && attack->isMyTeam();
 }
 
@@ -40,8 +40,8 @@ ProjectorItem* TeamProjectorManager::CreateItem(engine::GameObject* model) {
         return nullptr;
     }
     auto* item = go->AddComponent<ProjectorItem>();
-    item->SetMaterial(ResourceCacheManager::FindMaterial("Projector_My"),
-                      ResourceCacheManager::FindMaterial("Projector_Order"));
+    item->SetMaterial(ResourceCache::FindMaterial("Projector_My"),
+                      ResourceCache::FindMaterial("Projector_Order"));
     item->SetColor(isMyTeam);
     go->SetActive(true);
     lstRunner.emplace_back(item);

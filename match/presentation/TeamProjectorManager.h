@@ -4,7 +4,7 @@
 #include "engine/Object.h"
 #include "tables/E_PLAYER_POSITION.h"
 
-class GameManager;
+class IGameManager;
 class ProjectorItem;
 
 namespace engine {
@@ -17,7 +17,7 @@ class GameObject;
 // there. Fielders are remembered by their role, so a fielder who leaves the field is never reached.
 class TeamProjectorManager {
   public:
-    explicit TeamProjectorManager(GameManager* gm) : gameMgr(gm) { isMyTeam = AttackIsMine(); }
+    explicit TeamProjectorManager(IGameManager* gm) : gameMgr(gm) { isMyTeam = AttackIsMine(); }
 
     // Markers under the batter and the runners on base, in the attacking side's colour.
     void SetRunner();
@@ -35,7 +35,7 @@ class TeamProjectorManager {
     void SetActive(bool active);
     void ClearThrowCather();
 
-    GameManager* gameMgr;
+    IGameManager* gameMgr;
     bool isMyTeam = false;
     std::vector<engine::Handle<ProjectorItem>> lstRunner;
     E_PLAYER_POSITION pastCatcher = E_PLAYER_POSITION::ePP_NONE;

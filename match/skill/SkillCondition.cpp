@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/Random.h"
+#include "match/characters/IGameManager.h"
+#include "match/characters/MatchUtility.h"
+#include "match/characters/Player.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
-#include "match/flow/GameManager.h"
-#include "match/flow/MatchUtility.h"
-#include "match/flow/Player.h"
 #include "match/situation/GameInfo.h"
 #include "match/skill/SkillDataManager.h"
 #include "model/PlayerBase.h"
@@ -67,12 +67,12 @@ bool SkillCondition::IsPitcher(const Match::Player& player) const {
 }
 
 bool SkillCondition::IsSatisfy_Runner(E_PLAYER_POSITION base, int value) const {
-    const PlayerManager* players = gameMgr ? gameMgr->playerMgr.get() : nullptr;
+    const PlayerManager* players = gameMgr ? gameMgr->GetPlayerManager() : nullptr;
     return Matches(value, players && players->GetPlayer(base));
 }
 
 bool SkillCondition::IsSatisfy_Score(const Match::Player& player, int value) const {
-    const Match::GameInfo* info = gameMgr ? gameMgr->gameInfo.get() : nullptr;
+    const Match::GameInfo* info = gameMgr ? gameMgr->GetGameInfo() : nullptr;
     if (!info) return false;
     const int home = info->homeScore(), away = info->awayScore();
     const int d = player.isHomeTeam ? home - away : away - home;
@@ -86,7 +86,7 @@ bool SkillCondition::IsSatisfy_Stamina(const Match::Player& player, int value) {
 }
 
 bool SkillCondition::IsSatisfy_GaugeControl(const Match::Player& player, int value) const {
-    Match::GameInfo* info = gameMgr->gameInfo.get();
+    Match::GameInfo* info = gameMgr->GetGameInfo();
     return (IsPitcher(player) ? info->pitchingResult() : info->battingResult()) <= value;
 }
 
@@ -97,13 +97,14 @@ bool SkillCondition::IsSatisfy_Change(const Match::Player& player, int value) co
 }
 
 int SkillCondition::OwnerArea(const Match::Player& player) const {
-    Match::GameInfo* info = gameMgr->gameInfo.get();
+    Match::GameInfo* info = gameMgr->GetGameInfo();
     return static_cast<int>(IsPitcher(player) ? info->pitchDirection() : info->enum_SwingDirection());
 }
 
 bool SkillCondition::IsBatterSideArea(const Match::Player& player, int area) const {
     const bool pitcher = IsPitcher(player);
-    const Match::Player* hitter = pitcher && gameMgr->playerMgr ? gameMgr->playerMgr->batter() : &player;
+    const Match::Player* hitter =
+        pitcher && gameMgr->GetPlayerManager() ? gameMgr->GetPlayerManager()->batter() : &player;
     const bool left = hitter && hitter->isLeftHand;
     // Areas 1 and 3 (indices 0 and 2) are the left half; which half is the batter's depends on
     // his hand and on whose view it is.
@@ -113,7 +114,7 @@ bool SkillCondition::IsBatterSideArea(const Match::Player& player, int area) con
 }
 
 bool SkillCondition::IsSatisfy_Condition(const SkillConditionData& row, const Match::Player& player) const {
-    Match::GameInfo* info = gameMgr ? gameMgr->gameInfo.get() : nullptr;
+    Match::GameInfo* info = gameMgr ? gameMgr->GetGameInfo() : nullptr;
     if (!info) return false;
     const int v = row.value;
     switch (row.conditionType) {
@@ -124,20 +125,20 @@ bool SkillCondition::IsSatisfy_Condition(const SkillConditionData& row, const Ma
         case C::RUNNER_3B:
             return IsSatisfy_Runner(P::ePP_RUNNER_3B, v);
         case C::IS_RUNNER: {
-            const PlayerManager* players = gameMgr->playerMgr.get();
+            const PlayerManager* players = gameMgr->GetPlayerManager();
             const bool any =
                 players && (players->GetPlayer(P::ePP_RUNNER_1B) || players->GetPlayer(P::ePP_RUNNER_2B) ||
                             players->GetPlayer(P::ePP_RUNNER_3B));
             return Matches(v, any);
         }
         case C::IS_2B_OVER_RUNNER: {
-            const PlayerManager* players = gameMgr->playerMgr.get();
+            const PlayerManager* players = gameMgr->GetPlayerManager();
             const bool any =
                 players && (players->GetPlayer(P::ePP_RUNNER_2B) || players->GetPlayer(P::ePP_RUNNER_3B));
             return Matches(v, any);
         }
         case C::PLAYER: {
-            const Match::Team* own = player.isHomeTeam ? gameMgr->homeTeam.get() : gameMgr->awayTeam.get();
+            const Match::Team* own = gameMgr->GetTeam(player.isHomeTeam);
             return own && own->FindPlayer(v);
         }
         case C::SCORE:
@@ -147,7 +148,8 @@ bool SkillCondition::IsSatisfy_Condition(const SkillConditionData& row, const Ma
         case C::IS_STRIKE:
             return info->hitResult() == (Is(v) ? HitResult::Strike : HitResult::Ball);
         case C::IS_FASTBALL: {
-            const Match::Player* thrower = gameMgr->playerMgr ? gameMgr->playerMgr->pitcher() : nullptr;
+            const Match::Player* thrower =
+                gameMgr->GetPlayerManager() ? gameMgr->GetPlayerManager()->pitcher() : nullptr;
             const auto* prediction = info->predictionData();
             return thrower && prediction &&
                    Matches(v, MatchUtility::IsFastBall(thrower, prediction->pitchTID));

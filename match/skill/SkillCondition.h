@@ -6,7 +6,7 @@
 #include "match/skill/SkillData.h"
 #include "tables/E_PLAYER_POSITION.h"
 
-class GameManager;
+class IGameManager;
 
 namespace Match {
 class Player;
@@ -17,7 +17,7 @@ class Player;
 // current pitcher is the fielding side's, the batter the batting side's current one.
 class SkillCondition {
   public:
-    explicit SkillCondition(GameManager* gm) : gameMgr(gm) {}
+    explicit SkillCondition(IGameManager* gm) : gameMgr(gm) {}
 
     // The skills of the card at its current level (ids of 0 or less skipped, an id listed twice
     // taken once) whose trigger state is `state`, whose position kind is that of `pos` and whose
@@ -33,7 +33,7 @@ class SkillCondition {
     bool IsSatisfy_Condition(const SkillConditionData& row, const Match::Player& player) const;
     static Skill::Position ConvertPlayerPosition(E_PLAYER_POSITION position);
 
-    GameManager* gameMgr;
+    IGameManager* gameMgr;
 
   private:
     bool IsSatisfy_Runner(E_PLAYER_POSITION base, int value) const;

@@ -2,10 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "match/ball/BallManager.h"
-#include "match/flow/ActState.h"
-#include "match/flow/GameInterface.h"
-#include "match/flow/GameManager.h"
-#include "match/flow/Player.h"
+#include "match/characters/IGameManager.h"
+#include "match/characters/Player.h"
 #include "match/presentation/GameCamera.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
@@ -79,12 +77,11 @@ float SkillDirection::PlayDirection(int order) {
                 break;
         }
     }
-    if (GameManager* gm = gameMgr(); gm && gm->gameEffect && cutSceneInfo)
+    IGameManager* gm = gameMgr();
+    if (GameEffect* effects = gm ? gm->GetGameEffect() : nullptr; effects && cutSceneInfo)
         for (const SkillFXData& row : cutSceneInfo->GetFxData(step.order))
-            gm->gameEffect->OnSkillEffect(row, cutSceneInfo->player, cutSceneInfo->key());
-    if (step.isActiveUI && cutSceneInfo)
-        if (GameManager* gm = gameMgr(); gm && gm->gameInterface)
-            gm->gameInterface->OnSkillCutSceneUI(*cutSceneInfo);
+            effects->OnSkillEffect(row, cutSceneInfo->player, cutSceneInfo->key());
+    if (step.isActiveUI && cutSceneInfo && gm) gm->OnSkillCutSceneUI(*cutSceneInfo);
     ++nextOrder;
     return step.directionTime;
 }
@@ -131,8 +128,7 @@ void SkillDirection::OnUpdateThrowDirecting(float timer) {
         return;
     }
     isUpdate = false;
-    GameManager* gm = gameMgr();
-    if (gm) gm->SetGameState(GameStateType::ThrowDirectingEnd, true);
+    if (IGameManager* gm = gameMgr()) gm->SetGameState(GameStateType::ThrowDirectingEnd, true);
     if (BallManager* ball = ballMgr()) {
         const Sim::Actor* thrower = Sim::Instance::GetActor(P::ePP_P);
         engine::GameObject* hand = thrower && thrower->model ? thrower->model->throwHand.get() : nullptr;
@@ -159,8 +155,10 @@ void SkillDirection::PlayHitDirectingDirection() {
 void SkillDirection::OnUpdateHitDirecting(float timer) {
     if (timer >= time) {
         isUpdate = false;
-        if (GameManager* gm = gameMgr()) gm->SetGameState(GameStateType::HitDirectingEnd, true);
-        Match::ActState::OnHitBall();
+        if (IGameManager* gm = gameMgr()) {
+            gm->SetGameState(GameStateType::HitDirectingEnd, true);
+            gm->OnHitBall();
+        }
     } else if (!isUpdate) {
         StartSteps();
     }

@@ -1,6 +1,6 @@
 #include "match/skill/SkillEffect.h"
 
-#include "match/flow/Player.h"
+#include "match/characters/Player.h"
 #include "model/PlayerBase.h"
 
 StatUnit* SkillEffect::skillStatus() const {

@@ -1,7 +1,7 @@
 #include "match/skill/SkillEffectInfo.h"
 
-#include "match/flow/Player.h"
-#include "match/flow/PlayerAttribute.h"
+#include "match/characters/Player.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/skill/SkillDetailStatEffect.h"
 #include "match/skill/SkillPitchStatEffect.h"
 #include "match/skill/SkillStaminaEffect.h"

@@ -1,6 +1,6 @@
 #include "match/skill/SkillInfo.h"
 
-#include "match/flow/Player.h"
+#include "match/characters/Player.h"
 #include "model/Utility.h"
 
 namespace {

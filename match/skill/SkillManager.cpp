@@ -4,13 +4,12 @@
 #include <map>
 
 #include "engine/Log.h"
+#include "match/characters/IGameManager.h"
+#include "match/characters/Player.h"
 #include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
-#include "match/flow/GameInterface.h"
-#include "match/flow/GameManager.h"
-#include "match/flow/PlayModuleType.h"
-#include "match/flow/Player.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/PlayModuleType.h"
 #include "match/skill/GameEffect.h"
 #include "match/skill/SkillDataManager.h"
 #include "match/skill/SkillInfo.h"
@@ -31,7 +30,7 @@ SkillManager::~SkillManager() {
 }
 
 bool SkillManager::IsOwnTeam(const Match::Player& player) const {
-    const Match::Team* team = player.isHomeTeam ? gameMgr->homeTeam.get() : gameMgr->awayTeam.get();
+    const Match::Team* team = gameMgr->GetTeam(player.isHomeTeam);
     return team && team->isMyTeam();
 }
 
@@ -49,14 +48,14 @@ bool SkillManager::DecidesHere(GameStateType state, bool mine) const {
 }
 
 void SkillManager::OnEffectSkill(GameStateType state) {
-    if (!gameMgr || !gameMgr->playerMgr) return;
+    if (!gameMgr || !gameMgr->GetPlayerManager()) return;
     if (gameMgr->isNetworkGame() && !DecidesHere(state, true)) return;
     const bool practice = gameMgr->curModuleType() == PlayModuleType::PracticePlay;
     Match::Team* defense = gameMgr->defenseTeam();
     Match::Team* attack = gameMgr->attackTeam();
     for (int role = static_cast<int>(P::ePP_P); role <= static_cast<int>(P::ePP_RUNNER_2B); ++role) {
         const auto position = static_cast<P>(role);
-        Match::Player* player = gameMgr->playerMgr->GetPlayer(position);
+        Match::Player* player = gameMgr->GetPlayerManager()->GetPlayer(position);
         if (!player) continue;
         if (practice) {
             const bool userBatter = position == P::ePP_BATTER && attack && attack->isMyTeam();
@@ -81,11 +80,8 @@ void SkillManager::AddSatisfyEffectInfo(Match::Player& player, E_PLAYER_POSITION
 SkillEffectInfo* SkillManager::AddEffectInfo(Match::Player& player, const SkillData& data) {
     if (GetEffectInfo(player.isHomeTeam, player.playerTID(), data.TID)) return nullptr;
     auto info = std::make_unique<SkillEffectInfo>();
-    Match::GameInterface* surface = gameMgr->gameInterface.get();
     info->Initialize(&player, data, GetEffectActiveValue(data.actionType()),
-                     [surface](P runner, bool active) {
-                         if (surface) surface->OnSteal(runner, active);
-                     });
+                     [gm = gameMgr](P runner, bool active) { gm->OnStealUI(runner, active); });
     effectInfos.push_back(std::move(info));
     ++firedCount_[player.isHomeTeam ? 1 : 0];
     return effectInfos.back().get();
@@ -101,8 +97,8 @@ SkillEffectInfo* SkillManager::GetEffectInfo(bool isHome, int playerTID, int ski
 
 int SkillManager::GetEffectActiveValue(Skill::ActionType type) const {
     using A = Skill::ActionType;
-    const PlayerManager* players = gameMgr->playerMgr.get();
-    const Match::GameInfo* info = gameMgr->gameInfo.get();
+    const PlayerManager* players = gameMgr->GetPlayerManager();
+    const Match::GameInfo* info = gameMgr->GetGameInfo();
     switch (type) {
         case A::Throw: {
             const Match::Player* pitcher = players ? players->pitcher() : nullptr;
@@ -139,16 +135,15 @@ void SkillManager::OnEffectSkillFX() {
             info->isShown = true;
         }
     }
-    Match::GameInterface* surface = gameMgr->gameInterface.get();
-    GameEffect* effects = gameMgr->gameEffect.get();
+    GameEffect* effects = gameMgr->GetGameEffect();
     for (const SkillInfo& record : shown) {
         if (effects) effects->OnSkillEffect(record);
-        if (surface) surface->OnSkillEffectUI(record);
+        gameMgr->OnSkillEffectUI(record);
     }
 }
 
 void SkillManager::OnForceFinish() {
-    if (GameEffect* effects = gameMgr ? gameMgr->gameEffect.get() : nullptr) effects->OnForceFinish();
+    if (GameEffect* effects = gameMgr ? gameMgr->GetGameEffect() : nullptr) effects->OnForceFinish();
 }
 
 bool SkillManager::OnEffectSkillCutScene(GameStateType state, SkillCutSceneInfo& info) {
@@ -207,7 +202,7 @@ void SkillManager::OnEffectRecvSkill() {
     received->clear();
     for (const PlayerFeature& feature : features) {
         const bool home = feature.teamType != 0;
-        Match::Team* team = home ? gameMgr->homeTeam.get() : gameMgr->awayTeam.get();
+        Match::Team* team = gameMgr->GetTeam(home);
         Match::Player* player = team ? team->FindPlayer(feature.playerID) : nullptr;
         if (!player) continue;
         if (const char* why = RefuseRecv(*player, feature.featureID)) {
@@ -222,7 +217,7 @@ void SkillManager::OnEffectRecvSkill() {
 
 void SkillManager::OnRestoreSkill(const std::vector<PlayerFeature>& running) {
     for (const PlayerFeature& feature : running) {
-        Match::Team* team = feature.teamType != 0 ? gameMgr->homeTeam.get() : gameMgr->awayTeam.get();
+        Match::Team* team = gameMgr->GetTeam(feature.teamType != 0);
         Match::Player* player = team ? team->FindPlayer(feature.playerID) : nullptr;
         if (!player) continue;
         const SkillData& data = SkillDataManager::Inst().GetData(feature.featureID);

@@ -7,7 +7,7 @@
 #include "match/skill/SkillEffectInfo.h"
 #include "tables/GameGlobal.h"
 
-class GameManager;
+class IGameManager;
 struct SkillCutSceneInfo;
 
 namespace Match {
@@ -20,7 +20,7 @@ class Team;
 // as long as its match manager.
 class SkillManager {
   public:
-    explicit SkillManager(GameManager* gm) : gameMgr(gm), skillCondition(gm) {}
+    explicit SkillManager(IGameManager* gm) : gameMgr(gm), skillCondition(gm) {}
     // A match torn down takes its running skills' values back off the cards.
     ~SkillManager();
     SkillManager(const SkillManager&) = delete;
@@ -63,7 +63,7 @@ class SkillManager {
     // Skills fired in this match for the players of one side, on this client or received.
     int firedCount(bool home) const { return firedCount_[home ? 1 : 0]; }
 
-    GameManager* gameMgr;
+    IGameManager* gameMgr;
     SkillCondition skillCondition;
     std::vector<std::unique_ptr<SkillEffectInfo>> effectInfos;  // in firing order
 

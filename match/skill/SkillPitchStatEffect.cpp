@@ -1,6 +1,6 @@
 #include "match/skill/SkillPitchStatEffect.h"
 
-#include "match/flow/Player.h"
+#include "match/characters/Player.h"
 #include "model/PlayerBase.h"
 #include "tables/StatUnit.h"
 

@@ -1,6 +1,6 @@
 #include "match/skill/SkillStealEffect.h"
 
-#include "match/flow/Player.h"
+#include "match/characters/Player.h"
 
 void SkillStealEffect::Apply() {
     if (onSteal && player) onSteal(player->actorPosition(), true);

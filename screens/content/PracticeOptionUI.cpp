@@ -3,11 +3,11 @@
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "match/characters/Player.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameAct.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Player.h"
 #include "model/PlayerBase.h"
 #include "screens/content/PracticePopupUI.h"
 #include "ui/MatchView.h"
@@ -84,6 +84,7 @@ void PracticeOptionUI::OnClickChange() {
     if (!popup) return;
     popup->Apply();
     popup->onChange = [this](const std::shared_ptr<PlayerBase>& pBase) { OnChange(pBase); };
+    popup->gameMgr = MatchView::GameOf(*this);
 }
 
 void PracticeOptionUI::OnChange(const std::shared_ptr<PlayerBase>& pBase) {

@@ -7,7 +7,6 @@
 #include "foundation/GameObjectPool.h"
 #include "match/flow/GameData.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
 #include "match/flow/ResourceCacheManager.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
@@ -135,8 +134,8 @@ void PracticePopupUI::OnClickInGame() {
         if (setInfo_) setInfo_->SettingInGameInfo();
         MatchSetup::LoadMatch(MatchSetup::OfMode(GameMode::Practice), true);
     } else if (onChange && setInfo_ && setInfo_->selectPlayer) {
-        const GameManager* gm = Match::Instance::gameMgr();
-        if (gm && gm->resourceCacheMgr) gm->resourceCacheMgr->Load_Character(*setInfo_->selectPlayer);
+        if (const GameManager* gm = gameMgr; gm && gm->resourceCacheMgr)
+            gm->resourceCacheMgr->Load_Character(*setInfo_->selectPlayer);
         onChange(setInfo_->selectPlayer);
     }
     OnClose();

@@ -5,6 +5,8 @@
 
 #include "engine/Authored.h"
 #include "screens/content/PracticeSetInfo.h"
+
+class GameManager;
 #include "ui/UIBase.h"
 
 class GameObjectPool;
@@ -43,6 +45,8 @@ class PracticePopupUI : public UIBase, public engine::Authored {
     bool pitcherTab() const { return isPitcherTab; }
 
     std::function<void(const std::shared_ptr<PlayerBase>&)> onChange;
+    // The match the popup is opened over, set with onChange; null outside one.
+    GameManager* gameMgr = nullptr;
     std::function<void()> onClose;
 
     void Fields(engine::FieldVisitor& v) override;

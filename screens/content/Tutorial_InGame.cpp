@@ -3,7 +3,6 @@
 #include "match/flow/GameForceSystem.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
 #include "match/flow/TutorialPlayModule.h"
 #include "model/Utility.h"
 #include "screens/common/TutorialManager.h"
@@ -14,7 +13,7 @@
 
 namespace {
 
-GameManager* Game() { return Match::Instance::gameMgr(); }
+GameManager* Game() { return Tutorial_InGame::controls.game ? Tutorial_InGame::controls.game() : nullptr; }
 
 void PauseGame(bool pause) {
     if (GameManager* gm = Game(); gm && gm->gameInterface) gm->gameInterface->OnPause(pause);

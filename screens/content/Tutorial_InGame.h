@@ -5,6 +5,8 @@
 
 #include "screens/common/TutorialSetInfo.h"
 
+class GameManager;
+
 // The tutorial match's script (21 steps): the match module stops the match at the steps that
 // explain something and moves the guide on at the moments it awaits; a tap on the guide resumes
 // the match, forces the decisive miss and home run, and at the end saves the league-reward
@@ -38,6 +40,8 @@ class Tutorial_InGame : public TutorialSetInfo {
 
     // What the match's pitcher and batter panels offer the script.
     struct Controls {
+        // The match the script plays, from the match scene that shows it; null once it is gone.
+        std::function<GameManager*()> game;
         std::function<void(int slot)> selectPitch;
         // The offered pitches as their slots name them, slot by slot.
         std::function<std::vector<std::string>()> pitchNames;

@@ -18,6 +18,7 @@
 #include "match/flow/Instance.h"
 #include "match/flow/MatchDriver.h"
 #include "match/presentation/FPSDisplay.h"
+#include "screens/content/Tutorial_InGame.h"
 #include "screens/match/GameLoadScene.h"
 #include "screens/match/GamePlaySceneProtocol.h"
 #include "tables/GameGlobal.h"
@@ -53,6 +54,10 @@ bool GamePlayScene::Initialize() {
     loadScene_->Enter();
     // The door answers with the match it has just built for this scene.
     gameMgr_ = Match::Instance::gameMgr();
+    Tutorial_InGame::controls.game = [self = engine::Handle<GamePlayScene>(this)] {
+        const GamePlayScene* scene = self.get();
+        return scene ? scene->gameMgr() : nullptr;
+    };
     GameGlobal::Inst().Initialize();
     sceneProtocol_ = std::make_unique<GamePlaySceneProtocol>();
     sceneProtocol_->Initialize(this);

@@ -9,10 +9,11 @@
 #include "engine/Transform.h"
 #include "engine/templates/Template.h"
 #include "match/characters/ETCActiveUnits.h"
+#include "match/characters/Player.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/Player.h"
 #include "match/flow/ResourceCacheManager.h"
+#include "match/presentation/GameCamera.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
 #include "model/PlayerBase.h"
@@ -74,6 +75,7 @@ HeadupNameTagItem* HUDNameTag::CreateItem(const Player& player) {
         return nullptr;
     }
     go->transform()->SetPositionAndRotation(anchor->position(), anchor->rotation());
+    if (gameMgr->gameCamera) item->eye = gameMgr->gameCamera->cam();
     item->Apply(&player, IsMyTeam(player));
     item->SetNameBG(ResourceCacheManager::FindMaterial("FX_NameBG"));
     if (player.playerBase)

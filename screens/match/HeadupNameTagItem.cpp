@@ -10,9 +10,7 @@
 #include "engine/Screen.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
-#include "match/flow/Instance.h"
-#include "match/flow/Player.h"
-#include "match/presentation/GameCamera.h"
+#include "match/characters/Player.h"
 #include "model/PlayerBase.h"
 #include "ui/ColorRegister.h"
 
@@ -54,8 +52,7 @@ void HeadupNameTagItem::LateUpdate() {
     // Only a drawn frame shows which way a tag faces; the turn it owes is made once frames are,
     // and until then the tag is off the late walk.
     if (!engine::Screen::framesDrawn()) return engine::Screen::LateUpdateOnceDrawn(*this);
-    GameCamera* rig = Match::Instance::Cam::gameCamera();
-    engine::Camera* camera = rig ? rig->cam() : nullptr;
+    engine::Camera* camera = eye.get();
     if (!camera) return;
     const engine::Transform& eye = *camera->transform();
     engine::Transform& self = *transform();

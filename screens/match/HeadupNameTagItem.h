@@ -10,6 +10,7 @@
 #include "tables/E_PLAYER_POSITION.h"
 
 namespace engine {
+class Camera;
 class Material;
 class Renderer;
 class TextMesh;
@@ -40,6 +41,8 @@ class HeadupNameTagItem : public engine::Component, public engine::Authored {
     engine::Handle<engine::Renderer> material_NameBG;
     // Filled again at every batter; read only while filling.
     const Match::Player* player = nullptr;
+    // The camera of the match the tag is shown in; the tag turns to it.
+    engine::Handle<engine::Camera> eye;
     E_PLAYER_POSITION position = E_PLAYER_POSITION::ePP_NONE;
 
   private:

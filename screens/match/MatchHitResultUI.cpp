@@ -5,8 +5,8 @@
 #include "match/characters/Team.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
-#include "match/flow/PlayModuleType.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/PlayModuleType.h"
 #include "screens/match/MatchHitResultItemUI.h"
 #include "ui/MatchView.h"
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/Transform.h"
+#include "match/characters/MatchUtility.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameStateUI.h"
 #include "match/flow/MatchProtocol.h"
-#include "match/flow/MatchUtility.h"
 #include "match/situation/GameInfo.h"
 #include "match/skill/SkillManager.h"
 #include "screens/content/Tutorial_InGame.h"

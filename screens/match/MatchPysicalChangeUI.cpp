@@ -7,7 +7,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "match/flow/Player.h"
+#include "match/characters/Player.h"
 #include "ui/UIUtil.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "match/flow/PlayModuleType.h"
+#include "match/situation/PlayModuleType.h"
 #include "screens/match/SinglePlayModuleUI.h"
 
 // The module UI of a match against another player: the same panels as a match played alone (the

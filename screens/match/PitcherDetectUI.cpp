@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/ui/Text.h"
-#include "match/flow/Player.h"
+#include "match/characters/Player.h"
 #include "match/presentation/PlayerCatcherDetectTBL.h"
 #include "model/CardTypes.h"
 #include "model/PlayerBase.h"

@@ -14,13 +14,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameObjectPool.h"
+#include "match/characters/Player.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/characters/Team.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameUtil.h"
-#include "match/flow/Instance.h"
-#include "match/flow/Player.h"
-#include "match/flow/PlayerAttribute.h"
 #include "match/flow/ResourceCacheManager.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
@@ -238,10 +237,9 @@ void PlayerTopHeadUI::Fields(engine::FieldVisitor& v) {
 }
 
 bool PlayerTopHeadUI::IsMyPlayer(const Match::Player* player) {
-    if (!player) return false;
-    const Match::Team* away = Match::Instance::awayTeam();
-    const Match::Team* home = Match::Instance::homeTeam();
-    return player->isHomeTeam ? home && home->isMyTeam() : away && away->isMyTeam();
+    const IGameManager* gm = player ? player->gameMgr : nullptr;
+    const Match::Team* side = gm ? gm->GetTeam(player->isHomeTeam) : nullptr;
+    return side && side->isMyTeam();
 }
 
 void PlayerTopHeadUI::Init() {

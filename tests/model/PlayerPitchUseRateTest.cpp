@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "CardFixture.h"
-#include "match/flow/Player.h"
-#include "match/flow/PlayerPitchUseRate.h"
+#include "match/characters/Player.h"
+#include "match/characters/PlayerPitchUseRate.h"
 #include "model/PlayerBase.h"
 
 namespace {

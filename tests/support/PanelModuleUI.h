@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "match/flow/ModuleUI.h"
-#include "match/flow/PlayModuleType.h"
+#include "match/situation/PlayModuleType.h"
 
 class GameManager;
 class GameStateUI;

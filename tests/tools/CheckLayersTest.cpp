@@ -11,7 +11,8 @@
 
 namespace {
 
-// A small tree of its own, its files added to a git index as the checker reads them.
+// A small tree of its own, its files added to a git index as the checker reads
+// them.
 class CheckLayersTest : public ::testing::Test {
   protected:
     void Add(const std::string& file, const std::string& text) {
@@ -63,6 +64,41 @@ TEST_F(CheckLayersTest, AnUpwardIncludeFailsWrittenEitherWay) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("engine/ui/Text.h:1: engine/ui -> engine/templates"), std::string::npos)
         << run.output;
+}
+
+// The flow sees every floor of the match below it; nothing below sees the flow,
+// and the floors under it keep their order among themselves.
+TEST_F(CheckLayersTest, TheMatchFloorsIncludeOnlyDownward) {
+    Add("match/situation/GameInfo.h", "#pragma once\n");
+    Add("match/fielding/DPlayer.h", "#pragma once\n");
+    Add("match/presentation/GameCamera.h", "#pragma once\n");
+    Add("match/characters/Player.h", "#include \"match/situation/GameInfo.h\"\n");
+    Add("match/flow/GameManager.h",
+        "#include <match/characters/Player.h>\n#include "
+        "\"match/fielding/DPlayer.h\"\n");
+    testsupport::ProgramRun run = Check();
+    EXPECT_EQ(run.status, 0) << run.output;
+    struct Case {
+        std::string file, include, line;
+    };
+    const std::vector<Case> cases = {
+        {"match/skill/SkillManager.h", "#include <match/flow/GameManager.h>\n",
+         "match/skill/SkillManager.h:1: match/skill -> match/flow "
+         "(match/flow/GameManager.h)"},
+        {"match/characters/Team.h", "#include \"match/presentation/GameCamera.h\"\n",
+         "match/characters/Team.h:1: match/characters -> match/presentation "
+         "(match/presentation/GameCamera.h)"},
+        {"match/sim/Actor.h", "#include <match/fielding/DPlayer.h>\n",
+         "match/sim/Actor.h:1: match/sim -> match/fielding "
+         "(match/fielding/DPlayer.h)"},
+    };
+    for (const Case& c : cases) {
+        Add(c.file, c.include);
+        run = Check();
+        EXPECT_EQ(run.status, 1) << c.include;
+        EXPECT_NE(run.output.find(c.line), std::string::npos) << run.output;
+        Add(c.file, "#pragma once\n");
+    }
 }
 
 TEST_F(CheckLayersTest, ASecondFloorFolderWithoutAFloorFails) {

@@ -16,7 +16,7 @@
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallRotation.h"
-#include "match/flow/MatchUtility.h"
+#include "match/characters/MatchUtility.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
 #include "tests/support/World.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/LogCapture.h"
+#include "match/characters/Player.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamManager.h"
-#include "match/flow/Player.h"
 #include "model/PlayerBase.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tests/model/CardFixture.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "ShippedMatchFixture.h"
+#include "match/characters/Player.h"
 #include "match/flow/Change.h"
 #include "match/flow/ChangeManager.h"
 #include "match/flow/GameAct.h"
 #include "match/flow/GameInterface.h"
-#include "match/flow/Player.h"
 #include "match/flow/PlayerChangeData.h"
 #include "match/flow/Shift.h"
 #include "match/sim/core/Instance.h"

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "match/characters/Player.h"
 #include "match/characters/PlayerManager.h"
+#include "match/characters/PlayerRecorder.h"
 #include "match/characters/Team.h"
 #include "match/characters/TeamFactory.h"
 #include "match/flow/DataManager.h"
@@ -14,8 +16,6 @@
 #include "match/flow/GameSituation.h"
 #include "match/flow/HeadlessMatch.h"
 #include "match/flow/Instance.h"
-#include "match/flow/Player.h"
-#include "match/flow/PlayerRecorder.h"
 #include "match/flow/RescLoader.h"
 #include "match/flow/xPlayerData.h"
 #include "match/situation/GameInfo.h"

@@ -6,14 +6,17 @@
 
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
-#include "match/fielding/coordinator/DInvokeManager.h"
+#include "match/characters/IGameManager.h"
+#include "match/characters/IUtility.h"
+#include "match/characters/Player.h"
+#include "match/characters/Team.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameRecorder.h"
 #include "match/flow/HeadlessMatch.h"
-#include "match/flow/IUtility.h"
 #include "match/flow/Instance.h"
 #include "match/flow/Match.h"
 #include "match/flow/MatchReport.h"
+#include "match/sim/core/DInvokeManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/InfoContainer.h"
@@ -80,6 +83,14 @@ TEST_F(MatchOwnershipTest, TwoMatchesOnOneThreadEachOwnTheirPartsAndTheFacadesAn
     EXPECT_NE(&a->random(), &b->random());
     EXPECT_NE(&a->caches(), &b->caches());
 
+    // Each side hands its players the match they play in, whichever is current.
+    for (const Match::Match* m : {a, b})
+        for (const Match::Team* side : {m->gameMgr()->awayTeam.get(), m->gameMgr()->homeTeam.get()})
+            for (const Match::Player* player : side->batters) {
+                ASSERT_NE(player, nullptr);
+                EXPECT_EQ(player->gameMgr, m->gameMgr());
+            }
+
     // The one started last is current; a scope makes the other current and back.
     EXPECT_EQ(Match::Match::Current(), b);
     EXPECT_EQ(Match::Instance::gameMgr(), b->gameMgr());
@@ -88,6 +99,7 @@ TEST_F(MatchOwnershipTest, TwoMatchesOnOneThreadEachOwnTheirPartsAndTheFacadesAn
         EXPECT_EQ(Match::Instance::gameMgr(), a->gameMgr());
         EXPECT_EQ(static_cast<GameManager*>(IUtility::gameMgr), a->gameMgr());
         EXPECT_EQ(static_cast<GameManager*>(Match::GameRecorder::gameMgr), a->gameMgr());
+        EXPECT_EQ(IGameManager::Current(), a->gameMgr());
         EXPECT_EQ(Sim::BALL_MANAGER(), a->simulation().ballManager.get());
         EXPECT_EQ(Sim::DEFENSE_MANAGER(), a->simulation().defenseManager.get());
         // The records beneath the flow find the current match's too.

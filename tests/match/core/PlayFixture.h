@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "ShippedMatchFixture.h"
+#include "match/characters/Player.h"
 #include "match/flow/GameRecorder.h"
 #include "match/flow/GameSituation.h"
-#include "match/flow/Player.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/RunnerAI.h"

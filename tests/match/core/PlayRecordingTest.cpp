@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "PlayFixture.h"
+#include "match/characters/PlayerRecorder.h"
 #include "match/flow/GameSituation.h"
 #include "match/flow/PlayRecording.h"
-#include "match/flow/PlayerRecorder.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/situation/BaseType.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "match/flow/MatchUtility.h"
-#include "match/flow/Player.h"
+#include "match/characters/MatchUtility.h"
+#include "match/characters/Player.h"
 #include "match/sim/actors/Actor.h"
 #include "model/PlayerBase.h"
 #include "tables/GameGlobal.h"

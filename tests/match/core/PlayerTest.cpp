@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
-#include "match/flow/Player.h"
-#include "match/flow/PlayerAttribute.h"
-#include "match/flow/PlayerPitchUseRate.h"
-#include "match/flow/PlayerRecorder.h"
+#include "match/characters/Player.h"
+#include "match/characters/PlayerAttribute.h"
+#include "match/characters/PlayerPitchUseRate.h"
+#include "match/characters/PlayerRecorder.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "model/PlayerBase.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ShippedMatchFixture.h"
+#include "match/characters/Player.h"
+#include "match/characters/PlayerRecorder.h"
 #include "match/flow/GameRecorder.h"
 #include "match/flow/GameResult.h"
 #include "match/flow/GameSituation.h"
-#include "match/flow/Player.h"
-#include "match/flow/PlayerRecorder.h"
 #include "match/flow/TeamRecorder.h"
 #include "match/situation/InningType.h"
 #include "model/PlayerBase.h"

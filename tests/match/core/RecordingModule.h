@@ -6,8 +6,8 @@
 #include "foundation/EnumNames.h"
 #include "match/flow/Module.h"
 #include "match/flow/ModuleUI.h"
-#include "match/flow/PlayModuleType.h"
 #include "match/situation/GameStateType.h"
+#include "match/situation/PlayModuleType.h"
 
 // A play module and a module UI that write every call into one shared journal, as
 // "<who>.<call>(<state>)".

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "match/characters/Player.h"
 #include "match/characters/PlayerManager.h"
-#include "match/flow/Player.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/core/Instance.h"
 #include "match/skill/SkillDataManager.h"

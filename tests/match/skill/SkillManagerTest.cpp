@@ -5,9 +5,9 @@
 
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/flow/GameAct.h"
 #include "match/flow/GameInterface.h"
-#include "match/flow/PlayerAttribute.h"
 #include "match/situation/InningType.h"
 #include "match/skill/SkillInfo.h"
 #include "tables/GameGlobal.h"

@@ -24,7 +24,7 @@
 #include "foundation/AssetLoader.h"
 #include "match/flow/DataManager.h"
 #include "match/flow/GameData.h"
-#include "match/flow/PlayModuleType.h"
+#include "match/situation/PlayModuleType.h"
 #include "model/InvenManager.h"
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"

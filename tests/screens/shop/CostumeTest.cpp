@@ -14,7 +14,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "foundation/AssetLoader.h"
-#include "match/flow/Player.h"
+#include "match/characters/Player.h"
 #include "match/flow/ResourceCacheManager.h"
 #include "model/CardManager.h"
 #include "model/CostumeManager.h"

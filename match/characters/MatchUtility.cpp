@@ -1,4 +1,4 @@
-#include "match/flow/MatchUtility.h"
+#include "match/characters/MatchUtility.h"
 
 #include <fmt/core.h>
 
@@ -18,9 +18,9 @@
 #include "match/ball/BallUtility.h"
 #include "match/ball/ZoneDefineTBL.h"
 #include "match/characters/ETCActiveUnits.h"
+#include "match/characters/Player.h"
 #include "match/characters/PlayerObject.h"
 #include "match/characters/PlayerParts.h"
-#include "match/flow/Player.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/core/Instance.h"

@@ -1,4 +1,4 @@
-#include "match/flow/Player.h"
+#include "match/characters/Player.h"
 
 #include <algorithm>
 
@@ -8,13 +8,12 @@
 #include "foundation/EnumNames.h"
 #include "match/ball/BatterSwingSpeedTBL.h"
 #include "match/characters/ETCActiveUnits.h"
+#include "match/characters/IGameManager.h"
 #include "match/characters/PlayerAnimation.h"
 #include "match/characters/PlayerObject.h"
 #include "match/characters/PlayerParts.h"
-#include "match/flow/GameManager.h"
-#include "match/flow/Instance.h"
-#include "match/flow/PlayerPitchUseRate.h"
-#include "match/flow/PlayerRecorder.h"
+#include "match/characters/PlayerPitchUseRate.h"
+#include "match/characters/PlayerRecorder.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "model/PitcherRecord.h"
@@ -25,7 +24,6 @@ namespace Match {
 
 Player::Player(std::shared_ptr<PlayerBase> card, bool tool)
     : playerBase(std::move(card)), bTool(tool), lineupData(playerBase.get()) {
-    if (!bTool) gameMgr = Instance::gameMgr();
     if (playerBase) {
         playerBase->playerStatus->Add(PlayerBase::Status::AddInGame, true);
         playerBase->playerStatus->Add(PlayerBase::Status::Skill, true);

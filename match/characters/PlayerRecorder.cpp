@@ -1,7 +1,6 @@
-#include "match/flow/PlayerRecorder.h"
+#include "match/characters/PlayerRecorder.h"
 
-#include "match/flow/Player.h"
-#include "match/flow/TeamRecorder.h"
+#include "match/characters/Player.h"
 #include "match/situation/PitchInfo.h"
 #include "model/PlayerBase.h"
 
@@ -21,12 +20,12 @@ Type TimingOf(Type excellent, Release release) {
 
 }  // namespace
 
-bool PlayerRecorder::Initialize(TeamRecorder* rec, const Player* player, bool isUser) {
+bool PlayerRecorder::Initialize(ITeamRecorder* rec, const Player* player, bool isUser) {
     if (!player) return false;
     playerTID = player->playerTID();
     teamRecorder = rec;
     isChangable = true;
-    const int userID = rec ? rec->userID : 0;
+    const int userID = rec ? rec->UserID() : 0;
     const int position = player->playerBase ? static_cast<int>(player->playerBase->position()) : 0;
     batterRecord = std::make_shared<BatterRecord>(0, playerTID);
     batterRecord->SetBaseInfo(position);

@@ -1,9 +1,9 @@
-#include "match/flow/PlayerPitchUseRate.h"
+#include "match/characters/PlayerPitchUseRate.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "match/flow/Player.h"
+#include "match/characters/Player.h"
 
 PlayerPitchUseRate::PlayerPitchUseRate(const Match::Player* player) {
     if (!player || !player->playerAttribute) return;

@@ -1,5 +1,5 @@
 #pragma once
-#include "match/flow/CurrentGameManager.h"
+#include "match/characters/CurrentGameManager.h"
 
 // The base of the match's static helpers: they reach the thread's current match's manager.
 class IUtility {

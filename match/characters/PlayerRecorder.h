@@ -13,7 +13,18 @@ enum class CarelessPitchType;
 namespace Match {
 
 class Player;
-class TeamRecorder;
+
+// What a player's recorder asks of his side's recorder, which lies above him with the flow.
+class ITeamRecorder {
+  public:
+    virtual int UserID() const = 0;
+    virtual int MaxPitcherOrder() const = 0;
+    virtual void AddHits(int value) = 0;
+    virtual void AddBaseOnBalls(int value) = 0;
+
+  protected:
+    ~ITeamRecorder() = default;
+};
 
 // One match player's records of this match: his batting line, his pitching line, his streaks (a
 // player of the user's side only) and the total record read from both lines. The events below are
@@ -22,7 +33,7 @@ class PlayerRecorder {
   public:
     // Card id, owner and fresh records (the batter's base position from the card); the player
     // may still be brought in. False for a null player.
-    bool Initialize(TeamRecorder* rec, const Player* player, bool isUser);
+    bool Initialize(ITeamRecorder* rec, const Player* player, bool isUser);
     // Card id 0, owner and records dropped.
     void Destroy();
 
@@ -88,7 +99,7 @@ class PlayerRecorder {
     void OnGameEnd();
 
     int playerTID = 0;
-    TeamRecorder* teamRecorder = nullptr;  // the owner
+    ITeamRecorder* teamRecorder = nullptr;  // the owner
     bool isChangable = true;
     std::shared_ptr<TotalRecord> totalRecord;
     std::shared_ptr<BatterRecord> batterRecord;

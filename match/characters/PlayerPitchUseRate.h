@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "match/presentation/PitchUseRateData.h"
+#include "match/characters/PitchUseRateData.h"
 
 namespace Match {
 class Player;

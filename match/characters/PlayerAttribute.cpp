@@ -1,4 +1,4 @@
-#include "match/flow/PlayerAttribute.h"
+#include "match/characters/PlayerAttribute.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "match/flow/MatchUtility.h"
-#include "match/flow/Player.h"
+#include "match/characters/MatchUtility.h"
+#include "match/characters/Player.h"
 #include "match/sim/actors/ActorAttribute.h"
 #include "model/PlayerBase.h"
 #include "tables/AddDefenderTBL.h"

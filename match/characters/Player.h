@@ -3,13 +3,13 @@
 #include <string>
 
 #include "match/characters/ETCActiveUnits.h"
-#include "match/flow/PlayerAttribute.h"
+#include "match/characters/PlayerAttribute.h"
 #include "match/sim/actors/ActorAnimation.h"
 #include "match/situation/LineupData.h"
 #include "tables/E_PLAYER_POSITION.h"
 
 class BatterRecord;
-class GameManager;
+class IGameManager;
 class PitcherRecord;
 class TotalRecord;
 class PlayerAnimation;
@@ -144,7 +144,8 @@ class Player {
     int gameOverall() const;
     static constexpr int realOverall = 99;
 
-    GameManager* gameMgr = nullptr;
+    // The match the player plays in, handed in by his side; null for a tool player.
+    IGameManager* gameMgr = nullptr;
     std::shared_ptr<PlayerBase> playerBase;
     std::unique_ptr<PlayerAttribute> playerAttribute;
     std::unique_ptr<PlayerPitchUseRate> pitchUseRate;
