@@ -157,7 +157,8 @@ TEST(League, ThePerBallRecordHoldsEveryBallInPlay) {
 // leave the bat over a real spread of speeds and angles, and doubles and triples stay as rare as
 // a real league's. The computer batter swings as often at a ball as at a strike and fouls most
 // chases off; fewer fouls would turn into strikeouts or short counts beyond a real league's, so
-// the fouls are only held from growing.
+// the fouls are only held from growing. Balls get by the catcher now and then, and a good share
+// of the balls in play go up the middle.
 TEST(League, TwoHundredMatchesOfTheShippedContentLookLikeASeason) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "whole matches take far too long under the sanitizers";
@@ -174,6 +175,8 @@ TEST(League, TwoHundredMatchesOfTheShippedContentLookLikeASeason) {
     EXPECT_LE(rates["triplesPerTeamGame"].get<double>(), 0.35);
     EXPECT_GE(rates["doublesPerTeamGame"].get<double>(), 1.2);
     EXPECT_LE(rates["doublesPerTeamGame"].get<double>(), 2.05);
+    EXPECT_GE(rates["wildPitchesPerTeamGame"].get<double>(), 0.15);
+    EXPECT_GE(rates["centre15Rate"].get<double>(), 0.22);
 }
 
 TEST(League, BetterBattersArePlayedOverTheSameSeedsAsTheShippedOnes) {
