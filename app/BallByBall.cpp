@@ -5,13 +5,16 @@
 #include <utility>
 
 #include "match/characters/Player.h"
+#include "match/characters/PlayerManager.h"
 #include "match/characters/Team.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameSituation.h"
+#include "match/flow/GameUtil.h"
 #include "match/sim/core/Instance.h"
+#include "match/sim/offence/RunnerAI.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/InningType.h"
 #include "match/situation/TurnResult.h"
@@ -45,6 +48,16 @@ const char* PitchResultOf(TurnResult result) {
         default:
             return nullptr;
     }
+}
+
+using P = E_PLAYER_POSITION;
+
+constexpr P kRunnerOn[] = {P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B};
+
+const Zelt::Mechanism::RunnerAI* RunnerOn(const GameManager& gm, P role) {
+    const Zelt::Mechanism::RunnerAI* runner = Zelt::Mechanism::Instance::GetRunner(role);
+    const bool onBase = runner && gm.playerMgr && gm.playerMgr->GetRunner(role) && !runner->isOut;
+    return onBase ? runner : nullptr;
 }
 
 }  // namespace
@@ -81,14 +94,25 @@ void BallByBall::OnTurnResult(const Match::UIDelegaters::Args& args) {
     const TurnResult result = std::any_cast<TurnResult>(args[0]);
     // A foul fly caught is an out on a fouled pitch.
     if (result == TurnResult::Out && gameMgr->gameInfo->isHit() && gameMgr->gameInfo->isFoul()) Count("foul");
-    if (const char* kind = PitchResultOf(result)) Count(kind);
+    const Match::GameInfo& info = *gameMgr->gameInfo;
+    const bool away = info.inningType() == InningType::Top;
+    const bool strike = result == TurnResult::Strike || result == TurnResult::StrikeOut;
+    if (const char* kind = PitchResultOf(result); kind && Count(kind) && strike && info.isSwing)
+        Measure(away, "swingingStrikes");
+    if (result == TurnResult::StrikeOut && !info.isSwing) Measure(away, "strikeoutsLooking");
+    // The catcher should have held a pitch over the plate; one in the dirt is the pitcher's.
+    if (result == TurnResult::PassedBall)
+        Measure(away, GameUtil::IsStrike(info.wildPitchInfo.pos) ? "passedBalls" : "wildPitches");
 }
 
-void BallByBall::Count(const char* result) {
-    if (pitchCounted) return;
+bool BallByBall::Count(const char* result) {
+    if (pitchCounted) return false;
     pitchCounted = true;
     ++batting().pitchResults[result];
+    return true;
 }
+
+void BallByBall::Measure(bool away, const char* kind) { ++(away ? this->away : home).measures[kind]; }
 
 void BallByBall::EndPlateAppearance() {
     Match::MatchReport::Side& side = paAway ? away : home;
@@ -105,7 +129,10 @@ void BallByBall::NoteFairBall() {
     ball->fielder = FielderName(ChosenFielder());
     const Match::Player* batter = gameMgr->attackTeam()->curBatter();
     pending = Pending{std::move(*ball), gameMgr->gameInfo->inningType() == InningType::Top,
-                      batter ? batter->playerTID() : 0, gameMgr->gameSituation->count()};
+                      batter ? batter->playerTID() : 0, gameMgr->gameSituation->count(),
+                      gameMgr->gameInfo->outCount};
+    for (int base = 0; base < 3; ++base)
+        pending->onBase[base] = RunnerOn(*gameMgr, kRunnerOn[base]) != nullptr;
 }
 
 void BallByBall::FinishBall() {
@@ -119,8 +146,36 @@ void BallByBall::FinishBall() {
         pending->ball.result = std::string(EnumToName(entry.situation));
         break;
     }
+    MeasureRunners(*pending);
     (pending->away ? away : home).ballsInPlay.push_back(std::move(pending->ball));
     pending.reset();
+}
+
+void BallByBall::MeasureRunners(const Pending& ball) {
+    using Zelt::Mechanism::Instance;
+    const std::string& result = ball.ball.result;
+    const bool single = result == "HIT", hit = single || result == "HIT_2B" || result == "HIT_3B";
+    const bool outfield = ball.ball.fielder == "LF" || ball.ball.fielder == "CF" || ball.ball.fielder == "RF";
+    const auto chance = [&](int base, const std::string& kind) {
+        Measure(ball.away, kind.c_str());
+        const Zelt::Mechanism::RunnerAI* runner = Instance::GetRunner(kRunnerOn[base]);
+        if (runner && runner->isScore) Measure(ball.away, (kind + "Scored").c_str());
+        if (runner && runner->isOut) Measure(ball.away, (kind + "Out").c_str());
+    };
+    if (single && ball.outs == 2 && ball.onBase[1]) chance(1, "secondOnTwoOutSingle");
+    if (result == "HIT_2B" && ball.onBase[0]) chance(0, "firstOnDouble");
+    if ((result == "AO" || result == "SF") && outfield && ball.outs < 2 && ball.onBase[2])
+        chance(2, "thirdOnOutfieldFly");
+    if (!hit || !outfield) return;
+    const auto thrownOut = [&](const Zelt::Mechanism::RunnerAI* runner) {
+        if (!runner || !runner->isOut) return;
+        Measure(ball.away, "outOnOutfieldHit");
+        if (runner->targetBase == Zelt::Mechanism::MBaseType::BaseH)
+            Measure(ball.away, "outAtHomeOnOutfieldHit");
+    };
+    thrownOut(Instance::GetRunner(P::ePP_BATTER));
+    for (int base = 0; base < 3; ++base)
+        if (ball.onBase[base]) thrownOut(Instance::GetRunner(kRunnerOn[base]));
 }
 
 void BallByBall::Fill(Match::MatchReport& report) {
@@ -130,5 +185,6 @@ void BallByBall::Fill(Match::MatchReport& report) {
         to->ballsInPlay = std::move(from->ballsInPlay);
         to->pitchResults = std::move(from->pitchResults);
         to->longestPA = from->longestPA;
+        to->measures = std::move(from->measures);
     }
 }

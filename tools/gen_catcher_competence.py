@@ -4,8 +4,9 @@ to 150, the weights of 1 to 8 pitch suggestions, the chance that each suggestion
 and the chance to block a ball in the dirt.
 
 A more competent catcher offers more suggestions (three to five for the shipped catchers), mixes
-in a few more balls to work the edges, and blocks more balls in the dirt. Nearly two thirds of the
-suggestions are balls: the computer batter swings as often at a ball as at a strike and fouls most
+in a few more balls to work the edges, and blocks more balls in the dirt (from one in ten to nine
+in twenty: a ball in the dirt gets by often enough for a real league's wild pitches). Nearly two
+thirds of the suggestions are balls: the computer batter swings as often at a ball as at a strike and fouls most
 balls off, so this share and the computer's swing odds (AIPlay) set the league's walks, strikeouts
 and fouls together: fewer fouls cost strikeouts or pitches beyond a real league's.
 """
@@ -28,11 +29,11 @@ def count_weights(value):
 
 def ball_chances(value):
     q = quality(value)
-    return [round(6130 + q * 400 + slot * 40) for slot in range(COUNT)]
+    return [round(6090 + q * 400 + slot * 40) for slot in range(COUNT)]
 
 
 def row(value):
-    cells = [value, *count_weights(value), *ball_chances(value), round(6000 + quality(value) * 3500)]
+    cells = [value, *count_weights(value), *ball_chances(value), round(1000 + quality(value) * 3500)]
     return ",".join(str(c) for c in cells)
 
 

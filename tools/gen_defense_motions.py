@@ -2,8 +2,8 @@
 """Writes the fielders' motion tables (content/TBL/Machanism/D*.txt).
 
 Timings follow real fielders: an infielder fields a routine grounder and is ready to throw
-0.45-0.65 s after the catch (longer on the back hand), an outfielder needs 0.7-0.9 s from a catch
-to a crow-hop release, a dive costs well over a second to get up, a catcher's exchange and release
+0.45-0.65 s after the catch (longer on the back hand), an outfielder lets a throw go 0.85-0.95 s
+after a routine catch or pickup (a crow hop included), a dive costs well over a second to get up, a catcher's exchange and release
 take about 0.65 s (a 2.0 s pop time with the flight to second), a relay pivot 0.3 s.
 """
 import pathlib
@@ -31,16 +31,16 @@ HIT_CATCH = [
     (3002, "Ground_ForeHand", 1.15, 0.50, 0.55, 1, AT_REACH_2STEP, 0, 1, 0.7, -1.4, 0.7, 0.3, 1.5, 1, 0.25),
     (3003, "Ground_BackHand", 1.25, 0.65, 0.65, 1, AT_REACH_2STEP, 0, 2, -0.7, -1.4, -0.7, 0.3, 1.5, 1, 0.25),
     (3004, "Ground_Pitcher_Comebacker", 0.80, 0.35, 0.45, 1, AT_REACH_2STEP, 0, 1, 0.0, -0.3, 0.0, 0.3, 0.3, 1, 0.10),
-    (3011, "Ground_Outfield_Pickup", 1.20, 0.60, 0.70, 1, AT_REACH_2STEP, 0, 1, 0.0, -2.5, 0.0, 0.6, 2.5, 1, 0.30),
+    (3011, "Ground_Outfield_Pickup", 1.20, 0.30, 0.70, 1, AT_REACH_2STEP, 0, 1, 0.0, -2.5, 0.0, 0.6, 2.5, 1, 0.30),
     (3101, "Waist_Front", 0.95, 0.40, 0.50, 1, AT_REACH_2STEP, 0, 1, 0.0, -1.2, 0.0, 0.4, 1.2, 1, 0.20),
     (3102, "Waist_ForeHand", 1.00, 0.45, 0.50, 1, AT_REACH_2STEP, 0, 1, 0.6, -1.0, 0.6, 0.2, 1.1, 1, 0.20),
     (3103, "Waist_BackHand", 1.05, 0.55, 0.55, 1, AT_REACH_2STEP, 0, 2, -0.6, -1.0, -0.6, 0.2, 1.1, 1, 0.20),
     (3201, "Height_Front", 1.00, 0.45, 0.50, 1, AT_REACH_2STEP, 0, 1, 0.0, -1.0, 0.0, 0.2, 1.0, 1, 0.20),
-    (3211, "Fly_RunIn_Outfield", 1.20, 0.70, 0.80, 1, AT_REACH_2STEP, 1, 1, 0.0, -3.0, 0.0, 0.3, 3.0, 1, 0.30),
+    (3211, "Fly_RunIn_Outfield", 1.20, 0.35, 0.80, 1, AT_REACH_2STEP, 1, 1, 0.0, -3.0, 0.0, 0.3, 3.0, 1, 0.30),
     # high flies with time to spare: the fielder settles under the ball and waits
-    (4001, "Fly_Wait_Basic", 1.40, 0.75, 0.80, 1, FLY_WAIT, 0, 1, 0.0, -1.5, 0.0, 0.2, 1.5, 1, 0.30),
-    (4002, "Fly_Wait_TwoHand", 1.40, 0.70, 0.80, 1, FLY_WAIT, 0, 1, 0.0, -1.0, 0.0, 0.2, 1.0, 1, 0.30),
-    (4003, "Fly_Wait_CrowHop", 1.60, 0.85, 0.90, 1, FLY_WAIT, 0, 1, 0.0, -3.0, 0.0, 0.3, 3.0, 1, 0.40),
+    (4001, "Fly_Wait_Basic", 1.40, 0.30, 0.80, 1, FLY_WAIT, 0, 1, 0.0, -1.5, 0.0, 0.2, 1.5, 1, 0.30),
+    (4002, "Fly_Wait_TwoHand", 1.40, 0.30, 0.80, 1, FLY_WAIT, 0, 1, 0.0, -1.0, 0.0, 0.2, 1.0, 1, 0.30),
+    (4003, "Fly_Wait_CrowHop", 1.60, 0.30, 0.90, 1, FLY_WAIT, 0, 1, 0.0, -3.0, 0.0, 0.3, 3.0, 1, 0.40),
     (4004, "Fly_Wait_Infield", 1.20, 0.55, 0.60, 1, FLY_WAIT, 0, 1, 0.0, -0.8, 0.0, 0.1, 0.8, 1, 0.20),
     # catches at the edge of the fielder's range
     (6001, "Tough_Ground_Run", 1.10, 0.75, 0.75, 1, AT_REACH, 1, 1, 0.0, -2.0, 0.0, 0.6, 2.0, 0, 0.20),
@@ -129,7 +129,7 @@ HIT_CATCH_RULES = {
 
 # id, name, release s (motion start to release), delay s (after release), before delay s,
 # rotate kind, rotate start s, rotate s. An infielder lets the ball go about 0.4 s into his throw, an
-# outfielder 0.7 s (more with a crow hop); the catcher's exchange is 0.75 s for a 2.0 s pop time.
+# outfielder 0.55 s (0.65 with a crow hop); the catcher's exchange is 0.75 s for a 2.0 s pop time.
 # The 50000s are the easy tosses around the field after a play (rounding).
 THROW = [
     (1, "Throw_Overhand", 0.45, 0.65, 0.00, 1, 0.00, 0.20),
@@ -141,8 +141,8 @@ THROW = [
     (7, "Throw_Catcher_Steal", 0.75, 0.50, 0.00, 1, 0.05, 0.15),
     (8, "Throw_Running", 0.28, 0.55, 0.00, 1, 0.00, 0.15),
     (9, "Throw_Jump", 0.45, 0.80, 0.00, 2, 0.05, 0.25),
-    (10, "Throw_Outfield", 0.70, 0.80, 0.00, 1, 0.00, 0.25),
-    (11, "Throw_Outfield_CrowHop", 0.85, 0.90, 0.15, 1, 0.00, 0.30),
+    (10, "Throw_Outfield", 0.55, 0.80, 0.00, 1, 0.00, 0.25),
+    (11, "Throw_Outfield_CrowHop", 0.62, 0.90, 0.05, 1, 0.00, 0.30),
     (12, "Throw_DoublePlay_Pivot", 0.30, 0.60, 0.00, 2, 0.00, 0.20),
     (13, "Throw_BackHand_Flip", 0.25, 0.45, 0.00, 0, 0.00, 0.00),
     (50003, "Rounding_Toss", 0.50, 0.60, 0.00, 0, 0.00, 0.00),

@@ -72,11 +72,14 @@ def base_angle_rows():
 def batting_release_rows():
     # The power multiplier sets the power difference that picks the exit-speed band
     # (batting_speed_rows): a right guess hits with half again the batter's power, a wrong one
-    # with about half of it, so the hard balls are the squared-up ones.
+    # with about half of it, so the hard balls are the squared-up ones. A swing right on time
+    # sends the ball back up the middle and a late or early one toward the lines, so more
+    # than a quarter of the balls in play go within 15 degrees of centre field, nearly a real
+    # league's third: sent further up the middle they would stay in our deep centre field.
     rows = []
     contact = [12000, 11000, 10000, 8500]
     power = {1: [17000, 16000, 15500, 15000], 2: [6600, 6200, 5900, 5600], 3: [5600, 5200, 5000, 4700]}
-    angles = [(-14.0, 10.0), (-20.0, 15.0), (-24.0, 19.0), (-28.0, 22.0)]
+    angles = [(-12.0, 8.0), (-18.0, 14.0), (-23.0, 18.0), (-28.0, 22.0)]
     for kind, cf in zip((1, 2, 3), (1.0, 0.9, 0.8)):
         for grade in range(4):
             rows.append([kind, grade + 1, round(contact[grade] * cf), power[kind][grade], *angles[grade]])
@@ -188,11 +191,13 @@ def pitcher_gauge_rows():
 
 def pitcher_control_rows():
     # stat, careless-pitch chance, wild-pitch chance (per ten thousand): a 50 control pitcher
-    # leaves one pitch in thirty over the middle, a 75 one in fifty, and throws a wild one in about
-    # 300 pitches. A pitch left over the middle is a strike the batter hits no harder than any
-    # other, so it helps the pitcher's count: were it to fall off steeply with control, better
-    # control would walk more batters.
-    return [[s, max(50, 650 - 6 * min(s, 120)), max(10, 50 - min(s, 120) // 3)]
+    # leaves one pitch in thirty over the middle, a 75 one in fifty, and bounces one in about
+    # twenty-five of the pitches he may throw wild (runners on, fewer than two strikes), most of
+    # them getting by the catcher: about one wild pitch in three team-games, as in a real league.
+    # A pitch left over the middle is a strike the batter hits no harder than any other, so it
+    # helps the pitcher's count: were it to fall off steeply with control, better control would
+    # walk more batters.
+    return [[s, max(50, 650 - 6 * min(s, 120)), max(150, 600 - 4 * min(s, 120))]
             for s in range(STAT_TOP + 1)]
 
 

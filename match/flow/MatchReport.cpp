@@ -116,6 +116,7 @@ nlohmann::json SideJson(const MatchReport::Side& side) {
             {"ballsInPlay", balls},
             {"pitchResults", side.pitchResults},
             {"longestPA", side.longestPA},
+            {"measures", side.measures},
             {"skills", side.skills}};
 }
 

@@ -55,6 +55,10 @@ struct MatchReport {
         // hitByPitch; and the most pitches of one of its plate appearances.
         std::map<std::string, int> pitchResults;
         int longestPA = 0;
+        // What a scorer counts beyond the box, by kind, for the league's measures: the side's
+        // swinging strikes and strikeouts looking; the wild pitches and passed balls thrown to it;
+        // and its runners' chances and what came of them (see BallByBall).
+        std::map<std::string, int> measures;
         int skills = 0;  // skills fired for the side's players
     };
 

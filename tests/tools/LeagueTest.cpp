@@ -66,6 +66,27 @@ const char* const kRateLabels[] = {"runs per team and game",
                                    "pitches called balls %",
                                    "longest plate appearance, pitches"};
 
+// The play-by-play's measures, by key and label, each beside the aim the content is tuned toward.
+const char* const kPlayKeys[] = {"swingingStrikeRate",
+                                 "lookingStrikeoutShare",
+                                 "secondScoresOnTwoOutSingle",
+                                 "firstScoresOnDouble",
+                                 "thirdScoresOnOutfieldFly",
+                                 "thirdOutOnOutfieldFly",
+                                 "outOnOutfieldHit",
+                                 "outAtHomePer100",
+                                 "wildPitchesPerTeamGame",
+                                 "centre5Rate",
+                                 "centre15Rate",
+                                 "sacFliesPerTeamGame"};
+const char* const kPlayLabels[] = {
+    "swinging strikes, share of pitches %",     "strikeouts looking, share of strikeouts %",
+    "runner on 2B scoring on two-out single %", "runner on 1B scoring on a double %",
+    "runner on 3B scoring on OF fly, <2 out %", "thrown out on a hit to the OF, per game",
+    "thrown out at home per 100 team-games",    "wild pitches per team and game",
+    "balls in play within 5 deg of centre %",   "balls in play within 15 deg of centre %",
+    "sacrifice flies per team and game"};
+
 testsupport::ProgramRun League(const std::string& args) {
     return testsupport::ProgramRun::Of("python3 " + std::string(LEAGUE_TOOL) + " --baseball " +
                                        std::string(BASEBALL_APP) + " " + args);
@@ -91,11 +112,20 @@ TEST(League, AHandfulOfMatchesGivesEveryRateBesideItsBand) {
         }
         EXPECT_TRUE(row.contains("real") && row.contains("verdict")) << row["key"];
     }
+    ASSERT_EQ(out["plays"].size(), std::size(kPlayKeys));
+    for (size_t i = 0; i < std::size(kPlayKeys); ++i) {
+        EXPECT_EQ(out["plays"][i]["key"], kPlayKeys[i]);
+        EXPECT_TRUE(out["rates"].contains(kPlayKeys[i])) << kPlayKeys[i];
+    }
+    // Two matches see some pitches swung through and some balls hit up the middle.
+    EXPECT_GT(out["totals"]["measures"]["swingingStrikes"].get<int>(), 0);
+    EXPECT_GT(out["rates"]["centre15Rate"].get<double>(), 0.0);
     EXPECT_GE(out["seconds"].get<double>(), 0.0);
 
     const testsupport::ProgramRun text = League("--matches 2 --jobs 2 --chunk 1");
     ASSERT_EQ(text.status, 0) << text.output;
     for (const char* label : kRateLabels) EXPECT_NE(text.output.find(label), std::string::npos) << label;
+    for (const char* label : kPlayLabels) EXPECT_NE(text.output.find(label), std::string::npos) << label;
     EXPECT_NE(text.output.find("took "), std::string::npos) << text.output;
 }
 
@@ -127,7 +157,8 @@ TEST(League, ThePerBallRecordHoldsEveryBallInPlay) {
 // leave the bat over a real spread of speeds and angles, and doubles and triples stay as rare as
 // a real league's. The computer batter swings as often at a ball as at a strike and fouls most
 // chases off; fewer fouls would turn into strikeouts or short counts beyond a real league's, so
-// the fouls are only held from growing.
+// the fouls are only held from growing. Balls get by the catcher now and then, and a good share
+// of the balls in play go up the middle.
 TEST(League, TwoHundredMatchesOfTheShippedContentLookLikeASeason) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "whole matches take far too long under the sanitizers";
@@ -144,6 +175,8 @@ TEST(League, TwoHundredMatchesOfTheShippedContentLookLikeASeason) {
     EXPECT_LE(rates["triplesPerTeamGame"].get<double>(), 0.35);
     EXPECT_GE(rates["doublesPerTeamGame"].get<double>(), 1.2);
     EXPECT_LE(rates["doublesPerTeamGame"].get<double>(), 2.05);
+    EXPECT_GE(rates["wildPitchesPerTeamGame"].get<double>(), 0.15);
+    EXPECT_GE(rates["centre15Rate"].get<double>(), 0.22);
 }
 
 TEST(League, BetterBattersArePlayedOverTheSameSeedsAsTheShippedOnes) {

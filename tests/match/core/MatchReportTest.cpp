@@ -74,6 +74,7 @@ TEST(MatchReportTest, TheJsonHoldsThePlaysPitchesAndBallsInPlayOfEachSide) {
     report.away.ballsInPlay.push_back({88.04f, 12.36f, -31.27f, "SS", "GO"});
     report.away.pitchResults = {{"ball", 3}, {"foul", 2}, {"inPlay", 1}};
     report.away.longestPA = 6;
+    report.away.measures = {{"swingingStrikes", 4}, {"wildPitches", 1}};
     nlohmann::json json;
     report.ToJson(json);
     EXPECT_EQ(json["away"]["batting"][0]["PA"], 5);
@@ -87,6 +88,8 @@ TEST(MatchReportTest, TheJsonHoldsThePlaysPitchesAndBallsInPlayOfEachSide) {
     EXPECT_EQ(json["away"]["ballsInPlay"][0]["result"], "GO");
     EXPECT_EQ(json["away"]["pitchResults"]["foul"], 2);
     EXPECT_EQ(json["away"]["longestPA"], 6);
+    EXPECT_EQ(json["away"]["measures"]["swingingStrikes"], 4);
+    EXPECT_TRUE(json["home"]["measures"].empty());
     EXPECT_TRUE(json["home"]["plays"].empty());
     EXPECT_TRUE(json["home"]["pitchResults"].empty());
     EXPECT_TRUE(json["home"]["ballsInPlay"].empty());

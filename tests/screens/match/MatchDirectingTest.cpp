@@ -40,8 +40,8 @@ struct Staging {
     bool cameraMoved = false;
 };
 
-// Seed 338 between the first two clubs: the third batter of the match singles to right field and a
-// runner scores, as the play-by-play of `baseball --seed 338 --log` shows.
+// Seed 1917 between the first two clubs: the third batter of the match singles to right field and a
+// runner scores, as the play-by-play of `baseball --seed 1917 --log` shows.
 class MatchDirectingTest : public ShippedTablesSuite<> {
   protected:
     void SetUp() override {
@@ -57,12 +57,12 @@ class MatchDirectingTest : public ShippedTablesSuite<> {
         match.Stop();
         AppMaster::ensureData = ensureData;
     }
-    // Plays seed 338 up to the batter after the single and keeps what was staged from the single's
+    // Plays seed 1917 up to the batter after the single and keeps what was staged from the single's
     // batter on.
     Staging StageTheSingle() {
         Staging staged;
         engine::LogCapture log;
-        EXPECT_TRUE(match.Start({338, clubs[0], clubs[1]})) << match.startFault();
+        EXPECT_TRUE(match.Start({1917, clubs[0], clubs[1]})) << match.startFault();
         GameManager* gm = match.gameMgr();
         if (!gm || !gm->gameCamera) return staged;
         int batters = 0;
@@ -130,12 +130,12 @@ class MatchDirectingTest : public ShippedTablesSuite<> {
 
 TEST_F(MatchDirectingTest, ASingleToRightWithARunnerScoringIsStagedAsTheTablesGiveForTheSeed) {
     const Staging staged = StageTheSingle();
-    // The right-handed batter's admission (group 2 of 2, drawn: the shot linked to the batter),
+    // The right-handed batter's admission (group 1 of 2, drawn: the shot from in front of him),
     // the pitcher's view while he waits for each of his two pitches (the computer bats; the
     // shot is taken once), then the defence camera's low trace (group 1 of 2, drawn) for the ball
     // in play; its runner scoring has no scene of its own.
-    const std::vector<std::string> expected = {"BatterAdmission_R (2)",
-                                               "shot CAM_BATTER_LINK_R as BatterLink",
+    const std::vector<std::string> expected = {"BatterAdmission_R (1)",
+                                               "shot CAM_BATTER_FRONT as TraceTarget",
                                                "PitcherView (1)",
                                                "shot CAM_PITCHER_VIEW as PitcherView",
                                                "PitcherView (1)",
