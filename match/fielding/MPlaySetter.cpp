@@ -4,7 +4,6 @@
 
 #include "match/fielding/acts/DActManager.h"
 #include "match/fielding/acts/DThrowManager.h"
-#include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/fielding/coordinator/DRunToBaseManager.h"
 #include "match/fielding/coordinator/DThrowCatchManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
@@ -14,6 +13,7 @@
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
+#include "match/sim/core/DInvokeManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/Random.h"
-#include "match/fielding/coordinator/DInvokeManager.h"
+#include "match/sim/core/DInvokeManager.h"
 #include "match/sim/core/Instance.h"
 #include "startup/Resource.h"
 

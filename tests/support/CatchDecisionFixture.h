@@ -3,11 +3,11 @@
 #include "engine/physics/LayerMask.h"
 #include "foundation/AssetLoader.h"
 #include "match/ball/BallPhysics.h"
-#include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/core/DInvokeManager.h"
 #include "match/sim/core/Instance.h"
 #include "tests/support/ShippedField.h"
 

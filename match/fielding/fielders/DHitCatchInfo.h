@@ -3,8 +3,8 @@
 
 #include "engine/Vector3.h"
 #include "match/fielding/coordinator/DEFENSE_DIRECTION.h"
-#include "match/fielding/coordinator/DEFENSE_HIT_CATCH_TYPE.h"
 #include "match/fielding/coordinator/HIT_CATCH_SPEED_TYPE.h"
+#include "match/sim/core/DEFENSE_HIT_CATCH_TYPE.h"
 #include "tables/DHitCatchMotionInfoTBL.h"
 
 class BallPhysics;

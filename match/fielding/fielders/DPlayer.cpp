@@ -22,11 +22,11 @@
 #include "match/fielding/acts/DActRotation.h"
 #include "match/fielding/acts/DActRotationToBall.h"
 #include "match/fielding/acts/DActStandTurn.h"
-#include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/fielding/fielders/DPlayerFunc.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/actors/AniParamFunc.h"
+#include "match/sim/core/DInvokeManager.h"
 #include "match/sim/core/Utility.h"
 
 namespace Zelt::Mechanism {

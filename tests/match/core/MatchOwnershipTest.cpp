@@ -6,7 +6,6 @@
 
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
-#include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameRecorder.h"
 #include "match/flow/HeadlessMatch.h"
@@ -14,6 +13,7 @@
 #include "match/flow/Instance.h"
 #include "match/flow/Match.h"
 #include "match/flow/MatchReport.h"
+#include "match/sim/core/DInvokeManager.h"
 #include "match/sim/core/Instance.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/InfoContainer.h"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "OffenceFixture.h"
-#include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
+#include "match/sim/core/DInvokeManager.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/RunnerAIMotion.h"
 

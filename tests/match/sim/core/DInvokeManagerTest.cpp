@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "match/fielding/coordinator/DInvokeManager.h"
 #include "match/fielding/coordinator/DefenseManager.h"
+#include "match/sim/core/DInvokeManager.h"
 
 using namespace Zelt::Mechanism;
 

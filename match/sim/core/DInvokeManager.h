@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/Singleton.h"
-#include "match/fielding/coordinator/DInvoke.h"
+#include "match/sim/core/DInvoke.h"
 
 namespace Zelt::Mechanism {
 

@@ -1,4 +1,4 @@
-#include "match/fielding/coordinator/DInvokeManager.h"
+#include "match/sim/core/DInvokeManager.h"
 
 #include <limits>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "match/fielding/coordinator/DInvoke.h"
+#include "match/sim/core/DInvoke.h"
 
 #include <utility>
 
