@@ -6,6 +6,7 @@
 
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "match/fielding/coordinator/DefenseManager.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameRecorder.h"
 #include "match/flow/HeadlessMatch.h"
