@@ -59,6 +59,11 @@ bool IdleOrDone(bool setupDone, bool playDone) { return !setupDone || playDone; 
 
 engine::Vector3 Ground(engine::Vector3 p) { return {p.x, 0, p.z}; }
 
+// Every simulation's defence is this coordinator.
+[[maybe_unused]] const bool kDefenceMaker =
+    (IDefence::SetMaker([]() -> std::unique_ptr<IDefence> { return std::make_unique<DefenseManager>(); }),
+     true);
+
 }  // namespace
 
 DefenseManager::DefenseManager() { Initialize(); }
@@ -139,11 +144,107 @@ engine::Vector3 DefenseManager::BallPos() const {
     return Ground(pos);
 }
 
+void DefenseManager::OnDefenseEvent(DEFENSE_EVENT_TYPE eventType, int param,
+                                    engine::Vector3 pitchIndicatorPos) {
+    using E = DEFENSE_EVENT_TYPE;
+    switch (eventType) {
+        case E::Setup:
+            SetupDefensePlayer();
+            break;
+        case E::Reset:
+            Reset();
+            break;
+        case E::SetFormation:
+            if (InfoContainer* info = Instance::INFO_CONTAINER()) SetFormationShift(info->formationID, false);
+            break;
+        case E::PitcherThrowWait:
+        case E::Ready2Hit:
+            OnEnterThrowWait();
+            break;
+        case E::HoldBase:
+            OnHold_Event();
+            if (param >= 1 && param <= 3) OnHold_Throw(static_cast<MBaseType>(param));
+            break;
+        case E::PitcherThrowMotionStart:
+            OnEnterThrowStart(pitchIndicatorPos);
+            break;
+        case E::PitcherThrowEnd:
+            if (const BallManager* ball = Instance::BALL_MANAGER();
+                ball && ball->ballType() == BallType::PitchBall)
+                AttachBall(P::ePP_C, BallAttachType::Glove);
+            break;
+        case E::RunnerSteal:
+            OnSteal();
+            break;
+        case E::Pitching_Catcher_Catch_Ready:
+            OnCatcherCatchSetup();
+            break;
+        case E::Pitching_Catcher_Return:
+            OnCatcherReturnBall(param);
+            break;
+        case E::StrikeOut:
+            OnStrikeOut();
+            break;
+        case E::WildPitch:
+            OnWildPitch();
+            break;
+        case E::Hit:
+            OnHit();
+            break;
+        case E::Hit_Defense_Setup:
+            OnHitDefenseSetup();
+            if (const Option* option = Instance::OPTION();
+                option && option->GetFlag(Option::Flag::Disable_HitRewind))
+                OnRewind(DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
+            break;
+        case E::HitRewind:
+            OnRewind(DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
+            break;
+        case E::RunnerRun:
+            OnRunnerRun(static_cast<MBaseType>(param));
+            break;
+        case E::RunnerArrive:
+            OnRunnerArrive(static_cast<MBaseType>(param));
+            break;
+        case E::HomeRun:
+            OnHomeRun();
+            break;
+        case E::DefenseBase:
+            if (param >= 1 && param <= 5) OnBaseButton(static_cast<MBaseType>(param));
+            break;
+        case E::Update:
+            DUpdate();
+            break;
+        default:
+            break;
+    }
+}
+
 engine::Vector3 DefenseManager::GetBallPos_For_Camera() const {
     if (hitCatchManager->SetupDone && hitCatchManager->MotionData())
         return Ground(hitCatchManager->CatchPos());
     const BallManager* ball = BALL_MANAGER();
     return ball ? ball->GetBallPos() : engine::Vector3{};
+}
+
+float DefenseManager::GetExpectTimeFromNow(int Base, bool bRunnerForce) const {
+    return timeExpectManager->GetExpectTimeFromNow(Base, bRunnerForce);
+}
+
+std::optional<IDefence::PlannedCatch> DefenseManager::HitCatch() const {
+    if (!hitCatchManager || !hitCatchManager->SetupDone) return std::nullopt;
+    return PlannedCatch{.fielder = hitCatchManager->CatchPlayer(),
+                        .position = hitCatchManager->CatchPos(),
+                        .time = hitCatchManager->Time(),
+                        .moveEndTime = hitCatchManager->MoveEndTime,
+                        .type = hitCatchManager->CatchType()};
+}
+
+std::optional<IDefence::PlannedCatch> DefenseManager::LooseBallCatch() const {
+    if (!loseBallCatchManager || !loseBallCatchManager->SetupDone) return std::nullopt;
+    return PlannedCatch{.fielder = loseBallCatchManager->CatchPlayer(),
+                        .position = loseBallCatchManager->CatchPos(),
+                        .time = loseBallCatchManager->Time()};
 }
 
 BallManager* DefenseManager::BALL_MANAGER() const { return Instance::BALL_MANAGER(); }

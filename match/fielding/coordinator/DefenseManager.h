@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Vector3.h"
@@ -10,6 +11,7 @@
 #include "match/sim/core/BallAttachType.h"
 #include "match/sim/core/EventDefenderRunToBase.h"
 #include "match/sim/core/EventDefenderThrow.h"
+#include "match/sim/core/IDefence.h"
 #include "match/situation/MBaseType.h"
 #include "tables/E_PLAYER_POSITION.h"
 
@@ -53,15 +55,18 @@ struct DPlayReserveInfo {
 //
 // The clock runs only while Play is set: the pitch start restarts it at 0, the bat contact, a
 // steal and a pick-off hold restart it at 0 again, and the next pitcher-ready event stops it.
-class DefenseManager {
+class DefenseManager : public IDefence {
   public:
     DefenseManager();
-    virtual ~DefenseManager();
+    ~DefenseManager() override;
     DefenseManager(const DefenseManager&) = delete;
     DefenseManager& operator=(const DefenseManager&) = delete;
 
     // Creates the sub-managers fresh and registers this coordinator as the delayed-call clock.
     void Initialize();
+
+    // Runs the handler below of a defence event.
+    void OnDefenseEvent(DEFENSE_EVENT_TYPE eventType, int param, engine::Vector3 pitchIndicatorPos) final;
 
     // Event handlers.
     virtual void SetupDefensePlayer();
@@ -72,7 +77,7 @@ class DefenseManager {
     // The pitcher's pick-off throw to that base after the hold.
     virtual void OnHold_Throw(MBaseType Base);
     virtual void OnEnterThrowStart(engine::Vector3 pitchIndicatorPos);
-    virtual void AttachBall(E_PLAYER_POSITION playerPosition, BallAttachType type);
+    void AttachBall(E_PLAYER_POSITION playerPosition, BallAttachType type) override;
     virtual void OnSteal();
     virtual void OnCatcherCatchSetup();
     virtual void OnCatcherReturnBall(int param);
@@ -155,7 +160,7 @@ class DefenseManager {
 
     // This client decides the defence itself: the situation's defence control is AI, Player or
     // Replay_Recording.
-    bool IsMyClientControl() const;
+    bool IsMyClientControl() const final;
     bool IsAIControl() const;
     bool IsPlayerControl() const;
     bool IsReplayRecording() const;
@@ -164,13 +169,16 @@ class DefenseManager {
     // the run to base, the tag and the loose-ball catch are each idle or done.
     bool IsPlayDone() const;
     // Whether the defence lets the play end.
-    virtual bool IsEnableTurnEnd() const;
+    bool IsEnableTurnEnd() const override;
     // The ball's current position for the camera.
-    virtual engine::Vector3 GetBallPos_For_Camera() const;
+    engine::Vector3 GetBallPos_For_Camera() const override;
+    float GetExpectTimeFromNow(int Base, bool bRunnerForce) const final;
+    std::optional<PlannedCatch> HitCatch() const final;
+    std::optional<PlannedCatch> LooseBallCatch() const final;
 
     // The registry's ball manager and its launched-ball path; null without them.
     BallManager* BALL_MANAGER() const;
-    BallPhysics* Ball() const;
+    BallPhysics* Ball() const final;
     DTimeExpectManager* TIME_EXPECT_MANAGER() const { return timeExpectManager.get(); }
     DActManager* ACT_MANAGER() const { return actManager.get(); }
     DHitCatchManager* HIT_CATCH_MANAGER() const { return hitCatchManager.get(); }
@@ -184,7 +192,7 @@ class DefenseManager {
     DLoseBallCatchManager* LOSE_BALL_CATCH_MANAGER() const { return loseBallCatchManager.get(); }
 
     // The defence play clock, s.
-    float CurTime() const { return curTime; }
+    float CurTime() const final { return curTime; }
     void SetCurTime(float t) { curTime = t; }
 
     int CurrentFormationID = -1;

@@ -33,6 +33,10 @@ namespace Zelt::Mechanism {
 
 namespace {
 
+// Every fielding role's actor decides as a DPlayer.
+[[maybe_unused]] const bool kFielderMaker =
+    (IFielder::SetMaker([]() -> std::unique_ptr<IFielder> { return std::make_unique<DPlayer>(); }), true);
+
 float ZoneSpeed(float startSpeed, float topSpeed, float fraction) {
     return engine::Mathf::Lerp(startSpeed, topSpeed, fraction);
 }

@@ -16,6 +16,7 @@
 #include "match/fielding/coordinator/HIT_CATCH_SPEED_TYPE.h"
 #include "match/fielding/coordinator/ROUNDING_TYPE.h"
 #include "match/fielding/fielders/DPlayerFunc.h"
+#include "match/sim/actors/IFielder.h"
 #include "match/situation/DDefine.h"
 #include "tables/E_PLAYER_POSITION.h"
 
@@ -38,29 +39,27 @@ class ActorObject;
 //
 // Every query that needs the actor answers the neutral value (false, 0, ePP_NONE) without one.
 // Without a model, placements and the foot point use the fielder's own position.
-class DPlayer {
+class DPlayer final : public IFielder {
   public:
-    using BallPosCallback = std::function<engine::Vector3()>;
-
     DPlayer();
-    ~DPlayer();
+    ~DPlayer() override;
     DPlayer(const DPlayer&) = delete;
     DPlayer& operator=(const DPlayer&) = delete;
 
     // Binds the actor and copies its defence attributes.
-    void SetPlayer(Actor* player);
+    void SetPlayer(Actor* player) override;
     void SetupDefenseSpeed();
     void SetupDefenseThrow();
     void SetupCatcherStat();
     // Copies the defence attributes again when the actor's table asks for it.
     void CheckStatRefresh();
 
-    Actor* GetActor() const { return actor; }
+    Actor* GetActor() const override { return actor; }
     ActorObject* model() const;
     bool isLeftHand() const;
-    bool isInfielder() const;
+    bool isInfielder() const override;
     bool isHomeTeam() const;
-    E_PLAYER_POSITION DefenseRole() const;
+    E_PLAYER_POSITION DefenseRole() const override;
     // The pitcher and the catcher need Pitcher_Delay more to get going.
     bool OnDelay() const;
     bool IsBallHaveState() const {
@@ -68,7 +67,7 @@ class DPlayer {
     }
 
     // The standing point at height 0.
-    engine::Vector3 GetFootStepPos() const;
+    engine::Vector3 GetFootStepPos() const override;
     engine::Vector3 FootStepPos() const { return GetFootStepPos(); }
     // The standing point with its height.
     engine::Vector3 FootStepPosY() const;
@@ -116,7 +115,7 @@ class DPlayer {
     // Keeps pending acts in place when the clock restarts from CurTime.
     void ReCalcCurTime(float CurTime);
     // Back to the idle fielder; with bMoundCheckReset also off the mound.
-    void Reset(bool bMoundCheckReset);
+    void Reset(bool bMoundCheckReset) override;
 
     // Acts (each binds its callbacks to this fielder and joins the act list).
     void AddActMove(float StartTime, float EndTime, engine::Vector3 startPos, engine::Vector3 endPos,
@@ -127,7 +126,7 @@ class DPlayer {
                         bool bThrow, bool bForceOrigPos, bool bReverseThrow);
     void AddActRotationToBall(float StartTime, float Durtation);
     void AddActAnimation(float StartTime, std::string Trigger, std::string param1 = {}, int value1 = 0,
-                         std::string param2 = {}, int value2 = 0);
+                         std::string param2 = {}, int value2 = 0) override;
     void AddActParameter(float StartTime, std::string ParameterName, float ParameterValue, bool Lerp);
     void AddHeadLook(float StartTime, float EndTime, float weight);
     void StopHeadLookAt();
@@ -136,8 +135,8 @@ class DPlayer {
     bool IsStandTurnOnPlay() const;
     void AddActCatchWalk(bool bActive, engine::Vector3 TargetPos, float StartTime, float EndTime);
     void ClearMovemet();
-    void ClearRotation(bool bStarted);
-    void ReCalculateRotate();
+    void ClearRotation(bool bStarted) override;
+    void ReCalculateRotate() override;
     // Ends the acts of that kind (every kind for None) that have not run yet at fTime.
     void ClearNotStartAct(D_ACT_TYPE type, float fTime);
     void RemoveActAnimation(std::string_view trigger);
@@ -154,9 +153,9 @@ class DPlayer {
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     void SetParameter(std::string_view name, int value);
-    void SetParameterBool(std::string_view name, bool value);
+    void SetParameterBool(std::string_view name, bool value) override;
     void SetParameterFloat(std::string_view name, float value);
-    int GetParameter(std::string_view name) const;
+    int GetParameter(std::string_view name) const override;
     float GetParameterFloat(std::string_view name) const;
     bool GetParameterBool(std::string_view name) const;
     // The ready stance: the type by role unless forceID is above 0; with bForce its state is
@@ -173,16 +172,14 @@ class DPlayer {
     engine::Quaternion GetRecordRotation(DEFENSE_REWIND_TIMING timing) const;
 
     void ActiveMoundCheck();
-    void SetMoundCheckException(bool value);
-    void SetMoundCheckHeightModify(float value) { MoundCheckYModify = value; }
+    void SetMoundCheckException(bool value) override;
     void Verify_MoundCheck();
 
-    void SetupGoDugoutType(int type, float time);
-    void SetupRoundingStartTime(float time, int roundingType);
+    void SetupGoDugoutType(int type, float time) override;
+    void SetupRoundingStartTime(float time, int roundingType) override;
     void SetRoundingType(ROUNDING_TYPE type) { RoundingType = type; }
     void SetOriginalFeetBaseCover(bool value) { OriginalFeetBaseCover = value; }
 
-    BallPosCallback ballOrCatcherPos;
     DEFENSE_STATE_TYPE State = DEFENSE_STATE_TYPE::None;
     bool IsHitCatchState = false;
     bool IsThrowCatchState = false;
@@ -198,9 +195,7 @@ class DPlayer {
     bool OriginalFeetBaseCover = false;
     bool LogTrigger = false;
     bool ActivateMoundCheck = false;
-    bool MoundCheckException = false;
     float MoundCheckTimerTick = 0;
-    float MoundCheckYModify = 0;
     DPlayerFunc::MoundCast moundCast;
     float CurTime = 0;
     float BallHaveTime = 0;
@@ -228,7 +223,6 @@ class DPlayer {
     float Throw_TwoStep_Motion_Probability = 7;
     float Throw_Wide_Probability = 13;
     float Throw_CancelDelay_Probability = 10;
-    float Catcher_Block_Probability = 0;
 
     bool CheckOutSide = false;
     engine::Vector3 CheckOutSideBeforePos{};

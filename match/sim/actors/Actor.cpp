@@ -1,9 +1,9 @@
 #include "match/sim/actors/Actor.h"
 
 #include "engine/GameObject.h"
-#include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/ActorGraphic.h"
 #include "match/sim/actors/AniParamFunc.h"
+#include "match/sim/actors/IFielder.h"
 #include "match/sim/actors/atk_common.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/RunnerAI.h"
@@ -29,7 +29,7 @@ void Actor::SetPlayerDefault(engine::GameObject* goPlayer, PlayerPitcherHand pit
 
 void Actor::SetDefenseAI() {
     if (!isDefender()) return;
-    if (!dPlayer) dPlayer = std::make_unique<DPlayer>();
+    if (!dPlayer) dPlayer = IFielder::Make();
     dPlayer->SetPlayer(this);
     AniParamFunc::SetBool(this, "LeftHand", isCatcher() ? false : isLeftHand);
     AniParamFunc::SetBool(this, "Infielder", isInfielder());

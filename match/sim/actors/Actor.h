@@ -15,7 +15,7 @@ class GameObject;
 namespace Zelt::Mechanism {
 
 class ActorGraphic;
-class DPlayer;
+class IFielder;
 class RunnerAI;
 
 // One person on the field as the simulation sees it: identity and role, the scene side, the
@@ -65,7 +65,7 @@ class Actor {
     ActorGraphic* actorGraphic = nullptr;
     int IKStateMachineHash = 0;
     std::unique_ptr<RunnerAI> aiRunner;
-    std::unique_ptr<DPlayer> dPlayer;
+    std::unique_ptr<IFielder> dPlayer;
     ActorAttribute actorAttrib;
     PlayerPitcherHand pitcherHand = PlayerPitcherHand::R_Over;
     E_PLAYER_POSITION playerRole = E_PLAYER_POSITION::ePP_NONE;

@@ -49,7 +49,7 @@ void PlayerStateMachineBase::SetActive(bool active) {
 ActorObject* PlayerStateMachineBase::model() const {
     return _actor && _actor->model && _actor->model->isValid() ? _actor->model.get() : nullptr;
 }
-DPlayer* PlayerStateMachineBase::dPlayer() const { return _actor ? _actor->dPlayer.get() : nullptr; }
+IFielder* PlayerStateMachineBase::dPlayer() const { return _actor ? _actor->dPlayer.get() : nullptr; }
 RunnerAI* PlayerStateMachineBase::aiRunner() const { return _actor ? _actor->aiRunner.get() : nullptr; }
 ActorAnimation* PlayerStateMachineBase::actorAnim() const {
     return _actor ? _actor->actorAnim.get() : nullptr;

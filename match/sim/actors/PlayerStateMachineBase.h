@@ -15,7 +15,7 @@ class Actor;
 class ActorAnimation;
 class ActorGraphic;
 class ActorObject;
-class DPlayer;
+class IFielder;
 class RunnerAI;
 
 // The common base of the players' state behaviours: each serves the actor whose controller it
@@ -42,7 +42,7 @@ class PlayerStateMachineBase : public engine::StateMachineBehaviour {
 
     Actor* actor() const { return _actor; }
     ActorObject* model() const;
-    DPlayer* dPlayer() const;
+    IFielder* dPlayer() const;
     RunnerAI* aiRunner() const;
     ActorAnimation* actorAnim() const;
     ActorGraphic* actorGraphic() const;

@@ -1,14 +1,12 @@
 #include "match/sim/core/EventManager.h"
 
 #include "engine/Transform.h"
-#include "match/ball/BallManager.h"
-#include "match/fielding/coordinator/DefenseManager.h"
-#include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/E_PARAMETER_DEFENDER.h"
+#include "match/sim/actors/IFielder.h"
 #include "match/sim/actors/atk_common.h"
+#include "match/sim/core/IDefence.h"
 #include "match/sim/core/Instance.h"
-#include "match/sim/core/Option.h"
 #include "match/sim/core/Utility.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/sim/offence/OffenseManager.h"
@@ -144,7 +142,7 @@ void EventManager::OnEvent_Offense(OFFENSE_EVENT_TYPE eventType, int param) {
 }
 
 void EventManager::OnEvent_Defense(DEFENSE_EVENT_TYPE eventType, int param) {
-    DefenseManager* defense = Instance::DEFENSE_MANAGER();
+    IDefence* defense = Instance::DEFENCE();
     using E = DEFENSE_EVENT_TYPE;
     switch (eventType) {
         case E::Clear:
@@ -160,79 +158,7 @@ void EventManager::OnEvent_Defense(DEFENSE_EVENT_TYPE eventType, int param) {
         default:
             break;
     }
-    if (!defense) return;
-    switch (eventType) {
-        case E::Setup:
-            defense->SetupDefensePlayer();
-            break;
-        case E::Reset:
-            defense->Reset();
-            break;
-        case E::SetFormation:
-            if (InfoContainer* info = Instance::INFO_CONTAINER())
-                defense->SetFormationShift(info->formationID, false);
-            break;
-        case E::PitcherThrowWait:
-        case E::Ready2Hit:
-            defense->OnEnterThrowWait();
-            break;
-        case E::HoldBase:
-            defense->OnHold_Event();
-            if (param >= 1 && param <= 3) defense->OnHold_Throw(static_cast<MBaseType>(param));
-            break;
-        case E::PitcherThrowMotionStart:
-            defense->OnEnterThrowStart(parameterVector);
-            break;
-        case E::PitcherThrowEnd:
-            if (const BallManager* ball = Instance::BALL_MANAGER();
-                ball && ball->ballType() == BallType::PitchBall)
-                defense->AttachBall(P::ePP_C, BallAttachType::Glove);
-            break;
-        case E::RunnerSteal:
-            defense->OnSteal();
-            break;
-        case E::Pitching_Catcher_Catch_Ready:
-            defense->OnCatcherCatchSetup();
-            break;
-        case E::Pitching_Catcher_Return:
-            defense->OnCatcherReturnBall(param);
-            break;
-        case E::StrikeOut:
-            defense->OnStrikeOut();
-            break;
-        case E::WildPitch:
-            defense->OnWildPitch();
-            break;
-        case E::Hit:
-            defense->OnHit();
-            break;
-        case E::Hit_Defense_Setup:
-            defense->OnHitDefenseSetup();
-            if (const Option* option = Instance::OPTION();
-                option && option->GetFlag(Option::Flag::Disable_HitRewind))
-                OnEvent_Defense(E::HitRewind, -1);
-            break;
-        case E::HitRewind:
-            defense->OnRewind(DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
-            break;
-        case E::RunnerRun:
-            defense->OnRunnerRun(static_cast<MBaseType>(param));
-            break;
-        case E::RunnerArrive:
-            defense->OnRunnerArrive(static_cast<MBaseType>(param));
-            break;
-        case E::HomeRun:
-            defense->OnHomeRun();
-            break;
-        case E::DefenseBase:
-            if (param >= 1 && param <= 5) defense->OnBaseButton(static_cast<MBaseType>(param));
-            break;
-        case E::Update:
-            defense->DUpdate();
-            break;
-        default:
-            break;
-    }
+    if (defense) defense->OnDefenseEvent(eventType, param, parameterVector);
 }
 
 void EventManager::OnSituation_Offense(E_PLAYER_POSITION ePosition, int nType, int nDetailType, bool bPlay) {
@@ -249,7 +175,7 @@ void EventManager::OnSituation_Defense(E_PLAYER_POSITION ePosition, int nType, i
     if (ePosition >= P::ePP_1B && ePosition <= P::ePP_RF) {
         trigger = kEnumName<E_PARAMETER_DEFENDER::tSituationD>;
     } else if (ePosition == P::ePP_P) {
-        if (DPlayer* pitcher = Instance::GetDPlayer(P::ePP_P)) pitcher->SetMoundCheckException(true);
+        if (IFielder* pitcher = Instance::GetFielder(P::ePP_P)) pitcher->SetMoundCheckException(true);
         Instance::ResetTrigger(P::ePP_P, kEnumName<E_PARAMETER_DEFENDER::PitcherWait>);
         trigger = kEnumName<E_PARAMETER_DEFENDER::tSituationP>;
     } else if (ePosition == P::ePP_C) {
@@ -261,13 +187,11 @@ void EventManager::OnSituation_Defense(E_PLAYER_POSITION ePosition, int nType, i
 }
 
 void EventManager::OnAttachBall2Hand() {
-    if (DefenseManager* defense = Instance::DEFENSE_MANAGER())
-        defense->AttachBall(P::ePP_NONE, BallAttachType::Hand);
+    if (IDefence* defense = Instance::DEFENCE()) defense->AttachBall(P::ePP_NONE, BallAttachType::Hand);
 }
 
 void EventManager::OnAttachBall2Glove() {
-    if (DefenseManager* defense = Instance::DEFENSE_MANAGER())
-        defense->AttachBall(P::ePP_NONE, BallAttachType::Glove);
+    if (IDefence* defense = Instance::DEFENCE()) defense->AttachBall(P::ePP_NONE, BallAttachType::Glove);
 }
 
 }  // namespace Zelt::Mechanism

@@ -3,15 +3,15 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "match/ball/BallManager.h"
-#include "match/fielding/coordinator/DefenseManager.h"
-#include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/AniParamFunc.h"
 #include "match/sim/actors/E_PARAMETER_DEFENDER.h"
+#include "match/sim/actors/IFielder.h"
 #include "match/sim/actors/PlayerStateBehaviourTypes.h"
 #include "match/sim/actors/atk_common.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/EventManager.h"
+#include "match/sim/core/IDefence.h"
 #include "match/sim/core/Option.h"
 #include "match/sim/offence/OffenseManager.h"
 #include "match/sim/offence/RunnerAI.h"
@@ -65,7 +65,7 @@ void Instance::Initialize(bool netPlay) {
     m.actorContainer.reserve(kActorCapacity);
     // The old simulation goes first: the new managers below read the registry while they start.
     Current() = std::move(m);
-    Current().defenseManager = std::make_unique<DefenseManager>();
+    Current().defenseManager = IDefence::Make();
     Current().eventManager = std::make_unique<EventManager>();
     Current().Info = std::make_unique<InfoContainer>();
     Current().ballManager = std::make_unique<BallManager>();
@@ -116,13 +116,15 @@ void Instance::SetupAI(Actor* actor) {
     }
 }
 
-void Instance::SetDPlayer(int idx, DPlayer* p) {
+void Instance::SetDPlayer(int idx, IFielder* p) {
     if (idx >= 0 && idx < 9) Current().DPlayerArray[idx] = p;
 }
 
-DPlayer* Instance::GetDPlayer(int idx) { return idx >= 0 && idx < 9 ? Current().DPlayerArray[idx] : nullptr; }
+IFielder* Instance::GetFielder(int idx) {
+    return idx >= 0 && idx < 9 ? Current().DPlayerArray[idx] : nullptr;
+}
 
-DPlayer* Instance::GetDPlayer(E_PLAYER_POSITION pos) {
+IFielder* Instance::GetFielder(E_PLAYER_POSITION pos) {
     Actor* actor = GetActor(pos);
     return actor ? actor->dPlayer.get() : nullptr;
 }
@@ -144,7 +146,7 @@ Actor* Instance::GetActor(E_PLAYER_POSITION pos) {
         RunnerAI* runner = GetRunner(pos);
         return runner ? runner->GetActor() : nullptr;
     }
-    for (DPlayer* fielder : Current().DPlayerArray)
+    for (IFielder* fielder : Current().DPlayerArray)
         if (fielder && fielder->DefenseRole() == pos) return fielder->GetActor();
     return nullptr;
 }

@@ -22,6 +22,8 @@ class CallBackManager;
 class DefenseManager;
 class DPlayer;
 class EventManager;
+class IDefence;
+class IFielder;
 class InfoContainer;
 class OffenseManager;
 class Option;
@@ -47,7 +49,7 @@ class Instance {
         MANAGER& operator=(MANAGER&&) noexcept;
 
         std::unique_ptr<Option> option;
-        std::unique_ptr<DefenseManager> defenseManager;
+        std::unique_ptr<IDefence> defenseManager;
         std::unique_ptr<EventManager> eventManager;
         std::unique_ptr<InfoContainer> Info;
         std::unique_ptr<BallManager> ballManager;
@@ -55,7 +57,7 @@ class Instance {
         std::unique_ptr<CallBackManager> callBackManager;
         // In registration order, which is the order every walk over the actors follows.
         std::vector<std::pair<Key, std::unique_ptr<Actor>>> actorContainer;
-        std::array<DPlayer*, 9> DPlayerArray{};
+        std::array<IFielder*, 9> DPlayerArray{};
     };
 
     // The simulation run without a match on this thread: the simulation's own tests and benchmarks.
@@ -72,7 +74,13 @@ class Instance {
     static void Destroy();
 
     static Option* OPTION() { return Current().option.get(); }
-    static DefenseManager* DEFENSE_MANAGER() { return Current().defenseManager.get(); }
+    static IDefence* DEFENCE() { return Current().defenseManager.get(); }
+    // The defence's own code knows its coordinator and fielders by their types: these give them
+    // typed, where those types are complete.
+    template <class Coordinator = DefenseManager>
+    static Coordinator* DEFENSE_MANAGER() {
+        return static_cast<Coordinator*>(DEFENCE());
+    }
     static EventManager* EVENT_MANAGER() { return Current().eventManager.get(); }
     static InfoContainer* INFO_CONTAINER() { return Current().Info.get(); }
     static BallManager* BALL_MANAGER() { return Current().ballManager.get(); }
@@ -93,9 +101,17 @@ class Instance {
     // Attaches the decision makers and registers the fielder or runner of the actor's role.
     static void SetupAI(Actor* actor);
 
-    static void SetDPlayer(int idx, DPlayer* p);
-    static DPlayer* GetDPlayer(int idx);
-    static DPlayer* GetDPlayer(E_PLAYER_POSITION pos);
+    static void SetDPlayer(int idx, IFielder* p);
+    static IFielder* GetFielder(int idx);
+    static IFielder* GetFielder(E_PLAYER_POSITION pos);
+    template <class Fielder = DPlayer>
+    static Fielder* GetDPlayer(int idx) {
+        return static_cast<Fielder*>(GetFielder(idx));
+    }
+    template <class Fielder = DPlayer>
+    static Fielder* GetDPlayer(E_PLAYER_POSITION pos) {
+        return static_cast<Fielder*>(GetFielder(pos));
+    }
     static void SetRunner(RunnerAI* p);
     static RunnerAI* GetRunner(E_PLAYER_POSITION pos);
     static void DestroyRunner(E_PLAYER_POSITION pos);

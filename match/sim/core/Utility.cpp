@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -12,11 +13,8 @@
 #include "match/ball/BallPhysics.h"
 #include "match/ball/BallPhysicsUtil.h"
 #include "match/ball/BallUtility.h"
-#include "match/fielding/coordinator/DLoseBallCatchManager.h"
-#include "match/fielding/coordinator/DefenseManager.h"
-#include "match/fielding/decisions/DTimeExpectManager.h"
-#include "match/fielding/fielders/DHitCatchManager.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/core/IDefence.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/AIFunc.h"
 #include "match/situation/DDefine.h"
@@ -67,7 +65,7 @@ const FormationData* DefaultFormation() {
 bool FirstImpact(engine::Vector3& tPos, float& FollowTime) {
     tPos = {};
     FollowTime = 0;
-    const DefenseManager* defense = Instance::DEFENSE_MANAGER();
+    const IDefence* defense = Instance::DEFENCE();
     const BallPhysics* ball = defense ? defense->Ball() : nullptr;
     if (!ball) return false;
     tPos = ball->GetImpactPosition(0);
@@ -216,29 +214,28 @@ engine::Vector3 Utility::GetLineCrossPoint(engine::Vector3 pPos, engine::Vector3
 void Utility::CalcHitBallCam(engine::Vector3& tPos, float& FollowTime) {
     if (!FirstImpact(tPos, FollowTime)) return;
     const InfoContainer* info = Instance::INFO_CONTAINER();
-    const DHitCatchManager* catcher = Instance::DEFENSE_MANAGER()->HIT_CATCH_MANAGER();
-    if (!info || !catcher || !catcher->SetupDone || info->hitResult == HitResult::Homerun ||
-        info->hitResult == HitResult::GroundDouble)
+    const std::optional<IDefence::PlannedCatch> plan = Instance::DEFENCE()->HitCatch();
+    if (!info || !plan || info->hitResult == HitResult::Homerun || info->hitResult == HitResult::GroundDouble)
         return;
     // A set-up that planned no catch has no time to follow.
     constexpr float never = std::numeric_limits<float>::max();
-    if (catcher->Time() == never || catcher->MoveEndTime == never) return;
-    tPos = catcher->CatchPos();
+    if (plan->time == never || plan->moveEndTime == never) return;
+    tPos = plan->position;
     tPos.y = 0;
-    FollowTime = (catcher->Time() + catcher->MoveEndTime) * 0.5f;
+    FollowTime = (plan->time + plan->moveEndTime) * 0.5f;
 }
 
 void Utility::CalcWildPitchCam(engine::Vector3& tPos, float& FollowTime) {
     if (!FirstImpact(tPos, FollowTime)) return;
-    const DLoseBallCatchManager* pickup = Instance::DEFENSE_MANAGER()->LOSE_BALL_CATCH_MANAGER();
-    if (!pickup || !pickup->SetupDone) return;
-    tPos = pickup->CatchPos();
+    const std::optional<IDefence::PlannedCatch> pickup = Instance::DEFENCE()->LooseBallCatch();
+    if (!pickup) return;
+    tPos = pickup->position;
     tPos.y = 0;
-    FollowTime = pickup->Time();
+    FollowTime = pickup->time;
 }
 
 engine::Vector3 Utility::GetPosForCam() {
-    const DefenseManager* defense = Instance::DEFENSE_MANAGER();
+    const IDefence* defense = Instance::DEFENCE();
     return defense ? defense->GetBallPos_For_Camera() : engine::Vector3{};
 }
 
@@ -260,14 +257,14 @@ bool Utility::IsEnableTurnEnd() {
             return true;
     }
     if (!AIFunc::IsRunnerTurnEnd()) return false;
-    const DefenseManager* defense = Instance::DEFENSE_MANAGER();
+    const IDefence* defense = Instance::DEFENCE();
     return !(defense && defense->IsMyClientControl() && !defense->IsEnableTurnEnd());
 }
 
 float Utility::GetDefenseExpectTimeFromNow(int Base, bool bRunnerForce) {
-    const DefenseManager* defense = Instance::DEFENSE_MANAGER();
+    const IDefence* defense = Instance::DEFENCE();
     if (!defense) return std::numeric_limits<float>::max();
-    return defense->TIME_EXPECT_MANAGER()->GetExpectTimeFromNow(Base, bRunnerForce);
+    return defense->GetExpectTimeFromNow(Base, bRunnerForce);
 }
 
 float Utility::CalcDistance_ReachTime(engine::Vector3 start, engine::Vector3 end, float speed) {

@@ -3,21 +3,20 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "engine/Quaternion.h"
 #include "engine/Random.h"
 #include "match/ball/BallPhysics.h"
-#include "match/fielding/DThrowFunc.h"
-#include "match/fielding/coordinator/DefenseManager.h"
-#include "match/fielding/fielders/DHitCatchManager.h"
-#include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/ActorAttributeType.h"
 #include "match/sim/actors/ActorObject.h"
 #include "match/sim/actors/AniParamFunc.h"
+#include "match/sim/actors/IFielder.h"
 #include "match/sim/core/AI_REPORT.h"
 #include "match/sim/core/CallBackManager.h"
 #include "match/sim/core/DInvokeManager.h"
+#include "match/sim/core/IDefence.h"
 #include "match/sim/core/Instance.h"
 #include "match/sim/core/Option.h"
 #include "match/sim/core/Utility.h"
@@ -808,7 +807,7 @@ bool AIFunc::IsEnableOverrun_HitBallType() {
         case C::HardInfieldGround: {
             const OffenseManager* offense = Offense();
             if (!offense || !offense->isCatch) return true;
-            const DefenseManager* defence = Instance::DEFENSE_MANAGER();
+            const IDefence* defence = Instance::DEFENCE();
             const BallPhysics* ball = defence ? defence->Ball() : nullptr;
             return ball && ball->IsImpacted();
         }
@@ -894,7 +893,7 @@ bool AIFunc::IsReverseReturnOnHold(RunnerAI* runner, bool isSteal) {
                                               Utility::GetBasePos(runner->startBase()), false, false) +
                           RunnerConst(DefaultRunnerConstType::Steal_ReverseReturn_Delay) +
                           runner->GetAttrib(A::R_AddStat_Steal_Return_Delay);
-    const float tag = CalcExpectedDefenseTime(runner->startBase()) + DThrowFunc::CalcThrowMotionTime() +
+    const float tag = CalcExpectedDefenseTime(runner->startBase()) + DDefine::General_Throw_Time +
                       DDefine::Default_Tag_Ready_Time;
     if (!(wayBack > tag)) return false;
     return Utility::CheckRandomPer100(RunnerConst(DefaultRunnerConstType::Steal_ReverseReturn_Protage) +
@@ -1323,7 +1322,7 @@ void AIFunc::SetBatterOnWildPitch() {
 }
 
 bool AIFunc::CalcWildPitchCatcherBlock() {
-    const DPlayer* catcher = Instance::GetDPlayer(P::ePP_C);
+    const IFielder* catcher = Instance::GetFielder(P::ePP_C);
     if (!catcher) return false;
     return engine::Random::Range(0.0f, 1.0f) < catcher->Catcher_Block_Probability;
 }
@@ -1428,12 +1427,12 @@ float AIFunc::GetRunStartRotateDuration(int runType) {
 }
 
 HITBALL_CATCH_TYPE AIFunc::Decide_Hit_Catch_Type() {
-    const DefenseManager* defence = Instance::DEFENSE_MANAGER();
-    const DHitCatchManager* hitCatch = defence ? defence->HIT_CATCH_MANAGER() : nullptr;
-    const DPlayer* catcher = hitCatch && hitCatch->SetupDone ? hitCatch->CatchPlayer() : nullptr;
+    const IDefence* defence = Instance::DEFENCE();
+    const std::optional<IDefence::PlannedCatch> hitCatch = defence ? defence->HitCatch() : std::nullopt;
+    const IFielder* catcher = hitCatch ? hitCatch->fielder : nullptr;
     if (!catcher) return C::HomeRun;
-    const engine::Vector3 catchPos = hitCatch->CatchPos();
-    const int type = static_cast<int>(hitCatch->CatchType());
+    const engine::Vector3 catchPos = hitCatch->position;
+    const int type = static_cast<int>(hitCatch->type);
     if (type >= static_cast<int>(DEFENSE_HIT_CATCH_TYPE::Fly_Easy) &&
         type <= static_cast<int>(DEFENSE_HIT_CATCH_TYPE::Fly_Linedrive)) {
         if (catcher->isInfielder()) return C::EasyInfieldFly;

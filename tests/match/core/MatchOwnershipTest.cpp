@@ -10,6 +10,7 @@
 #include "match/characters/IUtility.h"
 #include "match/characters/Player.h"
 #include "match/characters/Team.h"
+#include "match/fielding/coordinator/DefenseManager.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameRecorder.h"
 #include "match/flow/HeadlessMatch.h"

@@ -454,7 +454,7 @@ Zelt::Mechanism::DPlayer* PlaceCatcher(const Match::Player& catcher, float block
         nullptr, 0, 0, catcher.playerTID());
     Zelt::Mechanism::Instance::SetupAI(actor);
     actor->dPlayer->Catcher_Block_Probability = block;
-    return actor->dPlayer.get();
+    return static_cast<Zelt::Mechanism::DPlayer*>(actor->dPlayer.get());
 }
 
 TEST_F(PitchAndSwingTest, AWildPitchLeavesTheCatcherOnlyWhenHeMissesItAndNobodySwung) {

@@ -4,9 +4,9 @@
 #include "engine/Mathf.h"
 #include "engine/Quaternion.h"
 #include "engine/animation/Animator.h"
-#include "match/fielding/coordinator/DefenseManager.h"
-#include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/IFielder.h"
+#include "match/sim/core/IDefence.h"
 #include "match/sim/core/Instance.h"
 
 namespace Zelt::Mechanism {
@@ -32,8 +32,8 @@ void PlayerDefenderBodyCalibrate::OnStateMove(engine::Animator& animator,
     if (!setIdle) return;
     const engine::AnimatorStateInfo current = animator.GetCurrentAnimatorStateInfo(layer);
     if (current.fullPathHash != info.fullPathHash || current.normalizedTime < 1.0f) return;
-    DPlayer* fielder = dPlayer();
-    const DefenseManager* defence = Instance::DEFENSE_MANAGER();
+    IFielder* fielder = dPlayer();
+    const IDefence* defence = Instance::DEFENCE();
     if (fielder && defence) fielder->AddActAnimation(defence->CurTime(), "Idle");
 }
 

@@ -10,8 +10,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
-#include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
+#include "match/sim/actors/IFielder.h"
 
 namespace Zelt::Mechanism {
 
@@ -25,7 +25,7 @@ void PlayerDefenderFeetCalibrate::Fields(engine::FieldVisitor& visitor) {
 
 void PlayerDefenderFeetCalibrate::OnStateEnter(engine::Animator& animator,
                                                const engine::AnimatorStateInfo& info, int) {
-    DPlayer* fielder = dPlayer();
+    IFielder* fielder = dPlayer();
     if (!fielder) return;
     if (_actor->IKStateMachineHash != info.shortNameHash) _actor->IKStateMachineHash = info.shortNameHash;
     const float correction = fielder->MoundCheckYModify;
@@ -49,7 +49,7 @@ void PlayerDefenderFeetCalibrate::OnStateEnter(engine::Animator& animator,
 
 void PlayerDefenderFeetCalibrate::OnStateIK(engine::Animator& animator, const engine::AnimatorStateInfo&,
                                             int) {
-    DPlayer* fielder = dPlayer();
+    IFielder* fielder = dPlayer();
     if (!fielder) return;
     fTime += engine::Time::deltaTime();
     float m = yDiff;

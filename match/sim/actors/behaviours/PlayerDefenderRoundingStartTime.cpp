@@ -1,7 +1,7 @@
 #include "match/sim/actors/behaviours/PlayerDefenderRoundingStartTime.h"
 
 #include "engine/FieldVisitor.h"
-#include "match/fielding/fielders/DPlayer.h"
+#include "match/sim/actors/IFielder.h"
 
 namespace Zelt::Mechanism {
 
@@ -14,7 +14,7 @@ void PlayerDefenderRoundingStartTime::Fields(engine::FieldVisitor& visitor) {
 }
 
 void PlayerDefenderRoundingStartTime::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
-    DPlayer* fielder = dPlayer();
+    IFielder* fielder = dPlayer();
     if (!fielder) return;
     const bool infielder = fielder->isInfielder();
     if ((isOnlyOutfielder && infielder) || (isOnlyInfielder && !infielder)) return;

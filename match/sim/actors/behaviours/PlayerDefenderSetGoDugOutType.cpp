@@ -1,7 +1,7 @@
 #include "match/sim/actors/behaviours/PlayerDefenderSetGoDugOutType.h"
 
 #include "engine/FieldVisitor.h"
-#include "match/fielding/fielders/DPlayer.h"
+#include "match/sim/actors/IFielder.h"
 
 namespace Zelt::Mechanism {
 
@@ -11,7 +11,7 @@ void PlayerDefenderSetGoDugOutType::Fields(engine::FieldVisitor& visitor) {
 }
 
 void PlayerDefenderSetGoDugOutType::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
-    if (DPlayer* fielder = dPlayer()) fielder->SetupGoDugoutType(Type, Time);
+    if (IFielder* fielder = dPlayer()) fielder->SetupGoDugoutType(Type, Time);
 }
 
 }  // namespace Zelt::Mechanism

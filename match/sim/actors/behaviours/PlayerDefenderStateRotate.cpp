@@ -3,7 +3,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
-#include "match/fielding/fielders/DPlayer.h"
+#include "match/sim/actors/IFielder.h"
 
 namespace Zelt::Mechanism {
 
@@ -13,7 +13,7 @@ void PlayerDefenderStateRotate::OnStateEnter(engine::Animator& animator, const e
                                              int) {
     Turn(animator, isLeftHand() ? -Angle : Angle);
     RootPosition_before = animator.rootPosition() - animator.transform()->position();
-    if (DPlayer* fielder = dPlayer()) fielder->ReCalculateRotate();
+    if (IFielder* fielder = dPlayer()) fielder->ReCalculateRotate();
 }
 
 void PlayerDefenderStateRotate::OnStateMove(engine::Animator& animator, const engine::AnimatorStateInfo&,

@@ -3,7 +3,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
-#include "match/fielding/fielders/DPlayer.h"
+#include "match/sim/actors/IFielder.h"
 
 namespace Zelt::Mechanism {
 
@@ -21,7 +21,7 @@ void PlayerDefenderStateRotateOnExit::OnStateExit(engine::Animator& animator,
                                                   const engine::AnimatorStateInfo&, int) {
     // A rewind between entry and exit has put the fielder where he must stand: no turn.
     if (animator.GetBool("PRewind") != isAfterRewind) return;
-    if (DPlayer* fielder = dPlayer()) fielder->ClearRotation(true);
+    if (IFielder* fielder = dPlayer()) fielder->ClearRotation(true);
     Turn(animator, isLeftHand() ? -Angle : Angle);
     RootPosition_before = animator.rootPosition() - animator.transform()->position();
 }

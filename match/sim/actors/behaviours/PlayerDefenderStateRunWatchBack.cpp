@@ -1,16 +1,16 @@
 #include "match/sim/actors/behaviours/PlayerDefenderStateRunWatchBack.h"
 
-#include "match/fielding/fielders/DPlayer.h"
+#include "match/sim/actors/IFielder.h"
 
 namespace Zelt::Mechanism {
 
 void PlayerDefenderStateRunWatchBack::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
-    if (DPlayer* fielder = dPlayer()) fielder->SetParameterBool("RunWatchFront", false);
+    if (IFielder* fielder = dPlayer()) fielder->SetParameterBool("RunWatchFront", false);
 }
 
 void PlayerDefenderStateRunWatchBack::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&,
                                                     int) {
-    DPlayer* fielder = dPlayer();
+    IFielder* fielder = dPlayer();
     if (!fielder || !fielder->ballOrCatcherPos) return;
     engine::Vector3 ball = fielder->ballOrCatcherPos();
     ball.y = 0;

@@ -1,9 +1,9 @@
 #include "match/sim/actors/behaviours/PlayerPitcherStateThrow.h"
 
 #include "engine/animation/Animator.h"
-#include "match/fielding/fielders/DPlayer.h"
 #include "match/sim/actors/Actor.h"
 #include "match/sim/actors/AnimatorEvent.h"
+#include "match/sim/actors/IFielder.h"
 
 namespace Zelt::Mechanism {
 
@@ -50,7 +50,7 @@ void PlayerPitcherStateThrow::OnStateMove(engine::Animator& animator, const engi
     }
     if (m_bAdjustPosition) return;
     FollowRootPositionRotation(animator);
-    if (DPlayer* fielder = dPlayer(); fielder && fielder->MoundCheckException)
+    if (IFielder* fielder = dPlayer(); fielder && fielder->MoundCheckException)
         fielder->SetMoundCheckHeightModify(m->GetPosition().y);
 }
 

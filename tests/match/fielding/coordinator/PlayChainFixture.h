@@ -91,7 +91,7 @@ class PlayChainTest : public testsupport::WorldTest,
         Actor* actor = Instance::CreateActor(true, id, go, role, false, PlayerPitcherHand::R_Over,
                                              withControllers ? &defenceController : nullptr, 0, id, id);
         Instance::SetupAI(actor);
-        DPlayer* fielder = actor->dPlayer.get();
+        auto* fielder = static_cast<DPlayer*>(actor->dPlayer.get());
         fielder->Safe_Zone_Start_Speed = 2.5f;
         fielder->Safe_Zone_Speed = 6.5f;
         fielder->Tough_Zone_Start_Speed = 3;

@@ -359,8 +359,8 @@ TEST_F(ShippedBehavioursTest, CatchStatesHandTheFielderHisRoundingTimeWalkOffAnd
     moments.clear();
     const float start = engine::Time::time();
     Frames(2);
-    EXPECT_FLOAT_EQ(left->dPlayer->roundingStartTime, 0.6f);
-    EXPECT_FLOAT_EQ(shortstop->dPlayer->roundingStartTime, -1.0f);
+    EXPECT_FLOAT_EQ(static_cast<DPlayer&>(*left->dPlayer).roundingStartTime, 0.6f);
+    EXPECT_FLOAT_EQ(static_cast<DPlayer&>(*shortstop->dPlayer).roundingStartTime, -1.0f);
     // The ball goes into the hand halfway through the delay after the catch (1.2 s + 0.3 s).
     ASSERT_TRUE(RunUntil([&] { return Count(AnimatorEvent::Type::AttachBall2Hand) == 2; }, 3.0));
     EXPECT_NEAR(TimeOf(AnimatorEvent::Type::AttachBall2Hand) - start, 1.5f, 3 * kFrame);
@@ -372,8 +372,8 @@ TEST_F(ShippedBehavioursTest, CatchStatesHandTheFielderHisRoundingTimeWalkOffAnd
     AniParamFunc::SetBool(left, "HitCatchToEndMotion", true);
     AniParamFunc::SetTrigger(left, "HitCatch");
     ASSERT_TRUE(RunUntil([&] { return InState(left, "DEFENDER.DEFENSE.HIT_CATCH.catch_end_4001"); }, 3.0));
-    EXPECT_EQ(left->dPlayer->goDugoutType, 1);
-    EXPECT_FLOAT_EQ(left->dPlayer->goDugoutTime, 0.8f);
+    EXPECT_EQ(static_cast<DPlayer&>(*left->dPlayer).goDugoutType, 1);
+    EXPECT_FLOAT_EQ(static_cast<DPlayer&>(*left->dPlayer).goDugoutTime, 0.8f);
 }
 
 TEST_F(ShippedBehavioursTest, ABackPedalWatchesFrontOnceTheBallIsWithinFiveMetres) {

@@ -74,7 +74,7 @@ TEST_F(Registry, HidingAllButTheRunners) {
 
 TEST_F(Registry, BeforeInitializeEveryManagerIsAbsent) {
     Instance::Destroy();
-    EXPECT_EQ(Instance::DEFENSE_MANAGER(), nullptr);
+    EXPECT_EQ(Instance::DEFENCE(), nullptr);
     EXPECT_EQ(Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_1B), nullptr);
     EXPECT_EQ(Instance::GetActor(E_PLAYER_POSITION::ePP_RUNNER_1B), nullptr);
 }

@@ -11,7 +11,7 @@
 
 namespace Zelt::Mechanism {
 
-class DefenseManager;
+class IDefence;
 
 // The keyed delayed-call queue that every step of a play runs on, timed by the defence play clock
 // (the registered coordinator's CurTime). One queue serves the whole simulation: the current
@@ -28,10 +28,10 @@ class DInvokeManager : public Singleton<DInvokeManager> {
     DInvokeManager() = default;
 
     // Registers the coordinator whose clock times the queue; a later one replaces it.
-    static void SetManager(DefenseManager* mgr);
+    static void SetManager(IDefence* mgr);
     // Forgets mgr as the clock owner when it is the registered one, and empties the queue, so a
     // coordinator that is destroyed never times the queue and none of its calls outlives it.
-    static void ReleaseManager(DefenseManager* mgr);
+    static void ReleaseManager(IDefence* mgr);
     // Schedules func delay seconds from now on the defence clock. Several live entries may share
     // a key. Dropped while no coordinator is registered.
     static void Invoke(std::string key, InvokeFunc func, float delay);
@@ -59,7 +59,7 @@ class DInvokeManager : public Singleton<DInvokeManager> {
 
     void LowerFirstDue(float due);
 
-    DefenseManager* dManager = nullptr;
+    IDefence* dManager = nullptr;
     std::vector<DInvoke> InvokeList;
     // No waiting call is due before this (cancelled ones may still count).
     float firstDue = std::numeric_limits<float>::infinity();

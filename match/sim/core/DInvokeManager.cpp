@@ -3,15 +3,15 @@
 #include <limits>
 #include <utility>
 
-#include "match/fielding/coordinator/DefenseManager.h"
+#include "match/sim/core/IDefence.h"
 
 namespace Zelt::Mechanism {
 
 DInvokeManager& DInvokeManager::Queue() { return current_ ? *current_ : Inst(); }
 
-void DInvokeManager::SetManager(DefenseManager* mgr) { Queue().dManager = mgr; }
+void DInvokeManager::SetManager(IDefence* mgr) { Queue().dManager = mgr; }
 
-void DInvokeManager::ReleaseManager(DefenseManager* mgr) {
+void DInvokeManager::ReleaseManager(IDefence* mgr) {
     if (Queue().dManager != mgr) return;
     Queue().dManager = nullptr;
     // The waiting calls hold the coordinator's fielders, which go with it.
