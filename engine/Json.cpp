@@ -1,8 +1,11 @@
 #include "engine/Json.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -30,10 +33,182 @@ int NestingDepth(std::string_view text) {
     return deepest;
 }
 
+// Reads the plain JSON the content is written in (the ASCII escapes, numbers that fit their type)
+// several times faster than the general parser, into the same values. It declines anything else
+// (a syntax error, a \u escape, nesting past the cap, an integer out of range): the general parser
+// then reads the text and words the error.
+class PlainReader {
+  public:
+    explicit PlainReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+    bool Read(nlohmann::json& out) { return Value(out, 0) && (SkipSpace(), p_ == end_); }
+
+  private:
+    void SkipSpace() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+    bool Take(char c) {
+        SkipSpace();
+        if (p_ == end_ || *p_ != c) return false;
+        ++p_;
+        return true;
+    }
+    bool Word(std::string_view word) {
+        if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
+            return false;
+        p_ += word.size();
+        return true;
+    }
+
+    bool Value(nlohmann::json& out, int depth) {
+        SkipSpace();
+        if (p_ == end_) return false;
+        switch (*p_) {
+            case '{':
+                return depth < Json::kMaxDepth && Object(out, depth + 1);
+            case '[':
+                return depth < Json::kMaxDepth && Array(out, depth + 1);
+            case '"': {
+                std::string text;
+                if (!String(text)) return false;
+                out = std::move(text);
+                return true;
+            }
+            case 't':
+                out = true;
+                return Word("true");
+            case 'f':
+                out = false;
+                return Word("false");
+            case 'n':
+                out = nullptr;
+                return Word("null");
+            default:
+                return Number(out);
+        }
+    }
+
+    bool Object(nlohmann::json& out, int depth) {
+        ++p_;
+        out = nlohmann::json::object();
+        auto& members = out.get_ref<nlohmann::json::object_t&>();
+        if (Take('}')) return true;
+        do {
+            std::string key;
+            SkipSpace();
+            if (p_ == end_ || *p_ != '"' || !String(key) || !Take(':')) return false;
+            // A key given twice keeps its first place and its last value, as the general parser does.
+            if (!Value(members[std::move(key)], depth)) return false;
+        } while (Take(','));
+        return Take('}');
+    }
+
+    bool Array(nlohmann::json& out, int depth) {
+        ++p_;
+        out = nlohmann::json::array();
+        auto& items = out.get_ref<nlohmann::json::array_t&>();
+        if (Take(']')) return true;
+        do {
+            if (!Value(items.emplace_back(), depth)) return false;
+        } while (Take(','));
+        return Take(']');
+    }
+
+    bool String(std::string& out) {
+        ++p_;
+        const char* run = p_;
+        bool ascii = true;
+        for (;;) {
+            if (p_ == end_) return false;
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') break;
+            if (c < 0x20) return false;
+            ascii = ascii && c < 0x80;
+            if (c != '\\') {
+                ++p_;
+                continue;
+            }
+            out.append(run, p_);
+            if (++p_ == end_) return false;
+            switch (*p_) {
+                case '"':
+                case '\\':
+                case '/':
+                    out += *p_;
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                default:
+                    return false;
+            }
+            run = ++p_;
+        }
+        out.append(run, p_++);
+        return ascii || Json::IsUtf8(out);
+    }
+
+    bool Number(nlohmann::json& out) {
+        const char* start = p_;
+        if (p_ != end_ && *p_ == '-') ++p_;
+        if (p_ == end_ || !IsDigit(*p_)) return false;
+        if (*p_ == '0')
+            ++p_;
+        else
+            Digits();
+        bool integer = true;
+        if (p_ != end_ && *p_ == '.') {
+            integer = false;
+            ++p_;
+            if (!Digits()) return false;
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            integer = false;
+            ++p_;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (!Digits()) return false;
+        }
+        if (integer && *start == '-') return Parsed<std::int64_t>(start, out);
+        if (integer) return Parsed<std::uint64_t>(start, out);
+        return Parsed<double>(start, out);
+    }
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    bool Digits() {
+        const char* first = p_;
+        while (p_ != end_ && IsDigit(*p_)) ++p_;
+        return p_ != first;
+    }
+    template <typename T>
+    bool Parsed(const char* start, nlohmann::json& out) {
+        T value{};
+        auto [last, ec] = std::from_chars(start, p_, value);
+        if (ec != std::errc() || last != p_) return false;
+        out = value;
+        return true;
+    }
+
+    const char* p_;
+    const char* end_;
+};
+
 }  // namespace
 
 nlohmann::json Json::Parse(std::string_view text, std::string& error) {
     error.clear();
+    nlohmann::json plain;
+    if (PlainReader(text).Read(plain)) return plain;
     if (NestingDepth(text) > kMaxDepth) {
         error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return nlohmann::json(nlohmann::json::value_t::discarded);

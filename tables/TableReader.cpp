@@ -71,11 +71,11 @@ bool TableReader::ReadVersion(int& version) {
 bool TableReader::ReadLine(std::string_view& line) {
     line = {};
     if (!asset_ || stopped_ || pos_ >= asset_->text.size()) return false;
-    const std::string& text = asset_->text;
-    std::size_t end = pos_;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-    line = std::string_view(text).substr(pos_, end - pos_);
-    pos_ = end;
+    const std::string_view text = asset_->text;
+    // A line ends at its first CR or LF; two byte searches beat a loop over every character.
+    line = text.substr(pos_, text.find('\n', pos_) - pos_);
+    line = line.substr(0, line.find('\r'));
+    pos_ += line.size();
     if (pos_ < text.size() && text[pos_] == '\r') ++pos_;
     if (pos_ < text.size() && text[pos_] == '\n') ++pos_;
     ++lineNumber_;

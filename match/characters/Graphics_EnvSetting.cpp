@@ -1,5 +1,6 @@
 #include "match/characters/Graphics_EnvSetting.h"
 
+#include "engine/Screen.h"
 #include "engine/Time.h"
 
 namespace Zelt::Models {
@@ -10,7 +11,10 @@ void Graphics_EnvSetting::OnDestroy() {
     if (Graphics::setting() == &setting) Graphics::Remove();
 }
 
-void Graphics_EnvSetting::Update() { setting.Update(engine::Time::deltaTime()); }
+// The look's fades only shape the picture: where no frames are drawn they wait.
+void Graphics_EnvSetting::Update() {
+    if (engine::Screen::framesDrawn()) setting.Update(engine::Time::deltaTime());
+}
 
 void Graphics_EnvSetting::Apply(int step, bool force) {
     stepIndex = step >= setting.stepCount() ? 0 : step;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/Mathf.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "match/situation/GameInfo.h"
 
@@ -61,3 +62,5 @@ bool SmoothTimer::Advance(float& blend) {
     if (run >= duration) Stop();
     return true;
 }
+
+bool SmoothTimer::Shows() const { return !isRunning() || engine::Screen::framesDrawn(); }

@@ -29,4 +29,8 @@ class SmoothTimer : public engine::Component {
     bool Advance(float& blend);
     // The mover has what it moves.
     virtual bool HasTarget() const = 0;
+    // Whether a blend Advance gave is put now. What the movers move only shapes the picture: where
+    // no frames are drawn a move puts its last blend alone, so the camera ends each move where it
+    // would.
+    bool Shows() const;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/Json.h"
@@ -23,6 +24,61 @@ TEST(JsonTest, ParseRefusesNestingPastTheCapAndSyntaxErrors) {
     EXPECT_TRUE(Json::Parse("{\"a\": ", error).is_discarded());
     EXPECT_NE(error.find("parse error"), std::string::npos);
     EXPECT_TRUE(Json::Parse("", error).is_discarded());
+}
+
+// The same tree with the same kind of value at every node: 1, 1u and 1.0 compare equal as JSON.
+void ExpectSameTree(const json& got, const json& want) {
+    ASSERT_EQ(got.type(), want.type()) << got.dump() << " vs " << want.dump();
+    if (got.is_object()) {
+        ASSERT_EQ(got.size(), want.size());
+        for (auto it = want.begin(); it != want.end(); ++it) {
+            ASSERT_TRUE(got.contains(it.key())) << it.key();
+            ExpectSameTree(got[it.key()], it.value());
+        }
+    } else if (got.is_array()) {
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) ExpectSameTree(got[i], want[i]);
+    } else if (got.is_number_float()) {
+        EXPECT_EQ(std::signbit(got.get<double>()), std::signbit(want.get<double>()));
+        EXPECT_EQ(got.get<double>(), want.get<double>());
+    } else {
+        EXPECT_EQ(got, want);
+    }
+}
+
+TEST(JsonTest, ParseReadsWhatTheGeneralParserReads) {
+    const char* texts[] = {
+        R"( {"b": [1, -1, 0, -0, 2.5, -0.0, 1e3, 1E-2, 0.1, 18446744073709551615, -9223372036854775808]} )",
+        R"({"a": true, "b": false, "c": null, "d": {}, "e": [], "f": [[], {}]})",
+        R"(["\"\\\/\b\f\n\r\t", "", "plain \u00e9\ud83d\ude00"])",
+        "[\"\xed\x95\x9c\"]",
+        R"({"k": 1, "j": 2, "k": [3]})",
+        // Past what fits, integers turn floating.
+        "[18446744073709551616, -9223372036854775809]",
+        "\xef\xbb\xbf[1]",
+        "\t\r\n7\n",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        std::string error;
+        ExpectSameTree(Json::Parse(text, error), json::parse(text));
+        EXPECT_EQ(error, "");
+    }
+}
+
+TEST(JsonTest, ParseRefusesWhatTheGeneralParserRefuses) {
+    const char* texts[] = {
+        "[01]",     "[1.]",         "[.5]",  "[-]",   "[1e]",      "{\"a\" 1}", "{\"a\": 1,}",
+        "[1,]",     "[1] [2]",      "tru",   "[nul]", "{1: 2}",    "\"\x01\"",  "[\"\\x\"]",
+        "\"\xff\"", "\"\xc0\xaf\"", "[\"a]", "+1",    "/* c */ 1",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        std::string error;
+        EXPECT_TRUE(Json::Parse(text, error).is_discarded());
+        EXPECT_NE(error.find("parse error"), std::string::npos) << error;
+        EXPECT_TRUE(json::parse(text, nullptr, false).is_discarded());
+    }
 }
 
 TEST(JsonTest, NumbersAreCheckedForTypeAndRange) {

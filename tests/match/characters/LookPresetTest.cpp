@@ -50,9 +50,10 @@ Graphics::LightData LightAt(int period, float intensity) {
 }
 
 // A preset of two steps over two periods: day (at once) and night (a 2 s fade). The ambient
-// table has both; the light table only the day unless asked.
+// table has both; the light table only the day unless asked. The frames are drawn, so the fades run.
 class LookPresetTest : public testsupport::WorldTest {
   protected:
+    LookPresetTest() { engine::Screen::SetFramesDrawn(true); }
     void Make(bool nightLight) {
         engine::GameObject* look = engine::GameObject::Create("Look");
         env = look->AddComponent<Zelt::Models::Graphics_EnvSetting>();
@@ -146,6 +147,21 @@ TEST_F(LookPresetTest, AFadeFromDayToNightReachesTheNightAtItsEndAndNotBefore) {
     EXPECT_EQ(Ambient(), kNightAmbient);
     EXPECT_EQ(light->intensity, 0.1f);
     Steps(10);
+    EXPECT_EQ(light->intensity, 0.1f);
+}
+
+TEST_F(LookPresetTest, WhereNoFramesAreDrawnAFadeWaitsAndGoesOnOnceTheyAre) {
+    Make(true);
+    engine::Screen::SetFramesDrawn(false);
+    ASSERT_TRUE(env->setting.Apply(1, -1.0f, false));
+    Steps(150);
+    EXPECT_EQ(Ambient(), kDayAmbient);
+    EXPECT_EQ(light->intensity, 1.2f);
+    engine::Screen::SetFramesDrawn(true);
+    Steps(50);
+    EXPECT_NEAR(light->intensity, 0.65f, 0.02f) << "half way after half the fade";
+    Steps(51);
+    EXPECT_EQ(Ambient(), kNightAmbient);
     EXPECT_EQ(light->intensity, 0.1f);
 }
 

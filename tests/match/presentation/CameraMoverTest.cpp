@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "match/presentation/SmoothFov.h"
 #include "match/presentation/SmoothMove.h"
@@ -20,8 +21,10 @@ namespace {
 
 using engine::Vector3;
 
+// The movers as a drawn match has them: every step of a move is put.
 class CameraMoverTest : public testsupport::WorldTest {
   protected:
+    CameraMoverTest() { engine::Screen::SetFramesDrawn(true); }
     static void Steps(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Step(0.02);
     }
@@ -62,6 +65,25 @@ TEST_F(CameraMoverTest, AMoveWaitsItsDelayThenStopsAtItsTargetAfterItsDuration) 
     go->transform()->SetPosition({1, 1, 1});
     Steps(5);
     EXPECT_EQ(go->transform()->position(), (Vector3{1, 1, 1})) << "a stopped mover leaves the object alone";
+}
+
+TEST_F(CameraMoverTest, WhereNoFramesAreDrawnAMovePutsOnlyItsLastBlend) {
+    engine::Screen::SetFramesDrawn(false);
+    engine::GameObject* go = engine::GameObject::Create("Camera");
+    auto* camera = go->AddComponent<engine::Camera>();
+    auto* move = go->AddComponent<SmoothMove>();
+    auto* fov = go->AddComponent<SmoothFov>();
+    camera->fieldOfView = 50.0f;
+    move->Set({0, 0, 0}, {10, 0, 0}, 0.0f, 1.0f);
+    fov->Set(50.0f, 10.0f, 0.0f, 1.0f);
+    Steps(25);
+    EXPECT_TRUE(move->isRunning());
+    EXPECT_EQ(go->transform()->position(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(camera->fieldOfView, 50.0f);
+    Steps(26);
+    EXPECT_FALSE(move->isRunning());
+    EXPECT_EQ(go->transform()->position(), (Vector3{10, 0, 0})) << "it ends where a drawn move ends";
+    EXPECT_EQ(camera->fieldOfView, 10.0f);
 }
 
 TEST_F(CameraMoverTest, AMoverOfNoDurationNeverRunsAndStopHaltsOne) {

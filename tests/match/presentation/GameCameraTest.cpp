@@ -13,6 +13,7 @@
 #include "engine/PostProcessVolume.h"
 #include "engine/Quaternion.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "foundation/AssetLoader.h"
 #include "match/ball/BallPhysics.h"
@@ -43,10 +44,12 @@ std::string Shot(int no, const char* action, const char* type, const char* pos =
 }
 
 // A camera object with its volume, and small camera and value tables: a view move of one second
-// from (1, 2, 20) to (3, 4, 22), zooming 40 to 20, looking at (0, 1, 0).
+// from (1, 2, 20) to (3, 4, 22), zooming 40 to 20, looking at (0, 1, 0). The frames are drawn, so
+// every step of a move is put.
 class GameCameraTest : public testsupport::WorldTest {
   protected:
     void SetUp() override {
+        engine::Screen::SetFramesDrawn(true);
         engine::Resources::AddText(
             "TBL/Machanism/CameraData",
             Shot(1, "PitcherView", "CAM_PV") + Shot(2, "BatterView", "CAM_BV") +
