@@ -157,7 +157,10 @@ void PlayByPlay::OnTurnResult(const Match::UIDelegaters::Args& args) {
     if (args.empty()) return;
     const TurnResult result = std::any_cast<TurnResult>(args[0]);
     const Match::GameInfo& info = *gameMgr->gameInfo;
-    if (result == TurnResult::Out && info.isHit()) {
+    // A runner may be put out on a pitch that got away as on a ball in play.
+    if (result == TurnResult::Out && (info.isHit() || info.isWildPitch())) {
+        // The catcher chases a pitch that got away.
+        if (fielders.empty() && !info.isHit()) fielders.push_back(P::ePP_C);
         if (fielders.empty())
             if (const auto* hitCatch = HitCatch()) fielders.push_back(hitCatch->CatchPlayerRole());
         if (const auto* defense = Zelt::Mechanism::Instance::DEFENSE_MANAGER()) {

@@ -502,6 +502,20 @@ TEST(Baseball, TheHalvesLeaveOnBaseWhatTheBoxScoreCounts) {
     EXPECT_EQ(counted[1], left["bottom"]);
 }
 
+// A runner put out on the bases is told with the base and the fielders who made the play: in seed
+// 66 the catcher chases a wild pitch and throws out the runner going to third.
+TEST(Baseball, AnOutOnTheBasesSaysWhereAndWhoMadeThePlay) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a whole match takes far too long under the sanitizers";
+#endif
+    testsupport::TempDataDir data;
+    Outcome run = Baseball("--quiet --log --seed 66 --away 2 --home 4 --data-dir " + data.path().string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(": Ball, Wild pitch\n  K. Hollis out at 3B (2-5), F. Granger to 2B\n"),
+              std::string::npos)
+        << run.output;
+}
+
 // The results go to stdout and every log line to stderr: a clean match logs nothing by default,
 // --quiet keeps it so, and --verbose adds the loading steps without changing the results.
 TEST(Baseball, ResultsGoToStdoutAndTheLogToStderr) {
