@@ -11,6 +11,7 @@
 #include "match/characters/Team.h"
 #include "match/fielding/coordinator/DefenseManager.h"
 #include "match/fielding/fielders/DHitCatchManager.h"
+#include "match/flow/BoxScoreTally.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameSituation.h"
@@ -18,6 +19,7 @@
 #include "match/sim/core/Instance.h"
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/GameInfo.h"
+#include "match/situation/GameScoreboard.h"
 #include "match/situation/InningType.h"
 #include "match/situation/TurnResult.h"
 #include "tables/AppString.h"
@@ -49,6 +51,9 @@ std::string Toward(P role) {
 constexpr float kLineDriveAngle = 20.0f;
 
 std::string RunsText(int runs) { return runs == 1 ? "1 run scores" : fmt::format("{} runs score", runs); }
+
+// "1 hit", "2 hits".
+std::string Counted(int n, const char* one) { return fmt::format("{} {}{}", n, one, n == 1 ? "" : "s"); }
 
 const char* CallOf(TurnResult result, const Match::GameInfo& info) {
     switch (result) {
@@ -101,6 +106,22 @@ const char* BaseName(Zelt::Mechanism::MBaseType base) {
     }
 }
 
+// The fielders who made an out in scoring numbers: "6-4" for a throw, "6U" for one alone.
+std::string Assist(P from, P holder) {
+    const int a = static_cast<int>(from), b = static_cast<int>(holder);
+    if (b < 1 || b > 9) return std::string();
+    if (a < 1 || a > 9 || a == b) return fmt::format("{}U", b);
+    return fmt::format("{}-{}", a, b);
+}
+
+constexpr P kRunnerRoles[] = {P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B};
+
+// The base a runner's role stands on, ahead of it by `ahead` bases.
+const char* BaseOf(P role, int ahead = 0) {
+    const int base = static_cast<int>(role) - static_cast<int>(P::ePP_BATTER) + ahead;
+    return BaseName(static_cast<Zelt::Mechanism::MBaseType>(base));
+}
+
 }  // namespace
 
 void PlayByPlay::Attach(GameManager& gm) {
@@ -117,11 +138,12 @@ void PlayByPlay::Observe() {
     const Match::GameInfo& info = *gameMgr->gameInfo;
     if (state == GameStateType::BatterAdmission) {
         const Match::Player* batter = gameMgr->attackTeam()->curBatter();
-        lines.push_back(fmt::format("{} {}, {} out: {} bats",
+        lines.push_back(fmt::format("{} {}, {} out, {}: {} bats",
                                     info.inningType() == InningType::Top ? "Top" : "Bottom", info.inning(),
-                                    info.outCount, batter ? batter->name() : "?"));
+                                    info.outCount, OnBase(), batter ? batter->name() : "?"));
     } else if (state == GameStateType::Throw) {
         fielders.clear();
+        outs.clear();
         pitchLine = static_cast<int>(lines.size());
         lines.push_back(fmt::format("  {}-{} {}", info.ballCount, info.strikeCount, PitchText(info)));
     } else if (state == GameStateType::Control && info.isHit() && !info.isFoul()) {
@@ -135,11 +157,16 @@ void PlayByPlay::OnTurnResult(const Match::UIDelegaters::Args& args) {
     if (args.empty()) return;
     const TurnResult result = std::any_cast<TurnResult>(args[0]);
     const Match::GameInfo& info = *gameMgr->gameInfo;
-    if (result == TurnResult::Out && info.isHit()) {
+    // A runner may be put out on a pitch that got away as on a ball in play.
+    if (result == TurnResult::Out && (info.isHit() || info.isWildPitch())) {
+        // The catcher chases a pitch that got away.
+        if (fielders.empty() && !info.isHit()) fielders.push_back(P::ePP_C);
         if (fielders.empty())
             if (const auto* hitCatch = HitCatch()) fielders.push_back(hitCatch->CatchPlayerRole());
-        if (const auto* defense = Zelt::Mechanism::Instance::DEFENSE_MANAGER())
+        if (const auto* defense = Zelt::Mechanism::Instance::DEFENSE_MANAGER()) {
+            NoteOuts(defense->BallHavePlayer());
             fielders.push_back(defense->BallHavePlayer());
+        }
         return;
     }
     if (const char* call = CallOf(result, info)) Call(call);
@@ -157,6 +184,9 @@ void PlayByPlay::DescribePlay() {
     const Match::Player* batter = gameMgr->attackTeam()->curBatter();
     const int batterTID = batter ? batter->playerTID() : 0;
     std::string play;
+    // A steal is told after what the batter did on the same pitch: "Strikeout, T. Ferreira caught
+    // stealing 3B".
+    std::string steals;
     std::vector<int> named;  // runners whose entry already tells what became of them
     bool caughtInTheAir = false;
     for (; situationsSeen < log.count(); ++situationsSeen) {
@@ -167,7 +197,16 @@ void PlayByPlay::DescribePlay() {
         if (!batterEntry) named.push_back(entry.playerTID);
         if (batterEntry && (entry.situation == ST::AO || entry.situation == ST::SF)) caughtInTheAir = true;
         if (phrase.empty()) continue;
-        play += play.empty() ? phrase : ", " + phrase;
+        std::string& to = entry.situation == ST::SB || entry.situation == ST::CS ? steals : play;
+        to += to.empty() ? phrase : ", " + phrase;
+    }
+    if (!steals.empty()) play += play.empty() ? steals : ", " + steals;
+    // The runners whose outs the batter's entry names, as on a double play or a fielder's choice.
+    for (const Out& out : outs) {
+        if (out.playerTID == batterTID || std::find(named.begin(), named.end(), out.playerTID) != named.end())
+            continue;
+        named.push_back(out.playerTID);
+        play += (play.empty() ? "" : ", ") + OutPhrase(out.playerTID, false);
     }
     const Match::GameInfo& info = *gameMgr->gameInfo;
     const int runs = info.awayScore() + info.homeScore() - awayRuns - homeRuns;
@@ -185,6 +224,62 @@ void PlayByPlay::DescribePlay() {
     awayRuns = info.awayScore();
     homeRuns = info.homeScore();
     if (!play.empty()) lines.push_back("  " + play);
+    if (!Match::BoxScoreTally::EndsHalf(info)) return;
+    lines.push_back(HalfClosing());
+    awayHits = info.gameScore->awayRecord.hits;
+    homeHits = info.gameScore->homeRecord.hits;
+}
+
+std::string PlayByPlay::HalfClosing() const {
+    const Match::GameInfo& info = *gameMgr->gameInfo;
+    const GameScoreboard& board = *info.gameScore;
+    const bool top = info.inningType() == InningType::Top;
+    const int hits = top ? board.awayRecord.hits - awayHits : board.homeRecord.hits - homeHits;
+    return fmt::format("End of {} {}: {}, {}, {} left on base", top ? "top" : "bottom", info.inning(),
+                       Counted(board.GetInningScore(info.inning(), info.inningType()), "run"),
+                       Counted(hits, "hit"), Match::BoxScoreTally::RunnersLeft());
+}
+
+void PlayByPlay::NoteOuts(P holder) {
+    const P from = fielders.empty() ? P::ePP_NONE : fielders.back();
+    for (P role : {P::ePP_BATTER, P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B}) {
+        const Zelt::Mechanism::RunnerAI* runner = Zelt::Mechanism::Instance::GetRunner(role);
+        const Match::Player* player = !gameMgr->playerMgr     ? nullptr
+                                      : role == P::ePP_BATTER ? gameMgr->playerMgr->batter()
+                                                              : gameMgr->playerMgr->GetRunner(role);
+        if (!runner || !player || !runner->isOut) continue;
+        const int tid = player->playerTID();
+        if (std::any_of(outs.begin(), outs.end(), [tid](const Out& out) { return out.playerTID == tid; }))
+            continue;
+        outs.push_back({tid, BaseName(runner->targetBase), Assist(from, holder)});
+    }
+}
+
+std::string PlayByPlay::OutPhrase(int playerTID, bool by) const {
+    const auto out = std::find_if(outs.begin(), outs.end(),
+                                  [playerTID](const Out& o) { return o.playerTID == playerTID; });
+    if (out == outs.end()) return NameOf(playerTID) + " out on the bases";
+    std::string phrase = fmt::format("{} out at {}", NameOf(playerTID), out->base);
+    if (by && !out->by.empty()) phrase += fmt::format(" ({})", out->by);
+    return phrase;
+}
+
+std::string PlayByPlay::OnBase() const {
+    std::string on;
+    for (P role : kRunnerRoles) {
+        const Match::Player* player = gameMgr->playerMgr ? gameMgr->playerMgr->GetRunner(role) : nullptr;
+        if (!player || !Zelt::Mechanism::Instance::GetRunner(role)) continue;
+        on += fmt::format("{}{} on {}", on.empty() ? "" : ", ", player->name(), BaseOf(role));
+    }
+    return on.empty() ? "bases empty" : on;
+}
+
+std::string PlayByPlay::StealBase(int playerTID) const {
+    for (P role : kRunnerRoles) {
+        const Match::Player* player = gameMgr->playerMgr ? gameMgr->playerMgr->GetRunner(role) : nullptr;
+        if (player && player->playerTID() == playerTID) return BaseOf(role, 1);
+    }
+    return "a base";
 }
 
 std::string PlayByPlay::RunnerMoves(const std::vector<int>& named, bool tagUp, bool scoresOnly) const {
@@ -274,7 +369,7 @@ std::string PlayByPlay::BatterPhrase(const Match::GameSituationInfo& entry) cons
         case ST::TP:
             return with("Triple play");
         case ST::OOB:
-            return with("out on the bases");
+            return OutPhrase(entry.playerTID, true);
         default:
             return std::string();
     }
@@ -283,11 +378,11 @@ std::string PlayByPlay::BatterPhrase(const Match::GameSituationInfo& entry) cons
 std::string PlayByPlay::RunnerPhrase(const Match::GameSituationInfo& entry) const {
     switch (entry.situation) {
         case ST::SB:
-            return NameOf(entry.playerTID) + " steals";
+            return fmt::format("{} steals {}", NameOf(entry.playerTID), StealBase(entry.playerTID));
         case ST::CS:
-            return NameOf(entry.playerTID) + " caught stealing";
+            return fmt::format("{} caught stealing {}", NameOf(entry.playerTID), StealBase(entry.playerTID));
         case ST::OOB:
-            return NameOf(entry.playerTID) + " out on the bases";
+            return OutPhrase(entry.playerTID, true);
         default:
             return std::string();
     }

@@ -12,10 +12,11 @@ namespace Match {
 struct GameSituationInfo;
 }
 
-// The play-by-play of one match in words: each half-inning's batters, each pitch with the count
-// and its call, and each play as a scorer writes it ("Ground out 6-3", "Single to LF", "Double
-// play 6-4-3"), with the runs it brought in. Built from the match's own notices, its play log and
-// the fielders who held the ball when each out was made.
+// The play-by-play of one match in words: each half-inning's batters with the runners on base,
+// each pitch with the count and its call, and each play as a scorer writes it ("Ground out 6-3",
+// "Single to LF", "Double play 6-4-3, R. Kovac out at 2B"), with the runs it brought in; each
+// half closes with its runs, hits and runners left on base. Built from the match's own notices,
+// its play log and the fielders who held the ball when each out was made.
 class PlayByPlay {
   public:
     // Listens to gm's turn results; gm must outlive the play-by-play's use.
@@ -38,6 +39,17 @@ class PlayByPlay {
     // The fielders who handled the ball, in scoring numbers: "6-4-3", or "3U" for one alone.
     std::string Chain() const;
     std::string NameOf(int playerTID) const;
+    // "A. Bell on 1B, R. Kovac on 2B", or "bases empty".
+    std::string OnBase() const;
+    // The base a runner on base tries for when he steals: "2B" for the runner on first.
+    std::string StealBase(int playerTID) const;
+    // "R. Kovac out at 2B (6-4)": where the runner was put out and by whom, from the out noted
+    // when it was made; with by false only where.
+    std::string OutPhrase(int playerTID, bool by) const;
+    // Notes each runner just put out, the base of the play and the fielders who made it.
+    void NoteOuts(E_PLAYER_POSITION holder);
+    // "End of top 3: 1 run, 2 hits, 1 left on base".
+    std::string HalfClosing() const;
     // Appends the words to the current pitch's line.
     void Call(const std::string& words);
 
@@ -47,6 +59,15 @@ class PlayByPlay {
     int situationsSeen = 0;
     int awayRuns = 0;
     int homeRuns = 0;
+    int awayHits = 0;
+    int homeHits = 0;
     // The fielder who first played the batted ball, then the one holding it at each out.
     std::vector<E_PLAYER_POSITION> fielders;
+    // The outs of the current play in order: who, at which base, the fielders who made it ("6-4").
+    struct Out {
+        int playerTID = 0;
+        std::string base;
+        std::string by;
+    };
+    std::vector<Out> outs;
 };

@@ -227,12 +227,13 @@ class PlayWatcher {
 
     bool Done() const { return wanted > 0 && described >= static_cast<size_t>(wanted) && !recording; }
     // The current play's words from the play-by-play: what it wrote since the ball was put in play,
-    // up to the next batter.
+    // up to the next batter or the half's closing line.
     void Describe() {
         if (!current) return;
         for (size_t i = firstLine; i < log.lines.size(); ++i) {
             const std::string& line = log.lines[i];
-            if (line.rfind("Top ", 0) == 0 || line.rfind("Bottom ", 0) == 0) break;
+            if (line.rfind("Top ", 0) == 0 || line.rfind("Bottom ", 0) == 0 || line.rfind("End of ", 0) == 0)
+                break;
             current->results.push_back(line.substr(std::min(line.find_first_not_of(' '), line.size())));
         }
         current = nullptr;

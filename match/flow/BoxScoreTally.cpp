@@ -21,8 +21,9 @@ bool IsStrike(HitResult result) {
            result != HitResult::HitByPitch;
 }
 
-// Runners still on base, the batter among them once he has reached.
-int RunnersLeft() {
+}  // namespace
+
+int BoxScoreTally::RunnersLeft() {
     int left = 0;
     for (P role : {P::ePP_BATTER, P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B}) {
         const Zelt::Mechanism::RunnerAI* runner = Zelt::Mechanism::Instance::GetRunner(role);
@@ -32,7 +33,7 @@ int RunnersLeft() {
     return left;
 }
 
-}  // namespace
+bool BoxScoreTally::EndsHalf(const GameInfo& info) { return info.outCount >= 3 || info.IsGameEnd(); }
 
 void BoxScoreTally::Observe(const GameManager& gm) {
     const GameStateType state = gm.GetGameState();
@@ -46,7 +47,7 @@ void BoxScoreTally::Observe(const GameManager& gm) {
         strikes[key] += IsStrike(info.hitResult());
         battersFaced[key] += info.IsNextBatter();
     }
-    if (info.outCount >= 3) (info.inningType() == InningType::Top ? awayLOB : homeLOB) += RunnersLeft();
+    if (EndsHalf(info)) (info.inningType() == InningType::Top ? awayLOB : homeLOB) += RunnersLeft();
 }
 
 void BoxScoreTally::Fill(MatchReport& report) const {

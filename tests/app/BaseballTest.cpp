@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -444,25 +445,75 @@ TEST(Baseball, TheLogSaysEachBallInPlayInWords) {
             << lines[i] << " / " << play;
     }
     EXPECT_GT(inPlay, 10);
-    for (const char* words : {" bats", "  0-0 Four-seam fastball, ", ": Called strike", ": Swinging strike",
-                              "  Strikeout", "  Ground out ", " out to ", " to 2B", "Sacrifice fly to ",
-                              " tags up and scores", " tags up and advances to 3B"})
+    for (const char* words :
+         {" bats", "  0-0 Four-seam fastball, ", ": Called strike", ": Swinging strike", "  Strikeout",
+          "  Ground out ", " out to ", " to 2B", "Sacrifice fly to ", " tags up and scores",
+          " tags up and advances to 3B",
+          // the runner a double play or a fielder's choice put out, and where
+          "  Double play 6-4-3, R. Kovac out at 2B, ", "  Fielder's choice 6-5, I. Stroud out at 3B",
+          "  K. Vance steals 2B\n",
+          "Top 1, 0 out, bases empty: ", " on 1B: ", "End of top 1: 0 runs, 2 hits, 2 left on base\n"})
         EXPECT_NE(run.output.find(words), std::string::npos) << words;
     // A runner still going at the third out gets nowhere: the play that ends a half names none.
+    // Each half closes with a line of its own before the next one starts.
     const std::regex advance(", [A-Z]\\. [^,]+ (to|advances to) [123]B");
+    const std::regex closing("End of (top|bottom) [0-9]+: [0-9]+ runs?, [0-9]+ hits?, [0-9] left on base");
     std::string half;
-    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    for (size_t i = 1; i + 1 < lines.size(); ++i) {
         const std::string& next = lines[i + 1];
         if (!next.starts_with("Top ") && !next.starts_with("Bottom ")) continue;
         const std::string nextHalf = next.substr(0, next.find(','));
         if (!half.empty() && nextHalf != half) {
-            EXPECT_FALSE(std::regex_search(lines[i], advance)) << lines[i];
+            EXPECT_TRUE(std::regex_match(lines[i], closing)) << lines[i];
+            EXPECT_FALSE(std::regex_search(lines[i - 1], advance)) << lines[i - 1];
         }
         half = nextHalf;
     }
     // Each pitch with its speed, in the unit the player set.
     EXPECT_TRUE(run.output.find(" mph: ") != std::string::npos ||
                 run.output.find(" km/h: ") != std::string::npos);
+}
+
+// Each side's runners left on base in the box score are those its halves' closing lines give, the
+// last half's too when the winning run ends it (seed 1151 leaves three on base in the ninth).
+TEST(Baseball, TheHalvesLeaveOnBaseWhatTheBoxScoreCounts) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a whole match takes far too long under the sanitizers";
+#endif
+    testsupport::TempDataDir data;
+    Outcome run = Baseball("--quiet --log --seed 1151 --away 4 --home 3 --data-dir " + data.path().string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::regex closing("\nEnd of (top|bottom) ([0-9]+): [^\n]* ([0-9]) left on base\n");
+    std::map<std::string, int> left;
+    std::string last;
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), closing);
+         it != std::sregex_iterator(); ++it) {
+        left[(*it)[1]] += std::stoi((*it)[3]);
+        last = (*it)[0];
+    }
+    EXPECT_EQ(last, "\nEnd of bottom 9: 4 runs, 5 hits, 3 left on base\n");
+    const std::regex box("\n  Left on base: ([0-9]+)\n");
+    std::vector<int> counted;
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), box);
+         it != std::sregex_iterator(); ++it)
+        counted.push_back(std::stoi((*it)[1]));
+    ASSERT_EQ(counted.size(), 2u) << run.output;
+    EXPECT_EQ(counted[0], left["top"]);
+    EXPECT_EQ(counted[1], left["bottom"]);
+}
+
+// A runner put out on the bases is told with the base and the fielders who made the play: in seed
+// 66 the catcher chases a wild pitch and throws out the runner going to third.
+TEST(Baseball, AnOutOnTheBasesSaysWhereAndWhoMadeThePlay) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a whole match takes far too long under the sanitizers";
+#endif
+    testsupport::TempDataDir data;
+    Outcome run = Baseball("--quiet --log --seed 66 --away 2 --home 4 --data-dir " + data.path().string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(": Ball, Wild pitch\n  K. Hollis out at 3B (2-5), F. Granger to 2B\n"),
+              std::string::npos)
+        << run.output;
 }
 
 // The results go to stdout and every log line to stderr: a clean match logs nothing by default,

@@ -484,9 +484,11 @@ void AIFunc::OnBaseOnBalls(bool bHBP) {
         if (!advances && runner->isSteal) {
             bool chain = true;
             for (int below = slot - 1; below >= 1; --below) chain = chain && Slot(below);
+            // Ball four runs no steal play, so a runner going with nobody behind him to force him
+            // on goes back, as he does on a hit batsman.
             if (chain) {
                 advances = true;
-            } else if (bHBP) {
+            } else {
                 runner->SetTargetBase(runner->startBase(), true);
             }
         }
@@ -990,7 +992,11 @@ bool AIFunc::IsValidBaseReach(RunnerAI* runner) {
     const RunnerAI* batter = offense ? offense->GetRunner(P::ePP_BATTER) : nullptr;
     if (!batter) return true;
     const bool batterOnFirst = batter->currentBase >= MBaseType::Base1;
-    if (!batter->isOut && !batterOnFirst) {
+    // With no ball batted (a steal, a pickoff, a pitch that got away) the batter stays at the
+    // plate: there is no out at first for a run to wait on.
+    const InfoContainer* info = Info();
+    const bool batterRunning = !(info && info->StealOrHoldOrWildPitch);
+    if (!batter->isOut && !batterOnFirst && batterRunning) {
         if (runner->currentBase < MBaseType::BaseH) ReportBaseReach(runner);
         if (runner->currentBase >= MBaseType::BaseH && IsValidScore(runner)) {
             runner->SetScore(false);

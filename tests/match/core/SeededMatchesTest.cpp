@@ -91,7 +91,11 @@ class SeededMatch {
             ASSERT_LE(gm.gameInfo->outCount, 3) << seed;
             if (state == last) continue;
             last = state;
-            if (state == S::TurnEnd) OnTurnEnd(gm);
+            if (state == S::Throw) OnThrow(gm);
+            if (state == S::TurnEnd) {
+                CheckRunnersAccounted(gm);
+                OnTurnEnd(gm);
+            }
             if (state == S::BatterAdmission || state == S::Ready2Hit) CheckScorersLeft(gm);
             if (state == S::ChangeInning || state == S::GameEnd) OnHalfEnd(gm);
         }
@@ -104,11 +108,41 @@ class SeededMatch {
     }
 
   private:
+    void OnThrow(GameManager& gm) {
+        onBaseAtPitch.clear();
+        for (P role : {P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B})
+            if (const Match::Player* player = RunnerPlayer(gm, role);
+                player && Zelt::Mechanism::Instance::GetRunner(role))
+                onBaseAtPitch.emplace_back(role, player);
+    }
+    // Every runner on base at the pitch ends its play out, home or on a base; on a walk only the
+    // runners forced along by those behind them move up.
+    void CheckRunnersAccounted(GameManager& gm) {
+        const Match::GameInfo& info = *gm.gameInfo;
+        const bool walk = info.hitResult() == HitResult::Balls || info.hitResult() == HitResult::HitByPitch;
+        int behind = 0;
+        for (const auto& [role, player] : onBaseAtPitch) {
+            const Zelt::Mechanism::RunnerAI* runner = Zelt::Mechanism::Instance::GetRunner(role);
+            const std::string who = std::to_string(seed) + " inning " + std::to_string(info.inning()) + ": " +
+                                    player->name() + " from " + std::string(EnumToName(role));
+            ASSERT_NE(runner, nullptr) << who << " vanished";
+            const bool onBase = runner->targetBase >= Zelt::Mechanism::MBaseType::Base1 &&
+                                runner->targetBase <= Zelt::Mechanism::MBaseType::Base3;
+            EXPECT_TRUE(runner->isOut || runner->isScore || onBase || info.outCount >= 3)
+                << who << " neither scored, is out nor on a base";
+            // Forced when every base behind him is taken: the first so many runners of the list.
+            const bool forced = static_cast<int>(role) - static_cast<int>(P::ePP_RUNNER_1B) == behind++;
+            if (walk && !forced && !runner->isOut) {
+                EXPECT_EQ(runner->targetBase, runner->startBase()) << who << " moved up on a walk unforced";
+            }
+        }
+    }
     void OnTurnEnd(GameManager& gm) {
         const Match::GameInfo& info = *gm.gameInfo;
         if (info.IsNextBatter()) ++platesDone[gm.attackTeam()->curBatter()];
         scoredThisPlay.clear();
         staying.clear();
+        int left = 0;
         for (P role : {P::ePP_BATTER, P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B}) {
             const Zelt::Mechanism::RunnerAI* runner = Zelt::Mechanism::Instance::GetRunner(role);
             const Match::Player* player = RunnerPlayer(gm, role);
@@ -120,7 +154,14 @@ class SeededMatch {
                 staying.push_back(player->name() + " to " + std::string(EnumToName(runner->targetBase)));
             // He reached a base and stays on (or comes around): a time on base.
             const bool onBase = runner->isScore || runner->targetBase >= Zelt::Mechanism::MBaseType::Base1;
+            left += onBase && !runner->isOut && !runner->isScore;
             if (role == P::ePP_BATTER && !runner->isOut && onBase) ++timesOnBase[player];
+        }
+        // The runners on base as the half ends are left there, one still running home at the third
+        // out among them: at the third out, or at the run that wins the match in its last half.
+        if (info.outCount >= 3 || info.IsGameEnd()) {
+            leftOnBase[info.inningType()] += left;
+            if (info.outCount < 3) walkOffLeft = left;
         }
         if (info.outCount >= 3) staying.clear();
         if (gm.ballMgr) {
@@ -285,6 +326,7 @@ class SeededMatch {
                 << side;
             EXPECT_EQ(sumBat(&Match::MatchReport::Batter::GDP), logged[s.half][ST::GDP]) << side;
             EXPECT_LE(s.bat.LOB, 3 * static_cast<int>(s.bat.innings.size())) << side;
+            EXPECT_EQ(s.bat.LOB, leftOnBase[s.half]) << side;
             EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::SO), sumBat(&Match::MatchReport::Batter::SO))
                 << side;
             EXPECT_EQ(sumPitch(&Match::MatchReport::Pitcher::HR), sumBat(&Match::MatchReport::Batter::HR))
@@ -321,6 +363,12 @@ class SeededMatch {
     std::vector<const Match::Player*> scoredThisPlay;
     // The runners who ended the last play on a base, and the base.
     std::vector<std::string> staying;
+    std::vector<std::pair<P, const Match::Player*>> onBaseAtPitch;
+    std::map<InningType, int> leftOnBase;
+
+  public:
+    // Runners left on base by the play that won the match before its half's third out.
+    int walkOffLeft = 0;
 };
 
 class SeededMatchesTest : public ShippedTablesSuite<::testing::TestWithParam<int>> {
@@ -361,12 +409,27 @@ class NamedMatchesTest : public ShippedTablesSuite<::testing::TestWithParam<Name
 // bases and scored again (66, 3, 430); a runner put out after a pitch got away was never named
 // in the play log (91 to 934); a batter ran on to a base where the runner ahead had stopped, and
 // one of the two vanished (120, 133, 162); a club against itself, whose two sides field the same
-// cards, counted both sides' pitchers' strikes and batters faced as one (12).
+// cards, counted both sides' pitchers' strikes and batters faced as one (12); a runner on third
+// neither scored nor stayed on a pitch that got away (323, 1238, 1243); a lone runner on second
+// took third on ball four (570, 598, 1256).
 TEST_P(NamedMatchesTest, KeepsTheRules) {
     if (kSanitized) GTEST_SKIP() << "a whole match takes minutes under the sanitizers";
     const NamedMatch& named = GetParam();
     Match::HeadlessMatch match;
     SeededMatch(match, named.seed, named.away, named.home).Play();
+    match.Stop();
+}
+
+// Seed 1151 ends on a hit in the bottom of the ninth with the bases loaded after the winning run:
+// the box score counts those three left on base.
+class WalkOffTest : public ShippedTablesSuite<::testing::Test> {};
+
+TEST_F(WalkOffTest, CountsItsRunnersLeftOnBase) {
+    if (kSanitized) GTEST_SKIP() << "a whole match takes minutes under the sanitizers";
+    Match::HeadlessMatch match;
+    SeededMatch walkOff(match, 1151, 4, 3);
+    walkOff.Play();
+    EXPECT_EQ(walkOff.walkOffLeft, 3);
     match.Stop();
 }
 
@@ -376,7 +439,10 @@ INSTANTIATE_TEST_SUITE_P(Regressions, NamedMatchesTest,
                                            NamedMatch{223, 3, 1}, NamedMatch{741, 3, 4},
                                            NamedMatch{856, 2, 1}, NamedMatch{934, 4, 1},
                                            NamedMatch{120, 1, 2}, NamedMatch{133, 1, 2},
-                                           NamedMatch{162, 1, 2}, NamedMatch{12, 2, 2}),
+                                           NamedMatch{162, 1, 2}, NamedMatch{12, 2, 2}, NamedMatch{323, 4, 2},
+                                           NamedMatch{1238, 1, 3}, NamedMatch{1243, 3, 1},
+                                           NamedMatch{570, 2, 4}, NamedMatch{598, 4, 1},
+                                           NamedMatch{1256, 3, 2}),
                          [](const ::testing::TestParamInfo<NamedMatch>& info) {
                              return "seed" + std::to_string(info.param.seed);
                          });
