@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -185,10 +186,11 @@ bool ServerMatch::Start(Match::HeadlessMatch& match, std::uint32_t seed) {
                                           : "the league search ended: " + answers->lost);
     // Nobody is at this client: the computer decides its side.
     GameModule::Register(PlayModuleType::NetPlay,
-                         [] { return std::make_unique<Match::NetPlayModule>(true); });
+                         [] { return std::make_unique<Match::NetPlayModule>(true, true); });
     if (!match.Start(GameData::matchDataMgr(), seed))
         return Fail("the league match did not start: " + match.startFault());
     startedAt = WallSeconds();
+    reach_ = match.frames + 1;
     return true;
 }
 
@@ -198,8 +200,12 @@ bool ServerMatch::Pace(int frame) {
     // Once ahead of the wall clock, the client waits until the next kBurst frames are all due and
     // steps them together, one wake-up a burst, not one a frame; what the server sends wakes it at
     // once, so that no answer waits for the burst.
-    if (const double wait = startedAt + frame * frameSeconds - WallSeconds(); wait > 0)
-        NetworkManager::Inst().WaitForNetwork(
-            static_cast<int>(std::ceil((wait + (kBurst - 1) * frameSeconds) * 1000)));
+    const double wait = startedAt + frame * frameSeconds - WallSeconds();
+    const bool came = NetworkManager::Inst().WaitForNetwork(
+        wait > 0 ? static_cast<int>(std::ceil((wait + (kBurst - 1) * frameSeconds) * 1000)) : 0);
+    // The frames the wall clock has come to go by in one long frame where the match only waits;
+    // what has come is handled at the next short frame's time.
+    const int due = static_cast<int>((WallSeconds() - startedAt) / frameSeconds) + 1;
+    reach_ = came ? frame + 1 : std::clamp(due, frame + 1, Match::HeadlessMatch::kFrameLimit);
     return true;
 }

@@ -40,6 +40,9 @@ class ServerMatch {
     // at a time, or until the server sends something; false once the connection to the server is
     // lost (error() says so).
     bool Pace(int frame);
+    // The frame the next step may take the match clock to, after Pace: past the next frame only
+    // while nothing has come from the server, and no further than the wall clock has come.
+    int reach() const { return reach_; }
     const std::string& error() const { return error_; }
 
   private:
@@ -62,4 +65,5 @@ class ServerMatch {
     std::shared_ptr<Answers> answers;
     std::shared_ptr<LeagueSceneProtocol> league;
     double startedAt = 0;
+    int reach_ = 0;
 };

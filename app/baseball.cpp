@@ -312,7 +312,8 @@ Played PlayOne(Match::HeadlessMatch& match, const Fixture& fixture, bool withLog
     BallByBall balls;
     balls.Attach(*match.gameMgr());
     Match::BoxScoreTally tally;
-    while (match.Step() && match.frames < Match::HeadlessMatch::kFrameLimit) {
+    while (match.Step(server ? server->reach() : Match::HeadlessMatch::kFrameLimit) &&
+           match.frames < Match::HeadlessMatch::kFrameLimit) {
         if (server && !server->Pace(match.frames)) {
             played.error = server->error();
             match.Stop();

@@ -81,18 +81,35 @@ void GameObject::Destroy(Object* object, float delay) {
 void GameObject::DestroyImmediate(Object* object) { World::DestroyNow(object); }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
-    std::string_view first = nameOrPath.substr(0, nameOrPath.find('/'));
-    for (const auto& object : World::Current().objects_) {
-        GameObject* o = object.get();
-        if (!o || o->destroyRequested() || !o->activeInHierarchy()) continue;
-        if (first.size() == nameOrPath.size()) {
-            if (o->name() == nameOrPath) return o;
-        } else if (!o->parentObject() && o->name() == first) {
-            Transform* found = o->transform()->Find(nameOrPath.substr(first.size() + 1));
-            if (found && found->gameObject()->activeInHierarchy()) return found->gameObject();
+    const std::string_view first = nameOrPath.substr(0, nameOrPath.find('/'));
+    const bool isPath = first.size() != nameOrPath.size();
+    const World& w = World::Current();
+    const auto named = w.named_.find(first);
+    if (named == w.named_.end()) return nullptr;
+    const GameObject* firstMade = nullptr;
+    GameObject* found = nullptr;
+    for (GameObject* o : named->second) {
+        if ((firstMade && o->worldIndex_ > firstMade->worldIndex_) || o->destroyRequested() ||
+            !o->activeInHierarchy())
+            continue;
+        GameObject* fits = o;
+        if (isPath) {
+            if (o->parentObject()) continue;
+            Transform* below = o->transform()->Find(nameOrPath.substr(first.size() + 1));
+            if (!below || !below->gameObject()->activeInHierarchy()) continue;
+            fits = below->gameObject();
         }
+        firstMade = o;
+        found = fits;
     }
-    return nullptr;
+    return found;
+}
+
+void GameObject::SetName(std::string name) {
+    World& w = World::Current();
+    w.Unnamed(this);
+    name_ = std::move(name);
+    w.Named(this);
 }
 
 void* GameObject::FindUncached(const void* typeKey, void* (*as)(Component*)) const {

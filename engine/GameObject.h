@@ -27,7 +27,7 @@ class GameObject : public Object {
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     int layer() const { return layer_; }
     void SetLayer(int layer) {
         if (layer == layer_) return;
@@ -82,7 +82,8 @@ class GameObject : public Object {
     // Destroys now; for tools and tests.
     static void DestroyImmediate(Object* object);
 
-    // An active object by name in any scene, or by path "root/child/grandchild".
+    // An active object by name in any scene, or by path "root/child/grandchild": the first made of
+    // those that fit. It looks only at the objects of that (root) name.
     static GameObject* Find(std::string_view nameOrPath);
 
   private:
@@ -116,6 +117,7 @@ class GameObject : public Object {
     std::vector<std::unique_ptr<Component>> components_;
     uint64_t componentsVersion_ = 0;
     size_t worldIndex_ = 0;
+    size_t nameIndex_ = 0;  // its place in the world's list of its name's objects
     // What GetComponent found per asked type (keyed by ComponentTypeKey<T>); emptied whenever a
     // component comes or goes.
     mutable std::vector<std::pair<const void*, void*>> typeCache_;

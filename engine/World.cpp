@@ -156,6 +156,7 @@ GameObject* World::NewObject(std::string name, std::unique_ptr<Transform> transf
     raw->transform_->started_ = true;
     raw->worldIndex_ = w.objects_.size();
     w.objects_.push_back(std::move(object));
+    w.Named(raw);
     HierarchyChanged();
     if (parent) {
         // Its transform is on no phase list and runs no routine: under a sleeping parent it is
@@ -283,6 +284,7 @@ void World::TearDown(Component* c) {
 }
 
 void World::RemoveObject(GameObject* object) {
+    Unnamed(object);
     std::unique_ptr<GameObject> doomed = std::move(objects_[object->worldIndex_]);
     ++objectHoles_;
     // Compacting once half the list is holes keeps a destroy constant in the amortised sense.
@@ -293,6 +295,22 @@ void World::CompactObjects() {
     std::erase(objects_, nullptr);
     for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
     objectHoles_ = 0;
+}
+
+void World::Named(GameObject* object) {
+    std::vector<GameObject*>& same = named_.try_emplace(object->name_).first->second;
+    object->nameIndex_ = same.size();
+    same.push_back(object);
+}
+
+void World::Unnamed(GameObject* object) {
+    const auto same = named_.find(object->name_);
+    std::vector<GameObject*>& list = same->second;
+    GameObject* last = list.back();
+    list[object->nameIndex_] = last;
+    last->nameIndex_ = object->nameIndex_;
+    list.pop_back();
+    if (list.empty()) named_.erase(same);
 }
 
 void World::Begin(Component* c) {

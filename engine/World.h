@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Object.h"
@@ -129,6 +131,9 @@ class World {
     static void DestroyObject(GameObject* object, const GameObject* doomedParent);
     void RemoveObject(GameObject* object);
     void CompactObjects();
+    // Keeps the object in (or out of) the list of its name's live objects.
+    void Named(GameObject* object);
+    void Unnamed(GameObject* object);
     static void Begin(Component* component);
     void DropEverything();
 
@@ -141,6 +146,12 @@ class World {
     std::vector<uint32_t> free_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // null where an object left
     size_t objectHoles_ = 0;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    // The live objects of each name, in no order: a find by name looks at those, not at them all.
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> named_;
     std::vector<ObjectId> pendingDestroy_;
     std::string currentScene_;
     PhaseList phases_[PhaseCount];

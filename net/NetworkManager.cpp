@@ -257,11 +257,13 @@ bool NetworkManager::AppendNetworkSendQ(std::uint16_t packetType, PACKET_ENCRYPT
     return true;
 }
 
-std::optional<NetworkAction> NetworkManager::frameUpdate(float fNow) {
+std::optional<NetworkAction> NetworkManager::frameUpdate(float fNow, bool read) {
     if (released) return std::nullopt;
     TakeConnectInbox();
-    _ReadPacket(SERVER_TYPE::GSERVER);
-    _ReadPacket(SERVER_TYPE::ASERVER);
+    if (read) {
+        _ReadPacket(SERVER_TYPE::GSERVER);
+        _ReadPacket(SERVER_TYPE::ASERVER);
+    }
     _SendPacketSystem();
     _SendPacket();
     _HeartBeat(fNow);
@@ -272,12 +274,11 @@ std::optional<NetworkAction> NetworkManager::frameUpdate(float fNow) {
 }
 
 void NetworkManager::TakeConnectInbox() {
-    // The wake-up is taken first, so a completion posted meanwhile signals again.
-    std::uint64_t count = 0;
-    [[maybe_unused]] ssize_t got = ::read(wakeFd, &count, sizeof count);
+    // Looked at every step, without a call into the system: the wake-up only ends a wait.
     std::vector<ConnectDone> done;
     {
         std::lock_guard lock(inboxMutex);
+        if (connectInbox.empty()) return;
         done.swap(connectInbox);
     }
     for (ConnectDone& each : done) handleConnect(std::move(each));
@@ -523,9 +524,19 @@ void NetworkManager::DriverGone(g_NetManager* driver) {
     if (g_Network == driver) g_Network = nullptr;
 }
 
-void NetworkManager::WaitForNetwork(int timeoutMs) {
+bool NetworkManager::WaitForNetwork(int timeoutMs) {
     std::vector<pollfd> waits{{wakeFd, POLLIN, 0}};
+    bool came = !NetworkActionQ.empty();
     for (auto& socket : m_NetworkSocket)
-        if (socket && socket->IsConnected()) waits.push_back({socket->stream()->fd(), POLLIN, 0});
-    ::poll(waits.data(), waits.size(), timeoutMs);
+        if (socket && socket->IsConnected()) {
+            waits.push_back({socket->stream()->fd(), POLLIN, 0});
+            came = came || socket->stream()->Readable();
+        }
+    const bool woken = ::poll(waits.data(), waits.size(), came ? 0 : timeoutMs) > 0;
+    // A connect's wake-up is taken here, so the next wait blocks again; its result is in the inbox.
+    if (waits.front().revents & POLLIN) {
+        std::uint64_t count = 0;
+        [[maybe_unused]] ssize_t got = ::read(wakeFd, &count, sizeof count);
+    }
+    return woken || came;
 }

@@ -35,11 +35,11 @@ class TlsStream;
 // certificate authority set with UpdateCertificateAuthority.
 //
 // Everything runs on the main thread in the physics step: the driver "[Network]" calls
-// frameUpdate once per step, which reads what each socket has (never waiting), flushes the system
-// and then the normal send queue (one write per queue per step, to one server), sends heartbeats
-// and hands out at most one NetworkAction. The one other thread is an asynchronous connect: it
-// resolves the host, connects and runs the TLS handshake, then posts its outcome to an inbox that
-// the next frameUpdate takes in; nothing else is shared with it.
+// frameUpdate once per step, which reads what each socket has (at a frame's first step, never
+// waiting), flushes the system and then the normal send queue (one write per queue per step, to
+// one server), sends heartbeats and hands out at most one NetworkAction. The one other thread is
+// an asynchronous connect: it resolves the host, connects and runs the TLS handshake, then posts
+// its outcome to an inbox that the next frameUpdate takes in; nothing else is shared with it.
 //
 // A refused frame (bad sequence, empty, bad checksum, undecipherable) closes that connection and
 // is reported as a closed peer, like a connection the server cut.
@@ -104,7 +104,8 @@ class NetworkManager : public Singleton<NetworkManager> {
                             std::span<const std::uint8_t> body, bool bSystem, SERVER_TYPE ServerType);
 
     // One step of the loop at `fNow`, the loop's real time in seconds; the next action, if any.
-    std::optional<NetworkAction> frameUpdate(float fNow);
+    // `read`: what the sockets have is read first.
+    std::optional<NetworkAction> frameUpdate(float fNow, bool read = true);
 
     // Removes that server's packets from the normal queue and its actions from the action queue,
     // keeping the rest in order, and that server's packets from the system queue.
@@ -140,7 +141,9 @@ class NetworkManager : public Singleton<NetworkManager> {
 
     // Blocks the calling thread at most `timeoutMs` until a connection has bytes to read or a
     // connect finished. For programs and tests that step the loop by hand instead of sleeping.
-    void WaitForNetwork(int timeoutMs);
+    // True when something has come for the next step to handle; then it does not block when
+    // something came before the call (an action still queued, bytes already read by TLS).
+    bool WaitForNetwork(int timeoutMs);
 
   private:
     friend class g_NetManager;

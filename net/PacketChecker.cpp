@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "net/Packet.h"
 
 PacketChecker* PacketChecker::Active(engine::GameObject* go, float _normalTime, dgOnDisorder _onDisorder) {
@@ -24,13 +25,11 @@ void PacketChecker::UnlockAll() {
     Packet::UnlockAllAX();
 }
 
-void PacketChecker::Start() { StartCoroutine(Watch()); }
-
-engine::Routine PacketChecker::Watch() {
-    for (;;) {
-        Checking();
-        co_await engine::WaitForSeconds{1.0f};
-    }
+void PacketChecker::Update() {
+    sinceCheck += engine::Time::deltaTime();
+    if (sinceCheck < 1.0f) return;
+    sinceCheck = 0.0f;
+    Checking();
 }
 
 void PacketChecker::Checking() {

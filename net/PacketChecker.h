@@ -24,10 +24,12 @@ class PacketChecker : public engine::Component {
     bool pauseState = false;
 
   protected:
-    void Start() override;
+    // Counted in the frames' time, not waited for in a routine: a match that only waits may then
+    // step many frames as one.
+    void Update() override;
     void OnApplicationPause(bool paused) override;
 
   private:
-    engine::Routine Watch();
     dgOnDisorder onDisorder;
+    float sinceCheck = 1.0f;  // the first frame looks at once
 };

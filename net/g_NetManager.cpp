@@ -57,11 +57,15 @@ void g_NetManager::FixedUpdate() {
     if (!_networkmanager) return;
     fNow = static_cast<float>(engine::Time::realtimeSinceStartup());
     UpdateResumeConnectCheck(fNow);
-    Dispatch(fNow);
+    // What has come is read at a frame's first step: a long frame stands for frames in which
+    // nothing came, and what comes while it runs is the next frame's.
+    const int frame = engine::Time::frameCount();
+    Dispatch(fNow, frame != readFrame);
+    readFrame = frame;
 }
 
-void g_NetManager::Dispatch(float now) {
-    std::optional<NetworkAction> action = _networkmanager->frameUpdate(now);
+void g_NetManager::Dispatch(float now, bool read) {
+    std::optional<NetworkAction> action = _networkmanager->frameUpdate(now, read);
     if (!action) return;
     switch (action->eAction) {
         case NETWORK_ACTION::eNET_ONDISCONNECT:

@@ -58,7 +58,8 @@ class g_NetManager : public engine::Component {
   private:
     friend class NetworkManager;
     void FixedUpdate() override;
-    void Dispatch(float fNow);
+    // `read`: the sockets are read first (once a frame).
+    void Dispatch(float fNow, bool read);
     void SendReconnect(SERVER_TYPE ServerType);
     void ReportHandlerError(const std::exception& error);
 
@@ -69,4 +70,5 @@ class g_NetManager : public engine::Component {
     NetworkCallBack::OnRecvMessageAx _callback_recv_Ax;
     dgMessage onEvent;
     float fNow = 0;
+    int readFrame = -1;  // the frame the sockets were last read in
 };

@@ -89,6 +89,37 @@ void NetPlayModule::Skip(GameStateType state) {
     Sync(status);
 }
 
+int NetPlayModule::QuietFrames(GameStateType state) const {
+    if (!boundedSteps) return 0;
+    switch (state) {
+        case GS::Ready2Hit:
+            // Only the side that pitches or bats here moves on by itself, after the wait.
+            if (!attackTeam()->isControl() && !StandsIn(defenseTeam())) return kMaxQuietFrames;
+            return timer.Active() ? playTimeRun.Count(timer.Time(), engine::Time::fixedDeltaTime(),
+                                                      StepRun::Inside::Below, gameInfo()->pitchAndStealTime,
+                                                      kMaxQuietFrames)
+                                  : kMaxQuietFrames;
+        case GS::MatchInfo:
+        case GS::PitcherAdmission:
+        case GS::BatterAdmission:
+        case GS::TurnEnd:
+        case GS::HomeRun:
+        case GS::Score:
+        case GS::ChangePlayer:
+            return WaitFrames(state);
+        case GS::ThrowEnd:
+            return gameInfo()->isStealState() && gameInfo()->outCount < 3 ? 0 : WaitFrames(state);
+        case GS::Control:
+            return IsEnabledTurnEnd() ? WaitFrames(state) : 0;
+        default:
+            return BasePlayModule::QuietFrames(state);
+    }
+}
+
+int NetPlayModule::WaitFrames(GameStateType state) const {
+    return timer.Active() ? PlayTimeFrames(state) : kMaxQuietFrames;
+}
+
 bool NetPlayModule::PlayTimeDone(GameStateType state) {
     if (!PlayTimeOver(state)) return false;
     timer.Active(false);

@@ -15,7 +15,10 @@ class NetPlayModule : public BasePlayModule {
     NetPlayModule() = default;
     // `computerStandsIn`: the computer decides this client's own side too (a client with nobody
     // at it: it pitches as the computer pitches for an absent player, and bats by the batting AI).
-    explicit NetPlayModule(bool computerStandsIn) : computerStandsIn(computerStandsIn) {}
+    // `boundedSteps`: whoever steps the match bounds each step by what the server could have sent
+    // by then (see QuietFrames); without it every frame is stepped short.
+    explicit NetPlayModule(bool computerStandsIn, bool boundedSteps = false)
+        : computerStandsIn(computerStandsIn), boundedSteps(boundedSteps) {}
 
     // Announces Load and Play; the side of this client is played from here once the match has
     // a status.
@@ -23,8 +26,11 @@ class NetPlayModule : public BasePlayModule {
     PlayModuleType GetModuleType() const override { return PlayModuleType::NetPlay; }
     // The versus speeds: waiting for the pitch, the pitch, and everything else.
     float CalcTimeScale(GameStateType state) const override;
-    // None: what comes next arrives from the server, which no long frame can foresee.
-    int QuietFrames(GameStateType) const override { return 0; }
+    // With bounded steps, while a state waits for its play time or for the server: the frames
+    // before the play time is over (at most five seconds' worth while only the server can end
+    // it); the stepper ends a long frame where the server could have sent something, and steps
+    // short while something has come. None without.
+    int QuietFrames(GameStateType state) const override;
     // A tap skips the rest of an introduction or a home run: the server hears at once that this
     // client is through it, once (its play time then sends nothing).
     void Skip(GameStateType state);
@@ -76,10 +82,13 @@ class NetPlayModule : public BasePlayModule {
     void SetFieldControl();
     // The phase this client has reached, to the server.
     void Sync(MatchStatus status);
+    // The frames a waiting state's play time leaves, or the most while its timer is stopped.
+    int WaitFrames(GameStateType state) const;
     // Stops the timer once the state's play time is over; true then.
     bool PlayTimeDone(GameStateType state);
 
     bool computerStandsIn = false;
+    bool boundedSteps = false;
     // The pitch of this Throw has reached the plate.
     bool pitchArrived = false;
 };

@@ -240,6 +240,33 @@ TEST_F(HostWorld, DestroyingManyObjectsKeepsTheRestFindable) {
     EXPECT_EQ(engine::World::RootObjects().size(), 100u);
 }
 
+TEST_F(HostWorld, FindFollowsRenamesAndGivesTheFirstMadeOfThoseThatFit) {
+    engine::GameObject* first = engine::GameObject::Create("Panel");
+    engine::GameObject* second = engine::GameObject::Create("Panel");
+    engine::GameObject* hidden = engine::GameObject::Create("Box", second->transform());
+    engine::GameObject* shown = engine::GameObject::Create("Box", first->transform());
+    EXPECT_EQ(engine::GameObject::Find("Panel"), first);
+    EXPECT_EQ(engine::GameObject::Find("Box"), hidden);
+    hidden->SetActive(false);
+    EXPECT_EQ(engine::GameObject::Find("Box"), shown);
+    // A path goes on from the first root of its name under which it is found.
+    shown->SetName("Lid");
+    hidden->SetActive(true);
+    EXPECT_EQ(engine::GameObject::Find("Panel/Box"), hidden);
+    EXPECT_EQ(engine::GameObject::Find("Panel/Lid"), shown);
+    EXPECT_EQ(engine::GameObject::Find("Lid"), shown);
+    first->SetName("Other");
+    EXPECT_EQ(engine::GameObject::Find("Panel"), second);
+    EXPECT_EQ(engine::GameObject::Find("Other/Lid"), shown);
+    engine::GameObject::Destroy(second);
+    Frames(1);
+    EXPECT_EQ(engine::GameObject::Find("Panel"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Box"), nullptr);
+    // A name used again after its objects went is found again.
+    engine::GameObject* again = engine::GameObject::Create("Panel");
+    EXPECT_EQ(engine::GameObject::Find("Panel"), again);
+}
+
 }  // namespace
 
 namespace {

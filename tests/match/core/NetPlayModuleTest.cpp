@@ -42,8 +42,8 @@ using GS = GameStateType;
 class NetPlayModuleTest : public ShippedMatchFixture {
   protected:
     void SetUp() override {
-        GameModule::Register(PlayModuleType::NetPlay, [standIn = computerStandsIn] {
-            return std::make_unique<Match::NetPlayModule>(standIn);
+        GameModule::Register(PlayModuleType::NetPlay, [standIn = computerStandsIn, bounded = boundedSteps] {
+            return std::make_unique<Match::NetPlayModule>(standIn, bounded);
         });
         engine::LogCapture quiet;
         std::vector<int> clubs;
@@ -69,6 +69,8 @@ class NetPlayModuleTest : public ShippedMatchFixture {
     static Zelt::Mechanism::InfoContainer& sim() { return *Zelt::Mechanism::Instance::INFO_CONTAINER(); }
     // The computer decides this client's own side too.
     bool computerStandsIn = false;
+    // Its stepper bounds each step by what the server could have sent.
+    bool boundedSteps = false;
     int sent() const { return NetworkManager::Inst().SendQCount(); }
     // Switches to the state at once, entering it; what it asks for next is left pending.
     void Enter(GS state) { gm->gameState->SetState(state, true); }
@@ -289,6 +291,46 @@ class NetPlayStandInTest : public NetPlayModuleTest {
   protected:
     NetPlayStandInTest() { computerStandsIn = true; }
 };
+
+class NetPlayBoundedTest : public NetPlayModuleTest {
+  protected:
+    NetPlayBoundedTest() { computerStandsIn = boundedSteps = true; }
+    void Steps(GS state, int frames) {
+        for (int i = 0; i < frames; ++i) module().OnUpdate(state);
+    }
+};
+
+// A long frame of a waiting state ends before the frame its play time is over on, as the frames
+// stepped one by one count it; while only the server can move the match on, it may run long.
+TEST_F(NetPlayBoundedTest, ALongFrameEndsBeforeTheWaitIsOver) {
+    engine::LogCapture quiet;
+    info().SetInningType(InningType::Bottom);
+    ASSERT_TRUE(gm->defenseTeam()->isControl());
+    Enter(GS::Ready2Hit);
+    info().pitchAndStealTime = 3.0f;
+    const int beforePitch = module().QuietFrames(GS::Ready2Hit);
+    EXPECT_GT(beforePitch, 100);
+    Steps(GS::Ready2Hit, beforePitch);
+    EXPECT_NE(gm->GetNextGameState(), GS::ThrowWait) << "the pitch waits " << beforePitch << " frames";
+    Steps(GS::Ready2Hit, 2);
+    EXPECT_EQ(gm->GetNextGameState(), GS::ThrowWait);
+
+    Enter(GS::BatterAdmission);
+    NetworkManager::Inst().ResetSendQ();
+    const int beforeSync = module().QuietFrames(GS::BatterAdmission);
+    EXPECT_GT(beforeSync, 0);
+    Steps(GS::BatterAdmission, beforeSync);
+    EXPECT_EQ(sent(), 0) << "the admission is told over after " << beforeSync << " frames";
+    Steps(GS::BatterAdmission, 2);
+    EXPECT_EQ(sent(), 1);
+    EXPECT_GT(module().QuietFrames(GS::BatterAdmission), beforeSync) << "the server moves the match on";
+    EXPECT_EQ(module().QuietFrames(GS::Throw), 0) << "a pitch in flight is stepped short";
+}
+
+TEST_F(NetPlayModuleTest, UnboundedEveryFrameIsStepped) {
+    Enter(GS::BatterAdmission);
+    EXPECT_EQ(module().QuietFrames(GS::BatterAdmission), 0);
+}
 
 TEST_F(NetPlayStandInTest, TheComputerPitchesForTheOwnDefenceAfterTheWait) {
     info().SetInningType(InningType::Bottom);
