@@ -429,8 +429,8 @@ TEST(Baseball, TheLogSaysEachBallInPlayInWords) {
     GTEST_SKIP() << "a whole match takes far too long under the sanitizers";
 #endif
     testsupport::TempDataDir data;
-    // Seed 7 has every kind of play the checks below name.
-    Outcome run = Baseball("--quiet --log --seed 7 --data-dir " + data.path().string());
+    // Seed 208 has every kind of play the checks below name.
+    Outcome run = Baseball("--quiet --log --seed 208 --data-dir " + data.path().string());
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::string> lines;
     for (size_t at = 0, end; (end = run.output.find('\n', at)) != std::string::npos; at = end + 1)
@@ -450,8 +450,8 @@ TEST(Baseball, TheLogSaysEachBallInPlayInWords) {
           "  Ground out ", " out to ", " to 2B", "Sacrifice fly to ", " tags up and scores",
           " tags up and advances to 3B",
           // the runner a double play or a fielder's choice put out, and where
-          "  Double play 6-4-3, R. Kovac out at 2B, ", "  Fielder's choice 6-5, I. Stroud out at 3B",
-          "  K. Vance steals 2B\n",
+          "  Double play 6-4-3, H. Granger out at 2B\n",
+          "  Fielder's choice 6-5, H. Granger out at 3B, C. Sorensen to 2B\n", "  B. Stroud steals 2B\n",
           "Top 1, 0 out, bases empty: ", " on 1B: ", "End of top 1: 0 runs, 2 hits, 2 left on base\n"})
         EXPECT_NE(run.output.find(words), std::string::npos) << words;
     // A runner still going at the third out gets nowhere: the play that ends a half names none.
@@ -475,13 +475,13 @@ TEST(Baseball, TheLogSaysEachBallInPlayInWords) {
 }
 
 // Each side's runners left on base in the box score are those its halves' closing lines give, the
-// last half's too when the winning run ends it (seed 1151 leaves three on base in the ninth).
+// last half's too when the winning run ends it (seed 204 leaves three on base in the ninth).
 TEST(Baseball, TheHalvesLeaveOnBaseWhatTheBoxScoreCounts) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "a whole match takes far too long under the sanitizers";
 #endif
     testsupport::TempDataDir data;
-    Outcome run = Baseball("--quiet --log --seed 1151 --away 4 --home 3 --data-dir " + data.path().string());
+    Outcome run = Baseball("--quiet --log --seed 204 --away 4 --home 3 --data-dir " + data.path().string());
     ASSERT_EQ(run.status, 0) << run.output;
     const std::regex closing("\nEnd of (top|bottom) ([0-9]+): [^\n]* ([0-9]) left on base\n");
     std::map<std::string, int> left;
@@ -491,7 +491,7 @@ TEST(Baseball, TheHalvesLeaveOnBaseWhatTheBoxScoreCounts) {
         left[(*it)[1]] += std::stoi((*it)[3]);
         last = (*it)[0];
     }
-    EXPECT_EQ(last, "\nEnd of bottom 9: 4 runs, 5 hits, 3 left on base\n");
+    EXPECT_EQ(last, "\nEnd of bottom 9: 1 run, 3 hits, 3 left on base\n");
     const std::regex box("\n  Left on base: ([0-9]+)\n");
     std::vector<int> counted;
     for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), box);
@@ -503,15 +503,15 @@ TEST(Baseball, TheHalvesLeaveOnBaseWhatTheBoxScoreCounts) {
 }
 
 // A runner put out on the bases is told with the base and the fielders who made the play: in seed
-// 66 the catcher chases a wild pitch and throws out the runner going to third.
+// 142 the catcher chases a wild pitch and throws out the runner going to third.
 TEST(Baseball, AnOutOnTheBasesSaysWhereAndWhoMadeThePlay) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "a whole match takes far too long under the sanitizers";
 #endif
     testsupport::TempDataDir data;
-    Outcome run = Baseball("--quiet --log --seed 66 --away 2 --home 4 --data-dir " + data.path().string());
+    Outcome run = Baseball("--quiet --log --seed 142 --away 4 --home 3 --data-dir " + data.path().string());
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find(": Ball, Wild pitch\n  K. Hollis out at 3B (2-5), F. Granger to 2B\n"),
+    EXPECT_NE(run.output.find(": Ball, Wild pitch\n  J. Jessup out at 3B (2-5), H. Dunmore to 2B\n"),
               std::string::npos)
         << run.output;
 }

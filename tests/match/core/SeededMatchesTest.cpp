@@ -116,10 +116,11 @@ class SeededMatch {
                 onBaseAtPitch.emplace_back(role, player);
     }
     // Every runner on base at the pitch ends its play out, home or on a base; on a walk only the
-    // runners forced along by those behind them move up.
+    // runners forced along by those behind them move up, unless ball four got away.
     void CheckRunnersAccounted(GameManager& gm) {
         const Match::GameInfo& info = *gm.gameInfo;
-        const bool walk = info.hitResult() == HitResult::Balls || info.hitResult() == HitResult::HitByPitch;
+        const bool walk = (info.hitResult() == HitResult::Balls && !info.isWildPitch()) ||
+                          info.hitResult() == HitResult::HitByPitch;
         int behind = 0;
         for (const auto& [role, player] : onBaseAtPitch) {
             const Zelt::Mechanism::RunnerAI* runner = Zelt::Mechanism::Instance::GetRunner(role);
@@ -420,14 +421,14 @@ TEST_P(NamedMatchesTest, KeepsTheRules) {
     match.Stop();
 }
 
-// Seed 1151 ends on a hit in the bottom of the ninth with the bases loaded after the winning run:
+// Seed 204 ends on a hit in the bottom of the ninth with the bases loaded after the winning run:
 // the box score counts those three left on base.
 class WalkOffTest : public ShippedTablesSuite<::testing::Test> {};
 
 TEST_F(WalkOffTest, CountsItsRunnersLeftOnBase) {
     if (kSanitized) GTEST_SKIP() << "a whole match takes minutes under the sanitizers";
     Match::HeadlessMatch match;
-    SeededMatch walkOff(match, 1151, 4, 3);
+    SeededMatch walkOff(match, 204, 4, 3);
     walkOff.Play();
     EXPECT_EQ(walkOff.walkOffLeft, 3);
     match.Stop();

@@ -154,12 +154,13 @@ TEST_F(SituationHandlers, WalkWithTheBasesLoadedScoresTheRunnerOnThird) {
     EXPECT_EQ(r[2]->runState, D::OnBase3B);
 }
 
-TEST_F(SituationHandlers, StealerWithFirstEmptyKeepsStealingOnAWalkAndGoesBackOnAHitByPitch) {
+// Ball four runs no steal play: a stealer nothing forces would take the base free and unrecorded.
+TEST_F(SituationHandlers, StealerWithFirstEmptyGoesBackOnAWalkAndOnAHitByPitch) {
     Place({false, true, false});
     AIFunc::SetStealState(P::ePP_RUNNER_2B, true, 0.3f);
     Run(0.5f);
     AIFunc::OnBaseOnBalls(false);
-    EXPECT_EQ(r[2]->targetBase, B::Base3);
+    EXPECT_EQ(r[2]->targetBase, B::Base2);
     AIFunc::OnBaseOnBalls(true);
     EXPECT_EQ(r[2]->targetBase, B::Base2);
 }
