@@ -8,6 +8,7 @@
 #include "match/characters/TeamFactory.h"
 #include "match/flow/DataManager.h"
 #include "match/flow/GameData.h"
+#include "match/flow/HeadlessMatch.h"
 #include "screens/content/LeagueManager.h"
 #include "screens/content/PracticeManager.h"
 #include "screens/inven/InvenSceneUI.h"
@@ -95,9 +96,12 @@ void InvenScene::BuildTestMatchData(std::shared_ptr<DataManager>& data) {
     data = std::make_shared<DataManager>(GameMode::Editor, GameSubMode::None);
     data->Initialize();
     data->setInfo.stadiumTID = 200002;
+    // Both sides bear the ready-made team's name, so the boards show a club, not a blank.
+    const std::string name = Match::HeadlessMatch::ClubName(1);
     for (const FieldType side : {FieldType::Away, FieldType::Home}) {
         const int fieldType = static_cast<int>(side);
-        data->teamMgr.AddTeam(TeamFactory::BuildTeam_Basics(1, 0, fieldType + 100, side, "", fieldType == 0));
+        data->teamMgr.AddTeam(
+            TeamFactory::BuildTeam_Basics(1, 0, fieldType + 100, side, name, fieldType == 0));
     }
 }
 

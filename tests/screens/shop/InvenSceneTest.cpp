@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "match/flow/DataManager.h"
 #include "match/flow/GameData.h"
+#include "match/flow/HeadlessMatch.h"
 #include "model/ItemManager.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE_AX.h"
@@ -88,6 +89,10 @@ TEST_F(InvenSceneTest, TheTestMatchDataAreTwoBasicClubsInTheEditorsMode) {
     EXPECT_FALSE(data->teamMgr.homeTeam()->myTeam);
     EXPECT_EQ(data->teamMgr.awayTeam()->userCode, 100);
     EXPECT_EQ(data->teamMgr.homeTeam()->userCode, 101);
+    for (const auto& team : {data->teamMgr.awayTeam(), data->teamMgr.homeTeam()}) {
+        EXPECT_FALSE(team->teamName.empty());
+        EXPECT_EQ(team->teamName, Match::HeadlessMatch::ClubName(1));
+    }
 }
 
 // The match-server test against the local server's league queue and match service: the scene's
