@@ -19,7 +19,7 @@ bool SmoothFov::HasTarget() const { return static_cast<bool>(camera); }
 
 void SmoothFov::FixedUpdate() {
     float blend = 0.0f;
-    if (Advance(blend) && Shows()) camera->fieldOfView = engine::Mathf::LerpUnclamped(orig, target, blend);
+    if (Advance(blend)) camera->fieldOfView = engine::Mathf::LerpUnclamped(orig, target, blend);
 }
 
 void SmoothFov::Set(float to, float delayTime, float durationTime) {

@@ -16,6 +16,5 @@ bool SmoothMove::HasTarget() const { return true; }
 
 void SmoothMove::FixedUpdate() {
     float blend = 0.0f;
-    if (Advance(blend) && Shows())
-        transform()->SetPosition(engine::Vector3::LerpUnclamped(orig, target, blend));
+    if (Advance(blend)) transform()->SetPosition(engine::Vector3::LerpUnclamped(orig, target, blend));
 }

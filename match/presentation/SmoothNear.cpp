@@ -19,5 +19,5 @@ bool SmoothNear::HasTarget() const { return static_cast<bool>(camera); }
 
 void SmoothNear::FixedUpdate() {
     float blend = 0.0f;
-    if (Advance(blend) && Shows()) camera->nearClipPlane = engine::Mathf::LerpUnclamped(orig, target, blend);
+    if (Advance(blend)) camera->nearClipPlane = engine::Mathf::LerpUnclamped(orig, target, blend);
 }

@@ -12,5 +12,5 @@ bool SmoothPositionLook::HasTarget() const { return true; }
 
 void SmoothPositionLook::FixedUpdate() {
     float blend = 0.0f;
-    if (Advance(blend) && Shows()) transform()->LookAt(engine::Vector3::LerpUnclamped(orig, target, blend));
+    if (Advance(blend)) transform()->LookAt(engine::Vector3::LerpUnclamped(orig, target, blend));
 }

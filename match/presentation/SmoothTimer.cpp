@@ -60,7 +60,5 @@ bool SmoothTimer::Advance(float& blend) {
     const float run = playbackTime - delay;
     blend = engine::Mathf::Clamp01(Ease(run / duration));
     if (run >= duration) Stop();
-    return true;
+    return !isRunning() || engine::Screen::framesDrawn();
 }
-
-bool SmoothTimer::Shows() const { return !isRunning() || engine::Screen::framesDrawn(); }

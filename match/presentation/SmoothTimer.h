@@ -26,11 +26,9 @@ class SmoothTimer : public engine::Component {
     // From the start of the delay; a duration of 0 or less stops the mover.
     void Run(float delayTime, float durationTime);
     // The blend to apply now, 0..1; false while waiting, stopped or paused, or without a target.
+    // What the movers move only shapes the picture: where no frames are drawn a move puts its last
+    // blend alone, so the camera ends each move where it would.
     bool Advance(float& blend);
     // The mover has what it moves.
     virtual bool HasTarget() const = 0;
-    // Whether a blend Advance gave is put now. What the movers move only shapes the picture: where
-    // no frames are drawn a move puts its last blend alone, so the camera ends each move where it
-    // would.
-    bool Shows() const;
 };
