@@ -7,12 +7,14 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/PreparsedController.h"
 
 namespace engine {
 
@@ -587,7 +589,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
         return nullptr;
     }
     std::vector<std::string> problems;
-    std::shared_ptr<const AnimatorController> controller = Parse(std::string(assetName), *text, problems);
+    std::shared_ptr<const AnimatorController> controller;
+    if (std::optional<std::string> form = Files::ReadAll(PreparsedController::PathOf(assetName)))
+        controller = PreparsedController::Read(std::string(assetName), *text, *form, problems);
+    if (!controller) controller = Parse(std::string(assetName), *text, problems);
     for (const std::string& problem : problems) Log::Error("[Animation] {}", problem);
     if (controller) cache.emplace(std::string(assetName), controller);
     return controller;

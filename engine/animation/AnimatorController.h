@@ -166,7 +166,9 @@ class AnimatorController : public RuntimeAnimatorController,
     // is not a JSON object.
     static std::shared_ptr<const AnimatorController> Parse(std::string name, std::string_view text,
                                                            std::vector<std::string>& problems);
-    // Loaded once per world by asset name; problems are logged. Null when missing or unreadable.
+    // Loaded once per world by asset name, from the build's pre-parsed form when there is one of
+    // exactly the asset's text (see PreparsedController), else parsed; problems are logged. Null
+    // when missing or unreadable.
     static std::shared_ptr<const AnimatorController> Load(std::string_view assetName);
 
     const std::string& name() const { return name_; }
@@ -200,6 +202,7 @@ class AnimatorController : public RuntimeAnimatorController,
 
   private:
     friend class ControllerReader;
+    friend class PreparsedController;
     explicit AnimatorController(std::string name) : name_(std::move(name)) {}
 
     std::string name_;
