@@ -855,21 +855,28 @@ double Animator::SecondsToNextExitPoint(const Slot& slot, bool holdingOnly) cons
     const double length = Length(slot.state);
     const double now = slot.time / length;
     const bool loops = Loops(slot.state);
-    auto consider = [&](const AnimatorController::Transition& t) {
-        if (!t.hasExitTime || (holdingOnly && !ConditionsHold(t))) return;
-        double point = t.exitTime;
-        if (loops && t.exitTime < 1.0f) {
-            point += std::max(0.0, std::floor(now + kNormalizedEpsilon - t.exitTime) + 1.0);
+    auto consider = [&](float exitTime) {
+        double point = exitTime;
+        if (loops && exitTime < 1.0f) {
+            point += std::max(0.0, std::floor(now + kNormalizedEpsilon - exitTime) + 1.0);
         } else if (point <= now + kNormalizedEpsilon) {
             return;
         }
         best = std::min(best, (point - now) * length / speed);
     };
-    const AnimatorController::Layer& layer = graph_->layers()[graph_->states()[slot.state].layer];
-    if (layer.anyStateExitTime) {
-        for (const auto& t : layer.anyState) consider(t);
+    const AnimatorController::State& state = graph_->states()[slot.state];
+    if (!holdingOnly) {
+        for (const float exitTime : state.exitTimes) consider(exitTime);
+        return best;
     }
-    for (const auto& t : graph_->states()[slot.state].transitions) consider(t);
+    auto holding = [&](const AnimatorController::Transition& t) {
+        if (t.hasExitTime && ConditionsHold(t)) consider(t.exitTime);
+    };
+    const AnimatorController::Layer& layer = graph_->layers()[state.layer];
+    if (layer.anyStateExitTime) {
+        for (const auto& t : layer.anyState) holding(t);
+    }
+    for (const auto& t : state.transitions) holding(t);
     return best;
 }
 

@@ -46,6 +46,7 @@ class ControllerReader {
         for (const json& layer : *layers) ReadLayer(layer);
         for (const Pending& p : pending_) ResolvePending(p);
         for (AnimatorController::Machine& m : c_.machines_) KeyEntries(m);
+        for (AnimatorController::State& s : c_.states_) ListExitTimes(s);
         for (AnimatorController::Layer& l : c_.layers_) {
             l.behindGateStart.push_back(0);
             for (int gate : l.anyStateGates) {
@@ -498,6 +499,18 @@ class ControllerReader {
                 m.entryUnkeyed.push_back(static_cast<int>(i));
         }
         std::sort(m.entryByKey.begin(), m.entryByKey.end());
+    }
+
+    void ListExitTimes(AnimatorController::State& s) {
+        const AnimatorController::Layer& layer = c_.layers_[s.layer];
+        auto add = [&](const std::vector<AnimatorController::Transition>& list) {
+            for (const AnimatorController::Transition& t : list)
+                if (t.hasExitTime) s.exitTimes.push_back(t.exitTime);
+        };
+        add(s.transitions);
+        if (layer.anyStateExitTime) add(layer.anyState);
+        std::sort(s.exitTimes.begin(), s.exitTimes.end());
+        s.exitTimes.erase(std::unique(s.exitTimes.begin(), s.exitTimes.end()), s.exitTimes.end());
     }
 
     void ResolvePending(const Pending& p) {

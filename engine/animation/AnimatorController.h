@@ -109,6 +109,9 @@ class AnimatorController : public RuntimeAnimatorController,
         int loop = -1;  // -1: as the clip; 0 or 1 as authored
         bool rootMotion = true;
         std::vector<Transition> transitions;
+        // The distinct exit times of its transitions and, when one of them has one, its layer's
+        // any-state transitions, ascending: where its next exit point is needs only these.
+        std::vector<float> exitTimes;
         std::vector<int> behaviours;  // of the enclosing machines, outermost first, then its own
     };
     struct Machine {

@@ -20,7 +20,7 @@ using json = nlohmann::json;
 using C = AnimatorController;
 
 // The digit moves on with every change of the layout below.
-constexpr std::string_view kMagic = "BBCTRL1\n";
+constexpr std::string_view kMagic = "BBCTRL2\n";
 
 template <typename T, typename U>
 concept Is = std::is_same_v<std::remove_const_t<T>, U>;
@@ -68,7 +68,7 @@ template <typename IO, Is<C::State> T>
 void Fields(IO& io, T& s) {
     io(s.name), io(s.fullPath), io(s.shortNameHash), io(s.fullPathHash), io(s.tag), io(s.tagHash);
     io(s.layer), io(s.machine), io(s.clipSlot), io(s.duration), io(s.speed), io(s.speedParameter);
-    io(s.loop), io(s.rootMotion), io(s.transitions), io(s.behaviours);
+    io(s.loop), io(s.rootMotion), io(s.transitions), io(s.exitTimes), io(s.behaviours);
 }
 template <typename IO, Is<C::Machine> T>
 void Fields(IO& io, T& m) {
