@@ -23,9 +23,18 @@ bool SyncFolder(const std::filesystem::path& path) {
 
 }  // namespace
 
+// In one read of the size the file has, where it has one: start-up reads large files with it.
 std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size > 0) {
+        std::string bytes(static_cast<size_t>(size), '\0');
+        in.seekg(0);
+        if (in.read(bytes.data(), size) && in.peek() == std::char_traits<char>::eof()) return bytes;
+        in.clear();
+    }
+    in.seekg(0);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

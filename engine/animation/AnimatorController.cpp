@@ -47,6 +47,12 @@ class ControllerReader {
         for (const Pending& p : pending_) ResolvePending(p);
         for (AnimatorController::Machine& m : c_.machines_) KeyEntries(m);
         for (AnimatorController::State& s : c_.states_) ListExitTimes(s);
+        for (int s = 0; s < static_cast<int>(c_.states_.size()); ++s) {
+            c_.stateByPath_.emplace_back(c_.states_[s].fullPathHash, s);
+            c_.stateByName_.emplace_back(c_.states_[s].shortNameHash, s);
+        }
+        std::sort(c_.stateByPath_.begin(), c_.stateByPath_.end());
+        std::sort(c_.stateByName_.begin(), c_.stateByName_.end());
         for (AnimatorController::Layer& l : c_.layers_) {
             l.behindGateStart.push_back(0);
             for (int gate : l.anyStateGates) {
@@ -619,11 +625,11 @@ int AnimatorController::FindParameter(int nameHash) const {
 }
 
 int AnimatorController::FindState(int hash, int layer) const {
-    for (int i = 0; i < static_cast<int>(states_.size()); ++i) {
-        if ((layer < 0 || states_[i].layer == layer) && states_[i].fullPathHash == hash) return i;
-    }
-    for (int i = 0; i < static_cast<int>(states_.size()); ++i) {
-        if ((layer < 0 || states_[i].layer == layer) && states_[i].shortNameHash == hash) return i;
+    for (const std::vector<std::pair<int, int>>* by : {&stateByPath_, &stateByName_}) {
+        for (auto it = std::lower_bound(by->begin(), by->end(), std::pair<int, int>{hash, kNone});
+             it != by->end() && it->first == hash; ++it) {
+            if (layer < 0 || states_[it->second].layer == layer) return it->second;
+        }
     }
     return kNone;
 }

@@ -228,6 +228,10 @@ class AnimatorController : public RuntimeAnimatorController,
     std::vector<Layer> layers_;
     std::vector<Machine> machines_;
     std::vector<State> states_;
+    // (hash, index) of every state by its full path's hash and by its short name's, in order: the
+    // game plays states by name.
+    std::vector<std::pair<int, int>> stateByPath_;
+    std::vector<std::pair<int, int>> stateByName_;
     std::vector<Behaviour> behaviours_;
     std::vector<ClipSlot> clipSlots_;
 };

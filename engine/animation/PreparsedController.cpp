@@ -20,7 +20,7 @@ using json = nlohmann::json;
 using C = AnimatorController;
 
 // The digit moves on with every change of the layout below.
-constexpr std::string_view kMagic = "BBCTRL2\n";
+constexpr std::string_view kMagic = "BBCTRL3\n";
 
 template <typename T, typename U>
 concept Is = std::is_same_v<std::remove_const_t<T>, U>;
@@ -201,7 +201,9 @@ class Reader {
 template <typename IO, typename Graph>
 void PreparsedController::Transfer(IO& io, Graph& c) {
     io(c.parameters_), io(c.parameterByHash_), io(c.parameterByName_), io(c.nameBits_), io(c.gatesOf_);
-    io(c.gatesOfStart_), io(c.layers_), io(c.machines_), io(c.states_), io(c.behaviours_), io(c.clipSlots_);
+    io(c.gatesOfStart_), io(c.layers_), io(c.machines_), io(c.states_), io(c.stateByPath_),
+        io(c.stateByName_);
+    io(c.behaviours_), io(c.clipSlots_);
 }
 
 std::string PreparsedController::Write(std::string_view text) {
