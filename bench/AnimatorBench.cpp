@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BuildPaths.h"
 #include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/PreparsedController.h"
 #include "engine/animation/StateBehaviourTypes.h"
 
 namespace {
@@ -214,5 +216,22 @@ void BM_AnimatorParameterByHash(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_AnimatorParameterByHash);
+
+// The shipped defence controller as start-up gets it: parsed from its text (0) or rebuilt from the
+// build's pre-parsed form of it (1).
+void BM_ShippedControllerLoad(benchmark::State& state) {
+    const std::string name = "Player/Animator/InGame/Defence/Animator_DEF";
+    engine::Resources::SetContentRoot(BASEBALL_CONTENT_DIR);
+    const std::string text = engine::Resources::LoadText(name).value_or("");
+    const std::string form = engine::PreparsedController::Write(text);
+    std::vector<std::string> problems;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(state.range(0) == 0
+                                     ? engine::AnimatorController::Parse(name, text, problems)
+                                     : engine::PreparsedController::Read(name, text, form, problems));
+    }
+    if (!problems.empty()) state.SkipWithError(problems.front().c_str());
+}
+BENCHMARK(BM_ShippedControllerLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
