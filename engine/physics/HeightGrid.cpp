@@ -8,15 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr int kCells = 16;  // a side of the grid
-
-Bounds BoundsOf(const Triangle& t) {
-    Bounds b;
-    b.Encapsulate(t.a);
-    b.Encapsulate(t.b);
-    b.Encapsulate(t.c);
-    return b;
-}
+constexpr int kCells = 16;  // along each side of the grid: the mound's cells hold three triangles on average
 
 // The cells [first, last] of a side that the span [lo, hi] meets, clamped to the grid.
 void CellSpan(float lo, float hi, float origin, float cell, int cells, int& first, int& last) {
@@ -52,7 +44,7 @@ void HeightGrid::Build(std::span<Collider* const> colliders) {
         const TriangleBvh& shape = collider->worldShape();
         for (int i = 0; i < shape.triangleCount(); ++i) {
             // A corner that is not a number leaves a triangle no cast meets.
-            const Bounds b = BoundsOf(shape.triangle(i));
+            const Bounds b = shape.triangleBounds(i);
             if (!b.min.isFinite() || !b.max.isFinite()) continue;
             all.push_back({&shape, i});
             whole.Encapsulate(b);
@@ -66,7 +58,7 @@ void HeightGrid::Build(std::span<Collider* const> colliders) {
     std::vector<Entry> small;
     Bounds smallBounds;
     for (const Entry& entry : all) {
-        const Bounds b = BoundsOf(entry.shape->triangle(entry.triangle));
+        const Bounds b = entry.shape->triangleBounds(entry.triangle);
         if (b.max.x - b.min.x > quarterX && b.max.z - b.min.z > quarterZ) {
             wide_.push_back(entry);
         } else {
@@ -98,7 +90,7 @@ void HeightGrid::Build(std::span<Collider* const> colliders) {
 template <typename Visit>
 void HeightGrid::ForCells(const Entry& entry, float margin, Visit visit) const {
     const Triangle& t = entry.shape->triangle(entry.triangle);
-    const Bounds b = BoundsOf(t);
+    const Bounds b = entry.shape->triangleBounds(entry.triangle);
     int c0, c1, r0, r1;
     CellSpan(b.min.x - margin, b.max.x + margin, minX_, cellX_, columns_, c0, c1);
     CellSpan(b.min.z - margin, b.max.z + margin, minZ_, cellZ_, rows_, r0, r1);

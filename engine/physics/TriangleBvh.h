@@ -84,6 +84,7 @@ class TriangleBvh {
     const Bounds& bounds() const { return nodes_.empty() ? empty_ : nodes_[0].box; }
     int triangleCount() const { return static_cast<int>(triangles_.size()); }
     const Triangle& triangle(int index) const { return triangles_[index]; }
+    Bounds triangleBounds(int index) const;
 
     // The closest hit nearer than `best.distance` (set it to the cast's reach first); true when one
     // was found and written into best.
