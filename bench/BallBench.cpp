@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "match/ball/BallDataTBL.h"
 #include "match/ball/BallManager.h"
 #include "match/ball/BallPhysics.h"
@@ -40,6 +42,26 @@ struct Park {
         return testsupport::LaunchBall(ball, speed, elevation, heading);
     }
 };
+
+// The floor's height under a walk across the mound, as the fielders ask it: from the grid of the
+// floor (0) or by a cast through the colliders' trees (1). Every point is new to the casts' memory.
+void BM_FloorHeight(benchmark::State& state) {
+    Park park;
+    const int mask = engine::LayerMask::GetMask({"Floor", "Floor_Mound"});
+    const bool grid = state.range(0) == 0;
+    float x = -3, sum = 0;
+    for (auto _ : state) {
+        x = x > 3 ? -3 : x + 0.00731f;
+        const engine::Vector3 p{x, 20, 18.44f + 0.37f * x};
+        float height = 0;
+        engine::RaycastHit hit;
+        if (grid ? engine::Physics::HeightBelow(p, 200, mask, height)
+                 : engine::Physics::Raycast(p, engine::Vector3::down(), hit, 200, mask))
+            sum += grid ? height : hit.point.y;
+    }
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_FloorHeight)->Arg(0)->Arg(1);
 
 void BM_BallLaunch(benchmark::State& state) {
     Park park;

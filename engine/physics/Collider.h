@@ -21,6 +21,10 @@ class Collider : public Component {
         if (dirty_) Rebuild();
         return world_.bounds();
     }
+    const TriangleBvh& worldShape() {
+        if (dirty_) Rebuild();
+        return world_;
+    }
     void MarkDirty();
     // See TriangleBvh::Reaches.
     bool Reaches(const Bounds& region, float margin) {

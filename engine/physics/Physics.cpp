@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "engine/physics/CastRegion.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/HeightGrid.h"
 
 namespace engine {
 namespace {
@@ -57,6 +58,34 @@ struct Colliders {
     };
     std::array<Last, 8> recent;
     size_t nextRecent = 0;
+    struct Ground {
+        int layerMask = 0;
+        uint64_t version = 0;
+        uint64_t layersVersion = 0;
+        bool valid = false;
+        HeightGrid grid;
+    };
+    std::array<Ground, 2> grounds;  // a match asks the floor under its players with one mask
+    size_t nextGround = 0;
+
+    const HeightGrid& GroundOn(int layerMask) {
+        const uint64_t layers = GameObject::layersVersion();
+        Ground* entry = nullptr;
+        for (Ground& g : grounds) {
+            if (g.valid && g.layerMask == layerMask) entry = &g;
+        }
+        if (entry && entry->version == version && entry->layersVersion == layers) return entry->grid;
+        if (!entry) {
+            entry = &grounds[nextGround];
+            nextGround = (nextGround + 1) % grounds.size();
+        }
+        entry->layerMask = layerMask;
+        entry->version = version;
+        entry->layersVersion = layers;
+        entry->valid = true;
+        entry->grid.Build(On(layerMask));
+        return entry->grid;
+    }
 
     // What the same cast met, when nothing it can meet has changed since; else null.
     const Last* Recall(const Cast& cast, int layerMask, uint64_t layers) const {
@@ -217,6 +246,15 @@ void Physics::SyncTransforms() {
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {
     Cast cast;
     return MakeCast(origin, direction, maxDistance, 0.0f, cast) && CastAll(cast, layerMask, hit);
+}
+
+bool Physics::HeightBelow(Vector3 origin, float maxDistance, int layerMask, float& height) {
+    Cast cast;
+    if (!MakeCast(origin, Vector3::down(), maxDistance, 0.0f, cast)) return false;
+    TriangleHit best{cast.maxDistance, {}, {}, -1};
+    if (!WorldColliders().GroundOn(layerMask).CastDown(cast, best)) return false;
+    height = best.point.y;
+    return true;
 }
 
 bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask) {

@@ -26,6 +26,11 @@ class Physics {
     static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
                            float maxDistance = INFINITY, int layerMask = kAllLayers);
 
+    // Where Raycast(origin, Vector3::down(), hit, maxDistance, layerMask) meets, as hit.point.y: the
+    // same height, from a grid of the triangles on those layers built at the first such cast after
+    // the colliders or layers change. For the ground under the players, which keeps its shape.
+    static bool HeightBelow(Vector3 origin, float maxDistance, int layerMask, float& height);
+
     // Takes every collider's pose from its transform again before the next cast.
     static void SyncTransforms();
     // Counts the colliders' changes (one joining, leaving, moving or changing shape): while it and

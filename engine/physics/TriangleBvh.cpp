@@ -113,6 +113,8 @@ uint32_t TriangleBvh::BuildNode(uint32_t first, uint32_t count, int depth) {
     return index;
 }
 
+Bounds TriangleBvh::triangleBounds(int index) const { return BoundsOf(triangles_[index]); }
+
 bool TriangleBvh::Cast(const engine::Cast& cast, TriangleHit& best) const {
     if (nodes_.empty()) return false;
     const Vector3 invDir{1.0f / cast.dir.x, 1.0f / cast.dir.y, 1.0f / cast.dir.z};

@@ -83,10 +83,14 @@ class TriangleBvh {
 
     const Bounds& bounds() const { return nodes_.empty() ? empty_ : nodes_[0].box; }
     int triangleCount() const { return static_cast<int>(triangles_.size()); }
+    const Triangle& triangle(int index) const { return triangles_[index]; }
+    Bounds triangleBounds(int index) const;
 
     // The closest hit nearer than `best.distance` (set it to the cast's reach first); true when one
     // was found and written into best.
     bool Cast(const engine::Cast& cast, TriangleHit& best) const;
+    // Cast, against triangle `index` alone and without the tree.
+    bool CastTriangle(const engine::Cast& cast, int index, TriangleHit& best) const;
 
     // False only when no triangle comes within `margin` of the box `region`: no cast that stays
     // inside the region can then meet one. May answer true for a triangle that passes close by.
@@ -103,7 +107,6 @@ class TriangleBvh {
         uint32_t count;  // triangles of a leaf, 0 for an inner node
     };
     uint32_t BuildNode(uint32_t first, uint32_t count, int depth);
-    bool CastTriangle(const engine::Cast& cast, int index, TriangleHit& best) const;
     bool TriangleReaches(int index, const Bounds& region, float margin) const;
 
     std::vector<Triangle> triangles_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Screen.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
 #include "engine/templates/Template.h"
@@ -121,7 +122,9 @@ void PlayerObject::Remove() {
 }
 
 void PlayerObject::RepositionFootStep(bool force) {
-    if (!aObj || !aObj->footStep_byPelvis) return;
+    // The shadow and the marks only shape the picture; a headless match resets its players every
+    // pitch.
+    if (!engine::Screen::framesDrawn() || !aObj || !aObj->footStep_byPelvis) return;
     const engine::Vector3 p = aObj->footStep_byPelvis->transform()->position();
     if (shadow.shadow && (force || shadow.shadow->activeInHierarchy()))
         shadow.shadow->transform()->SetPosition({p.x, 0.005f, p.z});

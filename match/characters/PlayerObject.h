@@ -76,7 +76,8 @@ class PlayerObject : public Zelt::Mechanism::ActorGraphic {
     void Setting(Match::Player* player, bool bTool);
     // Forgets the character and its children and destroys the two effect objects.
     void Remove();
-    // Puts shadow, name card and marks under the character's feet (those shown, or all with force).
+    // Puts shadow, name card and marks under the character's feet (those shown, or all with force),
+    // where frames are drawn.
     void RepositionFootStep(bool force) override;
     void SwitchPartsRole(E_PLAYER_POSITION role) override;
     void SwitchBatter2RunnerParts() override;

@@ -195,6 +195,7 @@ void DFieldFormationManager::AddFormationBehaviour(DPlayer* player, FIELD_FORMAT
     if (action == B::None) return;
     auto& behav = PlayerBehaviour[role] =
         DFieldFormationBehaviour(player, action, targetPos, startTime, parameter);
+    behaviourToPlay = true;
     OnAfterBehavSetup(behav);
 }
 
@@ -235,6 +236,9 @@ void DFieldFormationManager::Update(float CurTime, DPlayer* thisPlayerOnly) {
 }
 
 void DFieldFormationManager::PlayAct() {
+    if (!behaviourToPlay) return;
+    // One added while they are walked sets it again.
+    behaviourToPlay = false;
     CallBackManager* callback = Instance::CALLBACK_MANAGER();
     DActManager* acts = dManager ? dManager->ACT_MANAGER() : nullptr;
     for (auto& [role, behav] : PlayerBehaviour) {

@@ -143,6 +143,8 @@ class DFieldFormationManager {
     OwnerList SecondaryBaseOwner;
     std::map<MBaseType, float> OnBaseTime;
     std::map<E_PLAYER_POSITION, DFieldFormationBehaviour> PlayerBehaviour;
+    // A behaviour was added since PlayAct last walked them: most steps add none.
+    bool behaviourToPlay = false;
     std::map<E_PLAYER_POSITION, DFieldFormationBehaviour> ReservePlayerBehaviour;
     bool formation1BOnBase = false;
     bool formation3BOnBase = false;

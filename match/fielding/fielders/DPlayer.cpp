@@ -304,17 +304,6 @@ void DPlayer::RenewBestBackup(float t) { BestBackupTime = std::min(BestBackupTim
 
 // --- frame and clock
 
-void DPlayer::Update(float fTime, BallPhysics* ball) {
-    if (!actor) return;
-    CheckStatRefresh();
-    CurTime = fTime;
-    if (IsThrowCatchState && fTime > ThrowCatchToThrowMotionEndTime) IsThrowCatchState = false;
-    if (IsHitCatchState && fTime > CatchDelayEndTime) IsHitCatchState = false;
-    if (CheckOutSide) UpdateCheckOutSide();
-    UpdateMound();
-    if (!liveActs.empty()) UpdateActs(fTime, ball);
-}
-
 bool DPlayer::OutsideCheck::Holds(engine::Vector3 b, engine::Vector3 p) const {
     return valid && std::memcmp(&before, &b, sizeof b) == 0 && std::memcmp(&pos, &p, sizeof p) == 0 &&
            colliders == engine::Physics::version() && layers == engine::GameObject::layersVersion() &&
@@ -349,20 +338,37 @@ inline bool DPlayer::StaysOffMound() const {
            offMound.pelvis->poseStamp() == offMound.stamp;
 }
 
-void DPlayer::UpdateMound() {
+// Inline in the frame: a fielder standing off the mound, as most are most of the time, costs a few
+// compares.
+inline void DPlayer::UpdateMound() {
     if (ActivateMoundCheck) {
-        MoundCheckTimerTick += engine::Time::deltaTime();
-        engine::Vector3 objectPos = model() ? model()->GetPosition() : ownPosition;
-        if (MoundCheckTimerTick > 0.016f) {
-            SetPosition(objectPos);
-            MoundCheckTimerTick -= 0.016f;
-        }
-        if (DPlayerFunc::Distance(GetFootStepPos(), Utility::MoundPos()) > DDefine::Mound_Radius) {
-            ActivateMoundCheck = false;
-            SetPosition(Ground(objectPos));
-        }
-    } else if (!MoundCheckException) {
-        Verify_MoundCheck();
+        FollowMound();
+    } else if (!MoundCheckException && !StaysOffMound()) {
+        FindMound();
+    }
+}
+
+void DPlayer::Update(float fTime, BallPhysics* ball) {
+    if (!actor) return;
+    CheckStatRefresh();
+    CurTime = fTime;
+    if (IsThrowCatchState && fTime > ThrowCatchToThrowMotionEndTime) IsThrowCatchState = false;
+    if (IsHitCatchState && fTime > CatchDelayEndTime) IsHitCatchState = false;
+    if (CheckOutSide) UpdateCheckOutSide();
+    UpdateMound();
+    if (!liveActs.empty()) UpdateActs(fTime, ball);
+}
+
+void DPlayer::FollowMound() {
+    MoundCheckTimerTick += engine::Time::deltaTime();
+    engine::Vector3 objectPos = model() ? model()->GetPosition() : ownPosition;
+    if (MoundCheckTimerTick > 0.016f) {
+        SetPosition(objectPos);
+        MoundCheckTimerTick -= 0.016f;
+    }
+    if (DPlayerFunc::Distance(GetFootStepPos(), Utility::MoundPos()) > DDefine::Mound_Radius) {
+        ActivateMoundCheck = false;
+        SetPosition(Ground(objectPos));
     }
 }
 

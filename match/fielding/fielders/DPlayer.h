@@ -231,6 +231,8 @@ class DPlayer final : public IFielder {
     template <typename T>
     T& AddAct();
     void UpdateMound();
+    // On the mound: his feet kept on its surface until he steps off it.
+    void FollowMound();
     // Whether his last finding off the mound still holds.
     bool StaysOffMound() const;
     // The mound check past that finding.

@@ -206,11 +206,8 @@ int FloorMask() {
 
 // The floor met by a cast down from 20 m over the point, and its height.
 bool FloorUnder(engine::Vector3 point, int mask, float& height) {
-    engine::RaycastHit hit;
-    const bool met =
-        engine::Physics::Raycast({point.x, 20, point.z}, engine::Vector3::down(), hit, 200, mask);
-    height = met ? hit.point.y : 0.0f;
-    return met;
+    height = 0.0f;
+    return engine::Physics::HeightBelow({point.x, 20, point.z}, 200, mask, height);
 }
 
 engine::Vector3 OnFloor(engine::Vector3 point, bool met, float height, float fYMod) {

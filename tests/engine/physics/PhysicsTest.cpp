@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
@@ -223,6 +228,92 @@ TEST_F(PhysicsTest, ARegionMeetingMoreCollidersThanItKeepsStillFindsTheClosest) 
     RaycastHit hit;
     ASSERT_TRUE(region.Raycast({0, 0, 0}, {0, 0, 1}, hit, 40.0f));
     EXPECT_NEAR(hit.distance, 30.0f - (engine::CastRegion::kMaxColliders + 3) - 0.25f, 1e-4f);
+}
+
+// The ground's heights must be the casts' to the bit, or a player standing on it would move.
+void ExpectSameHeights(int mask, float reach) {
+    std::vector<Vector3> points;
+    for (float x = -3.3f; x <= 3.3f; x += 0.0137f)
+        for (float z = 14.7f; z <= 22.9f; z += 0.0171f) points.push_back({x, 20, z});
+    for (float x = -260; x <= 260; x += 3.1f)
+        for (float z = -160; z <= 280; z += 2.9f) points.push_back({x, 20, z});
+    // The mound's corners and the ground's edges, where triangles meet.
+    for (Vector3 p : {Vector3{0, 20, 18.8f}, Vector3{2.5f, 20, 18.8f}, Vector3{0, 20, 16.3f},
+                      Vector3{-200, 20, -140}, Vector3{200, 20, 260}, Vector3{0, 20, 60}})
+        points.push_back(p);
+    int met = 0;
+    for (Vector3 p : points) {
+        RaycastHit hit;
+        const bool cast = Physics::Raycast(p, Vector3::down(), hit, reach, mask);
+        float height = -1;
+        ASSERT_EQ(Physics::HeightBelow(p, reach, mask, height), cast) << p.x << " " << p.z;
+        if (!cast) continue;
+        ++met;
+        ASSERT_EQ(std::bit_cast<uint32_t>(height), std::bit_cast<uint32_t>(hit.point.y)) << p.x << " " << p.z;
+    }
+    EXPECT_GT(met, 0);
+}
+
+class HeightBelowTest : public PhysicsTest {
+  protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        GameObject* ground = GameObject::Create("Ground");
+        ground->SetLayer(10);
+        ground->AddComponent<engine::PlaneCollider>()->SetSize({400, 400});
+        ground->transform()->SetPosition({0, 0, 60});
+        // A cone of sixteen slopes from a 0.25 m top to the ground, 2.5 m round, 18.8 m out.
+        std::vector<Vector3> vertices{{0, 0.25f, 18.8f}};
+        std::vector<int> indices;
+        for (int i = 0; i < 16; ++i) {
+            const float a = static_cast<float>(i) * 0.3926991f;
+            vertices.push_back({2.5f * std::sin(a), 0, 18.8f + 2.5f * std::cos(a)});
+            indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % 16});
+        }
+        mound = GameObject::Create("Mound");
+        mound->SetLayer(10);
+        mound->AddComponent<engine::MeshCollider>()->SetMesh(vertices, indices);
+        tilted = Box({1.2f, 0, 17.5f}, {0.8f, 0.4f, 0.6f}, 10);
+        tilted->transform()->SetRotation(engine::Quaternion::Euler(12, 30, 7));
+        Box({0, 1, 18.8f}, {1, 1, 1}, 13);  // on a layer the floor leaves out
+        Physics::SyncTransforms();
+    }
+    GameObject* mound = nullptr;
+    BoxCollider* tilted = nullptr;
+};
+
+TEST_F(HeightBelowTest, HeightsAreTheDownwardCastsHeights) {
+    ExpectSameHeights(1 << 10, 200);
+    ExpectSameHeights((1 << 10) | (1 << 13), 200);
+    ExpectSameHeights(1 << 10, 19.9f);  // short of the ground, the tops only
+    ExpectSameHeights(1 << 13, 200);
+}
+
+TEST_F(HeightBelowTest, HeightsFollowTheCollidersWhenTheyChange) {
+    const int floor = 1 << 10;
+    ExpectSameHeights(floor, 200);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved",
+         [this] {
+             mound->transform()->SetPosition({0.3f, 0.1f, -0.4f});
+             Physics::SyncTransforms();
+         }},
+        {"reshaped",
+         [this] {
+             tilted->SetSize({2, 1, 2});
+         }},
+        {"left the layer", [this] { tilted->gameObject()->SetLayer(13); }},
+        {"switched off", [this] { mound->SetActive(false); }},
+        {"joined",
+         [] {
+             Box({-1, 0.5f, 19}, {1, 0.6f, 1}, 10);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        ExpectSameHeights(floor, 200);
+    }
 }
 
 TEST_F(PhysicsTest, RotatedAndScaledShapesAreCastInWorldSpace) {

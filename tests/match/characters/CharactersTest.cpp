@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -156,6 +157,28 @@ TEST_F(CharactersTest, TheDefenceAndBatterTakeTheFieldNamedByRoleWithTheirParts)
     players().GetPlayer(P::ePP_P)->playerObject->SwitchPartsRole(P::ePP_RUNNER_1B);
     EXPECT_TRUE(GameObjectUtil::FindChildByName(pitcher, "ShadowPlane")->activeSelf());
     EXPECT_FALSE(GameObjectUtil::FindChildByName(pitcher, "SHProjector")->activeSelf());
+}
+
+TEST_F(CharactersTest, TheShadowIsPutUnderThePlayerOnlyWhereFramesAreDrawn) {
+    players().CreateDefender();
+    Zelt::Mechanism::Actor* catcher = Zelt::Mechanism::Instance::GetActor(P::ePP_C);
+    ASSERT_NE(catcher, nullptr);
+    engine::GameObject* go = catcher->model->gameObject.get();
+    engine::Transform* shadow = GameObjectUtil::FindChildByName(go, "ShadowPlane")->transform();
+    const engine::Transform* pelvis = catcher->model->footStep_byPelvis->transform();
+    for (bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "drawn" : "headless");
+        engine::Screen::SetFramesDrawn(drawn);
+        const engine::Vector3 before = shadow->position();
+        go->transform()->SetPosition(go->transform()->position() + engine::Vector3{3, 2, 5});
+        const engine::Vector3 carried = shadow->position();  // a child, it moves with him
+        EXPECT_NEAR(carried.y, before.y + 2, 1e-4f);
+        players().GetPlayer(P::ePP_C)->playerObject->RepositionFootStep(true);
+        const engine::Vector3 after = shadow->position();
+        EXPECT_NEAR(after.x, drawn ? pelvis->position().x : carried.x, 1e-4f);
+        EXPECT_NEAR(after.y, drawn ? 0.005f : carried.y, 1e-4f);
+        EXPECT_NEAR(after.z, drawn ? pelvis->position().z : carried.z, 1e-4f);
+    }
 }
 
 TEST_F(CharactersTest, CostumeItemsAreBoundToTheCharactersOwnBonesByName) {

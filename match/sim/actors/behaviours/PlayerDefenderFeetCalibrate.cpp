@@ -33,11 +33,10 @@ void PlayerDefenderFeetCalibrate::OnStateEnter(engine::Animator& animator,
         yDiff = correction;
     } else if (correction != 0) {
         const engine::Vector3 p = animator.transform()->position();
-        engine::RaycastHit hit;
         float ground = 0;
-        if (engine::Physics::Raycast({p.x, 20, p.z}, engine::Vector3::down(), hit, 200,
-                                     engine::LayerMask::GetMask({"Floor", "Floor_Mound"})))
-            ground = std::max(0.0001f, hit.point.y);
+        if (engine::Physics::HeightBelow({p.x, 20, p.z}, 200,
+                                         engine::LayerMask::GetMask({"Floor", "Floor_Mound"}), ground))
+            ground = std::max(0.0001f, ground);
         yDiff = correction - ground;
         fTime = 0;
         fielder->SetMoundCheckException(false);

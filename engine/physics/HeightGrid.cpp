@@ -1,0 +1,128 @@
+#include "engine/physics/HeightGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCells = 16;  // along each side of the grid: the mound's cells hold three triangles on average
+
+// The cells [first, last] of a side that the span [lo, hi] meets, clamped to the grid.
+void CellSpan(float lo, float hi, float origin, float cell, int cells, int& first, int& last) {
+    first = std::clamp(static_cast<int>(std::floor((lo - origin) / cell)), 0, cells - 1);
+    last = std::clamp(static_cast<int>(std::floor((hi - origin) / cell)), 0, cells - 1);
+}
+
+// Whether the triangle seen from above meets the rectangle of half sides hx and hz around (cx, cz):
+// no side of the triangle has the whole rectangle beyond it. The bounds were tried already.
+bool MeetsCell(const Triangle& t, float cx, float cz, float hx, float hz) {
+    const Vector3 corners[3] = {t.a, t.b, t.c};
+    for (int e = 0; e < 3; ++e) {
+        const Vector3 p = corners[e], q = corners[(e + 1) % 3], other = corners[(e + 2) % 3];
+        const float nx = p.z - q.z, nz = q.x - p.x;  // across the side
+        const float side = nx * (other.x - p.x) + nz * (other.z - p.z);
+        const float centre = nx * (cx - p.x) + nz * (cz - p.z);
+        const float reach = hx * std::fabs(nx) + hz * std::fabs(nz);
+        if (side > 0 ? centre < -reach : side < 0 ? centre > reach : false) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void HeightGrid::Build(std::span<Collider* const> colliders) {
+    wide_.clear();
+    listed_.clear();
+    cellStart_.clear();
+    columns_ = rows_ = 0;
+    std::vector<Entry> all;
+    Bounds whole;
+    for (Collider* collider : colliders) {
+        const TriangleBvh& shape = collider->worldShape();
+        for (int i = 0; i < shape.triangleCount(); ++i) {
+            // A corner that is not a number leaves a triangle no cast meets.
+            const Bounds b = shape.triangleBounds(i);
+            if (!b.min.isFinite() || !b.max.isFinite()) continue;
+            all.push_back({&shape, i});
+            whole.Encapsulate(b);
+        }
+    }
+    if (all.empty()) return;
+    // The ground's own few triangles reach over most of the park: listing them by cell would list
+    // them in nearly every cell, and they would set the cells' size for the small ones.
+    const float quarterX = (whole.max.x - whole.min.x) * 0.25f;
+    const float quarterZ = (whole.max.z - whole.min.z) * 0.25f;
+    std::vector<Entry> small;
+    Bounds smallBounds;
+    for (const Entry& entry : all) {
+        const Bounds b = entry.shape->triangleBounds(entry.triangle);
+        if (b.max.x - b.min.x > quarterX && b.max.z - b.min.z > quarterZ) {
+            wide_.push_back(entry);
+        } else {
+            small.push_back(entry);
+            smallBounds.Encapsulate(b);
+        }
+    }
+    if (small.empty()) return;
+    // Wider than any rounding of a point's cell, so a point lands in every cell of a triangle it
+    // can meet.
+    const float reach = std::max({std::fabs(smallBounds.min.x), std::fabs(smallBounds.min.z),
+                                  std::fabs(smallBounds.max.x), std::fabs(smallBounds.max.z)});
+    const float margin = 0.01f + 1e-5f * reach;
+    minX_ = smallBounds.min.x - margin;
+    minZ_ = smallBounds.min.z - margin;
+    columns_ = rows_ = kCells;
+    cellX_ = (smallBounds.max.x + margin - minX_) / kCells;
+    cellZ_ = (smallBounds.max.z + margin - minZ_) / kCells;
+    // Counted first, then filled in place: one list for the whole grid.
+    cellStart_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
+    for (const Entry& entry : small) ForCells(entry, margin, [this](size_t cell) { ++cellStart_[cell + 1]; });
+    for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+    listed_.resize(cellStart_.back());
+    std::vector<uint32_t> filled(cellStart_.begin(), cellStart_.end() - 1);
+    for (const Entry& entry : small)
+        ForCells(entry, margin, [&](size_t cell) { listed_[filled[cell]++] = entry; });
+}
+
+template <typename Visit>
+void HeightGrid::ForCells(const Entry& entry, float margin, Visit visit) const {
+    const Triangle& t = entry.shape->triangle(entry.triangle);
+    const Bounds b = entry.shape->triangleBounds(entry.triangle);
+    int c0, c1, r0, r1;
+    CellSpan(b.min.x - margin, b.max.x + margin, minX_, cellX_, columns_, c0, c1);
+    CellSpan(b.min.z - margin, b.max.z + margin, minZ_, cellZ_, rows_, r0, r1);
+    const float halfX = cellX_ * 0.5f, halfZ = cellZ_ * 0.5f;
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            const float cx = minX_ + (static_cast<float>(c) + 0.5f) * cellX_;
+            const float cz = minZ_ + (static_cast<float>(r) + 0.5f) * cellZ_;
+            if (MeetsCell(t, cx, cz, halfX + margin, halfZ + margin))
+                visit(static_cast<size_t>(r * columns_ + c));
+        }
+    }
+}
+
+bool HeightGrid::TryAll(std::span<const Entry> entries, const Cast& cast, TriangleHit& best) const {
+    bool found = false;
+    for (const Entry& entry : entries) found |= entry.shape->CastTriangle(cast, entry.triangle, best);
+    return found;
+}
+
+bool HeightGrid::CastDown(const Cast& cast, TriangleHit& best) const {
+    bool found = TryAll(wide_, cast, best);
+    if (columns_ == 0) return found;
+    const float u = (cast.origin.x - minX_) / cellX_;
+    const float v = (cast.origin.z - minZ_) / cellZ_;
+    // Outside the grid lies no small triangle's point.
+    if (!(u >= 0 && u < static_cast<float>(columns_) && v >= 0 && v < static_cast<float>(rows_)))
+        return found;
+    const size_t cell = static_cast<size_t>(static_cast<int>(v) * columns_ + static_cast<int>(u));
+    const std::span<const Entry> entries(listed_.data() + cellStart_[cell],
+                                         cellStart_[cell + 1] - cellStart_[cell]);
+    return TryAll(entries, cast, best) || found;
+}
+
+}  // namespace engine
