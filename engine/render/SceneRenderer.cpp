@@ -21,6 +21,7 @@
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/render/FigurePoser.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDrawList.h"
@@ -266,6 +267,7 @@ void SceneRenderer::Gather() {
 }
 
 bool SceneRenderer::Draw(int width, int height) {
+    FigurePoser::PoseAll();
     Gather();
     if (cameras_.empty()) return false;
     for (const Camera* camera : cameras_)
