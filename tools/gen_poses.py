@@ -114,8 +114,8 @@ FOLLOW = {"chest": (45, -35, 0), "r_arm": (-50, 0, -30), "r_fore": (-30, 0, 0), 
           "r_shin": (80, 0, 0), "drop": 0.12}
 
 # The batter faces the plate, the pitcher on his left: the bat up behind his right shoulder.
-STANCE = {**crouch(18), "chest": (12, 10, 0), "r_arm": (-60, 0, 40), "r_fore": (-110, 0, 0),
-          "r_hand": (-80, 0, 0), "l_arm": (-70, -30, -5), "l_fore": (-80, 0, 0), "head": (0, -70, 0)}
+STANCE = {**crouch(18), "chest": (12, 10, 0), "r_arm": (-35, 0, 35), "r_fore": (-115, 0, 0),
+          "r_hand": (-75, 0, 0), "l_arm": (-70, 45, 0), "l_fore": (-55, 0, 0), "head": (0, -70, 0)}
 LOAD = {**STANCE, "chest": (12, 25, 0), "l_thigh": (-40, 0, 0), "l_shin": (45, 0, 0)}
 CONTACT = {**crouch(15), "chest": (15, -45, 0), "r_arm": (-80, 0, 10), "r_fore": (-20, 0, 0),
            "r_hand": (0, -60, 0), "l_arm": (-85, 0, -10), "l_fore": (-10, 0, 0), "head": (0, -20, 0)}
@@ -211,6 +211,8 @@ def clip_poses(name, length):
     if name.startswith(("D_Catch", "D_Easy", "D_Waist", "D_Height", "D_Tough_Waist", "D_LineDrive",
                         "D_Tag", "D_catch_end")):
         return [(0.0, READY), (0.5, {**READY, **GLOVE_CHEST, "l_arm": (-80, 0, -5)}), (1.0, GLOVE_CHEST)]
+    if name in ("D_stand", "D_situation_clap", "D_call_play"):
+        return held(lerp({}, READY, 0.4))
     if name == "D_hold_ball":
         return held(GLOVE_CHEST)
     return None
