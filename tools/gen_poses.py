@@ -79,9 +79,11 @@ def keys(poses, mirror):
             if mirror:  # the body's other side, seen in a mirror across its middle
                 r, t = frames[nodes[mirrored(path)]]
                 r, t = (r[0], -r[1], -r[2], r[3]), (-t[0], t[1], t[2])
-            out[path].append({"at": round(at, 4), "rotation": [round(c, 4) for c in r],
-                              "position": [round(c, 4) for c in t]})
-    return out
+            out[path].append({"at": round(at, 4), "rotation": [round(c, 3) for c in r],
+                              "position": [round(c, 3) for c in t]})
+    # A node at rest throughout needs no keys: without them it stands at rest.
+    rest = lambda k: k["rotation"] == [0, 0, 0, 1] and k["position"] == [0, 0, 0]
+    return {path: k for path, k in out.items() if not all(rest(key) for key in k)}
 
 
 def lerp(a, b, f):

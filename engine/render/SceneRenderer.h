@@ -23,7 +23,8 @@ class TrailRenderer;
 
 namespace engine::render {
 
-// The 3D scene as the scene's cameras see it: every enabled camera without a target texture, in
+// The 3D scene as the scene's cameras see it, its figures first posed as their clips stand (see
+// FigurePoser): every enabled camera without a target texture, in
 // the order of its depth, clears as its flags say and draws the meshes of the layers it culls in,
 // flat-shaded under the scene's ambient light and its first light; see-through materials after
 // the solid ones, then the trails and the texts standing in the scene; through its depth of field
