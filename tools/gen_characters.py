@@ -3,6 +3,8 @@
 
 - Player/Model/Body/Body_<type>: one rigged body per body type (thin, normal, buff, fat), with the
   rig node names the simulation binds, the equipment slots, the shadow, name card and error marks;
+- Player/Model/Figure and Player/Model/Gear/*: the drawn figure and each part's gear, templates of
+  their own that a body names as drawn, so that a host drawing no frames never reads them;
 - Player/Model/<charName>/<model_name>: each costume's model, a body of the card's body type;
 - Player/Model/<folder>/<modelName>: the costume items (hands, gloves, bats) as skinned meshes
   with the bone names they bind to;
@@ -174,8 +176,19 @@ def posed_nodes():
     nodes = {f"Figure/{piece}": joint for piece, (joint, _) in figure_pieces().items()}
     for slot, gear in PART_MESH.items():
         for name, joint, _, _ in GEAR[gear]:
-            nodes[f"Parts/{slot}/{name}"] = joint
+            nodes[f"Parts/{slot}/Gear/{name}"] = joint
     return nodes
+
+
+def figure():
+    """Each limb a node of its own, so that a pose turns it about its joint."""
+    return node("Figure", [node(piece, [node(m, components=drawn(f"{piece}_{m}", material=m)) for m in materials])
+                           for piece, (_, materials) in figure_pieces().items()])
+
+
+def gear(name):
+    return node("Gear", [node(piece, components=drawn(f"{name}_{piece}", material=name))
+                         for piece, _, _, _ in GEAR[name]])
 
 
 def drawn(mesh, **renderer):
@@ -206,12 +219,10 @@ def body(type_name, scale):
                              node("wild_pitch", transform={"position": [-0.7, 2.6, 0]})]),
     ], components=[{"type": "ETCActiveUnits", "plan_hud": "ETCActiveUnits/HUD",
                     "shadowPlan": {"plan_shadow": "ETCActiveUnits/ShadowPlane"}}])
-    # Each piece its own node, so that a pose turns it about its joint; the gear drawn only.
-    parts = node("Parts", [node(name, [node(piece, components=drawn(f"{PART_MESH[name]}_{piece}", material=name),
-                                            drawn=True) for piece, _, _, _ in GEAR[PART_MESH[name]]])
+    # Drawn only: where no frame is drawn their templates are never read.
+    parts = node("Parts", [node(name, [{"template": f"Player/Model/Gear/{PART_MESH[name]}", "drawn": True}])
                            if name in PART_MESH else node(name) for _, name in SLOTS])
-    figure = node("Figure", [node(piece, [node(m, components=drawn(f"{piece}_{m}", material=m)) for m in materials])
-                             for piece, (_, materials) in figure_pieces().items()], drawn=True)
+    figure = {"template": "Player/Model/Figure", "drawn": True}
     return node(f"Body_{type_name}",
                 [node("Root_Dummy", [pelvis]), node("FX_Point", [node("FX_Head")]), etc, parts, figure],
                 transform={"scale": [scale, scale, scale]},
@@ -267,6 +278,9 @@ def main():
     body_of = {int(r[0]): int(r[3]) for r in rows("Player")}
     for _, (type_name, scale) in BODIES.items():
         write(f"Player/Model/Body/Body_{type_name}", body(type_name, scale))
+    write("Player/Model/Figure", figure())
+    for name in GEAR:
+        write(f"Player/Model/Gear/{name}", gear(name))
     for r in rows("PlayerCostume"):
         card, char_name, model, motion = int(r[0]), r[15], r[16], r[18]
         type_name = BODIES.get(body_of.get(card, 2), BODIES[2])[0]
