@@ -3,6 +3,8 @@
 
 - Player/Model/Body/Body_<type>: one rigged body per body type (thin, normal, buff, fat), with the
   rig node names the simulation binds, the equipment slots, the shadow, name card and error marks;
+- Player/Model/Figure and Player/Model/Gear/*: the drawn figure and each part's gear, templates of
+  their own that a body names as drawn, so that a host drawing no frames never reads them;
 - Player/Model/<charName>/<model_name>: each costume's model, a body of the card's body type;
 - Player/Model/<folder>/<modelName>: the costume items (hands, gloves, bats) as skinned meshes
   with the bone names they bind to;
@@ -62,7 +64,7 @@ SKIN = (0.87, 0.68, 0.53)
 TRIM = (0.10, 0.12, 0.20)
 WOOD = (0.80, 0.60, 0.35)
 LEATHER = (0.45, 0.26, 0.12)
-GEAR = (0.16, 0.16, 0.18)
+GEAR_COLOUR = (0.16, 0.16, 0.18)
 
 
 class Figure:
@@ -102,24 +104,91 @@ def disc(radius, slices=16):
     return f
 
 
+# The figure's joints: (parent, pivot in the model's frame). The hips also drop for a crouch.
+JOINTS = {
+    "hips": (None, (0, 0.95, 0)), "chest": ("hips", (0, 0.98, 0)), "head": ("chest", (0, 1.5, 0)),
+    "r_arm": ("chest", (0.29, 1.46, 0)), "r_fore": ("r_arm", (0.3, 1.17, 0)), "r_hand": ("r_fore", (0.3, 0.87, 0.02)),
+    "l_arm": ("chest", (-0.29, 1.46, 0)), "l_fore": ("l_arm", (-0.3, 1.17, 0)), "l_hand": ("l_fore", (-0.3, 0.87, 0.02)),
+    "r_thigh": ("hips", (0.11, 0.93, 0)), "r_shin": ("r_thigh", (0.11, 0.48, 0)),
+    "l_thigh": ("hips", (-0.11, 0.93, 0)), "l_shin": ("l_thigh", (-0.11, 0.48, 0)),
+}
+
+
+def sides(x, make):
+    """The right piece at x and the left one mirrored."""
+    return {"R": make(x), "L": make(-x)}
+
+
+# The figure's pieces under Figure/: (joint it rides, {material: boxes}), boxes in the model's frame.
+def figure_pieces():
+    pieces = {
+        "Belt": ("hips", {"Trim": [((0, 0.95, 0), (0.45, 0.06, 0.27))]}),
+        "Chest": ("chest", {"Uniform": [((0, 1.22, 0), (0.44, 0.56, 0.26))]}),
+        "Head": ("head", {"Skin": [((0, 1.64, 0), (0.21, 0.26, 0.22)), ((0, 1.5, 0), (0.1, 0.05, 0.1))],
+                          "Uniform": [((0, 1.8, -0.01), (0.23, 0.08, 0.24))],
+                          "Trim": [((0, 1.78, 0.15), (0.22, 0.03, 0.12))]}),
+    }
+    for side, x in sides(1, lambda s: s).items():
+        j = side.lower()
+        pieces[f"{side}_Arm"] = (f"{j}_arm", {"Uniform": [((0.29 * x, 1.32, 0), (0.12, 0.32, 0.13))]})
+        pieces[f"{side}_Fore"] = (f"{j}_fore", {"Skin": [((0.3 * x, 1.02, 0.02), (0.09, 0.3, 0.1))]})
+        pieces[f"{side}_Thigh"] = (f"{j}_thigh", {"Uniform": [((0.11 * x, 0.72, 0), (0.17, 0.48, 0.2))]})
+        pieces[f"{side}_Shin"] = (f"{j}_shin", {"Trim": [((0.11 * x, 0.25, 0.01), (0.15, 0.46, 0.17)),
+                                                        ((0.11 * x, 0.04, 0.05), (0.14, 0.08, 0.28))]})
+    return pieces
+
+
+# Each gear part's pieces: (name, joint, colour, boxes). The bat lies along the hands' forward.
+GEAR = {
+    "Bat": [("Stick", "r_hand", WOOD, [((0.3, 0.85, 0.47), (0.06, 0.06, 0.86))]),
+            ("Grip", "r_hand", TRIM, [((0.3, 0.86, 0.04), (0.1, 0.1, 0.1))]),
+            ("Helmet", "head", TRIM, [((0, 1.72, 0), (0.27, 0.2, 0.28))])],
+    "CatcherGear": [("Mask", "head", GEAR_COLOUR, [((0, 1.64, 0.15), (0.22, 0.26, 0.06))]),
+                    ("Protector", "chest", GEAR_COLOUR, [((0, 1.25, 0.15), (0.4, 0.5, 0.06))]),
+                    ("L_Guard", "l_shin", GEAR_COLOUR, [((-0.11, 0.3, 0.12), (0.15, 0.5, 0.06))]),
+                    ("R_Guard", "r_shin", GEAR_COLOUR, [((0.11, 0.3, 0.12), (0.15, 0.5, 0.06))]),
+                    ("Mitt", "l_hand", LEATHER, [((-0.32, 0.84, 0.1), (0.22, 0.24, 0.12))])],
+    "Glove": [("Mitt", "l_hand", LEATHER, [((-0.32, 0.86, 0.06), (0.14, 0.2, 0.1))])],
+}
+
+
 def figure_meshes():
-    uniform = (Figure().box((0, 1.22, 0), (0.44, 0.56, 0.26), UNIFORM)
-               .box((-0.11, 0.72, 0), (0.17, 0.48, 0.2), UNIFORM).box((0.11, 0.72, 0), (0.17, 0.48, 0.2), UNIFORM)
-               .box((-0.29, 1.32, 0), (0.12, 0.32, 0.13), UNIFORM).box((0.29, 1.32, 0), (0.12, 0.32, 0.13), UNIFORM)
-               .box((0, 1.8, -0.01), (0.23, 0.08, 0.24), UNIFORM))
-    skin = (Figure().box((0, 1.64, 0), (0.21, 0.26, 0.22), SKIN).box((0, 1.5, 0), (0.1, 0.05, 0.1), SKIN)
-            .box((-0.3, 1.02, 0.02), (0.09, 0.3, 0.1), SKIN).box((0.3, 1.02, 0.02), (0.09, 0.3, 0.1), SKIN))
-    trim = (Figure().box((-0.11, 0.25, 0.01), (0.15, 0.46, 0.17), TRIM).box((0.11, 0.25, 0.01), (0.15, 0.46, 0.17), TRIM)
-            .box((-0.11, 0.04, 0.05), (0.14, 0.08, 0.28), TRIM).box((0.11, 0.04, 0.05), (0.14, 0.08, 0.28), TRIM)
-            .box((0, 0.95, 0), (0.45, 0.06, 0.27), TRIM).box((0, 1.78, 0.15), (0.22, 0.03, 0.12), TRIM))
-    bat = (Figure().box((0.16, 1.62, -0.22), (0.06, 0.86, 0.06), WOOD, tilt=-35)
-           .box((0, 1.72, 0), (0.27, 0.2, 0.28), TRIM).box((0.3, 0.9, 0.05), (0.1, 0.1, 0.1), TRIM))
-    catcher = (Figure().box((0, 1.64, 0.15), (0.22, 0.26, 0.06), GEAR).box((0, 1.25, 0.15), (0.4, 0.5, 0.06), GEAR)
-               .box((-0.11, 0.35, 0.12), (0.15, 0.6, 0.06), GEAR).box((0.11, 0.35, 0.12), (0.15, 0.6, 0.06), GEAR)
-               .box((-0.34, 1.0, 0.12), (0.22, 0.24, 0.12), LEATHER))
-    glove = Figure().box((-0.33, 0.98, 0.08), (0.14, 0.2, 0.1), LEATHER)
-    return {"Uniform": uniform, "Skin": skin, "Trim": trim, "Bat": bat, "CatcherGear": catcher, "Glove": glove,
-            "Shadow": disc(0.45)}
+    meshes = {}
+    for piece, (_, materials) in figure_pieces().items():
+        colour = {"Uniform": UNIFORM, "Skin": SKIN, "Trim": TRIM}
+        for material, boxes in materials.items():
+            f = Figure()
+            for centre, size in boxes:
+                f.box(centre, size, colour[material])
+            meshes[f"{piece}_{material}"] = f
+    for gear, parts in GEAR.items():
+        for name, _, colour, boxes in parts:
+            f = Figure()
+            for centre, size in boxes:
+                f.box(centre, size, colour)
+            meshes[f"{gear}_{name}"] = f
+    meshes["Shadow"] = disc(0.45)
+    return meshes
+
+
+def posed_nodes():
+    """Every node the poses move, by its path below the body, with the joint it rides."""
+    nodes = {f"Figure/{piece}": joint for piece, (joint, _) in figure_pieces().items()}
+    for slot, gear in PART_MESH.items():
+        for name, joint, _, _ in GEAR[gear]:
+            nodes[f"Parts/{slot}/Gear/{name}"] = joint
+    return nodes
+
+
+def figure():
+    """Each limb a node of its own, so that a pose turns it about its joint."""
+    return node("Figure", [node(piece, [node(m, components=drawn(f"{piece}_{m}", material=m)) for m in materials])
+                           for piece, (_, materials) in figure_pieces().items()])
+
+
+def gear(name):
+    return node("Gear", [node(piece, components=drawn(f"{name}_{piece}", material=name))
+                         for piece, _, _, _ in GEAR[name]])
 
 
 def drawn(mesh, **renderer):
@@ -150,10 +219,10 @@ def body(type_name, scale):
                              node("wild_pitch", transform={"position": [-0.7, 2.6, 0]})]),
     ], components=[{"type": "ETCActiveUnits", "plan_hud": "ETCActiveUnits/HUD",
                     "shadowPlan": {"plan_shadow": "ETCActiveUnits/ShadowPlane"}}])
-    parts = node("Parts", [node(name, components=drawn(PART_MESH[name], material=name)) if name in PART_MESH
-                           else node(name) for _, name in SLOTS])
-    figure = node("Figure", [node(m, components=drawn(m, material=m)) for m in ("Uniform", "Skin", "Trim")],
-                  drawn=True)
+    # Drawn only: where no frame is drawn their templates are never read.
+    parts = node("Parts", [node(name, [{"template": f"Player/Model/Gear/{PART_MESH[name]}", "drawn": True}])
+                           if name in PART_MESH else node(name) for _, name in SLOTS])
+    figure = {"template": "Player/Model/Figure", "drawn": True}
     return node(f"Body_{type_name}",
                 [node("Root_Dummy", [pelvis]), node("FX_Point", [node("FX_Head")]), etc, parts, figure],
                 transform={"scale": [scale, scale, scale]},
@@ -209,6 +278,9 @@ def main():
     body_of = {int(r[0]): int(r[3]) for r in rows("Player")}
     for _, (type_name, scale) in BODIES.items():
         write(f"Player/Model/Body/Body_{type_name}", body(type_name, scale))
+    write("Player/Model/Figure", figure())
+    for name in GEAR:
+        write(f"Player/Model/Gear/{name}", gear(name))
     for r in rows("PlayerCostume"):
         card, char_name, model, motion = int(r[0]), r[15], r[16], r[18]
         type_name = BODIES.get(body_of.get(card, 2), BODIES[2])[0]
@@ -217,6 +289,8 @@ def main():
         for slot, length in SPECIAL.get(card, {}).items():
             write(f"Player/Animator/SpecialMotion/{char_name}/Clips/{slot}_{char_name}",
                   {"length": length, "loop": slot in ("B_wait", "HD_wait", "P_wait_set")})
+    for stale in os.listdir(os.path.join(CONTENT, "Player", "Mesh")):
+        os.remove(os.path.join(CONTENT, "Player", "Mesh", stale))
     for name, mesh in figure_meshes().items():
         with open(os.path.join(CONTENT, "Player", "Mesh", name + ".json"), "w") as f:
             json.dump(mesh.json(), f, separators=(",", ":"))

@@ -44,6 +44,9 @@
 #include "match/sim/offence/RunnerAI.h"
 #include "match/situation/GameInfo.h"
 #include "match/situation/InningType.h"
+#include "match/skill/SkillDataManager.h"
+#include "match/skill/SkillDirection.h"
+#include "match/skill/SkillInfo.h"
 #include "model/CardManager.h"
 #include "screens/match/MatchScenes.h"
 #include "tables/TableManager.h"
@@ -77,6 +80,9 @@ constexpr const char* kUsage =
     "                     panels over them), drawn when the match enters the game state STATE\n"
     "                     (Throw, Hit, HomeRun, ChangeInning, ...) for the K-th time (K of --play)\n"
     "  --frame-after S    seconds after entering STATE the frame is drawn (default 0.5)\n"
+    "  --cut-scene SKILL  with --frame, the fielding side's pitcher plays the cut-scene of the skill\n"
+    "                     SKILL (its id) as he enters STATE, as the skill's step shows it; a\n"
+    "                     computer's side plays none of its own\n"
     "  --content-dir DIR  built-in content folder (default: the source tree's content/)\n"
     "  --data-dir DIR     persistent data folder\n"
     "  --help             this text\n";
@@ -91,6 +97,7 @@ struct Options {
     bool camera = false;
     std::optional<GameStateType> frame;
     float frameAfter = 0.5f;
+    std::optional<int> cutScene;
 };
 
 int Fail(const std::string& line, int code) {
@@ -103,7 +110,7 @@ int ParseArgs(int argc, char** argv, Options& options) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--seed" || arg == "--away" || arg == "--home" || arg == "--play" ||
                                 arg == "--out" || arg == "--content-dir" || arg == "--data-dir" ||
-                                arg == "--frame" || arg == "--frame-after";
+                                arg == "--frame" || arg == "--frame-after" || arg == "--cut-scene";
         if (takesValue && i + 1 >= argc) return Fail(fmt::format("{} needs a value; see --help", arg), 2);
         const std::string_view v = takesValue ? std::string_view(argv[++i]) : std::string_view();
         if (arg == "--help" || arg == "-h") {
@@ -122,6 +129,10 @@ int ParseArgs(int argc, char** argv, Options& options) {
             if (!s || !(*s >= 0))
                 return Fail(fmt::format("bad value \"{}\" for --frame-after (seconds); see --help", v), 2);
             options.frameAfter = *s;
+        } else if (arg == "--cut-scene") {
+            options.cutScene = NumberText::ParseInt(v);
+            if (!options.cutScene)
+                return Fail(fmt::format("bad value \"{}\" for --cut-scene (a skill's id); see --help", v), 2);
         } else if (arg == "--seed" || arg == "--play") {
             const std::optional<int> n = NumberText::ParseInt(v);
             const int least = arg == "--seed" ? 0 : 1;
@@ -585,6 +596,19 @@ int ChooseClub(std::string_view option, const std::string& value, int fallback) 
     return 0;
 }
 
+// The pitcher's cut-scene from its first step, as a person's skill plays it before his pitch;
+// false when the match has no skill direction, the skill no steps or the fielding side no pitcher.
+bool PlayCutScene(GameManager& gm, int skill) {
+    Match::Player* pitcher = gm.defenseTeam() ? gm.defenseTeam()->pitcher() : nullptr;
+    if (!gm.skillDirection || !pitcher) return false;
+    gm.SetDirection(true);
+    gm.skillDirection->SetDirection(
+        SkillCutSceneInfo(pitcher, SkillDataManager::Inst().GetData(skill), false));
+    if (gm.skillDirection->lstDirData.empty()) return false;
+    gm.skillDirection->OnUpdateThrowDirecting(0.0f);
+    return true;
+}
+
 // Plays on to the K-th entry into the state and draws the frame the given seconds later.
 int DrawFrame(Match::HeadlessMatch& match, const Options& options) {
     int entered = 0;
@@ -592,8 +616,11 @@ int DrawFrame(Match::HeadlessMatch& match, const Options& options) {
     std::optional<float> due;
     while (match.Step() && match.frames < Match::HeadlessMatch::kFrameLimit) {
         const GameStateType state = match.gameMgr()->GetGameState();
-        if (state != last && state == *options.frame && ++entered == options.play)
+        if (state != last && state == *options.frame && ++entered == options.play) {
             due = engine::Time::time() + options.frameAfter;
+            if (options.cutScene && !PlayCutScene(*match.gameMgr(), *options.cutScene))
+                return Fail(fmt::format("the cut-scene of skill {} cannot play here", *options.cutScene), 1);
+        }
         last = state;
         if (!due || engine::Time::time() < *due) continue;
         if (!engine::render::FramePicture::Write(options.out))
@@ -616,6 +643,7 @@ int Run(const Options& options) {
 
     if (options.frame && !options.camera)
         return Fail("--frame draws the match camera's frame: add --camera", 2);
+    if (options.cutScene && !options.frame) return Fail("--cut-scene plays in a drawn frame: add --frame", 2);
     if (options.camera) MatchScenes::Register();
     // Frames are drawn: the animators pose the players and the tags turn to the camera.
     if (options.frame) engine::Screen::SetFramesDrawn(true);

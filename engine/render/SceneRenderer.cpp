@@ -21,6 +21,7 @@
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/render/FigurePoser.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDrawList.h"
@@ -266,6 +267,7 @@ void SceneRenderer::Gather() {
 }
 
 bool SceneRenderer::Draw(int width, int height) {
+    FigurePoser::PoseAll();
     Gather();
     if (cameras_.empty()) return false;
     for (const Camera* camera : cameras_)
@@ -305,6 +307,11 @@ bool SceneRenderer::DrawCamera(const Camera& camera, float aspect) {
     for (const Item& item : items_)
         if ((camera.cullingMask & (1 << (item.layer & 31))) && frustum.Sees(item.centre, item.radius))
             (item.colour.a < 1.0f ? seeThrough : solid).push_back(&item);
+    // Nearest first: the rasterizer fills a pixel once where a nearer face already hides it.
+    const Vector3 eye = camera.transform()->position();
+    std::stable_sort(solid.begin(), solid.end(), [eye](const Item* a, const Item* b) {
+        return (a->centre - eye).sqrMagnitude() < (b->centre - eye).sqrMagnitude();
+    });
     const Color lit = light_ ? light_->color * light_->intensity : Color::black();
     const Vector3 toward = light_ ? -light_->transform()->forward() : Vector3::up();
     Begin(view, projection, camera.transform()->position(), RenderSettings::ambientLight(), lit, toward);

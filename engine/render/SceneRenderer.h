@@ -23,11 +23,12 @@ class TrailRenderer;
 
 namespace engine::render {
 
-// The 3D scene as the scene's cameras see it: every enabled camera without a target texture, in
-// the order of its depth, clears as its flags say and draws the meshes of the layers it culls in,
-// flat-shaded under the scene's ambient light and its first light; see-through materials after
-// the solid ones, then the trails and the texts standing in the scene; through its depth of field
-// when its post-processing volume turns that on.
+// The 3D scene as the scene's cameras see it, its figures first posed as their clips stand (see
+// FigurePoser): every enabled camera without a target texture, in the order of its depth, clears
+// as its flags say and draws the meshes of the layers it culls in, flat-shaded under the scene's
+// ambient light and its first light; the solid ones nearest first, see-through materials after
+// them, then the trails and the texts standing in the scene; through its depth of field when its
+// post-processing volume turns that on.
 class SceneRenderer {
   public:
     // False (logged) when its programs cannot be built in the current context.

@@ -54,8 +54,13 @@ float SkillDirection::PlayDirection(int order) {
     if (order == static_cast<int>(lstDirData.size()) - 1) isPlay = false;
     const SkillDirectionData& step = lstDirData[static_cast<size_t>(order)];
     directionTime = step.directionTime;
+    // The steps' shots follow the owner: aimed at nothing, a tracing shot would look past him.
     if (step.camType != "None")
-        if (GameCamera* camera = gameCamera()) camera->ActiveCamera(step.camType, nullptr);
+        if (GameCamera* camera = gameCamera())
+            camera->ActiveCamera(step.camType, !targetPlayer->model ? nullptr
+                                               : targetPlayer->model->body
+                                                   ? targetPlayer->model->body.get()
+                                                   : targetPlayer->model->gameObject.get());
     if (TargetIsPitcher()) {
         if (order == 0) Sim::AniParamFunc::SetTrigger(targetPlayer, "tCutScene");
         if (order == 1) Sim::AniParamFunc::SetTrigger(targetPlayer, "tCutSceneNext");

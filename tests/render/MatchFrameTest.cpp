@@ -209,6 +209,33 @@ TEST_F(MatchFrameTest, ACostumeChangeChangesThePlayersDrawnColours) {
         << "the face keeps its colour";
 }
 
+// Through the pitcher's delivery his throwing arm is drawn where his clip's pose puts it, and it
+// moves about his shoulder from one frame to the next.
+TEST_F(MatchFrameTest, ThroughThePitchersDeliveryHisThrowingArmMovesInTheDrawnFrames) {
+    ASSERT_TRUE(StepUntil([&] { return match.gameMgr()->GetGameState() == S::Throw; }));
+    engine::GameObject* pitcher = Model(match.gameMgr()->defenseTeam()->pitcher());
+    ASSERT_NE(pitcher, nullptr);
+    engine::Transform* forearm = pitcher->transform()->Find("Figure/R_Fore");
+    ASSERT_NE(forearm, nullptr);
+    // The forearm's middle in the body's own frame, as the figure is built.
+    const engine::Vector3 middle{0.3f, 1.02f, 0.02f};
+    auto inBody = [&] {
+        return pitcher->transform()->InverseTransformPoint(forearm->TransformPoint(middle));
+    };
+    std::vector<engine::Vector3> places;
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+        places.push_back(inBody());
+        EXPECT_GT(engine::Vector3::Distance(places.back(), middle), 0.05f) << "frame " << frame << " at rest";
+        // Later his body stands between the camera and the arm.
+        if (frame == 0) {
+            EXPECT_GT(DrawnAt(forearm->gameObject(), forearm->TransformPoint(middle), 2), 0);
+        }
+        for (int i = 0; i < 12; ++i) match.Step();
+    }
+    EXPECT_GT(engine::Vector3::Distance(places[0], places[2]), 0.2f);
+}
+
 // The match's panels at the pitcher's set, the cameras off so nothing lies under them: the GPU draws
 // them as the CPU painter paints them.
 TEST_F(MatchFrameTest, ThePanelsAreDrawnOnTheGpuAsThePainterPaintsThem) {

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "match/flow/GameInterface.h"
 #include "match/flow/GameManager.h"
 #include "match/flow/GameState.h"
 #include "match/flow/SinglePlayModule.h"
 #include "match/flow/TutorialPlayModule.h"
+#include "match/presentation/GameCamera.h"
 #include "match/presentation/GameDirection.h"
+#include "match/sim/actors/Actor.h"
+#include "match/sim/actors/ActorObject.h"
 #include "match/skill/SkillDirection.h"
 #include "tests/match/skill/SkillFixture.h"
 
@@ -57,6 +62,25 @@ TEST_F(SkillDirectionTest, APitchersThreeStepsOfASecondEndTheThrowDirectingAfter
     EXPECT_FALSE(direction.isPlay);
     EXPECT_TRUE(direction.lstDirData.empty());
     EXPECT_EQ(titles.size(), 1u);
+}
+
+// A step's shot follows the skill's owner: a tracing shot aimed at nothing would look past him.
+TEST_F(SkillDirectionTest, AStepsShotIsAimedAtTheOwner) {
+    ASSERT_NE(gm->gameCamera, nullptr);
+    gm->gameCamera->SetLock(false);  // as a league match has it
+    SkillData& shot = Define(9102, Skill::Position::Pitcher, GS::ThrowDirecting, Skill::ActionType::Throw);
+    shot.listData.directionType = Skill::DirectionType::CutScene;
+    shot.directionDatas.push_back({9102, 0, "CAM_PITCHER_FRONT", 1.0f, "", false});
+    shot.directionDatas.push_back({9102, 1, "None", 1.0f, "", false});
+    direction.SetDirection(SkillCutSceneInfo(home().pitcher(), shot, false));
+    ASSERT_NE(direction.targetPlayer, nullptr);
+    // The fixture's actors have no figures: the pitcher gets one.
+    auto& model = direction.targetPlayer->model;
+    if (!model) model = std::make_unique<Zelt::Mechanism::ActorObject>();
+    model->Setting(engine::GameObject::Create("Pitcher"), false);
+    direction.OnUpdateThrowDirecting(0.0f);
+    EXPECT_EQ(gm->gameCamera->goTarget.get(), model->body ? model->body.get() : model->gameObject.get());
+    EXPECT_NE(gm->gameCamera->goTarget.get(), nullptr);
 }
 
 TEST_F(SkillDirectionTest, ACutSceneOfAFielderPlaysNoStepsAndIsOverAtOnce) {
