@@ -40,8 +40,11 @@ void CatcherLeadData::SetData(Player* c, Player* p, Player* b, CatcherLeadTerms 
     leadData = PlayerCatcherLeadTBL::GetData(static_cast<int>(Stat(catcher, PlayerDetailStat::B_Lead)));
     leadCount = terms.pitchSlotCount > 0 ? terms.pitchSlotCount : GetLeadCount();
     pitchRandomData = {};
-    if (pitcher && pitcher->playerAttribute)
-        for (const PlayerPitchStat& stat : pitcher->playerAttribute->PitchStat()) pitchRandomData.Add(stat);
+    if (pitcher && pitcher->playerAttribute) {
+        const auto& stats = pitcher->playerAttribute->PitchStat();
+        pitchRandomData.pitchDatas.reserve(stats.size());
+        for (const PlayerPitchStat& stat : stats) pitchRandomData.Add(stat);
+    }
     SetSlot();
 }
 
@@ -72,6 +75,7 @@ bool CatcherLeadData::GetValueByProb(int prob) { return prob >= Roll(); }
 void CatcherLeadData::SetSlot() {
     slots.clear();
     const int count = std::min(leadCount, PlayerCatcherCompetenceData::maxCount);
+    slots.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) {
         const bool isStrike = terms.isForceStrike || !competenceData || Roll() > competenceData->ballProb[i];
         const LeadSlotData* leadSlot = leadData ? &leadData->slotData[i] : nullptr;

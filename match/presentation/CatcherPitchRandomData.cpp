@@ -8,10 +8,12 @@
 namespace Match {
 
 int CatcherPitchData::GetRandomDir() const {
-    return dirs.empty() ? -1 : dirs[engine::Random::Range(0, static_cast<int>(dirs.size()))];
+    return dirCount == 0 ? -1 : dirs[engine::Random::Range(0, dirCount)];
 }
 
-void CatcherPitchData::RemoveDir(int dir) { std::erase(dirs, dir); }
+void CatcherPitchData::RemoveDir(int dir) {
+    dirCount = static_cast<int>(std::remove(dirs.begin(), dirs.begin() + dirCount, dir) - dirs.begin());
+}
 
 bool CatcherPitchRandomData::GetPitchStat(PitchStatType type, PlayerPitchStat& stat, int& dir) {
     dir = -1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Vector3.h"
+#include "foundation/EnumSlots.h"
 #include "match/fielding/coordinator/DEFENSE_BASE_COVER_LEVEL.h"
 #include "match/fielding/coordinator/FIELD_FORMATION_BEHAVIOUR.h"
 #include "match/fielding/coordinator/FIELD_FORMATION_EVENT.h"
@@ -142,8 +143,10 @@ class DFieldFormationManager {
     OwnerList CurBaseOwner;
     OwnerList SecondaryBaseOwner;
     std::map<MBaseType, float> OnBaseTime;
-    std::map<E_PLAYER_POSITION, DFieldFormationBehaviour> PlayerBehaviour;
-    std::map<E_PLAYER_POSITION, DFieldFormationBehaviour> ReservePlayerBehaviour;
+    using BehaviourSlots = EnumSlots<E_PLAYER_POSITION, DFieldFormationBehaviour,
+                                     static_cast<std::size_t>(E_PLAYER_POSITION::TOTAL)>;
+    BehaviourSlots PlayerBehaviour;
+    BehaviourSlots ReservePlayerBehaviour;
     bool formation1BOnBase = false;
     bool formation3BOnBase = false;
 };
