@@ -152,12 +152,12 @@ void DFieldFormationManager::SetBaseCoverLevel(MBaseType base, DEFENSE_BASE_COVE
     if (level == L::None)
         BaseCoverLevel.erase(base);
     else
-        BaseCoverLevel[base] = level;
+        BaseCoverLevel.set(base, level);
 }
 
 DEFENSE_BASE_COVER_LEVEL DFieldFormationManager::GetBaseCoverLevel(MBaseType base) const {
-    auto it = BaseCoverLevel.find(base);
-    return it == BaseCoverLevel.end() ? L::None : it->second;
+    const DEFENSE_BASE_COVER_LEVEL* level = BaseCoverLevel.find(base);
+    return level ? *level : L::None;
 }
 
 float DFieldFormationManager::GetOnBaseTime(MBaseType base) const {

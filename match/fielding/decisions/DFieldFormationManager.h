@@ -139,7 +139,8 @@ class DFieldFormationManager {
     void GoDugout();
 
     std::set<MBaseType> NeedToughBaseCover;
-    std::map<MBaseType, DEFENSE_BASE_COVER_LEVEL> BaseCoverLevel;
+    EnumSlots<MBaseType, DEFENSE_BASE_COVER_LEVEL, static_cast<std::size_t>(MBaseType::Max) + 1>
+        BaseCoverLevel;
     OwnerList CurBaseOwner;
     OwnerList SecondaryBaseOwner;
     std::map<MBaseType, float> OnBaseTime;
