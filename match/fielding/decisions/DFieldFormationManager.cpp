@@ -217,18 +217,16 @@ void DFieldFormationManager::RemoveReserveFormationBehaviour(DPlayer* player, fl
 void DFieldFormationManager::Update(float CurTime, DPlayer* thisPlayerOnly) {
     if (!IsFormationHost()) return;
     // A snapshot: starting one reserve may reserve the next step for the same fielder.
-    std::vector<DFieldFormationBehaviour> due;
-    ReservePlayerBehaviour.forEach([&](const DFieldFormationBehaviour& behav) {
+    BehaviourSlots due = ReservePlayerBehaviour;
+    due.forEach([&](const DFieldFormationBehaviour& behav) {
         if (thisPlayerOnly && behav.Player != thisPlayerOnly) return;
-        if (behav.startTime < CurTime) due.push_back(behav);
-    });
-    for (const DFieldFormationBehaviour& behav : due) {
+        if (!(behav.startTime < CurTime)) return;
         if (CurTime < behav.NeverPlayAfter)
             AddFormationBehaviour(behav.Player, behav.actionType, behav.endPos, behav.startTime, -1);
         const DFieldFormationBehaviour* reserve = ReservePlayerBehaviour.find(RoleOf(behav.Player));
         if (reserve && reserve->actionType == behav.actionType)
             ReservePlayerBehaviour.erase(RoleOf(behav.Player));
-    }
+    });
     PlayAct();
 }
 
