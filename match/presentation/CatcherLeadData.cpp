@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "foundation/SmallStableSort.h"
 #include "match/characters/Player.h"
 #include "match/characters/PlayerAttribute.h"
 #include "tables/PlayerCatcherCompetenceTBL.h"
@@ -117,8 +118,8 @@ void CatcherLeadData::SetDirection(CatcherLeadSlotData& slot) const {
                                                   {Stat(batter, PlayerDetailStat::B_CourceRT), 1},
                                                   {Stat(batter, PlayerDetailStat::B_CourceLB), 2},
                                                   {Stat(batter, PlayerDetailStat::B_CourceRB), 3}}};
-    std::stable_sort(courses.begin(), courses.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    SmallStableSort(courses.begin(), courses.end(),
+                    [](const auto& a, const auto& b) { return a.first < b.first; });
     const int minDir = courses.front().second;
     const int maxDir = courses.back().second;
     int& comment = slot.detect[static_cast<int>(DetectType::Direction)];

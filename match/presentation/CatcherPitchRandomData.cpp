@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Random.h"
+#include "foundation/SmallStableSort.h"
 #include "match/characters/PlayerAttribute.h"
 
 namespace Match {
@@ -63,10 +64,10 @@ void CatcherPitchRandomData::SortPitchStats(PitchStatType type) {
             return;
     }
     // Stable, so that equal stats keep the repertoire's order and a seed replays the same lead.
-    std::stable_sort(pitchDatas.begin(), pitchDatas.end(),
-                     [less](const CatcherPitchData& a, const CatcherPitchData& b) {
-                         return less(a.pitchStat, b.pitchStat);
-                     });
+    SmallStableSort(pitchDatas.begin(), pitchDatas.end(),
+                    [less](const CatcherPitchData& a, const CatcherPitchData& b) {
+                        return less(a.pitchStat, b.pitchStat);
+                    });
 }
 
 }  // namespace Match

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Random.h"
+#include "foundation/SmallStableSort.h"
 #include "match/characters/IGameManager.h"
 #include "match/characters/MatchUtility.h"
 #include "match/characters/Player.h"
@@ -57,7 +58,7 @@ bool SkillCondition::IsSatisfyCondition(const Match::Player& player,
     std::vector<const SkillConditionData*> sorted;
     sorted.reserve(rows.size());
     for (const SkillConditionData& row : rows) sorted.push_back(&row);
-    std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->order < b->order; });
+    SmallStableSort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->order < b->order; });
     return std::all_of(sorted.begin(), sorted.end(),
                        [&](auto* row) { return IsSatisfy_Condition(*row, player); });
 }
