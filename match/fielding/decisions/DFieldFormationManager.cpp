@@ -216,17 +216,25 @@ void DFieldFormationManager::RemoveReserveFormationBehaviour(DPlayer* player, fl
 
 void DFieldFormationManager::Update(float CurTime, DPlayer* thisPlayerOnly) {
     if (!IsFormationHost()) return;
-    // A snapshot: starting one reserve may reserve the next step for the same fielder.
-    BehaviourSlots due = ReservePlayerBehaviour;
-    due.forEach([&](const DFieldFormationBehaviour& behav) {
-        if (thisPlayerOnly && behav.Player != thisPlayerOnly) return;
-        if (!(behav.startTime < CurTime)) return;
-        if (CurTime < behav.NeverPlayAfter)
-            AddFormationBehaviour(behav.Player, behav.actionType, behav.endPos, behav.startTime, -1);
-        const DFieldFormationBehaviour* reserve = ReservePlayerBehaviour.find(RoleOf(behav.Player));
-        if (reserve && reserve->actionType == behav.actionType)
-            ReservePlayerBehaviour.erase(RoleOf(behav.Player));
-    });
+    auto isDue = [&](const DFieldFormationBehaviour& behav) {
+        return (!thisPlayerOnly || behav.Player == thisPlayerOnly) && behav.startTime < CurTime;
+    };
+    bool anyDue = false;
+    ReservePlayerBehaviour.forEach(
+        [&](const DFieldFormationBehaviour& behav) { anyDue = anyDue || isDue(behav); });
+    if (anyDue) {
+        // A snapshot, taken only when needed: starting one reserve may reserve the next step for
+        // the same fielder.
+        BehaviourSlots due = ReservePlayerBehaviour;
+        due.forEach([&](const DFieldFormationBehaviour& behav) {
+            if (!isDue(behav)) return;
+            if (CurTime < behav.NeverPlayAfter)
+                AddFormationBehaviour(behav.Player, behav.actionType, behav.endPos, behav.startTime, -1);
+            const DFieldFormationBehaviour* reserve = ReservePlayerBehaviour.find(RoleOf(behav.Player));
+            if (reserve && reserve->actionType == behav.actionType)
+                ReservePlayerBehaviour.erase(RoleOf(behav.Player));
+        });
+    }
     PlayAct();
 }
 
