@@ -1,7 +1,6 @@
 #include "engine/Resources.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "BuildPaths.h"
 #include "engine/AudioClip.h"
@@ -66,11 +65,14 @@ std::optional<std::string> Resources::LoadText(std::string_view assetName) {
     if (auto it = overrides().find(assetName); it != overrides().end()) return it->second;
     auto file = FindFile(assetName);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // Sized once and read in one go: start-up reads a few hundred of these.
+    std::ifstream in(*file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) return std::nullopt;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) return std::nullopt;
+    return text;
 }
 
 std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Resources::clips() {

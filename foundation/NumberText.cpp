@@ -32,6 +32,20 @@ std::string_view NumberText::Trim(std::string_view text) {
 }
 
 std::optional<std::int32_t> NumberText::ParseInt(std::string_view text) {
+    // Nearly every table cell is a short run of digits: read those here, without trimming or
+    // from_chars. Nine characters never overflow.
+    if (!text.empty() && text.size() <= 9) {
+        const bool negative = text.front() == '-';
+        std::int32_t value = 0;
+        std::size_t i = negative ? 1 : 0;
+        bool digits = i < text.size();
+        for (; digits && i < text.size(); ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+            digits = digit <= 9;
+            value = value * 10 + static_cast<std::int32_t>(digit);
+        }
+        if (digits) return negative ? -value : value;
+    }
     text = DropPlus(Trim(text));
     std::int32_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -4,6 +4,7 @@
 
 PlayerCostumePartsItemList PlayerCostumePartsItemList::Get(int costume, int level) const {
     PlayerCostumePartsItemList list{tID, costume, {}};
+    list.lstData.reserve(lstData.size());
     for (const PlayerCostumePartsItemData& data : lstData)
         if (data.costumeNo == costume && data.IsRange(level)) list.Add(data);
     return list;

@@ -88,9 +88,13 @@ bool TableReader::ReadLine(std::vector<std::string_view>& cells) {
     cells.clear();
     std::string_view line;
     if (!ReadLine(line)) return false;
+    // Cells are short: one walk over the line beats a search call per cell.
     std::size_t start = 0;
-    for (std::size_t comma; (comma = line.find(',', start)) != std::string_view::npos; start = comma + 1)
-        cells.push_back(line.substr(start, comma - start));
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != ',') continue;
+        cells.push_back(line.substr(start, i - start));
+        start = i + 1;
+    }
     cells.push_back(line.substr(start));
     return true;
 }

@@ -12,13 +12,9 @@ TableRow::TableRow(std::string_view assetName, int rowNumber, std::span<const st
 TableRow::TableRow(TableReader& reader, std::span<const std::string_view> cells)
     : assetName_(reader.assetName()), rowNumber_(reader.lineNumber()), reader_(&reader), cells_(cells) {}
 
-std::string_view TableRow::Cell(int col) {
-    if (!ok()) return {};
-    if (col < 0 || col >= count()) {
-        Fail(col, fmt::format("missing cell (the row has {0})", count()));
-        return {};
-    }
-    return cells_[col];
+std::string_view TableRow::MissingCell(int col) {
+    if (ok()) Fail(col, fmt::format("missing cell (the row has {0})", count()));
+    return {};
 }
 
 template <typename T>

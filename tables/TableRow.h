@@ -38,7 +38,11 @@ class TableRow {
     bool ok() const { return !error_; }
 
     // The cell as read; a missing cell is a data error.
-    std::string_view Cell(int col);
+    std::string_view Cell(int col) {
+        // Inline: every read of every row passes here.
+        if (ok() && col >= 0 && col < count()) return cells_[col];
+        return MissingCell(col);
+    }
     // 32-bit signed decimal, optional sign.
     int Int(int col);
     // 0 to 255 in decimal.
@@ -87,6 +91,8 @@ class TableRow {
     };
     template <typename T>
     T Parsed(int col, std::optional<T> (*parse)(std::string_view), std::string_view kind);
+    // Records the missing cell unless an error is recorded already; an empty view.
+    std::string_view MissingCell(int col);
 
     std::string_view assetName_;
     int rowNumber_;

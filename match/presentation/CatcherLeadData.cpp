@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "foundation/SmallStableSort.h"
 #include "match/characters/Player.h"
 #include "match/characters/PlayerAttribute.h"
 #include "tables/PlayerCatcherCompetenceTBL.h"
@@ -40,8 +41,11 @@ void CatcherLeadData::SetData(Player* c, Player* p, Player* b, CatcherLeadTerms 
     leadData = PlayerCatcherLeadTBL::GetData(static_cast<int>(Stat(catcher, PlayerDetailStat::B_Lead)));
     leadCount = terms.pitchSlotCount > 0 ? terms.pitchSlotCount : GetLeadCount();
     pitchRandomData = {};
-    if (pitcher && pitcher->playerAttribute)
-        for (const PlayerPitchStat& stat : pitcher->playerAttribute->PitchStat()) pitchRandomData.Add(stat);
+    if (pitcher && pitcher->playerAttribute) {
+        const auto& stats = pitcher->playerAttribute->PitchStat();
+        pitchRandomData.pitchDatas.reserve(stats.size());
+        for (const PlayerPitchStat& stat : stats) pitchRandomData.Add(stat);
+    }
     SetSlot();
 }
 
@@ -72,6 +76,7 @@ bool CatcherLeadData::GetValueByProb(int prob) { return prob >= Roll(); }
 void CatcherLeadData::SetSlot() {
     slots.clear();
     const int count = std::min(leadCount, PlayerCatcherCompetenceData::maxCount);
+    slots.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) {
         const bool isStrike = terms.isForceStrike || !competenceData || Roll() > competenceData->ballProb[i];
         const LeadSlotData* leadSlot = leadData ? &leadData->slotData[i] : nullptr;
@@ -113,8 +118,8 @@ void CatcherLeadData::SetDirection(CatcherLeadSlotData& slot) const {
                                                   {Stat(batter, PlayerDetailStat::B_CourceRT), 1},
                                                   {Stat(batter, PlayerDetailStat::B_CourceLB), 2},
                                                   {Stat(batter, PlayerDetailStat::B_CourceRB), 3}}};
-    std::stable_sort(courses.begin(), courses.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    SmallStableSort(courses.begin(), courses.end(),
+                    [](const auto& a, const auto& b) { return a.first < b.first; });
     const int minDir = courses.front().second;
     const int maxDir = courses.back().second;
     int& comment = slot.detect[static_cast<int>(DetectType::Direction)];

@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "engine/Random.h"
+#include "foundation/SmallStableSort.h"
 #include "match/characters/PlayerAttribute.h"
 
 namespace Match {
 
 int CatcherPitchData::GetRandomDir() const {
-    return dirs.empty() ? -1 : dirs[engine::Random::Range(0, static_cast<int>(dirs.size()))];
+    return dirCount == 0 ? -1 : dirs[engine::Random::Range(0, dirCount)];
 }
 
-void CatcherPitchData::RemoveDir(int dir) { std::erase(dirs, dir); }
+void CatcherPitchData::RemoveDir(int dir) {
+    dirCount = static_cast<int>(std::remove(dirs.begin(), dirs.begin() + dirCount, dir) - dirs.begin());
+}
 
 bool CatcherPitchRandomData::GetPitchStat(PitchStatType type, PlayerPitchStat& stat, int& dir) {
     dir = -1;
@@ -61,10 +64,10 @@ void CatcherPitchRandomData::SortPitchStats(PitchStatType type) {
             return;
     }
     // Stable, so that equal stats keep the repertoire's order and a seed replays the same lead.
-    std::stable_sort(pitchDatas.begin(), pitchDatas.end(),
-                     [less](const CatcherPitchData& a, const CatcherPitchData& b) {
-                         return less(a.pitchStat, b.pitchStat);
-                     });
+    SmallStableSort(pitchDatas.begin(), pitchDatas.end(),
+                    [less](const CatcherPitchData& a, const CatcherPitchData& b) {
+                        return less(a.pitchStat, b.pitchStat);
+                    });
 }
 
 }  // namespace Match

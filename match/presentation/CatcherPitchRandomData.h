@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "tables/PlayerPitchStat.h"
@@ -8,9 +9,11 @@ namespace Match {
 // One pitch of the pitcher with the areas it may still be suggested for.
 struct CatcherPitchData {
     PlayerPitchStat pitchStat;
-    std::vector<int> dirs{0, 1, 2, 3};
+    // The free areas in their first order, kept inline: a lead fills a pool every pitch.
+    std::array<int, 4> dirs{0, 1, 2, 3};
+    int dirCount = 4;
 
-    bool isValid() const { return !dirs.empty(); }
+    bool isValid() const { return dirCount > 0; }
     // One of the free areas at random; -1 when none is left.
     int GetRandomDir() const;
     void RemoveDir(int dir);

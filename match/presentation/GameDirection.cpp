@@ -100,6 +100,7 @@ float GameDirection::PlayDirection(const std::string& type, E_PLAYER_POSITION po
 
     const std::vector<IngameDirectionConditionData>* leadIn = nullptr;
     std::vector<std::pair<int, const std::vector<IngameDirectionConditionData>*>> candidates;
+    candidates.reserve(static_cast<std::size_t>(groups->size()));
     int total = 0;
     for (const auto& [link, rows] : *groups) {
         if (rows.empty() || !GroupPasses(rows, position, scoreType, scoreUnit)) continue;

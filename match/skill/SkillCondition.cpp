@@ -1,9 +1,12 @@
 #include "match/skill/SkillCondition.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/Random.h"
+#include "foundation/SmallStableSort.h"
 #include "match/characters/IGameManager.h"
 #include "match/characters/MatchUtility.h"
 #include "match/characters/Player.h"
@@ -53,11 +56,16 @@ void SkillCondition::GetSkillDataByCondition(const Match::Player& player, E_PLAY
 
 bool SkillCondition::IsSatisfyCondition(const Match::Player& player,
                                         const std::vector<SkillConditionData>& rows) const {
-    // The shared table rows stay in file order; the test order is the rows' own.
-    std::vector<const SkillConditionData*> sorted;
-    sorted.reserve(rows.size());
-    for (const SkillConditionData& row : rows) sorted.push_back(&row);
-    std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->order < b->order; });
+    // The shared table rows stay in file order; the test order is the rows' own. A skill has a
+    // few rows, ordered on the stack: a match asks this hundreds of times.
+    constexpr std::size_t kInlineRows = 8;
+    std::array<const SkillConditionData*, kInlineRows> inlineRows;
+    std::vector<const SkillConditionData*> moreRows(rows.size() > kInlineRows ? rows.size() : 0);
+    const std::span<const SkillConditionData*> sorted =
+        moreRows.empty() ? std::span(inlineRows.data(), rows.size()) : std::span(moreRows);
+    std::transform(rows.begin(), rows.end(), sorted.begin(),
+                   [](const SkillConditionData& row) { return &row; });
+    SmallStableSort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->order < b->order; });
     return std::all_of(sorted.begin(), sorted.end(),
                        [&](auto* row) { return IsSatisfy_Condition(*row, player); });
 }

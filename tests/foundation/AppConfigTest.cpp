@@ -88,7 +88,14 @@ TEST(NumberText, StrictNumbersWithSurroundingSpaces) {
                          {"-", std::nullopt},
                          {"", std::nullopt},
                          {"1 2", std::nullopt},
-                         {"+-1", std::nullopt}};
+                         {"+-1", std::nullopt},
+                         {"999999999", 999999999},
+                         {"-12345678", -12345678},
+                         {"-2147483648", -2147483647 - 1},
+                         {"--1", std::nullopt},
+                         {"9a", std::nullopt},
+                         {"-x", std::nullopt},
+                         {"0012", 12}};
     for (const Case& c : ints) EXPECT_EQ(NumberText::ParseInt(c.text), c.value) << c.text;
     EXPECT_EQ(NumberText::ParseFloat(" 0.25"), 0.25f);
     EXPECT_EQ(NumberText::ParseFloat("1e2"), 100.0f);

@@ -152,12 +152,12 @@ void DFieldFormationManager::SetBaseCoverLevel(MBaseType base, DEFENSE_BASE_COVE
     if (level == L::None)
         BaseCoverLevel.erase(base);
     else
-        BaseCoverLevel[base] = level;
+        BaseCoverLevel.set(base, level);
 }
 
 DEFENSE_BASE_COVER_LEVEL DFieldFormationManager::GetBaseCoverLevel(MBaseType base) const {
-    auto it = BaseCoverLevel.find(base);
-    return it == BaseCoverLevel.end() ? L::None : it->second;
+    const DEFENSE_BASE_COVER_LEVEL* level = BaseCoverLevel.find(base);
+    return level ? *level : L::None;
 }
 
 float DFieldFormationManager::GetOnBaseTime(MBaseType base) const {
@@ -166,22 +166,20 @@ float DFieldFormationManager::GetOnBaseTime(MBaseType base) const {
 }
 
 const DFieldFormationBehaviour* DFieldFormationManager::GetFormationBehaviour(const DPlayer* player) const {
-    auto it = PlayerBehaviour.find(RoleOf(player));
-    return player && it != PlayerBehaviour.end() ? &it->second : nullptr;
+    return player ? PlayerBehaviour.find(RoleOf(player)) : nullptr;
 }
 
 const DFieldFormationBehaviour* DFieldFormationManager::GetReserveFormationBehaviour(
     const DPlayer* player) const {
-    auto it = ReservePlayerBehaviour.find(RoleOf(player));
-    return player && it != ReservePlayerBehaviour.end() ? &it->second : nullptr;
+    return player ? ReservePlayerBehaviour.find(RoleOf(player)) : nullptr;
 }
 
 void DFieldFormationManager::ReCalcCurTime(float CurTime) {
-    for (auto& [role, behav] : PlayerBehaviour) {
+    PlayerBehaviour.forEach([&](DFieldFormationBehaviour& behav) {
         behav.startTime -= CurTime;
         behav.endTime -= CurTime;
-    }
-    for (auto& [role, behav] : ReservePlayerBehaviour) behav.startTime -= CurTime;
+    });
+    ReservePlayerBehaviour.forEach([&](DFieldFormationBehaviour& behav) { behav.startTime -= CurTime; });
 }
 
 // --- behaviours
@@ -193,8 +191,8 @@ void DFieldFormationManager::AddFormationBehaviour(DPlayer* player, FIELD_FORMAT
     PlayerBehaviour.erase(role);
     ReservePlayerBehaviour.erase(role);
     if (action == B::None) return;
-    auto& behav = PlayerBehaviour[role] =
-        DFieldFormationBehaviour(player, action, targetPos, startTime, parameter);
+    auto& behav =
+        PlayerBehaviour.set(role, DFieldFormationBehaviour(player, action, targetPos, startTime, parameter));
     behaviourToPlay = true;
     OnAfterBehavSetup(behav);
 }
@@ -205,32 +203,38 @@ void DFieldFormationManager::ReserveFormationBehaviour(DPlayer* player, FIELD_FO
     const P role = RoleOf(player);
     ReservePlayerBehaviour.erase(role);
     if (action == B::None) return;
-    ReservePlayerBehaviour[role] = DFieldFormationBehaviour(player, action, targetPos, startTime, -1);
+    ReservePlayerBehaviour.set(role, DFieldFormationBehaviour(player, action, targetPos, startTime, -1));
 }
 
 void DFieldFormationManager::RemoveReserveFormationBehaviour(DPlayer* player, float fTime) {
     if (!IsFormationHost() || !player) return;
     Update(Now(), player);
-    auto it = ReservePlayerBehaviour.find(RoleOf(player));
-    if (it == ReservePlayerBehaviour.end()) return;
-    it->second.NeverPlayAfter = fTime;
-    if (fTime < it->second.startTime) ReservePlayerBehaviour.erase(it);
+    DFieldFormationBehaviour* reserve = ReservePlayerBehaviour.find(RoleOf(player));
+    if (!reserve) return;
+    reserve->NeverPlayAfter = fTime;
+    if (fTime < reserve->startTime) ReservePlayerBehaviour.erase(RoleOf(player));
 }
 
 void DFieldFormationManager::Update(float CurTime, DPlayer* thisPlayerOnly) {
     if (!IsFormationHost()) return;
-    // A snapshot: starting one reserve may reserve the next step for the same fielder.
-    std::vector<DFieldFormationBehaviour> due;
-    for (const auto& [role, behav] : ReservePlayerBehaviour) {
-        if (thisPlayerOnly && behav.Player != thisPlayerOnly) continue;
-        if (behav.startTime < CurTime) due.push_back(behav);
-    }
-    for (const DFieldFormationBehaviour& behav : due) {
-        if (CurTime < behav.NeverPlayAfter)
-            AddFormationBehaviour(behav.Player, behav.actionType, behav.endPos, behav.startTime, -1);
-        auto it = ReservePlayerBehaviour.find(RoleOf(behav.Player));
-        if (it != ReservePlayerBehaviour.end() && it->second.actionType == behav.actionType)
-            ReservePlayerBehaviour.erase(it);
+    auto isDue = [&](const DFieldFormationBehaviour& behav) {
+        return (!thisPlayerOnly || behav.Player == thisPlayerOnly) && behav.startTime < CurTime;
+    };
+    bool anyDue = false;
+    ReservePlayerBehaviour.forEach(
+        [&](const DFieldFormationBehaviour& behav) { anyDue = anyDue || isDue(behav); });
+    if (anyDue) {
+        // A snapshot, taken only when needed: starting one reserve may reserve the next step for
+        // the same fielder.
+        BehaviourSlots due = ReservePlayerBehaviour;
+        due.forEach([&](const DFieldFormationBehaviour& behav) {
+            if (!isDue(behav)) return;
+            if (CurTime < behav.NeverPlayAfter)
+                AddFormationBehaviour(behav.Player, behav.actionType, behav.endPos, behav.startTime, -1);
+            const DFieldFormationBehaviour* reserve = ReservePlayerBehaviour.find(RoleOf(behav.Player));
+            if (reserve && reserve->actionType == behav.actionType)
+                ReservePlayerBehaviour.erase(RoleOf(behav.Player));
+        });
     }
     PlayAct();
 }
@@ -241,12 +245,12 @@ void DFieldFormationManager::PlayAct() {
     behaviourToPlay = false;
     CallBackManager* callback = Instance::CALLBACK_MANAGER();
     DActManager* acts = dManager ? dManager->ACT_MANAGER() : nullptr;
-    for (auto& [role, behav] : PlayerBehaviour) {
-        if (!behav.needPlayAction) continue;
+    PlayerBehaviour.forEach([&](DFieldFormationBehaviour& behav) {
+        if (!behav.needPlayAction) return;
         if (callback) callback->OnSend_N_MATCH_FORMATION_BEHAV(behav);
         if (acts) acts->FieldFormationAct(&behav);
         behav.needPlayAction = false;
-    }
+    });
 }
 
 void DFieldFormationManager::RecieveFormationBehaviour(const EventFormationBehav& e) {

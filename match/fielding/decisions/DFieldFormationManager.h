@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Vector3.h"
+#include "foundation/EnumSlots.h"
 #include "match/fielding/coordinator/DEFENSE_BASE_COVER_LEVEL.h"
 #include "match/fielding/coordinator/FIELD_FORMATION_BEHAVIOUR.h"
 #include "match/fielding/coordinator/FIELD_FORMATION_EVENT.h"
@@ -138,14 +139,17 @@ class DFieldFormationManager {
     void GoDugout();
 
     std::set<MBaseType> NeedToughBaseCover;
-    std::map<MBaseType, DEFENSE_BASE_COVER_LEVEL> BaseCoverLevel;
+    EnumSlots<MBaseType, DEFENSE_BASE_COVER_LEVEL, static_cast<std::size_t>(MBaseType::Max) + 1>
+        BaseCoverLevel;
     OwnerList CurBaseOwner;
     OwnerList SecondaryBaseOwner;
     std::map<MBaseType, float> OnBaseTime;
-    std::map<E_PLAYER_POSITION, DFieldFormationBehaviour> PlayerBehaviour;
+    using BehaviourSlots = EnumSlots<E_PLAYER_POSITION, DFieldFormationBehaviour,
+                                     static_cast<std::size_t>(E_PLAYER_POSITION::TOTAL)>;
+    BehaviourSlots PlayerBehaviour;
     // A behaviour was added since PlayAct last walked them: most steps add none.
     bool behaviourToPlay = false;
-    std::map<E_PLAYER_POSITION, DFieldFormationBehaviour> ReservePlayerBehaviour;
+    BehaviourSlots ReservePlayerBehaviour;
     bool formation1BOnBase = false;
     bool formation3BOnBase = false;
 };
