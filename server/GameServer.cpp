@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/rand.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -129,6 +130,10 @@ bool GameServer::Start(std::string& error) {
     if (!ServerCertificate::Ensure(options.dataDir, error)) return false;
     tls = engine::TlsContext::Server(certificateFile(), options.dataDir / ServerCertificate::KeyFile, error);
     if (!tls) return false;
+    // The game's client resumes no TLS session: a ticket or a cached session for each login would be
+    // made, kept and swept for nothing.
+    SSL_CTX_set_session_cache_mode(tls->native(), SSL_SESS_CACHE_OFF);
+    SSL_CTX_set_num_tickets(tls->native(), 0);
     store = AccountStore::Open(options.dataDir / kAccountFile, error);
     if (!store) return false;
     groupCommit = GroupCommit::Start(
