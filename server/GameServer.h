@@ -19,6 +19,7 @@
 
 class AccountStore;
 class GroupCommit;
+class HandshakePool;
 class PacketRead;
 namespace engine {
 class TlsContext;
@@ -26,7 +27,8 @@ class TlsContext;
 
 // The local game server: a development and test stand-in for the game's lobby and match servers,
 // speaking the client's frames from the client's own code, each listener inside TLS with the
-// self-signed certificate of its data folder. It runs on a thread of its own.
+// self-signed certificate of its data folder. It runs on a thread of its own, the TLS handshakes
+// of new connections on a few more (HandshakePool).
 //
 // Messages reach handlers through one dispatch table per listener, by message type; a handler
 // reads the body and answers on the connection. Later message groups register their handlers the
@@ -97,6 +99,8 @@ class GameServer {
   private:
     void Loop(const std::stop_token& stop);
     void Accept(int slot);
+    // Takes on the connections whose TLS handshake has ended.
+    void Adopt();
     void Service(ServerConnection& connection);
     // Closes the connections whose handshake, login or heartbeat is overdue.
     void Expire(std::chrono::steady_clock::time_point now);
@@ -114,6 +118,7 @@ class GameServer {
     std::array<std::uint16_t, 2> ports{0, 0};
     std::shared_ptr<engine::TlsContext> tls;
     std::unique_ptr<AccountStore> store;
+    std::unique_ptr<HandshakePool> handshakes;
     std::unique_ptr<GroupCommit> groupCommit;
     AnswerGate gate;
     std::uint64_t askedGroup = 0;  // the last group asked to become durable
