@@ -96,6 +96,10 @@ void GameServer::OnClose(SERVER_TYPE listener, std::function<void(int connection
     closeHandlers[listener == SERVER_TYPE::ASERVER ? 1 : 0].push_back(std::move(closed));
 }
 
+void GameServer::OnTurn(std::function<void(std::chrono::steady_clock::time_point now)> turn) {
+    turnHandlers.push_back(std::move(turn));
+}
+
 void GameServer::Log(std::string_view line) const {
     if (options.log)
         options.log(line);
@@ -156,8 +160,8 @@ bool GameServer::Start(std::string& error) {
             return false;
         }
     }
-    Log(fmt::format("listening on {0}: lobby {1}, match {2}; data in {3}", options.host, ports[0], ports[1],
-                    options.dataDir.string()));
+    Trace(fmt::format("listening on {0}: lobby {1}, match {2}; data in {3}", options.host, ports[0], ports[1],
+                      options.dataDir.string()));
     thread = std::jthread([this](std::stop_token stop) { Loop(stop); });
     return true;
 }
@@ -250,7 +254,9 @@ void GameServer::Loop(const std::stop_token& stop) {
             if (waits[static_cast<std::size_t>(slot + 1)].revents & POLLIN) Accept(slot);
         for (std::size_t i = 0; i + 3 < waits.size() && i < connections.size(); ++i)
             if (waits[i + 3].revents || connections[i]->backlog) Service(*connections[i]);
-        Expire(ServerConnection::Clock::now());
+        const ServerConnection::Clock::time_point now = ServerConnection::Clock::now();
+        Expire(now);
+        for (const auto& turn : turnHandlers) turn(now);
         EndTurn();
         std::vector<std::pair<int, int>> closed;  // listener slot, connection id
         std::erase_if(connections, [&](const std::unique_ptr<ServerConnection>& connection) {

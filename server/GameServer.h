@@ -69,6 +69,9 @@ class GameServer {
     // Registers what runs, on the server's thread, once a connection of the listener has gone
     // (before Start); it is given the connection's id.
     void OnClose(SERVER_TYPE listener, std::function<void(int connectionId)> closed);
+    // Registers what runs on the server's thread at the end of each of its turns, at least every
+    // 200 ms (before Start); it is given the time.
+    void OnTurn(std::function<void(std::chrono::steady_clock::time_point now)> turn);
 
     // Makes the certificate at first start, opens the account store, binds both listeners and
     // starts the thread. False, with `error` set, when any of it fails.
@@ -114,6 +117,7 @@ class GameServer {
     Options options;
     std::array<std::map<std::uint16_t, Handler>, 2> handlers;
     std::array<std::vector<std::function<void(int)>>, 2> closeHandlers;
+    std::vector<std::function<void(std::chrono::steady_clock::time_point)>> turnHandlers;
     std::array<int, 2> listeners{-1, -1};
     std::array<std::uint16_t, 2> ports{0, 0};
     std::shared_ptr<engine::TlsContext> tls;
