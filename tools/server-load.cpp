@@ -9,6 +9,7 @@
 // after the first match, the 100th, the 1,000th, each 5,000th and the last: the server forgets a
 // finished match.
 #include <fmt/format.h>
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -203,14 +204,16 @@ bool PlayOut(const std::array<Client*, 2>& players) {
     return true;
 }
 
-// The process's resident memory, from the kernel's account of it, and the part of it SQLite holds
-// (its page caches fill as the store grows, up to their bound).
+// The process's resident memory, from the kernel's account of it; the heap's bytes in use, which
+// free memory the allocator keeps for reuse does not blur; and the part of it SQLite holds (its
+// page caches fill as the store grows, up to their bound).
 std::string Resident() {
     std::ifstream status("/proc/self/status");
     long kb = 0;
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) kb = std::stol(line.substr(6));
-    return fmt::format("{0} kB (SQLite {1} kB)", kb, sqlite3_memory_used() / 1024);
+    return fmt::format("{0} kB (heap in use {1} kB, SQLite {2} kB)", kb, ::mallinfo2().uordblks / 1024,
+                       sqlite3_memory_used() / 1024);
 }
 
 // Plays `count` one-inning matches, `pairs` at once, and prints the memory as they finish.
