@@ -933,4 +933,13 @@ TEST(GameServer, TheProgramSaysWhatItNeeds) {
     EXPECT_NE(help.output.find("usage: baseball-server --data-dir DIR"), std::string::npos) << help.output;
 }
 
+TEST(GameServer, TheProgramLogsNothingWhenNothingIsWrong) {
+    TempDataDir folder;
+    // Started, then stopped as Ctrl-C stops it; its own stdout line left out.
+    testsupport::ProgramRun run = testsupport::ProgramRun::Of(
+        "timeout -s INT 1 " + std::string(BASEBALL_SERVER) + " --data-dir " + folder.path().string() +
+        " --lobby-port 0 --match-port 0 2>&1 >/dev/null");
+    EXPECT_EQ(run.output, "");
+}
+
 }  // namespace
